@@ -94,12 +94,22 @@ void GameHistory::OnEnable() {
     TimePeriodChange(0);
     detail_->SetActive(false);
     askedPageSize_ = 0;
-    HistoryPage::Get().SearchType = false;
+    if (const std::optional<double> waited = std::exchange(waitedShut_, std::nullopt)) {
+        askedAt_ = Time::UnscaledNow() - *waited;
+    } else {
+        HistoryPage::Get().SearchType = false;
+    }
     ResetPage(Tr("history.hint"));
 }
 
 void GameHistory::OnDisable() {
-    if (askedAt_) AbandonQuery();
+    if (!askedAt_) return;
+    if (!game_.busyThroughClosing || !HistoryPage::Get().SearchType) return AbandonQuery();
+    // Its reply is dropped, as that of a query that nothing waits for any more.
+    if (!query_.empty()) abandoned_.push_back(std::exchange(query_, {}));
+    waitedShut_ = Time::UnscaledNow() - *askedAt_;
+    askedAt_.reset();
+    if (!game_.waitsSilently) Sys().SwitchLoadTip(false);
 }
 
 void GameHistory::TimePeriodChange(int index) {
@@ -133,18 +143,18 @@ void GameHistory::SendTimeMessage(int page) {
     askedAt_ = Time::UnscaledNow();
     query_ = QueryText(start_->DateText(), end_->DateText(), page, askedPageSize_);
     ResetPage({});
-    Sys().SwitchLoadTip(true);
+    if (!game_.waitsSilently) Sys().SwitchLoadTip(true);
     SocketController::GetUserAccount(MainUser().UniquelID, start_->DateText(), end_->DateText(), page, askedPageSize_);
 }
 
 void GameHistory::EndWait() {
     askedAt_.reset();
     HistoryPage::Get().SearchType = false;
-    Sys().SwitchLoadTip(false);
+    if (!game_.waitsSilently) Sys().SwitchLoadTip(false);
 }
 
 void GameHistory::AbandonQuery() {
-    abandoned_.push_back(query_);
+    if (!query_.empty()) abandoned_.push_back(query_);
     EndWait();
 }
 
@@ -166,7 +176,7 @@ void GameHistory::OnFrame() {
         EndWait();
     } else if (askedAt_ && Time::UnscaledNow() - *askedAt_ >= kTimeOut) {
         AbandonQuery();
-        Sys().ErrorTipSwitch(ErrorMessage::ServerBusy);
+        if (!game_.waitsSilently) Sys().ErrorTipSwitch(ErrorMessage::ServerBusy);
     }
 }
 

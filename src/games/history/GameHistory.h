@@ -58,6 +58,11 @@ struct HistoryDescriptor {
     bool quiet = true;
     // The list shows the newest record even while its round is being played.
     bool showsRoundInPlay = false;
+    // No loading tip while a query is out, and no busy tip when it goes unanswered: the window only waits.
+    bool waitsSilently = false;
+    // A query that is out as the window closes keeps the search busy: open again, the window waits out the rest of
+    // its time before it may search, and then says that the server is busy. Its reply is not drawn.
+    bool busyThroughClosing = false;
 };
 
 class GameHistory : public Component {
@@ -109,6 +114,7 @@ private:
     int pageCount_ = 0;
     int askedPageSize_ = 0;               // 0 until the first query since the window opened
     std::optional<double> askedAt_;       // while a query is out
+    std::optional<double> waitedShut_;    // how long it had been out as the window closed, with busyThroughClosing
     std::string query_;                   // the last one sent
     std::vector<std::string> abandoned_;  // those whose reply was not waited for
     int misreadings_ = 0;

@@ -93,6 +93,7 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
 }
 
 std::optional<HistoryTotal> TotalOf(const HistoryStep& step, const HistoryRow& row) {
+    if (step.untotalled) return std::nullopt;
     if (step.total) return step.total;
     double win = 0;
     for (const HistoryLine& line : step.lines) win += line.win.value_or(0);
@@ -153,11 +154,17 @@ bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {
     const bool pictured = step.picture || !step.board.heights.empty();
     const float x = pictured ? layout.board.x : 0;
     look::AddLabel(page, "HistoryStepTitle", step.title, {x, layout.titleY}, {600, 44}, look::kTitle.Sized(30));
+    bool whole = true;
+    if (!step.badge.empty()) {
+        // After the title's words, or in their place.
+        constexpr Vec2 kBadge{64, 38};
+        const float badgeX = step.title.Str().empty() ? x : x + 36 + kBadge.x / 2;
+        whole = AddRecordPicture(page, step.badge, {badgeX, layout.titleY}, kBadge);
+    }
     HistoryRound marks{.marks = round_.marks};
     if (!panels_) marks.note = round_.note;
     DrawMarks(AddNode(page, "Above", {x, layout.marksY}), marks, {130, 36}, Axis::Horizontal);
 
-    bool whole = true;
     if (pictured) {
         Node* board = nullptr;
         if (swipe) {

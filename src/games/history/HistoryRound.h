@@ -64,11 +64,13 @@ struct HistoryTotal {
 // One page of the detail: the spin, a respin, a step of a cascade.
 struct HistoryStep {
     Phrase title{};
+    std::string badge{};  // a small picture beside the title: the step's multiplier
     HistoryBoard board{};
     HistoryPainter picture{};  // in place of a board. With neither, the table takes the whole page
     std::vector<HistoryLine> lines{};
     // The table's last row. By default the record's total bet and the sum of the lines, when that is above 0.
     std::optional<HistoryTotal> total{};
+    bool untotalled = false;  // the table has no total row, whatever `total` says
     // The colour of a free game on the detail's board; by default the round's.
     std::optional<bool> free{};
 };

@@ -40,15 +40,19 @@ HistoryBoard BoardOf(const RecordText& parts) {
     return board;
 }
 
+// The cash boxes' total writes its amount on the box; a ways win its reels and its ways.
 HistoryLine ReadAward(const RecordText& entry, const HistoryRow& row) {
     const int code = entry.Int(kWaysKey);
+    const double win = entry.Number(kWaysWin);
     if (code == kCashCode) {
-        return {.icon = "CashBox", .label = Tr("sg.cash"), .win = entry.Number(kWaysWin)};
+        return {.icon = "CashBox", .label = HistoryText(win), .win = win};
     }
     if (code >= kMiniCode && code <= kMiniCode + 30) {
-        return {.icon = "CashBox", .label = kJackpotNames[(code - kMiniCode) / 10], .win = entry.Number(kWaysWin)};
+        return {.icon = "CashBox", .label = kJackpotNames[(code - kMiniCode) / 10], .win = win};
     }
-    return WaysRow(entry, row);
+    HistoryLine line = WaysRow(entry, row);
+    line.label = fmt::format("x{}  NUM:{}", code % 10, entry.Int(kWaysCount));
+    return line;
 }
 
 }  // namespace
@@ -56,14 +60,19 @@ HistoryLine ReadAward(const RecordText& entry, const HistoryRow& row) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin{.board = BoardOf(parts)};
-    for (const RecordText& entry : parts.Entries(kAwardsPiece)) {
-        spin.lines.push_back(entry.Has(kWaysWin) ? ReadAward(entry, row) : HistoryLine());
+    // The awards are listed from the last written to the first: the cash and the jackpots above the ways.
+    const std::vector<std::string> awards = SplitNonEmpty(parts[kAwardsPiece], ",");
+    for (auto entry = awards.rbegin(); entry != awards.rend(); ++entry) {
+        const RecordText fields(*entry, '_');
+        spin.lines.push_back(fields.Has(kWaysKey) && fields.Has(kWaysWin) ? ReadAward(fields, row) : HistoryLine());
     }
     HistoryRound round{.steps = {spin}};
     const RecordText free = parts.Cut(kFreePiece, '_');
     if (free.Has(kFreeTotal + 1)) {
         NoteFreeSpin(round, free, kFreeTotal);
     }
+    // A free game's round is drawn on the usual plate.
+    round.free = false;
     if (free.Has(kFreeKind) && free[kFreeKind] == "2") {
         MarkBought(round, row.totalBet * Room().IndepGameBetMulti);
     }

@@ -75,7 +75,7 @@ void BuildScene(Node& scene) {
     coins.GetNode().SetActive(false);
     game.payCoin = coins;
     AddNode(scene, "BetLevelHover").Add<Stonegaze_BetLevelUI>();
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .busyThroughClosing = true});
 }
 
 }  // namespace gh::stonegaze

@@ -107,6 +107,19 @@ struct Edition {
     Sounds sounds;
     // The buy price with the display's decimals and separators; otherwise written plain.
     bool formatBuyPrice = true;
+    // The tiles that the records' wins name the scatter and the super scatter by, where they are not the tiles' own.
+    int recordScatter = 0;
+    int recordSuperScatter = 0;
+    // The records' detail shows each step's multiplier beside its title and after each of its ways, by the step and
+    // by whether a free game's spin was played: none on the first step of any other round. Otherwise the ways carry
+    // the multiplier that the record gives, and the title none.
+    bool stepBadges = false;
+    // The total of a record's first step gives the round's bet where it was paid; otherwise every total's bet is "-".
+    bool totalsTheBet = true;
+    // The records window waits for its replies without a loading tip, and says nothing of one that does not come.
+    bool recordsWaitSilently = false;
+    // A query that is out as the records window closes keeps it busy, to say at last that the server is busy.
+    bool recordsBusyThroughClosing = false;
     // For help and the information panel.
     Phrase wild, scatter, superScatter;
 };

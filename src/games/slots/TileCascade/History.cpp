@@ -8,6 +8,7 @@ namespace {
 
 enum StepField { kTiles, kMultiplier, kWins };
 enum WinField { kKey, kOdds, kWays, kAmount };
+enum ModeField { kMode, kTotalRounds, kRound };
 
 bool IsTile(const TileSet& tiles, int id) {
     return id == tiles.wild || tiles.IsPlain(id) || tiles.IsGold(id) || tiles.IsScatter(id);
@@ -32,38 +33,79 @@ struct Award {
 };
 
 // A whole number is tile x 10 + count; anything else is the super scatters', whose count is its digits.
-Award ReadKey(const TileSet& tiles, const std::string& key) {
+Award ReadKey(const Edition& edition, const std::string& key) {
+    const TileSet& tiles = edition.tiles;
     if (const std::optional<int> number = ParseInt(key)) {
-        return {*number / PayKey(1, 0), *number % PayKey(1, 0)};
+        Award award{*number / PayKey(1, 0), *number % PayKey(1, 0)};
+        if (edition.recordScatter != 0 && award.tile == edition.recordScatter) {
+            award.tile = tiles.scatter;
+        } else if (edition.recordSuperScatter != 0 && award.tile == edition.recordSuperScatter) {
+            award.tile = tiles.superScatter;
+        }
+        return award;
     }
     std::string digits;
     std::ranges::copy_if(key, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
     return {tiles.superScatter, ParseInt(digits).value_or(0)};
 }
 
-HistoryStep ReadStep(const TileSet& tiles, const RecordText& fields, const HistoryRow& row) {
-    const int multiplier = fields.Int(kMultiplier);
-    HistoryStep step{.board = BoardOf(tiles, fields.Cut(kTiles, ',').Ints())};
-    for (const RecordText& win : fields.Entries(kWins)) {
-        const Award award = ReadKey(tiles, win[kKey]);
-        const bool super = award.tile == tiles.superScatter && tiles.superScatter != 0;
-        HistoryLine line{.icon = IsTile(tiles, award.tile) ? fmt::format("Symbol{}", award.tile) : "",
-                         .label = fmt::format("X {}  NUM = {}", award.count, win.Int(kWays)),
-                         .odds = FormatNumber(win.Number(kOdds)),
-                         .bet = ParseDouble(row.bet).value_or(0),
-                         .win = win.Number(kAmount)};
-        if (multiplier > 1 && !super) {
-            line.badges.push_back(fmt::format("Multiple{}", multiplier));
+// The steps of a round, in the order that they are read.
+struct StepReader {
+    const Edition& edition;
+    const HistoryRow& row;
+    // A spin of a free game that has begun: its first step already pays at the free game's first multiplier.
+    bool freeSpin = false;
+    int index = 0;
+
+    HistoryStep operator()(const RecordText& fields) {
+        const TileSet& tiles = edition.tiles;
+        const int page = index++;
+        std::string badge;
+        if (edition.stepBadges && (page > 0 || freeSpin)) {
+            badge = fmt::format("Multiple{}", StepMultiplier(page, freeSpin));
         }
-        step.lines.push_back(std::move(line));
+        const int multiplier = fields.Int(kMultiplier);
+        HistoryStep step{.board = BoardOf(tiles, fields.Cut(kTiles, ',').Ints())};
+        bool superPrize = false;
+        for (const RecordText& win : fields.Entries(kWins)) {
+            const Award award = ReadKey(edition, win[kKey]);
+            const bool super = award.tile == tiles.superScatter && tiles.superScatter != 0;
+            superPrize = superPrize || super;
+            HistoryLine line{.icon = IsTile(tiles, award.tile) ? fmt::format("Symbol{}", award.tile) : "",
+                             .label = fmt::format("X {}  NUM = {}", award.count, win.Int(kWays)),
+                             .odds = FormatNumber(win.Number(kOdds)),
+                             .bet = ParseDouble(row.bet).value_or(0),
+                             .win = win.Number(kAmount)};
+            const std::string lineBadge = edition.stepBadges ? badge
+                                          : multiplier > 1   ? fmt::format("Multiple{}", multiplier)
+                                                             : "";
+            if (!super && !lineBadge.empty()) {
+                line.badges.push_back(lineBadge);
+            }
+            step.lines.push_back(std::move(line));
+        }
+        // A step that the super scatters pay is not totalled, nor does it show its multiplier.
+        if (edition.stepBadges && !step.lines.empty() && !superPrize) {
+            step.badge = badge;
+        }
+        step.untotalled = superPrize;
+        return step;
     }
-    return step;
-}
+};
 
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row, const Edition& edition) {
-    return ReadCascadeRecord(row, [&](const RecordText& step) { return ReadStep(edition.tiles, step, row); });
+    const std::vector<std::string> entries = SplitNonEmpty(row.result, ";");
+    const RecordText mode(entries.empty() ? "" : entries.back(), '_');
+    StepReader reader{.edition = edition, .row = row, .freeSpin = mode.Int(kMode) >= 1 && mode.Int(kRound) >= 1};
+    HistoryRound round = ReadCascadeRecord(row, std::ref(reader));
+    for (HistoryStep& step : round.steps) {
+        if (step.total && !edition.totalsTheBet) {
+            step.total->bet = 0;
+        }
+    }
+    return round;
 }
 
 }  // namespace gh::tile_cascade

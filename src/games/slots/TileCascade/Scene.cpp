@@ -113,7 +113,9 @@ Node& BuildTileScene(Node& scene, TileCascadeGame& game, const TileLayout& layou
     AddBuy(scene, game);
     AddCovers(scene, game);
     GameHistory::AddTo(scene,
-                       {.read = [&edition = game.edition](const HistoryRow& row) { return ReadRecord(row, edition); }});
+                       {.read = [&edition = game.edition](const HistoryRow& row) { return ReadRecord(row, edition); },
+                        .waitsSilently = game.edition.recordsWaitSilently,
+                        .busyThroughClosing = game.edition.recordsBusyThroughClosing});
     return stage;
 }
 

@@ -1,8 +1,13 @@
 // Records as the server writes them, read as the history window shows them.
 #include <gmock/gmock.h>
 
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Scenes.h"
+#include "games/history/GameHistory.h"
 #include "games/slots/TileCascade/Scene.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
+#include "tests/support/ClientTest.h"
 
 namespace gh::tile_glory {
 namespace {
@@ -34,6 +39,109 @@ TEST(TileGloryUltraSpreadHistory, ReadsStepsPrizesAndUnknownTiles) {
     EXPECT_TRUE(round.free);
     EXPECT_EQ(round.note, "(14-3)");
     EXPECT_EQ(round.steps[0].total->bet, 0);
+}
+
+// Five winning steps and the last board, under each kind of round: the multiplier shows by the step, beside its title
+// and after each way, and not on the first step unless a free game's spin has been played.
+TEST(TileGloryUltraSpreadHistory, StepsShowTheirMultiplierByTheKindOfRound) {
+    std::string cascade;
+    for (int step = 0; step < 5; ++step) {
+        cascade += Board("9") + "!" + std::to_string(step + 1) + "!91_0.9_1_0.18;";
+    }
+    cascade += Board("9") + "!5!;";
+    struct Case {
+        std::string mode;
+        std::vector<std::string> badges;
+    };
+    const Case cases[] = {
+        {"0_0_0", {"", "Multiple2", "Multiple3", "Multiple5", "Multiple5", ""}},
+        {"1_10_0", {"", "Multiple2", "Multiple3", "Multiple5", "Multiple5", ""}},  // the spin that won the free game
+        {"1_10_3", {"Multiple2", "Multiple4", "Multiple6", "Multiple10", "Multiple10", ""}},
+        {"2_10_1", {"Multiple2", "Multiple4", "Multiple6", "Multiple10", "Multiple10", ""}},
+    };
+    for (const Case& c : cases) {
+        const HistoryRound round = tile_cascade::ReadRecord({.result = cascade + c.mode, .bet = "1"}, GloryEdition());
+        ASSERT_EQ(round.steps.size(), 6u);
+        std::vector<std::string> titles;
+        std::vector<std::string> lines;
+        for (const HistoryStep& step : round.steps) {
+            titles.push_back(step.badge);
+            lines.push_back(step.lines.empty() || step.lines[0].badges.empty() ? "" : step.lines[0].badges[0]);
+        }
+        EXPECT_EQ(titles, c.badges) << c.mode;
+        EXPECT_EQ(lines, c.badges) << c.mode;
+    }
+}
+
+// The records name a scatter's win by 13 and a super scatter's by 14. A step that the super scatters pay shows no
+// multiplier and no total.
+TEST(TileGloryUltraSpreadHistory, ScatterKeysAndASuperPrize) {
+    HistoryRow row{.totalBet = 2,
+                   .result = Board("9") + "!2!91_0.9_1_1.8,134_0_1_0;" + Board("9") + "!3!143_5000_1_10000;1_10_3",
+                   .bet = "2"};
+    const HistoryRound round = tile_cascade::ReadRecord(row, GloryEdition());
+    ASSERT_EQ(round.steps.size(), 2u);
+    const HistoryStep& paid = round.steps[0];
+    ASSERT_EQ(paid.lines.size(), 2u);
+    EXPECT_EQ(paid.lines[1].icon, "Symbol20");
+    EXPECT_EQ(paid.lines[1].label.Str(), "X 4  NUM = 1");
+    EXPECT_EQ(paid.badge, "Multiple2");
+    EXPECT_FALSE(paid.untotalled);
+
+    const HistoryStep& super = round.steps[1];
+    ASSERT_EQ(super.lines.size(), 1u);
+    EXPECT_EQ(super.lines[0].icon, "Symbol21");
+    EXPECT_EQ(super.lines[0].label.Str(), "X 3  NUM = 1");
+    EXPECT_THAT(super.lines[0].badges, testing::IsEmpty());
+    EXPECT_EQ(super.badge, "");
+    EXPECT_TRUE(super.untotalled);
+}
+
+class TileGloryUltraSpreadHistoryWindow : public ClientTest {};
+
+// The detail writes the step's multiplier after its title, and leaves the total out of the super scatters' step.
+TEST_F(TileGloryUltraSpreadHistoryWindow, TheDetailShowsTheStepsBadgeAndNoTotalForASuperPrize) {
+    SignIn();
+    Enter("TileGloryUltraSpread");
+    Play();
+    UserGameAccountData& record = Server().account().history[GameKind::TileGloryUltraSpread].front();
+    record.Result =
+        Board("9") + "!1!91_0.9_1_0.18;" + Board("9") + "!2!91_0.9_1_0.36;" + Board("1") + "!3!SS3_5000_1_10000;0_0_0";
+    if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    EXPECT_EQ(Sight::Find("Multiple1"), nullptr);
+    EXPECT_NE(Sight::Find("HistoryTotal"), nullptr);
+    Tap("HistoryNextStep");
+    EXPECT_EQ(TextOf("HistoryStepTitle"), "R-1");
+    EXPECT_NE(Sight::Find("Page/Multiple2"), nullptr);
+    EXPECT_NE(Sight::Find("HistoryTotal"), nullptr);
+    Tap("HistoryNextStep");
+    EXPECT_EQ(TextOf("HistoryStepTitle"), "R-2");
+    EXPECT_NE(Sight::Find("HistoryLine0"), nullptr);
+    EXPECT_EQ(Sight::Find("Page/Multiple3"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryTotal"), nullptr);
+}
+
+// A query goes unanswered: the window shows no loading tip meanwhile and no busy tip after, and searches again once the
+// five seconds are over; a late reply is still drawn.
+TEST_F(TileGloryUltraSpreadHistoryWindow, WaitsForARecordWithoutATip) {
+    SignIn();
+    Enter("TileGloryUltraSpread");
+    Play();
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(1);
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    Wait(4.2);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 1);
 }
 
 }  // namespace

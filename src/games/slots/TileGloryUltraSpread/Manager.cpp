@@ -52,6 +52,12 @@ const Edition& GloryEdition() {
                    .buy = TGUS_snd_buy_indepgame,
                    .clickPanel = TGUS_snd_click_buypanel},
         .formatBuyPrice = false,
+        // The records name a scatter's win by 13 and a super scatter's by 14, as the tiles' own numbers would be
+        // gold tiles, which never start a way.
+        .recordScatter = 13,
+        .recordSuperScatter = 14,
+        .stepBadges = true,
+        .recordsWaitSilently = true,
         .wild = Tr("glory.ingot"),
         .scatter = Tr("glory.scatter"),
         .superScatter = Tr("glory.super_scatter")};

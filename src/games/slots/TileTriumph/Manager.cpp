@@ -45,6 +45,9 @@ const Edition& TriumphEdition() {
                                             .dragon = TT_snd_dragon_appear,
                                             .buy = TT_snd_buy_indepgame,
                                             .clickPanel = TT_snd_click_buyPanel},
+                                 .stepBadges = true,
+                                 .totalsTheBet = false,
+                                 .recordsBusyThroughClosing = true,
                                  .wild = Tr("triumph.ingot"),
                                  .scatter = Tr("triumph.scatter")};
     return edition;
