@@ -53,8 +53,9 @@ struct HistoryDescriptor {
     // The list shows no marks over and under it for the rows that are scrolled out of view.
     bool noScrollMarks = false;
     // The window says nothing of what it lacks: no hint before the first search, no note that a period has no rounds,
-    // and no word under a round of the detail that won nothing.
-    bool quiet = false;
+    // and no word under a round of the detail that won nothing; the list stays empty and the pages read 0/0. Off, it
+    // writes all three.
+    bool quiet = true;
     // The list shows the newest record even while its round is being played.
     bool showsRoundInPlay = false;
 };

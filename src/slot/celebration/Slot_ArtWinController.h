@@ -28,14 +28,15 @@ struct CelebrationTier {
     bool jackpotLoop = false;
 };
 
-// How the show looks. A slot's darkens the screen, names the tier with its word, emblem and rays, and counts the
-// amount up; a game that titles the win itself may leave those out and show the amount at once.
+// How the show looks. A slot's darkens the screen, names the tier with its word, emblem and rays, and writes the
+// amount whole from the first frame; a game that titles the win itself may leave the title out.
 struct CelebrationLook {
     bool shade = true;
     bool tierTitle = true;
     // Off: the title is the word and its rays, without the emblem above them.
     bool emblem = true;
-    bool countsUp = true;
+    // On: the amount counts up from 0 over 1.5 s instead.
+    bool countsUp = false;
     float fireWorkLife = 2;  // seconds
     // The amount's plate, from the middle of the screen; and whether the show stands lower on an upright screen.
     Vec2 moneyAt{0, -156};
