@@ -15,8 +15,9 @@ constexpr Color kMarkColor = Rgb(0xB4204A);
 constexpr float kBoardMargin = 0.06f;  // of a cell
 constexpr float kDimmed = 0.35f;
 
-bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side) {
-    const Vec2 size{side, side * cell.span};
+// A cell `tall` times as high as it is wide.
+bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side, float tall) {
+    const Vec2 size{side, side * cell.span * tall};
     Node& node = AddNode(board, "Cell", topLeft + Vec2(size.x, -size.y) / 2);
     node.alpha = cell.dim ? kDimmed : 1;
     const bool symbolFound = AddRecordPicture(node, cell.sprite, {}, size);
@@ -59,12 +60,15 @@ bool DrawHistoryBoard(Node& area, const HistoryBoard& board, bool free) {
     float above = 0;
     float below = 0;
     std::size_t next = 0;
+    // A reel's top, from the window's, and the height of its cells.
+    const auto reelTop = [&](int height) { return board.reelsFill ? 0 : (cells.y - height) / 2; };
+    const auto tallness = [&](int height) { return board.reelsFill && height > 0 ? cells.y / height : 1; };
     for (const int height : board.heights) {
-        const float reelTop = (cells.y - height) / 2;
+        const float tall = tallness(height);
         for (int row = 0; row < height && next < board.cells.size(); ++row) {
             const HistoryCell& cell = board.cells[next++];
-            above = std::max(above, cell.lift - row - reelTop);
-            below = std::max(below, reelTop + row - cell.lift + cell.span - cells.y);
+            above = std::max(above, cell.lift - row * tall - reelTop(height));
+            below = std::max(below, reelTop(height) + (row + cell.span) * tall - cell.lift - cells.y);
         }
     }
     const Vec2 framed = cells + Vec2(2, 2) * kBoardMargin;
@@ -77,9 +81,12 @@ bool DrawHistoryBoard(Node& area, const HistoryBoard& board, bool free) {
     next = 0;
     for (int reel = 0; reel < std::ssize(board.heights); ++reel) {
         const int height = board.heights[reel];
+        const float tall = tallness(height);
+        const float top = cells.y / 2 - reelTop(height);
         for (int row = 0; row < height && next < board.cells.size(); ++row) {
             const HistoryCell& cell = board.cells[next++];
-            whole &= DrawCell(node, cell, Vec2(reel - cells.x / 2, height / 2.0f - row + cell.lift) * side, side);
+            const Vec2 topLeft = Vec2(reel - cells.x / 2, top - row * tall + cell.lift) * side;
+            whole &= DrawCell(node, cell, topLeft, side, tall);
         }
     }
     return whole;

@@ -22,7 +22,9 @@ HistoryBoard ReadBoard(const RecordText& reels) {
         heights.push_back(std::ssize(cells));
         ids.insert(ids.end(), cells.begin(), cells.end());
     }
-    return HistoryBoard::Of(ids, heights);
+    HistoryBoard board = HistoryBoard::Of(ids, heights);
+    board.reelsFill = true;
+    return board;
 }
 
 // The odds stand as the record writes them: they are not money, and no money rate applies to them.

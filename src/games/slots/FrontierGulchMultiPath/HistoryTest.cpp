@@ -4,6 +4,8 @@
 
 #include "base/Shared.h"
 #include "core/Stores.h"
+#include "games/history/HistoryPictures.h"
+#include "tests/support/CoreTest.h"
 
 namespace gh::frontier_gulch_multi_path {
 namespace {
@@ -62,6 +64,23 @@ TEST_F(FrontierGulchMultiPathHistory, EachSpinOfARoundHasItsPageAndOnlyTheFirstT
     const HistoryRound base = ReadRecord({.totalBet = 5, .result = fmt::format("{};;1_10_0", kReels)});
     EXPECT_EQ(base.note, "(10-0)");
     EXPECT_FALSE(base.free) << "a free game's last count of 0 draws the main game's pictures";
+}
+
+class FrontierGulchMultiPathHistoryBoard : public CoreTest {};
+
+// Every reel spans the window's height, as in the game: the two cells of the first reel stand as far apart as the
+// first and the last of the third reel's seven, each three and a half of the third's cells high.
+TEST_F(FrontierGulchMultiPathHistoryBoard, EveryReelFillsTheWindowWhateverItsHeight) {
+    const HistoryRound round = ReadRecord({.totalBet = 5, .result = fmt::format("{};;", kReels)});
+    Node& area = AddNode(Scenes::Root(), "Area", {}, {400, 400});
+    DrawHistoryBoard(area, round.steps.at(0).board);
+    const std::vector<Node*> cells = area.Child("Board").Children();
+    ASSERT_EQ(cells.size(), 18u);
+    const auto y = [&cells](int cell) { return cells[cell]->position.y; };
+    const float row = y(5) - y(6);  // the third reel's first cells, after the 2 + 3 of the first two
+    EXPECT_NEAR(y(0) - y(1), 3.5f * row, 0.01f);
+    EXPECT_NEAR(y(0), y(5) - 1.25f * row, 0.01f) << "the first reel's top cell is centred in its half of the window";
+    EXPECT_NEAR(y(1), y(11) + 1.25f * row, 0.01f);
 }
 
 }  // namespace
