@@ -27,14 +27,15 @@ bool AddRecordSlice(Node& parent, const std::string& sprite, int first, int last
     return true;
 }
 
-// `rows` is the reel's height; a clipped cell draws the part of its picture within rows 0 to `rows`.
-bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side, int row, int rows) {
+// `rows` is the reel's height; a clipped cell draws the part of its picture within rows 0 to `rows`. Each row is
+// `tall` times as high as a cell is wide.
+bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side, int row, int rows, float tall) {
     const int top = row - cell.lift;
     const int first = cell.clipped ? std::max(top, 0) : top;
     const int last = cell.clipped ? std::min(top + cell.span, rows) : top + cell.span;
-    const Vec2 size{side, side * static_cast<float>(last - first)};
-    Node& node =
-        AddNode(board, "Cell", topLeft + Vec2(0, side * static_cast<float>(top - first)) + Vec2(size.x, -size.y) / 2);
+    const Vec2 size{side, side * tall * static_cast<float>(last - first)};
+    Node& node = AddNode(board, "Cell",
+                         topLeft + Vec2(0, side * tall * static_cast<float>(top - first)) + Vec2(size.x, -size.y) / 2);
     node.alpha = cell.dim ? kDimmed : 1;
     const bool symbolFound = cell.clipped ? cell.sprite.empty() || AddRecordSlice(node, cell.sprite, first - top,
                                                                                   last - top, cell.span, size)
@@ -78,13 +79,16 @@ bool DrawHistoryBoard(Node& area, const HistoryBoard& board, bool free) {
     float above = 0;
     float below = 0;
     std::size_t next = 0;
+    // A reel's top, from the window's, and the height of its cells.
+    const auto reelTop = [&](int height) { return board.reelsFill ? 0 : (cells.y - height) / 2; };
+    const auto tallness = [&](int height) { return board.reelsFill && height > 0 ? cells.y / height : 1; };
     for (const int height : board.heights) {
-        const float reelTop = (cells.y - height) / 2;
+        const float tall = tallness(height);
         for (int row = 0; row < height && next < board.cells.size(); ++row) {
             const HistoryCell& cell = board.cells[next++];
             if (cell.clipped) continue;
-            above = std::max(above, cell.lift - row - reelTop);
-            below = std::max(below, reelTop + row - cell.lift + cell.span - cells.y);
+            above = std::max(above, cell.lift - row * tall - reelTop(height));
+            below = std::max(below, reelTop(height) + (row + cell.span) * tall - cell.lift - cells.y);
         }
     }
     const Vec2 framed = cells + Vec2(2, 2) * kBoardMargin;
@@ -97,10 +101,12 @@ bool DrawHistoryBoard(Node& area, const HistoryBoard& board, bool free) {
     next = 0;
     for (int reel = 0; reel < std::ssize(board.heights); ++reel) {
         const int height = board.heights[reel];
+        const float tall = tallness(height);
+        const float top = cells.y / 2 - reelTop(height);
         for (int row = 0; row < height && next < board.cells.size(); ++row) {
             const HistoryCell& cell = board.cells[next++];
-            whole &= DrawCell(node, cell, Vec2(reel - cells.x / 2, height / 2.0f - row + cell.lift) * side, side, row,
-                              height);
+            const Vec2 topLeft = Vec2(reel - cells.x / 2, top - row * tall + cell.lift) * side;
+            whole &= DrawCell(node, cell, topLeft, side, row, height, tall);
         }
     }
     return whole;

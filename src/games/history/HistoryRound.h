@@ -31,6 +31,9 @@ struct HistoryBoard {
     std::vector<int> heights{};        // rows of each reel; the shorter reels are centred
     std::vector<HistoryCell> cells{};  // reel by reel, each from the top
     std::optional<Color> freePlate{};  // a free game's plate in place of the usual one: a bought game's, say
+    // Every reel spans the tallest one's rows, the cells of a shorter reel the taller for it, as reels whose heights
+    // change with each spin are drawn. Off, the shorter reels are centred at the size of a cell of the others.
+    bool reelsFill = false;
 
     // The pictures `prefix` + id, for ids given reel by reel. A negative id is a gap.
     static HistoryBoard Of(const std::vector<int>& ids, int reels, int rows, std::string_view prefix = "Symbol");

@@ -1,5 +1,7 @@
 #include "games/slots/FrontierGulchMultiPath/History.h"
 
+#include <ranges>
+
 #include "base/Numbers.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/FrontierGulchMultiPath/Rules.h"
@@ -20,9 +22,12 @@ HistoryBoard ReadBoard(const RecordText& reels) {
         heights.push_back(std::ssize(cells));
         ids.insert(ids.end(), cells.begin(), cells.end());
     }
-    return HistoryBoard::Of(ids, heights);
+    HistoryBoard board = HistoryBoard::Of(ids, heights);
+    board.reelsFill = true;
+    return board;
 }
 
+// The odds stand as the record writes them: they are not money, and no money rate applies to them.
 HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
     const int key = award.Int(kKey);
     const int symbol = key / 10;
@@ -31,16 +36,13 @@ HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
         return SymbolCountRow(Scatter, count, award[kOdds], award.Number(kWin));
     }
     return {.icon = fmt::format("Symbol{}", symbol),
-            .label = Tr("history.reelsAndWays", count, award.Int(kWays)),
+            .label = fmt::format("X{}   Num：{}", count, award.Int(kWays)),
             .odds = award[kOdds],
             .bet = ParseDouble(row.bet),
             .win = award.Number(kWin)};
 }
 
-}  // namespace
-
-HistoryRound ReadRecord(const HistoryRow& row) {
-    const RecordText parts(row.result, ';');
+HistoryStep ReadSpin(const RecordText& parts, const HistoryRow& row) {
     HistoryStep spin{.board = ReadBoard(parts.Cut(kReelsPiece, '_'))};
     double total = 0;
     for (const RecordText& award : parts.Entries(kAwardsPiece)) {
@@ -52,11 +54,28 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (total > 0) {
         spin.total = HistoryTotal{.bet = row.totalBet, .win = total};
     }
-    HistoryRound round{.steps = {spin}};
-    const RecordText free = parts.Cut(kFreePiece, '_');
+    return spin;
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText spins(row.result, '~');
+    const RecordText free = spins.Cut(0, ';').Cut(kFreePiece, '_');
+    HistoryRound round;
+    for (int index = 0; index < std::max(spins.Count(), 1); ++index) {
+        round.steps.push_back(ReadSpin(spins.Cut(index, ';'), row));
+    }
     NoteFreeSpin(round, free, kTotal);
     if (free.Int(kMode) == kBoughtMode) {
         MarkBought(round, row.totalBet);
+    }
+    // Each page is titled by the free game's counts, and a respin by its number after them; only the first page's
+    // total gives a bet.
+    for (int index = 0; index < std::ssize(round.steps); ++index) {
+        HistoryStep& step = round.steps[index];
+        step.title = index == 0 ? round.note : fmt::format("{} Respin {}", round.note, index);
+        if (index > 0 && step.total) step.total->bet = 0;
     }
     return round;
 }

@@ -29,7 +29,7 @@ void BuildScene(Node& scene) {
     SetSorting(box, SortingLayer::Sys);
     game.debugText = AddText(box, "DebugText", "", {}, kDebugBoxSize - Vec2(20, 20),
                              look::kNote.Sized(16).Colored(kWhite).Aligned(Align::Left, VAlign::Top));
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .panels = true});
 }
 
 }  // namespace gh::frontier_gulch_multi_path

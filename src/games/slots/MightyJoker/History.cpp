@@ -12,6 +12,8 @@ enum StepField { kCells, kMultiplier, kWins };
 enum WinField { kKey, kOdds, kWays, kAmount };
 enum FreeField { kKind, kTotal, kPlayed };
 constexpr int kPaidKind = 0, kBoughtKind = 2;
+// The boards of a bought game stand on a plate of their own.
+constexpr Color kBoughtPlate = Rgb(0x1C4A5C, 0.9f);
 
 HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row) {
     HistoryStep step{.board = HistoryBoard::Of(fields.Cut(kCells, ',').Ints(), kReels, kRows)};
@@ -38,15 +40,21 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const int kind = free.Int(kKind);
     HistoryRound round{.free = kind != kPaidKind};
     const std::string note = kind != kPaidKind ? fmt::format("({}-{})", free[kTotal], free[kPlayed]) : "";
-    round.note = note;
+    // The list gives the free game's counts beside the round; on the detail's pages the titles carry them.
+    round.listNote = note;
     if (kind == kBoughtKind) {
         round.marks.push_back(Tr("history.bought"));
     }
     for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
-        HistoryStep& step = round.steps.emplace_back(ReadStep(RecordText(parts[index], '!'), row));
-        if (index > 0) {
-            step.title = fmt::format("{}R-{}", note, index);
+        const RecordText fields(parts[index], '!');
+        HistoryStep& step = round.steps.emplace_back(ReadStep(fields, row));
+        // A later step is titled by its number, and by the multiplier it was paid at when that is above 1.
+        std::string title = index == 0 ? note : fmt::format("{}R-{}", note, index);
+        if (const int multiplier = fields.Int(kMultiplier); index > 0 && multiplier > 1) {
+            title += fmt::format("   ×{}", multiplier);
         }
+        step.title = title;
+        if (kind == kBoughtKind) step.board.freePlate = kBoughtPlate;
         double won = 0;
         for (const HistoryLine& line : step.lines) won += line.win.value_or(0);
         // The stake is the first screen's, and only a paid round's.

@@ -168,9 +168,10 @@ void BuildScene(Node& scene) {
     game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace, 0.f);
     AddFreeGameShows(scene, game);
     // The free games of a series still to come are left out, even before their count has come.
-    GameHistory::AddTo(scene, {.read = ReadRecord, .hides = [](const auto& page, int index) {
-                                   return IsUnplayedFreeSpin(page, index, false);
-                               }});
+    GameHistory::AddTo(scene,
+                       {.read = ReadRecord,
+                        .hides = [](const auto& page, int index) { return IsUnplayedFreeSpin(page, index, false); },
+                        .snapping = true});
     game.opening = DailyOpening::AddTo(scene, {"MJOpeningAnimSwitch", "MJPlayerID", "MJLastResetDate"}, Film);
     game.opening->passesOver = [] { return CheckFreeGame() && !FreeGameEnd(); };
 }

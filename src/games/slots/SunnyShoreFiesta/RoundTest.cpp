@@ -121,10 +121,13 @@ TEST_F(SunnyShoreFiestaRound, ARoundIsOneRecordOfAllItsSteps) {
     const HistoryRound round = ReadRecord({.totalBet = row.TotalBet, .result = *row.Result});
     ASSERT_GE(round.steps.size(), 2u) << "a winning step and the step after it";
     double won = 0;
-    for (const HistoryStep& step : round.steps) won += step.total->win;
+    for (const HistoryStep& step : round.steps) won += step.total ? step.total->win : 0;
     EXPECT_NEAR(won, row.TotalWin, 1e-9);
     EXPECT_EQ(round.steps[0].total->bet, row.TotalBet);
-    EXPECT_EQ(round.steps[1].total->bet, 0);
+    for (std::size_t index = 1; index < round.steps.size(); ++index) {
+        if (round.steps[index].total) EXPECT_EQ(round.steps[index].total->bet, 0) << index;
+    }
+    EXPECT_FALSE(round.steps.back().total) << "the last step won nothing, and has no total row";
     ExpectCreditSettled();
 }
 

@@ -76,7 +76,7 @@ void BuildScene(Node& scene) {
     game.UIManager->BuyFreeButtonMaskObj =
         Hidden(AddImage(game.buyPanel->button->GetNode(), "BuyFreeButtonMask", "BuyMask", {}, {168, 112})).GetNode();
     game.DebugCtrl = AddNode(scene, "DebugOverlay").Add<SunnyShoreFiesta_DeBug>();
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .snapping = true});
 }
 
 }  // namespace gh::sunny_shore_fiesta

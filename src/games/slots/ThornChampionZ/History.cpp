@@ -1,5 +1,8 @@
 #include "games/slots/ThornChampionZ/History.h"
 
+#include <algorithm>
+#include <array>
+
 #include "games/history/SlotRecords.h"
 #include "games/slots/ThornChampionZ/Rules.h"
 
@@ -12,13 +15,16 @@ enum RoseCellField { kCell, kCellCode, kValue };
 enum RoseTotalField { kTotalCode, kTotalWin };
 enum FreeField { kKind, kFirst, kSecond };
 constexpr std::string_view kBoughtKind = "2";
+constexpr Color kFreeGamesColor = Rgb(0x8CF58C);
 
 bool IsJackpotCode(int code) {
     return code >= kMiniCode && code < kMiniCode + kJackpotLevels * kCodeStep && code % kCodeStep == 1;
 }
 
+// The codes whose value a rose's cell writes: every credit of a blue or red rose, and the orange rose's.
 bool IsRoseCreditCode(int code) {
-    return code == kBlueRoseCredit || code == kRedRoseCredit || code == kOrangeRoseCredit;
+    constexpr std::array kCodes{132, 133, 134, 142, 143, kOrangeRoseCredit};
+    return std::ranges::count(kCodes, code) > 0;
 }
 
 std::string JackpotSprite(int code) {
@@ -30,7 +36,9 @@ void MarkCells(HistoryBoard& board, const RecordText& parts) {
     const std::vector<std::string> free = Split(parts[kFreeCells], ',');
     for (std::size_t cell = 0; cell < std::min(free.size(), board.cells.size()); ++cell) {
         if (free[cell] != "0" && !free[cell].empty()) {
-            board.cells[cell].text = "+" + free[cell];
+            // The free games a rose carries, in a colour of their own beside the credits' gold.
+            board.cells[cell].text = free[cell];
+            board.cells[cell].textColor = kFreeGamesColor;
         }
     }
     for (const RecordText& entry : parts.Entries(kRoseCells)) {
@@ -74,7 +82,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
         const int code = entry.Int(kCode);
         spin.lines.push_back({.icon = fmt::format("Symbol{}", code / 10),
-                              .label = Tr("history.reelsAndWays", code % 10, entry.Int(kCount)),
+                              .label = fmt::format("x{}   NUM:{}", code % 10, entry.Int(kCount)),
                               .odds = entry[kOdds],
                               .bet = inFreeGame ? std::nullopt : ParseDouble(row.bet),
                               .win = entry.Number(kWin)});

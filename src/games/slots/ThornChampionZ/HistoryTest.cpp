@@ -45,5 +45,19 @@ TEST(ThornChampionZHistory, AFreeGameNotesItsRoundsAndABoughtOneIsMarked) {
     EXPECT_EQ(Read("", "", "", ";2_3_10").marks.size(), 1u);
 }
 
+// A rose's cell writes its credit for every credit code, and the free games it carries as they stand, in their own
+// colour; a way's row gives its reels after "x" and its count after "NUM:".
+TEST(ThornChampionZHistory, RoseCellsWriteTheirValuesAndWaysTheirReelsAndCount) {
+    const HistoryRound round = ReadRecord(
+        {.result = fmt::format("{}!0,0,0,0,0,5,0,0,0,0,0,0,0,0,0!53_9_0.5_0.1!3_133_250,8_143_2,11_134_1!", kCells),
+         .bet = "0.2"});
+    const HistoryBoard& board = round.steps.at(0).board;
+    for (const int cell : {3, 8, 11}) EXPECT_FALSE(board.cells.at(cell).text.empty()) << cell;
+    EXPECT_EQ(board.cells.at(5).text, "5");
+    EXPECT_TRUE(board.cells.at(5).textColor);
+    EXPECT_FALSE(board.cells.at(3).textColor);
+    EXPECT_EQ(round.steps.at(0).lines.at(0).label.Str(), "x3   NUM:9");
+}
+
 }  // namespace
 }  // namespace gh::thorn_champion

@@ -1,0 +1,50 @@
+#include "games/slots/MightyJoker/History.h"
+
+#include <gtest/gtest.h>
+
+namespace gh::mighty_joker {
+namespace {
+
+constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,1,2,3,4,5,6,7,8,1,2,3,4";
+
+// Three screens at multipliers 1, 2 and 3: the first two won, the last did not.
+HistoryRound Read(std::string_view free) {
+    return ReadRecord({.totalBet = 5,
+                       .result = fmt::format("{0}!1!53_2_4_1;{0}!2!43_1_2_0.5;{0}!3!;{1}", kCells, free),
+                       .bet = "0.1"});
+}
+
+// Each screen has its page, titled from the second on by its number and its multiplier, and in a free game by the
+// game's counts; a bought game's pages stand on their own plate. Only the first page's total gives a bet.
+TEST(MightyJokerHistory, PagesAreTitledByTheirStepMultiplierAndFreeGame) {
+    struct Case {
+        std::string_view free;
+        std::array<std::string_view, 3> titles;
+        bool freeBoard, boughtPlate;
+    };
+    const Case cases[] = {
+        {"0_0_0", {"", "R-1   ×2", "R-2   ×3"}, false, false},
+        {"1_3_10", {"(3-10)", "(3-10)R-1   ×2", "(3-10)R-2   ×3"}, true, false},
+        {"2_1_10", {"(1-10)", "(1-10)R-1   ×2", "(1-10)R-2   ×3"}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.free);
+        const HistoryRound round = Read(c.free);
+        ASSERT_EQ(round.steps.size(), 3u);
+        for (int step = 0; step < 3; ++step) {
+            EXPECT_EQ(round.steps[step].title.Str(), c.titles[step]) << step;
+            EXPECT_EQ(round.steps[step].board.freePlate.has_value(), c.boughtPlate) << step;
+        }
+        EXPECT_EQ(round.free, c.freeBoard);
+        EXPECT_TRUE(round.note.empty()) << "the titles carry the counts";
+        EXPECT_EQ(round.listNote, c.titles[0]);
+        ASSERT_TRUE(round.steps[0].total);
+        EXPECT_EQ(round.steps[0].total->bet, 5);
+        ASSERT_TRUE(round.steps[1].total);
+        EXPECT_EQ(round.steps[1].total->bet, 0);
+        EXPECT_FALSE(round.steps[2].total);
+    }
+}
+
+}  // namespace
+}  // namespace gh::mighty_joker
