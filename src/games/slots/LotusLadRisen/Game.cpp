@@ -38,55 +38,20 @@ enum WinField { kLine = 0, kAward = 1, kOdds = 2, kWin = 3 };
 enum FreeField { kTotal = 0, kPlayed = 1, kMultiplier = 2 };
 constexpr int kLotusRows = 100;
 constexpr int kGoldLotusRows = 110;
+constexpr int kMostLotuses = 5;
 
-// "final board;left wins;right wins;lotuses;free game". A win is "line_key_odds_win", line 0 for an all-of-a-kind
-// board; in a free round its win is shown before the multiplier. The lotus rows show only with free-game fields.
-HistoryRound ReadRecord(const HistoryRow& row) {
-    const RecordText parts(row.result, ';');
-    const Board cells = parts.Cut(kCells, ',').Ints();
-    if (std::ssize(cells) != kGrid.CellCount() ||
-        std::ranges::any_of(cells, [](int symbol) { return symbol < Boy || symbol > Empty; })) {
-        throw std::invalid_argument("not a board of 15 symbols");
+// An all-of-a-kind prize's key is its symbol x 10 + 9; another key has no picture.
+std::string AllOfKindPicture(int award) {
+    if (award % 10 == kAllOfAKind && award / 10 >= Boy && award / 10 <= Mr_Lee) {
+        return fmt::format("Symbol{}", award / 10);
     }
-    HistoryStep spin{.board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows())};
-    const RecordText free = parts.Cut(kFreeGame, '_');
-    const bool multiplied = free.Has(kTotal) && free[kPlayed] != "0";
-    const int times = multiplied ? std::max(free.Int(kMultiplier), 1) : 1;
-    bool anyLine = false;
-    for (const int field : {kLeftWins, kRightWins}) {
-        for (const RecordText& entry : parts.Entries(field)) {
-            if (!entry.Has(kWin)) break;
-            anyLine = true;
-            const int line = entry.Int(kLine);
-            if (line == 0) {
-                spin.lines.push_back(
-                    SymbolCountRow(entry.Int(kAward) / 10, kGrid.CellCount(), entry[kOdds], entry.Number(kWin)));
-            } else if (line >= 1 && line <= std::ssize(kLines)) {
-                HistoryLine win = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));
-                win.winTimes = times;
-                spin.lines.push_back(std::move(win));
-            } else {
-                throw std::invalid_argument("no such line");
-            }
-        }
-    }
-    if (free.Has(kTotal) && (!multiplied || anyLine)) {
-        for (const int code : parts.Cut(kLotuses, '_').Ints()) {
-            if (code > kLotusRows && code <= kLotusRows + 5) {
-                spin.lines.push_back({.icon = "Symbol11", .label = fmt::format("X{}", code - kLotusRows)});
-            } else if (!multiplied && code > kGoldLotusRows && code <= kGoldLotusRows + 2) {
-                spin.lines.push_back({.icon = "Symbol10", .label = fmt::format("X{}", code - kGoldLotusRows)});
-            } else if (code == 0) {
-                break;
-            }
-        }
-        if (multiplied && (times == 2 || times == 4)) {
-            spin.lines.push_back({.icon = "Symbol10", .label = fmt::format("×{}", times)});
-        }
-    }
-    HistoryRound round{.steps = {spin}};
-    NoteFreeSpin(round, free);
-    return round;
+    LogError("獎項錯誤");
+    return {};
+}
+
+// So many lotuses, side by side.
+HistoryLine LotusRow(int lotus, int count) {
+    return {.badges = std::vector<std::string>(count, fmt::format("Symbol{}", lotus))};
 }
 
 void BuildScene(Node& scene) {
@@ -114,7 +79,7 @@ void BuildScene(Node& scene) {
     Image& plate = AddBox(allOfKind, "AllOfKindPlate", kBlack.WithAlpha(0.7f), {0, -100}, {380, 84}, 24);
     game.allOfKindAmount = AddText(plate, "AllOfKindAmount", "", {}, {340, 70}, look::kGoldValue.Sized(56));
 
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true});
 }
 
 PayTable Pays(bool allOfKind) {
@@ -137,6 +102,64 @@ std::vector<HelpPage> Help() {
 }
 
 }  // namespace
+
+// "final board;left wins;right wins;lotuses;free game". A win is "line_key_odds_win", line 0 for an all-of-a-kind
+// board; in a free round each win is shown before the multiplier, and the total with it. The lotus rows show only with
+// free-game fields: a row of so many red lotuses, a gold one's row and, in a free round, the multiplier's.
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const Board cells = parts.Cut(kCells, ',').Ints();
+    if (std::ssize(cells) != kGrid.CellCount() ||
+        std::ranges::any_of(cells, [](int symbol) { return symbol < Boy || symbol > Empty; })) {
+        throw std::invalid_argument("not a board of 15 symbols");
+    }
+    HistoryStep spin{.board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows())};
+    const RecordText free = parts.Cut(kFreeGame, '_');
+    const bool multiplied = free.Has(kTotal) && free[kPlayed] != "0";
+    const int times = multiplied ? std::max(free.Int(kMultiplier), 1) : 1;
+    bool anyLine = false;
+    double won = 0;
+    for (const int field : {kLeftWins, kRightWins}) {
+        for (const RecordText& entry : parts.Entries(field)) {
+            if (!entry.Has(kWin)) break;
+            anyLine = true;
+            won += entry.Number(kWin);
+            const int line = entry.Int(kLine);
+            const double shown = entry.Number(kWin) / times;
+            if (line == 0) {
+                spin.lines.push_back({.icon = AllOfKindPicture(entry.Int(kAward)), .odds = entry[kOdds], .win = shown});
+            } else if (line >= 1 && line <= std::ssize(kLines)) {
+                spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, shown));
+            } else {
+                throw std::invalid_argument("no such line");
+            }
+        }
+    }
+    if (free.Has(kTotal) && (!multiplied || anyLine)) {
+        for (const int code : parts.Cut(kLotuses, '_').Ints()) {
+            if (code > kLotusRows && code <= kLotusRows + kMostLotuses) {
+                spin.lines.push_back(LotusRow(Lotus_Red, code - kLotusRows));
+            } else if (!multiplied && code > kGoldLotusRows && code <= kGoldLotusRows + 2) {
+                spin.lines.push_back(LotusRow(Lotus_Glod, code - kGoldLotusRows));
+            } else if (code == 0) {
+                break;
+            }
+        }
+        if (multiplied && (times == 2 || times == 4)) {
+            HistoryLine multiplier = LotusRow(Lotus_Glod, times / 2);
+            multiplier.label = fmt::format("×{}", times);
+            spin.lines.push_back(std::move(multiplier));
+        }
+    }
+    if (won > 0) spin.total = HistoryTotal{.bet = row.totalBet, .win = won};
+    HistoryRound round{.steps = {spin}};
+    NoteFreeSpin(round, free);
+    if (free.Has(kTotal)) {
+        round.note = fmt::format("( {} - {} )", free[kTotal], free[kPlayed]);
+        round.listNote = fmt::format("{}-{}", free[kTotal], free[kPlayed]);
+    }
+    return round;
+}
 }  // namespace lotus_lad
 
 GameDescriptor DescribeLotusLadRisen() {

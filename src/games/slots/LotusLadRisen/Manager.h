@@ -4,7 +4,9 @@
 // whose lines the gold lotuses multiply by 2 or 4, with 7 more games for each red lotus of a third lotus in them.
 #pragma once
 
+#include "games/history/HistoryRound.h"
 #include "games/slots/LotusLadRisen/Rules.h"
+#include "lobby/HistoryPage.h"
 #include "slot/kit/SlotGame.h"
 
 namespace gh::lotus_lad {
@@ -70,5 +72,8 @@ private:
     bool frostHit_ = false;
     bool linesShown_ = false;
 };
+
+// What the records window shows of one of its records.
+HistoryRound ReadRecord(const HistoryRow& row);
 
 }  // namespace gh::lotus_lad

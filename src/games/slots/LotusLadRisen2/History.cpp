@@ -31,10 +31,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             break;
         }
         const int line = entry.Int(kNumber);
-        const std::string odds = entry[kOdds] + (entry.Int(kMultiplier) > 1 ? " × " + entry[kMultiplier] : "");
+        // A multiplier of "0" is none; any other is written after "x".
+        const bool multiplied = entry.Has(kMultiplier) && entry[kMultiplier] != "0";
+        const std::string odds = entry[kOdds] + (multiplied ? "  x" + entry[kMultiplier] : "");
         if (line == kWinWithoutLine) {
-            spin.lines.push_back(
-                SymbolCountRow(Escape(entry.Int(kKey) / 10), kGrid.CellCount(), odds, entry.Number(kWin)));
+            spin.lines.push_back({.icon = fmt::format("Symbol{}", Escape(entry.Int(kKey) / 10)),
+                                  .odds = odds,
+                                  .win = entry.Number(kWin)});
         } else if (line >= 1 && line <= kLinesPlayed) {
             spin.lines.push_back(PayLineRow(kGrid, kLines, line, odds, row, entry.Number(kWin)));
         } else {

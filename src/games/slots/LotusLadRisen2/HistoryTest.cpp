@@ -27,12 +27,16 @@ TEST(LotusLadRisen2History, CellsAndWinsReadThroughTheCodes) {
     EXPECT_EQ(cells[3].sprite, "Symbol11");
     const std::vector<HistoryLine>& lines = round.steps[0].lines;
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].odds, "10 × 2");
+    EXPECT_EQ(lines[0].odds, "10  x2");
     EXPECT_EQ(lines[0].win, 25.5);
     EXPECT_EQ(lines[0].bet, 1);
     EXPECT_EQ(lines[1].icon, "Symbol1");
     EXPECT_EQ(lines[1].odds, "50");
     EXPECT_FALSE(lines[1].bet);
+    EXPECT_TRUE(lines[1].label.IsEmpty()) << "a win without a line shows its symbol alone";
+
+    // Any multiplier but "0" is written, 1 too.
+    EXPECT_EQ(ReadRecord(Row(kCells + ";3_0_1_10_10,;")).steps[0].lines.at(0).odds, "10  x1");
 }
 
 // The row takes the free game's background while the marker's last value is 1 or more; the detail only for a free

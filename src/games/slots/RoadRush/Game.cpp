@@ -1,3 +1,5 @@
+#include <array>
+
 #include "core/SysManager.h"
 #include "games/history/BothWaysRecord.h"
 #include "games/history/GameHistory.h"
@@ -50,12 +52,25 @@ void DecodeRound(const GameData& round) {
     decode::Cells(round);
 }
 
+// The odds the records window writes beside a prize, by its number: the window keeps a table of its own, whatever the
+// room's pay table says.
+constexpr std::array<int, 42> kRecordOdds{
+    0,                             //
+    3, 10, 50,  3,    10,    50,   // the wheel, the tyre
+    5, 25, 200, 5,    25,    200,  // the piston, the dice
+    2, 10, 50,  300,               // the spark plug
+    2, 10, 50,  300,               // the filling station
+    5, 20, 150, 1000,              // the oil drum
+    5, 20, 150, 1000,              // the green truck
+    5, 25, 250, 5000,              // the blue truck
+    2, 10, 50,  500,  10000,       // the red truck
+    1, 5,  10,  100,               // the scatters
+};
+
 Win PrizeOf(int number) {
     const std::optional<PayTable::SymbolCount> prize = AwardOf(number);
     if (!prize) return {};
-    const auto pays = Room().MagnificationForm;
-    const auto pay = pays.find(number);
-    return {.symbol = prize->symbol, .count = prize->count, .pay = pay == pays.end() ? 0.0 : pay->second};
+    return {.symbol = prize->symbol, .count = prize->count, .pay = static_cast<double>(kRecordOdds.at(number))};
 }
 
 std::vector<HelpPage> Help() {

@@ -22,22 +22,23 @@ std::string MarkPicture(int mark) {
     return IsWild(mark) ? fmt::format("WildMark{}", mark) : fmt::format("Symbol{}", mark);
 }
 
-HistoryLine ReadWin(const RecordText& win) {
+// A way pays on the record's bet; a pot's row writes its number of pots after "x", at no bet.
+HistoryLine ReadWin(const RecordText& win, const HistoryRow& row) {
     const int key = win.Int(kKey);
     const int symbol = key / 10;
     if (IsPot(symbol)) {
         return {.icon = fmt::format("Symbol{}", symbol),
-                .label = Tr("t7.pot"),
-                .odds = "x" + win[kCount],
+                .label = "x" + win[kCount],
+                .odds = win[kOdds],
                 .win = win.Number(kWin)};
     }
     if (symbol < J || symbol > Wildx4) {
         throw std::runtime_error(fmt::format("no symbol {}", symbol));
     }
     return {.icon = fmt::format("Symbol{}", symbol),
-            .label = fmt::format("X{}", key % 10),
-            .badges = {},
+            .label = fmt::format("x{}   NUM:{}", key % 10, win[kCount]),
             .odds = win[kOdds],
+            .bet = ParseDouble(row.bet),
             .win = win.Number(kWin)};
 }
 
@@ -48,7 +49,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText first(rounds[0], ';');
     HistoryRound record;
     NoteFreeSpin(record, first.Cut(3, '_'));
-    const double jackpot = row.jpBonusWin.empty() ? 0 : ParseDouble(row.jpBonusWin).value_or(0);
     for (int index = 0; index < rounds.Count(); ++index) {
         const RecordText round(rounds[index], ';');
         const std::vector<int> cells = TwentyOf(round, 0);
@@ -61,11 +61,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
         double sum = 0;
         for (const RecordText& win : round.Entries(2)) {
-            step.lines.push_back(ReadWin(win));
+            step.lines.push_back(ReadWin(win, row));
             sum += win.Number(kWin);
         }
         if (sum > 0) {
-            step.total = HistoryTotal{.bet = index == 0 ? row.totalBet : 0, .win = row.totalWin - jackpot};
+            step.total = HistoryTotal{.bet = index == 0 ? row.totalBet : 0, .win = row.totalWin};
         }
         record.steps.push_back(std::move(step));
     }

@@ -37,10 +37,12 @@ TEST(Tangy7Room, TheMarksThePagesAndThePotsComeBeforeTheCells) {
 TEST(Tangy7History, EachRoundOfARecordHasItsPageWithItsMarksAndWins) {
     const std::string page = "9,9,9,9,1,2,3,4,5,6,7,8,1,2,3,4,5,6,7,8";
     const std::string marks = "16,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
-    const HistoryRow row{.totalBet = 0.25,
-                         .totalWin = 1.65,
-                         .result = fmt::format("{};{};;5_2;?{};{};93_10_6_0.4,163_5_5_1.25,", page, marks, page, marks),
-                         .bet = "0.01"};
+    const HistoryRow row{
+        .totalBet = 0.25,
+        .totalWin = 1.65,
+        .result = fmt::format("{};{};;5_2;?{};{};93_10_6_0.4,163_40_5_1.25,", page, marks, page, marks),
+        .bet = "0.01",
+        .jpBonusWin = "1.25"};
     const HistoryRound round = ReadRecord(row);
     ASSERT_EQ(round.steps.size(), 2u);
     EXPECT_EQ(round.note, "(5-2)");
@@ -49,8 +51,13 @@ TEST(Tangy7History, EachRoundOfARecordHasItsPageWithItsMarksAndWins) {
     ASSERT_EQ(round.steps[1].lines.size(), 2u);
     EXPECT_EQ(round.steps[1].lines[0].icon, "Symbol9");
     EXPECT_EQ(round.steps[1].lines[1].icon, "Symbol16");
-    EXPECT_EQ(round.steps[1].lines[1].odds, "x5");
+    // A way writes its count and its number, at the record's bet; a pot its number of pots, at no bet.
+    const HistoryLine& way = round.steps[1].lines[0];
+    EXPECT_EQ(std::tuple(way.label.Str(), way.odds, way.bet), std::tuple("x3   NUM:6", "10", std::optional(0.01)));
+    const HistoryLine& pot = round.steps[1].lines[1];
+    EXPECT_EQ(std::tuple(pot.label.Str(), pot.odds, pot.bet), std::tuple("x5", "40", std::optional<double>()));
     EXPECT_EQ(round.steps[1].total->bet, 0) << "the bet shows on the first page only";
+    EXPECT_EQ(round.steps[1].total->win, 1.65) << "the record's whole win, its pots' too";
 
     EXPECT_ANY_THROW(ReadRecord({.result = "9,9;0,0;;"}));
     EXPECT_ANY_THROW(ReadRecord({.result = fmt::format("{};{};990_1_1_1,;", page, marks)}));

@@ -34,38 +34,6 @@ enum Field { kCells = 0, kLineWins = 1, kShellWins = 2, kFreeGame = 3 };
 enum LineField { kLine = 0, kAward = 1, kOdds = 2, kWin = 3, kWild = 4 };
 enum ShellField { kShellAward = 0, kShellOdds = 1, kShellWin = 2 };
 
-// "cells;lines;shells;free game": a line "line_key_odds_win_wild", the shells "key_odds_win", the free game
-// "total_played". Wins are paid on the record's bet unit.
-HistoryRound ReadRecord(const HistoryRow& row) {
-    const RecordText parts(row.result, ';');
-    const Board cells = parts.Cut(kCells, ',').Ints();
-    if (std::ssize(cells) != kGrid.CellCount() ||
-        std::ranges::any_of(cells, [](int symbol) { return symbol < 鯊魚 || symbol > 貝殼; })) {
-        throw std::invalid_argument("not a board of 15 symbols");
-    }
-    HistoryStep spin{.board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows())};
-    for (const RecordText& entry : parts.Entries(kLineWins)) {
-        if (!entry.Has(kWin)) break;
-        const int line = entry.Int(kLine);
-        if (line < 1 || line > std::ssize(kLines)) throw std::invalid_argument("no such line");
-        spin.lines.push_back(
-            {.path = RowsOf(kGrid, kLines[line - 1]),
-             .label = Tr("history.line", line),
-             .badges = entry.Int(kWild) == 1 ? std::vector<std::string>{"Symbol12"} : std::vector<std::string>{},
-             .odds = FormatNumber(entry.Number(kOdds), "N0"),
-             .bet = ParseDouble(row.betUnit),
-             .win = entry.Number(kWin)});
-    }
-    for (const RecordText& entry : parts.Entries(kShellWins)) {
-        if (!entry.Has(kShellWin)) break;
-        spin.lines.push_back(SymbolCountRow(貝殼, entry.Int(kShellAward) - kShellKeyBase,
-                                            FormatNumber(entry.Number(kShellOdds), "N0"), entry.Number(kShellWin)));
-    }
-    HistoryRound round{.steps = {spin}};
-    NoteFreeSpin(round, parts.Cut(kFreeGame, '_'));
-    return round;
-}
-
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<VastAzure_QvGM_Test>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = 殺人鯨}, .lines = kLines});
@@ -97,6 +65,41 @@ std::vector<HelpPage> Help() {
 }
 
 }  // namespace
+
+// "cells;lines;shells;free game": a line "line_key_odds_win_wild", the shells "key_odds_win", the free game
+// "total_played". Wins are paid on the record's bet unit.
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const Board cells = parts.Cut(kCells, ',').Ints();
+    if (std::ssize(cells) != kGrid.CellCount() ||
+        std::ranges::any_of(cells, [](int symbol) { return symbol < 鯊魚 || symbol > 貝殼; })) {
+        throw std::invalid_argument("not a board of 15 symbols");
+    }
+    HistoryStep spin{.board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows())};
+    for (const RecordText& entry : parts.Entries(kLineWins)) {
+        if (!entry.Has(kWin)) break;
+        const int line = entry.Int(kLine);
+        if (line < 1 || line > std::ssize(kLines)) throw std::invalid_argument("no such line");
+        spin.lines.push_back(
+            {.path = RowsOf(kGrid, kLines[line - 1]),
+             .label = Tr("history.line", line),
+             .badges = entry.Int(kWild) == 1 ? std::vector<std::string>{"Symbol12"} : std::vector<std::string>{},
+             .odds = FormatNumber(entry.Number(kOdds), "N0"),
+             .bet = ParseDouble(row.betUnit),
+             .win = entry.Number(kWin)});
+    }
+    for (const RecordText& entry : parts.Entries(kShellWins)) {
+        if (!entry.Has(kShellWin)) break;
+        const int reels = entry.Int(kShellAward) - kShellKeyBase;
+        HistoryLine shells =
+            SymbolCountRow(貝殼, reels, FormatNumber(entry.Number(kShellOdds), "N0"), entry.Number(kShellWin));
+        shells.label = fmt::format("×{}", reels);
+        spin.lines.push_back(std::move(shells));
+    }
+    HistoryRound round{.steps = {spin}};
+    NoteFreeSpin(round, parts.Cut(kFreeGame, '_'));
+    return round;
+}
 }  // namespace vast_azure
 
 GameDescriptor DescribeVastAzure() {

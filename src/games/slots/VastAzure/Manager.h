@@ -4,7 +4,9 @@
 // shells on three reels in a free game bring 15 more.
 #pragma once
 
+#include "games/history/HistoryRound.h"
 #include "games/slots/VastAzure/Rules.h"
+#include "lobby/HistoryPage.h"
 #include "slot/kit/PickBoard.h"
 #include "slot/kit/SlotGame.h"
 
@@ -61,5 +63,8 @@ private:
     int shellReelsStopped_ = 0;
     bool winMarks_ = false;  // only the winning lines' numbers show
 };
+
+// What the records window shows of one of its records.
+HistoryRound ReadRecord(const HistoryRow& row);
 
 }  // namespace gh::vast_azure

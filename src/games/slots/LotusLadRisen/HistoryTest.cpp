@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "base/Strings.h"
+#include "games/slots/LotusLadRisen/Manager.h"
+#include "tests/support/CoreTest.h"
+#include "tests/support/ExpectedErrors.h"
+
+namespace gh::lotus_lad {
+namespace {
+
+class LotusLadHistory : public CoreTest {};
+
+constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,9,10,11,1,2,3,4";
+
+std::vector<std::string> Texts(const HistoryStep& step) {
+    std::vector<std::string> rows;
+    for (const HistoryLine& line : step.lines) {
+        std::vector<std::string> award{line.icon, line.label.Str()};
+        award.insert(award.end(), line.badges.begin(), line.badges.end());
+        std::erase(award, "");
+        rows.push_back(fmt::format("{}|{}|{}|{}", Join(award, " "), line.odds,
+                                   line.bet ? fmt::format("{}", *line.bet) : "-",
+                                   line.win ? fmt::format("{}", *line.win) : "-"));
+    }
+    return rows;
+}
+
+// In a free round a line shows its win before the multiplier and the total the whole of it; the lotuses follow, each
+// one a picture, then the multiplier's row.
+TEST_F(LotusLadHistory, AFreeRoundShowsTheWinBeforeItsMultiplierAndTheLotusesAfterIt) {
+    const HistoryRound round = ReadRecord(
+        {.totalBet = 30, .result = fmt::format("{};5_33_10_40,;;103_0;3_10_2", kCells), .bet = "2", .lines = "15"});
+    const HistoryStep& spin = round.steps.at(0);
+    EXPECT_EQ(Texts(spin),
+              (std::vector<std::string>{"Line 5|10|2|20", "Symbol11 Symbol11 Symbol11|-|-|-", "×2 Symbol10|-|-|-"}));
+    ASSERT_TRUE(spin.total);
+    EXPECT_EQ(std::pair(spin.total->bet, spin.total->win), std::pair(30.0, 40.0));
+    EXPECT_EQ(round.note, "( 3 - 10 )");
+    EXPECT_EQ(round.listNote, "3-10");
+}
+
+TEST_F(LotusLadHistory, LotusRowsNeedTheFreeGameFieldsAndInAFreeRoundALine) {
+    struct Case {
+        std::string_view wins, lotuses, free;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        // The spin that won free games: a gold lotus's row, then a red one's, as the record lists them.
+        {"", "111_101_0", "0_0_1", {"Symbol10|-|-|-", "Symbol11|-|-|-"}},
+        {"", "112_0", "7_0_4", {"Symbol10 Symbol10|-|-|-"}},
+        {"", "101_112_0", "", {}},
+        {"", "102_0", "3_10_4", {}},
+        {"0_49_100_500,",
+         "102_0",
+         "3_10_4",
+         {"Symbol4|100|-|125", "Symbol11 Symbol11|-|-|-", "×4 Symbol10 Symbol10|-|-|-"}},
+    };
+    for (const Case& c : cases) {
+        const HistoryRound round =
+            ReadRecord({.result = fmt::format("{};{};;{};{}", kCells, c.wins, c.lotuses, c.free), .bet = "1"});
+        EXPECT_EQ(Texts(round.steps.at(0)), c.rows) << c.lotuses << " " << c.free;
+        EXPECT_EQ(round.note.empty(), c.free.empty());
+    }
+}
+
+TEST_F(LotusLadHistory, AnAllOfAKindRowShowsItsSymbolAndNoBet) {
+    const HistoryRound round = ReadRecord({.result = fmt::format("{};0_49_100_500,;;0;", kCells), .bet = "2"});
+    EXPECT_EQ(Texts(round.steps.at(0)), (std::vector<std::string>{"Symbol4|100|-|500"}));
+    const ExpectedErrors wrongKey("獎項錯誤");
+    const HistoryRound unknown = ReadRecord({.result = fmt::format("{};0_45_100_500,;;0;", kCells), .bet = "2"});
+    EXPECT_EQ(Texts(unknown.steps.at(0)), (std::vector<std::string>{"|100|-|500"})) << "no picture for a line's key";
+}
+
+}  // namespace
+}  // namespace gh::lotus_lad
