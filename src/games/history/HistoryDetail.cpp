@@ -154,6 +154,7 @@ bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {
     const float x = pictured ? layout.board.x : 0;
     look::AddLabel(page, "HistoryStepTitle", step.title, {x, layout.titleY}, {600, 44}, look::kTitle.Sized(30));
     HistoryRound marks{.marks = round_.marks};
+    marks.marks.insert(marks.marks.end(), round_.detailMarks.begin(), round_.detailMarks.end());
     if (!panels_) marks.note = round_.note;
     DrawMarks(AddNode(page, "Above", {x, layout.marksY}), marks, {130, 36}, Axis::Horizontal);
 
