@@ -9,6 +9,8 @@ namespace {
 
 enum Field { kCells, kLineWins, kFree, kBought, kReverse, kRespin, kApples };
 
+constexpr double kBoughtPriceToBet = 100;
+
 // The apples' multipliers, "*12", on their cells; with `lit`, every other cell dimmed.
 HistoryBoard BoardOf(const std::vector<int>& cells, const RecordText& odds, bool lit) {
     HistoryBoard board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows());
@@ -56,13 +58,19 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                                .total = HistoryTotal{}});
     }
 
+    // A bought game is marked in the detail. Its purchase totals at a hundredth of the price paid, and its later
+    // rounds without a bet.
     const RecordText bought = parts.Cut(kBought, '_');
     if (bought.Has(0)) {
         round.free = true;
-        if (bought.Int(1) == 0) {
-            MarkBought(round, row.totalBet);
-        } else {
-            round.marks.push_back(Tr("history.bought"));
+        round.detailMarks.push_back(Tr("history.bought"));
+        HistoryStep& first = round.steps.front();
+        double won = 0;
+        for (const HistoryLine& line : first.lines) {
+            won += line.win.value_or(0);
+        }
+        if (won > 0) {
+            first.total = HistoryTotal{.bet = bought.Int(1) == 0 ? row.totalBet / kBoughtPriceToBet : 0, .win = won};
         }
     }
     return round;

@@ -49,7 +49,11 @@ TEST(VenomFruitHistory, ABoughtGamesPurchaseIsTotalledAtTheBetItWasBoughtFor) {
     ASSERT_TRUE(first.steps.at(0).total);
     EXPECT_EQ(first.steps.at(0).total->bet, 25);
     EXPECT_TRUE(first.free);
-    EXPECT_FALSE(Read("2_0_5_5;;4_3", 0).steps.at(0).total) << "later rounds as they were played";
+    ASSERT_TRUE(Read("2_0_5_5;;4_3").steps.at(0).total);
+    EXPECT_EQ(Read("2_0_5_5;;4_3").steps.at(0).total->bet, 0) << "later rounds have no bet of their own";
+    EXPECT_FALSE(Read(";;4_3").steps.at(0).total) << "a bought round that won nothing";
+    EXPECT_TRUE(first.marks.empty()) << "the list leaves the mark to the detail";
+    EXPECT_EQ(first.detailMarks, std::vector<Phrase>{Tr("history.bought")});
     EXPECT_EQ(Read("2_0_5_5;3_10").note, "(3-10)");
     Room().IndepGameBetMulti = multiple;
 }
