@@ -54,8 +54,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const int second = parts.Has(kRespin) ? kRespin : parts.Has(kReverse) ? kReverse : -1;
     if (second >= 0) {
         round.steps.push_back({.title = Tr(parts.Has(kReverse) ? "vf.page_reverse" : "vf.page_respin"),
-                               .board = BoardOf(parts.Cut(second, ',').Ints(), odds, true),
-                               .total = HistoryTotal{}});
+                               .board = BoardOf(parts.Cut(second, ',').Ints(), odds, true)});
     }
 
     // A bought game is marked in the detail. Its purchase totals at a hundredth of the price paid, and its later
@@ -72,6 +71,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (won > 0) {
             first.total = HistoryTotal{.bet = bought.Int(1) == 0 ? row.totalBet / kBoughtPriceToBet : 0, .win = won};
         }
+    }
+    // The table is the round's: the second page lists the same rows under its board.
+    if (round.steps.size() == 2) {
+        round.steps[1].lines = round.steps[0].lines;
+        round.steps[1].total = round.steps[0].total;
     }
     return round;
 }

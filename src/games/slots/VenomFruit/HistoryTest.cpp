@@ -36,6 +36,8 @@ TEST(VenomFruitHistory, ASecondPageShowsTheBoardAfterTheRespinOrTheReverseGame) 
     EXPECT_EQ(respun.steps[1].title, Tr("vf.page_respin"));
     EXPECT_FALSE(respun.steps[1].board.cells.at(9).dim) << "an apple that came is lit";
     EXPECT_TRUE(respun.steps[1].board.cells.at(10).dim);
+    ASSERT_EQ(respun.steps[1].lines.size(), 1u) << "the round's table stands under both pages";
+    EXPECT_EQ(respun.steps[1].lines[0].win, 250);
 
     const HistoryRound both = page(kCells, kSecond);
     EXPECT_EQ(both.steps.at(1).title, Tr("vf.page_reverse"));
