@@ -162,6 +162,7 @@ bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {
         whole = AddRecordPicture(page, step.badge, {badgeX, layout.titleY}, kBadge);
     }
     HistoryRound marks{.marks = round_.marks};
+    marks.marks.insert(marks.marks.end(), round_.detailMarks.begin(), round_.detailMarks.end());
     if (!panels_) marks.note = round_.note;
     DrawMarks(AddNode(page, "Above", {x, layout.marksY}), marks, {130, 36}, Axis::Horizontal);
 

@@ -1,5 +1,7 @@
 #include "games/slots/MiserFrostHoard/History.h"
 
+#include <array>
+
 #include "games/history/SlotRecords.h"
 #include "games/slots/MiserFrostHoard/Rules.h"
 
@@ -8,6 +10,15 @@ namespace {
 
 enum Piece { kBoards, kValues, kLineAwards, kBallAwards, kMode };
 enum AwardField { kWhat, kOdds, kBet, kWin };
+
+constexpr int kMostStars = 5;
+
+// The star picture of a star multiplier: the first for 2, and for any other value than 3, 5, 10 and 20.
+std::string StarOf(double multiplier) {
+    constexpr std::array<double, 5> kMultipliers{2, 3, 5, 10, 20};
+    const auto found = std::ranges::find(kMultipliers, multiplier);
+    return fmt::format("HistoryAllWinStar{}", found == kMultipliers.end() ? 1 : found - kMultipliers.begin() + 1);
+}
 
 }  // namespace
 
@@ -20,27 +31,57 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         const RecordText cells = boards.Cut(index, ',');
         const RecordText cellValues = values.Cut(index, ',');
         HistoryStep step{.board = HistoryBoard::Of(cells.Ints(), kGrid.Reels(), kGrid.MaxRows())};
+        const int stars = static_cast<int>(std::ranges::count(cells.Ints(), static_cast<int>(AllWinStar)));
         for (int cell = 0; cell < std::ssize(step.board.cells); ++cell) {
-            if (cellValues.Int(cell) > 0) step.board.cells[cell].text = fmt::format("x{}", cellValues.Int(cell));
+            // The round's own grid writes no value on a respin ball; the respin grid writes every value.
+            const bool respinBall = cells.Int(cell) == Respin && index == 0;
+            if (cellValues.Int(cell) > 0 && !respinBall) {
+                step.board.cells[cell].text = fmt::format("x{}", cellValues.Int(cell));
+            }
+            // The respin grid's stars show the star of their count.
+            if (index > 0 && cells.Int(cell) == AllWinStar && stars >= 1 && stars <= kMostStars) {
+                step.board.cells[cell].sprite = fmt::format("HistoryAllWinStar{}", stars);
+            }
         }
         if (index > 0) step.title = Tr("history.respin");
         round.steps.push_back(std::move(step));
     }
-    for (const RecordText& entry : parts.Cut(kLineAwards, '!').Entries(0)) {
-        round.steps.front().lines.push_back(
-            PayLineRow(kGrid, kLines, std::clamp(entry.Int(kWhat), 1, 25), entry[kOdds], row, entry.Number(kWin)));
+    double won = 0;
+    const RecordText lineAwards = parts.Cut(kLineAwards, '!');
+    for (const RecordText& entry : lineAwards.Entries(0)) {
+        if (!entry.Has(kWhat) || !entry.Has(kBet) || !entry.Has(kWin)) continue;
+        HistoryLine line =
+            PayLineRow(kGrid, kLines, std::clamp(entry.Int(kWhat), 1, 25), entry[kOdds], row, entry.Number(kWin));
+        line.bet.reset();
+        won += entry.Number(kWin);
+        round.steps.front().lines.push_back(std::move(line));
     }
     const RecordText balls = parts.Cut(kBallAwards, '!').Cut(0, ',');
     for (int index = 0; index < std::min(balls.Count(), static_cast<int>(round.steps.size())); ++index) {
         const RecordText entry = balls.Cut(index, '_');
-        if (!entry.Has(kWin)) continue;
-        round.steps[index].lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(AllWinStar)),
-                                            .label = fmt::format("x{}", entry.Int(kWhat)),
-                                            .odds = "x" + entry[kOdds],
-                                            .bet = entry.Number(kBet),
-                                            .win = entry.Number(kWin)});
+        if (!entry.Has(kWhat) || !entry.Has(kBet) || !entry.Has(kWin)) continue;
+        // The odds are the ball total times the whole stars' multiplier.
+        const int total = entry.Int(kWhat);
+        const double multiplier = entry.Number(kOdds);
+        HistoryLine ballRow{.icon = fmt::format("Symbol{}", static_cast<int>(Scatter)),
+                            .label = fmt::format("x{}", total),
+                            .odds = fmt::format("{}", total * static_cast<int>(multiplier)),
+                            .win = entry.Number(kWin)};
+        if (multiplier > 1) ballRow.badges.push_back(StarOf(multiplier));
+        won += entry.Number(kWin);
+        round.steps[index].lines.push_back(std::move(ballRow));
+    }
+    // One total for the round, under the respin grid's list when the line awards have a second section.
+    if (won > 0) {
+        const bool second = lineAwards.Count() >= 2;
+        HistoryStep& last = round.steps.at(second && round.steps.size() >= 2 ? 1 : 0);
+        last.total = HistoryTotal{.bet = second ? 0 : row.totalBet, .win = won};
     }
     const std::string mode = parts[kMode];
+    round.free = !mode.empty();
+    // The list shows the round's own grid bare: no values.
+    round.thumbnail = [board = HistoryBoard::Of(boards.Cut(0, ',').Ints(), kGrid.Reels(), kGrid.MaxRows()),
+                       free = round.free](Node& area) { DrawHistoryBoard(area, board, free); };
     if (mode == "2") round.marks.push_back(Tr("history.bought"));
     if (!mode.empty()) round.marks.push_back(Tr("history.respin"));
     return round;

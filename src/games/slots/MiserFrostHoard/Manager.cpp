@@ -17,6 +17,11 @@ constexpr float kAllAfter = 0.1f;  // at the second fastest speed, before all re
 constexpr int kBoughtMode = 1;
 constexpr double kBigLineWinBets = 10;
 constexpr Color kDark = Gray(0.25f);  // what the reels dim to behind a win
+constexpr Vec2 kReelFrameRim{6, 6};
+// The figure that a ball running past reads, and its blurred colours.
+constexpr int kRunningBallValue = 11;
+constexpr Color kRunningBallTop = Rgb(0xC8DCEE);
+constexpr Color kRunningBallFoot = Rgb(0x7FA8CC);
 
 // State seconds.
 constexpr float kLineWait = 0.5f;
@@ -84,7 +89,14 @@ MiserFrostHoard_QvGM::MiserFrostHoard_QvGM()
 void MiserFrostHoard_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
     reels->dressPasser = [this](int reel, int passer, int symbol) { DressPasser(reel, passer, symbol); };
-    frame_ = reels->GetNode().Parent()->Child("Frame").Get<Image>();
+    Node& window = *reels->GetNode().Parent();
+    frame_ = window.Child("Frame").Get<Image>();
+    // Each reel has a frame of its own too, over its lane.
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        const Node& lane = reels->ReelAt(reel).GetNode();
+        reelFrames_.push_back(AddImage(window, fmt::format("ReelFrame{}", reel), "ReelFrame", lane.position.XY(),
+                                       lane.size + kReelFrameRim));
+    }
     // The bought round takes the button away; the end of its respin sequence brings it back.
     indepMgr->hidden = [this] { return buyHidden_; };
     indepMgr->onConfirm.Subscribe(*this, [this] { buyHidden_ = true; });
@@ -144,6 +156,7 @@ void MiserFrostHoard_QvGM::StartRound() {
     }
     // The round's own spin wears the base pictures; its respin steps their respin ones.
     respinArt_ = Step() > 0;
+    ShowRespinFrame(Step() > 0);
     turnedBalls_.clear();
     if (Step() == 0) {
         starTree->Show(0);
@@ -171,6 +184,8 @@ Routine MiserFrostHoard_QvGM::ReelStop() {
     const int level = SpeedLevel();
     const auto release = [this](int reel) {
         reels->Stop(reel);
+        // A round that carries a respin sequence frames each reel for it as it is let go.
+        ShowRespinFrame(reel, Round().FreeGameAction);
         GameAudio().PlaySound(snd_reel_stop_1);
         TreeStarAppear(reel);
     };
@@ -193,6 +208,7 @@ Routine MiserFrostHoard_QvGM::ReelStop() {
 void MiserFrostHoard_QvGM::QuickResult() {
     PlayedBackGame::QuickResult();
     for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        ShowRespinFrame(reel, Round().FreeGameAction);
         TreeStarAppear(reel);
     }
 }
@@ -263,13 +279,36 @@ void MiserFrostHoard_QvGM::DressCell(CellView& view, int symbol) const {
 }
 
 void MiserFrostHoard_QvGM::DressPasser(int reel, int passer, int symbol) const {
+    Image& picture = reels->ReelAt(reel).PasserAt(passer);
     if (respinArt_) {
-        reels->ReelAt(reel).PasserAt(passer).SetSprite(FindSprite(fmt::format("RespinSymbol{}_Blur", symbol)));
+        picture.SetSprite(FindSprite(fmt::format("RespinSymbol{}_Blur", symbol)));
     }
+    // A ball running past always reads the same figure, in the blurred look of a value from 10 to 19.
+    Node& node = picture.GetNode();
+    Node* value = node.FindChild("Value");
+    if (symbol != Scatter) {
+        if (value != nullptr) value->SetActive(false);
+        return;
+    }
+    if (value == nullptr) {
+        const TextStyle style = kOverSymbol.Colored(kRunningBallTop, kRunningBallFoot);
+        value = &AddText(node, "Value", fmt::format("x{}", kRunningBallValue), {}, node.size, style).GetNode();
+    }
+    value->SetActive(true);
 }
 
 void MiserFrostHoard_QvGM::ShowRespinFrame(bool on) {
-    frame_->SetSprite(on ? "ReelFrameRespin" : "ReelFrame");
+    for (int reel = 0; reel < std::ssize(reelFrames_); ++reel) {
+        ShowRespinFrame(reel, on);
+    }
+}
+
+// The window's frame is in the respin art once every reel's is.
+void MiserFrostHoard_QvGM::ShowRespinFrame(int reel, bool on) {
+    reelFrames_.at(reel)->SetSprite(on ? "ReelFrameRespin" : "ReelFrame");
+    const bool all = std::ranges::all_of(
+        reelFrames_, [](const Ref<Image>& frame) { return frame->sprite == FindSprite("ReelFrameRespin"); });
+    frame_->SetSprite(all ? "ReelFrameRespin" : "ReelFrame");
 }
 
 Routine MiserFrostHoard_QvGM::ChangeToRespinArt() {
@@ -295,8 +334,6 @@ void MiserFrostHoard_QvGM::TurnIntoBall(int cell) {
 
 void MiserFrostHoard_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
-    // A round that carries a respin sequence frames its reels for it as they land.
-    if (Steps() > 0) ShowRespinFrame(true);
     bool ball = false;
     bool star = false;
     for (const int cell : reels->CellsOf(reel)) {

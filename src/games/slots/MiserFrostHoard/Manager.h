@@ -75,6 +75,7 @@ private:
     // was: it wears its held picture.
     bool HeldOver(int cell, int symbol) const;
     void ShowRespinFrame(bool on);
+    void ShowRespinFrame(int reel, bool on);
     // From the middle reel outward, the cells take their respin pictures.
     Routine ChangeToRespinArt();
     // The respin ball that drove the step turns into a ball.
@@ -82,6 +83,7 @@ private:
 
     MiserAward award_;
     Ref<Image> frame_;
+    std::vector<Ref<Image>> reelFrames_;
     bool respinArt_ = false;  // the cells wear their respin pictures
     Cells turnedBalls_;       // respin balls shown as balls since their step was driven
     bool buyHidden_ = false;  // from a confirmed purchase until its round, or its respin sequence, is over

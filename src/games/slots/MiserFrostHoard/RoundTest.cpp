@@ -69,6 +69,48 @@ TEST_F(MiserFrostHoardRound, TheReelsChangeIntoTheirRespinArtFromTheMiddleOutwar
     ExpectCreditSettled();
 }
 
+// A ball running past reads x11 and nothing else does; a round that carries a respin sequence turns each reel's frame
+// to the respin art as the reel is let go, and the next spin starts them all in the base art.
+TEST_F(MiserFrostHoardRound, RunningBallsReadElevenAndEachReelsFrameTurnsAsItIsLetGo) {
+    const auto frameOf = [](int reel) -> const Image& {
+        return Slot().reels->GetNode().Parent()->Child(fmt::format("ReelFrame{}", reel)).Get<Image>();
+    };
+    Deal("respin");
+    Stake();
+    bool ballRan = false;
+    bool otherRead = false;
+    bool turnedBeforeTheRest = false;
+    PlayUntil("the respin ball", [&] {
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            const Reel& strip = Slot().reels->ReelAt(reel);
+            if (!strip.IsSpinning()) continue;
+            for (int passer = 0; passer < strip.PasserCount(); ++passer) {
+                const Node& node = strip.PasserAt(passer).GetNode();
+                const Node* value = node.FindChild("Value");
+                const bool reads = value != nullptr && value->ActiveSelf() && node.ActiveSelf();
+                const bool ball = strip.PasserAt(passer).sprite == BlurredSymbolSprite(Scatter);
+                if (reads && ball) ballRan = ballRan || value->Get<Text>().GetText() == "x11";
+                otherRead = otherRead || (reads && !ball);
+            }
+        }
+        turnedBeforeTheRest = turnedBeforeTheRest || (frameOf(0).sprite == FindSprite("ReelFrameRespin") &&
+                                                      frameOf(4).sprite == FindSprite("ReelFrame"));
+        return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_hit_1);
+    });
+    EXPECT_TRUE(ballRan);
+    EXPECT_FALSE(otherRead);
+    EXPECT_TRUE(turnedBeforeTheRest) << "the first reel let go before the last";
+    PlayOut();
+    Deal("lose");
+    Stake();
+    Wait(0.1);
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        EXPECT_EQ(frameOf(reel).sprite, FindSprite("ReelFrame")) << reel;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(MiserFrostHoardRound, ABoughtRoundTakesTheBuyButtonAwayUntilThreeSecondsIntoTheClosingOfItsSequence) {
     Deal("buy");
     Tap("BuyButton");

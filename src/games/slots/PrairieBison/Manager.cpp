@@ -168,7 +168,11 @@ Routine PrairieBison_QvGM::PlayOpening() {
     GameAudio().StopSong(PrairieBison_Song::PB_NormalGameBGMOP);
     gameOPAni->Destroy();
     gameOPAni = nullptr;
-    CheckBGM();
+    if (freeGame.bonusTime || mini_.respinTime) {
+        PlayFeatureSong();  // a feature taken up at the start
+    } else {
+        CheckBGM();
+    }
 }
 
 // Half the buffalos are of each figure; a far one is small and slow, a near one large and quick.
@@ -285,18 +289,20 @@ Routine PrairieBison_QvGM::SettleFinishedFreeGame() {
     ClearHerd();
 }
 
+// Only the base game's song: the free game and the respin game start theirs as they open, and leave them be.
 bool PrairieBison_QvGM::CheckBGM() {
-    if (OpeningPlays()) {
-        return false;  // its own song plays until it is over
+    if (OpeningPlays() || freeGame.bonusTime || mini_.respinTime) {
+        return false;  // the opening plays its own song until it is over
     }
-    if (!mini_.respinTime) {
-        return SlotGame::CheckBGM();
+    return SlotGame::CheckBGM();
+}
+
+// The song of the feature that runs, unless it plays already: the respin game's, else the free game's.
+void PrairieBison_QvGM::PlayFeatureSong() {
+    const AudioTag song = mini_.respinTime ? AudioTag(PrairieBison_Song::PB_SmallGameBGM) : cues.freeSong;
+    if (!GameAudio().IsSpecialSongPlaying(song)) {
+        GameAudio().PlaySong(song);
     }
-    if (GameAudio().IsSpecialSongPlaying(PrairieBison_Song::PB_SmallGameBGM)) {
-        return false;
-    }
-    GameAudio().PlaySong(PrairieBison_Song::PB_SmallGameBGM);
-    return true;
 }
 
 // A respin that is owed goes out with the next press; one that has been played ends the respin game.
@@ -319,7 +325,7 @@ Routine PrairieBison_QvGM::OpenFreeGame() {
     freeGame.Begin(SeverTotalWin, SeverTotalWin);
     freeGame.spins = kFreeGames;
     Instantiate_AniObject(Buffalo_A);
-    CheckBGM();
+    PlayFeatureSong();
     LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
     const RoutineHandle title = StartRoutine(banner->Show(FreeSpinsWonText(freeGame.spins), times.opening));
@@ -565,7 +571,7 @@ void PrairieBison_QvGM::StartRespins() {
         x1Frame->SetActive(false);
     }
     PlaceRopeFrame();
-    CheckBGM();
+    PlayFeatureSong();
 }
 
 // The held reels are left as reels of the game's buffalo, of Buffalo_A or of Buffalo_B.

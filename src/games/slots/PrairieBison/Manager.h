@@ -49,6 +49,7 @@ private:
     void ShowFirstBoard() override;
     void Resume() override;
     bool CheckBGM() override;
+    void PlayFeatureSong();
     Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
     Routine ShowSettlement() override;

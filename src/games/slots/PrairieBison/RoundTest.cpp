@@ -101,6 +101,35 @@ TEST_F(PrairieBisonRound, TheRespinTitleSoundsItsBreakAndTheJackpotHasItsOwnSong
     ExpectCreditSettled();
 }
 
+// The free game and the respin game start their songs as they open; checking the song in them starts none, not even
+// their own when it has stopped.
+TEST_F(PrairieBisonRound, TheSongCheckLeavesTheFeaturesSongsAlone) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free game", [] { return Slot().freeGame.bonusTime; }, kRoundTimeout);
+    Wait(1.2);  // the game's song fades out
+    EXPECT_TRUE(Playing(PrairieBison_Song::PB_FreeGameBGM));
+    EXPECT_FALSE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    GameAudio().StopSong(PrairieBison_Song::PB_FreeGameBGM, false);
+    EXPECT_FALSE(static_cast<SlotGame&>(Slot()).CheckBGM());
+    EXPECT_FALSE(Playing(PrairieBison_Song::PB_FreeGameBGM));
+    EXPECT_FALSE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    PlayOut();
+    EXPECT_TRUE(Playing(PrairieBison_Song::PB_NormalGameBGM)) << "back in the base game";
+
+    Deal("respin-buffalo-b");
+    Stake();
+    WaitUntil("the respin game", [] { return Slot().MiniGame().respinTime; }, kRoundTimeout);
+    WaitUntil("its song", [] { return Playing(PrairieBison_Song::PB_SmallGameBGM); }, kRoundTimeout);
+    GameAudio().StopSong(PrairieBison_Song::PB_SmallGameBGM, false);
+    EXPECT_FALSE(static_cast<SlotGame&>(Slot()).CheckBGM());
+    EXPECT_FALSE(Playing(PrairieBison_Song::PB_SmallGameBGM));
+    EXPECT_FALSE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A bonus symbol's landing sound is not started again while it still rings from the reel before.
 TEST_F(PrairieBisonRound, ABonusLandingDoesNotCutTheOneBefore) {
     WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });

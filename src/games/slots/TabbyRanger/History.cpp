@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "games/history/SlotRecords.h"
+#include "games/slots/TabbyRanger/Manager.h"
 #include "games/slots/TabbyRanger/Rules.h"
 
 namespace gh::tabby_ranger {
@@ -11,7 +12,7 @@ enum Field { kBoard, kLineWins, kSpinGame, kJackpot, kFree };
 enum SpinField { kLevels, kValues, kSpinWin };
 enum FreeField { kBought, kPlayed, kTotal };
 
-// Empty cells are gaps; a boots cell carries its value.
+// Empty cells are gaps; a boots cell carries its value, in the colour of its level.
 HistoryBoard SpinBoard(const RecordText& levels, const RecordText& values) {
     std::vector<int> ids;
     for (int cell = 0; cell < kCells; ++cell) {
@@ -22,6 +23,7 @@ HistoryBoard SpinBoard(const RecordText& levels, const RecordText& values) {
     for (int cell = 0; cell < kCells; ++cell) {
         if (ids[cell] > 0) {
             board.cells[cell].text = values[cell];
+            board.cells[cell].textColor = LevelColor(LevelOf(ids[cell]));
         }
     }
     return board;
@@ -64,7 +66,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.free = free[kBought] != "0" || free[kTotal] != "0";
         round.hidden = free[kPlayed] == "0";
         if (free[kBought] == "1") {
-            round.marks.push_back(Tr("history.bought"));
+            round.detailMarks.push_back(Tr("history.bought"));
         }
     }
     return round;

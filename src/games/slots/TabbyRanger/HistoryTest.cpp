@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/slots/TabbyRanger/Rules.h"
+#include "games/slots/TabbyRanger/Manager.h"
 
 namespace gh::tabby_ranger {
 namespace {
@@ -26,13 +26,17 @@ TEST(TabbyRangerHistory, ASpinGameHasARowAtItsOddsAndAPageOfItsLastBoard) {
     EXPECT_EQ(board.cells.at(6).sprite, "Symbol15");
     EXPECT_EQ(board.cells.at(6).text, "20");
     EXPECT_EQ(board.cells.at(1).sprite, "") << "an empty cell";
+    EXPECT_EQ(board.cells.at(0).textColor, LevelColor(1));
+    EXPECT_EQ(board.cells.at(3).textColor, LevelColor(2));
+    EXPECT_EQ(board.cells.at(6).textColor, LevelColor(3));
     EXPECT_FALSE(round.free);
 }
 
 TEST(TabbyRangerHistory, FreeRoundsShowTheirCountAndTheOpeningRoundIsLeftOut) {
     EXPECT_TRUE(Read(";;;0_3_10").free);
     EXPECT_EQ(Read(";;;0_3_10").note, "(3-10)");
-    EXPECT_EQ(Read(";;;1_3_10").marks.size(), 1u) << "bought";
+    EXPECT_EQ(Read(";;;1_3_10").detailMarks.size(), 1u) << "bought, marked in the detail";
+    EXPECT_TRUE(Read(";;;1_3_10").marks.empty());
     EXPECT_TRUE(Read(";;;1_0_10").hidden);
     EXPECT_FALSE(Read(";;;").hidden);
     EXPECT_FALSE(Read(";;;").free);

@@ -300,7 +300,7 @@ public:
             *respin_, "Flames", {-kSideColumnX, kFlamesY},
             {.count = kFlames, .off = "FlameOut", .on = "Flame", .size = {48, 48}, .pitch = kFlamePitch});
         respin_->SetActive(false);
-        GameHistory::AddTo(scene, {.read = ReadRecord});
+        GameHistory::AddTo(scene, {.read = ReadRecord, .snapping = true});
     }
 
     void OnCreate() override {

@@ -9,6 +9,8 @@ namespace {
 
 enum Field { kCells, kLineWins, kFree, kBought, kReverse, kRespin, kApples };
 
+constexpr double kBoughtPriceToBet = 100;
+
 // The apples' multipliers, "*12", on their cells; with `lit`, every other cell dimmed.
 HistoryBoard BoardOf(const std::vector<int>& cells, const RecordText& odds, bool lit) {
     HistoryBoard board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows());
@@ -52,18 +54,28 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const int second = parts.Has(kRespin) ? kRespin : parts.Has(kReverse) ? kReverse : -1;
     if (second >= 0) {
         round.steps.push_back({.title = Tr(parts.Has(kReverse) ? "vf.page_reverse" : "vf.page_respin"),
-                               .board = BoardOf(parts.Cut(second, ',').Ints(), odds, true),
-                               .total = HistoryTotal{}});
+                               .board = BoardOf(parts.Cut(second, ',').Ints(), odds, true)});
     }
 
+    // A bought game is marked in the detail. Its purchase totals at a hundredth of the price paid, and its later
+    // rounds without a bet.
     const RecordText bought = parts.Cut(kBought, '_');
     if (bought.Has(0)) {
         round.free = true;
-        if (bought.Int(1) == 0) {
-            MarkBought(round, row.totalBet);
-        } else {
-            round.marks.push_back(Tr("history.bought"));
+        round.detailMarks.push_back(Tr("history.bought"));
+        HistoryStep& first = round.steps.front();
+        double won = 0;
+        for (const HistoryLine& line : first.lines) {
+            won += line.win.value_or(0);
         }
+        if (won > 0) {
+            first.total = HistoryTotal{.bet = bought.Int(1) == 0 ? row.totalBet / kBoughtPriceToBet : 0, .win = won};
+        }
+    }
+    // The table is the round's: the second page lists the same rows under its board.
+    if (round.steps.size() == 2) {
+        round.steps[1].lines = round.steps[0].lines;
+        round.steps[1].total = round.steps[0].total;
     }
     return round;
 }

@@ -36,6 +36,8 @@ TEST(VenomFruitHistory, ASecondPageShowsTheBoardAfterTheRespinOrTheReverseGame) 
     EXPECT_EQ(respun.steps[1].title, Tr("vf.page_respin"));
     EXPECT_FALSE(respun.steps[1].board.cells.at(9).dim) << "an apple that came is lit";
     EXPECT_TRUE(respun.steps[1].board.cells.at(10).dim);
+    ASSERT_EQ(respun.steps[1].lines.size(), 1u) << "the round's table stands under both pages";
+    EXPECT_EQ(respun.steps[1].lines[0].win, 250);
 
     const HistoryRound both = page(kCells, kSecond);
     EXPECT_EQ(both.steps.at(1).title, Tr("vf.page_reverse"));
@@ -49,7 +51,11 @@ TEST(VenomFruitHistory, ABoughtGamesPurchaseIsTotalledAtTheBetItWasBoughtFor) {
     ASSERT_TRUE(first.steps.at(0).total);
     EXPECT_EQ(first.steps.at(0).total->bet, 25);
     EXPECT_TRUE(first.free);
-    EXPECT_FALSE(Read("2_0_5_5;;4_3", 0).steps.at(0).total) << "later rounds as they were played";
+    ASSERT_TRUE(Read("2_0_5_5;;4_3").steps.at(0).total);
+    EXPECT_EQ(Read("2_0_5_5;;4_3").steps.at(0).total->bet, 0) << "later rounds have no bet of their own";
+    EXPECT_FALSE(Read(";;4_3").steps.at(0).total) << "a bought round that won nothing";
+    EXPECT_TRUE(first.marks.empty()) << "the list leaves the mark to the detail";
+    EXPECT_EQ(first.detailMarks, std::vector<Phrase>{Tr("history.bought")});
     EXPECT_EQ(Read("2_0_5_5;3_10").note, "(3-10)");
     Room().IndepGameBetMulti = multiple;
 }

@@ -1,0 +1,61 @@
+#include "games/slots/MiserFrostHoard/History.h"
+
+#include <gtest/gtest.h>
+
+#include "games/slots/MiserFrostHoard/Rules.h"
+
+namespace gh::miser_frost_hoard {
+namespace {
+
+// A respin ball on cell 0, balls valued 1 and 5 on cells 1 and 2, stars on cells 3 to 5.
+constexpr std::string_view kBoard = "13,11,11,12,12,12,1,2,3,4,5,6,7,8,9";
+constexpr std::string_view kValues = "4,1,5,0,0,0,0,0,0,0,0,0,0,0,0";
+
+HistoryRound Read(std::string_view rest, bool respin = false) {
+    const std::string cells = respin ? fmt::format("{}!{}", kBoard, kBoard) : std::string(kBoard);
+    const std::string values = respin ? fmt::format("{}!{}", kValues, kValues) : std::string(kValues);
+    return ReadRecord({.totalBet = 50, .result = fmt::format("{};{};{}", cells, values, rest), .bet = "2"});
+}
+
+TEST(MiserFrostHoardHistory, ValuesStandOnTheBallsAndTheRespinGridsStarsShowTheirCount) {
+    const HistoryRound round = Read(";;1", true);
+    ASSERT_EQ(round.steps.size(), 2u);
+    const HistoryBoard& first = round.steps[0].board;
+    EXPECT_EQ(first.cells.at(0).text, "") << "no value on the round's own respin ball";
+    EXPECT_EQ(first.cells.at(1).text, "x1");
+    EXPECT_EQ(first.cells.at(2).text, "x5");
+    EXPECT_EQ(first.cells.at(3).sprite, "Symbol12");
+    const HistoryBoard& second = round.steps[1].board;
+    EXPECT_EQ(second.cells.at(0).text, "x4") << "the respin grid writes every value";
+    EXPECT_EQ(second.cells.at(3).sprite, "HistoryAllWinStar3") << "three stars";
+    EXPECT_TRUE(round.free);
+}
+
+TEST(MiserFrostHoardHistory, LinesAndBallsHaveNoBetAndOneTotalOfTheRound) {
+    const HistoryRound round = Read("25_1.6_0_3.2,;4_5_0_1000,;");
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].odds, "1.6");
+    EXPECT_FALSE(lines[0].bet);
+    EXPECT_EQ(lines[1].label, Phrase("x4"));
+    EXPECT_EQ(lines[1].odds, "20") << "ball total times the multiplier";
+    EXPECT_FALSE(lines[1].bet);
+    EXPECT_EQ(lines[1].badges, std::vector<std::string>{"HistoryAllWinStar3"});
+    ASSERT_TRUE(round.steps[0].total);
+    EXPECT_DOUBLE_EQ(round.steps[0].total->win, 1003.2);
+    EXPECT_EQ(round.steps[0].total->bet, 50);
+    EXPECT_FALSE(round.free);
+
+    // With a second section of line awards the total stands under the respin grid, without a bet.
+    const HistoryRound respun = Read("25_1.6_0_3.2,!;,4_1_0_200;1", true);
+    EXPECT_FALSE(respun.steps.at(0).total);
+    ASSERT_TRUE(respun.steps.at(1).total);
+    EXPECT_DOUBLE_EQ(respun.steps[1].total->win, 203.2);
+    EXPECT_EQ(respun.steps[1].total->bet, 0);
+    EXPECT_TRUE(respun.steps[1].lines.at(0).badges.empty()) << "a multiplier of 1 has no star";
+
+    EXPECT_FALSE(Read(";;").steps.at(0).total) << "a round without wins";
+}
+
+}  // namespace
+}  // namespace gh::miser_frost_hoard
