@@ -24,15 +24,21 @@ GameDescriptor DescribeTidelord8() {
     using namespace tidelord8;
     using fish::FishIcon;
     // The lock multiple's button writes only the bet a lock shot makes, the crab's tip has no sound of its own, and a
-    // big win's coins fall towards their seat.
-    GameDescriptor game =
-        fish::DescribeFishGame({GameKind::Tidelord8}, {.writesLockMultiple = false,
-                                                       .tipSounds = false,
-                                                       .showersFallToTheSeat = true,
-                                                       .lockShotFlashes = true,
-                                                       .showsNeighboursLockIcon = true,
-                                                       .autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish),
-                                                       .install = Install});
+    // big win's coins fall towards their seat. The crabs' weapons strike without shaking the sea, a caught whale pays
+    // with its coin burst alone, and only the ghost ship's and the ice phoenix's awakenings dim the sea. The octopus
+    // counts its multiplier up itself.
+    GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
+                                                 {.writesLockMultiple = false,
+                                                  .tipSounds = false,
+                                                  .showersFallToTheSeat = true,
+                                                  .lockShotFlashes = true,
+                                                  .showsNeighboursLockIcon = true,
+                                                  .crabWeaponsShake = false,
+                                                  .whalesFountCoins = false,
+                                                  .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
+                                                  .octopusWritesTheServersMultipliers = false,
+                                                  .autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish),
+                                                  .install = Install});
     game.help.push_back(
         fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},
                                                       {FishIcon(Special_LigntningChain), "fish.help.chain"},
