@@ -87,6 +87,9 @@ struct Edition {
     // An awakening keeps the win so far that the server answers its attacks with, writes it on the seat's title, and
     // closes on it; otherwise it closes on the seat's power-up score.
     bool awakeningsFollowTheServersWin = false;
+    // The octopus's awakening writes the server's multipliers, to its music and the sounds of its strikes; otherwise
+    // it counts them up from X2 itself, with neither, and leaves its win on the title for two seconds.
+    bool octopusWritesTheServersMultipliers = true;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // The developers' auto-test panel comes with the table, to be shown when the settings ask for it.

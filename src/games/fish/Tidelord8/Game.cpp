@@ -24,16 +24,22 @@ GameDescriptor DescribeTidelord8() {
     using namespace tidelord8;
     using fish::FishIcon;
     // The lock multiple's button writes only the bet a lock shot makes, the crab's tip has no sound of its own, and a
-    // big win's coins fall towards their seat.
-    GameDescriptor game =
-        fish::DescribeFishGame({GameKind::Tidelord8}, {.writesLockMultiple = false,
-                                                       .tipSounds = false,
-                                                       .showersFallToTheSeat = true,
-                                                       .lockShotFlashes = true,
-                                                       .showsNeighboursLockIcon = true,
-                                                       .hasAutoTestPanel = false,
-                                                       .autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish),
-                                                       .install = Install});
+    // big win's coins fall towards their seat. The crabs' weapons strike without shaking the sea, a caught whale pays
+    // with its coin burst alone, and only the ghost ship's and the ice phoenix's awakenings dim the sea. The octopus
+    // counts its multiplier up itself, and the developers' auto-test panel is not offered.
+    GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
+                                                 {.writesLockMultiple = false,
+                                                  .tipSounds = false,
+                                                  .showersFallToTheSeat = true,
+                                                  .lockShotFlashes = true,
+                                                  .showsNeighboursLockIcon = true,
+                                                  .crabWeaponsShake = false,
+                                                  .whalesFountCoins = false,
+                                                  .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
+                                                  .octopusWritesTheServersMultipliers = false,
+                                                  .hasAutoTestPanel = false,
+                                                  .autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish),
+                                                  .install = Install});
     game.help.push_back(
         fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},
                                                       {FishIcon(Special_LigntningChain), "fish.help.chain"},

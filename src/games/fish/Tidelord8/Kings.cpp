@@ -15,9 +15,11 @@ using enum fish::EFishType;
 constexpr std::array kSpecialFish{KillerWhale,       GoldenWhale,       GaintClownFish,  GaintWingdancerFish,
                                   GaintPufferFish,   GeneralLobster,    CritKingSquid,   Buddha,
                                   Activy_DragonBoat, Activy_MoonRabbit, Activy_DanceLion};
-// The kings that have a scene here. All but the ice dragon awaken.
-constexpr std::array kKings{King_GoldenSpiderCrab, King_ThunderDragon, King_Mermaid,  King_IceDragon,
-                            King_Poseidon,         King_IcePhoenix,    King_RedDragon};
+// Each boss scene brings its own king. All but the ice dragon awaken.
+constexpr std::array kKings{King_Crocodile, King_SpiderCrab, King_DragonTurtle, King_FireDragon, King_ThunderDragon,
+                            King_Mermaid,   King_AnglerFish, King_RedDragon,    King_Phoenix,    King_Octopus,
+                            King_RockSkull, King_Vampire,    King_GhostShip,    King_IcePhoenix, King_GoldenSpiderCrab,
+                            King_IceDragon, King_Poseidon};
 constexpr Vec2 kPalmAt{-610, -150};
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Playing at the table: the guns, the seats, and what a server may get wrong.
+#include <tuple>
+
 #include "base/Strings.h"
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
@@ -8,21 +10,28 @@
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Camera.h"
 #include "engine/motion/Particles.h"
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "games/fish/Field.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/FishTableTest.h"
+#include "games/fish/MusicMessage.h"
 #include "games/fish/Sounds.h"
 #include "games/fish/Tidelord8/History.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
+#include "games/fish/rules/CatchTexts.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
 #include "server/PracticeServer.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::fish {
 namespace {
@@ -375,6 +384,21 @@ TEST_F(Tidelord8Table, ADragonBoatPowersUpEvenAfterItIsCaughtAndReportsTheEndOnc
     }
 }
 
+// A plainly caught dragon boat shakes, pays, and is gone a second and a half after the catch without fading.
+TEST_F(Tidelord8Table, ACaughtDragonBoatGoesUnfadedAfterASecondAndAHalf) {
+    SitAt(1);
+    Fish& boat = BringIntoSight(Activy_DragonBoat);
+    const int fishNo = boat.uuid;
+    Dealer().Remove(fishNo);
+    Catch(boat, "1");
+    const double caughtAt = Time::Now();
+    Wait(1.4);
+    ASSERT_NE(Table().fishManager->FindFishNo(fishNo), nullptr);
+    EXPECT_FLOAT_EQ(boat.GetNode().alpha, 1);
+    Wait(caughtAt + 1.6 - Time::Now());
+    EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
+}
+
 TEST_F(Tidelord8Table, ASecondFreeGunKeepsTheFirstOnesTargets) {
     SitAt(1);
     const int first = BringIntoSight(Shark).uuid, second = BringIntoSight(Shark).uuid;
@@ -425,6 +449,107 @@ TEST_F(Tidelord8Table, ABigWinsCoinsFallTowardsTheirSeat) {
         EXPECT_EQ(isAtTheTop, seat->PlayerSeat <= 2) << seat->PlayerSeat;
         EXPECT_EQ(shower.Get<Particles>().style.gravity < 0, isAtTheTop) << seat->PlayerSeat;
     }
+}
+
+// The crabs' bomb and hammer strike without shaking the sea.
+TEST_F(Tidelord8Table, TheCrabsWeaponsStrikeWithoutShakingTheSea) {
+    SitAt(1);
+    for (const auto& [crab, info, weapon] :
+         {std::tuple{BoomCrab, "3", WeaponType::Bomb}, {HammerCrab, "", WeaponType::Hammer}}) {
+        SCOPED_TRACE(EnumName(crab));
+        Catch(BringIntoSight(crab), info);
+        WaitUntil("the weapon", [&] { return Table().MainPlayer->GetWeaponType() == weapon; }, 30);
+        bool shook = false;
+        WaitUntil(
+            "the weapon's end",
+            [&] {
+                shook = shook || Table().mainCamera->IsShaking();
+                return Table().MainPlayer->GetWeaponType() != weapon;
+            },
+            60);
+        EXPECT_FALSE(shook);
+        PlayOut();
+    }
+}
+
+// A caught whale flies to its seat and pays with its coin burst alone: no fountain of coins stands there.
+TEST_F(Tidelord8Table, ACaughtWhalePaysWithItsCoinBurstAlone) {
+    SitAt(1);
+    Fish& whale = BringIntoSight(KillerWhale);
+    const int fishNo = whale.uuid;
+    Dealer().Remove(fishNo);
+    Catch(whale, "");
+    bool fountained = false;
+    for (double waited = 0; waited < 4.5; waited += 0.1) {
+        Wait(0.1);
+        fountained = fountained || !Sight::FindAll("KillerWhaleShow/Coins").empty();
+    }
+    EXPECT_FALSE(fountained);
+    EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr) << "the show is over";
+}
+
+// Of this table's awakenings only the ice phoenix's dims the sea behind its show; the red dragon's leaves it bright.
+TEST_F(Tidelord8Table, OnlyTheIcePhoenixsAwakeningDimsTheSea) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    for (const auto& [king, text, dims] :
+         {std::tuple{King_IcePhoenix, "1,2_15_40,15_40", true}, {King_RedDragon, "2,1_2,50", false}}) {
+        SCOPED_TRACE(EnumName(king));
+        Table().onAwakenKing.Raise({.kingType = king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .win = 40,
+                                    .plan = ReadAwakening(king, text)});
+        Wait(3);
+        const Node* show = manager.GetNode().FindDescendant(EnumName(king) + "Awakening");
+        ASSERT_NE(show, nullptr);
+        const Node* veil = show->FindDescendant("Veil");
+        ASSERT_NE(veil, nullptr);
+        EXPECT_EQ(veil->alpha > 0.1f, dims) << veil->alpha;
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 120);
+        Wait(1);
+    }
+}
+
+// An awakened octopus counts its multiplier up from X2 whatever numbers the server sends, with no music of its own and
+// no sound at its strikes, and leaves its win, the seat's power-up score, on the title for two seconds.
+TEST_F(Tidelord8Table, AnAwakenedOctopusCountsItsOwnMultiplierInSilence) {
+    constexpr double kWinTime = 2, kMargin = 0.1;
+    SitAt(1);
+    const SoundPlays plays;
+    Table().onAwakenKing.Raise({.kingType = King_Octopus,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_Octopus, "7,7,7")});
+    const Node& show = *Scenes::Find<AwakenKingAnimManager>()->GetNode().FindDescendant("King_OctopusAwakening");
+    std::vector<std::string> multipliers;
+    WaitUntil(
+        "the last multiplier",
+        [&] {
+            const Node* text = show.FindDescendant("AwakenTimes");
+            if (text == nullptr || !text->ActiveInHierarchy()) return false;
+            const std::string& shown = text->Get<Text>().GetText();
+            if (multipliers.empty() || multipliers.back() != shown) multipliers.push_back(shown);
+            return shown == "X4";
+        },
+        30);
+    EXPECT_EQ(multipliers, (std::vector<std::string>{"X1", "X2", "X3", "X4"}));
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_LightningBall_Electricity), 0);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_Explos), 0);
+    EXPECT_EQ(show.FindDescendant("Veil")->alpha, 0) << "the sea is not dimmed";
+
+    const Node& title = TitlesOf(*Table().MainPlayer).GetNode();
+    const Node& win = *title.FindDescendant("AwakenTitleWin");
+    WaitUntil("the win", [&] { return win.ActiveInHierarchy(); }, 20);
+    const double openedAt = Time::Now();
+    const double powerUp = Table().mBetPlaneController->GetPowerUpScore(Table().MainPlayer->PlayerSeat);
+    EXPECT_EQ(win.Get<Text>().GetText(), "w " + Score(powerUp));
+    EXPECT_EQ(plays.Of(MusicMessage::GetBossOutBGMName(King_Octopus, false)), 0);
+    EXPECT_EQ(plays.Of(MusicMessage::GetBossOutBGMName(King_Octopus, true)), 0);
+    Wait(kWinTime - kMargin);
+    EXPECT_TRUE(title.FindDescendant("AwakenTitle")->ActiveInHierarchy());
+    WaitUntil("the title's close", [&] { return !title.FindDescendant("AwakenTitle")->ActiveInHierarchy(); }, 3);
+    EXPECT_LT(Time::Now() - openedAt, kWinTime + 1) << "it closes on time";
 }
 
 // Worked from the history's own rules: plain shots are counted bare under their gun's mark and count every catch, a
@@ -494,10 +619,6 @@ protected:
     void SetUp() override {
         Tidelord8Table::SetUp();
         SitAt(1);
-        for (const King& king : kKings) {
-            Table().fishManager->AddKind(KingKind(king.type));
-            manager().kings.push_back(king.type);
-        }
     }
 
     static AwakenKingAnimManager& manager() { return *Scenes::Find<AwakenKingAnimManager>(); }

@@ -2,6 +2,8 @@
 // first attack.
 #include "games/fish/awakening/AwakenKingAnimCtrl.h"
 
+#include "games/fish/FishGame.h"
+
 namespace gh::fish {
 namespace {
 
@@ -49,7 +51,13 @@ private:
 class OctopusAnimCtrl : public MultiplierShow {
 public:
     Routine StartAnimE() override {
-        StartAction();
+        const bool serversMultipliers = Game().edition.octopusWritesTheServersMultipliers;
+        if (serversMultipliers) {
+            StartAction();
+        } else {
+            ShowPowerUpFrame(true);
+            OpenTitle();
+        }
         co_await BringCounterIn();
         while (curTimes < totalTimes) {
             const int attack = curTimes++;
@@ -58,11 +66,11 @@ public:
                 if (IsLastAttack() || angle == chosen) Lash(angle);
             }
             co_await Seconds(0.2);
-            Attack(Plan().multipliers.at(attack));
+            Attack(serversMultipliers ? Plan().multipliers.at(attack) : curTimes + 1);
             if (IsLastAttack()) {
-                MusicMessage::Boss_Explos();
+                if (serversMultipliers) MusicMessage::Boss_Explos();
                 FloatBonusMultipleText(3);
-            } else {
+            } else if (serversMultipliers) {
                 MusicMessage::Electricity();
             }
             co_await Seconds(1.2);
@@ -70,8 +78,8 @@ public:
         co_await Seconds(3);
         MoveBonusMultipleText();
         co_await Seconds(1.3);
-        EndMusic();
-        co_await ShowWin(GetCurrentWin());
+        if (serversMultipliers) EndMusic();
+        co_await ShowWin(GetCurrentWin(), serversMultipliers ? kWinTime : 2);
         co_await CloseTitle();
     }
 

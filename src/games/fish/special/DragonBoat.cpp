@@ -56,7 +56,8 @@ private:
     Routine AwardShow() {
         co_await Sink();
         TitlesOf(*AwardPlayerCtrl).AwardSpecialTitleCtrl(type, "1", win, 0);
-        co_await Tweens::Fade(GetNode(), 0, 0.5);
+        // It goes as it stands, unfaded.
+        co_await Seconds(0.5);
     }
 
     Routine PowerUpAwardShow(double deadScore, double zonZiScore) {
