@@ -160,6 +160,36 @@ TEST_F(Delivery, OnlyServerTypesWithALinkConnect) {
     EXPECT_FALSE(Net::GameConnected());
 }
 
+TEST_F(Delivery, ClosingByServerTypeClosesOnlyTheLinkOfThatType) {
+    SignIn();
+    Net::Connect(ServerType::SmallGame, "127.0.0.1", 1);
+    RunUntil(Net::SmallGameConnected);
+    int tipsHidden = 0;
+    net.Disconnected.Subscribe([&] { ++tipsHidden; });
+    struct Case {
+        int type;
+        bool loginUp, gameUp, smallGameUp;
+    };
+    // AnchorOdyssey's server closes its link itself, and 84 and 200 name none: those close nothing. Every call hides
+    // the loading tip.
+    for (const auto& [type, loginUp, gameUp, smallGameUp] :
+         {Case{22, true, true, true}, Case{84, true, true, true}, Case{200, true, true, true},
+          Case{1, true, false, true}, Case{3, true, true, false}, Case{0, false, true, false}}) {
+        SCOPED_TRACE(type);
+        if (!Net::GameConnected()) {
+            EnterGame(CoinTossDealer::kTable);
+            Await(net.VerificationNoLobbyCompleted);
+        }
+        const int hiddenBefore = tipsHidden;
+        Net::Disconnect(static_cast<ServerType>(type));
+        Settle();
+        EXPECT_EQ(tipsHidden, hiddenBefore + 1);
+        EXPECT_EQ(Net::LoginConnected(), loginUp);
+        EXPECT_EQ(Net::GameConnected(), gameUp);
+        EXPECT_EQ(Net::SmallGameConnected(), smallGameUp);
+    }
+}
+
 class FreshLinks : public InProcessWireTest {};
 
 TEST_F(FreshLinks, AreNotTakenForSilentBeforeAProbeCouldReachThem) {
