@@ -23,7 +23,7 @@ bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side) {
     const bool overlayFound = AddRecordPicture(node, cell.overlay, {}, size);
     if (!cell.text.empty()) {
         const TextStyle style = look::kGoldValue.Sized(side * 0.32f * cell.textScale);
-        AddText(node, "Value", cell.text, {0, side * -0.24f}, {side, side * 0.44f},
+        AddText(node, "Value", cell.text, {0, side * cell.textHeight}, {side, side * 0.44f},
                 cell.textColor ? style.Colored(*cell.textColor) : style);
     }
     return symbolFound && overlayFound;
@@ -91,13 +91,13 @@ bool DrawStep(Node& area, const HistoryStep& step, bool free) {
     return true;
 }
 
-HistoryPainter BoardSquare(std::vector<HistoryBoard> boards, int open, Phrase closed) {
-    return [boards = std::move(boards), open, closed = std::move(closed)](Node& area) {
+HistoryPainter BoardSquare(std::vector<HistoryBoard> boards, int open, Phrase closed, bool free) {
+    return [boards = std::move(boards), open, closed = std::move(closed), free](Node& area) {
         const Vec2 half = area.size * 0.5f;
         for (int number = 0; number < std::ssize(boards); ++number) {
             const Vec2 at{(number % 2 == 0 ? -0.5f : 0.5f) * half.x, (number < 2 ? 0.5f : -0.5f) * half.y};
             Node& place = AddNode(area, fmt::format("Board{}", number), at, half * 0.96f);
-            DrawHistoryBoard(place, boards[number]);
+            DrawHistoryBoard(place, boards[number], free);
             if (number < open || place.ChildCount() == 0) continue;
             const Vec2 board = place.Child(place.ChildCount() - 1).size;
             AddBox(place, "Closed", kBlack.WithAlpha(0.55f), {}, board, 12);

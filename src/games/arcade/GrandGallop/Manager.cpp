@@ -232,6 +232,12 @@ void GrandGallopGM::DealTestOdds() {
 void GrandGallopGM::OnBettingClosed() {
     betPlane->Save(MainUser().EastwardTrek_BetForm);
     resultSeats->OtherPlayerState(MainUser().SeatID);
+    for (int seat = 1; seat <= kTableSeats; ++seat) {
+        if (!resultSeats->ShownSprite(seat).empty()) {
+            resultViews->BettingClosed();
+            break;
+        }
+    }
     delayStartTime_ = kDelayStartTime;
 }
 
