@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "core/SysManager.h"
+#include "engine/Time.h"
 #include "games/slots/HoardOfTolan/Rules.h"
 #include "games/slots/HoardOfTolan/Sounds.h"
 
@@ -10,6 +11,37 @@ namespace gh::hoard_of_tolan {
 using namespace top_reel_cascade;
 using enum HoardOfTolan_Song;
 using enum HoardOfTolan_Sound;
+
+Board FirstBoard() {
+    constexpr int kDraws = 1000;
+    constexpr int kWildFrom = 51;
+    constexpr int kWildBelow = 100;
+    constexpr int kGoldBelow = 11;
+    constexpr int kSilverBelow = 20;
+    Board ids(kCellCount);
+    for (int reel = kTopReel; reel <= kColumns; ++reel) {
+        const Cells& cells = CellsOfReel(reel);
+        const bool middle = reel > 1 && reel < kColumns;
+        bool hasWild = false;
+        // From the bottom up: a symbol started at a row is at most as tall as the rows from the top down to it.
+        for (int row = std::ssize(cells) - 1; row >= 0;) {
+            const int draw = Random::Range(0, kDraws);
+            if (draw >= kWildFrom && draw < kWildBelow && !hasWild) {
+                hasWild = true;
+                ids[cells[row--]] = kWild;
+                continue;
+            }
+            const int symbol = Random::Range(1, kPlainSymbols + 1);
+            const int length = middle ? Random::Range(1, std::min(row + 1, kLongest) + 1) : 1;
+            const int frame = middle ? Random::Range(0, 100) : 100;
+            const Box box = frame < kGoldBelow ? Box::Gold : frame < kSilverBelow ? Box::Silver : Box::None;
+            for (int part = length; part >= 1; --part) {
+                ids[cells[row--]] = part > 1 ? kSameAsAbove : CellId(symbol, box);
+            }
+        }
+    }
+    return ids;
+}
 
 const Edition& TolanEdition() {
     static const Edition edition{
@@ -40,6 +72,7 @@ const Edition& TolanEdition() {
         .scattersHalfLitUnderTease = true,
         .wipeEndsOnTurn = true,
         .spinsUnderClosingCelebration = true,
+        .firstBoard = FirstBoard,
         .booster = Tr("tolan.chieftain"),
         .wild = Tr("tolan.princess"),
         .scatter = Tr("tolan.carving"),

@@ -19,6 +19,37 @@ protected:
     double& Balance() { return Server().account().balance; }
 };
 
+// Before the first spin: no chieftain and no scatter, a wild now and then but never two on a reel, and only the
+// middle columns tall or framed, with no symbol reaching above the top row.
+TEST_F(HoardOfTolanRound, TheFirstBoardHoldsPlainSymbolsAndWildsAndTallFramedOnesInTheMiddle) {
+    using namespace top_reel_cascade;
+    bool tall = false, framed = false, wild = false;
+    for (int draw = 0; draw < 300; ++draw) {
+        const Board ids = FirstBoard();
+        const Pieces board = DecodeSteps(ids).at(0);
+        for (int reel = kTopReel; reel <= kColumns; ++reel) {
+            const Cells& cells = CellsOfReel(reel);
+            const bool middle = reel > 1 && reel < kColumns;
+            ASSERT_NE(ids[cells.front()], kSameAsAbove) << "reel " << reel;
+            int wilds = 0;
+            for (int cell : cells) {
+                const Piece& piece = board[cell];
+                ASSERT_TRUE((piece.symbol >= 1 && piece.symbol <= kPlainSymbols) || piece.symbol == kWild) << cell;
+                wilds += piece.symbol == kWild ? 1 : 0;
+                if (!middle) {
+                    ASSERT_EQ(piece.length, 1) << cell;
+                    ASSERT_EQ(piece.box, Box::None) << cell;
+                }
+                tall |= piece.length > 1;
+                framed |= piece.box != Box::None;
+                wild |= piece.symbol == kWild;
+            }
+            ASSERT_LE(wilds, 1) << "reel " << reel;
+        }
+    }
+    EXPECT_TRUE(tall && framed && wild);
+}
+
 TEST_F(HoardOfTolanRound, TheSecondLevelIsChargedOnceAndTheNextSpinIsOrdinary) {
     const double bet = MainUser().TotalBet;
     const double before = Balance();

@@ -6,14 +6,15 @@
 namespace gh::payout_torrent {
 namespace {
 
-// A board at `piece` of the record and its wins after it, each "line_key_multiplier_pay_win".
+// A board at `piece` of the record and its wins after it, each "line_key_multiplier_pay_win". The pay is written as
+// an amount, like the win.
 HistoryStep ReadStep(const RecordText& parts, int piece, const HistoryRow& row, bool doubledWilds) {
     Board board = parts.Cut(piece, ',').Ints();
     std::ranges::replace(board, Wild, doubledWilds ? Wildx2 : Wild);
     HistoryStep step{.board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
     for (const RecordText& win : parts.Entries(piece + 1)) {
         const int line = win.Int(0);
-        const std::string odds = win[3] + (win.Number(2) > 1 ? " × " + win[2] : "");
+        const std::string odds = HistoryText(win.Number(3));
         step.lines.push_back(line > kBurstLineBase ? SymbolCountRow(PTA, line - kBurstLineBase, odds, win.Number(4))
                                                    : PayLineRow(kGrid, kLines, line, odds, row, win.Number(4)));
     }

@@ -54,5 +54,21 @@ TEST(PayoutTorrentHistory, TheListColoursTheWholeFreeGameAndTheDetailOnlyItsFree
     EXPECT_FALSE(ReadRecord({.totalBet = 25, .result = fmt::format("{};;;;", kCells), .bet = "1"}).free);
 }
 
+// A win's pay is written as an amount, like its win, whatever its multiplier: a line's and a burst's alike.
+TEST(PayoutTorrentHistory, AWinsPayIsWrittenAsAnAmount) {
+    const double rate = std::exchange(UserInterfaceInfo().History_MoneyRate, 2);
+    ASSERT_NE(HistoryText(5), "5") << "the amount must read otherwise for the test to tell";
+    const HistoryRound round = ReadRecord(
+        {.totalBet = 25, .result = fmt::format("{};1_0_1_5_2.5,3_0_2_5_5,106_0_1_20_10,;;;", kCells), .bet = "1"});
+    ASSERT_EQ(round.steps.size(), 1u);
+    const std::vector<HistoryLine>& lines = round.steps[0].lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].odds, HistoryText(5));
+    EXPECT_EQ(lines[1].odds, HistoryText(5)) << "the multiplier stays out of the pay";
+    EXPECT_EQ(lines[2].odds, HistoryText(20));
+    EXPECT_EQ(lines[2].label, "X6");
+    UserInterfaceInfo().History_MoneyRate = rate;
+}
+
 }  // namespace
 }  // namespace gh::payout_torrent

@@ -68,6 +68,8 @@ struct Edition {
     bool spinsLikeTheBoard = false;
     // Every wild wears a gold frame, as the server marks it; one that wins is removed all the same.
     bool wildsInGold = false;
+    // The cells of the board shown before the first spin; by default tall and framed symbols and boosters at random.
+    Board (*firstBoard)() = nullptr;
     // For help and the information panel.
     Phrase booster, wild, scatter, multiplierBoard;
     // Behind the information panel's pages, with its "_V" twin while upright.

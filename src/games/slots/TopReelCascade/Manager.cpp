@@ -67,7 +67,8 @@ Vec3 CascadeGame::紅包錨點位置(bool IsVertical) const {
 
 void CascadeGame::ShowFirstBoard() {
     const std::vector<Pieces> stored = DecodeSteps(SymbolsOf(Round().SlotInfo));
-    window->Show(CheckFreeGame() && !stored.empty() ? stored.back() : DecodeSteps(RandomCells()).front());
+    const Board first = edition.firstBoard != nullptr ? edition.firstBoard() : RandomCells();
+    window->Show(CheckFreeGame() && !stored.empty() ? stored.back() : DecodeSteps(first).front());
 }
 
 std::optional<PlayProbe::Tap> CascadeGame::NextFeatureTap() const {
