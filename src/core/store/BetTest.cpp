@@ -98,8 +98,38 @@ TEST_F(BetTest, LimitsAreInclusiveAndIgnoreNoise) {
     EXPECT_TRUE(Room().確認押注金額());
     MainUser().SetCurCredit(0.29);
     EXPECT_FALSE(Room().確認押注金額());
+    MainUser().TotalBet = 0.1 + 0.2;
+    MainUser().SetCurCredit(0.3);
+    EXPECT_FALSE(Room().確認金額()) << "the credit is rounded, the bet is not";
     Round().IgnoreBetCheck = true;
     EXPECT_TRUE(Room().確認押注金額());
+}
+
+TEST_F(BetTest, LaddersKeepTheServersOrderAndTheIndexedUnitClamps) {
+    Room().ResetLockBetSetting = 0;
+    Room().SettingBetUnit("0.5_0.1_0.1_2_1");
+    EXPECT_THAT(Room().BetUnit, ElementsAre(0.5, 0.1, 0.1, 2, 1));
+    EXPECT_EQ(Room().ResetLockBetSetting, 1);
+    for (const auto& [index, unit] : {std::pair(-1, 0.5), {0, 0.5}, {3, 2.0}, {4, 1.0}, {99, 1.0}}) {
+        EXPECT_EQ(Room().GetBetUnitValue(index), unit) << index;
+    }
+
+    Room().SettingLevelUnit("1_2_3_5");
+    EXPECT_THAT(Room().LevelUnit, ElementsAre(1, 2, 3, 5));
+    EXPECT_EQ(Room().LineMaxLimit, 4);
+
+    Room().SetLineMinLimit(1);
+    EXPECT_EQ(MainUser().LineCount, 1);
+
+    Room().ResetLockBetSetting = 0;
+    EXPECT_THROW(Room().SettingBetUnit(""), std::invalid_argument);
+    EXPECT_THROW(Room().SettingLevelUnit("1_2_"), std::invalid_argument);
+    EXPECT_EQ(Room().ResetLockBetSetting, 0) << "a ladder that failed is no change";
+    EXPECT_EQ(Room().LineMaxLimit, 4);
+
+    Room().BetUnit.clear();
+    EXPECT_EQ(Room().GetBetUnitValue(), 0);
+    EXPECT_EQ(Room().GetBetUnitValue(-1), 0);
 }
 
 TEST_F(BetTest, BadLaddersLeaveTheOldOnes) {

@@ -66,6 +66,26 @@ TEST_F(PlayerStoreTest, AnnouncementsSurviveBadPieces) {
     EXPECT_TRUE(info.CarouseMarqueeFg);
 }
 
+TEST_F(PlayerStoreTest, AShortAnnouncementHeadKeepsWhatItHasAndThePostsAreRead) {
+    struct Case {
+        const char* head;
+        bool carousel;
+        bool bigWins;
+        std::optional<std::string> sequence;
+    };
+    for (const auto& [head, carousel, bigWins, sequence] :
+         {Case{"1", true, false, std::nullopt}, Case{"0;1", false, true, std::nullopt}, Case{"1;2;", true, false, ""},
+          Case{"2;1;4,1;extra", false, true, "4,1"}}) {
+        const auto table = AnnouncePost::AnnoPostDecodeTest(std::string(head) + "#PS#3;8;1\f1\nLine");
+        ASSERT_TRUE(table) << head;
+        EXPECT_EQ(table->Action, carousel) << head;
+        EXPECT_EQ(table->BigWinBroadcastFg, bigWins) << head;
+        EXPECT_EQ(table->TypeSequence, sequence) << head;
+        ASSERT_EQ(table->AnnoPostList.size(), 1u) << head;
+        EXPECT_EQ(table->AnnoPostList[0].DisplayMode, 1) << head;
+    }
+}
+
 TEST_F(PlayerStoreTest, PromotionsKeepAbsentKeysAndZeroBadOnes) {
     RebateInfo rebate;
     rebate.SetInfo({{"Rebate", "1.5"}, {"ValidBets", "9"}, {"RebateClaimDateEnd", "2026/07/01 10:30:00"}}, "E01");
