@@ -1,4 +1,5 @@
 #include "core/Stores.h"
+#include "core/SysManager.h"
 #include "core/notices/Marquees.h"
 #include "engine/motion/Animator.h"
 #include "slot/QvSmallGameManager.h"
@@ -70,6 +71,52 @@ TEST_F(SlotFrameworkTest, BetsOnThePlayedLinesOnly) {
     Room().SettingBetUnit("0.5");
     MainUser().LineCount = 3;
     EXPECT_EQ(Slot_QvGM_Base::LineBets(), (std::vector{0.5, 0.5, 0.5, 0.0, 0.0}));
+}
+
+// The spin goes ahead in the frame after the map holds all fifteen cells of the window, and not before; without a
+// server the board is dealt here.
+TEST_F(SlotFrameworkTest, TheResultIsInOnceTheFifteenthCellHasCome) {
+    Component& runner = Scenes::Root().AddChild("Runner").Add<Component>();
+    Round().SlotInfo = {{99, 1}};
+    runner.StartRoutine(game.WaitServer());
+    EXPECT_TRUE(Round().SlotInfo.empty()) << "the last spin's cells are dropped";
+    for (int cell = 0; cell < 14; ++cell) Round().SlotInfo[cell] = 1;
+    engine.Step();
+    EXPECT_TRUE(Flags().WaitServerLock);
+    EXPECT_FALSE(Flags().IsOpenGame);
+    Round().SlotInfo[14] = 1;
+    engine.Step();
+    EXPECT_FALSE(Flags().WaitServerLock);
+    EXPECT_TRUE(Flags().IsOpenGame);
+
+    Flags().IsOpenGame = false;
+    Sys().IsRealResult = false;
+    runner.StartRoutine(game.WaitServer());
+    engine.Step();
+    EXPECT_TRUE(Flags().IsOpenGame);
+    EXPECT_EQ(SymbolsOf(Round().SlotInfo), std::vector<int>(15, 3));
+}
+
+// A tap in the idle state asks for nothing while a result is open or the bet can't be played, nor in another state.
+TEST_F(SlotFrameworkTest, ATapThatCannotSpinLeavesTheFlagsAlone) {
+    game._S = std::make_unique<StateManagerOf<Slot_State_Reset, Slot_QvGM_Base>>(game);
+    game._S->ToResetState();
+    Room().SettingBetUnit("1");
+    MainUser().TotalBet = 10;
+    MainUser().SetCurCredit(5);
+    game.點擊命令();
+    EXPECT_TRUE(Flags().準備完成) << "the bet can't be played";
+
+    MainUser().SetCurCredit(100);
+    Round().IgnoreBetCheck = true;
+    Flags().IsOpenGame = true;
+    game.點擊命令();
+    EXPECT_TRUE(Flags().準備完成) << "a result is open";
+
+    Flags().IsOpenGame = false;
+    game._S->Enter<Slot_State_ScoreAnimation>(game);
+    game.點擊命令();
+    EXPECT_FALSE(Flags().WaitServerLock) << "the base ignores a tap in the score state";
 }
 
 TEST_F(SlotFrameworkTest, AFreeSpinCostsNeitherCreditNorAnAutoSpin) {
