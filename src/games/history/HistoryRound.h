@@ -24,12 +24,24 @@ struct HistoryCell {
     int span = 1;                      // rows that it covers, from its own down; leave those cells empty
     int lift = 0;                      // rows that it stands above its own: a tall picture out of the window at the top
     bool dim = false;
+    Vec2 scale{1, 1};  // of its picture: one that stands out over its neighbours
+};
+
+// A picture over whole reels, on top of their cells: the frame of reels that one great symbol holds.
+struct HistoryCover {
+    int reel = 0;  // the first that it covers, from 0
+    int reels = 1;
+    std::string frame{};  // stretched over them
+    std::optional<Color> frameColor{};
+    std::string figure{};  // in their middle, as large as fits
+    std::string mark{};    // a cell large, at their foot
 };
 
 struct HistoryBoard {
     std::vector<int> heights{};        // rows of each reel; the shorter reels are centred
     std::vector<HistoryCell> cells{};  // reel by reel, each from the top
     std::optional<Color> freePlate{};  // a free game's plate in place of the usual one: a bought game's, say
+    std::vector<HistoryCover> covers{};
 
     // The pictures `prefix` + id, for ids given reel by reel. A negative id is a gap.
     static HistoryBoard Of(const std::vector<int>& ids, int reels, int rows, std::string_view prefix = "Symbol");
