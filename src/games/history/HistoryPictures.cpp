@@ -40,6 +40,7 @@ bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side, in
     const bool symbolFound = cell.clipped ? cell.sprite.empty() || AddRecordSlice(node, cell.sprite, first - top,
                                                                                   last - top, cell.span, size)
                                           : AddRecordPicture(node, cell.sprite, {}, size);
+    if (symbolFound && node.ChildCount() > 0) node.Child(0).scale = {cell.scale.x, cell.scale.y, 1};
     const bool overlayFound = AddRecordPicture(node, cell.overlay, {}, size);
     if (!cell.text.empty()) {
         const TextStyle style = look::kGoldValue.Sized(side * 0.32f * cell.textScale);
@@ -47,6 +48,23 @@ bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side, in
                 cell.textColor ? style.Colored(*cell.textColor) : style);
     }
     return symbolFound && overlayFound;
+}
+
+bool DrawCover(Node& board, const HistoryCover& cover, int rows, Vec2 topLeft, float side) {
+    const Vec2 size{side * cover.reels, side * rows};
+    Node& node = AddNode(board, "Cover", topLeft + Vec2(size.x, -size.y) / 2);
+    bool found = true;
+    if (!cover.frame.empty()) {
+        const Sprite picture = TryFindSprite(cover.frame);
+        if (picture) {
+            Image& frame = AddImage(node, cover.frame, picture, {}, size);
+            if (cover.frameColor) frame.GetNode().color = *cover.frameColor;
+        }
+        found = static_cast<bool>(picture);
+    }
+    found &= AddRecordPicture(node, cover.figure, {}, size * 0.9f);
+    found &= AddRecordPicture(node, cover.mark, {0, (side - size.y) / 2}, {side, side});
+    return found;
 }
 
 }  // namespace
@@ -108,6 +126,12 @@ bool DrawHistoryBoard(Node& area, const HistoryBoard& board, bool free) {
             const Vec2 topLeft = Vec2(reel - cells.x / 2, top - row * tall + cell.lift) * side;
             whole &= DrawCell(node, cell, topLeft, side, row, height, tall);
         }
+    }
+    for (const HistoryCover& cover : board.covers) {
+        if (cover.reel < 0 || cover.reels < 1 || cover.reel + cover.reels > std::ssize(board.heights)) continue;
+        const auto covered = board.heights.begin() + cover.reel;
+        const int rows = *std::max_element(covered, covered + cover.reels);
+        whole &= DrawCover(node, cover, rows, Vec2(cover.reel - cells.x / 2, rows / 2.0f) * side, side);
     }
     return whole;
 }

@@ -25,6 +25,17 @@ struct HistoryCell {
     int lift = 0;                      // rows that it stands above its own: a tall picture out of the window at the top
     bool clipped = false;              // a tall picture shows only its rows within the reel, not those out of it
     bool dim = false;
+    Vec2 scale{1, 1};  // of its picture: one that stands out over its neighbours
+};
+
+// A picture over whole reels, on top of their cells: the frame of reels that one great symbol holds.
+struct HistoryCover {
+    int reel = 0;  // the first that it covers, from 0
+    int reels = 1;
+    std::string frame{};  // stretched over them
+    std::optional<Color> frameColor{};
+    std::string figure{};  // in their middle, as large as fits
+    std::string mark{};    // a cell large, at their foot
 };
 
 struct HistoryBoard {
@@ -34,6 +45,7 @@ struct HistoryBoard {
     // Every reel spans the tallest one's rows, the cells of a shorter reel the taller for it, as reels whose heights
     // change with each spin are drawn. Off, the shorter reels are centred at the size of a cell of the others.
     bool reelsFill = false;
+    std::vector<HistoryCover> covers{};
 
     // The pictures `prefix` + id, for ids given reel by reel. A negative id is a gap.
     static HistoryBoard Of(const std::vector<int>& ids, int reels, int rows, std::string_view prefix = "Symbol");

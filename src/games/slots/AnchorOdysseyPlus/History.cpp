@@ -16,6 +16,8 @@ enum AwardField { kAwardLine, kAwardUnread, kAwardOdds, kAwardWin };
 enum GameField { kRows, kGameWin, kGridKinds, kGridValues, kCredits };
 
 constexpr int kEmptyKind = 0;
+// The board of a bought watch game stands on a plate of its own, apart from a watch game that the reels gave.
+constexpr Color kBoughtPlate = Rgb(0x1E4E6E, 0.9f);
 constexpr int kFirstJackpotKind = 2;
 constexpr int kLastJackpotKind = 5;
 
@@ -122,6 +124,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (parts.Has(kBought)) {
         // The first page's total shows the bet that was played, when its lines won.
         MarkBought(round, row.totalBet);
+        board.board.freePlate = kBoughtPlate;
     }
     round.steps.push_back(std::move(page));
     return round;

@@ -248,5 +248,23 @@ TEST_F(AnchorOdysseyPlusHistory, ARoundWithoutTheWatchGameIsOneBoard) {
     EXPECT_FALSE(round.free);
 }
 
+// The list's board: the usual plate for a plain round, the free game's for a watch game, and one of its own for a
+// bought watch game.
+TEST_F(AnchorOdysseyPlusHistory, ABoughtWatchGamesBoardHasAPlateOfItsOwn) {
+    const HistoryRound plain = ReadRecord(Row(fmt::format("{};;2_1_5_2_10;", kCells)));
+    const HistoryRound won = ReadRecord(Row(WatchGame(false)));
+    const HistoryRound bought = ReadRecord(Row(WatchGame(true)));
+    EXPECT_FALSE(plain.free);
+    EXPECT_TRUE(won.free);
+    EXPECT_FALSE(won.steps[0].board.freePlate);
+    EXPECT_TRUE(bought.free);
+    ASSERT_TRUE(bought.steps[0].board.freePlate);
+
+    Node& area = AddNode(Scenes::Root(), "Area", {}, {300, 200});
+    DrawHistoryBoard(area, won.steps[0].board, won.free);
+    DrawHistoryBoard(area, bought.steps[0].board, bought.free);
+    EXPECT_NE(area.Child(0).color, area.Child(1).color);
+}
+
 }  // namespace
 }  // namespace gh::anchor_odyssey_plus

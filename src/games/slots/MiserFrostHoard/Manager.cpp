@@ -109,6 +109,7 @@ void MiserFrostHoard_QvGM::OnStart() {
     winShow->dimming = {.picture = kDark, .label = kDark};
     CoinBallClose();
     GameAudio().PlaySound(snd_welcome);
+    Vibrate();
 }
 
 std::vector<Board> MiserFrostHoard_QvGM::ResultBoards() const {
@@ -153,6 +154,10 @@ void MiserFrostHoard_QvGM::StartRound() {
             values_[index / kCells][index % kCells] = sent[index];
         }
         roundLocal_ = 0;
+        // A respin sequence is played to its end: the player cannot leave between its steps.
+        if (Round().FreeGameAction) {
+            MainPlaneManager::Instance()->LockExit(true);
+        }
     }
     // The round's own spin wears the base pictures; its respin steps their respin ones.
     respinArt_ = Step() > 0;

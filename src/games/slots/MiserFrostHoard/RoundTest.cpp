@@ -6,6 +6,7 @@
 #include "engine/Assets.h"
 #include "games/slots/MiserFrostHoard/Manager.h"
 #include "games/slots/MiserFrostHoard/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
 #include "slot/kit/SlotGameStates.h"
 #include "slot/kit/WinShow.h"
@@ -232,6 +233,36 @@ TEST_F(MiserFrostHoardRound, TheDevicePulsesWithTheRespinBallAndThePayingBallsAn
     EXPECT_EQ(VibrationRequests(), beforeBalls + 2);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The respin steps of a round that the reels gave hold the exit from the spin that opens them to the idle after the
+// last; a plain round leaves it free.
+TEST_F(MiserFrostHoardRound, ARespinSequenceHoldsTheExitUntilItsLastStepIsShown) {
+    const auto exitLocked = [] { return MainPlaneManager::Instance()->ExitButton.IsLock; };
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the first respin step", [] { return Slot().freeGamePanel->GetNode().ActiveSelf(); });
+    bool heldThroughout = true;
+    PlayUntil(
+        "the closing",
+        [&] {
+            heldThroughout = heldThroughout && exitLocked();
+            return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_ending);
+        },
+        kRoundTimeout * 4);
+    EXPECT_TRUE(heldThroughout);
+    PlayOut();
+    EXPECT_FALSE(exitLocked());
+    ExpectCreditSettled();
+}
+
+class MiserFrostHoardOpening : public SlotRoundTest<MiserFrostHoard_QvGM> {};
+
+TEST_F(MiserFrostHoardOpening, TheDeviceGivesOneShortVibrationAsTheGameOpens) {
+    SignIn();
+    const int before = VibrationRequests();
+    Enter("MiserFrostHoard");
+    EXPECT_EQ(VibrationRequests(), before + 1);
 }
 
 // The round's win stands over the reels once the lines or the balls have been counted in, until the next spin. Balls

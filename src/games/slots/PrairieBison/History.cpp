@@ -8,7 +8,39 @@ namespace {
 
 enum Part { kCells = 0, kWins = 1, kRespin = 2, kJackpot = 3, kFree = 4 };
 enum LineField { kNumber = 0, kKey = 1, kOdds = 2, kWin = 3, kTimes = 4 };
-enum RespinField { kWidth = 0, kArt = 2, kRespins = 3 };
+enum RespinField { kWidth = 0, kFirstReel = 1, kArt = 2, kRespins = 3 };
+
+// The frames and their colours are the reels' own in play: the rope round held reels, the free game's round its reel.
+constexpr Color kRopeColor = Rgb(0xE8C07A);
+constexpr Color kFreeFrameColor = Rgb(0xFFB347);
+
+// A bonus and a Buffalo_B stand out over their neighbours, as on the reels.
+Vec2 PictureScale(int symbol) {
+    if (symbol == Buffalo_B) return {1.3f, 1.3f};
+    if (symbol == Bonus) return {1.3f, 2};
+    return {1, 1};
+}
+
+// The great buffalo over the run of reels it holds, with the wild's mark when it came of Buffalo_B; or else, in a
+// free game, its frame round the middle reel.
+std::optional<HistoryCover> CoverOf(const RecordText& respin, bool freeSpin) {
+    const int width = respin.Int(kWidth);
+    if (width > 1) {
+        const int first = respin.Int(kFirstReel);
+        const int reel = first >= 1 && first <= kAllReels - 1 ? first - 1 : 0;
+        return HistoryCover{.reel = std::min(reel, kAllReels - std::min(width, kAllReels)),
+                            .reels = std::min(width, kAllReels),
+                            .frame = "Slot_HoldFrame",
+                            .frameColor = kRopeColor,
+                            .figure = "HerdB",
+                            .mark = respin.Int(kArt) == Buffalo_B ? fmt::format("Symbol{}", Buffalo_B) : ""};
+    }
+    if (freeSpin) {
+        return HistoryCover{
+            .reel = kMiddleReel, .frame = "Slot_HoldFrame", .frameColor = kFreeFrameColor, .figure = "HerdB"};
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -22,6 +54,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const int art = respin.Int(kArt);
 
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    const std::vector<int> symbols = parts.Cut(kCells, ',').Ints();
+    for (std::size_t cell = 0; cell < std::min(spin.board.cells.size(), symbols.size()); ++cell) {
+        spin.board.cells[cell].scale = PictureScale(symbols[cell]);
+    }
     for (const RecordText& entry : parts.Entries(kWins)) {
         if (!entry.Has(kNumber) || !entry.Has(kKey) || !entry.Has(kOdds) || !entry.Has(kWin)) {
             break;
@@ -56,7 +92,17 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         spin.total = HistoryTotal{.bet = freeSpin || respins ? 0 : row.totalBet, .win = won};
     }
 
+    if (const std::optional<HistoryCover> cover = CoverOf(respin, free.Has(0) && freeSpin)) {
+        spin.board.covers.push_back(*cover);
+    }
+
+    // The list leaves the cells under a frame to it; the detail shows them too.
+    HistoryBoard listed = spin.board;
+    for (std::size_t cell = 0; cell < std::min(listed.cells.size(), symbols.size()); ++cell) {
+        if (symbols[cell] == Buffalo_Wild) listed.cells[cell] = {};
+    }
     HistoryRound round{.steps = {spin}, .free = freeSpin};
+    round.thumbnail = [listed = std::move(listed), freeSpin](Node& area) { DrawHistoryBoard(area, listed, freeSpin); };
     NoteFreeSpin(round, free);
     // The list writes the free game's counts without the brackets of the detail.
     if (free.Has(0)) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "games/history/HistoryPictures.h"
+#include "tests/support/CoreTest.h"
+
 namespace gh::prairie_bison {
 namespace {
 
@@ -62,6 +65,58 @@ TEST(PrairieBisonHistory, TheJackpotIsARowAndTheFreeGameANote) {
     // A round with five full reels and no respin, and a record cut short: no mark, no rows, no total.
     EXPECT_TRUE(Read(";5_1_12_0;;").marks.empty());
     EXPECT_FALSE(Read("1_3").steps.at(0).total);
+}
+
+TEST(PrairieBisonHistory, TheGreatBuffaloIsFramedOverTheReelsItHoldsAndTheFreeGamesOverTheMiddleReel) {
+    struct Case {
+        std::string_view respin, free;
+        std::optional<int> reel;  // none: no frame
+        int reels;
+        std::string mark;
+    };
+    for (const Case& c : {Case{"3_2_12_1", "", 1, 3, "Symbol12"}, Case{"2_4_11_0", "", 3, 2, ""},
+                          Case{"5_1_12_2", "", 0, 5, "Symbol12"}, Case{"2_3_12_1", "10_4", 2, 2, "Symbol12"},
+                          Case{"1_3_12_0", "10_4", 2, 1, ""}, Case{"", "10_4", 2, 1, ""},
+                          Case{"1_3_12_0", "", std::nullopt, 0, ""}, Case{"", "10_0", std::nullopt, 0, ""}}) {
+        const std::string rest = fmt::format(";{};;{}", c.respin, c.free);
+        const HistoryRound round = Read(rest);
+        const std::vector<HistoryCover>& covers = round.steps.at(0).board.covers;
+        if (!c.reel) {
+            EXPECT_TRUE(covers.empty()) << rest;
+            continue;
+        }
+        ASSERT_EQ(covers.size(), 1u) << rest;
+        EXPECT_EQ(covers[0].reel, *c.reel) << rest;
+        EXPECT_EQ(covers[0].reels, c.reels) << rest;
+        EXPECT_EQ(covers[0].mark, c.mark) << rest;
+        EXPECT_EQ(covers[0].frameColor, c.reels == 1 ? Rgb(0xFFB347) : Rgb(0xE8C07A)) << rest;
+    }
+}
+
+class PrairieBisonHistoryDrawn : public CoreTest {};
+
+TEST_F(PrairieBisonHistoryDrawn, BonusAndBuffaloBStandOutAndTheListLeavesTheFramedCellsToTheFrame) {
+    // Reel 0 of Buffalo_B, a bonus on reel 2, reels 3 and 4 held by the great buffalo.
+    const HistoryRound round =
+        ReadRecord({.result = "12,12,12,12,1,2,3,4,10,5,6,7,13,13,13,13,13,13,13,13;;2_4_12_1;;"});
+    const HistoryBoard& board = round.steps.at(0).board;
+    EXPECT_EQ(board.cells.at(0).scale, Vec2(1.3f, 1.3f));
+    EXPECT_EQ(board.cells.at(8).scale, Vec2(1.3f, 2));
+    EXPECT_EQ(board.cells.at(4).scale, Vec2(1, 1));
+    EXPECT_EQ(board.cells.at(12).sprite, "Symbol13") << "the detail shows the cells under the frame";
+
+    Node& area = AddNode(Scenes::Root(), "Area", {}, {600, 400});
+    DrawHistoryBoard(area, board);
+    const Node& window = area.Child("Board");
+    const Node& cover = window.Child("Cover");
+    const float side = -window.Child("Cell").position.x / 2;  // the first cell's middle is two cells left of the centre
+    EXPECT_NEAR(cover.position.x, side * 1.5f, 0.01) << "over the last two reels";
+    EXPECT_NEAR(cover.position.y, 0, 0.01);
+
+    ASSERT_TRUE(round.thumbnail);
+    Node& listed = AddNode(Scenes::Root(), "Listed", {}, {600, 400});
+    round.thumbnail(listed);
+    EXPECT_EQ(listed.Child("Board").ChildCount(), window.ChildCount()) << "the list has the frame too";
 }
 
 }  // namespace
