@@ -11,11 +11,6 @@ const SymbolRoles kRoles{.wilds = {{殺人鯨}}, .scatters = {貝殼}};
 constexpr int kWildDoubling = 2;
 constexpr int kFewestShellReels = 2;
 
-struct AwardIndex {
-    int firstKey;
-    int shortestRun;
-};
-
 // By symbol, from 1.
 constexpr std::array<AwardIndex, kSymbolCount + 1> kAwardIndex{{
     {0, 0},
@@ -43,7 +38,7 @@ bool PaysTwo(int symbol) {
 
 std::optional<PayTable::SymbolCount> SplitKey(int key) {
     for (int symbol = 1; symbol <= kSymbolCount; ++symbol) {
-        const AwardIndex& index = kAwardIndex[symbol];
+        const AwardIndex index = kAwardIndex[symbol];
         const int count = key - index.firstKey + index.shortestRun;
         if (count >= index.shortestRun && count <= kLongestRun) {
             return PayTable::SymbolCount{symbol, count};
@@ -89,8 +84,15 @@ const PayTable kPays{
     {貝殼, 2, {2, 5, 20, 500}},
 };
 
+AwardIndex AwardIndexOf(int symbol) {
+    if (symbol >= 0 && symbol <= kSymbolCount) return kAwardIndex[symbol];
+    // -2 and -3 name a shortest run alone, with no key of its own.
+    if (symbol == -2 || symbol == -3) return {.firstKey = 0, .shortestRun = -symbol};
+    return {};
+}
+
 int AwardKey(int symbol, int count) {
-    const AwardIndex& index = kAwardIndex.at(symbol);
+    const AwardIndex index = AwardIndexOf(symbol);
     return count + index.firstKey - index.shortestRun;
 }
 

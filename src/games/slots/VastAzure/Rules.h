@@ -36,6 +36,13 @@ extern const LineTable kLines;
 // The game's own odds: lines pay times the line bet, shells times the total bet.
 extern const PayTable kPays;
 
+// A symbol's first award key and the shortest run that pays it; both 0 for a number that is no symbol.
+struct AwardIndex {
+    int firstKey = 0;
+    int shortestRun = 0;
+};
+AwardIndex AwardIndexOf(int symbol);
+
 // The award keys of the records and of the room's pay table: each symbol's shortest paying run takes the symbol's
 // first key, and longer runs the keys after it.
 int AwardKey(int symbol, int count);

@@ -81,6 +81,21 @@ TEST(VastAzureRules, TheRoomsTableStandsWholeAndAMissingKeyPaysNothing) {
     EXPECT_EQ(PaysFrom({}).Pay(海馬, 4), 75) << "an empty room table leaves the game's own";
 }
 
+TEST(VastAzureRules, AwardKeysFollowEachSymbolsFirstKeyAndShortestRun) {
+    EXPECT_EQ(AwardKey(海馬, 4), 10) << "4 + 9 - 3";
+    EXPECT_EQ(AwardKey(鯊魚, 2), 1);
+    EXPECT_EQ(AwardKey(Nine, 5), 27);
+    EXPECT_EQ(AwardKey(W, 5), 40);
+    for (const int notASymbol : {0, 14, -1, 99}) {
+        const AwardIndex index = AwardIndexOf(notASymbol);
+        EXPECT_EQ(index.firstKey, 0) << notASymbol;
+        EXPECT_EQ(index.shortestRun, 0) << notASymbol;
+    }
+    EXPECT_EQ(AwardIndexOf(-2).shortestRun, 2);
+    EXPECT_EQ(AwardIndexOf(-3).shortestRun, 3);
+    EXPECT_EQ(AwardIndexOf(-3).firstKey, 0);
+}
+
 TEST(VastAzureRules, TheSecondShellHoldsTheReelsAfterIt) {
     const auto reelOf = [](std::initializer_list<int> top) { return SecondShellReel(WithTopRow(top)); };
     EXPECT_EQ(reelOf({J, S, K, S, A}), 3);
