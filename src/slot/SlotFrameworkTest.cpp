@@ -43,6 +43,11 @@ TEST_F(SlotFrameworkTest, TheLobbyTipIsAGreetingInTheReadersLanguageAndNoneInOth
         ASSERT_EQ(MarqueeManager::Queued().size(), before + 1) << EnumName(language) << " " << draw;
         EXPECT_EQ(MarqueeManager::Queued().back().chinese->text, fmt::format("tip{}", index));
     }
+    // A lobby may count a reader of Traditional Chinese in.
+    const std::size_t before = MarqueeManager::Queued().size();
+    AddGreetingInReadersLanguage(TargetLanguage::Chinese_Traditional, 5, true);
+    ASSERT_EQ(MarqueeManager::Queued().size(), before + 1);
+    EXPECT_EQ(MarqueeManager::Queued().back().chinese->text, "tip6");
     MarqueeManager::SetGreetings({});
 }
 

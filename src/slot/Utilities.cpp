@@ -55,9 +55,11 @@ void Slot_GameHallManager::OnStart() {
     Sys().SwitchLoadTip(false);
 }
 
-void AddGreetingInReadersLanguage(TargetLanguage language, int draw) {
+void AddGreetingInReadersLanguage(TargetLanguage language, int draw, bool traditionalToo) {
     const bool english = language == TargetLanguage::English;
-    if (!english && language != TargetLanguage::Chinese_Simple) return;
+    const bool chinese = language == TargetLanguage::Chinese_Simple ||
+                         (traditionalToo && language == TargetLanguage::Chinese_Traditional);
+    if (!english && !chinese) return;
     const int index = draw % 2 == (english ? 1 : 0) ? draw : draw + 1;
     const auto& greetings = MarqueeManager::Greetings();
     if (index >= std::ssize(greetings)) return;
@@ -66,12 +68,25 @@ void AddGreetingInReadersLanguage(TargetLanguage language, int draw) {
     MarqueeManager::MarqueeADD(text, color, true, text);
 }
 
-void GiveGreetingInReadersLanguage(Node& lobby) {
+namespace {
+
+void GiveGreeting(Node& lobby, bool traditionalToo) {
     if (auto* hall = lobby.Find<Slot_GameHallManager>()) {
-        hall->tip = [] {
-            AddGreetingInReadersLanguage(Localization().currentLanguage, Random::Range(0, kLobbyTipDraws));
+        hall->tip = [traditionalToo] {
+            AddGreetingInReadersLanguage(Localization().currentLanguage, Random::Range(0, kLobbyTipDraws),
+                                         traditionalToo);
         };
     }
+}
+
+}  // namespace
+
+void GiveGreetingInReadersLanguage(Node& lobby) {
+    GiveGreeting(lobby, false);
+}
+
+void GiveGreetingInReadersLanguageTraditionalToo(Node& lobby) {
+    GiveGreeting(lobby, true);
 }
 
 }  // namespace gh

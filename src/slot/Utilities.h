@@ -52,10 +52,12 @@ public:
 
 // The lobby tip of some games in place of the hall's greeting: one of the sign-in's greetings, picked by a draw of 0
 // to 16, a Chinese one (even entries) in Simplified Chinese and an English one (odd entries) in English. Other
-// languages have none, and neither has a list too short to hold the entry.
+// languages have none, and neither has a list too short to hold the entry. With `traditionalToo`, a reader of
+// Traditional Chinese is given a Chinese one as well.
 inline constexpr int kLobbyTipDraws = 17;
-void AddGreetingInReadersLanguage(TargetLanguage language, int draw);
+void AddGreetingInReadersLanguage(TargetLanguage language, int draw, bool traditionalToo = false);
 // Makes the machine lobby give that tip, at a random draw.
 void GiveGreetingInReadersLanguage(Node& lobby);
+void GiveGreetingInReadersLanguageTraditionalToo(Node& lobby);
 
 }  // namespace gh

@@ -70,8 +70,10 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round) {
 
     Node& result = *columns[kResult];
     result.DestroyChildren();
-    const HistoryRound marks{
-        .note = round.listNote.empty() ? round.note : round.listNote, .marks = round.marks, .listIcon = round.listIcon};
+    HistoryRound marks{.note = round.listNote.empty() ? round.note : round.listNote,
+                       .marks = round.marksInDetail ? std::vector<Phrase>() : round.marks,
+                       .listIcon = round.listIcon};
+    if (round.listBare) marks = {};
     const float marksWidth = marks.note.empty() && marks.marks.empty() && marks.listIcon.empty() ? 0 : kMarksWidth;
     Node& area = AddNode(result, "Thumbnail", {-marksWidth / 2, 0}, result.size - Vec2(marksWidth, 0));
     DrawMarks(AddNode(result, "Side", {(result.size.x - kMarksWidth) / 2, 0}), marks, {kMarksWidth - 4, 24},

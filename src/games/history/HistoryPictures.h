@@ -18,8 +18,8 @@ HistorySheet AddHistorySheet(Node& parent, std::string_view name, const Phrase& 
 bool AddRecordPicture(Node& parent, const std::string& sprite, Vec2 at, Vec2 size);
 bool DrawStep(Node& area, const HistoryStep& step, bool free);
 // Boards two by two, as a free game on four of them shows them; those from `open` on lie under a dark cover that
-// says `closed`.
-HistoryPainter BoardSquare(std::vector<HistoryBoard> boards, int open, Phrase closed = {});
+// says `closed`. With `free`, on a free game's plate.
+HistoryPainter BoardSquare(std::vector<HistoryBoard> boards, int open, Phrase closed = {}, bool free = false);
 // The round's note and marks, one under the other or side by side.
 void DrawMarks(Node& parent, const HistoryRound& round, Vec2 markSize, Axis axis);
 

@@ -20,8 +20,10 @@ struct HistoryCell {
     std::string text{};                // written on it: a value, "X3"
     std::optional<Color> textColor{};  // of the text, where a game tells values apart by colour; else gold
     float textScale = 1;               // of the text, for one that must be drawn smaller: three figures, say
+    float textHeight = -0.24f;         // where the text stands, in cells from the middle: low, below a picture's face
     int span = 1;                      // rows that it covers, from its own down; leave those cells empty
     int lift = 0;                      // rows that it stands above its own: a tall picture out of the window at the top
+    bool clipped = false;              // a tall picture shows only its rows within the reel, not those out of it
     bool dim = false;
 };
 
@@ -56,6 +58,7 @@ struct HistoryLine {
 struct HistoryTotal {
     double bet = 0;  // 0 reads "-"
     double win = 0;
+    bool plainBet = false;  // the bet as a plain number, not in the player's money
 };
 
 // One page of the detail: the spin, a respin, a step of a cascade.
@@ -80,8 +83,10 @@ struct HistoryRound {
     bool free = false;            // the board has the colour of a free game
 
     HistoryPainter thumbnail{};  // for the list; by default the first step's board or picture
+    bool listBare = false;       // the list shows the thumbnail alone, without the note and marks beside it
     HistoryPainter detail{};     // the whole detail page, in place of the steps
     bool hidden = false;         // the record gets no row
+    bool marksInDetail = false;  // the marks show over the detail alone, and the list's row has its picture only
 };
 
 // Fills the area with the board, as large as fits; for a painter that draws more than one. False if a picture is

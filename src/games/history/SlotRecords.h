@@ -65,8 +65,10 @@ inline void NoteFreeSpin(HistoryRound& round, const RecordText& fields, int firs
 }
 
 // Marks a round of a bought game. The total of a step that won shows the bet that was played, not the price that was
-// paid; a step without a win has no total row, as in any other record.
-inline void MarkBought(HistoryRound& round, double paid) {
+// paid: the price over `multiple`, by default the room's; a step without a win has no total row, as in any other
+// record.
+inline void MarkBought(HistoryRound& round, double paid, double multiple = 0) {
+    if (multiple <= 0) multiple = Room().IndepGameBetMulti;
     round.marks.push_back(Tr("history.bought"));
     for (HistoryStep& step : round.steps) {
         double win = 0;
@@ -74,8 +76,7 @@ inline void MarkBought(HistoryRound& round, double paid) {
             win += line.win.value_or(0);
         }
         if (win > 0) {
-            step.total =
-                HistoryTotal{.bet = Room().IndepGameBetMulti > 0 ? paid / Room().IndepGameBetMulti : paid, .win = win};
+            step.total = HistoryTotal{.bet = multiple > 0 ? paid / multiple : paid, .win = win};
         } else {
             step.total.reset();
         }

@@ -19,8 +19,15 @@ const lamp24::Lamp24Row& Row() {
         .allPrizesRun = {.round = 8, .speedUp = false, .maxSpeed = 45},
         .trail = {.shortenFromRound = 7, .shootShrinks = true},
         .allPrizesTrail = {.shortenFromRound = 7, .shootShrinks = true},
-        .blink =
-            {.first = 0.2, .quick = 4, .quickTime = 0.2, .quickLast = 0.2, .slow = 8, .slowTime = 0.4, .slowLast = 0.6},
+        .blink = {.first = 0.2,
+                  .quick = 4,
+                  .quickTime = 0.2,
+                  .quickLast = 0.2,
+                  .slow = 8,
+                  .slowTime = 0.4,
+                  .slowLast = 0.6,
+                  .turnsBoard = true,
+                  .turnsAfterQuickBlinks = true},
         .times = {.boardOpens = 8.8f, .allPrizesBoardOpens = 1.8f},
         .gameEndDelay = 1,
         .jackpotCommand = true,
@@ -29,6 +36,11 @@ const lamp24::Lamp24Row& Row() {
         .stripEndAligned = true,
         .recordMarksPrize = true,
         .betPanelBetweenRounds = true,
+        .upperPlane = FloatingPlaces{{590, -305, 0}, {610, -325, 0}},
+        .ownToolSounds = true,
+        .shotEntryAfterChase = true,
+        .listShowsPrizeAlone = true,
+        .timedWinFrames = true,
         .cues = {.lampRun = Corvane_LampRun,
                  .shootLightStart = Corvane_ShootLightStart,
                  .shootLightRun = Corvane_ShootLightRun,
@@ -60,7 +72,12 @@ const lamp24::Lamp24Row& Row() {
                             {{321, 170}, Vec2(1, 1)},
                             {{318, 168}, Vec2(1, 1)}}},
                  .randomFishType = {1, 2, 3, 4, 5, 6, 8, 9, 10},
-                 .bursts = {2, 3, 4, 5}}};
+                 .bursts = {2, 3, 4, 5}},
+        // The lightning and all prizes turn the ring's frames to the bonus set; all prizes light their own halos.
+        .backLampBase = {"BackLamp0", "BackLamp1", "BackLamp2", "BackLamp3", "BackLamp4", "BackLamp5", "BackLamp6",
+                         "BackLamp4", "BackLamp5"},
+        .bonusBackLamps = lamp24::GameType::LightningBonus,
+        .allPrizesKeepTheLamps = true};
     return row;
 }
 

@@ -3,12 +3,14 @@
 #include "core/Stores.h"
 #include "core/notices/Marquees.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/widgets/Text.h"
 #include "games/arcade/GrandGallop/BetPlane.h"
 #include "games/arcade/GrandGallop/Manager.h"
 #include "games/arcade/GrandGallop/Sounds.h"
 #include "games/arcade/GrandGallop/View.h"
+#include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Files.h"
 #include "rooms/ArcadeRoom.h"
@@ -114,6 +116,38 @@ TEST_F(GrandGallopTest, ChipsTheEraserAndDoubleKeepToTheLimitsAndTheCredit) {
     ExpectCreditSettled();
 }
 
+// A chip wants more credit left on show than the chip itself; the eraser sounds and sends on a bare pair too; the
+// chosen chip is lit green; auto and double are ready before any stake.
+TEST_F(GrandGallopTest, AChipLeavesCreditInHandAndTheEraserAlwaysSends) {
+    Server().account().balance = 20;
+    Sit();
+    EXPECT_TRUE(Sight::Find("AutoButton")->Get<Toggle>().interactable);
+    EXPECT_TRUE(Sight::Find("DoubleButton")->Get<Button>().interactable);
+    TapPair(GGR_2_4);
+    TapPair(GGR_2_4);
+    EXPECT_EQ(StakeOn(GGR_2_4), 10) << "10 left on show is not more than the chip of 10";
+    Tap("Chip0");
+    TapPair(GGR_2_4);
+    EXPECT_EQ(StakeOn(GGR_2_4), 11);
+    const auto tint = [](const char* chip) { return Sight::Find(chip)->color; };
+    EXPECT_EQ(tint("Chip0"), Rgb(0x00FF00));
+    EXPECT_EQ(tint("Chip1"), kWhite);
+    EXPECT_EQ(tint("Eraser"), kWhite);
+
+    Tap("Eraser");
+    EXPECT_EQ(tint("Eraser"), Rgb(0x00FF00));
+    EXPECT_EQ(tint("Chip0"), kWhite);
+    SoundPlays plays;
+    const std::size_t sent = Server().Requests(OperationCode::RoomActorActionUpdate).size();
+    TapPair(GGR_5_6);
+    EXPECT_EQ(plays.Of(static_cast<GrandGallop_Sound>(ToInt(GrandGallop_Sound::GrandGallop_Bet1) + GGR_5_6)), 1);
+    Wait(0.1);
+    EXPECT_EQ(Server().Requests(OperationCode::RoomActorActionUpdate).size(), sent + 1);
+    EXPECT_EQ(StakeOn(GGR_2_4), 11);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(GrandGallopTest, RepeatAndAutoFollowTheMultiplierNotThePair) {
     Sit();
     const int low = PairAt(3), high = PairAt(1000);
@@ -160,6 +194,30 @@ TEST_F(GrandGallopTest, TheBoardsButtonsClickAndAStakeSoundsItsPair) {
     PlayOut();
 }
 
+// On another seat's view, and once betting has closed, the chips and the tools take no tap and stay silent.
+TEST_F(GrandGallopTest, ChipsAndToolsAreStillOutsideThePlayersOwnBetting) {
+    Sit();
+    TapPair(GGR_1_6);
+    SoundPlays plays;
+    Tap("SeatPage0");
+    EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 1) << "the page's own click";
+    for (const char* control : {"Chip0", "Eraser", "DoubleButton", "AutoButton", "CancelButton"}) Tap(control);
+    EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 1);
+    EXPECT_EQ(MainUser().BetUnitIndex, 1);
+    EXPECT_FALSE(UserInterfaceInfo().Auto);
+    Tap(fmt::format("SeatPage{}", MainUser().SeatID));
+    TapPair(GGR_1_6);
+    EXPECT_EQ(StakeOn(GGR_1_6), 20) << "the chip in hand is still the room's second unit";
+
+    PlayUntil("betting to close", [&] { return !game().mBetPlaneController->IsBet; });
+    plays.Clear();
+    for (const char* control : {"Chip0", "DoubleButton"}) Tap(control);
+    EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 0);
+    EXPECT_EQ(StakeOn(GGR_1_6), 20);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(GrandGallopTest, KeysStakeOnlyWhileBettingIsOpen) {
     Sit();
     Press(Key::F4);
@@ -200,6 +258,32 @@ TEST_F(GrandGallopTest, TheSeatOnViewReplacesTheStakesOnTheBoard) {
     Tap(fmt::format("SeatPage{}", other));
     TapPair(GGR_2_4);
     EXPECT_EQ(StakeOn(GGR_2_4), 0) << "another seat's stakes on view take none";
+}
+
+// The result plane lights the bet level in hand green, as the bet panel does, and marks the seat view tapped; the
+// whole table's loses its mark as betting closes.
+TEST_F(GrandGallopTest, TheResultPlaneLightsTheLevelInHandAndMarksTheSeatViewTapped) {
+    Sit();
+    EXPECT_THAT(game().resultViews->Marked(), ElementsAre(kWholeTable));
+    Tap("Chip2");
+    TapPair(GGR_1_6);
+    PlayUntil("the result plane", [] { return Sight::Find("ResultPlane") != nullptr; }, 120);
+    Wait(2);
+    EXPECT_EQ(game().resultLevels->Chosen(), 4);
+    for (int level = 1; level <= 4; ++level) {
+        EXPECT_EQ(Sight::Find(fmt::format("ResultLevels/Level{}", level))->color, level == 4 ? Rgb(0x00FF00) : kWhite)
+            << "level " << level;
+    }
+    EXPECT_THAT(game().resultViews->Marked(), testing::IsEmpty());
+    SoundPlays plays;
+    Tap("ResultView3");
+    EXPECT_THAT(game().resultViews->Marked(), ElementsAre(3));
+    Tap("ResultView0");
+    game().resultViews->Choose(17);
+    EXPECT_THAT(game().resultViews->Marked(), ElementsAre(kWholeTable));
+    EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 0) << "the views are silent";
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // Taken seats are marked on the result plane as betting closes: the player's own in red, the others by whether their
@@ -545,7 +629,7 @@ TEST_F(GrandGallopTest, TheTestModeDealsTheOddsItself) {
     std::iota(ladder.begin(), ladder.end(), 0);
     for (int pair = 0; pair < kPairs; ++pair) {
         steps.push_back(Room().MagnificationForm.at(pair));
-        EXPECT_EQ(TextOf(fmt::format("Bet{}/Odds", BetKeyOf(pair))), fmt::format("×{}", Multiplier(steps[pair])));
+        EXPECT_EQ(TextOf(fmt::format("Bet{}/Odds", BetKeyOf(pair))), std::to_string(Multiplier(steps[pair])));
         EXPECT_EQ(game().bar->Sequence().at(steps[pair]), pair) << "the bar orders the pairs by these steps";
     }
     EXPECT_THAT(steps, testing::UnorderedElementsAreArray(ladder));
@@ -594,6 +678,37 @@ TEST_F(GrandGallopTest, WithoutRealResultsTheBetTimeIsCountedHere) {
     EXPECT_GT(Room().BetTime, 2) << "the server still takes bets";
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The list's row pictures the winning pair alone; the dead heat and the jackpot multiple are badges over the detail.
+TEST_F(GrandGallopTest, TheRecordsBadgeADeadHeatAndAJackpotOverTheDetailOnly) {
+    Sit();
+    std::vector<UserGameAccountData>& records = Server().account().history[GameKind::GrandGallop];
+    records.clear();
+    UserGameAccountData& record = records.emplace_back();
+    record.SerialNo = "7";
+    record.LogTime = Time::Date().Format("yyyy/MM/dd");
+    record.TotalBet = 10;
+    record.Result = "1;5,6;2";
+    record.PlayInfo = "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14;0,0,0,10,0,0,0,0,0,0,0,0,0,0,0;0";
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    auto& history = MainPlaneManager::Instance()->historyObj->Get<GameHistory>();
+    history.SearchResult();
+    WaitUntil("the record", [&] { return history.RowCount() == 1; });
+
+    std::vector<std::string> pictures;
+    for (const Node* picture : WaitFor("HistoryRow0/result/Thumbnail").Children()) pictures.push_back(picture->name);
+    EXPECT_THAT(pictures, ElementsAre(fmt::format("GG_Pair{}", GGR_1_5)));
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/result/Side/Marks/Mark"), nullptr);
+
+    Tap("HistoryRow0");
+    std::vector<std::string> badges;
+    for (const Node* mark : WaitFor("Above/Marks").Children()) {
+        badges.push_back(mark->Child("Words").Get<Text>().GetText());
+    }
+    EXPECT_THAT(badges, ElementsAre("MUTLTIPLEX 1-5,6", "JP X 2"));
+    EXPECT_EQ(history.Misreadings(), 0);
 }
 
 }  // namespace

@@ -28,22 +28,22 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const int jackpot = parts.Int(kJackpot);
     const std::vector<int> winners = WinningPairs(first, second);
 
+    // The list shows the pair of the first of each place, as the players call the result; with two first and no
+    // second, the pair of the two first.
     std::vector<std::string> pictures;
-    // The list shows the pair of the first of each place, as the players call the result.
     const auto shownPair = first.empty() ? std::nullopt : PairOf(first[0], second.empty() ? first.back() : second[0]);
     if (shownPair) pictures.push_back(fmt::format("GG_Pair{}", *shownPair));
-    if (first.size() > 1) pictures.push_back("GG_DeadHeat");
-    if (jackpot != 0) pictures.push_back(fmt::format("GG_Jackpot{}", std::clamp(jackpot, 2, 5)));
     HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}};
 
     step.lines = pair_race::PairLines(row, winners, jackpot, "GG_Pair");
-    HistoryRound round{.steps = {std::move(step)}};
+    // The dead heat and the jackpot multiple are badges over the detail.
+    HistoryRound round{.steps = {std::move(step)}, .marksInDetail = true};
     // A tie in either place, with the placings as "first-second".
     if (first.size() > 1 || second.size() > 1) {
         const std::string placings = Join(first, ",") + (second.empty() ? "" : "-" + Join(second, ","));
         round.marks.push_back(Tr("gallop.dead_heat", placings));
     }
-    if (jackpot != 0) round.marks.push_back(Phrase(fmt::format("JP x{}", jackpot)));
+    if (jackpot != 0) round.marks.push_back(Phrase(fmt::format("JP X {}", jackpot)));
     return round;
 }
 

@@ -41,6 +41,8 @@ public:
     Ref<LatestRounds> latest;
     Ref<LatestRounds> resultRounds;
     Ref<ResultSeats> resultSeats;
+    Ref<ResultLevels> resultLevels;
+    Ref<ResultViews> resultViews;
     Ref<GallopBetPlane> betPlane;
     Ref<UnderBar> bar;
 

@@ -27,9 +27,11 @@ int Shown(int step) {
 // In pair order, three to a column.
 BoardLook Pairs() {
     // On the result plane the odds are bare numbers with separators, and the winners' blink.
+    // On the bet panel they are bare numbers.
     BoardLook board{.cellSize = {186, 104},
                     .shownOdds = Shown,
                     .seatLine = false,
+                    .bareBettingOdds = true,
                     .groupedResultOdds = true,
                     .blinkWinningOdds = true};
     for (int pair = 0; pair < kPairs; ++pair) {
@@ -59,6 +61,15 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     game.betPlane = panel;
     // The room's second unit is the first chip.
     panel.firstUnit = 1;
+    // The chosen chip is lit green. A chip wants more credit left than itself; the eraser sounds and sends on any
+    // pair; auto and double are ready before the first stake.
+    panel.chosenChipTint = Rgb(0x00FF00);
+    panel.keepsMoreThanAChip = true;
+    panel.erasesLikeABet = true;
+    panel.toolsReadyWithoutStakes = true;
+    // Outside the player's own betting, on another seat's view too, the chips and tools are still.
+    panel.chipsOnlyWhileBetting = true;
+    panel.toolsOnlyWhileBetting = true;
     panel.AddBoard({-28, 20}, Pairs());
     game.mBetClock = BetClock::AddTo(panel, {566, 176}, 160);
     panel.AddFeatureButtons({566, 36}, {0, -72}, {190, 60});
@@ -119,6 +130,8 @@ void BuildScene(Node& scene) {
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Pairs());
     game.resultRounds = LatestRounds::AddRowTo(game.ResultPlane, {0, -250});
     game.resultSeats = ResultSeats::AddTo(game.ResultPlane, {0, 168});
+    game.resultViews = ResultViews::AddTo(game.ResultPlane, {0, 226});
+    game.resultLevels = ResultLevels::AddTo(game.ResultPlane, {-612, 10}, *game.betPlane);
     game.camera = AddNode(scene, "CamPerformance").Add<RaceCamera>(game, AddOverlays(scene, game));
     AddFoot(scene, game);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 230});

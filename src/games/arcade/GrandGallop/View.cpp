@@ -8,7 +8,9 @@
 #include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "engine/Time.h"
+#include "engine/widgets/Button.h"
 #include "games/arcade/GrandGallop/Manager.h"
+#include "games/arcade/TableSteps.h"
 #include "rooms/ArcadeRoom.h"
 #include "rooms/PayTableReaders.h"
 
@@ -344,6 +346,78 @@ void ResultSeats::OtherPlayerState(int own) {
 
 std::string ResultSeats::ShownSprite(int seat) const {
     return shown_.at(seat - 1);
+}
+
+// --- The bet levels and seat views on the result plane ---
+
+namespace {
+
+constexpr int kLevels = 4;
+constexpr Color kChosenLevel = Rgb(0x00FF00);
+
+}  // namespace
+
+ResultLevels& ResultLevels::AddTo(NodeArg parent, Vec2 at, const BetPlaneController& panel) {
+    constexpr float kPitch = 74, kSize = 60;
+    auto& levels = AddNode(parent, "ResultLevels", at).Add<ResultLevels>();
+    levels.panel_ = &panel;
+    for (int level = 1; level <= kLevels; ++level) {
+        const std::string sprite = level == 1 ? "Table_Eraser" : fmt::format("Table_Chip{}", level - 2);
+        Image& chip =
+            AddImage(levels, fmt::format("Level{}", level), sprite, {0, (2.5f - level) * kPitch}, {kSize, kSize});
+        const TextStyle ink{.size = 17, .color = Rgb(0x2A1408), .wrap = false};
+        levels.values_.push_back(AddText(chip, "Value", "", {}, {kSize * 0.55f, 24}, ink));
+        levels.levels_.push_back(chip.GetNode());
+    }
+    return levels;
+}
+
+int ResultLevels::Chosen() const {
+    return panel_->Erasing() ? 1 : MainUser().BetUnitIndex + 2;
+}
+
+void ResultLevels::OnFrame() {
+    const int chosen = Chosen();
+    for (int level = 1; level <= kLevels; ++level) {
+        levels_[level - 1]->color = level == chosen ? kChosenLevel : kWhite;
+        if (level > 1) values_[level - 1]->SetText(ChipText(Room().GetBetUnitValue(level - 2)));
+    }
+}
+
+ResultViews& ResultViews::AddTo(NodeArg parent, Vec2 at) {
+    constexpr float kPitch = 46;
+    auto& views = AddNode(parent, "ResultViews", at).Add<ResultViews>();
+    for (int view = kWholeTable; view <= kTableSeats; ++view) {
+        Image& tab = look::AddCard(views, fmt::format("ResultView{}", view),
+                                   {(view - (kTableSeats + 1) / 2.f) * kPitch - (view == kWholeTable ? 14 : 0), 0},
+                                   {view == kWholeTable ? 68.f : 42.f, 34});
+        Node& mark = AddBox(tab, "Chosen", look::kGold.WithAlpha(0.55f), {}, tab.GetNode().size, 8).GetNode();
+        mark.SetActive(view == kWholeTable);
+        views.marks_.push_back(mark);
+        Text& label = AddText(tab, "Number", std::to_string(view), {0, 1}, {60, 28}, look::kValue.Sized(18));
+        if (view == kWholeTable) SetPhrase(label, Tr("table.all"));
+        auto& button = tab.GetNode().Add<Button>();
+        button.silent = true;
+        button.onClick.Subscribe(views, [&views, view] { views.Choose(view); });
+    }
+    return views;
+}
+
+void ResultViews::Choose(int view) {
+    if (view < kWholeTable || view > kTableSeats) return;
+    for (int index = 0; index < std::ssize(marks_); ++index) marks_[index]->SetActive(index == view);
+}
+
+void ResultViews::BettingClosed() {
+    marks_[kWholeTable]->SetActive(false);
+}
+
+std::vector<int> ResultViews::Marked() const {
+    std::vector<int> marked;
+    for (int index = 0; index < std::ssize(marks_); ++index) {
+        if (marks_[index]->ActiveSelf()) marked.push_back(index);
+    }
+    return marked;
 }
 
 // --- The latest rounds ---

@@ -10,6 +10,7 @@
 
 #include "engine/Build.h"
 #include "games/arcade/GrandGallop/Race.h"
+#include "games/arcade/panel/BetPlaneController.h"
 
 namespace gh::grand_gallop {
 
@@ -97,6 +98,39 @@ public:
 private:
     std::vector<Ref<Image>> markers_;
     std::vector<std::string> shown_;
+};
+
+// The result plane's strip of the four bet levels, the eraser and the room's first three units: the one in hand on
+// the bet panel is lit green, the others white.
+class ResultLevels : public Component {
+public:
+    static ResultLevels& AddTo(NodeArg parent, Vec2 at, const BetPlaneController& panel);
+
+    // 1 the eraser, 2 to 4 the units.
+    int Chosen() const;
+
+    void OnFrame() override;
+
+private:
+    const BetPlaneController* panel_ = nullptr;
+    std::vector<Ref<Node>> levels_;
+    std::vector<Ref<Text>> values_;
+};
+
+// The result plane's seventeen seat views, the whole table's and each seat's: the one tapped is marked. As betting
+// closes the whole table's loses its mark.
+class ResultViews : public Component {
+public:
+    static ResultViews& AddTo(NodeArg parent, Vec2 at);
+
+    // 0 the whole table, 1 to 16 a seat; anything else is ignored.
+    void Choose(int view);
+    void BettingClosed();
+    // The views marked now.
+    std::vector<int> Marked() const;
+
+private:
+    std::vector<Ref<Node>> marks_;
 };
 
 // A seat's stakes against the room's smallest start; nothing for a seat nobody holds.

@@ -43,7 +43,7 @@ const lamp24::Lamp24Row& Row() {
         .plainBets = true,
         .bareBoardFigures = true,
         .shotEntryAfterChase = true,
-        .timedResultFrames = true,
+        .timedWinFrames = true,
         .soundsEndWithTheirStep = true,
         .cues = {.lampRun = Motrix3D_LampRun,
                  .shootLightStart = Motrix3D_ShootLightStart,

@@ -148,7 +148,7 @@ void LemurHistory::SetHistory(const std::vector<QuirkyLemur_HistoryObj>& list) {
         const Entry& entry = entries_[i];
         entry.card->SetActive(true);
         entry.pairs->SetText(TransAwardToString(race.AwardList));
-        entry.odds->SetText(fmt::format("×{}", std::accumulate(race.OddsList.begin(), race.OddsList.end(), 0)));
+        entry.odds->SetText(std::to_string(std::accumulate(race.OddsList.begin(), race.OddsList.end(), 0)));
         const HistoryTag tag = TagOf(race);
         if (tag.tag.empty()) continue;
         entry.tag->SetActive(true);

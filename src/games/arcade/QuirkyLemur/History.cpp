@@ -63,7 +63,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (jackpot > 0) line.odds += fmt::format(" ×{}", jackpot);
     }
 
-    HistoryRound round{.steps = {std::move(step)}, .note = rank.text};
+    // The list shows the rank alone.
+    HistoryRound round{.steps = {std::move(step)},
+                       .note = rank.text,
+                       .thumbnail = PictureRow({}, Phrase(rank.text)),
+                       .listBare = true};
     round.marks.push_back(Tr("lemur.total_odds", odds));
     if (jackpot >= 1) {
         round.marks.push_back(Phrase(fmt::format("Jackpot X{}", jackpot)));

@@ -4,6 +4,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/draw/Screen.h"
 #include "games/arcade/QuirkyLemur/BetPlane.h"
+#include "games/arcade/QuirkyLemur/History.h"
 #include "games/arcade/QuirkyLemur/Manager.h"
 #include "games/arcade/QuirkyLemur/ResultEditor.h"
 #include "games/arcade/QuirkyLemur/Sounds.h"
@@ -154,6 +155,59 @@ TEST_F(QuirkyLemurTest, TheRaceFinishesInTheServersOrderAndTheStripTakesIt) {
     EXPECT_TRUE(game().betPlane->NumberLit(b + 4));
     EXPECT_FALSE(game().betPlane->KeyWins(pair));
     EXPECT_EQ(game().mResultEditor->GameListIndex, -1) << "the server's races leave the editor alone";
+}
+
+// Each race of the strip shows its pairs, the sum of its odds as a bare number, and a tag: "Jackpot" with its multiple
+// whatever the pairs, or "Multiplex" for several pairs; an empty list hides every race.
+TEST_F(QuirkyLemurTest, TheStripShowsEachRacesPairsOddsAndTag) {
+    Sit();
+    struct Case {
+        QuirkyLemur_HistoryObj race;
+        std::string pairs, odds, tag, multiple;
+    };
+    const std::vector<Case> cases{
+        {{.AwardList = {QL_2_5}, .OddsList = {20}}, "2-5", "20", "", ""},
+        {{.AwardList = {QL_2_5, QL_2_6}, .OddsList = {8, 4}, .jackpot = 3}, "2-56", "12", "Jackpot", "X3"},
+        {{.AwardList = {QL_1_6, QL_2_6}, .OddsList = {7}}, "12-6", "7", "Multiplex", ""}};
+    std::vector<QuirkyLemur_HistoryObj> list;
+    for (const Case& entry : cases) list.push_back(entry.race);
+    game().history->SetHistory(list);
+    const Node& strip = game().history->GetNode();
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(index);
+        const Node& race = *strip.FindDescendant(fmt::format("Race{}", index));
+        EXPECT_TRUE(race.ActiveSelf());
+        EXPECT_EQ(race.Child("Pairs").Get<Text>().GetText(), cases[index].pairs);
+        EXPECT_EQ(race.Child("Odds").Get<Text>().GetText(), cases[index].odds);
+        const Node& tag = race.Child("Tag");
+        EXPECT_EQ(tag.ActiveSelf(), !cases[index].tag.empty());
+        if (!tag.ActiveSelf()) continue;
+        EXPECT_EQ(tag.Child("Text").Get<Text>().GetText(), cases[index].tag);
+        EXPECT_EQ(tag.Child("Multiple").ActiveSelf(), !cases[index].multiple.empty());
+        if (!cases[index].multiple.empty())
+            EXPECT_EQ(tag.Child("Multiple").Get<Text>().GetText(), cases[index].multiple);
+    }
+    game().history->SetHistory({});
+    for (int index = 0; index < kHistoryEntries; ++index) {
+        EXPECT_FALSE(strip.FindDescendant(fmt::format("Race{}", index))->ActiveSelf()) << index;
+    }
+}
+
+// The records list shows a race's rank alone; its detail keeps the rank, the total odds and the tag.
+TEST_F(QuirkyLemurTest, TheRecordsListShowsTheRankAlone) {
+    Sit();
+    const HistoryRound round = ReadRecord(
+        {.result = "2,5;;0", .bet = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1", .odds = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"});
+    EXPECT_TRUE(round.listBare);
+    ASSERT_TRUE(round.thumbnail);
+    Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
+    round.thumbnail(area);
+    ASSERT_EQ(area.ChildCount(), 1);
+    EXPECT_EQ(area.Child("Words").Get<Text>().GetText(), "25-0");
+    area.Destroy();
+    EXPECT_EQ(round.note, "25-0");
+    ASSERT_EQ(round.marks.size(), 2u);
+    EXPECT_EQ(round.marks[1].Str(), "Multiplex");
 }
 
 // The result shows whole either way up: every key of the staircase above the credit bar, the ribbon below the

@@ -14,6 +14,10 @@ namespace {
 
 enum Part { kKind, kMainLamp, kSubLamps, kJackpot, kBonus };
 
+std::vector<std::string> OneOrNone(const std::string& picture) {
+    return picture.empty() ? std::vector<std::string>{} : std::vector{picture};
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -21,12 +25,18 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const auto kind = static_cast<GameType>(parts.Int(kKind));
     const int mainLamp = parts.Int(kMainLamp);
     const std::vector<int> subLamps = parts.Cut(kSubLamps, ',').Ints();
-    const int multiple = std::max(1, parts.Int(kJackpot));
+    const int jackpot = parts.Int(kJackpot);
+    const int multiple = std::max(1, jackpot);
 
-    std::vector<std::string> pictures = {ArtSource::Prize(kind), ArtSource::Lamp(mainLamp)};
+    // The detail shows the main lamp and the prize, the lucky seats' prizes all by the bonus's picture; the list a
+    // plain round's lamp, or the prize alone.
+    const std::string lamp = ArtSource::Lamp(mainLamp);
+    std::vector<std::string> pictures = {ArtSource::AwardPicture(kind), lamp};
     std::erase(pictures, "");
-    HistoryRound round{.steps = {{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}}}};
-    if (multiple > 1) round.marks.push_back(fmt::format("X{}", multiple));
+    HistoryRound round{.steps = {{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}}},
+                       .thumbnail = PictureRow(OneOrNone(kind == GameType::Normal ? lamp : ArtSource::Prize(kind))),
+                       .listBare = true};
+    if (jackpot >= 1) round.marks.push_back(fmt::format("X{}", jackpot));
     HistoryStep& step = round.steps.front();
 
     const RecordText odds(row.odds, ',');

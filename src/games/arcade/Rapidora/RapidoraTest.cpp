@@ -8,6 +8,7 @@
 #include "devtools/drive/Hearing.h"
 #include "devtools/drive/Sight.h"
 #include "engine/motion/Animator.h"
+#include "games/arcade/Rapidora/ArtSource.h"
 #include "games/arcade/Rapidora/History.h"
 #include "games/arcade/Rapidora/HistoryStrip.h"
 #include "games/arcade/Rapidora/Manager.h"
@@ -306,6 +307,41 @@ TEST_F(RapidoraTest, TheVoicesSpeakTheLanguageOfTheScreen) {
     // The logo follows the colour 0.7 s later.
     PlayFor(0.75);
     EXPECT_TRUE(GameAudio().IsSoundPlaying("Rapidora_Vocal_Toyota"));
+}
+
+// The records list shows a plain round's lamp, or a prize alone, and nothing beside it; the detail shows the lamp
+// with the prize, the lucky seats' prizes all by the bonus's picture, and a jackpot multiple of 1 or more.
+TEST_F(RapidoraTest, TheRecordsListShowsALampOrAPrizeAloneAndTheDetailItsJackpot) {
+    Sit();
+    const auto drawn = [this](const HistoryPainter& painter) {
+        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
+        painter(area);
+        std::vector<std::string> names;
+        for (const Node* child : area.Children()) names.push_back(child->name);
+        area.Destroy();
+        return names;
+    };
+    struct Case {
+        std::string result;
+        std::vector<std::string> list, detail, marks;
+    };
+    const std::string lamp = ArtSource::Lamp(5);
+    const std::vector<Case> cases{
+        {"1;5;;0;0", {lamp}, {lamp}, {}},
+        {"3;5;2,8;1;0", {ArtSource::Prize(GameType::BigThree)}, {ArtSource::Prize(GameType::BigThree), lamp}, {"X1"}},
+        {"7;5;;3;200", {ArtSource::Prize(GameType::Bingo)}, {ArtSource::Prize(GameType::Bonus), lamp}, {"X3"}}};
+    for (const Case& record : cases) {
+        SCOPED_TRACE(record.result);
+        const HistoryRound round =
+            ReadRecord({.result = record.result, .bet = "1,0,0,0,0,0,0,0,0,0,0,0", .odds = "5,5,5,5,5,5,5,5,5,5,5,5"});
+        EXPECT_TRUE(round.listBare);
+        ASSERT_TRUE(round.thumbnail);
+        EXPECT_EQ(drawn(round.thumbnail), record.list);
+        EXPECT_EQ(drawn(round.steps.at(0).picture), record.detail);
+        std::vector<std::string> marks;
+        for (const Phrase& mark : round.marks) marks.push_back(mark.Str());
+        EXPECT_EQ(marks, record.marks);
+    }
 }
 
 TEST(RapidoraRecord, TheMultiplePaysEveryWinAndTheLuckySeatsHaveRowsOfTheirOwn) {

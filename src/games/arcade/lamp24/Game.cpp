@@ -157,7 +157,7 @@ void Lamp24Game::WriteSaveInfo() {
             break;
         case GameType::AllPrizes:
             prizeBoard->SetAllPrizesMagnificationan(round.AllPrizeMagnificationan);
-            if (ring->HasBackLamps()) ring->SetAllPrizesValues(round.allPrizesValues);
+            if (row.AllPrizesTurnTheLamps()) ring->SetAllPrizesValues(round.allPrizesValues);
             break;
         case GameType::SuperBonus:
             prizeBoard->SetMainMagnificationan(round.mMainLight, round.MainLightMagnification);
@@ -170,7 +170,7 @@ void Lamp24Game::WriteSaveInfo() {
 }
 
 void Lamp24Game::AllPrizesChase(bool on) {
-    if (ring->HasBackLamps()) {
+    if (row.AllPrizesTurnTheLamps()) {
         ring->AllPrizeBoardControl(on, RestingLamp(), AwardOf(GameType::AllPrizes));
     } else {
         ring->AllPrizeLampControl(on, RestingLamp());
@@ -193,13 +193,16 @@ void Lamp24Game::OnMainRunStopped(int lamp) {
     const GameType kind = AwardKind();
     const StopBlink& blink = row.blink;
     const auto turn = [this, kind](bool on) { prizeBoard->PlayLampAnim(kind, on); };
-    if (kind == GameType::AllPrizes && blink.turnsBoard) return ring->TurnBoard(blink.allPrizesTurn, turn);
+    if (kind == GameType::AllPrizes && blink.turnsBoard && blink.allPrizesTurn) {
+        return ring->TurnBoard(*blink.allPrizesTurn, turn);
+    }
     std::function<void(bool)> board;
     if (kind != GameType::AllPrizes || blink.wholeBoard) {
         board = [this, kind](bool on) { prizeBoard->LampBoardControl(kind, on); };
     }
     ring->LightOC(lamp, blink, std::move(board), blink.turnsBoard ? turn : std::function<void(bool)>());
-    if (!board) prizeBoard->LampBoardControl(kind, true);
+    // All prizes' board stands from the stop on, unless it turns with the blink.
+    if (!board && !blink.turnsBoard) prizeBoard->LampBoardControl(kind, true);
 }
 
 void Lamp24Game::MainLightVocal(int result) const {
@@ -245,6 +248,7 @@ void Lamp24Game::OnResult() {
     scoreBoard->CloseScoreBoard();
     if (row.historyAtResult) ShowHistory(Room().mHistroyInfo);
     if (row.betPanelBetweenRounds) GameAudio().PlaySound(row.cues.button);
+    if (row.upperPlane) UpPlaneControl(true, row.kind, *row.upperPlane);
 }
 
 void Lamp24Game::OpenJackpot() {

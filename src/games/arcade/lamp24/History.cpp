@@ -10,6 +10,20 @@ namespace {
 
 enum Part { kKind, kMainLamp, kFurther, kExtra, kAllPrizes, kDoubling };
 
+// A plain round shows its main lamp; a special prize its emblem alone, the lightning with "+" and its extra, the flame
+// with "X" and its doubling, each as the record writes it.
+HistoryPainter ListPicture(GameType kind, int main, const RecordText& parts) {
+    if (kind == GameType::Normal) {
+        const std::string icon = IconOf(main);
+        return PictureRow(icon.empty() ? std::vector<std::string>{} : std::vector{icon});
+    }
+    if (kind <= GameType::Normal) return PictureRow({});
+    const std::string figure = kind == GameType::LightningBonus ? "+" + parts[kExtra]
+                               : kind == GameType::FlameDoubled ? "X" + parts[kDoubling]
+                                                                : "";
+    return PictureRow({AwardOf(kind)}, Phrase(figure));
+}
+
 }  // namespace
 
 // A main result of the left half stands for the same field as its twin of the right. The odds shown are those paid:
@@ -38,7 +52,9 @@ HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
     HistoryStep step{.picture = PictureRow(pictures, Phrase(figure)),
                      .total = HistoryTotal{row.totalBet, row.totalWin}};
     HistoryPainter thumbnail;
-    if (game.recordDetailMarksPrize && (kind == GameType::ShootLight || kind == GameType::AllPrizes)) {
+    if (game.listShowsPrizeAlone) {
+        thumbnail = ListPicture(kind, main, parts);
+    } else if (game.recordDetailMarksPrize && (kind == GameType::ShootLight || kind == GameType::AllPrizes)) {
         thumbnail = PictureRow(pictures);
     }
 

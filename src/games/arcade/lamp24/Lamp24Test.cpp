@@ -1,3 +1,4 @@
+#include "core/EnergyBar.h"
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
@@ -6,8 +7,10 @@
 #include "games/arcade/lamp24/History.h"
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
+#include "lobby/MainPlaneManager.h"
 #include "rooms/ArcadeRoom.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::lamp24 {
 namespace {
@@ -24,6 +27,39 @@ protected:
         const double start = Time::Now();
         PlayUntil(what, done);
         return Time::Now() - start;
+    }
+    // A record of the game entered, of one stake on field 3 and odds of 8 on every field.
+    HistoryRound Record(const std::string& result) {
+        return ReadRecord(game().row,
+                          {.result = result, .bet = "0,0,2,0,0,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+    }
+    // The result plane's fields that wear their win frame now.
+    std::vector<int> Framed() {
+        std::vector<int> fields;
+        for (int field = 1; field <= kResultKeys; ++field) {
+            const Node* cell = game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field));
+            if (cell->Child("WinMark").ActiveSelf()) fields.push_back(field);
+        }
+        return fields;
+    }
+    // What a record's painter draws: its pictures by name, and its words ("" without).
+    struct Painted {
+        std::vector<std::string> pictures;
+        std::string words;
+    };
+    Painted Paint(const HistoryPainter& painter) {
+        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
+        painter(area);
+        Painted painted;
+        for (const Node* child : area.Children()) {
+            if (child->name == "Words") {
+                painted.words = child->Get<Text>().GetText();
+            } else {
+                painted.pictures.push_back(child->name);
+            }
+        }
+        area.Destroy();
+        return painted;
     }
 };
 
@@ -214,8 +250,7 @@ TEST_F(Lamp24Test, CorvanesRecordsShowAPrizesFigure) {
         {"2;3;5,18;0;0;0", "2"}, {"3;3;;5;0;0", "+5"}, {"4;3;;0;20;0", "20"}, {"5;3;;0;0;3", "X3"}, {"1;3;;0;0;0", ""}};
     for (const auto& [result, figure] : cases) {
         SCOPED_TRACE(result);
-        const HistoryRound round = ReadRecord(
-            game().row, {.result = result, .bet = "0,0,2,0,0,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+        const HistoryRound round = Record(result);
         ASSERT_EQ(round.steps.size(), 1u);
         Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
         round.steps[0].picture(area);
@@ -228,6 +263,169 @@ TEST_F(Lamp24Test, CorvanesRecordsShowAPrizesFigure) {
         }
         area.Destroy();
     }
+}
+
+// Corvane's auto button clicks and its repeat sounds its own call; while bets are not taken, the panel standing
+// between rounds, the repeat is silent and places nothing.
+TEST_F(Lamp24Test, CorvanesToolsSoundTheirOwnAndOnlyWhileBetting) {
+    SignIn();
+    Enter("Corvane");
+    Deal("lose");
+    Stake();
+    SoundPlays plays;
+    Tap("AutoButton");
+    Tap("AutoButton");
+    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), 2);
+    EXPECT_EQ(plays.Of("Corvane_CancelBetClick"), 0);
+    EXPECT_FALSE(UserInterfaceInfo().Auto);
+    PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
+    ASSERT_EQ(MainUser().CalTotalBet(), 0);
+    plays.Clear();
+    Tap("RepeatButton");
+    PlayFor(0.1);
+    EXPECT_EQ(plays.Of("Corvane_ReBetClick"), 0);
+    EXPECT_EQ(plays.Of("Corvane_CancelBetClick"), 0);
+    EXPECT_EQ(MainUser().CalTotalBet(), 0);
+    PlayUntil("the next bet time", [&] { return game()._s.Is<State_BetTime>() && game().mBetPlaneController->IsBet; });
+    Tap("RepeatButton");
+    EXPECT_EQ(plays.Of("Corvane_ReBetClick"), 1);
+    EXPECT_EQ(plays.Of("Corvane_CancelBetClick"), 0);
+    EXPECT_GT(MainUser().CalTotalBet(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Each of Corvane's shots shows its entry on the prize board with its call, once the ring's chase has found its lamp:
+// 12, 17, ... s into the sub-show; the earlier entries stay.
+TEST_F(Lamp24Test, CorvanesShotEntryShowsAfterTheChase) {
+    SignIn();
+    Enter("Corvane");
+    Deal("shoot-light");
+    Stake();
+    PlayUntil("the sub-show", [&] { return game()._s.Is<State_OASub>(); });
+    const int shots = static_cast<int>(game().record->subLamp.size());
+    ASSERT_GT(shots, 0);
+    const double start = Time::Now();
+    for (int shot = 1; shot <= shots; ++shot) {
+        const std::string entry = fmt::format("Shot{}", shot);
+        PlayUntil(entry, [&] { return Sight::Find(entry) != nullptr; });
+        EXPECT_NEAR(Time::Now() - start, 12 + 5 * (shot - 1), 0.1) << entry;
+        for (int earlier = 0; earlier < shot; ++earlier) {
+            EXPECT_NE(Sight::Find(fmt::format("Shot{}", earlier)), nullptr) << entry << " " << earlier;
+        }
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Corvane's stop blinks four times quickly before the result's icon turns on the prize board, 2.2 s in, and the icon
+// goes with the blink's end, 8.8 s in.
+TEST_F(Lamp24Test, CorvanesResultIconTurnsAfterTheQuickBlinks) {
+    SignIn();
+    Enter("Corvane");
+    Deal("win");
+    Stake();
+    PlayUntil("the stop", [&] { return game().ring->MainRunHasStopped(); });
+    EXPECT_FALSE(game().prizeBoard->ShowsMainPicture());
+    const double shown = Until("the icon", [&] { return game().prizeBoard->ShowsMainPicture(); });
+    EXPECT_NEAR(shown, 2.2, 0.05);
+    const double gone = Until("the blink's end", [&] { return !game().prizeBoard->ShowsMainPicture(); });
+    EXPECT_NEAR(shown + gone, 8.8, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Corvane's records list shows a plain round's main lamp, and a special prize's emblem alone: the lightning with "+"
+// and its extra, the flame with "X" and its doubling, the shots and all prizes bare.
+TEST_F(Lamp24Test, CorvanesRecordsListShowsThePrizeAlone) {
+    SignIn();
+    Enter("Corvane");
+    struct Case {
+        std::string result;
+        std::string picture;
+        std::string words;
+    };
+    const std::vector<Case> cases{{"1;8;;0;0;0", IconOf(8), ""},
+                                  {"2;5;3,7;;;", AwardOf(GameType::ShootLight), ""},
+                                  {"3;8;;5;0;0", AwardOf(GameType::LightningBonus), "+5"},
+                                  {"4;3;;0;20;0", AwardOf(GameType::AllPrizes), ""},
+                                  {"5;3;;0;0;3", AwardOf(GameType::FlameDoubled), "X3"}};
+    for (const Case& record : cases) {
+        SCOPED_TRACE(record.result);
+        const HistoryRound round = Record(record.result);
+        ASSERT_TRUE(round.thumbnail);
+        const Painted list = Paint(round.thumbnail);
+        EXPECT_EQ(list.pictures, std::vector{record.picture});
+        EXPECT_EQ(list.words, record.words);
+    }
+}
+
+// Corvane's result plane frames every winning field, staked or not: they stand half a second, blink till 5.3 s, rest
+// hidden, and blink again from 6 s.
+TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {
+    SignIn();
+    Enter("Corvane");
+    Deal("all-prizes");
+    Stake();
+    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    const auto framed = [&] { return static_cast<int>(Framed().size()); };
+    const double start = Time::Now();
+    const auto at = [&](double seconds) { PlayFor(seconds - (Time::Now() - start)); };
+    EXPECT_EQ(framed(), kResultKeys) << "all prizes win every field";
+    at(0.6);
+    EXPECT_EQ(framed(), kResultKeys);
+    at(0.8);
+    EXPECT_EQ(framed(), 0);
+    at(5.5);
+    EXPECT_EQ(framed(), 0);
+    at(6.1);
+    EXPECT_EQ(framed(), kResultKeys);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Corvane's ring takes its bonus frames for the lightning's run, once the board has gone, and all prizes' at the end
+// of their chase; the flame keeps the plain ones, and the plain ones are back by the result.
+TEST_F(Lamp24Test, CorvanesRingFramesFollowTheBonus) {
+    SignIn();
+    Enter("Corvane");
+    for (const auto& [scenario, set] : {std::pair{"lightning", 1}, {"flame-doubled", 0}, {"all-prizes", 2}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+        EXPECT_EQ(game().ring->BackLampSet(), 0);
+        PlayUntil("the main run", [&] { return !game().ring->lamps.GetLamps().empty(); });
+        EXPECT_EQ(game().ring->BackLampSet(), set);
+        PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+        EXPECT_EQ(game().ring->BackLampSet(), 0);
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// Corvane's tool plane credit and jackpots go with the bet panel for the show, the floating button stepping aside, and
+// come back with it.
+TEST_F(Lamp24Test, CorvanesUpperPlaneGoesWithTheBetPanel) {
+    SignIn();
+    Enter("Corvane");
+    std::vector<Vec3> places;
+    Object watcher;
+    EnergyBar::Get().Moved.Subscribe(watcher, [&](Vec3 place) { places.push_back(place); });
+    const auto shown = [] { return MainPlaneManager::Instance()->Credit->ActiveSelf(); };
+    Deal("win");
+    Stake();
+    EXPECT_TRUE(shown());
+    PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(MainPlaneManager::Instance()->JpAward->ActiveSelf());
+    EXPECT_EQ(places, std::vector{Vec3(610, -325, 0)});
+    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(MainPlaneManager::Instance()->JpAward->ActiveSelf());
+    EXPECT_EQ(places, (std::vector{Vec3(610, -325, 0), Vec3(590, -305, 0)}));
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // Corvane's bet panel is put away for the lamp show only, with a click: it is back with the result plane, with
@@ -413,7 +611,8 @@ TEST_F(Lamp24Test, MightyNuggetsBetOnlyKicksItsField) {
 
 // The stop's blink lights the prize board as each game does it. MightyNugget blinks the main odds and turns the
 // picture from the last quick blink (2.4 s) to the blink's end (9 s), and all prizes turn their board for 8.7 s;
-// Motrix blinks its whole board, all prizes' too, for 8.6 s; Corvane's picture stands from the stop.
+// Motrix blinks its whole board, all prizes' too, for 8.6 s; Corvane turns the picture, and all prizes' board, from
+// the end of its quick blinks (2.2 s) to the blink's end (8.8 s).
 TEST_F(Lamp24Test, TheStopsBlinkLightsThePrizeBoardAsEachGameDoes) {
     struct Look {
         double at;  // seconds after the stop
@@ -434,7 +633,13 @@ TEST_F(Lamp24Test, TheStopsBlinkLightsThePrizeBoardAsEachGameDoes) {
         {"Motrix3D",
          "all-prizes",
          {{0.1, false, false, true}, {0.75, false, false, false}, {8.7, false, false, false}}},
-        {"Corvane", "normal", {{0.1, true, true, false}, {9.3, true, false, false}}}};
+        {"Corvane", "normal", {{0.1, false, true, false}, {2.3, true, false, false}, {8.9, false, false, false}}},
+        {"Corvane",
+         "all-prizes",
+         {{0.1, false, false, false},
+          {2.3, false, false, true},
+          {8.7, false, false, true},
+          {8.9, false, false, false}}}};
     SignIn();
     for (const Case& round : cases) {
         SCOPED_TRACE(round.game + " " + round.scenario);
@@ -483,8 +688,8 @@ TEST_F(Lamp24Test, MotrixsSuperBonusWritesItsExtraAndBlinks) {
     ExpectCreditSettled();
 }
 
-// MightyNugget's result plane frames every winner, staked or not: the frames blink twelve times from 0.5 s, are
-// gone by 5.3 s, and blink again as the win is counted from 6 s.
+// MightyNugget's result plane frames every winner, staked or not: the frames stand half a second, blink twelve times,
+// are gone by 5.3 s, and blink again as the win is counted from 6 s.
 TEST_F(Lamp24Test, TheResultPlaneFramesEveryWinnerInTwoRunsOfBlinks) {
     Sit();
     Deal("shoot-light");
@@ -495,17 +700,13 @@ TEST_F(Lamp24Test, TheResultPlaneFramesEveryWinnerInTwoRunsOfBlinks) {
     ASSERT_GE(winners.size(), 2u);
     const auto framed = [&](double at) {
         PlayFor(start + at - Time::Now());
-        int shown = 0;
-        for (int field = 1; field <= kResultKeys; ++field) {
-            const Node& mark =
-                game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field))->Child("WinMark");
-            const bool won = std::ranges::count(winners, field) > 0;
-            if (mark.ActiveSelf()) ++shown;
-            if (mark.ActiveSelf() && !won) ADD_FAILURE() << "field " << field << " is framed at " << at;
+        const std::vector<int> fields = Framed();
+        for (const int field : fields) {
+            if (std::ranges::count(winners, field) == 0) ADD_FAILURE() << "field " << field << " is framed at " << at;
         }
-        return shown;
+        return std::ssize(fields);
     };
-    EXPECT_EQ(framed(0.3), 0);
+    EXPECT_EQ(framed(0.3), std::ssize(winners));
     EXPECT_EQ(framed(0.6), std::ssize(winners));
     EXPECT_EQ(framed(0.8), 0);
     EXPECT_EQ(framed(5.0), std::ssize(winners));
@@ -570,14 +771,6 @@ TEST_F(Lamp24Test, MightyNuggetsAndMotrixsStripsMarkAPrizesFigure) {
 // A record's detail gives the prize's picture its figure; the list gives it only to the lightning, the super bonus
 // and the flame. MightyNugget's flame doubles the main lamp's odds on every row.
 TEST_F(Lamp24Test, ARecordsDetailCarriesThePrizesFigureAndItsListTheBonuses) {
-    const auto words = [this](const HistoryPainter& painter) {
-        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
-        painter(area);
-        const Node* found = area.FindChild("Words");
-        const std::string text = found ? found->Get<Text>().GetText() : "";
-        area.Destroy();
-        return text;
-    };
     struct Case {
         std::string game, result, detail, list;
     };
@@ -594,11 +787,10 @@ TEST_F(Lamp24Test, ARecordsDetailCarriesThePrizesFigureAndItsListTheBonuses) {
             if (!entered.empty()) Leave();
             Enter(entered = record.game);
         }
-        const HistoryRound round = ReadRecord(
-            game().row, {.result = record.result, .bet = "0,0,2,0,0,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+        const HistoryRound round = Record(record.result);
         ASSERT_EQ(round.steps.size(), 1u);
-        EXPECT_EQ(words(round.steps[0].picture), record.detail);
-        EXPECT_EQ(words(round.thumbnail ? round.thumbnail : round.steps[0].picture), record.list);
+        EXPECT_EQ(Paint(round.steps[0].picture).words, record.detail);
+        EXPECT_EQ(Paint(round.thumbnail ? round.thumbnail : round.steps[0].picture).words, record.list);
     }
 }
 

@@ -67,7 +67,7 @@ void Ring24::AddBackLamps(const std::vector<std::string>& sprites, const std::ve
 
 void Ring24::SetBackLamp(GameType kind) {
     if (!HasBackLamps()) return;
-    backLampSet_ = kind == GameType::SuperBonus ? 1 : kind == GameType::AllPrizes ? 2 : 0;
+    backLampSet_ = kind == bonusSet ? 1 : kind == GameType::AllPrizes ? 2 : 0;
     const int first = backLampSet_ * kBackLampSet;
     for (const Ref<Image>& corner : corners_) corner->SetSprite(backLampBase_.at(first + 1));
     for (const View& view : views_) {
@@ -175,9 +175,10 @@ Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> boa
         co_await Seconds(pattern.quickTime);
         show(true);
         const bool last = time == pattern.quick - 1;
-        if (last && turn) turn(true);
+        if (last && turn && !pattern.turnsAfterQuickBlinks) turn(true);
         co_await Seconds(last ? pattern.quickLast : pattern.quickTime);
     }
+    if (turn && pattern.turnsAfterQuickBlinks) turn(true);
     for (int time = 0; time < pattern.slow; ++time) {
         show(false);
         co_await Seconds(pattern.slowTime);
@@ -228,6 +229,7 @@ void Ring24::AllPrizeLampControl(bool on, int from) {
         view.highlight->SetActive(false);
         view.picture->SetSprite(view.own);
     }
+    SetBackLamp(GameType::Normal);
 }
 
 Routine Ring24::AllPrizes(int from) {
@@ -235,6 +237,7 @@ Routine Ring24::AllPrizes(int from) {
     for (int step = 0; step < kLamps24; ++step) {
         lamp = (lamp + 1) % kLamps24;
         views_[lamp].highlight->SetActive(true);
+        if (step == kLamps24 - 1) SetBackLamp(GameType::AllPrizes);
         co_await Seconds(kAllPrizesStep);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/Build.h"
@@ -29,10 +30,12 @@ struct StopBlink {
     double quickTime = 0.25, quickLast = 0.4;
     int slow = 8;
     double slowTime = 0.4, slowLast = 0.2;
-    // The main board's picture turns from the last quick blink to the blink's end, and all prizes turn their board
-    // for `allPrizesTurn` s in place of a blink; otherwise the picture stands from the stop on.
+    // The main board's picture turns from the last quick blink to the blink's end, or with `turnsAfterQuickBlinks`
+    // from the end of the quick blinks; all prizes turn their board with it, or, with `allPrizesTurn`, for that many
+    // seconds in place of a blink. Otherwise the picture stands from the stop on.
     bool turnsBoard = false;
-    double allPrizesTurn = 8.7;
+    bool turnsAfterQuickBlinks = false;
+    std::optional<double> allPrizesTurn;
     // The whole main board blinks, and for all prizes their board; otherwise only the main odds.
     bool wholeBoard = false;
 };
@@ -60,7 +63,8 @@ public:
 
     // Lights the lamps one by one and back, three times, and leaves the first lit: 3 s.
     void StartRun(std::vector<int> chase);
-    // The stop's blink, with the board's light when `board` is set, and its picture turning with `turn`.
+    // The stop's blink, with the board's light when `board` is set, and its picture turning with `turn`
+    // (`StopBlink::turnsBoard`).
     void LightOC(int lamp, const StopBlink& blink, std::function<void(bool)> board,
                  std::function<void(bool)> turn = {});
     // A board turns for that long, with no lamp blinking.
@@ -78,8 +82,9 @@ public:
     // Lamp (k + 1) mod 24 shows value k: lamp i that of result i. With `bareValues` without the times sign.
     void SetAllPrizesValues(const std::vector<int>& values);
     bool bareValues = false;
-    // The set of the prize: the super bonus's, that of all prizes, or the normal one.
+    // The set of the prize: the second set's (`bonusSet`), that of all prizes, or the normal one.
     void SetBackLamp(GameType kind);
+    GameType bonusSet = GameType::SuperBonus;
     bool HasBackLamps() const { return !backLampBase_.empty(); }
     int BackLampSet() const { return backLampSet_; }
 

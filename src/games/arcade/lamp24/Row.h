@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/audio/SysAudioHelper.h"
+#include "games/arcade/UpperPlane.h"
 #include "games/arcade/lamp24/Ring.h"
 #include "games/arcade/lamp24/fish/Fish.h"
 #include "games/arcade/lamp24/rules/Round.h"
@@ -75,6 +77,9 @@ struct Lamp24Row {
     // The bet panel comes back with the result plane and stays up until the next bet time; it goes and comes with the
     // button's click.
     bool betPanelBetweenRounds = false;
+    // With it, the tool plane's credit and jackpots go with the bet panel for the show, the marquees moving up out of
+    // its way and the floating button to its second place, and come back with the panel.
+    std::optional<FloatingPlaces> upperPlane;
     // The repeat button sounds `rebet` and auto `button`; outside the bet time the tools do nothing and stay silent,
     // and a repeat that can't be placed is silent too, its button ready whenever last round had stakes. Otherwise
     // all three sound `cancel` at every press, and repeat is ready only when the credit covers it.
@@ -85,11 +90,15 @@ struct Lamp24Row {
     bool plainBets = false;
     // The prize board and the lamps' all-prizes values write bare numbers, without the times sign.
     bool bareBoardFigures = false;
-    // A shot's entry on the prize board comes with its lamp, after the ring's chase; otherwise with the shot.
+    // A shot's entry on the prize board shows with its call, once the ring's chase has found its lamp; otherwise as
+    // the shot begins.
     bool shotEntryAfterChase = false;
+    // The records list shows a plain round's main lamp, and a special prize's emblem alone, with the lightning's
+    // extra or the flame's doubling as written; otherwise the detail's picture.
+    bool listShowsPrizeAlone = false;
     // The result plane frames every winner and blinks the frames in two runs, the second as the win is counted
     // (`BoardLook::timedWinFrames`).
-    bool timedResultFrames = false;
+    bool timedWinFrames = false;
     // The bet sound starts only when it isn't playing, and stops when the bets close; the special songs stop before
     // a jackpot's show. Otherwise the bet sound plays out, and the songs go on until the next round.
     bool soundsEndWithTheirStep = false;
@@ -99,6 +108,13 @@ struct Lamp24Row {
     // prizes; none without back lamps. With them, all prizes turn the lamps into the prize's icon and show each
     // lamp's value.
     std::vector<std::string> backLampBase;
+    // The prize that turns the back lamps to their second set; and whether all prizes, with back lamps, only turn
+    // them to the third and light the ring as they do without.
+    GameType bonusBackLamps = GameType::SuperBonus;
+    bool allPrizesKeepTheLamps = false;
+
+    // All prizes turn the lamps into the prize's icon, each with its value.
+    bool AllPrizesTurnTheLamps() const { return !backLampBase.empty() && !allPrizesKeepTheLamps; }
 };
 
 }  // namespace gh::lamp24

@@ -44,8 +44,8 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     const Lamp24Row& row = game.row;
     BetCues cues{.bet = row.cues.bet, .chip = row.cues.button, .feature = row.cues.cancel};
     if (row.ownToolSounds) {
-        cues.repeat = row.cues.rebet;
-        cues.autoSwitch = row.cues.button;
+        cues.autoTool = row.cues.button;
+        cues.repeatTool = row.cues.rebet;
     }
     auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize).Add<BetPlaneController>(cues);
     panel.toolsOnlyWhileBetting = panel.refusedRepeatSilent = panel.repeatShownBeyondCredit = row.ownToolSounds;
@@ -84,6 +84,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
         game.ring->AddBackLamps(
             game.row.backLampBase,
             {{-corner.x, corner.y}, {corner.x, corner.y}, {corner.x, -corner.y}, {-corner.x, -corner.y}});
+        game.ring->bonusSet = game.row.bonusBackLamps;
     }
     game.prizeBoard = PrizeBoard::AddTo(AddLampBoard(middle, game), kBoardSize, game.row.kinds);
     game.prizeBoard->turnsPicture = game.row.blink.turnsBoard;
@@ -133,7 +134,7 @@ std::vector<LampEditor> TestRounds(const Lamp24Row& row) {
                 round.mainValue = 5;
                 for (int result = 1; result <= kLamps24; ++result) {
                     round.subKey.push_back(result);
-                    round.subValue.push_back(row.backLampBase.empty() ? ToLampIndex24(result) : round.mainValue);
+                    round.subValue.push_back(row.AllPrizesTurnTheLamps() ? round.mainValue : ToLampIndex24(result));
                 }
                 break;
             case GameType::MaxOdds: continue;
@@ -156,7 +157,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     AddLampShow(scene, game);
     BoardLook plane = Fields();
     plane.bareResultOdds = true;
-    plane.timedWinFrames = row.timedResultFrames;
+    plane.timedWinFrames = row.timedWinFrames;
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, plane);
     if (row.planeShowsRoundOdds) game.ResultPlane->roundOdds = [&game] { return game.PlaneOdds(); };
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, game.row.cues.button);

@@ -39,6 +39,7 @@ void State_OpenAward::Start() {
     LogDebug("State_OpenAward");
     // The bet panel is put away with a click where it comes back between rounds.
     if (game_.row.betPanelBetweenRounds) GameAudio().PlaySound(game_.row.cues.button);
+    if (game_.row.upperPlane) UpPlaneControl(false, game_.row.kind, *game_.row.upperPlane);
     game_.awardObject->SetActive(true);
     UserInterfaceInfo().IsPlaying = true;
     After(kAwardRunSetting, [this] { SetAwardRun(); });
@@ -109,7 +110,10 @@ void State_OpenAward::Update(float dt) {
             time_ = 0;
             game_.prizeBoard->BonusBoardControl(kind, false);
             game_.prizeBoard->CloseCenterDoor();
-            if (kind != GameType::AllPrizes) return RunMain(Step::NormalAward);
+            if (kind != GameType::AllPrizes) {
+                game_.ring->SetBackLamp(kind);
+                return RunMain(Step::NormalAward);
+            }
             game_.AllPrizesChase(true);
             step_ = Step::SetAllPrize;
             return;

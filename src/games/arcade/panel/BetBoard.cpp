@@ -19,9 +19,9 @@ constexpr Color kLost = Gray(0, 0.66f);
 // The texts lie over the cover, and are dimmed with it.
 constexpr float kLostText = 0.4f;
 constexpr float kNoStakeText = 0.45f;
-// The timed frames' runs: the first after its wait, and each half of a blink.
+// The timed frames: they stand this long before the first run of their blink, its blinks, and each half of a blink.
+constexpr double kFramesHeld = 0.5;
 constexpr int kFirstFrameBlinks = 12;
-constexpr double kFirstFrameWait = 0.5;
 constexpr double kFrameBlinkHalf = 0.2;
 
 template <class Value>
@@ -41,6 +41,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.use_ = use;
     board.shownOdds_ = look.shownOdds;
     board.bareOdds_ = use == Use::Result && look.bareResultOdds;
+    board.bareBettingOdds_ = use == Use::Betting && look.bareBettingOdds;
     board.groupedOdds_ = use == Use::Result && look.groupedResultOdds;
     board.blinkWinningOdds_ = use == Use::Result && look.blinkWinningOdds;
     board.timedWinFrames_ = use == Use::Result && look.timedWinFrames;
@@ -124,7 +125,9 @@ void BetBoard::SetMagnificationForm(const std::map<int, int>& odds) {
     for (int index = 0; index < FieldCount(); ++index) {
         const auto entry = odds.find(index);
         const int shown = entry == odds.end() ? 0 : shownOdds_ ? shownOdds_(entry->second) : entry->second;
-        if (groupedOdds_) {
+        if (bareBettingOdds_) {
+            if (entry != odds.end()) cells_[index].odds->SetText(fmt::format("{}", shown));
+        } else if (groupedOdds_) {
             cells_[index].odds->SetText(FormatNumber(shown, "N0"));
         } else if (bareOdds_) {
             cells_[index].odds->SetText(entry == odds.end() ? "-" : fmt::format("{}", shown));
@@ -166,7 +169,7 @@ void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form) 
         const Ref<Node>& hitFrame = cells_[field - 1].hitFrame;
         cells_[field - 1].cover->SetActive(!won || (hitFrame && !staked));
         cells_[field - 1].odds->GetNode().alpha = won ? 1 : kLostText;
-        cells_[field - 1].winMark->SetActive(!timedWinFrames_ && won && staked);
+        cells_[field - 1].winMark->SetActive(won && (timedWinFrames_ || staked));
         if (hitFrame) hitFrame->SetActive(won && !staked);
         if (!blinkWinningOdds_) continue;
         const std::string blink = fmt::format("OddFlash{}", field);
@@ -176,8 +179,10 @@ void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form) 
         if (won) InvokeRepeating(blink, 0.6, 0.6, [&odds] { odds.SetActive(!odds.ActiveSelf()); });
     }
     SetBetForm(form);
+    if (!timedWinFrames_) return;
     winners_ = fields;
-    BlinkWinners(kFirstFrameBlinks, kFirstFrameWait);
+    StopRoutine("Frames");
+    StartRoutine(BlinkFrames(kFirstFrameBlinks, kFramesHeld), "Frames");
 }
 
 void BetBoard::BlinkWinners(int times, double wait) {

@@ -31,13 +31,15 @@ struct BoardLook {
     bool tableOnResult = false;
     // The result plane writes each odds as a bare number, and "-" where the table has none.
     bool bareResultOdds = false;
+    // The bet panel writes each odds as a bare number ("1000"), and a field the table lacks keeps what it shows.
+    bool bareBettingOdds = false;
     // The result plane writes each odds with thousands separators and no sign ("1,000").
     bool groupedResultOdds = false;
     // On the result plane the winners' odds go out and come back every 0.6 s, starting 0.6 s after they are shown.
     bool blinkWinningOdds = false;
-    // The result plane frames every winner, staked or not, and the frames blink only in runs: from 0.5 s after they
-    // are shown twelve times 0.2 s on and 0.2 s off, and again when asked (`BlinkWinners`), ending hidden. Otherwise
-    // a staked winner alone is framed, blinking all the while.
+    // The result plane frames every winning field, with a stake or without: the frames stand 0.5 s, blink twelve
+    // times (0.2 s on, 0.2 s off), and again when asked (`BlinkWinners`), ending hidden. Otherwise the winners that
+    // hold a stake are framed, blinking while the plane shows.
     bool timedWinFrames = false;
     // On the result plane a field hit without a stake keeps its cover and wears this plain frame; empty: it is
     // uncovered, unframed.
@@ -73,7 +75,7 @@ public:
     // Each stake text at its own size while shorter than `longFrom` characters, and at `longShare` of it from then.
     void SizeStakesByLength(std::size_t longFrom, float longShare);
 
-    // Covers all but these, and frames those of them that hold a stake.
+    // Covers all but these, and frames those of them that hold a stake (with timed frames, all of them).
     void ShowWinners(const std::vector<int>& fields, const BetForm& form);
     // With timed frames, the winners' frames blink `times` over, after `wait`; and are hidden.
     void BlinkWinners(int times, double wait);
@@ -108,6 +110,7 @@ private:
     Use use_ = Use::Betting;
     bool seatLine_ = true;
     bool bareOdds_ = false;
+    bool bareBettingOdds_ = false;
     bool groupedOdds_ = false;
     bool blinkWinningOdds_ = false;
     bool timedWinFrames_ = false;

@@ -75,14 +75,18 @@ void BetPlaneController::AddChips(Vec2 at, int units, bool withEraser, bool eras
         eraser_.node->Get<Image>().SetSprite("Table_Eraser");
         auto& button = eraser_.node->Add<Button>();
         button.silent = true;
-        button.onClick.Subscribe(*this, &BetPlaneController::PressEraser);
+        button.onClick.Subscribe(*this, [this] {
+            if (!chipsOnlyWhileBetting || TakesStakes()) PressEraser();
+        });
     }
     for (int index = 0; index < shown; ++index) {
         chips_.push_back(
             AddChip(fmt::format("Chip{}", index), index, place(index + (withEraser && !eraserLast ? 1 : 0))));
         auto& button = chips_.back().node->Add<Button>();
         button.silent = true;
-        button.onClick.Subscribe(*this, [this, index] { PressUnit(index); });
+        button.onClick.Subscribe(*this, [this, index] {
+            if (!chipsOnlyWhileBetting || TakesStakes()) PressUnit(index);
+        });
     }
 }
 
@@ -140,8 +144,8 @@ void BetPlaneController::ShowChips() {
     shownUnit_ = UserInterfaceInfo().計算幣分單位();
     const int chosen = MainUser().BetUnitIndex;
     int index = stepsUnits_ ? chosen : 0;
-    const auto mark = [](const Chip& chip, bool chosen) {
-        chip.node->color = chosen ? kWhite : kChipAtRest;
+    const auto mark = [this](const Chip& chip, bool chosen) {
+        chip.node->color = chosenChipTint ? (chosen ? *chosenChipTint : kWhite) : chosen ? kWhite : kChipAtRest;
         chip.node->SetScale(chosen ? 1.12f : 1);
         chip.node->Child("Chosen").SetActive(chosen);
     };
@@ -158,8 +162,9 @@ void BetPlaneController::ButtonStatusChange() {
     const bool hasStakes = MainUser().CalTotalBet() > 0;
     if (!hasStakes) UserInterfaceInfo().Auto = false;
     auto_->SetOnWithoutNotify(hasStakes && UserInterfaceInfo().CheckAuto());
-    auto_->interactable = cancel_->interactable = hasStakes;
-    if (double_) double_->interactable = hasStakes;
+    cancel_->interactable = hasStakes;
+    auto_->interactable = hasStakes || toolsReadyWithoutStakes;
+    if (double_) double_->interactable = hasStakes || toolsReadyWithoutStakes;
 }
 
 Routine BetPlaneController::MoneyBuild(Vec2 from, Vec2 to, int coins) {
@@ -221,6 +226,7 @@ void BetPlaneController::Bet(int field) {
     const double unit = Room().GetBetUnitValue();
     const double add = CorrectionPrecision(stake + unit) >= Room().MinRateLimit ? unit : Room().MinRateLimit;
     if (!CreditCovers(MainUser().TotalBet + add)) return;
+    if (keepsMoreThanAChip && CorrectionPrecision(MainUser().CurCredit() - MainUser().TotalBet) <= unit) return;
 
     stake = std::min(CorrectionPrecision(stake + add), Room().MaxRateLimit);
     board->Kick(field);
@@ -257,7 +263,7 @@ void BetPlaneController::PressAuto(bool on) {
     Pressed();
     UserInterfaceInfo().Auto = on;
     ButtonStatusChange();
-    GameAudio().PlaySound(cues_.autoSwitch.name.empty() ? cues_.feature : cues_.autoSwitch);
+    GameAudio().PlaySound(cues_.autoTool.name.empty() ? cues_.feature : cues_.autoTool);
 }
 
 void BetPlaneController::PressBetCancel() {
@@ -284,7 +290,7 @@ void BetPlaneController::PressRepeat() {
         ButtonStatusChange();
     }
     if (!repeats && refusedRepeatSilent) return;
-    GameAudio().PlaySound(cues_.repeat.name.empty() ? cues_.feature : cues_.repeat);
+    GameAudio().PlaySound(cues_.repeatTool.name.empty() ? cues_.feature : cues_.repeatTool);
 }
 
 void BetPlaneController::PressDouble() {

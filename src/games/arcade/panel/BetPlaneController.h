@@ -22,8 +22,8 @@ class MoneyController;
 struct BetCues {
     AudioTag bet, chip, feature;
     std::vector<AudioTag> fieldBets{};  // in place of `bet`, one for each field from field 1
-    // The repeat and auto buttons' own sounds, where they have them in place of `feature`.
-    AudioTag repeat{}, autoSwitch{};
+    // The auto and repeat buttons' own sounds, where they have them in place of `feature`.
+    AudioTag autoTool{}, repeatTool{};
 };
 
 // How the room-and-seat label writes its numbers. Cabinet: a "0" before every room below 100, and seats below
@@ -51,9 +51,20 @@ public:
     // On: outside the bet time the auto, cancel, repeat and double buttons do nothing and stay silent, and a double
     // that the credit doesn't cover is silent too. Off, each press sounds.
     bool toolsOnlyWhileBetting = false;
+    // On: while no stakes can be taken, the chips and the eraser take no tap and stay silent.
+    bool chipsOnlyWhileBetting = false;
     // On: the eraser kicks the field as a bet does, and takes a field without a stake back all the same, with the
     // sound and the form sent. Off, a field without a stake is left alone.
     bool erasesLikeABet = false;
+    // On: a chip is taken only while the credit shown, what the stakes leave, is more than the chip itself. Off, the
+    // credit has only to cover the stake.
+    bool keepsMoreThanAChip = false;
+    // On: the auto and double buttons are ready with no stake on the board; auto then turns itself off again, and a
+    // double doubles nothing. Off, they wait for a stake.
+    bool toolsReadyWithoutStakes = false;
+    // Set: the chosen chip, the eraser too, is tinted this colour and the others are white, in place of the others
+    // being dimmed.
+    std::optional<Color> chosenChipTint;
     // On: a repeat that can't be placed (nothing to repeat, or more than the credit) is silent. Off, it sounds.
     bool refusedRepeatSilent = false;
     // Off: a bet sends no coins from the chip to its field.
@@ -99,6 +110,8 @@ public:
     // --- The player ---
 
     void Bet(int field);
+    // The eraser is the chip in hand.
+    bool Erasing() const { return erasing_; }
     void PressUnit(int index);
     void PressEraser();
     void PressAuto(bool on);

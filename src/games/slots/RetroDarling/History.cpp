@@ -2,13 +2,20 @@
 
 #include "games/history/SlotRecords.h"
 #include "games/slots/RetroDarling/Rules.h"
-#include "games/slots/RetroDarling/Stamps.h"
 
 namespace gh::retro_darling {
 namespace {
 
 enum Field { kBoard, kLanding, kLineWins, kFree, kStampAwards };
 enum LineField { kLine, kUnread, kOdds, kFactor, kWin };
+
+// Above the lips' caption.
+constexpr float kStampTextHeight = 0.22f;
+
+// A stamp's award as its cell shows it: "3*", "1*"; none for "0".
+std::string AwardText(const std::string& award) {
+    return award == "0" ? std::string() : award + "*";
+}
 
 }  // namespace
 
@@ -19,11 +26,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (int stamp = 0; stamp < kStamps && awards.Has(stamp); ++stamp) {
         const int cell = kFirstStampCell + stamp;
         if (cell < std::ssize(spin.board.cells)) {
-            spin.board.cells[cell].text = StampText(awards.Int(stamp));
+            spin.board.cells[cell].text = AwardText(awards[stamp]);
+            spin.board.cells[cell].textHeight = kStampTextHeight;
         }
     }
     for (const RecordText& win : parts.Entries(kLineWins)) {
-        HistoryLine line = PayLineRow(kGrid, kLines, win.Int(kLine), win[kOdds], row, win.Number(kWin));
+        HistoryLine line =
+            PayLineRow(kGrid, kLines, win.Int(kLine), FormatNumber(win.Number(kOdds), "N0"), row, win.Number(kWin));
         const int factor = win.Int(kFactor);
         if (factor >= 2) {
             line.badges.push_back("StampWild");
@@ -35,9 +44,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryRound round;
     const RecordText free = parts.Cut(kFree, '_');
     if (free.Has(0) && free[0] == "1") {
-        round.note = fmt::format("({}-{})", free[1], free[2]);
+        round.note = fmt::format("{}-{}", free[1], free[2]);
         round.free = true;
-        spin.title = round.note;
     }
     round.steps.push_back(std::move(spin));
     return round;

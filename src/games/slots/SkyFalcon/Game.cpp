@@ -2,6 +2,7 @@
 #include "games/slots/SkyFalcon/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Utilities.h"
 #include "slot/kit/HelpPages.h"
 
 namespace gh {
@@ -49,7 +50,9 @@ GameDescriptor DescribeSkyFalcon() {
             .buildScene = BuildScene,
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<SkyFalcon_Song, SkyFalcon_Sound>(),
-            .help = Help()};
+            .help = Help(),
+            // Its lobby greets a reader of English or Simplified Chinese.
+            .addToLobby = GiveGreetingInReadersLanguage};
 }
 
 }  // namespace gh

@@ -7,7 +7,8 @@
 namespace gh::sky_falcon {
 
 // "cells;key_odds_ways_win,...;played_total". The cells are the board that paid; a key is symbol x 10 + reels. A
-// spin of a bought series notes its place in it, and its total shows the bet, not the price.
+// spin of a bought series notes its place in it, counts the bomb wilds of each reel over the reel, and its total
+// shows the bet, not the price. A bomb wild is drawn as the wild it stands for.
 HistoryRound ReadRecord(const HistoryRow& row);
 
 }  // namespace gh::sky_falcon

@@ -43,7 +43,8 @@ public:
                                info.RightRollActor = steps;
                                info.JpGamePoint = award;
                            },
-                       .resumesRespin = true}) {}
+                       .resumesRespin = true,
+                       .thiefKeyBelow = 1}) {}
 
 private:
     // One bet unit for all fifty lines.

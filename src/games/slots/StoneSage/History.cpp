@@ -6,7 +6,9 @@
 namespace gh::stone_sage {
 
 HistoryRound ReadRecord(const HistoryRow& row) {
-    return heist::ReadHeistRecord(row, {.firstFeatureSymbol = Peach});
+    return heist::ReadHeistRecord(
+        row,
+        {.firstFeatureSymbol = Peach, .thiefPictureAfter = 1, .awardsOnEveryBoard = true, .freeRespinMarked = false});
 }
 
 }  // namespace gh::stone_sage

@@ -2,6 +2,7 @@
 #include "games/slots/Strongroom/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Utilities.h"
 #include "slot/kit/HelpPages.h"
 
 namespace gh {
@@ -60,7 +61,9 @@ GameDescriptor DescribeStrongroom() {
             .buildScene = BuildScene,
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<Strongroom_Song, Strongroom_Sound>(),
-            .help = Help()};
+            .help = Help(),
+            // Its lobby greets a reader of English or Simplified Chinese.
+            .addToLobby = GiveGreetingInReadersLanguage};
 }
 
 }  // namespace gh

@@ -1,5 +1,6 @@
 #include "games/slots/Strongroom/History.h"
 
+#include "games/history/HistoryPictures.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/Strongroom/Rules.h"
 
@@ -7,18 +8,48 @@ namespace gh::strongroom {
 namespace {
 
 enum Field { kCells, kLineWins, kBonusBoards, kBonusLines, kBought };
+enum LineWin { kMainLine, kMainUnread, kMainOdds, kMainWin };
 enum BonusLine { kLine, kKey, kOdds, kWin, kWilds };
+enum BonusBoard { kBoardUnread, kBoardCells, kBoardKind };
 
-const char* const kAwardNames[] = {
-    "", "sr.award_x2", "sr.award_x3", "sr.award_x5", "sr.award_x8", "sr.award_win", "sr.award_spin"};
+// The wheel's awards as a bonus board notes them: the four wild multipliers, both wins doubled, and a spin more.
+constexpr int kWinsDoubled = 5;
+constexpr int kSpinAgain = 6;
+
+std::string Odds(double odds) {
+    return FormatNumber(odds, "N0");
+}
+
+// A bonus line that its wilds made, or that the doubled wins paid, is marked by the wheel's award and priced by the
+// game's own table; the wilds' award is counted by its wilds.
+HistoryLine BonusLineRow(const RecordText& win, int kind, const HistoryRow& row) {
+    HistoryLine line = PayLineRow(kGrid, kLines, win.Int(kLine), Odds(win.Number(kOdds)), row, win.Number(kWin));
+    if (win.Int(kWilds) <= 0 && kind != kWinsDoubled) {
+        return line;
+    }
+    const int key = win.Int(kKey);
+    line.odds = Odds(kPays.Pay(key / 10, key % 10));
+    if (kind >= 1 && kind < kWinsDoubled) {
+        line.badges.push_back(fmt::format("Symbol{}", static_cast<int>(Wildx2) + kind - 1));
+        line.label = Tr("sr.history_wild_line", win.Int(kLine), win.Int(kWilds));
+    } else if (kind == kWinsDoubled) {
+        line.badges.push_back("HistoryWinsDoubled");
+    }
+    return line;
+}
+
+// A bought record's total bet is its price, a hundred total bets, whatever the room's multiple.
+constexpr double kPriceInTotalBets = 100;
 
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
+    const bool bought = parts.Cut(kBought, '_').Count() > 1;
     HistoryStep base = BoardStep(parts, kCells, kGrid);
     for (const RecordText& win : parts.Entries(kLineWins)) {
-        base.lines.push_back(PayLineRow(kGrid, kLines, win.Int(0), win[2], row, win.Number(3)));
+        base.lines.push_back(
+            PayLineRow(kGrid, kLines, win.Int(kMainLine), Odds(win.Number(kMainOdds)), row, win.Number(kMainWin)));
     }
     HistoryRound round;
     round.steps.push_back(std::move(base));
@@ -27,33 +58,34 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText lines = parts.Cut(kBonusLines, '/');
     for (int spin = 0; spin < boards.Count(); ++spin) {
         const RecordText board = boards.Cut(spin, ':');
-        if (!board.Has(1)) {
+        if (!board.Has(kBoardCells)) {
             continue;
         }
-        const int award = std::clamp(board.Int(2), 0, 6);
-        HistoryStep step{.title = Tr("sr.history_spin", spin + 1),
-                         .board = HistoryBoard::Of(board.Cut(1, ',').Ints(), kGrid.Reels(), kGrid.MaxRows())};
-        if (award > 0) {
-            step.title = Tr("sr.history_spin_award", spin + 1, Tr(kAwardNames[award]));
-        }
+        const int kind = std::clamp(board.Int(kBoardKind), 0, kSpinAgain);
+        HistoryStep step{.title = fmt::format("Wheel_{}", spin + 1),
+                         .board = HistoryBoard::Of(board.Cut(kBoardCells, ',').Ints(), kGrid.Reels(), kGrid.MaxRows())};
         for (const RecordText& win : lines.Cut(spin, ':').Entries(1)) {
-            HistoryLine line = PayLineRow(kGrid, kLines, win.Int(kLine), win[kOdds], row, win.Number(kWin));
-            if (win.Int(kWilds) > 0) {
-                line.badges.push_back(fmt::format("Symbol{}", static_cast<int>(Wildx2) + std::clamp(award - 1, 0, 3)));
-            }
-            step.lines.push_back(std::move(line));
+            step.lines.push_back(BonusLineRow(win, kind, row));
         }
         round.steps.push_back(std::move(step));
     }
-    const RecordText bought = parts.Cut(kBought, '_');
-    if (bought.Has(1)) {
+    // With wheels, a bought game's main board is titled too.
+    if (bought && round.steps.size() > 1) {
+        round.steps[0].title = "Wheel";
+    }
+    if (bought) {
         round.free = true;
-        round.note = fmt::format("({}-{})", bought[0], bought.Int(0) + bought.Int(1));
-        if (bought.Int(0) == 1) {
-            MarkBought(round, row.totalBet);
+        if (parts.Cut(kBought, '_').Int(0) == 1) {
+            MarkBought(round, row.totalBet, kPriceInTotalBets);
         } else {
             round.marks.push_back(Tr("history.bought"));
         }
+    }
+    // The list shows the main board and the wheels' together.
+    if (round.steps.size() > 1) {
+        std::vector<HistoryBoard> boards;
+        for (const HistoryStep& step : round.steps) boards.push_back(step.board);
+        round.thumbnail = BoardSquare(std::move(boards), static_cast<int>(round.steps.size()), {}, bought);
     }
     // A wheel's list ends in a total of its own when it won, without a bet, in a bought game too.
     for (auto wheel = round.steps.begin() + 1; wheel != round.steps.end(); ++wheel) {

@@ -36,5 +36,51 @@ TEST(StrongroomHistory, AWheelsListHasATotalWithoutABetOnlyWhenItWon) {
     Room().IndepGameBetMulti = multiple;
 }
 
+// A wheel's line that its wilds made, or that the doubled wins paid, shows the wheel's award and the table's odds for
+// its key; any other line shows the odds it was written with.
+TEST(StrongroomHistory, AWheelsWildLinesShowTheirAwardAndTheTablesOdds) {
+    struct Case {
+        int kind, wilds;
+        std::string_view odds;
+        std::vector<std::string> badges;
+    };
+    const Case cases[] = {
+        {2, 1, "210", {"Symbol16"}},  // key 24: four red sevens
+        {4, 2, "210", {"Symbol18"}}, {5, 0, "210", {"HistoryWinsDoubled"}},
+        {2, 0, "1,260", {}},  // a plain line, at its own odds
+        {0, 1, "210", {}},           {6, 1, "210", {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.kind);
+        const std::string result =
+            fmt::format("{0};;0:{0}:{1}//;0:3_24_1260_12.6_{2},//;", kCells, each.kind, each.wilds);
+        const HistoryRound round = ReadRecord({.totalBet = 5, .result = result, .bet = "0.01"});
+        ASSERT_EQ(round.steps.size(), 2u);
+        ASSERT_EQ(round.steps[1].lines.size(), 1u);
+        const HistoryLine& line = round.steps[1].lines[0];
+        EXPECT_EQ(line.odds, each.odds);
+        EXPECT_EQ(line.badges, each.badges);
+        EXPECT_EQ(line.win, 12.6);
+    }
+}
+
+// The boards are titled "Wheel_1" to "Wheel_3" after the main board, which a bought game titles "Wheel".
+TEST(StrongroomHistory, TheBoardsAreTitledByTheirWheel) {
+    for (const auto& [bought, main] : {std::pair{"", ""}, std::pair{"1_9", "Wheel"}}) {
+        SCOPED_TRACE(bought);
+        const HistoryRound round = Read(bought, 5);
+        ASSERT_EQ(round.steps.size(), 3u);
+        EXPECT_EQ(round.steps[0].title.Str(), main);
+        EXPECT_EQ(round.steps[1].title.Str(), "Wheel_1");
+        EXPECT_EQ(round.steps[2].title.Str(), "Wheel_2");
+        EXPECT_EQ(round.free, *bought != 0);
+        EXPECT_EQ(round.note, "");
+        EXPECT_TRUE(round.thumbnail) << "the list shows every board";
+    }
+    const HistoryRound single = ReadRecord({.result = fmt::format("{};;;;1_9", kCells)});
+    EXPECT_FALSE(single.thumbnail);
+    EXPECT_EQ(single.steps.at(0).title.Str(), "") << "a bought board without wheels";
+}
+
 }  // namespace
 }  // namespace gh::strongroom

@@ -19,6 +19,9 @@ constexpr std::array kWheelAwards{WheelGameAwardKinds::_100, WheelGameAwardKinds
 constexpr std::array kWheelAwardWeights{1, 3, 2, 6};
 // The quick prize's least in total bets, as the practice server usually offers it.
 constexpr int kQuickLeast = 5;
+// The record's first field of the wheel's award and of the quick prize's.
+constexpr int kWheelEntry = 26;
+constexpr int kQuickEntry = 27;
 
 const std::vector<SymbolOdds> kOdds{
     {Logo, 4},
@@ -199,7 +202,8 @@ private:
             round <= std::ssize(scripted) ? scripted[round - 1] : kWheelAwards[chance().Weighted(kWheelAwardWeights)];
         spin.outcome.extra =
             spin.stake.totalBet * WheelAwardTimes(award, feature.offer.WheelGameMinTB, feature.offer.WheelGameMaxTB);
-        const int total = feature.running == Kind::PocketWatchWheel ? feature.total : feature.offer.WheelGameTimes;
+        const int total =
+            feature.running == Kind::PocketWatchWheel ? feature.total : static_cast<int>(feature.offer.WheelGameTimes);
         GameInfo& info = spin.info;
         info.FreeGameMode = static_cast<int>(Kind::PocketWatchWheel);
         info.Prize = static_cast<int>(award);
@@ -216,8 +220,8 @@ private:
     void DealQuickPrize(const Feature& feature, Spin& spin) {
         spin.stake = feature.stake;
         spin.board = feature.board;
-        const int low = feature.offer.QuickGameMin;
-        const int high = std::max(feature.offer.QuickGameMax, low);
+        const int low = static_cast<int>(feature.offer.QuickGameMin);
+        const int high = std::max(static_cast<int>(feature.offer.QuickGameMax), low);
         spin.outcome.extra = chance().Range(low, high + 1);
         spin.info.FreeGameMode = static_cast<int>(Kind::QuickPrize);
         spin.info.Bonus = spin.outcome.extra;
@@ -231,7 +235,8 @@ private:
         const int round = feature.running == Kind::FreeSpins ? feature.played + 1 : 1;
         GameInfo& info = spin.info;
         info.FreeGameMode = static_cast<int>(Kind::FreeSpins);
-        info.FreeGameTotalRound = feature.running == Kind::FreeSpins ? feature.total : feature.offer.FreeGameTimes;
+        info.FreeGameTotalRound =
+            feature.running == Kind::FreeSpins ? feature.total : static_cast<int>(feature.offer.FreeGameTimes);
         info.FreeGameRound = round;
         info.FreeGameMultiplier = 1;
         info.FreeGameTotalWin = RunningWin(feature, Kind::FreeSpins) + spin.Win();
@@ -277,21 +282,38 @@ private:
         }
     }
 
+    // "cells;award,...;kind_total_round", and the heart round's final board: see the history's reading.
     std::string RecordText(const Spin& spin) const override {
-        std::string lines;
-        for (const Win& win : spin.outcome.wins) {
-            lines += WinText(win.line, win.count + 10 * win.symbol, win.pay, win.amount, win.multiplier);
-        }
-        return fmt::format("{};{};{}", ListText(spin.board), lines, FeatureText(spin.info));
-    }
-
-    // A feature round's kind, the wheel's award, and the rounds of the wheel or free spins: "1_2_4_3".
-    static std::string FeatureText(const GameInfo& info) {
+        const GameInfo& info = spin.info;
+        std::string awards;
         switch (static_cast<Kind>(info.FreeGameMode)) {
             case Kind::PocketWatchWheel:
-                return fmt::format("1_{}_{}_{}", info.Prize, info.FreeGameTotalRound, info.FreeGameRound);
-            case Kind::QuickPrize: return "2";
-            case Kind::FreeSpins: return fmt::format("3_0_{}_{}", info.FreeGameTotalRound, info.FreeGameRound);
+                awards = WinText(kWheelEntry, info.JpMini, info.JpMinor, info.Prize,
+                                 spin.outcome.extra / spin.stake.totalBet, spin.outcome.extra);
+                break;
+            case Kind::QuickPrize: awards = WinText(kQuickEntry, spin.outcome.extra); break;
+            default:
+                for (const Win& win : spin.outcome.wins) {
+                    awards += WinText(win.line, 0, win.multiplier, win.pay, win.amount);
+                }
+                break;
+        }
+        std::string text = fmt::format("{};{};{}", ListText(spin.board), awards, FeatureText(info));
+        if (static_cast<Kind>(info.FreeGameMode) == Kind::Heart) {
+            text += ";" + ListText(Board(info.SlotIcon.end() - kGrid.CellCount(), info.SlotIcon.end()));
+        }
+        return text;
+    }
+
+    // A feature round's kind, its rounds and which one it is: "1_4_3". The rounds that open the menu are round 0.
+    static std::string FeatureText(const GameInfo& info) {
+        switch (static_cast<Kind>(info.FreeGameMode)) {
+            case Kind::Heart:
+            case Kind::Menu: return fmt::format("{}_0_0", info.FreeGameMode);
+            case Kind::PocketWatchWheel:
+            case Kind::FreeSpins:
+                return fmt::format("{}_{}_{}", info.FreeGameMode, info.FreeGameTotalRound, info.FreeGameRound);
+            case Kind::QuickPrize: return fmt::format("{}_1_1", info.FreeGameMode);
             default: return "";
         }
     }

@@ -48,6 +48,26 @@ TEST_F(WendimereDecoder, AHeartRoundKeepsItsStagesInTheRoundStore) {
     EXPECT_EQ(stages[2].offer.FreeGameTimes, 21);
 }
 
+// Only the last stage's counts and quick prize are cut to whole numbers; the stages before keep them as sent.
+TEST_F(WendimereDecoder, OnlyTheLastHeartStageIsCutToWholeNumbers) {
+    std::vector<double> values = Values(21);
+    for (const int value : {1, 4, 5, 6, 8, 11, 12, 13, 15, 18, 19, 20}) values[value] += 0.5;
+    const auto stages = HeartStages(values);
+    for (int stage = 0; stage < 2; ++stage) {
+        const BonusOffer& offer = stages[stage].offer;
+        const double first = 7.0 * stage + 1;
+        EXPECT_EQ(offer.WheelGameTimes, first + 1.5);
+        EXPECT_EQ(offer.QuickGameMin, first + 4.5);
+        EXPECT_EQ(offer.QuickGameMax, first + 5.5);
+        EXPECT_EQ(offer.FreeGameTimes, first + 6.5);
+    }
+    const BonusOffer& last = stages[2].offer;
+    EXPECT_EQ(last.WheelGameTimes, 16);
+    EXPECT_EQ(last.QuickGameMin, 19);
+    EXPECT_EQ(last.QuickGameMax, 20);
+    EXPECT_EQ(last.FreeGameTimes, 21);
+}
+
 // A scatter round's menu changes the quick prize and the free spins and leaves the wheel's offer.
 TEST_F(WendimereDecoder, AMenuRoundOffersItsOwnQuickPrizeAndFreeSpins) {
     Decode({.FreeGameMode = -1, .ExtData2 = std::vector{0.0, 0.0, 3.7, 30.0, 8.0}});

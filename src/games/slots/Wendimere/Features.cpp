@@ -183,8 +183,8 @@ void Wendimere_QvGM::BuildQuickPrize(Node& scene) {
 Routine Wendimere_QvGM::QuickPrizeRound() {
     quickInfo_.TotalWin = Round().FreeGameTotalWin;
     quickInfo_.FeatureWin = Round().FeatureWin;
-    quickInfo_.Min = offer_.QuickGameMin;
-    quickInfo_.Max = offer_.QuickGameMax;
+    quickInfo_.Min = static_cast<int>(offer_.QuickGameMin);
+    quickInfo_.Max = static_cast<int>(offer_.QuickGameMax);
     SeverTotalWin = GetWinCredit_OnlySlot();
     LocalTotalWin = SeverTotalWin;
     MainPlaneManager::Instance()->LockExit(true);
@@ -222,7 +222,7 @@ Routine Wendimere_QvGM::QuickPrizeRound() {
     quickPanel_->SetActive(false);
     CheckWinCredit();
     EndFeature();
-    co_await CelebrateLevel(GetAwardShowType(target), target);
+    co_await CelebrateWhole(target, false);
 }
 
 // --- The free spins ---
@@ -240,7 +240,7 @@ void Wendimere_QvGM::ReadFreeRecord() {
 // first goes out by itself.
 Routine Wendimere_QvGM::FreeSpinsTransition() {
     if (!freeInfo_.isFreeGame) {
-        freeInfo_ = {.TotalRound = offer_.FreeGameTimes, .FeatureWin = SeverTotalWin};
+        freeInfo_ = {.TotalRound = static_cast<int>(offer_.FreeGameTimes), .FeatureWin = SeverTotalWin};
     }
     MainPlaneManager::Instance()->LockExit(true);
     wendimereBonusGameKind = Kind_t::FreeSpins;
@@ -285,7 +285,18 @@ Routine Wendimere_QvGM::FreeSpinsSettlement() {
     co_await banner->Show(TotalWinText(total), kFreeSettlement);  // the whole alone
     freeInfo_ = {};
     EndFeature();
-    co_await CelebrateLevel(GetAwardShowType(total), total);
+    co_await CelebrateWhole(total, true);
+}
+
+Routine Wendimere_QvGM::CelebrateWhole(double whole, bool timedAtEveryLevel) {
+    const int level = GetAwardShowType(MainUser().GameWinCredit());
+    if (!timedAtEveryLevel) {
+        co_await CelebrateLevel(level, whole);
+        co_return;
+    }
+    const float seconds = GetAwardShowTime(level);
+    CelebratAnim_Start(level, seconds, whole);
+    co_await HoldAward(seconds);
 }
 
 }  // namespace gh::wendimere

@@ -2,6 +2,7 @@
 #include "games/slots/Wendimere/Manager.h"
 #include "games/slots/Wendimere/Sounds.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Utilities.h"
 #include "slot/kit/HelpPages.h"
 
 namespace gh {
@@ -28,7 +29,9 @@ GameDescriptor DescribeWendimere() {
             .buildScene = BuildScene,
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<Wendimere_Song, Wendimere_Sound>(),
-            .help = Help()};
+            .help = Help(),
+            // Its lobby greets a reader of English or Chinese, Traditional too.
+            .addToLobby = GiveGreetingInReadersLanguageTraditionalToo};
 }
 
 }  // namespace gh

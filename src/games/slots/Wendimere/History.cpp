@@ -6,33 +6,40 @@
 namespace gh::wendimere {
 namespace {
 
-enum Field { kCells, kLineWins, kFeature };
-enum LineField { kLine, kKey, kOdds, kWin, kFactor };
-// A feature round's: its kind, the wheel's award, and the rounds of the wheel or the free spins.
-enum FeatureField { kKind, kAward, kTotal, kPlayed };
+enum Field { kCells, kAwards, kFeature, kSecondCells };
+enum LineField { kLine, kUnread, kWilds, kOdds, kWin };
+enum WheelField { kLeast = 1, kMost = 2, kWheelOdds = 4, kWheelWin = 5 };
+enum QuickField { kQuickWin = 1 };
+enum FeatureField { kKind, kFeatureTotal, kRound };
 
-constexpr std::array kAwardNames{"wm.history_wheel", "wm.history_wheel_100", "wm.history_wheel_max",
-                                 "wm.history_wheel_20", "wm.history_wheel_min"};
+constexpr std::string_view kWheelEntry = "26";
+constexpr std::string_view kQuickEntry = "27";
+// The kinds as the record writes them.
+constexpr std::string_view kWheelKind = "1";
+constexpr std::string_view kQuickKind = "2";
+constexpr std::string_view kFreeKind = "3";
+// The round that opens the menu.
+constexpr std::string_view kOpeningRound = "0";
 
-// The wheel's award, or the quick prize, as one row that carries the round's win.
-void NoteFeature(HistoryRound& round, HistoryStep& step, const RecordText& feature, const HistoryRow& row) {
-    switch (static_cast<WendimereBonusGameKind>(feature.Int(kKind))) {
-        case WendimereBonusGameKind::PocketWatchWheel: {
-            const int award = feature.Int(kAward);
-            round.marks.push_back(Tr("wm.wheel"));
-            round.note = fmt::format("({}-{})", feature[kTotal], feature[kPlayed]);
-            step.lines.push_back({.icon = "MenuWheel",
-                                  .label = Tr(kAwardNames[award >= 1 && award <= 4 ? award : 0]),
-                                  .win = row.totalWin});
-            break;
-        }
-        case WendimereBonusGameKind::QuickPrize:
-            round.marks.push_back(Tr("wm.quick_prize"));
-            step.lines.push_back({.icon = "MenuQuick", .label = Tr("wm.quick_prize"), .win = row.totalWin});
-            break;
-        case WendimereBonusGameKind::FreeSpins: NoteFreeSpin(round, feature, kTotal); break;
-        default: break;
+HistoryLine AwardLine(const RecordText& award, const HistoryRow& row) {
+    if (award[0] == kWheelEntry) {
+        return {
+            .icon = "MenuWheel", .label = Tr("wm.wheel"), .odds = award[kWheelOdds], .win = award.Number(kWheelWin)};
     }
+    if (award[0] == kQuickEntry) {
+        return {.icon = "MenuQuick", .label = Tr("wm.quick_prize"), .win = award.Number(kQuickWin)};
+    }
+    HistoryLine line = PayLineRow(kGrid, kLines, award.Int(kLine), award[kOdds], row, award.Number(kWin));
+    if (award.Int(kWilds) >= 2) {
+        line.badges.push_back("Symbol" + std::to_string(Wildx2));
+        line.label = Tr("wm.line_wilds", award.Int(kLine), award[kWilds]);
+    }
+    return line;
+}
+
+// The first award of a wheel's or a quick prize's round is its prize.
+RecordText Prize(const RecordText& parts) {
+    return parts.Cut(kAwards, ',').Cut(0, '_');
 }
 
 }  // namespace
@@ -40,20 +47,36 @@ void NoteFeature(HistoryRound& round, HistoryStep& step, const RecordText& featu
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
-    for (const RecordText& win : parts.Entries(kLineWins)) {
-        HistoryLine line = PayLineRow(kGrid, kLines, win.Int(kLine), win[kOdds], row, win.Number(kWin));
-        const int factor = win.Has(kFactor) ? win.Int(kFactor) : 1;
-        if (factor >= 2) {
-            line.badges.push_back("Symbol" + std::to_string(Wildx2));
-            line.label = Tr("wm.line_wilds", win.Int(kLine), factor);
-        }
-        spin.lines.push_back(std::move(line));
+    for (const RecordText& award : parts.Entries(kAwards)) {
+        spin.lines.push_back(AwardLine(award, row));
     }
+
     HistoryRound round;
-    if (parts.Has(kFeature)) {
-        NoteFeature(round, spin, parts.Cut(kFeature, '_'), row);
+    const RecordText feature = parts.Cut(kFeature, '_');
+    std::optional<HistoryStep> second;
+    if (feature.Has(kKind)) {
+        round.note = "B-" + feature[kRound];
+        if (feature[kRound] == kOpeningRound) {
+            round.free = true;
+            if (parts.Has(kSecondCells)) {
+                second = BoardStep(parts, kSecondCells, kGrid);
+            }
+        } else if (feature[kKind] == kWheelKind) {
+            const RecordText prize = Prize(parts);
+            spin.picture = PictureRow({"MenuWheel"}, fmt::format("{} – {}", prize[kLeast], prize[kMost]));
+        } else if (feature[kKind] == kQuickKind) {
+            spin.picture = PictureRow({"MenuQuick"}, HistoryText(Prize(parts).Number(kQuickWin)));
+        } else if (feature[kKind] == kFreeKind) {
+            round.free = true;
+        }
+    }
+    if (spin.picture) {
+        spin.board = {};
     }
     round.steps.push_back(std::move(spin));
+    if (second) {
+        round.steps.push_back(std::move(*second));
+    }
     return round;
 }
 

@@ -1,5 +1,7 @@
 #include "games/slots/Wendimere/RulesOffer.h"
 
+#include <cmath>
+
 namespace gh::wendimere {
 namespace {
 
@@ -7,8 +9,8 @@ constexpr std::size_t kHeartValues = 21;
 constexpr std::size_t kMenuValues = 5;
 constexpr int kStageValues = 7;
 
-int Whole(double value) {
-    return static_cast<int>(value);
+double Whole(double value) {
+    return std::trunc(value);
 }
 
 }  // namespace
@@ -20,13 +22,14 @@ std::array<HeartGameInfo, 3> HeartStages(const std::vector<double>& values) {
     }
     for (int stage = 0; stage < 3; ++stage) {
         const double* v = values.data() + stage * kStageValues;
+        const auto kept = [final = stage == 2](double value) { return final ? Whole(value) : value; };
         stages[stage] = {.HeartCount = v[0],
-                         .offer = {.WheelGameTimes = Whole(v[1]),
+                         .offer = {.WheelGameTimes = kept(v[1]),
                                    .WheelGameMinTB = v[2],
                                    .WheelGameMaxTB = v[3],
-                                   .QuickGameMin = Whole(v[4]),
-                                   .QuickGameMax = Whole(v[5]),
-                                   .FreeGameTimes = Whole(v[6])}};
+                                   .QuickGameMin = kept(v[4]),
+                                   .QuickGameMax = kept(v[5]),
+                                   .FreeGameTimes = kept(v[6])}};
     }
     return stages;
 }

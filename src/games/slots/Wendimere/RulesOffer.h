@@ -8,14 +8,15 @@
 namespace gh::wendimere {
 
 // The offer of the bonus menu: the wheel's spins and bounds (times the total bet), the quick prize's bounds and the
-// free spins.
+// free spins. A menu's offer holds whole numbers but for the wheel's bounds; a heart stage before the last holds its
+// values as they were sent.
 struct BonusOffer {
-    int WheelGameTimes = 0;
+    double WheelGameTimes = 0;
     double WheelGameMinTB = 0;
     double WheelGameMaxTB = 0;
-    int QuickGameMin = 0;
-    int QuickGameMax = 0;
-    int FreeGameTimes = 0;
+    double QuickGameMin = 0;
+    double QuickGameMax = 0;
+    double FreeGameTimes = 0;
 };
 
 // One stage of the heart game: the hearts of its kind, and the offer reached once they are counted.
@@ -24,8 +25,8 @@ struct HeartGameInfo {
     BonusOffer offer;
 };
 
-// A heart round's three stages, sapphire, ruby and diamond, from its 21 values; the diamond stage's offer is final.
-// Values that the records keep as whole numbers are cut toward zero.
+// A heart round's three stages, sapphire, ruby and diamond, from its 21 values; the diamond stage's offer is final,
+// and the values of it that the menu keeps as whole numbers are cut toward zero.
 std::array<HeartGameInfo, 3> HeartStages(const std::vector<double>& values);
 // A scatter round's menu offer: the quick prize's bounds and the free spins, from values 2, 3 and 4; the wheel's part
 // stays what `last` held.

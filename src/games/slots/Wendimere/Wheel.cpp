@@ -100,7 +100,7 @@ Routine Wendimere_QvGM::WheelIntro() {
     if (wheelInfo_.TotalRound == 0) {
         wheelInfo_ = {.Max = offer_.WheelGameMaxTB,
                       .Min = offer_.WheelGameMinTB,
-                      .TotalRound = offer_.WheelGameTimes,
+                      .TotalRound = static_cast<int>(offer_.WheelGameTimes),
                       .Round = 0};
     }
     MainPlaneManager::Instance()->LockExit(true);

@@ -161,10 +161,12 @@ std::string HeistDealer::RecordText(const Spin& spin) const {
             lines += WinText(win.line, win.pay, spin.stake.LineBet(), win.amount);
         }
         if (award.blue.isWin) {
-            thieves += WinText(PayKey(house_.cast.blue, 0), award.blue.cells.size(), award.blue.each, award.blue.total);
+            thieves += WinText(PayKey(house_.cast.blue - house_.thiefKeyBelow, 0), award.blue.cells.size(),
+                               award.blue.each, award.blue.total);
         }
         if (award.red.amount > 0) {
-            thieves += WinText(PayKey(house_.cast.red, 0), 1, award.red.amount, award.red.amount);
+            thieves +=
+                WinText(PayKey(house_.cast.red - house_.thiefKeyBelow, 0), 1, award.red.amount, award.red.amount);
         }
     }
     std::string mode;

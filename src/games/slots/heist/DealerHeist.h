@@ -21,6 +21,8 @@ struct HeistHouse {
     std::function<void(GameInfo&, int steps, double award)> announceRespin;
     // A seat taken up again before every board of a respin has had its game end is given the respin's broadcast again.
     bool resumesRespin = false;
+    // The default record's key of a thief's award is its symbol times ten, less this many tens.
+    int thiefKeyBelow = 0;
     // The history record of a spin with its boards, their values and their awards, where the game writes its own; by
     // default "boards;values;lines;thieves;mode" (games/slots/heist/History.h).
     std::function<std::string(const Spin&, const std::vector<Board>& boards,

@@ -9,6 +9,9 @@ namespace {
 enum Piece { kBoards, kValues, kLineAwards, kThieves, kMode };
 enum AwardField { kWhat, kOdds, kBet, kWin };
 constexpr const char* kBoughtMode = "2";
+// A value of so many characters is written smaller: at half the cell's width where a shorter one takes two thirds.
+constexpr int kLongValue = 7;
+constexpr float kLongValueScale = 0.5f / 0.66f;
 
 HistoryLine ReadLine(const RecordText& entry) {
     return {.path = RowsOf(kGrid, kLines.at(std::clamp(entry.Int(kWhat), 1, static_cast<int>(kLines.size())) - 1)),
@@ -18,8 +21,8 @@ HistoryLine ReadLine(const RecordText& entry) {
             .win = entry.Number(kWin)};
 }
 
-HistoryLine ReadThief(const RecordText& entry) {
-    return {.icon = fmt::format("Symbol{}", entry.Int(kWhat) / 10),
+HistoryLine ReadThief(const RecordText& entry, HistoryLook look) {
+    return {.icon = fmt::format("Symbol{}", entry.Int(kWhat) / 10 + look.thiefPictureAfter),
             .odds = entry[kOdds],
             .bet = entry.Number(kBet),
             .win = entry.Number(kWin)};
@@ -31,6 +34,7 @@ HistoryStep ReadBoard(const RecordText& ids, const RecordText& values, bool resp
         HistoryCell& shown = step.board.cells[cell];
         if (values.Has(cell) && values[cell] != "0") {
             shown.text = UserInterfaceInfo().HistoryConvertRatioForText(values.Number(cell));
+            shown.textScale = std::ssize(shown.text) >= kLongValue ? kLongValueScale : 1;
         }
         shown.dim = respin && ids.Int(cell) < look.firstFeatureSymbol;
     }
@@ -62,14 +66,18 @@ HistoryRound ReadHeistRecord(const HistoryRow& row, HistoryLook look) {
         spin.lines.push_back(ReadLine(entry));
     }
     for (const RecordText& entry : parts.Entries(kThieves)) {
-        spin.lines.push_back(ReadThief(entry));
+        spin.lines.push_back(ReadThief(entry, look));
     }
+    if (look.awardsOnEveryBoard) {
+        for (auto step = round.steps.begin() + 1; step != round.steps.end(); ++step) step->lines = spin.lines;
+    }
+    const bool free = mode.Has(0) && mode[0] != kBoughtMode;
     if (mode[0] == kBoughtMode) {
         round.marks.push_back(Tr("history.bought"));
-    } else if (mode.Has(0)) {
+    } else if (free) {
         NoteFreeSpin(round, mode, 1);
     }
-    if (respin) {
+    if (respin && (!free || look.freeRespinMarked)) {
         round.marks.push_back(Tr("history.respin"));
     }
     if (const RecordText extra(row.extraInfo, '!'); extra.Has(1) && extra[1] != "0") {

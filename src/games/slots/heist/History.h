@@ -11,6 +11,12 @@ namespace gh::heist {
 struct HistoryLook {
     // From this id on the symbols stay bright on a respin's boards; the others are dimmed.
     int firstFeatureSymbol = 13;
+    // A thief's award shows the symbol this many after its key's tens.
+    int thiefPictureAfter = 0;
+    // The awards stay in view whichever of the respin's boards is shown; else they stand beside the spin's alone.
+    bool awardsOnEveryBoard = false;
+    // A free spin that respins says so beside its place in the free game; else only its boards' titles do.
+    bool freeRespinMarked = true;
 };
 
 HistoryRound ReadHeistRecord(const HistoryRow& row, HistoryLook look);
