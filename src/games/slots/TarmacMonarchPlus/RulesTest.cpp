@@ -77,6 +77,10 @@ TEST(TarmacMonarchPlusRules, ScattersChainFromEitherEndAndTheirWildsMultiply) {
     EXPECT_EQ(chains({S, S, S, S, S}, {Dice, Piston, Dice, Piston, Dice}, {Tyre, Wheel, Tyre, Wheel, Tyre}).amount,
               9 * 100)
         << "five reels pay once, from the left";
+    EXPECT_EQ(Spin({Wheel, Tyre, Wheel, Tyre, Wheel}, {S, S, Dice, S, S}, {Tyre, Wheel, Tyre, Wheel, Tyre}, 3)
+                  .outcome.scatters.amount,
+              9 * 1 + 9 * 1)
+        << "two from each end both pay, and a free game's multiplier leaves chains alone";
     EXPECT_FALSE(chains({W, Tyre, Wheel, Tyre, W}, {S, S, Dice, S, S}, {Tyre, Wheel, Tyre, Wheel, Tyre}).isWin)
         << "a wild above the scatter of an end reel keeps that chain shut";
 }
