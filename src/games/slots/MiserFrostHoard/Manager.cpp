@@ -6,6 +6,7 @@
 #include "net/SocketController.h"
 #include "platform/Device.h"
 #include "slot/RoundChecks.h"
+#include "slot/TestDraws.h"
 #include "slot/kit/SingleBetGame.h"
 
 namespace gh::miser_frost_hoard {
@@ -357,6 +358,18 @@ void MiserFrostHoard_QvGM::OnReelLanded(int reel) {
 
 void MiserFrostHoard_QvGM::LocalUpdate() {
     freeGamePanel->LocalUpdate(respinCount_);
+}
+
+Routine MiserFrostHoard_QvGM::WaitServer() {
+    const auto mixed = EBIFMixTest::Instance();
+    if (mixed && !HasNextStep()) {
+        mixed->RandomMixed();
+        if (mixed->TestIndepActive && !IsBuySpin()) {
+            ArmPurchase(indepMgr->Price());
+            buyHidden_ = PurchaseStands();
+        }
+    }
+    return PlayedBackGame::WaitServer();
 }
 
 // One bet unit, which is the total bet, or a purchase as game mode 1 at its price.

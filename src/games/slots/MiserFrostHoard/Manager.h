@@ -38,6 +38,8 @@ private:
     Routine ReelStop() override;
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
+    // A spin the testers' mixed panel draws to buy goes out bought, as if the buy button had been confirmed.
+    Routine WaitServer() override;
     void SendBet() override;
     // The box counts the respin steps left.
     void LocalUpdate() override;

@@ -8,6 +8,7 @@
 #include "games/slots/MiserFrostHoard/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
+#include "slot/TestDraws.h"
 #include "slot/kit/SlotGameStates.h"
 #include "slot/kit/WinShow.h"
 #include "tests/support/SlotRoundTest.h"
@@ -129,6 +130,25 @@ TEST_F(MiserFrostHoardRound, ABoughtRoundTakesTheBuyButtonAwayUntilThreeSecondsI
     Wait(0.2);
     EXPECT_TRUE(ButtonShown());
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// The testers' mixed panel buys a round as the buy button would: it goes out in the bought mode at the button's
+// price, and the buy button is away while it plays.
+TEST_F(MiserFrostHoardRound, ARoundTheTestersMixedPanelDrawsToBuyGoesOutBought) {
+    Scenes::AddPersistent("EBIFMixTest").Add<EBIFMixTest>().buy = {.on = true, .percent = 100};
+    const double price = Slot().indepMgr->Price();
+    const std::size_t before = Server().requests().size();
+    Stake();  // by the spin button
+    Wait(0.05);
+    EXPECT_FALSE(ButtonShown());
+    PlayOut();
+    std::vector<std::pair<int, double>> bets;
+    for (std::size_t k = before; k < Server().requests().size(); ++k) {
+        const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+        if (request && request->betInfo) bets.emplace_back(request->betInfo->GameMode, request->betInfo->IndepPlayInfo);
+    }
+    EXPECT_THAT(bets, testing::ElementsAre(testing::Pair(1, testing::DoubleNear(price, 1e-6))));
     ExpectCreditSettled();
 }
 

@@ -1,5 +1,7 @@
 // A stand-alone harness for the reels: a machine of three states of its own (reset, roll, score) plays random boards
 // through the game's reels, its rules and its win show, with one button, and without the server's rounds.
+#include <gmock/gmock.h>
+
 #include "base/Log.h"
 #include "engine/Scenes.h"
 #include "games/slots/Sirocco/Manager.h"
@@ -39,15 +41,27 @@ public:
                       .lines = static_cast<int>(std::ssize(kLines)),
                       .betUnit = Room().GetBetUnitValue()};
         QvGM.JudgeBoard(QvGM.reels->mResult);
-        log.push_back(fmt::format("QvGM.BingoLineInformation.Count: {}", QvGM.outcome.wins.size()));
+        Log(fmt::format("QvGM.BingoLineInformation.Count: {}", QvGM.outcome.wins.size()));
         for (const Win& win : QvGM.outcome.wins) {
-            log.push_back(fmt::format("Award {}", win.symbol));
-            log.push_back(fmt::format("AwardCount {}", win.count));
-            log.push_back("isBingo True");
-            log.push_back(fmt::format("AwardLine Line{:02}", win.line));
+            Log(fmt::format("Award {}", SymbolName(win.symbol)));
+            Log(fmt::format("AwardCount {}", win.count));
+            Log("isBingo True");
+            Log(fmt::format("AwardLine Line{:02}", win.line));
         }
         QvGM.stake.lines = 0;
-        for (const std::string& line : log) LogDebug("{}", line);
+    }
+
+    // To the developers' log, and kept for a look.
+    void Log(std::string line) {
+        LogDebug("{}", line);
+        log.push_back(std::move(line));
+    }
+
+    static std::string_view SymbolName(int symbol) {
+        static constexpr std::string_view kNames[] = {
+            "None", "Sirocco", "Princess", "Carpet", "SilverCup", "Knife",    "Ruby",        "MoneyBag",
+            "Club", "Diamond", "Heart",    "Spade",  "Wild",      "LampWild", "RingScatter", "Lamp"};
+        return symbol >= 0 && symbol < std::ssize(kNames) ? kNames[symbol] : "None";
     }
 
     Sirocco_QvGM& QvGM;
@@ -117,15 +131,18 @@ class SimpleReSetState : public SimpleState {
 public:
     using SimpleState::SimpleState;
     void OnStateEnter() override {
+        StateMachineSystem.GM->Log("SimpleReSetState Enter");
         Data.GoRoll = false;
         const int respins = RespinsLeft(*StateMachineSystem.GM);
         if (Data.SpinTimeLeft == 0 && respins == 0) Data.BetLock = false;
         if (Data.IsAuto && (Data.SpinTimeLeft > 0 || respins > 0)) Data.GoRoll = true;
     }
     void OnStateClick() override {
+        StateMachineSystem.GM->Log("OnSimpleReSetState Click");
         if (Data.SpinTimeLeft > 0 || RespinsLeft(*StateMachineSystem.GM) > 0) Data.GoRoll = true;
     }
     void OnStateExit() override {
+        StateMachineSystem.GM->Log("SimpleReSetState Exit");
         Data.GoRoll = false;
         StateMachineSystem.GM->TestRadomResult();
     }
@@ -135,6 +152,7 @@ class SimpleRollState : public SimpleState {
 public:
     using SimpleState::SimpleState;
     void OnStateEnter() override {
+        StateMachineSystem.GM->Log("SimpleRollState Enter");
         SkipRoll = Data.GoScore = RollIsOver = false;
         Timer = 0;
         RollOverWaitingTime = Data.RollOverWaitingTime;
@@ -164,6 +182,7 @@ public:
         if (RollIsOver && (Timer += dt) > RollOverWaitingTime) Data.GoScore = true;
     }
     void OnStateClick() override {
+        StateMachineSystem.GM->Log("OnSimpleRollState Click");
         if (RollIsOver) {
             Data.GoScore = true;
         } else if (!SkipRoll) {
@@ -171,7 +190,10 @@ public:
             SkipRoll = true;
         }
     }
-    void OnStateExit() override { Data.GoScore = false; }
+    void OnStateExit() override {
+        StateMachineSystem.GM->Log("SimpleRollState Exit");
+        Data.GoScore = false;
+    }
 
     float Timer = 0;
     float RollOverWaitingTime = 0;
@@ -183,6 +205,7 @@ class SimpleScoreState : public SimpleState {
 public:
     using SimpleState::SimpleState;
     void OnStateEnter() override {
+        StateMachineSystem.GM->Log("SimpleScoreState Enter");
         Timer = 0;
         AnimationOverWaitingTime = Data.AnimationOverWaitTime;
         Data.GoReset = SkipAnimation = false;
@@ -198,6 +221,7 @@ public:
         if (!Animating && (Timer += dt) > AnimationOverWaitingTime) Data.GoReset = true;
     }
     void OnStateClick() override {
+        StateMachineSystem.GM->Log("OnSimpleScoreState Click");
         if (!SkipAnimation && Animating) {
             StateMachineSystem.GM->TestStopWinAni();
             SkipAnimation = true;
@@ -205,7 +229,10 @@ public:
             Data.GoReset = true;
         }
     }
-    void OnStateExit() override { Data.GoReset = false; }
+    void OnStateExit() override {
+        StateMachineSystem.GM->Log("SimpleScoreState Exit");
+        Data.GoReset = false;
+    }
 
     float Timer = 0;
     float AnimationOverWaitingTime = 0;
@@ -297,6 +324,16 @@ TEST_F(SiroccoHarness, ABatchOfSpinsIsPlayedOneRollAtATime) {
     Click();
     Frame();
     EXPECT_TRUE(In(harness.ResetState));
+
+    std::vector<std::string> states;
+    std::ranges::copy_if(harness.debug.log, std::back_inserter(states),
+                         [](const std::string& line) { return line.find("State") != std::string::npos; });
+    EXPECT_THAT(states,
+                testing::ElementsAre("SimpleReSetState Enter", "OnSimpleReSetState Click", "OnSimpleReSetState Click",
+                                     "SimpleReSetState Exit", "SimpleRollState Enter", "OnSimpleRollState Click",
+                                     "OnSimpleRollState Click", "OnSimpleRollState Click", "SimpleRollState Exit",
+                                     "SimpleScoreState Enter", "OnSimpleScoreState Click", "SimpleScoreState Exit",
+                                     "SimpleReSetState Enter"));
 }
 
 TEST_F(SiroccoHarness, InAutoPlayOneClickPlaysTheWholeBatchAndItsRespins) {
@@ -357,7 +394,7 @@ TEST_F(SiroccoHarness, RandomBoardsAndTheirJudgement) {
     Game().reels->mResult[kGrid.Cell(2, 0)] = Club;
     debug.log.clear();
     debug.TestWinCalculate();
-    EXPECT_EQ(debug.log, (std::vector<std::string>{"QvGM.BingoLineInformation.Count: 1", "Award 8", "AwardCount 3",
+    EXPECT_EQ(debug.log, (std::vector<std::string>{"QvGM.BingoLineInformation.Count: 1", "Award Club", "AwardCount 3",
                                                    "isBingo True", "AwardLine Line01"}));
 }
 

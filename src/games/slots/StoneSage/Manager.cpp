@@ -7,6 +7,7 @@
 #include "net/SocketController.h"
 #include "platform/Device.h"
 #include "slot/RoundChecks.h"
+#include "slot/TestDraws.h"
 #include "slot/kit/ValueLabels.h"
 
 namespace gh::stone_sage {
@@ -254,6 +255,14 @@ void StoneSage_QvGM::PlayPeach(int cell) {
         if (light) Tweens::Fade(*light, 0, kPeachLightOut);
     });
     opening.DestroyAfter(kPeachShown + kPeachSplash + kPeachLightOut + 0.5);
+}
+
+Routine StoneSage_QvGM::WaitServer() {
+    // The boards played back after a result go out with no request, so they draw nothing.
+    if (const auto mixed = EBIFMixTest::Instance(); mixed && !HasNextStep()) {
+        mixed->RandomMixed();
+    }
+    return HeistGame::WaitServer();
 }
 
 // One bet unit for the fifty lines, and the extra bet's level as the play mode.

@@ -43,6 +43,8 @@ private:
     void OnPose(int cell, const std::string& clip) override;
     void Fog(Node& parent, Vec2 at);
 
+    // The testers' mixed panel, when there is one, may switch the extra bet for this spin.
+    Routine WaitServer() override;
     void SendBet() override;
     bool Anticipates(int reel) const override;
     Routine ReelStop() override;

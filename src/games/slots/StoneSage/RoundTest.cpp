@@ -5,6 +5,7 @@
 #include "games/slots/StoneSage/Manager.h"
 #include "games/slots/StoneSage/Sounds.h"
 #include "platform/Device.h"
+#include "slot/TestDraws.h"
 #include "slot/kit/ValueLabels.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -151,6 +152,28 @@ TEST_F(StoneSageRound, TheExtraBetCostsHalfTheBetAgain) {
     EXPECT_NEAR(Records().front().TotalBet, 1.5 * bet, 1e-6);
     EXPECT_NEAR(Server().account().balance, before - 1.5 * bet, 1e-6);
     ExpectCreditSettled();
+}
+
+// The testers' mixed panel decides each spin's extra bet: drawn on at 100 % it goes out with the extra bet's level,
+// and with only the buy part on it goes out without, though the player had chosen it.
+TEST_F(StoneSageRound, TheTestersMixedPanelSetsEachSpinsExtraBet) {
+    auto& mixed = Scenes::AddPersistent("EBIFMixTest").Add<EBIFMixTest>();
+    for (const bool extraBet : {true, false}) {
+        mixed.extraBet = {.on = extraBet, .percent = 100};
+        mixed.buy = {.on = !extraBet, .percent = 100};
+        UserInterfaceInfo().IsExtraBet = !extraBet;
+        Deal("lose");
+        Stake();
+        PlayOut();
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        const auto bet = std::ranges::find_if(requests.rbegin(), requests.rend(), [](const GameData& request) {
+            return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo;
+        });
+        ASSERT_NE(bet, requests.rend());
+        EXPECT_EQ(bet->betInfo->PlayMode, extraBet ? MainUser().ExtraBetUnitIndex + 1 : 0) << extraBet;
+        EXPECT_EQ(UserInterfaceInfo().IsExtraBet, extraBet);
+        ExpectCreditSettled();
+    }
 }
 
 // The information pages greet the player as the seat is taken; the opening film waits for them to be closed, and no
