@@ -53,10 +53,10 @@ TEST_F(RoundDecoders, OutsideAFreeGameTheCountsEndAndTheWinsStay) {
         int roundsAdded;  // 2 before
         std::optional<int> indepMode;
     };
-    const Case kCases[] = {{CorsairHoard, 0, 0, {}}, {MekongKitchen, 0, 0, {}},  {HoardOfTolan, 0, 0, 0},
-                           {LuckyMaru3, 3, 0, 0},    {JesterPrizeRiot, 0, 0, 0}, {GhostRover, 0, 0, {}},
-                           {Nova97, 0, 2, {}},       {Tumblewick3, 0, 0, {}},    {TarmacMonarchPlus, 0, 0, {}},
-                           {AnchorOdyssey, 0, 0, {}}};
+    const Case kCases[] = {{CorsairHoard, 0, 0, {}},  {MekongKitchen, 0, 0, {}},  {HoardOfTolan, 0, 0, 0},
+                           {LuckyMaru3, 3, 0, 0},     {JesterPrizeRiot, 0, 0, 0}, {GhostRover, 0, 0, {}},
+                           {Nova97, 0, 2, {}},        {Tumblewick3, 0, 0, {}},    {TarmacMonarchPlus, 0, 0, {}},
+                           {AnchorOdyssey, 0, 0, {}}, {Wingdancer, 0, 2, {}},     {BlazeWhirl, 0, 2, {}}};
     for (const Case& game : kCases) {
         SetUp();
         if (!Decode(game.kind, {.FreeGameMultiplier = 3, .RightWild_X = std::vector{0, 0}})) continue;
@@ -160,6 +160,36 @@ TEST_F(RoundDecoders, ARoundWithoutItsBoardIsRefused) {
         EXPECT_TRUE(Round().SlotInfo.empty()) << EnumName(kind);
         EXPECT_TRUE(Round().WheelInfo.empty()) << EnumName(kind);
     }
+}
+
+// The fire wheel marks cells only once a free round has been played; a board before the feature roll is kept apart.
+TEST_F(RoundDecoders, BlazeWhirlKeepsItsMarkedCellsAndTheBoardBeforeTheFeatureRoll) {
+    Round().MainLamp = {{0, 7}};
+    Round().SlotInfo_Frist = {{0, 9}};
+    GameInfo free{.BankerPlayer = 6,
+                  .PlayerFightMove = std::vector{2, 5},
+                  .SlotIcon = std::vector{1, 2, 3},
+                  .FreeGameAction = 1,
+                  .FreeGameTotalRound = 8,
+                  .FreeGameMultiplier = 2,
+                  .FreeGameMode = 4};
+    if (!Decode(BlazeWhirl, free)) return;
+    const GameInfoGlobal& store = Round();
+    EXPECT_EQ(std::tuple(store.SCWild_X, store.Prize, store.FreeGameMultiplier), std::tuple(4, 6, 2));
+    EXPECT_EQ(store.MainLamp, (std::map<int, int>{{0, 7}})) << "no round played yet";
+    EXPECT_EQ(store.SlotInfo_Frist, (CellMap{{0, 9}})) << "no feature roll";
+    EXPECT_EQ(store.SlotInfo, (CellMap{{0, 1}, {1, 2}, {2, 3}}));
+
+    free.FreeGameRound = 2;
+    free.WildMultiplier = std::vector{4, 5, 6};
+    Decode(BlazeWhirl, free);
+    EXPECT_EQ(store.MainLamp, (std::map<int, int>{{0, 2}, {1, 5}}));
+    EXPECT_EQ(store.SlotInfo_Frist, (CellMap{{0, 1}, {1, 2}, {2, 3}}));
+    EXPECT_EQ(store.SlotInfo, (CellMap{{0, 4}, {1, 5}, {2, 6}}));
+
+    Decode(BlazeWhirl, {.FreeGameMode = 1});
+    EXPECT_EQ(std::tuple(store.SCWild_X, store.Prize, store.MainLamp.size()), std::tuple(4, 6, 2u))
+        << "outside a free game these stay";
 }
 
 // Day or night, on every broadcast.

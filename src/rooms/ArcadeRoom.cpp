@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Log.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/store/RoomCopies.h"
@@ -17,6 +18,8 @@ constexpr std::string_view kPauseTimer = "PauseTimer";
 // These read only who is arriving; the others read the list of everybody at the table.
 constexpr KindSet kActorFormGames{GameKind::VRQ_EastwardTrek, GameKind::GrandGallop, GameKind::QuirkyLemur,
                                   GameKind::Rapidora};
+// Of those, the tables that log how many they know of each time somebody arrives.
+constexpr KindSet kCountingArrivals{GameKind::VRQ_EastwardTrek, GameKind::QuirkyLemur, GameKind::Rapidora};
 
 void StoreSettings(const GameData& round, HistoryRule history) {
     if (!round.mRoomInfo.empty()) {
@@ -72,15 +75,16 @@ void ArcadeRoom::TakeRoomList(const RoomActionInfo& action) {
 }
 
 void ArcadeRoom::TakeActor(const RoomActionInfo& action) {
-    if (action.Seatindex == 0 || FindNeighbor(action.memberUniquelID)) return;
+    if (kCountingArrivals.Contains(Kind())) LogDebug("NeighborList.Count={}", NeighborList.size());
+    if (action.Roomindx == 0 || action.Seatindex == 0 || FindNeighbor(action.memberUniquelID)) return;
     NeighborList.push_back({action.memberUniquelID, action.Nickname, action.Sex, action.Roomindx, action.Seatindex});
 }
 
 void ArcadeRoom::NeighborActionCompletedHandler(const GameData& notice) {
-    if (notice.errorCode != ErrorCode::Ok || notice.roomActionInfo->Roomindx == 0) return;
+    if (notice.errorCode != ErrorCode::Ok) return;
     if (kActorFormGames.Contains(Kind())) {
         TakeActor(*notice.roomActionInfo);
-    } else {
+    } else if (notice.roomActionInfo->Roomindx != 0) {
         TakeRoomList(*notice.roomActionInfo);
     }
 }

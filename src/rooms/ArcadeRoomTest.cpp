@@ -1,6 +1,7 @@
 #include "rooms/ArcadeRoom.h"
 
 #include "core/Stores.h"
+#include "core/SysManager.h"
 #include "engine/Engine.h"
 #include "tests/support/SeatTest.h"
 
@@ -121,6 +122,21 @@ TEST_F(ArcadeRoomTest, LeavesOnceAfterElevenSecondsOfOnePause) {
     Wait(20);
     EXPECT_EQ(CountRequests(OperationCode::QuitRoom), 1);
     EXPECT_EQ(MainUser().InGameServer, Place::Lobby);
+}
+
+// The limit counts in whole seconds and one more; a negative one never gives up the seat.
+TEST_F(ArcadeRoomTest, ThePauseLimitIsTakenAsItsWholeSecondsPlusOne) {
+    SitAt(GameKind::ApeRegent2);
+    Sys().applicationPauseTime = -1;
+    Pause(60);
+    room().OnPause(false);
+    EXPECT_EQ(CountRequests(OperationCode::QuitRoom), 0);
+
+    Sys().applicationPauseTime = 2.5;
+    Pause(2.9);
+    EXPECT_EQ(CountRequests(OperationCode::QuitRoom), 0);
+    Wait(0.2);
+    EXPECT_EQ(CountRequests(OperationCode::QuitRoom), 1);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ void FishGame::GameSetting() {
     mBetPlaneController->Init();
     aIFishingManager = AddNode(panels, "AutoFishing").Add<AIFishingManager>();
     tipControl = AddNode(panels, "Tips").Add<TipControl>();
-    autoTestSetting = AutoTestSettingControl::AddTo(*GetNode().Parent());
+    if (edition.hasAutoTestPanel) autoTestSetting = AutoTestSettingControl::AddTo(*GetNode().Parent());
     SpecialAward = AddPart<SpecialAwardBanner>(*overlay, "SpecialAwards", kMenuOrder - 2);
     jpAward = AddPart<JPAward>(*overlay, "Jackpot", kMenuOrder - 1);
 }
@@ -174,7 +174,7 @@ bool FishGame::SeatPlayers() {
                   edition.numbering.Weapon(platform.GunType));
         mBetPlaneController->UpdatePlayerInfo(platform.GunPlatformNo, platform.Credit, Room().MinRateLimit);
     }
-    autoTestSetting->AutoSettingOpen(UserInterfaceInfo().IsAutoTestSetting_Fish, *this);
+    if (autoTestSetting) autoTestSetting->AutoSettingOpen(UserInterfaceInfo().IsAutoTestSetting_Fish, *this);
     edition.install(*this);
     return true;
 }

@@ -82,8 +82,15 @@ struct Edition {
     float bulletSpeed = 25;
     // Taking up the lock gun sounds its roar besides the gun switch.
     bool lockGunRoars = true;
+    // The kings whose awakening dims the sea behind its show; none given, all of them.
+    std::optional<std::vector<EFishType>> dimmingAwakenings{};
+    // An awakening keeps the win so far that the server answers its attacks with, writes it on the seat's title, and
+    // closes on it; otherwise it closes on the seat's power-up score.
+    bool awakeningsFollowTheServersWin = false;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
+    // The developers' auto-test panel comes with the table, to be shown when the settings ask for it.
+    bool hasAutoTestPanel = true;
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.
     std::vector<EFishType> autoTargets{};
     // Adds the game's fish, titles and shows. By then the seats have their places and everything in FishGame is there.
@@ -131,7 +138,7 @@ public:
     Ref<TipControl> tipControl;
     Ref<FishUIManager> mUIManager;
     Ref<TransitionalControl> transitionalControl;  // with an edition that has one
-    Ref<AutoTestSettingControl> autoTestSetting;   // the developers' panel
+    Ref<AutoTestSettingControl> autoTestSetting;   // the developers' panel, in an edition that has it
 
     SceneType mSceneType = SceneType::None;
     BackgroundType mBackgroundType = BackgroundType::None;

@@ -272,7 +272,11 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
     if (const std::optional<HistoryTotal> total = TotalOf(step, row_)) {
         const std::optional<double> bet = total->bet > 0 ? std::optional(total->bet) : std::nullopt;
         AddLine(list, "HistoryTotal",
-                {.label = Tr("history.total"), .bet = bet, .plainBet = plainTotalBet_, .win = total->win, .lit = true},
+                {.label = Tr("history.total"),
+                 .bet = bet,
+                 .plainBet = plainTotalBet_ || total->plainBet,
+                 .win = total->win,
+                 .lit = true},
                 rows);
     } else if (step.lines.empty() && saysNoWin) {
         look::AddLabel(page, "NoWin", Tr("history.noWin"), at, {size.x, 60}, look::kNote.Sized(24));

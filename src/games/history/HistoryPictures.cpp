@@ -15,11 +15,30 @@ constexpr Color kMarkColor = Rgb(0xB4204A);
 constexpr float kBoardMargin = 0.06f;  // of a cell
 constexpr float kDimmed = 0.35f;
 
-bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side) {
-    const Vec2 size{side, side * cell.span};
-    Node& node = AddNode(board, "Cell", topLeft + Vec2(size.x, -size.y) / 2);
+// The rows `first` to `last` (from 0 at the top) of a picture `rows` cells tall.
+bool AddRecordSlice(Node& parent, const std::string& sprite, int first, int last, int rows, Vec2 size) {
+    Sprite slice = TryFindSprite(sprite);
+    if (!slice) return false;
+    const float share = (slice.uvMax.y - slice.uvMin.y) / static_cast<float>(rows);
+    slice.uvMin.y += share * static_cast<float>(first);
+    slice.uvMax.y = slice.uvMin.y + share * static_cast<float>(last - first);
+    slice.size.y *= static_cast<float>(last - first) / static_cast<float>(rows);
+    AddImage(parent, sprite, slice, {}, size).preserveAspect = true;
+    return true;
+}
+
+// `rows` is the reel's height; a clipped cell draws the part of its picture within rows 0 to `rows`.
+bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side, int row, int rows) {
+    const int top = row - cell.lift;
+    const int first = cell.clipped ? std::max(top, 0) : top;
+    const int last = cell.clipped ? std::min(top + cell.span, rows) : top + cell.span;
+    const Vec2 size{side, side * static_cast<float>(last - first)};
+    Node& node =
+        AddNode(board, "Cell", topLeft + Vec2(0, side * static_cast<float>(top - first)) + Vec2(size.x, -size.y) / 2);
     node.alpha = cell.dim ? kDimmed : 1;
-    const bool symbolFound = AddRecordPicture(node, cell.sprite, {}, size);
+    const bool symbolFound = cell.clipped ? cell.sprite.empty() || AddRecordSlice(node, cell.sprite, first - top,
+                                                                                  last - top, cell.span, size)
+                                          : AddRecordPicture(node, cell.sprite, {}, size);
     const bool overlayFound = AddRecordPicture(node, cell.overlay, {}, size);
     if (!cell.text.empty()) {
         const TextStyle style = look::kGoldValue.Sized(side * 0.32f * cell.textScale);
@@ -63,6 +82,7 @@ bool DrawHistoryBoard(Node& area, const HistoryBoard& board, bool free) {
         const float reelTop = (cells.y - height) / 2;
         for (int row = 0; row < height && next < board.cells.size(); ++row) {
             const HistoryCell& cell = board.cells[next++];
+            if (cell.clipped) continue;
             above = std::max(above, cell.lift - row - reelTop);
             below = std::max(below, reelTop + row - cell.lift + cell.span - cells.y);
         }
@@ -79,7 +99,8 @@ bool DrawHistoryBoard(Node& area, const HistoryBoard& board, bool free) {
         const int height = board.heights[reel];
         for (int row = 0; row < height && next < board.cells.size(); ++row) {
             const HistoryCell& cell = board.cells[next++];
-            whole &= DrawCell(node, cell, Vec2(reel - cells.x / 2, height / 2.0f - row + cell.lift) * side, side);
+            whole &= DrawCell(node, cell, Vec2(reel - cells.x / 2, height / 2.0f - row + cell.lift) * side, side, row,
+                              height);
         }
     }
     return whole;

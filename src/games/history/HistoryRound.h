@@ -23,6 +23,7 @@ struct HistoryCell {
     float textHeight = -0.24f;         // where the text stands, in cells from the middle: low, below a picture's face
     int span = 1;                      // rows that it covers, from its own down; leave those cells empty
     int lift = 0;                      // rows that it stands above its own: a tall picture out of the window at the top
+    bool clipped = false;              // a tall picture shows only its rows within the reel, not those out of it
     bool dim = false;
 };
 
@@ -57,6 +58,7 @@ struct HistoryLine {
 struct HistoryTotal {
     double bet = 0;  // 0 reads "-"
     double win = 0;
+    bool plainBet = false;  // the bet as a plain number, not in the player's money
 };
 
 // One page of the detail: the spin, a respin, a step of a cascade.

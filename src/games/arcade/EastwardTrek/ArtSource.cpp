@@ -41,6 +41,10 @@ std::string Lamp(int key) {
     return fmt::format("Lamp{}{}", CharacterName(key), ColourOf(key));
 }
 
+std::string WonLamp(int key) {
+    return fmt::format("Lamp{}Won{}", CharacterName(key), ColourOf(key));
+}
+
 std::string Plate(int key) {
     return fmt::format("Table_{}", kColourNames[ColourOf(key)]);
 }

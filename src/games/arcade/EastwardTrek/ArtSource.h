@@ -25,6 +25,8 @@ namespace ArtSource {
 // Of a result key: its character alone, its lamp, and the plate of its colour.
 std::string Char(int key);
 std::string Lamp(int key);
+// The lamp of a key while it is shown as won.
+std::string WonLamp(int key);
 std::string Plate(int key);
 // Spelt out, and as one letter. Empty for an unknown outcome.
 std::string ZXH(EGameResultZXH outcome);

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
 #include "games/arcade/EastwardTrek/CoinInEFX.h"
 #include "games/arcade/EastwardTrek/History.h"
@@ -13,6 +14,7 @@
 #include "games/arcade/TableGameTest.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
+#include "lobby/tool/JackpotFigures.h"
 #include "rooms/ArcadeRoom.h"
 
 namespace gh::eastward_trek {
@@ -133,13 +135,100 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
         EXPECT_EQ(ToInt(WaitFor("LeftRoll").Get<RollObject>().Shown()), Round().LeftRollActor);
         EXPECT_EQ(ToInt(WaitFor("RightRoll").Get<RollObject>().Shown()), Round().RightRollActor);
         const int mainKey = Round().MainLamp.begin()->first;
-        EXPECT_EQ(TextOf("MainOdds"), fmt::format("×{}", Room().MagnificationForm.at(mainKey - 1)));
+        EXPECT_EQ(TextOf("MainOdds"), fmt::format("{:02}", Room().MagnificationForm.at(mainKey - 1)));
 
         PlayOut();
         EXPECT_THAT(Room().mHistroyInfo.front().MainLamp, ElementsAre(mainKey));
     }
 
     ExpectRecordsRead(5);
+}
+
+TEST_F(EastwardTrekTest, TheOddsAreBareNumbersOnThePanelAndOnTheResult) {
+    const auto expectOdds = [this](const char* cells) {
+        for (int field = 1; field <= kBetFieldCount; ++field) {
+            EXPECT_EQ(TextOf(fmt::format(fmt::runtime(cells), field)),
+                      std::to_string(Room().MagnificationForm.at(field - 1)));
+        }
+    };
+    Sit();
+    Deal("lose");
+    PlayUntil("the pay table", [] { return !Room().MagnificationForm.empty(); });
+    PlayFor(0.1);
+    expectOdds("Bet{}/Odds");
+    Stake();
+    PlayTo<State_RelutCalculation>();
+    PlayFor(0.1);
+    expectOdds("Result{}/Odds");
+    PlayOut();
+}
+
+// A stop blinks four times under the lamp's cover, though the light still stands on it; once the runs are over only
+// the won lamps are lit, not the special lamp that the round's first run went to.
+TEST_F(EastwardTrekTest, EachStopBlinksUnderItsCoverAndOnlyTheWonLampsStayLit) {
+    Sit();
+    LampBoard& board = *game().mLampControll.board;
+    const auto dark = [&board](int lamp) {
+        return board.GetNode().Child(fmt::format("Lamp{}", lamp)).Child("Picture").color.r < 0.31f;
+    };
+
+    Deal("tie");
+    Stake();
+    PlayTo<State_OpenAward>();
+    PlayUntil("the stop", [&] { return board.run->ReturnStatus() >= LampState::End; });
+    const auto& [key, half] = *Round().MainLamp.begin();
+    const int stop = ToLampIndex(key, half);
+    int blinks = 0;
+    bool wasDark = false;
+    const double until = Time::UnscaledNow() + 2;
+    PlayUntil("the blinks", [&] {
+        if (dark(stop) && !wasDark) ++blinks;
+        wasDark = dark(stop);
+        return Time::UnscaledNow() >= until;
+    });
+    EXPECT_EQ(blinks, 4);
+    EXPECT_FALSE(dark(stop));
+    PlayOut();
+
+    Deal("two-lamps");
+    Stake();
+    PlayTo<State_ScoreBoard>();
+    PlayFor(2);
+    const std::vector<int> won = board.WinLamps();
+    for (int lamp = 0; lamp < board.LampCount(); ++lamp) {
+        EXPECT_EQ(dark(lamp), std::ranges::count(won, lamp) == 0) << "lamp " << lamp;
+    }
+    // A won lamp takes its won picture until the ring is reset.
+    const auto& [wonKey, wonHalf] = *Round().MainLamp.begin();
+    const auto picture = [&board, lamp = ToLampIndex(wonKey, wonHalf)] {
+        return board.GetNode().Child(fmt::format("Lamp{}", lamp)).Child("Picture").Get<Image>().sprite;
+    };
+    EXPECT_EQ(picture(), FindSprite(ArtSource::WonLamp(wonKey)));
+    PlayOut();
+    PlayTo<State_BetTime>();
+    EXPECT_EQ(picture(), FindSprite(ArtSource::Lamp(wonKey)));
+}
+
+// The score board has the main lamp with its odds and no outcome beside them, and a prize's board its title alone; the
+// strip of past rounds marks none as the newest.
+TEST_F(EastwardTrekTest, TheBoardsShowOnlyTheLampItsOddsAndThePrizesTitle) {
+    Sit();
+    for (const char* scenario : {"tie", "fairy-blossoms"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_ScoreBoard>();
+        PlayFor(0.5);
+        EXPECT_NE(Sight::Find("MainLamp"), nullptr);
+        EXPECT_EQ(Sight::Find("MainLight/Outcome"), nullptr);
+        EXPECT_EQ(Sight::Find("AwardBoard/Emblem"), nullptr);
+        EXPECT_EQ(Sight::Find("AwardBoard/Caption") != nullptr, Round().Prize != ToInt(EGameType::一般獎));
+        EXPECT_EQ(WaitFor("MainLight").position.x, 0) << "the main lamp's board stays in the middle";
+        PlayOut();
+    }
+    PlayTo<State_BetTime>();
+    EXPECT_NE(Sight::Find("Past0"), nullptr);
+    EXPECT_EQ(Sight::Find("Newest"), nullptr);
 }
 
 // As the window reports it: the app is paused while it is minimised, and the table is left after eleven seconds of
@@ -361,8 +450,64 @@ TEST(EastwardTrekRecord, PricesTheWinningFieldsAndTheBonus) {
     EXPECT_EQ(wins, (std::map<int, double>{{3, 50}, {5, 10}, {14, 8}, {16, 126}}));
 }
 
-TEST_F(EastwardTrekTest, RepeatIsDisabledForLastRoundsStakesBeyondTheCredit) {
-    ExpectRepeatBeyondTheCredit(false);
+// In the list an ordinary round shows its main lamp and outcome, a special award its picture and the outcome; the
+// detail of either has all it won.
+TEST_F(EastwardTrekTest, TheRecordsListShowsASpecialAwardWithoutItsMainLamp) {
+    Sit();
+    const auto sprites = [](const HistoryPainter& painter) {
+        Node& area = AddNode(Scenes::Root(), "Area", {}, {200, 60});
+        painter(area);
+        std::vector<Sprite> shown;
+        for (const Image* image : area.FindAllInChildren<Image>()) shown.push_back(image->sprite);
+        area.Destroy();
+        return shown;
+    };
+    const auto read = [](const char* result) {
+        return ReadRecord({.result = result, .bet = "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0", .odds = "46,40,25"});
+    };
+    const HistoryRound ordinary = read("1;2;3;0;0");
+    EXPECT_FALSE(ordinary.thumbnail);
+    EXPECT_THAT(sprites(ordinary.steps.at(0).picture),
+                ElementsAre(FindSprite(ArtSource::Lamp(3)), FindSprite(ArtSource::ZXH(EGameResultZXH::Xian))));
+
+    const HistoryRound special = read("7;1;3;5,9;0");
+    ASSERT_TRUE(special.thumbnail);
+    EXPECT_THAT(sprites(special.thumbnail), ElementsAre(FindSprite(ArtSource::SpAward(GameType::仙女散花)),
+                                                        FindSprite(ArtSource::ZXH(EGameResultZXH::Zhuang))));
+    EXPECT_EQ(sprites(special.steps.at(0).picture).size(), 3u);
+}
+
+// The error tips keep their text out of sight while the records window is up, as under the tips and the help.
+TEST_F(EastwardTrekTest, TheRecordsWindowHoldsTheErrorTipsBack) {
+    Sit();
+    PlayTo<State_BetTime>();
+    PlayFor(0.1);
+    EXPECT_FALSE(Sys().instruOn);
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    PlayFor(0.1);
+    EXPECT_TRUE(Sys().instruOn);
+    Tap("HistoryCloseButton");
+    PlayFor(0.1);
+    EXPECT_FALSE(Sys().instruOn);
+}
+
+TEST_F(EastwardTrekTest, TheJackpotsAreWorthNothingBelowTheBetThatWinsHalfOfOne) {
+    Sit();
+    PlayTo<State_BetTime>();
+    PlayFor(0.1);
+    ASSERT_EQ(MainUser().TotalBet, 0);
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(0));
+    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(0));
+    Stake();
+    PlayFor(0.1);
+    ASSERT_GE(MainUser().TotalBet, SpRank().HalfJPGetMinBet);
+    EXPECT_NE(TextOf("SuperJackpot"), ScoreText(0));
+    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(SeatedJackpots()[3]));
+}
+
+TEST_F(EastwardTrekTest, RepeatStaysEnabledForLastRoundsStakesBeyondTheCreditButPlacesNothing) {
+    ExpectRepeatBeyondTheCredit(true);
 }
 
 }  // namespace

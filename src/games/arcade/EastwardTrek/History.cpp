@@ -26,12 +26,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const bool namesNoCharacter = serverKind == EGameType::腳色全中 && !IsResultKey(firstSub);
     const GameType kind = namesNoCharacter ? GameType::None : TransEGameTypeToGameType(serverKind, firstSub);
 
-    std::vector<std::string> pictures = {
-        ArtSource::SpAward(kind), IsResultKey(mainLamp) ? ArtSource::Lamp(mainLamp) : "", ArtSource::ZXH(outcome)};
-    std::erase(pictures, "");
+    const auto shown = [](std::vector<std::string> pictures) {
+        std::erase(pictures, "");
+        return PictureRow(std::move(pictures));
+    };
+    const std::string lamp = IsResultKey(mainLamp) ? ArtSource::Lamp(mainLamp) : "";
     // The linked bonus has a line of its own, so the total is what the bet cells won.
     const double bonusWin = ParseDouble(row.bonusWin).value_or(0);
-    HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin - bonusWin}};
+    HistoryStep step{.picture = shown({ArtSource::SpAward(kind), lamp, ArtSource::ZXH(outcome)}),
+                     .total = HistoryTotal{row.totalBet, row.totalWin - bonusWin}};
 
     const RecordText odds(row.odds, ',');
     const RecordText bets(row.bet, ',');
@@ -53,7 +56,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                               .win = bonusWin,
                               .lit = true});
     }
-    return {.steps = {std::move(step)}};
+    HistoryRound round{.steps = {std::move(step)}};
+    // The list shows a special award by its picture and the outcome alone; the detail has the main lamp between them.
+    if (serverKind != EGameType::一般獎) round.thumbnail = shown({ArtSource::SpAward(kind), ArtSource::ZXH(outcome)});
+    return round;
 }
 
 }  // namespace gh::eastward_trek

@@ -8,6 +8,7 @@
 #include "games/arcade/EastwardTrek/Rules.h"
 #include "games/arcade/EastwardTrek/Sounds.h"
 #include "games/arcade/EastwardTrek/States.h"
+#include "lobby/MainPlaneManager.h"
 #include "lobby/help/Instruction.h"
 
 namespace gh::eastward_trek {
@@ -32,7 +33,8 @@ std::deque<int> LampsOf(const LightDictionary& lights) {
 
 void QvGM::OnFrame() {
     TableGame::OnFrame();
-    Sys().instruOn = Status->IsShown() || Instruction::IsOpen();
+    const Ref<Node>& records = MainPlaneManager::Instance()->historyObj;
+    Sys().instruOn = Status->IsShown() || Instruction::IsOpen() || (records && records->ActiveSelf());
 }
 
 void QvGM::ResetArt() {
@@ -81,12 +83,13 @@ std::string QvGM::Unshowable() const {
 void QvGM::WriteSaveInfo() {
     const auto odds = Room().MagnificationForm.find(MainLight() - 1);
     mScoreBoardController->SetMainBoard(ArtSource::Lamp(MainLight()),
-                                        odds == Room().MagnificationForm.end() ? 0 : odds->second,
-                                        ArtSource::ZXH(result.bpResult));
+                                        odds == Room().MagnificationForm.end() ? 0 : odds->second);
     const bool lottery = AwardKind == GameType::連線彩金;
-    mScoreBoardController->SetAwrdBoard(
-        {.emblem = ArtSource::SpAward(AwardKind), .title = ArtSource::Word(AwardKind), .lottery = lottery},
-        result.LotteryBonus);
+    mScoreBoardController->SetAwrdBoard({.emblem = ArtSource::SpAward(AwardKind),
+                                         .title = ArtSource::Word(AwardKind),
+                                         .lottery = lottery,
+                                         .emblemShown = false},
+                                        result.LotteryBonus);
     if (IsSpecial()) AwardWordRotation->Child("Word").Get<Image>().SetSprite(ArtSource::Word(AwardKind));
     const bool hasSubRuns = AwardKind != GameType::一般獎 && !lottery;
     mLampControll.Plan(LampsOf(result.mainResult), hasSubRuns ? LampsOf(result.subResult) : std::deque<int>(),

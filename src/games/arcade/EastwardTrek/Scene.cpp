@@ -23,7 +23,7 @@ constexpr int kColumns = 5;
 
 BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
-    BoardLook board;
+    BoardLook board{.bareResultOdds = true, .bareBettingOdds = true};
     for (int key = 1; key <= kResultKeys; ++key) {
         board.fields.push_back({ArtSource::Plate(key), ArtSource::Char(key),
                                 board.GridPlace(CharacterOf(key), ColourOf(key), kColumns), kKeyCaps[key - 1]});
@@ -50,6 +50,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     auto& panel = AddDeck(scene, vertical ? "VBetPage" : "HBetPage", kDeckAt, kDeckSize)
                       .Add<BetPlaneController>(BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1});
     game.mBetPlaneController = panel;
+    // Last round's stakes may be repeated whenever there are any; beyond the credit the press is refused.
+    panel.repeatShownBeyondCredit = true;
     game.mBetClock = BetClock::AddTo(panel, {550, vertical ? 156 : 88}, 176);
     panel.AddFeatureButtons({550, vertical ? 10 : -48}, {0, vertical ? -84 : -78});
 
@@ -72,6 +74,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
         panel.AddUnitStepper({kMiddle, -212});
         panel.AddRoomAndSeat({-574, -212});
     }
+    game.mHistoryManager->marksNewest = false;
 }
 
 void AddLampShow(Node& scene, QvGM& game) {
@@ -84,10 +87,17 @@ void AddLampShow(Node& scene, QvGM& game) {
 
     game.AwardWordRotation = AddAwardWord(arena, kArenaSize, Rgb(0x1C050C));
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("trek.bonus"));
+    game.mScoreBoardController->twoDigitOdds = true;
+    game.mScoreBoardController->mainInTheMiddle = true;
 
     AddLitFrame(deck, kArenaSize);
     game.mLampControll.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
                                          {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
+    LampBoard& ring = *game.mLampControll.board;
+    ring.stopStaysLit = false;
+    for (int key = 1; key <= kResultKeys; ++key) {
+        for (const int half : {0, 1}) ring.SetWinPicture(ToLampIndex(key, half), ArtSource::WonLamp(key));
+    }
     // In the same place, the result plane takes the show's turn once the lamps are done.
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
 }
@@ -123,6 +133,7 @@ std::vector<RtBaseGame> TestResults() {
 void BuildScene(Node& scene) {
     BuildLampTable<QvGM>(scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddVictory},
                          {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = {.read = ReadRecord}});
+    scene.FindInChildren<QvGM>()->mUIManager->jackpotsByShare = true;
 }
 
 }  // namespace gh::eastward_trek

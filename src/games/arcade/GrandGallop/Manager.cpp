@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "base/Log.h"
 #include "core/BetFormulas.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
@@ -75,6 +76,7 @@ void StoreResult(const GameData& round) {
     room.horseRest = info.WildMultiplier;
     room.JackPot = info.Prize;
     room.MusicNo = info.FreeGameMultiplier;
+    if (round.userData->GameRedEnvelope > 0) LogDebug("發紅包了");
 }
 
 // --- The manager ---

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "games/arcade/QuirkyLemur/History.h"
@@ -31,6 +32,17 @@ std::vector<HelpPage> Help() {
             {Tr("lemur.help.odds"), [](Node& page) { pair_race::AddOddsPage(page, Tr("lemur.help.odds_note")); }}};
 }
 
+// Besides the round itself, the log tells of each room record that state 0 brings and of each round's end.
+RoomDescriptor TableRoom() {
+    RoomDescriptor room = ArcadeRoomOf(StoreResult, decode::Jackpot, HistoryRule::AlwaysTaken);
+    room.decode = [decodeRound = std::move(room.decode)](const GameData& round) {
+        if (round.GameState == GameStateCode::None && !round.mRoomInfo.empty()) LogDebug("進來?");
+        if (round.GameState == GameStateCode::GameEnd) LogDebug("GameStateCode.GameEnd");
+        decodeRound(round);
+    };
+    return room;
+}
+
 }  // namespace
 }  // namespace quirky_lemur
 
@@ -38,7 +50,7 @@ GameDescriptor DescribeQuirkyLemur() {
     using namespace quirky_lemur;
     return {.kinds = {GameKind::QuirkyLemur},
             .buildScene = BuildScene,
-            .room = ArcadeRoomOf(StoreResult, decode::Jackpot, HistoryRule::AlwaysTaken),
+            .room = TableRoom(),
             .sounds = SoundsOf<QuirkyLemur_Song, QuirkyLemur_Sound>(),
             .help = Help(),
             .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lemur.records")); }};

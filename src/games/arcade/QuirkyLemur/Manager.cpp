@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "core/BetFormulas.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
@@ -35,6 +36,7 @@ void StoreResult(const GameData& round) {
     Round().PlayerFightMove = info.WildMultiplier;
     Round().JpGameType = info.Prize;
     Round().BankerPlayer = info.BankerPlayer;
+    if (round.userData->GameRedEnvelope > 0) LogDebug("發紅包了");
 }
 
 Placings RoundPlacings() {

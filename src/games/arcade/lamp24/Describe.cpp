@@ -1,4 +1,5 @@
 #include "games/arcade/lamp24/Describe.h"
+#include "base/Log.h"
 #include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "games/arcade/lamp24/Game.h"
@@ -42,6 +43,16 @@ void AddPrizesPage(Node& page, const Lamp24Row& row, const std::string& texts) {
     }
 }
 
+// The jackpot won, which Motrix also tells the log of before it takes it.
+RoundStep JackpotStep(const Lamp24Row& row) {
+    if (!row.jackpotCommand) return decode::JackpotWithoutCommand;
+    if (row.kind != GameKind::Motrix3D) return decode::Jackpot;
+    return [](const GameData& round) {
+        if (!MainUser().isInJP) LogDebug("B");
+        decode::Jackpot(round);
+    };
+}
+
 }  // namespace
 
 GameDescriptor DescribeLamp24(const Lamp24Row& row, GameSounds sounds, const std::string& texts) {
@@ -54,7 +65,7 @@ GameDescriptor DescribeLamp24(const Lamp24Row& row, GameSounds sounds, const std
     return {
         .kinds = {row.kind},
         .buildScene = [&row](Node& scene) { BuildScene(scene, row); },
-        .room = ArcadeRoomOf(StoreResult, row.jackpotCommand ? decode::Jackpot : decode::JackpotWithoutCommand),
+        .room = ArcadeRoomOf(StoreResult, JackpotStep(row)),
         .sounds = sounds,
         .help = help,
         .addToLobby = [read, texts](Node& lobby) { AddRecordsToLobby(lobby, {.read = read}, Tr(texts + ".records")); }};

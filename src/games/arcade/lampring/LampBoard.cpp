@@ -55,6 +55,7 @@ void LampBoard::AddLamp(const LampLook& look, float size) {
     glow.additive = true;
     lamp.glow = glow.GetNode();
     lamp.mask = AddImage(lamp.node, "Picture", look.picture, {}, square).GetNode();
+    lamp.picture = look.picture;
     lamp.winFrame = Hidden(AddImage(lamp.node, "WinFrame", "Table_WinMark", {}, square * 1.18f)).GetNode();
     lamp.betLight = Hidden(AddImage(lamp.node, "BetLight", "Coin", square * 0.34f, square * 0.3f)).GetNode();
     lamp.node->Add<Animator>(Clip("Idle", 1))
@@ -69,9 +70,11 @@ void LampBoard::ResetLamp() {
     StopAllRoutines();
     for (View& lamp : lamps_) {
         lamp.held = false;
+        lamp.covered = false;
         lamp.won = false;
         lamp.winFrame->SetActive(false);
         if (lamp.effect) lamp.effect->SetActive(false);
+        if (!lamp.winPicture.empty()) lamp.mask->Get<Image>().SetSprite(lamp.picture);
         lamp.node->Get<Animator>().Rebind();
     }
 }
@@ -86,7 +89,12 @@ void LampBoard::ShowWinLamp(int lamp, std::string_view clip, bool framed) {
     view.held = true;
     view.won = true;
     view.winFrame->SetActive(framed);
+    if (!view.winPicture.empty()) view.mask->Get<Image>().SetSprite(view.winPicture);
     view.node->Get<Animator>().Play(clip);
+}
+
+void LampBoard::SetWinPicture(int lamp, std::string picture) {
+    lamps_.at(lamp).winPicture = std::move(picture);
 }
 
 void LampBoard::AddLampClip(const Clip& clip) {
@@ -174,6 +182,7 @@ void LampBoard::OnLateFrame() {
         const View& lamp = lamps_[index];
         float shade = lamp.held ? 0 : 1;
         for (const auto& light : run->mLampManager.GetLamps()) shade = std::min(shade, light->ShadeAt(index));
+        if (lamp.covered) shade = 1;
         if (lamp.veil) {
             lamp.veil->alpha = kMaxMaskAlpha * shade;
         } else {
@@ -200,7 +209,7 @@ void LampBoard::OnLampGroupMove(const LampManager::Lamps& moved) {
         soundHit_ = 0;
         const AudioTag& stop = subRun ? cues_.subStop : cues_.stop;
         if (subRun || !cues_.stopUnlessSounding || !GameAudio().IsSoundPlaying(stop)) GameAudio().PlaySound(stop);
-        StartRoutine(LightOC(kStopBlinks, light.location));
+        StartRoutine(LightOC(kStopBlinks, light.location, true, stopStaysLit));
     }
 }
 
@@ -224,13 +233,20 @@ void LampBoard::Flash(int lamp) {
     bingoFX_->Get<Animator>().Play("LightBingoFX");
 }
 
-Routine LampBoard::LightOC(int times, int lamp, bool flash) {
+Routine LampBoard::LightOC(int times, int lamp, bool flash, bool staysLit) {
     if (flash) Flash(lamp);
+    const auto show = [this, lamp, staysLit](bool lit) {
+        if (staysLit) {
+            lamps_[lamp].held = lit;
+        } else {
+            lamps_[lamp].covered = !lit;
+        }
+    };
     for (int blink = 0; blink < times; ++blink) {
         co_await Seconds(kBlinkTime);
-        lamps_[lamp].held = false;
+        show(false);
         co_await Seconds(kBlinkTime);
-        lamps_[lamp].held = true;
+        show(true);
     }
 }
 

@@ -41,6 +41,9 @@ public:
                             const LampProperties& ring, LampCues cues);
 
     Ref<LampRun> run;
+    // On: the lamp a run stops on blinks dark and bright, and stays bright after. Off: its cover blinks over it, the
+    // light's own glow too, and it goes dark with the rest once the run has ended, unless it is shown as won.
+    bool stopStaysLit = true;
 
     // All idle and dark.
     void ResetLamp();
@@ -48,6 +51,8 @@ public:
     void SetBetLights(const std::vector<int>& lamps);
     // Lit, with the clip played on it, and the win frame up unless `framed` is off.
     void ShowWinLamp(int lamp, std::string_view clip = "LampBingo", bool framed = true);
+    // The picture a lamp takes in place of its own while it is shown as won, until ResetLamp.
+    void SetWinPicture(int lamp, std::string picture);
     // A clip for every lamp's animator, for ShowWinLamp; or for one lamp's.
     void AddLampClip(const Clip& clip);
     void AddLampClip(int lamp, const Clip& clip);
@@ -86,14 +91,16 @@ private:
         Ref<Node> mark;  // made when first shown
         Ref<Node> veil;  // with the light mask
         Ref<Node> effect;
-        bool held = false;  // stays bright with no light on it
+        std::string picture, winPicture;
+        bool held = false;     // stays bright with no light on it
+        bool covered = false;  // dark, whatever lights it
         bool won = false;
     };
 
     void AddLamp(const LampLook& look, float size);
     void OnLampGroupMove(const LampManager::Lamps& moved);
     void OnShootMove(Lamp& shoot);
-    Routine LightOC(int times, int lamp, bool flash = true);
+    Routine LightOC(int times, int lamp, bool flash = true, bool staysLit = true);
 
     LampCues cues_;
     std::vector<View> lamps_;

@@ -21,6 +21,7 @@ constexpr TextStyle kBonusDigit = look::kValue.Sized(64).Colored(Rgb(0xFFFFFF), 
 constexpr Vec2 kSideBoard{330, 230};
 constexpr float kOddsBesideMark = -44;
 constexpr float kSideX = 350;
+constexpr float kCaptionUnderEmblem = -64;
 
 }  // namespace
 
@@ -38,7 +39,7 @@ ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent, Vec2 size, con
 
     board.awardBoard_ = AddImage(board, "AwardBoard", "Board", {-kSideX, 0}, kSideBoard).GetNode();
     board.emblem_ = AddImage(board.awardBoard_, "Emblem", "", {0, 36}, {128, 128});
-    board.caption_ = AddImage(board.awardBoard_, "Caption", "", {0, -64}, {306, 70});
+    board.caption_ = AddImage(board.awardBoard_, "Caption", "", {0, kCaptionUnderEmblem}, {306, 70});
     board.caption_->preserveAspect = true;
     board.figure_ = AddText(board.awardBoard_, "Figure", "", {112, 52}, {110, 64}, look::kGoldValue.Sized(48));
 
@@ -59,7 +60,8 @@ ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent, Vec2 size, con
 
 void ScoreBoardController::SetMainBoard(const std::string& lamp, int odds, const std::string& mark) {
     lamp_->SetSprite(lamp);
-    odds_->SetText(fmt::format("×{}", std::clamp(odds, 0, kHighestOdds)));
+    const int shown = std::clamp(odds, 0, kHighestOdds);
+    odds_->SetText(twoDigitOdds ? fmt::format("{:02}", shown) : fmt::format("×{}", shown));
     if (!mark.empty()) outcome_->SetSprite(mark);
     outcome_->SetActive(!mark.empty());
     // Without a mark the odds stand in the middle.
@@ -72,12 +74,15 @@ void ScoreBoardController::SetAwrdBoard(const Award& award, double lotteryBonus)
     main_->SetActive(award.mainShown);
     figure_->SetText(award.caption);
     // Without the bonus the prize and the main lamp stand side by side in the middle.
-    const float shift = awardBoard_->ActiveSelf() && !lotteryBoard_->ActiveSelf() ? kSideX / 2 : 0;
+    const bool pair = awardBoard_->ActiveSelf() && !lotteryBoard_->ActiveSelf() && !mainInTheMiddle;
+    const float shift = pair ? kSideX / 2 : 0;
     main_->position = Vec3(shift, 0, 0);
     awardBoard_->position = Vec3(award.mainShown ? shift - kSideX : 0, 0, 0);
     loMoney_ = lotteryBonus;
     if (award.emblem.empty()) return;
     emblem_->SetSprite(award.emblem);
+    emblem_->SetActive(award.emblemShown);
+    caption_->GetNode().position.y = award.emblemShown ? kCaptionUnderEmblem : 0;
     if (!award.title.empty()) caption_->SetSprite(award.title);
 }
 

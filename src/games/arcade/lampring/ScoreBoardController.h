@@ -19,8 +19,14 @@ public:
         bool lottery = false;
         std::string caption{};  // a figure under the title
         bool mainShown = true;  // the main lamp's board beside it
+        // Off: the board has the title alone, in its middle.
+        bool emblemShown = true;
     };
 
+    // The odds as two digits without a sign ("05"), in place of "×5".
+    bool twoDigitOdds = false;
+    // The main lamp's board stays in the middle beside a prize's board, in place of the two sharing the middle.
+    bool mainInTheMiddle = false;
     // On: once the digits have rolled, the bonus stands in a look of its own, without leading zeros.
     bool bonusStandsApart = false;
 

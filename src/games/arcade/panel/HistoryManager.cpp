@@ -98,7 +98,7 @@ void HistoryManager::SetHistory(const std::vector<StripEntry>& all) {
     for (std::size_t index = 0; index < places.size(); ++index) {
         const StripEntry& entry = entries[index];
         Node& slot = AddNode(slots_, fmt::format("Past{}", index), places[index]);
-        if (index == 0) {
+        if (index == 0 && marksNewest) {
             Image& newest = AddBox(slot, "Newest", Rgb(0xFFD04A, 0.55f), {}, {118, picture + 6}, 16);
             newest.GetNode().Add<Animator>(Clip("Blink", 1.2).Looping().Blink(1, 0.3f));
         }

@@ -43,6 +43,8 @@ public:
     int cells = 0;
     // How many of the entries are shown, where the table has a rule of its own; as many as have room when unset.
     std::function<std::size_t(const std::vector<StripEntry>&)> shownCount;
+    // The newest entry blinks in a frame of its own.
+    bool marksNewest = true;
 
 private:
     BetPlaneVersion version_ = BetPlaneVersion::Vertical;

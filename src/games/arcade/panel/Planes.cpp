@@ -1,6 +1,7 @@
 #include "games/arcade/panel/Planes.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "base/Numbers.h"
 #include "base/Strings.h"
@@ -15,6 +16,8 @@
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 #include "lobby/MainPlaneManager.h"
+#include "lobby/tool/JackpotBar.h"
+#include "lobby/tool/JackpotFigures.h"
 #include "rooms/ArcadeRoom.h"
 
 namespace gh {
@@ -99,6 +102,26 @@ void TableReadouts::MoneyUnitChange() {
     NumberText[kCredit]->SetText(LimitedCreditText(MainUser().ArtCredit()));
     NumberText[kTotalBet]->SetText(ScoreText(MainUser().TotalBet));
     NumberText[kWin]->SetText(ScoreText(MainUser().ArtWinCredit()));
+}
+
+void TableReadouts::OnFrame() {
+    if (!jackpotsByShare) return;
+    if (jackpots_.empty()) {
+        const auto* tool = MainPlaneManager::Instance().Get();
+        auto* bar = tool != nullptr && tool->JpAward ? tool->JpAward->Find<JackpotBar>() : nullptr;
+        if (bar == nullptr) return;
+        jackpots_ = bar->TakeTexts();
+    }
+    const bool shares = MainUser().TotalBet >= SpRank().HalfJPGetMinBet;
+    const JackpotValues values = SeatedJackpots();
+    for (std::size_t index = 0; index < std::min(values.size(), jackpots_.size()); ++index) {
+        jackpots_[index]->SetText(ScoreText(shares ? values[index] : 0));
+    }
+    // The bar's total, where it has one.
+    if (jackpots_.size() > values.size()) {
+        const double total = shares ? std::accumulate(values.begin(), values.end(), 0.0) : 0;
+        jackpots_[values.size()]->SetText(ScoreText(total, kShowAsScore));
+    }
 }
 
 double TableReadouts::ShownCredit() const {

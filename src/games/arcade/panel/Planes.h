@@ -22,6 +22,10 @@ public:
     // With the help button at its left end, which opens the game's help with the sound `click`.
     static TableReadouts& AddWithHelp(NodeArg parent, look::Tone tone, AudioTag click);
 
+    // On: the tool plane's four jackpots are written here, each worth nothing below the total bet that wins half a
+    // jackpot, half from there, and the whole from the bet that wins it all.
+    bool jackpotsByShare = false;
+
     // In money.
     double ShownCredit() const;
 
@@ -29,6 +33,10 @@ public:
     // Leaves the room, once a round has been seen.
     void ExitHome() override;
     void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    std::vector<Ref<Text>> jackpots_;
 };
 
 // The seconds left to bet.

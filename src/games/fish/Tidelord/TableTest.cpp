@@ -8,8 +8,11 @@
 #include "engine/Time.h"
 #include "engine/widgets/Toggle.h"
 #include "games/fish/FishTableTest.h"
+#include "games/fish/MusicMessage.h"
 #include "games/fish/Sounds.h"
+#include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/history/FishRecord.h"
+#include "games/fish/rules/CatchTexts.h"
 #include "games/fish/seats/AutoTestSetting.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/stage/Transition.h"
@@ -447,6 +450,49 @@ TEST_F(TidelordTable, TheRedDragonsAwakenedTitleBurnsWithItsBetAndThePhoenixsSho
     titles.AwakenKingTitleCtrl(false);
     Wait(0.6);
     EXPECT_FALSE(shown("AwakenTitle"));
+}
+
+// An awakened octopus writes the server's multipliers, sounds each of its attacks, plays its king's music, and closes
+// on the win so far that the server last answered with rather than on the seat's power-up score; the sea behind it
+// stays as it is, and its title closes 3.8 s after its win opens.
+TEST_F(TidelordTable, AnAwakenedOctopusShowsItsMultipliersAndClosesOnTheServersWin) {
+    constexpr double kServersWin = 456, kWinTime = 3.8, kMargin = 0.1;
+    const SoundPlays plays;
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    Table().onAwakenKing.Raise({.kingType = King_Octopus,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_Octopus, "2,4,6")});
+    const Node& show = *Scenes::Find<AwakenKingAnimManager>()->GetNode().FindDescendant("King_OctopusAwakening");
+    std::vector<std::string> multipliers;
+    WaitUntil(
+        "the last multiplier",
+        [&] {
+            const Node* text = show.FindDescendant("AwakenTimes");
+            if (text == nullptr || !text->ActiveInHierarchy()) return false;
+            const std::string& shown = text->Get<Text>().GetText();
+            if (multipliers.empty() || multipliers.back() != shown) multipliers.push_back(shown);
+            return shown == "X6";
+        },
+        30);
+    EXPECT_EQ(multipliers, (std::vector<std::string>{"X1", "X2", "X4", "X6"}));
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_LightningBall_Electricity), 2);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_Explos), 1);
+    EXPECT_GT(plays.Of(MusicMessage::GetBossOutBGMName(King_Octopus, false)), 0);
+    EXPECT_EQ(show.FindDescendant("Veil")->alpha, 0) << "the sea is not dimmed";
+    Receive(CommandType::SFRES, {.GunNum = Table().MainPlayer->PlayerSeat, .Win = kServersWin});
+
+    const Node& title = TitlesOf(*Table().MainPlayer).GetNode();
+    const Node& win = *title.FindDescendant("AwakenTitleWin");
+    WaitUntil("the win", [&] { return win.ActiveInHierarchy(); }, 20);
+    const double openedAt = Time::Now();
+    EXPECT_EQ(win.Get<Text>().GetText(), "w " + Score(kServersWin));
+    EXPECT_GT(plays.Of(MusicMessage::GetBossOutBGMName(King_Octopus, true)), 0) << "its closing music";
+    Wait(kWinTime - kMargin);
+    EXPECT_TRUE(title.FindDescendant("AwakenTitle")->ActiveInHierarchy());
+    WaitUntil("the title's close", [&] { return !title.FindDescendant("AwakenTitle")->ActiveInHierarchy(); }, 3);
+    EXPECT_LT(Time::Now() - openedAt, kWinTime + 1) << "it closes on time";
 }
 
 // ---- Coming back to the table while something is under way

@@ -17,14 +17,22 @@ using enum fish::EFishType;
 
 constexpr std::array kSpecialFish{KillerWhale,     GoldenWhale,    GaintClownFish, GaintWingdancerFish,
                                   GaintPufferFish, GeneralLobster, CritKingSquid};
+// The kings whose scenes have an awakening to show. The others' awakenings end as they are handed over.
+constexpr std::array kAwakenings{King_FireDragon, King_RedDragon, King_RockSkull,
+                                 King_Vampire,    King_GhostShip, King_IcePhoenix};
 
 void Install(fish::FishGame& game) {
     fish::AddNormalFish(*game.fishManager);
     fish::AddWeaponFish(*game.fishManager);
     for (const Ref<fish::PlayerController>& seat : game.Players) fish::AwardTitleManager::AddTo(*seat);
     for (const fish::EFishType type : kSpecialFish) game.fishManager->AddKind(fish::SpecialKind(type));
-    for (const fish::EFishType type : kKings) game.fishManager->AddKind(fish::KingKind(type));
-    fish::AwakenKingAnimManager::AddTo(*game.sea, {kKings.begin(), kKings.end()});
+    for (const fish::EFishType type : kKings) {
+        fish::KingSheet sheet = fish::KingSheetOf(type);
+        sheet.awakensWithoutText = false;  // a catch that brings no awakening has none
+        sheet.awardsFromNode = true;
+        game.fishManager->AddKind(fish::KingKind(type, sheet));
+    }
+    fish::AwakenKingAnimManager::AddTo(*game.sea, {kAwakenings.begin(), kAwakenings.end()});
     fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle());
 }
 
@@ -47,19 +55,20 @@ fish::FishHistoryStyle HistoryStyle() {
 GameDescriptor DescribeTidelord7() {
     using namespace tidelord7;
     using fish::FishIcon;
-    GameDescriptor game =
-        fish::DescribeFishGame({GameKind::Tidelord7}, {.numbering = Numbering(),
-                                                       .writesLockMultiple = false,
-                                                       .tipSounds = false,
-                                                       .showersFallToTheSeat = true,
-                                                       .keepsSongForPlainScenes = true,
-                                                       .spawnsRoomFish = false,
-                                                       .lockShotFlashes = true,
-                                                       .showsNeighboursLockIcon = true,
-                                                       .crabWeaponsShake = false,
-                                                       .whalesFountCoins = false,
-                                                       .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),
-                                                       .install = Install});
+    GameDescriptor game = fish::DescribeFishGame(
+        {GameKind::Tidelord7}, {.numbering = Numbering(),
+                                .writesLockMultiple = false,
+                                .tipSounds = false,
+                                .showersFallToTheSeat = true,
+                                .keepsSongForPlainScenes = true,
+                                .spawnsRoomFish = false,
+                                .lockShotFlashes = true,
+                                .showsNeighboursLockIcon = true,
+                                .crabWeaponsShake = false,
+                                .whalesFountCoins = false,
+                                .dimmingAwakenings = std::vector{King_RockSkull, King_GhostShip, King_IcePhoenix},
+                                .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),
+                                .install = Install});
     game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(GeneralLobster), "fish.help.crit"},
                                                                       {FishIcon(King_RedDragon), "fish.help.kings"}}));
     return game;

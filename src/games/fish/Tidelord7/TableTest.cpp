@@ -166,6 +166,105 @@ TEST_F(Tidelord7Table, TheKingsThatDieWithTheirAwardReadTheirTextsAwakenAndEndOn
     }
 }
 
+// Only the scenes of the fire dragon, the red dragon, the rock skull, the vampire, the ghost ship and the ice phoenix
+// have an awakening to show, and of those only the rock skull's, the ghost ship's and the ice phoenix's dim the sea
+// behind it. The other kings' awakenings end as they are handed over: the server is told, and the song plays on.
+TEST_F(Tidelord7Table, OnlyTheBossScenesKingsShowTheirAwakeningAndOnlySomeDimTheSea) {
+    struct Case {
+        EFishType king;
+        const char* text;
+        bool shows;
+        bool dims;
+    };
+    constexpr Case kCases[] = {{King_FireDragon, "2;2;", true, false},
+                               {King_GhostShip, "2;20_10;", true, true},
+                               {King_Crocodile, "3;", false, false},
+                               {King_Octopus, "3,4;", false, false}};
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    int fishNo = 9170;
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(EnumName(each.king));
+        const std::size_t ended = Sent("SFOk").size();
+        CatchKing(++fishNo, each.king, 0, each.text);
+        if (HasFatalFailure()) return;
+        Frame();
+        const std::vector<int> songs = ScenesSongsPlaying();
+        Wait(6.5);
+        const Node* show = manager.GetNode().FindDescendant(EnumName(each.king) + "Awakening");
+        EXPECT_EQ(show != nullptr, each.shows);
+        if (show != nullptr) {
+            const Node* veil = show->FindDescendant("Veil");
+            ASSERT_NE(veil, nullptr);
+            EXPECT_EQ(veil->alpha > 0.1f, each.dims) << veil->alpha;
+        } else {
+            EXPECT_EQ(Sent("SFOk").size(), ended + 1);
+            EXPECT_EQ(Sent("SFOk").back().FishNo, ToInt(each.king));
+            EXPECT_TRUE(manager.IsEnd());
+            EXPECT_FALSE(Table().IsBossAnim);
+            EXPECT_EQ(ScenesSongsPlaying(), songs);
+        }
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 120);
+        Wait(3);
+    }
+}
+
+// A king that is told to awaken without an awakening dies as its award would have it, but with nothing to hand over:
+// no award ball, no show and no SFOk, only the special award's banner when the text has one, which pops up where the
+// king's node stands.
+TEST_F(Tidelord7Table, AKingToldToAwakenWithoutAnAwakeningDiesWithItsSpecialAwardAlone) {
+    constexpr double kAwardAt = 2.5, kMargin = 0.1;
+    const Node& seat = *Table().MainPlayer->awardTrans;
+    int fishNo = 9190;
+    for (const auto& [text, hasBanner] : {std::pair{"2;", false}, {"2;;1", true}}) {
+        SCOPED_TRACE(text);
+        const std::size_t ended = Sent("SFOk").size();
+        CatchKing(++fishNo, King_FireDragon, 40, text);
+        if (HasFatalFailure()) return;
+        Frame();
+        const double caughtAt = Time::Now();
+        Wait(kAwardAt - kMargin);
+        const Fish* king = Table().fishManager->FindFishNo(fishNo);
+        ASSERT_NE(king, nullptr) << "it dies as a caught king does";
+        EXPECT_FALSE(Table().IsBossAnim);
+        // Both as they stand while it shakes.
+        const Vec2 node = king->GetNode().WorldPosition().XY(), aim = king->GetPosition();
+        Wait(caughtAt + kAwardAt + kMargin - Time::Now());
+        EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
+        EXPECT_EQ(IsShown("SpecialAward"), hasBanner);
+        if (hasBanner) {
+            const Vec2 banner = Sight::Find("SpecialAward")->WorldPosition().XY();
+            EXPECT_LT((banner - node).Length(), (banner - aim).Length() / 4) << "at its node, not its aim point";
+        }
+        EXPECT_EQ(seat.FindDescendant("AwardBall", false), nullptr);
+        EXPECT_TRUE(Scenes::Find<AwakenKingAnimManager>()->IsEnd());
+        EXPECT_FALSE(Table().IsBossAnim);
+        EXPECT_EQ(Sent("SFOk").size(), ended);
+        Wait(8);
+    }
+}
+
+// A star award on a king that lives on sends its coins from where the king's node stands, as the special award's
+// banner does: for the dragons, whose nodes stay in the middle of the sea, that is the middle.
+TEST_F(Tidelord7Table, AStarAwardsCoinsStartWhereTheKingsNodeStands) {
+    constexpr int kFishNo = 9195;
+    constexpr double kStarWin = 77;
+    CatchKing(kFishNo, King_FireDragon, kStarWin, "3");
+    if (HasFatalFailure()) return;
+    Frame();
+    const Fish* king = Table().fishManager->FindFishNo(kFishNo);
+    ASSERT_NE(king, nullptr) << "it swims on";
+    const Vec2 node = king->GetNode().WorldPosition().XY(), aim = king->GetPosition();
+    ASSERT_GT((node - aim).Length(), 100) << "its aim point is elsewhere";
+    const AwardCoinManager* star = nullptr;
+    for (const auto& burst : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+        if (burst->ActiveInHierarchy() && burst->Get<AwardCoinManager>().win == kStarWin) {
+            star = &burst->Get<AwardCoinManager>();
+        }
+    }
+    ASSERT_NE(star, nullptr);
+    EXPECT_LT((star->GetNode().position.XY() - node).Length(), 1);
+}
+
 // A king that dies with its award shows it 2.5 s after the catch, as the ball that flies to the seat, and the special
 // award's banner with it when the text has one; the king is gone at the same moment.
 TEST_F(Tidelord7Table, AKingsAwardBallAndBannerComeTwoAndAHalfSecondsAfterItsCatch) {

@@ -31,6 +31,7 @@ GameDescriptor DescribeTidelord8() {
                                                        .showersFallToTheSeat = true,
                                                        .lockShotFlashes = true,
                                                        .showsNeighboursLockIcon = true,
+                                                       .hasAutoTestPanel = false,
                                                        .autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish),
                                                        .install = Install});
     game.help.push_back(

@@ -698,5 +698,13 @@ TEST_F(Tidelord8Table, TenMinutesOfFourGunsLeaveNothingGrowing) {
     ExpectCreditSettled();
 }
 
+// The developers' auto-test panel belongs to other tables: the setting that shows it there adds nothing here.
+TEST_F(Tidelord8Table, TheAutoTestSettingShowsNoPanel) {
+    UseAsset("settings.json", R"({"AutoTestSetting_Fish_Active": true})");
+    SitAt(1);
+    EXPECT_TRUE(UserInterfaceInfo().IsAutoTestSetting_Fish);
+    EXPECT_EQ(Sight::Find("AutoTestSettingButton"), nullptr);
+}
+
 }  // namespace
 }  // namespace gh::fish

@@ -40,6 +40,8 @@ void AwakenKingAnimCtrl::StartAction() const {
 }
 
 void AwakenKingAnimCtrl::DimTheSea(float alpha) {
+    const std::optional<std::vector<EFishType>>& dimming = Game().edition.dimmingAwakenings;
+    if (dimming && std::ranges::find(*dimming, awakening.kingType) == dimming->end()) return;
     Tweens::Fade(*BMask, alpha, 1.2);
 }
 
@@ -99,8 +101,20 @@ AwardCoinManager& AwakenKingAnimCtrl::DisplayCoins(double win, Vec2 at) const {
     return Seat().CoinEFX(win, at, false, AwardText::Pulse);
 }
 
-double AwakenKingAnimCtrl::GetCurrentWin() const {
+void AwakenKingAnimCtrl::OnFrame() {
+    if (!Game().edition.awakeningsFollowTheServersWin) return;
+    const auto reply = GameInfoManager::ReciveChooseGunAction(Seat().PlayerSeat, CommandType::SFRES);
+    if (!reply) return;
+    curScore = reply->Win;
+    Titles().AwakenKingTitleSetWinText(curScore);
+}
+
+double AwakenKingAnimCtrl::PowerUpScore() const {
     return Game().mBetPlaneController->GetPowerUpScore(Seat().PlayerSeat);
+}
+
+double AwakenKingAnimCtrl::GetCurrentWin() const {
+    return curScore > 0 ? curScore : PowerUpScore();
 }
 
 Routine AwakenKingAnimCtrl::ShowWin(double win, double seconds) {

@@ -20,6 +20,8 @@ public:
     virtual bool LeavesWeather() const { return false; }
     // Those of its own titles that show.
     void AddTitleAreas(std::vector<Rect>& areas) const;
+    // Takes the server's answer of the win so far, one a frame, where the edition follows it.
+    void OnFrame() override;
 
 protected:
     // Seconds for which most kings leave their win on the title.
@@ -55,6 +57,8 @@ protected:
     void PlayCoinSound() { After(1.6, MusicMessage::Boss_Coin_Repeat); }
 
     // ---- The end
+    double PowerUpScore() const;
+    // The server's win so far when it has answered with one, else the seat's power-up score.
     double GetCurrentWin() const;
     void EndMusic() const { MusicMessage::PlayBossOutBGM(awakening.kingType, true); }
     // Takes the counter away, shows the win on the seat's title for that long, and closes the title.
@@ -71,6 +75,8 @@ protected:
     Theme theme = kGoldTheme;
     int curTimes = 0;
     int totalTimes = 0;
+    // The last win so far that the server has answered with.
+    double curScore = 0;
     // Behind the counter, and in front of it.
     Ref<Node> stage, front;
     Ref<Node> timesObj, orb;

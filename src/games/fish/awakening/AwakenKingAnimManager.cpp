@@ -73,8 +73,12 @@ void AwakenKingAnimManager::StartAction(const Awakening& awakening) {
     current_ = awakening;
     Game().mBetPlaneController->PowerUpScoreReset(awakening.awardPlayer->PlayerSeat);
     const bool hasShow = std::ranges::find(kings, awakening.kingType) != kings.end();
-    if (!hasShow) LogWarning("無此{}AwakenKingAnim", FishTypeTransSceneType(awakening.kingType));
-    if (!hasShow || !awakening.plan) return EndAction();
+    // With no show to play, nothing has started that the ending would close: the song plays on.
+    if (!hasShow) {
+        LogWarning("無此{}AwakenKingAnim", FishTypeTransSceneType(awakening.kingType));
+        return EndAction(false);
+    }
+    if (!awakening.plan) return EndAction();
 
     Game().IsBossAnim = true;
     curObj = AddNode(*this, EnumName(awakening.kingType) + "Awakening");
@@ -98,10 +102,10 @@ void AwakenKingAnimManager::ResetAnimCtrl() {
     if (current_) EndAction();
 }
 
-void AwakenKingAnimManager::EndAction() {
+void AwakenKingAnimManager::EndAction(bool changesSong) {
     const Awakening ended = *std::exchange(current_, std::nullopt);
     PlayerController& seat = *ended.awardPlayer;
-    PlaySceneSong(ended.kingType);
+    if (changesSong) PlaySceneSong(ended.kingType);
     if (seat.IsMain()) {
         GameInfoManager::SendSFOk(WeaponOfKing(ended.kingType), ended.kingType);
         MainUser().AddArtCredit(Payout(ended));

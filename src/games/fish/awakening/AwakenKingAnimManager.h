@@ -22,7 +22,7 @@ public:
 private:
     Routine Play(AwakenKingAnimCtrl& show);
     void ResetAnimCtrl();
-    void EndAction();
+    void EndAction(bool changesSong = true);
 
     std::optional<Awakening> current_;
     Ref<Node> curObj;

@@ -49,24 +49,29 @@ private:
 class OctopusAnimCtrl : public MultiplierShow {
 public:
     Routine StartAnimE() override {
-        ShowPowerUpFrame(true);
-        OpenTitle();
+        StartAction();
         co_await BringCounterIn();
         while (curTimes < totalTimes) {
-            ++curTimes;
+            const int attack = curTimes++;
             const float chosen = Random::Source().Pick(kGroupAngles);
             for (const float angle : kGroupAngles) {
                 if (IsLastAttack() || angle == chosen) Lash(angle);
             }
             co_await Seconds(0.2);
-            Attack(curTimes + 1);
-            if (IsLastAttack()) FloatBonusMultipleText(3);
+            Attack(Plan().multipliers.at(attack));
+            if (IsLastAttack()) {
+                MusicMessage::Boss_Explos();
+                FloatBonusMultipleText(3);
+            } else {
+                MusicMessage::Electricity();
+            }
             co_await Seconds(1.2);
         }
         co_await Seconds(3);
         MoveBonusMultipleText();
         co_await Seconds(1.3);
-        co_await ShowWin(GetCurrentWin(), 2);
+        EndMusic();
+        co_await ShowWin(GetCurrentWin());
         co_await CloseTitle();
     }
 

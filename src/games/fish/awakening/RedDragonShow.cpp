@@ -50,7 +50,7 @@ public:
         if (!bar_) return;
         const auto reply = GameInfoManager::ReciveChooseGunAction(Seat().PlayerSeat, CommandType::SFRES);
         if (reply) Titles().AwakenKingTitleSetWinText(reply->Win + Plan().award);
-        const double total = reply ? reply->Win : GetCurrentWin();
+        const double total = reply ? reply->Win : PowerUpScore();
         if (total <= curScore) return;
         CountUp(*score_, std::exchange(curScore, total), total, 0.5);
         Tweens::Fill(*fill_, std::min(static_cast<float>(curTimes) / barSteps_, 1.f), 0.5).OnUpdate([this] {
@@ -175,7 +175,6 @@ private:
     }
 
     int barSteps_ = 1;
-    double curScore = 0;
     Ref<Node> bar_, lightPoint_;
     Ref<Image> fill_;
     Ref<Text> score_;

@@ -49,7 +49,8 @@ void FishKing::Hit() {
 
 FishKing::CatchText FishKing::ReadCatch(const std::string& info) const {
     const std::string awakening = FieldOf(info, ';', 1);
-    const bool awakens = info.starts_with('2') && !(awakening.empty() && sheet.hasAwardBall);
+    const bool awakens =
+        info.starts_with('2') && !(awakening.empty() && (sheet.hasAwardBall || !sheet.awakensWithoutText));
     return {awakening, FieldOf(info, ';', 2), awakens};
 }
 
@@ -73,7 +74,7 @@ void FishKing::Dead(PlayerController& AwardPlayer, double caughtWin, double caug
 }
 
 void FishKing::OnStarAward(PlayerController& seat, double starWin, const std::string&) {
-    StartRoutine(AwardStar(*this, seat, starWin));
+    StartRoutine(AwardStar(*this, seat, starWin, sheet.awardsFromNode));
 }
 
 void FishKing::OnCaught() {
@@ -100,7 +101,9 @@ Routine FishKing::PlayCatch() {
 
     AwardTypeCheck();
     if (catch_.awakens) HandOver();
-    if (!catch_.specialAward.empty()) Game().SpecialAwardCtrl(AwardPos, GetPosition());
+    if (!catch_.specialAward.empty()) {
+        Game().SpecialAwardCtrl(AwardPos, sheet.awardsFromNode ? GetNode().WorldPosition().XY() : GetPosition());
+    }
     FishEnd();
 }
 

@@ -32,6 +32,12 @@ struct KingSheet {
     bool staysUpright = false;
     bool freezes = false;  // in the pose that it was caught in
     bool fades = true;
+    // A "2" with no awakening still hands over, and the awakening's ending alone runs; otherwise the king dies with
+    // no award but its special one.
+    bool awakensWithoutText = true;
+    // The special award's banner and a star award's coins start where the king's node stands, rather than at its
+    // first aim point in sight.
+    bool awardsFromNode = false;
 };
 
 class FishKing : public Fish {
@@ -82,5 +88,7 @@ float AnimSync(double lag, bool timeIsUp, float normalTimeScale);
 // The kind, with the king's behaviour and art; and with the way an edition's king takes its catch.
 FishKind KingKind(EFishType type);
 FishKind KingKind(EFishType type, KingSheet sheet);
+// The way a king takes its catch unless its edition says otherwise.
+KingSheet KingSheetOf(EFishType type);
 
 }  // namespace gh::fish

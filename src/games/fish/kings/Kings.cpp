@@ -347,6 +347,10 @@ PathRes PathsOf(EFishType type) {
 
 }  // namespace
 
+KingSheet KingSheetOf(EFishType type) {
+    return SheetOf(type);
+}
+
 FishKind KingKind(EFishType type) {
     return KingKind(type, SheetOf(type));
 }

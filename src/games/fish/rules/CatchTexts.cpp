@@ -104,9 +104,6 @@ std::optional<AwakeningPlan> ReadAwakening(EFishType king, const std::string& te
     switch (king) {
         case King_FireDragon: plan.totalTimes = read.Count(FieldOf(text, ',', 0)); break;
         case King_Octopus:
-            read.Require(!text.empty());
-            plan.totalTimes = static_cast<int>(Split(text, ',').size());
-            break;
         case King_SpiderCrab:
             plan.multipliers = read.Ints(text, ',');
             plan.totalTimes = static_cast<int>(plan.multipliers.size());

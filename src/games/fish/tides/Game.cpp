@@ -65,6 +65,8 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .sendsEnergy = false,
                                         .bulletSpeed = 10,
                                         .lockGunRoars = false,
+                                        .dimmingAwakenings = std::vector<fish::EFishType>{},
+                                        .awakeningsFollowTheServersWin = true,
                                         .backgrounds = BackgroundsOf(kind),
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(

@@ -205,8 +205,8 @@ Ref<SpecialTitle> AwardTitleManager::AwardSpecialTitleCtrl(EFishType type, const
     return StartSpecialTitle(*awards_, type, info, win, bet);
 }
 
-Routine AwardStar(Fish& fish, PlayerController& seat, double win) {
-    seat.CoinEFX(win, fish.GetPosition(), false, AwardText::None);
+Routine AwardStar(Fish& fish, PlayerController& seat, double win, bool fromNode) {
+    seat.CoinEFX(win, fromNode ? fish.GetNode().WorldPosition().XY() : fish.GetPosition(), false, AwardText::None);
     co_await Seconds(1);
     TitlesOf(seat).AwardStarTitleCtrl(fish.type, win);
 }

@@ -48,7 +48,8 @@ private:
 
 AwardTitleManager& TitlesOf(PlayerController& seat);
 
-// A star award: coins at once, and a second later the star at the seat. Start it on the fish.
-Routine AwardStar(Fish& fish, PlayerController& seat, double win);
+// A star award: coins at once, from the fish's first aim point in sight or from where its node stands, and a second
+// later the star at the seat. Start it on the fish.
+Routine AwardStar(Fish& fish, PlayerController& seat, double win, bool fromNode = false);
 
 }  // namespace gh::fish

@@ -41,6 +41,8 @@ std::vector<HelpPage> Help() {
 
 // --- History: "cells;key_win", the cells as the round has them ---
 
+}  // namespace
+
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const std::vector<int> cells = parts.Cut(0, ',').Ints();
@@ -58,10 +60,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         spin.lines.push_back({.icon = SymbolPicture(kind == 1 ? BAR3 : kind - 1),
                               .label = Tr(fmt::format("groovy.kind{}", kind)),
                               .odds = PayText(Magnification(key)),
+                              .bet = row.totalBet / 3,  // a third of the round's bet
                               .win = award.Number(1)});
     }
     return {.steps = {spin}};
 }
+
+namespace {
 
 // --- Scene ---
 

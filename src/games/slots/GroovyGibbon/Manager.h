@@ -2,10 +2,15 @@
 // its second position, which voids the line; the award it would have paid still flies in.
 #pragma once
 
+#include "games/history/HistoryRound.h"
 #include "games/slots/GroovyGibbon/Rules.h"
 #include "games/slots/classic/ClassicSlot.h"
+#include "lobby/HistoryPage.h"
 
 namespace gh::groovy_gibbon {
+
+// What the records window shows of a round.
+HistoryRound ReadRecord(const HistoryRow& row);
 
 GH_ENUM(GroovyGibbin_Sound, SlotStart, SlotMid, WinBGM_01, Speed);
 GH_ENUM(GroovyGibbin_Song, BGM_jp, BGM_01, BGM_02, BGM_03);

@@ -68,30 +68,37 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const double unit = ParseDouble(row.betUnit).value_or(0);
     for (const RecordText& entry : parts.Entries(kAwardsPiece)) {
         const int key = entry.Int(kKey);
+        const int ways = entry.Int(kNumber);
         spin.lines.push_back({.icon = fmt::format("Symbol{}", key / 10),
-                              .label = Tr("history.reelsAndWays", key % 10, entry.Int(kNumber)),
+                              .label = ways >= 1 ? Tr("ly.history.reels_number", key % 10, ways) : Phrase(),
                               .odds = entry[kOdds],
                               .bet = unit,
                               .win = entry.Number(kWin)});
     }
+    // A kind of coin that paid: how many, in the odds column, and their money.
     const RecordText coins = parts.Cut(kCoinWinsPiece, ',');
     for (int kind = 0; kind < kCoinKinds; ++kind) {
-        if (!coins.Has(kind) || coins[kind].empty()) continue;
-        const RecordText entry(coins[kind], '_');
-        spin.lines.push_back({.icon = fmt::format("CoinKind{}", kind),
-                              .label = fmt::format("X{}", entry.Int(kCount)),
-                              .odds = "-",
-                              .bet = unit,
-                              .win = entry.Number(kMoney)});
-    }
-    if (coins.Has(kJackpotPosition) && !coins[kJackpotPosition].empty()) {
+        const RecordText entry = coins.Cut(kind, '_');
+        if (entry.Number(kCount) == 0 || entry.Number(kMoney) == 0) continue;
         spin.lines.push_back(
-            {.icon = "JackpotPlate", .label = Tr("ly.jackpot"), .win = coins.Number(kJackpotPosition)});
+            {.icon = fmt::format("CoinKind{}", kind), .odds = entry[kCount], .bet = unit, .win = entry.Number(kMoney)});
     }
-    HistoryRound round{.steps = {spin}, .free = free};
+    if (coins.Has(kJackpotPosition)) {
+        spin.lines.push_back({.icon = "JackpotPlate", .win = coins.Number(kJackpotPosition)});
+    }
     const std::vector<int> base(cells.begin(), cells.begin() + std::min<std::ptrdiff_t>(std::ssize(cells), kBaseCells));
     const bool bonusGame =
         std::ranges::count_if(base, [](int symbol) { return symbol >= Red_Scatter8; }) >= kScattersToStart;
+    // A bonus game's total is the bet as it was played, the unit times the level, written plainly.
+    if (!free && bonusGame) {
+        double won = 0;
+        for (const HistoryLine& line : spin.lines) won += line.win.value_or(0);
+        if (won > 0) {
+            spin.total =
+                HistoryTotal{.bet = unit * ParseDouble(row.betLevel).value_or(0), .win = won, .plainBet = true};
+        }
+    }
+    HistoryRound round{.steps = {spin}, .free = free};
     if (free) round.note = Tr("ly.step_by_step").Str();
     if (!free && bonusGame) round.thumbnail = LiftedBoard(spin.board);
     if (!bought.empty()) round.marks.push_back(Tr("history.bought"));

@@ -61,5 +61,38 @@ TEST_F(LeYunDaHao3History, TheTopRowOfAFreeRoundIsLockedAsItsGameWasPlayed) {
     }
 }
 
+TEST_F(LeYunDaHao3History, TheDetailCountsCoinsInTheOddsColumnAndABonusGameBetsItsLevel) {
+    // Six coins make a bonus game; the gold coins paid three times, the green ones nothing, and the jackpot 9.
+    const HistoryRound bonus = Read("10,11,12,13,14,15,1,2,3,4,5,6,7,8,1;53_4_10_2.5,13_0_5_1;;0_40,,3_150,,9;;;");
+    const HistoryStep& spin = bonus.steps.at(0);
+    ASSERT_EQ(spin.lines.size(), 4u) << "the coins that paid nothing have no line";
+
+    EXPECT_EQ(spin.lines[0].icon, "Symbol5");
+    EXPECT_EQ(spin.lines[0].label.Str(), "X3   Num : 4");
+    EXPECT_EQ(spin.lines[0].odds, "10");
+    EXPECT_TRUE(spin.lines[1].label.IsEmpty()) << "no ways, no count";
+
+    const HistoryLine& gold = spin.lines[2];
+    EXPECT_EQ(gold.icon, "CoinKind2");
+    EXPECT_TRUE(gold.label.IsEmpty());
+    EXPECT_EQ(gold.odds, "3");
+    EXPECT_EQ(gold.bet, 0.01);
+    EXPECT_EQ(gold.win, 150);
+
+    const HistoryLine& jackpot = spin.lines[3];
+    EXPECT_EQ(jackpot.icon, "JackpotPlate");
+    EXPECT_TRUE(jackpot.label.IsEmpty());
+    EXPECT_EQ(jackpot.odds, "-");
+    EXPECT_FALSE(jackpot.bet);
+
+    ASSERT_TRUE(spin.total);
+    EXPECT_TRUE(spin.total->plainBet);
+    EXPECT_DOUBLE_EQ(spin.total->bet, 0.88) << "unit 0.01 at level 88";
+    EXPECT_DOUBLE_EQ(spin.total->win, 2.5 + 1 + 150 + 9);
+
+    EXPECT_FALSE(Read("10,11,12,13,14,1,1,2,3,4,5,6,7,8,1;53_4_10_2.5;;;;;").steps.at(0).total)
+        << "five coins: the window's own total, on the record's bet";
+}
+
 }  // namespace
 }  // namespace gh::le_yun

@@ -75,8 +75,9 @@ std::vector<AwardTable> BoardPays() {
 std::vector<HelpPage> Help() {
     std::vector<FeatureNote> jackpots;
     for (int jackpot : {kAllFruit, kAllBars, kAllSevens}) {
-        jackpots.push_back(
-            {GroupOf(jackpot), JackpotName(jackpot), Tr("nova97.jackpot", AwardRate(kJackpotAwards[jackpot]))});
+        const Phrase note = jackpot == kAllSevens ? Tr("nova97.sevens_jackpot")
+                                                  : Tr("nova97.jackpot", AwardRate(kJackpotAwards[jackpot]));
+        jackpots.push_back({GroupOf(jackpot), JackpotName(jackpot), note});
     }
     // The help window writes the jackpots' bet limits under the fourth page.
     return {AwardsPage(Tr("slot.help.pays"), LinePays, Tr("slot.help.line_pays")),
@@ -105,13 +106,21 @@ HistoryLine AwardLine(int award) {
     return line;
 }
 
+}  // namespace
+
+// A free spin's record carries "multiplier_played_total"; the opening round's, with none played, gets no row. Once a
+// free round has been played, every odds figure reads with the multiplier under it.
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const RecordText free = parts.Cut(4, '_');
+    const std::string suffix = free.Has(1) && free.Has(2) && free[2] != "0" ? "\r\nFree × " + free[0] : "";
     HistoryStep spin = ReadCellsAndLines(parts, row);
+    for (HistoryLine& line : spin.lines) {
+        line.odds = line.odds.empty() || line.odds == "0" ? "-" : line.odds + suffix;
+    }
     if (const std::vector<RecordText> awards = parts.Entries(2); !awards.empty()) {
         HistoryLine line = AwardLine(awards.front().Int(0));
-        line.odds = awards.front()[1] + (free.Has(0) ? " × " + free[0] : "");
+        line.odds = awards.front().Has(1) && awards.front()[1] != "0" ? awards.front()[1] + suffix : "-";
         line.win = awards.front().Number(2);
         spin.lines.push_back(line);
         if (parts.Has(3)) {
@@ -121,12 +130,19 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (!free.Has(0)) {
         return {.steps = {spin}};
     }
+    std::vector<Phrase> marks;
+    if (std::ranges::count(kMultipliers, free.Int(0)) > 0) {
+        marks.push_back("*" + free[0]);
+    }
     return {.steps = {spin},
             .note = fmt::format("({}-{})", free[2], free[1]),
-            .marks = {"×" + free[0]},
+            .listNote = fmt::format("{}-{}", free[2], free[1]),
+            .marks = marks,
             .free = true,
             .hidden = free[1] == "0"};
 }
+
+namespace {
 
 // --- Scene ---
 

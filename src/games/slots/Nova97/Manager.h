@@ -2,14 +2,18 @@
 // that the server grants out of the blue.
 #pragma once
 
+#include "games/history/HistoryRound.h"
 #include "games/slots/Nova97/MultiplierBoard.h"
 #include "games/slots/Nova97/Rules.h"
 #include "games/slots/classic/ClassicSlot.h"
+#include "lobby/HistoryPage.h"
 
 namespace gh::nova97 {
 
 // "ALL SEVENS" and so on.
 Phrase JackpotName(int jackpot);
+// What the records window shows of a round.
+HistoryRound ReadRecord(const HistoryRow& row);
 
 class Nova97_QvGM : public classic::ClassicSlot {
 public:

@@ -56,6 +56,10 @@ std::optional<Win> CalSpecialLTR(const Board& board, const Stake& stake, const J
     }
     for (int jackpot = 0; jackpot < kJackpotCount; ++jackpot) {
         if (AllIn(board, GroupOf(jackpot)) && Reaches(stake.totalBet, jackpots[jackpot].betLimit)) {
+            // Sevens of both colours take no rate: they win their jackpot alone, which only the server knows.
+            if (jackpot == kAllSevens) {
+                return BoardAward(ALLAny7, AllCells(), 0, 0);
+            }
             return SpecialAward(kJackpotAwards[jackpot], AllCells(), stake);
         }
     }

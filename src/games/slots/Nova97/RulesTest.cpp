@@ -35,6 +35,8 @@ TEST(Nova97Rules, AJackpotCountsFromItsBetLimit) {
     const Board sevens{Blue7, Red7, Red7, Red7, Blue7, Red7, Red7, Red7, Red7};
     EXPECT_EQ(SpecialAwardOf(Judge(sevens, 7)), 0);
     EXPECT_EQ(SpecialAwardOf(Judge(sevens, 8)), ALLAny7);
+    // Six mixed lines at 50 and two of red sevens at 200 + 50; the award itself is the jackpot's amount alone.
+    EXPECT_EQ(Judge(sevens, 8).Total(), 6 * 50 + 2 * 250);
     const Board fruit{Orange, Cherry, Orange, BlueBerry, Orange, Watermelon, Orange, Orange, Cherry};
     EXPECT_EQ(SpecialAwardOf(Judge(fruit, 1)), 0);
     EXPECT_EQ(SpecialAwardOf(Judge(fruit, 2)), ALLFruit);

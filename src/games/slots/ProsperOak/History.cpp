@@ -12,6 +12,7 @@ namespace {
 enum Piece { kCellsPiece, kWinsPiece, kJackpotPiece, kScatterPiece, kFreePiece };
 enum JackpotField { kKind, kAmount, kBonus };
 enum ScatterField { kScatterKey, kScatterOdds, kScatterWin };
+constexpr int kLastSymbolKey = 42;  // the keys after it are the scatter's
 
 // The symbol whose picture a pay key stands for: the first of its group.
 int SymbolOfKey(int key) {
@@ -40,35 +41,60 @@ void DrawBigAnimals(HistoryBoard& board, const std::vector<int>& cells) {
     }
 }
 
+// A running free game writes its two counts, "(3-10)"; one that has not started but has its animal, "( Free )".
+// An empty section reads as "0_0", which says nothing.
+void NoteFreeGame(HistoryRound& round, const RecordText& free) {
+    if (!free.Has(0)) return;
+    const std::string second = free[1];
+    if (second != "0") {
+        round.note = fmt::format("({}-{})", free[0], second);
+        round.free = true;
+    } else if (free.Count() >= 3) {
+        round.note = "( Free )";
+    }
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, kCellsPiece, kGrid);
-    double total = ReadWaysWins(spin, parts, kWinsPiece, row, SymbolOfKey);
-    if (const RecordText jackpot = parts.Cut(kJackpotPiece, '_'); jackpot.Has(kAmount) && jackpot.Number(kAmount) > 0) {
-        spin.lines.push_back({.icon = fmt::format("EggPrize{}", std::clamp(jackpot.Int(kKind), 1, 4)),
-                              .label = Tr("po.jackpot"),
-                              .win = jackpot.Number(kAmount)});
-        total += jackpot.Number(kAmount);
-        if (jackpot.Number(kBonus) > 0) {
-            spin.lines.push_back({.icon = "EggPrize0", .label = Tr("po.bonus"), .win = jackpot.Number(kBonus)});
-            total += jackpot.Number(kBonus);
-        }
+    const auto label = [](int reels, int ways) {
+        return ways >= 1 ? Tr("po.history.reels_number", reels, ways) : Tr("po.history.reels", reels);
+    };
+    double total = ReadWaysWins(spin, parts, kWinsPiece, row, SymbolOfKey, {}, label);
+    for (HistoryLine& line : spin.lines) {
+        line.odds = FormatNumber(ParseDouble(line.odds).value_or(0), "N0");
     }
-    if (const RecordText scatter = parts.Cut(kScatterPiece, '_'); scatter.Int(kScatterKey) > 0) {
-        const int key = scatter.Int(kScatterKey);
+    // The scatter's keys among them are paid on no bet of their own.
+    const std::vector<RecordText> wins = parts.Entries(kWinsPiece);
+    for (std::size_t index = 0; index < wins.size() && index < spin.lines.size(); ++index) {
+        if (wins[index].Int(kWaysKey) > kLastSymbolKey) spin.lines[index].bet.reset();
+    }
+    if (const RecordText jackpot = parts.Cut(kJackpotPiece, '_'); jackpot.Has(kKind) && jackpot[kAmount] != "0") {
         spin.lines.push_back(
-            SymbolCountRow(SCATTER, ReelsOfWaysKey(key), scatter[kScatterOdds], scatter.Number(kScatterWin)));
+            {.icon = fmt::format("EggPrize{}", std::clamp(jackpot.Int(kKind), 1, 4)), .win = jackpot.Number(kAmount)});
+        spin.lines.push_back({.icon = "EggPrize0", .win = jackpot.Number(kBonus)});
+        total += jackpot.Number(kAmount) + jackpot.Number(kBonus);
+    }
+    if (const RecordText scatter = parts.Cut(kScatterPiece, '_');
+        scatter.Has(kScatterKey) && scatter[kScatterKey] != "0") {
+        // The odds tell how many scatters paid: 5, 10 and 50 for three, four and five.
+        const double odds = scatter.Number(kScatterOdds);
+        const int count = odds == 5 ? 3 : odds == 10 ? 4 : odds == 50 ? 5 : 0;
+        spin.lines.push_back({.icon = fmt::format("Symbol{}", int{SCATTER}),
+                              .label = count > 0 ? Phrase(fmt::format("x{}", count)) : Phrase(),
+                              .odds = odds > 1 ? FormatNumber(odds) : "-",
+                              .win = scatter.Number(kScatterWin)});
         total += scatter.Number(kScatterWin);
     }
     if (total > 0) {
         spin.total = HistoryTotal{.bet = row.totalBet, .win = total};
     }
     const RecordText free = parts.Cut(kFreePiece, '_');
-    if (free.Has(0) && !free[0].empty()) DrawBigAnimals(spin.board, parts.Cut(kCellsPiece, ',').Ints());
+    if (free.Has(0)) DrawBigAnimals(spin.board, parts.Cut(kCellsPiece, ',').Ints());
     HistoryRound round{.steps = {spin}};
-    NoteFreeSpin(round, free);
+    NoteFreeGame(round, free);
     return round;
 }
 

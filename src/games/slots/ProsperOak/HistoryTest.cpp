@@ -49,5 +49,59 @@ TEST_F(ProsperOakHistory, AFreeRoundsBigAnimalIsDrawnWholeWhereverItStood) {
     EXPECT_EQ(base.steps.at(0).board.cells.at(0).sprite, "Symbol4") << "an eight is a blank only in a free round";
 }
 
+// The fifth piece: "(total-played)" once the free game runs, "( Free )" while it has only its animal, else nothing.
+TEST_F(ProsperOakHistory, TheFreeGameIsNotedOnlyOnceItHasSomethingToSay) {
+    struct Case {
+        std::string_view free, note;
+        bool freeLook;
+    };
+    for (const Case& c : {Case{"", "", false}, Case{"0_0", "", false}, Case{"3_0", "", false},
+                          Case{"3_10_2", "(3-10)", true}, Case{"0_0_4", "( Free )", false}, Case{"_5_2", "", false}}) {
+        const HistoryRound round = ReadRecord({.result = fmt::format("5,5,5,6,6,6,7,7,7,8,8,8,9,9,9;;;;{}", c.free)});
+        EXPECT_EQ(round.note, c.note) << "'" << c.free << "'";
+        EXPECT_EQ(round.free, c.freeLook) << "'" << c.free << "'";
+    }
+}
+
+TEST_F(ProsperOakHistory, TheDetailListsWaysJackpotAndScatterAsTheRecordGivesThem) {
+    const HistoryRound round = ReadRecord({.totalBet = 2,
+                                           .result = "5,5,5,6,6,6,7,7,7,8,8,8,9,9,9;16_12_1000_3.5,13_0_5_1;2_500_0;"
+                                                     "44_10_20;",
+                                           .betUnit = "0.5"});
+    const HistoryStep& spin = round.steps.at(0);
+    ASSERT_EQ(spin.lines.size(), 5u);
+
+    const HistoryLine& monkeys = spin.lines[0];
+    EXPECT_EQ(monkeys.icon, fmt::format("Symbol{}", int{Monkey}));
+    EXPECT_EQ(monkeys.label, Tr("po.history.reels_number", 3, 12));
+    EXPECT_EQ(monkeys.odds, "1,000");
+    EXPECT_EQ(monkeys.bet, 0.5);
+    EXPECT_EQ(spin.lines[1].label, Tr("po.history.reels", 3)) << "no ways, no number";
+
+    EXPECT_EQ(spin.lines[2].icon, "EggPrize2");
+    EXPECT_EQ(spin.lines[2].win, 500);
+    EXPECT_EQ(spin.lines[3].icon, "EggPrize0") << "the bonus has its line even when it is nothing";
+    EXPECT_EQ(spin.lines[3].win, 0);
+    for (const HistoryLine& jackpot : {spin.lines[2], spin.lines[3]}) {
+        EXPECT_TRUE(jackpot.label.IsEmpty());
+        EXPECT_EQ(jackpot.odds, "-");
+        EXPECT_FALSE(jackpot.bet);
+    }
+
+    const HistoryLine& scatter = spin.lines[4];
+    EXPECT_EQ(scatter.icon, fmt::format("Symbol{}", int{SCATTER}));
+    EXPECT_EQ(scatter.label, Phrase("x4")) << "ten times is four scatters";
+    EXPECT_EQ(scatter.odds, "10");
+    EXPECT_FALSE(scatter.bet);
+    ASSERT_TRUE(spin.total);
+    EXPECT_DOUBLE_EQ(spin.total->win, 3.5 + 1 + 500 + 20);
+
+    const HistoryRound noJackpot = ReadRecord({.result = "5,5,5,6,6,6,7,7,7,8,8,8,9,9,9;;2_0_30;0_0;"});
+    EXPECT_TRUE(noJackpot.steps.at(0).lines.empty()) << "a jackpot of \"0\" and a scatter key of \"0\" show nothing";
+    const HistoryRound scatterKeyInWays =
+        ReadRecord({.result = "5,5,5,6,6,6,7,7,7,8,8,8,9,9,9;44_1_10_2;;;", .betUnit = "1"});
+    EXPECT_FALSE(scatterKeyInWays.steps.at(0).lines.at(0).bet) << "a scatter's key has no bet";
+}
+
 }  // namespace
 }  // namespace gh::prosper_oak

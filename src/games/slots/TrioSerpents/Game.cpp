@@ -89,17 +89,35 @@ HistoryLine ReadLine(const RecordText& entry, const HistoryRow& row) {
     return line;
 }
 
+// A dragon stands three cells tall, so a reel shows the end of one at its top, the start of one at its bottom, or a
+// whole one; each in the colour of its first cell in the window. A dragon alone in the middle shows nothing.
+void DrawDragons(HistoryBoard& shown, const Board& board) {
+    for (int reel = 0; reel < kSide; ++reel) {
+        const Cells cells = ThreeByThree().CellsOf(reel);
+        std::array<bool, kSide> dragon{};
+        for (int row = 0; row < kSide; ++row) {
+            dragon[row] = IsDragon(board.at(cells[row]));
+            if (dragon[row]) shown.cells[cells[row]] = {};
+        }
+        const auto show = [&](int row, int lift) {
+            shown.cells[cells[row]] = {.sprite = SymbolPicture(board.at(cells[row])) + "_Tall",
+                                       .span = kDragonHeight,
+                                       .lift = lift,
+                                       .clipped = true};
+        };
+        const int top = dragon[0] ? (dragon[1] ? (dragon[2] ? 3 : 2) : 1) : 0;  // rows of the run from the top
+        if (top > 0) show(0, kDragonHeight - top);
+        if (top < kSide && dragon[2]) show(dragon[1] ? 1 : 2, 0);
+    }
+}
+
+}  // namespace
+
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin{.board = ReadCells(parts)};
     const Board board = parts.Cut(0, ',').Ints();
-    for (int reel = 0; reel < kSide; ++reel) {
-        const Cells cells = ThreeByThree().CellsOf(reel);
-        if (const Board symbols = Along(board, cells); AllAlike(symbols) && IsDragon(symbols.front())) {
-            std::fill_n(spin.board.cells.begin() + cells.front(), kSide, HistoryCell());
-            spin.board.cells[cells.front()] = {.sprite = SymbolPicture(symbols.front()) + "_Tall", .span = kSide};
-        }
-    }
+    DrawDragons(spin.board, board);
     for (const RecordText& entry : parts.Entries(1)) {
         spin.lines.push_back(ReadLine(entry, row));
     }
@@ -111,6 +129,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     return {.steps = {spin}};
 }
+
+namespace {
 
 // --- Scene ---
 

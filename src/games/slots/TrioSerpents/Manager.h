@@ -3,14 +3,18 @@
 #pragma once
 
 #include "core/ui/MoneyController.h"
+#include "games/history/HistoryRound.h"
 #include "games/slots/TrioSerpents/SpinWheel.h"
 #include "games/slots/classic/ClassicSlot.h"
+#include "lobby/HistoryPage.h"
 #include "slot/kit/SlotGame.h"
 
 namespace gh::trio_serpents {
 
 // "MINOR", "MAJOR" or "GRAND".
 Phrase JackpotName(int jackpot);
+// What the records window shows of a round.
+HistoryRound ReadRecord(const HistoryRow& row);
 
 class TrioSerpents_QvGM : public SlotGame {
 public:

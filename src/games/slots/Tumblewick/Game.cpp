@@ -120,7 +120,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (win > 0) {
         spin.total = HistoryTotal{.bet = bet, .win = win};
     }
-    return {.steps = {spin}, .note = free.Has(0) ? fmt::format("({}-{})", free[0], free[1]) : "", .free = freeSpin};
+    if (!free.Has(0)) {
+        return {.steps = {spin}, .free = freeSpin};
+    }
+    return {.steps = {spin},
+            .note = fmt::format("({}-{})", free[0], free[1]),
+            .listNote = fmt::format("{}-{}", free[0], free[1]),
+            .free = freeSpin};
 }
 
 namespace {

@@ -26,5 +26,12 @@ TEST(TumblewickHistory, AFreeSpinShowsTheBetOfItsFirstAwardForTheGroupAwardsAndT
     EXPECT_FALSE(Read(";;", 1.5).total) << "nothing won, no total";
 }
 
+TEST(TumblewickHistory, TheListWritesTheFreeRoundsBareAndTheDetailInBrackets) {
+    const HistoryRound free = ReadRecord({.result = fmt::format("{};;;8_3", kCells)});
+    EXPECT_EQ(free.note, "(8-3)");
+    EXPECT_EQ(free.listNote, "8-3");
+    EXPECT_TRUE(ReadRecord({.result = fmt::format("{};;;", kCells)}).note.empty());
+}
+
 }  // namespace
 }  // namespace gh::tumblewick

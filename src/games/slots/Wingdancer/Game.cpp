@@ -103,6 +103,8 @@ HistoryLine BoardLine(int key) {
     return line;
 }
 
+}  // namespace
+
 HistoryRound ReadRecord(const HistoryRow& row) {
     enum Piece { kCells, kLines, kBoards, kItem, kJackpot, kSeriesWon, kSeries };
     const RecordText parts(row.result, ';');
@@ -127,19 +129,29 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     extra(kItem, Tr("wingdancer.bonus"), "BonusItem");
     extra(kJackpot, Tr("history.jackpot"), "JackpotMark");
     HistoryRound round;
-    if (const RecordText won = parts.Cut(kSeriesWon, '_'); won.Has(0)) {
+    const RecordText won = parts.Cut(kSeriesWon, '_');
+    if (won.Has(0)) {
+        const int multiplier = won.Int(0) - FreeGameX3 + 3;
         spin.lines.push_back({.icon = "SeriesMark",
-                              .label = Tr("wingdancer.series_won", won.Int(0) - FreeGameX3 + 3),
+                              .label = Tr("wingdancer.series_won", multiplier),
                               .win = won.Has(1) ? won.Number(1) : 0});
+        // The round that wins a series is remembered by the series' picture, in place of its cells.
+        spin.picture = PictureRow({"SeriesMark"}, fmt::format("X{}", multiplier));
     }
     if (const RecordText series = parts.Cut(kSeries, '_'); series.Has(2)) {
-        round.note = fmt::format("({}-{})", series.Int(0) + 1, series.Int(1) + 1);
-        round.marks = {fmt::format("X {}", series[2])};
+        round.note = fmt::format("( {} - {} )", series.Int(0) + 1, series.Int(1) + 1);
+        round.listNote = fmt::format("{}-{}", series.Int(0) + 1, series.Int(1) + 1);
+        // A round that wins the next series shows that award in place of the multiplier.
+        if (!won.Has(0)) {
+            round.marks = {fmt::format("X {}", series[2])};
+        }
         round.free = true;
     }
     round.steps = {spin};
     return round;
 }
+
+namespace {
 
 // --- Scene ---
 
@@ -207,7 +219,7 @@ void BuildScene(Node& scene) {
                                                  .During(kJackpotShow - 0.5, kJackpotShow)
                                                  .FadeOut()
                                                  .Call(kJackpotShow - 0.05, [&game] { game.jackpotSteps.Reach(1); }));
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true});
 }
 
 }  // namespace

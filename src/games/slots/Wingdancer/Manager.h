@@ -3,11 +3,16 @@
 // wins are multiplied, each started by the player.
 #pragma once
 
+#include "games/history/HistoryRound.h"
 #include "games/slots/Wingdancer/Rules.h"
 #include "games/slots/classic/ClassicSlot.h"
+#include "lobby/HistoryPage.h"
 #include "slot/kit/ClipSteps.h"
 
 namespace gh::wingdancer {
+
+// What the records window shows of a round.
+HistoryRound ReadRecord(const HistoryRow& row);
 
 GH_ENUM(Wingdancer_Song, NormalGame, WingdancerGameBGM, MegaWin);
 GH_ENUM(Wingdancer_Sound, None, RollStart, OtherBingo, OverAllBingo, RollStop, JPGameWin, WingdancerGameStart, BonusWin,

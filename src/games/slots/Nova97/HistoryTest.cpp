@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "games/slots/Nova97/Manager.h"
+
+namespace gh::nova97 {
+namespace {
+
+constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,9";
+
+HistoryRound Read(std::string_view awards, std::string_view free) {
+    return ReadRecord({.totalBet = 8, .result = fmt::format("{};{};{}", kCells, awards, free), .bet = "1"});
+}
+
+TEST(Nova97History, APlayedFreeRoundWritesItsMultiplierUnderEveryOdds) {
+    const HistoryRound free = Read("2_1_10_1,1_1_0_0;18_40_320;", "5_3_8");
+    const HistoryStep& spin = free.steps.at(0);
+    ASSERT_EQ(spin.lines.size(), 3u);
+    EXPECT_EQ(spin.lines[0].odds, "10\r\nFree × 5");
+    EXPECT_EQ(spin.lines[1].odds, "-") << "odds of 0 are not written";
+    EXPECT_EQ(spin.lines[2].odds, "40\r\nFree × 5");
+    EXPECT_EQ(spin.lines[2].bet, std::nullopt);
+    EXPECT_EQ(free.note, "(8-3)");
+    EXPECT_EQ(free.listNote, "8-3");
+    ASSERT_EQ(free.marks.size(), 1u);
+    EXPECT_EQ(free.marks[0].Str(), "*5");
+    EXPECT_FALSE(free.hidden);
+
+    EXPECT_TRUE(Read(";;", "10_0_8").hidden) << "the round that opens the free game";
+    EXPECT_TRUE(Read(";;", "7_2_8").marks.empty()) << "no multiplier the board draws";
+    EXPECT_EQ(Read("2_1_10_1;;", "").steps.at(0).lines.at(0).odds, "10");
+}
+
+TEST(Nova97History, AJackpotScoreGetsASecondRowAndJoinsTheTotal) {
+    const HistoryStep spin = Read("2_1_10_1;21_15_120;300", "").steps.at(0);
+    ASSERT_EQ(spin.lines.size(), 3u);
+    EXPECT_EQ(spin.lines[1].odds, "15");
+    EXPECT_EQ(spin.lines[1].win, 120);
+    EXPECT_EQ(spin.lines[2].odds, "-");
+    EXPECT_EQ(spin.lines[2].win, 300);
+    EXPECT_EQ(Read("2_1_10_1;;300", "").steps.at(0).lines.size(), 1u) << "a score with no award to stand under";
+}
+
+}  // namespace
+}  // namespace gh::nova97

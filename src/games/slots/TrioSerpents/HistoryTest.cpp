@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "games/slots/TrioSerpents/Manager.h"
+
+namespace gh::trio_serpents {
+namespace {
+
+struct Shown {
+    std::string sprite;
+    int lift;
+};
+
+// Each reel is written top to bottom; D is a dragon, N another symbol.
+TEST(TrioSerpentsHistory, AReelShowsTheDragonsItCutsThrough) {
+    struct Case {
+        std::array<int, 3> reel;
+        std::array<Shown, 3> cells;
+    };
+    const Case cases[] = {
+        {{Dragon_G, Drum, Drum}, {{{"Symbol7_Tall", 2}, {"Symbol5", 0}, {"Symbol5", 0}}}},           // D N N
+        {{Dragon_B, Dragon_Y, Drum}, {{{"Symbol8_Tall", 1}, {"", 0}, {"Symbol5", 0}}}},              // D D N
+        {{Dragon_Y, Dragon_G, Dragon_B}, {{{"Symbol9_Tall", 0}, {"", 0}, {"", 0}}}},                 // D D D
+        {{Drum, Dragon_G, Dragon_Y}, {{{"Symbol5", 0}, {"Symbol7_Tall", 0}, {"", 0}}}},              // N D D
+        {{Drum, Drum, Dragon_B}, {{{"Symbol5", 0}, {"Symbol5", 0}, {"Symbol8_Tall", 0}}}},           // N N D
+        {{Dragon_G, Drum, Dragon_Y}, {{{"Symbol7_Tall", 2}, {"Symbol5", 0}, {"Symbol9_Tall", 0}}}},  // D N D
+        {{Drum, Dragon_G, Drum}, {{{"Symbol5", 0}, {"", 0}, {"Symbol5", 0}}}},                       // N D N
+    };
+    for (const Case& test : cases) {
+        const std::string cells = fmt::format("{},{},{},1,1,1,2,2,2", test.reel[0], test.reel[1], test.reel[2]);
+        const HistoryBoard board = ReadRecord({.result = cells + ";;;"}).steps.at(0).board;
+        for (int row = 0; row < 3; ++row) {
+            SCOPED_TRACE(fmt::format("{} row {}", cells, row));
+            EXPECT_EQ(board.cells[row].sprite, test.cells[row].sprite);
+            EXPECT_EQ(board.cells[row].lift, test.cells[row].lift);
+            EXPECT_EQ(board.cells[row].clipped, !test.cells[row].sprite.empty() && IsDragon(test.reel[row]));
+        }
+        EXPECT_EQ(board.cells[3].sprite, "Symbol1") << "the reels without dragons as they are";
+    }
+}
+
+}  // namespace
+}  // namespace gh::trio_serpents
