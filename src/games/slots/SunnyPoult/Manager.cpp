@@ -3,6 +3,7 @@
 #include "core/ui/Look.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/SunnyPoult/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
@@ -126,6 +127,15 @@ void SunnyPoult_QvGM::LightGoldIcons() {
 void SunnyPoult_QvGM::Resume() {
     LevelWaysGame::Resume();
     resumedWaiting_ = freeGame.bonusTime;
+    if (!CheckFreeGame() || !FreeGameEnd()) return;
+    // Every free spin has been played: the free game is taken up only to show its result, at once.
+    MainPlaneManager::Instance()->LockExit(true);
+    freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+    LocalUpdate();
+    if (!GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_01)) {
+        GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
+    }
+    HoldSettlement();
 }
 
 // The base song comes back with the round after a celebration.

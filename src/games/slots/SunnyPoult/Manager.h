@@ -26,6 +26,7 @@ protected:
     void OnIdle() override;
     // The board of golden symbols hides while a round is out or shown, and through counted auto play.
     void TickStates(float dt) override;
+    // A free game left with spins takes them up; one whose spins have all been played shows its result at once.
     void Resume() override;
     void StartRound() override;
     // A free game taken up again waits for the first tap; its later spins start by themselves.

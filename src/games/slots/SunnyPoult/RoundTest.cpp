@@ -1,8 +1,10 @@
+#include "core/SceneNames.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/SunnyPoult/Manager.h"
 #include "games/slots/SunnyPoult/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
@@ -222,6 +224,48 @@ TEST_F(SunnyPoultRound, AFreeGameWhoseSpinsAreAllDealtIsNotTakenUpAgain) {
     EXPECT_EQ(RoundsDealt(), dealt) << "no spin starts by itself";
     EXPECT_FALSE(Round().FreeGameAction);
     EXPECT_TRUE(Game().IsAtRest());
+    ExpectCreditSettled();
+
+    const double credit = Server().account().balance;
+    Play();
+    EXPECT_LT(Server().account().balance, credit + Game().ServerWin() + 1e-9) << "the next spin is paid";
+}
+
+// A seat that comes with a free game whose spins have all been played shows the free game's result at once, with the
+// base song and the exit locked, and no spin starts under it; once it has closed, the exit and the round are as after
+// any free game, and the next spin is paid.
+TEST_F(SunnyPoultRound, AFreeGameTakenUpWithNoSpinLeftShowsItsResultAtOnce) {
+    GameInfoGlobal& round = Round();
+    round.FreeGameAction = true;
+    round.FreeGameRoundTotal = round.FreeGameRound = 10;
+    round.FeatureWin = 2;
+    round.FreeGameTotalWin = 12;
+    const Object listener;
+    bool loaded = false;
+    Scenes::Loaded().Subscribe(listener, [&](const std::string&) { loaded = true; });
+    SoundPlays plays;
+    Scenes::Load(GameScense(GameKind::SunnyPoult));
+    WaitUntil("the scene", [&] { return loaded; });
+    const double opened = Time::Now();
+    WaitUntil("the result", [] { return Slot().banner->IsOpen(); });
+    EXPECT_LT(Time::Now() - opened, 0.1) << "at once";
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(12));
+    EXPECT_EQ(plays.Of(SunnyPoult_Sound::big_win_01), 1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_01));
+    EXPECT_TRUE(Slot().freeGame.bonusTime);
+    EXPECT_EQ(Slot().freeGame.spins, 0);
+    EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock);
+
+    const int dealt = RoundsDealt();
+    TryTap("SpinButton");
+    Wait(1);
+    EXPECT_EQ(RoundsDealt(), dealt) << "no spin under the result";
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    WaitUntil("rest", [this] { return Game().IsAtRest(); }, kRoundTimeout);
+    EXPECT_NEAR(Time::Now() - opened, 6.3, 0.15) << "5 s of result, and 1.3 s after it";
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
     ExpectCreditSettled();
 
     const double credit = Server().account().balance;

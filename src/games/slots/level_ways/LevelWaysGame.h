@@ -115,6 +115,8 @@ protected:
     // The last free spin's settlement waits for a local jackpot of that spin, or for the next idle in a game that
     // celebrates each round.
     Routine ShowFeatures() override;
+    // The free game's settlement shows at the next idle, before anything else starts, as it does after a last spin.
+    void HoldSettlement() { settlementHeld_ = true; }
     // The pick game of the round's tier; by the end the prize is in the shown credit.
     virtual Routine PlayLocalJackpot(int tier, double prize);
     // After the pick game outside a free game; by default the celebration of the prize, but for a game that
