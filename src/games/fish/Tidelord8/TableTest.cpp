@@ -827,5 +827,119 @@ TEST_F(Tidelord8Table, TheAutoTestSettingShowsNoPanel) {
     EXPECT_EQ(Sight::Find("AutoTestSettingButton"), nullptr);
 }
 
+// The catch sounds by kind, the kings' closing count after theirs, and the songs that odd numbers fall back to.
+TEST_F(Tidelord8Table, EachCatchSoundsItsKindAndTheSongsFallBackToTheFirst) {
+    SitAt(1);
+    struct Case {
+        EFishType type;
+        FishSound sound;  // None: silent
+        bool closesTheCount;
+    };
+    for (const Case& c : {Case{CritKingSquid, FishSound::None, false}, Case{King_IcePhoenix, FishSound::None, false},
+                          Case{WheelCrab, FishSound::Tidelord_GetBigFish_BossCoin, false},
+                          Case{King_Octopus, FishSound::Tidelord_Boss_GetOctopus, true},
+                          Case{King_GoldenSpiderCrab, FishSound::Tidelord_Boss_GetSpiderCrab, true},
+                          Case{King_IceDragon, FishSound::Tidelord_Boss_GetDragon, true}}) {
+        SCOPED_TRACE(EnumName(c.type));
+        const SoundPlays plays;
+        MusicMessage::Dead(c.type);
+        if (c.sound != FishSound::None) EXPECT_EQ(plays.Of(c.sound), 1);
+        EXPECT_EQ(plays.Of(FishSound::Tidelord_GetFish_CountEnd), c.closesTheCount ? 1 : 0);
+        EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_GetPhoenix), 0);
+    }
+
+    const SoundPlays plays;
+    MusicMessage::CoinJump(5);
+    MusicMessage::CoinJump(5);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_CoinJump_a), 2) << "an unknown jump plays even over itself";
+    for (const int number : {0, 11}) {
+        MusicMessage::PlayNormalBGM(3);
+        const SoundPlays songs;
+        MusicMessage::PlayNormalBGM(number);
+        EXPECT_EQ(songs.Of(FishSong::Tidelord_Scene_Normal_BGM01), 1) << number;
+    }
+    EXPECT_EQ(MusicMessage::GetBossOutBGMName(GoldenWhale, true), FishSong::Tidelord_BossOut_Normal_BGM_Start);
+    EXPECT_EQ(MusicMessage::GetBossOutBGMName(King_Vampire, true), FishSong::Tidelord_BossOut_Vampire_BGM_Start);
+    EXPECT_EQ(MusicMessage::GetBossOutBGMName(King_IcePhoenix, true), FishSong::Tidelord_BossOut_Normal_BGM_End);
+}
+
+// A weapon's title pops in with its own start sound, the wheel crab has none to show, and its win has no blank.
+TEST_F(Tidelord8Table, AWeaponsTitleOpensWithItsSoundAndShowsItsWinUnspaced) {
+    SitAt(1);
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const Node& title = *titles.GetNode().FindDescendant("SpecialWeaponTitle");
+    struct Case {
+        EFishType type;
+        FishSound start;  // None: silent
+        bool shown;
+    };
+    for (const Case& c : {Case{DrillCrab, FishSound::Tidelord_AwardTitle_Start_Drill, true},
+                          Case{RainbowGunCrab, FishSound::None, true}, Case{WheelCrab, FishSound::None, false}}) {
+        SCOPED_TRACE(EnumName(c.type));
+        titles.SpecialWeaponTitleReset();
+        const SoundPlays plays;
+        titles.SpecialWeaponTitleCtrl(true, c.type, 5);
+        Wait(1.1);
+        EXPECT_EQ(title.ActiveInHierarchy(), c.shown);
+        for (const FishSound start :
+             {FishSound::Tidelord_AwardTitle_Start_Bomb, FishSound::Tidelord_AwardTitle_Start_Drill,
+              FishSound::Tidelord_AwardTitle_Start_Hammer, FishSound::Tidelord_AwardTitle_Start_JellyFish}) {
+            EXPECT_EQ(plays.Of(start), start == c.start ? 1 : 0);
+        }
+    }
+    titles.SpecialWeaponTitleCtrl(true, HammerCrab, 5);
+    Wait(1.1);
+    const Node& win = *title.FindDescendant("SpecialWeaponTitleWin");
+    titles.SpecialWeaponTitleOpenWinText(false, 12);
+    EXPECT_FALSE(win.ActiveInHierarchy());
+    titles.SpecialWeaponTitleOpenWinText(true, 12);
+    EXPECT_TRUE(win.ActiveInHierarchy());
+    EXPECT_EQ(win.Get<Text>().GetText(), "w" + Score(12));
+    titles.SpecialWeaponTitleCtrl(false, HammerCrab, 5);
+    Wait(0.6);
+    EXPECT_FALSE(title.ActiveInHierarchy());
+}
+
+// Stars take the seat's slots in turn, each with the star sound, and are gone 0.6 s after they begin to shrink.
+TEST_F(Tidelord8Table, StarsTakeTheSlotsInTurnAndLeaveOnTime) {
+    SitAt(1);
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const Node& awards = titles.GetNode().Child("Awards");
+    const SoundPlays plays;
+    for (const double win : {10, 20, 30}) titles.AwardStarTitleCtrl(GaintClownFish, win);
+    Frame();
+    ASSERT_EQ(awards.ChildCount(), 3);
+    std::vector<float> xs;
+    for (const auto& star : awards.ChildList()) xs.push_back(star->position.x);
+    EXPECT_EQ(xs.size(), 3u);
+    EXPECT_NE(xs[0], xs[1]);
+    EXPECT_NE(xs[1], xs[2]);
+    EXPECT_NE(xs[0], xs[2]);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_AwardTitle_Star), 3);
+    Wait(3.45);
+    EXPECT_EQ(awards.ChildCount(), 3) << "they stay until 0.6 s after they begin to shrink";
+    Wait(0.3);
+    EXPECT_EQ(awards.ChildCount(), 0);
+}
+
+// A vortex's title keeps its win back for the vortex's time, three seconds when it is not told one.
+TEST_F(Tidelord8Table, AVortexTitleShowsItsWinAfterTheVortexsTime) {
+    SitAt(1);
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    for (const auto& [info, shownAfter] : {std::pair{"4.5", 5.0}, std::pair{"", 3.5}}) {
+        SCOPED_TRACE(info);
+        const SoundPlays plays;
+        const Ref<SpecialTitle> title = titles.AwardSpecialTitleCtrl(Special_Vortex, info, 30, 2);
+        ASSERT_TRUE(title);
+        const Node& win = *title->GetNode().FindDescendant("SpecialTitleWin");
+        EXPECT_EQ(plays.Of(FishSound::Tidelord_AwardTitle_Vortex), 1);
+        Wait(shownAfter - 0.2);
+        EXPECT_FALSE(win.ActiveInHierarchy());
+        Wait(0.4);
+        EXPECT_TRUE(win.ActiveInHierarchy());
+        EXPECT_EQ(win.Get<Text>().GetText(), Score(30));
+        Wait(4);
+    }
+}
 }  // namespace
 }  // namespace gh::fish
