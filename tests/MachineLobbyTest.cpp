@@ -71,6 +71,7 @@ TEST_F(MachineLobbyTest, TellsAboutAMachineAndItsPlayer) {
     Tap("SeePlayerButton");
     WaitFor("Record");
     EXPECT_EQ(TextOf("MemberName"), "Mei / Female");
+    EXPECT_EQ(TextOf("MemberRange"), "Award records");
     EXPECT_FALSE(Sys().IsLoadTipShown());
 }
 

@@ -51,6 +51,8 @@ TEST(RewardClassTest, ReadsCountsAsSentButNoMalformedText) {
 
 TEST(FloatingButtonPlaceTest, FindsTheGamesByTheirSceneNames) {
     EXPECT_EQ(FloatingButtonPlace(GameScense(GameKind::HoardOfTolan)), Vec2(620, -320));
+    EXPECT_EQ(FloatingButtonPlace(GameScense(GameKind::LuckyMaru3)), Vec2(620, -320));
+    EXPECT_EQ(FloatingButtonPlace(GameScense(GameKind::Nova97)), Vec2(-636, -228));
     EXPECT_EQ(FloatingButtonPlace(GameScense(GameKind::VRQ_EastwardTrek)), Vec2(551, 340));
     EXPECT_EQ(FloatingButtonPlace(GameScense(GameKind::Tidelord8)), Vec2(-635, 230));
     EXPECT_EQ(FloatingButtonPlace(kHallScene), std::nullopt);

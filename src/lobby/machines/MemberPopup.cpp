@@ -9,6 +9,8 @@ MemberPopup& MemberPopup::AddTo(Node& parent) {
     const look::Dialog dialog = look::AddDialog(parent, "MemberInfo", Tr("1201"), kSize);
     MemberPopup& popup = dialog.root->Add<MemberPopup>();
     popup.BuildList(dialog, Tr("1202"), Tr("lobby.time"));
+    // Which records the list holds, between its heading and its last column.
+    look::AddLabel(dialog.panel, "MemberRange", Tr("1209"), {50, 115}, {180, 32}, look::kLabel.Sized(22));
     popup.portrait_ = AddImage(dialog.panel, "Portrait", "Lobby_Man", {-300, 190}, {104, 104});
     popup.userName_ = AddText(dialog.panel, "MemberName", "", {60, 190}, {580, 60}, look::kValue.Aligned(Align::Left));
     popup.userName_->style.tags = false;
