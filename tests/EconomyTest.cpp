@@ -305,7 +305,10 @@ TEST_F(EconomyTest, CashbackIsClaimedOnceAndMayExpire) {
     Tap("PromotionsButton");
     Server().Fail(OperationCode::GetReward, {.kind = Failure::Silence});
     Tap("CashbackClaimButton");
-    WaitFor("PageNotice");
+    EXPECT_FALSE(Sight::FindTappable("CashbackClaimButton"));
+    // Unanswered, the claim is offered again without a word.
+    WaitUntil("the claim's time-out", [] { return Sight::FindTappable("CashbackClaimButton") != nullptr; });
+    EXPECT_FALSE(Sight::Find("PageNotice"));
     Tap("CashbackClaimButton");
     ExpectBalance(10'025);
     EXPECT_FALSE(Sight::FindTappable("CashbackClaimButton"));

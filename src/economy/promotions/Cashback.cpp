@@ -95,11 +95,9 @@ Routine Cashback::GetReward() {
 
     const auto answered = OrAfter(kReplySeconds, [&state] { return state == MyPlayerDataEnum::GetData; });
     co_await Until(answered);
-    const bool silent = std::exchange(state, MyPlayerDataEnum::None) != MyPlayerDataEnum::GetData;
+    // A refusal goes to the log alone; with no answer the button is simply offered again.
+    state = MyPlayerDataEnum::None;
     CheckPage();
-    if (silent || !Players().PromoInfo.RebateInfo.GetAwardInfo.empty()) {
-        ShowNotice(*window.root, Tr("player.claimFailed"));
-    }
     MainUser().SetArtCredit(MainUser().CurCredit());
     Sys().SwitchLoadTip_B(false);
 }
