@@ -552,6 +552,40 @@ TEST_F(Tidelord8Table, AnAwakenedOctopusCountsItsOwnMultiplierInSilence) {
     EXPECT_LT(Time::Now() - openedAt, kWinTime + 1) << "it closes on time";
 }
 
+// The rock skull's hit panel beats with every hit it counts, standing swollen between them, and the total lands with
+// a beat of its own that leaves the panel at its resting size.
+TEST_F(Tidelord8Table, TheRockSkullsPanelBeatsWithEachHitAndRestsOnTheTotal) {
+    constexpr float kSwollen = 1.5f, kRest = 1.2f;
+    SitAt(1);
+    Table().onAwakenKing.Raise({.kingType = King_RockSkull,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 45,
+                                .plan = ReadAwakening(King_RockSkull, "2,10_30,5_15,15_45")});
+    const Node& show = *Scenes::Find<AwakenKingAnimManager>()->GetNode().FindDescendant("King_RockSkullAwakening");
+    const Node& panel = *show.FindDescendant("HitPanel");
+    WaitUntil("the count", [&] { return panel.ActiveInHierarchy(); }, 20);
+    float smallest = panel.scale.x, largest = panel.scale.x;
+    WaitUntil(
+        "the first attack's hits",
+        [&] {
+            smallest = std::min(smallest, panel.scale.x);
+            largest = std::max(largest, panel.scale.x);
+            return panel.FindDescendant("AwakenHits")->Get<Text>().GetText() == "10";
+        },
+        3);
+    EXPECT_LT(smallest, kSwollen - 0.05f) << "it beats as it counts";
+    EXPECT_NEAR(largest, kSwollen, 0.01f) << "and swells no further";
+    Wait(0.1);
+    EXPECT_NEAR(panel.scale.x, kSwollen, 0.01f) << "it stands swollen between the attacks";
+
+    const Text& hits = panel.FindDescendant("AwakenHits")->Get<Text>();
+    WaitUntil("the total at rest", [&] { return hits.GetText() == "15" && panel.scale.x < kRest + 0.01f; }, 8);
+    Wait(0.3);
+    EXPECT_NEAR(panel.scale.x, kRest, 0.01f) << "it stays at rest";
+    WaitUntil("its end", [] { return Scenes::Find<AwakenKingAnimManager>()->IsEnd(); }, 30);
+}
+
 // Worked from the history's own rules: plain shots are counted bare under their gun's mark and count every catch, a
 // crab's odds are 0, a jackpot shows its kind's picture, and only some kings' bonus rows carry a picture.
 TEST_F(Tidelord8Table, TheHistoryCountsShotsBareAndPicturesItsJackpotsAndSomeKingsBonus) {

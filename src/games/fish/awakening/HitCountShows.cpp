@@ -385,18 +385,26 @@ public:
         HitObj->SetActive(true);
         double totalWin = 0;
         const int first = std::exchange(curTimes, 0);
-        Tween counting;
+        Tween counting, beating;
         for (int attack = first; attack < totalTimes; ++attack) {
             const AwakeningPlan::Wave wave = Plan().waves.at(attack);
             MusicMessage::Boss_RockSkull_3AttackHit(attack);
             StartRoutine(StrikeThrice(wave.win));
             counting.Complete();
-            counting = CountQuickly(wave.hits, 0.02);
+            beating.Kill();
+            counting = CountQuickly(wave.hits, kHitTime);
+            beating = BeatWhileCounting(wave.hits);
             RunWinText(totalWin += wave.win, 2);
             co_await Seconds(2.2);
         }
         counting.Kill();
-        StartRoutine(CountTo(Plan().totalHits, 0.15));
+        beating.Kill();
+        // The total lands with a beat of its own: the panel swells, settles at its resting size and shows it.
+        HitObj->SetScale(kTotalBeat * kRestScale);
+        Tweens::Scale(*HitObj, kRestScale, 0.15).OnComplete([this] {
+            curTimes = Plan().totalHits;
+            UpdateTimesText();
+        });
         EndMusic();
         Tweens::Fade(*HitObj, 0, 1.5);
         model_->Play("YaYa");
@@ -408,7 +416,19 @@ public:
     }
 
 private:
-    static constexpr double kStrikeGap = 0.55;
+    static constexpr double kStrikeGap = 0.55, kHitTime = 0.02;
+    // Between its beats the panel stands swollen by `kHitBeat` over its resting size, and shrinks to it with each
+    // hit; the total swells it by `kTotalBeat` and leaves it at rest.
+    static constexpr float kHitBeat = 1.25f, kTotalBeat = 1.3f, kRestScale = kCountingScale / kHitBeat;
+
+    // One beat for each hit counted, each `kHitTime` long, after which the panel stands swollen again.
+    Tween BeatWhileCounting(int hits) {
+        HitObj->SetScale(kCountingScale);
+        if (hits <= 0) return {};
+        return Tweens::Scale(*HitObj, kRestScale, kHitTime).SetEase(Ease::Linear).SetLoops(hits).OnComplete([this] {
+            HitObj->SetScale(kCountingScale);
+        });
+    }
 
     Routine Intro() {
         Node& lights = Hidden(AddNode(stage, "Lights"));
@@ -497,7 +517,7 @@ private:
             AddDrawnAreas(Game().mBetPlaneController->Panel(seat).GetNode(), covered);
             AddDrawnAreas(*Game().Seat(seat).awardTrans, covered);
         }
-        AddDrawnAreas(*HitObj, covered);
+        AddDrawnAreas(*HitObj, covered, kCountingScale);
         return covered;
     }
 

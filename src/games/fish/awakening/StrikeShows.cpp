@@ -30,8 +30,10 @@ protected:
         return ShowWin(GetCurrentWin());
     }
 
-    void Attack(float peak = 1.5f, MusicMessage::Cue sound = MusicMessage::Boss_Explos) {
-        Impact(peak);
+    // The counter swells to `peak` in a tenth of a second and settles back in `settle`.
+    void Attack(float peak = 1.5f, MusicMessage::Cue sound = MusicMessage::Boss_Explos, double settle = 0.9) {
+        ShakeHard();
+        Throb(timesObj, peak, 0.1, settle);
         sound();
         KingAttackArea();
         UpdateTimesText();
@@ -57,7 +59,8 @@ class AnglerFishAnimCtrl : public StrikeShow {
         co_await Seconds(1.2);
         Blast(stage, {}, 1300, theme);
         Thunder(stage, {}, 760, theme.light);
-        Attack(2.3f);
+        // The crystal's plate settles back over a whole second.
+        Attack(2.3f, MusicMessage::Boss_Explos, 1);
         co_await Seconds(1.1);
     }
 
