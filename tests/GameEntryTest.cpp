@@ -78,14 +78,16 @@ TEST_P(GameEntry, AGameIsDownloadedOnceForEachVersion) {
     EXPECT_EQ(LocalVersion(kind), "2");
 }
 
-TEST_P(GameEntry, AFailedDownloadShowsATipAndTheNextTapTriesAgain) {
+TEST_P(GameEntry, AFailedDownloadGivesTheButtonBackWithoutATipAndTheNextTapTriesAgain) {
     const std::string whole = ReadFile(ContentFolder() / served).value();
     std::vector<FolderHttpBackend::Reply> failures{{.error = "HTTP 404"}, {.body = whole, .error = "reset"}};
     if (!perBundle) failures.push_back({.body = whole.substr(0, whole.size() / 2)});
     for (const auto& failure : failures) {
         Downloads().replies[served] = failure;
         Tap(button);
-        ExpectTip(ErrorMessage::DownloadError);
+        Wait(1);
+        WaitUntil("the button back", [&] { return Sight::FindTappable(button) != nullptr; });
+        EXPECT_THAT(Sys().ShowingTips(), IsEmpty());
         EXPECT_EQ(LocalVersion(kind), kNoVersion);
     }
     EXPECT_THAT(Server().Requests(OperationCode::SelectGame), IsEmpty());

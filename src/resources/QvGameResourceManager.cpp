@@ -180,9 +180,9 @@ Routine QvGameResourceManager::CheckUpData() {
         co_await CheckDownLoadData(name, archive, DBVersion, NowVersion);
     }
 
+    // The badge asks for the download again; the reason is in the log.
     if (IsFailed) {
         GiveUpDownload();
-        Sys().ErrorTipSwitch(ErrorMessage::DownloadError);
         co_return;
     }
     ShowDownloading(false);
