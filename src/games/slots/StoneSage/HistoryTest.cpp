@@ -37,8 +37,8 @@ TEST(StoneSageHistory, ALongValueIsWrittenSmaller) {
     values[1] = "2.5";
     values[2] = "12345.5";
     const std::string result = fmt::format("{};{};;;", Steps(1, "13"), fmt::join(values, ","));
-    const std::vector<HistoryCell>& cells =
-        ReadRecord({.totalBet = 5, .result = result, .bet = "0.1"}).steps.at(0).board.cells;
+    const HistoryRound round = ReadRecord({.totalBet = 5, .result = result, .bet = "0.1"});
+    const std::vector<HistoryCell>& cells = round.steps.at(0).board.cells;
     EXPECT_EQ(cells[0].text, "");
     EXPECT_FALSE(cells[1].text.empty());
     EXPECT_EQ(cells[1].textScale, 1);
