@@ -6,6 +6,7 @@
 //     };
 #pragma once
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -89,6 +90,37 @@ protected:
         });
         EXPECT_EQ(tips, (std::vector{untilAllBetsIn, untilResult}));
         PlayOut();
+    }
+
+    struct ResultCell {
+        int field;
+        bool cover, winFrame;
+        std::optional<bool> plainFrame{};  // where the table frames an unstaked hit
+    };
+
+    // The result plane of a round that hit fields 3 and 7 with field 3 alone staked: how each cell given shows.
+    void ExpectResultCellsWithOneStake(std::span<const ResultCell> cells) {
+        Sit();
+        Deal("lose");
+        Stake();
+        PlayTo<State_RelutCalculation>();
+        BetForm& form = MainUser().EastwardTrek_BetForm;
+        const BetForm played = form;
+        for (auto& [field, stake] : form) stake = 0;
+        form[3] = 1;
+        game().ResultPlane->SetBetInfo({3, 7});
+        const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+        for (const ResultCell& expected : cells) {
+            const Node& cell = board.Child(fmt::format("Result{}", expected.field));
+            EXPECT_EQ(cell.Child("Cover").ActiveSelf(), expected.cover) << expected.field;
+            EXPECT_EQ(cell.Child("WinMark").ActiveSelf(), expected.winFrame) << expected.field;
+            if (expected.plainFrame) {
+                EXPECT_EQ(cell.Child("HitFrame").ActiveSelf(), *expected.plainFrame) << expected.field;
+            }
+        }
+        form = played;
+        PlayOut();
+        ExpectCreditSettled();
     }
 
     // Last round's stakes beyond what is left of the credit: whether the repeat button is enabled. Pressed, it places

@@ -1,8 +1,12 @@
 // For tests that play at a fish table: what the client sent, and messages that reach it behind the dealer's back.
 #pragma once
 
+#include "engine/Scenes.h"
+#include "engine/widgets/Text.h"
 #include "games/fish/FishGame.h"
+#include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/dealer/FishDealer.h"
+#include "games/fish/rules/CatchTexts.h"
 #include "games/fish/sea/FishManager.h"
 #include "net/SocketController.h"
 #include "server/PracticeServer.h"
@@ -58,6 +62,35 @@ protected:
         message.mFishCommand.Make().Command = text;
         SocketController::Get().FishCommandBroadcastCompleted.Raise(message);
         for (int frame = 0; frame < 3; ++frame) Frame();
+    }
+
+    struct OctopusShow {
+        const Node& show;
+        std::vector<std::string> multipliers;  // each figure as it came, up to the last one awaited
+    };
+
+    // Awakens an octopus for the player's seat with the server's text `plan` and gathers the multipliers its show
+    // writes until it writes `last`.
+    OctopusShow AwakenAnOctopus(std::string_view plan, std::string_view last) {
+        Table().onAwakenKing.Raise({.kingType = EFishType::King_Octopus,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .plan = ReadAwakening(EFishType::King_Octopus, std::string(plan))});
+        OctopusShow awakened{*Scenes::Find<AwakenKingAnimManager>()->GetNode().FindDescendant("King_OctopusAwakening"),
+                             {}};
+        WaitUntil(
+            "the last multiplier",
+            [&] {
+                const Node* text = awakened.show.FindDescendant("AwakenTimes");
+                if (text == nullptr || !text->ActiveInHierarchy()) return false;
+                const std::string& shown = text->Get<Text>().GetText();
+                if (awakened.multipliers.empty() || awakened.multipliers.back() != shown) {
+                    awakened.multipliers.push_back(shown);
+                }
+                return shown == last;
+            },
+            30);
+        return awakened;
     }
 };
 

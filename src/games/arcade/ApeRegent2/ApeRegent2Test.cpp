@@ -316,29 +316,8 @@ TEST_F(ApeRegent2Test, ABetFliesFiveCoinsForEachStepUpTheChips) {
 // On the result plane a field hit with a stake is uncovered in the win frame; one hit without a stake keeps its cover
 // in a plain frame; the others stay covered.
 TEST_F(ApeRegent2Test, AFieldHitWithoutAStakeKeepsItsCoverInAPlainFrame) {
-    Sit();
-    Deal("lose");
-    Stake();
-    PlayTo<State_RelutCalculation>();
-    BetForm& form = MainUser().EastwardTrek_BetForm;
-    const BetForm played = form;
-    for (auto& [field, stake] : form) stake = 0;
-    form[3] = 1;
-    game().ResultPlane->SetBetInfo({3, 7});
-    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
-    const struct {
-        int field;
-        bool cover, winFrame, plainFrame;
-    } kCells[] = {{3, false, true, false}, {7, true, false, true}, {5, true, false, false}};
-    for (const auto& [field, cover, winFrame, plainFrame] : kCells) {
-        const Node& cell = board.Child(fmt::format("Result{}", field));
-        EXPECT_EQ(cell.Child("Cover").ActiveSelf(), cover) << field;
-        EXPECT_EQ(cell.Child("WinMark").ActiveSelf(), winFrame) << field;
-        EXPECT_EQ(cell.Child("HitFrame").ActiveSelf(), plainFrame) << field;
-    }
-    form = played;
-    PlayOut();
-    ExpectCreditSettled();
+    const ResultCell cells[] = {{3, false, true, false}, {7, true, false, true}, {5, true, false, false}};
+    ExpectResultCellsWithOneStake(cells);
 }
 
 }  // namespace

@@ -423,23 +423,8 @@ TEST_F(Goalfest2022Test, ABetOrAToolBringsTheOwnSeatBackAndToolsAreSilentOutside
 
 // A field hit without a stake is uncovered, without a frame.
 TEST_F(Goalfest2022Test, AFieldHitWithoutAStakeIsUncoveredUnframed) {
-    Sit();
-    Deal("lose");
-    Stake();
-    PlayTo<State_RelutCalculation>();
-    BetForm& form = MainUser().EastwardTrek_BetForm;
-    const BetForm played = form;
-    for (auto& [field, stake] : form) stake = 0;
-    form[3] = 1;
-    game().ResultPlane->SetBetInfo({3, 7});
-    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
-    EXPECT_TRUE(board.Child("Result3").Child("WinMark").ActiveSelf());
-    EXPECT_FALSE(board.Child("Result7").Child("Cover").ActiveSelf());
-    EXPECT_FALSE(board.Child("Result7").Child("WinMark").ActiveSelf());
-    EXPECT_TRUE(board.Child("Result5").Child("Cover").ActiveSelf());
-    form = played;
-    PlayOut();
-    ExpectCreditSettled();
+    const ResultCell cells[] = {{3, false, true}, {7, false, false}, {5, true, false}};
+    ExpectResultCellsWithOneStake(cells);
 }
 
 }  // namespace

@@ -460,22 +460,7 @@ TEST_F(TidelordTable, AnAwakenedOctopusShowsItsMultipliersAndClosesOnTheServersW
     const SoundPlays plays;
     Server().FallSilent(server::LinkKind::Game);
     Frame();
-    Table().onAwakenKing.Raise({.kingType = King_Octopus,
-                                .awardPlayer = Table().MainPlayer,
-                                .bet = 1,
-                                .plan = ReadAwakening(King_Octopus, "2,4,6")});
-    const Node& show = *Scenes::Find<AwakenKingAnimManager>()->GetNode().FindDescendant("King_OctopusAwakening");
-    std::vector<std::string> multipliers;
-    WaitUntil(
-        "the last multiplier",
-        [&] {
-            const Node* text = show.FindDescendant("AwakenTimes");
-            if (text == nullptr || !text->ActiveInHierarchy()) return false;
-            const std::string& shown = text->Get<Text>().GetText();
-            if (multipliers.empty() || multipliers.back() != shown) multipliers.push_back(shown);
-            return shown == "X6";
-        },
-        30);
+    const auto [show, multipliers] = AwakenAnOctopus("2,4,6", "X6");
     EXPECT_EQ(multipliers, (std::vector<std::string>{"X1", "X2", "X4", "X6"}));
     EXPECT_EQ(plays.Of(FishSound::Tidelord_LightningBall_Electricity), 2);
     EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_Explos), 1);

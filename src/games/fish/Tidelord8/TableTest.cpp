@@ -517,22 +517,7 @@ TEST_F(Tidelord8Table, AnAwakenedOctopusCountsItsOwnMultiplierInSilence) {
     constexpr double kWinTime = 2, kMargin = 0.1;
     SitAt(1);
     const SoundPlays plays;
-    Table().onAwakenKing.Raise({.kingType = King_Octopus,
-                                .awardPlayer = Table().MainPlayer,
-                                .bet = 1,
-                                .plan = ReadAwakening(King_Octopus, "7,7,7")});
-    const Node& show = *Scenes::Find<AwakenKingAnimManager>()->GetNode().FindDescendant("King_OctopusAwakening");
-    std::vector<std::string> multipliers;
-    WaitUntil(
-        "the last multiplier",
-        [&] {
-            const Node* text = show.FindDescendant("AwakenTimes");
-            if (text == nullptr || !text->ActiveInHierarchy()) return false;
-            const std::string& shown = text->Get<Text>().GetText();
-            if (multipliers.empty() || multipliers.back() != shown) multipliers.push_back(shown);
-            return shown == "X4";
-        },
-        30);
+    const auto [show, multipliers] = AwakenAnOctopus("7,7,7", "X4");
     EXPECT_EQ(multipliers, (std::vector<std::string>{"X1", "X2", "X3", "X4"}));
     EXPECT_EQ(plays.Of(FishSound::Tidelord_LightningBall_Electricity), 0);
     EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_Explos), 0);

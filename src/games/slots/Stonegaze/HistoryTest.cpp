@@ -5,7 +5,7 @@
 #include "core/store/SysPlayerController.h"
 #include "engine/Scenes.h"
 #include "games/slots/Stonegaze/History.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/HistoryWindowTest.h"
 
 namespace gh::stonegaze {
 namespace {
@@ -48,39 +48,10 @@ TEST(StonegazeHistory, FreeRoundsAreNotedOnTheUsualPlate) {
     }
 }
 
-class StonegazeHistoryWindow : public ClientTest {};
+class StonegazeHistoryWindow : public HistoryWindowTest {};
 
-// Closed while a query is out and opened again, the window stays busy for the rest of the five seconds, then says that
-// the server is busy and searches again; the late reply draws nothing.
 TEST_F(StonegazeHistoryWindow, AQueryOutAsTheWindowClosesKeepsItBusy) {
-    SignIn();
-    Enter("Stonegaze");
-    Play();
-    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
-    const auto open = [this] {
-        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
-        Tap("HistoryButton");
-    };
-    open();
-    Tap("HistorySearchButton");
-    Wait(2);
-    EXPECT_TRUE(Sys().IsLoadTipShown());
-    Tap("HistoryCloseButton");
-    EXPECT_FALSE(Sys().IsLoadTipShown());
-    HistoryPage::Get().rows.resize(4);  // the reply comes after all
-    HistoryPage::Get().getData = true;
-    Wait(4);
-    open();
-    const std::size_t asked = Server().Requests(OperationCode::GetUserAccountData).size();
-    Tap("HistorySearchButton");
-    Wait(2);
-    EXPECT_EQ(Server().Requests(OperationCode::GetUserAccountData).size(), asked) << "still busy";
-    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
-    Wait(1.2);
-    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 1);
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("Stonegaze");
 }
 
 }  // namespace

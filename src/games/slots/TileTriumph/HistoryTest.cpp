@@ -6,7 +6,7 @@
 #include "games/history/GameHistory.h"
 #include "games/slots/TileCascade/Scene.h"
 #include "games/slots/TileTriumph/Manager.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/HistoryWindowTest.h"
 
 namespace gh::tile_triumph {
 namespace {
@@ -55,31 +55,10 @@ TEST(TileTriumphHistory, StepsShowTheirMultiplierAndTotalsNoBet) {
     }
 }
 
-class TileTriumphHistoryWindow : public ClientTest {};
+class TileTriumphHistoryWindow : public HistoryWindowTest {};
 
-// Closed while a query is out, the window is still busy when it opens again, until the query's five seconds are over.
 TEST_F(TileTriumphHistoryWindow, AQueryOutAsTheWindowClosesKeepsItBusy) {
-    SignIn();
-    Enter("TileTriumph");
-    Play();
-    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
-    const auto open = [this] {
-        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
-        Tap("HistoryButton");
-    };
-    open();
-    Tap("HistorySearchButton");
-    Wait(1);
-    Tap("HistoryCloseButton");
-    open();
-    Tap("HistorySearchButton");
-    Wait(3);
-    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
-    Wait(1.2);
-    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 1);
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("TileTriumph");
 }
 
 }  // namespace
