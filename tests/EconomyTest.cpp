@@ -2,10 +2,13 @@
 #include "account/BankAccount.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/text/LocalizationManager.h"
 #include "economy/lottery/Tickets.h"
+#include "economy/payments/StoredValueSetting.h"
 #include "economy/promotions/EventRanking.h"
 #include "platform/Links.h"
 #include "platform/LogFile.h"
+#include "player/ui/Pieces.h"
 #include "server/Payments.h"
 #include "tests/support/ClientTest.h"
 
@@ -44,6 +47,32 @@ TEST(TicketsTest, ListsWinnersByPrizeAndThenTheRestBackwards) {
     EXPECT_FALSE(CompareTime(issue));
     issue.CurrentTime = "2026-6-10 01:00:00";
     EXPECT_TRUE(CompareTime(issue));
+}
+
+TEST(DepositRuleTest, CutsDownToAWholeMultipleThenKeepsWithinTheLimits) {
+    struct Case {
+        AmountLimits limits;
+        std::int64_t mod, amount;
+        bool sent;
+        std::int64_t shown;
+    };
+    const Case cases[] = {
+        {{25'000, 250'000'000}, 25'000, 50'000, true, 50'000},
+        {{25'000, 250'000'000}, 25'000, 60'000, false, 50'000},
+        {{25'000, 250'000'000}, 25'000, 10'000, false, 25'000},
+        {{25'000, 250'000'000}, 25'000, 300'000'000, false, 250'000'000},
+        {{25'000, 250'000'000}, -25'000, 60'000, false, 50'000},  // a negative multiple is used as it is set
+        {{25'000, 250'000'000}, -25'000, 75'000, true, 75'000},
+        {{1, 10'000}, 0, 7, true, 7},    // no multiple asked
+        {{100, 50}, 1, 30, false, 100},  // crossed limits: below the minimum it becomes the minimum
+        {{100, 50}, 1, 70, false, 100},
+        {{100, 50}, 1, 120, false, 50},  // above both, the maximum
+        {{0, 100}, 1, 0, false, 0},      // nothing is no deposit
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.limits.AllowsDeposit(c.amount, c.mod), c.sent) << c.amount << " by " << c.mod;
+        EXPECT_EQ(c.limits.CorrectDeposit(c.amount, c.mod), c.shown) << c.amount << " by " << c.mod;
+    }
 }
 
 class EconomyTest : public ClientTest {
@@ -166,6 +195,38 @@ TEST_F(EconomyTest, BankListDepositsCloseAtOnceAndARefusalIsShown) {
     ExpectBalance(10'200);
 }
 
+// The sub currency's rate and limits, the settings' own defaults where these don't say.
+TEST_F(EconomyTest, LimitsSetInTheMainCurrencyAreShownInTheSubCurrencyAndThePointWordFollowsTheLanguage) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValue_IsRate": true,
+        "StoredValue.ExchangeRate": 25000, "StoredValue.AddValueMod": 25000, "StoredValue.SubCurrency": "VND",
+        "StoredValue.PayEssense_AddValueLimit_Min": 1})");
+    SignIn();
+    Tap("DepositButton");
+    EXPECT_EQ(TextOf("ExchangeRateText"), "1 Point = 25000 VND");
+    EXPECT_EQ(TextOf("DepositLimitText"), "From 25000 to 250000000 VND");
+    Fill("DepositAmount", "60000");
+    Tap("DepositConfirmButton");
+    EXPECT_EQ(TextOf("DepositAmount"), "50000");
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), ElementsAre());
+
+    Localization().SwitchLanguage(TargetLanguage::Chinese_Simple);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("ExchangeRateText"), "1 点 = 25000 VND");
+    Localization().SwitchLanguage(TargetLanguage::English);
+}
+
+TEST_F(EconomyTest, PayoutHoursLeaveOutBothEnds) {
+    UseAsset("settings.json", R"({"StoredValue.PayOut_LimitTime_Start": "09:30:00",
+        "StoredValue.PayOut_LimitTime_End": "17:00:00"})");
+    SignIn();
+    const std::pair<const char*, bool> cases[] = {
+        {"09:29:59", false}, {"09:30:00", false}, {"09:30:01", true}, {"16:59:59", true}, {"17:00:00", false}};
+    for (const auto& [time, open] : cases) {
+        EXPECT_EQ(StoredValueSetting::Get().IsPayOutTime(*DateTime::Parse(fmt::format("2026-06-10 {}", time))), open)
+            << time;
+    }
+}
+
 class PayoutTest : public EconomyTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override { UseSettings(""); }
@@ -232,6 +293,79 @@ TEST_P(PayoutTest, OutOfHoursOrLimitedThereIsNoForm) {
     Wait(0.5);
     EXPECT_THAT(TextOf("PayoutNote"), HasSubstr("500.00"));
     EXPECT_FALSE(Sight::Find("PayoutForm"));
+}
+
+TEST_P(PayoutTest, TheDefaultHoursKeepPayoutsClosedAllDay) {
+    UseSettings(R"(, "StoredValue.PayOut_LimitTime_End": "00:00:00")");
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    EXPECT_THAT(TextOf("PayoutNote"), HasSubstr("12:00 AM\nuntil 12:00 AM"));
+    EXPECT_FALSE(Sight::Find("PayoutForm"));
+}
+
+TEST_P(PayoutTest, AmountsAreCorrectedInTheirFieldsWithoutANotice) {
+    SignIn();
+    Tap("DepositButton");
+    Fill("DepositAmount", "257");
+    Tap("DepositConfirmButton");
+    EXPECT_EQ(TextOf("DepositAmount"), "250");
+    Tap("WithdrawTab");
+    FillBank("Payout", "42");
+    Fill("PayoutAmount", "5");
+    if (Sight::Find("PayoutPhone")) Fill("PayoutPhone", "5550100");
+    Tap("PayoutConfirmButton");
+    EXPECT_EQ(TextOf("PayoutAmount"), "10");
+    EXPECT_FALSE(Sight::Find("PayOutConfirmPanel"));
+    Wait(0.2);
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), ElementsAre());
+}
+
+// A send button looks at the credit but does not lower the amount to it: the order stands as confirmed.
+TEST_P(PayoutTest, ASendAfterTheCreditFellSendsNothing) {
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    FillBank("Payout", "42");
+    Fill("PayoutAmount", "300");
+    if (Sight::Find("PayoutPhone")) Fill("PayoutPhone", "5550100");
+    Tap("PayoutConfirmButton");
+    Server().SetBalance(Account(), 100);
+    Wait(0.5);
+    Tap("PayoutSendButton");
+    Wait(0.2);
+    EXPECT_TRUE(Sight::Find("PayOutConfirmPanel"));
+    EXPECT_EQ(TextOf("PayOutConfirmPanel/amount/Value"), "300");
+    EXPECT_FALSE(Sight::Find("PayOutWait"));
+    EXPECT_THAT(Orders(OperationCode::VnpayPayout), ElementsAre());
+    Tap("PayoutBackButton");
+    EXPECT_EQ(TextOf("PayoutAmount"), "300");
+}
+
+// Until the check is answered the page shows the form only where the last check found payouts open, and no word.
+TEST_P(PayoutTest, WhileTheCheckIsOutThePageWaitsInSilence) {
+    SignIn();
+    const int requests = GetParam() == 0 ? 1 : 2;  // the gateway asks again once the channel is told
+    Server().Fail(OperationCode::Web, {.kind = Failure::Silence, .times = requests});
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    Wait(1);
+    EXPECT_FALSE(Sight::Find("PayoutNote"));
+    EXPECT_FALSE(Sight::Find("PayoutForm"));
+    Wait(kReplySeconds);
+    EXPECT_THAT(TextOf("PayoutNote"), HasSubstr("did not answer"));
+
+    Tap("DepositTab");
+    Tap("WithdrawTab");
+    WaitFor("PayoutForm");
+    EXPECT_FALSE(Sight::Find("PayoutNote"));
+
+    Server().Fail(OperationCode::Web, {.kind = Failure::Silence, .times = requests});
+    Tap("DepositTab");
+    Tap("WithdrawTab");
+    EXPECT_TRUE(Sight::Find("PayoutForm"));
+    EXPECT_FALSE(Sight::Find("PayoutNote"));
 }
 
 TEST_P(PayoutTest, NeitherTheLogNorTheDataFolderKeepsThePasswordOrTheAccountNumber) {

@@ -110,7 +110,8 @@ private:
     void ShowPayOutNote(const Phrase& note);
     void ConfirmOrderButton();
     void SendPayoutInfoConfirmButton();
-    bool CheckPayoutAmount(std::int64_t amount);
+    // Within the limits and the credit.
+    bool AllowsPayout(std::int64_t amount) const;
     void ShowOrder(const OrderLines& lines) const;
     void ShowPayoutResult(const Phrase& verdict, Color color, const Phrase& reason);
     void ShowError(const Phrase& message);
