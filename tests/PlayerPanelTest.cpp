@@ -241,6 +241,7 @@ TEST_F(PlayerPanelTest, AnUnansweredTabClosesThePanel) {
         EXPECT_TRUE(Sys().IsLoadTipShown()) << button;
         Wait(1);
         EXPECT_FALSE(Sight::Find("PlayerData")) << button;
+        EXPECT_FALSE(Sight::Find("PageNotice")) << button << ": it closes without a word";
         ExpectHallSettled();
     }
 }

@@ -111,7 +111,6 @@ Routine ChangePageController::Reset_GetDataEnum() {
                             flags.Memebereck == MyPlayerDataEnum::NoResponse;
     if (unanswered) {
         CloseMyPlayerData();
-        ShowNotice(GetNode(), Tr("player.noResponse"));
     } else if (flags.Reward == MyPlayerDataEnum::NoResponse) {
         PanelFlags().Reward = MyPlayerDataEnum::None;
     }
