@@ -8,6 +8,7 @@
 #include "player/floating/ButtonPlaces.h"
 #include "server/Rewards.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -243,6 +244,20 @@ TEST_F(PlayerPanelTest, AnUnansweredTabClosesThePanel) {
         EXPECT_FALSE(Sight::Find("PlayerData")) << button;
         EXPECT_FALSE(Sight::Find("PageNotice")) << button << ": it closes without a word";
         ExpectHallSettled();
+    }
+}
+
+// The ways back from a lost link close the panel whether or not it is up, and the close is heard.
+TEST_F(PlayerPanelTest, ALostLinkClosesThePanelWithItsCancelEvenWhenItIsShut) {
+    SignIn();
+    for (const bool open : {false, true}) {
+        if (open) Tap("MemberButton");
+        Server().CloseLinks(server::LinkKind::Login);
+        SoundPlays plays;
+        Tap("ReloginButton");
+        EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1) << open;
+        EXPECT_FALSE(Sight::Find("PlayerData")) << open;
+        SignIn();
     }
 }
 
