@@ -247,6 +247,17 @@ TEST_F(PlayerPanelTest, AnUnansweredTabClosesThePanel) {
     }
 }
 
+// Member info waits for nothing to show the panel, and only an error in its reply closes it.
+TEST_F(PlayerPanelTest, AnUnansweredMemberTabKeepsThePanelUp) {
+    SignIn();
+    Server().Fail(OperationCode::GetSelfeGameData, {.kind = Failure::Silence});
+    Tap("MemberButton");
+    WaitFor("PlayerDataCloseButton");
+    Wait(5.5);
+    EXPECT_TRUE(Sight::FindTappable("PlayerDataCloseButton"));
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+}
+
 // The ways back from a lost link close the panel whether or not it is up, and the close is heard.
 TEST_F(PlayerPanelTest, ALostLinkClosesThePanelWithItsCancelEvenWhenItIsShut) {
     SignIn();
