@@ -8,6 +8,7 @@
 #include "player/floating/ButtonPlaces.h"
 #include "server/Rewards.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -241,7 +242,33 @@ TEST_F(PlayerPanelTest, AnUnansweredTabClosesThePanel) {
         EXPECT_TRUE(Sys().IsLoadTipShown()) << button;
         Wait(1);
         EXPECT_FALSE(Sight::Find("PlayerData")) << button;
+        EXPECT_FALSE(Sight::Find("PageNotice")) << button << ": it closes without a word";
         ExpectHallSettled();
+    }
+}
+
+// Member info waits for nothing to show the panel, and only an error in its reply closes it.
+TEST_F(PlayerPanelTest, AnUnansweredMemberTabKeepsThePanelUp) {
+    SignIn();
+    Server().Fail(OperationCode::GetSelfeGameData, {.kind = Failure::Silence});
+    Tap("MemberButton");
+    WaitFor("PlayerDataCloseButton");
+    Wait(5.5);
+    EXPECT_TRUE(Sight::FindTappable("PlayerDataCloseButton"));
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+}
+
+// The ways back from a lost link close the panel whether or not it is up, and the close is heard.
+TEST_F(PlayerPanelTest, ALostLinkClosesThePanelWithItsCancelEvenWhenItIsShut) {
+    SignIn();
+    for (const bool open : {false, true}) {
+        if (open) Tap("MemberButton");
+        Server().CloseLinks(server::LinkKind::Login);
+        SoundPlays plays;
+        Tap("ReloginButton");
+        EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1) << open;
+        EXPECT_FALSE(Sight::Find("PlayerData")) << open;
+        SignIn();
     }
 }
 
