@@ -80,13 +80,15 @@ VnpayInfo Payout(PracticeServer& server, Account& account, const std::string& or
 
 // The request reads "channel,side". For a channel that is not open, the first that is answers.
 VnpayInfo ChannelInformation(Account& account, const std::string& request) {
-    const std::vector<std::string>& open = account.State<Payments>().channels;
+    const Payments& payments = account.State<Payments>();
+    const std::vector<std::string>& open = payments.channels;
     const auto items = Split(request, ',');
     std::string channel = ToLower(items.front());
     if (!open.empty() && std::ranges::count(open, channel) == 0) channel = open.front();
 
     VnpayBankList list;
-    list.info = fmt::format("{},{},{}", kLimitsAndPresets, channel, items.back());
+    list.info = payments.channelInfo.empty() ? fmt::format("{},{},{}", kLimitsAndPresets, channel, items.back())
+                                             : payments.channelInfo;
     list.mChannelList = open;
     for (const auto& [name, code] : kBanks) list.mBankList.push_back({.English_name = name, .Bank_code = code});
     return Message::PackVnpayInfo(Op::VnpayBankList, account.uid, Message::ToJson(list));

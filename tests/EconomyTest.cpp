@@ -143,6 +143,54 @@ TEST_F(EconomyTest, TheServerChoosesTheChannelsAndEachHasItsOwnRules) {
     ExpectBalance(60'000);
 }
 
+// A reply that names no side still holds both sides' limits, here after one for the withdraw side; one of fewer than
+// ten items leaves them as they were, while its channels still count.
+TEST_F(EconomyTest, ChannelInformationLimitsBothSidesWhicheverItNames) {
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    Wait(0.2);
+    Payments().channelInfo = "20,500,30,300,50,100,200,500,1000,5000";
+    Tap("DepositTab");
+    Wait(0.2);
+    EXPECT_THAT(TextOf("DepositLimitText"), HasSubstr("From 20 to 500"));
+    FillBank("Deposit", "1");
+    Fill("DepositAmount", "510");
+    Tap("DepositConfirmButton");
+    EXPECT_EQ(TextOf("DepositAmount"), "500");
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+    Tap("DepositConfirmButton");
+    ExpectBalance(10'500);
+
+    Payments().channelInfo = "1,2,3,4,5,6,7,8,9";
+    Payments().channels = {"paymentpro", "banktransfer"};
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    Wait(0.2);
+    EXPECT_THAT(TextOf("PayoutLimitText"), HasSubstr("From 30 to 300"));
+    for (int channel = 0; channel < 5; ++channel) {
+        EXPECT_EQ(Sight::Find(fmt::format("PayoutChannel{}", channel)) != nullptr, channel == 0 || channel == 4)
+            << channel;
+    }
+}
+
+// The saved details come after the channel is shown, so HeroPay keeps a saved name that it would not take typed; the
+// bank is found by its code, so a bank saved by its name is not.
+TEST_F(EconomyTest, SavedDetailsFindTheirBankByItsCodeAfterTheChannelIsShown) {
+    Payments().channels = {"heropay"};
+    SignIn();
+    for (const auto& [saved, shown] : {std::pair{"MRD", "Meridian Savings"}, {"Meridian Savings", ""}}) {
+        SaveBankAccount({saved, "Ann Lee", "778899"});
+        Tap("DepositButton");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("ChannelText"), "HeroPay");
+        EXPECT_EQ(TextOf("DepositBank"), shown) << saved;
+        EXPECT_EQ(TextOf("DepositAccountName"), "Ann Lee");
+        EXPECT_EQ(TextOf("DepositAccountNumber"), "778899");
+        Tap("StoredValueCloseButton");
+    }
+}
+
 TEST_F(EconomyTest, BankListDepositsCloseAtOnceAndARefusalIsShown) {
     UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValueMod": 0})");
     SignIn();
