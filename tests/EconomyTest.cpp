@@ -174,6 +174,35 @@ TEST_F(EconomyTest, ChannelInformationLimitsBothSidesWhicheverItNames) {
     }
 }
 
+// A form with a field left empty is held back without a word, a payout also for want of a phone number; HeroPay keeps
+// only a name in Thai letters, and takes any other away as silently.
+TEST_F(EconomyTest, AFormThatCannotBeSentIsHeldBackWithoutAWord) {
+    SignIn();
+    Tap("DepositButton");
+    FillBank("Deposit", "");
+    Fill("DepositAmount", "250");
+    Tap("DepositConfirmButton");
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+
+    Tap("DepositChannel3");
+    const std::pair<const char*, const char*> names[] = {
+        {"Ann Lee", ""}, {"สมชาย", "สมชาย"}, {"สม ชาย", ""}, {"Ann สมชาย", ""}};
+    for (const auto& [typed, kept] : names) {
+        Fill("DepositAccountName", typed);
+        Press(Key::Return);
+        EXPECT_EQ(TextOf("DepositAccountName"), kept) << typed;
+        EXPECT_FALSE(Sight::Find("PageNotice")) << typed;
+    }
+
+    Tap("WithdrawTab");
+    FillBank("Payout", "42");
+    EXPECT_EQ(TextOf("PayoutPhone"), "");
+    Tap("PayoutConfirmButton");
+    EXPECT_FALSE(Sight::Find("PayoutSendButton"));
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+}
+
 // The saved details come after the channel is shown, so HeroPay keeps a saved name that it would not take typed; the
 // bank is found by its code, so a bank saved by its name is not.
 TEST_F(EconomyTest, SavedDetailsFindTheirBankByItsCodeAfterTheChannelIsShown) {

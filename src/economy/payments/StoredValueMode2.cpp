@@ -115,10 +115,9 @@ void StoredValueMode2::SetLimitValue(Side& side) {
     SetLimits(side, limits);
 }
 
+// A HeroPay account name is written in Thai letters; any other is taken away, without a word.
 void StoredValueMode2::ThailandInputLimit_EndEdit(const Side& side, const BankForm& bank) {
-    if (side.channel != kHeroPay || IsThai(bank.fields.name->GetText())) return;
-    bank.fields.name->SetText("");
-    if (side.page->ActiveInHierarchy()) ShowNotice(GetNode(), Tr("pay.thaiName"));
+    if (side.channel == kHeroPay && !IsThai(bank.fields.name->GetText())) bank.fields.name->SetText("");
 }
 
 // --- Channel information ---
