@@ -17,7 +17,6 @@ constexpr const char* kLimitsAndPresets = "10,10000,10,10000,50,100,200,500,1000
 constexpr double kLargestOrder = 1'000'000;
 constexpr double kTelcoCardValue = 100;
 constexpr const char* kAccepted = "10002";
-constexpr const char* kRefused = "100099";
 constexpr const char* kDeclined = "The bank declined this order";
 constexpr std::pair<const char*, const char*> kBanks[] = {
     {"Harbour Bank", "HBR"}, {"Meridian Savings", "MRD"}, {"Northgate Credit Union", "NGC"}, {"Orchard Trust", "ORT"}};
@@ -64,7 +63,8 @@ VnpayInfo Deposit(PracticeServer& server, Account& account, const std::string& o
     const std::string number = Settle(server, account, true, channel, amount, accepted);
     const std::string& page = account.State<Payments>().paymentPage;
     const std::string address = page.empty() ? "" : fmt::format("{}?order={}", page, number);
-    return Message::PackVnpayDepositRequest(Op::VnpayDepositRequest, account.uid, accepted ? kAccepted : kRefused,
+    const std::string& refused = account.State<Payments>().refusalStatus;
+    return Message::PackVnpayDepositRequest(Op::VnpayDepositRequest, account.uid, accepted ? kAccepted : refused,
                                             accepted ? channel : kDeclined, accepted && !telco ? address : "");
 }
 
@@ -74,7 +74,8 @@ VnpayInfo Payout(PracticeServer& server, Account& account, const std::string& or
     const bool accepted = amount > 0 && amount <= account.balance && !account.State<Payments>().payOutLimited &&
                           !NumberOf(items).ends_with(kRefusedNumber);
     const std::string number = Settle(server, account, false, items["PaymentType"], amount, accepted);
-    return Message::PackVnpayPayoutRequest(Op::VnpayPayoutRequest, account.uid, accepted ? kAccepted : kRefused,
+    const std::string& refused = account.State<Payments>().refusalStatus;
+    return Message::PackVnpayPayoutRequest(Op::VnpayPayoutRequest, account.uid, accepted ? kAccepted : refused,
                                            accepted ? "Success" : kDeclined, number);
 }
 

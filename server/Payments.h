@@ -22,6 +22,8 @@ struct Payments {
     std::string paymentPage;
     // The channel information's comma-separated "info" in place of the usual one, when it is set.
     std::string channelInfo;
+    // Of a refused order. With any other than this one the client words the refusal itself.
+    std::string refusalStatus = "100099";
 };
 
 }  // namespace gh::server

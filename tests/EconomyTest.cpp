@@ -220,6 +220,33 @@ TEST_F(EconomyTest, SavedDetailsFindTheirBankByItsCodeAfterTheChannelIsShown) {
     }
 }
 
+// A refusal under a status the client does not explain is written in the one fixed text, whatever the language; the
+// wait panel repeats the order without the phone number that the confirmation showed.
+TEST_F(EconomyTest, AnUnexplainedRefusalReadsTheSameInEveryLanguage) {
+    constexpr const char* kUnexpected = "Unexpected Error, Please Contact Support";
+    options.language = "Chinese_Simple";
+    Payments().refusalStatus = "10001";
+    Account().phoneNumber = "5550100";
+    SignIn();
+    Tap("DepositButton");
+    FillBank("Deposit", "0000");
+    Fill("DepositAmount", "250");
+    Tap("DepositConfirmButton");
+    EXPECT_EQ(TextOf("DepositErrorText"), kUnexpected);
+    Tap("DepositErrorCloseButton");
+
+    Tap("WithdrawTab");
+    FillBank("Payout", "0000");
+    Fill("PayoutAmount", "300");
+    Tap("PayoutConfirmButton");
+    EXPECT_EQ(TextOf("phone/Value"), "5550100");
+    Tap("PayoutSendButton");
+    WaitFor("PayOutWaitCloseButton");
+    EXPECT_EQ(TextOf("PayoutReason"), kUnexpected);
+    EXPECT_EQ(TextOf("accountNumber/Value"), "0000");
+    EXPECT_FALSE(Sight::Find("phone"));
+}
+
 TEST_F(EconomyTest, BankListDepositsCloseAtOnceAndARefusalIsShown) {
     UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValueMod": 0})");
     SignIn();

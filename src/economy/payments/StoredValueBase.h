@@ -103,7 +103,8 @@ private:
     void BuildDepositForm();
     void BuildPayoutForm();
     void BuildDialogs();
-    OrderLines AddOrderLines(Node& parent, float top) const;
+    // The order's bank, account, amount and, on the confirmation only, phone number.
+    OrderLines AddOrderLines(Node& parent, float top, bool withPhone) const;
 
     void ChangeStoredValuePage(bool withdraw);
     void ShowAvailability();
