@@ -172,6 +172,110 @@ TEST_F(EconomyTest, TheServerChoosesTheChannelsAndEachHasItsOwnRules) {
     ExpectBalance(60'000);
 }
 
+// A reply that names no side still holds both sides' limits, here after one for the withdraw side; one of fewer than
+// ten items leaves them as they were, while its channels still count.
+TEST_F(EconomyTest, ChannelInformationLimitsBothSidesWhicheverItNames) {
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    Wait(0.2);
+    Payments().channelInfo = "20,500,30,300,50,100,200,500,1000,5000";
+    Tap("DepositTab");
+    Wait(0.2);
+    EXPECT_THAT(TextOf("DepositLimitText"), HasSubstr("From 20 to 500"));
+    FillBank("Deposit", "1");
+    Fill("DepositAmount", "510");
+    Tap("DepositConfirmButton");
+    EXPECT_EQ(TextOf("DepositAmount"), "500");
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+    Tap("DepositConfirmButton");
+    ExpectBalance(10'500);
+
+    Payments().channelInfo = "1,2,3,4,5,6,7,8,9";
+    Payments().channels = {"paymentpro", "banktransfer"};
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    Wait(0.2);
+    EXPECT_THAT(TextOf("PayoutLimitText"), HasSubstr("From 30 to 300"));
+    for (int channel = 0; channel < 5; ++channel) {
+        EXPECT_EQ(Sight::Find(fmt::format("PayoutChannel{}", channel)) != nullptr, channel == 0 || channel == 4)
+            << channel;
+    }
+}
+
+// A form with a field left empty is held back without a word, a payout also for want of a phone number; HeroPay keeps
+// only a name in Thai letters, and takes any other away as silently.
+TEST_F(EconomyTest, AFormThatCannotBeSentIsHeldBackWithoutAWord) {
+    SignIn();
+    Tap("DepositButton");
+    FillBank("Deposit", "");
+    Fill("DepositAmount", "250");
+    Tap("DepositConfirmButton");
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+
+    Tap("DepositChannel3");
+    const std::pair<const char*, const char*> names[] = {
+        {"Ann Lee", ""}, {"สมชาย", "สมชาย"}, {"สม ชาย", ""}, {"Ann สมชาย", ""}};
+    for (const auto& [typed, kept] : names) {
+        Fill("DepositAccountName", typed);
+        Press(Key::Return);
+        EXPECT_EQ(TextOf("DepositAccountName"), kept) << typed;
+        EXPECT_FALSE(Sight::Find("PageNotice")) << typed;
+    }
+
+    Tap("WithdrawTab");
+    FillBank("Payout", "42");
+    EXPECT_EQ(TextOf("PayoutPhone"), "");
+    Tap("PayoutConfirmButton");
+    EXPECT_FALSE(Sight::Find("PayoutSendButton"));
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+}
+
+// The saved details come after the channel is shown, so HeroPay keeps a saved name that it would not take typed; the
+// bank is found by its code, so a bank saved by its name is not.
+TEST_F(EconomyTest, SavedDetailsFindTheirBankByItsCodeAfterTheChannelIsShown) {
+    Payments().channels = {"heropay"};
+    SignIn();
+    for (const auto& [saved, shown] : {std::pair{"MRD", "Meridian Savings"}, {"Meridian Savings", ""}}) {
+        SaveBankAccount({saved, "Ann Lee", "778899"});
+        Tap("DepositButton");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("ChannelText"), "HeroPay");
+        EXPECT_EQ(TextOf("DepositBank"), shown) << saved;
+        EXPECT_EQ(TextOf("DepositAccountName"), "Ann Lee");
+        EXPECT_EQ(TextOf("DepositAccountNumber"), "778899");
+        Tap("StoredValueCloseButton");
+    }
+}
+
+// A refusal under a status the client does not explain is written in the one fixed text, whatever the language; the
+// wait panel repeats the order without the phone number that the confirmation showed.
+TEST_F(EconomyTest, AnUnexplainedRefusalReadsTheSameInEveryLanguage) {
+    constexpr const char* kUnexpected = "Unexpected Error, Please Contact Support";
+    options.language = "Chinese_Simple";
+    Payments().refusalStatus = "10001";
+    Account().phoneNumber = "5550100";
+    SignIn();
+    Tap("DepositButton");
+    FillBank("Deposit", "0000");
+    Fill("DepositAmount", "250");
+    Tap("DepositConfirmButton");
+    EXPECT_EQ(TextOf("DepositErrorText"), kUnexpected);
+    Tap("DepositErrorCloseButton");
+
+    Tap("WithdrawTab");
+    FillBank("Payout", "0000");
+    Fill("PayoutAmount", "300");
+    Tap("PayoutConfirmButton");
+    EXPECT_EQ(TextOf("phone/Value"), "5550100");
+    Tap("PayoutSendButton");
+    WaitFor("PayOutWaitCloseButton");
+    EXPECT_EQ(TextOf("PayoutReason"), kUnexpected);
+    EXPECT_EQ(TextOf("accountNumber/Value"), "0000");
+    EXPECT_FALSE(Sight::Find("phone"));
+}
+
 TEST_F(EconomyTest, BankListDepositsCloseAtOnceAndARefusalIsShown) {
     UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValueMod": 0})");
     SignIn();

@@ -128,7 +128,7 @@ void StoredValueBase::SetLimits(Side& side, AmountLimits limits) const {
 bool StoredValueBase::AreSendable(const std::vector<std::string>& fields) {
     const bool forbidden = std::ranges::any_of(fields, HasForbiddenLetter);
     const bool missing = std::ranges::any_of(fields, &std::string::empty);
-    if (forbidden || missing) ShowNotice(GetNode(), Tr(forbidden ? "pay.noCommas" : "pay.fillIn"));
+    if (forbidden) ShowNotice(GetNode(), Tr("pay.noCommas"));
     return !forbidden && !missing;
 }
 

@@ -79,7 +79,7 @@ protected:
 
     // The typed amount if it is allowed. Otherwise the field is corrected, and the player told.
     std::optional<std::int64_t> TakeDepositAmount();
-    // Tells the player of an empty field, or of a letter that an order can't carry.
+    // An empty field holds an order back without a word; a letter that an order can't carry is named to the player.
     bool AreSendable(const std::vector<std::string>& fields);
     // After a deposit has been handed to the link, or could not be.
     void AwaitDeposit(bool sent);
@@ -103,7 +103,8 @@ private:
     void BuildDepositForm();
     void BuildPayoutForm();
     void BuildDialogs();
-    OrderLines AddOrderLines(Node& parent, float top) const;
+    // The order's bank, account, amount and, on the confirmation only, phone number.
+    OrderLines AddOrderLines(Node& parent, float top, bool withPhone) const;
 
     void ChangeStoredValuePage(bool withdraw);
     void ShowAvailability();
