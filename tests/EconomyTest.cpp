@@ -238,6 +238,32 @@ TEST_F(EconomyTest, BankListWithdrawPageAsksWhetherPayoutsAreOpenTwice) {
     EXPECT_TRUE(Sight::Find("PayoutForm"));
 }
 
+TEST_F(EconomyTest, BankListPayoutRemembersTheBankByNameAndForgetsOneNoLongerListed) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0})");
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    FillBank("Payout", "42");
+    Fill("PayoutAmount", "300");
+    Tap("PayoutSaveBank");
+    Tap("PayoutConfirmButton");
+    Tap("PayoutSendButton");
+    WaitFor("PayOutWaitCloseButton");
+    Tap("PayOutWaitCloseButton");
+    EXPECT_EQ(SavedBankAccount().bank, "Meridian Savings");
+
+    const std::pair<const char*, const char*> cases[] = {{"Orchard Trust", "Orchard Trust"}, {"Closed Bank", ""}};
+    for (const auto& [saved, shown] : cases) {
+        SaveBankAccount({saved, "Ann Lee", "42"});
+        Tap("DepositButton");
+        Tap("WithdrawTab");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("PayoutBank"), shown) << saved;
+        EXPECT_EQ(TextOf("PayoutAccountNumber"), "42");
+        Tap("StoredValueCloseButton");
+    }
+}
+
 class PayoutTest : public EconomyTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override { UseSettings(""); }
