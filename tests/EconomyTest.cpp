@@ -6,6 +6,7 @@
 #include "economy/lottery/Tickets.h"
 #include "economy/payments/StoredValueSetting.h"
 #include "economy/promotions/EventRanking.h"
+#include "net/protocol/ServerPackers.h"
 #include "platform/Links.h"
 #include "platform/LogFile.h"
 #include "player/ui/Pieces.h"
@@ -503,6 +504,103 @@ TEST_P(PayoutTest, NeitherTheLogNorTheDataFolderKeepsThePasswordOrTheAccountNumb
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PayoutTest, testing::Values(0, 1));
+
+TEST_F(EconomyTest, BankListTelcoIsQuietUntilFilledAndOpensNoPage) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0})");
+    // A gateway may send an address along with a card's acceptance.
+    Server().OnMessage<VnpayInfo>([](server::Session& session, const VnpayInfo& order) {
+        if (order.operationCode != OperationCode::VnpayDeposit) return;
+        if (order.Msg.find("TelcoPayment") == std::string::npos) return;
+        session.Send(Message::PackVnpayDepositRequest(OperationCode::VnpayDepositRequest, session.account()->uid,
+                                                      "10002", "TelcoPayment", "http://127.0.0.1/card"));
+    });
+    Payments().paymentPage = "http://127.0.0.1/pay";
+    SignIn();
+    Tap("DepositButton");
+    Tap("DepositChannel2");
+    Fill("TelcoInput0", "1234");
+    Tap("DepositConfirmButton");
+    Choose("TelcoGateway", 1);
+    Fill("TelcoInput0", "");
+    Tap("DepositConfirmButton");
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+    EXPECT_TRUE(Sight::Find("StoredValue"));
+
+    Fill("TelcoInput0", "1234");
+    Fill("TelcoInput3", "5678");
+    Tap("DepositConfirmButton");
+    ExpectBalance(10'100);
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit).at(0), HasSubstr("12345678"));
+    EXPECT_THAT(OpenedLinks(), IsEmpty());
+
+    Tap("DepositButton");
+    Fill("DepositAmount", "100");
+    Tap("DepositConfirmButton");
+    ExpectBalance(10'200);
+    EXPECT_THAT(OpenedLinks(), ElementsAre(testing::StartsWith("http://127.0.0.1/pay?order=T")));
+}
+
+TEST_F(EconomyTest, BankListDepositsAreCutToTheMultipleThenHeldWithinTheLimits) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValueMod": 25000,
+        "StoredValue.AddValue_IsRate": true, "StoredValue.ExchangeRate": 25000,
+        "StoredValue.PayEssense_AddValueLimit_Min": 1, "StoredValue.PayEssense_AddValueLimit_Max": 10000,
+        "StoredValue.AddValues": "50000,250000,500000,1250000,2500000,5000000"})");
+    SignIn();
+    Tap("DepositButton");
+    EXPECT_EQ(TextOf("Preset2"), "500000");
+    Tap("Preset2");
+    EXPECT_EQ(TextOf("DepositAmount"), "500000");
+    const std::pair<const char*, const char*> cases[] = {{"60000", "50000"}, {"10000", "25000"}};
+    for (const auto& [typed, corrected] : cases) {
+        Fill("DepositAmount", typed);
+        Tap("DepositConfirmButton");
+        EXPECT_EQ(TextOf("DepositAmount"), corrected) << typed;
+    }
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+}
+
+TEST_F(EconomyTest, BankListWithdrawPageAsksWhetherPayoutsAreOpenTwice) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0})");
+    SignIn();
+    const auto asked = [this] {
+        Wait(0.2);
+        return std::ranges::count_if(Server().Requests(OperationCode::Web), [](const GameData& request) {
+            return std::string(request.webInfo->WebCommand).starts_with("IntroducerPayOutFg,");
+        });
+    };
+    const auto before = asked();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    EXPECT_EQ(asked() - before, 2);
+    EXPECT_TRUE(Sight::Find("PayoutForm"));
+}
+
+TEST_F(EconomyTest, BankListPayoutRemembersTheBankByNameAndForgetsOneNoLongerListed) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0})");
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    FillBank("Payout", "42");
+    Fill("PayoutAmount", "300");
+    Tap("PayoutSaveBank");
+    Tap("PayoutConfirmButton");
+    Tap("PayoutSendButton");
+    WaitFor("PayOutWaitCloseButton");
+    Tap("PayOutWaitCloseButton");
+    EXPECT_EQ(SavedBankAccount().bank, "Meridian Savings");
+
+    const std::pair<const char*, const char*> cases[] = {{"Orchard Trust", "Orchard Trust"}, {"Closed Bank", ""}};
+    for (const auto& [saved, shown] : cases) {
+        SaveBankAccount({saved, "Ann Lee", "42"});
+        Tap("DepositButton");
+        Tap("WithdrawTab");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("PayoutBank"), shown) << saved;
+        EXPECT_EQ(TextOf("PayoutAccountNumber"), "42");
+        Tap("StoredValueCloseButton");
+    }
+}
 
 TEST_F(EconomyTest, TradeRecordsPageAtEitherSizeAndSurviveAFailedQuery) {
     for (int number = 119; number >= 0; --number) {

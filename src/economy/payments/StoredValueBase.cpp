@@ -166,7 +166,8 @@ void StoredValueBase::DepositRequestCompletedHandler(const VnpayInfo& reply) {
     }
     CloseStoredvalue();
     ErrorTipPlane->SetActive(false);
-    if (!deposit.Call_Back_Url.empty() && !OpenLink(deposit.Call_Back_Url)) ShowError(Tr("pay.noBrowser"));
+    if (deposit.Call_Back_Url.empty() || !OpensCallback(deposit.Ret_Msg)) return;
+    if (!OpenLink(deposit.Call_Back_Url)) ShowError(Tr("pay.noBrowser"));
 }
 
 // --- Withdrawals ---

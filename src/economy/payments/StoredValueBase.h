@@ -61,6 +61,8 @@ protected:
     virtual void SendAddValueConfirmButton() = 0;
     // Whether a deposit reply with this Ret_Msg is an acceptance, which names the channel that took the order.
     virtual bool NamesChannel(const std::string& retMsg) const = 0;
+    // Whether the callback address of an acceptance from this channel is opened.
+    virtual bool OpensCallback(const std::string& /*retMsg*/) const { return true; }
     virtual bool SendPayoutInfo(const PayoutOrder& order) = 0;
     // What is saved to tell the bank by.
     virtual std::string SavedBankId(const std::string& bankName) const = 0;
