@@ -186,6 +186,18 @@ TEST_F(PlayerPanelTest, PresentsEachKindOfQuestRewardAndTheChest) {
     ExpectHallSettled();
 }
 
+// The energy is 0 to 100 here; the floating button's bar starts again at 100.
+TEST_F(PlayerPanelTest, TheCheckInEnergyGaugeIsFullAtAHundred) {
+    SignIn();
+    Tap("CheckInButton");
+    const Slider& gauge = WaitFor("EnergyGauge").Get<Slider>();
+    for (const auto& [energy, fill] : {std::pair{0, 0.f}, {37, 0.37f}, {99, 0.99f}, {100, 1.f}, {250, 1.f}}) {
+        MainUser().Energy = energy;
+        Frame();
+        EXPECT_FLOAT_EQ(gauge.GetValue(), fill) << energy;
+    }
+}
+
 TEST_F(PlayerPanelTest, AChestWithoutTicketsStillNamesThem) {
     FinishQuests();
     Account().State<server::Rewards>().chest = {.result = "1/0,10", .stars = 10};
