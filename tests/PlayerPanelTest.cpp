@@ -186,6 +186,29 @@ TEST_F(PlayerPanelTest, PresentsEachKindOfQuestRewardAndTheChest) {
     ExpectHallSettled();
 }
 
+// The tables and the fish games count a reward on from the credit they show; the hall and the slots from the balance.
+TEST_F(PlayerPanelTest, TheRunningCreditStartsFromTheCreditOfThePlace) {
+    FinishQuests();
+    SignIn();
+    Tap("QuestsButton");
+    constexpr double kShown = 9'000;
+    // Rows whose shows count nothing into the credit.
+    const std::tuple<const char*, GameKind, bool> cases[] = {{"Quest2/ClaimButton", GameKind::Tidelord8, true},
+                                                             {"Quest3/ClaimButton", GameKind::PrizeGrizzly, false},
+                                                             {"Quest4/ClaimButton", GameKind::GrandGallop, true}};
+    for (const auto& [button, kind, fromShown] : cases) {
+        WaitFor(button);
+        const double balance = Account().balance;
+        MainUser().SetArtCredit(kShown);
+        Sys().mGameKind = kind;
+        Tap(button);
+        const Node& credit = *Scenes::FindNode("RunningCreditText", true);
+        EXPECT_EQ(credit.Get<Text>().GetText(), CreditText(fromShown ? kShown : balance)) << EnumName(kind);
+        Sys().mGameKind = GameKind::Hall;
+        MainUser().SetArtCredit(MainUser().CurCredit());
+    }
+}
+
 // The energy is 0 to 100 here; the floating button's bar starts again at 100.
 TEST_F(PlayerPanelTest, TheCheckInEnergyGaugeIsFullAtAHundred) {
     SignIn();
