@@ -451,7 +451,8 @@ TEST_P(PayoutTest, ASendAfterTheCreditFellSendsNothing) {
 // Until the check is answered the page shows the form only where the last check found payouts open, and no word.
 TEST_P(PayoutTest, WhileTheCheckIsOutThePageWaitsInSilence) {
     SignIn();
-    const int requests = GetParam() == 0 ? 1 : 2;  // the gateway asks again once the channel is told
+    // The bank list asks at the page switch and again as its form opens, the gateway again once the channel is told.
+    const int requests = 2;
     Server().Fail(OperationCode::Web, {.kind = Failure::Silence, .times = requests});
     Tap("DepositButton");
     Tap("WithdrawTab");

@@ -41,7 +41,8 @@ void BuildScene(Node& scene) {
         }
         return Vec2(narrowed, 1);
     };
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // A line's pay is an amount, like its win.
+    GameHistory::AddTo(scene, {.read = ReadRecord, .headings = {Phrase(), Tr("history.pay"), Phrase(), Phrase()}});
 }
 
 std::vector<HelpPage> Help() {
