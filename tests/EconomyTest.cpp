@@ -650,6 +650,22 @@ TEST_F(EconomyTest, CashbackIsClaimedOnceAndMayExpire) {
     ExpectBalance(10'025);
     EXPECT_FALSE(Sight::FindTappable("CashbackClaimButton"));
 
+    // Refused, the reason goes to the log alone, and the button follows the record that came with the refusal.
+    std::string logged;
+    {
+        const LogSink sink([&](LogLevel, std::string_view text) { (logged += text) += '\n'; });
+        CommonMessageData offer{.CommandType = "Rebate"};
+        offer.DataContext["Rebate"] = "50";
+        Server().Broadcast(offer);
+        WaitUntil("the claim offered again", [] { return Sight::FindTappable("CashbackClaimButton") != nullptr; });
+        Tap("CashbackClaimButton");
+        WaitUntil("the refusal", [] { return !Sys().IsLoadTipShown(); });
+    }
+    EXPECT_THAT(logged, HasSubstr("返水金額小於Min.Out"));
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_FALSE(Sight::FindTappable("CashbackClaimButton"));
+    ExpectBalance(10'025);
+
     CommonMessageData notice{.CommandType = "Rebate"};
     notice.DataContext["RebateStat"] = "0";
     Server().Broadcast(notice);
