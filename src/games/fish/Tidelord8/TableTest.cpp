@@ -1,4 +1,5 @@
 // Playing at the table: the guns, the seats, and what a server may get wrong.
+#include <set>
 #include <tuple>
 
 #include "base/Strings.h"
@@ -621,7 +622,7 @@ TEST_F(Tidelord8Table, TheHistoryCountsShotsBareAndPicturesItsJackpotsAndSomeKin
     EXPECT_EQ(jackpot[1].win, 1500);
 }
 
-// The kings that have no scene at this table swim, are caught and awaken as the game's own do, should one come here.
+// The kings that the table's first seven scenes did without swim, are caught and awaken as the others do.
 class OtherKings : public Tidelord8Table {
 protected:
     struct King {
@@ -684,6 +685,82 @@ TEST_F(OtherKings, SwimAreCaughtAndHandTheirAwakeningOn) {
         EXPECT_TRUE(Table().IsBossAnim) << "the awakening follows the catch";
         ExpectOneEnding(king.type, ended);
     }
+}
+
+// Every king that the game installs comes round in a scene of its own while the player sits and watches, and each
+// scene's king swims in within seconds of its start, all seventeen within a quarter of an hour.
+TEST_F(Tidelord8Table, ThePracticeServerBringsEveryKingRoundInItsOwnScene) {
+    constexpr double kRound = 17 * 55;
+    SitAt(1);
+    std::vector<EFishType> installed;
+    for (const EFishType king : EnumValues<EFishType>()) {
+        if (BossRange(king) && Table().fishManager->KindOf(king) != nullptr) installed.push_back(king);
+    }
+    ASSERT_EQ(installed.size(), 17u);
+    std::set<EFishType> met;
+    double sceneSince = Time::Now();
+    SceneType scene = Table().mSceneType;
+    for (double waited = 0; waited < kRound && met.size() < installed.size(); waited += 0.5) {
+        Wait(0.5);
+        if (Table().mSceneType != scene) {
+            scene = Table().mSceneType;
+            sceneSince = Time::Now();
+        }
+        for (const auto& [no, fish] : Table().fishManager->All()) {
+            if (!BossRange(fish->type) || fish->isDead || met.contains(fish->type)) continue;
+            SCOPED_TRACE(EnumName(fish->type));
+            EXPECT_EQ(FishTypeTransSceneType(fish->type), scene) << "a king swims in its own scene";
+            EXPECT_LT(Time::Now() - sceneSince, 15) << "and soon after it begins";
+            met.insert(fish->type);
+        }
+    }
+    const auto names = [](const auto& kings) {
+        std::vector<std::string> named;
+        for (const EFishType king : kings) named.push_back(EnumName(king));
+        return named;
+    };
+    EXPECT_EQ(names(met), names(installed));
+}
+
+// Each king can be called up by a scenario of its name: it brings its scene, is caught, and its show plays out with
+// the credit settled.
+TEST_F(Tidelord8Table, ThePracticeServerDealsEveryKingItInstallsByItsScenario) {
+    SitAt(1);
+    const server::fishing::Table& table = Dealer().table();
+    int dealt = 0;
+    for (const EFishType king : EnumValues<EFishType>()) {
+        if (!BossRange(king) || Table().fishManager->KindOf(king) == nullptr) continue;
+        SCOPED_TRACE(EnumName(king));
+        EXPECT_EQ(std::ranges::count(table.stages, king, &server::fishing::Stage::king), 1) << "one scene of its own";
+        const auto scenario = std::ranges::find(table.scenarios, king, &server::fishing::Scenario::target);
+        ASSERT_NE(scenario, table.scenarios.end());
+        ++dealt;
+        Deal(scenario->name);
+        Stake();
+        Fish* swimming = nullptr;
+        WaitUntil(
+            "the king",
+            [&] {
+                for (const auto& [no, fish] : Table().fishManager->All()) {
+                    if (fish->type == king && !fish->isDead) swimming = fish.Get();
+                }
+                return swimming != nullptr;
+            },
+            20);
+        EXPECT_EQ(Table().mSceneType, FishTypeTransSceneType(king));
+        const int fishNo = swimming->uuid;
+        WaitUntil(
+            "the catch",
+            [&] {
+                const Fish* fish = Table().fishManager->FindFishNo(fishNo);
+                return fish == nullptr || fish->isDead;
+            },
+            30);
+        EXPECT_EQ(Dealer().Find(fishNo), nullptr) << "the server took it out of the sea";
+        PlayOut();
+        ExpectCreditSettled();
+    }
+    EXPECT_EQ(dealt, 17);
 }
 
 // What the room keeps of the table's messages until the game's next frame takes it.

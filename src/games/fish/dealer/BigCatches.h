@@ -12,6 +12,9 @@ void AddKing(Table& table, EFishType type);
 void AddLateKing(Table& table);
 // Tells an awakened king's winner the win so far, and multiplies the catches of those that build a multiplier.
 void AddAwakeningAnswers(Table& table);
+// For a client that counts the octopus's multiplier up itself, one more at each strike from 2: its awakening builds
+// the multiplier so, and its strike pays by the one that the client shows last.
+void CountOctopusByOnes(Table& table);
 void AddBuddhaPalm(Table& table);
 
 std::function<std::string(const Shot&, double win)> PlainResult(fish::Numbering numbering);

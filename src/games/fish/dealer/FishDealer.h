@@ -86,6 +86,7 @@ struct Table {
     std::vector<Species> species{};
     std::vector<Scenario> scenarios{};  // a later one replaces one of the same name
     std::vector<Stage> stages{};        // in the order in which they come round
+    double stageTime = 180;             // seconds; shows in play hold a stage longer
     // Each sees every action of a player first. True: it is dealt with.
     std::vector<std::function<bool(FishDealer&, Player&, CommandType, const GunActionInfo&)>> onAction{};
     // The history's result of a plain catch.

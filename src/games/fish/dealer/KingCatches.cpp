@@ -43,14 +43,18 @@ bool Multiplies(WeaponType gun) {
     return gun == WeaponType::ThunderDragon || gun == WeaponType::SpiderCrab || gun == WeaponType::Octopus;
 }
 
-// The spider crab and the octopus: a multiplier for each step.
-Catch Multiplier(FishDealer& dealer, const Shot& shot) {
+// The spider crab and the octopus: a multiplier for each step, from 2 up by `rise`.
+Catch RisingMultiplier(FishDealer& dealer, const Shot& shot, int rise) {
     std::vector<int> multipliers;
     for (int step = shot.scenario.empty() ? dealer.chance().Range(2, 6) : 4; step > 0; --step) {
-        multipliers.push_back(2 * static_cast<int>(multipliers.size()) + 2);
+        multipliers.push_back(rise * static_cast<int>(multipliers.size()) + 2);
     }
     shot.player.State<KingMultiplier>().value = multipliers.back();
     return Awakens(dealer, shot, kAwakenedOdds, Join(multipliers, ","));
+}
+
+Catch Multiplier(FishDealer& dealer, const Shot& shot) {
+    return RisingMultiplier(dealer, shot, 2);
 }
 
 Catch ThunderDragon(FishDealer& dealer, const Shot& shot) {
@@ -278,6 +282,12 @@ void AddLateKing(Table& table) {
 
 void AddAwakeningAnswers(Table& table) {
     table.onAction.push_back(AnswerAwakening);
+}
+
+void CountOctopusByOnes(Table& table) {
+    const auto octopus = std::ranges::find(table.species, King_Octopus, &Species::type);
+    if (octopus == table.species.end()) return;
+    octopus->price = [](FishDealer& dealer, const Shot& shot) { return RisingMultiplier(dealer, shot, 1); };
 }
 
 }  // namespace gh::server::fishing

@@ -11,7 +11,7 @@ constexpr int kShoalsPerScript = 2;
 constexpr double kShoalGap = 0.55;  // seconds between its rows
 constexpr int kLanes = 3;           // small paths that run side by side
 constexpr double kSightFrom = 0.25, kSightUntil = 0.7;
-constexpr double kStageTime = 180, kKingGap = 12, kFirstNeighbourTime = 1.5;
+constexpr double kKingGap = 12, kFirstNeighbourTime = 1.5;
 // The commands of a change of stage come this far apart.
 constexpr double kCommandGap = 1;
 constexpr double kRotationTime = 20;
@@ -28,7 +28,7 @@ void FishDealer::OnSeated(Player& player) {
     if (player.account.isBot || players().size() > 1) return;
     sea_.clear();
     while (sea_.size() < kPopulation) Restock(true);
-    nextStageAt_ = clock().Now() + kStageTime;
+    nextStageAt_ = clock().Now() + table_->stageTime;
     nextKingAt_ = clock().Now() + kKingGap;
     nextNeighbourAt_ = clock().Now() + kFirstNeighbourTime;
 }
@@ -137,7 +137,7 @@ void FishDealer::ChangeStage(Stage stage) {
     if (stage.king != stage_.king)
         std::erase_if(sea_, [](const auto& entry) { return fish::BossRange(entry.second.type); });
     stage_ = stage;
-    nextStageAt_ = clock().Now() + kStageTime;
+    nextStageAt_ = clock().Now() + table_->stageTime;
     nextKingAt_ = clock().Now() + kKingGap / 2;
     GameData message(OperationCode::RoomBroadcastFishCommand);
     message.mFishCommand = Command("Start", stage_);
