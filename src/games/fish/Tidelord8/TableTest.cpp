@@ -538,6 +538,34 @@ TEST_F(Tidelord8Table, AnAwakenedOctopusCountsItsOwnMultiplierInSilence) {
     EXPECT_LT(Time::Now() - openedAt, kWinTime + 1) << "it closes on time";
 }
 
+// The practice server's octopus builds its multiplier as the table counts it, one more at each strike from 2, and its
+// last strike's catches pay by the multiplier shown last.
+TEST_F(Tidelord8Table, TheServersOctopusPaysByTheMultiplierTheTableShowsLast) {
+    SitAt(1);
+    Deal("octopus");
+    Stake();
+    const Node* text = nullptr;
+    WaitUntil(
+        "the last multiplier",
+        [&] {
+            const auto* manager = Scenes::Find<AwakenKingAnimManager>();
+            text = manager == nullptr ? nullptr : manager->GetNode().FindDescendant("AwakenTimes");
+            return text != nullptr && text->ActiveInHierarchy() && text->Get<Text>().GetText() == "X5";
+        },
+        60);
+    PlayOut();
+    ExpectCreditSettled();
+    const std::string octopus = std::to_string(Dealer().table().numbering.Number(WeaponType::Octopus));
+    int strikes = 0;
+    for (const UserGameAccountData& record : Server().account().history.at(GameKind::Tidelord8)) {
+        if (Split(record.PlayInfo, ';').at(0) != octopus) continue;
+        SCOPED_TRACE(record.Result);
+        EXPECT_EQ(Split(record.Result, ';').at(1), "5");
+        ++strikes;
+    }
+    EXPECT_GT(strikes, 0) << "the last strike caught something";
+}
+
 // The rock skull's hit panel beats with every hit it counts, standing swollen between them, and the total lands with
 // a beat of its own that leaves the panel at its resting size.
 TEST_F(Tidelord8Table, TheRockSkullsPanelBeatsWithEachHitAndRestsOnTheTotal) {
