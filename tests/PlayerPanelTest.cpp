@@ -3,6 +3,7 @@
 #include "core/SceneNames.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "player/RewardClass.h"
@@ -425,6 +426,28 @@ TEST_F(FloatingButtonTest, RewardsTakenInMidRoundLeaveTheCreditRight) {
     Tap("PlayerDataCloseButton");
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The games that place the button afresh as the screen turns: upright from the middle of the bottom edge, to the left;
+// lying again, at the right.
+TEST_F(PlayerPanelTest, GamesThatTurnPlaceTheFloatingButtonToTheLeftUpright) {
+    constexpr std::array kGames{GameKind::LuckyMaru3, GameKind::HoardOfTolan, GameKind::TileGloryUltraSpread,
+                                GameKind::StoneSage};
+    const auto turn = [this](Vec2 size, Orientation orientation) {
+        Presenter::Get().GetWindow().Resize(size.x, size.y);
+        WaitUntil("the turn", [orientation] { return UserInterfaceInfo().GameOientation == orientation; });
+        Wait(1.2);
+        return WaitFor("浮動按鈕").position.x;
+    };
+    SignIn();
+    const Vec2 lying = Screen::WindowSize();
+    for (const GameKind game : kGames) {
+        if (!Server().Describe(game)) continue;
+        Enter(std::string(EnumName(game)));
+        EXPECT_LT(turn({lying.y, lying.x}, Orientation::Vertical), 0) << EnumName(game);
+        EXPECT_GT(turn(lying, Orientation::Horizontal), 0) << EnumName(game);
+        Leave();
+    }
 }
 
 TEST_F(PlayerPanelTest, AtATableTheRunningCreditStandsInPlaceOfTheTablesOwn) {

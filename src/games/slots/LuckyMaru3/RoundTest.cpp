@@ -1,7 +1,5 @@
 // How the family's round answers the player, and what is this game's own.
-#include "engine/Presenter.h"
 #include "engine/Scenes.h"
-#include "engine/draw/Screen.h"
 #include "games/slots/LuckyMaru3/Manager.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
 #include "platform/Preferences.h"
@@ -269,19 +267,6 @@ TEST_F(LuckyMaru3Round, TheFloatingButtonStartsFromTheRight) {
     const Node* floating = Sight::Find("浮動按鈕");
     ASSERT_NE(floating, nullptr);
     EXPECT_GT(floating->position.x, 0);
-}
-
-// Upright, it is placed from the middle of the bottom edge, to the left; lying again, at the right.
-TEST_F(LuckyMaru3Round, TheFloatingButtonTurnsToTheLeftUpright) {
-    const auto turn = [this](Vec2 size, Orientation orientation) {
-        Presenter::Get().GetWindow().Resize(size.x, size.y);
-        WaitUntil("the turn", [orientation] { return UserInterfaceInfo().GameOientation == orientation; });
-        Wait(1.2);
-        return Sight::Find("浮動按鈕")->position.x;
-    };
-    const Vec2 lying = Screen::WindowSize();
-    EXPECT_LT(turn({lying.y, lying.x}, Orientation::Vertical), 0);
-    EXPECT_GT(turn(lying, Orientation::Horizontal), 0);
 }
 
 TEST_F(LuckyMaru3Round, TheBuyButtonDrawsALongerPriceSmaller) {
