@@ -17,7 +17,6 @@ constexpr const char* kLimitsAndPresets = "10,10000,10,10000,50,100,200,500,1000
 constexpr double kLargestOrder = 1'000'000;
 constexpr double kTelcoCardValue = 100;
 constexpr const char* kAccepted = "10002";
-constexpr const char* kRefused = "100099";
 constexpr const char* kDeclined = "The bank declined this order";
 constexpr std::pair<const char*, const char*> kBanks[] = {
     {"Harbour Bank", "HBR"}, {"Meridian Savings", "MRD"}, {"Northgate Credit Union", "NGC"}, {"Orchard Trust", "ORT"}};
@@ -64,7 +63,8 @@ VnpayInfo Deposit(PracticeServer& server, Account& account, const std::string& o
     const std::string number = Settle(server, account, true, channel, amount, accepted);
     const std::string& page = account.State<Payments>().paymentPage;
     const std::string address = page.empty() ? "" : fmt::format("{}?order={}", page, number);
-    return Message::PackVnpayDepositRequest(Op::VnpayDepositRequest, account.uid, accepted ? kAccepted : kRefused,
+    const std::string& refused = account.State<Payments>().refusalStatus;
+    return Message::PackVnpayDepositRequest(Op::VnpayDepositRequest, account.uid, accepted ? kAccepted : refused,
                                             accepted ? channel : kDeclined, accepted && !telco ? address : "");
 }
 
@@ -74,19 +74,22 @@ VnpayInfo Payout(PracticeServer& server, Account& account, const std::string& or
     const bool accepted = amount > 0 && amount <= account.balance && !account.State<Payments>().payOutLimited &&
                           !NumberOf(items).ends_with(kRefusedNumber);
     const std::string number = Settle(server, account, false, items["PaymentType"], amount, accepted);
-    return Message::PackVnpayPayoutRequest(Op::VnpayPayoutRequest, account.uid, accepted ? kAccepted : kRefused,
+    const std::string& refused = account.State<Payments>().refusalStatus;
+    return Message::PackVnpayPayoutRequest(Op::VnpayPayoutRequest, account.uid, accepted ? kAccepted : refused,
                                            accepted ? "Success" : kDeclined, number);
 }
 
 // The request reads "channel,side". For a channel that is not open, the first that is answers.
 VnpayInfo ChannelInformation(Account& account, const std::string& request) {
-    const std::vector<std::string>& open = account.State<Payments>().channels;
+    const Payments& payments = account.State<Payments>();
+    const std::vector<std::string>& open = payments.channels;
     const auto items = Split(request, ',');
     std::string channel = ToLower(items.front());
     if (!open.empty() && std::ranges::count(open, channel) == 0) channel = open.front();
 
     VnpayBankList list;
-    list.info = fmt::format("{},{},{}", kLimitsAndPresets, channel, items.back());
+    list.info = payments.channelInfo.empty() ? fmt::format("{},{},{}", kLimitsAndPresets, channel, items.back())
+                                             : payments.channelInfo;
     list.mChannelList = open;
     for (const auto& [name, code] : kBanks) list.mBankList.push_back({.English_name = name, .Bank_code = code});
     return Message::PackVnpayInfo(Op::VnpayBankList, account.uid, Message::ToJson(list));

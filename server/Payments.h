@@ -20,6 +20,10 @@ struct Payments {
     std::vector<std::string> channels{"paymentpro", "thaijustpay", "bitpayz", "heropay", "banktransfer"};
     // Where a gateway would have the player pay; a deposit's reply names it with the order when it is set.
     std::string paymentPage;
+    // The channel information's comma-separated "info" in place of the usual one, when it is set.
+    std::string channelInfo;
+    // Of a refused order. With any other than this one the client words the refusal itself.
+    std::string refusalStatus = "100099";
 };
 
 }  // namespace gh::server

@@ -2,10 +2,14 @@
 #include "account/BankAccount.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/text/LocalizationManager.h"
 #include "economy/lottery/Tickets.h"
+#include "economy/payments/StoredValueSetting.h"
 #include "economy/promotions/EventRanking.h"
+#include "net/protocol/ServerPackers.h"
 #include "platform/Links.h"
 #include "platform/LogFile.h"
+#include "player/ui/Pieces.h"
 #include "server/Payments.h"
 #include "tests/support/ClientTest.h"
 
@@ -44,6 +48,32 @@ TEST(TicketsTest, ListsWinnersByPrizeAndThenTheRestBackwards) {
     EXPECT_FALSE(CompareTime(issue));
     issue.CurrentTime = "2026-6-10 01:00:00";
     EXPECT_TRUE(CompareTime(issue));
+}
+
+TEST(DepositRuleTest, CutsDownToAWholeMultipleThenKeepsWithinTheLimits) {
+    struct Case {
+        AmountLimits limits;
+        std::int64_t mod, amount;
+        bool sent;
+        std::int64_t shown;
+    };
+    const Case cases[] = {
+        {{25'000, 250'000'000}, 25'000, 50'000, true, 50'000},
+        {{25'000, 250'000'000}, 25'000, 60'000, false, 50'000},
+        {{25'000, 250'000'000}, 25'000, 10'000, false, 25'000},
+        {{25'000, 250'000'000}, 25'000, 300'000'000, false, 250'000'000},
+        {{25'000, 250'000'000}, -25'000, 60'000, false, 50'000},  // a negative multiple is used as it is set
+        {{25'000, 250'000'000}, -25'000, 75'000, true, 75'000},
+        {{1, 10'000}, 0, 7, true, 7},    // no multiple asked
+        {{100, 50}, 1, 30, false, 100},  // crossed limits: below the minimum it becomes the minimum
+        {{100, 50}, 1, 70, false, 100},
+        {{100, 50}, 1, 120, false, 50},  // above both, the maximum
+        {{0, 100}, 1, 0, false, 0},      // nothing is no deposit
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.limits.AllowsDeposit(c.amount, c.mod), c.sent) << c.amount << " by " << c.mod;
+        EXPECT_EQ(c.limits.CorrectDeposit(c.amount, c.mod), c.shown) << c.amount << " by " << c.mod;
+    }
 }
 
 class EconomyTest : public ClientTest {
@@ -143,6 +173,110 @@ TEST_F(EconomyTest, TheServerChoosesTheChannelsAndEachHasItsOwnRules) {
     ExpectBalance(60'000);
 }
 
+// A reply that names no side still holds both sides' limits, here after one for the withdraw side; one of fewer than
+// ten items leaves them as they were, while its channels still count.
+TEST_F(EconomyTest, ChannelInformationLimitsBothSidesWhicheverItNames) {
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    Wait(0.2);
+    Payments().channelInfo = "20,500,30,300,50,100,200,500,1000,5000";
+    Tap("DepositTab");
+    Wait(0.2);
+    EXPECT_THAT(TextOf("DepositLimitText"), HasSubstr("From 20 to 500"));
+    FillBank("Deposit", "1");
+    Fill("DepositAmount", "510");
+    Tap("DepositConfirmButton");
+    EXPECT_EQ(TextOf("DepositAmount"), "500");
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+    Tap("DepositConfirmButton");
+    ExpectBalance(10'500);
+
+    Payments().channelInfo = "1,2,3,4,5,6,7,8,9";
+    Payments().channels = {"paymentpro", "banktransfer"};
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    Wait(0.2);
+    EXPECT_THAT(TextOf("PayoutLimitText"), HasSubstr("From 30 to 300"));
+    for (int channel = 0; channel < 5; ++channel) {
+        EXPECT_EQ(Sight::Find(fmt::format("PayoutChannel{}", channel)) != nullptr, channel == 0 || channel == 4)
+            << channel;
+    }
+}
+
+// A form with a field left empty is held back without a word, a payout also for want of a phone number; HeroPay keeps
+// only a name in Thai letters, and takes any other away as silently.
+TEST_F(EconomyTest, AFormThatCannotBeSentIsHeldBackWithoutAWord) {
+    SignIn();
+    Tap("DepositButton");
+    FillBank("Deposit", "");
+    Fill("DepositAmount", "250");
+    Tap("DepositConfirmButton");
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+
+    Tap("DepositChannel3");
+    const std::pair<const char*, const char*> names[] = {
+        {"Ann Lee", ""}, {"สมชาย", "สมชาย"}, {"สม ชาย", ""}, {"Ann สมชาย", ""}};
+    for (const auto& [typed, kept] : names) {
+        Fill("DepositAccountName", typed);
+        Press(Key::Return);
+        EXPECT_EQ(TextOf("DepositAccountName"), kept) << typed;
+        EXPECT_FALSE(Sight::Find("PageNotice")) << typed;
+    }
+
+    Tap("WithdrawTab");
+    FillBank("Payout", "42");
+    EXPECT_EQ(TextOf("PayoutPhone"), "");
+    Tap("PayoutConfirmButton");
+    EXPECT_FALSE(Sight::Find("PayoutSendButton"));
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+}
+
+// The saved details come after the channel is shown, so HeroPay keeps a saved name that it would not take typed; the
+// bank is found by its code, so a bank saved by its name is not.
+TEST_F(EconomyTest, SavedDetailsFindTheirBankByItsCodeAfterTheChannelIsShown) {
+    Payments().channels = {"heropay"};
+    SignIn();
+    for (const auto& [saved, shown] : {std::pair{"MRD", "Meridian Savings"}, {"Meridian Savings", ""}}) {
+        SaveBankAccount({saved, "Ann Lee", "778899"});
+        Tap("DepositButton");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("ChannelText"), "HeroPay");
+        EXPECT_EQ(TextOf("DepositBank"), shown) << saved;
+        EXPECT_EQ(TextOf("DepositAccountName"), "Ann Lee");
+        EXPECT_EQ(TextOf("DepositAccountNumber"), "778899");
+        Tap("StoredValueCloseButton");
+    }
+}
+
+// A refusal under a status the client does not explain is written in the one fixed text, whatever the language; the
+// wait panel repeats the order without the phone number that the confirmation showed.
+TEST_F(EconomyTest, AnUnexplainedRefusalReadsTheSameInEveryLanguage) {
+    constexpr const char* kUnexpected = "Unexpected Error, Please Contact Support";
+    options.language = "Chinese_Simple";
+    Payments().refusalStatus = "10001";
+    Account().phoneNumber = "5550100";
+    SignIn();
+    Tap("DepositButton");
+    FillBank("Deposit", "0000");
+    Fill("DepositAmount", "250");
+    Tap("DepositConfirmButton");
+    EXPECT_EQ(TextOf("DepositErrorText"), kUnexpected);
+    Tap("DepositErrorCloseButton");
+
+    Tap("WithdrawTab");
+    FillBank("Payout", "0000");
+    Fill("PayoutAmount", "300");
+    Tap("PayoutConfirmButton");
+    EXPECT_EQ(TextOf("phone/Value"), "5550100");
+    Tap("PayoutSendButton");
+    WaitFor("PayOutWaitCloseButton");
+    EXPECT_EQ(TextOf("PayoutReason"), kUnexpected);
+    EXPECT_EQ(TextOf("accountNumber/Value"), "0000");
+    EXPECT_FALSE(Sight::Find("phone"));
+}
+
 TEST_F(EconomyTest, BankListDepositsCloseAtOnceAndARefusalIsShown) {
     UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValueMod": 0})");
     SignIn();
@@ -164,6 +298,38 @@ TEST_F(EconomyTest, BankListDepositsCloseAtOnceAndARefusalIsShown) {
     Tap("DepositConfirmButton");
     EXPECT_EQ(TextOf("DepositErrorText"), "The bank declined this order");
     ExpectBalance(10'200);
+}
+
+// The sub currency's rate and limits, the settings' own defaults where these don't say.
+TEST_F(EconomyTest, LimitsSetInTheMainCurrencyAreShownInTheSubCurrencyAndThePointWordFollowsTheLanguage) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValue_IsRate": true,
+        "StoredValue.ExchangeRate": 25000, "StoredValue.AddValueMod": 25000, "StoredValue.SubCurrency": "VND",
+        "StoredValue.PayEssense_AddValueLimit_Min": 1})");
+    SignIn();
+    Tap("DepositButton");
+    EXPECT_EQ(TextOf("ExchangeRateText"), "1 Point = 25000 VND");
+    EXPECT_EQ(TextOf("DepositLimitText"), "From 25000 to 250000000 VND");
+    Fill("DepositAmount", "60000");
+    Tap("DepositConfirmButton");
+    EXPECT_EQ(TextOf("DepositAmount"), "50000");
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), ElementsAre());
+
+    Localization().SwitchLanguage(TargetLanguage::Chinese_Simple);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("ExchangeRateText"), "1 点 = 25000 VND");
+    Localization().SwitchLanguage(TargetLanguage::English);
+}
+
+TEST_F(EconomyTest, PayoutHoursLeaveOutBothEnds) {
+    UseAsset("settings.json", R"({"StoredValue.PayOut_LimitTime_Start": "09:30:00",
+        "StoredValue.PayOut_LimitTime_End": "17:00:00"})");
+    SignIn();
+    const std::pair<const char*, bool> cases[] = {
+        {"09:29:59", false}, {"09:30:00", false}, {"09:30:01", true}, {"16:59:59", true}, {"17:00:00", false}};
+    for (const auto& [time, open] : cases) {
+        EXPECT_EQ(StoredValueSetting::Get().IsPayOutTime(*DateTime::Parse(fmt::format("2026-06-10 {}", time))), open)
+            << time;
+    }
 }
 
 class PayoutTest : public EconomyTest, public testing::WithParamInterface<int> {
@@ -234,6 +400,80 @@ TEST_P(PayoutTest, OutOfHoursOrLimitedThereIsNoForm) {
     EXPECT_FALSE(Sight::Find("PayoutForm"));
 }
 
+TEST_P(PayoutTest, TheDefaultHoursKeepPayoutsClosedAllDay) {
+    UseSettings(R"(, "StoredValue.PayOut_LimitTime_End": "00:00:00")");
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    EXPECT_THAT(TextOf("PayoutNote"), HasSubstr("12:00 AM\nuntil 12:00 AM"));
+    EXPECT_FALSE(Sight::Find("PayoutForm"));
+}
+
+TEST_P(PayoutTest, AmountsAreCorrectedInTheirFieldsWithoutANotice) {
+    SignIn();
+    Tap("DepositButton");
+    Fill("DepositAmount", "257");
+    Tap("DepositConfirmButton");
+    EXPECT_EQ(TextOf("DepositAmount"), "250");
+    Tap("WithdrawTab");
+    FillBank("Payout", "42");
+    Fill("PayoutAmount", "5");
+    if (Sight::Find("PayoutPhone")) Fill("PayoutPhone", "5550100");
+    Tap("PayoutConfirmButton");
+    EXPECT_EQ(TextOf("PayoutAmount"), "10");
+    EXPECT_FALSE(Sight::Find("PayOutConfirmPanel"));
+    Wait(0.2);
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), ElementsAre());
+}
+
+// A send button looks at the credit but does not lower the amount to it: the order stands as confirmed.
+TEST_P(PayoutTest, ASendAfterTheCreditFellSendsNothing) {
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    FillBank("Payout", "42");
+    Fill("PayoutAmount", "300");
+    if (Sight::Find("PayoutPhone")) Fill("PayoutPhone", "5550100");
+    Tap("PayoutConfirmButton");
+    Server().SetBalance(Account(), 100);
+    Wait(0.5);
+    Tap("PayoutSendButton");
+    Wait(0.2);
+    EXPECT_TRUE(Sight::Find("PayOutConfirmPanel"));
+    EXPECT_EQ(TextOf("PayOutConfirmPanel/amount/Value"), "300");
+    EXPECT_FALSE(Sight::Find("PayOutWait"));
+    EXPECT_THAT(Orders(OperationCode::VnpayPayout), ElementsAre());
+    Tap("PayoutBackButton");
+    EXPECT_EQ(TextOf("PayoutAmount"), "300");
+}
+
+// Until the check is answered the page shows the form only where the last check found payouts open, and no word.
+TEST_P(PayoutTest, WhileTheCheckIsOutThePageWaitsInSilence) {
+    SignIn();
+    // The bank list asks at the page switch and again as its form opens, the gateway again once the channel is told.
+    const int requests = 2;
+    Server().Fail(OperationCode::Web, {.kind = Failure::Silence, .times = requests});
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    Wait(1);
+    EXPECT_FALSE(Sight::Find("PayoutNote"));
+    EXPECT_FALSE(Sight::Find("PayoutForm"));
+    Wait(kReplySeconds);
+    EXPECT_THAT(TextOf("PayoutNote"), HasSubstr("did not answer"));
+
+    Tap("DepositTab");
+    Tap("WithdrawTab");
+    WaitFor("PayoutForm");
+    EXPECT_FALSE(Sight::Find("PayoutNote"));
+
+    Server().Fail(OperationCode::Web, {.kind = Failure::Silence, .times = requests});
+    Tap("DepositTab");
+    Tap("WithdrawTab");
+    EXPECT_TRUE(Sight::Find("PayoutForm"));
+    EXPECT_FALSE(Sight::Find("PayoutNote"));
+}
+
 TEST_P(PayoutTest, NeitherTheLogNorTheDataFolderKeepsThePasswordOrTheAccountNumber) {
     const std::string password = "Quill-8845-Harbor", number = "970422135566";
     std::string logged;
@@ -265,6 +505,103 @@ TEST_P(PayoutTest, NeitherTheLogNorTheDataFolderKeepsThePasswordOrTheAccountNumb
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PayoutTest, testing::Values(0, 1));
+
+TEST_F(EconomyTest, BankListTelcoIsQuietUntilFilledAndOpensNoPage) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0})");
+    // A gateway may send an address along with a card's acceptance.
+    Server().OnMessage<VnpayInfo>([](server::Session& session, const VnpayInfo& order) {
+        if (order.operationCode != OperationCode::VnpayDeposit) return;
+        if (order.Msg.find("TelcoPayment") == std::string::npos) return;
+        session.Send(Message::PackVnpayDepositRequest(OperationCode::VnpayDepositRequest, session.account()->uid,
+                                                      "10002", "TelcoPayment", "http://127.0.0.1/card"));
+    });
+    Payments().paymentPage = "http://127.0.0.1/pay";
+    SignIn();
+    Tap("DepositButton");
+    Tap("DepositChannel2");
+    Fill("TelcoInput0", "1234");
+    Tap("DepositConfirmButton");
+    Choose("TelcoGateway", 1);
+    Fill("TelcoInput0", "");
+    Tap("DepositConfirmButton");
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+    EXPECT_TRUE(Sight::Find("StoredValue"));
+
+    Fill("TelcoInput0", "1234");
+    Fill("TelcoInput3", "5678");
+    Tap("DepositConfirmButton");
+    ExpectBalance(10'100);
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit).at(0), HasSubstr("12345678"));
+    EXPECT_THAT(OpenedLinks(), IsEmpty());
+
+    Tap("DepositButton");
+    Fill("DepositAmount", "100");
+    Tap("DepositConfirmButton");
+    ExpectBalance(10'200);
+    EXPECT_THAT(OpenedLinks(), ElementsAre(testing::StartsWith("http://127.0.0.1/pay?order=T")));
+}
+
+TEST_F(EconomyTest, BankListDepositsAreCutToTheMultipleThenHeldWithinTheLimits) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValueMod": 25000,
+        "StoredValue.AddValue_IsRate": true, "StoredValue.ExchangeRate": 25000,
+        "StoredValue.PayEssense_AddValueLimit_Min": 1, "StoredValue.PayEssense_AddValueLimit_Max": 10000,
+        "StoredValue.AddValues": "50000,250000,500000,1250000,2500000,5000000"})");
+    SignIn();
+    Tap("DepositButton");
+    EXPECT_EQ(TextOf("Preset2"), "500000");
+    Tap("Preset2");
+    EXPECT_EQ(TextOf("DepositAmount"), "500000");
+    const std::pair<const char*, const char*> cases[] = {{"60000", "50000"}, {"10000", "25000"}};
+    for (const auto& [typed, corrected] : cases) {
+        Fill("DepositAmount", typed);
+        Tap("DepositConfirmButton");
+        EXPECT_EQ(TextOf("DepositAmount"), corrected) << typed;
+    }
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+}
+
+TEST_F(EconomyTest, BankListWithdrawPageAsksWhetherPayoutsAreOpenTwice) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0})");
+    SignIn();
+    const auto asked = [this] {
+        Wait(0.2);
+        return std::ranges::count_if(Server().Requests(OperationCode::Web), [](const GameData& request) {
+            return std::string(request.webInfo->WebCommand).starts_with("IntroducerPayOutFg,");
+        });
+    };
+    const auto before = asked();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    EXPECT_EQ(asked() - before, 2);
+    EXPECT_TRUE(Sight::Find("PayoutForm"));
+}
+
+TEST_F(EconomyTest, BankListPayoutRemembersTheBankByNameAndForgetsOneNoLongerListed) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0})");
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    FillBank("Payout", "42");
+    Fill("PayoutAmount", "300");
+    Tap("PayoutSaveBank");
+    Tap("PayoutConfirmButton");
+    Tap("PayoutSendButton");
+    WaitFor("PayOutWaitCloseButton");
+    Tap("PayOutWaitCloseButton");
+    EXPECT_EQ(SavedBankAccount().bank, "Meridian Savings");
+
+    const std::pair<const char*, const char*> cases[] = {{"Orchard Trust", "Orchard Trust"}, {"Closed Bank", ""}};
+    for (const auto& [saved, shown] : cases) {
+        SaveBankAccount({saved, "Ann Lee", "42"});
+        Tap("DepositButton");
+        Tap("WithdrawTab");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("PayoutBank"), shown) << saved;
+        EXPECT_EQ(TextOf("PayoutAccountNumber"), "42");
+        Tap("StoredValueCloseButton");
+    }
+}
 
 TEST_F(EconomyTest, TradeRecordsPageAtEitherSizeAndSurviveAFailedQuery) {
     for (int number = 119; number >= 0; --number) {
@@ -312,6 +649,22 @@ TEST_F(EconomyTest, CashbackIsClaimedOnceAndMayExpire) {
     Tap("CashbackClaimButton");
     ExpectBalance(10'025);
     EXPECT_FALSE(Sight::FindTappable("CashbackClaimButton"));
+
+    // Refused, the reason goes to the log alone, and the button follows the record that came with the refusal.
+    std::string logged;
+    {
+        const LogSink sink([&](LogLevel, std::string_view text) { (logged += text) += '\n'; });
+        CommonMessageData offer{.CommandType = "Rebate"};
+        offer.DataContext["Rebate"] = "50";
+        Server().Broadcast(offer);
+        WaitUntil("the claim offered again", [] { return Sight::FindTappable("CashbackClaimButton") != nullptr; });
+        Tap("CashbackClaimButton");
+        WaitUntil("the refusal", [] { return !Sys().IsLoadTipShown(); });
+    }
+    EXPECT_THAT(logged, HasSubstr("返水金額小於Min.Out"));
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_FALSE(Sight::FindTappable("CashbackClaimButton"));
+    ExpectBalance(10'025);
 
     CommonMessageData notice{.CommandType = "Rebate"};
     notice.DataContext["RebateStat"] = "0";

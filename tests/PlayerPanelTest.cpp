@@ -6,6 +6,7 @@
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
+#include "engine/motion/Animator.h"
 #include "player/RewardClass.h"
 #include "player/floating/ButtonPlaces.h"
 #include "server/Rewards.h"
@@ -219,6 +220,97 @@ TEST_F(PlayerPanelTest, PresentsEachKindOfQuestRewardAndTheChest) {
     ExpectHallSettled();
 }
 
+TEST_F(PlayerPanelTest, OnlyTheDailyFreeGamesComeOverTheBackdrop) {
+    FinishQuests();
+    auto& quests = server::RewardsOf(Server(), Account()).quests;
+    quests.front() = quests.at(5);
+    SignIn();
+    Tap("QuestsButton");
+    const std::tuple<const char*, const char*, bool> cases[] = {{"DayQuest/ClaimButton", "*10", true},
+                                                                {"Quest4/ClaimButton", "10", false},
+                                                                {"Quest3/ClaimButton", "*3", false}};
+    for (const auto& [button, amount, shaded] : cases) {
+        Tap(button);
+        const Node& show = WaitFor("ItemShow");
+        EXPECT_EQ(show.Child("Content/RewardAmount").Get<Text>().GetText(), amount) << button;
+        EXPECT_EQ(show.Child("Bake").ActiveInHierarchy(), shaded) << button;
+        EXPECT_FALSE(Sight::FindTappable("Quest0/ClaimButton")) << "no claim while a show plays";
+        WaitUntilGone("ItemShow");
+    }
+}
+
+// The tables and the fish games count a reward on from the credit they show; the hall and the slots from the balance.
+TEST_F(PlayerPanelTest, TheRunningCreditStartsFromTheCreditOfThePlace) {
+    FinishQuests();
+    SignIn();
+    Tap("QuestsButton");
+    constexpr double kShown = 9'000;
+    // Rows whose shows count nothing into the credit.
+    const std::tuple<const char*, GameKind, bool> cases[] = {{"Quest2/ClaimButton", GameKind::Tidelord8, true},
+                                                             {"Quest3/ClaimButton", GameKind::PrizeGrizzly, false},
+                                                             {"Quest4/ClaimButton", GameKind::GrandGallop, true}};
+    for (const auto& [button, kind, fromShown] : cases) {
+        WaitFor(button);
+        const double balance = Account().balance;
+        MainUser().SetArtCredit(kShown);
+        Sys().mGameKind = kind;
+        Tap(button);
+        const Node& credit = *Scenes::FindNode("RunningCreditText", true);
+        EXPECT_EQ(credit.Get<Text>().GetText(), CreditText(fromShown ? kShown : balance)) << EnumName(kind);
+        Sys().mGameKind = GameKind::Hall;
+        MainUser().SetArtCredit(MainUser().CurCredit());
+    }
+}
+
+// The tab's cue as the bags come, and each bag's own as it opens.
+TEST_F(PlayerPanelTest, TheLuckyBagsAreHeardAsTheyComeAndAsEachOpens) {
+    FinishQuests();
+    SignIn();
+    Tap("QuestsButton");
+    const SoundPlays plays;
+    Tap("Quest1/ClaimButton");
+    EXPECT_THAT(AmountsOf("LuckyBags"), ElementsAre("5", "58", "*2"));
+    EXPECT_EQ(plays.Of(Sound::LuckeyBag), 1 + 3);
+}
+
+// The energy is 0 to 100 here; the floating button's bar starts again at 100.
+TEST_F(PlayerPanelTest, TheCheckInEnergyGaugeIsFullAtAHundred) {
+    SignIn();
+    Tap("CheckInButton");
+    const Slider& gauge = WaitFor("EnergyGauge").Get<Slider>();
+    for (const auto& [energy, fill] : {std::pair{0, 0.f}, {37, 0.37f}, {99, 0.99f}, {100, 1.f}, {250, 1.f}}) {
+        MainUser().Energy = energy;
+        Frame();
+        EXPECT_FLOAT_EQ(gauge.GetValue(), fill) << energy;
+    }
+}
+
+// The chest is heard as it is tapped, whatever the answer; a second tap before it sends nothing.
+TEST_F(PlayerPanelTest, TheChestIsHeardAtTheTapAndClaimedOnce) {
+    FinishQuests();
+    int claims = 0;
+    auto& open = Server().State<server::RewardClaims>().handlers.at(RewardType::Week);
+    open = [&claims, paid = open](server::Account& account, const GameData& request) {
+        ++claims;
+        paid(account, request);
+    };
+    SignIn();
+    Tap("QuestsButton");
+    {
+        Server().Fail(OperationCode::GetReward, {.kind = Failure::Silence});
+        const SoundPlays plays;
+        Tap("WeekQuest/ClaimButton");
+        EXPECT_TRUE(WaitFor("WeekQuest/ClaimButton").Get<Animator>().IsIn("ClickOn"));
+        EXPECT_EQ(plays.Of(Sound::ButtonClick01), 1);
+        EXPECT_EQ(plays.Of(Sound::WinBox), 1);
+        WaitFor("PageNotice");
+    }
+    Tap("WeekQuest/ClaimButton");
+    EXPECT_FALSE(TryTap("WeekQuest/ClaimButton"));
+    WaitFor("TreasureBox");
+    EXPECT_EQ(claims, 1);
+}
+
 TEST_F(PlayerPanelTest, AChestWithoutTicketsStillNamesThem) {
     FinishQuests();
     Account().State<server::Rewards>().chest = {.result = "1/0,10", .stars = 10};
@@ -274,7 +366,33 @@ TEST_F(PlayerPanelTest, AnUnansweredTabClosesThePanel) {
         EXPECT_TRUE(Sys().IsLoadTipShown()) << button;
         Wait(1);
         EXPECT_FALSE(Sight::Find("PlayerData")) << button;
+        EXPECT_FALSE(Sight::Find("PageNotice")) << button << ": it closes without a word";
         ExpectHallSettled();
+    }
+}
+
+// Member info waits for nothing to show the panel, and only an error in its reply closes it.
+TEST_F(PlayerPanelTest, AnUnansweredMemberTabKeepsThePanelUp) {
+    SignIn();
+    Server().Fail(OperationCode::GetSelfeGameData, {.kind = Failure::Silence});
+    Tap("MemberButton");
+    WaitFor("PlayerDataCloseButton");
+    Wait(5.5);
+    EXPECT_TRUE(Sight::FindTappable("PlayerDataCloseButton"));
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+}
+
+// The ways back from a lost link close the panel whether or not it is up, and the close is heard.
+TEST_F(PlayerPanelTest, ALostLinkClosesThePanelWithItsCancelEvenWhenItIsShut) {
+    SignIn();
+    for (const bool open : {false, true}) {
+        if (open) Tap("MemberButton");
+        Server().CloseLinks(server::LinkKind::Login);
+        SoundPlays plays;
+        Tap("ReloginButton");
+        EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1) << open;
+        EXPECT_FALSE(Sight::Find("PlayerData")) << open;
+        SignIn();
     }
 }
 
@@ -448,6 +566,22 @@ TEST_F(PlayerPanelTest, GamesThatTurnPlaceTheFloatingButtonToTheLeftUpright) {
         EXPECT_GT(turn(lying, Orientation::Horizontal), 0) << EnumName(game);
         Leave();
     }
+}
+
+// Only the hall's credit is stood in for while the chest opens.
+TEST_F(PlayerPanelTest, InAGameTheChestLeavesTheGamesOwnCredit) {
+    if (!Server().Describe(GameKind::PrizeGrizzly)) GTEST_SKIP() << "needs PrizeGrizzly";
+    FinishQuests();
+    SignIn();
+    Enter("PrizeGrizzly");
+    Tap("浮動按鈕");
+    Tap("FloatingQuestsButton");
+    Tap("WeekQuest/ClaimButton");
+    WaitFor("ChestItem");
+    EXPECT_FALSE(Sight::Find("RunningCredit"));
+    WaitUntilGone("TreasureBox");
+    Tap("PlayerDataCloseButton");
+    ExpectCreditSettled();
 }
 
 TEST_F(PlayerPanelTest, AtATableTheRunningCreditStandsInPlaceOfTheTablesOwn) {

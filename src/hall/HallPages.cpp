@@ -23,7 +23,7 @@ void ConnectPlayerData(QvHall& hall) {
     pages.FunctionFlagsArrived.Subscribe(panel, &ChangePageController::ChangePageButtonsActiveCtrl);
     pages.FunctionFlagsArrived.Subscribe(floating, &DragControll::FuncBtnsActiveCtrl);
     pages.ResetEnergyBar.Subscribe(floating, &DragControll::energyReset);
-    pages.SignedOut.Subscribe(panel, &ChangePageController::CloseMyPlayerData);
+    pages.SignedOut.Subscribe(panel, &ChangePageController::CloseIfOpen);
 
     pages.CheckInRecordWanted.Subscribe([] { SocketController::SendGetSelfSignIn(MainUser().UniquelID); });
     SocketController::Get().GetSelfSignInDataCompleted.Subscribe(hall, [&hall](const GameData& reply) {

@@ -42,7 +42,7 @@ void ChangePageController::Build(Node& root) {
     auto& panel = root.Add<ChangePageController>();
     panel.Pages = {UserDayCheck::Build, UserQuest::Build, nullptr, MemberInfo::Build};
     Sys().OnClosePlayerData.Subscribe(panel, &ChangePageController::CloseMyPlayerData);
-    Scenes::Loaded().Subscribe(panel, &ChangePageController::CloseMyPlayerData);
+    Scenes::Loaded().Subscribe(panel, &ChangePageController::CloseIfOpen);
 }
 
 void ChangePageController::OpneMyPlayerData(int tab) {
@@ -111,7 +111,6 @@ Routine ChangePageController::Reset_GetDataEnum() {
                             flags.Memebereck == MyPlayerDataEnum::NoResponse;
     if (unanswered) {
         CloseMyPlayerData();
-        ShowNotice(GetNode(), Tr("player.noResponse"));
     } else if (flags.Reward == MyPlayerDataEnum::NoResponse) {
         PanelFlags().Reward = MyPlayerDataEnum::None;
     }
@@ -124,13 +123,20 @@ void ChangePageController::ClearFlags() {
 }
 
 void ChangePageController::CloseMyPlayerData() {
-    if (!MyPlayerDataOpening()) return;
-    StopAllRoutines();
-    window_.Remove();
-    ClearFlags();
-    Sys().SwitchLoadTip_B(false);
+    const bool wasOpen = MyPlayerDataOpening();
+    if (wasOpen) {
+        StopAllRoutines();
+        window_.Remove();
+        ClearFlags();
+        Sys().SwitchLoadTip_B(false);
+    }
+    // Heard whether or not the panel was up: leaving a game and the error paths close it as a matter of course.
     HallAudio().PlaySound(Sound::ButtonCancle);
-    Closed.Raise();
+    if (wasOpen) Closed.Raise();
+}
+
+void ChangePageController::CloseIfOpen() {
+    if (MyPlayerDataOpening()) CloseMyPlayerData();
 }
 
 // Some games turn with the device.

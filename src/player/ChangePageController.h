@@ -23,7 +23,10 @@ public:
 
     bool MyPlayerDataOpening() const { return static_cast<bool>(window_.root); }
     void OpneMyPlayerData(int tab);
+    // Sounds the cancel even when the panel is shut.
     void CloseMyPlayerData();
+    // Silent when the panel is shut.
+    void CloseIfOpen();
     // Non-zero offers that tab.
     void ChangePageButtonsActiveCtrl(const std::array<int, kTabCount>& offered) { offered_ = offered; }
 

@@ -110,7 +110,8 @@ void StoredValue::StoredValueConfirmButton_TelcoPayment() {
     const std::string TelcoGateway = GatewayDropdown->Options().at(GatewayDropdown->GetValue());
     std::string TelcoNumber;
     for (const Ref<InputField>& box : TelcoInputs) TelcoNumber += box->GetText();
-    if (!AreSendable({TelcoGateway, TelcoNumber})) return;
+    // Without a gateway or a number the button does nothing.
+    if (GatewayDropdown->GetValue() == 0 || TelcoNumber.empty() || !AreSendable({TelcoGateway, TelcoNumber})) return;
     CloseStoredvalue();
     AwaitDeposit(SocketController::SendVnpayDepositInfo(std::string(kPaymentTypes[kTelco]), MainUser().UniquelID,
                                                         TelcoGateway, TelcoNumber));
@@ -118,6 +119,16 @@ void StoredValue::StoredValueConfirmButton_TelcoPayment() {
 
 bool StoredValue::NamesChannel(const std::string& retMsg) const {
     return !retMsg.empty() && std::ranges::count(kPaymentTypes, retMsg) > 0;
+}
+
+// A telco card is paid in full by its number: there is no page to pay on.
+bool StoredValue::OpensCallback(const std::string& retMsg) const {
+    return retMsg != kPaymentTypes[kTelco];
+}
+
+// Opening the form has asked already; the page asks once more.
+void StoredValue::OnWithdrawPageOpened() {
+    SocketController::SendGetIntroducerPayOutFg(MainUser().UniquelID);
 }
 
 bool StoredValue::SendPayoutInfo(const PayoutOrder& order) {

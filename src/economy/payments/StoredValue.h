@@ -16,6 +16,8 @@ private:
     void ChiocePayOutPaymentFlowPanel(int chioce) override;
     void SendAddValueConfirmButton() override;
     bool NamesChannel(const std::string& retMsg) const override;
+    bool OpensCallback(const std::string& retMsg) const override;
+    void OnWithdrawPageOpened() override;
     bool SendPayoutInfo(const PayoutOrder& order) override;
     std::string SavedBankId(const std::string& bankName) const override { return bankName; }
 

@@ -1,6 +1,7 @@
 #include "economy/payments/StoredValueBase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "base/Strings.h"
@@ -72,6 +73,7 @@ void StoredValueBase::ChangeStoredValuePage(bool withdraw) {
 
     payOutBank.save->SetOn(false);
     ResetPayOutPanel();
+    payOutNote_->SetActive(false);
     payOut.amount->SetText(std::to_string(WholeCredit()));
     OnWithdrawPageOpened();
 }
@@ -84,7 +86,10 @@ void StoredValueBase::CloseStoredvalue() {
 void StoredValueBase::Dismiss() {
     if (IsInvoking(kDepositTimer)) Sys().SwitchLoadTip_B(false);
     CancelAllInvokes();
-    for (const Ref<Node>& page : {StoreedPage, PayOutWaitPanel.root, ErrorTipPlane}) page->SetActive(false);
+    // The next player's form waits for their own check.
+    for (const Ref<Node>& page : {StoreedPage, PayOutWaitPanel.root, ErrorTipPlane, payOut.form}) {
+        page->SetActive(false);
+    }
     for (InputField* field : GetNode().FindAllInChildren<InputField>(true)) field->SetText("");
     depositButton_->interactable = true;
     PayOutPageState = PayOutState::Unknown;
@@ -123,18 +128,17 @@ void StoredValueBase::SetLimits(Side& side, AmountLimits limits) const {
 bool StoredValueBase::AreSendable(const std::vector<std::string>& fields) {
     const bool forbidden = std::ranges::any_of(fields, HasForbiddenLetter);
     const bool missing = std::ranges::any_of(fields, &std::string::empty);
-    if (forbidden || missing) ShowNotice(GetNode(), Tr(forbidden ? "pay.noCommas" : "pay.fillIn"));
+    if (forbidden) ShowNotice(GetNode(), Tr("pay.noCommas"));
     return !forbidden && !missing;
 }
 
 // --- Deposits ---
 
+// The corrected amount in the field says what was wrong.
 std::optional<std::int64_t> StoredValueBase::TakeDepositAmount() {
     const std::int64_t amount = AmountIn(*addValue.amount);
-    const std::int64_t whole = amount / setting.AddValueMod * setting.AddValueMod;
-    addValue.amount->SetText(std::to_string(addValue.limits.Clamp(whole)));
-    if (amount == whole && addValue.limits.Allows(amount)) return amount;
-    ShowNotice(GetNode(), Tr("pay.depositRule", setting.AddValueMod));
+    addValue.amount->SetText(std::to_string(addValue.limits.CorrectDeposit(amount, setting.AddValueMod)));
+    if (addValue.limits.AllowsDeposit(amount, setting.AddValueMod)) return amount;
     return std::nullopt;
 }
 
@@ -162,22 +166,26 @@ void StoredValueBase::DepositRequestCompletedHandler(const VnpayInfo& reply) {
     }
     CloseStoredvalue();
     ErrorTipPlane->SetActive(false);
-    if (!deposit.Call_Back_Url.empty() && !OpenLink(deposit.Call_Back_Url)) ShowError(Tr("pay.noBrowser"));
+    if (deposit.Call_Back_Url.empty() || !OpensCallback(deposit.Ret_Msg)) return;
+    if (!OpenLink(deposit.Call_Back_Url)) ShowError(Tr("pay.noBrowser"));
 }
 
 // --- Withdrawals ---
 
 void StoredValueBase::ChangePayOutPage(int pageIndex) {
-    hasPayOutChannel_ = pageIndex >= 0;
+    if (pageIndex < -1 || pageIndex > 1) return;
     PayOutPanel->SetActive(pageIndex != 1);
     PayOutConfirmPanel->SetActive(pageIndex == 1);
     if (pageIndex < 0) {
+        hasPayOutChannel_ = false;
         CancelInvoke(kAvailabilityTimer);
         ShowPayOutNote(Tr("pay.noChannel"));
     }
     if (pageIndex != 0) return;
 
-    ShowPayOutNote(PayOutPageState == PayOutState::Open ? "" : Tr("pay.checking"));
+    // The form shows at once where the last check found payouts open; a note left by it stands until the answer.
+    if (!std::exchange(hasPayOutChannel_, true)) payOutNote_->SetActive(false);
+    if (PayOutPageState == PayOutState::Open) ShowPayOutNote("");
     MyPlayerData_Enum::Get().PayOutInfo = MyPlayerDataEnum::None;
     SocketController::SendGetIntroducerPayOutFg(MainUser().UniquelID);
     const auto giveUp = [this] {
@@ -220,11 +228,8 @@ void StoredValueBase::ShowAvailability() {
     PayOutConfirmPanel->SetActive(false);
 }
 
-bool StoredValueBase::CheckPayoutAmount(std::int64_t amount) {
-    payOut.amount->SetText(std::to_string(std::min(payOut.limits.Clamp(amount), WholeCredit())));
-    const bool allowed = payOut.limits.Allows(amount) && amount <= WholeCredit();
-    if (!allowed) ShowNotice(GetNode(), Tr("pay.payoutRule"));
-    return allowed;
+bool StoredValueBase::AllowsPayout(std::int64_t amount) const {
+    return payOut.limits.Allows(amount) && amount <= WholeCredit();
 }
 
 void StoredValueBase::ConfirmOrderButton() {
@@ -232,7 +237,10 @@ void StoredValueBase::ConfirmOrderButton() {
     order_ = {account, BankCodeOf(account.bank), phone ? phone->GetText() : "", AmountIn(*payOut.amount)};
     std::vector<std::string> fields{order_.code, account.name, account.number};
     if (phone) fields.push_back(order_.phone);
-    if (!CheckPayoutAmount(order_.amount) || !AreSendable(fields)) return;
+    const bool allowed = AllowsPayout(order_.amount);
+    // The corrected amount in the field says what was wrong.
+    payOut.amount->SetText(std::to_string(std::min(payOut.limits.Clamp(order_.amount), WholeCredit())));
+    if (!allowed || !AreSendable(fields)) return;
     ShowOrder(PayOutConfirmPanel_Info);
     ChangePayOutPage(1);
 }
@@ -246,9 +254,15 @@ void StoredValueBase::ShowOrder(const OrderLines& lines) const {
     }
 }
 
+// The credit or the limits may have changed since the form was confirmed. A credit now short leaves the order as it
+// stands; an amount out of the limits is corrected on the confirmation too, so that the next press sends what it shows.
 void StoredValueBase::SendPayoutInfoConfirmButton() {
-    // The credit may have fallen since the form was confirmed.
-    if (!CheckPayoutAmount(order_.amount)) return ChangePayOutPage(0);
+    if (!AllowsPayout(order_.amount)) {
+        const std::int64_t corrected = payOut.limits.Clamp(order_.amount);
+        if (corrected == std::exchange(order_.amount, corrected)) return;
+        payOut.amount->SetText(std::to_string(corrected));
+        return ShowOrder(PayOutConfirmPanel_Info);
+    }
     SaveIfAsked(payOutBank, order_.account);
     CloseStoredvalue();
     ShowOrder(PayOutWaitPanel_Info);

@@ -61,6 +61,8 @@ protected:
     virtual void SendAddValueConfirmButton() = 0;
     // Whether a deposit reply with this Ret_Msg is an acceptance, which names the channel that took the order.
     virtual bool NamesChannel(const std::string& retMsg) const = 0;
+    // Whether the callback address of an acceptance from this channel is opened.
+    virtual bool OpensCallback(const std::string& /*retMsg*/) const { return true; }
     virtual bool SendPayoutInfo(const PayoutOrder& order) = 0;
     // What is saved to tell the bank by.
     virtual std::string SavedBankId(const std::string& bankName) const = 0;
@@ -79,7 +81,7 @@ protected:
 
     // The typed amount if it is allowed. Otherwise the field is corrected, and the player told.
     std::optional<std::int64_t> TakeDepositAmount();
-    // Tells the player of an empty field, or of a letter that an order can't carry.
+    // An empty field holds an order back without a word; a letter that an order can't carry is named to the player.
     bool AreSendable(const std::vector<std::string>& fields);
     // After a deposit has been handed to the link, or could not be.
     void AwaitDeposit(bool sent);
@@ -103,14 +105,16 @@ private:
     void BuildDepositForm();
     void BuildPayoutForm();
     void BuildDialogs();
-    OrderLines AddOrderLines(Node& parent, float top) const;
+    // The order's bank, account, amount and, on the confirmation only, phone number.
+    OrderLines AddOrderLines(Node& parent, float top, bool withPhone) const;
 
     void ChangeStoredValuePage(bool withdraw);
     void ShowAvailability();
     void ShowPayOutNote(const Phrase& note);
     void ConfirmOrderButton();
     void SendPayoutInfoConfirmButton();
-    bool CheckPayoutAmount(std::int64_t amount);
+    // Within the limits and the credit.
+    bool AllowsPayout(std::int64_t amount) const;
     void ShowOrder(const OrderLines& lines) const;
     void ShowPayoutResult(const Phrase& verdict, Color color, const Phrase& reason);
     void ShowError(const Phrase& message);

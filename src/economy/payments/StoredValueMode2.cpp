@@ -85,12 +85,11 @@ void StoredValueMode2::AskForChannel(int chioce, std::string_view side) {
     Invoke(kChannelTimer, kReplySeconds, giveUp, Clock::Real);
 }
 
-void StoredValueMode2::Choose(Side& side, const BankForm& bank, int chioce, AmountLimits limits) {
+void StoredValueMode2::Choose(Side& side, const BankForm& bank, int chioce) {
     side.channel = chioce;
     side.channels.at(chioce)->SetOnWithoutNotify(true);
     side.channelText->SetText(kChannels.at(chioce));
-    if (chioce == kBankTransfer) limits.max = AmountLimits::kNone;
-    SetLimits(side, limits);
+    SetLimitValue(side);
     bank.fields.bank->Close();
     ThailandInputLimit_EndEdit(side, bank);
 }
@@ -99,20 +98,26 @@ void StoredValueMode2::SetAddValuePaymentFlow(int chioce) {
     addValue.form->SetActive(chioce >= 0);
     noChannel_->SetActive(chioce < 0);
     if (chioce < 0) return;
-    Choose(addValue, addValueBank, chioce, limits_.addValue);
+    Choose(addValue, addValueBank, chioce);
     addValueBank.root->SetActive(chioce != kBankTransfer);
     amountForm->position.x = chioce == kBankTransfer ? 0 : -addValueBank.root->position.x;
 }
 
 void StoredValueMode2::SetPayOutPaymentFlow(int chioce) {
-    if (chioce >= 0) Choose(payOut, payOutBank, chioce, limits_.payOut);
+    if (chioce >= 0) Choose(payOut, payOutBank, chioce);
     ChangePayOutPage(chioce >= 0 ? 0 : -1);
 }
 
+// Bank transfer takes no maximum.
+void StoredValueMode2::SetLimitValue(Side& side) {
+    AmountLimits limits = &side == &addValue ? limits_.addValue : limits_.payOut;
+    if (side.channel == kBankTransfer) limits.max = AmountLimits::kNone;
+    SetLimits(side, limits);
+}
+
+// A HeroPay account name is written in Thai letters; any other is taken away, without a word.
 void StoredValueMode2::ThailandInputLimit_EndEdit(const Side& side, const BankForm& bank) {
-    if (side.channel != kHeroPay || IsThai(bank.fields.name->GetText())) return;
-    bank.fields.name->SetText("");
-    if (side.page->ActiveInHierarchy()) ShowNotice(GetNode(), Tr("pay.thaiName"));
+    if (side.channel == kHeroPay && !IsThai(bank.fields.name->GetText())) bank.fields.name->SetText("");
 }
 
 // --- Channel information ---
@@ -129,10 +134,14 @@ void StoredValueMode2::GetPaymentInfoCompletedHandler(const VnpayInfo& reply) {
         if (channel >= 0) (RecivePaymentType == kDeposit ? addValue : payOut).channel = channel;
         if (channel < 0 && !ChannelList.empty()) LogWarning("金流更換有誤");
     }
+    // Every reply carries both sides' limits, whichever side it was asked for. The saved details come last: choosing
+    // HeroPay here does not take a saved name away.
     SetBankDropDown(bankinfo->mBankList);
+    SetLimitValue(addValue);
+    SetLimitValue(payOut);
+    ShowOpenChannels();
     ShowSavedBank(addValueBank);
     ShowSavedBank(payOutBank);
-    ShowOpenChannels();
 }
 
 std::optional<std::string> StoredValueMode2::ReadInfo(const std::string& info) {
@@ -184,14 +193,16 @@ void StoredValueMode2::SendAddValueConfirmButton() {
     const auto amount = TakeDepositAmount();
     if (!amount) return;
     BankAccount account;
+    std::string code;  // none for bank transfer
     if (addValue.channel != kBankTransfer) {
         account = addValueBank.fields.Read();
-        if (!AreSendable({BankCodeOf(account.bank), account.name, account.number})) return;
+        code = BankCodeOf(account.bank);
+        if (!AreSendable({account.bank, code, account.name, account.number})) return;
         SaveIfAsked(addValueBank, account);
     }
     AwaitDeposit(SocketController::SendVnpayDepositInfo(kChannels.at(addValue.channel), MainUser().UniquelID,
-                                                        static_cast<double>(*amount), BankCodeOf(account.bank),
-                                                        account.name, account.number));
+                                                        static_cast<double>(*amount), code, account.name,
+                                                        account.number));
 }
 
 bool StoredValueMode2::NamesChannel(const std::string& retMsg) const {

@@ -18,7 +18,9 @@ private:
     std::string SavedBankId(const std::string& bankName) const override { return BankCodeOf(bankName); }
     void OnWithdrawPageOpened() override;
 
-    void Choose(Side& side, const BankForm& bank, int chioce, AmountLimits limits);
+    void Choose(Side& side, const BankForm& bank, int chioce);
+    // The limits of the last channel information, for the channel chosen on that side.
+    void SetLimitValue(Side& side);
     void SetAddValuePaymentFlow(int chioce);
     void SetPayOutPaymentFlow(int chioce);
     void AskForChannel(int chioce, std::string_view side);

@@ -1,4 +1,7 @@
 // The nodes of the stored-value screen.
+#include <array>
+#include <span>
+
 #include "base/Numbers.h"
 #include "core/audio/SysAudioHelper.h"
 #include "economy/payments/StoredValueBase.h"
@@ -128,17 +131,19 @@ void StoredValueBase::BuildPayoutForm() {
     Node& confirm = Hidden(AddNode(*PayOutPanel->Parent(), "PayOutConfirmPanel"));
     PayOutConfirmPanel = confirm;
     look::AddLabel(confirm, "Title", Tr("pay.checkOrder"), {0, 184}, {700, 46}, look::kTitle.Sized(32));
-    PayOutConfirmPanel_Info = AddOrderLines(confirm, 110);
+    PayOutConfirmPanel_Info = AddOrderLines(confirm, 110, true);
     look::AddPill(confirm, "PayoutBackButton", Tr("pay.back"), {-150, kConfirmY}, {240, 60}, look::Tone::Dark)
         .onClick.Subscribe(*this, [this] { ChangePayOutPage(0); });
     look::AddPill(confirm, "PayoutSendButton", Tr("pay.send"), {150, kConfirmY}, {240, 60})
         .onClick.Subscribe(*this, &StoredValueBase::SendPayoutInfoConfirmButton);
 }
 
-StoredValueBase::OrderLines StoredValueBase::AddOrderLines(Node& parent, float top) const {
+StoredValueBase::OrderLines StoredValueBase::AddOrderLines(Node& parent, float top, bool withPhone) const {
     constexpr float kStep = 46;
+    constexpr std::array kItems{"bank", "accountName", "accountNumber", "amount", "phone"};
+    const std::size_t count = withPhone ? kItems.size() : kItems.size() - 1;
     OrderLines lines;
-    for (const char* item : {"bank", "accountName", "accountNumber", "amount", "phone"}) {
+    for (const char* item : std::span(kItems).first(count)) {
         Node& line = AddNode(parent, item, {0, top - kStep * lines.size()});
         look::AddLabel(line, "Caption", Tr(fmt::format("pay.{}", item)), {-170, 0}, {260, 36},
                        look::kLabel.Sized(23).Aligned(Align::Right));
@@ -157,7 +162,7 @@ void StoredValueBase::BuildDialogs() {
     Loading = look::AddSpinner(wait, "PayoutSpinner", {0, 116}).GetNode();
     PayOutOrderState_Text = AddText(wait, "PayoutState", "", {0, 146}, {640, 50}, look::kValue.Sized(38));
     payOutReason_ = AddText(wait, "PayoutReason", "", {0, 84}, {660, 64}, look::kBody);
-    PayOutWaitPanel_Info = AddOrderLines(wait, 10);
+    PayOutWaitPanel_Info = AddOrderLines(wait, 10, false);
 
     const look::Dialog error = look::AddDialog(*this, "DepositError", Tr("pay.deposit"), {680, 280});
     ErrorTipPlane = Hidden(*error.root);

@@ -56,7 +56,7 @@ StoredValueSetting::StoredValueSetting()
       subCurrency(Currency("SubCurrency", "VND")),
       ExchangeRate_Value(IntSetting(SettingKey("ExchangeRate_Value"), 1)),
       ExchangeRate(SaturateToInt64(NumberSetting(SettingKey("ExchangeRate"), 25'000))),
-      AddValueMod(std::max(1, IntSetting(SettingKey("AddValueMod"), 25'000))),
+      AddValueMod(IntSetting(SettingKey("AddValueMod"), 25'000)),
       AddValues(Presets()),
       AddValue_IsRate(BoolSetting(SettingKey("AddValue_IsRate"))),
       PayOut_IsRate(BoolSetting(SettingKey("PayOut_IsRate"))),

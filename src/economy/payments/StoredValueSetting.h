@@ -21,6 +21,18 @@ struct AmountLimits {
     // The minimum wins where the limits cross.
     std::int64_t Clamp(std::int64_t amount) const { return amount < min ? min : amount > max ? max : amount; }
     bool Allows(std::int64_t amount) const { return amount > 0 && amount >= min && amount <= max; }
+
+    // A deposit is a whole multiple of `mod`, of either sign; a multiple of 0 would divide by zero, so none is asked.
+    static std::int64_t WholeMultiple(std::int64_t amount, std::int64_t mod) {
+        return mod == 0 ? amount : amount / mod * mod;
+    }
+    bool AllowsDeposit(std::int64_t amount, std::int64_t mod) const {
+        return amount == WholeMultiple(amount, mod) && Allows(amount);
+    }
+    // What a deposit field is corrected to, whether or not the order went: cut down, then kept within the limits.
+    std::int64_t CorrectDeposit(std::int64_t amount, std::int64_t mod) const {
+        return Clamp(WholeMultiple(amount, mod));
+    }
 };
 
 struct ChannelLimits {
@@ -38,7 +50,7 @@ struct StoredValueSetting : Shared<StoredValueSetting> {
     Phrase subCurrency;
     int ExchangeRate_Value;
     std::int64_t ExchangeRate;  // sub-currency units to a main one
-    int AddValueMod;            // deposits are whole multiples of this
+    int AddValueMod;            // deposits are whole multiples of this, used as it is set
     std::vector<std::int64_t> AddValues;
     // The limits of that side are set in the main currency, and used in the sub currency.
     bool AddValue_IsRate;

@@ -46,8 +46,8 @@ void RewardShow::ShowCounter(int left, int total) {
     counter_->SetText(std::to_string(left));
 }
 
-Routine RewardShow::PlayClip(const char* clip, Sound sound) {
-    HallAudio().PlaySound(sound);
+Routine RewardShow::PlayClip(const char* clip, std::optional<Sound> sound) {
+    if (sound) HallAudio().PlaySound(*sound);
     animator_->Play(clip);
     co_await animator_->Finished();
 }
@@ -77,8 +77,9 @@ ItemShow& ItemShow::Add(Node& stage) {
     return show;
 }
 
-Routine ItemShow::Play(RewardClass_Enum kind, std::string amount) {
+Routine ItemShow::Play(RewardClass_Enum kind, std::string amount, bool shaded) {
     const bool stars = kind == RewardClass_Enum::Star;
+    GetNode().Child("Bake").SetActive(shaded);
     piece_->SetSprite(fmt::format("Player_{}", kind));
     SetPhrase(*caption_, Tr(stars ? "1161" : kind == RewardClass_Enum::Ticket ? "1163" : "1164"));
     amount_->SetText(amount);
@@ -171,8 +172,7 @@ Routine TreasureBoxManager::TreasureBoxShowEvent(const RewardClass& reward, Runn
     credit_ = credit;
     RewardView->GetNode().DestroyChildren();
     SetActive(true);
-    credit.SwapIn();
-    co_await PlayClip("Show", Sound::WinBox);
+    co_await PlayClip("Show");
     SetActive(false);
 }
 

@@ -15,7 +15,7 @@ protected:
     void BuildStage(std::string_view picture, Vec2 size);
     // Shows how many pieces are left, this one included, unless there is only one in all.
     void ShowCounter(int left, int total);
-    Routine PlayClip(const char* clip, Sound sound);
+    Routine PlayClip(const char* clip, std::optional<Sound> sound = std::nullopt);
     void Burst();
     // The piece shakes, and at `Reveal` its content rises from it.
     Clip OpeningClip(std::string name);
@@ -28,11 +28,11 @@ protected:
     Ref<Text> counter_;
 };
 
-// Free games, tickets or stars.
+// Free games, tickets or stars, over the screen as it is unless it is to be shaded.
 class ItemShow : public RewardShow {
 public:
     static ItemShow& Add(Node& stage);
-    Routine Play(RewardClass_Enum kind, std::string amount);
+    Routine Play(RewardClass_Enum kind, std::string amount, bool shaded = false);
 
 private:
     Ref<Text> caption_;

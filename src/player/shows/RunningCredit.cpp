@@ -4,6 +4,7 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/traits/Families.h"
 #include "core/ui/Look.h"
 #include "core/ui/MoneyController.h"
 #include "engine/Scenes.h"
@@ -14,6 +15,9 @@ namespace gh {
 namespace {
 
 constexpr Vec2 kPurseSize{250, 52};
+// The tables and the fish games start from the credit they have shown; the hall, the lobby and the slots from the
+// server's balance.
+constexpr KindSet kShownCreditGames = kArcadeGames | kFishGames;
 
 // The hall, the tool plane and the bet panels name it "CreditText"; the tables' readouts "CreditValue".
 Node* SceneCredit() {
@@ -41,9 +45,9 @@ RunningCredit& RunningCredit::Add(Node& stage) {
     return credit;
 }
 
-// In a game the shown credit leaves out a win that has yet to be presented.
 void RunningCredit::TakeSnapshot() {
-    const double credit = MainUser().InGameServer == Place::Seated ? MainUser().ArtCredit() : MainUser().CurCredit();
+    const bool shown = kShownCreditGames.Contains(Sys().mGameKind);
+    const double credit = shown ? MainUser().ArtCredit() : MainUser().CurCredit();
     CreditNumber = RoundHalfEven(credit, UserInterfaceInfo().CreditRound);
     text_->SetText(CreditText(CreditNumber));
 }

@@ -1,5 +1,6 @@
 #include "player/tabs/UserDayCheck.h"
 
+#include "base/Numbers.h"
 #include "base/Strings.h"
 #include "core/EnergyBar.h"
 #include "core/Stores.h"
@@ -9,7 +10,6 @@
 #include "engine/motion/Animator.h"
 #include "net/SocketController.h"
 #include "player/ChangePageController.h"
-#include "player/floating/DragControll.h"
 #include "player/shows/RunningCredit.h"
 
 namespace gh {
@@ -24,6 +24,12 @@ constexpr std::array kMessageScales{1.4f, 1.5f, 1.6f, 1.8f, 2.f};
 constexpr std::string_view kSignInResult = "0";
 constexpr std::string_view kMoneyResult = "1";
 constexpr std::string_view kTicketResult = "2";
+
+// The panel's gauge is full at 100, where the floating button's bar starts again.
+float GaugeFill(int energy) {
+    constexpr double kFullGauge = 100;
+    return static_cast<float>(RoundHalfEven(energy / kFullGauge, 2));
+}
 
 std::string SignInEntry(int index) {
     const auto& list = MyPlayerData::Get().SignInDataList;
@@ -174,7 +180,7 @@ void UserDayCheck::CheckPage() {
 
 void UserDayCheck::OnFrame() {
     CheckStar();
-    energy->SetValue(EnergyFill(MainUser().Energy));
+    energy->SetValue(GaugeFill(MainUser().Energy));
 }
 
 void UserDayCheck::CheckStar() {

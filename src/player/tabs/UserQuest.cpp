@@ -1,7 +1,9 @@
 #include "player/tabs/UserQuest.h"
 
+#include "core/SceneNames.h"
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
+#include "engine/Scenes.h"
 #include "net/SocketController.h"
 #include "player/tabs/QuestTexts.h"
 
@@ -61,7 +63,7 @@ void UserQuest::BuildDay(PageLayout layout) {
     AddText(card, "Task", "", words + Vec2(0, 17), line, kTaskStyle);
     AddText(card, "Award", "", words - Vec2(0, 17), line, kAwardStyle);
     AddClaimButton(card, "ClaimButton", Tr("player.claim"), layout({0, -66}, {252, -22}), layout({220, 58}, {150, 56}))
-        .onClick.Subscribe(*this, [this] { GetReward(0); });
+        .onClick.Subscribe(*this, [this, &card] { GetReward(0, card.Child("ClaimButton").Get<Button>()); });
     dayCard_ = card;
 }
 
@@ -83,7 +85,7 @@ void UserQuest::BuildWeek(PageLayout layout) {
     const float foot = 66 - size.y / 2;
     AddImage(card, "Chest", "Player_Chest", {-120, foot}, {112, 112});
     WeekQuest_Bt = AddClaimButton(card, "ClaimButton", Tr("quest.openChest"), {64, foot}, {220, 58});
-    WeekQuest_Bt->onClick.Subscribe(*this, [this] { StartRoutine(WaitRewardData(RewardType::Week, 0, false)); });
+    WeekQuest_Bt->onClick.Subscribe(*this, &UserQuest::GetWeekReward);
 }
 
 void UserQuest::BuildRow(Node& row) {
@@ -93,7 +95,8 @@ void UserQuest::BuildRow(Node& row) {
     AddText(row, "Task", "", {-36, 17}, {row.size.x - 270, 34}, kTaskStyle);
     AddText(row, "Award", "", {-36, -17}, {row.size.x - 270, 30}, kAwardStyle);
     AddClaimButton(row, "ClaimButton", Tr("player.claim"), {half - 88, 0}, {148, 54})
-        .onClick.Subscribe(*this, [this, &row] { GetReward(QusetList->ItemOf(row) + 1); });
+        .onClick.Subscribe(
+            *this, [this, &row] { GetReward(QusetList->ItemOf(row) + 1, row.Child("ClaimButton").Get<Button>()); });
 }
 
 void UserQuest::BuildShows() {
@@ -130,18 +133,32 @@ void UserQuest::WeekQuestMessage(int count) {
     for (int pip = 0; pip < kWeekSteps; ++pip) pips_[pip]->Child("Lit").SetActive(pip < count);
 }
 
-void UserQuest::GetReward(int mission) {
+void UserQuest::GetReward(int mission, Button& button) {
+    HallAudio().PlaySound(Sound::ButtonClick01);
+    credit_->TakeSnapshot();
+    PressClaimButton(button);
     StartRoutine(WaitRewardData(RewardType::Mission, quest.playerDayMissionInfo.at(mission).UID, mission == 0));
 }
 
-Routine UserQuest::WaitRewardData(RewardType type, int rewardUid, bool daily) {
+// The chest is heard as it is tapped, and in the hall its running credit stands in at once.
+void UserQuest::GetWeekReward() {
     HallAudio().PlaySound(Sound::ButtonClick01);
     credit_->TakeSnapshot();
+    if (Scenes::CurrentName() == kHallScene) credit_->SwapIn();
+    PressClaimButton(*WeekQuest_Bt);
+    HallAudio().PlaySound(Sound::WinBox);
+    StartRoutine(WaitRewardData(RewardType::Week, 0, false));
+}
+
+Routine UserQuest::WaitRewardData(RewardType type, int rewardUid, bool daily) {
     co_await Claim(type, rewardUid);
     if (!Reward().granted) {
+        credit_->SetActive(false);
         ClaimFailed();
         co_return;
     }
+    // Some shows leave the tab in sight; it takes no claim until it has been fetched again.
+    GetNode().GetOrAdd<InputGroup>().interactable = false;
     co_await Present(daily);
     credit_->SetActive(false);
     SendMessageToServer();
@@ -152,8 +169,12 @@ Routine UserQuest::Present(bool daily) {
     if (reward.rewardType == RewardType::Week) return treasureBoxManager->TreasureBoxShowEvent(reward, *credit_);
     switch (const RewardClass_Enum kind = reward.rewardClass_Enum) {
         case RewardClass_Enum::RedEnvelope: return redEnvelopeController->SetRedEnvelopes(reward, *credit_);
-        case RewardClass_Enum::LuckyBag: return luckeyBagController->Play(reward, *credit_);
-        case RewardClass_Enum::FreeGame: return itemShow_->Play(kind, (daily ? "*" : "") + reward.Amount());
+        case RewardClass_Enum::LuckyBag:
+            HallAudio().PlaySound(Sound::LuckeyBag);
+            return luckeyBagController->Play(reward, *credit_);
+        // Only the daily quest's free games come over the tab's backdrop.
+        case RewardClass_Enum::FreeGame:
+            return daily ? itemShow_->Play(kind, "*" + reward.Amount(), true) : itemShow_->Play(kind, reward.Amount());
         case RewardClass_Enum::Ticket:
         case RewardClass_Enum::Star: return itemShow_->Play(kind, "*" + reward.Amount());
         case RewardClass_Enum::None: break;

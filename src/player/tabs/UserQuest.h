@@ -22,8 +22,9 @@ private:
     Routine WaitData();
     void CheckPage();
     void WeekQuestMessage(int count);
-    // The mission's place in the reply; 0 is the daily quest.
-    void GetReward(int mission);
+    // The mission's place in the reply; 0 is the daily quest. The button is the one tapped.
+    void GetReward(int mission, Button& button);
+    void GetWeekReward();
     Routine WaitRewardData(RewardType type, int rewardUid, bool daily);
     Routine Present(bool daily);
 

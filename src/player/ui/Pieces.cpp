@@ -51,9 +51,14 @@ void ShowNotice(Node& parent, const Phrase& words) {
 
 Button& AddClaimButton(NodeArg parent, std::string_view name, const Phrase& label, Vec2 at, Vec2 size) {
     Button& button = look::AddPill(parent, name, label, at, size);
-    button.GetNode().Add<Animator>(Clip("Idle", 1)).Add(Clip("Show", 1.1).Looping().Pulse(0.06f));
+    Animator& animator = button.GetNode().Add<Animator>(Clip("Idle", 1));
+    animator.Add(Clip("Show", 1.1).Looping().Pulse(0.06f)).Add(Clip("ClickOn", 0.25).Squash(0.12f));
     SetClaimable(button, false);
     return button;
+}
+
+void PressClaimButton(Button& button) {
+    button.GetNode().Get<Animator>().Play("ClickOn");
 }
 
 void SetClaimable(Button& button, bool claimable) {

@@ -39,6 +39,8 @@ void ShowNotice(Node& parent, const Phrase& words);
 // A pill that is grey until SetClaimable makes it green and pulsing.
 Button& AddClaimButton(NodeArg parent, std::string_view name, const Phrase& label, Vec2 at, Vec2 size);
 void SetClaimable(Button& button, bool claimable);
+// The press of a claim that has been sent; it holds until SetClaimable.
+void PressClaimButton(Button& button);
 
 // A reward in the current unit, with the money sign and without padding.
 std::string RewardText(double amount);

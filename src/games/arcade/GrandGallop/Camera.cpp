@@ -69,6 +69,7 @@ RaceCamera::RaceCamera(GrandGallopGM& game, Panels panels)
       resultHome_(panels_.result->position.XY()),
       waitingHome_(panels_.waiting->position.XY()),
       underBarHome_(panels_.underBar->position.XY()) {
+    exitroom_WithOutMusic = true;
     panels_.result->position = Vec3(resultHome_ + kPlanePoint_04);
 }
 
@@ -192,13 +193,13 @@ void RaceCamera::Act(float dt) {
         case None:
             if (Room().MagnificationForm.empty() || UserInterfaceInfo().BackToWait) {
                 WaitingPanelActive();
-                if (std::exchange(game_.joinMidway, false)) BGM(10);
+                if (std::exchange(game_.joinMidway, false) && exitroom_WithOutMusic) BGM(10);
             } else if (game_.jpOff) {
                 WaitingPanelActive();
                 WaitingPanelToFront();
             } else {
                 WaitingPanelClose();
-                if (game_.noBetMusic) BGM(1);
+                if (exitroom_WithOutMusic) BGM(1);
             }
             gameStateChange = false;
             _BetInfo = true;

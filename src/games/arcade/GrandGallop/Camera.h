@@ -43,6 +43,10 @@ public:
 
     RaceCamera(GrandGallopGM& game, Panels panels);
 
+    // While true the waiting state may start the bet-time or waiting song; a camera sets it as it is made, and the
+    // room clears it as the player leaves, so that nothing starts the music again on the way out.
+    static inline bool exitroom_WithOutMusic = true;
+
     bool performanceSrtat = false;
     bool newRound_Lock = false;
     bool gameStateChange = false;

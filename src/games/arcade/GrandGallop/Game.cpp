@@ -1,5 +1,6 @@
 #include "core/Stores.h"
 #include "core/ui/Look.h"
+#include "games/arcade/GrandGallop/Camera.h"
 #include "games/arcade/GrandGallop/History.h"
 #include "games/arcade/GrandGallop/Manager.h"
 #include "games/arcade/GrandGallop/Sounds.h"
@@ -23,9 +24,11 @@ std::vector<HelpPage> Help() {
 
 GameDescriptor DescribeGrandGallop() {
     using namespace grand_gallop;
+    RoomDescriptor room = ArcadeRoomOf(StoreResult);
+    room.onExit = [] { RaceCamera::exitroom_WithOutMusic = false; };
     return {.kinds = {GameKind::GrandGallop},
             .buildScene = BuildScene,
-            .room = ArcadeRoomOf(StoreResult),
+            .room = std::move(room),
             .sounds = SoundsOf<GrandGallop_Song, GrandGallop_Sound>(),
             .help = Help(),
             .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("gallop.records")); }};

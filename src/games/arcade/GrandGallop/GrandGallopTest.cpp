@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/widgets/Text.h"
 #include "games/arcade/GrandGallop/BetPlane.h"
+#include "games/arcade/GrandGallop/Camera.h"
 #include "games/arcade/GrandGallop/Manager.h"
 #include "games/arcade/GrandGallop/Sounds.h"
 #include "games/arcade/GrandGallop/View.h"
@@ -611,6 +612,21 @@ TEST_F(GrandGallopTest, ARoomEnteredInMidRoundIsJoinedAtItsNextBetTime) {
     Stake();
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Once the player has left, the waiting race camera starts no bet-time song while the room says goodbye.
+TEST_F(GrandGallopTest, LeavingStartsNoSongOnTheWayOut) {
+    Sit();
+    ASSERT_EQ(game().camera->state(), RaceCamera::State::None);
+    Wait(0.5);
+    ASSERT_TRUE(GameAudio().IsSpecialSongPlaying(GrandGallop_Song::GrandGallop_BetBGM_slow));
+    SoundPlays plays;
+    Tap("ExitButton");
+    WaitUntil("the lobby", [&] {
+        EXPECT_EQ(plays.Of(GrandGallop_Song::GrandGallop_BetBGM_slow), 0) << "the bet-time song came back";
+        return Sight::Find("LobbyExitButton") != nullptr;
+    });
+    EXPECT_FALSE(RaceCamera::exitroom_WithOutMusic);
 }
 
 // A developer's room of its own: credit at a display rate of 100 from the start, and odds that the board deals

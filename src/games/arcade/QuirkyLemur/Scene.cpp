@@ -27,7 +27,6 @@ constexpr Vec2 kScoreBoardAt{-330, -190};
 // amount stands just above the result board, clear of the keys.
 constexpr CelebrationLook kCelebration{.shade = false,
                                        .tierTitle = false,
-                                       .countsUp = false,
                                        .fireWorkLife = 3.5f,
                                        .moneyAt = {-330, -45},
                                        .moneyScale = 0.8f,

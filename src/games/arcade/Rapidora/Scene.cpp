@@ -29,7 +29,6 @@ constexpr LampProperties kRing{
 // win the money's loop.
 constexpr CelebrationLook kCelebration{.shade = false,
                                        .emblem = false,
-                                       .countsUp = false,
                                        .fireWorkLife = 3.5f,
                                        .tiers = {{{CelebrationCoins::Rain, 0, true, false},
                                                   {CelebrationCoins::Rain, 0, false, false},

@@ -35,7 +35,7 @@ void BuildScene(Node& scene) {
     game.FreeGameActive = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
     game.RespinGameManager = GhostRover_RespinGameManager::AddTo(scene, game, kCentre, reels);
     AddJackpots(scene);
-    GameHistory::AddTo(scene, {.read = ReadRecord, .quiet = true});
+    GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
 }  // namespace gh::ghost_rover

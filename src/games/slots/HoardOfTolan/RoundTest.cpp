@@ -48,6 +48,12 @@ TEST_F(HoardOfTolanRound, TheFirstBoardHoldsPlainSymbolsAndWildsAndTallFramedOne
         }
     }
     EXPECT_TRUE(tall && framed && wild);
+
+    // The reels opened on such a board.
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const int symbol = Slot().window->TileAt(cell).piece().symbol;
+        EXPECT_TRUE((symbol >= 1 && symbol <= kPlainSymbols) || symbol == kWild) << "cell " << cell << ": " << symbol;
+    }
 }
 
 TEST_F(HoardOfTolanRound, TheSecondLevelIsChargedOnceAndTheNextSpinIsOrdinary) {

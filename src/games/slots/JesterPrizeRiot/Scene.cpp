@@ -14,7 +14,7 @@ void BuildScene(Node& scene) {
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -70});
     // Half grey and half clear while it can't be pressed; the price keeps its colour.
     game.indepMgr->lockedTint = Gray(0.5f, 0.5f);
-    GameHistory::AddTo(scene, {.read = ReadRecord, .hides = IsUnplayedFreeSpin, .quiet = true});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .hides = IsUnplayedFreeSpin});
 }
 
 }  // namespace gh::jester_prize_riot

@@ -96,17 +96,18 @@ private:
         }
     }
 
-    // "cells;wins", each win "line_key_multiplier_pay_win".
+    // "cells;wins", each win "line_key_multiplier_pay_win", its pay an amount like its win: what the line or the
+    // burst pays before the multiplier.
     static std::string BoardText(const Spin& spin, const Award& award, Buffs buffs) {
         const int times = buffs.x3 ? kTripled : 1;
         std::string text = ListText(spin.board) + ';';
         for (const Win& win : spin.outcome.wins) {
-            text +=
-                WinText(win.line, PayKey(win.symbol, win.count), win.multiplier * times, win.pay, win.amount * times);
+            const double pay = win.pay * spin.stake.LineBet() * spin.stake.multiplier;
+            text += WinText(win.line, PayKey(win.symbol, win.count), win.multiplier * times, pay, win.amount * times);
         }
         if (award.Bursts()) {
-            text += WinText(kBurstLineBase + award.count_PTA(), PayKey(PTA, 0), times,
-                            kBurstPays[award.count_PTA() - kBurstCount], award.TotalBurstWin * times);
+            text += WinText(kBurstLineBase + award.count_PTA(), PayKey(PTA, 0), times, award.TotalBurstWin,
+                            award.TotalBurstWin * times);
         }
         return text;
     }

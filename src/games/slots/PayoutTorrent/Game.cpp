@@ -23,16 +23,11 @@ void AddPots(Node& scene, PayoutTorrent_QvGM& game) {
     AddJackpotBar(scene, {0, 478}, Axis::Horizontal, pots, {140, 56});
 }
 
-// The celebration writes the win whole: the bar has already counted it up.
-constexpr CelebrationLook kCelebration{.countsUp = false};
-
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<PayoutTorrent_QvGM>(scene);
-    BuildSlotScene(scene, game,
-                   {.reels = {.grid = kGrid, .size = {700, 430}, .plainSymbols = R777},
-                    .lines = kLines,
-                    .offset = {0, -60},
-                    .celebration = kCelebration});
+    BuildSlotScene(
+        scene, game,
+        {.reels = {.grid = kGrid, .size = {700, 430}, .plainSymbols = R777}, .lines = kLines, .offset = {0, -60}});
     AddPots(scene, game);
     game.crl_SmallGgame = PayoutTorrent_SmallGgameControl::AddTo(scene, *game.reels);
     game.freeGame_Controller = AddNode(scene, "FreeGameMessages").Add<PayoutTorrent_FreeGame>(game);
@@ -46,7 +41,8 @@ void BuildScene(Node& scene) {
         }
         return Vec2(narrowed, 1);
     };
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // A line's pay is an amount, like its win.
+    GameHistory::AddTo(scene, {.read = ReadRecord, .headings = {Phrase(), Tr("history.pay"), Phrase(), Phrase()}});
 }
 
 std::vector<HelpPage> Help() {

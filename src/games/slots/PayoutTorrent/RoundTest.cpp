@@ -1,6 +1,7 @@
 #include "core/SysManager.h"
 #include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
+#include "games/history/RecordText.h"
 #include "games/slots/PayoutTorrent/Manager.h"
 #include "games/slots/PayoutTorrent/Sounds.h"
 #include "lobby/MachineNumberShow.h"
@@ -96,6 +97,23 @@ TEST_F(PayoutTorrentRound, ARespinOwedAtAReconnectIsShownAndCostsNothing) {
         EXPECT_EQ(Staked(), staked);
         ExpectCreditSettled();
         MainUser().SetCurCredit(Server().account().balance = 100);
+    }
+}
+
+// The record writes each win's pay as an amount: the win before its multiplier, a burst's too.
+TEST_F(PayoutTorrentRound, TheRecordWritesEachPayAsTheWinBeforeItsMultiplier) {
+    for (const char* scenario : {"win", "burst"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayOut();
+        const RecordText record(Server().account().history.at(GameKind::PayoutTorrent).back().Result, ';');
+        const std::vector<RecordText> wins = record.Entries(1);
+        ASSERT_FALSE(wins.empty());
+        for (const RecordText& win : wins) {
+            EXPECT_GT(win.Number(3), 0);
+            EXPECT_NEAR(win.Number(3) * win.Number(2), win.Number(4), 1e-9) << win.Number(0);
+        }
     }
 }
 

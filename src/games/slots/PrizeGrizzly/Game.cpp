@@ -20,13 +20,9 @@ void DecodeRound(const GameData& round) {
     decode::Cells(round);
 }
 
-// The celebration writes the win whole: the bar has already counted it up.
-constexpr CelebrationLook kCelebration{.countsUp = false};
-
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<PrizeGrizzly_QvGM>(scene);
-    BuildSlotScene(scene, game,
-                   {.reels = {.grid = kGrid, .plainSymbols = Nine}, .lines = kLines, .celebration = kCelebration});
+    BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Nine}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
     game.lineNumber = game.reels->GetNode().FindChild("LineMarks");
     game.miniGame_Controller = PrizeGrizzly_MiniGame::AddTo(scene);

@@ -61,6 +61,7 @@ public:
         static constexpr std::string_view kNames[] = {
             "None", "Sirocco", "Princess", "Carpet", "SilverCup", "Knife",    "Ruby",        "MoneyBag",
             "Club", "Diamond", "Heart",    "Spade",  "Wild",      "LampWild", "RingScatter", "Lamp"};
+        static_assert(std::size(kNames) == Lamp + 1, "a name for each symbol");
         return symbol >= 0 && symbol < std::ssize(kNames) ? kNames[symbol] : "None";
     }
 
