@@ -2,6 +2,7 @@
 #include <set>
 
 #include "base/Strings.h"
+#include "core/EnergyBar.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/text/CreditDisplay.h"
@@ -233,6 +234,13 @@ TEST_P(EveryGame, KeepsTheFloatingButtonClearOfControlsAndFigures) {
     WaitUntil("the upright layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Vertical; });
     expectClear("upright");
     Presenter::Get().GetWindow().Resize(lying.x, lying.y);
+}
+
+// A game that the placement table leaves out has its floating button start from the game manager's corner.
+TEST_P(EveryGame, StartsTheFloatingButtonFromTheManagersCornerWithoutAPlaceOfItsOwn) {
+    if (FloatingButtonPlace(Scenes::CurrentName())) GTEST_SKIP() << "has a place of its own";
+    EXPECT_EQ(EnergyBar::Get().anchorLandscape, Vec3(620, -340));
+    EXPECT_EQ(EnergyBar::Get().anchorPortrait, Vec3(270, 420));
 }
 
 // What a player must read is drawn at 12 px or more, on the screen's own scale: the game at rest and every page of

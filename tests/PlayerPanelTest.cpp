@@ -1,7 +1,9 @@
 // The player-data panel, the floating button and the lobby bonus, through the real screens.
+#include "core/EnergyBar.h"
 #include "core/SceneNames.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
@@ -60,6 +62,22 @@ TEST(FloatingButtonPlaceTest, FindsTheGamesByTheirSceneNames) {
     EXPECT_EQ(FloatingButtonPlace(kHallScene), std::nullopt);
 }
 
+// Mighty8 draws the button among its own pop-ups, and the games after it too until the player is back in a lobby.
+TEST(FloatingButtonPlaceTest, Mighty8KeepsTheButtonOnItsLayerUntilALobby) {
+    constexpr ButtonSorting kOverAll{SortingLayer::Sys, SysOrder::kIcon};
+    constexpr ButtonSorting kAmongPopUps{SortingLayer::Interact, 10};
+    const std::pair<std::string, ButtonSorting> scenes[] = {
+        {GameScense(GameKind::LuckyMaru3), kOverAll}, {GameScense(GameKind::Mighty8), kAmongPopUps},
+        {GameScense(GameKind::Nova97), kAmongPopUps}, {std::string(kSlotLobbyScene), kOverAll},
+        {GameScense(GameKind::Nova97), kOverAll},     {GameScense(GameKind::Mighty8), kAmongPopUps},
+        {std::string(kHallScene), kOverAll}};
+    ButtonSorting sorting = kOverAll;
+    for (const auto& [scene, expected] : scenes) {
+        sorting = FloatingButtonSorting(scene, sorting);
+        EXPECT_EQ(sorting, expected) << scene;
+    }
+}
+
 class PlayerPanelTest : public ClientTest {
 protected:
     server::Account& Account() { return Server().account(); }
@@ -108,6 +126,20 @@ TEST_F(PlayerPanelTest, ChecksInAndSpendsTheStar) {
     WaitFor("CheckedIn");
     EXPECT_EQ(Account().balance, 10'005);
     ExpectHallSettled();
+}
+
+TEST_F(PlayerPanelTest, TheSignInStarSoundsAgainAsItArrivesAndLightsTheCount) {
+    SignIn();
+    SoundPlays plays;
+    Tap("CheckInButton");
+    Tap("CheckInTodayButton");
+    WaitFor("StarFlash1");
+    EXPECT_TRUE(Sight::Find("StarFlash2"));
+    EXPECT_EQ(plays.Of(Sound::Star), 2) << "as the button is tapped, and as the new star count arrives";
+    Tap("QuestsTab");
+    Tap("CheckInTab");
+    WaitFor("Days/15/Signed");
+    EXPECT_FALSE(Sight::Find("StarFlash1"));
 }
 
 TEST_F(PlayerPanelTest, AnAccountStartsWithNothingDoneAndAnEmptyWeek) {
@@ -388,13 +420,21 @@ TEST_F(PlayerPanelTest, TheLobbyBonusIsAddedOnceHoweverOftenItIsTapped) {
 
 class FloatingButtonTest : public PlayerPanelTest {
 protected:
+    // Either of two line slots alike in what the button needs.
+    static constexpr std::array kGames{GameKind::LadRegentHoard, GameKind::PrizeGrizzly};
+
     void SetUp() override {
-        if (!Server().Describe(GameKind::LadRegentHoard)) GTEST_SKIP() << "needs LadRegentHoard";
+        const auto game = std::ranges::find_if(kGames, [this](GameKind kind) { return Server().Describe(kind); });
+        if (game == kGames.end()) GTEST_SKIP() << "needs LadRegentHoard or PrizeGrizzly";
         FinishQuests();
         SignIn();
         EXPECT_FALSE(Sight::Find("浮動按鈕"));
-        Enter("LadRegentHoard");
+        Enter(std::string(EnumName(*game)));
     }
+
+    Node& Button() { return WaitFor("浮動按鈕"); }
+    float Fill() { return Button().Child("EnergyBar").Get<Image>().fillAmount; }
+    bool MenuShown() { return Sight::Find("浮動按鈕/Reward") != nullptr; }
 };
 
 TEST_F(FloatingButtonTest, ShowsAStarGainAndOpensThePanelInBothLayouts) {
@@ -418,6 +458,62 @@ TEST_F(FloatingButtonTest, ShowsAStarGainAndOpensThePanelInBothLayouts) {
     EXPECT_EQ(TextOf("WinRecord0/Time"), "2026/06/15");
     Tap("PlayerDataCloseButton");
     ExpectCreditSettled();
+}
+
+TEST_F(FloatingButtonTest, TheBarCountsToNinetyNineAndEachStarGainShowsOnce) {
+    const auto update = [this](int energy, int stars) {
+        MainUser().Energy = energy;
+        MainUser().Star = stars;
+        EnergyBar::Get().更新能量條內容();
+        Frame();
+    };
+    for (const auto& [energy, fill] : {std::pair(250, 0.5f), {99, 0.99f}, {100, 0.f}}) {
+        update(energy, MainUser().Star);
+        EXPECT_FLOAT_EQ(Fill(), fill) << energy;
+    }
+    update(0, 7);
+    WaitUntilGone("StarGain");
+    SoundPlays plays;
+    update(0, 10);
+    EXPECT_EQ(TextOf("StarGainText"), "*3");
+    WaitUntilGone("StarGain");
+    update(0, 10);
+    update(0, 4);
+    EXPECT_FALSE(Sight::Find("StarGain")) << "no gain, or a fall";
+    EXPECT_EQ(plays.Of(Sound::Star), 1);
+    update(0, 5);
+    EXPECT_EQ(TextOf("StarGainText"), "*1") << "from the count it fell to";
+}
+
+// At rest it can't be dragged, and letting go is a tap, which enlarges it. Then it follows the pointer, except into
+// the bands along the top and bottom edges, one and a half of its heights deep.
+TEST_F(FloatingButtonTest, DraggedOnlyWhenLargeAndNeverIntoTheEdgeBands) {
+    const Vec2 rest = Button().position.XY();
+    const Vec2 from = Screen::RectOf(Button()).Centre();
+    Drag(from, from - Vec2(300, 0));
+    EXPECT_EQ(Button().position.XY(), rest * Vec2(0.93f, 0.87f));
+    EXPECT_TRUE(MenuShown());
+
+    Drag(Screen::RectOf(Button()).Centre(), {-100, 50});
+    EXPECT_EQ(Button().position.XY(), Vec2(-100, 50));
+    EXPECT_FALSE(MenuShown()) << "a drag is no tap";
+    const float band = Screen::Size().y / 2 - 1.5f * Button().size.y;
+    Drag({-100, 50}, {200, Screen::Size().y / 2 - 10});
+    EXPECT_EQ(Button().position.x, 200);
+    EXPECT_GT(Button().position.y, 50);
+    EXPECT_LE(Button().position.y, band);
+}
+
+TEST_F(FloatingButtonTest, AFunctionButtonClosesTheMenuAndLeavesTheButtonLarge) {
+    Tap("浮動按鈕");
+    const Vec3 large = Button().position;
+    Tap("FloatingMemberButton");
+    WaitFor("MemberPage");
+    Tap("PlayerDataCloseButton");
+    WaitUntilGone("PlayerData");
+    EXPECT_FALSE(MenuShown());
+    EXPECT_EQ(Button().scale.x, 1);
+    EXPECT_EQ(Button().position, large);
 }
 
 TEST_F(FloatingButtonTest, ARefusedEnvelopeWaitsAndThenPaysOnce) {
@@ -448,6 +544,28 @@ TEST_F(FloatingButtonTest, RewardsTakenInMidRoundLeaveTheCreditRight) {
     Tap("PlayerDataCloseButton");
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The games that place the button afresh as the screen turns: upright from the middle of the bottom edge, to the left;
+// lying again, at the right.
+TEST_F(PlayerPanelTest, GamesThatTurnPlaceTheFloatingButtonToTheLeftUpright) {
+    constexpr std::array kGames{GameKind::LuckyMaru3, GameKind::HoardOfTolan, GameKind::TileGloryUltraSpread,
+                                GameKind::StoneSage};
+    const auto turn = [this](Vec2 size, Orientation orientation) {
+        Presenter::Get().GetWindow().Resize(size.x, size.y);
+        WaitUntil("the turn", [orientation] { return UserInterfaceInfo().GameOientation == orientation; });
+        Wait(1.2);
+        return WaitFor("浮動按鈕").position.x;
+    };
+    SignIn();
+    const Vec2 lying = Screen::WindowSize();
+    for (const GameKind game : kGames) {
+        if (!Server().Describe(game)) continue;
+        Enter(std::string(EnumName(game)));
+        EXPECT_LT(turn({lying.y, lying.x}, Orientation::Vertical), 0) << EnumName(game);
+        EXPECT_GT(turn(lying, Orientation::Horizontal), 0) << EnumName(game);
+        Leave();
+    }
 }
 
 // Only the hall's credit is stood in for while the chest opens.

@@ -79,8 +79,9 @@ void Driver::Settle() {
         const PlayProbe* game = Sight::Game();
         const bool busy = game != nullptr && !game->IsAtRest();
         const auto featureTap = game != nullptr ? game->NextFeatureTap() : std::nullopt;
-        // A dialog that asks before a purchase has no close button, only its cancel.
-        const bool closed = TryTap("*CloseButton") || TryTap("BuyCancel");
+        // A dialog that asks before a purchase has no close button, only its cancel; an open drop-down list is
+        // dismissed by a tap beside it before anything under it can be tapped.
+        const bool closed = TryTap("Outside") || TryTap("*CloseButton") || TryTap("BuyCancel");
         if (closed || TryStopAutoPlay() || TryTap(featureTap) || busy) busyAt = Time::UnscaledNow();
         return Time::UnscaledNow() - busyAt >= kCalm;
     };

@@ -1,11 +1,13 @@
 #include "player/floating/ButtonPlaces.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <type_traits>
 #include <unordered_map>
 
 #include "base/Strings.h"
+#include "core/SceneNames.h"
 #include "core/SysManager.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -211,6 +213,14 @@ float Covered(const Rect& place, const std::vector<Obstacle>& obstacles) {
 }
 
 }  // namespace
+
+ButtonSorting FloatingButtonSorting(std::string_view sceneName, ButtonSorting before) {
+    constexpr std::array kScenesOfTheHall{kLoadingScene, kHallScene, kSlotLobbyScene, kArcadeLobbyScene};
+    if (std::ranges::count(kScenesOfTheHall, sceneName) > 0) return {SortingLayer::Sys, SysOrder::kIcon};
+    // Mighty8 draws its help, its boxes and its menu over the button.
+    if (sceneName == GameScense(GameKind::Mighty8)) return {SortingLayer::Interact, 10};
+    return before;
+}
 
 std::optional<Vec2> FloatingButtonPlace(std::string_view sceneName) {
     const std::vector<std::string> parts = Split(sceneName, '_');

@@ -7,6 +7,7 @@
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
+#include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 #include "net/SocketController.h"
@@ -93,6 +94,7 @@ void DragControll::BuildEffects() {
 void DragControll::Listen() {
     EnergyBar::Get().RoundStored.Subscribe(*this, &DragControll::更新能量條內容);
     EnergyBar::Get().Moved.Subscribe(*this, [this](Vec3 place) { ChangePostion(place); });
+    EnergyBar::Get().Anchored.Subscribe(*this, [this](Vec2 anchor, Vec3 place) { ChangeAnchorPostion(anchor, place); });
     EnergyBar::Get().GameAttached.Subscribe(*this, [this] {
         關閉紅包();
         更新能量();
@@ -124,9 +126,10 @@ void DragControll::更新能量條內容() {
 void DragControll::更新能量() {
     const int before = std::exchange(之前星星數量, MainUser().Star);
     能量條->fillAmount = EnergyFill(MainUser().Energy);
-    if (before == -1 || before >= MainUser().Star || !IsRunning()) return;
+    if (before == -1 || before >= MainUser().Star) return;
+    // Heard in the hall too, where the button is hidden.
     HallAudio().PlaySound(Sound::Star);
-    ShowGain(*星星數量_取得, fmt::format("*{}", MainUser().Star - before), Inward());
+    if (IsRunning()) ShowGain(*星星數量_取得, fmt::format("*{}", MainUser().Star - before), Inward());
 }
 
 void DragControll::更新紅包() {
@@ -211,7 +214,7 @@ void DragControll::FuncBtnsActiveCtrl(const std::array<int, 4>& offered) {
 
 void DragControll::ChangeRewardPage(int tab) {
     ChangePageController::Instance()->OpneMyPlayerData(tab);
-    ChangeSize(false);
+    ShowRewardicon(false);
 }
 
 // --- Size and place ---
@@ -220,6 +223,11 @@ void DragControll::ResetSizePostion() {
     const std::string& scene = Scenes::CurrentName();
     const bool shown = !scene.empty() && std::ranges::count(kScenesWithoutButton, scene) == 0;
     Sys().RewardIcon(shown);
+    Canvas& canvas = Sys().Icon->Get<Canvas>();
+    const ButtonSorting sorting =
+        FloatingButtonSorting(scene, {canvas.layer.value_or(SortingLayer::Sys), canvas.order});
+    canvas.layer = sorting.layer;
+    canvas.order = sorting.order;
     if (!shown) return;
 
     const EnergyBar& game = EnergyBar::Get();

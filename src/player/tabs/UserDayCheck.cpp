@@ -111,8 +111,9 @@ void UserDayCheck::BuildEffects() {
     gain.Slide({}, stage.ToLocal(starText->GetNode().WorldPosition().XY()), Ease::InQuad);
     StarAnim = star.Add<Animator>(gain.Call(1.3, [this] {
         StarAnim->SetActive(false);
-        SendMessageToServer();
+        StarEndEvent();
     }));
+    BuildStarFlashes();
 
     Node& message = Hidden(AddNode(stage, "MoneyMessage"));
     AddImage(message, "Picture", "Coin", {0, 36}, {44, 44});
@@ -120,6 +121,27 @@ void UserDayCheck::BuildEffects() {
     Clip rise("Show", 2.2);
     rise.During(0, 0.3).Pop().During(0, 2.2).Slide({}, {0, 70}).During(1.8, 2.2).FadeOut();
     MoneyMessage_Anim = message.Add<Animator>(rise.Call(2.2, [&message] { message.SetActive(false); }));
+}
+
+// Two flashes light the star count once the star has landed on it; the tab is built anew whenever it is shown, so
+// they last until another tab is.
+void UserDayCheck::BuildStarFlashes() {
+    // Where each twinkles, and how often: the two out of step.
+    constexpr std::array kFlashes{std::pair(Vec2(-70, -4), 1.2), std::pair(Vec2(40, 0), 0.9)};
+    Node& count = *starText->GetNode().Parent();
+    for (std::size_t flash = 0; flash < kFlashes.size(); ++flash) {
+        const auto [at, seconds] = kFlashes[flash];
+        Image& glow = Hidden(AddImage(count, fmt::format("StarFlash{}", flash + 1), "Glow", at, {96, 96}));
+        glow.GetNode().color = look::kGold;
+        glow.additive = true;
+        glow.GetNode().Add<Animator>(Clip("Show", seconds).Looping().Blink(1, 0.15f).Pulse(0.3f));
+        FlashEffect[flash] = glow.GetNode();
+    }
+}
+
+void UserDayCheck::StarEndEvent() {
+    SendMessageToServer();
+    for (const Ref<Node>& flash : FlashEffect) flash->SetActive(true);
 }
 
 void UserDayCheck::SendMessageToServer() {

@@ -25,6 +25,10 @@ private:
     void BuildMonth(PageLayout layout);
     void BuildAwards(PageLayout layout);
     void BuildEffects();
+    void BuildStarFlashes();
+
+    // The sign-in star has landed on the count.
+    void StarEndEvent();
 
     Routine WaitGetData();
     void CheckPage();
@@ -42,6 +46,7 @@ private:
     Ref<Text> MonthStarText;
     Ref<Slider> energy;
     Ref<Animator> StarAnim;
+    std::array<Ref<Node>, 2> FlashEffect;
     Ref<Animator> MoneyMessage_Anim;
     Ref<MoneyController> mMoneyController;
 };

@@ -1,5 +1,6 @@
 #include "games/slots/StoneSage/Manager.h"
 
+#include "core/SysManager.h"
 #include "core/store/SysPlayerController.h"
 #include "engine/Build.h"
 #include "engine/motion/Particles.h"
@@ -138,8 +139,18 @@ void StoneSage_QvGM::OnStart() {
     coinBurst_ = AddNode(winShow->GetNode(), "CoinBurst", {0, 34 - reels->GetNode().size.y / 2});
     coinBurst_->SetAsFirstSibling();
     HeistGame::OnStart();
+    Sys().OnAspectRatioChange.Subscribe(*this, &StoneSage_QvGM::PlaceEnergyBar);
     GameAudio().PlaySound(StoneSage_Sound::SS_welcome);
     Vibrate();
+}
+
+// Turned, the floating button is placed from the middle of the bottom edge; lying, from the middle of the screen.
+void StoneSage_QvGM::PlaceEnergyBar(Orientation orientation) {
+    if (orientation == Orientation::Vertical) {
+        能量條.ChangeAnchorPostion({0.5f, 0}, {-310, 168});
+    } else {
+        能量條.ChangeAnchorPostion({0.5f, 0.5f}, {602, -341});
+    }
 }
 
 // A peach that rolls by carries a made-up value, written as a real one: one to ten total bets and a tenth.

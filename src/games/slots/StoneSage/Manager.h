@@ -35,6 +35,8 @@ private:
     // The seat's store keeps the respin's boards and its whole award, but none of the peaches' values.
     std::optional<double> StoredRespinWin() const override { return Round().JpBonusPoint; }
 
+    // Once the screen has turned.
+    void PlaceEnergyBar(Orientation orientation);
     void ThievesOut() override;
     void ThievesBack() override;
     // A peach opens on its plate and runs its value down; its ingots follow a moment later.

@@ -1,5 +1,6 @@
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 
+#include "core/SysManager.h"
 #include "engine/widgets/Image.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
 #include "games/slots/TileGloryUltraSpread/Sounds.h"
@@ -67,6 +68,16 @@ const Edition& GloryEdition() {
 void TileGloryUltraSpread_QvGM::OnStart() {
     TileCascadeGame::OnStart();
     StartRoutine(PaceDragons());
+    Sys().OnAspectRatioChange.Subscribe(*this, &TileGloryUltraSpread_QvGM::PlaceEnergyBar);
+}
+
+// Turned, the floating button is placed from the middle of the bottom edge; lying, from the middle of the screen.
+void TileGloryUltraSpread_QvGM::PlaceEnergyBar(Orientation orientation) {
+    if (orientation == Orientation::Vertical) {
+        能量條.ChangeAnchorPostion({0.5f, 0}, {-310, 168});
+    } else {
+        能量條.ChangeAnchorPostion({0.5f, 0.5f}, {602, -341});
+    }
 }
 
 // The dragons on the frame stir at half their pace until the first spin, at their own through a round, and slowly

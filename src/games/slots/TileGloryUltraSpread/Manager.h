@@ -46,6 +46,8 @@ private:
     void LocalUpdate() override;
     Routine Dragon_WIN();
     Routine PaceDragons();
+    // Once the screen has turned.
+    void PlaceEnergyBar(Orientation orientation);
     std::vector<float> StopWaits(int speedLevel) const override;
     float FreeSpinsPanelTime() const override;
     Routine ShowAward() override;

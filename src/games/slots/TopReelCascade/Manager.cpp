@@ -52,8 +52,18 @@ void CascadeGame::OnStart() {
         buyPanel->OfferLevels(levels);
     }
     opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
+    Sys().OnAspectRatioChange.Subscribe(*this, &CascadeGame::HVSwitch);
     CheckBGM();
     Vibrate();
+}
+
+// Turned, the floating button is placed from the middle of the bottom edge; lying, from the middle of the screen.
+void CascadeGame::HVSwitch(Orientation orientation) {
+    if (orientation == Orientation::Vertical) {
+        能量條.ChangeAnchorPostion({0.5f, 0}, {-310, 168});
+    } else {
+        能量條.ChangeAnchorPostion({0.5f, 0.5f}, {620, -320});
+    }
 }
 
 // The shared jackpots never sparkle over these games.

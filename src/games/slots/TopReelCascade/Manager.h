@@ -51,6 +51,8 @@ public:
     void StartIndepGame();
     // The reels were tapped: that stops or skips, but never stakes.
     void TouchReels();
+    // Once the screen has turned.
+    void HVSwitch(Orientation orientation);
 
 protected:
     // --- Where the two games differ ---

@@ -27,7 +27,6 @@ public:
     void OnStart() override;
     void QuickResult() override;
     void 關閉中獎動畫() override;
-    Vec3 紅包錨點位置(bool) const override { return classic::kFloatingButtonPlace; }
 
 private:
     void Resume() override;

@@ -11,9 +11,6 @@ namespace gh::classic {
 inline constexpr Vec2 kWindow{612, 498};
 inline constexpr float kBoardX = 508;
 inline constexpr float kBoardWidth = 316;
-// The floating button's place: up in the corner between the jackpots and the menu, clear of the spin button and of
-// the boards.
-inline constexpr Vec3 kFloatingButtonPlace{542, 342};
 
 class ClassicSlot : public SlotGame {
 public:
@@ -22,7 +19,6 @@ public:
     std::vector<Ref<AwardBoard>> boards;
 
     void 關閉中獎動畫() override;
-    Vec3 紅包錨點位置(bool) const override { return kFloatingButtonPlace; }
 
 protected:
     // On whichever board has that row.
