@@ -176,10 +176,11 @@ void StoredValueBase::ChangePayOutPage(int pageIndex) {
     if (pageIndex < -1 || pageIndex > 1) return;
     PayOutPanel->SetActive(pageIndex != 1);
     PayOutConfirmPanel->SetActive(pageIndex == 1);
+    // Without a channel the page stays empty; a note the last check left stands.
     if (pageIndex < 0) {
         hasPayOutChannel_ = false;
         CancelInvoke(kAvailabilityTimer);
-        ShowPayOutNote(Tr("pay.noChannel"));
+        payOut.form->SetActive(false);
     }
     if (pageIndex != 0) return;
 
