@@ -173,6 +173,19 @@ TEST_F(EconomyTest, TheServerChoosesTheChannelsAndEachHasItsOwnRules) {
     ExpectBalance(60'000);
 }
 
+// With no channel open neither page offers a channel or a form, and neither adds a word of its own.
+TEST_F(EconomyTest, WithNoChannelOpenBothPagesStandEmpty) {
+    Payments().channels = {};
+    SignIn();
+    Tap("DepositButton");
+    Wait(0.2);
+    EXPECT_EQ(TextOf("DepositPage"), "");
+    Tap("WithdrawTab");
+    Wait(0.2);
+    EXPECT_EQ(TextOf("PayoutPage"), "");
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+}
+
 // A reply that names no side still holds both sides' limits, here after one for the withdraw side; one of fewer than
 // ten items leaves them as they were, while its channels still count.
 TEST_F(EconomyTest, ChannelInformationLimitsBothSidesWhicheverItNames) {
@@ -559,6 +572,20 @@ TEST_F(EconomyTest, BankListDepositsAreCutToTheMultipleThenHeldWithinTheLimits) 
         EXPECT_EQ(TextOf("DepositAmount"), corrected) << typed;
     }
     EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+}
+
+// A negative multiple counts as its size: amounts are cut toward zero to a multiple of it.
+TEST_F(EconomyTest, BankListDepositMultipleIsUsedAsItIsSet) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValueMod": -50})");
+    SignIn();
+    Tap("DepositButton");
+    Fill("DepositAmount", "120");
+    Tap("DepositConfirmButton");
+    EXPECT_EQ(TextOf("DepositAmount"), "100");
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+    Fill("DepositAmount", "150");
+    Tap("DepositConfirmButton");
+    ExpectBalance(10'150);
 }
 
 TEST_F(EconomyTest, BankListWithdrawPageAsksWhetherPayoutsAreOpenTwice) {
