@@ -574,6 +574,23 @@ TEST_F(EconomyTest, BankListDepositsAreCutToTheMultipleThenHeldWithinTheLimits) 
     EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
 }
 
+// The page closed as the order went; an acceptance that comes once the player has opened it again leaves it open.
+TEST_F(EconomyTest, BankListAcceptanceLeavesAReopenedPageOpen) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0})");
+    Server().Fail(OperationCode::VnpayDeposit, {.kind = Failure::Silence});
+    SignIn();
+    Tap("DepositButton");
+    Fill("DepositAmount", "100");
+    Tap("DepositConfirmButton");
+    WaitUntilGone("StoredValue");
+    Tap("DepositButton");
+    Server().Broadcast(Message::PackVnpayDepositRequest(OperationCode::VnpayDepositRequest, Account().uid, "10002",
+                                                        "PayEssence", "http://127.0.0.1/pay"));
+    Wait(0.2);
+    EXPECT_THAT(OpenedLinks(), ElementsAre("http://127.0.0.1/pay"));
+    EXPECT_TRUE(Sight::Find("StoredValue"));
+}
+
 // A negative multiple counts as its size: amounts are cut toward zero to a multiple of it.
 TEST_F(EconomyTest, BankListDepositMultipleIsUsedAsItIsSet) {
     UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValueMod": -50})");

@@ -164,8 +164,10 @@ void StoredValueBase::DepositRequestCompletedHandler(const VnpayInfo& reply) {
     if (!NamesChannel(deposit.Ret_Msg)) {
         return ShowError(deposit.Status == kExplainedRefusal ? Phrase(*deposit.Ret_Msg) : Tr("pay.otherError"));
     }
-    CloseStoredvalue();
-    ErrorTipPlane->SetActive(false);
+    if (ClosesOnAcceptance()) {
+        CloseStoredvalue();
+        ErrorTipPlane->SetActive(false);
+    }
     if (deposit.Call_Back_Url.empty() || !OpensCallback(deposit.Ret_Msg)) return;
     if (!OpenLink(deposit.Call_Back_Url)) ShowError(Tr("pay.noBrowser"));
 }
