@@ -591,6 +591,22 @@ TEST_F(EconomyTest, BankListAcceptanceLeavesAReopenedPageOpen) {
     EXPECT_TRUE(Sight::Find("StoredValue"));
 }
 
+// The bank-list payout names its channel, and an accepted order, in the one fixed text whatever the language.
+TEST_F(EconomyTest, BankListPayoutTextsReadTheSameInEveryLanguage) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0})");
+    options.language = "Chinese_Simple";
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    EXPECT_EQ(TextOf("PayoutForm/ChannelText"), "Pay");
+    FillBank("Payout", "42");
+    Fill("PayoutAmount", "300");
+    Tap("PayoutConfirmButton");
+    Tap("PayoutSendButton");
+    WaitFor("PayOutWaitCloseButton");
+    EXPECT_EQ(TextOf("PayoutState"), "Order successful");
+}
+
 // A negative multiple counts as its size: amounts are cut toward zero to a multiple of it.
 TEST_F(EconomyTest, BankListDepositMultipleIsUsedAsItIsSet) {
     UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValueMod": -50})");
