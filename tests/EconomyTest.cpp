@@ -173,6 +173,19 @@ TEST_F(EconomyTest, TheServerChoosesTheChannelsAndEachHasItsOwnRules) {
     ExpectBalance(60'000);
 }
 
+// With no channel open neither page offers a channel or a form, and neither adds a word of its own.
+TEST_F(EconomyTest, WithNoChannelOpenBothPagesStandEmpty) {
+    Payments().channels = {};
+    SignIn();
+    Tap("DepositButton");
+    Wait(0.2);
+    EXPECT_EQ(TextOf("DepositPage"), "");
+    Tap("WithdrawTab");
+    Wait(0.2);
+    EXPECT_EQ(TextOf("PayoutPage"), "");
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+}
+
 // A reply that names no side still holds both sides' limits, here after one for the withdraw side; one of fewer than
 // ten items leaves them as they were, while its channels still count.
 TEST_F(EconomyTest, ChannelInformationLimitsBothSidesWhicheverItNames) {
@@ -559,6 +572,53 @@ TEST_F(EconomyTest, BankListDepositsAreCutToTheMultipleThenHeldWithinTheLimits) 
         EXPECT_EQ(TextOf("DepositAmount"), corrected) << typed;
     }
     EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+}
+
+// The page closed as the order went; an acceptance that comes once the player has opened it again leaves it open.
+TEST_F(EconomyTest, BankListAcceptanceLeavesAReopenedPageOpen) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0})");
+    Server().Fail(OperationCode::VnpayDeposit, {.kind = Failure::Silence});
+    SignIn();
+    Tap("DepositButton");
+    Fill("DepositAmount", "100");
+    Tap("DepositConfirmButton");
+    WaitUntilGone("StoredValue");
+    Tap("DepositButton");
+    Server().Broadcast(Message::PackVnpayDepositRequest(OperationCode::VnpayDepositRequest, Account().uid, "10002",
+                                                        "PayEssence", "http://127.0.0.1/pay"));
+    Wait(0.2);
+    EXPECT_THAT(OpenedLinks(), ElementsAre("http://127.0.0.1/pay"));
+    EXPECT_TRUE(Sight::Find("StoredValue"));
+}
+
+// The bank-list payout names its channel, and an accepted order, in the one fixed text whatever the language.
+TEST_F(EconomyTest, BankListPayoutTextsReadTheSameInEveryLanguage) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0})");
+    options.language = "Chinese_Simple";
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    EXPECT_EQ(TextOf("PayoutForm/ChannelText"), "Pay");
+    FillBank("Payout", "42");
+    Fill("PayoutAmount", "300");
+    Tap("PayoutConfirmButton");
+    Tap("PayoutSendButton");
+    WaitFor("PayOutWaitCloseButton");
+    EXPECT_EQ(TextOf("PayoutState"), "Order successful");
+}
+
+// A negative multiple counts as its size: amounts are cut toward zero to a multiple of it.
+TEST_F(EconomyTest, BankListDepositMultipleIsUsedAsItIsSet) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValueMod": -50})");
+    SignIn();
+    Tap("DepositButton");
+    Fill("DepositAmount", "120");
+    Tap("DepositConfirmButton");
+    EXPECT_EQ(TextOf("DepositAmount"), "100");
+    EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
+    Fill("DepositAmount", "150");
+    Tap("DepositConfirmButton");
+    ExpectBalance(10'150);
 }
 
 TEST_F(EconomyTest, BankListWithdrawPageAsksWhetherPayoutsAreOpenTwice) {

@@ -17,6 +17,8 @@ private:
     void SendAddValueConfirmButton() override;
     bool NamesChannel(const std::string& retMsg) const override;
     bool OpensCallback(const std::string& retMsg) const override;
+    // The screen closed as the order went; the player may have opened it again since.
+    bool ClosesOnAcceptance() const override { return false; }
     void OnWithdrawPageOpened() override;
     bool SendPayoutInfo(const PayoutOrder& order) override;
     std::string SavedBankId(const std::string& bankName) const override { return bankName; }

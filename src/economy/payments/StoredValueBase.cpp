@@ -164,8 +164,10 @@ void StoredValueBase::DepositRequestCompletedHandler(const VnpayInfo& reply) {
     if (!NamesChannel(deposit.Ret_Msg)) {
         return ShowError(deposit.Status == kExplainedRefusal ? Phrase(*deposit.Ret_Msg) : Tr("pay.otherError"));
     }
-    CloseStoredvalue();
-    ErrorTipPlane->SetActive(false);
+    if (ClosesOnAcceptance()) {
+        CloseStoredvalue();
+        ErrorTipPlane->SetActive(false);
+    }
     if (deposit.Call_Back_Url.empty() || !OpensCallback(deposit.Ret_Msg)) return;
     if (!OpenLink(deposit.Call_Back_Url)) ShowError(Tr("pay.noBrowser"));
 }
@@ -176,10 +178,11 @@ void StoredValueBase::ChangePayOutPage(int pageIndex) {
     if (pageIndex < -1 || pageIndex > 1) return;
     PayOutPanel->SetActive(pageIndex != 1);
     PayOutConfirmPanel->SetActive(pageIndex == 1);
+    // Without a channel the page stays empty; a note the last check left stands.
     if (pageIndex < 0) {
         hasPayOutChannel_ = false;
         CancelInvoke(kAvailabilityTimer);
-        ShowPayOutNote(Tr("pay.noChannel"));
+        payOut.form->SetActive(false);
     }
     if (pageIndex != 0) return;
 

@@ -63,6 +63,8 @@ protected:
     virtual bool NamesChannel(const std::string& retMsg) const = 0;
     // Whether the callback address of an acceptance from this channel is opened.
     virtual bool OpensCallback(const std::string& /*retMsg*/) const { return true; }
+    // Whether an acceptance closes the screen, which waited for it open.
+    virtual bool ClosesOnAcceptance() const { return true; }
     virtual bool SendPayoutInfo(const PayoutOrder& order) = 0;
     // What is saved to tell the bank by.
     virtual std::string SavedBankId(const std::string& bankName) const = 0;

@@ -39,8 +39,6 @@ void StoredValueMode2::Assemble() {
     const std::vector<std::string> channels(kChannels.begin(), kChannels.end());
     BuildScreen(channels, channels);
     addValueBank = AddBankForm(*addValue.form, "Deposit");
-    noChannel_ = Hidden(look::AddLabel(*addValue.form->Parent(), "DepositNote", Tr("pay.noChannel"), {}, {700, 120},
-                                       look::kBody.Sized(28)));
     payOut.amount->characterLimit = kPayoutDigits;
     const Vec2 belowAmount = payOut.amount->GetNode().position.XY() - Vec2(0, 84);
     phone = AddFormField(*payOut.form, "PayoutPhone", Tr("pay.phone"), belowAmount, InputKind::Standard);
@@ -96,7 +94,6 @@ void StoredValueMode2::Choose(Side& side, const BankForm& bank, int chioce) {
 
 void StoredValueMode2::SetAddValuePaymentFlow(int chioce) {
     addValue.form->SetActive(chioce >= 0);
-    noChannel_->SetActive(chioce < 0);
     if (chioce < 0) return;
     Choose(addValue, addValueBank, chioce);
     addValueBank.root->SetActive(chioce != kBankTransfer);

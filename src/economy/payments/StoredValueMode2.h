@@ -33,7 +33,6 @@ private:
     void ThailandInputLimit_EndEdit(const Side& side, const BankForm& bank);
 
     BankForm addValueBank;
-    Ref<Text> noChannel_;
     ChannelLimits limits_;  // of the last channel information
     std::vector<std::string> ChannelList;
     std::string RecivePaymentType;
