@@ -33,6 +33,12 @@ public:
     std::array<Ref<Node>, kTiers> gridLeds;   // a tier matched in the whole-grid reveal
     std::array<Ref<Node>, kTiers> lineLeds;   // a row's bonus cell matched
     std::array<Ref<Node>, kTiers> rowFrames;  // round a row whose bonus cell is uncovered
+    // In the whole-grid reveal, a cover that turns away shows its cell on gold, and the cell's resting back takes the
+    // tier's colour.
+    std::array<Ref<Node>, kTiers> goldPanels;
+    std::array<Ref<Image>, kTiers> bonusBacks;
+    Ref<Node> machineLights;  // the machine's lights, from the start of a whole-grid reveal until its show is closed
+    Ref<Node> spotlight;      // over the dedicated panel
     Ref<classic::AwardBoard> payBoard;
 
     void OnStart() override;
@@ -63,6 +69,7 @@ private:
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void 關閉中獎動畫() override;
 
+    // Everything the reveals lit goes out: lights, spells, frames and gold panels.
     void CloseCovers();
     // Until each has opened, or closed: its clip says so.
     Routine MoveCovers(std::vector<int> tiers, bool open);

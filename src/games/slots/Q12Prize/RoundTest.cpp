@@ -90,5 +90,33 @@ TEST_F(Q12PrizeRound, TheSongComesBackAsTheWholeGridsPanelCloses) {
     ExpectCreditSettled();
 }
 
+// A whole grid's win counts up before its panel comes, and the panel writes it whole. The reveal lights the machine and
+// puts the uncovered cells on gold; all of it goes out as the show is closed, not at the next spin.
+TEST_F(Q12PrizeRound, AWholeGridCountsUpBeforeItsPanelAndItsLightsGoOutWithTheShow) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("all-alike-x2");
+    Stake();
+    WaitUntil("the reveal", [] { return Slot().machineLights->ActiveSelf(); }, kRoundTimeout);
+    WaitUntil("the first cover", [] { return Slot().goldPanels[0]->ActiveSelf(); });
+    EXPECT_FALSE(Slot().goldPanels[1]->ActiveSelf());
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() > 0; }, kRoundTimeout);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_LT(MainUser().ArtWinCredit(), Slot().SeverTotalWin);
+    WaitUntil("the panel", [] { return Slot().banner->IsOpen(); });
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Slot().SeverTotalWin);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), ScoreText(Slot().SeverTotalWin));
+    EXPECT_TRUE(Slot().spotlight->ActiveSelf());
+    PlayOut();
+    EXPECT_FALSE(Slot().spotlight->ActiveSelf());
+    EXPECT_FALSE(Slot().machineLights->ActiveSelf());
+    for (int tier = 0; tier < kTiers; ++tier) {
+        EXPECT_FALSE(Slot().gridLeds[tier]->ActiveSelf()) << "tier " << tier;
+        EXPECT_FALSE(Slot().goldPanels[tier]->ActiveSelf()) << "tier " << tier;
+        EXPECT_FALSE(Slot().magic[tier]->ActiveSelf()) << "tier " << tier;
+    }
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::q12prize
