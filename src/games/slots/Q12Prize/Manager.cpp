@@ -108,6 +108,8 @@ Outcome Q12Prize_QvGM_Test::Evaluate(const Board& board) {
     scoring_ = CalAllBingoLines(board, bonus_, stake);
     bonusAutoCheck_ = bonusAutoCheck_ || scoring_.gridSymbol != Q12Prize_slotName::None ||
                       std::ranges::any_of(scoring_.outcome.wins, [](const Win& win) { return win.count == kSide; });
+    // A reveal starts as the last cell has landed; the pause before the win show comes after it.
+    times.settle = Reveals() ? 0 : 步驟時間單位[2];
     return scoring_.outcome;
 }
 
@@ -159,14 +161,20 @@ AudioTag Q12Prize_QvGM_Test::WinSound() const {
     return rings ? cues.win : AudioTag();
 }
 
+bool Q12Prize_QvGM_Test::Reveals() const {
+    return scoring_.gridSymbol != Q12Prize_slotName::None ||
+           std::ranges::any_of(scoring_.lineBonus, [](auto state) { return state != Q12_LineBonusState::None; });
+}
+
 Routine Q12Prize_QvGM_Test::ShowScore() {
-    const bool revealed =
-        scoring_.gridSymbol != Q12Prize_slotName::None ||
-        std::ranges::any_of(scoring_.lineBonus, [](auto state) { return state != Q12_LineBonusState::None; });
-    if (scoring_.gridSymbol != Q12Prize_slotName::None) {
-        co_await GridReveal();
-    } else if (revealed) {
-        co_await LineReveal();
+    if (Reveals()) {
+        bonusNextStepCheck_ = false;
+        if (scoring_.gridSymbol != Q12Prize_slotName::None) {
+            co_await GridReveal();
+        } else {
+            co_await LineReveal();
+        }
+        co_await StateSeconds(步驟時間單位[2]);
     }
     AnimRunTime = 0;  // the win show's clock starts after the reveal
     ShowWins();
@@ -206,11 +214,12 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
     co_await Celebrate();
     if (bonusAutoCheck_ && UserInterfaceInfo().CheckAuto()) {
         關閉中獎動畫();
-    } else if (revealed && !UserInterfaceInfo().CheckAuto()) {
+    } else if (!bonusNextStepCheck_ && !UserInterfaceInfo().CheckAuto()) {
         Flags().準備完成 = true;
         waitingForPress_ = true;
         co_await Until([] { return Flags().跳過滾動紀錄; });
         waitingForPress_ = false;
+        bonusNextStepCheck_ = true;
         關閉中獎動畫();
     }
     CheckBGM();

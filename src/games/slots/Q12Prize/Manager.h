@@ -61,6 +61,7 @@ private:
     // whole grid rings none.
     AudioTag WinSound() const override;
     Routine ShowScore() override;
+    bool Reveals() const;
     Routine GridReveal();
     Routine LineReveal();
     Routine RollBonus(std::vector<int> tiers);
@@ -81,6 +82,9 @@ private:
     bool waitingForPress_ = false;
     // Once a whole grid or a line of three has won in this scene, automatic play closes each round's win show.
     bool bonusAutoCheck_ = false;
+    // Cleared as a reveal starts, and set again only once the player has ended a show with a press: until then each
+    // show without automatic play waits for one, a show without a reveal too.
+    bool bonusNextStepCheck_ = true;
 };
 
 }  // namespace gh::q12prize

@@ -118,5 +118,49 @@ TEST_F(Q12PrizeRound, AWholeGridCountsUpBeforeItsPanelAndItsLightsGoOutWithTheSh
     ExpectCreditSettled();
 }
 
+// A reveal starts as the last cell lands, and the win show half a second after the reveal.
+TEST_F(Q12PrizeRound, TheRevealStartsAsTheLastCellLandsAndTheShowHalfASecondAfterIt) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("all-alike");
+    Stake();
+    WaitUntil("the roll", [] { return !Slot().reels->AtRest(); }, kRoundTimeout);
+    WaitUntil("the last cell", [] { return Slot().reels->AtRest(); }, kRoundTimeout);
+    const double landed = Time::Now();
+    WaitUntil("the reveal", [] { return Slot().machineLights->ActiveSelf(); });
+    EXPECT_LT(Time::Now() - landed, 0.1);
+    WaitUntil("the bonus cell's roll", [] { return !Slot().bonusReels->AtRest(); });
+    WaitUntil("the reveal's end", [] { return Slot().bonusReels->AtRest(); });
+    const double revealed = Time::Now();
+    WaitUntil("the win show", [] { return !Slot().winShow->Lit().empty(); });
+    EXPECT_NEAR(Time::Now() - revealed, 0.5, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Once a reveal has been shown under automatic play, a show without automatic play waits for the player's press even
+// without a reveal of its own; after that press the next one ends by itself.
+TEST_F(Q12PrizeRound, AfterAnAutomaticRevealTheNextManualShowWaitsForAPress) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("all-alike");
+    Deal("diagonal");
+    Deal("diagonal");
+    Tap("AutoButton");
+    Tap("SpinButton");
+    WaitUntil("the next spin", [this] { return Game().PaidRounds() == 2; }, kRoundTimeout);
+    Tap("SpinButton");  // stops automatic play
+    ASSERT_FALSE(UserInterfaceInfo().CheckAuto());
+    WaitUntil("its show", [] { return Slot().winShow->AwardEnd; }, kRoundTimeout);
+    Wait(6);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>()) << "waiting for the press";
+    PlayOut();
+    Stake();
+    WaitUntil("the third show", [] { return Slot().winShow->AwardEnd; }, kRoundTimeout);
+    WaitUntil("its end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 6);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::q12prize
