@@ -35,6 +35,7 @@ Q12Prize_QvGM_Test::Q12Prize_QvGM_Test() {
 
 void Q12Prize_QvGM_Test::OnStart() {
     ClassicSlot::OnStart();
+    PlayBGM();
     winShow->drawsPaths = false;  // the lights round the winning cells show a line; none is drawn
     winShow->highlight = [this](CellView& view, int cell, bool on) { LightCell(view, cell, on); };
     // The column as the seat left it, top to bottom, else random.
@@ -65,11 +66,15 @@ void Q12Prize_QvGM_Test::RefreshPays() {
     payBoard->Value(Cherry_x1).SetText(ScoreText(AwardRate(Cherry_x1) * unit));
 }
 
+// The idle check asks for a song of no name, which this game doesn't have: it starts none.
 bool Q12Prize_QvGM_Test::CheckBGM() {
+    return true;
+}
+
+void Q12Prize_QvGM_Test::PlayBGM() {
     if (!GameAudio().IsSpecialSongPlaying(Q12Prize_Song::Q12Prize_BG)) {
         GameAudio().PlaySong(Q12Prize_Song::Q12Prize_BG);
     }
-    return true;
 }
 
 // After a reveal, manual play waits for the player's press.
@@ -205,16 +210,19 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
         co_await StateSeconds(kDedicatedPanel);
         banner->Close();
         spotlight->SetActive(false);
-        CheckBGM();  // the song comes back as the panel closes
+        PlayBGM();  // the song comes back as the panel closes
         EndStep();
     } else {
         co_await CountUp();
         Flags().準備完成 = false;
     }
     co_await Celebrate();
-    if (bonusAutoCheck_ && UserInterfaceInfo().CheckAuto()) {
-        關閉中獎動畫();
-    } else if (!bonusNextStepCheck_ && !UserInterfaceInfo().CheckAuto()) {
+    if (UserInterfaceInfo().CheckAuto()) {
+        if (bonusAutoCheck_) {
+            關閉中獎動畫();
+        }
+        PlayBGM();
+    } else if (!bonusNextStepCheck_) {
         Flags().準備完成 = true;
         waitingForPress_ = true;
         co_await Until([] { return Flags().跳過滾動紀錄; });
@@ -222,7 +230,6 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
         bonusNextStepCheck_ = true;
         關閉中獎動畫();
     }
-    CheckBGM();
     co_await HoldEnd();
 }
 
@@ -362,6 +369,7 @@ void Q12Prize_QvGM_Test::關閉中獎動畫() {
         CloseCovers();
     }
     GameAudio().StopSound(Q12Prize_MegaWin);
+    PlayBGM();  // every closing of the show ends the bonus show too, and brings the song
 }
 
 }  // namespace gh::q12prize

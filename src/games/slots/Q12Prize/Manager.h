@@ -44,6 +44,7 @@ public:
     void OnStart() override;
     void 押注變更() override;
     bool CheckBGM() override;
+    void PlayBGM();
     std::optional<Tap> NextFeatureTap() const override;
 
 private:

@@ -162,5 +162,24 @@ TEST_F(Q12PrizeRound, AfterAnAutomaticRevealTheNextManualShowWaitsForAPress) {
     ExpectCreditSettled();
 }
 
+// The song is not checked at idle: once stopped, it comes back only with the next spin's start.
+TEST_F(Q12PrizeRound, TheSongComesBackWithASpinNotAtIdle) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+    GameAudio().StopSong(Q12Prize_Song::Q12Prize_BG, false);
+    PlayOut();
+    Wait(1);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(Q12Prize_Song::Q12Prize_BG)) << "at idle";
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Q12Prize_Song::Q12Prize_BG)) << "as the spin starts";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::q12prize
