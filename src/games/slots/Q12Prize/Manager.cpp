@@ -197,7 +197,6 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
                                : award.symbol == AnyDiamond_All ? Tr("q12.all_diamonds")
                                                                 : Tr("classic.nine_alike"),
                       .headline = ScoreText(SeverTotalWin),
-                      .note = Phrase(fmt::format("×{}", scoring_.multiplier)),
                       .emblem = tiered ? fmt::format("TierBadge{}", tierArt)
                                        : fmt::format("GoldIcon{}", SymbolOfAward(award.symbol)),
                       .panel = tiered ? fmt::format("TierPlane{}", tierArt) : std::string()});
