@@ -48,6 +48,7 @@ const Edition& MaruEdition() {
         .spinsLikeTheBoard = true,
         .wildsInGold = true,
         .buyButtonShowsFreeSpins = true,
+        .winnersFadeToHalf = true,
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),

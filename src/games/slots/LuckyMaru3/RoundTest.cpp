@@ -310,6 +310,25 @@ TEST_F(LuckyMaru3Round, TheBuyButtonDrawsALongerPriceSmaller) {
     }
 }
 
+// A winner is drawn whole for half a second, then fades to half in another; removed, it is gone at once.
+TEST_F(LuckyMaru3Round, WinnersFadeToHalfAndGoAtOnce) {
+    Deal("win");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    ASSERT_TRUE(Slot().steps.front().IsWin());
+    const int winner = Slot().steps.front().winners.front();
+    const Node& picture = Slot().window->TileAt(winner).GetNode().Child("Body/Picture");
+    WaitUntil("its win", [&] { return Slot().window->TileAt(winner).GetNode().Child("Body/Glow").ActiveSelf(); });
+    Wait(0.4);
+    EXPECT_NEAR(picture.alpha, 1, 1e-3);
+    Wait(0.35);
+    EXPECT_NEAR(picture.alpha, 0.75, 0.1);
+    Wait(0.35);
+    EXPECT_NEAR(picture.alpha, 0.5, 1e-3);
+    WaitUntil("its removal", [&] { return !picture.ActiveSelf(); }, 5);
+    PlayOut();
+}
+
 // From the purchase to the free game's end the buy button is locked and wears the face of free spins running, with no
 // price: in the free game it counts the spins left instead.
 TEST_F(LuckyMaru3Round, ABoughtGameTurnsTheBuyButtonIntoTheSpinsLeft) {
