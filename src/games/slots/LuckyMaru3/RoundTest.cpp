@@ -329,6 +329,19 @@ TEST_F(LuckyMaru3Round, WinnersFadeToHalfAndGoAtOnce) {
     PlayOut();
 }
 
+// The records' boards draw a wild in its gold frame, as the reels do.
+TEST_F(LuckyMaru3Round, TheRecordsBoardsDrawWildsInGold) {
+    using namespace top_reel_cascade;
+    Board ids(kCellCount, CellId(1));
+    ids[kCellCount - 1] = CellId(kWild);
+    Node& area = AddNode(Scenes::Current(), "Area", {}, {600, 400});
+    DrawBoard(area, DecodeSteps(ids).front(), true);
+    const auto& pictures = area.Child("Board").Children();
+    ASSERT_EQ(std::ssize(pictures), kCellCount);
+    EXPECT_EQ(pictures.back()->Child("Box").Get<Image>().sprite, FindSprite("BoxGold"));
+    EXPECT_FALSE(pictures.front()->Child("Box").Get<Image>().sprite) << "a plain symbol has none";
+}
+
 // From the purchase to the free game's end the buy button is locked and wears the face of free spins running, with no
 // price: in the free game it counts the spins left instead.
 TEST_F(LuckyMaru3Round, ABoughtGameTurnsTheBuyButtonIntoTheSpinsLeft) {
