@@ -148,8 +148,12 @@ void LeYunDaHao3_QvGM::OnStart() {
         buysEight_ = UserInterfaceInfo().IsExtraBet;
         UserInterfaceInfo().IsExtraBetLock = true;
         GameAudio().PlaySound(LYDH3_IndepTransitional);
+        ShowPurchase(true);
     });
-    buyPanel->onCancel.Subscribe(*this, [this] { ClearPurchase(); });
+    buyPanel->onCancel.Subscribe(*this, [this] {
+        ClearPurchase();
+        ShowPurchase(false);
+    });
 
     CanBuyGame = true;
     IsRandomJp = true;
@@ -475,12 +479,14 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     GameAudio().StopSound(LYDH3_FetaureGame_Board);
     GameAudio().PlaySound(LYDH3_FetaureGame_BGMEnd);
     // The free game's song, or the bought game's, comes as the curtain starts to fall; the offers go, and a bought
-    // game's mark comes.
+    // game's mark and logo come.
     GameAudio().PlaySong(Round().IndepGameMode >= 1 ? AudioTag(Song::LYDH3_IndepGame_BGM)
                                                     : AudioTag(Song::LYDH3_FreeGame_BGM));
     boughtMark->SetActive(IsBuy6Spin || IsBuy8Spin);
+    boughtLogo->SetActive(IsBuy6Spin || IsBuy8Spin);
     buyPanel->button->GetNode().SetActive(false);
     co_await CloseCurtain();
+    if (indepTransitional->ActiveSelf()) indepTransitional->Get<Animator>().Play("Out");
     UseBoard(true);
     ReelCopy();
     topLock->SetActive(true);
@@ -597,6 +603,7 @@ void LeYunDaHao3_QvGM::Resume() {
     topLock->SetActive(!TopRowOpen());
     topLock->alpha = 1;
     boughtMark->SetActive(IsBuy6Spin || IsBuy8Spin);
+    boughtLogo->SetActive(IsBuy6Spin || IsBuy8Spin);
     buyPanel->button->GetNode().SetActive(false);
     UserInterfaceInfo().IsExtraBetLock = true;
     if (TopRowOpen()) UserInterfaceInfo().IsExtraBet = true;
@@ -816,9 +823,11 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
     shownValues_.clear();
     UseBoard(false);
     topLock->SetActive(false);
+    co_await Seconds(kCurtainClosed);
+    // A bought game's mark, logo and purchase go as the curtain starts to rise.
     boughtMark->SetActive(false);
     ClearPurchase();
-    co_await Seconds(kCurtainClosed);
+    ShowPurchase(false);
     co_await OpenCurtain();
     buyPanel->button->GetNode().SetActive(true);
     freeGame.bonusTime = false;
@@ -827,6 +836,12 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
 
 bool LeYunDaHao3_QvGM::TopRowOpen() const {
     return IsExtraBet || IsBuy8Spin;
+}
+
+void LeYunDaHao3_QvGM::ShowPurchase(bool on) {
+    boughtLogo->SetActive(on);
+    indepTransitional->SetActive(on);
+    if (on) indepTransitional->Get<Animator>().Play("Shine");
 }
 
 void LeYunDaHao3_QvGM::ClearPurchase() {
