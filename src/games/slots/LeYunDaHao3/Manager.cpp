@@ -216,10 +216,12 @@ void LeYunDaHao3_QvGM::JackpotUpdate() {
     if (jackpotText) jackpotText->SetText(ScoreText(JpScore));
 }
 
+// The game of eight spins makes room for the bought game's logo from its confirmation on.
 void LeYunDaHao3_QvGM::ShowExtraLogo() {
-    const bool on = UserInterfaceInfo().IsExtraBet || IsExtraBet || IsBuy8Spin;
+    const bool eight = IsBuy8Spin || buysEight_;
+    const bool on = UserInterfaceInfo().IsExtraBet || IsExtraBet || eight;
     extraLogo->SetActive(on);
-    if (on) extraLogo->position.y = IsBuy8Spin ? kBoughtLogoDrop : 0;
+    if (on) extraLogo->position.y = eight ? kBoughtLogoDrop : 0;
 }
 
 bool LeYunDaHao3_QvGM::CheckBGM() {

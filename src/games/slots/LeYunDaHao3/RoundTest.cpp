@@ -259,6 +259,9 @@ TEST_F(LeYunDaHao3Round, APurchasesLogoAndShineComeWithItsConfirmation) {
         const Node& shine = *Slot().indepTransitional;
         EXPECT_EQ(logo.ActiveSelf(), game.bought);
         EXPECT_EQ(shine.ActiveSelf() && shine.alpha > 0.3f, game.bought);
+        Frame();
+        EXPECT_EQ(Slot().extraLogo->position.y < 0, game.bought && game.spins > kFreeSpins)
+            << "the extra bet's logo makes room for the bought game's";
         PlayUntil("the first free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 1; });
         EXPECT_EQ(logo.ActiveSelf(), game.bought);
         EXPECT_EQ(Slot().boughtMark->ActiveSelf(), game.bought);
