@@ -28,7 +28,7 @@ constexpr float kOpening = 2.5f;
 constexpr float kCurtainMove = 0.7f;
 constexpr float kCurtainClosed = 2;
 constexpr float kCurtainRaised = 0.02f;  // of its height
-constexpr float kBoughtLogoDrop = -35;   // below the bought game's mark
+constexpr float kBoughtLogoDrop = -35;   // below the bought game's logo
 // The extra bet's bonus: its logo stands, a spark flies from it to the counter and a "+2" swells there, then a
 // second spark flies to the lock, which fades.
 constexpr float kExtraBetLogo = 4;
