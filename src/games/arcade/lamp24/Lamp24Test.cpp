@@ -1,5 +1,6 @@
 #include "core/EnergyBar.h"
 #include "core/Stores.h"
+#include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
@@ -404,48 +405,86 @@ TEST_F(Lamp24Test, CorvanesRingFramesFollowTheBonus) {
     ExpectCreditSettled();
 }
 
-// Corvane's tool plane credit and jackpots go with the bet panel for the show, the floating button stepping aside, and
-// come back with it.
-TEST_F(Lamp24Test, CorvanesUpperPlaneGoesWithTheBetPanel) {
+// Corvane's bet panel slides down out of sight for the show, with a click, and the whole tool plane goes with it, the
+// floating button stepping aside; the panel and the plane come back with the result plane, with another click.
+TEST_F(Lamp24Test, CorvanesBetPanelSlidesAwayForTheShowWithTheWholeToolPlane) {
     SignIn();
     Enter("Corvane");
     std::vector<Vec3> places;
     Object watcher;
     EnergyBar::Get().Moved.Subscribe(watcher, [&](Vec3 place) { places.push_back(place); });
-    const auto shown = [] { return MainPlaneManager::Instance()->Credit->ActiveSelf(); };
+    BetPlaneController& panel = *game().mBetPlaneController;
+    const float standing = panel.GetNode().position.y;
+    const auto toolShown = [] { return Sys().Tool->ActiveSelf(); };
     Deal("win");
     Stake();
-    EXPECT_TRUE(shown());
+    EXPECT_TRUE(toolShown());
+    SoundPlays plays;
     PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
-    EXPECT_FALSE(shown());
-    EXPECT_FALSE(MainPlaneManager::Instance()->JpAward->ActiveSelf());
+    EXPECT_FALSE(panel.BetPlaneState());
+    EXPECT_FALSE(toolShown());
+    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), 1);
     EXPECT_EQ(places, std::vector{Vec3(610, -325, 0)});
+    PlayFor(0.5);
+    EXPECT_TRUE(panel.GetNode().ActiveSelf()) << "slid away, not hidden";
+    EXPECT_LT(panel.GetNode().position.y, standing - 600);
     PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
-    EXPECT_TRUE(shown());
-    EXPECT_TRUE(MainPlaneManager::Instance()->JpAward->ActiveSelf());
+    EXPECT_TRUE(panel.BetPlaneState());
+    EXPECT_TRUE(toolShown());
+    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), 2);
     EXPECT_EQ(places, (std::vector{Vec3(610, -325, 0), Vec3(590, -305, 0)}));
+    PlayFor(0.5);
+    EXPECT_FLOAT_EQ(panel.GetNode().position.y, standing);
+    PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
+    EXPECT_TRUE(panel.BetPlaneState());
+    EXPECT_FALSE(panel.IsBet);
     PlayOut();
     ExpectCreditSettled();
 }
 
-// Corvane's bet panel is put away for the lamp show only, with a click: it is back with the result plane, with
-// another, and stays up while the next bet time is awaited.
-TEST_F(Lamp24Test, CorvanesBetPanelIsAwayOnlyForTheShow) {
+// The player's buttons slide Corvane's panel at any time, the show's too, each press with its click; a panel that is
+// already where it is sent is left there.
+TEST_F(Lamp24Test, CorvanesPanelSlidesAtThePlayersButtons) {
     SignIn();
     Enter("Corvane");
+    BetPlaneController& panel = *game().mBetPlaneController;
     Deal("win");
     Stake();
+    SoundPlays plays;
+    Tap("ClosePlane");
+    EXPECT_FALSE(panel.BetPlaneState());
+    EXPECT_FALSE(Sys().Tool->ActiveSelf());
     PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
-    EXPECT_FALSE(game().mBetPlaneController->GetNode().ActiveSelf());
-    EXPECT_TRUE(GameAudio().IsSoundPlaying("Corvane_ButtonClick"));
-    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
-    EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
-    EXPECT_TRUE(GameAudio().IsSoundPlaying("Corvane_ButtonClick"));
-    PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
-    EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
-    EXPECT_FALSE(game().mBetPlaneController->IsBet);
+    EXPECT_FALSE(panel.BetPlaneState());
+    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), 2) << "the show's close only clicks";
+    Tap("OpenPlane");
+    EXPECT_TRUE(panel.BetPlaneState());
+    EXPECT_TRUE(Sys().Tool->ActiveSelf());
+    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), 3);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Corvane enters on the second chip without a sound, and its one chip button takes the room's units in turn, back to
+// the first after the last, with a click each.
+TEST_F(Lamp24Test, CorvanesChipButtonStepsThroughTheUnits) {
+    SoundPlays plays;
+    SignIn();
+    Enter("Corvane");
+    EXPECT_EQ(MainUser().BetUnitIndex, 1);
+    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), 0);
+    const int units = static_cast<int>(Room().BetUnit.size());
+    ASSERT_GT(units, 2);
+    std::vector<int> chosen;
+    for (int press = 0; press < units; ++press) {
+        Tap("Unit");
+        chosen.push_back(MainUser().BetUnitIndex);
+    }
+    std::vector<int> expected;
+    for (int press = 0; press < units; ++press) expected.push_back((press + 2) % units);
+    EXPECT_EQ(chosen, expected);
+    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), units);
+    EXPECT_EQ(game().mBetPlaneController->GetNode().FindDescendant("Chip0"), nullptr) << "no row of chips";
 }
 
 // The result plane writes bare odds: MightyNugget the pay table's, Motrix those of its round, the super bonus's

@@ -20,6 +20,8 @@ constexpr Vec2 kLampPitch{150, 84};
 constexpr Vec2 kRingReach{600, 226};
 constexpr Vec2 kBoardSize{760, 300};
 constexpr int kFigures = 4;
+// On the readouts, between the help and the credit.
+constexpr Vec2 kSlideButton{-542, -1};
 
 // Field 1 is the red of the first figure; the figures stand in columns, the colours in rows.
 BoardLook Fields() {
@@ -62,7 +64,11 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     game.mHistoryManager->endAligned = game.row.stripEndAligned;
     game.mHistoryManager->slots = game.row.stripSlots;
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
-    panel.AddChips({kMiddle + 82, -209});
+    if (row.oneChipButton) {
+        panel.AddUnitCycler({kMiddle + 82, -209});
+    } else {
+        panel.AddChips({kMiddle + 82, -209});
+    }
     panel.AddRoomAndSeat({-470, -209}, RoomSeatStyle::Padded);
 }
 
@@ -155,12 +161,19 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     AddBetPond(scene, game);
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
+    // A panel that slides may be brought up over the show.
+    if (row.slidesBetPanel) game.mBetPlaneController->GetNode().SetSiblingIndex(game.awardObject->SiblingIndex());
     BoardLook plane = Fields();
     plane.bareResultOdds = true;
     plane.timedWinFrames = row.timedWinFrames;
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, plane);
     if (row.planeShowsRoundOdds) game.ResultPlane->roundOdds = [&game] { return game.PlaneOdds(); };
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, game.row.cues.button);
+    if (row.slidesBetPanel) {
+        game.mBetPlaneController->AddSlide(*game.mUIManager, kSlideButton, row.cues.button, [&row](bool open) {
+            if (row.upperPlane) UpPlaneControl(open, row.kind, *row.upperPlane, true);
+        });
+    }
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); }});
 }
