@@ -636,6 +636,21 @@ TEST_F(Lamp24Test, MightyNuggetsToolsSoundTheirOwnCuesOnlyWhenTheyAct) {
     ExpectCreditSettled();
 }
 
+// The table's stakes under the fields take the small size from seven characters on.
+TEST_F(Lamp24Test, TheTablesStakesTakeTheSmallSizeFromSevenCharacters) {
+    Sit();
+    BetBoard& board = *game().mBetPlaneController->board;
+    const auto size = [&](int field) { return board.Cell(field).Child("SeatStake").Get<Text>().style.size; };
+    const float full = size(1);
+    board.SetSeatForm({{1, 999.99}, {2, 1234.5}, {3, 12.5}});
+    EXPECT_EQ(board.Cell(1).Child("SeatStake").Get<Text>().GetText(), "999.99");
+    EXPECT_FLOAT_EQ(size(1), full);
+    EXPECT_FLOAT_EQ(size(3), full);
+    EXPECT_LT(size(2), full) << board.Cell(2).Child("SeatStake").Get<Text>().GetText();
+    board.SetSeatForm({{2, 12.5}});
+    EXPECT_FLOAT_EQ(size(2), full);
+}
+
 // A bet on MightyNugget's panel kicks its field and sends no coins to it.
 TEST_F(Lamp24Test, MightyNuggetsBetOnlyKicksItsField) {
     Sit();

@@ -28,6 +28,8 @@ BoardLook Fields() {
     constexpr const char* kPlates[] = {"Table_Red", "Table_Green", "Table_Yellow"};
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
+    // The table's stakes take the small size from seven characters on.
+    board.smallSeatStakeFrom = 7;
     for (int field = 1; field <= kResultKeys; ++field) {
         board.fields.push_back({kPlates[ColourOf(field)], fmt::format("Icon{}", field),
                                 board.GridPlace(FigureOf24(field), ColourOf(field), kFigures), kKeyCaps[field - 1]});
