@@ -38,6 +38,7 @@ const lamp24::Lamp24Row& Row() {
         .betPanelBetweenRounds = true,
         .upperPlane = FloatingPlaces{{590, -305, 0}, {610, -325, 0}},
         .slidesBetPanel = true,
+        .repeatChecksLastRound = true,
         .oneChipButton = true,
         .ownToolSounds = true,
         .plainBets = true,

@@ -296,6 +296,24 @@ TEST_F(Lamp24Test, CorvanesToolsSoundTheirOwnAndOnlyWhileBetting) {
     ExpectCreditSettled();
 }
 
+// Corvane's repeat needs the credit for the whole of last round's stakes, not only for what the room's limit leaves of
+// them; within the credit it places them cut to the limit.
+TEST_F(Lamp24Test, CorvanesRepeatNeedsTheCreditForLastRoundsWholeStakes) {
+    SignIn();
+    Enter("Corvane");
+    PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+    const double credit = MainUser().CurCredit();
+    Room().MaxRateLimit = 10;
+    MainUser().EastwardTrek_BeforeBetForm[1] = credit + 1;
+    Tap("RepeatButton");
+    EXPECT_EQ(MainUser().CalTotalBet(), 0);
+    MainUser().EastwardTrek_BeforeBetForm[1] = credit;
+    Tap("RepeatButton");
+    EXPECT_EQ(MainUser().EastwardTrek_BetForm[1], 10);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Each of Corvane's shots shows its entry on the prize board with its call, once the ring's chase has found its lamp:
 // 12, 17, ... s into the sub-show; the earlier entries stay.
 TEST_F(Lamp24Test, CorvanesShotEntryShowsAfterTheChase) {

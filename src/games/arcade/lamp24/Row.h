@@ -84,6 +84,9 @@ struct Lamp24Row {
     // buttons slide it at any time, with the click of `button`; with `upperPlane` the whole tool plane goes and comes
     // with it.
     bool slidesBetPanel = false;
+    // Repeat and auto need the credit for the whole of last round's stakes
+    // (`BetPlaneController::repeatChecksLastRound`).
+    bool repeatChecksLastRound = false;
     // One chip button takes the room's units in turn, in place of a row of chips.
     bool oneChipButton = false;
     // The repeat button sounds `rebet` and auto `button`; outside the bet time the tools do nothing and stay silent,

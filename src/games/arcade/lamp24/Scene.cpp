@@ -54,6 +54,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize).Add<BetPlaneController>(cues);
     panel.toolsOnlyWhileBetting = panel.refusedRepeatSilent = panel.repeatShownBeyondCredit = row.ownToolSounds;
     panel.flyingCoins = panel.soundsFirstUnit = !row.plainBets;
+    panel.repeatChecksLastRound = row.repeatChecksLastRound;
     game.mBetPlaneController = panel;
     // The second of the room's units.
     panel.firstUnit = 1;

@@ -370,7 +370,7 @@ BetForm BetPlaneController::RepeatForm() const {
 bool BetPlaneController::CanRepeat() const {
     if (!CanRepeatYet()) return false;
     const double total = FormTotal(RepeatForm());
-    return total > 0 && CreditCovers(total);
+    return total > 0 && CreditCovers(repeatChecksLastRound ? MainUser().CalTotalBeforeBet() : total);
 }
 
 void BetPlaneController::PressBeforeBet() {

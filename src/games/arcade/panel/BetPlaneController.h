@@ -65,6 +65,9 @@ public:
     // Set: the chosen chip, the eraser too, is tinted this colour and the others are white, in place of the others
     // being dimmed.
     std::optional<Color> chosenChipTint;
+    // On: repeat, and auto, go ahead only while the credit covers the whole of last round's stakes, before each is cut
+    // to the room's limit. Off, the stakes as they would be placed.
+    bool repeatChecksLastRound = false;
     // On: a repeat that can't be placed (nothing to repeat, or more than the credit) is silent. Off, it sounds.
     bool refusedRepeatSilent = false;
     // Off: a bet sends no coins from the chip to its field.
