@@ -39,6 +39,7 @@ const lamp24::Lamp24Row& Row() {
         .upperPlane = FloatingPlaces{{590, -305, 0}, {610, -325, 0}},
         .slidesBetPanel = true,
         .repeatChecksLastRound = true,
+        .shotChaseOnesFirst = true,
         .oneChipButton = true,
         .ownToolSounds = true,
         .plainBets = true,

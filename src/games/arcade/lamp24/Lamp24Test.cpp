@@ -90,6 +90,33 @@ TEST_F(Lamp24Test, AShootLightShootsEveryFiveSecondsAndTheRingRestsOnTheStop) {
     for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_EQ(game().ring->IsLit(lamp), lamp == record.mainLamp.back());
 }
 
+// A shot's chase lights the ring in the two halves of its pattern 0,1,1,1,0,0: MightyNugget its 0-lamps first, Corvane
+// its 1-lamps.
+TEST_F(Lamp24Test, TheShotsChaseLightsTheHalvesOfItsPatternInTheGamesOrder) {
+    SignIn();
+    for (const auto& [name, onesFirst] : {std::pair{"MightyNugget", false}, std::pair{"Corvane", true}}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        Deal("shoot-light");
+        Stake();
+        PlayUntil("the sub-show", [&] { return game()._s.Is<State_OASub>(); });
+        const auto showsHalf = [&](bool ones) {
+            for (int lamp = 0; lamp < kLamps24; ++lamp) {
+                const bool one = lamp % 6 >= 1 && lamp % 6 <= 3;
+                if (game().ring->IsLit(lamp) != (one == ones)) return false;
+            }
+            return true;
+        };
+        PlayUntil("the chase", [&] { return showsHalf(false) || showsHalf(true); });
+        EXPECT_TRUE(showsHalf(onesFirst));
+        PlayFor(0.1);
+        EXPECT_TRUE(showsHalf(!onesFirst));
+        PlayOut();
+        ExpectCreditSettled();
+        Leave();
+    }
+}
+
 // The door opens on the prize's board a second in, and the run starts as it closes; all prizes light the whole ring
 // first, lamp by lamp from the one after the resting lamp.
 TEST_F(Lamp24Test, TheDoorShowsItsPrizeAndAllPrizesLightTheRing) {

@@ -87,6 +87,8 @@ struct Lamp24Row {
     // Repeat and auto need the credit for the whole of last round's stakes
     // (`BetPlaneController::repeatChecksLastRound`).
     bool repeatChecksLastRound = false;
+    // The shot's chase lights its pattern's 1-lamps first (`Ring24::shotChaseOnesFirst`).
+    bool shotChaseOnesFirst = false;
     // One chip button takes the room's units in turn, in place of a row of chips.
     bool oneChipButton = false;
     // The repeat button sounds `rebet` and auto `button`; outside the bet time the tools do nothing and stay silent,
