@@ -893,6 +893,24 @@ TEST_F(Lamp24Test, ARecordsDetailCarriesThePrizesFigureAndItsListTheBonuses) {
     }
 }
 
+// A record's detail marks a winning row with stars: the main lamp's, then one of the other kind for each shot on it.
+TEST_F(Lamp24Test, ARecordsDetailMarksTheWinningRowsWithStars) {
+    SignIn();
+    for (const char* name : {"MightyNugget", "Corvane"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        const HistoryRound round = Record("2;3;3,15,5;0;0;0");
+        const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+        ASSERT_EQ(lines.size(), 12u);
+        EXPECT_THAT(lines[2].badges, testing::ElementsAre("WinStarMain", "WinStarSide", "WinStarSide"));
+        EXPECT_THAT(lines[4].badges, testing::ElementsAre("WinStarSide"));
+        EXPECT_TRUE(lines[0].badges.empty());
+        EXPECT_TRUE(lines[2].label.IsEmpty());
+        for (const char* star : {"WinStarMain", "WinStarSide"}) EXPECT_TRUE(TryFindSprite(star)) << star;
+        Leave();
+    }
+}
+
 // A round whose result the ring can't show goes to the result plane, and is settled.
 TEST_F(Lamp24Test, ARoundThatCannotBeShownIsSettled) {
     Sit();
