@@ -40,6 +40,7 @@ const lamp24::Lamp24Row& Row() {
         .slidesBetPanel = true,
         .repeatChecksLastRound = true,
         .shotChaseOnesFirst = true,
+        .seatsOnlyShown = true,
         .oneChipButton = true,
         .ownToolSounds = true,
         .plainBets = true,

@@ -893,6 +893,20 @@ TEST_F(Lamp24Test, ARecordsDetailCarriesThePrizesFigureAndItsListTheBonuses) {
     }
 }
 
+// A tap on a seat shows its stakes at MightyNugget; at Corvane it chooses nothing, and the whole table's stay.
+TEST_F(Lamp24Test, ATapOnASeatChoosesItOnlyWhereTheGameLetsIt) {
+    SignIn();
+    for (const auto& [name, chooses] : {std::pair{"MightyNugget", true}, std::pair{"Corvane", false}}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+        const int own = MainUser().SeatID;
+        Tap(fmt::format("SeatPage{}", own));
+        EXPECT_EQ(game().mPlayerInfo->PointIndex(), chooses ? own : 0);
+        Leave();
+    }
+}
+
 // A record's detail marks a winning row with stars: the main lamp's, then one of the other kind for each shot on it.
 TEST_F(Lamp24Test, ARecordsDetailMarksTheWinningRowsWithStars) {
     SignIn();

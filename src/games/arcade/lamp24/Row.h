@@ -89,6 +89,8 @@ struct Lamp24Row {
     bool repeatChecksLastRound = false;
     // The shot's chase lights its pattern's 1-lamps first (`Ring24::shotChaseOnesFirst`).
     bool shotChaseOnesFirst = false;
+    // A tap on a seat chooses nothing (`PlayerInfoController::seatsChoosable` off).
+    bool seatsOnlyShown = false;
     // One chip button takes the room's units in turn, in place of a row of chips.
     bool oneChipButton = false;
     // The repeat button sounds `rebet` and auto `button`; outside the bet time the tools do nothing and stay silent,

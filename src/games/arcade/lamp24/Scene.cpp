@@ -63,6 +63,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     constexpr float kMiddle = -58;
     panel.AddBoard({kMiddle, 10}, Fields());
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
+    game.mPlayerInfo->seatsChoosable = !row.seatsOnlyShown;
     game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
     game.mHistoryManager->endAligned = game.row.stripEndAligned;
     game.mHistoryManager->slots = game.row.stripSlots;
