@@ -502,8 +502,11 @@ TEST_F(EastwardTrekTest, TheJackpotsAreWorthNothingBelowTheBetThatWinsHalfOfOne)
     Stake();
     PlayFor(0.1);
     ASSERT_GE(MainUser().TotalBet, SpRank().HalfJPGetMinBet);
-    EXPECT_NE(TextOf("SuperJackpot"), ScoreText(0));
-    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(SeatedJackpots()[3]));
+    ASSERT_GT(SpRank().JPGetLevelCount * SpRank().SuperBase, 0);
+    // Half of each pool, or the whole of it, and never a level's increments on top.
+    const double share = MainUser().TotalBet >= SpRank().AllJPGetMinBet ? 1 : 0.5;
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(share * SpRank().Super()));
+    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(share * SpRank().Minor()));
 }
 
 TEST_F(EastwardTrekTest, RepeatStaysEnabledForLastRoundsStakesBeyondTheCreditButPlacesNothing) {
