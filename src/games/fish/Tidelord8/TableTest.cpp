@@ -26,6 +26,7 @@
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/rules/CatchTexts.h"
+#include "games/fish/rules/WheelAward.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/titles/AwardTitleManager.h"
@@ -512,6 +513,67 @@ TEST_F(Tidelord8Table, OnlyTheIcePhoenixsAwakeningDimsTheSea) {
     }
 }
 
+// The dragon turtle's strikes swell the plate under its count, and the count stays on without its plate while the win
+// shows, until the show ends; the crocodile swells its whole counter and takes it away with the win.
+TEST_F(Tidelord8Table, TheDragonTurtleKeepsItsCountOnThroughTheWin) {
+    constexpr double kWinTime = 3.8, kMargin = 0.1;
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const Node& title = TitlesOf(*Table().MainPlayer).GetNode();
+    for (const auto& [king, plan, turtle] :
+         {std::tuple{King_DragonTurtle, "3", true}, std::tuple{King_Crocodile, "2", false}}) {
+        SCOPED_TRACE(EnumName(king));
+        Table().onAwakenKing.Raise({.kingType = king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .win = 40,
+                                    .plan = ReadAwakening(king, plan)});
+        Frame();
+        const Node& show = *manager.GetNode().FindDescendant(EnumName(king) + "Awakening");
+        const Node& win = *title.FindDescendant("AwakenTitleWin");
+        float counterPeak = 0, orbPeak = 0;
+        WaitUntil(
+            "the win",
+            [&] {
+                if (const Node* counter = show.FindDescendant("Counter")) {
+                    counterPeak = std::max(counterPeak, counter->scale.x);
+                    orbPeak = std::max(orbPeak, counter->Child("Orb").scale.x);
+                }
+                return win.ActiveInHierarchy();
+            },
+            30);
+        EXPECT_GT(turtle ? orbPeak : counterPeak, 1.4f);
+        EXPECT_LE(turtle ? counterPeak : orbPeak, 1);
+
+        const Node& count = *show.FindDescendant("AwakenTimes");
+        EXPECT_EQ(count.ActiveInHierarchy(), turtle);
+        EXPECT_EQ(count.Get<Text>().GetText(), plan);
+        EXPECT_FALSE(show.FindDescendant("Orb")->ActiveInHierarchy());
+        Wait(kWinTime - kMargin);
+        EXPECT_EQ(count.ActiveInHierarchy(), turtle) << "until the title closes";
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 10);
+        Wait(1);
+    }
+}
+
+// In the red dragon's last breath every head strikes on its own: each hits both halves of the sea, asking for the win
+// after each, and swells the fire ball with a sound of its own, while the breath itself sounds once.
+TEST_F(Tidelord8Table, EveryHeadOfTheRedDragonsLastBreathStrikesOnItsOwn) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const std::size_t asked = Sent("SFRES").size();
+    const SoundPlays plays;
+    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_RedDragon, "1,3,0")});
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_RedDragon_DragonBall_Explode), kRedDragonHeads);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_RedDragon_BreatheFire), 1);
+    EXPECT_EQ(Sent("SFRES").size() - asked, 2 * kRedDragonHeads + 1) << "and once more after the last breath";
+}
+
 // An awakened octopus counts its multiplier up from X2 whatever numbers the server sends, with no music of its own and
 // no sound at its strikes, and leaves its win, the seat's power-up score, on the title for two seconds.
 TEST_F(Tidelord8Table, AnAwakenedOctopusCountsItsOwnMultiplierInSilence) {
@@ -941,6 +1003,39 @@ TEST_F(Tidelord8Table, TenMinutesOfFourGunsLeaveNothingGrowing) {
     EXPECT_LT(nodes.back(), nodes[2] * 5 / 4) << Join(nodes, " ");
     Settle();
     ExpectCreditSettled();
+}
+
+// The wheel spins where the gun stands. Its second ring lights its effects, the third sets its centre on fire and the
+// top prize lights the last; the stop sound is asked for through the whole of each ring's slowing down, so that it
+// sounds again while the ring settles.
+TEST_F(Tidelord8Table, TheWheelSpinsOnTheGunAndLightsItsEffectsRingByRing) {
+    SitAt(1);
+    Deal("wheel-top-prize");
+    Stake();
+    WaitUntil("the wheel", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Wheel; }, 60);
+    const SoundPlays plays;
+    const auto shown = [](const std::string& name) {
+        const Node* node = Sight::Find("Wheel/" + name);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    std::vector<std::string> lit;
+    Vec2 spunAt;
+    WaitUntil(
+        "the win",
+        [&] {
+            for (const char* effect : {"SecondEffs", "FireBall_OnFire", "ThirdsEffs"}) {
+                if (shown(effect) && std::ranges::find(lit, effect) == lit.end()) lit.emplace_back(effect);
+            }
+            if (shown("Point")) spunAt = Sight::Find("Wheel/Point")->Parent()->position.XY();
+            return shown("WinPlate");
+        },
+        60);
+    EXPECT_EQ(lit, (std::vector<std::string>{"SecondEffs", "FireBall_OnFire", "ThirdsEffs"}));
+    EXPECT_FALSE(shown("FireBall"));
+    EXPECT_LT((spunAt - Table().MainPlayer->weaponController->Position()).Length(), 0.1f);
+    // Each ring slows down, settles and rests for over four seconds, three times the stop sound's length.
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Crab_Wheel_Roll_Stop), 3 * WheelAward::kRings);
+    Settle();
 }
 
 // The developers' auto-test panel belongs to other tables: the setting that shows it there adds nothing here.
