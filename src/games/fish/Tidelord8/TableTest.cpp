@@ -30,6 +30,7 @@
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/titles/AwardTitleManager.h"
+#include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
 #include "server/PracticeServer.h"
@@ -181,6 +182,29 @@ TEST_F(Tidelord8Table, TheLockGunChargesOneBetAndItsHitTheMultiple) {
     ExpectCreditSettled();
 }
 
+// The net of a lock shot goes with its fish while it is open.
+TEST_F(Tidelord8Table, ALockNetFollowsItsFish) {
+    SitAt(1);
+    Tap("LockButton");
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    Deal("lose");
+    Tap(whale.GetPosition());
+    const auto net = []() -> const Bullet* {
+        const auto& bullets = Table().bulletManager->All();
+        const auto open = std::ranges::find_if(bullets, [](const Bullet& bullet) {
+            return bullet.isMain && bullet.type == BulletType::Lock && bullet.hasHit;
+        });
+        return open != bullets.end() ? &*open : nullptr;
+    };
+    WaitUntil("the net", [&] { return net() != nullptr; }, 2);
+    const Fish& fish = *Table().fishManager->FindFishNo(net()->targetNo);
+    const Vec2 openedAt = net()->position, fishAt = fish.GetPosition();
+    Wait(0.2);
+    ASSERT_NE(net(), nullptr);
+    EXPECT_GT((fish.GetPosition() - fishAt).Length(), 3) << "the fish swims on";
+    EXPECT_LT((net()->position - fish.GetPosition()).Length(), (net()->position - openedAt).Length());
+}
+
 TEST_F(Tidelord8Table, EachLockShotFlashesUnderTheMarkerForASecond) {
     SitAt(1);
     Tap("LockButton");
@@ -278,6 +302,24 @@ TEST_F(Tidelord8Table, TheLightningGunStopsWithTheCreditAndItsReleaseIsFree) {
     EXPECT_EQ(Sent("Fire").back().FishNo, 0);
     EXPECT_EQ(Server().account().balance, 0.5);
     ExpectCreditSettled();
+}
+
+// When its fish dies under a held beam, the beam closes and opens again on the next fish of the kind, its sound
+// starting over.
+TEST_F(Tidelord8Table, TheLightningsSoundStartsOverOnANewTarget) {
+    SitAt(1);
+    Tap("ChangeWeaponButton");
+    Fish& first = *Table().fishManager->FindFishNo(BringIntoSight(GoldenWhale).uuid);
+    BringIntoSight(GoldenWhale);
+    for (int shot = 0; shot < 12; ++shot) Deal("lose");
+    const SoundPlays plays;
+    Input::InjectPointerDown(first.GetPosition());
+    Wait(0.5);
+    first.isDead = true;
+    Wait(0.3);
+    Input::InjectPointerUp(first.GetPosition());
+    Wait(0.1);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_GunShoot_Lacer), 2);
 }
 
 TEST_F(Tidelord8Table, TheBetStaysWithinTheRoomsLimits) {
