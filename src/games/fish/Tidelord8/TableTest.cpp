@@ -1124,6 +1124,40 @@ TEST_F(Tidelord8Table, EachCatchSoundsItsKindAndTheSongsFallBackToTheFirst) {
     EXPECT_EQ(MusicMessage::GetBossOutBGMName(King_IcePhoenix, true), FishSong::Tidelord_BossOut_Normal_BGM_End);
 }
 
+// A weapon's title carries its bet, and a frame title its big win and running win, each a little off by its type.
+TEST_F(Tidelord8Table, TheTitlesPlaceTheirBetsAndWinsByType) {
+    SitAt(1);
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const auto place = [&](const char* name) { return titles.GetNode().FindDescendant(name)->position.XY(); };
+    titles.SpecialWeaponTitleCtrl(true, JellyFish, 5);
+    const Vec2 bet = place("SpecialWeaponTitleBetPlate");
+    for (const auto& [type, shift] : {std::pair{BoomCrab, Vec2(0, 7.5f)},
+                                      {RainbowGunCrab, Vec2(-2, 10)},
+                                      {DrillCrab, Vec2(0, 12)},
+                                      {HammerCrab, Vec2(0, 4)}}) {
+        titles.SpecialWeaponTitleCtrl(true, type, 5);
+        EXPECT_EQ(place("SpecialWeaponTitleBetPlate") - bet, shift) << EnumName(type);
+    }
+    titles.SpecialWeaponTitleCtrl(false, JellyFish, 0);
+
+    struct FrameTitle {
+        EFishType type;
+        Vec2 bigWin, win;
+    };
+    std::optional<Vec2> win;
+    for (const auto& [type, bigWin, winShift] :
+         {FrameTitle{King_GhostShip, {0, 5}, {0, 15}}, FrameTitle{King_RockSkull, {0, 10}, {0, 25}},
+          FrameTitle{King_IcePhoenix, {0, 20}, {0, 15}}, FrameTitle{King_Vampire, {10, 75}, {}}}) {
+        SCOPED_TRACE(EnumName(type));
+        titles.AwakenKingTitleCtrl(true, type, 1);
+        EXPECT_EQ(place("AwakenFrameBigWin"), bigWin);
+        if (type == King_Vampire) continue;
+        if (!win) win = place("AwakenFrameTitleWinPlate") - winShift;
+        EXPECT_EQ(place("AwakenFrameTitleWinPlate") - *win, winShift);
+        titles.AwakenKingTitleCtrl(false, type, 0);
+    }
+}
+
 // A weapon's title pops in with its own start sound, the wheel crab has none to show, and its win has no blank.
 TEST_F(Tidelord8Table, AWeaponsTitleOpensWithItsSoundAndShowsItsWinUnspaced) {
     SitAt(1);
