@@ -760,7 +760,8 @@ TEST_F(EconomyTest, LotteryNumbersArePickedButNeverInMidRoll) {
     }
     EXPECT_EQ(TextOf("Ticket1/Number"), "0887");
     Tap("ConfirmNumberButton");
-    EXPECT_THAT(TextOf("PageNotice"), HasSubstr("sold out"));
+    EXPECT_THAT(Sight::TextOf(WaitFor("TicketMessageText")), HasSubstr("sold out"));
+    EXPECT_FALSE(Sight::Find("PageNotice"));
     EXPECT_TRUE(Sight::Find("ConfirmNumberButton")->Get<Animator>().IsIn("AutoSelect_ClickOn"));
     Tap("AutoPickButton");
     EXPECT_TRUE(Sight::Find("AutoPickButton")->Get<Animator>().IsIn("AutoSelect_ClickOn"));
