@@ -744,6 +744,9 @@ TEST_F(EconomyTest, TheRankingShowsEachBoardWithTheOwnEntry) {
     Tap("TopOddsTab");
     EXPECT_EQ(TextOf("RankRow3/Value0"), "1200.7");
     EXPECT_EQ(TextOf("RankRow3/Value3"), "Practice reels");
+    // Written smaller the longer they are.
+    EXPECT_EQ(Sight::Find("RankRow3/Value0")->Get<Text>().style.size, 25);
+    EXPECT_EQ(Sight::Find("RankRow3/Value3")->Get<Text>().style.size, 23);
     EXPECT_FALSE(Sight::Find("MyEventRanking"));
 }
 
