@@ -119,6 +119,23 @@ TEST_F(EastwardTrekTest, ABetBelowTheStartIsDroppedAndOneBeyondTheBalanceCostsTh
     EXPECT_EQ(Server().account().balance, 10);
 }
 
+// A linked bonus's board opens on the number it showed last, and only then rolls, a step every 0.2 s.
+TEST_F(EastwardTrekTest, TheLinkedBonusBoardOpensOnItsLastNumber) {
+    Sit();
+    std::string last = "00000";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Deal("linked-bonus");
+        Stake();
+        PlayTo<State_ScoreBoard>();
+        PlayFor(0.15f);
+        EXPECT_EQ(game().mScoreBoardController->LotteryText(), last);
+        PlayFor(4);
+        last = game().mScoreBoardController->LotteryText();
+        PlayOut();
+    }
+}
+
 TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
     Sit();
     for (const char* scenario : {"tie", "duel-lost", "duel-won", "fairy-blossoms", "linked-bonus"}) {
