@@ -66,7 +66,7 @@ private:
         }
         co_await ShowWinText();
 
-        seat.CoinEFX(award_.win, GunCtrl.Muzzle(), true, AwardText::None);
+        seat.CoinEFX(award_.win, GunCtrl.Position(), true, AwardText::None);
         const double credit =
             seat.IsMain() ? MainUser().CurCredit() : Panel().ShownCredit(seat.PlayerSeat) + award_.win;
         Panel().UpdatePlayerInfo(seat.PlayerSeat, credit);
