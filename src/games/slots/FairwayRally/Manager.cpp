@@ -134,14 +134,16 @@ Routine FairwayRally_QvGM_NewG::SmallGame() {
     for (int stage = 0; stage < kClubStages; ++stage) {
         co_await PickClub(stage);
     }
-    // One of the nine shots, which reports when the ball drops; the crowd cheers.
+    // One of the nine shots, which reports when the ball drops.
     green->SetActive(true);
     prizeText->SetText(ScoreText(0));
     golfer->Play("Swing");
     ball->Play(fmt::format("Shot{}", Random::Range(1, kShots + 1)));
     holeTitle->SetActive(false);
+    // Its report files the swing in the bag's last slot with a club's sparkle, and the crowd cheers.
     swing.Begin({[this] {
         bagSlots.back()->SetSprite("SwingMark");
+        GameAudio().PlaySound(閃亮光芒);
         GameAudio().PlaySound(拍手歡呼);
         GameAudio().PlaySound(口哨歡呼);
     }});

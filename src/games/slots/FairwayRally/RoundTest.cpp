@@ -48,6 +48,7 @@ TEST_F(FairwayRallyRound, TheCountDownPicksASecondAfterZero) {
     WaitUntil("the pick", [] { return Slot().clubs[0]->picked >= 0; }, 5);
     EXPECT_NEAR(Time::Now() - open, 16, 0.1);
     WaitUntil("the ball in the hole", [&] { return plays.Of(Fairway_Sound::拍手歡呼) > 0; }, 2 * 17 + 10);
+    EXPECT_EQ(plays.Of(Fairway_Sound::閃亮光芒), 3 + 1) << "three clubs and the swing sparkle as they reach the bag";
     EXPECT_FALSE(Slot().holeTitle->ActiveSelf());
     Wait(1.1);
     EXPECT_TRUE(Slot().holeTitle->ActiveSelf());
