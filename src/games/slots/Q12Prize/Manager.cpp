@@ -47,6 +47,10 @@ void Q12Prize_QvGM_Test::OnStart() {
     }
     CloseCovers();
     RefreshPays();
+    // A cell rings as it takes its stop and starts to land, a bonus cell too.
+    const auto stopRing = [](int) { PlayOnce(Q12Prize_SpinStop); };
+    reels->onMayStop.Subscribe(*this, stopRing);
+    bonusReels->onMayStop.Subscribe(*this, stopRing);
 }
 
 void Q12Prize_QvGM_Test::押注變更() {
@@ -132,7 +136,6 @@ Routine Q12Prize_QvGM_Test::ReelStop() {
 }
 
 void Q12Prize_QvGM_Test::OnReelLanded(int) {
-    PlayOnce(Q12Prize_SpinStop);
     if (reels->AtRest()) {
         GameAudio().StopSound(Q12Prize_Reel_01);
         GameAudio().StopSound(Q12Prize_Reel_02);

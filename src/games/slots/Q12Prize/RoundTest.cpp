@@ -162,6 +162,29 @@ TEST_F(Q12PrizeRound, AfterAnAutomaticRevealTheNextManualShowWaitsForAPress) {
     ExpectCreditSettled();
 }
 
+// The first cell takes its stop half a second into the roll and rings as it starts to land, before any cell has
+// landed; the bonus cell of a revealed row rings as it takes its own, 3.3 s into its roll.
+TEST_F(Q12PrizeRound, ACellRingsAsItTakesItsStop) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("line-bonus");
+    Stake();
+    const SoundPlays plays;
+    WaitUntil("the roll", [] { return !Slot().reels->AtRest(); }, kRoundTimeout);
+    const double rolled = Time::Now();
+    WaitUntil("the first ring", [&] { return plays.Of(Q12Prize_Sound::Q12Prize_SpinStop) > 0; });
+    EXPECT_NEAR(Time::Now() - rolled, 0.5, 0.05);
+    EXPECT_EQ(Slot().reels->rollEnd, 0);
+    WaitUntil("the bonus cell's roll", [] { return !Slot().bonusReels->AtRest(); }, kRoundTimeout);
+    const double bonusRolled = Time::Now();
+    const int before = plays.Of(Q12Prize_Sound::Q12Prize_SpinStop);
+    WaitUntil("its ring", [&] { return plays.Of(Q12Prize_Sound::Q12Prize_SpinStop) > before; });
+    EXPECT_NEAR(Time::Now() - bonusRolled, 3.3, 0.05);
+    EXPECT_FALSE(Slot().bonusReels->AtRest());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The song is not checked at idle: once stopped, it comes back only with the next spin's start.
 TEST_F(Q12PrizeRound, TheSongComesBackWithASpinNotAtIdle) {
     SignIn();
