@@ -15,6 +15,16 @@ constexpr Color kGridLight = Rgb(0xFF4A4A);
 constexpr Color kLineLight = Rgb(0x5CF07A);
 constexpr std::array kTierSounds{Q12Prize_AllSameBonus_x2, Q12Prize_AllSameBonus_x3, Q12Prize_AllSameBonus_x5};
 
+// The roll's loop, one of two.
+AudioTag RollingSound() {
+    return Random::Range(0, 2) == 0 ? Q12Prize_Reel_01 : Q12Prize_Reel_02;
+}
+
+void StopRollingSound() {
+    GameAudio().StopSound(Q12Prize_Reel_01);
+    GameAudio().StopSound(Q12Prize_Reel_02);
+}
+
 // The symbol of a whole-grid award's gold icon: one of the nine, AnyDiamond or AnyFruit.
 int SymbolOfAward(int key) {
     return key == AnyFruit_All ? AnyFruit : key / 10;
@@ -131,14 +141,13 @@ Routine Q12Prize_QvGM_Test::ReelStop() {
     }
     StopRhythm inTurn = rhythm;
     inTurn.order = order;
-    GameAudio().PlaySound_Loop(Random::Range(0, 2) == 0 ? Q12Prize_Reel_01 : Q12Prize_Reel_02);
+    GameAudio().PlaySound_Loop(RollingSound());
     return reels->StopInTurn(inTurn);
 }
 
 void Q12Prize_QvGM_Test::OnReelLanded(int) {
     if (reels->AtRest()) {
-        GameAudio().StopSound(Q12Prize_Reel_01);
-        GameAudio().StopSound(Q12Prize_Reel_02);
+        StopRollingSound();
     }
 }
 
@@ -308,6 +317,15 @@ Routine Q12Prize_QvGM_Test::RollBonus(std::vector<int> tiers) {
         cells.push_back(kTierCell[tier]);
     }
     PlayOnce(Q12Prize_BonusReel);
+    // Each cell starts the roll's loop as the grid does; the next tick of the roll, whose cells are all at rest, stops
+    // it again.
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        GameAudio().PlaySound_Loop(RollingSound());
+    }
+    StartRoutine([]() -> Routine {
+        co_await NextFixedStep();
+        StopRollingSound();
+    }());
     bonusReels->ReelRoll(cells, [](ReelSet& set, std::vector<int> stopping) -> Routine {
         co_await Seconds(kBonusRoll);
         for (int cell : stopping) {

@@ -163,7 +163,8 @@ TEST_F(Q12PrizeRound, AfterAnAutomaticRevealTheNextManualShowWaitsForAPress) {
 }
 
 // The first cell takes its stop half a second into the roll and rings as it starts to land, before any cell has
-// landed; the bonus cell of a revealed row rings as it takes its own, 3.3 s into its roll.
+// landed. The bonus cell of a revealed row starts the roll's loop, which the roll's next tick stops, and rings as it
+// takes its own stop, 3.3 s into its roll.
 TEST_F(Q12PrizeRound, ACellRingsAsItTakesItsStop) {
     SignIn();
     Enter("Q12Prize");
@@ -175,8 +176,17 @@ TEST_F(Q12PrizeRound, ACellRingsAsItTakesItsStop) {
     WaitUntil("the first ring", [&] { return plays.Of(Q12Prize_Sound::Q12Prize_SpinStop) > 0; });
     EXPECT_NEAR(Time::Now() - rolled, 0.5, 0.05);
     EXPECT_EQ(Slot().reels->rollEnd, 0);
+    const auto loops = [&plays] {
+        return plays.Of(Q12Prize_Sound::Q12Prize_Reel_01) + plays.Of(Q12Prize_Sound::Q12Prize_Reel_02);
+    };
+    WaitUntil("the grid at rest", [] { return Slot().reels->AtRest(); }, kRoundTimeout);
+    const int gridLoops = loops();
     WaitUntil("the bonus cell's roll", [] { return !Slot().bonusReels->AtRest(); }, kRoundTimeout);
     const double bonusRolled = Time::Now();
+    EXPECT_EQ(loops(), gridLoops + 1);
+    Wait(0.1);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(Q12Prize_Sound::Q12Prize_Reel_01) ||
+                 GameAudio().IsSoundPlaying(Q12Prize_Sound::Q12Prize_Reel_02));
     const int before = plays.Of(Q12Prize_Sound::Q12Prize_SpinStop);
     WaitUntil("its ring", [&] { return plays.Of(Q12Prize_Sound::Q12Prize_SpinStop) > before; });
     EXPECT_NEAR(Time::Now() - bonusRolled, 3.3, 0.05);
