@@ -195,6 +195,7 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
     }
     AnimRunTime = 0;  // the win show's clock starts after the reveal
     ShowWins();
+    PulseBonusCells(true);
     Flags().跳過滾動紀錄 = false;
     if (scoring_.gridSymbol != Q12Prize_slotName::None) {
         // The win counts up first; the dedicated panel comes once it is whole, or the count-up was cut short.
@@ -362,7 +363,20 @@ Routine Q12Prize_QvGM_Test::BeforeSpin() {
     co_await ClassicSlot::BeforeSpin();
 }
 
+void Q12Prize_QvGM_Test::PulseBonusCells(bool on) {
+    const auto animated = [](int symbol) { return symbol == Cherry || symbol == BrassBell; };
+    const bool grid = scoring_.gridSymbol != Q12Prize_slotName::None;
+    const bool lineOfThree = std::ranges::any_of(
+        outcome.wins, [&animated](const Win& win) { return win.count == kSide && animated(win.symbol); });
+    for (int tier = 0; tier < kTiers; ++tier) {
+        const bool pulses = grid ? animated(scoring_.gridSymbol) && tier < static_cast<int>(scoring_.tiers)
+                                 : lineOfThree && scoring_.lineBonus[tier] == Q12_LineBonusState::Matched;
+        bonusReels->Front(kTierCell[tier]).Pulse(on && pulses);
+    }
+}
+
 void Q12Prize_QvGM_Test::CloseCovers() {
+    PulseBonusCells(false);
     for (int tier = 0; tier < kTiers; ++tier) {
         magic[tier]->SetActive(false);
         gridLeds[tier]->SetActive(false);

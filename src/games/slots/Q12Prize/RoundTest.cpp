@@ -72,6 +72,36 @@ TEST_F(Q12PrizeRound, TheLightsAndTheirSoundFollowTheKindOfWin) {
     }
 }
 
+// Bonus cells play the win animation of cherries and bells only: a whole grid of bells on each tier it lit, a row of
+// bells on its bonus cell when that matched. All of it stops as the show closes.
+TEST_F(Q12PrizeRound, BonusCellsPlayTheBellsAnimation) {
+    const struct {
+        const char* scenario;
+        std::array<bool, kTiers> pulses;
+    } cases[] = {
+        {"line-bonus", {true, false, false}},
+        {"line", {false, false, false}},
+        {"all-bells-x3", {true, true, false}},
+        {"all-alike-x3", {false, false, false}},
+    };
+    SignIn();
+    Enter("Q12Prize");
+    const auto pulsing = [](int tier) {
+        const Animator* animator = Slot().bonusReels->Front(kTierCell[tier]).face->Find<Animator>();
+        return animator != nullptr && animator->IsIn("Win");
+    };
+    for (const auto& [scenario, pulses] : cases) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the win", [] { return !Slot().winShow->Lit().empty(); }, kRoundTimeout);
+        for (int tier = 0; tier < kTiers; ++tier) EXPECT_EQ(pulsing(tier), pulses[tier]) << "tier " << tier;
+        PlayOut();
+        for (int tier = 0; tier < kTiers; ++tier) EXPECT_FALSE(pulsing(tier)) << "at rest, tier " << tier;
+        ExpectCreditSettled();
+    }
+}
+
 // The song stops for the whole grid's panel and comes back as the panel closes, 10 s later.
 TEST_F(Q12PrizeRound, TheSongComesBackAsTheWholeGridsPanelCloses) {
     SignIn();
