@@ -107,6 +107,21 @@ TEST_P(TwinShapeRound, ABonusStepGoesByItselfAfterTenSecondsOrFiveInAutoPlay) {
     ExpectCreditSettled();
 }
 
+// The celebration after a bonus game holds on the state's clock, which runs on past it: the round ends as soon as
+// the celebration does, without a further half second.
+TEST_P(TwinShapeRound, TheRoundEndsAsTheBonusGamesCelebrationDoes) {
+    Deal("bonus");
+    Stake();
+    const auto bonusBoard = [] { return Shows("Dojo") || Shows("Canopy"); };
+    PlayUntil("the bonus game", bonusBoard);
+    PlayUntil("its end", [&] { return !bonusBoard(); });
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    WaitUntil("the celebration's end", [] { return !Slot().winShow->AwardEnd; });
+    EXPECT_LT(SecondsUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }), 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A whole screen holds thirty seconds of the state's clock from the start of the score, and a tap doesn't cut it.
 TEST_P(TwinShapeRound, AWholeScreenHoldsItsTimeWhateverIsTapped) {
     Deal("all-over");
@@ -119,6 +134,8 @@ TEST_P(TwinShapeRound, AWholeScreenHoldsItsTimeWhateverIsTapped) {
     WaitUntil("the show's end", [] { return !Shows("WholeScreenShow"); });
     // The state's clock runs at twice the wall clock's pace.
     EXPECT_NEAR(Time::Now() - start, 30 / 2.0, 0.1);
+    // The hold has long passed the end's half second, so the round ends at once.
+    EXPECT_LT(SecondsUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }), 0.1);
     PlayOut();
     ExpectCreditSettled();
 }

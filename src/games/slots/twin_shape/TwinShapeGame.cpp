@@ -92,7 +92,10 @@ TwinShapeGame::TwinShapeGame(TwinShapeLook look) : look_(std::move(look)) {
     tick = Tick::Both;
     times.settle = kSettle;
     times.skipGuard = kSkipGuard;
+    // The round ends once the state's clock has passed half a second, counted from the score's start or from the
+    // last award hold's start, so that a round whose holds ran longer ends at once.
     times.endHold = 0.5f;
+    times.clockRunsOnAfterHold = true;
     // The settlement's texts stand five seconds, and the total's celebration follows as they close.
     times.message = 5;
     times.afterMessage = 0;
@@ -348,7 +351,7 @@ Routine TwinShapeGame::ShowScore() {
     freeSpinsWinShown_ = false;
     LocalUpdate();
     co_await WaitForCellWins();
-    co_await HoldEnd();
+    co_await Until([this] { return AnimRunTime > times.endHold; });
 }
 
 // The win counts up to its end, unless a tap ends the show first. A free spin celebrates only the line wins that a
