@@ -435,7 +435,8 @@ Routine TwinShapeGame::PlayJackpotGame() {
         co_await Until([&] {
             if (amount > shown) {
                 shown += amount / 100 + Room().GetBetUnitValue() / 10;
-                jackpotScore_->SetText(ScoreText(std::min(shown, amount)));
+                // The step that passes the amount shows the sum it reached, and the next one the amount itself.
+                jackpotScore_->SetText(ScoreText(shown));
                 PlayOnce(sounds.payout);
                 return false;
             }
