@@ -140,6 +140,24 @@ TEST_P(TwinShapeRound, AWholeScreenHoldsItsTimeWhateverIsTapped) {
     ExpectCreditSettled();
 }
 
+// The spinning cells blur the eight symbols past in the base game, and the empty cell and the three best symbols in a
+// free game.
+TEST_P(TwinShapeRound, AFreeGameBlursFewerSymbolsPast) {
+    const auto passing = [] {
+        std::set<int> seen;
+        for (int draw = 0; draw < 400; ++draw) {
+            seen.insert(Slot().reels->spinSymbol(0));
+        }
+        return seen;
+    };
+    EXPECT_EQ(passing(), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_EQ(passing(), (std::set<int>{kNone, 1, 2, 3}));
+    PlayOut();
+}
+
 // A free game taken up again shows its intro once more, goes on by itself, and settles the win of the round that won it
 // and of every free spin, as the server paid them.
 TEST_P(TwinShapeRound, AFreeGameTakenUpAgainSettlesItsWholeWin) {

@@ -13,7 +13,7 @@ namespace {
 constexpr WaveRhythm kWaves{.lead = 0.5f, .gap = 0.25f, .turboWait = 0.25f};
 constexpr float kFreeWaveGap = 0.4f;
 constexpr int kBottomRow = 2;
-// A free game blurs the four best symbols past, the base game all eight.
+// A free game blurs the empty cell and the three best symbols past, the base game all eight symbols.
 constexpr int kFreeBlurs = 4;
 
 // From the last cell's stop to the score, on the state's clock; a jackpot game, whose reels stand still, has none.
@@ -156,7 +156,7 @@ void TwinShapeGame::OnCreate() {
 
 void TwinShapeGame::OnStart() {
     reels->spinSymbol = [this](int) {
-        return Random::Range(kFirstSymbol, (freeGame.bonusTime ? kFreeBlurs : kLastSymbol) + 1);
+        return freeGame.bonusTime ? Random::Range(kNone, kFreeBlurs) : Random::Range(kFirstSymbol, kLastSymbol + 1);
     };
     SlotGame::OnStart();
     winShow->highlight = [this](CellView& view, int cell, bool on) { PlayCellWin(view, cell, on); };
