@@ -107,6 +107,23 @@ TEST_P(TwinShapeRound, ABonusStepGoesByItselfAfterTenSecondsOrFiveInAutoPlay) {
     ExpectCreditSettled();
 }
 
+// A jackpot game's reels stand still, and show the round's cells from its start.
+TEST_P(TwinShapeRound, AJackpotGameShowsItsCellsWithoutASpin) {
+    Play();
+    const Board before = Slot().reels->mResult;
+    Deal("jackpot-game");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const Board cells = SymbolsOf(Round().SlotInfo);
+    ASSERT_NE(cells, before) << "the same board twice";
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_EQ(Slot().reels->Cell(cell).Symbol(), cells[cell]) << "cell " << cell;
+    }
+    EXPECT_TRUE(Slot().reels->AtRest());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The celebration after a bonus game holds on the state's clock, which runs on past it: the round ends as soon as
 // the celebration does, without a further half second.
 TEST_P(TwinShapeRound, TheRoundEndsAsTheBonusGamesCelebrationDoes) {
