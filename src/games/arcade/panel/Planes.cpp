@@ -209,6 +209,7 @@ void PlayerInfoController::AddPage(int seat, Vec2 at, float width) {
     Button& button = AddButton(*this, fmt::format("SeatPage{}", seat), plate, at, size);
     button.onClick.Subscribe(*this, [this, seat] {
         const bool taken = seat != kWholeTable && StatusOf(seat) == SeatStatus::Seat;
+        if (!seatsChoosable) return LogDebug("Seat {} pressed, {}", seat, taken ? "taken" : "free");
         if ((taken || everyPageSounds) && !seatSound.name.empty()) GameAudio().PlaySound(seatSound);
         if (seat == kWholeTable || taken) OpenPlayerInfo(seat);
     });
