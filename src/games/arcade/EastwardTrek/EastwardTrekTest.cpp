@@ -71,6 +71,26 @@ TEST_F(EastwardTrekTest, BetsByTouchAndKeyKeepToTheLimitsAndTheCredit) {
     EXPECT_EQ(StakeOn(1), 60);
 }
 
+// Below four characters a chip's value is drawn at 0.6 of its width, at four 0.5, and from five 0.45.
+TEST_F(EastwardTrekTest, TheChipsValuesAreNarrowedByTheirLength) {
+    Sit();
+    const struct {
+        double unit;
+        const char* text;
+        float width;
+    } kChips[] = {
+        {5, "5.00", 0.5f}, {100, "100.00", 0.45f}, {1500, "1.5k", 0.5f}, {12'500, "12.5k", 0.45f}, {1000, "1k", 0.6f}};
+    Room().BetUnit.clear();
+    for (const auto& chip : kChips) Room().BetUnit.push_back(chip.unit);
+    Tap("Chip0");
+    for (std::size_t chip = 0; chip < std::size(kChips); ++chip) {
+        const Node& value = *Sight::Find(fmt::format("Chip{}/Value", chip));
+        EXPECT_EQ(Sight::TextOf(value), kChips[chip].text);
+        EXPECT_FLOAT_EQ(value.scale.x, kChips[chip].width) << kChips[chip].text;
+        EXPECT_FLOAT_EQ(value.scale.y, 1);
+    }
+}
+
 TEST_F(EastwardTrekTest, NothingChangesTheStakesOnceBettingHasClosed) {
     Sit();
     Play();

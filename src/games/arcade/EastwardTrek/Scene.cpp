@@ -52,6 +52,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mBetPlaneController = panel;
     // Last round's stakes may be repeated whenever there are any; beyond the credit the press is refused.
     panel.repeatShownBeyondCredit = true;
+    panel.narrowsChipValues = true;
     game.mBetClock = BetClock::AddTo(panel, {550, vertical ? 156 : 88}, 176);
     panel.AddFeatureButtons({550, vertical ? 10 : -48}, {0, vertical ? -84 : -78});
 
