@@ -327,6 +327,9 @@ TEST_F(EastwardTrekTest, ATableEnteredInMidRoundIsJoinedAtItsNextBetTime) {
     EXPECT_EQ(TextOf("RoomAndSeat"), "02_01");
 
     const NeighborData neighbour = ArcadeRoom::Instance()->NeighborList.back();
+    const Node& page = *Sight::Find(fmt::format("SeatPage{}", neighbour.Seat));
+    EXPECT_EQ(page.Child("Picture").Get<Image>().sprite, FindSprite("Table_SeatTaken")) << "one picture for everybody";
+    EXPECT_EQ(Sight::TextOf(page.Child("Name")), std::to_string(neighbour.Seat)) << "and no name";
     Tap(fmt::format("SeatPage{}", neighbour.Seat));
     EXPECT_EQ(game().mPlayerInfo->PointIndex(), neighbour.Seat);
     server::Dealer& table = *Server().account().dealer;

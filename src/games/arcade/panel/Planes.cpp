@@ -35,9 +35,10 @@ SeatStatus StatusOf(int seat) {
     return Players().NeighborBetInfo.at(seat).mSeatStatus;
 }
 
-const char* SeatPicture(int seat) {
+const char* SeatPicture(int seat, bool anonymous) {
     if (StatusOf(seat) == SeatStatus::NoneSeat) return "Table_SeatFree";
     if (StatusOf(seat) == SeatStatus::Lock) return "Icon_Lock";
+    if (anonymous) return "Table_SeatTaken";
     const NeighborData* neighbor = ArcadeRoom::Instance()->NeighborAt(seat);
     return neighbor && neighbor->Sex == 0 ? "Table_SeatWoman" : "Table_SeatMan";
 }
@@ -258,8 +259,8 @@ void PlayerInfoController::Refresh() {
     for (int seat = 1; seat <= kTableSeats; ++seat) {
         Page& page = pages_[seat];
         const NeighborData* neighbor = room.NeighborAt(seat);
-        page.name->SetText(neighbor ? neighbor->Nickname : std::to_string(seat));
-        if (const char* sprite = SeatPicture(seat); page.sprite != sprite)
+        page.name->SetText(neighbor && !anonymousSeats ? neighbor->Nickname : std::to_string(seat));
+        if (const char* sprite = SeatPicture(seat, anonymousSeats); page.sprite != sprite)
             page.picture->SetSprite(page.sprite = sprite);
     }
 }

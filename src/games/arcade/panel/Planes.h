@@ -99,6 +99,8 @@ public:
     AudioTag seatSound{};
     // On: `seatSound` plays at a tap on any page, the whole table's and a free seat's too.
     bool everyPageSounds = false;
+    // On: a taken seat's page shows one picture for everybody, and each page its seat's number in place of the name.
+    bool anonymousSeats = false;
 
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);
