@@ -482,12 +482,17 @@ TEST(EastwardTrekRecord, PricesTheWinningFieldsAndTheBonus) {
                                            .odds = "46,40,25,23,20,12,13,11,7,8,7,4,2,2,8",
                                            .bonusWin = "126"});
     std::map<int, double> wins;
+    std::map<int, std::vector<std::string>> stars;
     int row = 0;
     for (const HistoryLine& line : round.steps.at(0).lines) {
         ++row;
         if (line.win) wins[row] = *line.win;
+        if (!line.badges.empty()) stars[row] = line.badges;
+        EXPECT_TRUE(line.label.IsEmpty() || row == 16) << row;
     }
     EXPECT_EQ(wins, (std::map<int, double>{{3, 50}, {5, 10}, {14, 8}, {16, 126}}));
+    const std::map<int, std::vector<std::string>> marked{{3, {"WinStarMain"}}, {5, {"WinStarSide"}}};
+    EXPECT_EQ(stars, marked) << "the main lamp's star, and the further lamp's";
 }
 
 // In the list an ordinary round shows its main lamp and outcome, a special award its picture and the outcome; the
