@@ -181,6 +181,20 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
     ExpectRecordsRead(5);
 }
 
+// The result's banner is half as tall as the waiting one, and the tips of the closed bets keep the banner as it was.
+TEST_F(EastwardTrekTest, EachTipHasItsBannersSize) {
+    Sit();
+    Stake();
+    const auto expectBanner = [this](TipStatus status, Vec2 size) {
+        PlayUntil("the tip", [&] { return game().Status->Shown() == status; });
+        EXPECT_EQ(WaitFor("TipPlane/Banner").size, size) << ToInt(status);
+    };
+    expectBanner(TipStatus::ConnectServer, {730, 182});
+    expectBanner(TipStatus::Result, {730, 91});
+    expectBanner(TipStatus::WaittingPlayer, {730, 182});
+    PlayOut();
+}
+
 TEST_F(EastwardTrekTest, TheOddsAreBareNumbersOnThePanelAndOnTheResult) {
     const auto expectOdds = [this](const char* cells) {
         for (int field = 1; field <= kBetFieldCount; ++field) {

@@ -135,7 +135,10 @@ std::vector<RtBaseGame> TestResults() {
 void BuildScene(Node& scene) {
     BuildLampTable<QvGM>(scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddVictory},
                          {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = {.read = ReadRecord}});
-    scene.FindInChildren<QvGM>()->mUIManager->jackpotsByShare = true;
+    QvGM& game = *scene.FindInChildren<QvGM>();
+    game.mUIManager->jackpotsByShare = true;
+    // The waiting banner is twice as tall as the result's.
+    game.Status->sizes = {{730, 182}, {730, 91}};
 }
 
 }  // namespace gh::eastward_trek

@@ -176,7 +176,10 @@ TipPlaneManager& TipPlaneManager::AddTo(NodeArg parent, Vec2 waitingAt, Vec2 res
 
 void TipPlaneManager::TipPlaneSet(TipStatus status) {
     Sys().instruOn = true;
-    banner_->position = status == TipStatus::Result || status == TipStatus::YouWin ? resultAt_ : waitingAt_;
+    const bool result = status == TipStatus::Result || status == TipStatus::YouWin;
+    const bool staysAsItWas = status == TipStatus::ConnectServer || status == TipStatus::SameStatus;
+    if (!sizes || !staysAsItWas) banner_->position = result ? resultAt_ : waitingAt_;
+    if (sizes && !staysAsItWas) banner_->size = result ? sizes->second : sizes->first;
     banner_->SetActive(true);
     shown_ = status;
     SetPhrase(*words_, Tr(kTipTexts[ToInt(status)]));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/UIManager.h"
@@ -65,6 +66,10 @@ enum class TipStatus { WaittingPlayer, ConnectServer, SameStatus, Result, Connec
 class TipPlaneManager : public Component {
 public:
     static TipPlaneManager& AddTo(NodeArg parent, Vec2 waitingAt, Vec2 resultAt);
+
+    // Set: the waiting tip's banner takes the first size and the result's the second, while the connecting and the
+    // same-status tips leave the banner where and as large as it stood.
+    std::optional<std::pair<Vec2, Vec2>> sizes;
 
     void TipPlaneSet(TipStatus status);
     void TipPlaneClosse();
