@@ -422,7 +422,7 @@ TEST_F(EastwardTrekTest, CoinsDrawnInVanishAtTheirTarget) {
 TEST_F(EastwardTrekTest, AReusedHistoryRowShowsOnlyItsOwnRecord) {
     Sit();
     constexpr int kRecords = 40;
-    // Every fifth record names no main lamp, and so has no lamp picture.
+    // Every fifth record names no main lamp, and so has no picture at all.
     const auto mainLampOf = [](int serial) { return serial % 5 == 0 ? 0 : (serial - 1) % kResultKeys + 1; };
     std::vector<UserGameAccountData>& records = Server().account().history[GameKind::VRQ_EastwardTrek];
     records.clear();
@@ -450,8 +450,11 @@ TEST_F(EastwardTrekTest, AReusedHistoryRowShowsOnlyItsOwnRecord) {
             const int serial = std::stoi(TextOf(row + "/serial"));
             std::vector<std::string> pictures;
             for (const Node* picture : WaitFor(row + "/result/Thumbnail").Children()) pictures.push_back(picture->name);
-            std::vector<std::string> expected{ArtSource::ZXH(static_cast<EGameResultZXH>(serial % 3 + 1))};
-            if (mainLampOf(serial) != 0) expected.insert(expected.begin(), ArtSource::Lamp(mainLampOf(serial)));
+            std::vector<std::string> expected;
+            if (mainLampOf(serial) != 0) {
+                expected = {ArtSource::Lamp(mainLampOf(serial)),
+                            ArtSource::ZXH(static_cast<EGameResultZXH>(serial % 3 + 1))};
+            }
             EXPECT_EQ(pictures, expected) << row;
             seen.insert(index);
         }
@@ -534,6 +537,10 @@ TEST_F(EastwardTrekTest, TheRecordsListShowsASpecialAwardWithoutItsMainLamp) {
     EXPECT_THAT(sprites(special.thumbnail), ElementsAre(FindSprite(ArtSource::SpAward(GameType::仙女散花)),
                                                         FindSprite(ArtSource::ZXH(EGameResultZXH::Zhuang))));
     EXPECT_EQ(sprites(special.steps.at(0).picture).size(), 3u);
+
+    const HistoryRound noLamp = read("1;2;0;0;0");
+    ASSERT_TRUE(noLamp.thumbnail);
+    EXPECT_THAT(sprites(noLamp.thumbnail), testing::IsEmpty()) << "not even the outcome";
 }
 
 // The error tips keep their text out of sight while the records window is up, as under the tips and the help.

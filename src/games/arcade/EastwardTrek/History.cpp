@@ -59,7 +59,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     HistoryRound round{.steps = {std::move(step)}};
     // The list shows a special award by its picture and the outcome alone; the detail has the main lamp between them.
-    if (serverKind != EGameType::一般獎) round.thumbnail = shown({ArtSource::SpAward(kind), ArtSource::ZXH(outcome)});
+    // An ordinary round without a main lamp has nothing in the list.
+    if (serverKind != EGameType::一般獎) {
+        round.thumbnail = shown({ArtSource::SpAward(kind), ArtSource::ZXH(outcome)});
+    } else if (lamp.empty()) {
+        round.thumbnail = shown({});
+    }
     return round;
 }
 
