@@ -23,6 +23,7 @@ int LanternAfterTap(int cats) {
 const Edition& MaruEdition() {
     static const Edition edition{
         .pays = Magnification,
+        .runs = Runs::AsSent,
         .paces = {{{0.3f}, {0.2f}, {.oneStopSound = true}, {.spins = false}}},
         .scatterHit = {.shrinkAt = 1.3f, .wait = 1.8f, .swings = 4},
         .freeGameTimes =

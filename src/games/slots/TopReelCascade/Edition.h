@@ -46,6 +46,7 @@ struct Sounds {
 
 struct Edition {
     PayTable pays;
+    Runs runs = Runs::WithinStep;  // how the cells of a tall symbol are read from the wire
     Carry carry = Carry::FreeGameValue;
     std::array<Pace, 4> paces;
     ScatterHit scatterHit;
