@@ -46,6 +46,7 @@ const Edition& MaruEdition() {
                    .freeGameEnd = LMU_snd_freegame_end,
                    .buy = LMU_snd_buy_indepgame},
         .shuffledSymbols = kPlainSymbols,
+        .spotLightFadeOut = 0.5f,
         .spinsLikeTheBoard = true,
         .wildsInGold = true,
         .buyButtonShowsFreeSpins = true,

@@ -56,6 +56,26 @@ TEST_F(LuckyMaru3Round, EachSpeedHasItsRhythmAndThreeCoinsTease) {
     EXPECT_LT(SecondsOfRoll("anticipation"), 0.1);
 }
 
+// The light over a teased column fades out in half a second from its landing.
+TEST_F(LuckyMaru3Round, TheLightOverATeasedColumnFadesOutAsItLands) {
+    Deal("anticipation");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    const int column = Slot().steps.front().Scatter_Info.Spot_Light_ReelNum;  // the reel after the third coin's
+    const Node& light = *Slot().window->columns->GetNode().FindChild(fmt::format("Reel{}Hint", column));
+    const Reel& reel = Slot().window->columns->ReelAt(column);
+    WaitUntil("the light", [&] { return light.ActiveSelf(); });
+    WaitUntil("the landing", [&] { return !reel.IsSpinning(); });
+    const double landed = Time::Now();
+    WaitUntil("a quarter of a second", [&] { return Time::Now() - landed >= 0.25; });
+    EXPECT_TRUE(light.ActiveSelf());
+    EXPECT_NEAR(light.Child("Frame").alpha, 0.5, 0.15);
+    WaitUntil("the light to go", [&] { return !light.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - landed, 0.5, 0.1);
+    EXPECT_EQ(light.Child("Frame").alpha, 1);
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, TheShownWinReachesTheTotalStepByStep) {
     Deal("multiplier-grows");
     Stake();
