@@ -79,6 +79,25 @@ bool LuckyMaru3_QvGM::CheckBGM() {
     return !CheckFreeGame();
 }
 
+void LuckyMaru3_QvGM::RollStart() {
+    CascadeGame::RollStart();
+    IsGameRunning = true;
+}
+
+Routine LuckyMaru3_QvGM::BeforeSpin() {
+    if (FreeGameEnd()) {
+        IsGameRunning = false;
+    }
+    co_await CascadeGame::BeforeSpin();
+}
+
+Routine LuckyMaru3_QvGM::ShowScore() {
+    co_await CascadeGame::ShowScore();
+    if (!freeGame.bonusTime && IndepGameLevel == 0) {
+        IsGameRunning = false;
+    }
+}
+
 void LuckyMaru3_QvGM::ReelRoll() {
     CascadeGame::ReelRoll();
     mascot->Play("Hand");
@@ -150,11 +169,11 @@ void LuckyMaru3_QvGM::OnFreeGameClosed(bool bought) {
     }
 }
 
-// Between rounds the cat now and then waves or jumps.
+// Between rounds the cat now and then waves or jumps; never through a free game.
 Routine LuckyMaru3_QvGM::RandomPlay() {
     while (true) {
         co_await Seconds(Random::Between(1, 4));
-        co_await Until([this] { return !UserInterfaceInfo().IsPlaying && mascot->IsIn("Idle"); });
+        co_await Until([this] { return !IsGameRunning && mascot->IsIn("Idle"); });
         const std::array gestures{"Hand", "Jump", "Idle"};
         mascot->PlayUnlessCurrent(Random::Source().Pick(gestures));
     }

@@ -178,6 +178,24 @@ TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
 }
 
 // The panel of more free spins closes with the cat's sound, and the next free spin starts a second after it has gone.
+// The cat's own jumps wait for a round's end, and for the closing of a free game.
+TEST_F(LuckyMaru3Round, TheCatMakesNoGestureOfItsOwnThroughAFreeGame) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    int jumping = 0;
+    WaitUntil(
+        "its closing",
+        [&] {
+            jumping += Slot().mascot->IsIn("Jump");
+            return FreeGameEnd();
+        },
+        300);
+    EXPECT_EQ(jumping, 0);
+    PlayOut();
+    PlayUntil("a jump between rounds", [] { return Slot().mascot->IsIn("Jump"); });
+}
+
 TEST_F(LuckyMaru3Round, MoreFreeSpinsCloseWithTheCatAndASecondsPause) {
     Deal("retrigger");
     Stake();
