@@ -47,6 +47,7 @@ const Edition& MaruEdition() {
                    .buy = LMU_snd_buy_indepgame},
         .shuffledSymbols = kPlainSymbols,
         .spotLightFadeOut = 0.5f,
+        .spinsUnderClosingCelebration = true,
         .spinsLikeTheBoard = true,
         .wildsInGold = true,
         .buyButtonShowsFreeSpins = true,

@@ -196,6 +196,23 @@ TEST_F(LuckyMaru3Round, TheCatMakesNoGestureOfItsOwnThroughAFreeGame) {
     PlayUntil("a jump between rounds", [] { return Slot().mascot->IsIn("Jump"); });
 }
 
+// The free game's closing celebration lets the round go on: the next spin may start under it, and ends it.
+TEST_F(LuckyMaru3Round, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
+    Deal("free-games-big-win");
+    Play();
+    ASSERT_TRUE(Slot().CloseCelebrate_Button->GetNode().ActiveSelf()) << "a big celebration of the whole free game";
+    EXPECT_TRUE(Game().IsAtRest());
+    ExpectCreditSettled();
+
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(Slot().CloseCelebrate_Button->GetNode().ActiveSelf()) << "the spin ends it";
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(LuckyMaru3Round, MoreFreeSpinsCloseWithTheCatAndASecondsPause) {
     Deal("retrigger");
     Stake();
