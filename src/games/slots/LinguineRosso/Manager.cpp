@@ -28,8 +28,6 @@ constexpr float kHold = 2;
 
 // The shows, in seconds.
 constexpr float kLineShow = 2;
-// Each tick of the count-up adds a hundredth of the win and this many bet units.
-constexpr double kCountUpSlow = 0.5;
 constexpr float kTriggerHold = 0.5f;  // show type 2's time: the trigger round celebrates nothing
 constexpr float kStopShow = 1;
 constexpr float kYellowAnnounced = 0.6f;
@@ -109,7 +107,6 @@ LinguineRosso_QvGM::LinguineRosso_QvGM() {
             .celebration = LGR_megawin};
     rhythm = {.gap = kStopGap, .turboWait = kTurboWait, .holdLead = kHoldLead, .hold = kHold};
     times.highlight = kLineShow;
-    times.countUpSlow = kCountUpSlow;
     tick = Tick::Both;
 }
 
@@ -138,6 +135,7 @@ void LinguineRosso_QvGM::OnStart() {
             }
         });
     }
+    reels->onToldToStop.Subscribe(*this, [this](int reel) { AnnounceYellowTomatoes(reel); });
     freeGamePanel->NameSpins(Tr("lgr.respins"));
     banner->onClosed.Subscribe(*this, [this] { ShadeBanner(1); });
     GameAudio().PlaySound(LGR_startgame);
@@ -211,6 +209,7 @@ std::vector<int> LinguineRosso_QvGM::ValuesOf(int step, int board) const {
 
 void LinguineRosso_QvGM::StartRound() {
     sleep_.Stop();
+    for (RoutineHandle& announcement : std::exchange(announcements_, {})) announcement.Stop();
     if (std::exchange(messageUp_, false)) banner->Close();
     // The respin game's yellow tomatoes, once announced, stay so from respin to respin.
     if (!bonus.bonusTime) bonus.yellowTomatoAnim = false;
@@ -362,22 +361,24 @@ void LinguineRosso_QvGM::OnReelLanded(int reel) {
             PlayTomato(*reels, cell, static_cast<TomatoColor>(ColorOf(symbol)), value, TomatoPhase::Land, "hit", false);
         }
     }
-    // The yellow tomatoes so far, once two or more have come, are announced a moment later; each reel that keeps the
-    // count up announces them again, with the new ones.
+}
+
+// The yellow tomatoes up to a reel, once there are two or more, are announced a moment after it is told to stop; each
+// reel that keeps the count up announces them again, with the new ones.
+void LinguineRosso_QvGM::AnnounceYellowTomatoes(int reel) {
     const int yellows = tomatoes_.empty() ? 0 : Tomatoes().axisYellow.at(reel);
-    if (yellows >= 2 && Step() == 0) {
-        After(kYellowAnnounced, [this, yellows] {
-            if (tomatoes_.empty() || Step() != 0) return;  // the round has moved on
-            int announced = 0;
-            for (std::size_t index = 0; index < Tomatoes().cells.size() && announced < yellows; ++index) {
-                if (Tomatoes().colors[index] != kYellow) continue;
-                PlayTomato(*reels, Tomatoes().cells[index], kYellow, Tomatoes().values[index], TomatoPhase::Announced,
-                           "hit", true);
-                ++announced;
-            }
-            bonus.yellowTomatoAnim = true;
-        });
-    }
+    if (yellows < 2 || Step() != 0) return;
+    announcements_.push_back(After(kYellowAnnounced, [this, yellows] {
+        if (tomatoes_.empty() || Step() != 0) return;  // the round has moved on
+        int announced = 0;
+        for (std::size_t index = 0; index < Tomatoes().cells.size() && announced < yellows; ++index) {
+            if (Tomatoes().colors[index] != kYellow) continue;
+            PlayTomato(*reels, Tomatoes().cells[index], kYellow, Tomatoes().values[index], TomatoPhase::Announced,
+                       "hit", true);
+            ++announced;
+        }
+        bonus.yellowTomatoAnim = true;
+    }));
 }
 
 // Two yellow tomatoes up to the reel before, and no more than five up to this one.
@@ -412,6 +413,8 @@ void LinguineRosso_QvGM::ReelRoll() {
 // stop sound.
 void LinguineRosso_QvGM::QuickResult() {
     if (Step() == 0) {
+        // The announcements that are still to come give way to those of the reels stopped now.
+        for (RoutineHandle& announcement : std::exchange(announcements_, {})) announcement.Stop();
         SlotGame::QuickResult();
         return;
     }
@@ -485,9 +488,12 @@ Routine LinguineRosso_QvGM::ShowScore() {
     co_await HoldEnd();
 }
 
+// A plain round that shows tomatoes holds a second in auto play, so that they can be seen, the round that starts a
+// feature included; tomatoes that won nothing then fall asleep.
 Routine LinguineRosso_QvGM::HoldEnd() {
-    const bool tomatoes = Step() == 0 && Steps() == 0 && !tomatoes_.empty() && Tomatoes().Count() > 0;
+    const bool tomatoes = Step() == 0 && !tomatoes_.empty() && Tomatoes().Count() > 0;
     co_await StateSeconds(tomatoes && AutoPlayGoesOn() ? kEndHoldWithTomatoes : times.endHold);
+    if (tomatoes && Steps() == 0 && outcome.wins.empty()) sleep_ = StartRoutine(SleepTomatoes());
 }
 
 // The first line in list order of a waiter, a lady or the chef has a sound of its own.
@@ -507,27 +513,22 @@ void LinguineRosso_QvGM::ShowLineWins() {
 }
 
 Routine LinguineRosso_QvGM::ShowBaseRound() {
+    if (!outcome.wins.empty()) ShowLineWins();
     if (Steps() > 0) {
-        // The round starts a feature: its lines are shown, and the win shows the round's whole win, the feature's
-        // included, while the credit leaves that out until the feature settles.
-        if (!outcome.wins.empty()) {
-            ShowLineWins();
-            // The award routine's own wait, on the wall clock; a tap ends it.
-            co_await Until([until = Time::Now() + kLineShow] { return Time::Now() > until || Flags().跳過滾動紀錄; });
-        }
+        // The round starts a feature: the win shows the round's whole win, the feature's included, while the credit
+        // leaves that out until the feature settles. Its lines stay only as long as the short hold that ends the
+        // round; the feature's opening then takes them away.
         MainUser().SetArtWinCredit(MainUser().GameWinCredit());
         const double before = MainUser().CurCredit() - MainUser().WinCredit();
         MainUser().SetArtCredit(before);
         HoldShownCredit(before);
-        co_await StateSeconds(kTriggerHold);
+        CelebratAnim_Start(0, kTriggerHold, 0);
+        co_await HoldCelebration(kTriggerHold);
         co_return;
     }
-    if (!outcome.wins.empty()) ShowLineWins();
-    co_await CountUp();
+    // The round's win is written whole, not counted up.
+    SettleWin();
     co_await CelebrateWin(GetWinCredit_OnlySlot());
-    if (outcome.wins.empty() && Tomatoes().Count() > 0) {
-        sleep_ = StartRoutine(SleepTomatoes());
-    }
 }
 
 Routine LinguineRosso_QvGM::SleepTomatoes() {

@@ -90,6 +90,7 @@ private:
     // The respins' tomatoes, red and yellow, as they wait; yellow ones keep their announcement once it is made.
     void PlayWaitingTomatoes(bool skipKept = true);
     void PlayTomatoSettlement();
+    void AnnounceYellowTomatoes(int reel);
     Routine StopShow();
     void ShowLineWins();
     Routine ShowBaseRound();
@@ -126,6 +127,7 @@ private:
     double panelWin_ = 0;  // the feature panel's: the lines until the feature settles, then the whole win
     int recapMultiple_ = 0;
     RoutineHandle sleep_;
+    std::vector<RoutineHandle> announcements_;  // of the yellow tomatoes, in this round
     bool messageUp_ = false;  // the four boards' opening or closing message, which stands until the next round starts
 };
 

@@ -139,20 +139,67 @@ TEST_F(LinguineRossoRound, ASeatTakenUpInAFeatureShowsItsWinOnce) {
     Leave();
 }
 
-// A line win writes the round's win until a big win's show takes its place; the songs stop at once, without fading.
-TEST_F(LinguineRossoRound, ALineWinWritesTheRoundsWinUntilABigWinsShowAndTheSongsStopAtOnce) {
+// A line win writes the round's win, whole from the start, until a big win's show takes its place; the songs stop at
+// once, without fading.
+TEST_F(LinguineRossoRound, ALineWinWritesTheRoundsWinWholeUntilABigWinsShowAndTheSongsStopAtOnce) {
     const Node& amount = Slot().reels->GetNode().Child("WinShow/RoundWinText");
-    Deal("big-win");
+    Deal("win");
     Stake();
     WaitForState<Slot_State_ScoreAnimation>();
     Wait(0.1);
     ASSERT_FALSE(Slot().outcome.wins.empty());
     EXPECT_TRUE(amount.ActiveSelf());
     EXPECT_EQ(amount.Get<Text>().GetText(), ScoreText(MainUser().GameWinCredit()));
-    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    EXPECT_NEAR(MainUser().ArtWinCredit(), MainUser().GameWinCredit(), 1e-6) << "not counted up";
+    PlayOut();
+    ExpectCreditSettled();
+
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
     Wait(0.1);
+    EXPECT_TRUE(Slot().winShow->AwardEnd) << "the celebration comes at once";
     EXPECT_FALSE(amount.ActiveSelf()) << "the big win's show in its place";
+    EXPECT_NEAR(MainUser().ArtWinCredit(), MainUser().GameWinCredit(), 1e-6);
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(LinguineRosso_Song::LGR_NormalGameBGM)) << "not fading";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The round that starts a feature shows its lines only for its short hold: the feature's opening follows half a
+// second after its show starts, even when lines won.
+TEST_F(LinguineRossoRound, ATriggerRoundsLinesGiveWayToTheOpeningAfterHalfASecond) {
+    for (int round = 0; round < 12; ++round) {
+        Deal("four-board");
+        Stake();
+        WaitForState<Slot_State_ScoreAnimation>();
+        if (Slot().outcome.wins.empty()) {
+            PlayOut();
+            continue;
+        }
+        const double shown = Time::Now();
+        WaitForState<Slot_State_Reset>();
+        EXPECT_NEAR(Time::Now() - shown, 0.5 + 0.1, 0.1);
+        PlayOut();
+        ExpectCreditSettled();
+        return;
+    }
+    GTEST_SKIP() << "no trigger round with a line win was dealt";
+}
+
+// Two yellow tomatoes up to a reel are announced 0.6 s after that reel is told to stop, not after it has landed.
+TEST_F(LinguineRossoRound, YellowTomatoesAreAnnouncedAMomentAfterTheirReelIsToldToStop) {
+    Deal("four-board");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    const Reel& second = Slot().reels->ReelAt(1);
+    WaitUntil("the second reel told to stop", [&second] { return second.IsToldToStop(); });
+    const double told = Time::Now();
+    const CellView& yellow = Slot().reels->Cell(4);
+    WaitUntil("the announcement", [&yellow] {
+        return yellow.Figure() != nullptr && yellow.Figure()->Data() == TomatoFigure(kYellow, TomatoPhase::Announced);
+    });
+    EXPECT_NEAR(Time::Now() - told, 0.6, 0.05);
     PlayOut();
     ExpectCreditSettled();
 }
