@@ -32,7 +32,7 @@ constexpr float kTriggerHold = 0.5f;  // show type 2's time: the trigger round c
 constexpr float kStopShow = 1;
 constexpr float kYellowAnnounced = 0.6f;
 constexpr float kEndHoldWithTomatoes = 1;  // in auto play, so that the tomatoes of a plain round can be seen
-constexpr float kScatterWait = 1;
+constexpr float kScatterWait = 1;          // state
 constexpr float kBoardAnnounced = 1.2f;
 constexpr float kBoardOpens = 2.4f;
 constexpr float kSleepAfter = 2;
@@ -597,7 +597,7 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
         const Cells scatters = InPlay(number) ? ScattersOf(BoardOf(Step(), number)) : Cells{};
         if (scatters.empty()) continue;
         const int opens = static_cast<int>(closed - inPlay_.begin());
-        co_await Seconds(kScatterWait);
+        co_await StateSeconds(kScatterWait);
         for (const int cell : scatters) {
             boards[number]->reels->Cell(cell).Frame(true);
             boards[number]->reels->Cell(cell).Pulse(true);

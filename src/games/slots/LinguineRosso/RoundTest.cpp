@@ -187,6 +187,46 @@ TEST_F(LinguineRossoRound, ATriggerRoundsLinesGiveWayToTheOpeningAfterHalfASecon
     GTEST_SKIP() << "no trigger round with a line win was dealt";
 }
 
+// On the four boards a winning scatter lights on the state's clock, a second of it after the respin's show starts, or
+// after the stop show of the tomatoes that the respin landed.
+TEST_F(LinguineRossoRound, AFourBoardScatterLightsASecondOfTheStatesClockAfterTheRespin) {
+    Deal("four-board");
+    Stake();
+    PlayUntil("the four boards", [] { return Slot().bonus.smallbonusTime; });
+    // The red tomatoes of a board in a block of the server's lists; block 0 is the main board's, all colours.
+    const auto tomatoesOf = [](int block, int board) {
+        int count = 0;
+        for (int cell = 0; cell < kCells; ++cell) {
+            const int symbol = block == 0
+                                   ? (board == 0 ? SymbolsOf(Round().SlotInfo).at(cell) : 0)
+                                   : Round().EnemyFightMove.at((block - 1) * kFourBoardCells + board * kCells + cell);
+            count += block == 0 ? IsTomato(symbol) : symbol == Tomato_red;
+        }
+        return count;
+    };
+    for (int respin = 1; respin <= kFourBoardRespins; ++respin) {
+        PlayUntil("a respin's show",
+                  [respin] { return Slot().bonus.Totalspins == respin && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        const double shown = Time::Now();
+        bool landed = false;
+        for (int board = 0; board < kBoards; ++board)
+            landed |= tomatoesOf(respin, board) > tomatoesOf(respin - 1, board);
+        SoundPlays plays;
+        const auto bell = [&plays] {
+            return plays.Of(LinguineRosso_Sound::LGR_symbol_bellhit1) +
+                   plays.Of(LinguineRosso_Sound::LGR_symbol_bellhit2);
+        };
+        WaitUntil("the bell, or the next respin",
+                  [&] { return bell() > 0 || !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        if (bell() == 0) continue;
+        EXPECT_NEAR(Time::Now() - shown, (landed ? 1 : 0) + 0.5, 0.1) << "respin " << respin;
+        PlayOut();
+        ExpectCreditSettled();
+        return;
+    }
+    FAIL() << "no scatter opened a board";
+}
+
 // Two yellow tomatoes up to a reel are announced 0.6 s after that reel is told to stop, not after it has landed.
 TEST_F(LinguineRossoRound, YellowTomatoesAreAnnouncedAMomentAfterTheirReelIsToldToStop) {
     Deal("four-board");
