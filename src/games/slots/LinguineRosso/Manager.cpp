@@ -397,10 +397,11 @@ void LinguineRosso_QvGM::ReelRoll() {
     const float gap = turbo ? kTurboWait / kGrid.Reels() : (KindAt(Step()) == Kind::Respin ? kRespinStopGap : kStopGap);
     Flags().準備完成 = true;
     for (int number = 0; number < kBoards; ++number) {
-        if (!InPlay(number)) continue;
+        if (!Turns(number)) continue;
         HoldBoard& hold = *boards[number];
-        const Board next = BoardOf(Step(), number);
-        boardValues_.at(number) = ValuesOf(Step(), number);
+        // A closed board turns under its cover and lands on golden symbols again.
+        const Board next = InPlay(number) ? BoardOf(Step(), number) : ClosedBoard();
+        boardValues_.at(number) = InPlay(number) ? ValuesOf(Step(), number) : std::vector<int>(kCells, 0);
         Cells caught;
         for (int cell = 0; cell < kCells; ++cell) {
             if (IsTomato(next[cell]) && !hold.IsHeld(cell)) caught.push_back(cell);
@@ -409,7 +410,7 @@ void LinguineRosso_QvGM::ReelRoll() {
     }
 }
 
-// In a feature a tap stops the reels of every board in play at once, as it does the main board's; they land on one
+// In a feature a tap stops the reels of every board that turns at once, as it does the main board's; they land on one
 // stop sound.
 void LinguineRosso_QvGM::QuickResult() {
     if (Step() == 0) {
@@ -419,7 +420,7 @@ void LinguineRosso_QvGM::QuickResult() {
         return;
     }
     for (int number = 0; number < kBoards; ++number) {
-        if (InPlay(number)) boards[number]->reels->QuickResult();
+        if (Turns(number)) boards[number]->reels->QuickResult();
     }
     PlayOnce(cues.reelStop);
 }
@@ -427,7 +428,7 @@ void LinguineRosso_QvGM::QuickResult() {
 bool LinguineRosso_QvGM::ReelsAtRest() const {
     if (Step() == 0) return reels->AtRest();
     for (int number = 0; number < kBoards; ++number) {
-        if (InPlay(number) && !boards[number]->reels->AtRest()) return false;
+        if (Turns(number) && !boards[number]->reels->AtRest()) return false;
     }
     return true;
 }

@@ -77,6 +77,8 @@ private:
     Board BoardOf(int step, int board) const;
     std::vector<int> ValuesOf(int step, int board) const;
     bool InPlay(int board) const { return inPlay_.at(board); }
+    // The boards whose reels a respin turns: on the four boards all of them, the closed ones too.
+    bool Turns(int board) const { return InPlay(board) || KindAt(Step()) == Kind::FourBoard; }
 
     void PaintFeatureCell(int board, CellView& view, int cell);
     // The tomatoes that a call plays on, by colour.

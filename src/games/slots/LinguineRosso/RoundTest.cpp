@@ -187,6 +187,22 @@ TEST_F(LinguineRossoRound, ATriggerRoundsLinesGiveWayToTheOpeningAfterHalfASecon
     GTEST_SKIP() << "no trigger round with a line win was dealt";
 }
 
+// Every respin of the four boards turns all twenty reels: a closed board's too, under its cover.
+TEST_F(LinguineRossoRound, AClosedBoardTurnsUnderItsCover) {
+    Deal("four-board");
+    Stake();
+    PlayUntil("a respin's roll", [] { return Slot().bonus.Totalspins > 0 && Slot()._S->Is<Slot_State_RollRun>(); });
+    const auto closed =
+        std::ranges::find_if(Slot().closedCovers, [](const Ref<Node>& cover) { return cover->ActiveSelf(); });
+    ASSERT_NE(closed, Slot().closedCovers.end());
+    const ReelSet& reels = *Slot().boards.at(closed - Slot().closedCovers.begin())->reels;
+    EXPECT_FALSE(reels.AtRest());
+    WaitForState<Slot_State_ScoreAnimation>();
+    EXPECT_TRUE(reels.AtRest()) << "the show waits for it";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // On the four boards a winning scatter lights on the state's clock, a second of it after the respin's show starts, or
 // after the stop show of the tomatoes that the respin landed.
 TEST_F(LinguineRossoRound, AFourBoardScatterLightsASecondOfTheStatesClockAfterTheRespin) {
