@@ -592,18 +592,21 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
         }
     }
     if (landed) co_await StopShow();
-    // The first board in play whose scatters show, of the first three, opens the next board that is closed.
+    // The first board in play whose scatters show, of the first three, opens the next board that is closed. Once all
+    // four are open, its scatters still hold the show for their wait, and light nothing.
     const auto closed = std::ranges::find(inPlay_, false);
-    for (int number = 0; number < kBoards - 1 && closed != inPlay_.end(); ++number) {
+    for (int number = 0; number < kBoards - 1; ++number) {
         const Cells scatters = InPlay(number) ? ScattersOf(BoardOf(Step(), number)) : Cells{};
         if (scatters.empty()) continue;
-        const int opens = static_cast<int>(closed - inPlay_.begin());
         co_await StateSeconds(kScatterWait);
+        if (closed == inPlay_.end()) break;
+        const int opens = static_cast<int>(closed - inPlay_.begin());
+        // Each scatter rings its bell.
         for (const int cell : scatters) {
             boards[number]->reels->Cell(cell).Frame(true);
             boards[number]->reels->Cell(cell).Pulse(true);
+            GameAudio().PlaySound(opens == 1 ? LGR_symbol_bellhit1 : LGR_symbol_bellhit2);
         }
-        GameAudio().PlaySound(opens == 1 ? LGR_symbol_bellhit1 : LGR_symbol_bellhit2);
         co_await Seconds(kBoardAnnounced);
         closedCovers[opens]->Get<Animator>().Play("Open");
         co_await Seconds(kBoardOpens);
