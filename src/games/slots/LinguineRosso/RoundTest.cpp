@@ -243,6 +243,22 @@ TEST_F(LinguineRossoRound, AFourBoardScatterLightsASecondOfTheStatesClockAfterTh
     FAIL() << "no scatter opened a board";
 }
 
+// In auto play the round that starts a feature, like any plain round that shows tomatoes, holds a second of the
+// state's clock before the feature's opening.
+TEST_F(LinguineRossoRound, InAutoPlayATriggerRoundHoldsItsTomatoesASecondOfTheStatesClock) {
+    Deal("four-board");
+    Stake();
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 5;
+    WaitForState<Slot_State_ScoreAnimation>();
+    const double shown = Time::Now();
+    WaitForState<Slot_State_Reset>();
+    EXPECT_NEAR(Time::Now() - shown, 0.5 + 0.5, 0.1);
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Two yellow tomatoes up to a reel are announced 0.6 s after that reel is told to stop, not after it has landed.
 TEST_F(LinguineRossoRound, YellowTomatoesAreAnnouncedAMomentAfterTheirReelIsToldToStop) {
     Deal("four-board");
