@@ -570,7 +570,9 @@ Routine LinguineRosso_QvGM::StopShow() {
 // A respin that lands a tomato shows it, and gives three respins again. The game ends with the server's lists.
 Routine LinguineRosso_QvGM::ShowRespin() {
     const int before = oldTomatoes_.empty() ? 0 : oldTomatoes_.front().Count();
-    if (Tomatoes().Count() > before) {
+    // The last respin, or one that fills the board, goes straight to the ending, without the stop show.
+    const bool ends = !Tomatoes().isHardRespin && (bonus.spins == 0 || Tomatoes().Count() == kCells);
+    if (!ends && Tomatoes().Count() > before) {
         co_await StopShow();
         if (!Tomatoes().isHardRespin) {
             bonus.spins = kRespins;

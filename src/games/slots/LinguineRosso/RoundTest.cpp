@@ -243,6 +243,22 @@ TEST_F(LinguineRossoRound, AFourBoardScatterLightsASecondOfTheStatesClockAfterTh
     FAIL() << "no scatter opened a board";
 }
 
+// The respin that fills the board goes straight to the respin game's ending: its new tomatoes get no stop show.
+TEST_F(LinguineRossoRound, TheRespinThatFillsTheBoardGoesStraightToTheEnding) {
+    Deal("respin-full-board");
+    Stake();
+    PlayUntil("the respin game", [] { return Slot().bonus.bonusTime; });
+    const int respins = static_cast<int>(Round().WheelInfo.size()) / kCells;
+    PlayUntil("the last respin's show",
+              [respins] { return Slot().bonus.Totalspins == respins && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double shown = Time::Now();
+    const SoundPlays plays;
+    WaitUntil("the ending", [&plays] { return plays.Of(LinguineRosso_Sound::LGR_Bar_out) > 0; });
+    EXPECT_NEAR(Time::Now() - shown, 0, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // In auto play the round that starts a feature, like any plain round that shows tomatoes, holds a second of the
 // state's clock before the feature's opening.
 TEST_F(LinguineRossoRound, InAutoPlayATriggerRoundHoldsItsTomatoesASecondOfTheStatesClock) {
