@@ -169,8 +169,11 @@ LinguineRosso_QvGM::StepList LinguineRosso_QvGM::ReadSteps() const {
     TomatoRecord record = TomatoesOf(main, steps.values.front());
     bool fourBoards = record.isHardRespin;
     if (!fourBoards && record.isRespin) {
-        // The respin game ends with the lists, on a full board, or where a third yellow tomato opens the four boards.
+        // The respin game ends with the lists, on a full board, where a third yellow tomato opens the four boards, or
+        // with its last respin: each takes one away, and one that lands a tomato while respins are left gives three.
+        int spins = kRespins;
         for (int respin = 0; respin < std::ssize(store.WheelInfo) / kCells; ++respin) {
+            const int before = record.Count();
             steps.boards.push_back(BoardAt(store.WheelInfo, respin, kCells));
             steps.kinds.push_back(Kind::Respin);
             steps.values.push_back(Slice(store.LeftWild_X, respin, kCells));
@@ -179,7 +182,8 @@ LinguineRosso_QvGM::StepList LinguineRosso_QvGM::ReadSteps() const {
                 fourBoards = true;
                 break;
             }
-            if (record.Count() == kCells) break;
+            if (record.Count() == kCells || --spins == 0) break;
+            if (record.Count() > before) spins = kRespins;
         }
     }
     if (fourBoards) {

@@ -249,11 +249,16 @@ TEST_F(LinguineRossoRound, TheRespinThatFillsTheBoardGoesStraightToTheEnding) {
     Stake();
     PlayUntil("the respin game", [] { return Slot().bonus.bonusTime; });
     const int respins = static_cast<int>(Round().WheelInfo.size()) / kCells;
-    PlayUntil("the last respin's show",
-              [respins] { return Slot().bonus.Totalspins == respins && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
-    const double shown = Time::Now();
+    ASSERT_EQ(std::ranges::count_if(BoardAt(Round().WheelInfo, respins - 1, kCells), IsTomato), kCells);
     const SoundPlays plays;
-    WaitUntil("the ending", [&plays] { return plays.Of(LinguineRosso_Sound::LGR_Bar_out) > 0; });
+    double shown = -1;
+    PlayUntil("the ending", [&] {
+        if (shown < 0 && Slot().bonus.Totalspins == respins && Slot()._S->Is<Slot_State_ScoreAnimation>()) {
+            shown = Time::Now();
+        }
+        return plays.Of(LinguineRosso_Sound::LGR_Bar_out) > 0;
+    });
+    ASSERT_GE(shown, 0);
     EXPECT_NEAR(Time::Now() - shown, 0, 0.1);
     PlayOut();
     ExpectCreditSettled();
