@@ -140,10 +140,11 @@ void LinguineRosso_QvGM::OnStart() {
     banner->onClosed.Subscribe(*this, [this] { ShadeBanner(1); });
     GameAudio().PlaySound(LGR_startgame);
     PlayedBackGame::OnStart();
-    // Winning lines light their symbols and frames over a faded board; no line is drawn.
+    // Winning lines light their symbols and frames over a faded board; no line is drawn. The tomatoes and their values
+    // stand over the board and keep their light.
     winShow->drawsPaths = false;
     winShow->dims = true;
-    winShow->dimming = {.picture = kFaded, .label = kFaded};
+    winShow->dimming = {.picture = kFaded, .label = kWhite};
 }
 
 bool LinguineRosso_QvGM::CheckBGM() {

@@ -166,6 +166,25 @@ TEST_F(LinguineRossoRound, ALineWinWritesTheRoundsWinWholeUntilABigWinsShowAndTh
     ExpectCreditSettled();
 }
 
+// A winning line fades the other symbols, but not the values written over the tomatoes.
+TEST_F(LinguineRossoRound, AWinningLineLeavesTheTomatoesValuesUnfaded) {
+    for (int round = 0; round < 20; ++round) {
+        Deal("win");
+        Stake();
+        WaitForState<Slot_State_ScoreAnimation>();
+        Wait(0.1);
+        const ReelSet& reels = *Slot().reels;
+        for (int cell = 0; cell < kCells; ++cell) {
+            if (!IsTomato(reels.mResult[cell]) || reels.Cell(cell).label->GetText().empty()) continue;
+            EXPECT_EQ(reels.Cell(cell).label->GetNode().color, kWhite) << cell;
+            PlayOut();
+            return;
+        }
+        PlayOut();
+    }
+    GTEST_SKIP() << "no winning round with a valued tomato was dealt";
+}
+
 // The round that starts a feature shows its lines only for its short hold: the feature's opening follows half a
 // second after its show starts, even when lines won.
 TEST_F(LinguineRossoRound, ATriggerRoundsLinesGiveWayToTheOpeningAfterHalfASecond) {
