@@ -136,6 +136,8 @@ void LinguineRosso_QvGM::OnStart() {
         });
     }
     reels->onToldToStop.Subscribe(*this, [this](int reel) { AnnounceYellowTomatoes(reel); });
+    // An anticipation frame goes as its reel lands.
+    reels->hintsUntilLanded = true;
     freeGamePanel->NameSpins(Tr("lgr.respins"));
     banner->onClosed.Subscribe(*this, [this] { ShadeBanner(1); });
     GameAudio().PlaySound(LGR_startgame);

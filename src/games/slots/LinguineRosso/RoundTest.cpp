@@ -299,7 +299,8 @@ TEST_F(LinguineRossoRound, InAutoPlayATriggerRoundHoldsItsTomatoesASecondOfTheSt
     ExpectCreditSettled();
 }
 
-// Two yellow tomatoes up to a reel are announced 0.6 s after that reel is told to stop, not after it has landed.
+// Two yellow tomatoes up to a reel are announced 0.6 s after that reel is told to stop, not after it has landed; the
+// anticipation frame of a reel stays until the reel has landed.
 TEST_F(LinguineRossoRound, YellowTomatoesAreAnnouncedAMomentAfterTheirReelIsToldToStop) {
     Deal("four-board");
     Stake();
@@ -312,6 +313,12 @@ TEST_F(LinguineRossoRound, YellowTomatoesAreAnnouncedAMomentAfterTheirReelIsTold
         return yellow.Figure() != nullptr && yellow.Figure()->Data() == TomatoFigure(kYellow, TomatoPhase::Announced);
     });
     EXPECT_NEAR(Time::Now() - told, 0.6, 0.05);
+    // The third holds the count up: its anticipation frame comes up, and goes only as it lands.
+    const Reel& third = Slot().reels->ReelAt(2);
+    WaitUntil("the third reel told to stop", [&third] { return third.IsToldToStop(); });
+    EXPECT_NE(Sight::Find("Reel2Hint"), nullptr);
+    WaitUntil("the third reel to land", [&third] { return !third.IsSpinning(); });
+    EXPECT_EQ(Sight::Find("Reel2Hint"), nullptr);
     PlayOut();
     ExpectCreditSettled();
 }
