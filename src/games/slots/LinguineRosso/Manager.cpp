@@ -127,8 +127,18 @@ void LinguineRosso_QvGM::OnStart() {
             PlayTomato(*boards[board]->reels, cell, color, cell < std::ssize(values) ? values[cell] : 0,
                        TomatoPhase::Land, "hit", false);
         });
-        hold.onColumnStop.Subscribe(*this, [this] { PlayOnce(cues.reelStop); });
+        // A reel sounds its stop as it lands; a column that only holds tomatoes on every board, as it is told to stop.
+        hold.onColumnStop.Subscribe(*this, [this](int column) {
+            for (int number = 0; number < kBoards; ++number) {
+                if (!Turns(number)) continue;
+                for (const int cell : kGrid.CellsOf(column)) {
+                    if (!boards[number]->IsHeld(cell)) return;
+                }
+            }
+            PlayOnce(cues.reelStop);
+        });
         hold.reels->onLanded.Subscribe(*this, [this, board](int cell) {
+            PlayOnce(cues.reelStop);
             if (boards[board]->reels->mResult.at(cell) == Scatter) {
                 boards[board]->reels->Cell(cell).Land();
                 GameAudio().PlaySound(LGR_symbol_bell);
@@ -418,7 +428,7 @@ void LinguineRosso_QvGM::ReelRoll() {
 }
 
 // In a feature a tap stops the reels of every board that turns at once, as it does the main board's; they land on one
-// stop sound.
+// stop sound, the first landing's.
 void LinguineRosso_QvGM::QuickResult() {
     if (Step() == 0) {
         // The announcements that are still to come give way to those of the reels stopped now.
@@ -429,7 +439,6 @@ void LinguineRosso_QvGM::QuickResult() {
     for (int number = 0; number < kBoards; ++number) {
         if (Turns(number)) boards[number]->reels->QuickResult();
     }
-    PlayOnce(cues.reelStop);
 }
 
 bool LinguineRosso_QvGM::ReelsAtRest() const {

@@ -222,6 +222,32 @@ TEST_F(LinguineRossoRound, AClosedBoardTurnsUnderItsCover) {
     ExpectCreditSettled();
 }
 
+// A respin's reels sound their stop as they land, not as they are told to stop.
+TEST_F(LinguineRossoRound, ARespinsReelsSoundTheirStopAsTheyLand) {
+    Deal("four-board");
+    Stake();
+    PlayUntil("a respin's roll", [] { return Slot().bonus.Totalspins > 0 && Slot()._S->Is<Slot_State_RollRun>(); });
+    const SoundPlays plays;
+    std::vector<const Reel*> turning;
+    for (const Ref<HoldBoard>& board : Slot().boards) {
+        for (int cell = 0; cell < kCells; ++cell) {
+            if (board->reels->ReelAt(cell).IsSpinning()) turning.push_back(&board->reels->ReelAt(cell));
+        }
+    }
+    const auto landed = [&turning] {
+        return std::ranges::any_of(turning, [](const Reel* reel) { return !reel->IsSpinning(); });
+    };
+    bool early = false;
+    WaitUntil("the first landing", [&] {
+        early = early || (plays.Of(LinguineRosso_Sound::LGR_reelstop) > 0 && !landed());
+        return landed();
+    });
+    EXPECT_FALSE(early);
+    EXPECT_EQ(plays.Of(LinguineRosso_Sound::LGR_reelstop), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // On the four boards a winning scatter lights on the state's clock, a second of it after the respin's show starts, or
 // after the stop show of the tomatoes that the respin landed.
 TEST_F(LinguineRossoRound, AFourBoardScatterLightsASecondOfTheStatesClockAfterTheRespin) {
