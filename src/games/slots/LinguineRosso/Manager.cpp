@@ -38,6 +38,7 @@ constexpr float kBoardOpens = 2.4f;
 constexpr float kSleepAfter = 2;
 constexpr float kSnoreAfter = 3;
 constexpr float kBoardMove = 0.6f;
+constexpr float kRespinFrameAfter = 0.1f;  // state
 constexpr std::array kRespinOpening{2.4f, 1.0f, 3.0f, 1.0f};
 constexpr std::array kFourBoardOpening{2.7f, 1.7f, 2.1f, 1.5f};
 // The endings, in seconds from their start.
@@ -59,6 +60,10 @@ constexpr float kBackdropOut = 0.3f;
 constexpr float kFourBoardEndingBack = 3;
 constexpr float kRecapShow = 3;
 constexpr float kRecapClose = 2;
+
+// The frame that glows round a board while a respin turns it.
+constexpr Vec2 kRespinFrameGlow{24, 24};
+constexpr Color kRespinFrameColor = Rgb(0xFFB347);
 
 // The four boards, each at a little under half its size.
 constexpr float kFourBoardScale = 0.48f;
@@ -424,7 +429,18 @@ void LinguineRosso_QvGM::ReelRoll() {
             if (IsTomato(next[cell]) && !hold.IsHeld(cell)) caught.push_back(cell);
         }
         StartRoutine(hold.Spin(next, caught, gap));
+        StartRoutine(FrameSpin(number));
     }
+}
+
+// A board's respin frame glows while it turns, and goes a tenth of the state's clock after it has come to rest.
+Routine LinguineRosso_QvGM::FrameSpin(int board) {
+    Node& frame = *respinFrames[board];
+    frame.SetActive(true);
+    frame.Get<Animator>().Play("Glow");
+    co_await Until([this, board] { return boards[board]->reels->AtRest(); });
+    co_await StateSeconds(kRespinFrameAfter);
+    frame.SetActive(false);
 }
 
 // In a feature a tap stops the reels of every board that turns at once, as it does the main board's; they land on one
@@ -908,7 +924,13 @@ void BuildScene(Node& scene) {
         HoldBoard& board = HoldBoard::AddTo(*game.features, fmt::format("Board{}", number), {},
                                             {.grid = kGrid, .size = game.reels->GetNode().size, .plainSymbols = Badge});
         game.boards[number] = board;
+        board.framesColumns = false;
         Node& window = *board.reels->GetNode().Parent();
+        Node& frame = AddImage(window, "RespinFrame", "Slot_HoldFrame", {}, window.size + kRespinFrameGlow).GetNode();
+        frame.color = kRespinFrameColor;
+        frame.Add<Animator>(Clip("Glow", 0.9).Looping().Blink(1, 0.55f));
+        frame.SetActive(false);
+        game.respinFrames[number] = frame;
         Node& cover = AddNode(window, "Closed", {}, window.size);
         AddBox(cover, "Shade", kBlack.WithAlpha(0.55f), {}, window.size, 24);
         look::AddLabel(cover, "Caption", Tr("lgr.scatter_opens"), {}, {window.size.x, 90}, look::kGoldValue.Sized(64));

@@ -30,6 +30,7 @@ public:
     // --- Wired by the scene ---
     std::array<Ref<HoldBoard>, kBoards> boards;  // the feature's boards; 0 takes the main board's place
     std::array<Ref<Node>, kBoards> closedCovers;
+    std::array<Ref<Node>, kBoards> respinFrames;
     Ref<Node> features;
     Ref<LampRow> respinLamps;
 
@@ -94,6 +95,7 @@ private:
     void PlayTomatoSettlement();
     void AnnounceYellowTomatoes(int reel);
     Routine StopShow();
+    Routine FrameSpin(int board);
     void ShowLineWins();
     Routine ShowBaseRound();
     Routine ShowRespin();

@@ -222,6 +222,24 @@ TEST_F(LinguineRossoRound, AClosedBoardTurnsUnderItsCover) {
     ExpectCreditSettled();
 }
 
+// A respin frames its board while it turns, until a tenth of the state's clock after it rests; the held tomatoes'
+// columns get no frames of their own.
+TEST_F(LinguineRossoRound, ARespinFramesItsBoardWhileItTurns) {
+    Deal("respin-game");
+    Stake();
+    PlayUntil("a respin's roll", [] { return Slot().bonus.Totalspins > 0 && Slot()._S->Is<Slot_State_RollRun>(); });
+    const Node& frame = *Slot().respinFrames[0];
+    EXPECT_TRUE(frame.ActiveInHierarchy());
+    WaitUntil("the board at rest", [] { return Slot().boards[0]->reels->AtRest(); });
+    const double rested = Time::Now();
+    WaitUntil("the frame gone", [&frame] { return !frame.ActiveInHierarchy(); });
+    EXPECT_NEAR(Time::Now() - rested, 0.05, 0.05);
+    EXPECT_EQ(Sight::Find("ColumnFrame"), nullptr);
+    EXPECT_EQ(Sight::Find("LastCellFrame"), nullptr);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A respin's reels sound their stop as they land, not as they are told to stop.
 TEST_F(LinguineRossoRound, ARespinsReelsSoundTheirStopAsTheyLand) {
     Deal("four-board");
