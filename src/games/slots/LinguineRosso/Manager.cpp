@@ -290,6 +290,12 @@ Outcome LinguineRosso_QvGM::Evaluate(const Board& board) {
     return {};
 }
 
+// The last result stands on the reels as their pictures alone: its tomatoes carry no values until they land again.
+void LinguineRosso_QvGM::ShowFirstBoard() {
+    SlotGame::ShowFirstBoard();
+    for (int cell = 0; cell < kCells; ++cell) PaintTomato(reels->Cell(cell), false, 0);
+}
+
 void LinguineRosso_QvGM::PaintCell(CellView& view, int cell) {
     const int symbol = reels->mResult.at(cell);
     view.Show(symbol);

@@ -44,6 +44,7 @@ public:
     enum class Kind { Base, Respin, FourBoard };
 
 protected:
+    void ShowFirstBoard() override;
     std::vector<Board> ResultBoards() const override;
     void StartRound() override;
     Board ResultBoard() const override;

@@ -367,6 +367,24 @@ TEST_F(LinguineRossoRound, YellowTomatoesAreAnnouncedAMomentAfterTheirReelIsTold
     ExpectCreditSettled();
 }
 
+// A seat taken up again shows the last result's pictures on the reels, its tomatoes without their values.
+TEST_F(LinguineRossoRound, TheLastResultStandsWithoutTheTomatoesValues) {
+    Deal("respin-game");
+    Stake();
+    PlayUntil("the respin board", FeatureShows);
+    KillClient();
+    SignIn();
+    TakeSeat("LinguineRosso");
+    Wait(0.1);
+    ASSERT_EQ(Slot().reels->mResult, SymbolsOf(Round().SlotInfo));
+    ASSERT_GT(std::ranges::count_if(Slot().reels->mResult, IsTomato), 0);
+    for (int cell = 0; cell < kCells; ++cell) {
+        EXPECT_TRUE(Slot().reels->Cell(cell).label->GetText().empty()) << cell;
+    }
+    WaitUntilGone("BannerHeadline");
+    Leave();
+}
+
 // The settlement's board comes in with the feature's name; the multiple and the total are written 3.9 s later and stay
 // until the board closes, 11.2 s into the ending.
 TEST_F(LinguineRossoRound, AFeaturesSettlementWritesItsMultipleAsItIsStruck) {
