@@ -245,7 +245,6 @@ void LinguineRosso_QvGM::StartRound() {
         StepList steps = ReadSteps();
         kinds_ = std::move(steps.kinds);
         values_ = std::move(steps.values);
-        mainValues_ = values_.front();
         roundLocal_ = 0;
         lineWin_ = 0;
         panelWin_ = 0;
@@ -290,17 +289,10 @@ Outcome LinguineRosso_QvGM::Evaluate(const Board& board) {
     return {};
 }
 
-// The last result stands on the reels as their pictures alone: its tomatoes carry no values until they land again.
-void LinguineRosso_QvGM::ShowFirstBoard() {
-    SlotGame::ShowFirstBoard();
-    for (int cell = 0; cell < kCells; ++cell) PaintTomato(reels->Cell(cell), false, 0);
-}
-
+// A tomato of the main board comes in as its picture alone; its value is written over it as it lands.
 void LinguineRosso_QvGM::PaintCell(CellView& view, int cell) {
-    const int symbol = reels->mResult.at(cell);
-    view.Show(symbol);
-    const std::vector<int>& values = values_.empty() ? Round().PlayerFightMove : mainValues_;
-    PaintTomato(view, IsTomato(symbol), cell < std::ssize(values) ? values[cell] : 0);
+    view.Show(reels->mResult.at(cell));
+    PaintTomato(view, false, 0);
 }
 
 // In a feature the green tomatoes are red; the four-board game turns the yellow ones red as it opens.
@@ -715,7 +707,7 @@ Routine LinguineRosso_QvGM::OpenRespinGame() {
     PlayTomatoes(Pick::Green, TomatoPhase::Collect, "hit", false);
     co_await StopShow();
     inPlay_ = {true, false, false, false};
-    boardValues_[0] = mainValues_ = values_.front();
+    boardValues_[0] = values_.front();
     Board shown = reels->mResult;
     std::ranges::replace(shown, static_cast<int>(Tomato_green), static_cast<int>(Tomato_red));
     boards[0]->Open(shown, Tomatoes().cells);
@@ -831,7 +823,6 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
     co_await SettleFeature(false);
     co_await Seconds(kEndingClose);
     banner->Close();
-    mainValues_ = boardValues_[0];
     reels->Show(boards[0]->reels->mResult);
     ShowFeatureBoards(false);
     RestOnMainBoard();
@@ -855,7 +846,6 @@ Routine LinguineRosso_QvGM::EndFourBoardGame() {
     co_await Seconds(kFourBoardEndingSettlementMessage);
     bonus.smallbonusTime = false;
     PlaceBoards(false, kBoardMove);
-    mainValues_ = boardValues_[0];
     reels->Show(boards[0]->reels->mResult);
     co_await Seconds(kBoardMove);
     ShowFeatureBoards(false);

@@ -44,7 +44,6 @@ public:
     enum class Kind { Base, Respin, FourBoard };
 
 protected:
-    void ShowFirstBoard() override;
     std::vector<Board> ResultBoards() const override;
     void StartRound() override;
     Board ResultBoard() const override;
@@ -126,7 +125,6 @@ private:
     std::vector<TomatoRecord> oldTomatoes_;
     std::array<bool, kBoards> inPlay_{};
     std::array<std::vector<int>, kBoards> boardValues_;  // of the cells each feature board shows
-    std::vector<int> mainValues_;                        // of the main board's, once a feature has left it
     double roundLocal_ = 0;
     double lineWin_ = 0;
     double panelWin_ = 0;  // the feature panel's: the lines until the feature settles, then the whole win

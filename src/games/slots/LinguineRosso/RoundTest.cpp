@@ -367,6 +367,25 @@ TEST_F(LinguineRossoRound, YellowTomatoesAreAnnouncedAMomentAfterTheirReelIsTold
     ExpectCreditSettled();
 }
 
+// A tomato comes in on its reel as its picture alone, and its value is written over it as the reel lands.
+TEST_F(LinguineRossoRound, ATomatosValueIsWrittenAsItsReelLands) {
+    Deal("four-board");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    const std::vector<int>& values = Round().PlayerFightMove;
+    const Reel& first = Slot().reels->ReelAt(0);
+    const CellView& yellow = Slot().reels->Cell(1);
+    bool early = false;
+    WaitUntil("the first reel to land", [&] {
+        early = early || (first.IsSpinning() && !yellow.label->GetText().empty());
+        return first.IsToldToStop() && !first.IsSpinning();
+    });
+    EXPECT_FALSE(early);
+    EXPECT_EQ(yellow.label->GetText(), values.at(1) > 1 ? fmt::format("x{}", values.at(1)) : "");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A seat taken up again shows the last result's pictures on the reels, its tomatoes without their values.
 TEST_F(LinguineRossoRound, TheLastResultStandsWithoutTheTomatoesValues) {
     Deal("respin-game");
