@@ -7,6 +7,7 @@
 #include "core/ui/Look.h"
 #include "core/ui/MoneyController.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
 #include "games/arcade/TableSteps.h"
 
 namespace gh {
@@ -16,6 +17,11 @@ constexpr int kChipColours = 5;
 constexpr float kChipSize = 84;
 constexpr float kChipRowWidth = 620;
 constexpr Color kChipAtRest = Gray(0.8f);
+
+// Far enough down for the panel and its frame to leave the screen.
+constexpr float kSlideDrop = 640;
+constexpr double kSlideTime = 0.4;
+constexpr float kSlideButtonSize = 56;
 
 constexpr int kCoinsPerBet = 5;
 constexpr double kCoinGap = 0.1;
@@ -120,6 +126,49 @@ void BetPlaneController::AddDoubleButton(Vec2 at, Vec2 size) {
 void BetPlaneController::AddRoomAndSeat(Vec2 at, RoomSeatStyle style) {
     look::AddValueBox(*this, "RoomAndSeat", Tr("table.room_seat"), at, {150, 68})
         .SetText(RoomAndSeatText(Sys().roomNumber, Sys().seatNumber, style));
+}
+
+void BetPlaneController::AddUnitCycler(Vec2 at) {
+    stepsUnits_ = true;
+    chips_.push_back(AddChip("Unit", 0, at));
+    auto& button = chips_.back().node->Add<Button>();
+    button.silent = true;
+    button.onClick.Subscribe(*this, [this] {
+        const int next = MainUser().BetUnitIndex + 1;
+        PressUnit(next < UnitCount() ? next : 0);
+    });
+}
+
+void BetPlaneController::AddSlide(NodeArg buttons, Vec2 at, AudioTag click, std::function<void(bool)> changed) {
+    GetNode()
+        .Add<Animator>(Clip("Standing", kSlideTime))
+        .Add(Clip("OpenBetPlane", kSlideTime).Slide({0, -kSlideDrop}, {}, Ease::OutBack))
+        .Add(Clip("CloseBetPlane", kSlideTime).Slide({}, {0, -kSlideDrop}, Ease::InQuad));
+    slide_.click = std::move(click);
+    slide_.changed = std::move(changed);
+    slide_.close = look::AddIconButton(buttons, "ClosePlane", "Icon_Down", at, kSlideButtonSize);
+    slide_.open = Hidden(look::AddIconButton(buttons, "OpenPlane", "Icon_Up", at, kSlideButtonSize));
+    slide_.open->silent = slide_.close->silent = true;
+    slide_.open->onClick.Subscribe(*this, &BetPlaneController::OpenBetPlane);
+    slide_.close->onClick.Subscribe(*this, &BetPlaneController::CloseBetPlane);
+}
+
+void BetPlaneController::OpenBetPlane() {
+    if (!slide_.state) SlideTo(true);
+    GameAudio().PlaySound(slide_.click);
+}
+
+void BetPlaneController::CloseBetPlane() {
+    if (slide_.state) SlideTo(false);
+    GameAudio().PlaySound(slide_.click);
+}
+
+void BetPlaneController::SlideTo(bool open) {
+    slide_.state = open;
+    slide_.open->SetActive(!open);
+    slide_.close->SetActive(open);
+    if (slide_.changed) slide_.changed(open);
+    GetNode().Get<Animator>().Play(open ? "OpenBetPlane" : "CloseBetPlane");
 }
 
 // --- Showing ---
@@ -321,7 +370,7 @@ BetForm BetPlaneController::RepeatForm() const {
 bool BetPlaneController::CanRepeat() const {
     if (!CanRepeatYet()) return false;
     const double total = FormTotal(RepeatForm());
-    return total > 0 && CreditCovers(total);
+    return total > 0 && CreditCovers(repeatChecksLastRound ? MainUser().CalTotalBeforeBet() : total);
 }
 
 void BetPlaneController::PressBeforeBet() {

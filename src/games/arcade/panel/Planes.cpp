@@ -112,15 +112,13 @@ void TableReadouts::OnFrame() {
         if (bar == nullptr) return;
         jackpots_ = bar->TakeTexts();
     }
-    const bool shares = MainUser().TotalBet >= SpRank().HalfJPGetMinBet;
-    const JackpotValues values = SeatedJackpots();
+    const JackpotValues values = TableJackpots();
     for (std::size_t index = 0; index < std::min(values.size(), jackpots_.size()); ++index) {
-        jackpots_[index]->SetText(ScoreText(shares ? values[index] : 0));
+        jackpots_[index]->SetText(ScoreText(values[index]));
     }
     // The bar's total, where it has one.
     if (jackpots_.size() > values.size()) {
-        const double total = shares ? std::accumulate(values.begin(), values.end(), 0.0) : 0;
-        jackpots_[values.size()]->SetText(ScoreText(total, kShowAsScore));
+        jackpots_[values.size()]->SetText(ScoreText(std::accumulate(values.begin(), values.end(), 0.0), kShowAsScore));
     }
 }
 
@@ -211,6 +209,7 @@ void PlayerInfoController::AddPage(int seat, Vec2 at, float width) {
     Button& button = AddButton(*this, fmt::format("SeatPage{}", seat), plate, at, size);
     button.onClick.Subscribe(*this, [this, seat] {
         const bool taken = seat != kWholeTable && StatusOf(seat) == SeatStatus::Seat;
+        if (!seatsChoosable) return LogDebug("Seat {} pressed, {}", seat, taken ? "taken" : "free");
         if ((taken || everyPageSounds) && !seatSound.name.empty()) GameAudio().PlaySound(seatSound);
         if (seat == kWholeTable || taken) OpenPlayerInfo(seat);
     });

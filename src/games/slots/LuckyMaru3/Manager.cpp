@@ -10,6 +10,16 @@ using namespace top_reel_cascade;
 using enum LuckyMaru3_Song;
 using enum LuckyMaru3_Sound;
 
+namespace {
+
+// The lantern after a tap has ended the spin: 2 for each cat of the server's count, in a free game or not. The spin
+// that wins the free game counts one cat more, for the free game's opening value, which the lantern leaves out.
+int LanternAfterTap(int cats) {
+    return kBoost * (IsTriggerSpin() ? std::max(cats - 1, 0) : cats);
+}
+
+}  // namespace
+
 const Edition& MaruEdition() {
     static const Edition edition{
         .pays = Magnification,
@@ -37,6 +47,8 @@ const Edition& MaruEdition() {
         .shuffledSymbols = kPlainSymbols,
         .spinsLikeTheBoard = true,
         .wildsInGold = true,
+        .buyButtonShowsFreeSpins = true,
+        .winnersFadeToHalf = true,
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),
@@ -70,8 +82,6 @@ void LuckyMaru3_QvGM::ReelRoll() {
     mascot->Play("Hand");
 }
 
-// No cat jumps after this, so in a free game the lantern takes the server's count of them; otherwise it shows what the
-// last step was multiplied by.
 void LuckyMaru3_QvGM::QuickResult() {
     if (ReelsAtRest()) {
         return;
@@ -81,10 +91,13 @@ void LuckyMaru3_QvGM::QuickResult() {
     if (LocalTotalWin > 0) {
         bingoScoreManager->ShowAtOnce(LocalTotalWin);
     }
-    if (const int cats = Round().FreeGameMultiplier; cats > 0 && freeGame.bonusTime) {
-        lastMultiplier = kBoost * cats;
+    // Without a count the lantern stays as it is.
+    if (const int cats = Round().FreeGameMultiplier; cats > 0) {
+        lastMultiplier = LanternAfterTap(cats);
+        magnificationController->Set(lastMultiplier, lastMultiplier > 0);
+    } else {
+        lastMultiplier = magnificationController->Value();
     }
-    magnificationController->Set(lastMultiplier);
 }
 
 // Upright, 168 above the middle of the bottom edge; turned, at the right beside the bet bar's end.

@@ -110,12 +110,40 @@ TEST_F(LuckyMaru3Round, ATapDuringTheRollOrTheShowEndsOnTheLastBoardWithItsLante
         Tap("TouchArea");
         WaitUntil("rest", [this] { return Game().IsAtRest(); }, duringShow ? 6 : 1.5);
         ExpectLastBoard();
-        EXPECT_EQ(Lantern(), Slot().steps.back().Multiplier);
+        EXPECT_EQ(Lantern(),
+                  duringShow ? Slot().steps.back().Multiplier : top_reel_cascade::kBoost * Round().FreeGameMultiplier);
         ExpectCreditSettled();
     }
     Tap("TouchArea");
     Wait(1);
     EXPECT_EQ(Server().account().roundsPlayed, 2);
+}
+
+// A tap in the roll leaves the lantern at 2 for each cat the server counted, whatever the steps showed; the spin that
+// wins the free game counts one for the free game's opening, which the lantern leaves out. Without cats it stays.
+TEST_F(LuckyMaru3Round, ATapInTheRollLightsTheLanternFromTheServersCount) {
+    using top_reel_cascade::kBoost;
+    struct Case {
+        const char* scenario;
+        bool freeSpin;  // tap in the free game's first spin rather than the one dealt
+        int lessCats;
+    };
+    for (const Case& tap : {Case{"multiplier-starts-again", false, 0}, Case{"lose", false, 0},
+                            Case{"free-games", false, 1}, Case{"free-games", true, 0}}) {
+        Deal(tap.scenario);
+        Stake();
+        if (tap.freeSpin) {
+            PlayUntil("the first free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+        } else {
+            WaitForState<Slot_State_RollRun>();
+        }
+        const int before = Lantern();
+        Tap("TouchArea");
+        WaitUntil("the last board", [] { return Slot().window->AtRest(); }, 1.5);
+        const int cats = Round().FreeGameMultiplier;
+        EXPECT_EQ(Lantern(), cats > 0 ? kBoost * std::max(cats - tap.lessCats, 0) : before) << tap.scenario;
+        PlayOut();
+    }
 }
 
 TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
@@ -280,6 +308,61 @@ TEST_F(LuckyMaru3Round, TheBuyButtonDrawsALongerPriceSmaller) {
     for (const auto& [totalBet, scale] : {std::pair(20.0, 0.25f), {200.0, 0.22f}, {2000.0, 0.2f}, {20000.0, 0.2f}}) {
         EXPECT_NEAR(scaleFor(totalBet) / whole, scale / 0.3f, 1e-4) << TextOf("BuyPrice");
     }
+}
+
+// A winner is drawn whole for half a second, then fades to half in another; removed, it is gone at once.
+TEST_F(LuckyMaru3Round, WinnersFadeToHalfAndGoAtOnce) {
+    Deal("win");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    ASSERT_TRUE(Slot().steps.front().IsWin());
+    const int winner = Slot().steps.front().winners.front();
+    const Node& picture = Slot().window->TileAt(winner).GetNode().Child("Body/Picture");
+    WaitUntil("its win", [&] { return Slot().window->TileAt(winner).GetNode().Child("Body/Glow").ActiveSelf(); });
+    Wait(0.4);
+    EXPECT_NEAR(picture.alpha, 1, 1e-3);
+    Wait(0.35);
+    EXPECT_NEAR(picture.alpha, 0.75, 0.1);
+    Wait(0.35);
+    EXPECT_NEAR(picture.alpha, 0.5, 1e-3);
+    WaitUntil("its removal", [&] { return !picture.ActiveSelf(); }, 5);
+    PlayOut();
+}
+
+// The records' boards draw a wild in its gold frame, as the reels do.
+TEST_F(LuckyMaru3Round, TheRecordsBoardsDrawWildsInGold) {
+    using namespace top_reel_cascade;
+    Board ids(kCellCount, CellId(1));
+    ids[kCellCount - 1] = CellId(kWild);
+    Node& area = AddNode(Scenes::Current(), "Area", {}, {600, 400});
+    DrawBoard(area, DecodeSteps(ids).front(), true);
+    const auto& pictures = area.Child("Board").Children();
+    ASSERT_EQ(std::ssize(pictures), kCellCount);
+    EXPECT_EQ(pictures.back()->Child("Box").Get<Image>().sprite, FindSprite("BoxGold"));
+    EXPECT_FALSE(pictures.front()->Child("Box").Get<Image>().sprite) << "a plain symbol has none";
+}
+
+// From the purchase to the free game's end the buy button is locked and wears the face of free spins running, with no
+// price: in the free game it counts the spins left instead.
+TEST_F(LuckyMaru3Round, ABoughtGameTurnsTheBuyButtonIntoTheSpinsLeft) {
+    const auto button = [] { return Sight::Find("BuyButton"); };
+    const auto wears = [&](const char* sprite) { return button()->Get<Image>().sprite == FindSprite(sprite); };
+    const std::string price = TextOf("BuyPrice");
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Frame();
+    EXPECT_TRUE(wears("FreeSpinsActice"));
+    EXPECT_EQ(TextOf("BuyPrice"), "");
+    PlayUntil("a free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    ASSERT_NE(button(), nullptr) << "it stays through the free game";
+    EXPECT_TRUE(wears("FreeSpinsActice"));
+    EXPECT_FALSE(button()->Get<Button>().interactable);
+    EXPECT_EQ(TextOf("BuyPrice"), std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "the button counts the spins";
+    PlayOut();
+    EXPECT_FALSE(wears("FreeSpinsActice"));
+    EXPECT_EQ(TextOf("BuyPrice"), price);
 }
 
 TEST_F(LuckyMaru3Round, TheBuyButtonWritesALargePriceInFull) {

@@ -68,6 +68,13 @@ struct Edition {
     bool spinsLikeTheBoard = false;
     // Every wild wears a gold frame, as the server marks it; one that wins is removed all the same.
     bool wildsInGold = false;
+    // The buy button stays through a free game and through a bought one, locked but lit, with the face
+    // "FreeSpinsActice" and, in a free game, the spins left in place of its price; the free game's box stays away.
+    // Otherwise a free game hides the button, and the box shows the spins and the win in its place.
+    bool buyButtonShowsFreeSpins = false;
+    // A winner is drawn whole for half a second and then fades to half in another; one that is removed goes at once.
+    // Otherwise it pulses at full strength, and a removed one swells and fades out in sparks.
+    bool winnersFadeToHalf = false;
     // The cells of the board shown before the first spin; by default tall and framed symbols and boosters at random.
     Board (*firstBoard)() = nullptr;
     // For help and the information panel.

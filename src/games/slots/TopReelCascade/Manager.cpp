@@ -51,6 +51,20 @@ void CascadeGame::OnStart() {
     if (const std::vector<double> levels = BuyLevels(); !levels.empty()) {
         buyPanel->OfferLevels(levels);
     }
+    if (edition.buyButtonShowsFreeSpins) {
+        const auto running = [this] { return freeGame.bonusTime || IndepGameLevel > 0; };
+        buyPanel->face = [running]() -> std::optional<std::string> {
+            return running() ? std::optional<std::string>("FreeSpinsActice") : std::nullopt;
+        };
+        buyPanel->caption = [this, running]() -> std::optional<std::string> {
+            if (!running()) {
+                return std::nullopt;
+            }
+            return freeGame.bonusTime ? std::to_string(freeGame.spins) : "";
+        };
+        buyPanel->litWhileLocked = running;
+        freeGamePanel->boxUp = [](const FreeGameTracker&) { return false; };  // the button counts the spins
+    }
     opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
     Sys().OnAspectRatioChange.Subscribe(*this, &CascadeGame::HVSwitch);
     CheckBGM();

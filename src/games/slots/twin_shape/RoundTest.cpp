@@ -7,6 +7,7 @@
 #include "games/slots/twin_shape/TwinShapeGame.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -135,7 +136,14 @@ TEST_P(TwinShapeRound, AFreeGameTakenUpAgainSettlesItsWholeWin) {
     TakeSeat(EnumName(GetParam()));
     Wait(0.5);
     EXPECT_TRUE(Shows("BannerHeadline")) << "no intro";
-    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(Round().FreeGameTotalWin)) << "the free spins' win alone";
+    const std::string freeSpinsWin = ScoreText(Round().FreeGameTotalWin);
+    EXPECT_EQ(TextOf("FreeGameWin"), freeSpinsWin) << "the free spins' win alone";
+    const int resumedAt = Round().FreeGameRound;
+    PlayUntil("the next spin's show",
+              [&] { return Round().FreeGameRound > resumedAt && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_EQ(TextOf("FreeGameWin"), freeSpinsWin) << "until the next spin's show has ended";
+    PlayUntil("its end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(Slot().freeGame.bonusWin)) << "then the total";
     double settled = 0;
     PlayUntil("the settlement", [&] {
         if (Slot().freeGame.bonusTime) {

@@ -174,12 +174,10 @@ void TwinShapeGame::Resume() {
         freeGame.Begin(Round().FeatureWin, Round().FeatureWin + Round().FreeGameTotalWin);
         freeGame.mutiplier = 0;
         resumed_ = true;
+        freeSpinsWinShown_ = true;
         if (freeGamePanel) {
-            // Until the first spin played after coming back, the win figure shows the free spins' win alone.
-            freeGamePanel->winShown = [resumedAt = Round().FreeGameRound,
-                                       taken = false](const FreeGameTracker& game) mutable -> std::optional<double> {
-                taken |= Round().FreeGameRound != resumedAt;
-                return taken ? game.bonusWin : game.GameWin();
+            freeGamePanel->winShown = [this](const FreeGameTracker& game) -> std::optional<double> {
+                return freeSpinsWinShown_ ? game.GameWin() : game.bonusWin;
             };
         }
         LocalUpdate();
@@ -337,6 +335,7 @@ Routine TwinShapeGame::ShowScore() {
         co_await (WholeScreenShows() ? PlayWholeScreen() : ShowLines());
         if (IsLastFreeSpin() && freeGame.bonusTime) {
             // The free game settles before the bonus game that its last spin brings, and its total holds the bonus.
+            freeSpinsWinShown_ = false;
             freeGame.BonusWinAdd(GetWinCredit_OnlySlot() + Round().SubGameBonus);
             co_await ShowSettlement();
             co_await CelebrateRound(freeGame.bonusWin, true);
@@ -346,6 +345,7 @@ Routine TwinShapeGame::ShowScore() {
         }
     }
     freeGame.BonusWinAdd(GetWinCredit_OnlySlot());
+    freeSpinsWinShown_ = false;
     LocalUpdate();
     co_await WaitForCellWins();
     co_await HoldEnd();
