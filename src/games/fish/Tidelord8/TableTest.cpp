@@ -247,18 +247,9 @@ TEST_F(Tidelord8Table, ANeighboursLightningShowsItsLockIconWithTheKindItStrikes)
     EXPECT_FALSE(frame.ActiveSelf());
 }
 
-// The lock gun's multiple button writes only the bet a lock shot makes, and steps 2, 3, ... up to the room's most.
 TEST_F(Tidelord8Table, TheLockMultipleWritesTheBetItMakes) {
     SitAt(1);
-    FishGameInfoGlobal::Get().LevelMaxUnit = 3;
-    Tap("LockButton");
-    Wait(0.1);
-    const double bet = MainUser().TotalBet;
-    for (const int multiple : {2, 3, 2}) {
-        EXPECT_EQ(TextOf("MultBetText"), Score(bet * multiple)) << multiple;
-        Tap("MultBetButton");
-        Wait(0.1);
-    }
+    ExpectTheLockMultipleWritesTheBetItMakes();
 }
 
 // The banner that tells of a crab or the jellyfish coming slides in without a sound of its own.
@@ -502,16 +493,7 @@ TEST_F(Tidelord8Table, TheCrabsWeaponsStrikeWithoutShakingTheSea) {
          {std::tuple{BoomCrab, "3", WeaponType::Bomb}, {HammerCrab, "", WeaponType::Hammer}}) {
         SCOPED_TRACE(EnumName(crab));
         Catch(BringIntoSight(crab), info);
-        WaitUntil("the weapon", [&] { return Table().MainPlayer->GetWeaponType() == weapon; }, 30);
-        bool shook = false;
-        WaitUntil(
-            "the weapon's end",
-            [&] {
-                shook = shook || Table().mainCamera->IsShaking();
-                return Table().MainPlayer->GetWeaponType() != weapon;
-            },
-            60);
-        EXPECT_FALSE(shook);
+        EXPECT_FALSE(SeaShookThroughTheWeapon(weapon, 30));
         PlayOut();
     }
 }
