@@ -136,6 +136,15 @@ void AudioDevice::SetPaused(bool paused) {
     paused_ = paused;
 }
 
+std::size_t AudioDevice::HeldBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& weak : decoded_) {
+        if (const auto samples = weak.lock(); samples && samples->ready)
+            bytes += samples->values.size() * sizeof(float);
+    }
+    return bytes;
+}
+
 void AudioDevice::Mix(float* frames, std::size_t count) {
     const std::lock_guard lock(mutex_);
     if (paused_) return;

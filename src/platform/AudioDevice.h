@@ -33,6 +33,9 @@ public:
     // Silences and holds every voice.
     void SetPaused(bool paused);
 
+    // Bytes of decoded sound that clips hold now.
+    std::size_t HeldBytes() const;
+
 private:
     struct Voice;
 
