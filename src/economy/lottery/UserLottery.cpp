@@ -31,7 +31,7 @@ Phrase PrizeName(int level) {
 PanelPage& UserLottery::Build(Node& page, PageLayout layout) {
     auto& tab = page.Add<UserLottery>();
     tab.BuildHeader(layout({-305, 165}, {0, 385}), layout({540, 170}, {690, 170}));
-    tab.picker_ = LotteryContorller::Add(page, layout({-305, -91}, {0, 130}), layout({540, 318}, {690, 318}));
+    tab.picker_ = LotteryController::Add(page, layout({-305, -91}, {0, 130}), layout({540, 318}, {690, 318}));
     tab.picker_->Picked.Subscribe(
         tab, [&tab](const std::string& number) { tab.StartRoutine(tab.SendSelectTicketNumber(number)); });
     tab.BuildTickets(layout({276, 0}, {0, -254}), layout({598, 500}, {690, 432}));

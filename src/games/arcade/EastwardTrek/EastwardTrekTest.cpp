@@ -130,7 +130,7 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
         for (const auto* lamps : {&Round().MainLamp, &Round().SubLamp}) {
             for (const auto& [key, half] : *lamps) dealt.push_back(ToLampIndex(key, half));
         }
-        EXPECT_THAT(game().mLampControll.board->WinLamps(), testing::UnorderedElementsAreArray(dealt));
+        EXPECT_THAT(game().mLampControl.board->WinLamps(), testing::UnorderedElementsAreArray(dealt));
         EXPECT_EQ(ToInt(game().mRollController->ShownOutcome()), Round().BankerPlayer);
         EXPECT_EQ(ToInt(WaitFor("LeftRoll").Get<RollObject>().Shown()), Round().LeftRollActor);
         EXPECT_EQ(ToInt(WaitFor("RightRoll").Get<RollObject>().Shown()), Round().RightRollActor);
@@ -167,7 +167,7 @@ TEST_F(EastwardTrekTest, TheOddsAreBareNumbersOnThePanelAndOnTheResult) {
 // the won lamps are lit, not the special lamp that the round's first run went to.
 TEST_F(EastwardTrekTest, EachStopBlinksUnderItsCoverAndOnlyTheWonLampsStayLit) {
     Sit();
-    LampBoard& board = *game().mLampControll.board;
+    LampBoard& board = *game().mLampControl.board;
     const auto dark = [&board](int lamp) {
         return board.GetNode().Child(fmt::format("Lamp{}", lamp)).Child("Picture").color.r < 0.31f;
     };
@@ -341,7 +341,7 @@ TEST_F(EastwardTrekTest, TheBoardTheRingAndTheResultAreDrawnInFewCalls) {
 TEST_F(EastwardTrekTest, CometsStayOnTheRingAndStopWithTheirLights) {
     Sit();
     game().AwardObject->SetActive(true);
-    LampRun& run = *game().mLampControll.board->run;
+    LampRun& run = *game().mLampControl.board->run;
     int stops = 0;
     run.LampStop.Subscribe(run, [&] { ++stops; });
     run.RunInverseFollow(2, 6, 0);

@@ -38,7 +38,7 @@ BoardLook Fields() {
 void AddScenery(Node& scene, QvGM& game) {
     AddBackdrop(scene, "Backdrop", "Backdrop");
     AddImage(scene, "GreatLogo", "GreatLogo", {0, 90});
-    game.mUpSceneController = UpSceneControll::AddTo(scene, {0, 274}, {1366, 88});
+    game.mUpSceneControler = UpSceneControl::AddTo(scene, {0, 274}, {1366, 88});
     AddImage(scene, "Logo", "Logo", {-470, 272});
     AddBox(scene, "TopBar", Rgb(0x160608, 0.96f), {0, 351}, {1366, 66});
     for (const float y : {318, 230}) AddBox(scene, "Rail", look::kGold, {0, y}, {1366, 2});
@@ -83,7 +83,7 @@ void AddLampShow(Node& scene, QvGM& game) {
     Node& arena = AddMask(deck, "Arena", {}, kArenaSize - Vec2(0, 16), 20);
     AddImage(arena, "Sky", "Arena", {}, {kArenaSize.x, 0});
     game.mFightController = FightController::AddTo(arena, {0, -6});
-    game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneController);
+    game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneControler);
 
     game.AwardWordRotation = AddAwardWord(arena, kArenaSize, Rgb(0x1C050C));
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("trek.bonus"));
@@ -91,9 +91,9 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.mScoreBoardController->mainInTheMiddle = true;
 
     AddLitFrame(deck, kArenaSize);
-    game.mLampControll.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
-                                         {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
-    LampBoard& ring = *game.mLampControll.board;
+    game.mLampControl.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
+                                        {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
+    LampBoard& ring = *game.mLampControl.board;
     ring.stopStaysLit = false;
     for (int key = 1; key <= kResultKeys; ++key) {
         for (const int half : {0, 1}) ring.SetWinPicture(ToLampIndex(key, half), ArtSource::WonLamp(key));

@@ -40,7 +40,7 @@ TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
         PlayFor(4);
         EXPECT_FALSE(game().mSoccerControl->IsShooting());
         const std::vector<int> won = game().result.WonLamps();
-        LampBoard& ring = *game().mLampControll.board;
+        LampBoard& ring = *game().mLampControl.board;
         for (const int lamp : won) EXPECT_TRUE(ring.IsUncovered(lamp)) << lamp;
         EXPECT_THAT(ring.WinLamps(), testing::UnorderedElementsAreArray(won));
         // A special lamp has its own effect; the others that of the prize.
@@ -142,7 +142,7 @@ TEST_F(Goalfest2022Test, AllPrizesMarkTheRingFromTheLampAfterTheSpecialOne) {
     PlayTo<State_OASub>();
     const int special = game().result.SpecialLamp();
     PlayFor(2.5f + 0.3f);
-    EXPECT_FALSE(game().mLampControll.board->IsUncovered(special)) << "the special lamp is covered for the marks";
+    EXPECT_FALSE(game().mLampControl.board->IsUncovered(special)) << "the special lamp is covered for the marks";
     PlayFor(5.2f);
     EXPECT_EQ(game().AwardKind, GameType::AllPrize);
     PlayTo<State_ScoardBoard>();

@@ -107,7 +107,7 @@ void AddLampShow(Node& scene, QvGM& game) {
                                   .shootTick = Cue::Rapidora_LightRun_ShootLight,
                                   .shootArrive = Cue::Rapidora_LightUp_ShootLight});
     AddWinLampClips(board);
-    game.mLampControll.board = board;
+    game.mLampControl.board = board;
     game.mLampEffectController = AddNode(deck, "LampEffects").Add<LampEffectController>();
     game.mLampEffectController->board = board;
 

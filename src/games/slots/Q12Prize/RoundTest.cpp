@@ -90,5 +90,96 @@ TEST_F(Q12PrizeRound, TheSongComesBackAsTheWholeGridsPanelCloses) {
     ExpectCreditSettled();
 }
 
+// A whole grid's win counts up before its panel comes, and the panel writes it whole. The reveal lights the machine and
+// puts the uncovered cells on gold; all of it goes out as the show is closed, not at the next spin.
+TEST_F(Q12PrizeRound, AWholeGridCountsUpBeforeItsPanelAndItsLightsGoOutWithTheShow) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("all-alike-x2");
+    Stake();
+    WaitUntil("the reveal", [] { return Slot().machineLights->ActiveSelf(); }, kRoundTimeout);
+    WaitUntil("the first cover", [] { return Slot().goldPanels[0]->ActiveSelf(); });
+    EXPECT_FALSE(Slot().goldPanels[1]->ActiveSelf());
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() > 0; }, kRoundTimeout);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_LT(MainUser().ArtWinCredit(), Slot().SeverTotalWin);
+    WaitUntil("the panel", [] { return Slot().banner->IsOpen(); });
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Slot().SeverTotalWin);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), ScoreText(Slot().SeverTotalWin));
+    EXPECT_TRUE(Slot().spotlight->ActiveSelf());
+    PlayOut();
+    EXPECT_FALSE(Slot().spotlight->ActiveSelf());
+    EXPECT_FALSE(Slot().machineLights->ActiveSelf());
+    for (int tier = 0; tier < kTiers; ++tier) {
+        EXPECT_FALSE(Slot().gridLeds[tier]->ActiveSelf()) << "tier " << tier;
+        EXPECT_FALSE(Slot().goldPanels[tier]->ActiveSelf()) << "tier " << tier;
+        EXPECT_FALSE(Slot().magic[tier]->ActiveSelf()) << "tier " << tier;
+    }
+    ExpectCreditSettled();
+}
+
+// A reveal starts as the last cell lands, and the win show half a second after the reveal.
+TEST_F(Q12PrizeRound, TheRevealStartsAsTheLastCellLandsAndTheShowHalfASecondAfterIt) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("all-alike");
+    Stake();
+    WaitUntil("the roll", [] { return !Slot().reels->AtRest(); }, kRoundTimeout);
+    WaitUntil("the last cell", [] { return Slot().reels->AtRest(); }, kRoundTimeout);
+    const double landed = Time::Now();
+    WaitUntil("the reveal", [] { return Slot().machineLights->ActiveSelf(); });
+    EXPECT_LT(Time::Now() - landed, 0.1);
+    WaitUntil("the bonus cell's roll", [] { return !Slot().bonusReels->AtRest(); });
+    WaitUntil("the reveal's end", [] { return Slot().bonusReels->AtRest(); });
+    const double revealed = Time::Now();
+    WaitUntil("the win show", [] { return !Slot().winShow->Lit().empty(); });
+    EXPECT_NEAR(Time::Now() - revealed, 0.5, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Once a reveal has been shown under automatic play, a show without automatic play waits for the player's press even
+// without a reveal of its own; after that press the next one ends by itself.
+TEST_F(Q12PrizeRound, AfterAnAutomaticRevealTheNextManualShowWaitsForAPress) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("all-alike");
+    Deal("diagonal");
+    Deal("diagonal");
+    Tap("AutoButton");
+    Tap("SpinButton");
+    WaitUntil("the next spin", [this] { return Game().PaidRounds() == 2; }, kRoundTimeout);
+    Tap("SpinButton");  // stops automatic play
+    ASSERT_FALSE(UserInterfaceInfo().CheckAuto());
+    WaitUntil("its show", [] { return Slot().winShow->AwardEnd; }, kRoundTimeout);
+    Wait(6);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>()) << "waiting for the press";
+    PlayOut();
+    Stake();
+    WaitUntil("the third show", [] { return Slot().winShow->AwardEnd; }, kRoundTimeout);
+    WaitUntil("its end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 6);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The song is not checked at idle: once stopped, it comes back only with the next spin's start.
+TEST_F(Q12PrizeRound, TheSongComesBackWithASpinNotAtIdle) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+    GameAudio().StopSong(Q12Prize_Song::Q12Prize_BG, false);
+    PlayOut();
+    Wait(1);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(Q12Prize_Song::Q12Prize_BG)) << "at idle";
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Q12Prize_Song::Q12Prize_BG)) << "as the spin starts";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::q12prize
