@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisenc.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -193,6 +194,35 @@ TEST(AudioMixerTest, ASongHoldsAFewKilobytesAndLetsGoWhenStoppedOrOver) {
     mixer.Update(once, {});
     EXPECT_EQ(mixer.HeldBytes(), whole);
     EXPECT_GT(Loudest(heard), 0.2f);
+}
+
+TEST(AudioMixerTest, TheCardMixesOnItsOwnThreadWhileVoicesComeAndGo) {
+    const std::string ogg = EncodedTone(2);
+    const AudioClip song(ogg, kStreamedLength), effect(ogg, kHeldLength);
+    AudioMixer mixer;
+    std::vector<AudioMixer::VoiceId> playing{mixer.Play(effect, 0, {})};
+    WaitForSamples(mixer);
+    const std::size_t effectBytes = mixer.HeldBytes();
+    std::atomic<bool> done = false;
+    std::thread card([&] {
+        std::vector<float> block(kBlock * AudioMixer::kChannels);
+        while (!done) mixer.Mix(block.data(), kBlock);
+    });
+    for (int round = 0; round < 100; ++round) {
+        playing.push_back(mixer.Play(song, 0.01f * static_cast<float>(round), {.loop = round % 2 == 0}));
+        playing.push_back(mixer.Play(effect, 0, {.pitch = 1.5f}));
+        for (const AudioMixer::VoiceId id : playing) mixer.Update(id, {.volume = 0.5f, .loop = true});
+        while (playing.size() > 12) {
+            mixer.Stop(playing.front());
+            playing.erase(playing.begin());
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    for (const AudioMixer::VoiceId id : playing) mixer.Stop(id);
+    done = true;
+    card.join();
+    mixer.Stop(0);
+    EXPECT_EQ(mixer.HeldBytes(), effectBytes) << "every song let go, and the effect held";
 }
 
 }  // namespace
