@@ -56,8 +56,8 @@ private:
     Routine ShowJackpot();
     Routine ShowSmallGame();
     Routine SparkleBlessings();
-    // The grade's banner, left open.
-    Routine ShowGradeSettlement(int grade, double win);
+    // The grade's banner, left open; the small game's stands higher than a jackpot's.
+    Routine ShowGradeSettlement(int grade, double win, bool smallGame);
     void CloseJackpotSettlement();
     void LightGrade(int grade, bool on, double credit = 0);
     Routine UpdatJpScore();
@@ -66,6 +66,7 @@ private:
 
     BambooCubFortune_FreeType bambooCubFortune_FreeType = BambooCubFortune_FreeType::None;
     JackPotInformation jackpot_;
+    bool resumedOpening_ = false;  // the free game to open was taken up with the seat
     bool isBonus_ = false;
     bool isGameStar_ = false;
     bool jackpotSettlementUp_ = false;

@@ -105,6 +105,72 @@ TEST_F(BambooCubRound, TheLastFreeSpinsSettlementOpensWhileItsWinCountsUp) {
     ExpectCreditSettled();
 }
 
+// A new free game's wins start from the round that won it, whatever an earlier seat's record left in the store; its
+// box writes the running total as each free spin's win show starts; and the free game is over as its settlement
+// opens: the base game's song comes back under the settlement, which closes five seconds later.
+TEST_F(BambooCubRound, AFreeGameCountsFromItsOwnTriggerShowsEachWinAtOnceAndEndsUnderItsSettlement) {
+    Round().FeatureWin = 1234;  // as a seat taken up in a free game leaves them
+    Round().FreeGameTotalWin = 5678;
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    EXPECT_EQ(Slot().freeGame.FeatureWin, Slot().SeverTotalWin);
+    EXPECT_EQ(Slot().freeGame.bonusWin, Slot().SeverTotalWin);
+    Tap("Pick0");
+    const Text& box = Scenes::FindNode("FreeGameWin")->Get<Text>();
+    const Node& boxFrame = *Scenes::FindNode("FreeGameBox");
+    PlayUntil("a free spin's win show", [] {
+        return IsFreeSpin() && Slot().winShow->bingoAnimPlay && Slot().SeverTotalWin > 0 && !IsLastFreeSpin();
+    });
+    EXPECT_EQ(box.GetText(), ScoreText(Slot().freeGame.bonusWin)) << "the total with this spin's win";
+    PlayUntil("the settlement", [] {
+        return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>() && Slot().banner->IsOpen() &&
+               Scenes::FindNode("BannerValue") != nullptr;
+    });
+    Wait(1.5);  // the free game's song fades out first
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BambooCub_Song::BC_NormalGameBGM));
+    EXPECT_FALSE(boxFrame.ActiveInHierarchy()) << "the settlement takes the box's place";
+    Wait(3.3);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    Wait(0.4);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A jackpot's settlement and the small game's write the grade as a bare number, the small game's 138 higher; the
+// song of five units or more plays on after the settlement until the round is over; the board counts the picks left
+// as bare numbers.
+TEST_F(BambooCubRound, TheGradeSettlementsWriteTheGradeAloneAndTheBigOnesSongPlaysOn) {
+    const auto card = [] {
+        Node& cards = *Scenes::FindNode("BannerRoot");
+        return &cards.Child(cards.ChildCount() - 1);
+    };
+    Deal("jackpot-5-units");
+    Stake();
+    PlayUntil("the jackpot's settlement", [] { return Slot().banner->IsOpen(); });
+    const float jackpotAt = card()->position.y;
+    const std::string grade = card()->Child("BannerTitle").Get<Text>().GetText();
+    EXPECT_TRUE(grade.size() == 1 && grade[0] >= '5' && grade[0] <= '9') << grade;
+    Wait(4.6);
+    ASSERT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>());
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BambooCub_Song::BC_MegaWin)) << "no music check after it";
+    PlayOut();
+    Wait(1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BambooCub_Song::BC_NormalGameBGM)) << "back at the next round";
+
+    Deal("small-game-3");
+    Stake();
+    PlayUntil("the blessings", [] { return Slot().blessings->WaitingItem() != nullptr; });
+    EXPECT_EQ(Slot().blessings->note->GetText(), "3");
+    PlayUntil("the small game's settlement", [] { return Slot().banner->IsOpen(); });
+    EXPECT_EQ(Slot().blessings->note->GetText(), "0");
+    EXPECT_EQ(card()->Child("BannerTitle").Get<Text>().GetText(), "3");
+    EXPECT_FLOAT_EQ(card()->position.y - jackpotAt, 138);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A small game in the round right after a free game, whose broadcast leaves the free game's counts as they were, is
 // played, and the free game is not settled again.
 TEST_F(BambooCubRound, ASmallGameRightAfterAFreeGameIsPlayedAndSettlesNothingAgain) {
@@ -223,14 +289,17 @@ TEST_F(BambooCubRound, TheMarqueesStandDownUntilTheFirstFreeSpinsWinShow) {
     PlayOut();
 }
 
-// No pick within the count-down, which runs from 30 to 0: a bamboo is picked for the player a second later.
+// No pick within the count-down, which runs from 30 to 0 unseen: a bamboo is picked for the player a second later.
 TEST_F(BambooCubRound, TheCountDownPicksABambooAfterThirtyOneSeconds) {
     Deal("free-games");
     Stake();
     WaitForThePick();
-    Wait(30.8);
+    const Text& countDown = Slot().bamboos->root->FindDescendant("PickCountDown")->Get<Text>();
+    for (const double step : {1.0, 15.0, 14.8}) {
+        Wait(step);
+        EXPECT_EQ(countDown.GetText(), "") << "the count-down is never shown";
+    }
     EXPECT_EQ(Slot().FreeType(), FT::None);
-    EXPECT_EQ(Slot().bamboos->root->FindDescendant("PickCountDown")->Get<Text>().GetText(), "0");
     Wait(0.4);
     EXPECT_NE(Slot().FreeType(), FT::None);
     PlayOut();
