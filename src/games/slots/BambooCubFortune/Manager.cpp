@@ -168,6 +168,7 @@ void BambooCub_QvGM::Resume() {
     }
     MainPlaneManager::Instance()->LockExit(true);
     Sys().mMarqueeManagerCtrl(false);  // back with the first free spin's win show
+    seatCoin_ = store.FreeGameMultiplier >= 1;
     if (left >= kFreeGames) {
         resumedOpening_ = true;  // BeforeSpin finds free spins not yet told of, and opens the free game
         return;
@@ -178,6 +179,10 @@ void BambooCub_QvGM::Resume() {
     freeGame.Resume();
     freeGame.mutiplier = 1;
     PlaceCentreWild();
+    if (seatCoin_) {
+        coin->SetSprite(fmt::format("Symbol{}", WildOf(bambooCubFortune_FreeType)));
+        coin->GetNode().SetActive(true);
+    }
     LocalUpdate();
 }
 
@@ -228,14 +233,15 @@ void BambooCub_QvGM::PlaceCentreWild() {
 }
 
 // The settlement opens with the last free spin's win show, while its win still counts up, and takes no tap. It is
-// crowned with the coin of the wild that the pick put on the centre. The free game is over as it opens, so the base
-// game's song comes back under it; it closes five seconds later.
+// crowned with the coin of the wild that the pick put on the centre where the seat's record named a pick, as in a free
+// game taken up with the seat. The free game is over as it opens, so the base game's song comes back under it; it
+// closes five seconds later.
 Routine BambooCub_QvGM::ShowSettlement() {
     Flags().準備完成 = false;
     LocalUpdate();
     GameAudio().PlaySound(cues.settlement);
     BannerText text = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
-    if (bambooCubFortune_FreeType != BambooCubFortune_FreeType::None) {
+    if (std::exchange(seatCoin_, false) && bambooCubFortune_FreeType != BambooCubFortune_FreeType::None) {
         text.emblem = fmt::format("Symbol{}", WildOf(bambooCubFortune_FreeType));
     }
     banner->Open(text);
@@ -250,6 +256,9 @@ Routine BambooCub_QvGM::ShowSettlement() {
 
 void BambooCub_QvGM::StartRound() {
     isGameStar_ = true;
+    if (!freeGame.bonusTime) {
+        coin->GetNode().SetActive(false);
+    }
     taiChiLanded_ = 0;
     for (std::size_t i = 0; i < fakeOdds_.size(); ++i) {
         fakeOdds_[i] =

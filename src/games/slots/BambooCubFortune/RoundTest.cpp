@@ -24,8 +24,8 @@ protected:
     }
 };
 
-// Each bamboo puts its wild on the centre for every free game and its coin on the settlement, and the pick goes on
-// with the bets after it.
+// Each bamboo puts its wild on the centre for every free game, and the pick goes on with the bets after it. A free game
+// that the seat did not take up shows no coin, on its box or on its settlement.
 TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
     for (const int bamboo : {0, 1, 2}) {
         SCOPED_TRACE(bamboo);
@@ -38,10 +38,11 @@ TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
         EXPECT_EQ(Slot().reels->Front(kCentreCell).Symbol(), WildOf(FreeTypeOfPick(bamboo)));
         PlayUntil("the settlement",
                   [] { return Slot().banner->IsOpen() && Scenes::FindNode("BannerValue") != nullptr; });
-        const Node* coin = Scenes::FindNode("BannerCard")->FindChild("Emblem");
-        ASSERT_NE(coin, nullptr);
-        EXPECT_TRUE(coin->Get<Image>().sprite == FindSprite(fmt::format("Symbol{}", WildOf(FreeTypeOfPick(bamboo)))))
-            << "the settlement wears the chosen wild's coin";
+        const Node* emblem = Scenes::FindNode("BannerCard")->FindChild("Emblem");
+        ASSERT_NE(emblem, nullptr);
+        EXPECT_FALSE(emblem->Get<Image>().sprite == FindSprite(fmt::format("Symbol{}", WildOf(FreeTypeOfPick(bamboo)))))
+            << "no coin on the settlement";
+        EXPECT_FALSE(Slot().coin->GetNode().ActiveSelf());
         PlayOut();
         EXPECT_FALSE(Round().FreeGameAction);
         EXPECT_EQ(Slot().FreeType(), FreeTypeOfPick(bamboo)) << "the last pick is kept";
@@ -325,7 +326,16 @@ TEST_F(BambooCubRound, AResumedFreeGamePicksAgainOnlyWithEightSpinsLeft) {
     PlayUntil("the next free spin", [played] { return Round().FreeGameRound > played; });
     EXPECT_EQ(Slot().bamboos->WaitingItem(), nullptr) << "no second pick";
     EXPECT_EQ(Slot().FreeType(), FT::WILDx5);
+    const auto isCoin = [](const Image& image) {
+        return image.sprite == FindSprite(fmt::format("Symbol{}", int{WILDx5}));
+    };
+    EXPECT_TRUE(Slot().coin->GetNode().ActiveInHierarchy() && isCoin(*Slot().coin)) << "the stored pick's coin";
+    PlayUntil("the settlement", [] { return Slot().banner->IsOpen() && Scenes::FindNode("BannerValue") != nullptr; });
+    const Node* emblem = Scenes::FindNode("BannerCard")->FindChild("Emblem");
+    ASSERT_NE(emblem, nullptr);
+    EXPECT_TRUE(isCoin(emblem->Get<Image>())) << "the settlement wears it too";
     PlayOut();
+    EXPECT_FALSE(Slot().coin->GetNode().ActiveInHierarchy()) << "gone with the box";
     EXPECT_FALSE(Round().FreeGameAction);
     ExpectCreditSettled();
 }

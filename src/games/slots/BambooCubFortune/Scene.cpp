@@ -14,6 +14,7 @@ constexpr Vec2 kGradeSize{130, 60};  // seven in a row between the title and the
 constexpr Vec2 kBowlAt{kSideColumnX, -62};
 constexpr Vec2 kMascotAt{-kSideColumnX, -60};
 constexpr Vec2 kSmallGameCubAt{-520, -150};
+constexpr float kCoinSize = 84;
 
 void AddJackpotRow(Node& stage, BambooCub_QvGM& game) {
     std::vector<JackpotSpot> spots;
@@ -71,6 +72,10 @@ void BuildScene(Node& scene) {
         .Add(Clip("Close", 0.8).Squash(0.12f, 2).Shake(5, 4));
     game.bowl = bowl;
     game.mascot = AddMascot(stage);
+    // The coin of the wild picked before a free game that the seat took up stands on its box.
+    Node& box = *game.freeGamePanel->GetNode().FindDescendant("FreeGameBox");
+    game.coin = Hidden(AddImage(box, "FreeGameCoin", fmt::format("Symbol{}", int{WILDx1}),
+                                {0, box.size.y / 2 + kCoinSize / 2}, {kCoinSize, kCoinSize}));
 
     game.bamboos = PickBoard::AddTo(scene, {.title = Tr("bc.pick"),
                                             .sprites = {"BambooPick", "BambooPick", "BambooPick"},
