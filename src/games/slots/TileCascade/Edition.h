@@ -89,6 +89,8 @@ struct Edition {
     bool notesSpinsPlayed = true;
     // The free game's total is written again as the display turns between money and score.
     bool totalFollowsDisplay = false;
+    // A picture beside the free game's total while the display shows money; none: the total stands alone.
+    std::string totalSymbol;
     // The free game's total counts the win of the spin that won it; otherwise the free spins' alone.
     bool settlesWithTriggerWin = false;
     // ...but only in a bought game, whose total counts the spin that opened it; a free game that was won closes on
@@ -103,6 +105,9 @@ struct Edition {
     // A retrigger shows the free spins' panel again, with the spins it adds, its sound and its time; otherwise a
     // short panel of its own.
     bool retriggerAsIntro = false;
+    // ...and when it doesn't, its own panel is still the free spins' panel, with the count it adds, and only its
+    // sounds and time are its own.
+    bool retriggerOnIntroPanel = false;
     // A bought game's ring comes once its free spins' panel has closed; otherwise from the purchase on.
     bool ringsOnceOpen = false;
     // Seconds between the drops of successive reels that drop.

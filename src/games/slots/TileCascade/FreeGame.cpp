@@ -18,6 +18,17 @@ constexpr float kSweepSwitch = 0.3f;  // of the sweep, when the dressing changes
 constexpr float kBeforeCelebration = 1.5f;
 constexpr float kSweepReach = 1500;  // units either side of the middle
 
+// It keeps to the left of the amount as the amount is written again, and comes and goes with the display's unit.
+Routine KeepBesideTotal(Ref<Text> total, Ref<Node> symbol) {
+    constexpr float kGap = 12;
+    while (total && symbol) {
+        const float drawn = total->PreferredWidth() * total->FittedSize() / total->style.size;
+        symbol->position.x = -std::min(drawn, total->GetNode().size.x) / 2 - kGap - symbol->size.x / 2;
+        symbol->SetActive(!UserInterfaceInfo().IsRate);
+        co_await NextFrame();
+    }
+}
+
 }  // namespace
 
 bool TileCascadeGame::WonFreeSpins() const {
@@ -146,7 +157,8 @@ Routine TileCascadeGame::ShowRetrigger() {
     } else {
         GameAudio().PlaySound(edition.sounds.freeGameAgain);
         GameAudio().PlaySound(edition.sounds.moreSpinsVoice);
-        banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+        banner->Open(edition.retriggerOnIntroPanel ? FreeSpinsWonText(freeGame.NewSpins())
+                                                   : MoreFreeSpinsText(freeGame.NewSpins()));
         co_await Seconds(kRetriggerTime);
     }
     freeGame.Recount();
@@ -173,6 +185,9 @@ Routine TileCascadeGame::EndFreeGame() {
     banner->Open(total);
     if (Text* headline = banner->Headline(); headline && edition.totalFollowsDisplay) {
         NumberLabel::AddTo(*headline).Follow([totalWin] { return totalWin; });
+    }
+    if (Text* headline = banner->Headline(); headline && !edition.totalSymbol.empty()) {
+        AddTotalSymbol(*headline);
     }
     co_await Seconds(edition.panelTimes.settlement);
     GameAudio().PlaySound(edition.sounds.gong);
@@ -202,6 +217,13 @@ Routine TileCascadeGame::EndFreeGame() {
         mBetController->PanelButten();
     }
     co_await Celebration(MainUser().ArtWinCredit());
+}
+
+void TileCascadeGame::AddTotalSymbol(Text& total) {
+    const float side = total.style.size * 0.8f;
+    Node& symbol = AddImage(total.GetNode(), "TotalSymbol", edition.totalSymbol, {}, {side, side}).GetNode();
+    symbol.SetActive(!UserInterfaceInfo().IsRate);
+    total.StartRoutine(KeepBesideTotal(total, symbol));
 }
 
 // A free game that has had its last spin is not taken up again, and neither is its purchase.

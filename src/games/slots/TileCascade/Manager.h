@@ -156,6 +156,8 @@ private:
     void Dress(bool toFreeGame);
     void PlayIntroSound();
     Routine EndFreeGame();
+    // The edition's symbol beside the total, shown while the display shows money.
+    void AddTotalSymbol(Text& total);
 
     Board allCells_;
     Cells pulsing_;  // a trigger's scatters, still showing their win

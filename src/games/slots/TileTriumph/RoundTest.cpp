@@ -231,6 +231,47 @@ TEST_F(TileTriumphRound, TheFreeGameClosesOnItsWholeTotalAndTheSongReturnsAfterT
     ExpectCreditSettled();
 }
 
+// A retrigger shows the free spins' panel again with the twelve it adds, written as the start writes them.
+TEST_F(TileTriumphRound, ARetriggerAnnouncesItsSpinsOnTheFreeSpinsPanel) {
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    Deal("retrigger");
+    Stake();
+    std::vector<std::string> panels;
+    bool open = false;
+    PlayUntil("the retrigger's panel", [&] {
+        const Text* headline = game.banner->Headline();
+        if (headline && !open) panels.push_back(headline->GetText());
+        open = headline != nullptr;
+        return Round().FreeGameRound >= 1 && open;
+    });
+    EXPECT_EQ(panels, (std::vector<std::string>{"12", "12"}));
+    EXPECT_EQ(Scenes::FindNode("BannerTitle")->Get<Text>().GetText(), Tr("slot.free_spins").Str());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's total has its symbol beside it while the display shows money; turning the display to scores takes
+// the symbol away and writes the total again in scores.
+TEST_F(TileTriumphRound, TheTotalsSymbolAndFigureFollowTheDisplay) {
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [&] { return !Round().FreeGameAction && game.banner->Headline() != nullptr; });
+    const Text& total = *game.banner->Headline();
+    ASSERT_FALSE(UserInterfaceInfo().IsRate);
+    EXPECT_TRUE(total.GetNode().Child("TotalSymbol").ActiveSelf());
+    const std::string inMoney = total.GetText();
+    EXPECT_EQ(inMoney, ScoreText(Round().FreeGameTotalWin));
+    UserInterfaceInfo().IsRate = true;
+    Wait(0.1);
+    EXPECT_FALSE(total.GetNode().Child("TotalSymbol").ActiveSelf());
+    EXPECT_EQ(total.GetText(), ScoreText(Round().FreeGameTotalWin));
+    EXPECT_NE(total.GetText(), inMoney);
+    UserInterfaceInfo().IsRate = false;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A bought game's ring comes once its free spins have been announced, not with the purchase, and goes with the free
 // game.
 TEST_F(TileTriumphRound, ABoughtGamesRingComesOnceItsFreeSpinsAreAnnounced) {
