@@ -394,7 +394,7 @@ Routine SlotGame::HoldCelebration(float seconds) {
             關閉中獎動畫();
             return true;
         }
-        return AnimRunTime > seconds && (!winShow->AwardEnd || Flags().按鈕點擊紀錄);
+        return AnimRunTime > seconds && (HoldsOnStateClockAlone() || !winShow->AwardEnd || Flags().按鈕點擊紀錄);
     });
     EndCelebrationSong();
     EndStep();

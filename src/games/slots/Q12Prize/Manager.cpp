@@ -394,6 +394,10 @@ void Q12Prize_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win)
     }
 }
 
+bool Q12Prize_QvGM_Test::HoldsOnStateClockAlone() const {
+    return bonusAutoCheck_ && UserInterfaceInfo().CheckAuto();
+}
+
 void Q12Prize_QvGM_Test::關閉中獎動畫() {
     ClassicSlot::關閉中獎動畫();
     for (int cell = 0; cell < kCellCount; ++cell) {

@@ -69,6 +69,9 @@ private:
     void CastMagic(int tier);
     Routine MagicCast(std::vector<int> tiers);
     void CelebratAnim_Start(int type, float seconds, double win) override;
+    // Automatic play, once a whole grid or a line of three has won, ends the show on its own clock, which began before
+    // the count-up.
+    bool HoldsOnStateClockAlone() const override;
     void 關閉中獎動畫() override;
 
     // A bonus cell plays the win animation of cherries and bells alone: of a whole grid of them, on each tier the

@@ -192,6 +192,28 @@ TEST_F(Q12PrizeRound, AfterAnAutomaticRevealTheNextManualShowWaitsForAPress) {
     ExpectCreditSettled();
 }
 
+// Under automatic play, once a line of three has won, the show ends on its own clock: the celebration's time counts
+// from the show's start, the count-up within it, and the end comes a tenth of a second after the later of the two.
+TEST_F(Q12PrizeRound, AutomaticPlayEndsTheShowOnItsOwnClock) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("line");
+    Deal("lose");
+    Tap("AutoButton");
+    Tap("SpinButton");
+    WaitUntil("the win show", [] { return !Slot().winShow->Lit().empty(); }, kRoundTimeout);
+    const double shown = Time::Now();
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() >= Slot().SeverTotalWin; });
+    const double countedUp = Time::Now() - shown;
+    EXPECT_GT(countedUp, 0.2) << "the count-up takes its time";
+    const double celebration = GetAwardShowTime(GetAwardShowType(Slot().SeverTotalWin));
+    WaitUntil("the show's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    EXPECT_NEAR(Time::Now() - shown, std::max(countedUp, celebration) + 0.1, 0.1);
+    Tap("SpinButton");  // stops automatic play
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The first cell takes its stop half a second into the roll and rings as it starts to land, before any cell has
 // landed. The bonus cell of a revealed row starts the roll's loop, which the roll's next tick stops, and rings as it
 // takes its own stop, 3.3 s into its roll.
