@@ -43,6 +43,9 @@ struct StepTimes {
 struct PanelTimes {
     // After the free spins' panel has begun to close, before the round goes on.
     float afterFreeSpins = 0.4f;
+    // From the free spins' panel's close to the free game's song and a bought game's ring, which then come that long
+    // before the round goes on; none: both come as it goes on.
+    std::optional<float> dressedAfterClose;
     // From the settlement's opening to its gong.
     float settlement = 3;
     // From a retrigger's panel opening to its spins joining the count; none: as it closes.

@@ -133,12 +133,16 @@ Routine TileCascadeGame::OpenFreeGame() {
     }
     co_await Seconds(FreeSpinsPanelTime());
     banner->Close();
-    co_await Seconds(edition.panelTimes.afterFreeSpins);
+    const std::optional<float> dressed = edition.panelTimes.dressedAfterClose;
+    co_await Seconds(dressed.value_or(edition.panelTimes.afterFreeSpins));
     goldReel = edition.goldReel;
     firstFreeSpin = goldReel;
     freeGameOpen_ = true;
     LocalUpdate();
     CheckBGM();
+    if (dressed) {
+        co_await Seconds(edition.panelTimes.afterFreeSpins);
+    }
 }
 
 Routine TileCascadeGame::ShowRetrigger() {

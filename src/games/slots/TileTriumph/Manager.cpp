@@ -20,6 +20,9 @@ const Edition& TriumphEdition() {
                                  .scatterOdds = 30,
                                  .goldOdds = 100,
                                  .fixedFreeSpins = kFreeSpins,
+                                 // The panel's words fade for a third of a second; half a second after the song
+                                 // comes in, the free spins begin.
+                                 .panelTimes = {.afterFreeSpins = 0.5f, .dressedAfterClose = 1 / 3.f},
                                  .ladderLitAlone = true,
                                  .coinBursts = true,
                                  .undimsWithCoins = true,

@@ -231,6 +231,25 @@ TEST_F(TileTriumphRound, TheFreeGameClosesOnItsWholeTotalAndTheSongReturnsAfterT
     ExpectCreditSettled();
 }
 
+// As the free spins' panel has closed, the free game's song comes in, and its first spin half a second later.
+TEST_F(TileTriumphRound, TheFreeGamesSongComesHalfASecondBeforeItsFirstSpin) {
+    using enum TileTriumph_Song;
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free spins' panel", [&] { return game.banner->IsOpen(); }, kRoundTimeout);
+    WaitUntil("its close", [&] { return !game.banner->IsOpen(); });
+    const double closed = Time::Now();
+    const SoundPlays plays;
+    WaitUntil("the song", [&plays] { return plays.Of(TT_bgm_bonus) > 0; });
+    const double song = Time::Now();
+    EXPECT_NEAR(song - closed, 1 / 3.0, 0.05);
+    WaitUntil("the first free spin", [&] { return game._S->Is<Slot_State_RollRun>(); });
+    EXPECT_NEAR(Time::Now() - song, 0.5, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A retrigger shows the free spins' panel again with the twelve it adds, written as the start writes them.
 TEST_F(TileTriumphRound, ARetriggerAnnouncesItsSpinsOnTheFreeSpinsPanel) {
     TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
