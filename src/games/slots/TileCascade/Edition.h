@@ -48,7 +48,8 @@ struct PanelTimes {
     std::optional<float> dressedAfterClose;
     // From the settlement's opening to its gong.
     float settlement = 3;
-    // From a retrigger's panel opening to its spins joining the count; none: as it closes.
+    // From a retrigger's panel opening to its spins joining the count; none: as it closes. A retrigger's own short
+    // panel then holds its time from the count on.
     std::optional<float> retriggerCounted;
 };
 

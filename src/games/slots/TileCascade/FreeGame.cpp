@@ -163,6 +163,12 @@ Routine TileCascadeGame::ShowRetrigger() {
         GameAudio().PlaySound(edition.sounds.moreSpinsVoice);
         banner->Open(edition.retriggerOnIntroPanel ? FreeSpinsWonText(freeGame.NewSpins())
                                                    : MoreFreeSpinsText(freeGame.NewSpins()));
+        // Its own panel holds from the count on.
+        if (const std::optional<float> counted = edition.panelTimes.retriggerCounted) {
+            co_await Seconds(*counted);
+            freeGame.Recount();
+            LocalUpdate();
+        }
         co_await Seconds(kRetriggerTime);
     }
     freeGame.Recount();

@@ -12,52 +12,56 @@ using namespace tile_cascade;
 using enum TileTriumph_Song;
 using enum TileTriumph_Sound;
 
-constexpr float kCaptionY = 19;  // of the buy button's caption above its price or count
+constexpr float kCaptionY = 19;
+constexpr float kBannerOpening =
+    0.4f;  // the panel's pop, before it rests  // of the buy button's caption above its price or count
 
 const Edition& TriumphEdition() {
-    static const Edition edition{.tiles = kTiles,
-                                 .pays = kPays,
-                                 .scatterOdds = 30,
-                                 .goldOdds = 100,
-                                 .fixedFreeSpins = kFreeSpins,
-                                 // The panel's words fade for a third of a second; half a second after the song
-                                 // comes in, the free spins begin.
-                                 .panelTimes = {.afterFreeSpins = 0.5f, .dressedAfterClose = 1 / 3.f},
-                                 .ladderLitAlone = true,
-                                 .coinBursts = true,
-                                 .undimsWithCoins = true,
-                                 .songAfterSweep = true,
-                                 .notesSpinsPlayed = false,
-                                 .totalFollowsDisplay = true,
-                                 .totalSymbol = "TotalWinCoin",
-                                 .settlesWithTriggerWin = true,
-                                 .triggerWinOnlyWhenBought = true,
-                                 .songThroughScatterHit = true,
-                                 .retriggerOnIntroPanel = true,
-                                 .ringsOnceOpen = true,
-                                 .dropReelGap = 0.05f,
-                                 .queuesTiles = true,
-                                 .sounds = {.silence = TT_bgm_none,
-                                            .normalSong = TT_bgm_normal,
-                                            .freeSong = TT_bgm_bonus,
-                                            .reelSpin = TT_snd_reel_spin,
-                                            .reelStop = TT_snd_reel_stop5_Middle,
-                                            .scatterTrigger = TT_snd_scatter_trriger,
-                                            .coinRise = TT_snd_coin_rise,
-                                            .toWild = TT_snd_card_bingo_to_wild,
-                                            .freeGameStart = TT_snd_bonus_intro,
-                                            .freeGameAgain = TT_snd_bonus_again,
-                                            .freeGameEnd = TT_snd_freegame_end,
-                                            .freeSpinsVoice = TT_snd_get_freegame,
-                                            .moreSpinsVoice = TT_snd_get_freegame_again,
-                                            .dragon = TT_snd_dragon_appear,
-                                            .buy = TT_snd_buy_indepgame,
-                                            .clickPanel = TT_snd_click_buyPanel},
-                                 .stepBadges = true,
-                                 .totalsTheBet = false,
-                                 .recordsBusyThroughClosing = true,
-                                 .wild = Tr("triumph.ingot"),
-                                 .scatter = Tr("triumph.scatter")};
+    static const Edition edition{
+        .tiles = kTiles,
+        .pays = kPays,
+        .scatterOdds = 30,
+        .goldOdds = 100,
+        .fixedFreeSpins = kFreeSpins,
+        // The panel's words fade for a third of a second; half a second after the song
+        // comes in, the free spins begin.
+        // A retrigger's count grows as its panel has come up and is at rest.
+        .panelTimes = {.afterFreeSpins = 0.5f, .dressedAfterClose = 1 / 3.f, .retriggerCounted = kBannerOpening},
+        .ladderLitAlone = true,
+        .coinBursts = true,
+        .undimsWithCoins = true,
+        .songAfterSweep = true,
+        .notesSpinsPlayed = false,
+        .totalFollowsDisplay = true,
+        .totalSymbol = "TotalWinCoin",
+        .settlesWithTriggerWin = true,
+        .triggerWinOnlyWhenBought = true,
+        .songThroughScatterHit = true,
+        .retriggerOnIntroPanel = true,
+        .ringsOnceOpen = true,
+        .dropReelGap = 0.05f,
+        .queuesTiles = true,
+        .sounds = {.silence = TT_bgm_none,
+                   .normalSong = TT_bgm_normal,
+                   .freeSong = TT_bgm_bonus,
+                   .reelSpin = TT_snd_reel_spin,
+                   .reelStop = TT_snd_reel_stop5_Middle,
+                   .scatterTrigger = TT_snd_scatter_trriger,
+                   .coinRise = TT_snd_coin_rise,
+                   .toWild = TT_snd_card_bingo_to_wild,
+                   .freeGameStart = TT_snd_bonus_intro,
+                   .freeGameAgain = TT_snd_bonus_again,
+                   .freeGameEnd = TT_snd_freegame_end,
+                   .freeSpinsVoice = TT_snd_get_freegame,
+                   .moreSpinsVoice = TT_snd_get_freegame_again,
+                   .dragon = TT_snd_dragon_appear,
+                   .buy = TT_snd_buy_indepgame,
+                   .clickPanel = TT_snd_click_buyPanel},
+        .stepBadges = true,
+        .totalsTheBet = false,
+        .recordsBusyThroughClosing = true,
+        .wild = Tr("triumph.ingot"),
+        .scatter = Tr("triumph.scatter")};
     return edition;
 }
 

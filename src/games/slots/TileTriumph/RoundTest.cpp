@@ -250,7 +250,8 @@ TEST_F(TileTriumphRound, TheFreeGamesSongComesHalfASecondBeforeItsFirstSpin) {
     ExpectCreditSettled();
 }
 
-// A retrigger shows the free spins' panel again with the twelve it adds, written as the start writes them.
+// A retrigger shows the free spins' panel again with the twelve it adds, written as the start writes them; they join
+// the count as the panel comes to rest, 2 s before it closes.
 TEST_F(TileTriumphRound, ARetriggerAnnouncesItsSpinsOnTheFreeSpinsPanel) {
     TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
     Deal("retrigger");
@@ -265,6 +266,13 @@ TEST_F(TileTriumphRound, ARetriggerAnnouncesItsSpinsOnTheFreeSpinsPanel) {
     });
     EXPECT_EQ(panels, (std::vector<std::string>{"12", "12"}));
     EXPECT_EQ(Scenes::FindNode("BannerTitle")->Get<Text>().GetText(), Tr("slot.free_spins").Str());
+    // The count takes the twelve as the panel has come up, and the panel holds 2 s from then.
+    const double opened = Time::Now();
+    const int before = game.freeGame.spins;
+    WaitUntil("the count", [&] { return game.freeGame.spins == before + kFreeSpins; });
+    EXPECT_NEAR(Time::Now() - opened, 0.4, 0.05);
+    WaitUntil("the panel's close", [&] { return !game.banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - opened, 2.4, 0.05);
     PlayOut();
     ExpectCreditSettled();
 }
