@@ -48,6 +48,9 @@ struct PanelTimes {
     std::optional<float> dressedAfterClose;
     // From the settlement's opening to its gong.
     float settlement = 3;
+    // The figure of the free game's panel fades in over this as the panel opens, and out as it starts to close, which
+    // the panel does when half of it has passed; 0: it comes and goes with the panel.
+    float figureFade = 0;
     // From a retrigger's panel opening to its spins joining the count; none: as it closes. A retrigger's own short
     // panel then holds its time from the count on.
     std::optional<float> retriggerCounted;

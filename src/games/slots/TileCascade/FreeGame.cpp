@@ -126,13 +126,13 @@ Routine TileCascadeGame::OpenFreeGame() {
     if (edition.sweeps) {
         co_await Sweep(true);
     }
-    banner->Open(FreeSpinsWonText(freeGame.total));
+    OpenPanel(FreeSpinsWonText(freeGame.total));
     GameAudio().PlaySound(edition.sounds.freeSpinsVoice);
     if (!edition.sweeps) {
         Dress(true);
     }
     co_await Seconds(FreeSpinsPanelTime());
-    banner->Close();
+    co_await ClosePanel();
     const std::optional<float> dressed = edition.panelTimes.dressedAfterClose;
     co_await Seconds(dressed.value_or(edition.panelTimes.afterFreeSpins));
     goldReel = edition.goldReel;
@@ -161,8 +161,8 @@ Routine TileCascadeGame::ShowRetrigger() {
     } else {
         GameAudio().PlaySound(edition.sounds.freeGameAgain);
         GameAudio().PlaySound(edition.sounds.moreSpinsVoice);
-        banner->Open(edition.retriggerOnIntroPanel ? FreeSpinsWonText(freeGame.NewSpins())
-                                                   : MoreFreeSpinsText(freeGame.NewSpins()));
+        OpenPanel(edition.retriggerOnIntroPanel ? FreeSpinsWonText(freeGame.NewSpins())
+                                                : MoreFreeSpinsText(freeGame.NewSpins()));
         // Its own panel holds from the count on.
         if (const std::optional<float> counted = edition.panelTimes.retriggerCounted) {
             co_await Seconds(*counted);
@@ -173,7 +173,7 @@ Routine TileCascadeGame::ShowRetrigger() {
     }
     freeGame.Recount();
     LocalUpdate();
-    banner->Close();
+    co_await ClosePanel();
     co_await Seconds(edition.retriggerAsIntro ? edition.panelTimes.afterFreeSpins : kPanelCloseTime);
     CheckBGM();
 }
@@ -192,7 +192,7 @@ Routine TileCascadeGame::EndFreeGame() {
     if (edition.notesSpinsPlayed) {
         total.note = Tr("tile.spins_played", Round().FreeGameRound);
     }
-    banner->Open(total);
+    OpenPanel(total);
     if (Text* headline = banner->Headline(); headline && edition.totalFollowsDisplay) {
         NumberLabel::AddTo(*headline).Follow([totalWin] { return totalWin; });
     }
@@ -201,7 +201,7 @@ Routine TileCascadeGame::EndFreeGame() {
     }
     co_await Seconds(edition.panelTimes.settlement);
     GameAudio().PlaySound(edition.sounds.gong);
-    banner->Close();
+    co_await ClosePanel();
     co_await Seconds(kPanelCloseTime);
 
     freeGame.bonusTime = false;
@@ -227,6 +227,25 @@ Routine TileCascadeGame::EndFreeGame() {
         mBetController->PanelButten();
     }
     co_await Celebration(MainUser().ArtWinCredit());
+}
+
+void TileCascadeGame::OpenPanel(const BannerText& text) {
+    banner->Open(text);
+    Text* figure = banner->Headline();
+    if (const float fade = edition.panelTimes.figureFade; fade > 0 && figure) {
+        figure->GetNode().alpha = 0;
+        Tweens::Fade(figure->GetNode(), 1, fade).SetEase(Ease::Linear);
+    }
+}
+
+Routine TileCascadeGame::ClosePanel() {
+    Text* figure = banner->Headline();
+    if (const float fade = edition.panelTimes.figureFade; fade > 0 && figure) {
+        Tweens::Kill(figure->GetNode());
+        Tweens::Fade(figure->GetNode(), 0, fade).SetEase(Ease::Linear);
+        co_await Seconds(fade / 2);
+    }
+    banner->Close();
 }
 
 void TileCascadeGame::AddTotalSymbol(Text& total) {

@@ -156,6 +156,9 @@ private:
     void Dress(bool toFreeGame);
     void PlayIntroSound();
     Routine EndFreeGame();
+    // The free game's panels, whose figure may fade in and out on its own.
+    void OpenPanel(const BannerText& text);
+    Routine ClosePanel();
     // The edition's symbol beside the total, shown while the display shows money.
     void AddTotalSymbol(Text& total);
 

@@ -12,9 +12,9 @@ using namespace tile_cascade;
 using enum TileTriumph_Song;
 using enum TileTriumph_Sound;
 
-constexpr float kCaptionY = 19;
-constexpr float kBannerOpening =
-    0.4f;  // the panel's pop, before it rests  // of the buy button's caption above its price or count
+constexpr float kCaptionY = 19;         // of the buy button's caption above its price or count
+constexpr float kBannerOpening = 0.4f;  // the free game's panel pops up, and rests
+constexpr float kBannerClosing = 0.3f;  // and fades
 
 const Edition& TriumphEdition() {
     static const Edition edition{
@@ -23,10 +23,12 @@ const Edition& TriumphEdition() {
         .scatterOdds = 30,
         .goldOdds = 100,
         .fixedFreeSpins = kFreeSpins,
-        // The panel's words fade for a third of a second; half a second after the song
-        // comes in, the free spins begin.
-        // A retrigger's count grows as its panel has come up and is at rest.
-        .panelTimes = {.afterFreeSpins = 0.5f, .dressedAfterClose = 1 / 3.f, .retriggerCounted = kBannerOpening},
+        // The panel's figure fades in and out over 2/3 s; the song comes in as the panel has gone, half a second
+        // before the free spins begin. A retrigger's count grows as its panel has come to rest.
+        .panelTimes = {.afterFreeSpins = 0.5f,
+                       .dressedAfterClose = kBannerClosing,
+                       .figureFade = 2 / 3.f,
+                       .retriggerCounted = kBannerOpening},
         .ladderLitAlone = true,
         .coinBursts = true,
         .undimsWithCoins = true,

@@ -231,7 +231,7 @@ TEST_F(TileTriumphRound, TheFreeGameClosesOnItsWholeTotalAndTheSongReturnsAfterT
     ExpectCreditSettled();
 }
 
-// As the free spins' panel has closed, the free game's song comes in, and its first spin half a second later.
+// Once the free spins' panel has faded away, the free game's song comes in, and its first spin half a second later.
 TEST_F(TileTriumphRound, TheFreeGamesSongComesHalfASecondBeforeItsFirstSpin) {
     using enum TileTriumph_Song;
     TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
@@ -243,7 +243,7 @@ TEST_F(TileTriumphRound, TheFreeGamesSongComesHalfASecondBeforeItsFirstSpin) {
     const SoundPlays plays;
     WaitUntil("the song", [&plays] { return plays.Of(TT_bgm_bonus) > 0; });
     const double song = Time::Now();
-    EXPECT_NEAR(song - closed, 1 / 3.0, 0.05);
+    EXPECT_NEAR(song - closed, 0.3, 0.05);
     WaitUntil("the first free spin", [&] { return game._S->Is<Slot_State_RollRun>(); });
     EXPECT_NEAR(Time::Now() - song, 0.5, 0.1);
     PlayOut();
@@ -251,7 +251,7 @@ TEST_F(TileTriumphRound, TheFreeGamesSongComesHalfASecondBeforeItsFirstSpin) {
 }
 
 // A retrigger shows the free spins' panel again with the twelve it adds, written as the start writes them; they join
-// the count as the panel comes to rest, 2 s before it closes.
+// the count as the panel comes to rest.
 TEST_F(TileTriumphRound, ARetriggerAnnouncesItsSpinsOnTheFreeSpinsPanel) {
     TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
     Deal("retrigger");
@@ -266,13 +266,20 @@ TEST_F(TileTriumphRound, ARetriggerAnnouncesItsSpinsOnTheFreeSpinsPanel) {
     });
     EXPECT_EQ(panels, (std::vector<std::string>{"12", "12"}));
     EXPECT_EQ(Scenes::FindNode("BannerTitle")->Get<Text>().GetText(), Tr("slot.free_spins").Str());
-    // The count takes the twelve as the panel has come up, and the panel holds 2 s from then.
+    // The figure fades in over 2/3 s. The count takes the twelve as the panel has come up, and the panel holds 2 s
+    // from then; its figure fades out, and a third of a second later the panel closes.
     const double opened = Time::Now();
+    const Node& figure = game.banner->Headline()->GetNode();
+    EXPECT_LT(figure.alpha, 0.1);
     const int before = game.freeGame.spins;
     WaitUntil("the count", [&] { return game.freeGame.spins == before + kFreeSpins; });
     EXPECT_NEAR(Time::Now() - opened, 0.4, 0.05);
-    WaitUntil("the panel's close", [&] { return !game.banner->IsOpen(); });
+    EXPECT_NEAR(figure.alpha, 0.6, 0.1);
+    WaitUntil("the figure", [&] { return figure.alpha == 1; });
+    WaitUntil("the figure's fade", [&] { return figure.alpha < 1; });
     EXPECT_NEAR(Time::Now() - opened, 2.4, 0.05);
+    WaitUntil("the panel's close", [&] { return !game.banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - opened, 2.4 + 1 / 3.0, 0.05);
     PlayOut();
     ExpectCreditSettled();
 }
