@@ -224,6 +224,13 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
         spotlight->SetActive(false);
         PlayBGM();  // the song comes back as the panel closes
         EndStep();
+        // A press during the count-up ends the show as the panel closes; the panel itself takes none.
+        if (Flags().跳過滾動紀錄) {
+            bonusNextStepCheck_ = bonusNextStepCheck_ || !UserInterfaceInfo().CheckAuto();
+            關閉中獎動畫();
+            co_await HoldEnd();
+            co_return;
+        }
     } else {
         co_await CountUp();
         Flags().準備完成 = false;

@@ -120,6 +120,26 @@ TEST_F(Q12PrizeRound, TheSongComesBackAsTheWholeGridsPanelCloses) {
     ExpectCreditSettled();
 }
 
+// A press during a whole grid's count-up shows the win whole; the panel still comes for its 10 s, takes no press, and
+// the show ends as it closes: no second press is waited for.
+TEST_F(Q12PrizeRound, APressDuringAWholeGridsCountUpEndsTheShowAsThePanelCloses) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("all-alike");
+    Stake();
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() > 0; }, kRoundTimeout);
+    Slot().mBetController->BetClick();
+    WaitUntil("the panel", [] { return Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Slot().SeverTotalWin);
+    WaitUntil("the panel closes", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - opened, 10, 0.1);
+    WaitUntil("the show's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 5);
+    EXPECT_NEAR(Time::Now() - opened, 10.15, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A whole grid's win counts up before its panel comes, and the panel writes it whole. The reveal lights the machine and
 // puts the uncovered cells on gold; all of it goes out as the show is closed, not at the next spin.
 TEST_F(Q12PrizeRound, AWholeGridCountsUpBeforeItsPanelAndItsLightsGoOutWithTheShow) {
