@@ -98,6 +98,8 @@ struct Edition {
     bool totalFollowsDisplay = false;
     // A picture beside the free game's total while the display shows money; none: the total stands alone.
     std::string totalSymbol;
+    // The total is drawn smaller as it grows wider, over the size it has up to a width of 550 (TotalScale).
+    bool totalScalesByWidth = false;
     // The free game's total counts the win of the spin that won it; otherwise the free spins' alone.
     bool settlesWithTriggerWin = false;
     // ...but only in a bought game, whose total counts the spin that opened it; a free game that was won closes on

@@ -18,6 +18,15 @@ constexpr float kSweepSwitch = 0.3f;  // of the sweep, when the dressing changes
 constexpr float kBeforeCelebration = 1.5f;
 constexpr float kSweepReach = 1500;  // units either side of the middle
 
+// As the amount is written again.
+Routine ScaleByWidth(Ref<Text> total) {
+    const float full = TotalScale(0);
+    while (total) {
+        total->GetNode().SetScale(TotalScale(total->PreferredWidth()) / full);
+        co_await NextFrame();
+    }
+}
+
 // It keeps to the left of the amount as the amount is written again, and comes and goes with the display's unit.
 Routine KeepBesideTotal(Ref<Text> total, Ref<Node> symbol) {
     constexpr float kGap = 12;
@@ -30,6 +39,20 @@ Routine KeepBesideTotal(Ref<Text> total, Ref<Node> symbol) {
 }
 
 }  // namespace
+
+float TotalScale(float width) {
+    constexpr std::array<std::pair<float, float>, 5> kSteps{
+        {{550, 0.75f}, {650, 0.65f}, {700, 0.55f}, {750, 0.5f}, {950, 0.45f}}};
+    for (const auto& [upTo, scale] : kSteps) {
+        if (width <= upTo) {
+            return scale;
+        }
+    }
+    // Wider still, a step down for each 200 begun past 1000, the first from 950.
+    constexpr float kFirst = 0.35f, kStep = 0.05f, kFrom = 1000, kEvery = 200;
+    const float steps = std::max(1.f, std::ceil((width - kFrom) / kEvery));
+    return std::max(kFirst - kStep * (steps - 1), kStep);
+}
 
 bool TileCascadeGame::WonFreeSpins() const {
     return !scatterTaken_ && CheckFreeGame() && LastScatters().Count(edition.tiles) >= 3;
@@ -198,6 +221,9 @@ Routine TileCascadeGame::EndFreeGame() {
     }
     if (Text* headline = banner->Headline(); headline && !edition.totalSymbol.empty()) {
         AddTotalSymbol(*headline);
+    }
+    if (Text* headline = banner->Headline(); headline && edition.totalScalesByWidth) {
+        headline->StartRoutine(ScaleByWidth(*headline));
     }
     co_await Seconds(edition.panelTimes.settlement);
     GameAudio().PlaySound(edition.sounds.gong);

@@ -36,6 +36,7 @@ const Edition& TriumphEdition() {
         .notesSpinsPlayed = false,
         .totalFollowsDisplay = true,
         .totalSymbol = "TotalWinCoin",
+        .totalScalesByWidth = true,
         .settlesWithTriggerWin = true,
         .triggerWinOnlyWhenBought = true,
         .songThroughScatterHit = true,

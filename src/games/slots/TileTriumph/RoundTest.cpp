@@ -306,6 +306,16 @@ TEST_F(TileTriumphRound, TheTotalsSymbolAndFigureFollowTheDisplay) {
     ExpectCreditSettled();
 }
 
+// The free game's total is drawn smaller as it grows wider; past 950 each step is the game's own choice.
+TEST(TileTriumphTotal, IsDrawnSmallerAsItGrowsWider) {
+    const std::pair<float, float> cases[] = {{300, 0.75f}, {550, 0.75f},  {600, 0.65f}, {650, 0.65f},
+                                             {700, 0.55f}, {750, 0.5f},   {751, 0.45f}, {950, 0.45f},
+                                             {960, 0.35f}, {1200, 0.35f}, {1201, 0.3f}, {1e6f, 0.05f}};
+    for (const auto& [width, scale] : cases) {
+        EXPECT_FLOAT_EQ(tile_cascade::TotalScale(width), scale) << width;
+    }
+}
+
 // A bought game's ring comes once its free spins have been announced, not with the purchase, and goes with the free
 // game.
 TEST_F(TileTriumphRound, ABoughtGamesRingComesOnceItsFreeSpinsAreAnnounced) {
