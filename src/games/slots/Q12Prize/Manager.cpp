@@ -401,6 +401,10 @@ void Q12Prize_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win)
     }
 }
 
+bool Q12Prize_QvGM_Test::SkipClosesShow() const {
+    return UserInterfaceInfo().CheckAuto() ? bonusAutoCheck_ : !bonusNextStepCheck_;
+}
+
 bool Q12Prize_QvGM_Test::HoldsOnStateClockAlone() const {
     return bonusAutoCheck_ && UserInterfaceInfo().CheckAuto();
 }

@@ -24,6 +24,32 @@ TEST_F(Q12PrizeRound, ATapJustAfterTheCelebrationBeginsEndsTheShow) {
     ExpectCreditSettled();
 }
 
+// A press that ends a show without a reveal to wait for leaves its lights on until the next spin, as a show that runs
+// its time does; the next spin puts them out.
+TEST_F(Q12PrizeRound, APressEndsTheShowAndLeavesItsLightsUntilTheNextSpin) {
+    SignIn();
+    Enter("Q12Prize");
+    for (const bool pressed : {false, true}) {
+        SCOPED_TRACE(pressed ? "pressed" : "its time");
+        Deal("diagonal");
+        Stake();
+        WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; }, kRoundTimeout);
+        if (pressed) {
+            Wait(0.2);
+            Slot().mBetController->BetClick();
+        }
+        WaitUntil("the show's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 5);
+        Wait(1);
+        EXPECT_TRUE(Slot().reels->Front(4).GetNode().Child("Frame").ActiveSelf());
+        Deal("lose");
+        Stake();
+        WaitUntil("the next roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+        EXPECT_FALSE(Slot().reels->Front(4).GetNode().Child("Frame").ActiveSelf());
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 // BingoNormal rings for a line of three on a row that uncovered no bonus cell and for a short cherry win, never for a
 // row that uncovered its bonus cell or a whole grid. Winning cells are lit green, but on such a row, and red round a
 // whole grid from the start of its reveal; a row that uncovers its bonus cell is framed whole. Only cherries and bells
