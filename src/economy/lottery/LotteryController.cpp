@@ -62,6 +62,13 @@ LotteryController& LotteryController::Add(Node& parent, Vec2 at, Vec2 size) {
     }
     picker.SelTicketNb_Bt = {AddClaimButton(card, "AutoPickButton", Tr("lottery.auto"), {176, 46}, {164, 62}),
                              AddClaimButton(card, "ConfirmNumberButton", Tr("pay.confirm"), {176, -46}, {164, 62})};
+    // Their press, after which an open button pulses again.
+    for (const Ref<Button>& button : picker.SelTicketNb_Bt) {
+        button->GetNode()
+            .Get<Animator>()
+            .Add(Clip("AutoSelect_ClickOn", 0.3).Squash(0.14f).Blink(1, 0.6f))
+            .Then("AutoSelect_ClickOn", "Show");
+    }
     picker.SelTicketNb_Bt[0]->onClick.Subscribe(picker, &LotteryController::RandomNumberEvent);
     picker.SelTicketNb_Bt[1]->onClick.Subscribe(picker, &LotteryController::ConfirmNumberEvent);
 
@@ -74,18 +81,26 @@ LotteryController& LotteryController::Add(Node& parent, Vec2 at, Vec2 size) {
 void LotteryController::CloseFor(const Phrase& reason) {
     SetPhrase(*reason_, reason);
     reason_->GetNode().Parent()->SetActive(!reason.IsEmpty());
-    for (const Ref<Button>& button : SelTicketNb_Bt) SetClaimable(*button, reason.IsEmpty());
+    for (const Ref<Button>& button : SelTicketNb_Bt) {
+        // The answer to a pick may come before its press has played through; a button that stays open finishes it.
+        Animator& animator = button->GetNode().Get<Animator>();
+        const float pressed = animator.IsIn("AutoSelect_ClickOn") ? animator.NormalizedTime() : 1;
+        SetClaimable(*button, reason.IsEmpty());
+        if (reason.IsEmpty() && pressed < 1) animator.Play("AutoSelect_ClickOn", pressed);
+    }
 }
 
 void LotteryController::ConfirmNumberEvent() {
     HallAudio().PlaySound(Sound::ButtonClick01);
     if (std::ranges::none_of(rollers_, [](const auto& roller) { return roller->IsRolling(); })) Send();
+    SelTicketNb_Bt[1]->GetNode().Get<Animator>().Play("AutoSelect_ClickOn");
 }
 
 void LotteryController::RandomNumberEvent() {
     HallAudio().PlaySound(Sound::ButtonClick01);
     for (const auto& roller : rollers_) roller->SetDigit(Random::Range(0, kDigits));
     Send();
+    SelTicketNb_Bt[0]->GetNode().Get<Animator>().Play("AutoSelect_ClickOn");
 }
 
 void LotteryController::Send() {

@@ -42,6 +42,8 @@ private:
     Ref<LotteryController> picker_;
     Ref<RecycledList> UserTickets;
     Ref<LotteryRewardEffectController> celebration_;
+    // Over the picker: that the number asked for is sold out.
+    Ref<Animator> ticketMessage_anim;
 };
 
 }  // namespace gh

@@ -119,6 +119,23 @@ TEST_F(EastwardTrekTest, ABetBelowTheStartIsDroppedAndOneBeyondTheBalanceCostsTh
     EXPECT_EQ(Server().account().balance, 10);
 }
 
+// A linked bonus's board opens on the number it showed last, and only then rolls, a step every 0.2 s.
+TEST_F(EastwardTrekTest, TheLinkedBonusBoardOpensOnItsLastNumber) {
+    Sit();
+    std::string last = "00000";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Deal("linked-bonus");
+        Stake();
+        PlayTo<State_ScoreBoard>();
+        PlayFor(0.15f);
+        EXPECT_EQ(game().mScoreBoardController->LotteryText(), last);
+        PlayFor(4);
+        last = game().mScoreBoardController->LotteryText();
+        PlayOut();
+    }
+}
+
 TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
     Sit();
     for (const char* scenario : {"tie", "duel-lost", "duel-won", "fairy-blossoms", "linked-bonus"}) {
@@ -502,8 +519,11 @@ TEST_F(EastwardTrekTest, TheJackpotsAreWorthNothingBelowTheBetThatWinsHalfOfOne)
     Stake();
     PlayFor(0.1);
     ASSERT_GE(MainUser().TotalBet, SpRank().HalfJPGetMinBet);
-    EXPECT_NE(TextOf("SuperJackpot"), ScoreText(0));
-    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(SeatedJackpots()[3]));
+    ASSERT_GT(SpRank().JPGetLevelCount * SpRank().SuperBase, 0);
+    // Half of each pool, or the whole of it, and never a level's increments on top.
+    const double share = MainUser().TotalBet >= SpRank().AllJPGetMinBet ? 1 : 0.5;
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(share * SpRank().Super()));
+    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(share * SpRank().Minor()));
 }
 
 TEST_F(EastwardTrekTest, RepeatStaysEnabledForLastRoundsStakesBeyondTheCreditButPlacesNothing) {

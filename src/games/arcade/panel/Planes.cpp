@@ -112,15 +112,13 @@ void TableReadouts::OnFrame() {
         if (bar == nullptr) return;
         jackpots_ = bar->TakeTexts();
     }
-    const bool shares = MainUser().TotalBet >= SpRank().HalfJPGetMinBet;
-    const JackpotValues values = SeatedJackpots();
+    const JackpotValues values = TableJackpots();
     for (std::size_t index = 0; index < std::min(values.size(), jackpots_.size()); ++index) {
-        jackpots_[index]->SetText(ScoreText(shares ? values[index] : 0));
+        jackpots_[index]->SetText(ScoreText(values[index]));
     }
     // The bar's total, where it has one.
     if (jackpots_.size() > values.size()) {
-        const double total = shares ? std::accumulate(values.begin(), values.end(), 0.0) : 0;
-        jackpots_[values.size()]->SetText(ScoreText(total, kShowAsScore));
+        jackpots_[values.size()]->SetText(ScoreText(std::accumulate(values.begin(), values.end(), 0.0), kShowAsScore));
     }
 }
 
