@@ -1158,6 +1158,51 @@ TEST_F(Tidelord8Table, TheTitlesPlaceTheirBetsAndWinsByType) {
     }
 }
 
+// A king's banner rises when its win opens; the red dragon's stands smaller where the others rise to, and neither a
+// frame title's nor an award ball's picture moves when its win appears.
+TEST_F(Tidelord8Table, OnlyAKingsBannerRisesWithItsWin) {
+    SitAt(1);
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const auto banner = [&](const char* title) -> const Node& {
+        return *titles.GetNode().FindDescendant(title)->FindChild("Banner");
+    };
+    struct Case {
+        EFishType type;
+        float scale, rise;
+    };
+    std::optional<float> low;
+    for (const auto& [type, scale, rise] : {Case{King_Crocodile, 1, 20}, Case{King_RedDragon, 0.8f, 0}}) {
+        SCOPED_TRACE(EnumName(type));
+        titles.AwakenKingTitleCtrl(true, type, 1);
+        Wait(1.1);
+        if (!low) low = banner("AwakenTitle").position.y;
+        EXPECT_FLOAT_EQ(banner("AwakenTitle").scale.x, scale);
+        EXPECT_FLOAT_EQ(banner("AwakenTitle").position.y, *low + 20 - rise);
+        titles.AwakenKingTitleOpenWinText(9);
+        Wait(0.7);
+        EXPECT_FLOAT_EQ(banner("AwakenTitle").position.y, *low + 20);
+        titles.AwakenKingTitleCtrl(false);
+        Wait(0.6);
+    }
+
+    titles.AwakenKingTitleCtrl(true, King_RockSkull, 1);
+    Frame();
+    const float frame = banner("AwakenFrameTitle").position.y;
+    Wait(1.1);
+    titles.AwakenKingFrameTitleRunWinText(50, 0.2);
+    Wait(0.7);
+    EXPECT_FLOAT_EQ(banner("AwakenFrameTitle").position.y, frame);
+    titles.AwakenKingTitleCtrl(false);
+
+    titles.KingTitleCtrl(King_Crocodile, {300, 100}, 40);
+    Wait(1.2);
+    const Node& ball = *titles.GetNode().FindDescendant("AwardBall");
+    const float flying = ball.FindChild("Banner")->position.y;
+    Wait(2);
+    EXPECT_TRUE(ball.FindDescendant("AwardBallWin")->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(ball.FindChild("Banner")->position.y, flying);
+}
+
 // A weapon's title pops in with its own start sound, the wheel crab has none to show, and its win has no blank.
 TEST_F(Tidelord8Table, AWeaponsTitleOpensWithItsSoundAndShowsItsWinUnspaced) {
     SitAt(1);
