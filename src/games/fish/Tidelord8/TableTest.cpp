@@ -7,6 +7,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "core/text/LocalizationManager.h"
+#include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
@@ -1078,6 +1079,40 @@ TEST_F(Tidelord8Table, TheWheelSpinsOnTheGunAndLightsItsEffectsRingByRing) {
     // Each ring slows down, settles and rests for over four seconds, three times the stop sound's length.
     EXPECT_EQ(plays.Of(FishSound::Tidelord_Crab_Wheel_Roll_Stop), 3 * WheelAward::kRings);
     Settle();
+}
+
+// Only the outer rings draw an arrow for "Arrow", and only the inner one its top prize for "1000": elsewhere the label
+// is written as it came.
+TEST_F(Tidelord8Table, TheWheelDrawsArrowsOutsideAndTheTopPrizeInside) {
+    SitAt(1);
+    Fish& crab = BringIntoSight(WheelCrab);
+    Dealer().Remove(crab.uuid);
+    Catch(crab,
+          "1:Arrow,2:1000,3:5,4:6,5:7,6:8,7:9,8:10;9:Arrow,10:20,11:30,12:40,13:50,14:60;15:Arrow,16:1000,17:70;3;5");
+    WaitUntil("the labels", [] { return Sight::Find("Wheel/Ring/Slot") != nullptr; }, 10);
+    const auto named = [](const Node& parent, const std::string& name) {
+        std::vector<Node*> found;
+        for (Node* child : parent.Children()) {
+            if (child->name == name) found.push_back(child);
+        }
+        return found;
+    };
+    const std::vector<Node*> rings = named(*Sight::Find("Wheel"), "Ring");
+    ASSERT_EQ(rings.size(), 3u);
+    struct Slot {
+        int ring, slot;
+        std::string arrow, label, gold;  // the image drawn, the text written, and written in gold
+    };
+    for (const Slot& c : {Slot{0, 0, "Arrow", "", ""}, Slot{0, 1, "", "1000", ""}, Slot{1, 0, "Arrow", "", ""},
+                          Slot{2, 0, "", "Arrow", ""}, Slot{2, 1, "", "1000", "1000"}}) {
+        SCOPED_TRACE(fmt::format("ring {} slot {}", c.ring, c.slot));
+        const Node& slot = *named(*rings[c.ring], "Slot").at(c.slot);
+        EXPECT_EQ(slot.FindChild("Arrow") != nullptr, !c.arrow.empty());
+        const Node* label = slot.FindChild("Label");
+        EXPECT_EQ(label != nullptr ? label->Get<Text>().GetText() : "", c.label);
+        if (label != nullptr) EXPECT_EQ(label->Get<Text>().style.color == look::kGoldValue.color, !c.gold.empty());
+    }
+    PlayOut();
 }
 
 // The developers' auto-test panel belongs to other tables: the setting that shows it there adds nothing here.
