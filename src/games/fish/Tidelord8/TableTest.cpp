@@ -599,6 +599,67 @@ TEST_F(Tidelord8Table, TheDragonTurtleKeepsItsCountOnThroughTheWin) {
     }
 }
 
+// The angler fish's, the crocodile's and the fire dragon's counters come to the middle bare, and their plates appear
+// under them once they are there; the dragon turtle's counter stays where it was, with its plate from the start.
+TEST_F(Tidelord8Table, ACountersPlateAppearsOnceTheCounterHasArrived) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    for (const auto& [king, bare] : {std::pair{King_AnglerFish, true},
+                                     {King_Crocodile, true},
+                                     {King_FireDragon, true},
+                                     {King_DragonTurtle, false}}) {
+        SCOPED_TRACE(EnumName(king));
+        Table().onAwakenKing.Raise({.kingType = king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .position = {300, 200},
+                                    .bet = 1,
+                                    .win = 40,
+                                    .plan = ReadAwakening(king, "1")});
+        Frame();
+        const Node& counter =
+            *manager.GetNode().FindDescendant(EnumName(king) + "Awakening")->FindDescendant("Counter");
+        bool plateOnTheWay = false;
+        WaitUntil(
+            "the counter in the middle",
+            [&] {
+                const bool there = counter.position.XY().Length() < 0.1f;
+                if (!there) plateOnTheWay |= counter.Child("Orb").ActiveSelf();
+                return there || plateOnTheWay;
+            },
+            5);
+        Frame();
+        EXPECT_EQ(plateOnTheWay, !bare);
+        EXPECT_TRUE(counter.Child("Orb").ActiveSelf());
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
+        Wait(1);
+    }
+}
+
+// The red dragon's power bar carries its "super" sign until the flash of the last breath, whether a super attack
+// follows or not.
+TEST_F(Tidelord8Table, TheRedDragonsBarLosesItsSuperSignWithTheLastFlash) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_RedDragon, "2,1_2,0")});
+    Frame();
+    const Node& show = *manager.GetNode().FindDescendant("King_RedDragonAwakening");
+    WaitUntil("the bar", [&] { return show.FindDescendant("PowerBar") != nullptr; }, 5);
+    const Node& sign = *show.FindDescendant("PowerBar")->FindChild("Show_Super");
+    const SoundPlays plays;
+    WaitUntil(
+        "the last breath", [&] { return plays.Of(FishSound::Tidelord_Boss_RedDragon_DragonBall_Explode) > 1; }, 20);
+    EXPECT_TRUE(sign.ActiveSelf());
+    Wait(1.9);
+    EXPECT_TRUE(sign.ActiveSelf());
+    Wait(0.2);
+    EXPECT_FALSE(sign.ActiveSelf());
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
+}
+
 // In the red dragon's last breath every head strikes on its own: each hits both halves of the sea, asking for the win
 // after each, and swells the fire ball with a sound of its own, while the breath itself sounds once.
 TEST_F(Tidelord8Table, EveryHeadOfTheRedDragonsLastBreathStrikesOnItsOwn) {

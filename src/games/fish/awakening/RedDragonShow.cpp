@@ -11,6 +11,7 @@ constexpr Vec2 kHalfSea{760, 800};
 constexpr Vec2 kBarSize{250, 24};
 constexpr double kFireSpurtAt = 0.7, kFireEndAt = 2.1;
 constexpr int kSuperAttackTime = 6;
+constexpr double kFlashTime = 1;
 
 class RedDragonAnimCtrl : public AwakenKingAnimCtrl {
 public:
@@ -66,6 +67,7 @@ private:
         fill_->fillAmount = 0;
         lightPoint_ = AddLight(bar_, "Spark", {-kBarSize.x / 2, 0}, {80, 80}, kWhite).GetNode();
         score_ = AddNumber(bar_, "PowerScore", "0", {}, 30);
+        superBar_ = AddPicture(bar_, "Show_Super", {kBarSize.x / 2 + 24, 26}, 96).GetNode();
         ScaleIn(bar_, 1);
     }
 
@@ -123,7 +125,11 @@ private:
         PlayCoinSound();
         Blast(stage, {}, 520, theme);
         UpdateTimesText();
-        if (allTogether) After(1, [this] { Blast(bar_, {}, 700, kGoldTheme); });
+        // The bar flashes once the fire ball has settled, and its "super" sign goes with the flash.
+        if (allTogether) {
+            After(1, [this] { Blast(bar_, {}, 700, kGoldTheme); });
+            After(1 + kFlashTime, [this] { superBar_->SetActive(false); });
+        }
         co_await Seconds(kFireEndAt - kFireSpurtAt);
         act.Destroy();
     }
@@ -177,7 +183,7 @@ private:
     }
 
     int barSteps_ = 1;
-    Ref<Node> bar_, lightPoint_;
+    Ref<Node> bar_, lightPoint_, superBar_;
     Ref<Image> fill_;
     Ref<Text> score_;
 };
