@@ -206,6 +206,53 @@ TEST_F(Tidelord8Table, ALockNetFollowsItsFish) {
     EXPECT_LT((net()->position - fish.GetPosition()).Length(), (net()->position - openedAt).Length());
 }
 
+// A lock bullet whose fish dies goes at once, with no report; one that is on the fish then bursts as it goes, heard
+// only.
+TEST_F(Tidelord8Table, ALockBulletOnItsDyingFishBurstsAsItGoes) {
+    SitAt(1);
+    Deal("lose");
+    for (const auto& [off, bursts] : {std::pair{0.5f, true}, {3.f, false}}) {
+        SCOPED_TRACE(off);
+        Fish& whale = BringIntoSight(GoldenWhale);
+        Table().bulletManager->Clear();
+        Table().bulletManager->CreateBullet({.type = BulletType::Lock,
+                                             .position = whale.GetPosition() + Vec2(off * kUnit, 0),
+                                             .direction = {-1, 0},
+                                             .targetNo = whale.uuid});
+        whale.isDead = true;
+        const SoundPlays plays;
+        const std::size_t hits = Sent("Hit").size();
+        Frame();
+        EXPECT_EQ(std::ranges::count(Table().bulletManager->All(), whale.uuid, &Bullet::targetNo), 0);
+        EXPECT_EQ(plays.Of(FishSound::Tidelord_GunBoom), bursts ? 1 : 0);
+        EXPECT_EQ(Sent("Hit").size(), hits);
+    }
+}
+
+// A free bullet on a fish that may not be attacked yet waits there, and plays the fish's death once it may.
+TEST_F(Tidelord8Table, AFreeBulletWaitsOnAFishThatMayNotBeAttacked) {
+    SitAt(1);
+    Fish& shark = BringIntoSight(Shark);
+    Dealer().Remove(shark.uuid);
+    shark.canAttackTarget = false;
+    Table().bulletManager->CreateBullet(
+        {.type = BulletType::Free, .position = shark.GetPosition(), .direction = {0, 1}, .targetNo = shark.uuid});
+    const auto bullet = [] {
+        const auto& bullets = Table().bulletManager->All();
+        const auto free = std::ranges::find(bullets, BulletType::Free, &Bullet::type);
+        return free != bullets.end() ? &*free : nullptr;
+    };
+    Wait(0.5);
+    ASSERT_NE(bullet(), nullptr);
+    EXPECT_FALSE(bullet()->hasHit);
+    const SoundPlays plays;
+    shark.canAttackTarget = true;
+    Frame();
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_FreeBullet), 1);
+    ASSERT_NE(bullet(), nullptr);
+    EXPECT_TRUE(bullet()->hasHit);
+}
+
 TEST_F(Tidelord8Table, EachLockShotFlashesUnderTheMarkerForASecond) {
     SitAt(1);
     Tap("LockButton");
