@@ -295,6 +295,27 @@ TEST_F(Tidelord8Table, ANeighboursLightningShowsItsLockIconWithTheKindItStrikes)
     EXPECT_FALSE(frame.ActiveSelf());
 }
 
+// A neighbour's beam stays on its fish for as long as the fish lives, even out of reach: only the neighbour's own
+// shots move it on or switch it off.
+TEST_F(Tidelord8Table, ANeighboursBeamHoldsItsFishUntilItDies) {
+    SitAt(1);
+    server::Player& neighbour = *Dealer().Neighbour();
+    neighbour.account.balance = 0;  // so that it doesn't shoot
+    Wait(1);
+    const int seat = neighbour.seat;
+    Fish& whale = BringIntoSight(GoldenWhale);
+    Receive(CommandType::Fire, {.GunNum = seat, .GunType = 2, .BetCoin = 1, .FishNo = whale.uuid, .Credit = 100});
+    Frame();
+    const Node& beam = Table().Seat(seat).weaponController->currentWeapon->GetNode().Child("Lightning");
+    EXPECT_TRUE(beam.ActiveSelf());
+    whale.canAttackTarget = false;
+    Wait(0.3);
+    EXPECT_TRUE(beam.ActiveSelf()) << "a fish that may not be attacked keeps the beam";
+    whale.isDead = true;
+    Frame();
+    EXPECT_FALSE(beam.ActiveSelf());
+}
+
 // The lock gun's multiple button writes only the bet a lock shot makes, and steps 2, 3, ... up to the room's most.
 TEST_F(Tidelord8Table, TheLockMultipleWritesTheBetItMakes) {
     SitAt(1);
