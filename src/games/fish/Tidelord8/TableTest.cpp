@@ -564,6 +564,22 @@ TEST_F(Tidelord8Table, ABigWinsCoinsFallTowardsTheirSeat) {
     }
 }
 
+// The drill flies a third larger than it waited at the seat, and shrinks back to that once its ten seconds are over.
+TEST_F(Tidelord8Table, TheDrillFliesLargerThanItWaitsAndShrinksToTumble) {
+    SitAt(1);
+    Catch(BringIntoSight(DrillCrab), "");
+    WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 30);
+    const Node& drill = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
+    Wait(4);
+    EXPECT_FLOAT_EQ(drill.scale.x, 1) << "waiting";
+    Tap(Vec2(0, 100));
+    Wait(1);
+    EXPECT_NEAR(drill.scale.x, 4 / 3.f, 0.001) << "flying";
+    Wait(9.5);
+    EXPECT_FLOAT_EQ(drill.scale.x, 1) << "tumbling";
+    PlayOut();
+}
+
 // The crabs' bomb and hammer strike without shaking the sea.
 TEST_F(Tidelord8Table, TheCrabsWeaponsStrikeWithoutShakingTheSea) {
     SitAt(1);
