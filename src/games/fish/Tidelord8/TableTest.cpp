@@ -564,7 +564,8 @@ TEST_F(Tidelord8Table, ABigWinsCoinsFallTowardsTheirSeat) {
     }
 }
 
-// The drill flies a third larger than it waited at the seat, and shrinks back to that once its ten seconds are over.
+// The drill flies a third larger than it waited at the seat, shrinks back to that once its ten seconds are over, and
+// lies under its burst until the burst ends.
 TEST_F(Tidelord8Table, TheDrillFliesLargerThanItWaitsAndShrinksToTumble) {
     SitAt(1);
     Catch(BringIntoSight(DrillCrab), "");
@@ -577,6 +578,12 @@ TEST_F(Tidelord8Table, TheDrillFliesLargerThanItWaitsAndShrinksToTumble) {
     EXPECT_NEAR(drill.scale.x, 4 / 3.f, 0.001) << "flying";
     Wait(9.5);
     EXPECT_FLOAT_EQ(drill.scale.x, 1) << "tumbling";
+    const SoundPlays plays;
+    WaitUntil("the blast", [&] { return plays.Of(FishSound::Tidelord_Crab_Drill_Bomb) > 0; }, 30);
+    Wait(1);
+    EXPECT_TRUE(drill.ActiveSelf()) << "under its burst";
+    Wait(0.2);
+    EXPECT_FALSE(drill.ActiveSelf());
     PlayOut();
 }
 

@@ -168,8 +168,9 @@ private:
         MusicMessage::CrabDrill_Bomb();
         Explode(GetNode(), cannon->position.XY(), kBlast.x, Rgb(0x6CD4FF));
         Shake(0.6f, 0.25f);
-        cannon->SetActive(false);
+        // It lies still under its burst, and goes with it.
         co_await Seconds(kBurstTime);
+        cannon->SetActive(false);
         co_await Settle(2, 1);
     }
 
