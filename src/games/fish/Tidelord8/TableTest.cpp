@@ -726,13 +726,14 @@ TEST_F(Tidelord8Table, ACountersPlateAppearsOnceTheCounterHasArrived) {
     }
 }
 
-// The red dragon's power bar carries its "super" sign until the flash of the last breath, whether a super attack
-// follows or not.
+// The red dragon's power bar writes its win once the counter has come in, and carries its "super" sign until the
+// flash of the last breath, whether a super attack follows or not.
 TEST_F(Tidelord8Table, TheRedDragonsBarLosesItsSuperSignWithTheLastFlash) {
     SitAt(1);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     Table().onAwakenKing.Raise({.kingType = King_RedDragon,
                                 .awardPlayer = Table().MainPlayer,
+                                .position = {300, 200},
                                 .bet = 1,
                                 .win = 40,
                                 .plan = ReadAwakening(King_RedDragon, "2,1_2,0")});
@@ -740,6 +741,12 @@ TEST_F(Tidelord8Table, TheRedDragonsBarLosesItsSuperSignWithTheLastFlash) {
     const Node& show = *manager.GetNode().FindDescendant("King_RedDragonAwakening");
     WaitUntil("the bar", [&] { return show.FindDescendant("PowerBar") != nullptr; }, 5);
     const Node& sign = *show.FindDescendant("PowerBar")->FindChild("Show_Super");
+    const Node& score = *show.FindDescendant("PowerBar")->FindChild("PowerScore");
+    const Node& counter = *show.FindDescendant("Counter");
+    EXPECT_FALSE(score.ActiveSelf()) << "while the counter comes in";
+    WaitUntil("the counter in the middle", [&] { return counter.position.XY().Length() < 0.1f; }, 5);
+    Wait(0.1);
+    EXPECT_TRUE(score.ActiveSelf());
     const SoundPlays plays;
     WaitUntil(
         "the last breath", [&] { return plays.Of(FishSound::Tidelord_Boss_RedDragon_DragonBall_Explode) > 1; }, 20);

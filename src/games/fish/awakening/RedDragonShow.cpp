@@ -26,6 +26,8 @@ public:
         co_await ZoomInTimesObj();
         AddPowerBar();
         co_await MoveTimesObj();
+        // The bar writes its win once the counter is in the middle.
+        score_->SetActive(true);
 
         while (curTimes < breaths) {
             const int head = Plan().patterns.at(curTimes++) - 1;
@@ -67,6 +69,7 @@ private:
         fill_->fillAmount = 0;
         lightPoint_ = AddLight(bar_, "Spark", {-kBarSize.x / 2, 0}, {80, 80}, kWhite).GetNode();
         score_ = AddNumber(bar_, "PowerScore", "0", {}, 30);
+        score_->SetActive(false);
         superBar_ = AddPicture(bar_, "Show_Super", {kBarSize.x / 2 + 24, 26}, 96).GetNode();
         ScaleIn(bar_, 1);
     }
