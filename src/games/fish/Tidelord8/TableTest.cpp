@@ -726,6 +726,34 @@ TEST_F(Tidelord8Table, ACountersPlateAppearsOnceTheCounterHasArrived) {
     }
 }
 
+// The win opens on the seat's title without a burst there, and the angler fish's crystal stays until the show ends.
+TEST_F(Tidelord8Table, TheStrikingKingsOpenTheirWinsQuietly) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const Node& title = TitlesOf(*Table().MainPlayer).GetNode();
+    for (const EFishType king : {King_AnglerFish, King_Crocodile, King_FireDragon, King_DragonTurtle}) {
+        SCOPED_TRACE(EnumName(king));
+        Table().onAwakenKing.Raise({.kingType = king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .win = 40,
+                                    .plan = ReadAwakening(king, "1")});
+        Frame();
+        const Node& show = *manager.GetNode().FindDescendant(EnumName(king) + "Awakening");
+        const Node& win = *title.FindDescendant("AwakenTitleWin");
+        WaitUntil("the win", [&] { return win.ActiveInHierarchy(); }, 30);
+        Frame();
+        EXPECT_EQ(show.Child("Front").FindDescendant("Blast"), nullptr);
+        if (king == King_AnglerFish) {
+            Wait(1.5);
+            EXPECT_FLOAT_EQ(show.Child("Stage").alpha, 1);
+            EXPECT_TRUE(show.FindDescendant("Show_Crystal")->ActiveInHierarchy());
+        }
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
+        Wait(1);
+    }
+}
+
 // The red dragon's power bar writes its win once the counter has come in, and carries its "super" sign until the
 // flash of the last breath, whether a super attack follows or not.
 TEST_F(Tidelord8Table, TheRedDragonsBarLosesItsSuperSignWithTheLastFlash) {
