@@ -3,6 +3,7 @@
 #include "core/audio/SysAudio.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Hearing.h"
+#include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Text.h"
 #include "games/arcade/Goalfest2022/ArtSource.h"
@@ -69,6 +70,23 @@ TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
 
 // Bet time opens the player's own seat: each field shows the stake of the seat chosen, and under it the whole
 // table's; another seat stays chosen once it is.
+// A ball has arrived once it is within half a world unit of its lamp: one kicked to a lamp 400 design units off,
+// covering a twentieth of the way left each frame, lands in its 46th frame of a sixtieth of a second, where half a
+// design unit would take 131.
+TEST_F(Goalfest2022Test, ABallLandsWithinHalfAWorldUnitOfItsLamp) {
+    Sit();
+    SoccerControl& balls = SoccerControl::AddTo(game().GetNode(), {{400, 0}}, 1);
+    std::optional<double> landed;
+    const double kicked = Time::Now();
+    balls.arrived = [&](const std::vector<int>& lamps) {
+        EXPECT_THAT(lamps, ElementsAre(0));
+        landed = Time::Now() - kicked;
+    };
+    balls.ShootSoccer({0});
+    PlayUntil("the ball lands", [&] { return landed.has_value(); });
+    EXPECT_NEAR(*landed, 46 / 60.0, 0.01);
+}
+
 TEST_F(Goalfest2022Test, TheSeatPanelShowsTheChosenSeatOverTheWholeTable) {
     Sit();
     PlayTo<State_BetTime>();

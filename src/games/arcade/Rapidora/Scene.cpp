@@ -63,6 +63,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mBetPlaneController = panel;
     // The repeat button stands ready whenever last round had stakes; beyond the credit its press only sounds.
     panel.repeatShownBeyondCredit = true;
+    panel.repeatChecksLastRound = true;
     panel.toolsOnlyWhileBetting = true;
     panel.erasesLikeABet = true;
     game.mBetClock = BetClock::AddTo(panel, {560, 178}, 140);
