@@ -194,12 +194,30 @@ void BuyPanel::Confirm() {
         Cancel();
         return;
     }
+    if (staysThroughPurchase) {
+        Button& confirm = dialog.panel->Child("BuyConfirm").Get<Button>();
+        confirm.interactable = false;
+        confirm.dimsWhenLocked = false;
+        onConfirm.Raise();
+        return;
+    }
     Close();
     onConfirm.Raise();
 }
 
+void BuyPanel::EndPurchase() {
+    if (IsOpen()) {
+        Close();
+    }
+}
+
 void BuyPanel::Close() {
     dialog.root->SetActive(false);
+    if (staysThroughPurchase) {
+        Button& confirm = dialog.panel->Child("BuyConfirm").Get<Button>();
+        confirm.interactable = true;
+        confirm.dimsWhenLocked = true;
+    }
     Flags().準備完成 = true;
 }
 

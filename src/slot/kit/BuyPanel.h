@@ -49,6 +49,9 @@ public:
     // doesn't cover, or every price while the total bet lies outside the room's range for buying. By default the
     // button itself is locked then.
     bool opensWhenShort = false;
+    // The dialog stays up through a confirmed purchase, its confirm button lit but dead, until EndPurchase closes it.
+    // By default it closes as the purchase is confirmed.
+    bool staysThroughPurchase = false;
     Event<> onOpen;
     Event<> onConfirm;
     Event<> onCancel;  // also when a confirmed purchase lapses before its spin goes out
@@ -65,6 +68,8 @@ public:
     // While it is open, auto play is reset and the spin button is dead.
     void Open();
     void Cancel();
+    // The purchase's show is over: a dialog that stayed up for it closes.
+    void EndPurchase();
 
     Ref<Button> button;
     look::Dialog dialog;

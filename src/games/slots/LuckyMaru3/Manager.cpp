@@ -48,6 +48,7 @@ const Edition& MaruEdition() {
         .shuffledSymbols = kPlainSymbols,
         .spotLightFadeOut = 0.5f,
         .spinsUnderClosingCelebration = true,
+        .multiplierOutlastsSettlement = true,
         .spinsLikeTheBoard = true,
         .wildsInGold = true,
         .buyButtonShowsFreeSpins = true,
@@ -67,6 +68,11 @@ void LuckyMaru3_QvGM::OnStart() {
         constexpr float kWhole = 0.3f;
         const float scale = length > 9 ? 0.2f : length == 9 ? 0.22f : length == 8 ? 0.25f : kWhole;
         return Vec2(scale / kWhole, scale / kWhole);
+    };
+    buyPanel->staysThroughPurchase = true;
+    // A big celebration that closes a free game keeps the button dimmed and dead until it is over.
+    buyPanel->offered = [this, offered = buyPanel->offered] {
+        return (!offered || offered()) && !(ClosingCelebrationRuns() && mBigWinArtController->IsOpen);
     };
     const auto click = [] { GameAudio().PlaySound(LMU_snd_click_buypanel); };
     buyPanel->onOpen.Subscribe(*this, click);

@@ -202,6 +202,9 @@ TEST_F(LuckyMaru3Round, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     Play();
     ASSERT_TRUE(Slot().CloseCelebrate_Button->GetNode().ActiveSelf()) << "a big celebration of the whole free game";
     EXPECT_TRUE(Game().IsAtRest());
+    const Button& buy = *Slot().buyPanel->button;
+    EXPECT_FALSE(buy.interactable) << "the buy button is dimmed and dead until the celebration is over";
+    EXPECT_TRUE(buy.dimsWhenLocked);
     ExpectCreditSettled();
 
     Deal("lose");
@@ -211,6 +214,19 @@ TEST_F(LuckyMaru3Round, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The lantern keeps the free game's value until the closing panel has gone and 0.6 s more.
+TEST_F(LuckyMaru3Round, TheLanternOutlastsTheFreeGamesClosingPanel) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    ASSERT_GT(Lantern(), 0);
+    WaitUntil("the lantern to go", [] { return Lantern() == 0; });
+    EXPECT_NEAR(Time::Now() - opened, 0.5 + 4 + 0.4 + 0.6, 0.15);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
 }
 
 TEST_F(LuckyMaru3Round, MoreFreeSpinsCloseWithTheCatAndASecondsPause) {
@@ -418,6 +434,29 @@ TEST_F(LuckyMaru3Round, ABoughtGameTurnsTheBuyButtonIntoTheSpinsLeft) {
     PlayOut();
     EXPECT_FALSE(wears("FreeSpinsActice"));
     EXPECT_EQ(TextOf("BuyPrice"), price);
+}
+
+// The dialog stays up over the purchase's fireworks, its confirm button lit but dead, and goes as they end.
+TEST_F(LuckyMaru3Round, TheBuyDialogStaysUpThroughThePurchase) {
+    const BuyPanel& panel = *Slot().buyPanel;
+    const auto confirm = [&panel] { return &panel.dialog.panel->Child("BuyConfirm").Get<Button>(); };
+    const double before = MainUser().ArtCredit();
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Frame();
+    ASSERT_TRUE(Slot().Fireworks->ActiveSelf());
+    EXPECT_TRUE(panel.IsOpen());
+    EXPECT_FALSE(confirm()->interactable);
+    EXPECT_FALSE(confirm()->dimsWhenLocked);
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), before - panel.Price()) << "the price is off the shown credit already";
+    WaitUntil("the fireworks to end", [] { return !Slot().Fireworks->ActiveSelf(); });
+    EXPECT_FALSE(panel.IsOpen());
+    PlayOut();
+    Tap("BuyButton");
+    EXPECT_TRUE(confirm()->interactable) << "lit and live for the next purchase";
+    EXPECT_TRUE(confirm()->dimsWhenLocked);
+    Tap("BuyCancel");
 }
 
 TEST_F(LuckyMaru3Round, TheBuyButtonWritesALargePriceInFull) {

@@ -125,6 +125,7 @@ Routine CascadeGame::PurchaseShow() {
     Fireworks->SetActive(true);
     co_await Seconds(kFireworksTime);
     Fireworks->SetActive(false);
+    buyPanel->EndPurchase();
 }
 
 Routine CascadeGame::WaitServer() {

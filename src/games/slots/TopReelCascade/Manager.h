@@ -66,6 +66,8 @@ protected:
     virtual void OnFreeGameClosed(bool /*bought*/) {}
 
     void Shoot_LightBolt(int cell, bool inWin);
+    // The celebration that closed the last free game is still on.
+    bool ClosingCelebrationRuns() const { return closingCelebration_.IsRunning(); }
     // The board shows no multiplier of 1.
     static int OnBoard(int multiplier) { return multiplier > 1 ? multiplier : 0; }
 
