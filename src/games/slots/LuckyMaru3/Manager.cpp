@@ -18,6 +18,11 @@ int LanternAfterTap(int cats) {
     return kBoost * (IsTriggerSpin() ? std::max(cats - 1, 0) : cats);
 }
 
+// The cat's gestures belong to the upright layout; turned, the cat stands still.
+bool Upright() {
+    return UserInterfaceInfo().GameOientation == Orientation::Vertical;
+}
+
 }  // namespace
 
 const Edition& MaruEdition() {
@@ -100,14 +105,17 @@ Routine LuckyMaru3_QvGM::BeforeSpin() {
 
 Routine LuckyMaru3_QvGM::ShowScore() {
     co_await CascadeGame::ShowScore();
-    if (!freeGame.bonusTime && IndepGameLevel == 0) {
+    // The spin that wins a free game runs on into it.
+    if (!freeGame.bonusTime && !CheckFreeGame() && IndepGameLevel == 0) {
         IsGameRunning = false;
     }
 }
 
 void LuckyMaru3_QvGM::ReelRoll() {
     CascadeGame::ReelRoll();
-    mascot->Play("Hand");
+    if (Upright()) {
+        mascot->Play("Hand");
+    }
 }
 
 void LuckyMaru3_QvGM::QuickResult() {
@@ -159,7 +167,9 @@ Routine LuckyMaru3_QvGM::PlayBoosters(Cells cats, bool inWin) {
 }
 
 void LuckyMaru3_QvGM::OnStepLit() {
-    mascot->Play("Win");
+    if (Upright()) {
+        mascot->Play("Win");
+    }
 }
 
 void LuckyMaru3_QvGM::OnFreeGameOpened() {
@@ -176,11 +186,11 @@ void LuckyMaru3_QvGM::OnFreeGameClosed(bool bought) {
     }
 }
 
-// Between rounds the cat now and then waves or jumps; never through a free game.
+// Between rounds the upright cat now and then waves or jumps; never through a free game.
 Routine LuckyMaru3_QvGM::RandomPlay() {
     while (true) {
         co_await Seconds(Random::Between(1, 4));
-        co_await Until([this] { return !IsGameRunning && mascot->IsIn("Idle"); });
+        co_await Until([this] { return !IsGameRunning && mascot->IsIn("Idle") && Upright(); });
         const std::array gestures{"Hand", "Jump", "Idle"};
         mascot->PlayUnlessCurrent(Random::Source().Pick(gestures));
     }

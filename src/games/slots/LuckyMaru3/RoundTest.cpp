@@ -1,4 +1,6 @@
 // How the family's round answers the player, and what is this game's own.
+#include <set>
+
 #include "engine/Scenes.h"
 #include "games/slots/LuckyMaru3/Manager.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
@@ -180,6 +182,7 @@ TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
 // The panel of more free spins closes with the cat's sound, and the next free spin starts a second after it has gone.
 // The cat's own jumps wait for a round's end, and for the closing of a free game.
 TEST_F(LuckyMaru3Round, TheCatMakesNoGestureOfItsOwnThroughAFreeGame) {
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
     Deal("free-games");
     Stake();
     PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
@@ -194,6 +197,38 @@ TEST_F(LuckyMaru3Round, TheCatMakesNoGestureOfItsOwnThroughAFreeGame) {
     EXPECT_EQ(jumping, 0);
     PlayOut();
     PlayUntil("a jump between rounds", [] { return Slot().mascot->IsIn("Jump"); });
+}
+
+// Upright, the cat waves as a spin starts, cheers a winning step and now and then gestures between rounds; turned, it
+// stands still.
+TEST_F(LuckyMaru3Round, TheCatGesturesOnlyUpright) {
+    for (const Orientation orientation : {Orientation::Horizontal, Orientation::Vertical}) {
+        const bool upright = orientation == Orientation::Vertical;
+        SCOPED_TRACE(upright ? "upright" : "turned");
+        UserInterfaceInfo().GameOientation = orientation;
+        std::set<std::string> gestures;
+        const auto watch = [&gestures] {
+            for (const char* gesture : {"Hand", "Win", "Jump"}) {
+                if (Slot().mascot->IsIn(gesture)) {
+                    gestures.insert(gesture);
+                }
+            }
+        };
+        Deal("win");
+        Stake();
+        WaitUntil("the round's end", [&] {
+            watch();
+            return Game().IsAtRest();
+        });
+        const double until = Time::Now() + 15;
+        WaitUntil("a while between rounds", [&] {
+            watch();
+            return Time::Now() >= until;
+        });
+        EXPECT_EQ(gestures.contains("Hand"), upright);
+        EXPECT_EQ(gestures.contains("Win"), upright);
+        EXPECT_EQ(gestures.empty(), !upright);
+    }
 }
 
 // The free game's closing celebration lets the round go on: the next spin may start under it, and ends it.
