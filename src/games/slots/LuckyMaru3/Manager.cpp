@@ -54,6 +54,7 @@ const Edition& MaruEdition() {
         .spotLightFadeOut = 0.5f,
         .spinsUnderClosingCelebration = true,
         .multiplierOutlastsSettlement = true,
+        .skippedFreeSpinShowsLastBoosters = true,
         .spinsLikeTheBoard = true,
         .wildsInGold = true,
         .buyButtonShowsFreeSpins = true,
@@ -124,6 +125,7 @@ void LuckyMaru3_QvGM::QuickResult() {
     }
     window->JumpTo(steps.back().board);
     IsBingoArtSkip = true;
+    SkippedInTheRoll = true;
     if (LocalTotalWin > 0) {
         bingoScoreManager->ShowAtOnce(LocalTotalWin);
     }

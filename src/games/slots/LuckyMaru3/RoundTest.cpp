@@ -168,6 +168,36 @@ TEST_F(LuckyMaru3Round, ATapInTheRollLightsTheLanternFromTheServersCount) {
     }
 }
 
+// A tap in a free spin's show skips to its last board, whose new cats still jump and raise the lantern; a tap in the
+// roll leaves them still.
+TEST_F(LuckyMaru3Round, ASkippedFreeSpinStillCountsTheCatsOfItsLastBoard) {
+    const auto catsToCome = [] {
+        const auto& steps = Slot().steps;
+        return IsFreeSpin() && steps.size() > 1 && steps.front().IsWin() && !steps.back().IsWin()
+                   ? steps.back().newBoosters.size()
+                   : 0;
+    };
+    for (const bool inTheRoll : {false, true}) {
+        SCOPED_TRACE(inTheRoll ? "in the roll" : "in the show");
+        Deal("free-games-boost-after-win");
+        Stake();
+        PlayUntil("a free spin that ends on new cats", [&] {
+            return catsToCome() > 0 &&
+                   (inTheRoll ? Slot()._S->Is<Slot_State_RollRun>() : Sight::Find("StepScoreText") != nullptr);
+        });
+        // The step in hand goes on to its end, with its own cats.
+        const std::size_t cats =
+            inTheRoll ? 0 : catsToCome() + Slot().steps.at(Slot().BingoTime_Now).newBoosters.size();
+        SoundPlays plays;
+        Tap("TouchArea");
+        WaitUntil("the show's end", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        WaitUntil("the spin's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        EXPECT_EQ(plays.Of(LuckyMaru3_Sound::LMU_snd_cat_appear), cats);
+        EXPECT_EQ(Lantern(), top_reel_cascade::kBoost * Round().FreeGameMultiplier);
+        PlayOut();
+    }
+}
+
 TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
     Deal("free-games");
     Stake();

@@ -160,6 +160,7 @@ void CascadeGame::RollStart() {
     }
     BingoTime_Now = 0;
     IsBingoArtSkip = false;
+    SkippedInTheRoll = false;
     LocalUpdate();
 }
 

@@ -73,6 +73,8 @@ protected:
 
     // Set, it ends the show before its next step, on the last board.
     bool IsBingoArtSkip = false;
+    // With it, the tap that set it came while the reels were turning.
+    bool SkippedInTheRoll = false;
     // What the board shows when this spin is over: in a free game the free game's value, otherwise the last step's.
     int lastMultiplier = 0;
 
@@ -99,6 +101,7 @@ private:
     double FeatureWin() const;
 
     Routine BingoAnim();
+    Routine ShowBoostersWithoutWin(const GameResult& step);
     Routine ShowWinningStep(int index);
     Routine LightWinners(int index);
     Routine ChangeFrames(int index);
