@@ -109,6 +109,13 @@ void BuyPanel::OnFrame() {
     buttonPrice_->SetText(instead.value_or(text));
     FitPrice(buttonPrice_->GetText());
     dialogPrice_->SetText(text);
+    if (dialogPriceScale) {
+        const std::tuple seen{Price(), MainUser().ArtCredit(), UserInterfaceInfo().IsRate};
+        if (std::exchange(priceSeen_, seen) != seen && IsOpen()) {
+            const float scale = dialogPriceScale(DecodeUtf8(text).size());
+            dialogPrice_->GetNode().scale = {scale, scale, 1};
+        }
+    }
     if (hidden) {
         button->GetNode().SetActive(!hidden());
     }

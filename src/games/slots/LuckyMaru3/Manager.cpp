@@ -76,6 +76,7 @@ void LuckyMaru3_QvGM::OnStart() {
         return Vec2(scale / kWhole, scale / kWhole);
     };
     buyPanel->staysThroughPurchase = true;
+    buyPanel->dialogPriceScale = [](std::size_t length) { return length > 9 ? 0.9f : 1.f; };
     // A big celebration that closes a free game keeps the button dimmed and dead until it is over.
     buyPanel->offered = [this, offered = buyPanel->offered] {
         return (!offered || offered()) && !(ClosingCelebrationRuns() && mBigWinArtController->IsOpen);

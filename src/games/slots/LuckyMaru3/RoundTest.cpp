@@ -446,6 +446,31 @@ TEST_F(LuckyMaru3Round, TheBuyButtonDrawsALongerPriceSmaller) {
     }
 }
 
+// The dialog's price is drawn at 0.9 beyond nine characters, and at 1 otherwise, whenever the price or the shown credit
+// changes while it is open; opening it leaves the price as it was drawn last.
+TEST_F(LuckyMaru3Round, TheBuyDialogDrawsALongPriceSmallerAsItChanges) {
+    Room().IndepGameBetMulti = 100;
+    Room().IndepMaxRateLimit = 1e6;
+    MainUser().SetCurCredit(1e7);
+    MainUser().SetArtCredit(1e7);
+    const Node& price = *Scenes::FindNode("BuyDialogPrice", true);
+    struct Case {
+        double totalBet;
+        float asItOpens, afterAChange;
+    };
+    for (const Case& open : {Case{2000, 1, 0.9f}, Case{2, 0.9f, 1}}) {
+        MainUser().TotalBet = open.totalBet;
+        Frame();
+        Tap("BuyButton");
+        Frame();
+        EXPECT_FLOAT_EQ(price.scale.x, open.asItOpens) << TextOf("BuyDialogPrice");
+        MainUser().AddArtCredit(-1);
+        Frame();
+        EXPECT_FLOAT_EQ(price.scale.x, open.afterAChange) << TextOf("BuyDialogPrice");
+        Tap("BuyCancel");
+    }
+}
+
 // A winner is drawn whole for half a second, then fades to half in another; removed, it is gone at once.
 TEST_F(LuckyMaru3Round, WinnersFadeToHalfAndGoAtOnce) {
     Deal("win");
