@@ -169,7 +169,14 @@ Routine LuckyMaru3_QvGM::PlayBoosters(Cells cats, bool inWin) {
     }
 }
 
+// The cat cheers a winning step as it lights, or, when cats of the step are to count, as they start.
 void LuckyMaru3_QvGM::OnStepLit() {
+    if (Upright() && steps.at(BingoTime_Now).newBoosters.empty()) {
+        mascot->Play("Win");
+    }
+}
+
+void LuckyMaru3_QvGM::OnBoostersCount() {
     if (Upright()) {
         mascot->Play("Win");
     }

@@ -261,6 +261,29 @@ TEST_F(LuckyMaru3Round, TheCatGesturesOnlyUpright) {
     }
 }
 
+// Upright, the cat cheers a step with cats to count as they start, no earlier than the lantern's turn before them.
+TEST_F(LuckyMaru3Round, TheCatCheersAStepWithCatsAsTheyStart) {
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Deal("multiplier");
+    Stake();
+    PlayUntil("a cat of a winning step", [] {
+        const auto& steps = Slot().steps;
+        return Slot().BingoTime_Now < std::ssize(steps) && steps[Slot().BingoTime_Now].IsWin() &&
+               !steps[Slot().BingoTime_Now].newBoosters.empty() && Sight::Find("StepScoreText") != nullptr;
+    });
+    SoundPlays plays;
+    double cheered = -1;
+    WaitUntil("the first cat", [&] {
+        if (cheered < 0 && Slot().mascot->IsIn("Win")) {
+            cheered = Time::Now();
+        }
+        return plays.Of(LuckyMaru3_Sound::LMU_snd_cat_appear) > 0;
+    });
+    ASSERT_GE(cheered, 0);
+    EXPECT_LE(Time::Now() - cheered, 0.55 + 0.05);
+    PlayOut();
+}
+
 // The free game's closing celebration lets the round go on: the next spin may start under it, and ends it.
 TEST_F(LuckyMaru3Round, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     Deal("free-games-big-win");

@@ -60,6 +60,8 @@ protected:
     // Sounds and moves the boosters, and has each Shoot_LightBolt.
     virtual Routine PlayBoosters(Cells boosters, bool inWin) = 0;
     virtual void OnStepLit() {}
+    // A winning step's new boosters are about to count.
+    virtual void OnBoostersCount() {}
     // The first panel of a free game closes; the panel of more free spins closes.
     virtual void OnFreeGameOpened() {}
     virtual void OnFreeGameExtended() {}

@@ -173,6 +173,7 @@ Routine CascadeGame::ApplyMultiplier(int index) {
     const int bolts = kBoost * static_cast<int>(step.newBoosters.size());
     board.Set(bolts > 0 ? std::max(step.Multiplier - bolts, 0) : OnBoard(step.Multiplier));
     if (!step.newBoosters.empty()) {
+        OnBoostersCount();
         co_await board.ToCentre();
         co_await PlayBoosters(step.newBoosters, true);
         co_await Until([&board] { return board.BoltsHaveLanded(); });
