@@ -182,6 +182,12 @@ void LuckyMaru3_QvGM::OnBoostersCount() {
     }
 }
 
+void LuckyMaru3_QvGM::OnStartPanelOpened() {
+    if (Upright()) {
+        mascot->Play("Win");
+    }
+}
+
 void LuckyMaru3_QvGM::OnFreeGameOpened() {
     GameAudio().PlaySound(LMU_snd_cat_appear);
 }

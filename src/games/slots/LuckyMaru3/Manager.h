@@ -30,6 +30,7 @@ private:
     Routine PlayBoosters(Cells cats, bool inWin) override;
     void OnStepLit() override;
     void OnBoostersCount() override;
+    void OnStartPanelOpened() override;
     void OnFreeGameOpened() override;
     void OnFreeGameExtended() override;
     void OnFreeGameClosed(bool bought) override;

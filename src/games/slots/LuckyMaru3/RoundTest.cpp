@@ -229,8 +229,8 @@ TEST_F(LuckyMaru3Round, TheCatMakesNoGestureOfItsOwnThroughAFreeGame) {
     PlayUntil("a jump between rounds", [] { return Slot().mascot->IsIn("Jump"); });
 }
 
-// Upright, the cat waves as a spin starts, cheers a winning step and now and then gestures between rounds; turned, it
-// stands still.
+// Upright, the cat waves as a spin starts, cheers a winning step and a free game's opening panel, and now and then
+// gestures between rounds; turned, it stands still.
 TEST_F(LuckyMaru3Round, TheCatGesturesOnlyUpright) {
     for (const Orientation orientation : {Orientation::Horizontal, Orientation::Vertical}) {
         const bool upright = orientation == Orientation::Vertical;
@@ -244,12 +244,14 @@ TEST_F(LuckyMaru3Round, TheCatGesturesOnlyUpright) {
                 }
             }
         };
-        Deal("win");
+        Deal("free-games");
         Stake();
-        WaitUntil("the round's end", [&] {
+        WaitUntil("the free game's opening panel", [&] {
             watch();
-            return Game().IsAtRest();
+            return Slot().banner->IsOpen();
         });
+        EXPECT_EQ(Slot().mascot->IsIn("Win"), upright) << "on the opening panel";
+        PlayOut();
         const double until = Time::Now() + 15;
         WaitUntil("a while between rounds", [&] {
             watch();

@@ -74,7 +74,7 @@ Routine CascadeGame::OpenStartPanel(BannerText text, AudioTag sound) {
     co_await ScatterHitAnim();
     GameAudio().PlaySong(edition.sounds.silence);
     GameAudio().PlaySound(sound);
-    mascot->Play("Win");
+    OnStartPanelOpened();
     banner->Open(text);
     co_await Seconds(kPanelOpenTime);
     window->Calm();

@@ -60,6 +60,8 @@ protected:
     // Sounds and moves the boosters, and has each Shoot_LightBolt.
     virtual Routine PlayBoosters(Cells boosters, bool inWin) = 0;
     virtual void OnStepLit() {}
+    // The panel of a free game's start, or of more free spins, opens.
+    virtual void OnStartPanelOpened() { mascot->Play("Win"); }
     // A winning step's new boosters are about to count.
     virtual void OnBoostersCount() {}
     // The first panel of a free game closes; the panel of more free spins closes.
