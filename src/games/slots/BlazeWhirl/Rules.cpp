@@ -86,16 +86,14 @@ std::optional<Win> CalLTR(const Board& board, const PayLine& line, const Stake& 
     } else if (plainThree) {
         key = LineKey(match.symbol);
     } else if (sevens == kSide) {
+        // A line of mixed 7s keeps its leading match: the 7 it starts with and the cells of its run, or no symbol and
+        // the one cell when it starts with a wild.
         key = Any7Line;
+        shown = match.count;
     } else {
         return std::nullopt;
     }
-    const double rate = AwardRate(key);
-    Win win = LineAward(line, match.symbol, shown, rate, stake);
-    if (key == Any7Line) {
-        win.symbol = 0;
-    }
-    return win;
+    return LineAward(line, match.symbol, shown, AwardRate(key), stake);
 }
 
 Win Award(int key, Cells cells, const Stake& stake, int factor) {

@@ -1,5 +1,7 @@
 #include "games/slots/BlazeWhirl/Rules.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace gh::blaze_whirl {
@@ -46,6 +48,31 @@ TEST(BlazeWhirlRules, AShortCherryLineLightsOnlyItsFirstCell) {
     ASSERT_EQ(outcome.wins.size(), 1u);
     EXPECT_EQ(outcome.wins[0].cells, Cells{1});
     EXPECT_EQ(outcome.wins[0].pay, 1);
+}
+
+TEST(BlazeWhirlRules, ALineOfMixedSevensKeepsItsLeadingMatch) {
+    // The middle row holds cells 1, 4 and 7; the line pays the any-7 rate and lights only its leading match.
+    struct Case {
+        std::array<int, 3> line;
+        int symbol;
+        Cells cells;
+    };
+    const Case cases[] = {
+        {{Red7, Blue7, Red7}, Red7, {1}},
+        {{Red7, Red7, Blue7}, Red7, {1, 4}},
+        {{Blue7, Wild, Red7}, Blue7, {1}},
+        {{Wild, Red7, Blue7}, 0, {1}},
+    };
+    for (const Case& each : cases) {
+        const Board board = BoardFromRows(
+            {{Plum, Bar, Orange}, {each.line[0], each.line[1], each.line[2]}, {Bell, Watermelon, Diamond}});
+        const Outcome outcome = Judge(board);
+        const auto line = std::ranges::find(outcome.wins, 1, &Win::line);
+        ASSERT_NE(line, outcome.wins.end()) << each.line[0] << " " << each.line[1] << " " << each.line[2];
+        EXPECT_EQ(line->pay, 100);
+        EXPECT_EQ(line->symbol, each.symbol);
+        EXPECT_EQ(line->cells, each.cells);
+    }
 }
 
 TEST(BlazeWhirlRules, NineWildsPayEveryLineAsCherriesAndAllSevens) {
