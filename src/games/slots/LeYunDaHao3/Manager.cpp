@@ -826,8 +826,9 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
     UseBoard(false);
     topLock->SetActive(false);
     co_await Seconds(kCurtainClosed);
-    // A bought game's mark, logo and purchase go as the curtain starts to rise.
+    // A bought game's mark, logo and purchase go as the curtain starts to rise, and auto play ends with it.
     boughtMark->SetActive(false);
+    if (Round().IndepGameMode >= 1) mBetController->IndepGameAutoReset();
     ClearPurchase();
     ShowPurchase(false);
     co_await OpenCurtain();

@@ -282,6 +282,30 @@ TEST_F(LeYunDaHao3Round, APurchasesLogoAndShineComeWithItsConfirmation) {
     }
 }
 
+// Auto play runs on through a free game; a bought game's ends with it, as the curtain rises on the base game.
+TEST_F(LeYunDaHao3Round, AutoPlayEndsWithABoughtGameOnly) {
+    for (const FreeGameCase& game : kFreeGames) {
+        SCOPED_TRACE(game.what);
+        UserInterfaceInfo().IsExtraBet = game.extraBet;
+        Frame();
+        if (game.bought) {
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+        } else {
+            Deal("free-games");
+        }
+        Tap("AutoButton");
+        Tap("SpinButton");
+        PlayUntil("the first free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 1; });
+        EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+        PlayUntil("the free game's end", [] { return !Slot().StepByStepTime() && !Slot().curtain->ActiveSelf(); });
+        EXPECT_EQ(UserInterfaceInfo().CheckAuto(), !game.bought);
+        UserInterfaceInfo().AutoReset();
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // With fourteen coins held before a free spin, each reel is held 2 s with the lightning's sound, a frame lit on every
 // coin of its column until it lands, and none on the locked top row.
 TEST_F(LeYunDaHao3Round, WithFourteenCoinsHeldEachFreeReelLightsItsCoinsAndWaits) {
