@@ -218,6 +218,27 @@ Outcome CalAllBingoLines(const Board& board, const Stake& stake, int mode) {
     return outcome;
 }
 
+bool IsCountAward(const Win& win) {
+    const int column = win.symbol % 10;
+    return win.line == 0 && win.symbol / 10 >= Cherry && win.symbol / 10 <= Bar && column >= kFewest && column <= kMost;
+}
+
+std::vector<int> PrizeSymbols(const Outcome& outcome) {
+    constexpr std::size_t kPlaces = 3;
+    std::vector<int> prizes;
+    for (const Win& win : outcome.wins) {
+        if (!IsCountAward(win) || win.pay <= 0) {
+            continue;
+        }
+        if (prizes.size() == kPlaces) {
+            prizes.back() = win.symbol / 10;
+        } else {
+            prizes.push_back(win.symbol / 10);
+        }
+    }
+    return prizes;
+}
+
 std::optional<Win> GridAward(const Outcome& outcome) {
     for (const Win& win : outcome.wins) {
         const bool sevens = win.symbol >= Any7CountKey(kFewest) && win.symbol <= Any7xAll;

@@ -127,6 +127,30 @@ TEST(BlazeWhirlRules, CountsOfASymbolAnywhereWithWilds) {
     EXPECT_EQ(counts, 120 + 2);
 }
 
+TEST(BlazeWhirlRules, TheArtHoldsThreeCountAwardsTheThirdTakingTheLastOne) {
+    struct Case {
+        const char* what;
+        Board board;
+        std::vector<int> prizes;
+    };
+    const Case cases[] = {
+        // Two wilds: Cherry 4 pays 4; Orange and Plum 3 pay nothing; Bell, Diamond and Bar 3 pay 2, 3 and 4.
+        {"four paying counts",
+         BoardFromRows({{Wild, Cherry, Bell}, {Cherry, Wild, Diamond}, {Bar, Plum, Orange}}),
+         {Cherry, Bell, Bar}},
+        // Five Watermelon and a wild: six; three Bell with the wild.
+        {"two paying counts",
+         BoardFromRows({{Watermelon, Bell, Watermelon}, {Plum, Watermelon, Wild}, {Watermelon, Bell, Watermelon}}),
+         {Watermelon, Bell}},
+        {"three cherries pay nothing and take no place",
+         BoardFromRows({{Bell, Plum, Bar}, {Orange, Diamond, Cherry}, {Watermelon, Cherry, Cherry}}),
+         {}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(PrizeSymbols(Judge(each.board)), each.prizes) << each.what;
+    }
+}
+
 TEST(BlazeWhirlRules, OddsRoundsMultiplyEveryWin) {
     const Board board = Board(9, Bell);
     EXPECT_EQ(Judge(board, kDouble).Total(), 2 * Judge(board).Total());
