@@ -144,6 +144,8 @@ void LeYunDaHao3_QvGM::OnStart() {
         return UserInterfaceInfo().IsExtraBet ? six * kEightSpinPriceShare : six;
     };
     buyPanel->offered = [this] { return CanBuyGame && !StepByStepTime() && !IsBuySpin(); };
+    // A confirmed purchase leaves its offer unmasked until its spin starts, though no second plane opens.
+    buyPanel->litWhileLocked = [this] { return IsBuySpin(); };
     buyPanel->onConfirm.Subscribe(*this, [this] {
         buysEight_ = UserInterfaceInfo().IsExtraBet;
         UserInterfaceInfo().IsExtraBetLock = true;
