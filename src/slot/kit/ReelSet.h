@@ -76,8 +76,9 @@ public:
     Event<int> onHold;        // a reel's hint frame has come up
     // A reel's hint frame stays up until the reel has landed, not only until it is told to stop.
     bool hintsUntilLanded = false;
-    Event<int> onMayStop;  // a reel is about to be painted
-    Event<int> onLanded;   // after rollEnd has counted it
+    Event<int> onToldToStop;  // a reel has been told to stop, by its turn or by a quick stop
+    Event<int> onMayStop;     // a reel is about to be painted
+    Event<int> onLanded;      // after rollEnd has counted it
 
     // --- Spinning ---
 
@@ -94,6 +95,8 @@ public:
     // Ends the stop routine and stops every reel.
     void QuickResult();
     void ShowHint(int reel, bool on);
+    // Puts a reel's hint frame away over so many seconds, fading it out; ShowHint meanwhile ends the fade.
+    void FadeHint(int reel, float seconds);
     bool AtRest() const;
 
     // --- At rest ---
@@ -150,6 +153,8 @@ private:
     int ReelOf(int cell) const;
     int RowOf(int cell) const;
     int PlainSymbol() const;
+    Routine HintFade(int reel, float seconds);
+    void EndHintFade(int reel);
 
     ReelLayout layout_;
     std::vector<Ref<Reel>> reels_;
@@ -158,6 +163,7 @@ private:
     Ref<Node> front_;
     std::map<int, Ref<CellView>> pins_;
     RoutineHandle stops_;
+    std::map<int, RoutineHandle> hintFades_;
 };
 
 }  // namespace gh

@@ -52,6 +52,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mBetPlaneController = panel;
     // Last round's stakes may be repeated whenever there are any; beyond the credit the press is refused.
     panel.repeatShownBeyondCredit = true;
+    panel.narrowsChipValues = true;
     game.mBetClock = BetClock::AddTo(panel, {550, vertical ? 156 : 88}, 176);
     panel.AddFeatureButtons({550, vertical ? 10 : -48}, {0, vertical ? -84 : -78});
 
@@ -59,6 +60,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
         constexpr float kMiddle = -58;
         panel.AddBoard({kMiddle, 10}, Fields());
         game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
+        game.mPlayerInfo->anonymousSeats = true;
         game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, version);
         AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
         panel.AddChips({kMiddle + 82, -209});
@@ -133,7 +135,10 @@ std::vector<RtBaseGame> TestResults() {
 void BuildScene(Node& scene) {
     BuildLampTable<QvGM>(scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddVictory},
                          {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = {.read = ReadRecord}});
-    scene.FindInChildren<QvGM>()->mUIManager->jackpotsByShare = true;
+    QvGM& game = *scene.FindInChildren<QvGM>();
+    game.mUIManager->jackpotsByShare = true;
+    // The waiting banner is twice as tall as the result's.
+    game.Status->sizes = {{730, 182}, {730, 91}};
 }
 
 }  // namespace gh::eastward_trek

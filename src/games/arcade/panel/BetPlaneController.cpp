@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Strings.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/ui/Look.h"
@@ -17,6 +18,9 @@ constexpr int kChipColours = 5;
 constexpr float kChipSize = 84;
 constexpr float kChipRowWidth = 620;
 constexpr Color kChipAtRest = Gray(0.8f);
+// A chip's value narrowed by its length: its size, and the room it is laid out in before it is narrowed.
+constexpr float kNarrowedValueSize = 30;
+constexpr float kNarrowedValueRoom = kChipSize * 1.6f;
 
 // Far enough down for the panel and its frame to leave the screen.
 constexpr float kSlideDrop = 640;
@@ -68,7 +72,16 @@ BetPlaneController::Chip BetPlaneController::AddChip(std::string_view name, int 
     Image& ring = AddImage(node, "Chosen", "Table_ChipRing", {}, size * 1.3f);
     ring.additive = true;
     const TextStyle ink{.size = 24, .color = Rgb(0x2A1408), .wrap = false};
+    if (narrowsChipValues) {
+        const TextStyle drawn{.size = kNarrowedValueSize, .color = ink.color, .wrap = false, .shrink = false};
+        return {node, AddText(node, "Value", "", {}, {kNarrowedValueRoom, 32}, drawn)};
+    }
     return {node, AddText(node, "Value", "", {}, {kChipSize * 0.5f, 32}, ink)};
+}
+
+float ChipValueWidth(std::string_view text) {
+    const std::size_t length = DecodeUtf8(text).size();
+    return length >= 5 ? 0.45f : length == 4 ? 0.5f : 0.6f;
 }
 
 void BetPlaneController::AddChips(Vec2 at, int units, bool withEraser, bool eraserLast) {
@@ -200,6 +213,7 @@ void BetPlaneController::ShowChips() {
     };
     for (const Chip& chip : chips_) {
         chip.value->SetText(ChipText(Room().GetBetUnitValue(index)));
+        if (narrowsChipValues) chip.value->GetNode().scale.x = ChipValueWidth(chip.value->GetText());
         chip.node->Get<Image>().SetSprite(fmt::format("Table_Chip{}", index % kChipColours));
         mark(chip, !erasing_ && index == chosen);
         ++index;

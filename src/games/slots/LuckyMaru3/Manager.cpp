@@ -23,6 +23,7 @@ int LanternAfterTap(int cats) {
 const Edition& MaruEdition() {
     static const Edition edition{
         .pays = Magnification,
+        .runs = Runs::AsSent,
         .paces = {{{0.3f}, {0.2f}, {.oneStopSound = true}, {.spins = false}}},
         .scatterHit = {.shrinkAt = 1.3f, .wait = 1.8f, .swings = 4},
         .freeGameTimes =
@@ -45,6 +46,8 @@ const Edition& MaruEdition() {
                    .freeGameEnd = LMU_snd_freegame_end,
                    .buy = LMU_snd_buy_indepgame},
         .shuffledSymbols = kPlainSymbols,
+        .spotLightFadeOut = 0.5f,
+        .spinsUnderClosingCelebration = true,
         .spinsLikeTheBoard = true,
         .wildsInGold = true,
         .buyButtonShowsFreeSpins = true,
@@ -75,6 +78,25 @@ void LuckyMaru3_QvGM::OnStart() {
 bool LuckyMaru3_QvGM::CheckBGM() {
     GameAudio().PlaySong(CheckFreeGame() ? LMU_bgm_freegame : LMU_bgm_normal);
     return !CheckFreeGame();
+}
+
+void LuckyMaru3_QvGM::RollStart() {
+    CascadeGame::RollStart();
+    IsGameRunning = true;
+}
+
+Routine LuckyMaru3_QvGM::BeforeSpin() {
+    if (FreeGameEnd()) {
+        IsGameRunning = false;
+    }
+    co_await CascadeGame::BeforeSpin();
+}
+
+Routine LuckyMaru3_QvGM::ShowScore() {
+    co_await CascadeGame::ShowScore();
+    if (!freeGame.bonusTime && IndepGameLevel == 0) {
+        IsGameRunning = false;
+    }
 }
 
 void LuckyMaru3_QvGM::ReelRoll() {
@@ -148,11 +170,11 @@ void LuckyMaru3_QvGM::OnFreeGameClosed(bool bought) {
     }
 }
 
-// Between rounds the cat now and then waves or jumps.
+// Between rounds the cat now and then waves or jumps; never through a free game.
 Routine LuckyMaru3_QvGM::RandomPlay() {
     while (true) {
         co_await Seconds(Random::Between(1, 4));
-        co_await Until([this] { return !UserInterfaceInfo().IsPlaying && mascot->IsIn("Idle"); });
+        co_await Until([this] { return !IsGameRunning && mascot->IsIn("Idle"); });
         const std::array gestures{"Hand", "Jump", "Idle"};
         mascot->PlayUnlessCurrent(Random::Source().Pick(gestures));
     }

@@ -56,6 +56,26 @@ TEST_F(LuckyMaru3Round, EachSpeedHasItsRhythmAndThreeCoinsTease) {
     EXPECT_LT(SecondsOfRoll("anticipation"), 0.1);
 }
 
+// The light over a teased column fades out in half a second from its landing.
+TEST_F(LuckyMaru3Round, TheLightOverATeasedColumnFadesOutAsItLands) {
+    Deal("anticipation");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    const int column = Slot().steps.front().Scatter_Info.Spot_Light_ReelNum;  // the reel after the third coin's
+    const Node& light = *Slot().window->columns->GetNode().FindChild(fmt::format("Reel{}Hint", column));
+    const Reel& reel = Slot().window->columns->ReelAt(column);
+    WaitUntil("the light", [&] { return light.ActiveSelf(); });
+    WaitUntil("the landing", [&] { return !reel.IsSpinning(); });
+    const double landed = Time::Now();
+    WaitUntil("a quarter of a second", [&] { return Time::Now() - landed >= 0.25; });
+    EXPECT_TRUE(light.ActiveSelf());
+    EXPECT_NEAR(light.Child("Frame").alpha, 0.5, 0.15);
+    WaitUntil("the light to go", [&] { return !light.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - landed, 0.5, 0.1);
+    EXPECT_EQ(light.Child("Frame").alpha, 1);
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, TheShownWinReachesTheTotalStepByStep) {
     Deal("multiplier-grows");
     Stake();
@@ -158,6 +178,41 @@ TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
 }
 
 // The panel of more free spins closes with the cat's sound, and the next free spin starts a second after it has gone.
+// The cat's own jumps wait for a round's end, and for the closing of a free game.
+TEST_F(LuckyMaru3Round, TheCatMakesNoGestureOfItsOwnThroughAFreeGame) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    int jumping = 0;
+    WaitUntil(
+        "its closing",
+        [&] {
+            jumping += Slot().mascot->IsIn("Jump");
+            return FreeGameEnd();
+        },
+        300);
+    EXPECT_EQ(jumping, 0);
+    PlayOut();
+    PlayUntil("a jump between rounds", [] { return Slot().mascot->IsIn("Jump"); });
+}
+
+// The free game's closing celebration lets the round go on: the next spin may start under it, and ends it.
+TEST_F(LuckyMaru3Round, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
+    Deal("free-games-big-win");
+    Play();
+    ASSERT_TRUE(Slot().CloseCelebrate_Button->GetNode().ActiveSelf()) << "a big celebration of the whole free game";
+    EXPECT_TRUE(Game().IsAtRest());
+    ExpectCreditSettled();
+
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(Slot().CloseCelebrate_Button->GetNode().ActiveSelf()) << "the spin ends it";
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(LuckyMaru3Round, MoreFreeSpinsCloseWithTheCatAndASecondsPause) {
     Deal("retrigger");
     Stake();

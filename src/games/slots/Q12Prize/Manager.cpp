@@ -15,6 +15,16 @@ constexpr Color kGridLight = Rgb(0xFF4A4A);
 constexpr Color kLineLight = Rgb(0x5CF07A);
 constexpr std::array kTierSounds{Q12Prize_AllSameBonus_x2, Q12Prize_AllSameBonus_x3, Q12Prize_AllSameBonus_x5};
 
+// The roll's loop, one of two.
+AudioTag RollingSound() {
+    return Random::Range(0, 2) == 0 ? Q12Prize_Reel_01 : Q12Prize_Reel_02;
+}
+
+void StopRollingSound() {
+    GameAudio().StopSound(Q12Prize_Reel_01);
+    GameAudio().StopSound(Q12Prize_Reel_02);
+}
+
 // The symbol of a whole-grid award's gold icon: one of the nine, AnyDiamond or AnyFruit.
 int SymbolOfAward(int key) {
     return key == AnyFruit_All ? AnyFruit : key / 10;
@@ -47,6 +57,10 @@ void Q12Prize_QvGM_Test::OnStart() {
     }
     CloseCovers();
     RefreshPays();
+    // A cell rings as it takes its stop and starts to land, a bonus cell too.
+    const auto stopRing = [](int) { PlayOnce(Q12Prize_SpinStop); };
+    reels->onMayStop.Subscribe(*this, stopRing);
+    bonusReels->onMayStop.Subscribe(*this, stopRing);
 }
 
 void Q12Prize_QvGM_Test::押注變更() {
@@ -127,15 +141,13 @@ Routine Q12Prize_QvGM_Test::ReelStop() {
     }
     StopRhythm inTurn = rhythm;
     inTurn.order = order;
-    GameAudio().PlaySound_Loop(Random::Range(0, 2) == 0 ? Q12Prize_Reel_01 : Q12Prize_Reel_02);
+    GameAudio().PlaySound_Loop(RollingSound());
     return reels->StopInTurn(inTurn);
 }
 
 void Q12Prize_QvGM_Test::OnReelLanded(int) {
-    PlayOnce(Q12Prize_SpinStop);
     if (reels->AtRest()) {
-        GameAudio().StopSound(Q12Prize_Reel_01);
-        GameAudio().StopSound(Q12Prize_Reel_02);
+        StopRollingSound();
     }
 }
 
@@ -183,6 +195,7 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
     }
     AnimRunTime = 0;  // the win show's clock starts after the reveal
     ShowWins();
+    PulseBonusCells(true);
     Flags().跳過滾動紀錄 = false;
     if (scoring_.gridSymbol != Q12Prize_slotName::None) {
         // The win counts up first; the dedicated panel comes once it is whole, or the count-up was cut short.
@@ -305,6 +318,15 @@ Routine Q12Prize_QvGM_Test::RollBonus(std::vector<int> tiers) {
         cells.push_back(kTierCell[tier]);
     }
     PlayOnce(Q12Prize_BonusReel);
+    // Each cell starts the roll's loop as the grid does; the next tick of the roll, whose cells are all at rest, stops
+    // it again.
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        GameAudio().PlaySound_Loop(RollingSound());
+    }
+    StartRoutine([]() -> Routine {
+        co_await NextFixedStep();
+        StopRollingSound();
+    }());
     bonusReels->ReelRoll(cells, [](ReelSet& set, std::vector<int> stopping) -> Routine {
         co_await Seconds(kBonusRoll);
         for (int cell : stopping) {
@@ -341,7 +363,20 @@ Routine Q12Prize_QvGM_Test::BeforeSpin() {
     co_await ClassicSlot::BeforeSpin();
 }
 
+void Q12Prize_QvGM_Test::PulseBonusCells(bool on) {
+    const auto animated = [](int symbol) { return symbol == Cherry || symbol == BrassBell; };
+    const bool grid = scoring_.gridSymbol != Q12Prize_slotName::None;
+    const bool lineOfThree = std::ranges::any_of(
+        outcome.wins, [&animated](const Win& win) { return win.count == kSide && animated(win.symbol); });
+    for (int tier = 0; tier < kTiers; ++tier) {
+        const bool pulses = grid ? animated(scoring_.gridSymbol) && tier < static_cast<int>(scoring_.tiers)
+                                 : lineOfThree && scoring_.lineBonus[tier] == Q12_LineBonusState::Matched;
+        bonusReels->Front(kTierCell[tier]).Pulse(on && pulses);
+    }
+}
+
 void Q12Prize_QvGM_Test::CloseCovers() {
+    PulseBonusCells(false);
     for (int tier = 0; tier < kTiers; ++tier) {
         magic[tier]->SetActive(false);
         gridLeds[tier]->SetActive(false);

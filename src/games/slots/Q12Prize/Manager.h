@@ -71,7 +71,10 @@ private:
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void 關閉中獎動畫() override;
 
-    // Everything the reveals lit goes out: lights, spells, frames and gold panels.
+    // A bonus cell plays the win animation of cherries and bells alone: of a whole grid of them, on each tier the
+    // reveal lit; of a line of three of them, on each row's bonus cell that matched.
+    void PulseBonusCells(bool on);
+    // Everything the reveals lit goes out: lights, spells, frames, gold panels and the bonus cells' animations.
     void CloseCovers();
     // Until each has opened, or closed: its clip says so.
     Routine MoveCovers(std::vector<int> tiers, bool open);

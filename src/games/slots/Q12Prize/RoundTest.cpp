@@ -72,6 +72,36 @@ TEST_F(Q12PrizeRound, TheLightsAndTheirSoundFollowTheKindOfWin) {
     }
 }
 
+// Bonus cells play the win animation of cherries and bells only: a whole grid of bells on each tier it lit, a row of
+// bells on its bonus cell when that matched. All of it stops as the show closes.
+TEST_F(Q12PrizeRound, BonusCellsPlayTheBellsAnimation) {
+    const struct {
+        const char* scenario;
+        std::array<bool, kTiers> pulses;
+    } cases[] = {
+        {"line-bonus", {true, false, false}},
+        {"line", {false, false, false}},
+        {"all-bells-x3", {true, true, false}},
+        {"all-alike-x3", {false, false, false}},
+    };
+    SignIn();
+    Enter("Q12Prize");
+    const auto pulsing = [](int tier) {
+        const Animator* animator = Slot().bonusReels->Front(kTierCell[tier]).face->Find<Animator>();
+        return animator != nullptr && animator->IsIn("Win");
+    };
+    for (const auto& [scenario, pulses] : cases) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the win", [] { return !Slot().winShow->Lit().empty(); }, kRoundTimeout);
+        for (int tier = 0; tier < kTiers; ++tier) EXPECT_EQ(pulsing(tier), pulses[tier]) << "tier " << tier;
+        PlayOut();
+        for (int tier = 0; tier < kTiers; ++tier) EXPECT_FALSE(pulsing(tier)) << "at rest, tier " << tier;
+        ExpectCreditSettled();
+    }
+}
+
 // The song stops for the whole grid's panel and comes back as the panel closes, 10 s later.
 TEST_F(Q12PrizeRound, TheSongComesBackAsTheWholeGridsPanelCloses) {
     SignIn();
@@ -158,6 +188,39 @@ TEST_F(Q12PrizeRound, AfterAnAutomaticRevealTheNextManualShowWaitsForAPress) {
     Stake();
     WaitUntil("the third show", [] { return Slot().winShow->AwardEnd; }, kRoundTimeout);
     WaitUntil("its end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 6);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The first cell takes its stop half a second into the roll and rings as it starts to land, before any cell has
+// landed. The bonus cell of a revealed row starts the roll's loop, which the roll's next tick stops, and rings as it
+// takes its own stop, 3.3 s into its roll.
+TEST_F(Q12PrizeRound, ACellRingsAsItTakesItsStop) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("line-bonus");
+    Stake();
+    const SoundPlays plays;
+    WaitUntil("the roll", [] { return !Slot().reels->AtRest(); }, kRoundTimeout);
+    const double rolled = Time::Now();
+    WaitUntil("the first ring", [&] { return plays.Of(Q12Prize_Sound::Q12Prize_SpinStop) > 0; });
+    EXPECT_NEAR(Time::Now() - rolled, 0.5, 0.05);
+    EXPECT_EQ(Slot().reels->rollEnd, 0);
+    const auto loops = [&plays] {
+        return plays.Of(Q12Prize_Sound::Q12Prize_Reel_01) + plays.Of(Q12Prize_Sound::Q12Prize_Reel_02);
+    };
+    WaitUntil("the grid at rest", [] { return Slot().reels->AtRest(); }, kRoundTimeout);
+    const int gridLoops = loops();
+    WaitUntil("the bonus cell's roll", [] { return !Slot().bonusReels->AtRest(); }, kRoundTimeout);
+    const double bonusRolled = Time::Now();
+    EXPECT_EQ(loops(), gridLoops + 1);
+    Wait(0.1);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(Q12Prize_Sound::Q12Prize_Reel_01) ||
+                 GameAudio().IsSoundPlaying(Q12Prize_Sound::Q12Prize_Reel_02));
+    const int before = plays.Of(Q12Prize_Sound::Q12Prize_SpinStop);
+    WaitUntil("its ring", [&] { return plays.Of(Q12Prize_Sound::Q12Prize_SpinStop) > before; });
+    EXPECT_NEAR(Time::Now() - bonusRolled, 3.3, 0.05);
+    EXPECT_FALSE(Slot().bonusReels->AtRest());
     PlayOut();
     ExpectCreditSettled();
 }

@@ -46,6 +46,7 @@ struct Sounds {
 
 struct Edition {
     PayTable pays;
+    Runs runs = Runs::WithinStep;  // how the cells of a tall symbol are read from the wire
     Carry carry = Carry::FreeGameValue;
     std::array<Pace, 4> paces;
     ScatterHit scatterHit;
@@ -56,6 +57,8 @@ struct Edition {
     // Under the tease a scatter that has landed shows its plate and frame half lit, until the reels rest; a tap that
     // hurries the reels lights them in full.
     bool scattersHalfLitUnderTease = false;
+    // The light over a teased column fades out in so many seconds as the column lands; otherwise it goes at once.
+    float spotLightFadeOut = 0;
     // A turn of the device ends a wipe between the two sceneries: the art is at once that of where it was going.
     bool wipeEndsOnTurn = false;
     // The round goes on as the free game's closing celebration starts: the spin button is live under it, and the next

@@ -19,7 +19,7 @@ void CascadeGame::ReConnect() {
     WinCalculate unshown(PaysInForce(edition.pays, Room().MagnificationForm), MainUser().TotalBet, kFreeGameMultiplier,
                          edition.carry);
     if (Flags().IsOpenGame) {
-        for (Pieces& board : DecodeSteps(ResultBoard())) {
+        for (Pieces& board : DecodeSteps(ResultBoard(), edition.runs)) {
             unshown.Check_GameResult(std::move(board));
         }
     }

@@ -90,7 +90,7 @@ Vec3 CascadeGame::紅包錨點位置(bool IsVertical) const {
 }
 
 void CascadeGame::ShowFirstBoard() {
-    const std::vector<Pieces> stored = DecodeSteps(SymbolsOf(Round().SlotInfo));
+    const std::vector<Pieces> stored = DecodeSteps(SymbolsOf(Round().SlotInfo), edition.runs);
     const Board first = edition.firstBoard != nullptr ? edition.firstBoard() : RandomCells();
     window->Show(CheckFreeGame() && !stored.empty() ? stored.back() : DecodeSteps(first).front());
 }
@@ -169,7 +169,7 @@ Board CascadeGame::ResultBoard() const {
 Outcome CascadeGame::Evaluate(const Board& board) {
     WinCalculate cascade(PaysInForce(edition.pays, Room().MagnificationForm), stake.totalBet,
                          freeGame.bonusTime ? magnificationController->Value() : 0, edition.carry);
-    for (Pieces& step : DecodeSteps(board)) {
+    for (Pieces& step : DecodeSteps(board, edition.runs)) {
         cascade.Check_GameResult(std::move(step));
     }
     steps = cascade.Steps();

@@ -128,7 +128,10 @@ void Tile::Show(const Piece& piece) {
     Change(piece);
 }
 
-void Tile::Change(const Piece& piece) {
+// A symbol is drawn one to four cells long, whatever its length on the wire.
+void Tile::Change(const Piece& sent) {
+    Piece piece = sent;
+    piece.length = std::clamp(piece.length, 1, kLongest);
     piece_ = piece;
     const bool drawn = piece.IsHead() && piece.symbol != 0;
     picture_->SetActive(drawn);

@@ -263,7 +263,11 @@ Routine Window::SpotLight(int reel) {
     ReelAt(reel).speed *= kSlowedDown;
     ReelAt(reel).Stop();
     co_await While([this, reel] { return ReelAt(reel).IsSpinning(); });
-    columns->ShowHint(reel - 1, false);
+    if (edition_->spotLightFadeOut > 0) {
+        columns->FadeHint(reel - 1, edition_->spotLightFadeOut);
+    } else {
+        columns->ShowHint(reel - 1, false);
+    }
 }
 
 void Window::OnColumnLanded(int column) {
