@@ -90,10 +90,11 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::size_t kBatchesSearched = 12;
 // Of the workers that decode a frame's new pictures, and of what they hold at once.
-constexpr std::size_t kWorkers = 6;
+constexpr std::size_t kWorkers = 4;
 constexpr std::size_t kBytesDecoded = 6 * 1024 * 1024;
 constexpr std::size_t kNewScreenBytes = 16 * 1024 * 1024;
 constexpr int kLargeBlock = 512 * 1024;
+constexpr int kHeaps = 2;
 constexpr int kChannels = 4;
 constexpr int kPictureChannels = 3;
 constexpr int kRowsReadTogether = 64;
@@ -253,8 +254,9 @@ void Picture::SavePng(const std::string& path) const {
 
 Renderer::Renderer(SDL_Window* window, bool waitForDisplay) {
     // Pictures come and go with the scenes. Left to itself the allocator soon keeps such large blocks in its heap,
-    // which then only grows.
+    // which then only grows. So would the heaps that it gives each thread that decodes pictures, so they share two.
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_ARENA_MAX, kHeaps);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer_ = SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer_) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
