@@ -744,6 +744,9 @@ TEST_F(EconomyTest, TheRankingShowsEachBoardWithTheOwnEntry) {
     Tap("TopOddsTab");
     EXPECT_EQ(TextOf("RankRow3/Value0"), "1200.7");
     EXPECT_EQ(TextOf("RankRow3/Value3"), "Practice reels");
+    // Written smaller the longer they are.
+    EXPECT_EQ(Sight::Find("RankRow3/Value0")->Get<Text>().style.size, 25);
+    EXPECT_EQ(Sight::Find("RankRow3/Value3")->Get<Text>().style.size, 23);
     EXPECT_FALSE(Sight::Find("MyEventRanking"));
 }
 
@@ -760,8 +763,11 @@ TEST_F(EconomyTest, LotteryNumbersArePickedButNeverInMidRoll) {
     }
     EXPECT_EQ(TextOf("Ticket1/Number"), "0887");
     Tap("ConfirmNumberButton");
-    EXPECT_THAT(TextOf("PageNotice"), HasSubstr("sold out"));
+    EXPECT_THAT(Sight::TextOf(WaitFor("TicketMessageText")), HasSubstr("sold out"));
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_TRUE(Sight::Find("ConfirmNumberButton")->Get<Animator>().IsIn("AutoSelect_ClickOn"));
     Tap("AutoPickButton");
+    EXPECT_TRUE(Sight::Find("AutoPickButton")->Get<Animator>().IsIn("AutoSelect_ClickOn"));
     WaitFor("Ticket2");
     WaitFor("PickerClosed");
 }

@@ -7,13 +7,13 @@
 #include <thread>
 
 #include "devtools/database/AES.h"
-#include "devtools/database/MysqlAcess.h"
+#include "devtools/database/MysqlAccess.h"
 #include "platform/Files.h"
 
 namespace gh {
 namespace {
 
-using Row = MysqlAcess::Row;
+using Row = MysqlAccess::Row;
 
 constexpr const char* kPassword = "p;wd=o'rd 12";
 
@@ -56,7 +56,7 @@ public:
             Options(), port_, fmt::arg("dir", folder_.Path().string()));
         const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
         ASSERT_EQ(posix_spawn(&process_, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
-        for (int attempt = 0; attempt < 600 && MysqlAcess(Settings()).getPrimary("players").empty(); ++attempt) {
+        for (int attempt = 0; attempt < 600 && MysqlAccess(Settings()).getPrimary("players").empty(); ++attempt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     }
@@ -78,9 +78,9 @@ private:
     pid_t process_ = 0;
 };
 
-TEST(MysqlAcess, ReadsAndWritesARealServerAndOutlivesItsRestart) {
+TEST(MysqlAccess, ReadsAndWritesARealServerAndOutlivesItsRestart) {
     ThrowAwayServer server;
-    MysqlAcess database(server.Settings());
+    MysqlAccess database(server.Settings());
     const std::string hostile = "龍'); DROP TABLE players; --";
 
     EXPECT_EQ(database.get("players"), Row());
@@ -102,7 +102,7 @@ TEST(MysqlAcess, ReadsAndWritesARealServerAndOutlivesItsRestart) {
     DatabaseSettings wrong = server.Settings();
     wrong.dbpwd = "mistaken";
     testing::internal::CaptureStdout();
-    const MysqlAcess refused(wrong);
+    const MysqlAccess refused(wrong);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "使用者帳號密碼錯誤\n");
 }
 

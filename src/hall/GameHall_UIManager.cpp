@@ -11,7 +11,7 @@
 #include "engine/motion/Animator.h"
 #include "hall/QvHall.h"
 #include "hall/games/GameButtonManager.h"
-#include "hall/panels/AdsControler.h"
+#include "hall/panels/AdsController.h"
 #include "hall/panels/JackpotWinners.h"
 #include "net/SocketController.h"
 #include "platform/Preferences.h"
@@ -129,7 +129,7 @@ void GameHall_UIManager::QualityButton() {
 }
 
 void GameHall_UIManager::ADSButton() {
-    AdsControler& adverts = *mQvHall->adsCtrl;
+    AdsController& adverts = *mQvHall->adsCtrl;
     if (adverts.isOpenAds()) {
         adverts.CloseAdvertisingAllPage();
     } else {

@@ -8,21 +8,21 @@
 #include "economy/promotions/EventRanking.h"
 #include "hall/QvHall.h"
 #include "net/SocketController.h"
-#include "player/BonusRewardControler.h"
+#include "player/BonusRewardController.h"
 #include "player/ChangePageController.h"
-#include "player/floating/DragControll.h"
+#include "player/floating/DragControl.h"
 
 namespace gh {
 namespace {
 
 void ConnectPlayerData(QvHall& hall) {
     ChangePageController& panel = *ChangePageController::Instance();
-    DragControll& floating = *DragControll::Instance();
+    DragControl& floating = *DragControl::Instance();
     HallPages& pages = hall.pages;
     pages.OpenMyPlayerData.Subscribe(panel, &ChangePageController::OpneMyPlayerData);
     pages.FunctionFlagsArrived.Subscribe(panel, &ChangePageController::ChangePageButtonsActiveCtrl);
-    pages.FunctionFlagsArrived.Subscribe(floating, &DragControll::FuncBtnsActiveCtrl);
-    pages.ResetEnergyBar.Subscribe(floating, &DragControll::energyReset);
+    pages.FunctionFlagsArrived.Subscribe(floating, &DragControl::FuncBtnsActiveCtrl);
+    pages.ResetEnergyBar.Subscribe(floating, &DragControl::energyReset);
     pages.SignedOut.Subscribe(panel, &ChangePageController::CloseIfOpen);
 
     pages.CheckInRecordWanted.Subscribe([] { SocketController::SendGetSelfSignIn(MainUser().UniquelID); });
@@ -56,7 +56,7 @@ void ConnectPromotion(PromotionPage& page, Event<>& opens, QvHall& hall, void (Q
 
 void AddHallPages(Node& layer, QvHall& hall) {
     ConnectPlayerData(hall);
-    hall.pages.SignedOut.Subscribe(BonusRewardControler::Add(layer, {620, 258}), &BonusRewardControler::Forget);
+    hall.pages.SignedOut.Subscribe(BonusRewardController::Add(layer, {620, 258}), &BonusRewardController::Forget);
     AddPayments(layer, hall.pages);
     ConnectPromotion(AddNode(layer, "PromoData").Stretch().Add<Cashback>(), hall.pages.OpenPromoData, hall,
                      &QvHall::ChoicePromoInfo);

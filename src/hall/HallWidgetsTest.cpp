@@ -1,6 +1,6 @@
 #include "core/notices/AdsSetting.h"
 #include "hall/games/GamePlaneScrollRect.h"
-#include "hall/panels/AdsControler.h"
+#include "hall/panels/AdsController.h"
 #include "hall/panels/InformationPanelCtrl.h"
 #include "platform/Files.h"
 #include "platform/Links.h"
@@ -43,7 +43,7 @@ TEST_F(HallWidgetsTest, AdvertsOpenForOpenPlatformsAndLeadWhereTheLinkFileSays) 
         {"1_qdx_1.png", "1_other_1.jpg", "2_fc_1.png", "3_qdx_2.png", "7_QDX_6.png", "bad.png"},
         "qdx◎1◎https://example.com/old\r\nqdx◎1◎https://example.com/new\r\nqdx◎6◎https://example.com/case\nqdx◎x\n");
     AdsSetting::Get().MainGameAdsEnable = {1, 0, 0, 0, 0};
-    AdsControler& adverts = AdsControler::Build(screen);
+    AdsController& adverts = AdsController::Build(screen);
     adverts.OpenAdvertisingPage();
     adverts.OpenAdvertisingPage();
     engine.Run(1);

@@ -12,7 +12,7 @@
 #include "hall/games/CategoryColumn.h"
 #include "hall/games/GameButtonManager.h"
 #include "hall/links/LinkedGameManager.h"
-#include "hall/panels/AdsControler.h"
+#include "hall/panels/AdsController.h"
 #include "hall/panels/CustomerServiceCtrl.h"
 #include "net/SocketController.h"
 

@@ -16,7 +16,7 @@
 namespace gh {
 
 class AccountInfoInitSetting;
-class AdsControler;
+class AdsController;
 class CategoryColumn;
 class CustomerServiceCtrl;
 class GameButtonManager;
@@ -45,7 +45,7 @@ public:
     Ref<gh::LinkedGameManager> LinkedGameManager;
     Ref<AccountInfoInitSetting> accountInfoInitSetting;
     Ref<CustomerServiceCtrl> customerServiceCtrl;
-    Ref<AdsControler> adsCtrl;
+    Ref<AdsController> adsCtrl;
     Ref<QvHallLogoCtrl> logoCtrl;
 
     Ref<Node> SingInPlane;

@@ -3,14 +3,14 @@
 #include "core/SysManager.h"
 #include "engine/Scenes.h"
 #include "player/ChangePageController.h"
-#include "player/floating/DragControll.h"
+#include "player/floating/DragControl.h"
 
 namespace gh {
 
 void InstallPlayer() {
     BuildTogether([] {
         ChangePageController::Build(Scenes::AddPersistent("MyPlayerData"));
-        DragControll::Build(*Sys().Icon);
+        DragControl::Build(*Sys().Icon);
     });
 }
 

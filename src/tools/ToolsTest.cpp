@@ -2,7 +2,7 @@
 #include "games/debug/SkyFalcon_TestLog.h"
 #include "slot/TestDraws.h"
 #include "tests/support/CoreTest.h"
-#include "tools/DataBaseConnet.h"
+#include "tools/DatabaseConnection.h"
 #include "tools/ResultConverters.h"
 #include "tools/TestObjCtrl.h"
 #include "tools/TestPanels.h"
@@ -113,7 +113,7 @@ TEST_F(ToolsTest, TheStandInsReplaceOnlyWhatIsVirtual) {
 }
 
 TEST_F(ToolsTest, AFailedUploadIsReportedWithoutThePassword) {
-    auto& form = node.Add<DataBaseConnet>();
+    auto& form = node.Add<DatabaseConnection>();
     form.strurl = "http://127.0.0.1:1/TestDataBase.php";
     const RoutineHandle upload = form.StartRoutine(form.UploadData("tester", "secret", 120));
     while (upload.IsRunning()) engine.Step();

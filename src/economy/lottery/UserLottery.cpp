@@ -31,11 +31,25 @@ Phrase PrizeName(int level) {
 PanelPage& UserLottery::Build(Node& page, PageLayout layout) {
     auto& tab = page.Add<UserLottery>();
     tab.BuildHeader(layout({-305, 165}, {0, 385}), layout({540, 170}, {690, 170}));
-    tab.picker_ = LotteryContorller::Add(page, layout({-305, -91}, {0, 130}), layout({540, 318}, {690, 318}));
+    tab.picker_ = LotteryController::Add(page, layout({-305, -91}, {0, 130}), layout({540, 318}, {690, 318}));
     tab.picker_->Picked.Subscribe(
         tab, [&tab](const std::string& number) { tab.StartRoutine(tab.SendSelectTicketNumber(number)); });
     tab.BuildTickets(layout({276, 0}, {0, -254}), layout({598, 500}, {690, 432}));
     tab.celebration_ = LotteryRewardEffectController::Add(tab.AddStage());
+
+    Node& message =
+        AddImage(page, "TicketMessage", "Player_Notice", layout({-305, -91}, {0, 130}), {520, 96}).GetNode();
+    look::AddLabel(message, "TicketMessageText", Tr("lottery.overLimit"), {}, {480, 80}, look::kBody.Sized(24));
+    constexpr double kShown = 2.5, kFade = 0.25;
+    tab.ticketMessage_anim = message.Add<Animator>(Clip("Idle", 1).Fade(0, 0))
+                                 .Add(Clip("Show", kShown)
+                                          .During(0, kFade)
+                                          .Zoom(0.8f, 1, Ease::OutBack)
+                                          .FadeIn()
+                                          .During(kShown - kFade, kShown)
+                                          .FadeOut())
+                                 .When("Idle", "Show", Trigger("Show"))
+                                 .Then("Show", "Idle");
     return tab;
 }
 
@@ -145,9 +159,7 @@ void UserLottery::ChangePeriod(bool previous) {
 Routine UserLottery::SendSelectTicketNumber(std::string number) {
     SocketController::SendSetSelfLottoTicketData(MainUser().UniquelID, tickets_.WaitLotteryTicketUID.at(0), number);
     co_await WaitForData(PanelFlags().Lottery);
-    if (MyPlayerData::Get().lotteryTicket.TicketMessage == "Over LimitPiece") {
-        ShowNotice(GetNode(), Tr("lottery.overLimit"));
-    }
+    if (MyPlayerData::Get().lotteryTicket.TicketMessage == "Over LimitPiece") ticketMessage_anim->SetTrigger("Show");
     StartRoutine(WaitGetData(lotteryTicket.Issue, false));
 }
 

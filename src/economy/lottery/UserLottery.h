@@ -2,7 +2,7 @@
 // digits before the issue closes, and claims the winners after the draw.
 #pragma once
 
-#include "economy/lottery/LotteryContorller.h"
+#include "economy/lottery/LotteryController.h"
 #include "economy/lottery/LotteryRewardEffectController.h"
 #include "economy/lottery/Tickets.h"
 #include "player/PanelPage.h"
@@ -39,9 +39,11 @@ private:
     std::array<Ref<Button>, 2> CheTicketPer_Bt;  // previous, next
     Ref<Text> TicketMes_Tx;
     Ref<Text> empty_;
-    Ref<LotteryContorller> picker_;
+    Ref<LotteryController> picker_;
     Ref<RecycledList> UserTickets;
     Ref<LotteryRewardEffectController> celebration_;
+    // Over the picker: that the number asked for is sold out.
+    Ref<Animator> ticketMessage_anim;
 };
 
 }  // namespace gh

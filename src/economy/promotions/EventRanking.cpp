@@ -1,5 +1,6 @@
 #include "economy/promotions/EventRanking.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/Numbers.h"
@@ -7,6 +8,7 @@
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/LocalizationManager.h"
+#include "engine/draw/Screen.h"
 #include "net/SocketController.h"
 
 namespace gh {
@@ -72,6 +74,18 @@ std::vector<Text*> ValueTexts(Node& row, const Leaderboard& board) {
         if (column < count) texts.push_back(&cell.Get<Text>());
     }
     return texts;
+}
+
+// A value text is written smaller the longer it is, and smaller again on an upright screen.
+float ValueSize(std::string_view text) {
+    struct Step {
+        std::size_t fromLength;
+        float landscape, portrait;
+    };
+    constexpr Step kSteps[] = {{20, 15, 10}, {18, 20, 12}, {15, 20, 15}, {12, 23, 20}, {0, 25, 20}};
+    const std::size_t length = DecodeUtf8(text).size();
+    const Step& step = *std::ranges::find_if(kSteps, [length](const Step& s) { return length >= s.fromLength; });
+    return Screen::IsPortrait() ? step.portrait : step.landscape;
 }
 
 }  // namespace
@@ -184,6 +198,7 @@ void EventRanking::FillRow(Node& row, const RankInfoElement& entry, const std::s
     TextIn(row, "Name").SetText(name);
     for (std::size_t column = 0; Text * value : ValueTexts(row, board)) {
         value->SetText(ValueText(board.columns.at(column), entry, column));
+        value->style.size = ValueSize(value->GetText());
         ++column;
     }
     for (Text* text : row.FindAllInChildren<Text>(true)) text->style.color = own ? kWhite : kBlack;

@@ -139,7 +139,8 @@ void State_BetTime::Leave() {
     game_.OnAllBetsIn();
     PrintBetForm();
     game_.mBetPlaneController->DestroyAllCoin();
-    game_.mBetPlaneController->SetActive(false);
+    // A panel that slides is put away by the show, or stays for a fast table's result.
+    if (!game_.mBetPlaneController->Slides()) game_.mBetPlaneController->SetActive(false);
 
     const bool sitsOut = UserInterfaceInfo().BackToWait;
     if (sitsOut) SitRoundOut();
@@ -154,7 +155,11 @@ void State_BetTime::Leave() {
 
 void State_RelutCalculation::Start() {
     game_.OnResult();
-    if (game_.betPanelBetweenRounds) game_.mBetPlaneController->SetActive(true);
+    if (game_.mBetPlaneController->Slides()) {
+        game_.mBetPlaneController->OpenBetPlane();
+    } else if (game_.betPanelBetweenRounds) {
+        game_.mBetPlaneController->SetActive(true);
+    }
     if (const std::optional<TipStatus> tip = game_.ResultTip()) game_.Status->TipPlaneSet(*tip);
     game_.ResultPlane->SetActive(true);
     game_.ResultPlane->SetBetInfo(game_.WinningFields());

@@ -1,6 +1,7 @@
 #include "games/arcade/UpperPlane.h"
 
 #include "core/EnergyBar.h"
+#include "core/SysManager.h"
 #include "core/notices/Marquees.h"
 #include "lobby/MainPlaneManager.h"
 
@@ -11,9 +12,11 @@ constexpr float kMarqueesOutOfTheWay = 220;
 
 }  // namespace
 
-void UpPlaneControl(bool on, GameKind kind, FloatingPlaces button) {
+void UpPlaneControl(bool on, GameKind kind, FloatingPlaces button, bool wholePlane) {
     EnergyBar::Get().ChangePostion(on ? button.on : button.off);
-    if (auto plane = MainPlaneManager::Instance()) {
+    if (wholePlane) {
+        if (Sys().Tool) Sys().Tool->SetActive(on);
+    } else if (auto plane = MainPlaneManager::Instance()) {
         if (plane->JpAward) plane->JpAward->SetActive(on);
         if (plane->Credit) plane->Credit->SetActive(on);
     }

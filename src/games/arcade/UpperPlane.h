@@ -13,7 +13,8 @@ struct FloatingPlaces {
     Vec3 off;
 };
 
-// Off also moves the marquees up, out of the show's way.
-void UpPlaneControl(bool on, GameKind kind, FloatingPlaces button);
+// Off also moves the marquees up, out of the show's way. The whole tool plane goes and comes with `wholePlane`, its
+// buttons too; otherwise only its credit and jackpots.
+void UpPlaneControl(bool on, GameKind kind, FloatingPlaces button, bool wholePlane = false);
 
 }  // namespace gh

@@ -8,7 +8,7 @@
 #include "hall/QvHall.h"
 #include "hall/QvHallLogoCtrl.h"
 #include "hall/games/GameButtonManager.h"
-#include "hall/panels/AdsControler.h"
+#include "hall/panels/AdsController.h"
 #include "hall/panels/JackpotWinners.h"
 
 namespace gh {
@@ -46,7 +46,7 @@ void BuildHallScene(Node& scene) {
     BuildSignInPlane(*hall.SingInPlane, dialogs, languagePanel, hall);
     AddHallPages(pages, hall);
 
-    hall.adsCtrl = AdsControler::Build(dialogs);
+    hall.adsCtrl = AdsController::Build(dialogs);
     hall.accountInfoInitSetting = AddFirstSignInPanel(dialogs);
     screen.toolPanels.push_back(hall.accountInfoInitSetting->GetNode());
 }

@@ -29,6 +29,12 @@ JackpotValues SeatedJackpots() {
     return Jackpots(JackpotLevel(), share / UserInterfaceInfo().ExchangeRatio);
 }
 
+JackpotValues TableJackpots() {
+    const double bet = MainUser().TotalBet;
+    const double share = bet >= SpRank().AllJPGetMinBet ? 1 : bet >= SpRank().HalfJPGetMinBet ? 0.5 : 0;
+    return Jackpots(0, share);
+}
+
 JackpotValues LobbyJackpots() {
     return Jackpots(SpRank().JPGetLevelCount, 1);
 }

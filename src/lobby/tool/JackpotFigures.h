@@ -14,6 +14,8 @@ using JackpotValues = std::array<double, 4>;
 double JackpotLevel();
 // At the player's level, and halved for a bet too small to win the whole.
 JackpotValues SeatedJackpots();
+// At the lamp-ring tables, which know no levels: the pools whole, halved, or nothing for a bet too small for half.
+JackpotValues TableJackpots();
 // At the top level.
 JackpotValues LobbyJackpots();
 

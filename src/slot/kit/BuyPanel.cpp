@@ -112,6 +112,19 @@ void BuyPanel::OnFrame() {
     if (hidden) {
         button->GetNode().SetActive(!hidden());
     }
+    if (face) {
+        Image& picture = button->GetNode().Get<Image>();
+        if (!ownFace_) {
+            ownFace_ = picture.sprite;
+        }
+        const std::optional<std::string> worn = face();
+        if (worn) {
+            picture.SetSprite(*worn);
+        } else {
+            picture.SetSprite(*ownFace_);
+        }
+        button->GetNode().Child("BuyCaption").SetActive(!worn);
+    }
     button->interactable = CanBuy();
     if (litWhileLocked) {
         button->dimsWhenLocked = !litWhileLocked();

@@ -25,6 +25,9 @@ public:
     bool formatPrice = true;
     // What the button reads in place of its price while this gives a text: a bought game's count, or nothing.
     std::function<std::optional<std::string>()> caption;
+    // While this names a picture, the button wears it in place of its own, and its words give way to those of the
+    // picture: the face of free spins running, say. The price, or the caption, is still written on it.
+    std::function<std::optional<std::string>()> face;
     // The scale of the button's price for the length of what it reads, in characters: a factor on each of the two
     // axes, over the scale the text had when the panel started. The box widens and heightens in step, so that the
     // text is drawn smaller within the same space. Without it the text keeps its scale.
@@ -77,6 +80,7 @@ private:
 
     Ref<Slot_QvGM_Base> game_;
     Ref<Text> buttonPrice_;
+    std::optional<Sprite> ownFace_;                    // the button's picture when no face is worn
     std::optional<std::pair<Vec3, Vec2>> priceShape_;  // the button price's scale and size when it started
     Ref<Text> dialogPrice_;
 

@@ -202,9 +202,42 @@ void ReelSet::QuickResult() {
 }
 
 void ReelSet::ShowHint(int reel, bool on) {
+    EndHintFade(reel);
     hints_.at(reel)->SetActive(on);
     if (on) {
         onHold.Raise(reel);
+    }
+}
+
+void ReelSet::FadeHint(int reel, float seconds) {
+    EndHintFade(reel);
+    if (hints_.at(reel)->ActiveSelf()) {
+        hintFades_[reel] = StartRoutine(HintFade(reel, seconds));
+    }
+}
+
+// The frame throbs by its own alpha, so its parts fade.
+Routine ReelSet::HintFade(int reel, float seconds) {
+    for (Node* part : hints_.at(reel)->Children()) {
+        Tweens::Fade(*part, 0, seconds).SetEase(Ease::Linear);
+    }
+    co_await Seconds(seconds);
+    hints_.at(reel)->SetActive(false);
+    for (Node* part : hints_.at(reel)->Children()) {
+        part->alpha = 1;
+    }
+}
+
+void ReelSet::EndHintFade(int reel) {
+    const auto fade = hintFades_.find(reel);
+    if (fade == hintFades_.end()) {
+        return;
+    }
+    fade->second.Stop();
+    hintFades_.erase(fade);
+    for (Node* part : hints_.at(reel)->Children()) {
+        Tweens::Kill(*part);
+        part->alpha = 1;
     }
 }
 

@@ -94,6 +94,8 @@ public:
     // Ends the stop routine and stops every reel.
     void QuickResult();
     void ShowHint(int reel, bool on);
+    // Puts a reel's hint frame away over so many seconds, fading it out; ShowHint meanwhile ends the fade.
+    void FadeHint(int reel, float seconds);
     bool AtRest() const;
 
     // --- At rest ---
@@ -150,6 +152,8 @@ private:
     int ReelOf(int cell) const;
     int RowOf(int cell) const;
     int PlainSymbol() const;
+    Routine HintFade(int reel, float seconds);
+    void EndHintFade(int reel);
 
     ReelLayout layout_;
     std::vector<Ref<Reel>> reels_;
@@ -158,6 +162,7 @@ private:
     Ref<Node> front_;
     std::map<int, Ref<CellView>> pins_;
     RoutineHandle stops_;
+    std::map<int, RoutineHandle> hintFades_;
 };
 
 }  // namespace gh

@@ -397,7 +397,11 @@ Routine SlotGame::HoldCelebration(float seconds) {
         return AnimRunTime > seconds && (!winShow->AwardEnd || Flags().按鈕點擊紀錄);
     });
     EndCelebrationSong();
+    const float clock = AnimRunTime;
     EndStep();
+    if (times.clockRunsOnAfterHold) {
+        AnimRunTime = clock;
+    }
 }
 
 void SlotGame::CelebratAnim_Start(int type, float seconds, double win) {

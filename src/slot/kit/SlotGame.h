@@ -52,6 +52,8 @@ struct RoundTimes {
     bool guardOnStateClock = false;
     float noAutoCut = 0;   // a celebration without auto play is that much shorter
     float endHold = 0.1f;  // state
+    // The state's clock runs on through the end of a celebration's hold, where by default it starts again at 0.
+    bool clockRunsOnAfterHold = false;
     float opening = 2.5f;  // the free-spins banner; 0 for none
     float message = 3;     // the retrigger and settlement banners
     float afterMessage = 2;

@@ -50,7 +50,7 @@ TEST_F(ApeRegent2Test, EveryPrizeShowsWhatTheServerDealt) {
         if (fought && HasSubLamps(static_cast<EGameType>(Round().Prize))) {
             for (const auto& [result, value] : Round().SubLamp) dealt.push_back(LampOf(result));
         }
-        EXPECT_THAT(game().mLampControll.board->WinLamps(), testing::UnorderedElementsAreArray(dealt));
+        EXPECT_THAT(game().mLampControl.board->WinLamps(), testing::UnorderedElementsAreArray(dealt));
         EXPECT_EQ(ToInt(WaitFor("LeftRoll").Get<RollObject>().Shown()), Round().LeftRollActor);
         EXPECT_EQ(ToInt(WaitFor("RightRoll").Get<RollObject>().Shown()), Round().RightRollActor);
         const int mainLight = Round().MainLamp.begin()->first;

@@ -64,7 +64,7 @@ void QvGM::PlayRandomBetMusic() {
 void QvGM::ResetArt() {
     DuelTableOf::ResetArt();
     YouWinBoard->SetActive(false);
-    mUpSceneController->ChangeScene(Room().BackGroundIndex);
+    mUpSceneControler->ChangeScene(Room().BackGroundIndex);
     UpPlaneControl(true, GameKind::ApeRegent2, kFloatingButton);
     PlayRandomBetMusic();
 }
@@ -106,7 +106,7 @@ void QvGM::WriteSaveInfo() {
     if (!word.empty()) AwardWordRotation->Child("Word").Get<Image>().SetSprite(word);
     YouWinBoard->Child("MainLamp").Get<Image>().SetSprite(ArtSource::Lamp(MainLight()));
     YouWinBoard->Child("MainOdds").Get<Text>().SetText(fmt::format("×{}", mainOdds));
-    mLampControll.Plan(result.MainLamps(), result.SubLamps(), SpecialLampOf(result.gameType));
+    mLampControl.Plan(result.MainLamps(), result.SubLamps(), SpecialLampOf(result.gameType));
 }
 
 void QvGM::OnResult() {

@@ -8,7 +8,7 @@
 #include "games/arcade/ApeRegent2/Rules.h"
 #include "games/arcade/lampring/duel/FightController.h"
 #include "games/arcade/lampring/duel/RollObject.h"
-#include "games/arcade/lampring/duel/UpSceneControll.h"
+#include "games/arcade/lampring/duel/UpSceneControl.h"
 
 namespace gh::ape_regent2 {
 
@@ -16,7 +16,7 @@ enum class RollState { None, StartSet, RollRun, RollEnd, WaitFightting, End };
 
 class RollController : public Component {
 public:
-    static RollController& AddTo(NodeArg parent, FightController& fight, UpSceneControll& upScene);
+    static RollController& AddTo(NodeArg parent, FightController& fight, UpSceneControl& upScene);
 
     // WaitFightting once the strips have stopped; End once nothing more is awaited.
     RollState mRollState = RollState::None;
@@ -42,7 +42,7 @@ private:
     std::pair<EFighterlType, bool> Opponent(bool same) const;
 
     Ref<FightController> fight_;
-    Ref<UpSceneControll> upScene_;
+    Ref<UpSceneControl> upScene_;
     Ref<RollObject> leftRoll_;
     Ref<RollObject> rightRoll_;
     Ref<Node> lights_;

@@ -48,7 +48,7 @@ BoardLook Fields() {
 void AddScenery(Node& scene, QvGM& game) {
     AddBackdrop(scene, "Backdrop", "Backdrop");
     AddImage(scene, "GreatLogo", "GreatLogo", {0, 90});
-    game.mUpSceneController = UpSceneControll::AddTo(
+    game.mUpSceneControler = UpSceneControl::AddTo(
         scene, {0, 274}, {1366, 88},
         {.hero = "StoneSage", .shadows = {"ShadowChild", "ShadowSand", "ShadowBull"}, .moneyMonster = "Foe7"});
     AddImage(scene, "Logo", "Logo", {-470, 272});
@@ -71,7 +71,7 @@ void AddLampShow(Node& scene, QvGM& game) {
     Node& arena = AddMask(deck, "Arena", {}, kArenaSize - Vec2(0, 16), 20);
     AddImage(arena, "Sky", "Arena", {}, {kArenaSize.x, 0});
     game.mFightController = FightController::AddTo(arena, {0, -6}, {.hero = "StoneSage", .badMoveEndsDuel = true});
-    game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneController);
+    game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneControler);
 
     game.AwardWordRotation = AddAwardWord(arena, kArenaSize, kJade);
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("ape.bonus"));
@@ -79,7 +79,7 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.mScoreBoardController->AddCharacterClips(CharacterClips("MainLamp"));
 
     AddLitFrame(deck, kArenaSize);
-    game.mLampControll.board =
+    game.mLampControl.board =
         AddRing26(deck, [](int key, int half) { return ArtSource::Lamp(key + half * kResultKeys); },
                   {.round = 5, .maxSpeed = 50, .trailLength = 6},
                   {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});

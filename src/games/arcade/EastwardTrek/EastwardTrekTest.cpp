@@ -71,6 +71,26 @@ TEST_F(EastwardTrekTest, BetsByTouchAndKeyKeepToTheLimitsAndTheCredit) {
     EXPECT_EQ(StakeOn(1), 60);
 }
 
+// Below four characters a chip's value is drawn at 0.6 of its width, at four 0.5, and from five 0.45.
+TEST_F(EastwardTrekTest, TheChipsValuesAreNarrowedByTheirLength) {
+    Sit();
+    const struct {
+        double unit;
+        const char* text;
+        float width;
+    } kChips[] = {
+        {5, "5.00", 0.5f}, {100, "100.00", 0.45f}, {1500, "1.5k", 0.5f}, {12'500, "12.5k", 0.45f}, {1000, "1k", 0.6f}};
+    Room().BetUnit.clear();
+    for (const auto& chip : kChips) Room().BetUnit.push_back(chip.unit);
+    Tap("Chip0");
+    for (std::size_t chip = 0; chip < std::size(kChips); ++chip) {
+        const Node& value = *Sight::Find(fmt::format("Chip{}/Value", chip));
+        EXPECT_EQ(Sight::TextOf(value), kChips[chip].text);
+        EXPECT_FLOAT_EQ(value.scale.x, kChips[chip].width) << kChips[chip].text;
+        EXPECT_FLOAT_EQ(value.scale.y, 1);
+    }
+}
+
 TEST_F(EastwardTrekTest, NothingChangesTheStakesOnceBettingHasClosed) {
     Sit();
     Play();
@@ -119,6 +139,23 @@ TEST_F(EastwardTrekTest, ABetBelowTheStartIsDroppedAndOneBeyondTheBalanceCostsTh
     EXPECT_EQ(Server().account().balance, 10);
 }
 
+// A linked bonus's board opens on the number it showed last, and only then rolls, a step every 0.2 s.
+TEST_F(EastwardTrekTest, TheLinkedBonusBoardOpensOnItsLastNumber) {
+    Sit();
+    std::string last = "00000";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Deal("linked-bonus");
+        Stake();
+        PlayTo<State_ScoreBoard>();
+        PlayFor(0.15f);
+        EXPECT_EQ(game().mScoreBoardController->LotteryText(), last);
+        PlayFor(4);
+        last = game().mScoreBoardController->LotteryText();
+        PlayOut();
+    }
+}
+
 TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
     Sit();
     for (const char* scenario : {"tie", "duel-lost", "duel-won", "fairy-blossoms", "linked-bonus"}) {
@@ -130,7 +167,7 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
         for (const auto* lamps : {&Round().MainLamp, &Round().SubLamp}) {
             for (const auto& [key, half] : *lamps) dealt.push_back(ToLampIndex(key, half));
         }
-        EXPECT_THAT(game().mLampControll.board->WinLamps(), testing::UnorderedElementsAreArray(dealt));
+        EXPECT_THAT(game().mLampControl.board->WinLamps(), testing::UnorderedElementsAreArray(dealt));
         EXPECT_EQ(ToInt(game().mRollController->ShownOutcome()), Round().BankerPlayer);
         EXPECT_EQ(ToInt(WaitFor("LeftRoll").Get<RollObject>().Shown()), Round().LeftRollActor);
         EXPECT_EQ(ToInt(WaitFor("RightRoll").Get<RollObject>().Shown()), Round().RightRollActor);
@@ -142,6 +179,20 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
     }
 
     ExpectRecordsRead(5);
+}
+
+// The result's banner is half as tall as the waiting one, and the tips of the closed bets keep the banner as it was.
+TEST_F(EastwardTrekTest, EachTipHasItsBannersSize) {
+    Sit();
+    Stake();
+    const auto expectBanner = [this](TipStatus status, Vec2 size) {
+        PlayUntil("the tip", [&] { return game().Status->Shown() == status; });
+        EXPECT_EQ(WaitFor("TipPlane/Banner").size, size) << ToInt(status);
+    };
+    expectBanner(TipStatus::ConnectServer, {730, 182});
+    expectBanner(TipStatus::Result, {730, 91});
+    expectBanner(TipStatus::WaittingPlayer, {730, 182});
+    PlayOut();
 }
 
 TEST_F(EastwardTrekTest, TheOddsAreBareNumbersOnThePanelAndOnTheResult) {
@@ -167,7 +218,7 @@ TEST_F(EastwardTrekTest, TheOddsAreBareNumbersOnThePanelAndOnTheResult) {
 // the won lamps are lit, not the special lamp that the round's first run went to.
 TEST_F(EastwardTrekTest, EachStopBlinksUnderItsCoverAndOnlyTheWonLampsStayLit) {
     Sit();
-    LampBoard& board = *game().mLampControll.board;
+    LampBoard& board = *game().mLampControl.board;
     const auto dark = [&board](int lamp) {
         return board.GetNode().Child(fmt::format("Lamp{}", lamp)).Child("Picture").color.r < 0.31f;
     };
@@ -290,6 +341,9 @@ TEST_F(EastwardTrekTest, ATableEnteredInMidRoundIsJoinedAtItsNextBetTime) {
     EXPECT_EQ(TextOf("RoomAndSeat"), "02_01");
 
     const NeighborData neighbour = ArcadeRoom::Instance()->NeighborList.back();
+    const Node& page = *Sight::Find(fmt::format("SeatPage{}", neighbour.Seat));
+    EXPECT_EQ(page.Child("Picture").Get<Image>().sprite, FindSprite("Table_SeatTaken")) << "one picture for everybody";
+    EXPECT_EQ(Sight::TextOf(page.Child("Name")), std::to_string(neighbour.Seat)) << "and no name";
     Tap(fmt::format("SeatPage{}", neighbour.Seat));
     EXPECT_EQ(game().mPlayerInfo->PointIndex(), neighbour.Seat);
     server::Dealer& table = *Server().account().dealer;
@@ -341,7 +395,7 @@ TEST_F(EastwardTrekTest, TheBoardTheRingAndTheResultAreDrawnInFewCalls) {
 TEST_F(EastwardTrekTest, CometsStayOnTheRingAndStopWithTheirLights) {
     Sit();
     game().AwardObject->SetActive(true);
-    LampRun& run = *game().mLampControll.board->run;
+    LampRun& run = *game().mLampControl.board->run;
     int stops = 0;
     run.LampStop.Subscribe(run, [&] { ++stops; });
     run.RunInverseFollow(2, 6, 0);
@@ -368,7 +422,7 @@ TEST_F(EastwardTrekTest, CoinsDrawnInVanishAtTheirTarget) {
 TEST_F(EastwardTrekTest, AReusedHistoryRowShowsOnlyItsOwnRecord) {
     Sit();
     constexpr int kRecords = 40;
-    // Every fifth record names no main lamp, and so has no lamp picture.
+    // Every fifth record names no main lamp, and so has no picture at all.
     const auto mainLampOf = [](int serial) { return serial % 5 == 0 ? 0 : (serial - 1) % kResultKeys + 1; };
     std::vector<UserGameAccountData>& records = Server().account().history[GameKind::VRQ_EastwardTrek];
     records.clear();
@@ -396,8 +450,11 @@ TEST_F(EastwardTrekTest, AReusedHistoryRowShowsOnlyItsOwnRecord) {
             const int serial = std::stoi(TextOf(row + "/serial"));
             std::vector<std::string> pictures;
             for (const Node* picture : WaitFor(row + "/result/Thumbnail").Children()) pictures.push_back(picture->name);
-            std::vector<std::string> expected{ArtSource::ZXH(static_cast<EGameResultZXH>(serial % 3 + 1))};
-            if (mainLampOf(serial) != 0) expected.insert(expected.begin(), ArtSource::Lamp(mainLampOf(serial)));
+            std::vector<std::string> expected;
+            if (mainLampOf(serial) != 0) {
+                expected = {ArtSource::Lamp(mainLampOf(serial)),
+                            ArtSource::ZXH(static_cast<EGameResultZXH>(serial % 3 + 1))};
+            }
             EXPECT_EQ(pictures, expected) << row;
             seen.insert(index);
         }
@@ -442,12 +499,17 @@ TEST(EastwardTrekRecord, PricesTheWinningFieldsAndTheBonus) {
                                            .odds = "46,40,25,23,20,12,13,11,7,8,7,4,2,2,8",
                                            .bonusWin = "126"});
     std::map<int, double> wins;
+    std::map<int, std::vector<std::string>> stars;
     int row = 0;
     for (const HistoryLine& line : round.steps.at(0).lines) {
         ++row;
         if (line.win) wins[row] = *line.win;
+        if (!line.badges.empty()) stars[row] = line.badges;
+        EXPECT_TRUE(line.label.IsEmpty() || row == 16) << row;
     }
     EXPECT_EQ(wins, (std::map<int, double>{{3, 50}, {5, 10}, {14, 8}, {16, 126}}));
+    const std::map<int, std::vector<std::string>> marked{{3, {"WinStarMain"}}, {5, {"WinStarSide"}}};
+    EXPECT_EQ(stars, marked) << "the main lamp's star, and the further lamp's";
 }
 
 // In the list an ordinary round shows its main lamp and outcome, a special award its picture and the outcome; the
@@ -475,6 +537,10 @@ TEST_F(EastwardTrekTest, TheRecordsListShowsASpecialAwardWithoutItsMainLamp) {
     EXPECT_THAT(sprites(special.thumbnail), ElementsAre(FindSprite(ArtSource::SpAward(GameType::仙女散花)),
                                                         FindSprite(ArtSource::ZXH(EGameResultZXH::Zhuang))));
     EXPECT_EQ(sprites(special.steps.at(0).picture).size(), 3u);
+
+    const HistoryRound noLamp = read("1;2;0;0;0");
+    ASSERT_TRUE(noLamp.thumbnail);
+    EXPECT_THAT(sprites(noLamp.thumbnail), testing::IsEmpty()) << "not even the outcome";
 }
 
 // The error tips keep their text out of sight while the records window is up, as under the tips and the help.
@@ -502,8 +568,11 @@ TEST_F(EastwardTrekTest, TheJackpotsAreWorthNothingBelowTheBetThatWinsHalfOfOne)
     Stake();
     PlayFor(0.1);
     ASSERT_GE(MainUser().TotalBet, SpRank().HalfJPGetMinBet);
-    EXPECT_NE(TextOf("SuperJackpot"), ScoreText(0));
-    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(SeatedJackpots()[3]));
+    ASSERT_GT(SpRank().JPGetLevelCount * SpRank().SuperBase, 0);
+    // Half of each pool, or the whole of it, and never a level's increments on top.
+    const double share = MainUser().TotalBet >= SpRank().AllJPGetMinBet ? 1 : 0.5;
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(share * SpRank().Super()));
+    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(share * SpRank().Minor()));
 }
 
 TEST_F(EastwardTrekTest, RepeatStaysEnabledForLastRoundsStakesBeyondTheCreditButPlacesNothing) {

@@ -40,12 +40,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText bets(row.bet, ',');
     for (int field = 1; field <= std::min(odds.Count(), kBetFieldCount); ++field) {
         HistoryLine line{.icon = ArtSource::Field(field), .odds = odds[field - 1], .bet = bets.Number(field - 1)};
-        if (field == mainLamp) {
-            line.label = Tr("trek.main_lamp");
-        } else if (std::ranges::count(subLamps, field) > 0) {
-            line.label = Tr("trek.sub_lamp");
+        // A star for the main lamp, and one of the other kind, in its place, for a further lamp.
+        if (std::ranges::count(subLamps, field) > 0) {
+            line.badges.push_back("WinStarSide");
+        } else if (field == mainLamp) {
+            line.badges.push_back("WinStarMain");
         }
-        line.lit = !line.label.IsEmpty() || (IsOutcome(outcome) && field == FieldOf(outcome));
+        line.lit = !line.badges.empty() || (IsOutcome(outcome) && field == FieldOf(outcome));
         if (line.lit) line.win = odds.Number(field - 1) * *line.bet;
         step.lines.push_back(std::move(line));
     }
@@ -58,7 +59,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     HistoryRound round{.steps = {std::move(step)}};
     // The list shows a special award by its picture and the outcome alone; the detail has the main lamp between them.
-    if (serverKind != EGameType::一般獎) round.thumbnail = shown({ArtSource::SpAward(kind), ArtSource::ZXH(outcome)});
+    // An ordinary round without a main lamp has nothing in the list.
+    if (serverKind != EGameType::一般獎) {
+        round.thumbnail = shown({ArtSource::SpAward(kind), ArtSource::ZXH(outcome)});
+    } else if (lamp.empty()) {
+        round.thumbnail = shown({});
+    }
     return round;
 }
 

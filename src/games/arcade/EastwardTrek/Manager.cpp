@@ -92,8 +92,8 @@ void QvGM::WriteSaveInfo() {
                                         result.LotteryBonus);
     if (IsSpecial()) AwardWordRotation->Child("Word").Get<Image>().SetSprite(ArtSource::Word(AwardKind));
     const bool hasSubRuns = AwardKind != GameType::一般獎 && !lottery;
-    mLampControll.Plan(LampsOf(result.mainResult), hasSubRuns ? LampsOf(result.subResult) : std::deque<int>(),
-                       AwardKind == GameType::四海歸一 || lottery ? kUpperSpecialLamp : kLowerSpecialLamp);
+    mLampControl.Plan(LampsOf(result.mainResult), hasSubRuns ? LampsOf(result.subResult) : std::deque<int>(),
+                      AwardKind == GameType::四海歸一 || lottery ? kUpperSpecialLamp : kLowerSpecialLamp);
 }
 
 void QvGM::OnResult() {
@@ -104,7 +104,7 @@ void QvGM::OnCountUp() {
     if (!IsSpecial()) return;
     Status->TipPlaneClosse();
     ResultPlane->SetActive(false);
-    mUpSceneController->ChangeScene(Room().BackGroundIndex);
+    mUpSceneControler->ChangeScene(Room().BackGroundIndex);
     FightNeverLoss->SetActive(true);
 }
 

@@ -35,7 +35,7 @@ EFighterlType Foe(int number) {
 
 }  // namespace
 
-RollController& RollController::AddTo(NodeArg parent, FightController& fight, UpSceneControll& upScene) {
+RollController& RollController::AddTo(NodeArg parent, FightController& fight, UpSceneControl& upScene) {
     auto& roll = AddNode(parent, "Roll").Add<RollController>();
     roll.fight_ = fight;
     roll.upScene_ = upScene;

@@ -4,7 +4,7 @@
 
 #include "games/arcade/lampring/duel/FightController.h"
 #include "games/arcade/lampring/duel/RollObject.h"
-#include "games/arcade/lampring/duel/UpSceneControll.h"
+#include "games/arcade/lampring/duel/UpSceneControl.h"
 
 namespace gh::eastward_trek {
 
@@ -12,7 +12,7 @@ enum class RollState { None, RollRun, ZXHRun, ZXHToOpen, End };
 
 class RollController : public Component {
 public:
-    static RollController& AddTo(NodeArg parent, FightController& fight, UpSceneControll& upScene);
+    static RollController& AddTo(NodeArg parent, FightController& fight, UpSceneControl& upScene);
 
     // Set it to ZXHToOpen to let the picture settle.
     RollState mRollState = RollState::None;
@@ -35,7 +35,7 @@ private:
     Routine FightRun();
 
     Ref<FightController> fight_;
-    Ref<UpSceneControll> upScene_;
+    Ref<UpSceneControl> upScene_;
     Ref<RollObject> leftRoll_;
     Ref<RollObject> rightRoll_;
     Ref<Image> picture_;

@@ -38,7 +38,7 @@ BoardLook Fields() {
 void AddScenery(Node& scene, QvGM& game) {
     AddBackdrop(scene, "Backdrop", "Backdrop");
     AddImage(scene, "GreatLogo", "GreatLogo", {0, 90});
-    game.mUpSceneController = UpSceneControll::AddTo(scene, {0, 274}, {1366, 88});
+    game.mUpSceneControler = UpSceneControl::AddTo(scene, {0, 274}, {1366, 88});
     AddImage(scene, "Logo", "Logo", {-470, 272});
     AddBox(scene, "TopBar", Rgb(0x160608, 0.96f), {0, 351}, {1366, 66});
     for (const float y : {318, 230}) AddBox(scene, "Rail", look::kGold, {0, y}, {1366, 2});
@@ -52,6 +52,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mBetPlaneController = panel;
     // Last round's stakes may be repeated whenever there are any; beyond the credit the press is refused.
     panel.repeatShownBeyondCredit = true;
+    panel.narrowsChipValues = true;
     game.mBetClock = BetClock::AddTo(panel, {550, vertical ? 156 : 88}, 176);
     panel.AddFeatureButtons({550, vertical ? 10 : -48}, {0, vertical ? -84 : -78});
 
@@ -59,6 +60,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
         constexpr float kMiddle = -58;
         panel.AddBoard({kMiddle, 10}, Fields());
         game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
+        game.mPlayerInfo->anonymousSeats = true;
         game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, version);
         AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
         panel.AddChips({kMiddle + 82, -209});
@@ -83,7 +85,7 @@ void AddLampShow(Node& scene, QvGM& game) {
     Node& arena = AddMask(deck, "Arena", {}, kArenaSize - Vec2(0, 16), 20);
     AddImage(arena, "Sky", "Arena", {}, {kArenaSize.x, 0});
     game.mFightController = FightController::AddTo(arena, {0, -6});
-    game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneController);
+    game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneControler);
 
     game.AwardWordRotation = AddAwardWord(arena, kArenaSize, Rgb(0x1C050C));
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("trek.bonus"));
@@ -91,9 +93,9 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.mScoreBoardController->mainInTheMiddle = true;
 
     AddLitFrame(deck, kArenaSize);
-    game.mLampControll.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
-                                         {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
-    LampBoard& ring = *game.mLampControll.board;
+    game.mLampControl.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
+                                        {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
+    LampBoard& ring = *game.mLampControl.board;
     ring.stopStaysLit = false;
     for (int key = 1; key <= kResultKeys; ++key) {
         for (const int half : {0, 1}) ring.SetWinPicture(ToLampIndex(key, half), ArtSource::WonLamp(key));
@@ -133,7 +135,10 @@ std::vector<RtBaseGame> TestResults() {
 void BuildScene(Node& scene) {
     BuildLampTable<QvGM>(scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddVictory},
                          {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = {.read = ReadRecord}});
-    scene.FindInChildren<QvGM>()->mUIManager->jackpotsByShare = true;
+    QvGM& game = *scene.FindInChildren<QvGM>();
+    game.mUIManager->jackpotsByShare = true;
+    // The waiting banner is twice as tall as the result's.
+    game.Status->sizes = {{730, 182}, {730, 91}};
 }
 
 }  // namespace gh::eastward_trek

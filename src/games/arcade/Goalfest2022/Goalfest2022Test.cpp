@@ -3,6 +3,7 @@
 #include "core/audio/SysAudio.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Hearing.h"
+#include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Text.h"
 #include "games/arcade/Goalfest2022/ArtSource.h"
@@ -40,7 +41,7 @@ TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
         PlayFor(4);
         EXPECT_FALSE(game().mSoccerControl->IsShooting());
         const std::vector<int> won = game().result.WonLamps();
-        LampBoard& ring = *game().mLampControll.board;
+        LampBoard& ring = *game().mLampControl.board;
         for (const int lamp : won) EXPECT_TRUE(ring.IsUncovered(lamp)) << lamp;
         EXPECT_THAT(ring.WinLamps(), testing::UnorderedElementsAreArray(won));
         // A special lamp has its own effect; the others that of the prize.
@@ -69,6 +70,23 @@ TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
 
 // Bet time opens the player's own seat: each field shows the stake of the seat chosen, and under it the whole
 // table's; another seat stays chosen once it is.
+// A ball has arrived once it is within half a world unit of its lamp: one kicked to a lamp 400 design units off,
+// covering a twentieth of the way left each frame, lands in its 46th frame of a sixtieth of a second, where half a
+// design unit would take 131.
+TEST_F(Goalfest2022Test, ABallLandsWithinHalfAWorldUnitOfItsLamp) {
+    Sit();
+    SoccerControl& balls = SoccerControl::AddTo(game().GetNode(), {{400, 0}}, 1);
+    std::optional<double> landed;
+    const double kicked = Time::Now();
+    balls.arrived = [&](const std::vector<int>& lamps) {
+        EXPECT_THAT(lamps, ElementsAre(0));
+        landed = Time::Now() - kicked;
+    };
+    balls.ShootSoccer({0});
+    PlayUntil("the ball lands", [&] { return landed.has_value(); });
+    EXPECT_NEAR(*landed, 46 / 60.0, 0.01);
+}
+
 TEST_F(Goalfest2022Test, TheSeatPanelShowsTheChosenSeatOverTheWholeTable) {
     Sit();
     PlayTo<State_BetTime>();
@@ -142,7 +160,7 @@ TEST_F(Goalfest2022Test, AllPrizesMarkTheRingFromTheLampAfterTheSpecialOne) {
     PlayTo<State_OASub>();
     const int special = game().result.SpecialLamp();
     PlayFor(2.5f + 0.3f);
-    EXPECT_FALSE(game().mLampControll.board->IsUncovered(special)) << "the special lamp is covered for the marks";
+    EXPECT_FALSE(game().mLampControl.board->IsUncovered(special)) << "the special lamp is covered for the marks";
     PlayFor(5.2f);
     EXPECT_EQ(game().AwardKind, GameType::AllPrize);
     PlayTo<State_ScoardBoard>();

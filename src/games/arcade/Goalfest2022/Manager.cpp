@@ -48,7 +48,7 @@ void QvGM::OnCreate() {
     LampTableOf::OnCreate();
     UseTestRoom("0.1_0.5_1_5_10");
     mSoccerControl->arrived = [this](const std::vector<int>& lamps) {
-        for (const int lamp : lamps) mLampControll.board->Uncover(lamp);
+        for (const int lamp : lamps) mLampControl.board->Uncover(lamp);
         MusicMessage::LightUp_Award(AwardKind);
     };
 }
@@ -58,7 +58,7 @@ void QvGM::ResetArt() {
     MusicMessage::BetBGM();
     mSceneTransitions->CloseSceneTransitions();
     marks_.Stop();
-    mLampControll.board->ClearMarks();
+    mLampControl.board->ClearMarks();
     YouWinBoard->SetActive(false);
     UpPlaneControl(true, GameKind::Goalfest2022, kFloatingButton);
     transitionShown_ = false;
@@ -88,7 +88,7 @@ void QvGM::RandomHistory() {
 }
 
 void QvGM::OnBetTime() {
-    mLampControll.BetLightSwitch(false);
+    mLampControl.BetLightSwitch(false);
     mSoccerPlayerController->mCharacterState = CharacterState::ToNomal;
 }
 
@@ -123,19 +123,19 @@ void QvGM::WriteSaveInfo() {
     if (AwardKind == GameType::Normal) {
         std::deque<int> lamps;
         for (const auto& [light, value] : result.mainResult) lamps.push_back(LampOf(light));
-        mLampControll.Plan(lamps, {}, result.SpecialLamp());
+        mLampControl.Plan(lamps, {}, result.SpecialLamp());
         return;
     }
-    mLampControll.Plan({}, {}, result.SpecialLamp());
-    mLampControll.StartFrom(result.StartLamp());
+    mLampControl.Plan({}, {}, result.SpecialLamp());
+    mLampControl.StartFrom(result.StartLamp());
     const std::vector<int> won = result.WonLamps();
-    mLampControll.QueueWinLamps(won);
+    mLampControl.QueueWinLamps(won);
 }
 
 void QvGM::ShowWinLamp() {
-    LampBoard& board = *mLampControll.board;
+    LampBoard& board = *mLampControl.board;
     const bool allPrizes = AwardKind == GameType::AllPrize;
-    for (const int lamp : mLampControll.TakeWinLamps()) {
+    for (const int lamp : mLampControl.TakeWinLamps()) {
         const bool special = lamp == kUpperSpecialLamp || lamp == kLowerSpecialLamp;
         if (!allPrizes) board.SetMark(lamp, false);
         board.ShowWinLamp(lamp, fmt::format("LampBingo{}", lamp), special || !allPrizes);
@@ -144,7 +144,7 @@ void QvGM::ShowWinLamp() {
 }
 
 void QvGM::WinLampFx(int lamp, bool special) {
-    LampBoard& board = *mLampControll.board;
+    LampBoard& board = *mLampControl.board;
     constexpr float kAllPrizesScale = 1.1f;
     if (special) return board.PlayWinEffect(lamp, "Special");
     switch (AwardKind) {
@@ -156,15 +156,15 @@ void QvGM::WinLampFx(int lamp, bool special) {
 }
 
 void QvGM::AllPrizesChangeLamp(int lamp) {
-    mLampControll.board->Cover(lamp);
+    mLampControl.board->Cover(lamp);
     marks_.Stop();
     marks_ = StartRoutine(ChangeAllPrizesMagnification(lamp));
 }
 
 Routine QvGM::ChangeAllPrizesMagnification(int lamp) {
-    const int lamps = mLampControll.board->LampCount();
+    const int lamps = mLampControl.board->LampCount();
     for (int step = 1; step <= lamps; ++step) {
-        mLampControll.board->SetMark((lamp + step) % lamps, true);
+        mLampControl.board->SetMark((lamp + step) % lamps, true);
         MusicMessage::LightRun_AllPrizes();
         co_await Seconds(kMarkStep);
     }

@@ -140,8 +140,8 @@ void AddLampShow(Node& scene, QvGM& game) {
                                  .tickAllTheWay = true,
                                  .stopUnlessSounding = true});
     AddLampEffects(ring);
-    game.mLampControll.board = ring;
-    game.mSoccerControl = SoccerControl::AddTo(*game.mLampControll.board, Ring26Places());
+    game.mLampControl.board = ring;
+    game.mSoccerControl = SoccerControl::AddTo(*game.mLampControl.board, Ring26Places());
     game.mSoccerPlayerController = SoccerPlayerControl::AddTo(arena, {-250, -20}, *game.mSoccerControl);
 }
 

@@ -17,7 +17,8 @@ namespace {
 constexpr float kMoveSpeed = 0.05f;
 constexpr float kZoomOutSpeed = 0.05f;
 constexpr float kMinScaleSize = 0.2f;
-constexpr float kArrived = 0.5f;
+// Half a world unit of the scene, of 76.8 design units each.
+constexpr float kArrived = 0.5f * 76.8f;
 constexpr Vec2 kBallSize{150, 150};
 
 // The kicks that the server's move picks; 4 and 5 are the poses of the shoot light and all prizes.

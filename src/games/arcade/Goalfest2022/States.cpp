@@ -31,17 +31,17 @@ void State_OpenAwardOf<QvGM>::Start() {
     MusicMessage::LampBGM();
     game_.AwardObject->SetActive(true);
     if (game_.AwardKind == Kind::Normal) {
-        game_.mLampControll.FirstLampTime();
+        game_.mLampControl.FirstLampTime();
     } else {
-        game_.mLampControll.SpecialLampTime();
+        game_.mLampControl.SpecialLampTime();
     }
 }
 
 template <>
 void State_OpenAwardOf<QvGM>::Update(float) {
     // An ordinary prize's light is never held.
-    if (game_.AwardKind == Kind::Normal) game_.mLampControll.FirstRunContinue();
-    if (!game_.mLampControll.MainRunHasStopped()) return;
+    if (game_.AwardKind == Kind::Normal) game_.mLampControl.FirstRunContinue();
+    if (!game_.mLampControl.MainRunHasStopped()) return;
     MusicMessage::LightUp_Main();
     if (game_.AwardKind != Kind::Normal) {
         Manager.Enter<State_OASubOf<QvGM>>(game_);

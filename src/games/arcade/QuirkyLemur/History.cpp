@@ -70,7 +70,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                        .listBare = true};
     round.marks.push_back(Tr("lemur.total_odds", odds));
     if (jackpot >= 1) {
-        round.marks.push_back(Phrase(fmt::format("Jackpot X{}", jackpot)));
+        // The label and, beneath it, the multiple.
+        round.marks.push_back(Phrase("Jackpot"));
+        round.marks.push_back(Phrase(fmt::format("X{}", jackpot)));
     } else if (rank.first.size() > 1 || rank.second.size() >= 2) {
         round.marks.push_back(Phrase("Multiplex"));
     }

@@ -208,6 +208,12 @@ TEST_F(QuirkyLemurTest, TheRecordsListShowsTheRankAlone) {
     EXPECT_EQ(round.note, "25-0");
     ASSERT_EQ(round.marks.size(), 2u);
     EXPECT_EQ(round.marks[1].Str(), "Multiplex");
+    // A jackpot's label and its multiple are marks of their own.
+    const HistoryRound jackpot = ReadRecord(
+        {.result = "2,5;;3", .bet = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1", .odds = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"});
+    ASSERT_EQ(jackpot.marks.size(), 3u);
+    EXPECT_EQ(jackpot.marks[1].Str(), "Jackpot");
+    EXPECT_EQ(jackpot.marks[2].Str(), "X3");
 }
 
 // The result shows whole either way up: every key of the staircase above the credit bar, the ribbon below the

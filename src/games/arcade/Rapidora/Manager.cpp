@@ -79,7 +79,7 @@ void QvGM::ResetArt() {
     MusicMessage::BetBGM();
     mScoreBoardController->SetClose();
     mLampEffectController->Stop();
-    mLampControll.board->ResetLamp();
+    mLampControl.board->ResetLamp();
     mSpinAwardBoardController->SetActive(false);
     mBonusBoardController->Stop();
     mArtWinController->StopShow();
@@ -100,7 +100,7 @@ void QvGM::RandomHistory() {
 }
 
 void QvGM::OnBetTime() {
-    mLampControll.BetLightSwitch(false);
+    mLampControl.BetLightSwitch(false);
     mBonusDisplay->StartFlicker();
 }
 
@@ -114,7 +114,7 @@ void QvGM::OnResultIn() {
 }
 
 void QvGM::OnAllBetsIn() {
-    mLampControll.BetLightSwitch(true);
+    mLampControl.BetLightSwitch(true);
     const RtBaseGame* test = Sys().IsRealResult ? nullptr : mResultEditor->Current();
     result = Sys().IsRealResult ? RealResult() : test ? *test : RtBaseGame();
     AwardKind = result.AwardKind().value_or(GameType::None);
@@ -134,7 +134,7 @@ void QvGM::WriteSaveInfo() {
     plan = result.Plan();
     const bool big = AwardKind == GameType::BigThree || AwardKind == GameType::BigFour || AwardKind == GameType::Grand;
     // The big prizes light their further lamps without a run.
-    mLampControll.Plan(plan.main, big ? std::deque<int>() : plan.sub, plan.special.value_or(kLowerSpecialLamp));
+    mLampControl.Plan(plan.main, big ? std::deque<int>() : plan.sub, plan.special.value_or(kLowerSpecialLamp));
 
     ScoreBoard& board = *mScoreBoardController;
     board.SetAwrdBoard(AwardKind);
@@ -157,7 +157,7 @@ std::vector<int> QvGM::WinLampsOfTheShow() const {
 }
 
 void QvGM::ShowWinLamp() {
-    mLampControll.ShowWinLamp(LookOf(AwardKind));
+    mLampControl.ShowWinLamp(LookOf(AwardKind));
 }
 
 void QvGM::OnResult() {

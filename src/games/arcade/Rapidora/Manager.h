@@ -11,7 +11,7 @@
 #include "games/arcade/Rapidora/LampEffects.h"
 #include "games/arcade/Rapidora/Rules.h"
 #include "games/arcade/TableGame.h"
-#include "games/arcade/lampring/LampControll.h"
+#include "games/arcade/lampring/LampControl.h"
 #include "games/arcade/lampring/ResultProcessor.h"
 
 namespace gh {
@@ -26,7 +26,7 @@ class QvGM : public TableGame {
 public:
     QvGM();
 
-    LampControll mLampControll;
+    LampControl mLampControl;
     Ref<LampEffectController> mLampEffectController;
     Ref<Node> AwardObject;
     Ref<ScoreBoard> mScoreBoardController;

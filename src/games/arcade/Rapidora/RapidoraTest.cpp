@@ -38,7 +38,7 @@ TEST_F(RapidoraTest, EachPrizeLightsItsLampsAndSettles) {
         Deal(scenario);
         Stake();
         PlayTo<State_ScoardBoard>();
-        const LampBoard& board = *game().mLampControll.board;
+        const LampBoard& board = *game().mLampControl.board;
         for (const int lamp : game().WinLampsOfTheShow()) EXPECT_TRUE(board.IsUncovered(lamp)) << lamp;
         if (game().AwardKind == GameType::ShootLight) {
             EXPECT_EQ(game().result.SubLightCount(), 6);
@@ -64,18 +64,18 @@ TEST_F(RapidoraTest, TheShootsComeOnTheirTimelineWhileTheBoardShowsThePrize) {
         const auto* award = game()._s.As<State_OpenAward>();
         return award && game().mSpinAwardBoardController->IsSpin;
     });
-    EXPECT_EQ(game().mLampControll.board->run->ReturnStatus(), LampState::SpeedUp);
+    EXPECT_EQ(game().mLampControl.board->run->ReturnStatus(), LampState::SpeedUp);
     PlayTo<State_OASub>();
     EXPECT_FLOAT_EQ(game()._s.As<State_OASub>()->FirstRunTime(), 2 + 1.5f * 5);
     EXPECT_EQ(game().plan.special, kLowerSpecialLamp);
     PlayFor(2.1);
     EXPECT_EQ(game().mSpinAwardBoardController->Highlighted(), 0) << "it has slowed to a stop on the shoot light";
-    EXPECT_EQ(game().mLampControll.SubLampCount(), 4) << "the first shoot has gone";
+    EXPECT_EQ(game().mLampControl.SubLampCount(), 4) << "the first shoot has gone";
     PlayFor(1.5);
-    EXPECT_EQ(game().mLampControll.SubLampCount(), 3);
-    EXPECT_TRUE(game().mLampControll.board->IsUncovered(game().plan.sub.front()))
+    EXPECT_EQ(game().mLampControl.SubLampCount(), 3);
+    EXPECT_TRUE(game().mLampControl.board->IsUncovered(game().plan.sub.front()))
         << "a shoot lights its lamp as it lands";
-    EXPECT_FALSE(game().mLampControll.board->IsUncovered(game().plan.sub.back()));
+    EXPECT_FALSE(game().mLampControl.board->IsUncovered(game().plan.sub.back()));
     PlayTo<State_ScoardBoard>();
     // Two boards, three seconds each, and two more.
     PlayFor(7.9);
@@ -192,7 +192,7 @@ TEST_F(RapidoraTest, TheBigPrizesShowsBlinkWithoutTheStopsFlash) {
         Deal(scenario);
         Stake();
         PlayTo<State_OASub>();
-        const Animator& flash = game().mLampControll.board->GetNode().FindDescendant("BingoFX")->Get<Animator>();
+        const Animator& flash = game().mLampControl.board->GetNode().FindDescendant("BingoFX")->Get<Animator>();
         const auto flashing = [&flash] { return flash.IsIn("LightBingoFX") && flash.NormalizedTime() < 1; };
         // The main run's stop has flashed by the time the show begins, 2 s in.
         PlayFor(2.05);

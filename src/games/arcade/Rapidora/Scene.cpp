@@ -63,6 +63,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mBetPlaneController = panel;
     // The repeat button stands ready whenever last round had stakes; beyond the credit its press only sounds.
     panel.repeatShownBeyondCredit = true;
+    panel.repeatChecksLastRound = true;
     panel.toolsOnlyWhileBetting = true;
     panel.erasesLikeABet = true;
     game.mBetClock = BetClock::AddTo(panel, {560, 178}, 140);
@@ -107,7 +108,7 @@ void AddLampShow(Node& scene, QvGM& game) {
                                   .shootTick = Cue::Rapidora_LightRun_ShootLight,
                                   .shootArrive = Cue::Rapidora_LightUp_ShootLight});
     AddWinLampClips(board);
-    game.mLampControll.board = board;
+    game.mLampControl.board = board;
     game.mLampEffectController = AddNode(deck, "LampEffects").Add<LampEffectController>();
     game.mLampEffectController->board = board;
 

@@ -36,13 +36,13 @@ void State_OpenAward::Start() {
     MusicMessage::LightRun_Start();
     std::vector<int> lamps;
     for (int lamp = 0; lamp < kStartLamps; ++lamp)
-        lamps.push_back((game_.mLampControll.StartLamp() + lamp) % kRingLamps);
+        lamps.push_back((game_.mLampControl.StartLamp() + lamp) % kRingLamps);
     game_.mLampEffectController->StartRun(lamps);
 }
 
 void State_OpenAward::Update(float dt) {
     waitTime_ += dt;
-    LampControll& lamps = game_.mLampControll;
+    LampControl& lamps = game_.mLampControl;
     switch (step_) {
         case Step::Start:
             if (waitTime_ < kStartWaitTime) return;
@@ -77,7 +77,7 @@ void State_OpenAward::Update(float dt) {
 // The board opens once the special run has stopped; the main run starts as it begins to spin, and the board stops
 // when that run has.
 void State_OpenAward::SpecialAward() {
-    LampControll& lamps = game_.mLampControll;
+    LampControl& lamps = game_.mLampControl;
     SpinAwardBoard& board = *game_.mSpinAwardBoardController;
     if (!mainRunStarted_) {
         if (!boardOpened_ && lamps.board->run->ReturnStatus() >= LampState::End) {
@@ -107,16 +107,16 @@ void State_OASub::Start() {
     LogDebug("State_OASub");
     const GameType kind = game_.AwardKind;
     if (kind == GameType::ShootLight) {
-        const int shoots = game_.mLampControll.SubLampCount();
+        const int shoots = game_.mLampControl.SubLampCount();
         for (int shoot = 0; shoot < shoots; ++shoot) {
             After(kFirstShoot + kShootGap * shoot,
-                  [this] { game_.mLampControll.ShootLampTime(Random::Range(0, 100) <= kAnticlockwiseAbove); });
+                  [this] { game_.mLampControl.ShootLampTime(Random::Range(0, 100) <= kAnticlockwiseAbove); });
         }
         firstRunTime_ = kFirstShoot + kShootGap * shoots;
         return;
     }
     firstRunTime_ = BigShowTime(kind);
-    game_.mLampControll.QueueWinLamps({game_.plan.sub.begin(), game_.plan.sub.end()});
+    game_.mLampControl.QueueWinLamps({game_.plan.sub.begin(), game_.plan.sub.end()});
     After(kBigShowAfter, [this, kind] {
         LampEffectController& effects = *game_.mLampEffectController;
         if (kind == GameType::BigThree) effects.BigThreeAward(game_.WinLampsOfTheShow());

@@ -247,6 +247,8 @@ void Lamp24Game::OnResult() {
     maxOddsShow->SetActive(false);
     scoreBoard->CloseScoreBoard();
     if (row.historyAtResult) ShowHistory(Room().mHistroyInfo);
+    // A panel that slides comes back with its own click.
+    if (mBetPlaneController->Slides()) return;
     if (row.betPanelBetweenRounds) GameAudio().PlaySound(row.cues.button);
     if (row.upperPlane) UpPlaneControl(true, row.kind, *row.upperPlane);
 }

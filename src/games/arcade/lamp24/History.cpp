@@ -71,11 +71,12 @@ HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
             line.lit = true;
             win = *line.bet * paid * (allPrizes > 0 ? 1 : doubling);
         }
-        if (mainWins) line.label = Tr("lamp24.main_lamp");
+        // A star for the main lamp, and one of the other kind for each shot that lights the field.
+        if (mainWins) line.badges.push_back("WinStarMain");
         for (const int shot : further) {
             if (!IsLampResult24(shot) || FieldOf24(shot) != field) continue;
             line.lit = true;
-            line.label = Tr("lamp24.sub_lamp");
+            line.badges.push_back("WinStarSide");
             win += *line.bet * odds.Int(field - 1);
         }
         if (line.lit) line.win = win;

@@ -1,5 +1,6 @@
 #include "core/EnergyBar.h"
 #include "core/Stores.h"
+#include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
@@ -87,6 +88,33 @@ TEST_F(Lamp24Test, AShootLightShootsEveryFiveSecondsAndTheRingRestsOnTheStop) {
     ExpectCreditSettled();
     PlayUntil("the next bet time", [&] { return game()._s.Is<State_BetTime>(); });
     for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_EQ(game().ring->IsLit(lamp), lamp == record.mainLamp.back());
+}
+
+// A shot's chase lights the ring in the two halves of its pattern 0,1,1,1,0,0: MightyNugget its 0-lamps first, Corvane
+// its 1-lamps.
+TEST_F(Lamp24Test, TheShotsChaseLightsTheHalvesOfItsPatternInTheGamesOrder) {
+    SignIn();
+    for (const auto& [name, onesFirst] : {std::pair{"MightyNugget", false}, std::pair{"Corvane", true}}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        Deal("shoot-light");
+        Stake();
+        PlayUntil("the sub-show", [&] { return game()._s.Is<State_OASub>(); });
+        const auto showsHalf = [&](bool ones) {
+            for (int lamp = 0; lamp < kLamps24; ++lamp) {
+                const bool one = lamp % 6 >= 1 && lamp % 6 <= 3;
+                if (game().ring->IsLit(lamp) != (one == ones)) return false;
+            }
+            return true;
+        };
+        PlayUntil("the chase", [&] { return showsHalf(false) || showsHalf(true); });
+        EXPECT_TRUE(showsHalf(onesFirst));
+        PlayFor(0.1);
+        EXPECT_TRUE(showsHalf(!onesFirst));
+        PlayOut();
+        ExpectCreditSettled();
+        Leave();
+    }
 }
 
 // The door opens on the prize's board a second in, and the run starts as it closes; all prizes light the whole ring
@@ -295,6 +323,24 @@ TEST_F(Lamp24Test, CorvanesToolsSoundTheirOwnAndOnlyWhileBetting) {
     ExpectCreditSettled();
 }
 
+// Corvane's repeat needs the credit for the whole of last round's stakes, not only for what the room's limit leaves of
+// them; within the credit it places them cut to the limit.
+TEST_F(Lamp24Test, CorvanesRepeatNeedsTheCreditForLastRoundsWholeStakes) {
+    SignIn();
+    Enter("Corvane");
+    PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+    const double credit = MainUser().CurCredit();
+    Room().MaxRateLimit = 10;
+    MainUser().EastwardTrek_BeforeBetForm[1] = credit + 1;
+    Tap("RepeatButton");
+    EXPECT_EQ(MainUser().CalTotalBet(), 0);
+    MainUser().EastwardTrek_BeforeBetForm[1] = credit;
+    Tap("RepeatButton");
+    EXPECT_EQ(MainUser().EastwardTrek_BetForm[1], 10);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Each of Corvane's shots shows its entry on the prize board with its call, once the ring's chase has found its lamp:
 // 12, 17, ... s into the sub-show; the earlier entries stay.
 TEST_F(Lamp24Test, CorvanesShotEntryShowsAfterTheChase) {
@@ -404,48 +450,86 @@ TEST_F(Lamp24Test, CorvanesRingFramesFollowTheBonus) {
     ExpectCreditSettled();
 }
 
-// Corvane's tool plane credit and jackpots go with the bet panel for the show, the floating button stepping aside, and
-// come back with it.
-TEST_F(Lamp24Test, CorvanesUpperPlaneGoesWithTheBetPanel) {
+// Corvane's bet panel slides down out of sight for the show, with a click, and the whole tool plane goes with it, the
+// floating button stepping aside; the panel and the plane come back with the result plane, with another click.
+TEST_F(Lamp24Test, CorvanesBetPanelSlidesAwayForTheShowWithTheWholeToolPlane) {
     SignIn();
     Enter("Corvane");
     std::vector<Vec3> places;
     Object watcher;
     EnergyBar::Get().Moved.Subscribe(watcher, [&](Vec3 place) { places.push_back(place); });
-    const auto shown = [] { return MainPlaneManager::Instance()->Credit->ActiveSelf(); };
+    BetPlaneController& panel = *game().mBetPlaneController;
+    const float standing = panel.GetNode().position.y;
+    const auto toolShown = [] { return Sys().Tool->ActiveSelf(); };
     Deal("win");
     Stake();
-    EXPECT_TRUE(shown());
+    EXPECT_TRUE(toolShown());
+    SoundPlays plays;
     PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
-    EXPECT_FALSE(shown());
-    EXPECT_FALSE(MainPlaneManager::Instance()->JpAward->ActiveSelf());
+    EXPECT_FALSE(panel.BetPlaneState());
+    EXPECT_FALSE(toolShown());
+    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), 1);
     EXPECT_EQ(places, std::vector{Vec3(610, -325, 0)});
+    PlayFor(0.5);
+    EXPECT_TRUE(panel.GetNode().ActiveSelf()) << "slid away, not hidden";
+    EXPECT_LT(panel.GetNode().position.y, standing - 600);
     PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
-    EXPECT_TRUE(shown());
-    EXPECT_TRUE(MainPlaneManager::Instance()->JpAward->ActiveSelf());
+    EXPECT_TRUE(panel.BetPlaneState());
+    EXPECT_TRUE(toolShown());
+    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), 2);
     EXPECT_EQ(places, (std::vector{Vec3(610, -325, 0), Vec3(590, -305, 0)}));
+    PlayFor(0.5);
+    EXPECT_FLOAT_EQ(panel.GetNode().position.y, standing);
+    PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
+    EXPECT_TRUE(panel.BetPlaneState());
+    EXPECT_FALSE(panel.IsBet);
     PlayOut();
     ExpectCreditSettled();
 }
 
-// Corvane's bet panel is put away for the lamp show only, with a click: it is back with the result plane, with
-// another, and stays up while the next bet time is awaited.
-TEST_F(Lamp24Test, CorvanesBetPanelIsAwayOnlyForTheShow) {
+// The player's buttons slide Corvane's panel at any time, the show's too, each press with its click; a panel that is
+// already where it is sent is left there.
+TEST_F(Lamp24Test, CorvanesPanelSlidesAtThePlayersButtons) {
     SignIn();
     Enter("Corvane");
+    BetPlaneController& panel = *game().mBetPlaneController;
     Deal("win");
     Stake();
+    SoundPlays plays;
+    Tap("ClosePlane");
+    EXPECT_FALSE(panel.BetPlaneState());
+    EXPECT_FALSE(Sys().Tool->ActiveSelf());
     PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
-    EXPECT_FALSE(game().mBetPlaneController->GetNode().ActiveSelf());
-    EXPECT_TRUE(GameAudio().IsSoundPlaying("Corvane_ButtonClick"));
-    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
-    EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
-    EXPECT_TRUE(GameAudio().IsSoundPlaying("Corvane_ButtonClick"));
-    PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
-    EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
-    EXPECT_FALSE(game().mBetPlaneController->IsBet);
+    EXPECT_FALSE(panel.BetPlaneState());
+    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), 2) << "the show's close only clicks";
+    Tap("OpenPlane");
+    EXPECT_TRUE(panel.BetPlaneState());
+    EXPECT_TRUE(Sys().Tool->ActiveSelf());
+    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), 3);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Corvane enters on the second chip without a sound, and its one chip button takes the room's units in turn, back to
+// the first after the last, with a click each.
+TEST_F(Lamp24Test, CorvanesChipButtonStepsThroughTheUnits) {
+    SoundPlays plays;
+    SignIn();
+    Enter("Corvane");
+    EXPECT_EQ(MainUser().BetUnitIndex, 1);
+    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), 0);
+    const int units = static_cast<int>(Room().BetUnit.size());
+    ASSERT_GT(units, 2);
+    std::vector<int> chosen;
+    for (int press = 0; press < units; ++press) {
+        Tap("Unit");
+        chosen.push_back(MainUser().BetUnitIndex);
+    }
+    std::vector<int> expected;
+    for (int press = 0; press < units; ++press) expected.push_back((press + 2) % units);
+    EXPECT_EQ(chosen, expected);
+    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), units);
+    EXPECT_EQ(game().mBetPlaneController->GetNode().FindDescendant("Chip0"), nullptr) << "no row of chips";
 }
 
 // The result plane writes bare odds: MightyNugget the pay table's, Motrix those of its round, the super bonus's
@@ -595,6 +679,21 @@ TEST_F(Lamp24Test, MightyNuggetsToolsSoundTheirOwnCuesOnlyWhenTheyAct) {
     }
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The table's stakes under the fields take the small size from seven characters on.
+TEST_F(Lamp24Test, TheTablesStakesTakeTheSmallSizeFromSevenCharacters) {
+    Sit();
+    BetBoard& board = *game().mBetPlaneController->board;
+    const auto size = [&](int field) { return board.Cell(field).Child("SeatStake").Get<Text>().style.size; };
+    const float full = size(1);
+    board.SetSeatForm({{1, 999.99}, {2, 1234.5}, {3, 12.5}});
+    EXPECT_EQ(board.Cell(1).Child("SeatStake").Get<Text>().GetText(), "999.99");
+    EXPECT_FLOAT_EQ(size(1), full);
+    EXPECT_FLOAT_EQ(size(3), full);
+    EXPECT_LT(size(2), full) << board.Cell(2).Child("SeatStake").Get<Text>().GetText();
+    board.SetSeatForm({{2, 12.5}});
+    EXPECT_FLOAT_EQ(size(2), full);
 }
 
 // A bet on MightyNugget's panel kicks its field and sends no coins to it.
@@ -791,6 +890,38 @@ TEST_F(Lamp24Test, ARecordsDetailCarriesThePrizesFigureAndItsListTheBonuses) {
         ASSERT_EQ(round.steps.size(), 1u);
         EXPECT_EQ(Paint(round.steps[0].picture).words, record.detail);
         EXPECT_EQ(Paint(round.thumbnail ? round.thumbnail : round.steps[0].picture).words, record.list);
+    }
+}
+
+// A tap on a seat shows its stakes at MightyNugget; at Corvane it chooses nothing, and the whole table's stay.
+TEST_F(Lamp24Test, ATapOnASeatChoosesItOnlyWhereTheGameLetsIt) {
+    SignIn();
+    for (const auto& [name, chooses] : {std::pair{"MightyNugget", true}, std::pair{"Corvane", false}}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+        const int own = MainUser().SeatID;
+        Tap(fmt::format("SeatPage{}", own));
+        EXPECT_EQ(game().mPlayerInfo->PointIndex(), chooses ? own : 0);
+        Leave();
+    }
+}
+
+// A record's detail marks a winning row with stars: the main lamp's, then one of the other kind for each shot on it.
+TEST_F(Lamp24Test, ARecordsDetailMarksTheWinningRowsWithStars) {
+    SignIn();
+    for (const char* name : {"MightyNugget", "Corvane"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        const HistoryRound round = Record("2;3;3,15,5;0;0;0");
+        const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+        ASSERT_EQ(lines.size(), 12u);
+        EXPECT_THAT(lines[2].badges, testing::ElementsAre("WinStarMain", "WinStarSide", "WinStarSide"));
+        EXPECT_THAT(lines[4].badges, testing::ElementsAre("WinStarSide"));
+        EXPECT_TRUE(lines[0].badges.empty());
+        EXPECT_TRUE(lines[2].label.IsEmpty());
+        for (const char* star : {"WinStarMain", "WinStarSide"}) EXPECT_TRUE(TryFindSprite(star)) << star;
+        Leave();
     }
 }
 

@@ -196,7 +196,8 @@ void Ring24::ShootLightAward(int mainLamp, std::vector<int> shots, int shown) {
 Routine Ring24::Shots(int mainLamp, std::vector<int> shots, int shown) {
     SetAll(true);
     for (int time = 0; time < kShootChases; ++time) {
-        for (const int half : {0, 1}) {
+        for (const int step : {0, 1}) {
+            const int half = shotChaseOnesFirst ? 1 - step : step;
             for (int lamp = 0; lamp < kLamps24; ++lamp) {
                 lit_[lamp] = kShootPattern[lamp % std::size(kShootPattern)] == half;
             }

@@ -82,6 +82,8 @@ public:
     // Lamp (k + 1) mod 24 shows value k: lamp i that of result i. With `bareValues` without the times sign.
     void SetAllPrizesValues(const std::vector<int>& values);
     bool bareValues = false;
+    // The shot's chase lights the lamps marked 1 in its pattern first, then those marked 0; otherwise the other way.
+    bool shotChaseOnesFirst = false;
     // The set of the prize: the second set's (`bonusSet`), that of all prizes, or the normal one.
     void SetBackLamp(GameType kind);
     GameType bonusSet = GameType::SuperBonus;

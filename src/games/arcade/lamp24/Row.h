@@ -80,6 +80,19 @@ struct Lamp24Row {
     // With it, the tool plane's credit and jackpots go with the bet panel for the show, the marquees moving up out of
     // its way and the floating button to its second place, and come back with the panel.
     std::optional<FloatingPlaces> upperPlane;
+    // The bet panel slides down out of sight as the show opens and back up with the result, and the player's own
+    // buttons slide it at any time, with the click of `button`; with `upperPlane` the whole tool plane goes and comes
+    // with it.
+    bool slidesBetPanel = false;
+    // Repeat and auto need the credit for the whole of last round's stakes
+    // (`BetPlaneController::repeatChecksLastRound`).
+    bool repeatChecksLastRound = false;
+    // The shot's chase lights its pattern's 1-lamps first (`Ring24::shotChaseOnesFirst`).
+    bool shotChaseOnesFirst = false;
+    // A tap on a seat chooses nothing (`PlayerInfoController::seatsChoosable` off).
+    bool seatsOnlyShown = false;
+    // One chip button takes the room's units in turn, in place of a row of chips.
+    bool oneChipButton = false;
     // The repeat button sounds `rebet` and auto `button`; outside the bet time the tools do nothing and stay silent,
     // and a repeat that can't be placed is silent too, its button ready whenever last round had stakes. Otherwise
     // all three sound `cancel` at every press, and repeat is ready only when the credit covers it.

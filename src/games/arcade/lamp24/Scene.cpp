@@ -20,12 +20,16 @@ constexpr Vec2 kLampPitch{150, 84};
 constexpr Vec2 kRingReach{600, 226};
 constexpr Vec2 kBoardSize{760, 300};
 constexpr int kFigures = 4;
+// On the readouts, between the help and the credit.
+constexpr Vec2 kSlideButton{-542, -1};
 
 // Field 1 is the red of the first figure; the figures stand in columns, the colours in rows.
 BoardLook Fields() {
     constexpr const char* kPlates[] = {"Table_Red", "Table_Green", "Table_Yellow"};
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
+    // The table's stakes take the small size from seven characters on.
+    board.smallSeatStakeFrom = 7;
     for (int field = 1; field <= kResultKeys; ++field) {
         board.fields.push_back({kPlates[ColourOf(field)], fmt::format("Icon{}", field),
                                 board.GridPlace(FigureOf24(field), ColourOf(field), kFigures), kKeyCaps[field - 1]});
@@ -50,6 +54,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize).Add<BetPlaneController>(cues);
     panel.toolsOnlyWhileBetting = panel.refusedRepeatSilent = panel.repeatShownBeyondCredit = row.ownToolSounds;
     panel.flyingCoins = panel.soundsFirstUnit = !row.plainBets;
+    panel.repeatChecksLastRound = row.repeatChecksLastRound;
     game.mBetPlaneController = panel;
     // The second of the room's units.
     panel.firstUnit = 1;
@@ -58,11 +63,16 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     constexpr float kMiddle = -58;
     panel.AddBoard({kMiddle, 10}, Fields());
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
+    game.mPlayerInfo->seatsChoosable = !row.seatsOnlyShown;
     game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
     game.mHistoryManager->endAligned = game.row.stripEndAligned;
     game.mHistoryManager->slots = game.row.stripSlots;
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
-    panel.AddChips({kMiddle + 82, -209});
+    if (row.oneChipButton) {
+        panel.AddUnitCycler({kMiddle + 82, -209});
+    } else {
+        panel.AddChips({kMiddle + 82, -209});
+    }
     panel.AddRoomAndSeat({-470, -209}, RoomSeatStyle::Padded);
 }
 
@@ -91,6 +101,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     game.prizeBoard->blinksWhole = game.row.blink.wholeBoard;
     game.prizeBoard->bareFigures = game.row.bareBoardFigures;
     game.ring->bareValues = game.row.bareBoardFigures;
+    game.ring->shotChaseOnesFirst = game.row.shotChaseOnesFirst;
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
 
     // The max-odds show plays over rays and its title while its song plays.
@@ -155,12 +166,19 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     AddBetPond(scene, game);
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
+    // A panel that slides may be brought up over the show.
+    if (row.slidesBetPanel) game.mBetPlaneController->GetNode().SetSiblingIndex(game.awardObject->SiblingIndex());
     BoardLook plane = Fields();
     plane.bareResultOdds = true;
     plane.timedWinFrames = row.timedWinFrames;
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, plane);
     if (row.planeShowsRoundOdds) game.ResultPlane->roundOdds = [&game] { return game.PlaneOdds(); };
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, game.row.cues.button);
+    if (row.slidesBetPanel) {
+        game.mBetPlaneController->AddSlide(*game.mUIManager, kSlideButton, row.cues.button, [&row](bool open) {
+            if (row.upperPlane) UpPlaneControl(open, row.kind, *row.upperPlane, true);
+        });
+    }
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); }});
 }

@@ -37,9 +37,14 @@ constexpr double kCountStep = 50;  // scores a frame
 
 void State_OpenAward::Start() {
     LogDebug("State_OpenAward");
-    // The bet panel is put away with a click where it comes back between rounds.
-    if (game_.row.betPanelBetweenRounds) GameAudio().PlaySound(game_.row.cues.button);
-    if (game_.row.upperPlane) UpPlaneControl(false, game_.row.kind, *game_.row.upperPlane);
+    BetPlaneController& panel = *game_.mBetPlaneController;
+    if (panel.Slides()) {
+        panel.CloseBetPlane();
+    } else {
+        // The bet panel is put away with a click where it comes back between rounds.
+        if (game_.row.betPanelBetweenRounds) GameAudio().PlaySound(game_.row.cues.button);
+        if (game_.row.upperPlane) UpPlaneControl(false, game_.row.kind, *game_.row.upperPlane);
+    }
     game_.awardObject->SetActive(true);
     UserInterfaceInfo().IsPlaying = true;
     After(kAwardRunSetting, [this] { SetAwardRun(); });

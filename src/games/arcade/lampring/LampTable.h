@@ -12,7 +12,7 @@
 #include "games/arcade/CountDownEvent.h"
 #include "games/arcade/TableGame.h"
 #include "games/arcade/TableSteps.h"
-#include "games/arcade/lampring/LampControll.h"
+#include "games/arcade/lampring/LampControl.h"
 #include "games/arcade/lampring/LampStates.h"
 #include "games/arcade/lampring/ResultProcessor.h"
 #include "games/arcade/lampring/ScoreBoardController.h"
@@ -26,7 +26,7 @@ public:
     using Kind = typename decltype(std::declval<const Result&>().AwardKind())::value_type;
     using ResultEditor = ResultEditorOf<Result>;
 
-    LampControll mLampControll;
+    LampControl mLampControl;
     Ref<Node> AwardObject;
     Ref<ScoreBoardController> mScoreBoardController;
     Ref<HistoryManager> mHistoryManager;
@@ -40,7 +40,7 @@ public:
     void ResetArt() override {
         CountDownEvent::Instance().StopAllCountDown();
         mScoreBoardController->SetClose();
-        mLampControll.board->ResetLamp();
+        mLampControl.board->ResetLamp();
         AwardObject->SetActive(false);
         if (!Sys().IsRealResult) mResultEditor->Next();
     }
@@ -64,7 +64,7 @@ public:
             LogWarning("The result cannot be shown: {}", Unshowable());
             return ShowResult();
         }
-        mLampControll.BetLightSwitch(true);
+        mLampControl.BetLightSwitch(true);
         WriteSaveInfo();
         _s.template Enter<State_OpenAwardOf<Game>>(static_cast<Game&>(*this));
     }

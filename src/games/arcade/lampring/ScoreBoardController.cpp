@@ -115,8 +115,8 @@ void ScoreBoardController::CloseScoreBoard() {
     GetNode().Get<Animator>().Play("EndScoreSBoard");
 }
 
+// The board opens on the number it showed last, and rolls from there.
 Routine ScoreBoardController::RollLottery() {
-    SettLotteryNumber(0);
     for (int step = 1; step <= kRandomSteps + 1; ++step) {
         co_await Seconds(kLotteryStep);
         if (step <= kRandomSteps) {

@@ -19,6 +19,7 @@ constexpr Color kLost = Gray(0, 0.66f);
 // The texts lie over the cover, and are dimmed with it.
 constexpr float kLostText = 0.4f;
 constexpr float kNoStakeText = 0.45f;
+constexpr float kSmallSeatStake = 0.75f;  // of the second line's full size
 // The timed frames: they stand this long before the first run of their blink, its blinks, and each half of a blink.
 constexpr double kFramesHeld = 0.5;
 constexpr int kFirstFrameBlinks = 12;
@@ -47,6 +48,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.timedWinFrames_ = use == Use::Result && look.timedWinFrames;
     board.seatLine_ = look.seatLine && (use == Use::Betting || look.tableOnResult);
     board.largeSeatStake_ = look.largeSeatStake;
+    board.smallSeatStakeFrom_ = look.smallSeatStakeFrom;
     const std::string hitFrame = use == Use::Result ? look.unstakedHitFrame : "";
     for (const FieldLook& field : look.fields) board.AddCell(field, look.cellSize, hitFrame);
     return board;
@@ -154,6 +156,7 @@ void BetBoard::SetSeatForm(const BetForm& form) {
         FieldCell& cell = cells_[field - 1];
         const double stake = EntryOrZero(form, field);
         cell.seatStake.Show(stake);
+        if (smallSeatStakeFrom_ > 0) cell.seatStake.SizeByLength(smallSeatStakeFrom_, kSmallSeatStake);
         if (largeSeatStake_.from <= 0) continue;
         const bool large = stake >= largeSeatStake_.from;
         Node& line = cell.seatStake.text->GetNode();

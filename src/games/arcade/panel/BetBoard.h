@@ -50,6 +50,8 @@ struct BoardLook {
         float shift = 0;
         float scale = 1;
     } largeSeatStake{};
+    // From this many characters on (0: never), the second line is written in its small size.
+    std::size_t smallSeatStakeFrom = 0;
 
     // Where a field stands in a grid that is filled column by column, three to a column.
     Vec2 GridPlace(int column, int row, int columns) const;
@@ -116,6 +118,7 @@ private:
     bool timedWinFrames_ = false;
     std::vector<int> winners_;
     BoardLook::LargeSeatStake largeSeatStake_{};
+    std::size_t smallSeatStakeFrom_ = 0;
     int (*shownOdds_)(int entry) = nullptr;
     std::vector<FieldCell> cells_;
     std::map<int, int> odds_;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "base/Strings.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/ui/Look.h"
 #include "core/ui/MoneyController.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
 #include "games/arcade/TableSteps.h"
 
 namespace gh {
@@ -16,6 +18,14 @@ constexpr int kChipColours = 5;
 constexpr float kChipSize = 84;
 constexpr float kChipRowWidth = 620;
 constexpr Color kChipAtRest = Gray(0.8f);
+// A chip's value narrowed by its length: its size, and the room it is laid out in before it is narrowed.
+constexpr float kNarrowedValueSize = 30;
+constexpr float kNarrowedValueRoom = kChipSize * 1.6f;
+
+// Far enough down for the panel and its frame to leave the screen.
+constexpr float kSlideDrop = 640;
+constexpr double kSlideTime = 0.4;
+constexpr float kSlideButtonSize = 56;
 
 constexpr int kCoinsPerBet = 5;
 constexpr double kCoinGap = 0.1;
@@ -62,7 +72,16 @@ BetPlaneController::Chip BetPlaneController::AddChip(std::string_view name, int 
     Image& ring = AddImage(node, "Chosen", "Table_ChipRing", {}, size * 1.3f);
     ring.additive = true;
     const TextStyle ink{.size = 24, .color = Rgb(0x2A1408), .wrap = false};
+    if (narrowsChipValues) {
+        const TextStyle drawn{.size = kNarrowedValueSize, .color = ink.color, .wrap = false, .shrink = false};
+        return {node, AddText(node, "Value", "", {}, {kNarrowedValueRoom, 32}, drawn)};
+    }
     return {node, AddText(node, "Value", "", {}, {kChipSize * 0.5f, 32}, ink)};
+}
+
+float ChipValueWidth(std::string_view text) {
+    const std::size_t length = DecodeUtf8(text).size();
+    return length >= 5 ? 0.45f : length == 4 ? 0.5f : 0.6f;
 }
 
 void BetPlaneController::AddChips(Vec2 at, int units, bool withEraser, bool eraserLast) {
@@ -122,6 +141,49 @@ void BetPlaneController::AddRoomAndSeat(Vec2 at, RoomSeatStyle style) {
         .SetText(RoomAndSeatText(Sys().roomNumber, Sys().seatNumber, style));
 }
 
+void BetPlaneController::AddUnitCycler(Vec2 at) {
+    stepsUnits_ = true;
+    chips_.push_back(AddChip("Unit", 0, at));
+    auto& button = chips_.back().node->Add<Button>();
+    button.silent = true;
+    button.onClick.Subscribe(*this, [this] {
+        const int next = MainUser().BetUnitIndex + 1;
+        PressUnit(next < UnitCount() ? next : 0);
+    });
+}
+
+void BetPlaneController::AddSlide(NodeArg buttons, Vec2 at, AudioTag click, std::function<void(bool)> changed) {
+    GetNode()
+        .Add<Animator>(Clip("Standing", kSlideTime))
+        .Add(Clip("OpenBetPlane", kSlideTime).Slide({0, -kSlideDrop}, {}, Ease::OutBack))
+        .Add(Clip("CloseBetPlane", kSlideTime).Slide({}, {0, -kSlideDrop}, Ease::InQuad));
+    slide_.click = std::move(click);
+    slide_.changed = std::move(changed);
+    slide_.close = look::AddIconButton(buttons, "ClosePlane", "Icon_Down", at, kSlideButtonSize);
+    slide_.open = Hidden(look::AddIconButton(buttons, "OpenPlane", "Icon_Up", at, kSlideButtonSize));
+    slide_.open->silent = slide_.close->silent = true;
+    slide_.open->onClick.Subscribe(*this, &BetPlaneController::OpenBetPlane);
+    slide_.close->onClick.Subscribe(*this, &BetPlaneController::CloseBetPlane);
+}
+
+void BetPlaneController::OpenBetPlane() {
+    if (!slide_.state) SlideTo(true);
+    GameAudio().PlaySound(slide_.click);
+}
+
+void BetPlaneController::CloseBetPlane() {
+    if (slide_.state) SlideTo(false);
+    GameAudio().PlaySound(slide_.click);
+}
+
+void BetPlaneController::SlideTo(bool open) {
+    slide_.state = open;
+    slide_.open->SetActive(!open);
+    slide_.close->SetActive(open);
+    if (slide_.changed) slide_.changed(open);
+    GetNode().Get<Animator>().Play(open ? "OpenBetPlane" : "CloseBetPlane");
+}
+
 // --- Showing ---
 
 void BetPlaneController::OnStart() {
@@ -151,6 +213,7 @@ void BetPlaneController::ShowChips() {
     };
     for (const Chip& chip : chips_) {
         chip.value->SetText(ChipText(Room().GetBetUnitValue(index)));
+        if (narrowsChipValues) chip.value->GetNode().scale.x = ChipValueWidth(chip.value->GetText());
         chip.node->Get<Image>().SetSprite(fmt::format("Table_Chip{}", index % kChipColours));
         mark(chip, !erasing_ && index == chosen);
         ++index;
@@ -321,7 +384,7 @@ BetForm BetPlaneController::RepeatForm() const {
 bool BetPlaneController::CanRepeat() const {
     if (!CanRepeatYet()) return false;
     const double total = FormTotal(RepeatForm());
-    return total > 0 && CreditCovers(total);
+    return total > 0 && CreditCovers(repeatChecksLastRound ? MainUser().CalTotalBeforeBet() : total);
 }
 
 void BetPlaneController::PressBeforeBet() {

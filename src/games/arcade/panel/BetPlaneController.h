@@ -65,12 +65,18 @@ public:
     // Set: the chosen chip, the eraser too, is tinted this colour and the others are white, in place of the others
     // being dimmed.
     std::optional<Color> chosenChipTint;
+    // On: repeat, and auto, go ahead only while the credit covers the whole of last round's stakes, before each is cut
+    // to the room's limit. Off, the stakes as they would be placed.
+    bool repeatChecksLastRound = false;
     // On: a repeat that can't be placed (nothing to repeat, or more than the credit) is silent. Off, it sounds.
     bool refusedRepeatSilent = false;
     // Off: a bet sends no coins from the chip to its field.
     bool flyingCoins = true;
     // Off: the unit chosen as the scene opens is chosen silently.
     bool soundsFirstUnit = true;
+    // On: a chip's value is drawn at one size and narrowed by its length, to 0.6 of its width below four characters,
+    // 0.5 at four and 0.45 from five. Off, it shrinks to fit the chip.
+    bool narrowsChipValues = false;
     // On: the eraser takes a stake back without the bet's sound.
     bool erasesSilently = false;
     // Whether a double that the credit doesn't cover is silent; unset: as `toolsOnlyWhileBetting` says.
@@ -97,6 +103,11 @@ public:
     // "DoubleButton": every stake twice over.
     void AddDoubleButton(Vec2 at, Vec2 size = {196, 64});
     void AddRoomAndSeat(Vec2 at, RoomSeatStyle style = RoomSeatStyle::Cabinet);
+    // One chip ("Unit") whose tap takes the next of the room's units, back to the first after the last.
+    void AddUnitCycler(Vec2 at);
+    // The slide: "ClosePlane" sends the panel down out of sight and "OpenPlane", which stands on `buttons` in the
+    // same place, brings it back. Each press, and each call below, clicks; `changed` follows the panel's place.
+    void AddSlide(NodeArg buttons, Vec2 at, AudioTag click, std::function<void(bool open)> changed = {});
 
     // --- The round ---
 
@@ -104,6 +115,12 @@ public:
     void OpenBetting();
     void KeyBoard_InputControl(float dt);
     void DestroyAllCoin() const;
+    // With the slide: in, or out, unless it is there already; the click sounds in any case.
+    void OpenBetPlane();
+    void CloseBetPlane();
+    bool Slides() const { return static_cast<bool>(slide_.open); }
+    // In its place, or out of sight.
+    bool BetPlaneState() const { return slide_.state; }
     // Takes every stake back, sends the empty form and turns auto off, whether or not bets are taken now.
     void ClearStakes();
 
@@ -160,6 +177,14 @@ private:
     Ref<Button> repeat_;
     Ref<Button> double_;
     Ref<MoneyController> coins_;
+    struct Slide {
+        Ref<Button> open, close;
+        AudioTag click;
+        std::function<void(bool)> changed;
+        bool state = true;
+    } slide_;
+
+    void SlideTo(bool open);
 };
 
 // "07_03"; see RoomSeatStyle for rooms of two digits and more.

@@ -35,9 +35,10 @@ SeatStatus StatusOf(int seat) {
     return Players().NeighborBetInfo.at(seat).mSeatStatus;
 }
 
-const char* SeatPicture(int seat) {
+const char* SeatPicture(int seat, bool anonymous) {
     if (StatusOf(seat) == SeatStatus::NoneSeat) return "Table_SeatFree";
     if (StatusOf(seat) == SeatStatus::Lock) return "Icon_Lock";
+    if (anonymous) return "Table_SeatTaken";
     const NeighborData* neighbor = ArcadeRoom::Instance()->NeighborAt(seat);
     return neighbor && neighbor->Sex == 0 ? "Table_SeatWoman" : "Table_SeatMan";
 }
@@ -112,15 +113,13 @@ void TableReadouts::OnFrame() {
         if (bar == nullptr) return;
         jackpots_ = bar->TakeTexts();
     }
-    const bool shares = MainUser().TotalBet >= SpRank().HalfJPGetMinBet;
-    const JackpotValues values = SeatedJackpots();
+    const JackpotValues values = TableJackpots();
     for (std::size_t index = 0; index < std::min(values.size(), jackpots_.size()); ++index) {
-        jackpots_[index]->SetText(ScoreText(shares ? values[index] : 0));
+        jackpots_[index]->SetText(ScoreText(values[index]));
     }
     // The bar's total, where it has one.
     if (jackpots_.size() > values.size()) {
-        const double total = shares ? std::accumulate(values.begin(), values.end(), 0.0) : 0;
-        jackpots_[values.size()]->SetText(ScoreText(total, kShowAsScore));
+        jackpots_[values.size()]->SetText(ScoreText(std::accumulate(values.begin(), values.end(), 0.0), kShowAsScore));
     }
 }
 
@@ -177,7 +176,10 @@ TipPlaneManager& TipPlaneManager::AddTo(NodeArg parent, Vec2 waitingAt, Vec2 res
 
 void TipPlaneManager::TipPlaneSet(TipStatus status) {
     Sys().instruOn = true;
-    banner_->position = status == TipStatus::Result || status == TipStatus::YouWin ? resultAt_ : waitingAt_;
+    const bool result = status == TipStatus::Result || status == TipStatus::YouWin;
+    const bool staysAsItWas = status == TipStatus::ConnectServer || status == TipStatus::SameStatus;
+    if (!sizes || !staysAsItWas) banner_->position = result ? resultAt_ : waitingAt_;
+    if (sizes && !staysAsItWas) banner_->size = result ? sizes->second : sizes->first;
     banner_->SetActive(true);
     shown_ = status;
     SetPhrase(*words_, Tr(kTipTexts[ToInt(status)]));
@@ -211,6 +213,7 @@ void PlayerInfoController::AddPage(int seat, Vec2 at, float width) {
     Button& button = AddButton(*this, fmt::format("SeatPage{}", seat), plate, at, size);
     button.onClick.Subscribe(*this, [this, seat] {
         const bool taken = seat != kWholeTable && StatusOf(seat) == SeatStatus::Seat;
+        if (!seatsChoosable) return LogDebug("Seat {} pressed, {}", seat, taken ? "taken" : "free");
         if ((taken || everyPageSounds) && !seatSound.name.empty()) GameAudio().PlaySound(seatSound);
         if (seat == kWholeTable || taken) OpenPlayerInfo(seat);
     });
@@ -259,8 +262,8 @@ void PlayerInfoController::Refresh() {
     for (int seat = 1; seat <= kTableSeats; ++seat) {
         Page& page = pages_[seat];
         const NeighborData* neighbor = room.NeighborAt(seat);
-        page.name->SetText(neighbor ? neighbor->Nickname : std::to_string(seat));
-        if (const char* sprite = SeatPicture(seat); page.sprite != sprite)
+        page.name->SetText(neighbor && !anonymousSeats ? neighbor->Nickname : std::to_string(seat));
+        if (const char* sprite = SeatPicture(seat, anonymousSeats); page.sprite != sprite)
             page.picture->SetSprite(page.sprite = sprite);
     }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/UIManager.h"
@@ -66,6 +67,10 @@ class TipPlaneManager : public Component {
 public:
     static TipPlaneManager& AddTo(NodeArg parent, Vec2 waitingAt, Vec2 resultAt);
 
+    // Set: the waiting tip's banner takes the first size and the result's the second, while the connecting and the
+    // same-status tips leave the banner where and as large as it stood.
+    std::optional<std::pair<Vec2, Vec2>> sizes;
+
     void TipPlaneSet(TipStatus status);
     void TipPlaneClosse();
     bool IsShown() const { return banner_->ActiveSelf(); }
@@ -93,10 +98,14 @@ public:
     // On: MarkStart colours the seats' names as well, green and yellow as the lamps, grey for a free seat, and red for
     // the seat chosen, whatever its stakes.
     bool namesShowStart = false;
+    // Off: a tap on a seat chooses nothing, and the board keeps the whole table's stakes.
+    bool seatsChoosable = true;
     // Played as a tap chooses a taken seat; none by default.
     AudioTag seatSound{};
     // On: `seatSound` plays at a tap on any page, the whole table's and a free seat's too.
     bool everyPageSounds = false;
+    // On: a taken seat's page shows one picture for everybody, and each page its seat's number in place of the name.
+    bool anonymousSeats = false;
 
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);

@@ -26,9 +26,11 @@
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/rules/CatchTexts.h"
+#include "games/fish/rules/WheelAward.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/titles/AwardTitleManager.h"
+#include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
 #include "server/PracticeServer.h"
@@ -180,6 +182,29 @@ TEST_F(Tidelord8Table, TheLockGunChargesOneBetAndItsHitTheMultiple) {
     ExpectCreditSettled();
 }
 
+// The net of a lock shot goes with its fish while it is open.
+TEST_F(Tidelord8Table, ALockNetFollowsItsFish) {
+    SitAt(1);
+    Tap("LockButton");
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    Deal("lose");
+    Tap(whale.GetPosition());
+    const auto net = []() -> const Bullet* {
+        const auto& bullets = Table().bulletManager->All();
+        const auto open = std::ranges::find_if(bullets, [](const Bullet& bullet) {
+            return bullet.isMain && bullet.type == BulletType::Lock && bullet.hasHit;
+        });
+        return open != bullets.end() ? &*open : nullptr;
+    };
+    WaitUntil("the net", [&] { return net() != nullptr; }, 2);
+    const Fish& fish = *Table().fishManager->FindFishNo(net()->targetNo);
+    const Vec2 openedAt = net()->position, fishAt = fish.GetPosition();
+    Wait(0.2);
+    ASSERT_NE(net(), nullptr);
+    EXPECT_GT((fish.GetPosition() - fishAt).Length(), 3) << "the fish swims on";
+    EXPECT_LT((net()->position - fish.GetPosition()).Length(), (net()->position - openedAt).Length());
+}
+
 TEST_F(Tidelord8Table, EachLockShotFlashesUnderTheMarkerForASecond) {
     SitAt(1);
     Tap("LockButton");
@@ -277,6 +302,24 @@ TEST_F(Tidelord8Table, TheLightningGunStopsWithTheCreditAndItsReleaseIsFree) {
     EXPECT_EQ(Sent("Fire").back().FishNo, 0);
     EXPECT_EQ(Server().account().balance, 0.5);
     ExpectCreditSettled();
+}
+
+// When its fish dies under a held beam, the beam closes and opens again on the next fish of the kind, its sound
+// starting over.
+TEST_F(Tidelord8Table, TheLightningsSoundStartsOverOnANewTarget) {
+    SitAt(1);
+    Tap("ChangeWeaponButton");
+    Fish& first = *Table().fishManager->FindFishNo(BringIntoSight(GoldenWhale).uuid);
+    BringIntoSight(GoldenWhale);
+    for (int shot = 0; shot < 12; ++shot) Deal("lose");
+    const SoundPlays plays;
+    Input::InjectPointerDown(first.GetPosition());
+    Wait(0.5);
+    first.isDead = true;
+    Wait(0.3);
+    Input::InjectPointerUp(first.GetPosition());
+    Wait(0.1);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_GunShoot_Lacer), 2);
 }
 
 TEST_F(Tidelord8Table, TheBetStaysWithinTheRoomsLimits) {
@@ -510,6 +553,67 @@ TEST_F(Tidelord8Table, OnlyTheIcePhoenixsAwakeningDimsTheSea) {
         WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 120);
         Wait(1);
     }
+}
+
+// The dragon turtle's strikes swell the plate under its count, and the count stays on without its plate while the win
+// shows, until the show ends; the crocodile swells its whole counter and takes it away with the win.
+TEST_F(Tidelord8Table, TheDragonTurtleKeepsItsCountOnThroughTheWin) {
+    constexpr double kWinTime = 3.8, kMargin = 0.1;
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const Node& title = TitlesOf(*Table().MainPlayer).GetNode();
+    for (const auto& [king, plan, turtle] :
+         {std::tuple{King_DragonTurtle, "3", true}, std::tuple{King_Crocodile, "2", false}}) {
+        SCOPED_TRACE(EnumName(king));
+        Table().onAwakenKing.Raise({.kingType = king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .win = 40,
+                                    .plan = ReadAwakening(king, plan)});
+        Frame();
+        const Node& show = *manager.GetNode().FindDescendant(EnumName(king) + "Awakening");
+        const Node& win = *title.FindDescendant("AwakenTitleWin");
+        float counterPeak = 0, orbPeak = 0;
+        WaitUntil(
+            "the win",
+            [&] {
+                if (const Node* counter = show.FindDescendant("Counter")) {
+                    counterPeak = std::max(counterPeak, counter->scale.x);
+                    orbPeak = std::max(orbPeak, counter->Child("Orb").scale.x);
+                }
+                return win.ActiveInHierarchy();
+            },
+            30);
+        EXPECT_GT(turtle ? orbPeak : counterPeak, 1.4f);
+        EXPECT_LE(turtle ? counterPeak : orbPeak, 1);
+
+        const Node& count = *show.FindDescendant("AwakenTimes");
+        EXPECT_EQ(count.ActiveInHierarchy(), turtle);
+        EXPECT_EQ(count.Get<Text>().GetText(), plan);
+        EXPECT_FALSE(show.FindDescendant("Orb")->ActiveInHierarchy());
+        Wait(kWinTime - kMargin);
+        EXPECT_EQ(count.ActiveInHierarchy(), turtle) << "until the title closes";
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 10);
+        Wait(1);
+    }
+}
+
+// In the red dragon's last breath every head strikes on its own: each hits both halves of the sea, asking for the win
+// after each, and swells the fire ball with a sound of its own, while the breath itself sounds once.
+TEST_F(Tidelord8Table, EveryHeadOfTheRedDragonsLastBreathStrikesOnItsOwn) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const std::size_t asked = Sent("SFRES").size();
+    const SoundPlays plays;
+    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_RedDragon, "1,3,0")});
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_RedDragon_DragonBall_Explode), kRedDragonHeads);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_RedDragon_BreatheFire), 1);
+    EXPECT_EQ(Sent("SFRES").size() - asked, 2 * kRedDragonHeads + 1) << "and once more after the last breath";
 }
 
 // An awakened octopus counts its multiplier up from X2 whatever numbers the server sends, with no music of its own and
@@ -943,6 +1047,39 @@ TEST_F(Tidelord8Table, TenMinutesOfFourGunsLeaveNothingGrowing) {
     ExpectCreditSettled();
 }
 
+// The wheel spins where the gun stands. Its second ring lights its effects, the third sets its centre on fire and the
+// top prize lights the last; the stop sound is asked for through the whole of each ring's slowing down, so that it
+// sounds again while the ring settles.
+TEST_F(Tidelord8Table, TheWheelSpinsOnTheGunAndLightsItsEffectsRingByRing) {
+    SitAt(1);
+    Deal("wheel-top-prize");
+    Stake();
+    WaitUntil("the wheel", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Wheel; }, 60);
+    const SoundPlays plays;
+    const auto shown = [](const std::string& name) {
+        const Node* node = Sight::Find("Wheel/" + name);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    std::vector<std::string> lit;
+    Vec2 spunAt;
+    WaitUntil(
+        "the win",
+        [&] {
+            for (const char* effect : {"SecondEffs", "FireBall_OnFire", "ThirdsEffs"}) {
+                if (shown(effect) && std::ranges::find(lit, effect) == lit.end()) lit.emplace_back(effect);
+            }
+            if (shown("Point")) spunAt = Sight::Find("Wheel/Point")->Parent()->position.XY();
+            return shown("WinPlate");
+        },
+        60);
+    EXPECT_EQ(lit, (std::vector<std::string>{"SecondEffs", "FireBall_OnFire", "ThirdsEffs"}));
+    EXPECT_FALSE(shown("FireBall"));
+    EXPECT_LT((spunAt - Table().MainPlayer->weaponController->Position()).Length(), 0.1f);
+    // Each ring slows down, settles and rests for over four seconds, three times the stop sound's length.
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Crab_Wheel_Roll_Stop), 3 * WheelAward::kRings);
+    Settle();
+}
+
 // The developers' auto-test panel belongs to other tables: the setting that shows it there adds nothing here.
 TEST_F(Tidelord8Table, TheAutoTestSettingShowsNoPanel) {
     UseAsset("settings.json", R"({"AutoTestSetting_Fish_Active": true})");
@@ -985,6 +1122,40 @@ TEST_F(Tidelord8Table, EachCatchSoundsItsKindAndTheSongsFallBackToTheFirst) {
     EXPECT_EQ(MusicMessage::GetBossOutBGMName(GoldenWhale, true), FishSong::Tidelord_BossOut_Normal_BGM_Start);
     EXPECT_EQ(MusicMessage::GetBossOutBGMName(King_Vampire, true), FishSong::Tidelord_BossOut_Vampire_BGM_Start);
     EXPECT_EQ(MusicMessage::GetBossOutBGMName(King_IcePhoenix, true), FishSong::Tidelord_BossOut_Normal_BGM_End);
+}
+
+// A weapon's title carries its bet, and a frame title its big win and running win, each a little off by its type.
+TEST_F(Tidelord8Table, TheTitlesPlaceTheirBetsAndWinsByType) {
+    SitAt(1);
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const auto place = [&](const char* name) { return titles.GetNode().FindDescendant(name)->position.XY(); };
+    titles.SpecialWeaponTitleCtrl(true, JellyFish, 5);
+    const Vec2 bet = place("SpecialWeaponTitleBetPlate");
+    for (const auto& [type, shift] : {std::pair{BoomCrab, Vec2(0, 7.5f)},
+                                      {RainbowGunCrab, Vec2(-2, 10)},
+                                      {DrillCrab, Vec2(0, 12)},
+                                      {HammerCrab, Vec2(0, 4)}}) {
+        titles.SpecialWeaponTitleCtrl(true, type, 5);
+        EXPECT_EQ(place("SpecialWeaponTitleBetPlate") - bet, shift) << EnumName(type);
+    }
+    titles.SpecialWeaponTitleCtrl(false, JellyFish, 0);
+
+    struct FrameTitle {
+        EFishType type;
+        Vec2 bigWin, win;
+    };
+    std::optional<Vec2> win;
+    for (const auto& [type, bigWin, winShift] :
+         {FrameTitle{King_GhostShip, {0, 5}, {0, 15}}, FrameTitle{King_RockSkull, {0, 10}, {0, 25}},
+          FrameTitle{King_IcePhoenix, {0, 20}, {0, 15}}, FrameTitle{King_Vampire, {10, 75}, {}}}) {
+        SCOPED_TRACE(EnumName(type));
+        titles.AwakenKingTitleCtrl(true, type, 1);
+        EXPECT_EQ(place("AwakenFrameBigWin"), bigWin);
+        if (type == King_Vampire) continue;
+        if (!win) win = place("AwakenFrameTitleWinPlate") - winShift;
+        EXPECT_EQ(place("AwakenFrameTitleWinPlate") - *win, winShift);
+        titles.AwakenKingTitleCtrl(false, type, 0);
+    }
 }
 
 // A weapon's title pops in with its own start sound, the wheel crab has none to show, and its win has no blank.

@@ -117,9 +117,17 @@ double AwakenKingAnimCtrl::GetCurrentWin() const {
     return curScore > 0 ? curScore : PowerUpScore();
 }
 
-Routine AwakenKingAnimCtrl::ShowWin(double win, double seconds) {
+void AwakenKingAnimCtrl::TakeCounterAway() {
     timesObj->SetActive(false);
+}
+
+void AwakenKingAnimCtrl::ClearStage() {
     Tweens::Fade(*stage, 0, 1);
+}
+
+Routine AwakenKingAnimCtrl::ShowWin(double win, double seconds) {
+    TakeCounterAway();
+    ClearStage();
     Tweens::Fade(*BMask, 0, 1);
     Titles().AwakenKingTitleOpenWinText(win);
     Blast(front, Seat().AwardPosition(), 480, kGoldTheme);

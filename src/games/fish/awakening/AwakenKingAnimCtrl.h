@@ -63,6 +63,9 @@ protected:
     void EndMusic() const { MusicMessage::PlayBossOutBGM(awakening.kingType, true); }
     // Takes the counter away, shows the win on the seat's title for that long, and closes the title.
     Routine ShowWin(double win, double seconds = kWinTime);
+    // The two first steps of that: the whole counter goes, and the stage fades out in a second.
+    virtual void TakeCounterAway();
+    virtual void ClearStage();
     Routine CloseTitle(double seconds = 1);
 
     PlayerController& Seat() const { return *awakening.awardPlayer; }

@@ -108,17 +108,19 @@ private:
         }
         co_await Seconds(kFireSpurtAt);
 
+        // Each breathing head strikes on its own: all together, each of them hits both halves of the sea and swells
+        // the fire ball with its own sound.
         for (Node* head : act.Children()) {
             const Vec2 at = kHeadPlaces.at(breathing.at(head->SiblingIndex()));
             AddFire(*head, (Vec2(at.x / 4, -at.y) - at).Angle(), 1);
             for (const int side : {-1, 1}) {
                 if (allTogether || side * at.x > 0) KingAttackArea(kHalfSea, {side * kHalfSea.x / 2, 0});
             }
+            MusicMessage::Boss_RedDragon_DragonBall();
+            Impact();
         }
         MusicMessage::Boss_RedDragon_BreatheFire();
-        MusicMessage::Boss_RedDragon_DragonBall();
         PlayCoinSound();
-        Impact();
         Blast(stage, {}, 520, theme);
         UpdateTimesText();
         if (allTogether) After(1, [this] { Blast(bar_, {}, 700, kGoldTheme); });

@@ -25,6 +25,8 @@ protected:
         co_await MoveTimesObj();
     }
     virtual Routine Strike() = 0;
+    // What swells at each strike: the whole counter, or only the plate under its number.
+    virtual Node& Pulsed() { return *timesObj; }
     virtual Routine AnimEnd() {
         EndMusic();
         return ShowWin(GetCurrentWin());
@@ -33,7 +35,7 @@ protected:
     // The counter swells to `peak` in a tenth of a second and settles back in `settle`.
     void Attack(float peak = 1.5f, MusicMessage::Cue sound = MusicMessage::Boss_Explos, double settle = 0.9) {
         ShakeHard();
-        Throb(timesObj, peak, 0.1, settle);
+        Throb(Pulsed(), peak, 0.1, settle);
         sound();
         KingAttackArea();
         UpdateTimesText();
@@ -65,6 +67,7 @@ class AnglerFishAnimCtrl : public StrikeShow {
     }
 
     Routine AnimEnd() override { return ShowWin(GetCurrentWin(), 2); }
+    Node& Pulsed() override { return *orb; }
 
     Ref<Node> crystal_;
 };
@@ -122,10 +125,14 @@ private:
         co_await Seconds(0.9);
     }
 
-    // The fire of the last attack burns out while the win is shown.
-    Routine AnimEnd() override {
+    Node& Pulsed() override { return *orb; }
+
+    // The turtle goes, the fire of the last attack burns out while the win is shown, and the number of attacks stays
+    // on without its plate until the show ends.
+    void TakeCounterAway() override { orb->SetActive(false); }
+    void ClearStage() override {
+        turtle_->SetActive(false);
         Tweens::Fade(*fireFrame_, 0, 1.3);
-        return StrikeShow::AnimEnd();
     }
 
     Ref<Node> turtle_, fireFrame_;

@@ -47,6 +47,32 @@ Vec2 BetShiftOf(EFishType type) {
     }
 }
 
+// Where a weapon's title carries its bet, as an offset from the card's own place for it.
+Vec2 WeaponBetShiftOf(EFishType type) {
+    switch (type) {
+        case BoomCrab: return {0, 7.5f};
+        case RainbowGunCrab: return {-2, 10};
+        case DrillCrab: return {0, 12};
+        case HammerCrab: return {0, 4};
+        default: return {};
+    }
+}
+
+// The frame titles' big win stands off the seat's award point by so much, and their running win off its place.
+Vec2 BigWinPlaceOf(EFishType type) {
+    switch (type) {
+        case King_RockSkull: return {0, 10};
+        case King_Vampire: return {10, 75};
+        case King_GhostShip: return {0, 5};
+        case King_IcePhoenix: return {0, 20};
+        default: LogWarning("無此{}AwakenFrameBigWinPos(", type); return {};
+    }
+}
+
+Vec2 FrameWinShiftOf(EFishType type) {
+    return type == King_RockSkull ? Vec2(0, 25) : Vec2(0, 15);
+}
+
 }  // namespace
 
 void AwardTitleManager::AddTo(PlayerController& seat) {
@@ -93,6 +119,7 @@ void AwardTitleManager::AwakenKingTitleCtrl(bool state, EFishType type, double b
         frameTitle_->SetActive(false);
         AwakenFrameBigWin->SetActive(false);
     }
+    if (state && HasFrameTitle(type)) AwakenFrameBigWin->position = BigWinPlaceOf(type);
     if (!state) {
         kingTitle_->Close();
     } else if (HasKingTitle(type)) {
@@ -109,6 +136,7 @@ void AwardTitleManager::AwakenKingTitleCtrl(bool state, EFishType type, double b
         frameTitle_->Dress(type);
         frameTitle_->Open(1);
         frameTitle_->ShowBet(bet, BetShiftOf(type));
+        frameTitle_->ShiftWin(FrameWinShiftOf(type));
         CurWin = 0;
         frameTitle_->Win().SetText(Score(0));
         Game().CoinEFX->MoveLabelsOffTitles();
@@ -190,7 +218,7 @@ void AwardTitleManager::SpecialWeaponTitleCtrl(bool state, EFishType type, doubl
     if (type < BoomCrab || type > JellyFish || type == WheelCrab) return LogWarning("無此{}SpecialWeaponSprite", type);
     weaponTitle_->Dress(type);
     weaponTitle_->Open(1, Ease::InOutBack);
-    weaponTitle_->ShowBet(bet);
+    weaponTitle_->ShowBet(bet, WeaponBetShiftOf(type));
     MusicMessage::AwardTitle_Start(type);
 }
 

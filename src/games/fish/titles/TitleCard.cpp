@@ -46,6 +46,11 @@ void TitleCard::ShowBet(double bet, Vec2 shift) {
     bet_->SetText(Score(bet));
 }
 
+void TitleCard::ShiftWin(Vec2 shift) {
+    Tweens::Kill(PlateOf(win_));
+    PlateOf(win_).position = kWinAt + shift;
+}
+
 Text& TitleCard::Win() {
     if (!PlateOf(win_).ActiveSelf()) Tweens::MoveY(*banner_, kBannerAt.y + kLift, 0.6);
     PlateOf(win_).SetActive(true);

@@ -13,6 +13,8 @@ public:
     void ShowBet(double bet, Vec2 shift = {});
     // Shows the plate of the win, and gives its text.
     Text& Win();
+    // The win's plate stands this far off its place below the portrait.
+    void ShiftWin(Vec2 shift);
     void SetWinText(const std::string& text) { win_->SetText(text); }
     // The tint of the win's plate, which a king may have its own of.
     void TintWinPlate(Color color);

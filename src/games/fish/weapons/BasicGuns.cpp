@@ -251,7 +251,12 @@ public:
 
     void InputCommond() override {
         FollowTarget();
-        Fish* fish = IsFiring() ? TargetOrNext() : nullptr;
+        Fish* fish = IsFiring() ? Target() : nullptr;
+        if (IsFiring() && fish == nullptr) {
+            // A beam that seeks a new fish starts over, and its sound with it.
+            LighttingClose();
+            fish = TargetOrNext();
+        }
         if (fish == nullptr) return Release();
         Lightting(*fish);
         if (colddowntimer_ > 0) return;

@@ -68,6 +68,16 @@ void FlyLocked(Bullet& bullet, float dt) {
     if (fish->canAttackTarget) Strike(bullet, *fish);
 }
 
+// An open lock net goes on following its fish, and goes at once when the fish dies or leaves.
+void FollowLocked(Bullet& bullet, float dt) {
+    const Fish* fish = Game().fishManager->FindFishNo(bullet.targetNo);
+    if (fish == nullptr || fish->isDead) {
+        bullet.isDestroy = true;
+        return;
+    }
+    bullet.position = MoveTowards(bullet.position, fish->GetPosition(), kLockSpeed * dt);
+}
+
 void FlyFree(Bullet& bullet, float dt) {
     auto* fish = dynamic_cast<NormalFish*>(Game().fishManager->FindFishNo(bullet.targetNo));
     bullet.isDestroy = fish == nullptr;
@@ -102,6 +112,7 @@ void BulletManager::Tick(float dt) {
         bullet.timer += dt;
         if (bullet.hasHit) {
             bullet.isDestroy = bullet.timer >= NetTime(bullet);
+            if (bullet.type == BulletType::Lock && !bullet.isDestroy) FollowLocked(bullet, dt);
         } else if (bullet.type == BulletType::Normal) {
             FlyStraight(bullet, dt);
         } else if (bullet.type == BulletType::Lock) {

@@ -1,4 +1,7 @@
 // The wheel crab's prize wheel: three rings that spin one after another to the stops that the server has chosen.
+#include <cmath>
+#include <utility>
+
 #include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "engine/Time.h"
@@ -29,6 +32,15 @@ constexpr float kSeedSize = 0.04f, kFullSize = 1.1f;
 constexpr float kMaxSpeed = 1000;  // degrees a second
 constexpr double kAccelerateTime = 1, kSpeedUpTime = 5, kCoastTime = 2, kStopTime = 1.2, kTopPrizeTime = 5;
 constexpr float kSlowSpeed = 5;
+// Where each ring stands at the start, and the angle from which it settles on its stop once it has coasted: the
+// ring jumps there at full speed, which is not seen.
+constexpr std::array<float, WheelAward::kRings> kStartAngles{337, 0, 0}, kSettleFrom{23, 0, 0};
+
+// The middle ring's first slot is reached by a whole turn back.
+float StopAngle(int ring, int slot) {
+    const float angle = WheelAward::AngleOf(ring, slot);
+    return ring == 1 && angle == 0 ? -360 : angle;
+}
 
 class Wheel : public SpecialWeapon {
 public:
@@ -42,19 +54,19 @@ private:
         Game().CoinEFX->GoldenCoinEFX(origin_);
         co_await Seconds(1);
         Tweens::Scale(*wheel_, 1, 1);
-        co_await Tweens::Move(*wheel_, GunCtrl.Position() + GunCtrl.Direction() * kRingArt[0].radius, 1);
+        co_await Tweens::Move(*wheel_, GunCtrl.Position(), 1);
         co_await Open();
 
         for (int ring = 0; ring <= std::min(award_.SpinTimes, WheelAward::kRings - 1); ++ring) co_await Spin(ring);
         if (award_.SpinTimes >= WheelAward::kRings) {
+            bullion_->Play("bullionLoop");
+            ThirdsEffs->SetActive(true);
             MusicMessage::CrabWheel_MaxAward();
-            rays_->Add<RainbowColor>();
-            Game().CoinEFX->GoldenCoinEFX(wheel_->position.XY(), order::kCoins);
             co_await Seconds(kTopPrizeTime - kStopTime);
         }
         co_await ShowWinText();
 
-        seat.CoinEFX(award_.win, GunCtrl.Muzzle(), true, AwardText::None);
+        seat.CoinEFX(award_.win, GunCtrl.Position(), true, AwardText::None);
         const double credit =
             seat.IsMain() ? MainUser().CurCredit() : Panel().ShownCredit(seat.PlayerSeat) + award_.win;
         Panel().UpdatePlayerInfo(seat.PlayerSeat, credit);
@@ -67,14 +79,28 @@ private:
         wheel_->SetScale(kSeedSize);
         rays_ = AddLight(wheel_, "Rays", "Rays", {640, 640}, look::kGold).GetNode();
         KeepSpinning(rays_, 0.1f);
+        ThirdsEffs = Hidden(AddNode(wheel_, "ThirdsEffs"));
+        Node& rainbow = AddLight(ThirdsEffs, "Rays", "Rays", {820, 820}, look::kGold).GetNode();
+        rainbow.Add<RainbowColor>();
+        KeepSpinning(rainbow, -0.2f);
+        KeepPulsing(AddLight(ThirdsEffs, "Glow", "Ring", {460, 460}, look::kGoldLight), 0.12f, 0.5);
         for (int ring = 0; ring < WheelAward::kRings; ++ring) {
             rings_[ring] = AddNode(wheel_, "Ring");
             AddImage(rings_[ring], "Face", kRingArt[ring].sprite).GetNode().rotation.z = -WheelAward::AngleOf(ring, 1);
-            rings_[ring]->rotation.z = WheelAward::AngleOf(ring, 1);
+            rings_[ring]->rotation.z = kStartAngles[ring];
         }
-        AddImage(wheel_, "Bullion", "Coin", {}, {44, 44})
-            .GetNode()
-            .Add<Animator>(Clip("bullionflash", 0.8).Looping().Pulse());
+        SecondEffs = Hidden(AddLight(wheel_, "SecondEffs", "Ring", {300, 300}, look::kGoldLight).GetNode());
+        KeepPulsing(SecondEffs, 0.08f, 0.6);
+        FireBall = AddImage(wheel_, "FireBall", "Sea_WheelFireBall", {}, {104, 104}).GetNode();
+        FireBall->Add<Animator>(Clip("FireBall_Normal_None", 1))
+            .Add(Clip("FireBall_Normal", 0.8).Looping().Pulse(0.1f));
+        FireBall_OnFire = Hidden(AddImage(wheel_, "FireBall_OnFire", "Sea_WheelOnFire", {}, {136, 136})).GetNode();
+        KeepPulsing(FireBall_OnFire, 0.14f, 0.35);
+        bullion_ = AddImage(wheel_, "Bullion", "Coin", {}, {44, 44})
+                       .GetNode()
+                       .Add<Animator>(Clip("bullionIdle", 1))
+                       .Add(Clip("bullionflash", 0.8).Looping().Pulse())
+                       .Add(Clip("bullionLoop", 0.4).Looping().Pulse(0.25f).Spin(1));
         pointer_ = Hidden(AddImage(wheel_, "Point", "Sea_WheelPointer")).GetNode();
     }
 
@@ -87,6 +113,7 @@ private:
     }
 
     Routine Open() {
+        bullion_->Play("bullionflash");
         for (int ring = 0; ring < WheelAward::kRings; ++ring) {
             int slot = 0;
             for (const std::string& label : award_.labels[ring]) {
@@ -109,27 +136,48 @@ private:
     Routine Spin(int ring) {
         float& angle = rings_[ring]->rotation.z;
         MusicMessage::CrabWheel_Roll(1);
+        if (ring == 0) FireBall->Get<Animator>().Play("FireBall_Normal");
+        if (ring == 1) SecondEffs->SetActive(true);
+        if (ring == 2) {
+            FireBall->SetActive(false);
+            FireBall_OnFire->SetActive(true);
+        }
         pointer_->SetActive(true);
         pointer_->position.y = kRingArt[ring].radius + 6;
-        for (double time = 0; time < kSpeedUpTime + kCoastTime; time += Time::Delta()) {
-            MusicMessage::CrabWheel_Roll(time < kSpeedUpTime ? 2 : 3);
-            angle -= Clamp01(static_cast<float>(time / kAccelerateTime)) * kMaxSpeed * Time::Delta();
+        float speed = 0;
+        for (double time = 0; time < kSpeedUpTime; time += Time::Delta()) {
+            MusicMessage::CrabWheel_Roll(2);
+            speed = Clamp01(static_cast<float>(time / kAccelerateTime)) * kMaxSpeed;
+            angle -= speed * Time::Delta();
             co_await NextFrame();
         }
 
-        // It eases on from where it is, in the direction in which it was turning.
-        const float stop = WheelAward::AngleOf(ring, award_.endPos[ring]);
-        angle = stop + 180 + DeltaAngle(stop + 180, angle);
-        while (angle - stop > 1) {
-            angle += (stop - angle) * Clamp01(Time::Delta() * kSlowSpeed);
+        // The stop sound is asked for on every frame of the slowing down, so that it sounds again while the ring
+        // settles, and the landing's sound again while it rests on its stop.
+        for (double time = 0; time < kCoastTime; time += Time::Delta()) {
+            MusicMessage::CrabWheel_Roll(3);
+            angle -= speed * Time::Delta();
             co_await NextFrame();
         }
-        angle = stop;
-        MusicMessage::CrabWheel_Roll_Next();
-        if (award_.endPos[ring] > 0) {
-            KeepPulsing(AddLight(AddSlot(ring, award_.endPos[ring]), "Highlight", "Ring", {84, 84}), 0.2f, 0.4);
+        const float stop = StopAngle(ring, award_.endPos[ring]);
+        float settling = kSettleFrom[ring];
+        bool landed = false;
+        for (double rested = 0; rested <= kStopTime;) {
+            MusicMessage::CrabWheel_Roll(3);
+            settling += (stop - settling) * Clamp01(Time::Delta() * kSlowSpeed);
+            angle = settling;
+            if (std::abs(settling - stop) <= 1) {
+                if (!std::exchange(landed, true)) Highlight(ring);
+                rested += Time::Delta();
+                MusicMessage::CrabWheel_Roll_Next();
+            }
+            co_await NextFrame();
         }
-        co_await Seconds(kStopTime);
+    }
+
+    void Highlight(int ring) const {
+        if (award_.endPos[ring] == 0) return;
+        KeepPulsing(AddLight(AddSlot(ring, award_.endPos[ring]), "Highlight", "Ring", {84, 84}), 0.2f, 0.4);
     }
 
     Routine ShowWinText() {
@@ -146,6 +194,8 @@ private:
     Vec2 origin_;
     WheelAward award_;
     Ref<Node> wheel_, rays_, pointer_;
+    Ref<Node> FireBall, FireBall_OnFire, SecondEffs, ThirdsEffs;
+    Ref<Animator> bullion_;
     std::array<Ref<Node>, WheelAward::kRings> rings_;
 };
 

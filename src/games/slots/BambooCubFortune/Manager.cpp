@@ -70,6 +70,8 @@ BambooCub_QvGM::BambooCub_QvGM() {
     times.highlight = kAwardHold;
     times.settle = kScoreAfterStop;
     times.endHold = kGameEndAfter;
+    // A free spin waits for a press, which no credit holds back.
+    freeSpinsNeedNoCredit = true;
 }
 
 void BambooCub_QvGM::OnStart() {
@@ -356,25 +358,50 @@ Routine BambooCub_QvGM::ShowScore() {
     }
     co_await ShowJackpot();
     // A free spin, and a jackpot of five units or more, have no celebration of their own; but after such a jackpot
-    // the game still waits the celebration's time, except on the last free spin, whose settlement is up.
-    const double slotWin = GetWinCredit_OnlySlot() - Round().SubGameBonus;
-    if (!inFreeGame && !bigJackpot) {
-        co_await CelebrateWin(slotWin);
-    } else if (bigJackpot && !lastFreeSpin) {
-        co_await HoldCelebration(GetAwardShowTime(GetAwardShowType(slotWin)));
+    // the game still waits the celebration's time, except on the last free spin, whose settlement is up. The small
+    // game's credit is already left out of the slot's win.
+    if (!lastFreeSpin && (!inFreeGame || bigJackpot)) {
+        co_await CelebrateRound(GetWinCredit_OnlySlot(), !bigJackpot);
     }
     if (smallGame) {
         co_await ShowSmallGame();
     }
     if (lastFreeSpin) {
         co_await settlement;
-        co_await CelebrateWin(total);
+        co_await CelebrateRound(total, true);
     }
     co_await HoldEnd();
     isGameStar_ = false;
     for (int grade = kLowestGrade; grade <= kHighestGrade; ++grade) {
         LightGrade(grade, false);
     }
+}
+
+// The celebration's time runs from here. A press at any time in the show, its count-up included, moves the round on at
+// once, the celebration still up; after the first second a skip closes the celebration too.
+Routine BambooCub_QvGM::CelebrateRound(double win, bool celebrated) {
+    AnimRunTime = 0;
+    const int type = GetAwardShowType(win);
+    const float seconds = GetAwardShowTime(type);
+    if (celebrated) {
+        CelebratAnim_Start(type, seconds, win);
+    }
+    if (seconds <= 0) {
+        co_return;
+    }
+    co_await EachTick([this, seconds] {
+        if (AnimRunTime <= times.skipGuard) {
+            Flags().跳過滾動紀錄 = false;
+        } else {
+            Flags().準備完成 = true;
+            if (Flags().跳過滾動紀錄) {
+                關閉中獎動畫();
+                return true;
+            }
+        }
+        return (!winShow->AwardEnd && AnimRunTime > seconds) || Flags().按鈕點擊紀錄;
+    });
+    EndStep();
 }
 
 // Three or four units light their grade; five or more also open its settlement.
@@ -413,9 +440,9 @@ Routine BambooCub_QvGM::ShowGradeSettlement(int grade, double win) {
     banner->Open(text);
     for (int coin = 1; coin <= std::clamp(grade, 1, kHighestGrade); ++coin) {
         GameAudio().PlaySound(kCoinSounds.at(static_cast<std::size_t>(coin - 1)));
-        co_await StateSecondsOrSkip(kSettlementTime / kHighestGrade);
+        co_await StateSeconds(kSettlementTime / kHighestGrade);
     }
-    co_await StateSecondsOrSkip(kSettlementTime / 2);
+    co_await StateSeconds(kSettlementTime / 2);
     CheckBGM();
 }
 

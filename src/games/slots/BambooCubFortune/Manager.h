@@ -47,6 +47,9 @@ private:
     void ShowWins() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void 關閉中獎動畫() override;
+    bool SpinsByItself() const override { return false; }  // a free spin waits for a press, or auto play
+    // The round's celebration of `win`, or without `celebrated` only its time, and the hold that follows it.
+    Routine CelebrateRound(double win, bool celebrated);
 
     Routine PickBamboo();
     void PlaceCentreWild();

@@ -33,7 +33,7 @@ TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
         Stake();
         WaitForThePick();
         Tap(fmt::format("Pick{}", bamboo));
-        WaitUntil("the first free spin", [] { return IsFreeSpin(); });
+        PlayUntil("the first free spin", [] { return IsFreeSpin(); });
         EXPECT_EQ(Slot().FreeType(), FreeTypeOfPick(bamboo));
         EXPECT_EQ(Slot().reels->Front(kCentreCell).Symbol(), WildOf(FreeTypeOfPick(bamboo)));
         PlayUntil("the settlement",
@@ -46,6 +46,45 @@ TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
         EXPECT_FALSE(Round().FreeGameAction);
         EXPECT_EQ(Slot().FreeType(), FreeTypeOfPick(bamboo)) << "the last pick is kept";
         ExpectCreditSettled();
+    }
+}
+
+// Free spins wait for a press, as paid ones do.
+TEST_F(BambooCubRound, AFreeSpinWaitsForAPress) {
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    Tap("Pick0");
+    Wait(10);
+    EXPECT_EQ(Round().FreeGameRound, 0);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    Tap("SpinButton");
+    WaitUntil("the first free spin", [] { return IsFreeSpin(); }, 1);
+    PlayOut();
+}
+
+// After a jackpot of five units or more the round holds its win's celebration time, counted from the end of the
+// jackpot's settlement; a press during the count-up lets the round go on as soon as the settlement is over.
+TEST_F(BambooCubRound, AfterABigJackpotTheRoundHoldsItsCelebrationTimeUnlessPressed) {
+    for (const bool press : {false, true}) {
+        Deal("jackpot-5-units");
+        Stake();
+        WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        if (press) {
+            Tap("SpinButton");
+        }
+        const double hold = GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot()));
+        ASSERT_GT(hold, 1) << press;
+        WaitUntil("the settlement", [] { return GameAudio().IsSpecialSongPlaying(BambooCub_Song::BC_MegaWin); });
+        // The state's clock starts again as the settlement ends.
+        WaitUntil(
+            "its end", [last = 0.f]() mutable { return Slot().AnimRunTime < std::exchange(last, Slot().AnimRunTime); },
+            20);
+        const double settled = Time::Now();
+        WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 40);
+        constexpr double kGameEndAfter = 0.5;
+        EXPECT_NEAR(Time::Now() - settled, (press ? 0 : hold) + kGameEndAfter, 0.15) << press;
+        PlayOut();
     }
 }
 
@@ -176,7 +215,7 @@ TEST_F(BambooCubRound, TheMarqueesStandDownUntilTheFirstFreeSpinsWinShow) {
     WaitForThePick();
     EXPECT_EQ(marquees, false);
     Tap("Pick0");
-    WaitUntil("the first free spin", [] { return IsFreeSpin(); });
+    PlayUntil("the first free spin", [] { return IsFreeSpin(); });
     EXPECT_EQ(marquees, false) << "still down while the first free spin rolls";
     WaitUntil("its win show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     Wait(0.1);
@@ -214,7 +253,7 @@ TEST_F(BambooCubRound, AResumedFreeGamePicksAgainOnlyWithEightSpinsLeft) {
     KillClient();
     SignIn();
     TakeSeat("BambooCubFortune");
-    WaitUntil("the next free spin", [played] { return Round().FreeGameRound > played; });
+    PlayUntil("the next free spin", [played] { return Round().FreeGameRound > played; });
     EXPECT_EQ(Slot().bamboos->WaitingItem(), nullptr) << "no second pick";
     EXPECT_EQ(Slot().FreeType(), FT::WILDx5);
     PlayOut();

@@ -183,7 +183,8 @@ DealerDescriptor DescribeBlazeWhirlDealer() {
         {.name = "cherry", .arrange = middleRow(Cherry, Bell, Watermelon)},
         {.name = "wild-line", .arrange = middleRow(Bell, Wild, Bell)},
         {.name = "any-7-line", .arrange = middleRow(Red7, Blue7, Red7)},
-        {.name = "any-7-count", .arrange = Both(plainRest, Put(Red7, {0, 4, 8, 6}))},
+        // Four 7s, no three of them on a line: the count pays alone.
+        {.name = "any-7-count", .arrange = Both(plainRest, Put(Red7, {0, 1, 5, 7}))},
         {.name = "all-red", .arrange = PutBoard({Red7, Red7, Wild, Red7, Red7, Red7, Red7, Wild, Red7})},
         {.name = "all-blue", .arrange = Fill(Blue7)},
         {.name = "all-sevens", .arrange = FillFrom({Red7, Blue7})},

@@ -86,9 +86,9 @@ int SoundLevelOf(const Outcome& outcome, const Board& board, int mode, bool free
             RaiseTo(level, win.symbol == 0 ? 3 : LineLevel(win.symbol));
         }
     }
-    const std::optional<Win> special = SpecialAward(outcome);
-    if (special) {
-        RaiseTo(level, special->symbol >= Any7CountKey(3) && special->symbol < Any7xAll ? 3 : 7);
+    // Three to eight 7s sound as a Bar line does; the other whole-grid awards as all of a kind.
+    if (GridAward(outcome)) {
+        RaiseTo(level, SpecialAward(outcome) ? 7 : 3);
     }
     // The counts anywhere: the first of Bell, Diamond, and Bar or the 7s decides.
     std::vector<int> prizes;

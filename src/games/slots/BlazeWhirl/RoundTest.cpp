@@ -7,6 +7,7 @@
 #include "games/slots/BlazeWhirl/Manager.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::blaze_whirl {
 namespace {
@@ -92,6 +93,15 @@ TEST_F(BlazeWhirlRound, OnlyTheGridsAwardsFrameTheirCells) {
         }
         PlayOut();
     }
+}
+
+// Four 7s off every line win alone, and sound as a Bar line does.
+TEST_F(BlazeWhirlRound, SevensAnywhereHaveTheirSound) {
+    SoundPlays plays;
+    PlayToTheWinShow("any-7-count");
+    ASSERT_TRUE(std::ranges::all_of(Slot().outcome.wins, [](const Win& win) { return win.line == 0; }));
+    EXPECT_EQ(plays.Of(BlazeWhirl_Sound::BZ_Symbol_DiamondNew), 1);
+    PlayOut();
 }
 
 // A big win's song plays on after its show, until the next spin starts and brings the game's song back.

@@ -220,14 +220,23 @@ Outcome CalAllBingoLines(const Board& board, const Stake& stake, int mode) {
     return outcome;
 }
 
-std::optional<Win> SpecialAward(const Outcome& outcome) {
+std::optional<Win> GridAward(const Outcome& outcome) {
     for (const Win& win : outcome.wins) {
+        const bool sevens = win.symbol >= Any7CountKey(kFewest) && win.symbol <= Any7xAll;
         const bool alike = win.symbol % 10 == 9 && win.symbol < Any7xAll;
-        if (win.line == 0 && (win.symbol == Any7xAll || win.symbol == 九不同 || alike)) {
+        if (win.line == 0 && (sevens || win.symbol == 九不同 || alike)) {
             return win;
         }
     }
     return std::nullopt;
+}
+
+std::optional<Win> SpecialAward(const Outcome& outcome) {
+    std::optional<Win> award = GridAward(outcome);
+    if (award && award->symbol >= Any7CountKey(kFewest) && award->symbol <= Any7CountKey(kMost)) {
+        return std::nullopt;
+    }
+    return award;
 }
 
 std::optional<int> AllOneSeven(const Board& board) {

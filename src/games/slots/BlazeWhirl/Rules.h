@@ -73,7 +73,9 @@ int ModeFactor(int mode);
 // is its key.
 Outcome CalAllBingoLines(const Board& board, const Stake& stake, int mode = kNoMode);
 
-// The whole-grid award among the wins (all any 7, a count of 7s, nine alike, nine different), if the grid has one.
+// The whole-grid award among the wins (all any 7, three to eight 7s, nine alike, nine different), if the grid has one.
+std::optional<Win> GridAward(const Outcome& outcome);
+// The whole-grid award that a title announces: any of them but a count of 7s.
 std::optional<Win> SpecialAward(const Outcome& outcome);
 // Whether an all-7 grid is of one colour: all Red7 or all Blue7, with wilds.
 std::optional<int> AllOneSeven(const Board& board);

@@ -1,5 +1,8 @@
+#include "devtools/drive/Sight.h"
 #include "engine/widgets/Button.h"
 #include "games/slots/twin_shape/TwinShapeGame.h"
+#include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "tests/support/SlotRoundTest.h"
 
 namespace gh::canopy_carnival {
@@ -27,6 +30,33 @@ TEST_F(CanopyCarnivalRound, TheDrawButtonIsLockedWhileADrawRuns) {
     WaitUntil("the next draw, or the settlement",
               [&node] { return Slot().NextFeatureTap().has_value() || !node->ActiveSelf(); });
     EXPECT_TRUE(unlocked());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The jackpot counts up by a hundredth of the amount and a tenth of the bet unit a step: the step that passes the
+// amount writes the sum it reached, and the next one the amount itself.
+TEST_F(CanopyCarnivalRound, TheJackpotCountsUpPastItsAmountAndThenShowsIt) {
+    Deal("jackpot-game");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const double amount = MainUser().TotalBet * Round().LeftRollActor;
+    ASSERT_GT(amount, 0);
+    double passed = 0;
+    while (passed < amount) {
+        passed += amount / 100 + Room().GetBetUnitValue() / 10;
+    }
+    ASSERT_NE(ScoreText(passed), ScoreText(amount)) << "the sum met the amount exactly";
+    std::vector<std::string> shown;
+    WaitUntil("the count's end", [&] {
+        const Node* score = Sight::Find("JackpotShow/Panel/Score");
+        if (score && (shown.empty() || shown.back() != Sight::TextOf(*score))) {
+            shown.push_back(Sight::TextOf(*score));
+        }
+        return !shown.empty() && shown.back() == ScoreText(amount);
+    });
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2], ScoreText(passed));
     PlayOut();
     ExpectCreditSettled();
 }

@@ -170,6 +170,10 @@ void BuildScene(Node& scene) {
                                                      .sprites = pictures,
                                                      .columns = std::min(kClubCounts[stage], 5),
                                                      .backdrop = "GreenBackdrop"});
+        PickBoard& board = *game.clubs[stage];
+        game.countDowns[stage] =
+            AddText(*board.root, "ClubCountDown", "", board.note->GetNode().position.XY() + Vec2(320, 0), {100, 50},
+                    look::kValue.Sized(44));
     }
     Node& green = Hidden(AddImage(scene, "Green", "GreenBackdrop", {}, {1366, 768}).GetNode());
     SetSorting(green, SortingLayer::Default, kFeatureOrder);

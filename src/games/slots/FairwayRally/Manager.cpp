@@ -14,6 +14,7 @@ constexpr int kPickTime = 30;
 constexpr int kAutoPickTime = 15;
 constexpr int kBellShown = 4;
 constexpr float kAfterPick = 1;
+constexpr double kTickSlack = 1e-3;
 constexpr float kSwingGrace = 1;  // past the shot's clip, should it not report
 constexpr float kPrizeCountMost = 5;
 constexpr float kPrizeHold = 5;
@@ -44,6 +45,15 @@ FairwayRally_QvGM_NewG::FairwayRally_QvGM_NewG() {
 void FairwayRally_QvGM_NewG::OnStart() {
     SlotGame::OnStart();
     reels->spinSymbol = [](int) { return Random::Range(白球, 鴨子 + 1); };
+    // Any tap on a club, taken or not, brings the count to 0.
+    for (int stage = 0; stage < kClubStages; ++stage) {
+        for (int club = 0; club < kClubCounts[stage]; ++club) {
+            clubs[stage]->Item(club).onClick.Subscribe(*this, [this] {
+                count_ = 0;
+                lastClick_ = Time::Now();
+            });
+        }
+    }
     winShow->highlight = [this](CellView& view, int cell, bool on) {
         constexpr Color kAnimalFrame{1, 0, 0, 1};
         view.Frame(on, IsAnimal(reels->mResult.at(cell)) ? kAnimalFrame : kBlack);
@@ -131,17 +141,23 @@ Routine FairwayRally_QvGM_NewG::SmallGame() {
         slot->SetSprite("BagSlot");
     }
     bag->SetActive(true);
+    stage_ = 0;
+    restartAt_ = -1;
+    RestartCount();
+    countDown_ = StartRoutine(CountDown());
     for (int stage = 0; stage < kClubStages; ++stage) {
         co_await PickClub(stage);
     }
-    // One of the nine shots, which reports when the ball drops; the crowd cheers.
+    // One of the nine shots, which reports when the ball drops.
     green->SetActive(true);
     prizeText->SetText(ScoreText(0));
     golfer->Play("Swing");
     ball->Play(fmt::format("Shot{}", Random::Range(1, kShots + 1)));
     holeTitle->SetActive(false);
+    // Its report files the swing in the bag's last slot with a club's sparkle, and the crowd cheers.
     swing.Begin({[this] {
         bagSlots.back()->SetSprite("SwingMark");
+        GameAudio().PlaySound(閃亮光芒);
         GameAudio().PlaySound(拍手歡呼);
         GameAudio().PlaySound(口哨歡呼);
     }});
@@ -172,27 +188,66 @@ Routine FairwayRally_QvGM_NewG::SmallGame() {
     CheckBGM();
 }
 
-// The picked club leaves its rack for the bag.
+// The picked club leaves its rack for the bag; a second later the count starts again and the next rack opens.
 Routine FairwayRally_QvGM_NewG::PickClub(int stage) {
     PickBoard& board = *clubs[stage];
-    const bool automatic = UserInterfaceInfo().CheckAuto();
     for (int club = 0; club < kClubCounts[stage]; ++club) {
         board.Item(club).GetNode().SetActive(true);
     }
-    const int count = automatic ? kAutoPickTime : kPickTime;
     board.Open();
-    RoutineHandle bell = StartRoutine([](float wait) -> Routine {
-        co_await Seconds(wait);
-        GameAudio().PlaySound(布鼓鐘);
-    }(static_cast<float>(count - kBellShown)));
-    co_await board.PickPastZero(count, automatic);
-    bell.Stop();
+    stage_ = stage;
+    countDowns[stage]->SetActive(countShown_);
+    countDowns[stage]->SetText(countText_);
+    co_await board.Pick(0, false);
+    const double restart = lastClick_ + kAfterPick;
+    restartAt_ = restart;
+    if (stage == kClubStages - 1) {
+        countDown_.Stop();  // the bag is full
+    }
     GameAudio().PlaySound(閃亮光芒);
     board.Item(board.picked).GetNode().SetActive(false);
     bagSlots[stage]->SetSprite(ClubPicture(stage, board.picked));
-    co_await Seconds(kAfterPick);
+    co_await Seconds(static_cast<float>(restart - Time::Now()));
+    if (restartAt_ >= 0) {
+        RestartCount();
+    }
     GameAudio().StopSound(布鼓鐘);
     board.Close();
+}
+
+Routine FairwayRally_QvGM_NewG::CountDown() {
+    while (true) {
+        if (restartAt_ >= 0 && Time::Now() + kTickSlack >= restartAt_) {
+            RestartCount();
+        }
+        if (count_ == kBellShown) {
+            GameAudio().PlaySound(布鼓鐘);
+            ShowCount(count_);
+        } else if (count_ == -1) {
+            count_ = 0;
+            PickBoard& board = *clubs[stage_];
+            if (board.WaitingItem()) {
+                board.Item(Random::Source().Pick(board.Left())).onClick.Raise();
+            }
+        } else {
+            ShowCount(count_);
+        }
+        --count_;
+        co_await Seconds(1);
+    }
+}
+
+void FairwayRally_QvGM_NewG::RestartCount() {
+    restartAt_ = -1;
+    countShown_ = UserInterfaceInfo().CheckAuto();
+    count_ = countShown_ ? kAutoPickTime : kPickTime;
+    countDowns[stage_]->SetActive(countShown_);
+    ShowCount(count_);
+}
+
+void FairwayRally_QvGM_NewG::ShowCount(int count) {
+    countText_ = fmt::format("{}", count);
+    countDowns[stage_]->SetText(countText_);
 }
 
 void FairwayRally_QvGM_NewG::CelebratAnim_Start(int type, float seconds, double win) {

@@ -25,6 +25,9 @@ public:
     FairwayRally_QvGM_NewG();
 
     std::array<Ref<PickBoard>, kClubStages> clubs;
+    // One for each rack, where its count-down stands; the count runs on from rack to rack, in automatic play only in
+    // sight.
+    std::array<Ref<Text>, kClubStages> countDowns;
     Ref<Node> bag;  // the picked clubs, and the swing's mark, while the hole is played
     std::array<Ref<Image>, kClubStages + 1> bagSlots;
     Ref<Node> green;      // the swing and the prize
@@ -51,10 +54,23 @@ private:
     std::optional<bool> GameEndAfterScore() const override { return std::nullopt; }
     Routine SmallGame();
     Routine PickClub(int stage);
+    // A tick a second from the hole's start: it shows the count, rings the bell at 4, and a tick after the count has
+    // passed 0 picks a club of the open rack itself.
+    Routine CountDown();
+    // A pick a second ago restarts the count, on the tick that falls then too.
+    void RestartCount();
+    void ShowCount(int count);
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void 關閉中獎動畫() override;
 
     std::vector<AnimalRun> animals_;
+    int stage_ = 0;  // the open rack
+    int count_ = 0;
+    bool countShown_ = false;
+    std::string countText_;
+    double lastClick_ = 0;
+    double restartAt_ = -1;  // below 0: no restart is due
+    RoutineHandle countDown_;
 };
 
 }  // namespace gh::fairway

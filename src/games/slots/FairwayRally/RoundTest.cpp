@@ -40,17 +40,44 @@ TEST_F(FairwayRallyRound, TheCountDownPicksASecondAfterZero) {
     const SoundPlays plays;
     WaitUntil("the woods", [] { return Slot().clubs[0]->root->ActiveInHierarchy(); }, kRoundTimeout);
     const double open = Time::Now();
-    EXPECT_EQ(TextOf("PickCountDown"), "15");
+    EXPECT_EQ(TextOf("ClubCountDown"), "15");
     WaitUntil("the bell", [&] { return plays.Of(Fairway_Sound::布鼓鐘) > 0; }, 20);
     EXPECT_NEAR(Time::Now() - open, 11, 0.1);
     Wait(15.5 - (Time::Now() - open));
-    EXPECT_EQ(TextOf("PickCountDown"), "0");
+    EXPECT_EQ(TextOf("ClubCountDown"), "0");
     WaitUntil("the pick", [] { return Slot().clubs[0]->picked >= 0; }, 5);
     EXPECT_NEAR(Time::Now() - open, 16, 0.1);
     WaitUntil("the ball in the hole", [&] { return plays.Of(Fairway_Sound::拍手歡呼) > 0; }, 2 * 17 + 10);
+    EXPECT_EQ(plays.Of(Fairway_Sound::閃亮光芒), 3 + 1) << "three clubs and the swing sparkle as they reach the bag";
     EXPECT_FALSE(Slot().holeTitle->ActiveSelf());
     Wait(1.1);
     EXPECT_TRUE(Slot().holeTitle->ActiveSelf());
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap on a club brings the count to 0 on the next tick. The next rack opens a second after the tap with the count
+// back at 15, but the count keeps the ticks of the hole's start: the next rack picks by itself on the sixteenth tick
+// after its opening, not sixteen seconds after it.
+TEST_F(FairwayRallyRound, TheCountRunsOnFromRackToRack) {
+    Deal("small-game");
+    Tap("AutoButton");
+    Stake();
+    WaitUntil("the woods", [] { return Slot().clubs[0]->root->ActiveInHierarchy(); }, kRoundTimeout);
+    const double open = Time::Now();
+    Wait(2.5);
+    EXPECT_EQ(TextOf("ClubCountDown"), "13");
+    Tap("Pick1");
+    Wait(0.3);
+    EXPECT_EQ(TextOf("ClubCountDown"), "13") << "until the next tick";
+    Wait(0.4);
+    EXPECT_EQ(TextOf("ClubCountDown"), "0");
+    WaitUntil("the irons", [] { return Slot().clubs[1]->root->ActiveInHierarchy(); });
+    EXPECT_NEAR(Time::Now() - open, 3.5, 0.1);
+    EXPECT_EQ(TextOf("ClubCountDown"), "15");
+    WaitUntil("an iron of its own", [] { return Slot().clubs[1]->picked >= 0; }, 20);
+    EXPECT_NEAR(Time::Now() - open, 4 + 16, 0.1);
     UserInterfaceInfo().AutoReset();
     PlayOut();
     ExpectCreditSettled();

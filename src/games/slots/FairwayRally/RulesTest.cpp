@@ -28,6 +28,18 @@ TEST(FairwayRallyRules, LinesFromTheLeftAndFromTheRight) {
     EXPECT_EQ(MiddleRow({啤酒, 啤酒, 球鞋, 啤酒, 啤酒}, 9), 2 + 2);  // more than five lines count as five
 }
 
+// Three white balls along the top row are line 2 from the left, 50 times the line bet; a bet on one line scores
+// only line 1 from either end, and the top row pays nothing.
+TEST(FairwayRallyRules, OnlyTheLinesBetAreScored) {
+    const Board board =
+        BoardFromRows({{白球, 白球, 白球, 球鞋, 啤酒}, {球鞋, 啤酒, 風旗, 球袋, 球車}, {球車, 球袋, 啤酒, 風旗, 球鞋}});
+    EXPECT_TRUE(CalAllBingoLines(board, {.totalBet = 2, .lines = 1, .betUnit = 2}).wins.empty());
+    const Outcome two = CalAllBingoLines(board, {.totalBet = 4, .lines = 2, .betUnit = 2});
+    ASSERT_EQ(two.wins.size(), 1u);
+    EXPECT_EQ(two.wins[0].line, 2);
+    EXPECT_EQ(two.wins[0].amount, 50 * 2);
+}
+
 TEST(FairwayRallyRules, AnimalsOnThreeReelsFromEitherEnd) {
     const Board gophers =
         BoardFromRows({{地鼠, 球鞋, 風旗, 球袋, 鴨子}, {啤酒, 地鼠, 球車, 鴨子, 球車}, {球車, 球袋, 地鼠, 風旗, 鴨子}});

@@ -101,6 +101,13 @@ Scenario Feature(std::string name, Cells scatters) {
             .then = {Through("", BarrelSmall)}};
 }
 
+// A free game whose every spin wins, the last included.
+Scenario EachSpinWins(std::string name, Cells scatters) {
+    Scenario feature = Feature(std::move(name), std::move(scatters));
+    feature.then.assign(kBaseSpins + kCoinSpins.back(), Through("", BarrelSmall));
+    return feature;
+}
+
 }  // namespace
 
 DealerDescriptor DescribeFrontierGulchDealer() {
@@ -110,6 +117,7 @@ DealerDescriptor DescribeFrontierGulchDealer() {
         Through("barrel", BarrelMini),
         Through("ultra-barrel", BarrelUltra),
         Feature("free-games", {0, 8, 13}),
+        EachSpinWins("free-games-each-win", {0, 8, 13}),
         Feature("four-scatters", {0, 4, 8, 13}),
         Feature("buy", {2, 4, 9}),
         {.name = "big-win-scatters",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/store/RoomGlobal.h"
 #include "games/slots/FrontierGulch/Rules.h"
 
 namespace gh::frontier_gulch {
@@ -19,7 +20,8 @@ TEST(FrontierGulchHistory, LinesScattersAndBarrelsEachHaveTheirRow) {
     const std::vector<HistoryLine>& lines = round.steps[0].lines;
     ASSERT_EQ(lines.size(), 4u) << "a scatter that won nothing has no row";
 
-    EXPECT_EQ(lines[0].odds, "20 × 4");
+    EXPECT_EQ(lines[0].odds, "20");
+    EXPECT_EQ(lines[0].label.Str(), "×4") << "a multiplied line writes its multiplier beside it";
     EXPECT_EQ(lines[0].bet, 5);
     EXPECT_EQ(lines[0].win, 400);
     EXPECT_EQ(lines[1].odds, "-") << "odds of 0";
@@ -36,28 +38,51 @@ TEST(FrontierGulchHistory, LinesScattersAndBarrelsEachHaveTheirRow) {
     EXPECT_TRUE(round.note.empty());
     EXPECT_FALSE(round.free);
     EXPECT_TRUE(round.marks.empty());
+    ASSERT_TRUE(round.steps[0].total);
+    EXPECT_EQ(round.steps[0].total->win, 50405);
 }
 
-// Only the bought game stands on its own plate; its first spin's total shows the bet that was bought, the later
-// spins' no bet.
+// The prize of the scatters that open the free game, at odds 0, reads "-" for its win and still counts in the total;
+// a barrel at odds 0 reads "-" for them.
+TEST(FrontierGulchHistory, PrizesAtOdds0ReadADash) {
+    const HistoryRound round = Read("1_13_5_25_1;123_0_50;;;150_0_7");
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].label.Str(), "X3");
+    EXPECT_EQ(lines[1].odds, "-");
+    EXPECT_EQ(lines[1].win, std::nullopt);
+    EXPECT_EQ(lines[2].odds, "-");
+    ASSERT_TRUE(round.steps[0].total);
+    EXPECT_EQ(round.steps[0].total->win, 82);
+    EXPECT_EQ(round.steps[0].total->bet, 100);
+}
+
+// Only the bought game stands on its own plate; its first spin's total shows the bet that was bought, the price over
+// 100 whatever the room's buy multiple, the later spins' no bet, and a count below 0 the record's total bet. The
+// detail alone marks it bought, but for a spin that also won a free game.
 TEST(FrontierGulchHistory, ABoughtGameHasItsPlateAndItsBetOnTheFirstSpinAlone) {
     struct Case {
         std::string_view fields;
         std::string note;
         bool bought;
-        std::optional<double> totalBet;  // none: the default total row
+        double totalBet;
+        bool markedInDetail = false;
     };
+    Room().IndepGameBetMulti = 50;
     for (const Case& c :
-         {Case{"1_13_5_25_1;;", "", false, std::nullopt}, Case{"1_13_5_25_1;;6_2", "(6-2)", false, std::nullopt},
-          Case{"1_13_5_25_1;;;3_0;", "(3-0)", true, 1}, Case{"1_13_5_25_1;;;3_2;", "(3-2)", true, 0},
-          Case{"1_13_5_25_1;;6_1;3_3;", "(6-1)", true, 0}}) {
+         {Case{"1_13_5_25_1;;", "", false, 100}, Case{"1_13_5_25_1;;6_2", "(6-2)", false, 100},
+          Case{"1_13_5_25_1;;;3_0;", "(3-0)", true, 1, true}, Case{"1_13_5_25_1;;;3_2;", "(3-2)", true, 0, true},
+          Case{"1_13_5_25_1;;;3_-1;", "(3--1)", true, 100, true}, Case{"1_13_5_25_1;;6_1;3_3;", "(6-1)", true, 0}}) {
         const HistoryRound round = Read(c.fields);
         EXPECT_EQ(round.note, c.note) << c.fields;
         EXPECT_EQ(round.free, c.bought) << c.fields;
-        EXPECT_EQ(round.marks.size(), c.bought ? 1u : 0u) << c.fields;
+        EXPECT_TRUE(round.marks.empty()) << c.fields;
+        EXPECT_EQ(round.detailMarks.size(), c.markedInDetail ? 1u : 0u) << c.fields;
         const std::optional<HistoryTotal>& total = round.steps.at(0).total;
-        EXPECT_EQ(total ? std::optional(total->bet) : std::nullopt, c.totalBet) << c.fields;
+        ASSERT_TRUE(total) << c.fields;
+        EXPECT_EQ(total->bet, c.totalBet) << c.fields;
     }
+    Room().IndepGameBetMulti = 100;
 }
 
 }  // namespace

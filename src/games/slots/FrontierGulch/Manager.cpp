@@ -61,6 +61,8 @@ FrontierGulch_QvGM::FrontierGulch_QvGM() {
     megaWinSong = FrontierGulch_Song::FGR_megawin;
     rhythm.turboWait = 0;
     endDelay = 1.3f;
+    closingCountsUp = true;
+    times.countUpSlow = 0.5;
 }
 
 void FrontierGulch_QvGM::OnCreate() {

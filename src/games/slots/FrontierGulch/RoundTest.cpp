@@ -218,6 +218,23 @@ TEST_F(FrontierGulchRound, TheEndPanelKeepsTimeWithTheLastStop) {
     ExpectCreditSettled();
 }
 
+// The last spin of a feature counts its win up as the feature closes, and shows it whole by the celebration of the
+// feature's total.
+TEST_F(FrontierGulchRound, TheLastFreeSpinCountsItsWinUpAsTheFeatureCloses) {
+    Deal("free-games-each-win");
+    Stake();
+    PlayUntil("the last spin's show", [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double win = GetWinCredit_OnlySlot();
+    ASSERT_GT(win, 0) << "the deal's last free spin wins";
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() > 0; });
+    EXPECT_LT(MainUser().ArtWinCredit(), win);
+    WaitUntil("the end panel", [] { return Slot().banner->IsOpen(); });
+    WaitUntil("the celebration", [] { return !Slot().banner->IsOpen(); }, 10);
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), win);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Each scatter sounds as its reel is told to stop, not as it lands: the third, on the last reel, with the last stop
 // order.
 TEST_F(FrontierGulchRound, AScatterSoundsAsItsReelIsToldToStop) {

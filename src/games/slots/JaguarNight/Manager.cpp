@@ -74,6 +74,16 @@ bool JaguarNight_QvGM_Test::CheckBGM() {
     return !TsetStaticVar && SlotGame::CheckBGM();
 }
 
+// The base song is under way by the time a running free game is found; it fades out, and the next idle brings the free
+// game's song in after it.
+void JaguarNight_QvGM_Test::Resume() {
+    CheckBGM();
+    SlotGame::Resume();
+    if (freeGame.bonusTime) {
+        GameAudio().StopSong(cues.normalSong);
+    }
+}
+
 // The title sound plays in the base song's place while the opening stands; the box and the free game's song come as
 // it ends.
 Routine JaguarNight_QvGM_Test::OpenFreeGame() {

@@ -19,6 +19,7 @@ public:
 private:
     bool WonFreeSpins() const override;
     bool SpinsByItself() const override { return false; }
+    void Resume() override;
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
     Routine BeforeSpin() override;

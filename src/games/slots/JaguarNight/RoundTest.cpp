@@ -5,8 +5,10 @@
 // songs until the next idle, and the free game's song and box wait for its opening to end; the box counts more rounds
 // only once their message has gone.
 #include "core/SysManager.h"
+#include "core/audio/SysAudio.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Time.h"
 #include "games/slots/JaguarNight/Manager.h"
 #include "games/slots/JaguarNight/Sounds.h"
 #include "slot/RoundChecks.h"
@@ -206,6 +208,30 @@ TEST_F(JaguarNightRound, TheFreeGamesSongAndBoxComeAsItsOpeningEnds) {
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_FreeGameBGM));
     PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime && Slot().IsAtRest(); });
     ExpectCreditSettled();
+}
+
+// Back at a seat whose free game still runs, the base song is under way as the game starts and fades out, and the free
+// game's song comes in after it.
+TEST_F(JaguarNightRound, AResumedFreeGamesSongComesInAsTheBaseSongFadesOut) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    KillClient();
+    SignIn();
+    std::vector<std::string> heard;
+    Object watcher;
+    SysAudio::onPlay.Subscribe(watcher, [&](const AudioInfo& info) {
+        if (info.audioType != AudioInfo::AudioType::music) return;
+        std::string playing;
+        for (const auto& song : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+            playing += fmt::format(" {}{}", song.name, song.fadingOut ? " fading" : "");
+        }
+        heard.push_back(info.clip.name + " over" + playing);
+    });
+    TakeSeat("JaguarNight");
+    EXPECT_THAT(heard, testing::ElementsAre("JN_NormalGameBGM over", "JN_FreeGameBGM over JN_NormalGameBGM fading"));
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_FreeGameBGM));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_NormalGameBGM));
 }
 
 // Without the server the game plays in a room of its own, on the store's test board of wolves, which it pays itself,

@@ -28,7 +28,7 @@ constexpr float kOpening = 2.5f;
 constexpr float kCurtainMove = 0.7f;
 constexpr float kCurtainClosed = 2;
 constexpr float kCurtainRaised = 0.02f;  // of its height
-constexpr float kBoughtLogoDrop = -35;   // below the bought game's mark
+constexpr float kBoughtLogoDrop = -35;   // below the bought game's logo
 // The extra bet's bonus: its logo stands, a spark flies from it to the counter and a "+2" swells there, then a
 // second spark flies to the lock, which fades.
 constexpr float kExtraBetLogo = 4;
@@ -148,8 +148,12 @@ void LeYunDaHao3_QvGM::OnStart() {
         buysEight_ = UserInterfaceInfo().IsExtraBet;
         UserInterfaceInfo().IsExtraBetLock = true;
         GameAudio().PlaySound(LYDH3_IndepTransitional);
+        ShowPurchase(true);
     });
-    buyPanel->onCancel.Subscribe(*this, [this] { ClearPurchase(); });
+    buyPanel->onCancel.Subscribe(*this, [this] {
+        ClearPurchase();
+        ShowPurchase(false);
+    });
 
     CanBuyGame = true;
     IsRandomJp = true;
@@ -212,10 +216,12 @@ void LeYunDaHao3_QvGM::JackpotUpdate() {
     if (jackpotText) jackpotText->SetText(ScoreText(JpScore));
 }
 
+// The game of eight spins makes room for the bought game's logo from its confirmation on.
 void LeYunDaHao3_QvGM::ShowExtraLogo() {
-    const bool on = UserInterfaceInfo().IsExtraBet || IsExtraBet || IsBuy8Spin;
+    const bool eight = IsBuy8Spin || buysEight_;
+    const bool on = UserInterfaceInfo().IsExtraBet || IsExtraBet || eight;
     extraLogo->SetActive(on);
-    if (on) extraLogo->position.y = IsBuy8Spin ? kBoughtLogoDrop : 0;
+    if (on) extraLogo->position.y = eight ? kBoughtLogoDrop : 0;
 }
 
 bool LeYunDaHao3_QvGM::CheckBGM() {
@@ -475,12 +481,14 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     GameAudio().StopSound(LYDH3_FetaureGame_Board);
     GameAudio().PlaySound(LYDH3_FetaureGame_BGMEnd);
     // The free game's song, or the bought game's, comes as the curtain starts to fall; the offers go, and a bought
-    // game's mark comes.
+    // game's mark and logo come.
     GameAudio().PlaySong(Round().IndepGameMode >= 1 ? AudioTag(Song::LYDH3_IndepGame_BGM)
                                                     : AudioTag(Song::LYDH3_FreeGame_BGM));
     boughtMark->SetActive(IsBuy6Spin || IsBuy8Spin);
+    boughtLogo->SetActive(IsBuy6Spin || IsBuy8Spin);
     buyPanel->button->GetNode().SetActive(false);
     co_await CloseCurtain();
+    if (indepTransitional->ActiveSelf()) indepTransitional->Get<Animator>().Play("Out");
     UseBoard(true);
     ReelCopy();
     topLock->SetActive(true);
@@ -597,6 +605,7 @@ void LeYunDaHao3_QvGM::Resume() {
     topLock->SetActive(!TopRowOpen());
     topLock->alpha = 1;
     boughtMark->SetActive(IsBuy6Spin || IsBuy8Spin);
+    boughtLogo->SetActive(IsBuy6Spin || IsBuy8Spin);
     buyPanel->button->GetNode().SetActive(false);
     UserInterfaceInfo().IsExtraBetLock = true;
     if (TopRowOpen()) UserInterfaceInfo().IsExtraBet = true;
@@ -816,9 +825,11 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
     shownValues_.clear();
     UseBoard(false);
     topLock->SetActive(false);
+    co_await Seconds(kCurtainClosed);
+    // A bought game's mark, logo and purchase go as the curtain starts to rise.
     boughtMark->SetActive(false);
     ClearPurchase();
-    co_await Seconds(kCurtainClosed);
+    ShowPurchase(false);
     co_await OpenCurtain();
     buyPanel->button->GetNode().SetActive(true);
     freeGame.bonusTime = false;
@@ -827,6 +838,12 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
 
 bool LeYunDaHao3_QvGM::TopRowOpen() const {
     return IsExtraBet || IsBuy8Spin;
+}
+
+void LeYunDaHao3_QvGM::ShowPurchase(bool on) {
+    boughtLogo->SetActive(on);
+    indepTransitional->SetActive(on);
+    if (on) indepTransitional->Get<Animator>().Play("Shine");
 }
 
 void LeYunDaHao3_QvGM::ClearPurchase() {

@@ -27,10 +27,14 @@ public:
     Ref<ReelSet> baseReels, freeReels;
     Ref<WinShow> baseWins, freeWins;
     Ref<Node> baseWindow, freeWindow;
-    Ref<Node> curtain;       // two halves that close over the reels
-    Ref<Node> topLock;       // over the free board's top row while it is locked
-    Ref<Node> extraLogo;     // the extra bet is on
-    Ref<Node> boughtMark;    // a bought free game is playing
+    Ref<Node> curtain;     // two halves that close over the reels
+    Ref<Node> topLock;     // over the free board's top row while it is locked
+    Ref<Node> extraLogo;   // the extra bet is on
+    Ref<Node> boughtMark;  // a bought free game is playing
+    Ref<Node> boughtLogo;  // above the extra bet's logo, from a purchase's confirmation to its game's end
+    // Shines round the reels from a purchase's confirmation until the curtain has closed over them; its node stands
+    // until the bought game ends.
+    Ref<Node> indepTransitional;
     Ref<Node> spinCounter;   // where the spin-agains fly
     Ref<Node> plusTwo;       // beside it, as the extra bet's two spins come
     Ref<Text> jackpotText;   // the jackpot figure beside the reels
@@ -92,6 +96,8 @@ private:
     void ShowExtraLogo();
     void NameOffer();
     void ClearPurchase();
+    // A bought game's logo and the shine round the reels, on a purchase's confirmation; both go with it.
+    void ShowPurchase(bool on);
     // The free game with the extra bet, or the bought one of eight spins, plays its top row.
     bool TopRowOpen() const;
 

@@ -243,6 +243,45 @@ TEST_F(LeYunDaHao3Round, BothOffersStandBesideTheReelsTheOneNotForSaleMasked) {
     ExpectCreditSettled();
 }
 
+// A confirmed purchase brings the bought game's logo and the shine round the reels at once; the shine goes under the
+// falling curtain, and the logo and the bought game's mark stay until the closing curtain starts to rise. A free game
+// that was not bought shows none of them.
+TEST_F(LeYunDaHao3Round, APurchasesLogoAndShineComeWithItsConfirmation) {
+    for (const FreeGameCase& game : kFreeGames) {
+        SCOPED_TRACE(game.what);
+        std::vector<double> rises;
+        const Object listener;
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+            if (info.clip.name == "LYDH3_OpenCurtain") rises.push_back(Time::Now());
+        });
+        Start(game, *this);
+        const Node& logo = *Slot().boughtLogo;
+        const Node& shine = *Slot().indepTransitional;
+        EXPECT_EQ(logo.ActiveSelf(), game.bought);
+        EXPECT_EQ(shine.ActiveSelf() && shine.alpha > 0.3f, game.bought);
+        Frame();
+        EXPECT_EQ(Slot().extraLogo->position.y < 0, game.bought && game.spins > kFreeSpins)
+            << "the extra bet's logo makes room for the bought game's";
+        PlayUntil("the first free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 1; });
+        EXPECT_EQ(logo.ActiveSelf(), game.bought);
+        EXPECT_EQ(Slot().boughtMark->ActiveSelf(), game.bought);
+        EXPECT_TRUE(!shine.ActiveInHierarchy() || shine.alpha == 0) << "the shine has gone under the curtain";
+        double gone = 0;
+        PlayUntil("the free game's end", [&] {
+            if (gone == 0 && !logo.ActiveSelf()) gone = Time::Now();
+            return !Slot().StepByStepTime() && !Slot().curtain->ActiveSelf();
+        });
+        if (game.bought) {
+            ASSERT_EQ(rises.size(), 2u);
+            EXPECT_NEAR(gone, rises.back(), 0.05);
+        }
+        EXPECT_FALSE(shine.ActiveSelf());
+        EXPECT_FALSE(Slot().boughtMark->ActiveSelf());
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // With fourteen coins held before a free spin, each reel is held 2 s with the lightning's sound, a frame lit on every
 // coin of its column until it lands, and none on the locked top row.
 TEST_F(LeYunDaHao3Round, WithFourteenCoinsHeldEachFreeReelLightsItsCoinsAndWaits) {

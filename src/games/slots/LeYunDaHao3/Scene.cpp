@@ -41,6 +41,11 @@ void BuildScene(Node& scene) {
     game.jackpotText =
         look::AddJackpotPill(stage, "JackpotFigure", Tr("ly.jackpot"), look::Tone::Red, {-kSideColumnX, 60}, {160, 52});
     game.extraLogo = Hidden(AddImage(stage, "ExtraBetLogo", "ExtraLogo", {-kSideColumnX, 0}, {150, 60})).GetNode();
+    game.boughtLogo = Hidden(AddImage(stage, "BoughtGameLogo", "BoughtLogo", {-kSideColumnX, 15}, {150, 38})).GetNode();
+    Image& shine = Hidden(AddImage(stage, "IndepTransitional", "Transitional", {}, kCurtainCover));
+    SetSorting(shine, kFeatureOrder - 1);  // under the curtain
+    shine.GetNode().Add<Animator>(Clip("Shine", 1.2).Looping().Blink(1, 0.35f)).Add(Clip("Out", 0.4).FadeOut());
+    game.indepTransitional = shine.GetNode();
     game.boughtMark = AddBoughtMark(stage, {-kSideColumnX, -150});  // where the buy button stands in the base game
     game.spinCounter = game.freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft");
     game.plusTwo =

@@ -1,5 +1,6 @@
 #include "games/slots/LinguineRosso/Manager.h"
 
+#include "engine/motion/Tween.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/LinguineRosso/History.h"
 #include "games/slots/LinguineRosso/Sounds.h"
@@ -55,7 +56,8 @@ constexpr EndingSteps kEnding{
 constexpr float kEndingClose = 2;
 constexpr float kRespinEndingBack = 2.4f;
 constexpr float kFourBoardEndingPlate = 2;
-constexpr float kFourBoardEndingSettlementMessage = 1.2f;
+constexpr float kFourBoardEndingSettlementMessage = 1.2f;  // to the boards' giving way
+constexpr float kBackdropOut = 0.3f;
 constexpr float kFourBoardEndingBack = 3;
 constexpr float kRecapShow = 3;
 constexpr float kRecapClose = 2;
@@ -137,6 +139,7 @@ void LinguineRosso_QvGM::OnStart() {
         });
     }
     freeGamePanel->NameSpins(Tr("lgr.respins"));
+    banner->onClosed.Subscribe(*this, [this] { ShadeBanner(1); });
     GameAudio().PlaySound(LGR_startgame);
     PlayedBackGame::OnStart();
     // Winning lines light their symbols and frames over a faded board; no line is drawn.
@@ -208,6 +211,7 @@ std::vector<int> LinguineRosso_QvGM::ValuesOf(int step, int board) const {
 
 void LinguineRosso_QvGM::StartRound() {
     sleep_.Stop();
+    if (std::exchange(messageUp_, false)) banner->Close();
     // The respin game's yellow tomatoes, once announced, stay so from respin to respin.
     if (!bonus.bonusTime) bonus.yellowTomatoAnim = false;
     GameAudio().StopSound(LGR_symbol_wild_sleep);
@@ -706,8 +710,8 @@ Routine LinguineRosso_QvGM::OpenFourBoardGame() {
     co_await Seconds(kFourBoardOpening[0]);
     banner->Open({.title = Tr("lgr.four_boards"), .headline = Tr("lgr.respins_won", kFourBoardRespins)});
     GameAudio().PlaySound(LGR_FreeGame_BGchange_Hard);
+    messageUp_ = true;  // until the first respin
     co_await Seconds(kFourBoardOpening[1]);
-    banner->Close();
     inPlay_ = {true, false, false, false};
     Cells held;
     Board shown = main;
@@ -746,11 +750,12 @@ void LinguineRosso_QvGM::Settle() {
 
 // Both endings count the feature's win up to its settlement, which lets the credit show it, and then lead back to
 // the main board, which keeps the feature's last tomatoes. The settlement's board is left open for the ending to close.
-Routine LinguineRosso_QvGM::SettleFeature() {
+Routine LinguineRosso_QvGM::SettleFeature(bool fourBoards) {
     const int multiple = bonus.mutiplier;
     PlayTomatoes(Pick::Red, TomatoPhase::Collect, "hit4", false);
     PlayTomatoes(Pick::Yellow, TomatoPhase::Collect, "hit", false);
     co_await Seconds(kEnding.count);
+    if (fourBoards) ShowRespinCount(false);
     // The settlement's board comes in with the feature's name; its multiple and total are struck later.
     const BannerText text = FeatureWinText(multiple, stake.totalBet * multiple);
     banner->Open({.title = text.title});
@@ -778,7 +783,7 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
     bonus.spins = 0;
     respinLamps->GetNode().SetActive(false);
     GameAudio().PlaySound(LGR_Bar_out);
-    co_await SettleFeature();
+    co_await SettleFeature(false);
     co_await Seconds(kEndingClose);
     banner->Close();
     mainValues_ = boardValues_[0];
@@ -791,15 +796,18 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
 
 Routine LinguineRosso_QvGM::EndFourBoardGame() {
     bonus.spins = 0;
-    co_await SettleFeature();
+    co_await SettleFeature(true);
+    FadeBannerBackdrop();
     co_await Seconds(kEndingClose);
     banner->Close();
     co_await Seconds(kFourBoardEndingPlate);
-    // The settlement's message comes up over the four boards as they give way to the main board.
+    // The settlement's message comes up over the four boards as they give way to the main board, and stands, unshaded,
+    // until the next round starts.
     banner->Open({.title = Tr("lgr.four_boards")});
+    ShadeBanner(0);
+    messageUp_ = true;
     GameAudio().PlaySound(LGR_FreeGame_BGchange);
     co_await Seconds(kFourBoardEndingSettlementMessage);
-    banner->Close();
     bonus.smallbonusTime = false;
     PlaceBoards(false, kBoardMove);
     mainValues_ = boardValues_[0];
@@ -819,7 +827,27 @@ void LinguineRosso_QvGM::RestOnMainBoard() {
     PlayTomatoes(Pick::Yellow, TomatoPhase::SettlementClosed, "hit", true);
 }
 
+void LinguineRosso_QvGM::ShowRespinCount(bool on) {
+    Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
+    box.Child("FreeSpinsLeft").SetActive(on);
+    box.Child("FreeSpinsLeftCaption").SetActive(on);
+}
+
+void LinguineRosso_QvGM::FadeBannerBackdrop() {
+    Node& root = banner->GetNode().Child("BannerRoot");
+    for (const char* part : {"BannerShade", "BannerCard/Rays", "BannerCard/Panel", "BannerCard/Emblem"}) {
+        if (Node* node = root.FindChild(part)) Tweens::Fade(*node, 0, kBackdropOut);
+    }
+}
+
+void LinguineRosso_QvGM::ShadeBanner(float alpha) {
+    Node& shade = banner->GetNode().Child("BannerRoot/BannerShade");
+    Tweens::Kill(shade);
+    shade.alpha = alpha;
+}
+
 void LinguineRosso_QvGM::EndFeature() {
+    ShowRespinCount(true);
     for (const Ref<HoldBoard>& board : boards) {
         for (int cell = 0; cell < kCells; ++cell) {
             board->reels->Cell(cell).Calm();

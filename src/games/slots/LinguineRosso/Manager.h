@@ -97,7 +97,8 @@ private:
     Routine ShowFourBoardRespin();
     Routine OpenRespinGame();
     Routine OpenFourBoardGame();
-    Routine SettleFeature();
+    // The four boards' ending takes their count of respins away as its board comes in.
+    Routine SettleFeature(bool fourBoards);
     Routine EndRespinGame();
     Routine EndFourBoardGame();
     Routine Recap(int multiple);
@@ -107,6 +108,10 @@ private:
     void RestOnMainBoard();
     void Settle();
     void EndFeature();
+    void ShowRespinCount(bool on);
+    // The settlement's board loses its shade, rays and panel, and keeps its words.
+    void FadeBannerBackdrop();
+    void ShadeBanner(float alpha);
     BannerText FeatureWinText(int multiple, double total) const;
 
     std::vector<Kind> kinds_;
@@ -121,6 +126,7 @@ private:
     double panelWin_ = 0;  // the feature panel's: the lines until the feature settles, then the whole win
     int recapMultiple_ = 0;
     RoutineHandle sleep_;
+    bool messageUp_ = false;  // the four boards' opening or closing message, which stands until the next round starts
 };
 
 void BuildScene(Node& scene);

@@ -174,22 +174,46 @@ TEST_F(LinguineRossoRound, AFeaturesSettlementWritesItsMultipleAsItIsStruck) {
     ExpectCreditSettled();
 }
 
-// The four boards' ending brings its message up 13.2 s in, with its sound, as the boards give way 1.2 s later.
-TEST_F(LinguineRossoRound, TheFourBoardsEndingShowsItsSettlementMessageAsTheBoardsGiveWay) {
+// The four boards' opening message stands until their first respin. Their ending takes the count of respins away as
+// its board comes in, 2 s in; the board's backdrop goes 9.2 s in and its words 2 s later. The ending's message comes up
+// 13.2 s in, with its sound, the boards give way 1.2 s later, and the message stands until the next round starts.
+TEST_F(LinguineRossoRound, TheFourBoardsMessagesStandUntilTheNextRound) {
     Deal("four-board");
     Stake();
+    PlayUntil("the opening's message", [] { return Slot().bonus.smallbonusTime && Slot().banner->IsOpen(); });
+    bool closedEarly = false;
+    PlayUntil("the first respin", [&closedEarly] {
+        closedEarly |= Slot().bonus.Totalspins == 0 && !Slot().banner->IsOpen();
+        return Slot().bonus.Totalspins == 1;
+    });
+    EXPECT_FALSE(closedEarly);
+    EXPECT_FALSE(Slot().banner->IsOpen());
     PlayUntil("the settlement",
               [] { return Slot().bonus.smallbonusTime && Slot().bonus.spins == 0 && Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr);
+    EXPECT_NE(Sight::Find("FreeGameWin"), nullptr);
+    // The board is drawn anew as its win is struck.
+    WaitUntil("the board's backdrop going",
+              [] { return Slot().banner->GetNode().Child("BannerRoot/BannerCard/Panel").alpha < 1; });
+    EXPECT_NEAR(Time::Now() - opened, 9.2 - 2, 0.1);
+    EXPECT_NE(Sight::Find("BannerHeadline"), nullptr);
     WaitUntil("the settlement's board closed", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - opened, 11.2 - 2, 0.1);
     SoundPlays plays;
     WaitUntil("the message", [] { return Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - opened, 13.2 - 2, 0.1);
     EXPECT_EQ(plays.Of(LinguineRosso_Sound::LGR_FreeGame_BGchange), 1);
-    const double shown = Time::Now();
-    WaitUntil("the message gone", [] { return !Slot().banner->IsOpen(); });
-    EXPECT_NEAR(Time::Now() - shown, 1.2, 0.1);
-    EXPECT_TRUE(FeatureShows()) << "as the boards give way";
+    Wait(1.3);
+    EXPECT_TRUE(FeatureShows()) << "the boards give way under it";
     PlayOut();
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    EXPECT_EQ(Sight::Find("BannerShade"), nullptr) << "over the main board it stands unshaded";
     ExpectCreditSettled();
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_FALSE(Slot().banner->IsOpen());
 }
 
 // A four-board game that opens in the respin game leaves the respin game's song playing until its own comes in.

@@ -10,9 +10,20 @@ using namespace top_reel_cascade;
 using enum LuckyMaru3_Song;
 using enum LuckyMaru3_Sound;
 
+namespace {
+
+// The lantern after a tap has ended the spin: 2 for each cat of the server's count, in a free game or not. The spin
+// that wins the free game counts one cat more, for the free game's opening value, which the lantern leaves out.
+int LanternAfterTap(int cats) {
+    return kBoost * (IsTriggerSpin() ? std::max(cats - 1, 0) : cats);
+}
+
+}  // namespace
+
 const Edition& MaruEdition() {
     static const Edition edition{
         .pays = Magnification,
+        .runs = Runs::AsSent,
         .paces = {{{0.3f}, {0.2f}, {.oneStopSound = true}, {.spins = false}}},
         .scatterHit = {.shrinkAt = 1.3f, .wait = 1.8f, .swings = 4},
         .freeGameTimes =
@@ -35,8 +46,12 @@ const Edition& MaruEdition() {
                    .freeGameEnd = LMU_snd_freegame_end,
                    .buy = LMU_snd_buy_indepgame},
         .shuffledSymbols = kPlainSymbols,
+        .spotLightFadeOut = 0.5f,
+        .spinsUnderClosingCelebration = true,
         .spinsLikeTheBoard = true,
         .wildsInGold = true,
+        .buyButtonShowsFreeSpins = true,
+        .winnersFadeToHalf = true,
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),
@@ -65,13 +80,30 @@ bool LuckyMaru3_QvGM::CheckBGM() {
     return !CheckFreeGame();
 }
 
+void LuckyMaru3_QvGM::RollStart() {
+    CascadeGame::RollStart();
+    IsGameRunning = true;
+}
+
+Routine LuckyMaru3_QvGM::BeforeSpin() {
+    if (FreeGameEnd()) {
+        IsGameRunning = false;
+    }
+    co_await CascadeGame::BeforeSpin();
+}
+
+Routine LuckyMaru3_QvGM::ShowScore() {
+    co_await CascadeGame::ShowScore();
+    if (!freeGame.bonusTime && IndepGameLevel == 0) {
+        IsGameRunning = false;
+    }
+}
+
 void LuckyMaru3_QvGM::ReelRoll() {
     CascadeGame::ReelRoll();
     mascot->Play("Hand");
 }
 
-// No cat jumps after this, so in a free game the lantern takes the server's count of them; otherwise it shows what the
-// last step was multiplied by.
 void LuckyMaru3_QvGM::QuickResult() {
     if (ReelsAtRest()) {
         return;
@@ -81,10 +113,13 @@ void LuckyMaru3_QvGM::QuickResult() {
     if (LocalTotalWin > 0) {
         bingoScoreManager->ShowAtOnce(LocalTotalWin);
     }
-    if (const int cats = Round().FreeGameMultiplier; cats > 0 && freeGame.bonusTime) {
-        lastMultiplier = kBoost * cats;
+    // Without a count the lantern stays as it is.
+    if (const int cats = Round().FreeGameMultiplier; cats > 0) {
+        lastMultiplier = LanternAfterTap(cats);
+        magnificationController->Set(lastMultiplier, lastMultiplier > 0);
+    } else {
+        lastMultiplier = magnificationController->Value();
     }
-    magnificationController->Set(lastMultiplier);
 }
 
 // Upright, 168 above the middle of the bottom edge; turned, at the right beside the bet bar's end.
@@ -135,11 +170,11 @@ void LuckyMaru3_QvGM::OnFreeGameClosed(bool bought) {
     }
 }
 
-// Between rounds the cat now and then waves or jumps.
+// Between rounds the cat now and then waves or jumps; never through a free game.
 Routine LuckyMaru3_QvGM::RandomPlay() {
     while (true) {
         co_await Seconds(Random::Between(1, 4));
-        co_await Until([this] { return !UserInterfaceInfo().IsPlaying && mascot->IsIn("Idle"); });
+        co_await Until([this] { return !IsGameRunning && mascot->IsIn("Idle"); });
         const std::array gestures{"Hand", "Jump", "Idle"};
         mascot->PlayUnlessCurrent(Random::Source().Pick(gestures));
     }

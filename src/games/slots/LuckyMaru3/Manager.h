@@ -13,12 +13,19 @@ public:
 
     void OnStart() override;
     bool CheckBGM() override;
+    void RollStart() override;
     void ReelRoll() override;
     void QuickResult() override;
     Vec3 紅包錨點位置(bool IsVertical) const override;
 
+    // A round is under way: from its start until its show has ended, outside free and bought games, and through a
+    // free or bought game until its closing begins.
+    bool IsGameRunning = false;
+
 private:
     void SkipShow() override { IsBingoArtSkip = true; }
+    Routine BeforeSpin() override;
+    Routine ShowScore() override;
     void OnReelLanded(int column) override;
     Routine PlayBoosters(Cells cats, bool inWin) override;
     void OnStepLit() override;

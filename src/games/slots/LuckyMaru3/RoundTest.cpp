@@ -56,6 +56,26 @@ TEST_F(LuckyMaru3Round, EachSpeedHasItsRhythmAndThreeCoinsTease) {
     EXPECT_LT(SecondsOfRoll("anticipation"), 0.1);
 }
 
+// The light over a teased column fades out in half a second from its landing.
+TEST_F(LuckyMaru3Round, TheLightOverATeasedColumnFadesOutAsItLands) {
+    Deal("anticipation");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    const int column = Slot().steps.front().Scatter_Info.Spot_Light_ReelNum;  // the reel after the third coin's
+    const Node& light = *Slot().window->columns->GetNode().FindChild(fmt::format("Reel{}Hint", column));
+    const Reel& reel = Slot().window->columns->ReelAt(column);
+    WaitUntil("the light", [&] { return light.ActiveSelf(); });
+    WaitUntil("the landing", [&] { return !reel.IsSpinning(); });
+    const double landed = Time::Now();
+    WaitUntil("a quarter of a second", [&] { return Time::Now() - landed >= 0.25; });
+    EXPECT_TRUE(light.ActiveSelf());
+    EXPECT_NEAR(light.Child("Frame").alpha, 0.5, 0.15);
+    WaitUntil("the light to go", [&] { return !light.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - landed, 0.5, 0.1);
+    EXPECT_EQ(light.Child("Frame").alpha, 1);
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, TheShownWinReachesTheTotalStepByStep) {
     Deal("multiplier-grows");
     Stake();
@@ -110,12 +130,40 @@ TEST_F(LuckyMaru3Round, ATapDuringTheRollOrTheShowEndsOnTheLastBoardWithItsLante
         Tap("TouchArea");
         WaitUntil("rest", [this] { return Game().IsAtRest(); }, duringShow ? 6 : 1.5);
         ExpectLastBoard();
-        EXPECT_EQ(Lantern(), Slot().steps.back().Multiplier);
+        EXPECT_EQ(Lantern(),
+                  duringShow ? Slot().steps.back().Multiplier : top_reel_cascade::kBoost * Round().FreeGameMultiplier);
         ExpectCreditSettled();
     }
     Tap("TouchArea");
     Wait(1);
     EXPECT_EQ(Server().account().roundsPlayed, 2);
+}
+
+// A tap in the roll leaves the lantern at 2 for each cat the server counted, whatever the steps showed; the spin that
+// wins the free game counts one for the free game's opening, which the lantern leaves out. Without cats it stays.
+TEST_F(LuckyMaru3Round, ATapInTheRollLightsTheLanternFromTheServersCount) {
+    using top_reel_cascade::kBoost;
+    struct Case {
+        const char* scenario;
+        bool freeSpin;  // tap in the free game's first spin rather than the one dealt
+        int lessCats;
+    };
+    for (const Case& tap : {Case{"multiplier-starts-again", false, 0}, Case{"lose", false, 0},
+                            Case{"free-games", false, 1}, Case{"free-games", true, 0}}) {
+        Deal(tap.scenario);
+        Stake();
+        if (tap.freeSpin) {
+            PlayUntil("the first free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+        } else {
+            WaitForState<Slot_State_RollRun>();
+        }
+        const int before = Lantern();
+        Tap("TouchArea");
+        WaitUntil("the last board", [] { return Slot().window->AtRest(); }, 1.5);
+        const int cats = Round().FreeGameMultiplier;
+        EXPECT_EQ(Lantern(), cats > 0 ? kBoost * std::max(cats - tap.lessCats, 0) : before) << tap.scenario;
+        PlayOut();
+    }
 }
 
 TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
@@ -130,6 +178,41 @@ TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
 }
 
 // The panel of more free spins closes with the cat's sound, and the next free spin starts a second after it has gone.
+// The cat's own jumps wait for a round's end, and for the closing of a free game.
+TEST_F(LuckyMaru3Round, TheCatMakesNoGestureOfItsOwnThroughAFreeGame) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    int jumping = 0;
+    WaitUntil(
+        "its closing",
+        [&] {
+            jumping += Slot().mascot->IsIn("Jump");
+            return FreeGameEnd();
+        },
+        300);
+    EXPECT_EQ(jumping, 0);
+    PlayOut();
+    PlayUntil("a jump between rounds", [] { return Slot().mascot->IsIn("Jump"); });
+}
+
+// The free game's closing celebration lets the round go on: the next spin may start under it, and ends it.
+TEST_F(LuckyMaru3Round, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
+    Deal("free-games-big-win");
+    Play();
+    ASSERT_TRUE(Slot().CloseCelebrate_Button->GetNode().ActiveSelf()) << "a big celebration of the whole free game";
+    EXPECT_TRUE(Game().IsAtRest());
+    ExpectCreditSettled();
+
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(Slot().CloseCelebrate_Button->GetNode().ActiveSelf()) << "the spin ends it";
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(LuckyMaru3Round, MoreFreeSpinsCloseWithTheCatAndASecondsPause) {
     Deal("retrigger");
     Stake();
@@ -280,6 +363,61 @@ TEST_F(LuckyMaru3Round, TheBuyButtonDrawsALongerPriceSmaller) {
     for (const auto& [totalBet, scale] : {std::pair(20.0, 0.25f), {200.0, 0.22f}, {2000.0, 0.2f}, {20000.0, 0.2f}}) {
         EXPECT_NEAR(scaleFor(totalBet) / whole, scale / 0.3f, 1e-4) << TextOf("BuyPrice");
     }
+}
+
+// A winner is drawn whole for half a second, then fades to half in another; removed, it is gone at once.
+TEST_F(LuckyMaru3Round, WinnersFadeToHalfAndGoAtOnce) {
+    Deal("win");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    ASSERT_TRUE(Slot().steps.front().IsWin());
+    const int winner = Slot().steps.front().winners.front();
+    const Node& picture = Slot().window->TileAt(winner).GetNode().Child("Body/Picture");
+    WaitUntil("its win", [&] { return Slot().window->TileAt(winner).GetNode().Child("Body/Glow").ActiveSelf(); });
+    Wait(0.4);
+    EXPECT_NEAR(picture.alpha, 1, 1e-3);
+    Wait(0.35);
+    EXPECT_NEAR(picture.alpha, 0.75, 0.1);
+    Wait(0.35);
+    EXPECT_NEAR(picture.alpha, 0.5, 1e-3);
+    WaitUntil("its removal", [&] { return !picture.ActiveSelf(); }, 5);
+    PlayOut();
+}
+
+// The records' boards draw a wild in its gold frame, as the reels do.
+TEST_F(LuckyMaru3Round, TheRecordsBoardsDrawWildsInGold) {
+    using namespace top_reel_cascade;
+    Board ids(kCellCount, CellId(1));
+    ids[kCellCount - 1] = CellId(kWild);
+    Node& area = AddNode(Scenes::Current(), "Area", {}, {600, 400});
+    DrawBoard(area, DecodeSteps(ids).front(), true);
+    const auto& pictures = area.Child("Board").Children();
+    ASSERT_EQ(std::ssize(pictures), kCellCount);
+    EXPECT_EQ(pictures.back()->Child("Box").Get<Image>().sprite, FindSprite("BoxGold"));
+    EXPECT_FALSE(pictures.front()->Child("Box").Get<Image>().sprite) << "a plain symbol has none";
+}
+
+// From the purchase to the free game's end the buy button is locked and wears the face of free spins running, with no
+// price: in the free game it counts the spins left instead.
+TEST_F(LuckyMaru3Round, ABoughtGameTurnsTheBuyButtonIntoTheSpinsLeft) {
+    const auto button = [] { return Sight::Find("BuyButton"); };
+    const auto wears = [&](const char* sprite) { return button()->Get<Image>().sprite == FindSprite(sprite); };
+    const std::string price = TextOf("BuyPrice");
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Frame();
+    EXPECT_TRUE(wears("FreeSpinsActice"));
+    EXPECT_EQ(TextOf("BuyPrice"), "");
+    PlayUntil("a free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    ASSERT_NE(button(), nullptr) << "it stays through the free game";
+    EXPECT_TRUE(wears("FreeSpinsActice"));
+    EXPECT_FALSE(button()->Get<Button>().interactable);
+    EXPECT_EQ(TextOf("BuyPrice"), std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "the button counts the spins";
+    PlayOut();
+    EXPECT_FALSE(wears("FreeSpinsActice"));
+    EXPECT_EQ(TextOf("BuyPrice"), price);
 }
 
 TEST_F(LuckyMaru3Round, TheBuyButtonWritesALargePriceInFull) {

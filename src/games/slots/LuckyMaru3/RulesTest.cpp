@@ -1,7 +1,7 @@
 // Boards priced by hand with the game's own table.
 #include "games/slots/LuckyMaru3/Rules.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "games/slots/TopReelCascade/Rules.h"
 
@@ -48,6 +48,41 @@ TEST(LuckyMaru3Rules, PaysTheTableTimesTheWaysAndTheCats) {
         EXPECT_EQ(step.Multiplier, each.multiplier) << each.what;
         EXPECT_DOUBLE_EQ(step.count_totalWin, each.win) << each.what;
     }
+}
+
+// A cell of id 14 continues the key before it, as the ids were sent.
+TEST(LuckyMaru3Rules, ReadsTallSymbolsAsSent) {
+    using testing::ElementsAreArray;
+    constexpr int T = kSameAsAbove;
+    const auto lengthsAndParts = [](const Pieces& board, int from, int count) {
+        std::vector<std::pair<int, int>> read;
+        for (int cell = from; cell < from + count; ++cell) {
+            read.emplace_back(board.at(cell).length, board.at(cell).part);
+        }
+        return read;
+    };
+    const auto decode = [](const std::map<int, int>& changes, int steps = 1) {
+        std::vector<int> ids(steps * kCellCount, 2);
+        for (const auto& [key, id] : changes) {
+            ids.at(key) = id;
+        }
+        return DecodeSteps(ids, Runs::AsSent);
+    };
+    const std::vector<std::pair<int, int>> three{{3, 1}, {3, 2}, {3, 3}};
+    EXPECT_THAT(lengthsAndParts(decode({{6, 27}, {7, T}, {8, T}}).at(0), 6, 3), ElementsAreArray(three));
+    EXPECT_EQ(decode({{6, 27}, {7, T}, {8, T}}).at(0).at(8), (Piece{7, 3, 3, Box::Silver}));
+
+    // Five cells: 4, 4, 4, 4, 5. Six: the top one is a symbol of its own, and the new cell is four long.
+    const std::vector<std::pair<int, int>> five{{4, 1}, {4, 2}, {4, 3}, {4, 4}, {5, 5}};
+    EXPECT_THAT(lengthsAndParts(decode({{6, 9}, {7, T}, {8, T}, {9, T}, {10, T}}).at(0), 6, 5), ElementsAreArray(five));
+    const std::vector<std::pair<int, int>> six{{1, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}};
+    EXPECT_THAT(lengthsAndParts(decode({{5, 9}, {6, T}, {7, T}, {8, T}, {9, T}, {10, T}}).at(0), 5, 6),
+                ElementsAreArray(six));
+
+    // The first cell of the second step continues the last of the first, which grows to two.
+    const std::vector<Pieces> steps = decode({{33, 36}, {kCellCount, T}}, 2);
+    EXPECT_EQ(steps.at(0).at(33), (Piece{6, 2, 1, Box::Gold}));
+    EXPECT_EQ(steps.at(1).at(0), (Piece{6, 2, 2, Box::Gold}));
 }
 
 }  // namespace

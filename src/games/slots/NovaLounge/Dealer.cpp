@@ -32,6 +32,10 @@ struct Chain {
     int cups = 0;        // collected so far
     std::string record;  // the spins so far, "~" between them
     bool merges = false;
+    double win = 0;  // of the spins so far
+    // Of the spins of the chain that won the free game before the one that ended it: the free game's feature win is
+    // the chain's, and its total counts them too.
+    double earlier = 0;
 };
 
 struct Dealt {
@@ -90,7 +94,23 @@ private:
 
     void Settle(Player& player, const Spin& spin, GameInfo& broadcast) override {
         const auto& dealt = std::any_cast<const Dealt&>(spin.detail);
-        player.State<Chain>() = {spin.board, dealt.award.deepLine, dealt.cups, dealt.record, spin.respin};
+        const Chain& last = player.State<Chain>();
+        const double before = spin.respin ? last.win : 0;
+        double earlier = spin.freeGame.total > 0 ? last.earlier : 0;
+        if (spin.freeSpinsWon > 0 && spin.freeGame.total == spin.freeSpinsWon) {
+            earlier = before;
+        }
+        if (spin.freeGame.total > 0) {
+            broadcast.FreeGameFeatureWin += earlier;
+            broadcast.FreeGameTotalWin += earlier;
+        }
+        player.State<Chain>() = {.board = spin.board,
+                                 .respun = dealt.award.deepLine,
+                                 .cups = dealt.cups,
+                                 .record = dealt.record,
+                                 .merges = spin.respin,
+                                 .win = before + spin.Win(),
+                                 .earlier = earlier};
         broadcast.JpGrand = player.account.balance + spin.Win();
     }
 

@@ -400,7 +400,7 @@ bool NovaLounge_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
 
 // The title board tells the games won; the wave brings the free game's panel and background, then its song.
 Routine NovaLounge_QvGM::OpenFreeGame() {
-    const double featureWin = LocalTotalWin;
+    const double featureWin = roundWin_;  // the whole chain's that won it
     banner->Open(FreeSpinsWonText(FreeGamesFor(Round().Prize), Round().FreeGameMultiplier));
     co_await Seconds(kOpening.titleSound);
     GameAudio().StopSong(cues.normalSong);
@@ -437,6 +437,9 @@ Routine NovaLounge_QvGM::ShowSettlement() {
     lineWinUp_ = false;
     LocalUpdate();
     SettleWin();
+    // The server's figures: its total of the free game, the chain that won it included, and that chain's win.
+    freeGame.FeatureWin = Round().FeatureWin;
+    freeGame.bonusWin = Round().FreeGameTotalWin;
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     co_await Seconds(kSettlement.sound);
     GameAudio().StopSong(cues.freeSong);

@@ -283,6 +283,28 @@ TEST_F(NovaLoungeRound, TheWinShownIsTheChainsAndTheBoxShowsTheSpinsLineWin) {
     ExpectCreditSettled();
 }
 
+// A chain that wins the free game on its last respin is the feature's win as a whole: the settlement writes it as the
+// triggering spin's, and the free spins' win beside it, as the server counts them.
+TEST_F(NovaLoungeRound, TheSettlementWritesTheWholeChainThatWonTheFreeGame) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    Deal("cups-over-a-chain");
+    Stake();
+    PlayUntil("the free game", [&game] { return game.freeGame.bonusTime; });
+    const double chain = Rows().back().TotalWin;
+    ASSERT_GT(chain, 0) << "the chain's first spin wins";
+    EXPECT_NEAR(game.freeGame.FeatureWin, chain, 1e-6);
+    PlayUntil("the settlement's board",
+              [&game] { return game.banner->IsOpen() && Round().FreeGameRound == Round().FreeGameRoundTotal; });
+    EXPECT_NEAR(Round().FeatureWin, chain, 1e-6);
+    double freeSpins = 0;
+    for (std::size_t row = Rows().size() - Round().FreeGameRoundTotal; row < Rows().size(); ++row) {
+        freeSpins += Rows()[row].TotalWin;
+    }
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(chain + freeSpins));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A free game taken up with one spin left shows its count rising from 0 to 1, and a free game played through never.
 TEST_F(NovaLoungeRound, TheBoxFlaresAsItsSpinsRiseFromNoneToOne) {
     int flares = 0;

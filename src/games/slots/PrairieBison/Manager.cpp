@@ -337,6 +337,20 @@ Routine PrairieBison_QvGM::OpenFreeGame() {
     co_await title;
 }
 
+// Each buffalo that takes a reel bellows one of its two calls.
+void PrairieBison_QvGM::CallBuffalos(const std::vector<int>& reels) {
+    static constexpr std::array kCalls{PB_Respin_buffalo02, PB_Respin_buffalo03};
+    std::array<bool, kCalls.size()> called{};
+    for ([[maybe_unused]] const int reel : reels) {
+        called.at(Random::Range(0, 2)) = true;
+    }
+    for (std::size_t call = 0; call < kCalls.size(); ++call) {
+        if (called[call]) {
+            GameAudio().PlaySound(kCalls[call]);
+        }
+    }
+}
+
 void PrairieBison_QvGM::BreakReels(const std::vector<int>& broken) {
     GameAudio().PlaySound(PB_Respin_breakwall);
     for (const int reel : broken) {
@@ -434,11 +448,13 @@ bool PrairieBison_QvGM::Anticipates(int reel) const {
     return false;
 }
 
-// A held reel lands without a sound, unless the player hurried the reels. Every Buffalo_B that lands stamps.
+// A held reel lands without a sound, unless the player hurried the reels. Every Buffalo_B that lands stamps, with the
+// wild's landing sound unless it still rings.
 void PrairieBison_QvGM::OnReelLanded(int reel) {
     for (const int cell : reels->CellsOf(reel)) {
         if (reels->mResult.at(cell) == Buffalo_B) {
             reels->Cell(cell).Land();
+            PlayOnce(PB_symbolstop_wild);
         }
     }
     const bool held = mini_.respinTime
@@ -456,10 +472,7 @@ void PrairieBison_QvGM::ShowWins() {
     // A big buffalo over two reels or more leaves the reels bright.
     winShow->dims = !outcome.wins.empty() && !big_.StartsRespins();
     SlotGame::ShowWins();
-    // A line without a buffalo rings the normal win beside the buffalo lines' sound.
-    if (outcome.HasWildWin() && std::ranges::any_of(outcome.wins, [](const Win& win) { return win.wilds == 0; })) {
-        GameAudio().PlaySound(cues.win);
-    }
+    PlayAwardSounds();
     if (mini_.respinTime) {
         PlayRopeFrame("Winloop");
     } else if (freeGame.bonusTime && outcome.Total() > 0) {
@@ -500,6 +513,8 @@ Routine PrairieBison_QvGM::ShowFeatures() {
         GameAudio().StopSong(cues.freeSong);
         GameAudio().PlaySound(PB_respintitle);
         GameAudio().PlaySound(PB_Respin_breakwallbefore);
+        // Its words and its multiple.
+        GameAudio().PlaySound(PB_Respin_textWild);
         GameAudio().PlaySound(PB_Respin_textMuti);
         const RoutineHandle title = StartRoutine(
             banner->Show({.title = Tr("pb.respin"), .headline = fmt::format("×{}", big_._bigWildCnt)}, kTitleTime));
@@ -508,6 +523,7 @@ Routine PrairieBison_QvGM::ShowFeatures() {
         for (int reel = big_._bigWildPos; reel < big_._bigWildPos + big_._bigWildCnt; ++reel) covered.push_back(reel);
         BreakReels(covered);
         StartRespins();
+        CallBuffalos(covered);
         co_await title;
         PlayRopeFrame("Winloop");
     }
@@ -525,8 +541,31 @@ Routine PrairieBison_QvGM::HoldEnd() {
     co_await StateSeconds(AutoPlayGoesOn() ? kEndHoldInAuto : kEndHold);
 }
 
+// The awards sound in PlayAwardSounds, several at once.
 AudioTag PrairieBison_QvGM::WinSound() const {
-    return outcome.HasWildWin() ? cues.wildWin : outcome.wins.empty() ? AudioTag() : cues.win;
+    return {};
+}
+
+// Lines through a buffalo ring the wild's sound, and so do buffalos that hold reels for a respin still to come; lines
+// without one ring the normal win's, and bonus symbols on three reels their own as they play. A window of five held
+// reels lights no line and leaves the sound to the jackpot's title.
+void PrairieBison_QvGM::PlayAwardSounds() {
+    if (big_._bigWildCnt == kAllReels) {
+        return;
+    }
+    const bool wildLines = std::ranges::any_of(outcome.wins, [](const Win& win) { return win.wilds > 0; });
+    const bool plainLines = std::ranges::any_of(outcome.wins, [](const Win& win) { return win.wilds == 0; });
+    const bool holds =
+        (big_.StartsRespins() && Round().SlotSmallGameLevel != Round().SpinsGameRound) || big_.isWildLineAnim == 1;
+    if (wildLines || holds) {
+        PlayOnce(PB_symbol_wild);
+    }
+    if (plainLines) {
+        GameAudio().PlaySound(PB_symbol_normal);
+    }
+    if (outcome.scatters.Reels() == kBonusReelsToStart) {
+        PlayOnce(PB_symbol_scatter);
+    }
 }
 
 // The jackpot's title has a song of its own, which plays on until the next spin.

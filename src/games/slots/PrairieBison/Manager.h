@@ -69,11 +69,13 @@ private:
     Routine ShowFeatures() override;
     Routine HoldEnd() override;
     AudioTag WinSound() const override;
+    void PlayAwardSounds();
 
     // A seat taken up after the last free spin: that free game's settlement, from the server's totals.
     Routine SettleFinishedFreeGame();
     void HoldMiddleReel(bool on);
     void BreakReels(const std::vector<int>& broken);
+    void CallBuffalos(const std::vector<int>& reels);
     // A herd of fifteen more, led by Buffalo_A's figure for that kind and Buffalo_B's for any other.
     void Instantiate_AniObject(int kind);
     void ClearHerd();

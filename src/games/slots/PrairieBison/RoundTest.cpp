@@ -299,6 +299,35 @@ TEST_F(PrairieBisonRound, ABigBuffaloLeavesTheReelsBright) {
     ExpectCreditSettled();
 }
 
+// The symbols' and the respin title's animations ring their sounds: a Buffalo_B's landing the wild's, the bonus symbols
+// that start a free game theirs, and the respin title its words and its buffalos' calls.
+TEST_F(PrairieBisonRound, TheSymbolsAndTheRespinTitleRingTheirAnimationsSounds) {
+    using enum PrairieBison_Sound;
+    const struct {
+        const char* scenario;
+        std::set<PrairieBison_Sound> heard;
+    } kCases[] = {
+        {"anticipation", {PB_symbolstop_wild}},
+        {"free-games", {PB_symbol_scatter}},
+        {"respin-buffalo-b", {PB_Respin_textWild}},
+    };
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.scenario);
+        const SoundPlays plays;
+        Deal(each.scenario);
+        Stake();
+        PlayOut();
+        for (const PrairieBison_Sound sound : each.heard) {
+            EXPECT_GT(plays.Of(sound), 0) << AudioTag(sound).name;
+        }
+        const bool title = each.heard.contains(PB_Respin_textWild);
+        EXPECT_EQ(plays.Of(PB_Respin_textWild) > 0, title);
+        EXPECT_EQ(plays.Of(PB_Respin_buffalo02) + plays.Of(PB_Respin_buffalo03) > 0, title) << "the buffalos' calls";
+        ExpectCreditSettled();
+    }
+}
+
 // A free game taken up with spins left rings its title again, and plays on under its own song.
 TEST_F(PrairieBisonRound, AFreeGameTakenUpRingsItsTitle) {
     WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });

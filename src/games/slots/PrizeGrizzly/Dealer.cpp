@@ -58,6 +58,13 @@ private:
     }
 };
 
+// Plain free spins up to the last one, which is `last`.
+Scenarios LastFreeSpin(const Scenario& last) {
+    Scenarios spins(kFreeSpins - 1, Scenario{.fits = IsPlain});
+    spins.push_back(last);
+    return spins;
+}
+
 }  // namespace
 
 DealerDescriptor DescribePrizeGrizzlyDealer() {
@@ -72,6 +79,11 @@ DealerDescriptor DescribePrizeGrizzlyDealer() {
         miniGame,
         {.name = "mini-game-in-free-spin", .arrange = wilds, .then = {miniGame}},
         {.name = "retrigger-with-scatters", .arrange = wilds, .then = {{.arrange = Both(wilds, hives)}}},
+        {.name = "free-games-with-mini-game", .arrange = Both(wilds, hives), .fits = WinsFreeSpins},
+        {.name = "mini-game-on-last-free-spin",
+         .arrange = wilds,
+         .fits = [](const Spin& spin) { return WinsFreeSpins(spin) && !spin.feature; },
+         .then = LastFreeSpin(miniGame)},
     };
     return DescribeSlot<PrizeGrizzlyDealer>({GameKind::PrizeGrizzly}, DefaultRoom(std::ssize(kLines)),
                                             StockScenarios() + EveryShowScenarios() + FreeGameScenarios(wilds) + own);

@@ -89,15 +89,19 @@ void PrizeGrizzly_QvGM::Resume() {
     }
 }
 
+// The server pays the mini game's total with the round, so the round's win holds it as well; the spin's own win is that
+// of its lines and scatters.
 Outcome PrizeGrizzly_QvGM::Evaluate(const Board& board) {
     Outcome won = CalAllBingoLines(board, stake);
     won.extra = Round().Bonus;
     return won;
 }
 
+// The spin that won the free game counts in it with its lines and scatters, not with a mini game it brought.
 Routine PrizeGrizzly_QvGM::OpenFreeGame() {
     panelIn_ = false;
-    freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    const double triggerWin = outcome.Total() - outcome.extra;
+    freeGame.Begin(triggerWin, triggerWin);
     CheckBGM();
     GameAudio().PlaySound(cues.freeGameStart);
     co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
@@ -134,7 +138,9 @@ void PrizeGrizzly_QvGM::ShowWins() {
     ShowLinesWithOwnScores(*winShow, outcome.wins, tagged);  // each line has its own score
     freeGame.BonusWinAdd(outcome.Total() - outcome.extra);
     LocalUpdate();
-    freeGame.BonusWinAdd(outcome.extra);  // the box shows it once the mini game is over
+    if (!IsLastFreeSpin()) {
+        freeGame.BonusWinAdd(outcome.extra);  // the box shows it once the mini game is over
+    }
     winShow->HighlightFor(times.highlight);
     winShow->StartRoutine(LineNumberBlink());
 }
@@ -164,7 +170,7 @@ Routine PrizeGrizzly_QvGM::ShowRetrigger() {
     co_await Seconds(times.afterMessage);
 }
 
-// The last free spin has no mini game; its prize is in the settlement all the same.
+// The last free spin has no mini game, and its prize stays out of the free game's win.
 Routine PrizeGrizzly_QvGM::ShowFeatures() {
     return Round().Bonus != 0 && !IsLastFreeSpin() ? PlayMiniGame() : SlotGame::ShowFeatures();
 }

@@ -87,6 +87,26 @@ TEST_F(PrizeGrizzlyRound, FreeSpinsWaitForATapNeedNoCreditAndSettleWithEveryWin)
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(wonBefore + Server().account().balance));
 }
 
+// The free game's win holds the lines and scatters of the spin that won it and of every free spin, and the mini games
+// played within it; the mini game that the winning spin brought, and the prize of the last free spin, which plays none,
+// stay out of it, though the server pays them.
+TEST_F(PrizeGrizzlyRound, OnlyTheMiniGamesOfTheFreeSpinsCountInTheFreeGamesWin) {
+    for (const bool onLastSpin : {false, true}) {
+        Deal(onLastSpin ? "mini-game-on-last-free-spin" : "free-games-with-mini-game");
+        Stake();
+        PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+        const double triggerWin = MainUser().GameWinCredit() - Round().Bonus;
+        EXPECT_NEAR(Slot().freeGame.FeatureWin, triggerWin, 1e-6) << onLastSpin;
+        EXPECT_EQ(onLastSpin, Round().Bonus == 0);
+        const double before = Server().account().balance;
+        PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+        const double lastPrize = onLastSpin ? Round().Bonus : 0;
+        EXPECT_EQ(onLastSpin, lastPrize > 0);
+        EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(triggerWin + Server().account().balance - before - lastPrize));
+        PlayOut();
+    }
+}
+
 // Ordinary cells are framed in yellow, wilds and scatters in red, and each line writes its own score; the other lines'
 // marks go out while the winning ones blink, and the marks of the lines played come back with the next idle.
 TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {

@@ -87,6 +87,7 @@ DealerDescriptor DescribeQ12PrizeDealer() {
         {.name = "all-alike-x2", .arrange = Cells12(Board(9, Orange), Cherry, Orange, Cherry)},
         {.name = "all-alike-x3", .arrange = Cells12(Board(9, Orange), Orange, Orange, BrassBell)},
         {.name = "all-alike-x5", .arrange = Cells12(Board(9, Crown), Crown, Crown, Crown)},
+        {.name = "all-bells-x3", .arrange = Cells12(Board(9, BrassBell), BrassBell, BrassBell, Crown)},
         {.name = "all-fruit", .arrange = Cells12(fruit, Cherry, WaterMelon, Crown)},
         {.name = "all-diamonds", .arrange = Cells12(diamonds, GreenDiamond, RedDiamond, BlueDiamond)},
     };

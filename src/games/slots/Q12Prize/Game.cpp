@@ -63,8 +63,22 @@ void BuildScene(Node& scene) {
     const float columnX = kGridWindow.x / 2 + 64 + cell.x / 2;
     const ReelLayout column{.grid = Grid(1, kSide), .size = {cell.x, kGridWindow.y}, .style = ReelStyle::PerCell};
     game.bonusReels = AddFramedReels(stage, "BonusReels", {columnX, 0}, column);
+    Node& lanes = game.bonusReels->GetNode().Parent()->Child("Lanes");
+    // The machine's lights, round the grid.
+    Node& lights = Hidden(AddImage(stage, "BingoMachine", "MachineLights", {}, kGridWindow + Vec2(100, 100)).GetNode());
+    lights.Add<Animator>(Clip("Chase", 0.6).Looping().Blink(1, 0.35f));
+    SetSorting(lights, SortingLayer::Default, kFeatureOrder);
+    game.machineLights = lights;
     for (int tier = 0; tier < kTiers; ++tier) {
         const Vec2 at = Vec2(columnX, 0) + game.bonusReels->CellPosition(kTierCell[tier]);
+        // The cell's resting back, under its symbol.
+        game.bonusBacks[tier] = AddImage(lanes, fmt::format("Back{}", tier), "BonusBack",
+                                         game.bonusReels->CellPosition(kTierCell[tier]), cell - Vec2(6, 6));
+        Node& gold =
+            Hidden(AddImage(stage, fmt::format("Gold{}", tier), "BonusGold", at, cell + Vec2(10, 10)).GetNode());
+        gold.Add<Animator>(Clip("Shine", 0.8).Looping().Pulse(0.05f));
+        SetSorting(gold, SortingLayer::Default, kFeatureOrder);
+        game.goldPanels[tier] = gold;
         Node& cover = AddImage(stage, fmt::format("Cover{}", tier), "BonusCover", at, cell - Vec2(8, 8)).GetNode();
         SetSorting(cover, SortingLayer::Default, kFeatureOrder);
         // A cover turns away like a card, and back.
@@ -114,6 +128,10 @@ void BuildScene(Node& scene) {
         SetSorting(frame, SortingLayer::Default, kFeatureOrder);
         game.rowFrames[tier] = frame;
     }
+    Node& spotlight = Hidden(AddImage(scene, "Spotlight", "Spotlight", {}, {760, 760}).GetNode());
+    spotlight.Add<Animator>(Clip("Sweep", 6).Looping().Spin(1));
+    SetSorting(spotlight, SortingLayer::Default, kBannerOrder - 1);
+    game.spotlight = spotlight;
     game.payBoard = AwardBoard::AddTo(scene, "LinePays", {-kBoardX - 24, -8}, {kBoardWidth - 20, 404}, PayTable());
     game.boards = {game.payBoard};
     GameHistory::AddTo(scene, {.read = ReadRecord});

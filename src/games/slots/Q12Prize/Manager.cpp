@@ -15,8 +15,19 @@ constexpr Color kGridLight = Rgb(0xFF4A4A);
 constexpr Color kLineLight = Rgb(0x5CF07A);
 constexpr std::array kTierSounds{Q12Prize_AllSameBonus_x2, Q12Prize_AllSameBonus_x3, Q12Prize_AllSameBonus_x5};
 
+// The roll's loop, one of two.
+AudioTag RollingSound() {
+    return Random::Range(0, 2) == 0 ? Q12Prize_Reel_01 : Q12Prize_Reel_02;
+}
+
+void StopRollingSound() {
+    GameAudio().StopSound(Q12Prize_Reel_01);
+    GameAudio().StopSound(Q12Prize_Reel_02);
+}
+
+// The symbol of a whole-grid award's gold icon: one of the nine, AnyDiamond or AnyFruit.
 int SymbolOfAward(int key) {
-    return key == AnyFruit_All ? Orange : key == AnyDiamond_All ? RedDiamond : key / 10;
+    return key == AnyFruit_All ? AnyFruit : key / 10;
 }
 
 }  // namespace
@@ -34,6 +45,7 @@ Q12Prize_QvGM_Test::Q12Prize_QvGM_Test() {
 
 void Q12Prize_QvGM_Test::OnStart() {
     ClassicSlot::OnStart();
+    PlayBGM();
     winShow->drawsPaths = false;  // the lights round the winning cells show a line; none is drawn
     winShow->highlight = [this](CellView& view, int cell, bool on) { LightCell(view, cell, on); };
     // The column as the seat left it, top to bottom, else random.
@@ -45,6 +57,10 @@ void Q12Prize_QvGM_Test::OnStart() {
     }
     CloseCovers();
     RefreshPays();
+    // A cell rings as it takes its stop and starts to land, a bonus cell too.
+    const auto stopRing = [](int) { PlayOnce(Q12Prize_SpinStop); };
+    reels->onMayStop.Subscribe(*this, stopRing);
+    bonusReels->onMayStop.Subscribe(*this, stopRing);
 }
 
 void Q12Prize_QvGM_Test::押注變更() {
@@ -64,11 +80,15 @@ void Q12Prize_QvGM_Test::RefreshPays() {
     payBoard->Value(Cherry_x1).SetText(ScoreText(AwardRate(Cherry_x1) * unit));
 }
 
+// The idle check asks for a song of no name, which this game doesn't have: it starts none.
 bool Q12Prize_QvGM_Test::CheckBGM() {
+    return true;
+}
+
+void Q12Prize_QvGM_Test::PlayBGM() {
     if (!GameAudio().IsSpecialSongPlaying(Q12Prize_Song::Q12Prize_BG)) {
         GameAudio().PlaySong(Q12Prize_Song::Q12Prize_BG);
     }
-    return true;
 }
 
 // After a reveal, manual play waits for the player's press.
@@ -107,6 +127,8 @@ Outcome Q12Prize_QvGM_Test::Evaluate(const Board& board) {
     scoring_ = CalAllBingoLines(board, bonus_, stake);
     bonusAutoCheck_ = bonusAutoCheck_ || scoring_.gridSymbol != Q12Prize_slotName::None ||
                       std::ranges::any_of(scoring_.outcome.wins, [](const Win& win) { return win.count == kSide; });
+    // A reveal starts as the last cell has landed; the pause before the win show comes after it.
+    times.settle = Reveals() ? 0 : 步驟時間單位[2];
     return scoring_.outcome;
 }
 
@@ -119,15 +141,13 @@ Routine Q12Prize_QvGM_Test::ReelStop() {
     }
     StopRhythm inTurn = rhythm;
     inTurn.order = order;
-    GameAudio().PlaySound_Loop(Random::Range(0, 2) == 0 ? Q12Prize_Reel_01 : Q12Prize_Reel_02);
+    GameAudio().PlaySound_Loop(RollingSound());
     return reels->StopInTurn(inTurn);
 }
 
 void Q12Prize_QvGM_Test::OnReelLanded(int) {
-    PlayOnce(Q12Prize_SpinStop);
     if (reels->AtRest()) {
-        GameAudio().StopSound(Q12Prize_Reel_01);
-        GameAudio().StopSound(Q12Prize_Reel_02);
+        StopRollingSound();
     }
 }
 
@@ -158,55 +178,70 @@ AudioTag Q12Prize_QvGM_Test::WinSound() const {
     return rings ? cues.win : AudioTag();
 }
 
+bool Q12Prize_QvGM_Test::Reveals() const {
+    return scoring_.gridSymbol != Q12Prize_slotName::None ||
+           std::ranges::any_of(scoring_.lineBonus, [](auto state) { return state != Q12_LineBonusState::None; });
+}
+
 Routine Q12Prize_QvGM_Test::ShowScore() {
-    const bool revealed =
-        scoring_.gridSymbol != Q12Prize_slotName::None ||
-        std::ranges::any_of(scoring_.lineBonus, [](auto state) { return state != Q12_LineBonusState::None; });
-    if (scoring_.gridSymbol != Q12Prize_slotName::None) {
-        co_await GridReveal();
-    } else if (revealed) {
-        co_await LineReveal();
+    if (Reveals()) {
+        bonusNextStepCheck_ = false;
+        if (scoring_.gridSymbol != Q12Prize_slotName::None) {
+            co_await GridReveal();
+        } else {
+            co_await LineReveal();
+        }
+        co_await StateSeconds(步驟時間單位[2]);
     }
     AnimRunTime = 0;  // the win show's clock starts after the reveal
     ShowWins();
+    PulseBonusCells(true);
     Flags().跳過滾動紀錄 = false;
     if (scoring_.gridSymbol != Q12Prize_slotName::None) {
-        SettleWin();
-        // The dedicated panel: the server's win, crowned by the tiers the reveal lit, or by the grid's symbol.
+        // The win counts up first; the dedicated panel comes once it is whole, or the count-up was cut short.
+        co_await CountUp();
+        Flags().準備完成 = false;
+        // The dedicated panel, under its spotlight: the server's win whole, on the back plane of the tiers the reveal
+        // lit, or under the grid's symbol in gold.
         const Win award = outcome.wins.front();
-        const std::string crown = scoring_.tiers != Q12_BonusState::None
-                                      ? fmt::format("TierBadge{}", static_cast<int>(scoring_.tiers) - 1)
-                                      : fmt::format("Symbol{}", SymbolOfAward(award.symbol));
+        const bool tiered = scoring_.tiers != Q12_BonusState::None;
+        const int tierArt = static_cast<int>(scoring_.tiers) - 1;
         banner->Open({.title = award.symbol == AnyFruit_All     ? Tr("q12.all_fruit")
                                : award.symbol == AnyDiamond_All ? Tr("q12.all_diamonds")
                                                                 : Tr("classic.nine_alike"),
                       .headline = ScoreText(SeverTotalWin),
-                      .note = Phrase(fmt::format("×{}", scoring_.multiplier)),
-                      .emblem = crown});
+                      .emblem = tiered ? fmt::format("TierBadge{}", tierArt)
+                                       : fmt::format("GoldIcon{}", SymbolOfAward(award.symbol)),
+                      .panel = tiered ? fmt::format("TierPlane{}", tierArt) : std::string()});
+        spotlight->SetActive(true);
         GameAudio().StopSong(Q12Prize_Song::Q12Prize_BG);
-        GameAudio().PlaySound(Q12Prize_SpotlightControler);
+        PlayOnce(Q12Prize_SpotlightControler);
         for (const Ref<Node>& spell : magic) {
             spell->SetActive(false);
         }
         co_await StateSeconds(kDedicatedPanel);
         banner->Close();
-        CheckBGM();  // the song comes back as the panel closes
+        spotlight->SetActive(false);
+        PlayBGM();  // the song comes back as the panel closes
         EndStep();
     } else {
         co_await CountUp();
         Flags().準備完成 = false;
     }
     co_await Celebrate();
-    if (bonusAutoCheck_ && UserInterfaceInfo().CheckAuto()) {
-        關閉中獎動畫();
-    } else if (revealed && !UserInterfaceInfo().CheckAuto()) {
+    if (UserInterfaceInfo().CheckAuto()) {
+        if (bonusAutoCheck_) {
+            關閉中獎動畫();
+        }
+        PlayBGM();
+    } else if (!bonusNextStepCheck_) {
         Flags().準備完成 = true;
         waitingForPress_ = true;
         co_await Until([] { return Flags().跳過滾動紀錄; });
         waitingForPress_ = false;
+        bonusNextStepCheck_ = true;
         關閉中獎動畫();
     }
-    CheckBGM();
     co_await HoldEnd();
 }
 
@@ -226,14 +261,17 @@ Routine Q12Prize_QvGM_Test::MagicCast(std::vector<int> tiers) {
 // From the middle, a spell opens each cover and its cell rolls; a match lights its tier and casts on the next, and the
 // first cell that does not match loses its spell.
 Routine Q12Prize_QvGM_Test::GridReveal() {
-    GameAudio().PlaySound(Q12Prize_BingoAllSame);
+    PlayOnce(Q12Prize_BingoAllSame);
     for (int cell = 0; cell < kCellCount; ++cell) {
         reels->Front(cell).Frame(true, kGridLight);
     }
+    machineLights->SetActive(true);
     const int lit = static_cast<int>(scoring_.tiers);
     CastMagic(0);
     for (int tier = 0; tier < kTiers; ++tier) {
         co_await MagicCast({tier});
+        bonusBacks[tier]->SetSprite(fmt::format("TierBack{}", tier));
+        goldPanels[tier]->SetActive(true);
         co_await MoveCovers({tier}, true);
         co_await RollBonus({tier});
         if (tier >= lit) {
@@ -280,6 +318,15 @@ Routine Q12Prize_QvGM_Test::RollBonus(std::vector<int> tiers) {
         cells.push_back(kTierCell[tier]);
     }
     PlayOnce(Q12Prize_BonusReel);
+    // Each cell starts the roll's loop as the grid does; the next tick of the roll, whose cells are all at rest, stops
+    // it again.
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        GameAudio().PlaySound_Loop(RollingSound());
+    }
+    StartRoutine([]() -> Routine {
+        co_await NextFixedStep();
+        StopRollingSound();
+    }());
     bonusReels->ReelRoll(cells, [](ReelSet& set, std::vector<int> stopping) -> Routine {
         co_await Seconds(kBonusRoll);
         for (int cell : stopping) {
@@ -316,13 +363,28 @@ Routine Q12Prize_QvGM_Test::BeforeSpin() {
     co_await ClassicSlot::BeforeSpin();
 }
 
+void Q12Prize_QvGM_Test::PulseBonusCells(bool on) {
+    const auto animated = [](int symbol) { return symbol == Cherry || symbol == BrassBell; };
+    const bool grid = scoring_.gridSymbol != Q12Prize_slotName::None;
+    const bool lineOfThree = std::ranges::any_of(
+        outcome.wins, [&animated](const Win& win) { return win.count == kSide && animated(win.symbol); });
+    for (int tier = 0; tier < kTiers; ++tier) {
+        const bool pulses = grid ? animated(scoring_.gridSymbol) && tier < static_cast<int>(scoring_.tiers)
+                                 : lineOfThree && scoring_.lineBonus[tier] == Q12_LineBonusState::Matched;
+        bonusReels->Front(kTierCell[tier]).Pulse(on && pulses);
+    }
+}
+
 void Q12Prize_QvGM_Test::CloseCovers() {
+    PulseBonusCells(false);
     for (int tier = 0; tier < kTiers; ++tier) {
         magic[tier]->SetActive(false);
         gridLeds[tier]->SetActive(false);
         lineLeds[tier]->SetActive(false);
         rowFrames[tier]->SetActive(false);
+        goldPanels[tier]->SetActive(false);
     }
+    machineLights->SetActive(false);
 }
 
 void Q12Prize_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win) {
@@ -337,10 +399,11 @@ void Q12Prize_QvGM_Test::關閉中獎動畫() {
     for (int cell = 0; cell < kCellCount; ++cell) {
         reels->Front(cell).Frame(false);
     }
-    for (const Ref<Node>& frame : rowFrames) {
-        if (frame) frame->SetActive(false);
+    if (machineLights) {
+        CloseCovers();
     }
     GameAudio().StopSound(Q12Prize_MegaWin);
+    PlayBGM();  // every closing of the show ends the bonus show too, and brings the song
 }
 
 }  // namespace gh::q12prize

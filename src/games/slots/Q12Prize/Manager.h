@@ -33,11 +33,18 @@ public:
     std::array<Ref<Node>, kTiers> gridLeds;   // a tier matched in the whole-grid reveal
     std::array<Ref<Node>, kTiers> lineLeds;   // a row's bonus cell matched
     std::array<Ref<Node>, kTiers> rowFrames;  // round a row whose bonus cell is uncovered
+    // In the whole-grid reveal, a cover that turns away shows its cell on gold, and the cell's resting back takes the
+    // tier's colour.
+    std::array<Ref<Node>, kTiers> goldPanels;
+    std::array<Ref<Image>, kTiers> bonusBacks;
+    Ref<Node> machineLights;  // the machine's lights, from the start of a whole-grid reveal until its show is closed
+    Ref<Node> spotlight;      // over the dedicated panel
     Ref<classic::AwardBoard> payBoard;
 
     void OnStart() override;
     void 押注變更() override;
     bool CheckBGM() override;
+    void PlayBGM();
     std::optional<Tap> NextFeatureTap() const override;
 
 private:
@@ -55,6 +62,7 @@ private:
     // whole grid rings none.
     AudioTag WinSound() const override;
     Routine ShowScore() override;
+    bool Reveals() const;
     Routine GridReveal();
     Routine LineReveal();
     Routine RollBonus(std::vector<int> tiers);
@@ -63,6 +71,10 @@ private:
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void 關閉中獎動畫() override;
 
+    // A bonus cell plays the win animation of cherries and bells alone: of a whole grid of them, on each tier the
+    // reveal lit; of a line of three of them, on each row's bonus cell that matched.
+    void PulseBonusCells(bool on);
+    // Everything the reveals lit goes out: lights, spells, frames, gold panels and the bonus cells' animations.
     void CloseCovers();
     // Until each has opened, or closed: its clip says so.
     Routine MoveCovers(std::vector<int> tiers, bool open);
@@ -74,6 +86,9 @@ private:
     bool waitingForPress_ = false;
     // Once a whole grid or a line of three has won in this scene, automatic play closes each round's win show.
     bool bonusAutoCheck_ = false;
+    // Cleared as a reveal starts, and set again only once the player has ended a show with a press: until then each
+    // show without automatic play waits for one, a show without a reveal too.
+    bool bonusNextStepCheck_ = true;
 };
 
 }  // namespace gh::q12prize

@@ -72,6 +72,36 @@ TEST_F(Q12PrizeRound, TheLightsAndTheirSoundFollowTheKindOfWin) {
     }
 }
 
+// Bonus cells play the win animation of cherries and bells only: a whole grid of bells on each tier it lit, a row of
+// bells on its bonus cell when that matched. All of it stops as the show closes.
+TEST_F(Q12PrizeRound, BonusCellsPlayTheBellsAnimation) {
+    const struct {
+        const char* scenario;
+        std::array<bool, kTiers> pulses;
+    } cases[] = {
+        {"line-bonus", {true, false, false}},
+        {"line", {false, false, false}},
+        {"all-bells-x3", {true, true, false}},
+        {"all-alike-x3", {false, false, false}},
+    };
+    SignIn();
+    Enter("Q12Prize");
+    const auto pulsing = [](int tier) {
+        const Animator* animator = Slot().bonusReels->Front(kTierCell[tier]).face->Find<Animator>();
+        return animator != nullptr && animator->IsIn("Win");
+    };
+    for (const auto& [scenario, pulses] : cases) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the win", [] { return !Slot().winShow->Lit().empty(); }, kRoundTimeout);
+        for (int tier = 0; tier < kTiers; ++tier) EXPECT_EQ(pulsing(tier), pulses[tier]) << "tier " << tier;
+        PlayOut();
+        for (int tier = 0; tier < kTiers; ++tier) EXPECT_FALSE(pulsing(tier)) << "at rest, tier " << tier;
+        ExpectCreditSettled();
+    }
+}
+
 // The song stops for the whole grid's panel and comes back as the panel closes, 10 s later.
 TEST_F(Q12PrizeRound, TheSongComesBackAsTheWholeGridsPanelCloses) {
     SignIn();
@@ -86,6 +116,130 @@ TEST_F(Q12PrizeRound, TheSongComesBackAsTheWholeGridsPanelCloses) {
     EXPECT_NEAR(Time::Now() - opened, 10, 0.1);
     Wait(0.1);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Q12Prize_Song::Q12Prize_BG));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A whole grid's win counts up before its panel comes, and the panel writes it whole. The reveal lights the machine and
+// puts the uncovered cells on gold; all of it goes out as the show is closed, not at the next spin.
+TEST_F(Q12PrizeRound, AWholeGridCountsUpBeforeItsPanelAndItsLightsGoOutWithTheShow) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("all-alike-x2");
+    Stake();
+    WaitUntil("the reveal", [] { return Slot().machineLights->ActiveSelf(); }, kRoundTimeout);
+    WaitUntil("the first cover", [] { return Slot().goldPanels[0]->ActiveSelf(); });
+    EXPECT_FALSE(Slot().goldPanels[1]->ActiveSelf());
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() > 0; }, kRoundTimeout);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_LT(MainUser().ArtWinCredit(), Slot().SeverTotalWin);
+    WaitUntil("the panel", [] { return Slot().banner->IsOpen(); });
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Slot().SeverTotalWin);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), ScoreText(Slot().SeverTotalWin));
+    EXPECT_TRUE(Slot().spotlight->ActiveSelf());
+    PlayOut();
+    EXPECT_FALSE(Slot().spotlight->ActiveSelf());
+    EXPECT_FALSE(Slot().machineLights->ActiveSelf());
+    for (int tier = 0; tier < kTiers; ++tier) {
+        EXPECT_FALSE(Slot().gridLeds[tier]->ActiveSelf()) << "tier " << tier;
+        EXPECT_FALSE(Slot().goldPanels[tier]->ActiveSelf()) << "tier " << tier;
+        EXPECT_FALSE(Slot().magic[tier]->ActiveSelf()) << "tier " << tier;
+    }
+    ExpectCreditSettled();
+}
+
+// A reveal starts as the last cell lands, and the win show half a second after the reveal.
+TEST_F(Q12PrizeRound, TheRevealStartsAsTheLastCellLandsAndTheShowHalfASecondAfterIt) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("all-alike");
+    Stake();
+    WaitUntil("the roll", [] { return !Slot().reels->AtRest(); }, kRoundTimeout);
+    WaitUntil("the last cell", [] { return Slot().reels->AtRest(); }, kRoundTimeout);
+    const double landed = Time::Now();
+    WaitUntil("the reveal", [] { return Slot().machineLights->ActiveSelf(); });
+    EXPECT_LT(Time::Now() - landed, 0.1);
+    WaitUntil("the bonus cell's roll", [] { return !Slot().bonusReels->AtRest(); });
+    WaitUntil("the reveal's end", [] { return Slot().bonusReels->AtRest(); });
+    const double revealed = Time::Now();
+    WaitUntil("the win show", [] { return !Slot().winShow->Lit().empty(); });
+    EXPECT_NEAR(Time::Now() - revealed, 0.5, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Once a reveal has been shown under automatic play, a show without automatic play waits for the player's press even
+// without a reveal of its own; after that press the next one ends by itself.
+TEST_F(Q12PrizeRound, AfterAnAutomaticRevealTheNextManualShowWaitsForAPress) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("all-alike");
+    Deal("diagonal");
+    Deal("diagonal");
+    Tap("AutoButton");
+    Tap("SpinButton");
+    WaitUntil("the next spin", [this] { return Game().PaidRounds() == 2; }, kRoundTimeout);
+    Tap("SpinButton");  // stops automatic play
+    ASSERT_FALSE(UserInterfaceInfo().CheckAuto());
+    WaitUntil("its show", [] { return Slot().winShow->AwardEnd; }, kRoundTimeout);
+    Wait(6);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>()) << "waiting for the press";
+    PlayOut();
+    Stake();
+    WaitUntil("the third show", [] { return Slot().winShow->AwardEnd; }, kRoundTimeout);
+    WaitUntil("its end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 6);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The first cell takes its stop half a second into the roll and rings as it starts to land, before any cell has
+// landed. The bonus cell of a revealed row starts the roll's loop, which the roll's next tick stops, and rings as it
+// takes its own stop, 3.3 s into its roll.
+TEST_F(Q12PrizeRound, ACellRingsAsItTakesItsStop) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("line-bonus");
+    Stake();
+    const SoundPlays plays;
+    WaitUntil("the roll", [] { return !Slot().reels->AtRest(); }, kRoundTimeout);
+    const double rolled = Time::Now();
+    WaitUntil("the first ring", [&] { return plays.Of(Q12Prize_Sound::Q12Prize_SpinStop) > 0; });
+    EXPECT_NEAR(Time::Now() - rolled, 0.5, 0.05);
+    EXPECT_EQ(Slot().reels->rollEnd, 0);
+    const auto loops = [&plays] {
+        return plays.Of(Q12Prize_Sound::Q12Prize_Reel_01) + plays.Of(Q12Prize_Sound::Q12Prize_Reel_02);
+    };
+    WaitUntil("the grid at rest", [] { return Slot().reels->AtRest(); }, kRoundTimeout);
+    const int gridLoops = loops();
+    WaitUntil("the bonus cell's roll", [] { return !Slot().bonusReels->AtRest(); }, kRoundTimeout);
+    const double bonusRolled = Time::Now();
+    EXPECT_EQ(loops(), gridLoops + 1);
+    Wait(0.1);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(Q12Prize_Sound::Q12Prize_Reel_01) ||
+                 GameAudio().IsSoundPlaying(Q12Prize_Sound::Q12Prize_Reel_02));
+    const int before = plays.Of(Q12Prize_Sound::Q12Prize_SpinStop);
+    WaitUntil("its ring", [&] { return plays.Of(Q12Prize_Sound::Q12Prize_SpinStop) > before; });
+    EXPECT_NEAR(Time::Now() - bonusRolled, 3.3, 0.05);
+    EXPECT_FALSE(Slot().bonusReels->AtRest());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The song is not checked at idle: once stopped, it comes back only with the next spin's start.
+TEST_F(Q12PrizeRound, TheSongComesBackWithASpinNotAtIdle) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+    GameAudio().StopSong(Q12Prize_Song::Q12Prize_BG, false);
+    PlayOut();
+    Wait(1);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(Q12Prize_Song::Q12Prize_BG)) << "at idle";
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Q12Prize_Song::Q12Prize_BG)) << "as the spin starts";
     PlayOut();
     ExpectCreditSettled();
 }

@@ -350,7 +350,7 @@ Routine Strongroom_QvGM::TurnWheel(int spin) {
         allTime += dt;
         fire.SetActive(allTime < kFastTime);
         if (allTime < kFastTime) {
-            wheel_->SetAngle(std::fmod(wheel_->Angle() - kFastTurn * dt, 360.f));
+            wheel_->SetAngle(WheelAngle(wheel_->Angle() - kFastTurn * dt));
         } else if (!overshot) {
             overshot = wheel_->EaseToAngle(showAngle, dt);
         } else {

@@ -1,5 +1,7 @@
 #include "games/slots/Strongroom/Rules.h"
 
+#include <cmath>
+
 namespace gh::strongroom {
 namespace {
 
@@ -132,6 +134,12 @@ int SegmentOf(BonusGameAwardKinds award, int draw) {
         case BonusGameAwardKinds::All_Win_x2: return 1 + 2 * std::clamp(draw / 200, 0, 4);
         default: return 0;
     }
+}
+
+float WheelAngle(float degrees) {
+    constexpr float kTurn = 360;
+    const float angle = std::fmod(degrees, kTurn);
+    return angle < 0 ? angle + kTurn : angle;
 }
 
 }  // namespace gh::strongroom

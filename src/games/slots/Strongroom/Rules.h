@@ -56,5 +56,8 @@ Board UnderAward(Board board, BonusGameAwardKinds award);
 // The wheel: ten segments of 36 degrees, numbered from the top and then anticlockwise as the wheel turns back.
 // All_Win_x2 has five of them; `draw` (0 to 999) picks one.
 int SegmentOf(BonusGameAwardKinds award, int draw);
+// The wheel's angle as it is read back while it spins, in [0, 360). The slowing turn starts from there toward an
+// overshoot at or below 17 degrees, so the wheel goes on turning back as it spun.
+float WheelAngle(float degrees);
 
 }  // namespace gh::strongroom

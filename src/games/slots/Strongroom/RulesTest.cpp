@@ -72,5 +72,14 @@ TEST(StrongroomRules, EachAwardHasItsSegments) {
     EXPECT_EQ(SegmentOf(BonusGameAwardKinds::All_Win_x2, 999), 9);
 }
 
+// Read back as the engine reads it, the spinning wheel's angle is never negative: the slowing turn toward an overshoot
+// of -342 to 17 degrees then goes on the way the wheel spun.
+TEST(StrongroomRules, TheSpinningWheelsAngleIsReadBackFrom0To360) {
+    const std::pair<float, float> cases[] = {{-10, 350}, {-370, 350}, {-1190, 250}, {0, 0}, {-360, 0}, {725, 5}};
+    for (const auto& [turned, read] : cases) {
+        EXPECT_FLOAT_EQ(WheelAngle(turned), read) << turned;
+    }
+}
+
 }  // namespace
 }  // namespace gh::strongroom

@@ -103,8 +103,11 @@ Award CalAll(const Board& board, const Stake& stake, const std::map<int, double>
     Award award;
     Outcome& outcome = award.outcome;
     const WayReels reels = ReelsOf(kGrid);
+    // A reel counts for a symbol when it holds the symbol or a wild: wilds alone on the leading reels make a run of
+    // every symbol.
+    const WaysOptions ways{.wildsAloneRun = true};
     for (int symbol = Nine; symbol <= 黃金公雞; ++symbol) {
-        Win run = WalkWays(board, reels, symbol, kRoles);
+        Win run = WalkWays(board, reels, symbol, kRoles, ways);
         const auto pay = pays.find(PayKeyOf(symbol, run.count));
         if (run.count < 3 || pay == pays.end() || pay->second <= 0) continue;
         run.pay = pay->second;

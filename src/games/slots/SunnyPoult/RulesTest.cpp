@@ -50,6 +50,25 @@ TEST(SunnyPoultRules, WaysPayTheKeyOfTheirGroupOnTheBetUnit) {
     }
 }
 
+// Reels 0 to 2 are all wilds, so each of the fifteen symbols runs three reels on 27 ways at least. With a table that
+// pays 1, 2 and 4 for 3, 4 and 5 reels, at a bet unit of 2:
+//   Nine, on one cell of reel 3 too: 4 reels, 27 ways, 2 -> 108
+//   Ten, J, K, Q, A, and the eight from 鞭炮 to 黃金公雞: 3 reels, 27 ways, 1 -> 54 each, 13 x 54 = 702
+//   招財進寶, twice on reel 3 and once on reel 4: 5 reels, 27 x 2 x 1 = 54 ways, 4 -> 432
+TEST(SunnyPoultRules, WildsAloneOnTheLeadingReelsRunForEverySymbol) {
+    const Board board = BoardFromRows(
+        {{福倒, 福倒, 福倒, Nine, 招財進寶}, {福倒, 福倒, 福倒, 招財進寶, 龍牌}, {福倒, 福倒, 福倒, 招財進寶, 鞭炮}});
+    std::map<int, double> pays;
+    for (int symbol = Nine; symbol <= SCATTER; ++symbol) {
+        pays[AwardKey(symbol, 3)] = 1;
+        pays[AwardKey(symbol, 4)] = 2;
+        pays[AwardKey(symbol, 5)] = 4;
+    }
+    const Outcome outcome = CalAll(board, kStake, pays).outcome;
+    EXPECT_EQ(outcome.wins.size(), 15u);
+    EXPECT_EQ(WaysTotal(outcome), 108 + 702 + 432);
+}
+
 TEST(SunnyPoultRules, StraightsPayTheTotalBetAndOnlyTheBigOneWhenBothStand) {
     // 9 10 J K Q, one per reel, in no order: 10 x 176.
     const Board small = BoardFromRows(

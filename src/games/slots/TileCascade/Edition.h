@@ -91,6 +91,12 @@ struct Edition {
     bool totalFollowsDisplay = false;
     // The free game's total counts the win of the spin that won it; otherwise the free spins' alone.
     bool settlesWithTriggerWin = false;
+    // ...but only in a bought game, whose total counts the spin that opened it; a free game that was won closes on
+    // the free spins' alone.
+    bool triggerWinOnlyWhenBought = false;
+    // As a free game is won, the base game's song plays on through the scatters' hit and stops with the intro's
+    // sound; otherwise it stops as the hit begins. A retrigger's stops as its hit begins either way.
+    bool songThroughScatterHit = false;
     // Something crosses the screen as the dressing changes between the base and the free game; otherwise it changes
     // as the free spins' panel opens, and as the settlement closes.
     bool sweeps = true;

@@ -38,10 +38,12 @@ Routine TileCascadeGame::BeforeSpin() {
 }
 
 // The scatters of the last board swell, and the device pulses once for each beyond the second.
-Routine TileCascadeGame::ScatterHit() {
+Routine TileCascadeGame::ScatterHit(bool silences) {
     const Cells& cells = LastScatters().cells;
     UserInterfaceInfo().IsPlaying = true;
-    GameAudio().PlaySong(edition.sounds.silence);
+    if (silences) {
+        GameAudio().PlaySong(edition.sounds.silence);
+    }
     GameAudio().PlaySound(edition.sounds.scatterTrigger);
     for (int cell : cells) {
         reels->Cell(cell).Pulse(true);
@@ -102,8 +104,11 @@ void TileCascadeGame::PlayIntroSound() {
 }
 
 Routine TileCascadeGame::OpenFreeGame() {
-    co_await ScatterHit();
+    co_await ScatterHit(!edition.songThroughScatterHit);
     co_await ShowAward();
+    if (edition.songThroughScatterHit) {
+        GameAudio().PlaySong(edition.sounds.silence);
+    }
     PlayIntroSound();
     freeGame.Begin(FeatureWin(), FeatureWin());
     freeGame.bonusTime = false;  // until the sweep has passed, or the panel opens
@@ -159,7 +164,8 @@ Routine TileCascadeGame::EndFreeGame() {
     Round().IgnoreBetCheck = false;  // set when the free game was taken up again
     GameAudio().PlaySong(edition.sounds.silence);
     GameAudio().PlaySound(edition.sounds.freeGameEnd);
-    const double totalWin = Round().FreeGameTotalWin + (edition.settlesWithTriggerWin ? freeGame.FeatureWin : 0);
+    const bool withTrigger = edition.settlesWithTriggerWin && (bought || !edition.triggerWinOnlyWhenBought);
+    const double totalWin = Round().FreeGameTotalWin + (withTrigger ? freeGame.FeatureWin : 0);
     BannerText total = TotalWinText(totalWin);
     if (edition.notesSpinsPlayed) {
         total.note = Tr("tile.spins_played", Round().FreeGameRound);

@@ -149,7 +149,8 @@ private:
     void PaceReels(float pace);
 
     Routine PurchaseShow();
-    Routine ScatterHit();
+    // `silences`: the song stops as the hit begins.
+    Routine ScatterHit(bool silences = true);
     void ShadeTrigger(bool on);
     Routine Sweep(bool toFreeGame);
     void Dress(bool toFreeGame);

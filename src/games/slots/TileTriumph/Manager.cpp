@@ -26,6 +26,8 @@ const Edition& TriumphEdition() {
                                  .songAfterSweep = true,
                                  .notesSpinsPlayed = false,
                                  .settlesWithTriggerWin = true,
+                                 .triggerWinOnlyWhenBought = true,
+                                 .songThroughScatterHit = true,
                                  .ringsOnceOpen = true,
                                  .dropReelGap = 0.05f,
                                  .queuesTiles = true,

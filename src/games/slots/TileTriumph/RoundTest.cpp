@@ -190,13 +190,23 @@ TEST_F(TileTriumphRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
     UserInterfaceInfo().QuickSpeedLevel = 0;
 }
 
-// The free game closes on its total, the win of the spin that won it included, and nothing beside it; the base
-// game's song comes in as soon as the sweep has taken the free game's dressing away.
+// A free game that was won closes on the free spins' total, without the win of the spin that won it, and nothing
+// beside it; the base game's song comes in as soon as the sweep has taken the free game's dressing away. As the free
+// game was won, the base game's song played on through the scatters' hit and stopped with the intro.
 TEST_F(TileTriumphRound, TheFreeGameClosesOnItsWholeTotalAndTheSongReturnsAfterTheSweep) {
     using enum TileTriumph_Song;
     TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
     Deal("free-games");
-    Stake();
+    {
+        using enum TileTriumph_Sound;
+        SoundPlays hit;
+        Stake();
+        WaitUntil("the scatters' hit", [&hit] { return hit.Of(TT_snd_scatter_trriger) > 0; }, kRoundTimeout);
+        const double struck = Time::Now();
+        WaitUntil("the song's end", [&hit] { return hit.Of(TT_bgm_none) > 0; });
+        EXPECT_NEAR(Time::Now() - struck, 1.2, 0.1);
+        EXPECT_EQ(hit.Of(TT_snd_bonus_intro), 1);
+    }
     WaitUntil("the free game", [] { return Round().FreeGameRound >= 1; });
     std::string settled, expected;
     bool noted = false;
@@ -205,7 +215,7 @@ TEST_F(TileTriumphRound, TheFreeGameClosesOnItsWholeTotalAndTheSongReturnsAfterT
     PlayUntil("the free game's end", [&] {
         if (!Round().FreeGameAction && game.banner->Headline() && settled.empty()) {
             settled = game.banner->Headline()->GetText();
-            expected = ScoreText(Round().FreeGameTotalWin + game.freeGame.FeatureWin);
+            expected = ScoreText(Round().FreeGameTotalWin);
             noted = Scenes::FindNode("BannerNote") != nullptr;
         }
         if (!settled.empty() && sweptAt < 0 && game.sweep->ActiveSelf()) sweptAt = -2;

@@ -46,6 +46,7 @@ struct Sounds {
 
 struct Edition {
     PayTable pays;
+    Runs runs = Runs::WithinStep;  // how the cells of a tall symbol are read from the wire
     Carry carry = Carry::FreeGameValue;
     std::array<Pace, 4> paces;
     ScatterHit scatterHit;
@@ -56,6 +57,8 @@ struct Edition {
     // Under the tease a scatter that has landed shows its plate and frame half lit, until the reels rest; a tap that
     // hurries the reels lights them in full.
     bool scattersHalfLitUnderTease = false;
+    // The light over a teased column fades out in so many seconds as the column lands; otherwise it goes at once.
+    float spotLightFadeOut = 0;
     // A turn of the device ends a wipe between the two sceneries: the art is at once that of where it was going.
     bool wipeEndsOnTurn = false;
     // The round goes on as the free game's closing celebration starts: the spin button is live under it, and the next
@@ -68,6 +71,13 @@ struct Edition {
     bool spinsLikeTheBoard = false;
     // Every wild wears a gold frame, as the server marks it; one that wins is removed all the same.
     bool wildsInGold = false;
+    // The buy button stays through a free game and through a bought one, locked but lit, with the face
+    // "FreeSpinsActice" and, in a free game, the spins left in place of its price; the free game's box stays away.
+    // Otherwise a free game hides the button, and the box shows the spins and the win in its place.
+    bool buyButtonShowsFreeSpins = false;
+    // A winner is drawn whole for half a second and then fades to half in another; one that is removed goes at once.
+    // Otherwise it pulses at full strength, and a removed one swells and fades out in sparks.
+    bool winnersFadeToHalf = false;
     // The cells of the board shown before the first spin; by default tall and framed symbols and boosters at random.
     Board (*firstBoard)() = nullptr;
     // For help and the information panel.

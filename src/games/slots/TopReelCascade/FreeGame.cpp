@@ -19,7 +19,7 @@ void CascadeGame::ReConnect() {
     WinCalculate unshown(PaysInForce(edition.pays, Room().MagnificationForm), MainUser().TotalBet, kFreeGameMultiplier,
                          edition.carry);
     if (Flags().IsOpenGame) {
-        for (Pieces& board : DecodeSteps(ResultBoard())) {
+        for (Pieces& board : DecodeSteps(ResultBoard(), edition.runs)) {
             unshown.Check_GameResult(std::move(board));
         }
     }
@@ -35,7 +35,7 @@ void CascadeGame::ReConnect() {
 void CascadeGame::LocalUpdate() {
     freeGame.mutiplier = 1;  // it has a board of its own
     SingleBetGame::LocalUpdate();
-    buyPanel->button->SetActive(!freeGame.bonusTime);
+    buyPanel->button->SetActive(edition.buyButtonShowsFreeSpins || !freeGame.bonusTime);
     if (IndepGameLevel > 0) {
         Tweens::Kill(*Panel_Effect);
         Panel_Effect->alpha = 1;

@@ -10,10 +10,10 @@ namespace {
 enum StepField { kCells, kMultiplier, kWins };
 enum WinField { kKey, kOdds, kWays, kAmount };
 
-HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row) {
+HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wildsInGold) {
     const Pieces board = DecodeSteps(fields.Cut(kCells, ',').Ints()).at(0);
     const int multiplier = fields.Int(kMultiplier);
-    HistoryStep step{.picture = [board](Node& area) { DrawBoard(area, board); }};
+    HistoryStep step{.picture = [board, wildsInGold](Node& area) { DrawBoard(area, board, wildsInGold); }};
     for (const RecordText& win : fields.Entries(kWins)) {
         const int symbol = win.Int(kKey) / PayKey(1, 0);
         const int reels = win.Int(kKey) - PayKey(symbol, 0);
@@ -29,8 +29,8 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row) {
 
 }  // namespace
 
-HistoryRound ReadRecord(const HistoryRow& row) {
-    return ReadCascadeRecord(row, [&](const RecordText& step) { return ReadStep(step, row); });
+HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold) {
+    return ReadCascadeRecord(row, [&](const RecordText& step) { return ReadStep(step, row, wildsInGold); });
 }
 
 }  // namespace gh::top_reel_cascade

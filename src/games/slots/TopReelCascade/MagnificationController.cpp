@@ -38,8 +38,8 @@ MagnificationController& MagnificationController::AddTo(Node& scene, Node& centr
     return board;
 }
 
-void MagnificationController::Set(int value) {
-    if (std::exchange(value_, value) != value) {
+void MagnificationController::Set(int value, bool flash) {
+    if (std::exchange(value_, value) != value || flash) {
         Flash(*home_, 260);
     }
     Node& text = text_->GetNode();

@@ -14,7 +14,8 @@ public:
 
     // What the board shows; at 0, nothing.
     int Value() const { return value_; }
-    void Set(int value);
+    // It flashes as the value changes, or with `flash` whatever it was.
+    void Set(int value, bool flash = false);
     // Where it is.
     void Amend(int value);
 

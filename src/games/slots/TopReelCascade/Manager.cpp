@@ -51,6 +51,20 @@ void CascadeGame::OnStart() {
     if (const std::vector<double> levels = BuyLevels(); !levels.empty()) {
         buyPanel->OfferLevels(levels);
     }
+    if (edition.buyButtonShowsFreeSpins) {
+        const auto running = [this] { return freeGame.bonusTime || IndepGameLevel > 0; };
+        buyPanel->face = [running]() -> std::optional<std::string> {
+            return running() ? std::optional<std::string>("FreeSpinsActice") : std::nullopt;
+        };
+        buyPanel->caption = [this, running]() -> std::optional<std::string> {
+            if (!running()) {
+                return std::nullopt;
+            }
+            return freeGame.bonusTime ? std::to_string(freeGame.spins) : "";
+        };
+        buyPanel->litWhileLocked = running;
+        freeGamePanel->boxUp = [](const FreeGameTracker&) { return false; };  // the button counts the spins
+    }
     opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
     Sys().OnAspectRatioChange.Subscribe(*this, &CascadeGame::HVSwitch);
     CheckBGM();
@@ -76,7 +90,7 @@ Vec3 CascadeGame::紅包錨點位置(bool IsVertical) const {
 }
 
 void CascadeGame::ShowFirstBoard() {
-    const std::vector<Pieces> stored = DecodeSteps(SymbolsOf(Round().SlotInfo));
+    const std::vector<Pieces> stored = DecodeSteps(SymbolsOf(Round().SlotInfo), edition.runs);
     const Board first = edition.firstBoard != nullptr ? edition.firstBoard() : RandomCells();
     window->Show(CheckFreeGame() && !stored.empty() ? stored.back() : DecodeSteps(first).front());
 }
@@ -155,7 +169,7 @@ Board CascadeGame::ResultBoard() const {
 Outcome CascadeGame::Evaluate(const Board& board) {
     WinCalculate cascade(PaysInForce(edition.pays, Room().MagnificationForm), stake.totalBet,
                          freeGame.bonusTime ? magnificationController->Value() : 0, edition.carry);
-    for (Pieces& step : DecodeSteps(board)) {
+    for (Pieces& step : DecodeSteps(board, edition.runs)) {
         cascade.Check_GameResult(std::move(step));
     }
     steps = cascade.Steps();

@@ -50,6 +50,22 @@ void ContinueSymbol(Pieces& pieces) {
     std::for_each(pieces.end() - next.part, pieces.end(), [&](Piece& piece) { piece.length = next.length; });
 }
 
+// Runs::AsSent: the run is walked back from the cell before, over as many cells of the same symbol as the new length
+// less one.
+void ContinueAsSent(Pieces& pieces) {
+    constexpr int kWhole = kLongest + 1;  // a run this long or longer is cut
+    Piece next = pieces.back();
+    ++next.part;
+    const int length = next.length + 1;
+    int walked = 0;
+    for (auto above = pieces.rbegin(); above != pieces.rend() && walked < length - 1 && above->symbol == next.symbol;
+         ++above, ++walked) {
+        above->length = length < kWhole ? length : walked < kLongest ? kLongest : 1;
+    }
+    next.length = length <= kWhole ? length : kLongest;
+    pieces.push_back(next);
+}
+
 ScatterIconInfo CheckScatter_Info(const Pieces& board) {
     ScatterIconInfo info;
     for (int reel = kTopReel; reel <= kColumns; ++reel) {
@@ -121,8 +137,23 @@ int CellId(int symbol, Box box) {
     return symbol + kIdsPerBox * static_cast<int>(box);
 }
 
-std::vector<Pieces> DecodeSteps(const std::vector<int>& ids) {
+std::vector<Pieces> DecodeSteps(const std::vector<int>& ids, Runs runs) {
     std::vector<Pieces> steps(ids.size() / kCellCount);
+    if (runs == Runs::AsSent) {
+        Pieces sent;
+        for (std::size_t key = 0; key < steps.size() * kCellCount; ++key) {
+            if (ids[key] == kSameAsAbove && !sent.empty()) {
+                ContinueAsSent(sent);
+            } else {
+                sent.push_back(DecodeCell(ids[key]));
+            }
+        }
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            steps[step].assign(sent.begin() + static_cast<std::ptrdiff_t>(step * kCellCount),
+                               sent.begin() + static_cast<std::ptrdiff_t>((step + 1) * kCellCount));
+        }
+        return steps;
+    }
     for (std::size_t key = 0; key < steps.size() * kCellCount; ++key) {
         Pieces& board = steps[key / kCellCount];
         if (ids[key] == kSameAsAbove && !board.empty()) {

@@ -48,8 +48,20 @@ using Pieces = std::vector<Piece>;
 
 // The wire's id of a symbol's top cell.
 int CellId(int symbol, Box box = Box::None);
+
+// How a cell that continues the one before it is read.
+enum class Runs {
+    // Within its step: a step's first cell continues nothing, and the cells of a run past four are parts without a
+    // head, all four cells long.
+    WithinStep,
+    // As the ids were sent, one list: a cell continues the one before it in whatever step or reel that lies, one part
+    // further and one cell longer, and the cells of the run above it take that length. A run of five reads 4, 4, 4, 4,
+    // 5; from six on the four nearest the new cell take four and those above them one, and the new cell reads 4.
+    AsSent,
+};
+
 // A board per whole 34 ids; what is left over is ignored.
-std::vector<Pieces> DecodeSteps(const std::vector<int>& ids);
+std::vector<Pieces> DecodeSteps(const std::vector<int>& ids, Runs runs = Runs::WithinStep);
 // The cells that the symbol with this head covers within its reel, from the top.
 Cells CellsUnder(const Pieces& board, int head);
 

@@ -17,6 +17,7 @@ void BuildCascadeScene(Node& scene, CascadeGame& game, OpeningKeys keys, std::fu
 InformationPanelCtrl& AddInformation(Node& scene, const Edition& edition);
 std::vector<HelpPage> Help(const Edition& edition);
 
-HistoryRound ReadRecord(const HistoryRow& row);
+// The board's wilds wear gold frames with `wildsInGold`, as on the reels.
+HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold = false);
 
 }  // namespace gh::top_reel_cascade

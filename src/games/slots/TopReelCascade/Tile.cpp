@@ -2,6 +2,7 @@
 
 #include "core/ui/Look.h"
 #include "engine/motion/Particles.h"
+#include "engine/motion/Tween.h"
 #include "slot/kit/CellView.h"
 
 namespace gh::top_reel_cascade {
@@ -83,7 +84,7 @@ void PaintPiecePicture(Node& holder, const Piece& piece) {
     picture.position.y = kArtCell.y * (static_cast<float>(piece.part) - static_cast<float>(piece.length + 1) / 2);
 }
 
-void DrawBoard(Node& area, const Pieces& board) {
+void DrawBoard(Node& area, const Pieces& board, bool wildsInGold) {
     const Vec2 whole = kArtCell * Vec2(kColumns, kRows + 1) + Vec2(16, 16);
     Node& back = AddBox(area, "Board", kBlack.WithAlpha(0.55f), {}, whole, 16).GetNode();
     back.SetScale(std::min(area.size.x / whole.x, area.size.y / whole.y));
@@ -91,7 +92,10 @@ void DrawBoard(Node& area, const Pieces& board) {
         if (!board.at(cell).IsHead() || board[cell].symbol == 0) {
             continue;
         }
-        const Piece piece = Visible(board, cell);
+        Piece piece = Visible(board, cell);
+        if (wildsInGold && piece.symbol == kWild) {
+            piece.box = Box::Gold;
+        }
         const int column = kGrid.ReelOf(cell);
         const int fromBottom = kGrid.Rows(column) - 1 - kGrid.RowOf(cell);
         const Vec2 place{column - (kColumns - 1) / 2.f, fromBottom + (piece.length - 1 - kRows) / 2.f};
@@ -99,10 +103,11 @@ void DrawBoard(Node& area, const Pieces& board) {
     }
 }
 
-Tile& Tile::AddTo(Node& cell, const ScatterHit& hit, bool wildsInGold) {
+Tile& Tile::AddTo(Node& cell, const ScatterHit& hit, bool wildsInGold, bool fadesToHalf) {
     Tile& tile = AddNode(cell, "Tile").Add<Tile>();
     tile.cell_ = cell.size;
     tile.wildsInGold_ = wildsInGold;
+    tile.fadesToHalf_ = fadesToHalf;
     tile.body_ = AddNode(tile, "Body");
     tile.picture_ = AddPicture(*tile.body_);
     tile.glow_ = Hidden(AddImage(tile.body_, "Glow", "WinFrame").GetNode());
@@ -123,7 +128,10 @@ void Tile::Show(const Piece& piece) {
     Change(piece);
 }
 
-void Tile::Change(const Piece& piece) {
+// A symbol is drawn one to four cells long, whatever its length on the wire.
+void Tile::Change(const Piece& sent) {
+    Piece piece = sent;
+    piece.length = std::clamp(piece.length, 1, kLongest);
     piece_ = piece;
     const bool drawn = piece.IsHead() && piece.symbol != 0;
     picture_->SetActive(drawn);
@@ -151,8 +159,15 @@ void Tile::ShadeBackground(float grey) {
 }
 
 void Tile::Win() {
+    constexpr double kFullFor = 0.5, kFadeTime = kWinFadedAfter - kFullFor;
+    constexpr float kHalf = 0.5f;
     glow_->SetActive(true);
     Play("Win");
+    if (fadesToHalf_) {
+        Tweens::Kill(*picture_);
+        picture_->alpha = 1;
+        Tweens::Fade(*picture_, kHalf, kFadeTime).SetDelay(kFullFor).SetEase(Ease::Linear);
+    }
 }
 
 void Tile::Play(std::string_view clip) {
@@ -175,11 +190,18 @@ void Tile::Sparkle() {
 }
 
 void Tile::Vanish() {
+    if (fadesToHalf_) {
+        Tweens::Kill(*picture_);
+        picture_->SetActive(false);
+        return;
+    }
     Play("Vanish");
     Sparkle();
 }
 
 void Tile::Calm() {
+    Tweens::Kill(*picture_);
+    picture_->alpha = 1;
     Dim(false);
     glow_->SetActive(false);
     SetSorting(*this, 0);

@@ -16,12 +16,16 @@ void DrawPiece(Node& parent, const Piece& piece, Vec2 at, Vec2 cell);
 Node& AddPiecePicture(Node& parent);
 void PaintPiecePicture(Node& picture, const Piece& piece);
 // Fills the area with a still picture of a board.
-void DrawBoard(Node& area, const Pieces& board);
+// With `wildsInGold` every wild wears a gold frame, as on the reels.
+void DrawBoard(Node& area, const Pieces& board, bool wildsInGold = false);
 
 // The symbol whose head lies in a cell of the reels.
 class Tile : public Component {
 public:
-    static Tile& AddTo(Node& cell, const ScatterHit& hit, bool wildsInGold = false);
+    // With `fadesToHalf` a winner is drawn at full strength for half a second, then fades to half in another, and
+    // a winner that is removed is gone at once.
+    static Tile& AddTo(Node& cell, const ScatterHit& hit, bool wildsInGold = false, bool fadesToHalf = false);
+    static constexpr double kWinFadedAfter = 1;  // seconds from Win, with `fadesToHalf`
 
     // At rest. A piece that is no head shows nothing.
     void Show(const Piece& piece);
@@ -46,6 +50,7 @@ private:
     Piece piece_;
     Vec2 cell_;
     bool wildsInGold_ = false;
+    bool fadesToHalf_ = false;
     Ref<Node> body_;
     Ref<Node> picture_;
     Ref<Node> glow_;

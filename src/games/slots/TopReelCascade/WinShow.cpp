@@ -76,12 +76,16 @@ Routine CascadeGame::BingoAnim() {
 Routine CascadeGame::ShowWinningStep(int index) {
     const GameResult& step = steps[index];
     const Sounds& sounds = edition.sounds;
+    const double lit = Time::Now();
     co_await LightWinners(index);
     co_await ChangeFrames(index);
     co_await ApplyMultiplier(index);
 
     GameAudio().PlaySound(sounds.praise[std::min<std::size_t>(index, sounds.praise.size() - 1)]);
     GameAudio().PlaySound(WithBox(step, false).empty() ? sounds.winEnd : sounds.winEndWithSwitch);
+    if (edition.winnersFadeToHalf) {
+        co_await Until([lit] { return Time::Now() - lit >= Tile::kWinFadedAfter; });
+    }
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (step.board[cell].IsHead() && std::ranges::binary_search(step.removed, cell)) {
             window->TileAt(cell).Vanish();

@@ -37,8 +37,8 @@ Window& Window::AddTo(Node& stage, const Edition& edition) {
     window.tiles_.resize(kCellCount);
     for (int reel = kTopReel; reel <= kColumns; ++reel) {
         for (int row = 0; int cell : CellsOfReel(reel)) {
-            window.tiles_[cell] =
-                Tile::AddTo(window.ReelAt(reel).Cell(row++).GetNode(), edition.scatterHit, edition.wildsInGold);
+            window.tiles_[cell] = Tile::AddTo(window.ReelAt(reel).Cell(row++).GetNode(), edition.scatterHit,
+                                              edition.wildsInGold, edition.winnersFadeToHalf);
         }
     }
     window.top->paint = [&window, &topCells](CellView&, int index) { window.Paint(topCells.at(index)); };
@@ -263,7 +263,11 @@ Routine Window::SpotLight(int reel) {
     ReelAt(reel).speed *= kSlowedDown;
     ReelAt(reel).Stop();
     co_await While([this, reel] { return ReelAt(reel).IsSpinning(); });
-    columns->ShowHint(reel - 1, false);
+    if (edition_->spotLightFadeOut > 0) {
+        columns->FadeHint(reel - 1, edition_->spotLightFadeOut);
+    } else {
+        columns->ShowHint(reel - 1, false);
+    }
 }
 
 void Window::OnColumnLanded(int column) {

@@ -14,6 +14,10 @@ namespace vast_azure {
 namespace {
 
 constexpr int kShellCount = 5;
+// The title that plays once the settlement has closed: above the reels, for two seconds.
+constexpr Vec2 kTitleAt{0, 242};
+constexpr float kTitleHeight = 150;
+constexpr double kTitleTime = 2;
 // A record names the shells by this plus the number of their reels.
 constexpr int kShellKeyBase = 39;
 
@@ -52,6 +56,15 @@ void BuildScene(Node& scene) {
     game.totalSpinsText = AddText(totals, "ShellSpins", "", {-130, -16}, {240, 50}, look::kGoldValue.Sized(44));
     game.totalRateText = AddText(totals, "ShellRate", "", {130, -16}, {240, 50}, look::kGoldValue.Sized(44));
     game.countText = AddText(shells.root, "ShellCountDown", "", {0, 240}, {160, 80}, look::kTitle.Sized(64));
+
+    Image& title = Hidden(AddImage(scene, "FreeGameTitle", "Logo", kTitleAt, {0, kTitleHeight}));
+    game.freeGameTitle = title.GetNode().Add<Animator>(Clip("Play", kTitleTime)
+                                                           .During(0, 0.4)
+                                                           .Pop()
+                                                           .During(0.4, 1.6)
+                                                           .Pulse(0.08f, 2)
+                                                           .During(1.6, kTitleTime)
+                                                           .FadeOut());
 
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }

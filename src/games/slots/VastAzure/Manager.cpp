@@ -50,6 +50,9 @@ void VastAzure_QvGM_Test::OnStart() {
         view.Frame(on, freeGame.bonusTime ? kFreeGameCells : shell ? kShellCells : kLineCells);
         view.Pulse(on && Animates(view.Symbol()));
     };
+    const auto freeGameLook = [this](const FreeGameTracker& game) { return game.bonusTime || titlePlaying_; };
+    freeGamePanel->boxUp = freeGamePanel->sceneryUp = freeGameLook;
+    banner->onClosed.Subscribe(*this, [this] { bannerClosed_ = true; });
     SlotGame::OnStart();
     // A frame stays on its reel until the reel has landed; the anticipation's own sound takes over from the rolling
     // one.
@@ -169,7 +172,10 @@ void VastAzure_QvGM_Test::關閉中獎動畫() {
 Routine VastAzure_QvGM_Test::BeforeSpin() {
     if (FreeGameEnd()) {
         FreeRunEnd();
-        if (freeGame.bonusTime) co_await StartRoutine(ShowSettlement());
+        if (freeGame.bonusTime) {
+            co_await StartRoutine(ShowSettlement());
+            StartRoutine(PlayFreeGameTitle());
+        }
         freeGame.bonusTime = false;
         _S->NextStep();
     } else if (WonFreeSpins()) {
@@ -194,6 +200,20 @@ Routine VastAzure_QvGM_Test::ShowSettlement() {
     GameAudio().PlaySong(Song::BGM_NormalGame);
     GameAudio().PlaySound(Sound::FreeGameOver);
     co_await banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), kMessageTime);
+}
+
+// Once the settlement has gone. The game goes on meanwhile; the base game's look comes back as the title ends.
+Routine VastAzure_QvGM_Test::PlayFreeGameTitle() {
+    titlePlaying_ = true;
+    // The settlement is fading out; the title follows it.
+    bannerClosed_ = false;
+    co_await Until([this] { return bannerClosed_; });
+    freeGameTitle->SetActive(true);
+    freeGameTitle->Play("Play");
+    co_await freeGameTitle->Finished();
+    freeGameTitle->SetActive(false);
+    titlePlaying_ = false;
+    LocalUpdate();
 }
 
 std::optional<PlayProbe::Tap> VastAzure_QvGM_Test::NextFeatureTap() const {

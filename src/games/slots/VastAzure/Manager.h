@@ -4,6 +4,7 @@
 // shells on three reels in a free game bring 15 more.
 #pragma once
 
+#include "engine/motion/Animator.h"
 #include "games/history/HistoryRound.h"
 #include "games/slots/VastAzure/Rules.h"
 #include "lobby/HistoryPage.h"
@@ -21,6 +22,8 @@ public:
     Ref<Text> totalSpinsText;  // its two figures
     Ref<Text> totalRateText;
     Ref<Text> countText;  // the last five seconds of a pick
+    // Plays once the settlement has closed; the free game's box and backdrop stay until it ends.
+    Ref<Animator> freeGameTitle;
 
     void OnStart() override;
     void 關閉中獎動畫() override;
@@ -46,6 +49,7 @@ private:
     Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
     Routine ShowSettlement() override;
+    Routine PlayFreeGameTitle();
 
     // --- Shells.cpp ---
     Routine PlayShellPick();
@@ -62,6 +66,8 @@ private:
     int secondShellReel_ = 0;  // the reels after it are held
     int shellReelsStopped_ = 0;
     bool winMarks_ = false;  // only the winning lines' numbers show
+    bool titlePlaying_ = false;
+    bool bannerClosed_ = false;
 };
 
 // What the records window shows of one of its records.

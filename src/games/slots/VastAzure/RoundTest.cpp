@@ -89,6 +89,28 @@ TEST_F(VastAzureRound, ARetriggerSpinShowsFifteenGamesFewerUntilItsMessageCloses
     ExpectCreditSettled();
 }
 
+// The title plays for two seconds once the settlement has closed, while the next round may already be played; the free
+// game's box and backdrop stay until it ends.
+TEST_F(VastAzureRound, TheTitlePlaysAfterTheSettlementAndTheBaseLookComesBackWithItsEnd) {
+    const auto shown = [](const char* node) {
+        const Ref<Node> found = Scenes::FindNode(node, true);
+        return found && found->ActiveInHierarchy();
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    PlayUntil("the title", [&] { return shown("FreeGameTitle"); });
+    const double started = Time::Now();
+    EXPECT_FALSE(shown("BannerRoot")) << "the settlement has closed";
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_TRUE(shown("FreeGameBox"));
+    WaitUntil("the title's end", [&] { return !shown("FreeGameTitle"); });
+    EXPECT_NEAR(Time::Now() - started, 2, 0.1);
+    EXPECT_FALSE(shown("FreeGameBox"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A win show leaves only the numbers of its winning lines beside the reels; the next round brings back all that are
 // played.
 TEST_F(VastAzureRound, AWinShowKeepsOnlyTheNumbersOfItsWinningLines) {

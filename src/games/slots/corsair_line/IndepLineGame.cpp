@@ -125,10 +125,13 @@ Routine IndepLineGame::ShowScore() {
         co_return;
     }
     const bool first = !freeGame.bonusTime;
+    const bool countsUp = closingCountsUp && SpinsLeft() <= 0;
     ShowWins();
     freeGame.BonusWinAdd(LocalTotalWin);
     Flags().跳過滾動紀錄 = false;
-    SettleWin();
+    if (!countsUp) {
+        SettleWin();
+    }
     if (first) {
         BeginFeature(LocalTotalWin, LocalTotalWin);
     }
@@ -140,7 +143,15 @@ Routine IndepLineGame::ShowScore() {
     } else if (SpinsLeft() <= 0) {
         const bool bought = IsBought();
         LocalUpdate();
+        RoutineHandle countUp;
+        if (countsUp) {
+            countUp = StartRoutine(CountUpByFrame());
+        }
         co_await CloseFeature();
+        if (countsUp) {
+            countUp.Stop();
+            SettleWin();
+        }
         freeGame.bonusTime = false;
         Round().FreeGameAction = Round().IgnoreBetCheck = false;
         LocalUpdate();
@@ -157,6 +168,12 @@ Routine IndepLineGame::ShowScore() {
     }
     LocalUpdate();
     co_await HoldEnd();
+}
+
+Routine IndepLineGame::CountUpByFrame() {
+    while (!CheckArtWinCredit(false, times.countUpSlow)) {
+        co_await NextFrame();
+    }
 }
 
 void IndepLineGame::ChangeQuickImg() {

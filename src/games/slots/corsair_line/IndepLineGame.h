@@ -34,6 +34,9 @@ protected:
     float purchaseShow = 1.1f;
     // The same for a game bought again by itself when the last one ends; without it, as buySpinAfter.
     std::optional<float> rebuySpinAfter;
+    // The last spin of a feature counts its win up (at times.countUpSlow, frame by frame) while the feature closes,
+    // and shows it whole only as the closing ends; by default it is shown whole at once.
+    bool closingCountsUp = false;
 
     static bool IsBought() { return Round().IndepGameMode == 1; }
     // Of the round in the store.
@@ -58,6 +61,7 @@ private:
     void BeginFeature(double featureWin, double winSoFar);
     void HoldTheSeat(bool held);
     void ChangeQuickImg();
+    Routine CountUpByFrame();
     void GiveBackTurboAndAuto();
 
     // As they stood when the feature began.

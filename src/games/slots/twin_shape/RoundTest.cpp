@@ -7,6 +7,7 @@
 #include "games/slots/twin_shape/TwinShapeGame.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -106,6 +107,38 @@ TEST_P(TwinShapeRound, ABonusStepGoesByItselfAfterTenSecondsOrFiveInAutoPlay) {
     ExpectCreditSettled();
 }
 
+// A jackpot game's reels stand still, and show the round's cells from its start.
+TEST_P(TwinShapeRound, AJackpotGameShowsItsCellsWithoutASpin) {
+    Play();
+    const Board before = Slot().reels->mResult;
+    Deal("jackpot-game");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const Board cells = SymbolsOf(Round().SlotInfo);
+    ASSERT_NE(cells, before) << "the same board twice";
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_EQ(Slot().reels->Cell(cell).Symbol(), cells[cell]) << "cell " << cell;
+    }
+    EXPECT_TRUE(Slot().reels->AtRest());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The celebration after a bonus game holds on the state's clock, which runs on past it: the round ends as soon as
+// the celebration does, without a further half second.
+TEST_P(TwinShapeRound, TheRoundEndsAsTheBonusGamesCelebrationDoes) {
+    Deal("bonus");
+    Stake();
+    const auto bonusBoard = [] { return Shows("Dojo") || Shows("Canopy"); };
+    PlayUntil("the bonus game", bonusBoard);
+    PlayUntil("its end", [&] { return !bonusBoard(); });
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    WaitUntil("the celebration's end", [] { return !Slot().winShow->AwardEnd; });
+    EXPECT_LT(SecondsUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }), 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A whole screen holds thirty seconds of the state's clock from the start of the score, and a tap doesn't cut it.
 TEST_P(TwinShapeRound, AWholeScreenHoldsItsTimeWhateverIsTapped) {
     Deal("all-over");
@@ -118,8 +151,28 @@ TEST_P(TwinShapeRound, AWholeScreenHoldsItsTimeWhateverIsTapped) {
     WaitUntil("the show's end", [] { return !Shows("WholeScreenShow"); });
     // The state's clock runs at twice the wall clock's pace.
     EXPECT_NEAR(Time::Now() - start, 30 / 2.0, 0.1);
+    // The hold has long passed the end's half second, so the round ends at once.
+    EXPECT_LT(SecondsUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }), 0.1);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The spinning cells blur the eight symbols past in the base game, and the empty cell and the three best symbols in a
+// free game.
+TEST_P(TwinShapeRound, AFreeGameBlursFewerSymbolsPast) {
+    const auto passing = [] {
+        std::set<int> seen;
+        for (int draw = 0; draw < 400; ++draw) {
+            seen.insert(Slot().reels->spinSymbol(0));
+        }
+        return seen;
+    };
+    EXPECT_EQ(passing(), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_EQ(passing(), (std::set<int>{kNone, 1, 2, 3}));
+    PlayOut();
 }
 
 // A free game taken up again shows its intro once more, goes on by itself, and settles the win of the round that won it
@@ -135,7 +188,14 @@ TEST_P(TwinShapeRound, AFreeGameTakenUpAgainSettlesItsWholeWin) {
     TakeSeat(EnumName(GetParam()));
     Wait(0.5);
     EXPECT_TRUE(Shows("BannerHeadline")) << "no intro";
-    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(Round().FreeGameTotalWin)) << "the free spins' win alone";
+    const std::string freeSpinsWin = ScoreText(Round().FreeGameTotalWin);
+    EXPECT_EQ(TextOf("FreeGameWin"), freeSpinsWin) << "the free spins' win alone";
+    const int resumedAt = Round().FreeGameRound;
+    PlayUntil("the next spin's show",
+              [&] { return Round().FreeGameRound > resumedAt && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_EQ(TextOf("FreeGameWin"), freeSpinsWin) << "until the next spin's show has ended";
+    PlayUntil("its end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(Slot().freeGame.bonusWin)) << "then the total";
     double settled = 0;
     PlayUntil("the settlement", [&] {
         if (Slot().freeGame.bonusTime) {

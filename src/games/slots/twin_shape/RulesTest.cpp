@@ -93,6 +93,11 @@ TEST(TwinShapeRules, WholeScreens) {
     withAFive[14] = 5;
     Board oneToThree = BoardFromRows({{2, 1, 3, 1, 2}, {3, 3, 1, 2, 1}, {1, 2, 3, 3, 3}});
     Board highFirst = filled(10);
+    // The wild stands in for nothing on a whole screen: one among the 1s is skipped, and one leading 2s stops the scan.
+    Board onesAndAWild = filled(1);
+    onesAndAWild[7] = W;
+    Board wildLed = filled(2);
+    wildLed[0] = W;
     const Case cases[] = {
         {filled(2), 4, WholeScreen::AllOver, 29},   {filled(W), 4, WholeScreen::AllOver, kWildAll},
         {filled(_), 4, WholeScreen::AllSpace, 101}, {oneLed, 4, WholeScreen::AllAny, 100},
@@ -100,6 +105,7 @@ TEST(TwinShapeRules, WholeScreens) {
         {oneLed, 3, WholeScreen::None, 0},   // CanopyCarnival's family stops at 3
         {oneToThree, 3, WholeScreen::AllAny, 100},  {withAFive, 4, WholeScreen::None, 0},
         {highFirst, 4, WholeScreen::None, 0},  // a symbol above the wild can't lead
+        {onesAndAWild, 4, WholeScreen::None, 0},    {wildLed, 4, WholeScreen::None, 0},
     };
     for (const Case& c : cases) {
         const WholeScreenAward award = AllOverAward(c.board, c.family);

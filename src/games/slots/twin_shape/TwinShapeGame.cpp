@@ -13,7 +13,7 @@ namespace {
 constexpr WaveRhythm kWaves{.lead = 0.5f, .gap = 0.25f, .turboWait = 0.25f};
 constexpr float kFreeWaveGap = 0.4f;
 constexpr int kBottomRow = 2;
-// A free game blurs the four best symbols past, the base game all eight.
+// A free game blurs the empty cell and the three best symbols past, the base game all eight symbols.
 constexpr int kFreeBlurs = 4;
 
 // From the last cell's stop to the score, on the state's clock; a jackpot game, whose reels stand still, has none.
@@ -92,7 +92,10 @@ TwinShapeGame::TwinShapeGame(TwinShapeLook look) : look_(std::move(look)) {
     tick = Tick::Both;
     times.settle = kSettle;
     times.skipGuard = kSkipGuard;
+    // The round ends once the state's clock has passed half a second, counted from the score's start or from the
+    // last award hold's start, so that a round whose holds ran longer ends at once.
     times.endHold = 0.5f;
+    times.clockRunsOnAfterHold = true;
     // The settlement's texts stand five seconds, and the total's celebration follows as they close.
     times.message = 5;
     times.afterMessage = 0;
@@ -153,7 +156,7 @@ void TwinShapeGame::OnCreate() {
 
 void TwinShapeGame::OnStart() {
     reels->spinSymbol = [this](int) {
-        return Random::Range(kFirstSymbol, (freeGame.bonusTime ? kFreeBlurs : kLastSymbol) + 1);
+        return freeGame.bonusTime ? Random::Range(kNone, kFreeBlurs) : Random::Range(kFirstSymbol, kLastSymbol + 1);
     };
     SlotGame::OnStart();
     winShow->highlight = [this](CellView& view, int cell, bool on) { PlayCellWin(view, cell, on); };
@@ -174,12 +177,10 @@ void TwinShapeGame::Resume() {
         freeGame.Begin(Round().FeatureWin, Round().FeatureWin + Round().FreeGameTotalWin);
         freeGame.mutiplier = 0;
         resumed_ = true;
+        freeSpinsWinShown_ = true;
         if (freeGamePanel) {
-            // Until the first spin played after coming back, the win figure shows the free spins' win alone.
-            freeGamePanel->winShown = [resumedAt = Round().FreeGameRound,
-                                       taken = false](const FreeGameTracker& game) mutable -> std::optional<double> {
-                taken |= Round().FreeGameRound != resumedAt;
-                return taken ? game.bonusWin : game.GameWin();
+            freeGamePanel->winShown = [this](const FreeGameTracker& game) -> std::optional<double> {
+                return freeSpinsWinShown_ ? game.GameWin() : game.bonusWin;
             };
         }
         LocalUpdate();
@@ -289,8 +290,11 @@ Outcome TwinShapeGame::Evaluate(const Board& board) {
     return {.wins = ShapeWins(board, stake, ServerPaysOr(kPays, Room().MagnificationForm, kServerTableFrom))};
 }
 
+// A jackpot game's reels don't spin: the round's cells take the old ones' place at once.
 void TwinShapeGame::ReelRoll() {
-    if (award_ != Award::Jackpot) {
+    if (award_ == Award::Jackpot) {
+        reels->Show(reels->mResult);
+    } else {
         SlotGame::ReelRoll();
     }
 }
@@ -337,6 +341,7 @@ Routine TwinShapeGame::ShowScore() {
         co_await (WholeScreenShows() ? PlayWholeScreen() : ShowLines());
         if (IsLastFreeSpin() && freeGame.bonusTime) {
             // The free game settles before the bonus game that its last spin brings, and its total holds the bonus.
+            freeSpinsWinShown_ = false;
             freeGame.BonusWinAdd(GetWinCredit_OnlySlot() + Round().SubGameBonus);
             co_await ShowSettlement();
             co_await CelebrateRound(freeGame.bonusWin, true);
@@ -346,9 +351,10 @@ Routine TwinShapeGame::ShowScore() {
         }
     }
     freeGame.BonusWinAdd(GetWinCredit_OnlySlot());
+    freeSpinsWinShown_ = false;
     LocalUpdate();
     co_await WaitForCellWins();
-    co_await HoldEnd();
+    co_await Until([this] { return AnimRunTime > times.endHold; });
 }
 
 // The win counts up to its end, unless a tap ends the show first. A free spin celebrates only the line wins that a
@@ -432,7 +438,8 @@ Routine TwinShapeGame::PlayJackpotGame() {
         co_await Until([&] {
             if (amount > shown) {
                 shown += amount / 100 + Room().GetBetUnitValue() / 10;
-                jackpotScore_->SetText(ScoreText(std::min(shown, amount)));
+                // The step that passes the amount shows the sum it reached, and the next one the amount itself.
+                jackpotScore_->SetText(ScoreText(shown));
                 PlayOnce(sounds.payout);
                 return false;
             }

@@ -135,6 +135,8 @@ private:
     float awardTime_ = 0;      // the round's award holds so far, in seconds
     bool songChosen_ = false;  // the scene's first song
     bool resumed_ = false;     // a free game was taken up, and its intro is still to show
+    // Taken up, the free game's box shows the free spins' win alone, until the show of the next spin has ended.
+    bool freeSpinsWinShown_ = false;
     Ref<Node> jackpotShow_;
     Ref<Text> jackpotScore_;
     Ref<Node> wholeScreenShow_;

@@ -24,13 +24,13 @@ void State_OpenAwardOf<Game>::Start() {
     game.AwardObject->SetActive(true);
     const bool specialRun = game.HasSpecialRun();
     if (specialRun) {
-        game.mLampControll.SpecialLampTime();
-        this->After(DuelShowOf(game).specialRun, [&game] { game.mLampControll.FirstLampTime(); });
+        game.mLampControl.SpecialLampTime();
+        this->After(DuelShowOf(game).specialRun, [&game] { game.mLampControl.FirstLampTime(); });
     } else {
-        game.mLampControll.FirstLampTime();
+        game.mLampControl.FirstLampTime();
     }
     OpenRoll(game, specialRun);
-    game.mUpSceneController->mMonKeyState = MonkeyState::ToOpenAward;
+    game.mUpSceneControler->mMonKeyState = MonkeyState::ToOpenAward;
 }
 
 template <class Game>
@@ -38,12 +38,12 @@ void State_OpenAwardOf<Game>::Update(float) {
     Game& game = this->game_;
     const auto& roll = *game.mRollController;
     if (!roll.IsFight() && roll.AwaitsRelease()) game.ReleaseMainRun();
-    if (!roll.HasEnded() || !game.mLampControll.MainRunHasStopped()) return;
+    if (!roll.HasEnded() || !game.mLampControl.MainRunHasStopped()) return;
 
     if (roll.IsFight() && game.IsSpecial()) {
         this->Manager.template Enter<State_OASubOf<Game>>(game);
     } else {
-        game.mLampControll.ShowWinLamp();
+        game.mLampControl.ShowWinLamp();
         this->Manager.template Enter<State_ScoreBoardOf<Game>>(game);
     }
 }
@@ -52,9 +52,9 @@ template <class Game>
 void State_OASubOf<Game>::Start() {
     Game& game = this->game_;
     const DuelShow& show = DuelShowOf(game);
-    const int runs = game.mLampControll.SubLampCount();
+    const int runs = game.mLampControl.SubLampCount();
     for (int run = 0; run < runs; ++run) {
-        this->After(run == 0 ? show.firstSubRun : show.subRun * run, [&game] { game.mLampControll.SecondLampTime(); });
+        this->After(run == 0 ? show.firstSubRun : show.subRun * run, [&game] { game.mLampControl.SecondLampTime(); });
     }
     this->After(show.subRun * runs + show.afterSubRuns, [this] { ShowPrizeWord(); });
 }
@@ -65,7 +65,7 @@ void State_OASubOf<Game>::ShowPrizeWord() {
     const DuelShow& show = DuelShowOf(game);
     game.AwardWordRotation->SetActive(true);
     if (show.replaysPrizeWord) game.AwardWordRotation->template Get<Animator>().Play("AwardWordOpen");
-    game.mLampControll.ShowWinLamp();
+    game.mLampControl.ShowWinLamp();
     PlayPrizeWord(game);
     this->After(show.untilPrizeCall, [&game] { PlayPrizeCall(game); });
     this->After(show.untilPrizeCall + show.prizeCall, [this, &game] {

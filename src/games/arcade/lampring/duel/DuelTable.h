@@ -6,7 +6,7 @@
 
 #include "games/arcade/lampring/LampTable.h"
 #include "games/arcade/lampring/duel/FightController.h"
-#include "games/arcade/lampring/duel/UpSceneControll.h"
+#include "games/arcade/lampring/duel/UpSceneControl.h"
 
 namespace gh {
 
@@ -38,7 +38,7 @@ public:
 
     Ref<Roll> mRollController;
     Ref<FightController> mFightController;
-    Ref<UpSceneControll> mUpSceneController;
+    Ref<UpSceneControl> mUpSceneControler;
     Ref<Node> AwardWordRotation;
 
     bool IsSpecial() const { return this->AwardKind > Kind::一般獎; }
@@ -47,7 +47,7 @@ public:
     int MainLight() const { return this->result.MainLight(); }
     // Lets the main run slow down, and the roll end.
     void ReleaseMainRun() {
-        this->mLampControll.FirstRunContinue();
+        this->mLampControl.FirstRunContinue();
         mRollController->Release();
     }
 
@@ -58,8 +58,8 @@ public:
     }
 
     void OnBetTime() override {
-        this->mLampControll.BetLightSwitch(false);
-        mUpSceneController->mMonKeyState = MonkeyState::ToNomal;
+        this->mLampControl.BetLightSwitch(false);
+        mUpSceneControler->mMonKeyState = MonkeyState::ToNomal;
     }
 
     void OnCreate() override {

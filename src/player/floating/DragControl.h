@@ -15,7 +15,7 @@ struct GameData;
 // How full the bar is: energy counts to 99 and then starts again.
 float EnergyFill(int energy);
 
-class DragControll : public PointerHandler, public Singleton<DragControll> {
+class DragControl : public PointerHandler, public Singleton<DragControl> {
 public:
     static void Build(Node& icon);
 

@@ -5,10 +5,10 @@
 
 namespace gh {
 
-class AdsControler : public Component {
+class AdsController : public Component {
 public:
     // The component is on the advert layer, which is shown while pages are open.
-    static AdsControler& Build(Node& parent);
+    static AdsController& Build(Node& parent);
 
     bool isOpenAds() const { return GetNode().ActiveSelf(); }
     // Opens the pages whose platform is open to the player, as far as the pool goes.

@@ -20,7 +20,7 @@ struct WinLampLook {
     bool framed = true;
 };
 
-class LampControll {
+class LampControl {
 public:
     Ref<LampBoard> board;
 

@@ -1,4 +1,4 @@
-#include "games/arcade/lampring/duel/UpSceneControll.h"
+#include "games/arcade/lampring/duel/UpSceneControl.h"
 
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
@@ -18,8 +18,8 @@ constexpr double kShadowGap = 0.001;
 
 }  // namespace
 
-UpSceneControll& UpSceneControll::AddTo(NodeArg parent, Vec2 at, Vec2 size, UpSceneCast cast) {
-    auto& scene = AddMask(parent, "UpScene", at, size).Add<UpSceneControll>();
+UpSceneControl& UpSceneControl::AddTo(NodeArg parent, Vec2 at, Vec2 size, UpSceneCast cast) {
+    auto& scene = AddMask(parent, "UpScene", at, size).Add<UpSceneControl>();
     scene.heroName_ = cast.hero;
     // A picture and its mirror image follow each other without a seam.
     for (const float mirror : {1.f, -1.f}) {
@@ -50,16 +50,16 @@ UpSceneControll& UpSceneControll::AddTo(NodeArg parent, Vec2 at, Vec2 size, UpSc
     return scene;
 }
 
-void UpSceneControll::ChangeScene(int index) {
+void UpSceneControl::ChangeScene(int index) {
     if (index < 1 || index > kMapCount) return;
     for (const Ref<Image>& map : maps_) map->SetSprite(fmt::format("Map{}", index));
 }
 
-void UpSceneControll::PlayMoneyMonster() {
+void UpSceneControl::PlayMoneyMonster() {
     if (moneyMonster_) StartRoutine(PlayMoneyMonsterAnim());
 }
 
-Routine UpSceneControll::PlayMoneyMonsterAnim() {
+Routine UpSceneControl::PlayMoneyMonsterAnim() {
     co_await Seconds(2.4);
     moneyMonster_->SetActive(true);
     co_await Seconds(0.1);
@@ -70,18 +70,18 @@ Routine UpSceneControll::PlayMoneyMonsterAnim() {
     moneyMonster_->SetActive(false);
 }
 
-Routine UpSceneControll::ShadowsRise() {
+Routine UpSceneControl::ShadowsRise() {
     for (const Ref<Node>& shadow : shadows_) {
         co_await Seconds(kShadowGap);
         shadow->Get<Animator>().Play("IdleFlyUp");
     }
 }
 
-void UpSceneControll::OnStart() {
+void UpSceneControl::OnStart() {
     ChangeScene(Room().BackGroundIndex);
 }
 
-void UpSceneControll::OnFrame() {
+void UpSceneControl::OnFrame() {
     Scroll();
     if (IsPause) return;
     if (mMonKeyState != entered_) return EnterState();
@@ -90,13 +90,13 @@ void UpSceneControll::OnFrame() {
     if (entered_ == MonkeyState::ToNomal && x >= kRestX) x -= kWalkSpeed * Time::Delta();
 }
 
-void UpSceneControll::Scroll() {
+void UpSceneControl::Scroll() {
     scrolled_ = std::fmod(scrolled_ + kScrollSpeed * Time::Delta(), 2.f);
     float offset = scrolled_;
     for (const Ref<Image>& map : maps_) map->GetNode().position.x = std::remainder(offset++, 2.f) * GetNode().size.x;
 }
 
-void UpSceneControll::EnterState() {
+void UpSceneControl::EnterState() {
     auto& rider = hero_->Child("Rider").Get<Animator>();
     if (mMonKeyState == MonkeyState::ToFight) {
         GameAudio().PlaySound(fmt::format("Scene_{}03", heroName_));

@@ -20,9 +20,9 @@ struct UpSceneCast {
     std::string moneyMonster{};
 };
 
-class UpSceneControll : public Component {
+class UpSceneControl : public Component {
 public:
-    static UpSceneControll& AddTo(NodeArg parent, Vec2 at, Vec2 size, UpSceneCast cast = {});
+    static UpSceneControl& AddTo(NodeArg parent, Vec2 at, Vec2 size, UpSceneCast cast = {});
 
     // Acted on in the next frame.
     MonkeyState mMonKeyState = MonkeyState::None;

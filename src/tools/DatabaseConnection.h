@@ -8,9 +8,9 @@
 
 namespace gh {
 
-class DataBaseConnet : public Component {
+class DatabaseConnection : public Component {
 public:
-    DataBaseConnet();
+    DatabaseConnection();
 
     std::string strurl;  // from the setting "TestUploadAddress"
 

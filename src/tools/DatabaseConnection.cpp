@@ -1,4 +1,4 @@
-#include "tools/DataBaseConnet.h"
+#include "tools/DatabaseConnection.h"
 
 #include "base/Strings.h"
 #include "core/ui/Look.h"
@@ -21,9 +21,10 @@ InputField& AddEntry(Node& form, std::string_view name, float x, InputKind kind)
 
 }  // namespace
 
-DataBaseConnet::DataBaseConnet() : strurl(TextSetting("TestUploadAddress", "http://127.0.0.1/TestDataBase.php")) {}
+DatabaseConnection::DatabaseConnection()
+    : strurl(TextSetting("TestUploadAddress", "http://127.0.0.1/TestDataBase.php")) {}
 
-void DataBaseConnet::OnCreate() {
+void DatabaseConnection::OnCreate() {
     const Ref<InputField> name = AddEntry(GetNode(), "playName", 0, InputKind::Standard);
     const Ref<InputField> password = AddEntry(GetNode(), "PassWord", 120, InputKind::Password);
     const Ref<InputField> scores = AddEntry(GetNode(), "playScores", 240, InputKind::Standard);
@@ -36,7 +37,7 @@ void DataBaseConnet::OnCreate() {
     });
 }
 
-Routine DataBaseConnet::UploadData(std::string strName, std::string mPassWord, int scoresValue) {
+Routine DatabaseConnection::UploadData(std::string strName, std::string mPassWord, int scoresValue) {
     const std::string form =
         fmt::format("mUID={}&mPassWord={}&mCash={}", PercentEncode(strName), PercentEncode(mPassWord), scoresValue);
     const TemporaryFolder folder;

@@ -1,4 +1,4 @@
-#include "player/BonusRewardControler.h"
+#include "player/BonusRewardController.h"
 
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
@@ -17,11 +17,11 @@ constexpr const char* kClaimPending = "ClaimPending";
 
 }  // namespace
 
-BonusRewardControler& BonusRewardControler::Add(Node& parent, Vec2 at) {
-    auto& bonus = AddNode(parent, "LobbyBonus", at).Add<BonusRewardControler>();
+BonusRewardController& BonusRewardController::Add(Node& parent, Vec2 at) {
+    auto& bonus = AddNode(parent, "LobbyBonus", at).Add<BonusRewardController>();
     Button& button = Hidden(AddButton(bonus, "BonusButton", "Player_Bonus", {}, {76, 76}));
     button.GetNode().Add<Animator>(Clip("Beckon", 1.4).Looping().During(0, 0.7).Sway(9, 2).Pulse());
-    button.onClick.Subscribe(bonus, &BonusRewardControler::BonusBtnClick);
+    button.onClick.Subscribe(bonus, &BonusRewardController::BonusBtnClick);
     look::AddLabel(button, "Label", Tr("player.bonus"), {0, -34}, {100, 26}, look::kGoldValue.Sized(20));
     bonus.BonusBtn = button;
     bonus.credit = Hidden(AddText(bonus, "BonusAmount", "", {-30, -84}, {180, 56}, look::kGoldValue.Sized(44)));
@@ -30,11 +30,11 @@ BonusRewardControler& BonusRewardControler::Add(Node& parent, Vec2 at) {
 }
 
 // An amount that arrived while the hall was away is in the balance that the game server sent.
-void BonusRewardControler::OnStart() {
+void BonusRewardController::OnStart() {
     if (PanelFlags().Bonus == MyPlayerDataEnum::GetDataEnd) Forget();
 }
 
-void BonusRewardControler::OnFrame() {
+void BonusRewardController::OnFrame() {
     const bool shown = MainUser().LoginStatus && PanelFlags().Bonus != MyPlayerDataEnum::None;
     if (shown && !BonusBtn->GetNode().ActiveSelf()) HallAudio().PlaySound(Sound::Star);
     BonusBtn->SetActive(shown);
@@ -43,11 +43,11 @@ void BonusRewardControler::OnFrame() {
     }
 }
 
-void BonusRewardControler::OnDestroy() {
+void BonusRewardController::OnDestroy() {
     if (credit->GetNode().ActiveSelf()) PayOut();
 }
 
-void BonusRewardControler::BonusBtnClick() {
+void BonusRewardController::BonusBtnClick() {
     if (PanelFlags().Bonus != MyPlayerDataEnum::GetData || IsInvoking(kClaimPending)) return;
     HallAudio().PlaySound(Sound::Star);
     if (SocketController::SendReceiveLobbyBonusData(MainUser().UniquelID)) {
@@ -55,7 +55,7 @@ void BonusRewardControler::BonusBtnClick() {
     }
 }
 
-Routine BonusRewardControler::GetBonus() {
+Routine BonusRewardController::GetBonus() {
     creditAtReply_ = MainUser().CurCredit();
     credit->SetText(CreditText(PanelFlags().bonusRewardClass.bonusReward));
     credit->SetActive(true);
@@ -64,7 +64,7 @@ Routine BonusRewardControler::GetBonus() {
     PayOut();
 }
 
-void BonusRewardControler::PayOut() {
+void BonusRewardController::PayOut() {
     // A balance that the server has sent since its reply holds the bonus already.
     if (MainUser().CurCredit() == creditAtReply_) {
         MainUser().SetCurCredit(creditAtReply_ + PanelFlags().bonusRewardClass.bonusReward);
@@ -73,7 +73,7 @@ void BonusRewardControler::PayOut() {
     Forget();
 }
 
-void BonusRewardControler::Forget() {
+void BonusRewardController::Forget() {
     shower_.Stop();
     credit->SetActive(false);
     PanelFlags().bonusRewardClass = {};

@@ -24,9 +24,9 @@ private:
     int digit_ = 0;
 };
 
-class LotteryContorller : public Component {
+class LotteryController : public Component {
 public:
-    static LotteryContorller& Add(Node& parent, Vec2 at, Vec2 size);
+    static LotteryController& Add(Node& parent, Vec2 at, Vec2 size);
 
     Event<const std::string&> Picked;  // four digits
 

@@ -1,10 +1,10 @@
-#include "games/arcade/lampring/LampControll.h"
+#include "games/arcade/lampring/LampControl.h"
 
 #include "core/Stores.h"
 
 namespace gh {
 
-void LampControll::Plan(std::deque<int> mainLamps, std::deque<int> subLamps, int specialLamp) {
+void LampControl::Plan(std::deque<int> mainLamps, std::deque<int> subLamps, int specialLamp) {
     mainLamp_ = std::move(mainLamps);
     subLamp_ = std::move(subLamps);
     winLamp_.clear();
@@ -12,7 +12,7 @@ void LampControll::Plan(std::deque<int> mainLamps, std::deque<int> subLamps, int
     released_ = false;
 }
 
-void LampControll::BetLightSwitch(bool on) const {
+void LampControl::BetLightSwitch(bool on) const {
     std::vector<int> lamps;
     for (const auto& [field, stake] : MainUser().EastwardTrek_BetForm) {
         if (on && stake > 0 && IsResultKey(field))
@@ -21,44 +21,44 @@ void LampControll::BetLightSwitch(bool on) const {
     board->SetBetLights(lamps);
 }
 
-int LampControll::TakeNext(std::deque<int>& lamps) {
+int LampControl::TakeNext(std::deque<int>& lamps) {
     start_ = lamps.front();
     lamps.pop_front();
     winLamp_.push_back(start_);
     return start_;
 }
 
-void LampControll::SpecialLampTime() {
+void LampControl::SpecialLampTime() {
     board->run->Run(std::exchange(start_, specialNum_), specialNum_, RunKind::Special, false);
 }
 
-void LampControll::FirstLampTime() {
+void LampControl::FirstLampTime() {
     const int from = start_;
     board->run->Run(from, TakeNext(mainLamp_), RunKind::Nomal, !released_);
 }
 
-void LampControll::FirstRunContinue() {
+void LampControl::FirstRunContinue() {
     released_ = true;
     board->run->ContinuRun();
 }
 
-void LampControll::SecondLampTime() {
+void LampControl::SecondLampTime() {
     if (!mainLamp_.empty() || subLamp_.empty()) return;
     const int from = start_;
     board->run->SubRun(from, TakeNext(subLamp_), RunKind::Sup_Special, false);
 }
 
-void LampControll::ShootLampTime(bool clockwise) {
+void LampControl::ShootLampTime(bool clockwise) {
     if (!mainLamp_.empty() || subLamp_.empty()) return;
     const int from = start_;
     board->run->ShootRun(from, TakeNext(subLamp_), clockwise);
 }
 
-bool LampControll::MainRunHasStopped() const {
+bool LampControl::MainRunHasStopped() const {
     return !winLamp_.empty() && board->run->ReturnStatus() >= LampState::End;
 }
 
-void LampControll::ShowWinLamp(const WinLampLook& look) {
+void LampControl::ShowWinLamp(const WinLampLook& look) {
     const std::vector<int> lamps = std::exchange(winLamp_, {});
     for (std::size_t index = 0; index < lamps.size(); ++index) {
         const std::string& clip = index == 0 || look.others.empty() ? look.first : look.others;

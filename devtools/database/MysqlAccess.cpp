@@ -1,4 +1,4 @@
-#include "devtools/database/MysqlAcess.h"
+#include "devtools/database/MysqlAccess.h"
 
 #include <errmsg.h>
 #include <mysql.h>
@@ -31,7 +31,7 @@ MYSQL_BIND TextBinding(char* buffer, unsigned long size) {
     return binding;
 }
 
-std::vector<MysqlAcess::Row> FetchRows(MYSQL_STMT* statement) {
+std::vector<MysqlAccess::Row> FetchRows(MYSQL_STMT* statement) {
     const std::unique_ptr<MYSQL_RES, void (*)(MYSQL_RES*)> columns(mysql_stmt_result_metadata(statement),
                                                                    mysql_free_result);
     if (!columns) return {};
@@ -47,10 +47,10 @@ std::vector<MysqlAcess::Row> FetchRows(MYSQL_STMT* statement) {
     }
     Check(statement, mysql_stmt_bind_result(statement, bindings.data()));
 
-    std::vector<MysqlAcess::Row> rows;
+    std::vector<MysqlAccess::Row> rows;
     for (int status; (status = mysql_stmt_fetch(statement)) != MYSQL_NO_DATA;) {
         Check(statement, status != 0 && status != MYSQL_DATA_TRUNCATED);
-        MysqlAcess::Row& row = rows.emplace_back();
+        MysqlAccess::Row& row = rows.emplace_back();
         for (unsigned column = 0; column < count; ++column) {
             std::string value(nulls[column] ? 0 : lengths[column], '\0');
             MYSQL_BIND binding = TextBinding(value.data(), value.size());
@@ -68,16 +68,17 @@ DatabaseSettings DatabaseSettings::FromEnvironment() {
     return {read("GAMEHALL_DB_HOST"), read("GAMEHALL_DB_USER"), read("GAMEHALL_DB_PASSWORD"), read("GAMEHALL_DB_NAME")};
 }
 
-MysqlAcess::MysqlAcess(DatabaseSettings settings) : settings_(std::move(settings)), connection_(nullptr, mysql_close) {
+MysqlAccess::MysqlAccess(DatabaseSettings settings)
+    : settings_(std::move(settings)), connection_(nullptr, mysql_close) {
     reConn();
 }
 
-MysqlAcess& MysqlAcess::GetInstance() {
-    static MysqlAcess instance(DatabaseSettings::FromEnvironment());
+MysqlAccess& MysqlAccess::GetInstance() {
+    static MysqlAccess instance(DatabaseSettings::FromEnvironment());
     return instance;
 }
 
-bool MysqlAcess::reConn() {
+bool MysqlAccess::reConn() {
     if (connection_ && mysql_ping(connection_.get()) == 0) return true;
     connection_.reset(mysql_init(nullptr));
     if (!connection_) throw std::bad_alloc();
@@ -98,7 +99,7 @@ bool MysqlAcess::reConn() {
     return false;
 }
 
-MysqlAcess::Outcome MysqlAcess::Run(const std::string& sql, const std::vector<std::string>& values) {
+MysqlAccess::Outcome MysqlAccess::Run(const std::string& sql, const std::vector<std::string>& values) {
     const std::lock_guard lock(mutex_);
     try {
         if (reConn()) return Execute(sql, values);
@@ -108,7 +109,7 @@ MysqlAcess::Outcome MysqlAcess::Run(const std::string& sql, const std::vector<st
     return {};
 }
 
-MysqlAcess::Outcome MysqlAcess::Execute(const std::string& sql, const std::vector<std::string>& values) {
+MysqlAccess::Outcome MysqlAccess::Execute(const std::string& sql, const std::vector<std::string>& values) {
     const std::unique_ptr<MYSQL_STMT, my_bool (*)(MYSQL_STMT*)> owner(mysql_stmt_init(connection_.get()),
                                                                       mysql_stmt_close);
     MYSQL_STMT* const statement = owner.get();
@@ -125,26 +126,26 @@ MysqlAcess::Outcome MysqlAcess::Execute(const std::string& sql, const std::vecto
             static_cast<std::int64_t>(mysql_stmt_insert_id(statement))};
 }
 
-std::vector<MysqlAcess::Row> MysqlAcess::select(const std::string& tablename, const std::string& fields,
-                                                const std::string& where, const std::string& order,
-                                                const std::string& limit) {
+std::vector<MysqlAccess::Row> MysqlAccess::select(const std::string& tablename, const std::string& fields,
+                                                  const std::string& where, const std::string& order,
+                                                  const std::string& limit) {
     return Run(fmt::format("SELECT {} FROM {}{}{}{}", fields.empty() ? "*" : fields, tablename, Clause("WHERE", where),
                            Clause("ORDER BY", order), Clause("LIMIT", limit)))
         .rows;
 }
 
-MysqlAcess::Row MysqlAcess::get(const std::string& tablename, const std::string& fields, const std::string& where,
-                                const std::string& order) {
+MysqlAccess::Row MysqlAccess::get(const std::string& tablename, const std::string& fields, const std::string& where,
+                                  const std::string& order) {
     const auto rows = select(tablename, fields, where, order, "1");
     return rows.empty() ? Row() : rows.front();
 }
 
-std::int64_t MysqlAcess::KeyOf(const Outcome& insertion) {
+std::int64_t MysqlAccess::KeyOf(const Outcome& insertion) {
     if (insertion.affected != 1) return 0;
     return insertion.newKey != 0 ? insertion.newKey : 1;
 }
 
-std::int64_t MysqlAcess::insert(const std::string& tablename, const Row& updatedata) {
+std::int64_t MysqlAccess::insert(const std::string& tablename, const Row& updatedata) {
     std::vector<std::string> columns, values;
     for (const auto& [column, value] : updatedata) {
         columns.push_back(column);
@@ -154,12 +155,12 @@ std::int64_t MysqlAcess::insert(const std::string& tablename, const Row& updated
     return KeyOf(Run(fmt::format("INSERT INTO {} ({}) VALUES ({})", tablename, Join(columns, ", "), marks), values));
 }
 
-std::int64_t MysqlAcess::insert(const std::string& tablename, const std::string& updatedata) {
+std::int64_t MysqlAccess::insert(const std::string& tablename, const std::string& updatedata) {
     return KeyOf(Run(fmt::format("INSERT INTO {} {}", tablename, updatedata)));
 }
 
-std::int64_t MysqlAcess::update(const std::string& tablename, const Row& updatedata, const std::string& col,
-                                const std::string& value) {
+std::int64_t MysqlAccess::update(const std::string& tablename, const Row& updatedata, const std::string& col,
+                                 const std::string& value) {
     std::vector<std::string> changes, values;
     for (const auto& [column, newValue] : updatedata) {
         changes.push_back(column + " = ?");
@@ -169,7 +170,7 @@ std::int64_t MysqlAcess::update(const std::string& tablename, const Row& updated
     return Run(fmt::format("UPDATE {} SET {} WHERE {} = ?", tablename, Join(changes, ", "), col), values).affected;
 }
 
-std::string MysqlAcess::getPrimary(const std::string& tablename) {
+std::string MysqlAccess::getPrimary(const std::string& tablename) {
     for (Row& column : Run("SHOW COLUMNS FROM " + tablename).rows) {
         if (column["Extra"] == "auto_increment") return column["Field"];
     }

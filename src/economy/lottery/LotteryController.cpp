@@ -1,4 +1,4 @@
-#include "economy/lottery/LotteryContorller.h"
+#include "economy/lottery/LotteryController.h"
 
 #include <algorithm>
 
@@ -52,18 +52,25 @@ void LotteryRollController::Roll(const char* clip) {
     if (!IsRolling()) Anim->Play(clip);
 }
 
-LotteryContorller& LotteryContorller::Add(Node& parent, Vec2 at, Vec2 size) {
+LotteryController& LotteryController::Add(Node& parent, Vec2 at, Vec2 size) {
     constexpr float kRollerStep = 84;
     Node& card = look::AddCard(parent, "Picker", at, size).GetNode();
-    auto& picker = card.Add<LotteryContorller>();
+    auto& picker = card.Add<LotteryController>();
     for (int place = 0; place < std::ssize(picker.rollers_); ++place) {
         picker.rollers_[place] =
             LotteryRollController::Add(card, fmt::format("Roller{}", place), {-214 + kRollerStep * place, 0});
     }
     picker.SelTicketNb_Bt = {AddClaimButton(card, "AutoPickButton", Tr("lottery.auto"), {176, 46}, {164, 62}),
                              AddClaimButton(card, "ConfirmNumberButton", Tr("pay.confirm"), {176, -46}, {164, 62})};
-    picker.SelTicketNb_Bt[0]->onClick.Subscribe(picker, &LotteryContorller::RandomNumberEvent);
-    picker.SelTicketNb_Bt[1]->onClick.Subscribe(picker, &LotteryContorller::ConfirmNumberEvent);
+    // Their press, after which an open button pulses again.
+    for (const Ref<Button>& button : picker.SelTicketNb_Bt) {
+        button->GetNode()
+            .Get<Animator>()
+            .Add(Clip("AutoSelect_ClickOn", 0.3).Squash(0.14f).Blink(1, 0.6f))
+            .Then("AutoSelect_ClickOn", "Show");
+    }
+    picker.SelTicketNb_Bt[0]->onClick.Subscribe(picker, &LotteryController::RandomNumberEvent);
+    picker.SelTicketNb_Bt[1]->onClick.Subscribe(picker, &LotteryController::ConfirmNumberEvent);
 
     Image& cover = AddBox(card, "PickerClosed", Rgb(0x0D0620, 0.88f), {}, size, 14);
     cover.blocksPointer = true;
@@ -71,24 +78,32 @@ LotteryContorller& LotteryContorller::Add(Node& parent, Vec2 at, Vec2 size) {
     return picker;
 }
 
-void LotteryContorller::CloseFor(const Phrase& reason) {
+void LotteryController::CloseFor(const Phrase& reason) {
     SetPhrase(*reason_, reason);
     reason_->GetNode().Parent()->SetActive(!reason.IsEmpty());
-    for (const Ref<Button>& button : SelTicketNb_Bt) SetClaimable(*button, reason.IsEmpty());
+    for (const Ref<Button>& button : SelTicketNb_Bt) {
+        // The answer to a pick may come before its press has played through; a button that stays open finishes it.
+        Animator& animator = button->GetNode().Get<Animator>();
+        const float pressed = animator.IsIn("AutoSelect_ClickOn") ? animator.NormalizedTime() : 1;
+        SetClaimable(*button, reason.IsEmpty());
+        if (reason.IsEmpty() && pressed < 1) animator.Play("AutoSelect_ClickOn", pressed);
+    }
 }
 
-void LotteryContorller::ConfirmNumberEvent() {
+void LotteryController::ConfirmNumberEvent() {
     HallAudio().PlaySound(Sound::ButtonClick01);
     if (std::ranges::none_of(rollers_, [](const auto& roller) { return roller->IsRolling(); })) Send();
+    SelTicketNb_Bt[1]->GetNode().Get<Animator>().Play("AutoSelect_ClickOn");
 }
 
-void LotteryContorller::RandomNumberEvent() {
+void LotteryController::RandomNumberEvent() {
     HallAudio().PlaySound(Sound::ButtonClick01);
     for (const auto& roller : rollers_) roller->SetDigit(Random::Range(0, kDigits));
     Send();
+    SelTicketNb_Bt[0]->GetNode().Get<Animator>().Play("AutoSelect_ClickOn");
 }
 
-void LotteryContorller::Send() {
+void LotteryController::Send() {
     std::string number;
     for (const auto& roller : rollers_) number += std::to_string(roller->Digit());
     Picked.Raise(number);

@@ -1,4 +1,4 @@
-#include "hall/panels/AdsControler.h"
+#include "hall/panels/AdsController.h"
 
 #include "base/Strings.h"
 #include "core/Stores.h"
@@ -46,7 +46,7 @@ public:
     }
 };
 
-void BuildPage(Node& node, AdsControler& adverts) {
+void BuildPage(Node& node, AdsController& adverts) {
     auto& page = node.Add<AdsPage>();
     look::AddPanel(node, "Frame", {}, kPictureSize + Vec2(28, 28)).blocksPointer = true;
     page.AdsLinkedButton = AddButton(node, "Advert", "White", {}, kPictureSize);
@@ -62,9 +62,9 @@ void BuildPage(Node& node, AdsControler& adverts) {
 
 }  // namespace
 
-AdsControler& AdsControler::Build(Node& parent) {
+AdsController& AdsController::Build(Node& parent) {
     Node& layer = Hidden(AddNode(parent, "Adverts").Stretch());
-    auto& self = layer.Add<AdsControler>();
+    auto& self = layer.Add<AdsController>();
     AddShade(layer, "Shade");
     self.planePageParent = AddNode(layer, "Pages", {0, -34});
     self.planePageParent->Add<Animator>(Clip("Open", 0.25).Pop().FadeIn());
@@ -72,7 +72,7 @@ AdsControler& AdsControler::Build(Node& parent) {
     return self;
 }
 
-void AdsControler::OpenAdvertisingPage() {
+void AdsController::OpenAdvertisingPage() {
     const AdsSetting& adverts = AdsSetting::Get();
     if (!adverts.IsAdsEnable || isOpenAds()) return;
     for (const auto& [index, page] : adverts.spriteDict) {
@@ -83,12 +83,12 @@ void AdsControler::OpenAdvertisingPage() {
     SetActive(planePageParent->ChildCount() > 0);
 }
 
-void AdsControler::CloseAdvertisingPage(Node& page) {
+void AdsController::CloseAdvertisingPage(Node& page) {
     planePagePool->PoolRecovery(page);
     SetActive(planePageParent->ChildCount() > 0);
 }
 
-void AdsControler::CloseAdvertisingAllPage() {
+void AdsController::CloseAdvertisingAllPage() {
     planePagePool->RecoverChildrenOf(*planePageParent);
     SetActive(false);
 }

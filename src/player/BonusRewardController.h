@@ -8,9 +8,9 @@ namespace gh {
 
 class MoneyController;
 
-class BonusRewardControler : public Component {
+class BonusRewardController : public Component {
 public:
-    static BonusRewardControler& Add(Node& parent, Vec2 at);
+    static BonusRewardController& Add(Node& parent, Vec2 at);
 
     // For a player who signs out: what is still owed comes with the next sign-in's balance.
     void Forget();

@@ -23,13 +23,13 @@ struct DatabaseSettings {
     static DatabaseSettings FromEnvironment();
 };
 
-class MysqlAcess {
+class MysqlAccess {
 public:
     using Row = std::map<std::string, std::string>;
 
-    explicit MysqlAcess(DatabaseSettings settings);
+    explicit MysqlAccess(DatabaseSettings settings);
     // With the settings of the environment.
-    static MysqlAcess& GetInstance();
+    static MysqlAccess& GetInstance();
 
     // Empty `fields` are all; an empty condition, ordering or limit is none.
     std::vector<Row> select(const std::string& tablename, const std::string& fields = "", const std::string& where = "",

@@ -1,4 +1,4 @@
-#include "player/floating/DragControll.h"
+#include "player/floating/DragControl.h"
 
 #include <algorithm>
 
@@ -53,15 +53,15 @@ float EnergyFill(int energy) {
     return static_cast<float>(energy % kEnergyPerBar) / kEnergyPerBar;
 }
 
-void DragControll::Build(Node& icon) {
-    auto& button = AddNode(icon, "浮動按鈕", {}, kSize).Add<DragControll>();
+void DragControl::Build(Node& icon) {
+    auto& button = AddNode(icon, "浮動按鈕", {}, kSize).Add<DragControl>();
     button.BuildMenu();
     button.BuildFaces();
     button.BuildEffects();
     button.Listen();
 }
 
-void DragControll::BuildFaces() {
+void DragControl::BuildFaces() {
     AddImage(*this, "Face", "Player_Float", {}, kSize);
     能量條 = AddImage(*this, "EnergyBar", "Player_EnergyRing", {}, kSize);
     能量條->fill = Fill::Clockwise;
@@ -71,7 +71,7 @@ void DragControll::BuildFaces() {
     ShowAreaIcon = shrink.GetNode();
 }
 
-void DragControll::BuildMenu() {
+void DragControl::BuildMenu() {
     constexpr std::array kNames{"CheckIn", "Quests", "Lottery", "Member"};
     Reward = Hidden(AddNode(*this, "Reward"));
     Reward->Add<Animator>(Clip("Show", 0.15).FadeIn());
@@ -83,7 +83,7 @@ void DragControll::BuildMenu() {
     }
 }
 
-void DragControll::BuildEffects() {
+void DragControl::BuildEffects() {
     Node& envelope = Hidden(AddImage(*this, "GameRedEnvelope", "Player_RedEnvelope", {}, {136, 136})).GetNode();
     envelope_ = envelope.Add<Animator>(Clip("有紅包", 1).Looping().Sway(12).Pulse());
     envelope_->Add(Clip("紅包開啟", 0.4).Looping().Shake(8));
@@ -91,39 +91,39 @@ void DragControll::BuildEffects() {
     星星數量_取得 = AddGain(GetNode(), "StarGain", "Player_Star", 96);
 }
 
-void DragControll::Listen() {
-    EnergyBar::Get().RoundStored.Subscribe(*this, &DragControll::更新能量條內容);
+void DragControl::Listen() {
+    EnergyBar::Get().RoundStored.Subscribe(*this, &DragControl::更新能量條內容);
     EnergyBar::Get().Moved.Subscribe(*this, [this](Vec3 place) { ChangePostion(place); });
     EnergyBar::Get().Anchored.Subscribe(*this, [this](Vec2 anchor, Vec3 place) { ChangeAnchorPostion(anchor, place); });
     EnergyBar::Get().GameAttached.Subscribe(*this, [this] {
         關閉紅包();
         更新能量();
     });
-    Sys().OnCloseRedEnvelope.Subscribe(*this, &DragControll::關閉紅包);
-    Sys().OnToolB.Subscribe(*this, &DragControll::ResetSizePostion);
-    Sys().OnAspectRatioChange.Subscribe(*this, &DragControll::ResetSizePostion);
-    Scenes::Loaded().Subscribe(*this, &DragControll::ResetSizePostion);
+    Sys().OnCloseRedEnvelope.Subscribe(*this, &DragControl::關閉紅包);
+    Sys().OnToolB.Subscribe(*this, &DragControl::ResetSizePostion);
+    Sys().OnAspectRatioChange.Subscribe(*this, &DragControl::ResetSizePostion);
+    Scenes::Loaded().Subscribe(*this, &DragControl::ResetSizePostion);
     SocketController::Get().GetGameRedEnvelopeCompleted.Subscribe(*this,
-                                                                  &DragControll::GetGameRedEnvelopeCompletedHandler);
+                                                                  &DragControl::GetGameRedEnvelopeCompletedHandler);
 }
 
-void DragControll::OnStart() {
+void DragControl::OnStart() {
     InvokeRepeating("KeepClear", kClearCheckPeriod, kClearCheckPeriod, [this] { KeepClear(); });
 }
 
 // --- Energy, stars and the red envelope ---
 
-void DragControll::energyReset() {
+void DragControl::energyReset() {
     之前星星數量 = MainUser().Star;
     更新能量();
 }
 
-void DragControll::更新能量條內容() {
+void DragControl::更新能量條內容() {
     更新能量();
     更新紅包();
 }
 
-void DragControll::更新能量() {
+void DragControl::更新能量() {
     const int before = std::exchange(之前星星數量, MainUser().Star);
     能量條->fillAmount = EnergyFill(MainUser().Energy);
     if (before == -1 || before >= MainUser().Star) return;
@@ -132,17 +132,17 @@ void DragControll::更新能量() {
     if (IsRunning()) ShowGain(*星星數量_取得, fmt::format("*{}", MainUser().Star - before), Inward());
 }
 
-void DragControll::更新紅包() {
+void DragControl::更新紅包() {
     envelope_->SetActive(Round().GameRedEnvelopeActor);
 }
 
-void DragControll::關閉紅包() {
+void DragControl::關閉紅包() {
     opening_.Stop();
     Round().GetGameRedEnvelopeEnd();
     更新紅包();
 }
 
-Routine DragControll::傳送指令() {
+Routine DragControl::傳送指令() {
     refused_ = false;
     Round().GetGameRedEnvelope(MainUser().UniquelID);
     envelope_->Play("紅包開啟");
@@ -152,7 +152,7 @@ Routine DragControll::傳送指令() {
     envelope_->Play("有紅包");
 }
 
-void DragControll::GetGameRedEnvelopeCompletedHandler(const GameData& reply) {
+void DragControl::GetGameRedEnvelopeCompletedHandler(const GameData& reply) {
     refused_ = reply.errorCode != ErrorCode::Ok || !reply.userData;
     if (refused_) return;
     const double amount = reply.userData->GameRedEnvelope;
@@ -167,28 +167,28 @@ void DragControll::GetGameRedEnvelopeCompletedHandler(const GameData& reply) {
 // --- The pointer and the menu ---
 
 // At rest it never takes a tap from a button that has come up under it.
-bool DragControll::Contains(Vec2 localPoint) const {
+bool DragControl::Contains(Vec2 localPoint) const {
     return PointerHandler::Contains(localPoint) &&
            !(Small && IsOverSceneButton(Screen::FromLocal(GetNode(), localPoint)));
 }
 
-void DragControll::OnPress(const PointerEvent&) {
+void DragControl::OnPress(const PointerEvent&) {
     Reward->SetActive(false);
     拖曳判斷 = true;
 }
 
-void DragControll::OnDrag(const PointerEvent& event) {
+void DragControl::OnDrag(const PointerEvent& event) {
     const Vec2 reach = Screen::Size() / 2 - kDragMargins;
     拖曳判斷 = Show = false;
     if (std::abs(event.position.x) <= reach.x) GetNode().position.x = event.position.x;
     if (std::abs(event.position.y) <= reach.y) GetNode().position.y = event.position.y;
 }
 
-void DragControll::OnRelease(const PointerEvent&) {
+void DragControl::OnRelease(const PointerEvent&) {
     if (拖曳判斷) 浮動按鈕();
 }
 
-void DragControll::浮動按鈕() {
+void DragControl::浮動按鈕() {
     if (envelope_->IsRunning() && !opening_.IsRunning()) {
         opening_ = StartRoutine(傳送指令());
     } else {
@@ -198,7 +198,7 @@ void DragControll::浮動按鈕() {
     更新能量條內容();
 }
 
-void DragControll::ShowRewardicon(bool show) {
+void DragControl::ShowRewardicon(bool show) {
     Show = show;
     Reward->SetActive(show);
     float distance = kSize.x;
@@ -208,18 +208,18 @@ void DragControll::ShowRewardicon(bool show) {
     }
 }
 
-void DragControll::FuncBtnsActiveCtrl(const std::array<int, 4>& offered) {
+void DragControl::FuncBtnsActiveCtrl(const std::array<int, 4>& offered) {
     for (std::size_t tab = 0; tab < offered.size(); ++tab) FuncBtns[tab]->SetActive(offered[tab] != 0);
 }
 
-void DragControll::ChangeRewardPage(int tab) {
+void DragControl::ChangeRewardPage(int tab) {
     ChangePageController::Instance()->OpneMyPlayerData(tab);
     ShowRewardicon(false);
 }
 
 // --- Size and place ---
 
-void DragControll::ResetSizePostion() {
+void DragControl::ResetSizePostion() {
     const std::string& scene = Scenes::CurrentName();
     const bool shown = !scene.empty() && std::ranges::count(kScenesWithoutButton, scene) == 0;
     Sys().RewardIcon(shown);
@@ -237,14 +237,14 @@ void DragControll::ResetSizePostion() {
     ChangePostion(FloatingButtonPlace(scene).value_or(fallback));
 }
 
-void DragControll::ChangeAnchorPostion(Vec2 anchor, Vec3 pos) {
+void DragControl::ChangeAnchorPostion(Vec2 anchor, Vec3 pos) {
     wanted_ = Rect::Around({}, Screen::Size()).At(anchor) + pos.XY();
     DraglocalPosition = ClearOfControls(wanted_, kSize.x * kSmallScale);
     ChangeSize(false);
 }
 
 // Panels open, boxes come up and layouts turn while the button rests: it steps aside, and back when it can.
-void DragControll::KeepClear() {
+void DragControl::KeepClear() {
     if (!Small || !GetNode().ActiveInHierarchy() || Scenes::IsLoading()) return;
     if (const auto better = BetterPlace(DraglocalPosition, wanted_, kSize.x * kSmallScale)) {
         DraglocalPosition = *better;
@@ -252,7 +252,7 @@ void DragControll::KeepClear() {
     }
 }
 
-void DragControll::ChangeSize(bool large) {
+void DragControl::ChangeSize(bool large) {
     Small = !large;
     GetNode().position = large ? DraglocalPosition * kPullWhenLarge : DraglocalPosition;
     GetNode().SetScale(large ? 1 : kSmallScale);
