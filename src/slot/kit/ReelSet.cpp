@@ -183,6 +183,7 @@ Routine ReelSet::StopInTurn(StopRhythm rhythm, std::function<bool(int reel)> hol
 
 void ReelSet::Stop(int reel) {
     ReelAt(reel).Stop();
+    onToldToStop.Raise(reel);
     if (!hintsUntilLanded) {
         ShowHint(reel, false);
     }

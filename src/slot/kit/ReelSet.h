@@ -76,8 +76,9 @@ public:
     Event<int> onHold;        // a reel's hint frame has come up
     // A reel's hint frame stays up until the reel has landed, not only until it is told to stop.
     bool hintsUntilLanded = false;
-    Event<int> onMayStop;  // a reel is about to be painted
-    Event<int> onLanded;   // after rollEnd has counted it
+    Event<int> onToldToStop;  // a reel has been told to stop, by its turn or by a quick stop
+    Event<int> onMayStop;     // a reel is about to be painted
+    Event<int> onLanded;      // after rollEnd has counted it
 
     // --- Spinning ---
 

@@ -68,8 +68,9 @@ private:
         return values;
     }
 
-    // The respin game: the tomatoes stay, and the other cells spin until three respins in a row land none or the
-    // board is full. A third yellow tomato opens the four-board game in its place.
+    // The respin game: the tomatoes stay, and the other cells spin for three respins; one that lands a tomato gives
+    // three again, unless it was the last. A full board ends it, and a third yellow tomato opens the four-board game
+    // in its place.
     void DealRespins(Board board, std::vector<int> values, Feature& feature) {
         std::ranges::replace(board, static_cast<int>(Tomato_green), static_cast<int>(Tomato_red));
         int spins = kRespins;
@@ -93,7 +94,8 @@ private:
             }
             const bool landed = record.Count() > before;
             feature.added += landed;
-            spins = landed ? kRespins : spins - 1;
+            // The last respin ends the game whatever it lands.
+            if (--spins > 0 && landed) spins = kRespins;
             if (record.Count() == kCells) break;
         }
         feature.multiple = TomatoesOf(board, values).Sum();

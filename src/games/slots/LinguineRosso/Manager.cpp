@@ -28,18 +28,17 @@ constexpr float kHold = 2;
 
 // The shows, in seconds.
 constexpr float kLineShow = 2;
-// Each tick of the count-up adds a hundredth of the win and this many bet units.
-constexpr double kCountUpSlow = 0.5;
 constexpr float kTriggerHold = 0.5f;  // show type 2's time: the trigger round celebrates nothing
 constexpr float kStopShow = 1;
 constexpr float kYellowAnnounced = 0.6f;
 constexpr float kEndHoldWithTomatoes = 1;  // in auto play, so that the tomatoes of a plain round can be seen
-constexpr float kScatterWait = 1;
+constexpr float kScatterWait = 1;          // state
 constexpr float kBoardAnnounced = 1.2f;
 constexpr float kBoardOpens = 2.4f;
 constexpr float kSleepAfter = 2;
 constexpr float kSnoreAfter = 3;
 constexpr float kBoardMove = 0.6f;
+constexpr float kRespinFrameAfter = 0.1f;  // state
 constexpr std::array kRespinOpening{2.4f, 1.0f, 3.0f, 1.0f};
 constexpr std::array kFourBoardOpening{2.7f, 1.7f, 2.1f, 1.5f};
 // The endings, in seconds from their start.
@@ -61,6 +60,10 @@ constexpr float kBackdropOut = 0.3f;
 constexpr float kFourBoardEndingBack = 3;
 constexpr float kRecapShow = 3;
 constexpr float kRecapClose = 2;
+
+// The frame that glows round a board while a respin turns it.
+constexpr Vec2 kRespinFrameGlow{24, 24};
+constexpr Color kRespinFrameColor = Rgb(0xFFB347);
 
 // The four boards, each at a little under half its size.
 constexpr float kFourBoardScale = 0.48f;
@@ -109,7 +112,6 @@ LinguineRosso_QvGM::LinguineRosso_QvGM() {
             .celebration = LGR_megawin};
     rhythm = {.gap = kStopGap, .turboWait = kTurboWait, .holdLead = kHoldLead, .hold = kHold};
     times.highlight = kLineShow;
-    times.countUpSlow = kCountUpSlow;
     tick = Tick::Both;
 }
 
@@ -130,22 +132,36 @@ void LinguineRosso_QvGM::OnStart() {
             PlayTomato(*boards[board]->reels, cell, color, cell < std::ssize(values) ? values[cell] : 0,
                        TomatoPhase::Land, "hit", false);
         });
-        hold.onColumnStop.Subscribe(*this, [this] { PlayOnce(cues.reelStop); });
+        // A reel sounds its stop as it lands; a column that only holds tomatoes on every board, as it is told to stop.
+        hold.onColumnStop.Subscribe(*this, [this](int column) {
+            for (int number = 0; number < kBoards; ++number) {
+                if (!Turns(number)) continue;
+                for (const int cell : kGrid.CellsOf(column)) {
+                    if (!boards[number]->IsHeld(cell)) return;
+                }
+            }
+            PlayOnce(cues.reelStop);
+        });
         hold.reels->onLanded.Subscribe(*this, [this, board](int cell) {
+            PlayOnce(cues.reelStop);
             if (boards[board]->reels->mResult.at(cell) == Scatter) {
                 boards[board]->reels->Cell(cell).Land();
                 GameAudio().PlaySound(LGR_symbol_bell);
             }
         });
     }
+    reels->onToldToStop.Subscribe(*this, [this](int reel) { AnnounceYellowTomatoes(reel); });
+    // An anticipation frame goes as its reel lands.
+    reels->hintsUntilLanded = true;
     freeGamePanel->NameSpins(Tr("lgr.respins"));
     banner->onClosed.Subscribe(*this, [this] { ShadeBanner(1); });
     GameAudio().PlaySound(LGR_startgame);
     PlayedBackGame::OnStart();
-    // Winning lines light their symbols and frames over a faded board; no line is drawn.
+    // Winning lines light their symbols and frames over a faded board; no line is drawn. The tomatoes and their values
+    // stand over the board and keep their light.
     winShow->drawsPaths = false;
     winShow->dims = true;
-    winShow->dimming = {.picture = kFaded, .label = kFaded};
+    winShow->dimming = {.picture = kFaded, .label = kWhite};
 }
 
 bool LinguineRosso_QvGM::CheckBGM() {
@@ -171,8 +187,11 @@ LinguineRosso_QvGM::StepList LinguineRosso_QvGM::ReadSteps() const {
     TomatoRecord record = TomatoesOf(main, steps.values.front());
     bool fourBoards = record.isHardRespin;
     if (!fourBoards && record.isRespin) {
-        // The respin game ends with the lists, on a full board, or where a third yellow tomato opens the four boards.
+        // The respin game ends with the lists, on a full board, where a third yellow tomato opens the four boards, or
+        // with its last respin: each takes one away, and one that lands a tomato while respins are left gives three.
+        int spins = kRespins;
         for (int respin = 0; respin < std::ssize(store.WheelInfo) / kCells; ++respin) {
+            const int before = record.Count();
             steps.boards.push_back(BoardAt(store.WheelInfo, respin, kCells));
             steps.kinds.push_back(Kind::Respin);
             steps.values.push_back(Slice(store.LeftWild_X, respin, kCells));
@@ -181,7 +200,8 @@ LinguineRosso_QvGM::StepList LinguineRosso_QvGM::ReadSteps() const {
                 fourBoards = true;
                 break;
             }
-            if (record.Count() == kCells) break;
+            if (record.Count() == kCells || --spins == 0) break;
+            if (record.Count() > before) spins = kRespins;
         }
     }
     if (fourBoards) {
@@ -211,6 +231,7 @@ std::vector<int> LinguineRosso_QvGM::ValuesOf(int step, int board) const {
 
 void LinguineRosso_QvGM::StartRound() {
     sleep_.Stop();
+    for (RoutineHandle& announcement : std::exchange(announcements_, {})) announcement.Stop();
     if (std::exchange(messageUp_, false)) banner->Close();
     // The respin game's yellow tomatoes, once announced, stay so from respin to respin.
     if (!bonus.bonusTime) bonus.yellowTomatoAnim = false;
@@ -224,7 +245,6 @@ void LinguineRosso_QvGM::StartRound() {
         StepList steps = ReadSteps();
         kinds_ = std::move(steps.kinds);
         values_ = std::move(steps.values);
-        mainValues_ = values_.front();
         roundLocal_ = 0;
         lineWin_ = 0;
         panelWin_ = 0;
@@ -269,11 +289,10 @@ Outcome LinguineRosso_QvGM::Evaluate(const Board& board) {
     return {};
 }
 
+// A tomato of the main board comes in as its picture alone; its value is written over it as it lands.
 void LinguineRosso_QvGM::PaintCell(CellView& view, int cell) {
-    const int symbol = reels->mResult.at(cell);
-    view.Show(symbol);
-    const std::vector<int>& values = values_.empty() ? Round().PlayerFightMove : mainValues_;
-    PaintTomato(view, IsTomato(symbol), cell < std::ssize(values) ? values[cell] : 0);
+    view.Show(reels->mResult.at(cell));
+    PaintTomato(view, false, 0);
 }
 
 // In a feature the green tomatoes are red; the four-board game turns the yellow ones red as it opens.
@@ -362,22 +381,24 @@ void LinguineRosso_QvGM::OnReelLanded(int reel) {
             PlayTomato(*reels, cell, static_cast<TomatoColor>(ColorOf(symbol)), value, TomatoPhase::Land, "hit", false);
         }
     }
-    // The yellow tomatoes so far, once two or more have come, are announced a moment later; each reel that keeps the
-    // count up announces them again, with the new ones.
+}
+
+// The yellow tomatoes up to a reel, once there are two or more, are announced a moment after it is told to stop; each
+// reel that keeps the count up announces them again, with the new ones.
+void LinguineRosso_QvGM::AnnounceYellowTomatoes(int reel) {
     const int yellows = tomatoes_.empty() ? 0 : Tomatoes().axisYellow.at(reel);
-    if (yellows >= 2 && Step() == 0) {
-        After(kYellowAnnounced, [this, yellows] {
-            if (tomatoes_.empty() || Step() != 0) return;  // the round has moved on
-            int announced = 0;
-            for (std::size_t index = 0; index < Tomatoes().cells.size() && announced < yellows; ++index) {
-                if (Tomatoes().colors[index] != kYellow) continue;
-                PlayTomato(*reels, Tomatoes().cells[index], kYellow, Tomatoes().values[index], TomatoPhase::Announced,
-                           "hit", true);
-                ++announced;
-            }
-            bonus.yellowTomatoAnim = true;
-        });
-    }
+    if (yellows < 2 || Step() != 0) return;
+    announcements_.push_back(After(kYellowAnnounced, [this, yellows] {
+        if (tomatoes_.empty() || Step() != 0) return;  // the round has moved on
+        int announced = 0;
+        for (std::size_t index = 0; index < Tomatoes().cells.size() && announced < yellows; ++index) {
+            if (Tomatoes().colors[index] != kYellow) continue;
+            PlayTomato(*reels, Tomatoes().cells[index], kYellow, Tomatoes().values[index], TomatoPhase::Announced,
+                       "hit", true);
+            ++announced;
+        }
+        bonus.yellowTomatoAnim = true;
+    }));
 }
 
 // Two yellow tomatoes up to the reel before, and no more than five up to this one.
@@ -396,35 +417,48 @@ void LinguineRosso_QvGM::ReelRoll() {
     const float gap = turbo ? kTurboWait / kGrid.Reels() : (KindAt(Step()) == Kind::Respin ? kRespinStopGap : kStopGap);
     Flags().準備完成 = true;
     for (int number = 0; number < kBoards; ++number) {
-        if (!InPlay(number)) continue;
+        if (!Turns(number)) continue;
         HoldBoard& hold = *boards[number];
-        const Board next = BoardOf(Step(), number);
-        boardValues_.at(number) = ValuesOf(Step(), number);
+        // A closed board turns under its cover and lands on golden symbols again.
+        const Board next = InPlay(number) ? BoardOf(Step(), number) : ClosedBoard();
+        boardValues_.at(number) = InPlay(number) ? ValuesOf(Step(), number) : std::vector<int>(kCells, 0);
         Cells caught;
         for (int cell = 0; cell < kCells; ++cell) {
             if (IsTomato(next[cell]) && !hold.IsHeld(cell)) caught.push_back(cell);
         }
         StartRoutine(hold.Spin(next, caught, gap));
+        StartRoutine(FrameSpin(number));
     }
 }
 
-// In a feature a tap stops the reels of every board in play at once, as it does the main board's; they land on one
-// stop sound.
+// A board's respin frame glows while it turns, and goes a tenth of the state's clock after it has come to rest.
+Routine LinguineRosso_QvGM::FrameSpin(int board) {
+    Node& frame = *respinFrames[board];
+    frame.SetActive(true);
+    frame.Get<Animator>().Play("Glow");
+    co_await Until([this, board] { return boards[board]->reels->AtRest(); });
+    co_await StateSeconds(kRespinFrameAfter);
+    frame.SetActive(false);
+}
+
+// In a feature a tap stops the reels of every board that turns at once, as it does the main board's; they land on one
+// stop sound, the first landing's.
 void LinguineRosso_QvGM::QuickResult() {
     if (Step() == 0) {
+        // The announcements that are still to come give way to those of the reels stopped now.
+        for (RoutineHandle& announcement : std::exchange(announcements_, {})) announcement.Stop();
         SlotGame::QuickResult();
         return;
     }
     for (int number = 0; number < kBoards; ++number) {
-        if (InPlay(number)) boards[number]->reels->QuickResult();
+        if (Turns(number)) boards[number]->reels->QuickResult();
     }
-    PlayOnce(cues.reelStop);
 }
 
 bool LinguineRosso_QvGM::ReelsAtRest() const {
     if (Step() == 0) return reels->AtRest();
     for (int number = 0; number < kBoards; ++number) {
-        if (InPlay(number) && !boards[number]->reels->AtRest()) return false;
+        if (Turns(number) && !boards[number]->reels->AtRest()) return false;
     }
     return true;
 }
@@ -485,9 +519,12 @@ Routine LinguineRosso_QvGM::ShowScore() {
     co_await HoldEnd();
 }
 
+// A plain round that shows tomatoes holds a second in auto play, so that they can be seen, the round that starts a
+// feature included; tomatoes that won nothing then fall asleep.
 Routine LinguineRosso_QvGM::HoldEnd() {
-    const bool tomatoes = Step() == 0 && Steps() == 0 && !tomatoes_.empty() && Tomatoes().Count() > 0;
+    const bool tomatoes = Step() == 0 && !tomatoes_.empty() && Tomatoes().Count() > 0;
     co_await StateSeconds(tomatoes && AutoPlayGoesOn() ? kEndHoldWithTomatoes : times.endHold);
+    if (tomatoes && Steps() == 0 && outcome.wins.empty()) sleep_ = StartRoutine(SleepTomatoes());
 }
 
 // The first line in list order of a waiter, a lady or the chef has a sound of its own.
@@ -507,27 +544,22 @@ void LinguineRosso_QvGM::ShowLineWins() {
 }
 
 Routine LinguineRosso_QvGM::ShowBaseRound() {
+    if (!outcome.wins.empty()) ShowLineWins();
     if (Steps() > 0) {
-        // The round starts a feature: its lines are shown, and the win shows the round's whole win, the feature's
-        // included, while the credit leaves that out until the feature settles.
-        if (!outcome.wins.empty()) {
-            ShowLineWins();
-            // The award routine's own wait, on the wall clock; a tap ends it.
-            co_await Until([until = Time::Now() + kLineShow] { return Time::Now() > until || Flags().跳過滾動紀錄; });
-        }
+        // The round starts a feature: the win shows the round's whole win, the feature's included, while the credit
+        // leaves that out until the feature settles. Its lines stay only as long as the short hold that ends the
+        // round; the feature's opening then takes them away.
         MainUser().SetArtWinCredit(MainUser().GameWinCredit());
         const double before = MainUser().CurCredit() - MainUser().WinCredit();
         MainUser().SetArtCredit(before);
         HoldShownCredit(before);
-        co_await StateSeconds(kTriggerHold);
+        CelebratAnim_Start(0, kTriggerHold, 0);
+        co_await HoldCelebration(kTriggerHold);
         co_return;
     }
-    if (!outcome.wins.empty()) ShowLineWins();
-    co_await CountUp();
+    // The round's win is written whole, not counted up.
+    SettleWin();
     co_await CelebrateWin(GetWinCredit_OnlySlot());
-    if (outcome.wins.empty() && Tomatoes().Count() > 0) {
-        sleep_ = StartRoutine(SleepTomatoes());
-    }
 }
 
 Routine LinguineRosso_QvGM::SleepTomatoes() {
@@ -568,7 +600,9 @@ Routine LinguineRosso_QvGM::StopShow() {
 // A respin that lands a tomato shows it, and gives three respins again. The game ends with the server's lists.
 Routine LinguineRosso_QvGM::ShowRespin() {
     const int before = oldTomatoes_.empty() ? 0 : oldTomatoes_.front().Count();
-    if (Tomatoes().Count() > before) {
+    // The last respin, or one that fills the board, goes straight to the ending, without the stop show.
+    const bool ends = !Tomatoes().isHardRespin && (bonus.spins == 0 || Tomatoes().Count() == kCells);
+    if (!ends && Tomatoes().Count() > before) {
         co_await StopShow();
         if (!Tomatoes().isHardRespin) {
             bonus.spins = kRespins;
@@ -590,18 +624,21 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
         }
     }
     if (landed) co_await StopShow();
-    // The first board in play whose scatters show, of the first three, opens the next board that is closed.
+    // The first board in play whose scatters show, of the first three, opens the next board that is closed. Once all
+    // four are open, its scatters still hold the show for their wait, and light nothing.
     const auto closed = std::ranges::find(inPlay_, false);
-    for (int number = 0; number < kBoards - 1 && closed != inPlay_.end(); ++number) {
+    for (int number = 0; number < kBoards - 1; ++number) {
         const Cells scatters = InPlay(number) ? ScattersOf(BoardOf(Step(), number)) : Cells{};
         if (scatters.empty()) continue;
+        co_await StateSeconds(kScatterWait);
+        if (closed == inPlay_.end()) break;
         const int opens = static_cast<int>(closed - inPlay_.begin());
-        co_await Seconds(kScatterWait);
+        // Each scatter rings its bell.
         for (const int cell : scatters) {
             boards[number]->reels->Cell(cell).Frame(true);
             boards[number]->reels->Cell(cell).Pulse(true);
+            GameAudio().PlaySound(opens == 1 ? LGR_symbol_bellhit1 : LGR_symbol_bellhit2);
         }
-        GameAudio().PlaySound(opens == 1 ? LGR_symbol_bellhit1 : LGR_symbol_bellhit2);
         co_await Seconds(kBoardAnnounced);
         closedCovers[opens]->Get<Animator>().Play("Open");
         co_await Seconds(kBoardOpens);
@@ -670,7 +707,7 @@ Routine LinguineRosso_QvGM::OpenRespinGame() {
     PlayTomatoes(Pick::Green, TomatoPhase::Collect, "hit", false);
     co_await StopShow();
     inPlay_ = {true, false, false, false};
-    boardValues_[0] = mainValues_ = values_.front();
+    boardValues_[0] = values_.front();
     Board shown = reels->mResult;
     std::ranges::replace(shown, static_cast<int>(Tomato_green), static_cast<int>(Tomato_red));
     boards[0]->Open(shown, Tomatoes().cells);
@@ -786,7 +823,6 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
     co_await SettleFeature(false);
     co_await Seconds(kEndingClose);
     banner->Close();
-    mainValues_ = boardValues_[0];
     reels->Show(boards[0]->reels->mResult);
     ShowFeatureBoards(false);
     RestOnMainBoard();
@@ -810,7 +846,6 @@ Routine LinguineRosso_QvGM::EndFourBoardGame() {
     co_await Seconds(kFourBoardEndingSettlementMessage);
     bonus.smallbonusTime = false;
     PlaceBoards(false, kBoardMove);
-    mainValues_ = boardValues_[0];
     reels->Show(boards[0]->reels->mResult);
     co_await Seconds(kBoardMove);
     ShowFeatureBoards(false);
@@ -885,7 +920,13 @@ void BuildScene(Node& scene) {
         HoldBoard& board = HoldBoard::AddTo(*game.features, fmt::format("Board{}", number), {},
                                             {.grid = kGrid, .size = game.reels->GetNode().size, .plainSymbols = Badge});
         game.boards[number] = board;
+        board.framesColumns = false;
         Node& window = *board.reels->GetNode().Parent();
+        Node& frame = AddImage(window, "RespinFrame", "Slot_HoldFrame", {}, window.size + kRespinFrameGlow).GetNode();
+        frame.color = kRespinFrameColor;
+        frame.Add<Animator>(Clip("Glow", 0.9).Looping().Blink(1, 0.55f));
+        frame.SetActive(false);
+        game.respinFrames[number] = frame;
         Node& cover = AddNode(window, "Closed", {}, window.size);
         AddBox(cover, "Shade", kBlack.WithAlpha(0.55f), {}, window.size, 24);
         look::AddLabel(cover, "Caption", Tr("lgr.scatter_opens"), {}, {window.size.x, 90}, look::kGoldValue.Sized(64));

@@ -30,6 +30,7 @@ public:
     // --- Wired by the scene ---
     std::array<Ref<HoldBoard>, kBoards> boards;  // the feature's boards; 0 takes the main board's place
     std::array<Ref<Node>, kBoards> closedCovers;
+    std::array<Ref<Node>, kBoards> respinFrames;
     Ref<Node> features;
     Ref<LampRow> respinLamps;
 
@@ -77,6 +78,8 @@ private:
     Board BoardOf(int step, int board) const;
     std::vector<int> ValuesOf(int step, int board) const;
     bool InPlay(int board) const { return inPlay_.at(board); }
+    // The boards whose reels a respin turns: on the four boards all of them, the closed ones too.
+    bool Turns(int board) const { return InPlay(board) || KindAt(Step()) == Kind::FourBoard; }
 
     void PaintFeatureCell(int board, CellView& view, int cell);
     // The tomatoes that a call plays on, by colour.
@@ -90,7 +93,9 @@ private:
     // The respins' tomatoes, red and yellow, as they wait; yellow ones keep their announcement once it is made.
     void PlayWaitingTomatoes(bool skipKept = true);
     void PlayTomatoSettlement();
+    void AnnounceYellowTomatoes(int reel);
     Routine StopShow();
+    Routine FrameSpin(int board);
     void ShowLineWins();
     Routine ShowBaseRound();
     Routine ShowRespin();
@@ -120,12 +125,12 @@ private:
     std::vector<TomatoRecord> oldTomatoes_;
     std::array<bool, kBoards> inPlay_{};
     std::array<std::vector<int>, kBoards> boardValues_;  // of the cells each feature board shows
-    std::vector<int> mainValues_;                        // of the main board's, once a feature has left it
     double roundLocal_ = 0;
     double lineWin_ = 0;
     double panelWin_ = 0;  // the feature panel's: the lines until the feature settles, then the whole win
     int recapMultiple_ = 0;
     RoutineHandle sleep_;
+    std::vector<RoutineHandle> announcements_;  // of the yellow tomatoes, in this round
     bool messageUp_ = false;  // the four boards' opening or closing message, which stands until the next round starts
 };
 

@@ -139,22 +139,269 @@ TEST_F(LinguineRossoRound, ASeatTakenUpInAFeatureShowsItsWinOnce) {
     Leave();
 }
 
-// A line win writes the round's win until a big win's show takes its place; the songs stop at once, without fading.
-TEST_F(LinguineRossoRound, ALineWinWritesTheRoundsWinUntilABigWinsShowAndTheSongsStopAtOnce) {
+// A line win writes the round's win, whole from the start, until a big win's show takes its place; the songs stop at
+// once, without fading.
+TEST_F(LinguineRossoRound, ALineWinWritesTheRoundsWinWholeUntilABigWinsShowAndTheSongsStopAtOnce) {
     const Node& amount = Slot().reels->GetNode().Child("WinShow/RoundWinText");
-    Deal("big-win");
+    Deal("win");
     Stake();
     WaitForState<Slot_State_ScoreAnimation>();
     Wait(0.1);
     ASSERT_FALSE(Slot().outcome.wins.empty());
     EXPECT_TRUE(amount.ActiveSelf());
     EXPECT_EQ(amount.Get<Text>().GetText(), ScoreText(MainUser().GameWinCredit()));
-    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    EXPECT_NEAR(MainUser().ArtWinCredit(), MainUser().GameWinCredit(), 1e-6) << "not counted up";
+    PlayOut();
+    ExpectCreditSettled();
+
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
     Wait(0.1);
+    EXPECT_TRUE(Slot().winShow->AwardEnd) << "the celebration comes at once";
     EXPECT_FALSE(amount.ActiveSelf()) << "the big win's show in its place";
+    EXPECT_NEAR(MainUser().ArtWinCredit(), MainUser().GameWinCredit(), 1e-6);
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(LinguineRosso_Song::LGR_NormalGameBGM)) << "not fading";
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A winning line fades the other symbols, but not the values written over the tomatoes.
+TEST_F(LinguineRossoRound, AWinningLineLeavesTheTomatoesValuesUnfaded) {
+    for (int round = 0; round < 20; ++round) {
+        Deal("win");
+        Stake();
+        WaitForState<Slot_State_ScoreAnimation>();
+        Wait(0.1);
+        const ReelSet& reels = *Slot().reels;
+        for (int cell = 0; cell < kCells; ++cell) {
+            if (!IsTomato(reels.mResult[cell]) || reels.Cell(cell).label->GetText().empty()) continue;
+            EXPECT_EQ(reels.Cell(cell).label->GetNode().color, kWhite) << cell;
+            PlayOut();
+            return;
+        }
+        PlayOut();
+    }
+    GTEST_SKIP() << "no winning round with a valued tomato was dealt";
+}
+
+// The round that starts a feature shows its lines only for its short hold: the feature's opening follows half a
+// second after its show starts, even when lines won.
+TEST_F(LinguineRossoRound, ATriggerRoundsLinesGiveWayToTheOpeningAfterHalfASecond) {
+    for (int round = 0; round < 12; ++round) {
+        Deal("four-board");
+        Stake();
+        WaitForState<Slot_State_ScoreAnimation>();
+        if (Slot().outcome.wins.empty()) {
+            PlayOut();
+            continue;
+        }
+        const double shown = Time::Now();
+        WaitForState<Slot_State_Reset>();
+        EXPECT_NEAR(Time::Now() - shown, 0.5 + 0.1, 0.1);
+        PlayOut();
+        ExpectCreditSettled();
+        return;
+    }
+    GTEST_SKIP() << "no trigger round with a line win was dealt";
+}
+
+// Every respin of the four boards turns all twenty reels: a closed board's too, under its cover.
+TEST_F(LinguineRossoRound, AClosedBoardTurnsUnderItsCover) {
+    Deal("four-board");
+    Stake();
+    PlayUntil("a respin's roll", [] { return Slot().bonus.Totalspins > 0 && Slot()._S->Is<Slot_State_RollRun>(); });
+    const auto closed =
+        std::ranges::find_if(Slot().closedCovers, [](const Ref<Node>& cover) { return cover->ActiveSelf(); });
+    ASSERT_NE(closed, Slot().closedCovers.end());
+    const ReelSet& reels = *Slot().boards.at(closed - Slot().closedCovers.begin())->reels;
+    EXPECT_FALSE(reels.AtRest());
+    WaitForState<Slot_State_ScoreAnimation>();
+    EXPECT_TRUE(reels.AtRest()) << "the show waits for it";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A respin frames its board while it turns, until a tenth of the state's clock after it rests; the held tomatoes'
+// columns get no frames of their own.
+TEST_F(LinguineRossoRound, ARespinFramesItsBoardWhileItTurns) {
+    Deal("respin-game");
+    Stake();
+    PlayUntil("a respin's roll", [] { return Slot().bonus.Totalspins > 0 && Slot()._S->Is<Slot_State_RollRun>(); });
+    const Node& frame = *Slot().respinFrames[0];
+    EXPECT_TRUE(frame.ActiveInHierarchy());
+    WaitUntil("the board at rest", [] { return Slot().boards[0]->reels->AtRest(); });
+    const double rested = Time::Now();
+    WaitUntil("the frame gone", [&frame] { return !frame.ActiveInHierarchy(); });
+    EXPECT_NEAR(Time::Now() - rested, 0.05, 0.05);
+    EXPECT_EQ(Sight::Find("ColumnFrame"), nullptr);
+    EXPECT_EQ(Sight::Find("LastCellFrame"), nullptr);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A respin's reels sound their stop as they land, not as they are told to stop.
+TEST_F(LinguineRossoRound, ARespinsReelsSoundTheirStopAsTheyLand) {
+    Deal("four-board");
+    Stake();
+    PlayUntil("a respin's roll", [] { return Slot().bonus.Totalspins > 0 && Slot()._S->Is<Slot_State_RollRun>(); });
+    const SoundPlays plays;
+    std::vector<const Reel*> turning;
+    for (const Ref<HoldBoard>& board : Slot().boards) {
+        for (int cell = 0; cell < kCells; ++cell) {
+            if (board->reels->ReelAt(cell).IsSpinning()) turning.push_back(&board->reels->ReelAt(cell));
+        }
+    }
+    const auto landed = [&turning] {
+        return std::ranges::any_of(turning, [](const Reel* reel) { return !reel->IsSpinning(); });
+    };
+    bool early = false;
+    WaitUntil("the first landing", [&] {
+        early = early || (plays.Of(LinguineRosso_Sound::LGR_reelstop) > 0 && !landed());
+        return landed();
+    });
+    EXPECT_FALSE(early);
+    EXPECT_EQ(plays.Of(LinguineRosso_Sound::LGR_reelstop), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// On the four boards a winning scatter lights on the state's clock, a second of it after the respin's show starts, or
+// after the stop show of the tomatoes that the respin landed.
+TEST_F(LinguineRossoRound, AFourBoardScatterLightsASecondOfTheStatesClockAfterTheRespin) {
+    Deal("four-board");
+    Stake();
+    PlayUntil("the four boards", [] { return Slot().bonus.smallbonusTime; });
+    // The red tomatoes of a board in a block of the server's lists; block 0 is the main board's, all colours.
+    const auto tomatoesOf = [](int block, int board) {
+        int count = 0;
+        for (int cell = 0; cell < kCells; ++cell) {
+            const int symbol = block == 0
+                                   ? (board == 0 ? SymbolsOf(Round().SlotInfo).at(cell) : 0)
+                                   : Round().EnemyFightMove.at((block - 1) * kFourBoardCells + board * kCells + cell);
+            count += block == 0 ? IsTomato(symbol) : symbol == Tomato_red;
+        }
+        return count;
+    };
+    for (int respin = 1; respin <= kFourBoardRespins; ++respin) {
+        PlayUntil("a respin's show",
+                  [respin] { return Slot().bonus.Totalspins == respin && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        const double shown = Time::Now();
+        bool landed = false;
+        for (int board = 0; board < kBoards; ++board)
+            landed |= tomatoesOf(respin, board) > tomatoesOf(respin - 1, board);
+        SoundPlays plays;
+        const auto bell = [&plays] {
+            return plays.Of(LinguineRosso_Sound::LGR_symbol_bellhit1) +
+                   plays.Of(LinguineRosso_Sound::LGR_symbol_bellhit2);
+        };
+        WaitUntil("the bell, or the next respin",
+                  [&] { return bell() > 0 || !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        if (bell() == 0) continue;
+        EXPECT_NEAR(Time::Now() - shown, (landed ? 1 : 0) + 0.5, 0.1) << "respin " << respin;
+        PlayOut();
+        ExpectCreditSettled();
+        return;
+    }
+    FAIL() << "no scatter opened a board";
+}
+
+// The respin that fills the board goes straight to the respin game's ending: its new tomatoes get no stop show.
+TEST_F(LinguineRossoRound, TheRespinThatFillsTheBoardGoesStraightToTheEnding) {
+    Deal("respin-full-board");
+    Stake();
+    PlayUntil("the respin game", [] { return Slot().bonus.bonusTime; });
+    const int respins = static_cast<int>(Round().WheelInfo.size()) / kCells;
+    ASSERT_EQ(std::ranges::count_if(BoardAt(Round().WheelInfo, respins - 1, kCells), IsTomato), kCells);
+    const SoundPlays plays;
+    double shown = -1;
+    PlayUntil("the ending", [&] {
+        if (shown < 0 && Slot().bonus.Totalspins == respins && Slot()._S->Is<Slot_State_ScoreAnimation>()) {
+            shown = Time::Now();
+        }
+        return plays.Of(LinguineRosso_Sound::LGR_Bar_out) > 0;
+    });
+    ASSERT_GE(shown, 0);
+    EXPECT_NEAR(Time::Now() - shown, 0, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// In auto play the round that starts a feature, like any plain round that shows tomatoes, holds a second of the
+// state's clock before the feature's opening.
+TEST_F(LinguineRossoRound, InAutoPlayATriggerRoundHoldsItsTomatoesASecondOfTheStatesClock) {
+    Deal("four-board");
+    Stake();
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 5;
+    WaitForState<Slot_State_ScoreAnimation>();
+    const double shown = Time::Now();
+    WaitForState<Slot_State_Reset>();
+    EXPECT_NEAR(Time::Now() - shown, 0.5 + 0.5, 0.1);
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Two yellow tomatoes up to a reel are announced 0.6 s after that reel is told to stop, not after it has landed; the
+// anticipation frame of a reel stays until the reel has landed.
+TEST_F(LinguineRossoRound, YellowTomatoesAreAnnouncedAMomentAfterTheirReelIsToldToStop) {
+    Deal("four-board");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    const Reel& second = Slot().reels->ReelAt(1);
+    WaitUntil("the second reel told to stop", [&second] { return second.IsToldToStop(); });
+    const double told = Time::Now();
+    const CellView& yellow = Slot().reels->Cell(4);
+    WaitUntil("the announcement", [&yellow] {
+        return yellow.Figure() != nullptr && yellow.Figure()->Data() == TomatoFigure(kYellow, TomatoPhase::Announced);
+    });
+    EXPECT_NEAR(Time::Now() - told, 0.6, 0.05);
+    // The third holds the count up: its anticipation frame comes up, and goes only as it lands.
+    const Reel& third = Slot().reels->ReelAt(2);
+    WaitUntil("the third reel told to stop", [&third] { return third.IsToldToStop(); });
+    EXPECT_NE(Sight::Find("Reel2Hint"), nullptr);
+    WaitUntil("the third reel to land", [&third] { return !third.IsSpinning(); });
+    EXPECT_EQ(Sight::Find("Reel2Hint"), nullptr);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tomato comes in on its reel as its picture alone, and its value is written over it as the reel lands.
+TEST_F(LinguineRossoRound, ATomatosValueIsWrittenAsItsReelLands) {
+    Deal("four-board");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    const std::vector<int>& values = Round().PlayerFightMove;
+    const Reel& first = Slot().reels->ReelAt(0);
+    const CellView& yellow = Slot().reels->Cell(1);
+    bool early = false;
+    WaitUntil("the first reel to land", [&] {
+        early = early || (first.IsSpinning() && !yellow.label->GetText().empty());
+        return first.IsToldToStop() && !first.IsSpinning();
+    });
+    EXPECT_FALSE(early);
+    EXPECT_EQ(yellow.label->GetText(), values.at(1) > 1 ? fmt::format("x{}", values.at(1)) : "");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A seat taken up again shows the last result's pictures on the reels, its tomatoes without their values.
+TEST_F(LinguineRossoRound, TheLastResultStandsWithoutTheTomatoesValues) {
+    Deal("respin-game");
+    Stake();
+    PlayUntil("the respin board", FeatureShows);
+    KillClient();
+    SignIn();
+    TakeSeat("LinguineRosso");
+    Wait(0.1);
+    ASSERT_EQ(Slot().reels->mResult, SymbolsOf(Round().SlotInfo));
+    ASSERT_GT(std::ranges::count_if(Slot().reels->mResult, IsTomato), 0);
+    for (int cell = 0; cell < kCells; ++cell) {
+        EXPECT_TRUE(Slot().reels->Cell(cell).label->GetText().empty()) << cell;
+    }
+    WaitUntilGone("BannerHeadline");
+    Leave();
 }
 
 // The settlement's board comes in with the feature's name; the multiple and the total are written 3.9 s later and stay
