@@ -38,6 +38,7 @@ constexpr float kBoardOpens = 2.4f;
 constexpr float kSleepAfter = 2;
 constexpr float kSnoreAfter = 3;
 constexpr float kBoardMove = 0.6f;
+constexpr float kCoverStay = 1.6f;
 constexpr float kRespinFrameAfter = 0.1f;  // state
 constexpr std::array kRespinOpening{2.4f, 1.0f, 3.0f, 1.0f};
 constexpr std::array kFourBoardOpening{2.7f, 1.7f, 2.1f, 1.5f};
@@ -633,14 +634,14 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
         co_await StateSeconds(kScatterWait);
         if (closed == inPlay_.end()) break;
         const int opens = static_cast<int>(closed - inPlay_.begin());
-        // Each scatter rings its bell.
+        // Each scatter rings its bell; it lights alone, with no win frame.
         for (const int cell : scatters) {
-            boards[number]->reels->Cell(cell).Frame(true);
             boards[number]->reels->Cell(cell).Pulse(true);
             GameAudio().PlaySound(opens == 1 ? LGR_symbol_bellhit1 : LGR_symbol_bellhit2);
         }
         co_await Seconds(kBoardAnnounced);
-        closedCovers[opens]->Get<Animator>().Play("Open");
+        // The second board is announced in one manner, the later ones in another.
+        closedCovers[opens]->Get<Animator>().Play(opens == 1 ? "hit1" : "hit2");
         co_await Seconds(kBoardOpens);
         closedCovers[opens]->SetActive(false);
         inPlay_[opens] = true;
@@ -894,7 +895,7 @@ void LinguineRosso_QvGM::EndFeature() {
     oldTomatoes_.clear();
     Round().FreeGameAction = false;
     MainPlaneManager::Instance()->LockExit(false);
-    CheckBGM();
+    // The feature's song plays on through the show that follows; the next idle brings the normal game's back.
     LocalUpdate();
 }
 
@@ -930,7 +931,10 @@ void BuildScene(Node& scene) {
         Node& cover = AddNode(window, "Closed", {}, window.size);
         AddBox(cover, "Shade", kBlack.WithAlpha(0.55f), {}, window.size, 24);
         look::AddLabel(cover, "Caption", Tr("lgr.scatter_opens"), {}, {window.size.x, 90}, look::kGoldValue.Sized(64));
-        cover.Add<Animator>(Clip("Open", kBoardOpens).Blink(1, 0.3f));
+        // A closed board waits in "stay" from the moment it is shown.
+        cover.Add<Animator>(Clip("stay", kCoverStay).Looping().Pulse(0.03f))
+            .Add(Clip("hit1", kBoardOpens).Blink(1, 0.3f))
+            .Add(Clip("hit2", kBoardOpens).Blink(3, 0.3f).Pulse(0.08f));
         game.closedCovers[number] = cover;
     }
     game.features->SetActive(false);

@@ -306,6 +306,38 @@ TEST_F(LinguineRossoRound, AFourBoardScatterLightsASecondOfTheStatesClockAfterTh
     FAIL() << "no scatter opened a board";
 }
 
+// A closed board waits in "stay"; a scatter on board 0 announces board 1 with "hit1", one on a later board announces
+// the next with "hit2". The scatter lights with no win frame.
+TEST_F(LinguineRossoRound, AScatterAnnouncesTheBoardItOpensByItsPlace) {
+    Deal("four-board");
+    Stake();
+    PlayUntil("the four boards", [] { return Slot().bonus.smallbonusTime && Slot().closedCovers[1]->ActiveSelf(); });
+    std::array<std::string, kBoards> announced;
+    bool framed = false;
+    PlayUntil("the end of the four boards", [&] {
+        for (int number = 1; number < kBoards; ++number) {
+            const Node& cover = *Slot().closedCovers[number];
+            if (!cover.ActiveInHierarchy()) continue;
+            const std::string_view clip = cover.Get<Animator>().StateName();
+            if (clip != "stay") announced[number] = clip;
+        }
+        for (const Ref<HoldBoard>& board : Slot().boards) {
+            for (int cell = 0; cell < kCells; ++cell) {
+                const CellView& view = board->reels->Cell(cell);
+                framed |= view.Symbol() == Scatter && view.GetNode().Child("Frame").ActiveSelf();
+            }
+        }
+        return !Slot().bonus.smallbonusTime;
+    });
+    ASSERT_FALSE(announced[1].empty()) << "no scatter opened a board";
+    for (int number = 1; number < kBoards; ++number) {
+        if (!announced[number].empty()) EXPECT_EQ(announced[number], number == 1 ? "hit1" : "hit2") << number;
+    }
+    EXPECT_FALSE(framed);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The respin that fills the board goes straight to the respin game's ending: its new tomatoes get no stop show.
 TEST_F(LinguineRossoRound, TheRespinThatFillsTheBoardGoesStraightToTheEnding) {
     Deal("respin-full-board");
@@ -474,6 +506,35 @@ TEST_F(LinguineRossoRound, TheRespinGamesSongPlaysOnUntilTheFourBoardsOwn) {
               [] { return GameAudio().IsSpecialSongPlaying(LinguineRosso_Song::LGR_SmallGameBGM); });
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A feature's song plays on through the show after its ending, a celebration silencing only the normal game's and the
+// respin game's; the normal game's song comes back with the next round's idle, not before.
+TEST_F(LinguineRossoRound, TheFeaturesSongLastsUntilTheIdleAfterIt) {
+    for (const auto& [scenario, song] : {std::pair{"four-board", LinguineRosso_Song::LGR_SmallGameBGM},
+                                         std::pair{"respin-game", LinguineRosso_Song::LGR_FreeGameBGM}}) {
+        Deal(scenario);
+        Stake();
+        PlayUntil("the feature", FeatureShows);
+        PlayUntil("the end of the feature", [] { return !FeatureShows(); });
+        bool normalSong = false;
+        bool featureSong = true;
+        PlayUntil("the rest", [&] {
+            const bool scoring = Slot()._S->Is<Slot_State_ScoreAnimation>();
+            const bool big = Slot().mBigWinArtController->IsOpen;
+            normalSong |= scoring && GameAudio().IsSpecialSongPlaying(LinguineRosso_Song::LGR_NormalGameBGM);
+            // The four boards' song is not one that a celebration stops.
+            if (scoring && (!big || song == LinguineRosso_Song::LGR_SmallGameBGM)) {
+                featureSong &= GameAudio().IsSpecialSongPlaying(song);
+            }
+            return Game().IsAtRest();
+        });
+        EXPECT_FALSE(normalSong) << scenario;
+        EXPECT_TRUE(featureSong) << scenario;
+        Wait(1.5);  // longer than a song's fade
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(LinguineRosso_Song::LGR_NormalGameBGM)) << scenario;
+        ExpectCreditSettled();
+    }
 }
 
 // A tap stops a feature's reels at once, on every board in play, as it stops the main board's: they only land.
