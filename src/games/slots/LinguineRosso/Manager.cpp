@@ -253,8 +253,8 @@ void LinguineRosso_QvGM::StartRound() {
         bonus.mutiplier = Steps() > 0 ? Round().FreeGameMultiplier : 0;
         return;
     }
-    // Each respin starts the shown win from nothing; the feature's settlement shows the whole.
-    MainUser().SetArtWinCredit(0);
+    // The win keeps the trigger round's lines through the respins; the feature's settlement shows the whole.
+    MainUser().SetArtWinCredit(heldWin_);
     ++bonus.Totalspins;
     bonus.spins = std::max(bonus.spins - 1, 0);
     if (KindAt(Step()) == Kind::Respin) {
@@ -547,10 +547,11 @@ void LinguineRosso_QvGM::ShowLineWins() {
 Routine LinguineRosso_QvGM::ShowBaseRound() {
     if (!outcome.wins.empty()) ShowLineWins();
     if (Steps() > 0) {
-        // The round starts a feature: the win shows the round's whole win, the feature's included, while the credit
-        // leaves that out until the feature settles. Its lines stay only as long as the short hold that ends the
-        // round; the feature's opening then takes them away.
-        MainUser().SetArtWinCredit(MainUser().GameWinCredit());
+        // The round starts a feature: until the feature settles the win shows the round's lines alone, its win less
+        // the feature's and the jackpot's, and the credit leaves the whole win out. Its lines stay only as long as
+        // the short hold that ends the round; the feature's opening then takes them away.
+        heldWin_ = MainUser().WinCredit() - stake.totalBet * bonus.mutiplier - MainUser().JPWinCredit;
+        MainUser().SetArtWinCredit(heldWin_);
         const double before = MainUser().CurCredit() - MainUser().WinCredit();
         MainUser().SetArtCredit(before);
         HoldShownCredit(before);

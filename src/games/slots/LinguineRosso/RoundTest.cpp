@@ -27,8 +27,8 @@ protected:
     static bool FeatureShows() { return Sight::Find("Features") != nullptr; }
 };
 
-// The feature comes with the round that starts it: its respins stake nothing, and its win stays out of the credit
-// until it settles, though the round's win shows it from the start.
+// The feature comes with the round that starts it: its respins stake nothing, and its win stays out of the credit and
+// the round's win until it settles; until then the win shows the trigger round's lines.
 TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     const int dealt = RoundsDealt();
     Deal("respin-game");
@@ -37,7 +37,8 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     const double win = MainUser().WinCredit();
     ASSERT_GT(win, 0);
     EXPECT_NEAR(Sight::ShownCredit(), Server().account().balance - win, 1e-6);
-    EXPECT_NEAR(MainUser().ArtWinCredit(), win, 1e-6) << "the round's win shows, the feature's included";
+    const double lines = win - MainUser().TotalBet * Round().FreeGameMultiplier - MainUser().JPWinCredit;
+    EXPECT_NEAR(MainUser().ArtWinCredit(), lines, 1e-6) << "the round's win shows its lines alone";
     // The feature's panel shows the lines' win until the feature settles, then the whole win.
     const auto panelWin = [] {
         const Node* shown = Sight::Find("FreeGameWin");
@@ -45,7 +46,7 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     };
     EXPECT_NE(panelWin(), ScoreText(win));
     PlayUntil("a respin", [] { return Slot().bonus.Totalspins > 0; });
-    EXPECT_EQ(MainUser().ArtWinCredit(), 0) << "each respin starts the shown win from nothing";
+    EXPECT_NEAR(MainUser().ArtWinCredit(), lines, 1e-6) << "the respins keep the lines' win";
     PlayUntil("the whole win on the feature's panel", [&] { return FeatureShows() && panelWin() == ScoreText(win); });
     PlayUntil("the end of the feature", [] { return !FeatureShows(); });
     // The feature is celebrated by its win as the board shows it, the lines and the tomatoes, each counted once.
