@@ -37,7 +37,6 @@ constexpr float kBoardAnnounced = 1.2f;
 constexpr float kBoardOpens = 2.4f;
 constexpr float kSleepAfter = 2;
 constexpr float kSnoreAfter = 3;
-constexpr float kBoardMove = 0.6f;
 constexpr float kCoverStay = 1.6f;
 constexpr float kRespinFrameAfter = 0.1f;  // state
 constexpr std::array kRespinOpening{2.4f, 1.0f, 3.0f, 1.0f};
@@ -662,20 +661,15 @@ void LinguineRosso_QvGM::ShowFeatureBoards(bool on) {
     reels->GetNode().Parent()->SetActive(!on);
 }
 
-void LinguineRosso_QvGM::PlaceBoards(bool fourBoards, float seconds) {
+// The boards change places at once, as the background changes.
+void LinguineRosso_QvGM::PlaceBoards(bool fourBoards) {
     for (int number = 0; number < kBoards; ++number) {
         Node& window = *boards[number]->reels->GetNode().Parent();
         window.SetActive(fourBoards || number == 0);
         closedCovers[number]->SetActive(fourBoards && !InPlay(number));
         const Vec2 at = fourBoards ? kFourBoardPlaces[number] : Vec2{};
-        const float scale = fourBoards ? kFourBoardScale : 1;
-        if (seconds <= 0) {
-            window.position = {at.x, at.y, window.position.z};
-            window.SetScale(scale);
-        } else {
-            Tweens::Move(window, {at.x, at.y, window.position.z}, seconds).SetEase(Ease::InOutSine);
-            Tweens::Scale(window, scale, seconds).SetEase(Ease::InOutSine);
-        }
+        window.position = {at.x, at.y, window.position.z};
+        window.SetScale(fourBoards ? kFourBoardScale : 1);
     }
 }
 
@@ -717,7 +711,7 @@ Routine LinguineRosso_QvGM::OpenRespinGame() {
         PutPlate(boards[0]->reels->Cell(cell), PlateOf(reels->Cell(cell)));
         ClosePlate(reels->Cell(cell));
     }
-    PlaceBoards(false, 0);
+    PlaceBoards(false);
     ShowFeatureBoards(true);
     std::ranges::replace(tomatoes_.front().colors, static_cast<int>(kGreen), static_cast<int>(kRed));
     PlayWaitingTomatoes(false);
@@ -766,7 +760,7 @@ Routine LinguineRosso_QvGM::OpenFourBoardGame() {
         boards[number]->Open(ClosedBoard(), {});
     }
     ShowFeatureBoards(true);
-    PlaceBoards(true, kBoardMove);
+    PlaceBoards(true);
     GameAudio().PlaySong(Song::LGR_SmallGameBGM);
     LocalUpdate();
     co_await Seconds(kFourBoardOpening[2]);
@@ -847,12 +841,12 @@ Routine LinguineRosso_QvGM::EndFourBoardGame() {
     GameAudio().PlaySound(LGR_FreeGame_BGchange);
     co_await Seconds(kFourBoardEndingSettlementMessage);
     bonus.smallbonusTime = false;
-    PlaceBoards(false, kBoardMove);
+    PlaceBoards(false);
     reels->Show(boards[0]->reels->mResult);
-    co_await Seconds(kBoardMove);
     ShowFeatureBoards(false);
     RestOnMainBoard();
-    co_await Seconds(kFourBoardEndingBack - kBoardMove);
+    LocalUpdate();
+    co_await Seconds(kFourBoardEndingBack);
     EndFeature();
 }
 

@@ -108,7 +108,7 @@ private:
     Routine EndFourBoardGame();
     Routine Recap(int multiple);
     Routine SleepTomatoes();
-    void PlaceBoards(bool fourBoards, float seconds);
+    void PlaceBoards(bool fourBoards);
     void ShowFeatureBoards(bool on);
     void RestOnMainBoard();
     void Settle();

@@ -339,6 +339,28 @@ TEST_F(LinguineRossoRound, AScatterAnnouncesTheBoardItOpensByItsPlace) {
     ExpectCreditSettled();
 }
 
+// The boards change places at once: as the four boards' opening shows them they stand in their places, and the main
+// board is back 1.2 s after the ending's message comes up.
+TEST_F(LinguineRossoRound, TheFourBoardsChangePlacesAtOnce) {
+    Deal("four-board");
+    Stake();
+    PlayUntil("the four boards", [] { return Slot().bonus.smallbonusTime && FeatureShows(); });
+    const auto scaleOf = [](int board) { return Slot().boards[board]->reels->GetNode().Parent()->scale.x; };
+    const float shown = scaleOf(0);
+    EXPECT_LT(shown, 1);
+    EXPECT_EQ(shown, scaleOf(1));
+    Wait(1);
+    EXPECT_EQ(scaleOf(0), shown);
+    PlayUntil("the ending's message", [] {
+        return Slot().bonus.spins == 0 && GameAudio().IsSoundPlaying(LinguineRosso_Sound::LGR_FreeGame_BGchange);
+    });
+    const double message = Time::Now();
+    WaitUntil("the main board", [] { return !FeatureShows(); });
+    EXPECT_NEAR(Time::Now() - message, 1.2, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The respin that fills the board goes straight to the respin game's ending: its new tomatoes get no stop show.
 TEST_F(LinguineRossoRound, TheRespinThatFillsTheBoardGoesStraightToTheEnding) {
     Deal("respin-full-board");
@@ -484,8 +506,8 @@ TEST_F(LinguineRossoRound, TheFourBoardsMessagesStandUntilTheNextRound) {
     WaitUntil("the message", [] { return Slot().banner->IsOpen(); });
     EXPECT_NEAR(Time::Now() - opened, 13.2 - 2, 0.1);
     EXPECT_EQ(plays.Of(LinguineRosso_Sound::LGR_FreeGame_BGchange), 1);
-    Wait(1.3);
-    EXPECT_TRUE(FeatureShows()) << "the boards give way under it";
+    Wait(1.1);
+    EXPECT_TRUE(FeatureShows()) << "the boards give way under it, 1.2 s after it comes up";
     PlayOut();
     EXPECT_TRUE(Slot().banner->IsOpen());
     EXPECT_EQ(Sight::Find("BannerShade"), nullptr) << "over the main board it stands unshaded";
