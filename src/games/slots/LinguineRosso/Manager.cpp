@@ -92,6 +92,22 @@ std::vector<int> Slice(const std::vector<int>& list, int step, int cells) {
     return slice;
 }
 
+// A scatter that lands appears and then stays, looping, until its reel turns again; one that opens a board is struck
+// once and rests so.
+constexpr float kScatterAppears = 0.3f;
+
+void PlayScatter(CellView& view, std::string_view clip) {
+    view.Land();  // the cell's animator, with the moves that every cell has
+    Animator& animator = view.face->Get<Animator>();
+    if (!animator.HasState("stay")) {
+        animator.Add(Clip("appear", kScatterAppears).Pulse(0.25f))
+            .Add(Clip("stay", 1.2).Looping().Pulse(0.05f))
+            .Add(Clip("hit", 0.7).Pulse(0.2f))
+            .Then("appear", "stay");
+    }
+    animator.Play(clip);
+}
+
 }  // namespace
 
 // Without the server: a room of its own, and the store's test board.
@@ -145,7 +161,7 @@ void LinguineRosso_QvGM::OnStart() {
         hold.reels->onLanded.Subscribe(*this, [this, board](int cell) {
             PlayOnce(cues.reelStop);
             if (boards[board]->reels->mResult.at(cell) == Scatter) {
-                boards[board]->reels->Cell(cell).Land();
+                PlayScatter(boards[board]->reels->Cell(cell), "appear");
                 GameAudio().PlaySound(LGR_symbol_bell);
             }
         });
@@ -425,6 +441,8 @@ void LinguineRosso_QvGM::ReelRoll() {
         Cells caught;
         for (int cell = 0; cell < kCells; ++cell) {
             if (IsTomato(next[cell]) && !hold.IsHeld(cell)) caught.push_back(cell);
+            // A scatter's stay ends as its reel turns away.
+            if (hold.reels->Cell(cell).Symbol() == Scatter) hold.reels->Cell(cell).Calm();
         }
         StartRoutine(hold.Spin(next, caught, gap));
         StartRoutine(FrameSpin(number));
@@ -636,7 +654,7 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
         const int opens = static_cast<int>(closed - inPlay_.begin());
         // Each scatter rings its bell; it lights alone, with no win frame.
         for (const int cell : scatters) {
-            boards[number]->reels->Cell(cell).Pulse(true);
+            PlayScatter(boards[number]->reels->Cell(cell), "hit");
             GameAudio().PlaySound(opens == 1 ? LGR_symbol_bellhit1 : LGR_symbol_bellhit2);
         }
         co_await Seconds(kBoardAnnounced);
@@ -645,7 +663,6 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
         co_await Seconds(kBoardOpens);
         closedCovers[opens]->SetActive(false);
         inPlay_[opens] = true;
-        for (const int cell : scatters) boards[number]->reels->Cell(cell).Calm();
         break;
     }
     if (IsLastStep()) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "base/Strings.h"
 #include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
@@ -308,13 +310,17 @@ TEST_F(LinguineRossoRound, AFourBoardScatterLightsASecondOfTheStatesClockAfterTh
 }
 
 // A closed board waits in "stay"; a scatter on board 0 announces board 1 with "hit1", one on a later board announces
-// the next with "hit2". The scatter lights with no win frame.
+// the next with "hit2". A scatter that lands appears and stays 0.3 s later; one that opens a board is struck with
+// "hit", with no win frame.
 TEST_F(LinguineRossoRound, AScatterAnnouncesTheBoardItOpensByItsPlace) {
     Deal("four-board");
     Stake();
     PlayUntil("the four boards", [] { return Slot().bonus.smallbonusTime && Slot().closedCovers[1]->ActiveSelf(); });
     std::array<std::string, kBoards> announced;
     bool framed = false;
+    std::string struck;                        // what a scatter that opens a board plays
+    std::map<const CellView*, double> landed;  // scatters that appeared, since when
+    bool stays = false;
     PlayUntil("the end of the four boards", [&] {
         for (int number = 1; number < kBoards; ++number) {
             const Node& cover = *Slot().closedCovers[number];
@@ -325,7 +331,17 @@ TEST_F(LinguineRossoRound, AScatterAnnouncesTheBoardItOpensByItsPlace) {
         for (const Ref<HoldBoard>& board : Slot().boards) {
             for (int cell = 0; cell < kCells; ++cell) {
                 const CellView& view = board->reels->Cell(cell);
-                framed |= view.Symbol() == Scatter && view.GetNode().Child("Frame").ActiveSelf();
+                if (view.Symbol() != Scatter) continue;
+                framed |= view.GetNode().Child("Frame").ActiveSelf();
+                const Animator* moves = view.face->Find<Animator>();
+                const std::string_view clip = moves != nullptr ? moves->StateName() : "";
+                if (clip == "appear") landed.try_emplace(&view, Time::Now());
+                if (clip == "stay" && landed.contains(&view)) {
+                    stays = true;
+                    EXPECT_NEAR(Time::Now() - landed[&view], 0.3, 0.05);
+                    landed.erase(&view);
+                }
+                if (clip == "hit" || clip == "Win") struck = clip;
             }
         }
         return !Slot().bonus.smallbonusTime;
@@ -335,6 +351,8 @@ TEST_F(LinguineRossoRound, AScatterAnnouncesTheBoardItOpensByItsPlace) {
         if (!announced[number].empty()) EXPECT_EQ(announced[number], number == 1 ? "hit1" : "hit2") << number;
     }
     EXPECT_FALSE(framed);
+    EXPECT_TRUE(stays) << "a landed scatter appears, then stays";
+    EXPECT_EQ(struck, "hit");
     PlayOut();
     ExpectCreditSettled();
 }
