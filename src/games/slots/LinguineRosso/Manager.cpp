@@ -506,7 +506,9 @@ void LinguineRosso_QvGM::CelebratAnim_Start(int type, float seconds, double win)
 
 // --- Idle ---
 
-// A seat taken up again after a feature that the server has finished shows what it won, once.
+// A seat taken up again after a feature that the server has finished shows what it won, once. Only a feature that the
+// store still marks as in play is recapped: the multiple of one that was shown to its end stays in the store, and
+// would otherwise be recapped again each time the game is entered.
 void LinguineRosso_QvGM::Resume() {
     recapMultiple_ = Round().FreeGameAction ? Round().FreeGameMultiplier : 0;
 }
@@ -631,6 +633,8 @@ Routine LinguineRosso_QvGM::ShowRespin() {
     }
     if (IsLastStep()) {
         co_await EndRespinGame();
+        // The feature is celebrated by its win in total bets, counted once. Its multiple added to the whole win, the
+        // feature's included, would count the feature twice and raise the celebration by a tier or more.
         co_await CelebrateWin(GetWinCredit_OnlySlot());
     }
 }
@@ -667,6 +671,7 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
     }
     if (IsLastStep()) {
         co_await EndFourBoardGame();
+        // Celebrated by its win counted once, as the respin game is.
         co_await CelebrateWin(GetWinCredit_OnlySlot());
     }
 }
