@@ -59,6 +59,7 @@ constexpr float kFourBoardEndingSettlementMessage = 1.2f;  // to the boards' giv
 constexpr float kBackdropOut = 0.3f;
 constexpr float kFourBoardEndingBack = 3;
 constexpr float kRecapShow = 3;
+constexpr float kWinTitleStrike = 0.6f;
 constexpr float kRecapClose = 2;
 
 // The frame that glows round a board while a respin turns it.
@@ -824,6 +825,7 @@ Routine LinguineRosso_QvGM::SettleFeature(bool fourBoards) {
     GameAudio().PlaySound(LGR_FreeGame_settlement_countEnd);
     co_await Seconds(kEnding.hit - kEnding.countEnd);
     banner->Open(text);
+    StrikeWinTitle();
     GameAudio().PlaySound(LGR_FreeGame_settlement_hit1);
     GameAudio().StopSound(LGR_FreeGame_settlement_coin);
     co_await Seconds(kEnding.settlement - kEnding.hit);
@@ -893,6 +895,15 @@ void LinguineRosso_QvGM::FadeBannerBackdrop() {
     }
 }
 
+// The feature's multiple is struck in one of two manners, chosen at random with even odds.
+void LinguineRosso_QvGM::StrikeWinTitle() {
+    Node* headline = banner->GetNode().FindChild("BannerRoot/BannerCard/BannerHeadline");
+    if (headline == nullptr) return;
+    headline->Add<Animator>(Clip("hit1", kWinTitleStrike).Zoom(1.8f, 1, Ease::OutBack))
+        .Add(Clip("hit2", kWinTitleStrike).Zoom(0.4f, 1, Ease::OutBack).Sway(8, 2))
+        .Play(Random::Range(0, 2) == 0 ? "hit1" : "hit2");
+}
+
 void LinguineRosso_QvGM::ShadeBanner(float alpha) {
     Node& shade = banner->GetNode().Child("BannerRoot/BannerShade");
     Tweens::Kill(shade);
@@ -920,6 +931,7 @@ Routine LinguineRosso_QvGM::Recap(int multiple) {
     Round().FreeGameMultiplier = 0;
     Round().FreeGameAction = false;
     banner->Open(FeatureWinText(multiple, MainUser().TotalBet * multiple));
+    StrikeWinTitle();
     GameAudio().PlaySound(LGR_FreeGame_settlement_hit1);
     co_await Seconds(kRecapShow);
     banner->Close();

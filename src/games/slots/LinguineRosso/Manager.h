@@ -117,6 +117,7 @@ private:
     // The settlement's board loses its shade, rays and panel, and keeps its words.
     void FadeBannerBackdrop();
     void ShadeBanner(float alpha);
+    void StrikeWinTitle();
     BannerText FeatureWinText(int multiple, double total) const;
 
     std::vector<Kind> kinds_;

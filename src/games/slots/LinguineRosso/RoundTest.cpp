@@ -478,7 +478,7 @@ TEST_F(LinguineRossoRound, TheLastResultStandsWithoutTheTomatoesValues) {
 }
 
 // The settlement's board comes in with the feature's name; the multiple and the total are written 3.9 s later and stay
-// until the board closes, 11.2 s into the ending.
+// until the board closes, 11.2 s into the ending; the multiple is struck in one of two manners.
 TEST_F(LinguineRossoRound, AFeaturesSettlementWritesItsMultipleAsItIsStruck) {
     Deal("respin-game");
     Stake();
@@ -488,6 +488,10 @@ TEST_F(LinguineRossoRound, AFeaturesSettlementWritesItsMultipleAsItIsStruck) {
     WaitUntil("the multiple", [] { return Sight::Find("BannerHeadline") != nullptr; });
     EXPECT_NEAR(Time::Now() - opened, 5.9 - 2, 0.1);
     EXPECT_EQ(TextOf("BannerHeadline"), fmt::format("x{}", Slot().bonus.mutiplier));
+    // It is struck in one of two manners.
+    const Animator* strike = Sight::Find("BannerHeadline")->Find<Animator>();
+    ASSERT_NE(strike, nullptr);
+    EXPECT_TRUE(strike->IsIn("hit1") || strike->IsIn("hit2")) << strike->StateName();
     WaitUntil("the board closed", [] { return !Slot().banner->IsOpen(); });
     EXPECT_NEAR(Time::Now() - opened, 11.2 - 2, 0.1);
     PlayOut();
