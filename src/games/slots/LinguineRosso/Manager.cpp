@@ -635,7 +635,8 @@ Routine LinguineRosso_QvGM::ShowRespin() {
     if (IsLastStep()) {
         co_await EndRespinGame();
         // The feature is celebrated by its win in total bets, counted once. Its multiple added to the whole win, the
-        // feature's included, would count the feature twice and raise the celebration by a tier or more.
+        // feature's included, would count the feature twice and raise the celebration by a tier or more; and the
+        // win it shows is the round's less its jackpot once, as the credit has it.
         co_await CelebrateWin(GetWinCredit_OnlySlot());
     }
 }
