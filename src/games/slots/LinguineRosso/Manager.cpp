@@ -37,7 +37,7 @@ constexpr float kBoardAnnounced = 1.2f;
 constexpr float kBoardOpens = 2.4f;
 constexpr float kSleepAfter = 2;
 constexpr float kSnoreAfter = 3;
-constexpr float kBoardMove = 0.6f;
+constexpr float kCoverStay = 1.6f;
 constexpr float kRespinFrameAfter = 0.1f;  // state
 constexpr std::array kRespinOpening{2.4f, 1.0f, 3.0f, 1.0f};
 constexpr std::array kFourBoardOpening{2.7f, 1.7f, 2.1f, 1.5f};
@@ -59,6 +59,7 @@ constexpr float kFourBoardEndingSettlementMessage = 1.2f;  // to the boards' giv
 constexpr float kBackdropOut = 0.3f;
 constexpr float kFourBoardEndingBack = 3;
 constexpr float kRecapShow = 3;
+constexpr float kWinTitleStrike = 0.6f;
 constexpr float kRecapClose = 2;
 
 // The frame that glows round a board while a respin turns it.
@@ -90,6 +91,22 @@ std::vector<int> Slice(const std::vector<int>& list, int step, int cells) {
         slice[cell] = list[step * cells + cell];
     }
     return slice;
+}
+
+// A scatter that lands appears and then stays, looping, until its reel turns again; one that opens a board is struck
+// once and rests so.
+constexpr float kScatterAppears = 0.3f;
+
+void PlayScatter(CellView& view, std::string_view clip) {
+    view.Land();  // the cell's animator, with the moves that every cell has
+    Animator& animator = view.face->Get<Animator>();
+    if (!animator.HasState("stay")) {
+        animator.Add(Clip("appear", kScatterAppears).Pulse(0.25f))
+            .Add(Clip("stay", 1.2).Looping().Pulse(0.05f))
+            .Add(Clip("hit", 0.7).Pulse(0.2f))
+            .Then("appear", "stay");
+    }
+    animator.Play(clip);
 }
 
 }  // namespace
@@ -145,7 +162,7 @@ void LinguineRosso_QvGM::OnStart() {
         hold.reels->onLanded.Subscribe(*this, [this, board](int cell) {
             PlayOnce(cues.reelStop);
             if (boards[board]->reels->mResult.at(cell) == Scatter) {
-                boards[board]->reels->Cell(cell).Land();
+                PlayScatter(boards[board]->reels->Cell(cell), "appear");
                 GameAudio().PlaySound(LGR_symbol_bell);
             }
         });
@@ -252,8 +269,8 @@ void LinguineRosso_QvGM::StartRound() {
         bonus.mutiplier = Steps() > 0 ? Round().FreeGameMultiplier : 0;
         return;
     }
-    // Each respin starts the shown win from nothing; the feature's settlement shows the whole.
-    MainUser().SetArtWinCredit(0);
+    // The win keeps the trigger round's lines through the respins; the feature's settlement shows the whole.
+    MainUser().SetArtWinCredit(heldWin_);
     ++bonus.Totalspins;
     bonus.spins = std::max(bonus.spins - 1, 0);
     if (KindAt(Step()) == Kind::Respin) {
@@ -425,6 +442,8 @@ void LinguineRosso_QvGM::ReelRoll() {
         Cells caught;
         for (int cell = 0; cell < kCells; ++cell) {
             if (IsTomato(next[cell]) && !hold.IsHeld(cell)) caught.push_back(cell);
+            // A scatter's stay ends as its reel turns away.
+            if (hold.reels->Cell(cell).Symbol() == Scatter) hold.reels->Cell(cell).Calm();
         }
         StartRoutine(hold.Spin(next, caught, gap));
         StartRoutine(FrameSpin(number));
@@ -488,7 +507,9 @@ void LinguineRosso_QvGM::CelebratAnim_Start(int type, float seconds, double win)
 
 // --- Idle ---
 
-// A seat taken up again after a feature that the server has finished shows what it won, once.
+// A seat taken up again after a feature that the server has finished shows what it won, once. Only a feature that the
+// store still marks as in play is recapped: the multiple of one that was shown to its end stays in the store, and
+// would otherwise be recapped again each time the game is entered.
 void LinguineRosso_QvGM::Resume() {
     recapMultiple_ = Round().FreeGameAction ? Round().FreeGameMultiplier : 0;
 }
@@ -546,10 +567,11 @@ void LinguineRosso_QvGM::ShowLineWins() {
 Routine LinguineRosso_QvGM::ShowBaseRound() {
     if (!outcome.wins.empty()) ShowLineWins();
     if (Steps() > 0) {
-        // The round starts a feature: the win shows the round's whole win, the feature's included, while the credit
-        // leaves that out until the feature settles. Its lines stay only as long as the short hold that ends the
-        // round; the feature's opening then takes them away.
-        MainUser().SetArtWinCredit(MainUser().GameWinCredit());
+        // The round starts a feature: until the feature settles the win shows the round's lines alone, its win less
+        // the feature's and the jackpot's, and the credit leaves the whole win out. Its lines stay only as long as
+        // the short hold that ends the round; the feature's opening then takes them away.
+        heldWin_ = MainUser().WinCredit() - stake.totalBet * bonus.mutiplier - MainUser().JPWinCredit;
+        MainUser().SetArtWinCredit(heldWin_);
         const double before = MainUser().CurCredit() - MainUser().WinCredit();
         MainUser().SetArtCredit(before);
         HoldShownCredit(before);
@@ -612,6 +634,9 @@ Routine LinguineRosso_QvGM::ShowRespin() {
     }
     if (IsLastStep()) {
         co_await EndRespinGame();
+        // The feature is celebrated by its win in total bets, counted once. Its multiple added to the whole win, the
+        // feature's included, would count the feature twice and raise the celebration by a tier or more; and the
+        // win it shows is the round's less its jackpot once, as the credit has it.
         co_await CelebrateWin(GetWinCredit_OnlySlot());
     }
 }
@@ -633,22 +658,22 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
         co_await StateSeconds(kScatterWait);
         if (closed == inPlay_.end()) break;
         const int opens = static_cast<int>(closed - inPlay_.begin());
-        // Each scatter rings its bell.
+        // Each scatter rings its bell; it lights alone, with no win frame.
         for (const int cell : scatters) {
-            boards[number]->reels->Cell(cell).Frame(true);
-            boards[number]->reels->Cell(cell).Pulse(true);
+            PlayScatter(boards[number]->reels->Cell(cell), "hit");
             GameAudio().PlaySound(opens == 1 ? LGR_symbol_bellhit1 : LGR_symbol_bellhit2);
         }
         co_await Seconds(kBoardAnnounced);
-        closedCovers[opens]->Get<Animator>().Play("Open");
+        // The second board is announced in one manner, the later ones in another.
+        closedCovers[opens]->Get<Animator>().Play(opens == 1 ? "hit1" : "hit2");
         co_await Seconds(kBoardOpens);
         closedCovers[opens]->SetActive(false);
         inPlay_[opens] = true;
-        for (const int cell : scatters) boards[number]->reels->Cell(cell).Calm();
         break;
     }
     if (IsLastStep()) {
         co_await EndFourBoardGame();
+        // Celebrated by its win counted once, as the respin game is.
         co_await CelebrateWin(GetWinCredit_OnlySlot());
     }
 }
@@ -660,20 +685,15 @@ void LinguineRosso_QvGM::ShowFeatureBoards(bool on) {
     reels->GetNode().Parent()->SetActive(!on);
 }
 
-void LinguineRosso_QvGM::PlaceBoards(bool fourBoards, float seconds) {
+// The boards change places at once, as the background changes.
+void LinguineRosso_QvGM::PlaceBoards(bool fourBoards) {
     for (int number = 0; number < kBoards; ++number) {
         Node& window = *boards[number]->reels->GetNode().Parent();
         window.SetActive(fourBoards || number == 0);
         closedCovers[number]->SetActive(fourBoards && !InPlay(number));
         const Vec2 at = fourBoards ? kFourBoardPlaces[number] : Vec2{};
-        const float scale = fourBoards ? kFourBoardScale : 1;
-        if (seconds <= 0) {
-            window.position = {at.x, at.y, window.position.z};
-            window.SetScale(scale);
-        } else {
-            Tweens::Move(window, {at.x, at.y, window.position.z}, seconds).SetEase(Ease::InOutSine);
-            Tweens::Scale(window, scale, seconds).SetEase(Ease::InOutSine);
-        }
+        window.position = {at.x, at.y, window.position.z};
+        window.SetScale(fourBoards ? kFourBoardScale : 1);
     }
 }
 
@@ -715,7 +735,7 @@ Routine LinguineRosso_QvGM::OpenRespinGame() {
         PutPlate(boards[0]->reels->Cell(cell), PlateOf(reels->Cell(cell)));
         ClosePlate(reels->Cell(cell));
     }
-    PlaceBoards(false, 0);
+    PlaceBoards(false);
     ShowFeatureBoards(true);
     std::ranges::replace(tomatoes_.front().colors, static_cast<int>(kGreen), static_cast<int>(kRed));
     PlayWaitingTomatoes(false);
@@ -764,7 +784,7 @@ Routine LinguineRosso_QvGM::OpenFourBoardGame() {
         boards[number]->Open(ClosedBoard(), {});
     }
     ShowFeatureBoards(true);
-    PlaceBoards(true, kBoardMove);
+    PlaceBoards(true);
     GameAudio().PlaySong(Song::LGR_SmallGameBGM);
     LocalUpdate();
     co_await Seconds(kFourBoardOpening[2]);
@@ -806,6 +826,7 @@ Routine LinguineRosso_QvGM::SettleFeature(bool fourBoards) {
     GameAudio().PlaySound(LGR_FreeGame_settlement_countEnd);
     co_await Seconds(kEnding.hit - kEnding.countEnd);
     banner->Open(text);
+    StrikeWinTitle();
     GameAudio().PlaySound(LGR_FreeGame_settlement_hit1);
     GameAudio().StopSound(LGR_FreeGame_settlement_coin);
     co_await Seconds(kEnding.settlement - kEnding.hit);
@@ -845,12 +866,12 @@ Routine LinguineRosso_QvGM::EndFourBoardGame() {
     GameAudio().PlaySound(LGR_FreeGame_BGchange);
     co_await Seconds(kFourBoardEndingSettlementMessage);
     bonus.smallbonusTime = false;
-    PlaceBoards(false, kBoardMove);
+    PlaceBoards(false);
     reels->Show(boards[0]->reels->mResult);
-    co_await Seconds(kBoardMove);
     ShowFeatureBoards(false);
     RestOnMainBoard();
-    co_await Seconds(kFourBoardEndingBack - kBoardMove);
+    LocalUpdate();
+    co_await Seconds(kFourBoardEndingBack);
     EndFeature();
 }
 
@@ -875,6 +896,15 @@ void LinguineRosso_QvGM::FadeBannerBackdrop() {
     }
 }
 
+// The feature's multiple is struck in one of two manners, chosen at random with even odds.
+void LinguineRosso_QvGM::StrikeWinTitle() {
+    Node* headline = banner->GetNode().FindChild("BannerRoot/BannerCard/BannerHeadline");
+    if (headline == nullptr) return;
+    headline->Add<Animator>(Clip("hit1", kWinTitleStrike).Zoom(1.8f, 1, Ease::OutBack))
+        .Add(Clip("hit2", kWinTitleStrike).Zoom(0.4f, 1, Ease::OutBack).Sway(8, 2))
+        .Play(Random::Range(0, 2) == 0 ? "hit1" : "hit2");
+}
+
 void LinguineRosso_QvGM::ShadeBanner(float alpha) {
     Node& shade = banner->GetNode().Child("BannerRoot/BannerShade");
     Tweens::Kill(shade);
@@ -894,7 +924,7 @@ void LinguineRosso_QvGM::EndFeature() {
     oldTomatoes_.clear();
     Round().FreeGameAction = false;
     MainPlaneManager::Instance()->LockExit(false);
-    CheckBGM();
+    // The feature's song plays on through the show that follows; the next idle brings the normal game's back.
     LocalUpdate();
 }
 
@@ -902,6 +932,7 @@ Routine LinguineRosso_QvGM::Recap(int multiple) {
     Round().FreeGameMultiplier = 0;
     Round().FreeGameAction = false;
     banner->Open(FeatureWinText(multiple, MainUser().TotalBet * multiple));
+    StrikeWinTitle();
     GameAudio().PlaySound(LGR_FreeGame_settlement_hit1);
     co_await Seconds(kRecapShow);
     banner->Close();
@@ -930,7 +961,10 @@ void BuildScene(Node& scene) {
         Node& cover = AddNode(window, "Closed", {}, window.size);
         AddBox(cover, "Shade", kBlack.WithAlpha(0.55f), {}, window.size, 24);
         look::AddLabel(cover, "Caption", Tr("lgr.scatter_opens"), {}, {window.size.x, 90}, look::kGoldValue.Sized(64));
-        cover.Add<Animator>(Clip("Open", kBoardOpens).Blink(1, 0.3f));
+        // A closed board waits in "stay" from the moment it is shown.
+        cover.Add<Animator>(Clip("stay", kCoverStay).Looping().Pulse(0.03f))
+            .Add(Clip("hit1", kBoardOpens).Blink(1, 0.3f))
+            .Add(Clip("hit2", kBoardOpens).Blink(3, 0.3f).Pulse(0.08f));
         game.closedCovers[number] = cover;
     }
     game.features->SetActive(false);

@@ -108,7 +108,7 @@ private:
     Routine EndFourBoardGame();
     Routine Recap(int multiple);
     Routine SleepTomatoes();
-    void PlaceBoards(bool fourBoards, float seconds);
+    void PlaceBoards(bool fourBoards);
     void ShowFeatureBoards(bool on);
     void RestOnMainBoard();
     void Settle();
@@ -117,6 +117,7 @@ private:
     // The settlement's board loses its shade, rays and panel, and keeps its words.
     void FadeBannerBackdrop();
     void ShadeBanner(float alpha);
+    void StrikeWinTitle();
     BannerText FeatureWinText(int multiple, double total) const;
 
     std::vector<Kind> kinds_;
@@ -127,7 +128,9 @@ private:
     std::array<std::vector<int>, kBoards> boardValues_;  // of the cells each feature board shows
     double roundLocal_ = 0;
     double lineWin_ = 0;
-    double panelWin_ = 0;  // the feature panel's: the lines until the feature settles, then the whole win
+    double panelWin_ = 0;
+    double heldWin_ = 0;  // the win shown through a feature until it settles: the trigger round's lines  // the feature
+                          // panel's: the lines until the feature settles, then the whole win
     int recapMultiple_ = 0;
     RoutineHandle sleep_;
     std::vector<RoutineHandle> announcements_;  // of the yellow tomatoes, in this round

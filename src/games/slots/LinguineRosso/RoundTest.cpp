@@ -1,3 +1,5 @@
+#include <map>
+
 #include "base/Strings.h"
 #include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
@@ -27,8 +29,8 @@ protected:
     static bool FeatureShows() { return Sight::Find("Features") != nullptr; }
 };
 
-// The feature comes with the round that starts it: its respins stake nothing, and its win stays out of the credit
-// until it settles, though the round's win shows it from the start.
+// The feature comes with the round that starts it: its respins stake nothing, and its win stays out of the credit and
+// the round's win until it settles; until then the win shows the trigger round's lines.
 TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     const int dealt = RoundsDealt();
     Deal("respin-game");
@@ -37,7 +39,8 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     const double win = MainUser().WinCredit();
     ASSERT_GT(win, 0);
     EXPECT_NEAR(Sight::ShownCredit(), Server().account().balance - win, 1e-6);
-    EXPECT_NEAR(MainUser().ArtWinCredit(), win, 1e-6) << "the round's win shows, the feature's included";
+    const double lines = win - MainUser().TotalBet * Round().FreeGameMultiplier - MainUser().JPWinCredit;
+    EXPECT_NEAR(MainUser().ArtWinCredit(), lines, 1e-6) << "the round's win shows its lines alone";
     // The feature's panel shows the lines' win until the feature settles, then the whole win.
     const auto panelWin = [] {
         const Node* shown = Sight::Find("FreeGameWin");
@@ -45,7 +48,7 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     };
     EXPECT_NE(panelWin(), ScoreText(win));
     PlayUntil("a respin", [] { return Slot().bonus.Totalspins > 0; });
-    EXPECT_EQ(MainUser().ArtWinCredit(), 0) << "each respin starts the shown win from nothing";
+    EXPECT_NEAR(MainUser().ArtWinCredit(), lines, 1e-6) << "the respins keep the lines' win";
     PlayUntil("the whole win on the feature's panel", [&] { return FeatureShows() && panelWin() == ScoreText(win); });
     PlayUntil("the end of the feature", [] { return !FeatureShows(); });
     // The feature is celebrated by its win as the board shows it, the lines and the tomatoes, each counted once.
@@ -306,6 +309,76 @@ TEST_F(LinguineRossoRound, AFourBoardScatterLightsASecondOfTheStatesClockAfterTh
     FAIL() << "no scatter opened a board";
 }
 
+// A closed board waits in "stay"; a scatter on board 0 announces board 1 with "hit1", one on a later board announces
+// the next with "hit2". A scatter that lands appears and stays 0.3 s later; one that opens a board is struck with
+// "hit", with no win frame.
+TEST_F(LinguineRossoRound, AScatterAnnouncesTheBoardItOpensByItsPlace) {
+    Deal("four-board");
+    Stake();
+    PlayUntil("the four boards", [] { return Slot().bonus.smallbonusTime && Slot().closedCovers[1]->ActiveSelf(); });
+    std::array<std::string, kBoards> announced;
+    bool framed = false;
+    std::string struck;                        // what a scatter that opens a board plays
+    std::map<const CellView*, double> landed;  // scatters that appeared, since when
+    bool stays = false;
+    PlayUntil("the end of the four boards", [&] {
+        for (int number = 1; number < kBoards; ++number) {
+            const Node& cover = *Slot().closedCovers[number];
+            if (!cover.ActiveInHierarchy()) continue;
+            const std::string_view clip = cover.Get<Animator>().StateName();
+            if (clip != "stay") announced[number] = clip;
+        }
+        for (const Ref<HoldBoard>& board : Slot().boards) {
+            for (int cell = 0; cell < kCells; ++cell) {
+                const CellView& view = board->reels->Cell(cell);
+                if (view.Symbol() != Scatter) continue;
+                framed |= view.GetNode().Child("Frame").ActiveSelf();
+                const Animator* moves = view.face->Find<Animator>();
+                const std::string_view clip = moves != nullptr ? moves->StateName() : "";
+                if (clip == "appear") landed.try_emplace(&view, Time::Now());
+                if (clip == "stay" && landed.contains(&view)) {
+                    stays = true;
+                    EXPECT_NEAR(Time::Now() - landed[&view], 0.3, 0.05);
+                    landed.erase(&view);
+                }
+                if (clip == "hit" || clip == "Win") struck = clip;
+            }
+        }
+        return !Slot().bonus.smallbonusTime;
+    });
+    ASSERT_FALSE(announced[1].empty()) << "no scatter opened a board";
+    for (int number = 1; number < kBoards; ++number) {
+        if (!announced[number].empty()) EXPECT_EQ(announced[number], number == 1 ? "hit1" : "hit2") << number;
+    }
+    EXPECT_FALSE(framed);
+    EXPECT_TRUE(stays) << "a landed scatter appears, then stays";
+    EXPECT_EQ(struck, "hit");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The boards change places at once: as the four boards' opening shows them they stand in their places, and the main
+// board is back 1.2 s after the ending's message comes up.
+TEST_F(LinguineRossoRound, TheFourBoardsChangePlacesAtOnce) {
+    Deal("four-board");
+    Stake();
+    PlayUntil("the four boards", [] { return Slot().bonus.smallbonusTime && FeatureShows(); });
+    const auto scaleOf = [](int board) { return Slot().boards[board]->reels->GetNode().Parent()->scale.x; };
+    const float shown = scaleOf(0);
+    EXPECT_LT(shown, 1);
+    EXPECT_EQ(shown, scaleOf(1));
+    Wait(1);
+    EXPECT_EQ(scaleOf(0), shown);
+    PlayUntil("the ending's message", [] {
+        return Slot().bonus.spins == 0 && GameAudio().IsSoundPlaying(LinguineRosso_Sound::LGR_FreeGame_BGchange);
+    });
+    const double message = Time::Now();
+    WaitUntil("the main board", [] { return !FeatureShows(); });
+    EXPECT_NEAR(Time::Now() - message, 1.2, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The respin that fills the board goes straight to the respin game's ending: its new tomatoes get no stop show.
 TEST_F(LinguineRossoRound, TheRespinThatFillsTheBoardGoesStraightToTheEnding) {
     Deal("respin-full-board");
@@ -405,7 +478,7 @@ TEST_F(LinguineRossoRound, TheLastResultStandsWithoutTheTomatoesValues) {
 }
 
 // The settlement's board comes in with the feature's name; the multiple and the total are written 3.9 s later and stay
-// until the board closes, 11.2 s into the ending.
+// until the board closes, 11.2 s into the ending; the multiple is struck in one of two manners.
 TEST_F(LinguineRossoRound, AFeaturesSettlementWritesItsMultipleAsItIsStruck) {
     Deal("respin-game");
     Stake();
@@ -415,6 +488,10 @@ TEST_F(LinguineRossoRound, AFeaturesSettlementWritesItsMultipleAsItIsStruck) {
     WaitUntil("the multiple", [] { return Sight::Find("BannerHeadline") != nullptr; });
     EXPECT_NEAR(Time::Now() - opened, 5.9 - 2, 0.1);
     EXPECT_EQ(TextOf("BannerHeadline"), fmt::format("x{}", Slot().bonus.mutiplier));
+    // It is struck in one of two manners.
+    const Animator* strike = Sight::Find("BannerHeadline")->Find<Animator>();
+    ASSERT_NE(strike, nullptr);
+    EXPECT_TRUE(strike->IsIn("hit1") || strike->IsIn("hit2")) << strike->StateName();
     WaitUntil("the board closed", [] { return !Slot().banner->IsOpen(); });
     EXPECT_NEAR(Time::Now() - opened, 11.2 - 2, 0.1);
     PlayOut();
@@ -451,8 +528,8 @@ TEST_F(LinguineRossoRound, TheFourBoardsMessagesStandUntilTheNextRound) {
     WaitUntil("the message", [] { return Slot().banner->IsOpen(); });
     EXPECT_NEAR(Time::Now() - opened, 13.2 - 2, 0.1);
     EXPECT_EQ(plays.Of(LinguineRosso_Sound::LGR_FreeGame_BGchange), 1);
-    Wait(1.3);
-    EXPECT_TRUE(FeatureShows()) << "the boards give way under it";
+    Wait(1.1);
+    EXPECT_TRUE(FeatureShows()) << "the boards give way under it, 1.2 s after it comes up";
     PlayOut();
     EXPECT_TRUE(Slot().banner->IsOpen());
     EXPECT_EQ(Sight::Find("BannerShade"), nullptr) << "over the main board it stands unshaded";
@@ -474,6 +551,35 @@ TEST_F(LinguineRossoRound, TheRespinGamesSongPlaysOnUntilTheFourBoardsOwn) {
               [] { return GameAudio().IsSpecialSongPlaying(LinguineRosso_Song::LGR_SmallGameBGM); });
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A feature's song plays on through the show after its ending, a celebration silencing only the normal game's and the
+// respin game's; the normal game's song comes back with the next round's idle, not before.
+TEST_F(LinguineRossoRound, TheFeaturesSongLastsUntilTheIdleAfterIt) {
+    for (const auto& [scenario, song] : {std::pair{"four-board", LinguineRosso_Song::LGR_SmallGameBGM},
+                                         std::pair{"respin-game", LinguineRosso_Song::LGR_FreeGameBGM}}) {
+        Deal(scenario);
+        Stake();
+        PlayUntil("the feature", FeatureShows);
+        PlayUntil("the end of the feature", [] { return !FeatureShows(); });
+        bool normalSong = false;
+        bool featureSong = true;
+        PlayUntil("the rest", [&] {
+            const bool scoring = Slot()._S->Is<Slot_State_ScoreAnimation>();
+            const bool big = Slot().mBigWinArtController->IsOpen;
+            normalSong |= scoring && GameAudio().IsSpecialSongPlaying(LinguineRosso_Song::LGR_NormalGameBGM);
+            // The four boards' song is not one that a celebration stops.
+            if (scoring && (!big || song == LinguineRosso_Song::LGR_SmallGameBGM)) {
+                featureSong &= GameAudio().IsSpecialSongPlaying(song);
+            }
+            return Game().IsAtRest();
+        });
+        EXPECT_FALSE(normalSong) << scenario;
+        EXPECT_TRUE(featureSong) << scenario;
+        Wait(1.5);  // longer than a song's fade
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(LinguineRosso_Song::LGR_NormalGameBGM)) << scenario;
+        ExpectCreditSettled();
+    }
 }
 
 // A tap stops a feature's reels at once, on every board in play, as it stops the main board's: they only land.
