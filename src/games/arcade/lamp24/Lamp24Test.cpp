@@ -925,6 +925,34 @@ TEST_F(Lamp24Test, ARecordsDetailMarksTheWinningRowsWithStars) {
     }
 }
 
+// A record's detail writes the odds paid times the flame's doubling, all prizes' too; the main lamp wins them doubled
+// but for all prizes, and each shot on a field wins them once more, undoubled.
+TEST_F(Lamp24Test, ARecordsDetailWritesTheOddsPaidAndTheShotsWinThem) {
+    SignIn();
+    Enter("MightyNugget");
+    struct Case {
+        std::string result;
+        std::string odds;  // of every field
+        double win3, win5;
+    };
+    const Case cases[] = {
+        {"4;3;5;0;8;3", "24", 2 * 8, 1 * 8 * 2},       // all prizes with a doubling: every field wins 8, the shot again
+        {"4;3;;0;8;0", "8", 2 * 8, 1 * 8},             // all prizes alone
+        {"3;3;3,5;12;0;0", "20", 2 * 20 * 2, 1 * 20},  // the lightning's extra, and shots on fields 3 and 5
+        {"5;3;3;0;0;3", "24", 2 * 8 * 3 + 2 * 8, 0},   // the flame doubles the main lamp, not its shot
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        const HistoryRound round = ReadRecord(
+            game().row, {.result = c.result, .bet = "0,0,2,0,1,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+        const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+        ASSERT_EQ(lines.size(), 12u);
+        for (const HistoryLine& line : lines) EXPECT_EQ(line.odds, c.odds);
+        EXPECT_EQ(lines[2].win.value_or(0), c.win3);
+        EXPECT_EQ(lines[4].win.value_or(0), c.win5);
+    }
+}
+
 // A round whose result the ring can't show goes to the result plane, and is settled.
 TEST_F(Lamp24Test, ARoundThatCannotBeShownIsSettled) {
     Sit();
