@@ -269,6 +269,30 @@ TEST_F(Lamp24Test, CorvanesStripShowsTheMainLampAndAPrizesFigure) {
         << "16 and 4 are the same field";
 }
 
+// MightyNugget's strip draws each animal to its own outline, whichever half of the ring and colour its lamp has.
+TEST_F(Lamp24Test, MightyNuggetsStripDrawsEachAnimalToItsOutline) {
+    SignIn();
+    Enter("MightyNugget");
+    // Crocodile (2 and its twin 14), elephant, lion, tiger.
+    const int mains[] = {2, 14, 5, 9, 24};
+    std::vector<HistoryInfo> recent;
+    for (const int main : mains) recent.push_back({.MainLamp = {main}, .PrizType = 1});
+    game().ShowHistory(recent);
+    PlayFor(0.1);
+    const auto size = [this](int index) {
+        return game().mHistoryManager->GetNode().FindDescendant(fmt::format("Past{}", index))->Child("Picture").size;
+    };
+    const Vec2 crocodile = size(0);
+    EXPECT_EQ(size(1), crocodile);
+    EXPECT_NEAR(crocodile.y / crocodile.x, 141.f / 193, 1e-3);
+    EXPECT_NEAR(size(2).x / crocodile.x, 183.f / 193, 1e-3);
+    EXPECT_NEAR(size(2).y / crocodile.x, 143.f / 193, 1e-3);
+    EXPECT_NEAR(size(3).x / crocodile.x, 156.f / 193, 1e-3);
+    EXPECT_NEAR(size(3).y / crocodile.x, 167.f / 193, 1e-3);
+    EXPECT_NEAR(size(4).x / crocodile.x, 159.f / 193, 1e-3);
+    EXPECT_NEAR(size(4).y / crocodile.x, 157.f / 193, 1e-3);
+}
+
 // A Corvane record's prize picture carries its figure: the shots, the lightning's extra, the multiplier or the
 // doubling.
 TEST_F(Lamp24Test, CorvanesRecordsShowAPrizesFigure) {

@@ -66,6 +66,8 @@ struct Lamp24Row {
     // the shots, the lightning's extra, the all-prizes multiplier or the flame's doubling. Otherwise a special prize
     // shows its emblem alone, in twice the room.
     bool stripMarksPrize = true;
+    // The history strip's pictures by figure (fields 1 to 3, 4 to 6, ...), as shares of its square; square without.
+    std::vector<Vec2> stripFigureShapes{};
     // The history strip's entries end at its ninth slot of ten (`HistoryManager::endAligned`), or of `stripSlots`.
     bool stripEndAligned = true;
     std::size_t stripSlots = 10;
