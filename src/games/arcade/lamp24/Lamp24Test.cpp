@@ -634,6 +634,26 @@ TEST_F(Lamp24Test, TheBetPanelIsAwayOnlyForTheShowAndBackWithTheRoundInItsStrip)
     }
 }
 
+// Corvane's bet panel writes each field's odds as a bare number, and its seats show their pictures alone, without a
+// name or a number; MightyNugget's write the times sign and the names.
+TEST_F(Lamp24Test, CorvanesBetPanelWritesBareOddsAndItsSeatsPicturesAlone) {
+    SignIn();
+    for (const bool corvane : {true, false}) {
+        Enter(corvane ? "Corvane" : "MightyNugget");
+        PlayUntil("the bet time", [&] { return game()._s.Is<State_BetTime>(); });
+        PlayFor(0.2);
+        const Node& board = game().mBetPlaneController->board->GetNode();
+        const int odds = Room().MagnificationForm.at(0);
+        EXPECT_EQ(Sight::TextOf(board.Child("Bet1").Child("Odds")),
+                  corvane ? std::to_string(odds) : fmt::format("×{}", odds));
+        const NeighborData& neighbour = ArcadeRoom::Instance()->NeighborList.back();
+        const Node& page = *Sight::Find(fmt::format("SeatPage{}", neighbour.Seat));
+        EXPECT_EQ(Sight::TextOf(page.Child("Name")), corvane ? "" : neighbour.Nickname);
+        EXPECT_NE(page.Child("Picture").Get<Image>().sprite, FindSprite("Table_SeatFree"));
+        Leave();
+    }
+}
+
 // With the bet panel up between rounds, its seats follow the table while the next bet time is awaited.
 TEST_F(Lamp24Test, TheSeatsFollowTheTableBetweenRounds) {
     Sit();

@@ -93,6 +93,8 @@ struct Lamp24Row {
     bool shotChaseOnesFirst = false;
     // A tap on a seat chooses nothing (`PlayerInfoController::seatsChoosable` off).
     bool seatsOnlyShown = false;
+    // The seats show their pictures alone (`PlayerInfoController::picturesOnly`).
+    bool seatPicturesOnly = false;
     // One chip button takes the room's units in turn, in place of a row of chips.
     bool oneChipButton = false;
     // The repeat button sounds `rebet` and auto `button`; outside the bet time the tools do nothing and stay silent,
@@ -103,6 +105,8 @@ struct Lamp24Row {
     bool seatsWhileWaiting = false;
     // A bet only kicks its field: no coins fly to it, and the unit chosen as the scene opens is silent.
     bool plainBets = false;
+    // The bet panel writes each field's odds as a bare number, without the times sign.
+    bool bareBettingOdds = false;
     // The prize board and the lamps' all-prizes values write bare numbers, without the times sign.
     bool bareBoardFigures = false;
     // A shot's entry on the prize board shows with its call, once the ring's chase has found its lamp; otherwise as

@@ -262,7 +262,7 @@ void PlayerInfoController::Refresh() {
     for (int seat = 1; seat <= kTableSeats; ++seat) {
         Page& page = pages_[seat];
         const NeighborData* neighbor = room.NeighborAt(seat);
-        page.name->SetText(neighbor && !anonymousSeats ? neighbor->Nickname : std::to_string(seat));
+        page.name->SetText(picturesOnly ? "" : neighbor && !anonymousSeats ? neighbor->Nickname : std::to_string(seat));
         if (const char* sprite = SeatPicture(seat, anonymousSeats); page.sprite != sprite)
             page.picture->SetSprite(page.sprite = sprite);
     }

@@ -106,6 +106,8 @@ public:
     bool everyPageSounds = false;
     // On: a taken seat's page shows one picture for everybody, and each page its seat's number in place of the name.
     bool anonymousSeats = false;
+    // On: a seat's page shows its picture alone, without a name or a number.
+    bool picturesOnly = false;
 
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);
