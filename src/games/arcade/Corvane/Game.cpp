@@ -78,7 +78,8 @@ const lamp24::Lamp24Row& Row() {
         .backLampBase = {"BackLamp0", "BackLamp1", "BackLamp2", "BackLamp3", "BackLamp4", "BackLamp5", "BackLamp6",
                          "BackLamp4", "BackLamp5"},
         .bonusBackLamps = lamp24::GameType::LightningBonus,
-        .allPrizesKeepTheLamps = true};
+        .allPrizesKeepTheLamps = true,
+        .lampColours = {"LampColourRed", "LampColourGreen", "LampColourYellow", "LampColourAllPrizes"}};
     return row;
 }
 

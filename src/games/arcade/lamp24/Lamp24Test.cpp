@@ -474,6 +474,29 @@ TEST_F(Lamp24Test, CorvanesRingFramesFollowTheBonus) {
     ExpectCreditSettled();
 }
 
+// Corvane's lamps light in their own colour, red, green or yellow as the lamp, and all of them in all prizes' colour
+// once their chase has gone round.
+TEST_F(Lamp24Test, CorvanesLampsLightInTheirOwnColour) {
+    SignIn();
+    Enter("Corvane");
+    const Ring24& ring = *game().ring;
+    // Lamp i shows result i, lamp 0 result 24: lamp 1 is red, 2 green, 3 yellow, 0 yellow.
+    const std::pair<int, const char*> lamps[] = {{1, "LampColourRed"},
+                                                 {2, "LampColourGreen"},
+                                                 {3, "LampColourYellow"},
+                                                 {0, "LampColourYellow"},
+                                                 {13, "LampColourRed"}};
+    for (const auto& [lamp, colour] : lamps) EXPECT_EQ(ring.LampColourOf(lamp), FindSprite(colour)) << lamp;
+    Deal("all-prizes");
+    Stake();
+    PlayUntil("the main run", [&] { return !game().ring->lamps.GetLamps().empty(); });
+    for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_EQ(ring.LampColourOf(lamp), FindSprite("LampColourAllPrizes"));
+    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    EXPECT_EQ(ring.LampColourOf(2), FindSprite("LampColourGreen"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Corvane's bet panel slides down out of sight for the show, with a click, and the whole tool plane goes with it, the
 // floating button stepping aside; the panel and the plane come back with the result plane, with another click.
 TEST_F(Lamp24Test, CorvanesBetPanelSlidesAwayForTheShowWithTheWholeToolPlane) {

@@ -28,6 +28,9 @@ constexpr double kAllPrizeBoardStep = 0.08;
 constexpr int kBackLampSet = 3;
 constexpr float kPlateScale = 1.18f;
 constexpr float kCornerSize = 56;
+// The lamp's colour inside its halo, and the place of all prizes' among the colours.
+constexpr float kLampColourShare = 0.7f;
+constexpr std::size_t kAllPrizesColour = 3;
 
 }  // namespace
 
@@ -65,7 +68,29 @@ void Ring24::AddBackLamps(const std::vector<std::string>& sprites, const std::ve
     SetBackLamp(GameType::Normal);
 }
 
+void Ring24::AddLampColours(const std::vector<std::string>& sprites) {
+    lampColours_ = sprites;
+    for (View& view : views_) {
+        Node& lit = *view.lit;
+        view.colour = AddImage(lit, "Colour", "", {}, lit.size * kLampColourShare);
+        view.colour->additive = true;
+    }
+    SetBackLamp(GameType::Normal);
+}
+
+Sprite Ring24::LampColourOf(int lamp) const {
+    const View& view = views_.at(lamp);
+    return view.colour ? view.colour->sprite : Sprite();
+}
+
 void Ring24::SetBackLamp(GameType kind) {
+    if (!lampColours_.empty()) {
+        for (int lamp = 0; lamp < kLamps24; ++lamp) {
+            const int result = lamp == 0 ? kLamps24 : lamp;
+            const std::size_t colour = kind == GameType::AllPrizes ? kAllPrizesColour : ColourOf(FieldOf24(result));
+            views_[lamp].colour->SetSprite(lampColours_.at(colour));
+        }
+    }
     if (!HasBackLamps()) return;
     backLampSet_ = kind == bonusSet ? 1 : kind == GameType::AllPrizes ? 2 : 0;
     const int first = backLampSet_ * kBackLampSet;

@@ -49,6 +49,9 @@ public:
     // halos by the prize. `sprites` holds three a set (halo, corner, plate): the normal set, the super bonus's and
     // that of all prizes.
     void AddBackLamps(const std::vector<std::string>& sprites, const std::vector<Vec2>& corners);
+    // Inside each lit halo a picture of the lamp's own colour, red, green or yellow, and for all prizes the fourth
+    // picture on every lamp.
+    void AddLampColours(const std::vector<std::string>& sprites);
 
     LampManager lamps;
     // Raised once as a main run's head reaches its stop lamp, with that lamp.
@@ -94,6 +97,8 @@ public:
     bool HighlightOn(int lamp) const;
     const Image& PictureOf(int lamp) const { return *views_.at(lamp).picture; }
     const std::string& ValueOf(int lamp) const { return views_.at(lamp).value->GetText(); }
+    // The picture inside a lamp's halo; empty without lamp colours.
+    Sprite LampColourOf(int lamp) const;
 
     void OnFrame() override;
 
@@ -106,6 +111,7 @@ private:
         std::string own;
         Ref<Text> value;
         Ref<Image> plate;
+        Ref<Image> colour;
     };
 
     void OnLampGroupMove(const LampManager::Lamps& moved);
@@ -123,6 +129,7 @@ private:
     std::shared_ptr<Lamp> main_;
     std::vector<std::string> backLampBase_;
     std::vector<Ref<Image>> corners_;
+    std::vector<std::string> lampColours_;
     int backLampSet_ = 0;
 };
 

@@ -131,6 +131,9 @@ struct Lamp24Row {
     // them to the third and light the ring as they do without.
     GameType bonusBackLamps = GameType::SuperBonus;
     bool allPrizesKeepTheLamps = false;
+    // Inside each lit halo, the lamp's colour: red, green and yellow, then all prizes' for every lamp
+    // (`Ring24::AddLampColours`); none without.
+    std::vector<std::string> lampColours{};
 
     // All prizes turn the lamps into the prize's icon, each with its value.
     bool AllPrizesTurnTheLamps() const { return !backLampBase.empty() && !allPrizesKeepTheLamps; }

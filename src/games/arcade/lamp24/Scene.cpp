@@ -99,6 +99,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
             {{-corner.x, corner.y}, {corner.x, corner.y}, {corner.x, -corner.y}, {-corner.x, -corner.y}});
         game.ring->bonusSet = game.row.bonusBackLamps;
     }
+    if (!game.row.lampColours.empty()) game.ring->AddLampColours(game.row.lampColours);
     game.prizeBoard = PrizeBoard::AddTo(AddLampBoard(middle, game), kBoardSize, game.row.kinds);
     game.prizeBoard->turnsPicture = game.row.blink.turnsBoard;
     game.prizeBoard->blinksWhole = game.row.blink.wholeBoard;
