@@ -79,7 +79,8 @@ const lamp24::Lamp24Row& Row() {
                          "BackLamp4", "BackLamp5"},
         .bonusBackLamps = lamp24::GameType::LightningBonus,
         .allPrizesKeepTheLamps = true,
-        .lampColours = {"LampColourRed", "LampColourGreen", "LampColourYellow", "LampColourAllPrizes"}};
+        .lampColours = {"LampColourRed", "LampColourGreen", "LampColourYellow", "LampColourAllPrizes"},
+        .barePictures = {"LampBare1", "LampBare2", "LampBare3", "LampBare4"}};
     return row;
 }
 

@@ -497,6 +497,37 @@ TEST_F(Lamp24Test, CorvanesLampsLightInTheirOwnColour) {
     ExpectCreditSettled();
 }
 
+// Corvane's stop blink takes the stopped lamp's colour back away with its light, and the shoot light every lamp's but
+// the main one's, until the next bet time gives them back.
+TEST_F(Lamp24Test, CorvanesBlinksTakeTheColourBacksAway) {
+    SignIn();
+    Enter("Corvane");
+    const Ring24& ring = *game().ring;
+    const auto bare = [&ring] {
+        int count = 0;
+        for (int lamp = 0; lamp < kLamps24; ++lamp) count += ring.HasColourBack(lamp) ? 0 : 1;
+        return count;
+    };
+    EXPECT_EQ(bare(), 0);
+    Deal("normal");
+    Stake();
+    PlayUntil("the stop's blink", [&] { return bare() == 1; });
+    const int stop = Round().BankerPlayer;
+    EXPECT_FALSE(ring.HasColourBack(stop));
+    PlayUntil("the blink's on", [&] { return bare() == 0; });
+    PlayOut();
+
+    Deal("shoot-light");
+    Stake();
+    PlayUntil("the shots", [&] { return game()._s.Is<State_OASub>() && bare() == kLamps24 - 1; });
+    EXPECT_TRUE(ring.HasColourBack(game().record->mainLamp.back()));
+    PlayUntil("the next bet time", [&] { return game()._s.Is<State_BetTime>(); });
+    PlayFor(0.1);
+    EXPECT_EQ(bare(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Corvane's bet panel slides down out of sight for the show, with a click, and the whole tool plane goes with it, the
 // floating button stepping aside; the panel and the plane come back with the result plane, with another click.
 TEST_F(Lamp24Test, CorvanesBetPanelSlidesAwayForTheShowWithTheWholeToolPlane) {

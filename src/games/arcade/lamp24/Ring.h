@@ -52,6 +52,11 @@ public:
     // Inside each lit halo a picture of the lamp's own colour, red, green or yellow, and for all prizes the fourth
     // picture on every lamp.
     void AddLampColours(const std::vector<std::string>& sprites);
+    // Each lamp's picture without its colour back, by figure: the stop's blink and the shoot light take the colour
+    // back away from lamps (`BackColorContorl`), and the next bet time gives it back.
+    void AddBarePictures(const std::vector<std::string>& byFigure);
+    void BackColorContorl(bool on);
+    bool HasColourBack(int lamp) const { return !views_.at(lamp).bare; }
 
     LampManager lamps;
     // Raised once as a main run's head reaches its stop lamp, with that lamp.
@@ -112,7 +117,11 @@ private:
         Ref<Text> value;
         Ref<Image> plate;
         Ref<Image> colour;
+        std::string barePicture;
+        bool bare = false;
     };
+
+    void ColourBack(int lamp, bool on);
 
     void OnLampGroupMove(const LampManager::Lamps& moved);
     Routine Chase(std::vector<int> chase);

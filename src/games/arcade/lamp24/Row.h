@@ -134,6 +134,8 @@ struct Lamp24Row {
     // Inside each lit halo, the lamp's colour: red, green and yellow, then all prizes' for every lamp
     // (`Ring24::AddLampColours`); none without.
     std::vector<std::string> lampColours{};
+    // The lamps' pictures without their colour backs, by figure (`Ring24::AddBarePictures`); none without.
+    std::vector<std::string> barePictures{};
 
     // All prizes turn the lamps into the prize's icon, each with its value.
     bool AllPrizesTurnTheLamps() const { return !backLampBase.empty() && !allPrizesKeepTheLamps; }

@@ -100,6 +100,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
         game.ring->bonusSet = game.row.bonusBackLamps;
     }
     if (!game.row.lampColours.empty()) game.ring->AddLampColours(game.row.lampColours);
+    if (!game.row.barePictures.empty()) game.ring->AddBarePictures(game.row.barePictures);
     game.prizeBoard = PrizeBoard::AddTo(AddLampBoard(middle, game), kBoardSize, game.row.kinds);
     game.prizeBoard->turnsPicture = game.row.blink.turnsBoard;
     game.prizeBoard->blinksWhole = game.row.blink.wholeBoard;
