@@ -704,6 +704,9 @@ TEST_F(Lamp24Test, CorvanesBetPanelWritesBareOddsAndItsSeatsPicturesAlone) {
         const Node& page = *Sight::Find(fmt::format("SeatPage{}", neighbour.Seat));
         EXPECT_EQ(Sight::TextOf(page.Child("Name")), corvane ? "" : neighbour.Nickname);
         EXPECT_NE(page.Child("Picture").Get<Image>().sprite, FindSprite("Table_SeatFree"));
+        // The player's own seat shows the player's picture, without the seat's plate.
+        const Node& own = *Sight::Find(fmt::format("SeatPage{}", MainUser().SeatID));
+        EXPECT_EQ(static_cast<bool>(own.Get<Image>().sprite), !corvane);
         Leave();
     }
 }
