@@ -59,6 +59,9 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
     float right = (kColumns[0].x + kColumns[0].y / 2) * card.size.x;
     const Vec2 picture{left + kPicture.x / 2, 0};
     bool whole = AddRecordPicture(card, line.icon, picture, kPicture);
+    if (!line.iconText.empty()) {
+        AddText(card, "IconText", line.iconText, picture, {kPicture.x, kPicture.y * 0.5f}, look::kGoldValue.Sized(20));
+    }
     if (!line.path.empty()) DrawPath(card, line, rows, picture, kPicture);
     if (!line.path.empty() || !line.icon.empty()) left += kPicture.x;
 
@@ -87,7 +90,7 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
         addText("Win", AmountText(*line.win / line.winTimes), 3, look::kGold, kRaised);
         addText("WinTimes", fmt::format("x{}", line.winTimes), 3, kWhite, -2 * kRaised);
     } else {
-        addText("Win", AmountText(line.win), 3, look::kGold);
+        addText("Win", (line.win ? line.winPrefix : "") + AmountText(line.win), 3, look::kGold);
     }
     return DrawAward(card, line, rows);
 }

@@ -56,6 +56,7 @@ struct HistoryBoard {
 struct HistoryLine {
     std::vector<int> path{};            // a pay line's row on each reel, drawn as a small grid; -1 for none
     std::string icon{};                 // or a picture
+    std::string iconText{};             // written over the picture: a prize's amount
     Phrase label{};                     // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
     std::vector<std::string> badges{};  // small pictures after the label
     std::string odds = "-";
@@ -64,7 +65,8 @@ struct HistoryLine {
     std::optional<double> win{};
     // Above 1, the win cell shows the win before that multiplier, with "x" and the multiplier below it.
     int winTimes = 0;
-    bool lit = false;  // stands out: the spot that won
+    std::string winPrefix{};  // written before the win, in the same text: "3X"
+    bool lit = false;         // stands out: the spot that won
     // More lines lit on the grid of `path`: the lines of a group that won. And the grid's rows, 0 for the board's.
     std::vector<std::vector<int>> alsoPaths{};
     int pathRows = 0;

@@ -37,8 +37,10 @@ const lamp24::Lamp24Row& Row() {
         .repeatChecksLastRound = true,
         .shotChaseOnesFirst = true,
         .seatsOnlyShown = true,
+        .seatPicturesOnly = true,
         .oneChipButton = true,
         .plainBets = true,
+        .bareBettingOdds = true,
         .listShowsPrizeAlone = true,
         .cues = {.lampRun = Corvane_LampRun,
                  .shootLightStart = Corvane_ShootLightStart,
@@ -76,7 +78,9 @@ const lamp24::Lamp24Row& Row() {
         .backLampBase = {"BackLamp0", "BackLamp1", "BackLamp2", "BackLamp3", "BackLamp4", "BackLamp5", "BackLamp6",
                          "BackLamp4", "BackLamp5"},
         .bonusBackLamps = lamp24::GameType::LightningBonus,
-        .allPrizesKeepTheLamps = true};
+        .allPrizesKeepTheLamps = true,
+        .lampColours = {"LampColourRed", "LampColourGreen", "LampColourYellow", "LampColourAllPrizes"},
+        .barePictures = {"LampBare1", "LampBare2", "LampBare3", "LampBare4"}};
     return row;
 }
 

@@ -20,6 +20,11 @@ const lamp24::Lamp24Row& Row() {
         .blink = {.turnsBoard = true, .allPrizesTurn = 8.7},
         .times = {},
         .gameEndDelay = 0,
+        // The crocodile, the elephant, the lion and the tiger each have their own outline in the strip.
+        .stripFigureShapes = {{1, 141.f / 193},
+                              {183.f / 193, 143.f / 193},
+                              {156.f / 193, 167.f / 193},
+                              {159.f / 193, 157.f / 193}},
         .recordDetailMarksPrize = true,
         .seatsWhileWaiting = true,
         .plainBets = true,

@@ -12,7 +12,6 @@ namespace gh::quirky_lemur {
 namespace {
 
 enum Field { kFirst, kSecond, kJackpot };
-constexpr int kShownPairs = 3;
 
 // An empty entry is monkey 0.
 std::vector<int> Monkeys(const RecordText& parts, int field) {
@@ -51,11 +50,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (wins) winners.push_back(pair);
     }
 
-    std::vector<std::string> pictures;
-    for (const int pair : winners) {
-        if (std::ssize(pictures) < kShownPairs) pictures.push_back(fmt::format("QL_Pair{}", pair));
-    }
-    HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}};
+    // The detail has no picture: its head is the rank, the total odds and the tag, over the pairs' table.
+    HistoryStep step{.total = HistoryTotal{row.totalBet, row.totalWin}};
     step.lines = pair_race::PairLines(row, winners, jackpot, "QL_Pair");
     int odds = 0;
     for (HistoryLine& line : step.lines) {

@@ -206,6 +206,7 @@ TEST_F(QuirkyLemurTest, TheRecordsListShowsTheRankAlone) {
     EXPECT_EQ(area.Child("Words").Get<Text>().GetText(), "25-0");
     area.Destroy();
     EXPECT_EQ(round.note, "25-0");
+    EXPECT_FALSE(round.steps.at(0).picture) << "the detail shows no picture of the pairs that won";
     ASSERT_EQ(round.marks.size(), 2u);
     EXPECT_EQ(round.marks[1].Str(), "Multiplex");
     // A jackpot's label and its multiple are marks of their own.

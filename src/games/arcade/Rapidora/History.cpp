@@ -24,7 +24,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const LampRecord record(row);
     const auto kind = static_cast<GameType>(record.kind);
     const int jackpot = record.result.Int(kJackpot);
-    const int multiple = std::max(1, jackpot);
+    // A multiple of 2 or more is written before each win, which is shown as the odds pay it.
+    const std::string prefix = jackpot >= 2 ? fmt::format("{}X", jackpot) : "";
 
     // The detail shows the main lamp and the prize, the lucky seats' prizes all by the bonus's picture; the list a
     // plain round's lamp, or the prize alone.
@@ -37,41 +38,34 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (jackpot >= 1) round.marks.push_back(fmt::format("X{}", jackpot));
     HistoryStep& step = round.steps.front();
 
+    // A field the main lamp won has the main star; one that a further lamp won has the other star in its place.
     for (int field = 1; field <= record.FieldCount(kResultKeys); ++field) {
         HistoryLine line{
             .icon = ArtSource::Lamp(field), .odds = record.odds[field - 1], .bet = record.bets.Number(field - 1)};
-        if (field == record.mainLamp) {
-            line.label = Tr("rapidora.main_lamp");
-            line.badges.push_back("StarMain");
-        }
-        if (std::ranges::count(record.subLamps, field) > 0) {
-            if (line.label.IsEmpty()) line.label = Tr("rapidora.sub_lamp");
-            line.badges.push_back("StarSide");
-        }
+        if (field == record.mainLamp) line.badges = {"StarMain"};
+        if (std::ranges::count(record.subLamps, field) > 0) line.badges = {"StarSide"};
         line.lit = !line.badges.empty();
         if (line.lit) {
-            line.win = record.odds.Number(field - 1) * *line.bet * multiple;
-            line.winTimes = multiple;
+            line.win = record.odds.Number(field - 1) * *line.bet;
+            line.winPrefix = prefix;
         }
         step.lines.push_back(std::move(line));
     }
-    // The lucky seats' prizes, each a row of its own where it was won.
+    // The lucky seats' prizes, each a row of its own where it was won; the bonus writes its amount over its picture.
     const struct {
         const std::string& win;
         GameType kind;
-        const char* label;
-    } kPrizes[] = {{row.bonusWin, GameType::Bonus, "rapidora.bonus"},
-                   {row.bingoWin, GameType::Bingo, "rapidora.bingo"},
-                   {row.lottoWin, GameType::Lottery, "rapidora.lottery"}};
+    } kPrizes[] = {{row.bonusWin, GameType::Bonus}, {row.bingoWin, GameType::Bingo}, {row.lottoWin, GameType::Lottery}};
     for (const auto& prize : kPrizes) {
         const double win = ParseDouble(prize.win).value_or(0);
         if (win == 0) continue;
-        step.lines.push_back({.icon = ArtSource::Prize(prize.kind),
-                              .label = Tr(prize.label),
-                              .odds = prize.kind == GameType::Bonus ? HistoryText(record.result.Number(kBonus)) : "-",
-                              .win = win * multiple,
-                              .winTimes = multiple,
-                              .lit = true});
+        step.lines.push_back(
+            {.icon = ArtSource::Prize(prize.kind),
+             .iconText = prize.kind == GameType::Bonus ? HistoryText(record.result.Number(kBonus)) : "",
+             .odds = "-",
+             .win = win,
+             .winPrefix = prefix,
+             .lit = true});
     }
     return round;
 }

@@ -344,11 +344,14 @@ TEST_F(RapidoraTest, TheRecordsListShowsALampOrAPrizeAloneAndTheDetailItsJackpot
     }
 }
 
-TEST(RapidoraRecord, TheMultiplePaysEveryWinAndTheLuckySeatsHaveRowsOfTheirOwn) {
+// A multiple of 2 or more is written before each win ("2X"), which stays what the odds pay; a multiple of 1 is not.
+// A field that a further lamp won shows that lamp's star in place of the main one, and the bonus writes its amount
+// over its picture.
+TEST(RapidoraRecord, TheMultipleIsWrittenBeforeEveryWinAndTheLuckySeatsHaveRowsOfTheirOwn) {
     const HistoryRound round = ReadRecord({.totalBet = 12,
                                            .totalWin = 1708,
-                                           .result = "8;5;;2;800",
-                                           .bet = "2,0,0,0,10,0,0,0,0,0,0,0",
+                                           .result = "8;5;5,7;2;800",
+                                           .bet = "2,0,0,0,10,0,1,0,0,0,0,0",
                                            .odds = "46,38,30,24,20,16,14,12,10,8,7,5",
                                            .bonusWin = "800",
                                            .bingoWin = "",
@@ -356,12 +359,26 @@ TEST(RapidoraRecord, TheMultiplePaysEveryWinAndTheLuckySeatsHaveRowsOfTheirOwn) 
     EXPECT_THAT(round.marks, ElementsAre("X2"));
     const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
     ASSERT_EQ(lines.size(), 14u);
-    EXPECT_THAT(lines.at(4).badges, ElementsAre("StarMain"));
-    EXPECT_EQ(lines.at(4).win, 400);
-    EXPECT_EQ(lines.at(4).winTimes, 2);
+    EXPECT_THAT(lines.at(4).badges, ElementsAre("StarSide")) << "the further lamp's star takes the main star's place";
+    EXPECT_EQ(lines.at(4).win, 200);
+    EXPECT_EQ(lines.at(4).winPrefix, "2X");
+    EXPECT_TRUE(lines.at(4).label.IsEmpty());
+    EXPECT_THAT(lines.at(6).badges, ElementsAre("StarSide"));
+    EXPECT_EQ(lines.at(6).win, 14);
     EXPECT_FALSE(lines.at(0).win) << "a field that did not win shows no win";
-    EXPECT_EQ(lines.at(12).win, 1600);
-    EXPECT_EQ(lines.at(13).win, 108);
+    EXPECT_EQ(lines.at(12).win, 800);
+    EXPECT_EQ(lines.at(12).winPrefix, "2X");
+    EXPECT_EQ(lines.at(12).odds, "-");
+    EXPECT_FALSE(lines.at(12).bet);
+    EXPECT_EQ(lines.at(12).iconText, HistoryText(800));
+    EXPECT_EQ(lines.at(13).win, 54);
+    EXPECT_TRUE(lines.at(13).iconText.empty());
+
+    const HistoryRound once = ReadRecord({.result = "1;5;;1;0", .bet = "0,0,0,0,10", .odds = "46,38,30,24,20"});
+    EXPECT_THAT(once.marks, ElementsAre("X1"));
+    EXPECT_EQ(once.steps.at(0).lines.at(4).win, 200);
+    EXPECT_EQ(once.steps.at(0).lines.at(4).winPrefix, "");
+    EXPECT_THAT(once.steps.at(0).lines.at(4).badges, ElementsAre("StarMain"));
 }
 
 TEST(RapidoraStrip, EntriesTakeTheRoomOfWhatTheyShowAndThoseBeyondTheEndAreHidden) {

@@ -103,7 +103,10 @@ void Lamp24Game::ShowHistory(const std::vector<HistoryInfo>& recent) {
         const GameType kind = known ? row.kinds[round.PrizType] : GameType::None;
         if (row.stripMarksPrize) {
             const std::string figure = StripFigure(kind, round);
-            entries.push_back({IconOf(main), figure.empty() ? "" : AwardOf(kind), false, figure});
+            StripEntry entry{IconOf(main), figure.empty() ? "" : AwardOf(kind), false, figure};
+            const std::size_t shape = IsLampResult24(main) ? (FieldOf24(main) - 1) / kColours : 0;
+            if (shape < row.stripFigureShapes.size()) entry.shape = row.stripFigureShapes[shape];
+            entries.push_back(entry);
             continue;
         }
         const bool special = kind > GameType::Normal;

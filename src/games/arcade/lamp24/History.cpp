@@ -26,9 +26,9 @@ HistoryPainter ListPicture(GameType kind, int main, const RecordText& parts) {
 
 }  // namespace
 
-// A main result of the left half stands for the same field as its twin of the right. The odds shown are those paid:
-// with the lightning's extra, or the all-prizes multiplier, and the flame's doubling; the further lamps win their own
-// odds, undoubled.
+// A main result of the left half stands for the same field as its twin of the right, as the server pays it. The odds
+// shown are those paid, with the lightning's extra or the all-prizes multiplier, and times the flame's doubling; the
+// further lamps win the same odds, undoubled.
 HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const int prize = parts.Int(kKind);
@@ -62,8 +62,9 @@ HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
     const RecordText bets(row.bet, ',');
     for (int field = 1; field <= std::min(odds.Count(), kResultKeys); ++field) {
         const int paid = allPrizes > 0 ? allPrizes : odds.Int(field - 1) + extra;
+        // The flame's doubling is written with the odds, all prizes' too, though it pays only the main lamp.
         HistoryLine line{.icon = fmt::format("Icon{}", field),
-                         .odds = std::to_string(paid * (allPrizes > 0 ? 1 : doubling)),
+                         .odds = std::to_string(paid * doubling),
                          .bet = bets.Number(field - 1)};
         double win = 0;
         const bool mainWins = IsLampResult24(main) && FieldOf24(main) == field;
@@ -77,7 +78,7 @@ HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
             if (!IsLampResult24(shot) || FieldOf24(shot) != field) continue;
             line.lit = true;
             line.badges.push_back("WinStarSide");
-            win += *line.bet * odds.Int(field - 1);
+            win += *line.bet * paid;
         }
         if (line.lit) line.win = win;
         step.lines.push_back(std::move(line));

@@ -269,6 +269,30 @@ TEST_F(Lamp24Test, CorvanesStripShowsTheMainLampAndAPrizesFigure) {
         << "16 and 4 are the same field";
 }
 
+// MightyNugget's strip draws each animal to its own outline, whichever half of the ring and colour its lamp has.
+TEST_F(Lamp24Test, MightyNuggetsStripDrawsEachAnimalToItsOutline) {
+    SignIn();
+    Enter("MightyNugget");
+    // Crocodile (2 and its twin 14), elephant, lion, tiger.
+    const int mains[] = {2, 14, 5, 9, 24};
+    std::vector<HistoryInfo> recent;
+    for (const int main : mains) recent.push_back({.MainLamp = {main}, .PrizType = 1});
+    game().ShowHistory(recent);
+    PlayFor(0.1);
+    const auto size = [this](int index) {
+        return game().mHistoryManager->GetNode().FindDescendant(fmt::format("Past{}", index))->Child("Picture").size;
+    };
+    const Vec2 crocodile = size(0);
+    EXPECT_EQ(size(1), crocodile);
+    EXPECT_NEAR(crocodile.y / crocodile.x, 141.f / 193, 1e-3);
+    EXPECT_NEAR(size(2).x / crocodile.x, 183.f / 193, 1e-3);
+    EXPECT_NEAR(size(2).y / crocodile.x, 143.f / 193, 1e-3);
+    EXPECT_NEAR(size(3).x / crocodile.x, 156.f / 193, 1e-3);
+    EXPECT_NEAR(size(3).y / crocodile.x, 167.f / 193, 1e-3);
+    EXPECT_NEAR(size(4).x / crocodile.x, 159.f / 193, 1e-3);
+    EXPECT_NEAR(size(4).y / crocodile.x, 157.f / 193, 1e-3);
+}
+
 // A Corvane record's prize picture carries its figure: the shots, the lightning's extra, the multiplier or the
 // doubling.
 TEST_F(Lamp24Test, CorvanesRecordsShowAPrizesFigure) {
@@ -450,6 +474,60 @@ TEST_F(Lamp24Test, CorvanesRingFramesFollowTheBonus) {
     ExpectCreditSettled();
 }
 
+// Corvane's lamps light in their own colour, red, green or yellow as the lamp, and all of them in all prizes' colour
+// once their chase has gone round.
+TEST_F(Lamp24Test, CorvanesLampsLightInTheirOwnColour) {
+    SignIn();
+    Enter("Corvane");
+    const Ring24& ring = *game().ring;
+    // Lamp i shows result i, lamp 0 result 24: lamp 1 is red, 2 green, 3 yellow, 0 yellow.
+    const std::pair<int, const char*> lamps[] = {{1, "LampColourRed"},
+                                                 {2, "LampColourGreen"},
+                                                 {3, "LampColourYellow"},
+                                                 {0, "LampColourYellow"},
+                                                 {13, "LampColourRed"}};
+    for (const auto& [lamp, colour] : lamps) EXPECT_EQ(ring.LampColourOf(lamp), FindSprite(colour)) << lamp;
+    Deal("all-prizes");
+    Stake();
+    PlayUntil("the main run", [&] { return !game().ring->lamps.GetLamps().empty(); });
+    for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_EQ(ring.LampColourOf(lamp), FindSprite("LampColourAllPrizes"));
+    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    EXPECT_EQ(ring.LampColourOf(2), FindSprite("LampColourGreen"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Corvane's stop blink takes the stopped lamp's colour back away with its light, and the shoot light every lamp's but
+// the main one's, until the next bet time gives them back.
+TEST_F(Lamp24Test, CorvanesBlinksTakeTheColourBacksAway) {
+    SignIn();
+    Enter("Corvane");
+    const Ring24& ring = *game().ring;
+    const auto bare = [&ring] {
+        int count = 0;
+        for (int lamp = 0; lamp < kLamps24; ++lamp) count += ring.HasColourBack(lamp) ? 0 : 1;
+        return count;
+    };
+    EXPECT_EQ(bare(), 0);
+    Deal("normal");
+    Stake();
+    PlayUntil("the stop's blink", [&] { return bare() == 1; });
+    const int stop = Round().BankerPlayer;
+    EXPECT_FALSE(ring.HasColourBack(stop));
+    PlayUntil("the blink's on", [&] { return bare() == 0; });
+    PlayOut();
+
+    Deal("shoot-light");
+    Stake();
+    PlayUntil("the shots", [&] { return game()._s.Is<State_OASub>() && bare() == kLamps24 - 1; });
+    EXPECT_TRUE(ring.HasColourBack(game().record->mainLamp.back()));
+    PlayUntil("the next bet time", [&] { return game()._s.Is<State_BetTime>(); });
+    PlayFor(0.1);
+    EXPECT_EQ(bare(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Corvane's bet panel slides down out of sight for the show, with a click, and the whole tool plane goes with it, the
 // floating button stepping aside; the panel and the plane come back with the result plane, with another click.
 TEST_F(Lamp24Test, CorvanesBetPanelSlidesAwayForTheShowWithTheWholeToolPlane) {
@@ -606,6 +684,29 @@ TEST_F(Lamp24Test, TheBetPanelIsAwayOnlyForTheShowAndBackWithTheRoundInItsStrip)
         EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
         PlayOut();
         ExpectCreditSettled();
+        Leave();
+    }
+}
+
+// Corvane's bet panel writes each field's odds as a bare number, and its seats show their pictures alone, without a
+// name or a number; MightyNugget's write the times sign and the names.
+TEST_F(Lamp24Test, CorvanesBetPanelWritesBareOddsAndItsSeatsPicturesAlone) {
+    SignIn();
+    for (const bool corvane : {true, false}) {
+        Enter(corvane ? "Corvane" : "MightyNugget");
+        PlayUntil("the bet time", [&] { return game()._s.Is<State_BetTime>(); });
+        PlayFor(0.2);
+        const Node& board = game().mBetPlaneController->board->GetNode();
+        const int odds = Room().MagnificationForm.at(0);
+        EXPECT_EQ(Sight::TextOf(board.Child("Bet1").Child("Odds")),
+                  corvane ? std::to_string(odds) : fmt::format("×{}", odds));
+        const NeighborData& neighbour = ArcadeRoom::Instance()->NeighborList.back();
+        const Node& page = *Sight::Find(fmt::format("SeatPage{}", neighbour.Seat));
+        EXPECT_EQ(Sight::TextOf(page.Child("Name")), corvane ? "" : neighbour.Nickname);
+        EXPECT_NE(page.Child("Picture").Get<Image>().sprite, FindSprite("Table_SeatFree"));
+        // The player's own seat shows the player's picture, without the seat's plate.
+        const Node& own = *Sight::Find(fmt::format("SeatPage{}", MainUser().SeatID));
+        EXPECT_EQ(static_cast<bool>(own.Get<Image>().sprite), !corvane);
         Leave();
     }
 }
@@ -922,6 +1023,34 @@ TEST_F(Lamp24Test, ARecordsDetailMarksTheWinningRowsWithStars) {
         EXPECT_TRUE(lines[2].label.IsEmpty());
         for (const char* star : {"WinStarMain", "WinStarSide"}) EXPECT_TRUE(TryFindSprite(star)) << star;
         Leave();
+    }
+}
+
+// A record's detail writes the odds paid times the flame's doubling, all prizes' too; the main lamp wins them doubled
+// but for all prizes, and each shot on a field wins them once more, undoubled.
+TEST_F(Lamp24Test, ARecordsDetailWritesTheOddsPaidAndTheShotsWinThem) {
+    SignIn();
+    Enter("MightyNugget");
+    struct Case {
+        std::string result;
+        std::string odds;  // of every field
+        double win3, win5;
+    };
+    const Case cases[] = {
+        {"4;3;5;0;8;3", "24", 2 * 8, 1 * 8 * 2},       // all prizes with a doubling: every field wins 8, the shot again
+        {"4;3;;0;8;0", "8", 2 * 8, 1 * 8},             // all prizes alone
+        {"3;3;3,5;12;0;0", "20", 2 * 20 * 2, 1 * 20},  // the lightning's extra, and shots on fields 3 and 5
+        {"5;3;3;0;0;3", "24", 2 * 8 * 3 + 2 * 8, 0},   // the flame doubles the main lamp, not its shot
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        const HistoryRound round = ReadRecord(
+            game().row, {.result = c.result, .bet = "0,0,2,0,1,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+        const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+        ASSERT_EQ(lines.size(), 12u);
+        for (const HistoryLine& line : lines) EXPECT_EQ(line.odds, c.odds);
+        EXPECT_EQ(lines[2].win.value_or(0), c.win3);
+        EXPECT_EQ(lines[4].win.value_or(0), c.win5);
     }
 }
 

@@ -28,6 +28,9 @@ constexpr double kAllPrizeBoardStep = 0.08;
 constexpr int kBackLampSet = 3;
 constexpr float kPlateScale = 1.18f;
 constexpr float kCornerSize = 56;
+// The lamp's colour inside its halo, and the place of all prizes' among the colours.
+constexpr float kLampColourShare = 0.7f;
+constexpr std::size_t kAllPrizesColour = 3;
 
 }  // namespace
 
@@ -65,7 +68,46 @@ void Ring24::AddBackLamps(const std::vector<std::string>& sprites, const std::ve
     SetBackLamp(GameType::Normal);
 }
 
+void Ring24::AddLampColours(const std::vector<std::string>& sprites) {
+    lampColours_ = sprites;
+    for (View& view : views_) {
+        Node& lit = *view.lit;
+        view.colour = AddImage(lit, "Colour", "", {}, lit.size * kLampColourShare);
+        view.colour->additive = true;
+    }
+    SetBackLamp(GameType::Normal);
+}
+
+void Ring24::AddBarePictures(const std::vector<std::string>& byFigure) {
+    for (int lamp = 0; lamp < kLamps24; ++lamp) {
+        views_[lamp].barePicture = byFigure.at(FigureOf24(lamp == 0 ? kLamps24 : lamp));
+    }
+}
+
+void Ring24::ColourBack(int lamp, bool on) {
+    View& view = views_.at(lamp);
+    if (view.barePicture.empty() || view.bare == !on) return;
+    view.bare = !on;
+    view.picture->SetSprite(on ? view.own : view.barePicture);
+}
+
+void Ring24::BackColorContorl(bool on) {
+    for (int lamp = 0; lamp < kLamps24; ++lamp) ColourBack(lamp, on);
+}
+
+Sprite Ring24::LampColourOf(int lamp) const {
+    const View& view = views_.at(lamp);
+    return view.colour ? view.colour->sprite : Sprite();
+}
+
 void Ring24::SetBackLamp(GameType kind) {
+    if (!lampColours_.empty()) {
+        for (int lamp = 0; lamp < kLamps24; ++lamp) {
+            const int result = lamp == 0 ? kLamps24 : lamp;
+            const std::size_t colour = kind == GameType::AllPrizes ? kAllPrizesColour : ColourOf(FieldOf24(result));
+            views_[lamp].colour->SetSprite(lampColours_.at(colour));
+        }
+    }
     if (!HasBackLamps()) return;
     backLampSet_ = kind == bonusSet ? 1 : kind == GameType::AllPrizes ? 2 : 0;
     const int first = backLampSet_ * kBackLampSet;
@@ -82,6 +124,7 @@ void Ring24::ResetLampEffect(int start) {
     lit_.fill(false);
     lit_.at(Wrap(start, kLamps24)) = true;
     for (const View& view : views_) view.blink->SetActive(false);
+    BackColorContorl(true);
 }
 
 void Ring24::MainRun(int start, int end, const RunRecipe& recipe) {
@@ -165,6 +208,7 @@ Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> boa
     Node& blink = *views_.at(lamp).blink;
     const auto show = [&](bool on) {
         blink.SetActive(on);
+        ColourBack(lamp, on);
         if (board) board(on);
     };
     show(true);
@@ -195,6 +239,7 @@ void Ring24::ShootLightAward(int mainLamp, std::vector<int> shots, int shown) {
 
 Routine Ring24::Shots(int mainLamp, std::vector<int> shots, int shown) {
     SetAll(true);
+    for (int lamp = 0; lamp < kLamps24; ++lamp) ColourBack(lamp, lamp == mainLamp);
     for (int time = 0; time < kShootChases; ++time) {
         for (const int step : {0, 1}) {
             const int half = shotChaseOnesFirst ? 1 - step : step;
@@ -207,6 +252,7 @@ Routine Ring24::Shots(int mainLamp, std::vector<int> shots, int shown) {
     const std::vector<int> lit(shots.begin(), shots.begin() + std::min<std::size_t>(shown, shots.size()));
     const auto light = [&](bool on) {
         lit_.at(mainLamp) = on;
+        ColourBack(mainLamp, on);
         for (const int lamp : lit) lit_.at(lamp) = on;
     };
     SetAll(false);
@@ -228,7 +274,7 @@ void Ring24::AllPrizeLampControl(bool on, int from) {
     StopRoutine("AllPrizes");
     for (const View& view : views_) {
         view.highlight->SetActive(false);
-        view.picture->SetSprite(view.own);
+        view.picture->SetSprite(view.bare ? view.barePicture : view.own);
     }
     SetBackLamp(GameType::Normal);
 }

@@ -49,6 +49,14 @@ public:
     // halos by the prize. `sprites` holds three a set (halo, corner, plate): the normal set, the super bonus's and
     // that of all prizes.
     void AddBackLamps(const std::vector<std::string>& sprites, const std::vector<Vec2>& corners);
+    // Inside each lit halo a picture of the lamp's own colour, red, green or yellow, and for all prizes the fourth
+    // picture on every lamp.
+    void AddLampColours(const std::vector<std::string>& sprites);
+    // Each lamp's picture without its colour back, by figure: the stop's blink and the shoot light take the colour
+    // back away from lamps (`BackColorContorl`), and the next bet time gives it back.
+    void AddBarePictures(const std::vector<std::string>& byFigure);
+    void BackColorContorl(bool on);
+    bool HasColourBack(int lamp) const { return !views_.at(lamp).bare; }
 
     LampManager lamps;
     // Raised once as a main run's head reaches its stop lamp, with that lamp.
@@ -94,6 +102,8 @@ public:
     bool HighlightOn(int lamp) const;
     const Image& PictureOf(int lamp) const { return *views_.at(lamp).picture; }
     const std::string& ValueOf(int lamp) const { return views_.at(lamp).value->GetText(); }
+    // The picture inside a lamp's halo; empty without lamp colours.
+    Sprite LampColourOf(int lamp) const;
 
     void OnFrame() override;
 
@@ -106,7 +116,12 @@ private:
         std::string own;
         Ref<Text> value;
         Ref<Image> plate;
+        Ref<Image> colour;
+        std::string barePicture;
+        bool bare = false;
     };
+
+    void ColourBack(int lamp, bool on);
 
     void OnLampGroupMove(const LampManager::Lamps& moved);
     Routine Chase(std::vector<int> chase);
@@ -123,6 +138,7 @@ private:
     std::shared_ptr<Lamp> main_;
     std::vector<std::string> backLampBase_;
     std::vector<Ref<Image>> corners_;
+    std::vector<std::string> lampColours_;
     int backLampSet_ = 0;
 };
 

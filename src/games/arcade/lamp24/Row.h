@@ -66,6 +66,8 @@ struct Lamp24Row {
     // the shots, the lightning's extra, the all-prizes multiplier or the flame's doubling. Otherwise a special prize
     // shows its emblem alone, in twice the room.
     bool stripMarksPrize = true;
+    // The history strip's pictures by figure (fields 1 to 3, 4 to 6, ...), as shares of its square; square without.
+    std::vector<Vec2> stripFigureShapes{};
     // The history strip's entries end at its ninth slot of ten (`HistoryManager::endAligned`), or of `stripSlots`.
     bool stripEndAligned = true;
     std::size_t stripSlots = 10;
@@ -91,6 +93,8 @@ struct Lamp24Row {
     bool shotChaseOnesFirst = false;
     // A tap on a seat chooses nothing (`PlayerInfoController::seatsChoosable` off).
     bool seatsOnlyShown = false;
+    // The seats show their pictures alone (`PlayerInfoController::picturesOnly`).
+    bool seatPicturesOnly = false;
     // One chip button takes the room's units in turn, in place of a row of chips.
     bool oneChipButton = false;
     // The repeat button sounds `rebet` and auto `button`; outside the bet time the tools do nothing and stay silent,
@@ -101,6 +105,8 @@ struct Lamp24Row {
     bool seatsWhileWaiting = false;
     // A bet only kicks its field: no coins fly to it, and the unit chosen as the scene opens is silent.
     bool plainBets = false;
+    // The bet panel writes each field's odds as a bare number, without the times sign.
+    bool bareBettingOdds = false;
     // The prize board and the lamps' all-prizes values write bare numbers, without the times sign.
     bool bareBoardFigures = false;
     // A shot's entry on the prize board shows with its call, once the ring's chase has found its lamp; otherwise as
@@ -125,6 +131,11 @@ struct Lamp24Row {
     // them to the third and light the ring as they do without.
     GameType bonusBackLamps = GameType::SuperBonus;
     bool allPrizesKeepTheLamps = false;
+    // Inside each lit halo, the lamp's colour: red, green and yellow, then all prizes' for every lamp
+    // (`Ring24::AddLampColours`); none without.
+    std::vector<std::string> lampColours{};
+    // The lamps' pictures without their colour backs, by figure (`Ring24::AddBarePictures`); none without.
+    std::vector<std::string> barePictures{};
 
     // All prizes turn the lamps into the prize's icon, each with its value.
     bool AllPrizesTurnTheLamps() const { return !backLampBase.empty() && !allPrizesKeepTheLamps; }

@@ -61,9 +61,12 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     game.mBetClock = BetClock::AddTo(panel, {550, 156}, 176);
     panel.AddFeatureButtons({550, 10}, {0, -84});
     constexpr float kMiddle = -58;
-    panel.AddBoard({kMiddle, 10}, Fields());
+    BoardLook board = Fields();
+    board.bareBettingOdds = row.bareBettingOdds;
+    panel.AddBoard({kMiddle, 10}, board);
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
     game.mPlayerInfo->seatsChoosable = !row.seatsOnlyShown;
+    game.mPlayerInfo->picturesOnly = row.seatPicturesOnly;
     game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
     game.mHistoryManager->endAligned = game.row.stripEndAligned;
     game.mHistoryManager->slots = game.row.stripSlots;
@@ -96,6 +99,8 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
             {{-corner.x, corner.y}, {corner.x, corner.y}, {corner.x, -corner.y}, {-corner.x, -corner.y}});
         game.ring->bonusSet = game.row.bonusBackLamps;
     }
+    if (!game.row.lampColours.empty()) game.ring->AddLampColours(game.row.lampColours);
+    if (!game.row.barePictures.empty()) game.ring->AddBarePictures(game.row.barePictures);
     game.prizeBoard = PrizeBoard::AddTo(AddLampBoard(middle, game), kBoardSize, game.row.kinds);
     game.prizeBoard->turnsPicture = game.row.blink.turnsBoard;
     game.prizeBoard->blinksWhole = game.row.blink.wholeBoard;

@@ -102,7 +102,8 @@ void HistoryManager::SetHistory(const std::vector<StripEntry>& all) {
             Image& newest = AddBox(slot, "Newest", Rgb(0xFFD04A, 0.55f), {}, {118, picture + 6}, 16);
             newest.GetNode().Add<Animator>(Clip("Blink", 1.2).Looping().Blink(1, 0.3f));
         }
-        AddImage(slot, "Picture", entry.picture, {entry.mark.empty() ? 0 : -21, 0}, {picture, picture});
+        AddImage(slot, "Picture", entry.picture, {entry.mark.empty() ? 0 : -21, 0},
+                 Vec2(picture * entry.shape.x, picture * entry.shape.y));
         AddImage(slot, "Mark", entry.mark, {34, 0}, {42, 42});
         if (!entry.figure.empty()) {
             const float foot = cells > 0 ? kPictureGap * 2 - picture / 2 : -30;

@@ -16,6 +16,7 @@ struct StripEntry {
     std::string mark{};    // a smaller picture beside it
     bool special = false;  // takes twice the room
     std::string figure{};  // a number at the picture's foot
+    Vec2 shape{1, 1};      // the picture's width and height, as shares of the strip's square
 };
 
 // Where the entries that fit stand, from the strip's start: leftward over 1200 units, or downward over 840.

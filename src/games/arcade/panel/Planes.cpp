@@ -218,6 +218,7 @@ void PlayerInfoController::AddPage(int seat, Vec2 at, float width) {
         if (seat == kWholeTable || taken) OpenPlayerInfo(seat);
     });
     Page& page = pages_.emplace_back();
+    page.plate = button.GetNode().Get<Image>();
     page.picture = AddImage(button, "Picture", "Table_Everybody", {0, 8}, {38, 38});
     page.name = AddText(button, "Name", "", {0, -20}, {width - 8, 17}, {.size = 14, .wrap = false, .tags = false});
     page.dimmer = AddBox(button, "Dimmer", Gray(0, 0.7f), {}, size, 10).GetNode();
@@ -262,7 +263,8 @@ void PlayerInfoController::Refresh() {
     for (int seat = 1; seat <= kTableSeats; ++seat) {
         Page& page = pages_[seat];
         const NeighborData* neighbor = room.NeighborAt(seat);
-        page.name->SetText(neighbor && !anonymousSeats ? neighbor->Nickname : std::to_string(seat));
+        page.name->SetText(picturesOnly ? "" : neighbor && !anonymousSeats ? neighbor->Nickname : std::to_string(seat));
+        if (picturesOnly && seat == MainUser().SeatID) page.plate->sprite = Sprite();
         if (const char* sprite = SeatPicture(seat, anonymousSeats); page.sprite != sprite)
             page.picture->SetSprite(page.sprite = sprite);
     }

@@ -106,6 +106,9 @@ public:
     bool everyPageSounds = false;
     // On: a taken seat's page shows one picture for everybody, and each page its seat's number in place of the name.
     bool anonymousSeats = false;
+    // On: a seat's page shows its picture alone, without a name or a number, and the player's own seat its picture
+    // without the seat's plate.
+    bool picturesOnly = false;
 
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);
@@ -120,6 +123,7 @@ public:
 
 private:
     struct Page {
+        Ref<Image> plate;
         Ref<Image> picture;
         Ref<Text> name;
         Ref<Node> dimmer;
