@@ -91,6 +91,12 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("trek.bonus"));
     game.mScoreBoardController->twoDigitOdds = true;
     game.mScoreBoardController->mainInTheMiddle = true;
+    // Placed for a screen 1920 units wide and brought to ours, the boards a little smaller so that they stay apart.
+    constexpr float kToOurScreen = 1366.f / 1920;
+    game.mScoreBoardController->places = ScoreBoardController::Places{.main = Vec2(0, -50) * kToOurScreen,
+                                                                      .award = Vec2(-400, -50) * kToOurScreen,
+                                                                      .lottery = Vec2(350, 20) * kToOurScreen,
+                                                                      .scale = 0.75f};
 
     AddLitFrame(deck, kArenaSize);
     game.mLampControl.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
