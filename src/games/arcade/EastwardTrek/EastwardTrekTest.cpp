@@ -315,6 +315,19 @@ TEST_F(EastwardTrekTest, TheBoardsStandInTheirPlaces) {
     PlayOut();
 }
 
+// The page on view is clear and every other one is dimmed to half.
+TEST_F(EastwardTrekTest, TheSeatsNotOnViewAreDimmedToHalf) {
+    Sit();
+    PlayFor(0.1);
+    const auto darkness = [this](int page) {
+        const Node& dimmer = WaitFor(fmt::format("SeatPage{}", page)).Child("Dimmer");
+        return dimmer.color.a * dimmer.alpha;
+    };
+    EXPECT_EQ(darkness(0), 0);
+    EXPECT_FLOAT_EQ(darkness(1), 0.5f);
+    EXPECT_FLOAT_EQ(darkness(16), 0.5f);
+}
+
 // As the window reports it: the app is paused while it is minimised, and the table is left after eleven seconds of
 // one pause, counted in real time though the game's clock stands still.
 TEST_F(EastwardTrekTest, APauseOfElevenSecondsLeavesTheTableOnce) {

@@ -61,6 +61,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
         panel.AddBoard({kMiddle, 10}, Fields());
         game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
         game.mPlayerInfo->anonymousSeats = true;
+        game.mPlayerInfo->dimmedShade = 0.5f;
         game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, version);
         AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
         panel.AddChips({kMiddle + 82, -209});

@@ -106,6 +106,8 @@ public:
     bool everyPageSounds = false;
     // On: a taken seat's page shows one picture for everybody, and each page its seat's number in place of the name.
     bool anonymousSeats = false;
+    // The darkness of a page that isn't viewed, in place of half its dimmer's own.
+    std::optional<float> dimmedShade;
 
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);
