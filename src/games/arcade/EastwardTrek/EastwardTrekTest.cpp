@@ -328,6 +328,16 @@ TEST_F(EastwardTrekTest, TheSeatsNotOnViewAreDimmedToHalf) {
     EXPECT_FLOAT_EQ(darkness(16), 0.5f);
 }
 
+// The help's jackpot page writes the shares that the two bets win as percentages.
+TEST_F(EastwardTrekTest, TheJackpotSharesAreWrittenAsPercentages) {
+    Sit();
+    Tap("HelpButton");
+    for (int page = 0; page < 10 && Sight::Find("HalfJackpotBetRow") == nullptr; ++page) Tap("HelpNextButton");
+    EXPECT_EQ(TextOf("HalfJackpotBetRow/Share"), "50%");
+    EXPECT_EQ(TextOf("WholeJackpotBetRow/Share"), "100%");
+    EXPECT_EQ(TextOf("HalfJackpotBet"), "@" + ScoreText(SpRank().HalfJPGetMinBet));
+}
+
 // As the window reports it: the app is paused while it is minimised, and the table is left after eleven seconds of
 // one pause, counted in real time though the game's clock stands still.
 TEST_F(EastwardTrekTest, APauseOfElevenSecondsLeavesTheTableOnce) {
