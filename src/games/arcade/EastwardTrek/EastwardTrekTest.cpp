@@ -338,6 +338,23 @@ TEST_F(EastwardTrekTest, TheJackpotSharesAreWrittenAsPercentages) {
     EXPECT_EQ(TextOf("HalfJackpotBet"), "@" + ScoreText(SpRank().HalfJPGetMinBet));
 }
 
+// The characters on the bet panel and on the result plane take their art's size, drawn for a screen 1920 wide; the
+// banker, player and tie keep theirs.
+TEST_F(EastwardTrekTest, TheCharactersTakeTheirArtsSize) {
+    Sit();
+    PlayFor(0.1);
+    for (const char* cells : {"Bet{}", "Result{}"}) {
+        const auto icon = [cells](int field) {
+            const Node* cell = Scenes::FindNode(fmt::format(fmt::runtime(cells), field), true);
+            return cell != nullptr ? cell->Child("Icon").size : Vec2();
+        };
+        EXPECT_NEAR(icon(7).x, 108.f * 1366 / 1920, 0.01) << cells;
+        EXPECT_NEAR(icon(7).y, 98.f * 1366 / 1920, 0.01) << cells;
+        EXPECT_GT(icon(kBankerField).x, 0) << cells;
+        EXPECT_EQ(icon(kBankerField).x, icon(kBankerField).y) << cells;
+    }
+}
+
 // As the window reports it: the app is paused while it is minimised, and the table is left after eleven seconds of
 // one pause, counted in real time though the game's clock stands still.
 TEST_F(EastwardTrekTest, APauseOfElevenSecondsLeavesTheTableOnce) {
