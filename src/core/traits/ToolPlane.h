@@ -20,6 +20,9 @@ inline constexpr KindSet kOneHelpPageGames{GameKind::GroovyGibbom, GameKind::Mot
 inline constexpr KindSet kNoJackpotHelpGames{GameKind::GhostRover,      GameKind::Stonegaze, GameKind::LuckyMaru3,
                                              GameKind::MiserFrostHoard, GameKind::StoneSage, GameKind::HoardOfTolan};
 
+// Games whose help writes each jackpot share as a percentage ("50%", "100%") in place of its words.
+inline constexpr KindSet kPercentShareGames{GameKind::VRQ_EastwardTrek};
+
 enum class JPPlaneType_enum { None, JpAward, JpIn_H, JpIn_V, JpIn_Fishing };
 
 struct ToolButtons {

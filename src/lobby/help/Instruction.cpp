@@ -1,5 +1,6 @@
 #include "lobby/help/Instruction.h"
 
+#include "base/Numbers.h"
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/LocalizationManager.h"
@@ -21,11 +22,15 @@ void AddThreshold(Node& page, std::string_view name, const Phrase& share, double
     AddText(card, name, "@" + ScoreText(totalBet), {180, 0}, {220, 60}, look::kGoldValue.Aligned(Align::Right));
 }
 
-void BuildJackpotPage(Node& page) {
+void BuildJackpotPage(Node& page, bool percentShares) {
+    constexpr int kHalf = 50, kWhole = 100;
+    const auto share = [percentShares](const char* words, int percent) {
+        return percentShares ? Phrase(fmt::format("{}%", FormatNumber(percent, "N0"))) : Tr(words);
+    };
     AddNode(page, "Jackpots", {0, 200}).Add<JackpotBar>(JPPlaneType_enum::JpIn_V).GetNode().SetScale(1.3f);
     look::AddLabel(page, "Rule", Tr("help.jackpot_rule"), {0, 70}, {660, 80}, look::kBody.Sized(25));
-    AddThreshold(page, "HalfJackpotBet", Tr("help.jackpot_half"), SpRank().HalfJPGetMinBet, -30);
-    AddThreshold(page, "WholeJackpotBet", Tr("help.jackpot_all"), SpRank().AllJPGetMinBet, -120);
+    AddThreshold(page, "HalfJackpotBet", share("help.jackpot_half", kHalf), SpRank().HalfJPGetMinBet, -30);
+    AddThreshold(page, "WholeJackpotBet", share("help.jackpot_all", kWhole), SpRank().AllJPGetMinBet, -120);
     look::AddLabel(page, "StartBet", Tr("tool.start_bet", ScoreText(SpRank().HalfJPGetMinBet)), {0, -210}, {660, 60},
                    look::kLabel.Sized(26));
 }
@@ -36,7 +41,9 @@ Instruction::Instruction(GameKind kind, std::vector<HelpPage> pages) : kind_(kin
     const bool wantsJackpotPage = !kNoJackpotHelpGames.Contains(kind) && !kOneHelpPageGames.Contains(kind);
     if (!wantsJackpotPage && !pages_.empty()) return;
     const bool second = kind == GameKind::FairwayRally && !pages_.empty();
-    pages_.insert(second ? pages_.begin() + 1 : pages_.end(), {Tr("help.jackpots"), BuildJackpotPage});
+    pages_.insert(second ? pages_.begin() + 1 : pages_.end(),
+                  {Tr("help.jackpots"),
+                   [percent = kPercentShareGames.Contains(kind)](Node& page) { BuildJackpotPage(page, percent); }});
 }
 
 bool Instruction::IsOpen() {

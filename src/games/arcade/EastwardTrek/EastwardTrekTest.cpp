@@ -181,6 +181,22 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
     ExpectRecordsRead(5);
 }
 
+// Each prize's word takes its own size, drawn for a screen 1920 wide.
+TEST_F(EastwardTrekTest, EachPrizesWordHasItsOwnSize) {
+    Sit();
+    for (const auto& [scenario, drawn] :
+         {std::pair("two-lamps", Vec2(480, 142)), {"fairy-blossoms", {512, 103}}, {"linked-bonus", {512, 105}}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_OpenAward>();
+        const Vec2 size = game().AwardWordRotation->Child("Word").size;
+        EXPECT_NEAR(size.x, drawn.x * 1366 / 1920, 0.01);
+        EXPECT_NEAR(size.y, drawn.y * 1366 / 1920, 0.01);
+        PlayOut();
+    }
+}
+
 // The result's banner is half as tall as the waiting one, and the tips of the closed bets keep the banner as it was.
 TEST_F(EastwardTrekTest, EachTipHasItsBannersSize) {
     Sit();
@@ -280,6 +296,63 @@ TEST_F(EastwardTrekTest, TheBoardsShowOnlyTheLampItsOddsAndThePrizesTitle) {
     PlayTo<State_BetTime>();
     EXPECT_NE(Sight::Find("Past0"), nullptr);
     EXPECT_EQ(Sight::Find("Newest"), nullptr);
+}
+
+// The boards stand where they were placed for a screen 1920 wide, brought to ours: the main lamp's low in the middle,
+// the prize's low on the left, and the bonus's higher on the right.
+TEST_F(EastwardTrekTest, TheBoardsStandInTheirPlaces) {
+    Sit();
+    Deal("linked-bonus");
+    Stake();
+    PlayTo<State_ScoreBoard>();
+    PlayFor(0.5);
+    for (const auto& [board, drawn] :
+         {std::pair("MainLight", Vec2(0, -50)), {"AwardBoard", {-400, -50}}, {"LotteryBoard", {350, 20}}}) {
+        const Vec3 at = WaitFor(board).position;
+        EXPECT_NEAR(at.x, drawn.x * 1366 / 1920, 0.01) << board;
+        EXPECT_NEAR(at.y, drawn.y * 1366 / 1920, 0.01) << board;
+    }
+    PlayOut();
+}
+
+// The page on view is clear and every other one is dimmed to half.
+TEST_F(EastwardTrekTest, TheSeatsNotOnViewAreDimmedToHalf) {
+    Sit();
+    PlayFor(0.1);
+    const auto darkness = [this](int page) {
+        const Node& dimmer = WaitFor(fmt::format("SeatPage{}", page)).Child("Dimmer");
+        return dimmer.color.a * dimmer.alpha;
+    };
+    EXPECT_EQ(darkness(0), 0);
+    EXPECT_FLOAT_EQ(darkness(1), 0.5f);
+    EXPECT_FLOAT_EQ(darkness(16), 0.5f);
+}
+
+// The help's jackpot page writes the shares that the two bets win as percentages.
+TEST_F(EastwardTrekTest, TheJackpotSharesAreWrittenAsPercentages) {
+    Sit();
+    Tap("HelpButton");
+    for (int page = 0; page < 10 && Sight::Find("HalfJackpotBetRow") == nullptr; ++page) Tap("HelpNextButton");
+    EXPECT_EQ(TextOf("HalfJackpotBetRow/Share"), "50%");
+    EXPECT_EQ(TextOf("WholeJackpotBetRow/Share"), "100%");
+    EXPECT_EQ(TextOf("HalfJackpotBet"), "@" + ScoreText(SpRank().HalfJPGetMinBet));
+}
+
+// The characters on the bet panel and on the result plane take their art's size, drawn for a screen 1920 wide; the
+// banker, player and tie keep theirs.
+TEST_F(EastwardTrekTest, TheCharactersTakeTheirArtsSize) {
+    Sit();
+    PlayFor(0.1);
+    for (const char* cells : {"Bet{}", "Result{}"}) {
+        const auto icon = [cells](int field) {
+            const Node* cell = Scenes::FindNode(fmt::format(fmt::runtime(cells), field), true);
+            return cell != nullptr ? cell->Child("Icon").size : Vec2();
+        };
+        EXPECT_NEAR(icon(7).x, 108.f * 1366 / 1920, 0.01) << cells;
+        EXPECT_NEAR(icon(7).y, 98.f * 1366 / 1920, 0.01) << cells;
+        EXPECT_GT(icon(kBankerField).x, 0) << cells;
+        EXPECT_EQ(icon(kBankerField).x, icon(kBankerField).y) << cells;
+    }
 }
 
 // As the window reports it: the app is paused while it is minimised, and the table is left after eleven seconds of

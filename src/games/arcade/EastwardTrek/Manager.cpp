@@ -1,5 +1,7 @@
 #include "games/arcade/EastwardTrek/Manager.h"
 
+#include <optional>
+
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "engine/Time.h"
@@ -27,6 +29,30 @@ std::deque<int> LampsOf(const LightDictionary& lights) {
     std::deque<int> lamps;
     for (const auto& [key, half] : lights) lamps.push_back(ToLampIndex(key, half != 0));
     return lamps;
+}
+
+// The prize word's size, drawn for a screen 1920 units wide and brought to ours; none for a kind without a word.
+std::optional<Vec2> WordSize(GameType kind) {
+    constexpr float kToOurScreen = 1366.f / 1920;
+    const bool panda = TableVersion::Get().mRegionalVersion != RegionalVersion::Nomal;
+    const auto size = [&](float width, float height) { return std::optional(Vec2(width, height) * kToOurScreen); };
+    switch (kind) {
+        case GameType::二連: return size(480, 142);
+        case GameType::三連: return size(482, 142);
+        case GameType::四連: return size(472, 142);
+        case GameType::封神: return size(472, 140);
+        case GameType::七十二變:
+        case GameType::四海歸一: return size(512, 106);
+        case GameType::仙女散花:
+        case GameType::縱橫四海: return size(512, 103);
+        case GameType::四大天王: return size(512, 100);
+        case GameType::悟空全中:
+        case GameType::牛魔王全中: return size(512, 282);
+        case GameType::八戒全中: return panda ? size(1024, 512) : size(512, 276);
+        case GameType::悟淨全中: return size(512, 280);
+        case GameType::連線彩金: return size(512, 105);
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -90,7 +116,11 @@ void QvGM::WriteSaveInfo() {
                                          .lottery = lottery,
                                          .emblemShown = false},
                                         result.LotteryBonus);
-    if (IsSpecial()) AwardWordRotation->Child("Word").Get<Image>().SetSprite(ArtSource::Word(AwardKind));
+    if (IsSpecial()) {
+        Node& word = AwardWordRotation->Child("Word");
+        word.Get<Image>().SetSprite(ArtSource::Word(AwardKind));
+        if (const std::optional<Vec2> size = WordSize(AwardKind)) word.size = *size;
+    }
     const bool hasSubRuns = AwardKind != GameType::一般獎 && !lottery;
     mLampControl.Plan(LampsOf(result.mainResult), hasSubRuns ? LampsOf(result.subResult) : std::deque<int>(),
                       AwardKind == GameType::四海歸一 || lottery ? kUpperSpecialLamp : kLowerSpecialLamp);

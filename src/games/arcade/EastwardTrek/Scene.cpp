@@ -20,13 +20,19 @@ constexpr Vec2 kDeckAt{0, -41};
 constexpr Vec2 kDeckSize{1350, 530};
 constexpr Vec2 kArenaSize{1066, 322};
 constexpr int kColumns = 5;
+// Sizes and places drawn for a screen 1920 units wide are brought to ours by this.
+constexpr float kToOurScreen = 1366.f / 1920;
 
 BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
+    // The characters' size by the art.
+    const bool panda = TableVersion::Get().mRegionalVersion != RegionalVersion::Nomal;
+    const Vec2 character = (panda ? Vec2(128, 128) : Vec2(108, 98)) * kToOurScreen;
     BoardLook board{.bareResultOdds = true, .bareBettingOdds = true};
     for (int key = 1; key <= kResultKeys; ++key) {
         board.fields.push_back({ArtSource::Plate(key), ArtSource::Char(key),
-                                board.GridPlace(CharacterOf(key), ColourOf(key), kColumns), kKeyCaps[key - 1]});
+                                board.GridPlace(CharacterOf(key), ColourOf(key), kColumns), kKeyCaps[key - 1],
+                                character});
     }
     // The tie stands between the two sides.
     for (const auto& [field, row] : {std::pair(kBankerField, 0), {kPlayerField, 2}, {kTieField, 1}}) {
@@ -61,6 +67,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
         panel.AddBoard({kMiddle, 10}, Fields());
         game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
         game.mPlayerInfo->anonymousSeats = true;
+        game.mPlayerInfo->dimmedShade = 0.5f;
         game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, version);
         AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
         panel.AddChips({kMiddle + 82, -209});
@@ -91,6 +98,11 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("trek.bonus"));
     game.mScoreBoardController->twoDigitOdds = true;
     game.mScoreBoardController->mainInTheMiddle = true;
+    // The boards a little smaller, so that they stay apart.
+    game.mScoreBoardController->places = ScoreBoardController::Places{.main = Vec2(0, -50) * kToOurScreen,
+                                                                      .award = Vec2(-400, -50) * kToOurScreen,
+                                                                      .lottery = Vec2(350, 20) * kToOurScreen,
+                                                                      .scale = 0.75f};
 
     AddLitFrame(deck, kArenaSize);
     game.mLampControl.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},

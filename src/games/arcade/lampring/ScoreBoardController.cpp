@@ -107,6 +107,13 @@ std::string_view ScoreBoardController::ChaAnim() const {
 }
 
 void ScoreBoardController::OpenScoreBoard() {
+    if (places) {
+        const Vec3 scale{places->scale, places->scale, 1};
+        main_->position = places->main;
+        awardBoard_->position = places->award;
+        lotteryBoard_->position = places->lottery;
+        for (Node* board : {main_.Get(), awardBoard_.Get(), lotteryBoard_.Get()}) board->scale = scale;
+    }
     SetActive(true);
     if (lotteryBoard_->ActiveSelf()) StartRoutine(RollLottery());
 }

@@ -2,6 +2,7 @@
 // digits of a linked bonus.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     bool mainInTheMiddle = false;
     // On: once the digits have rolled, the bonus stands in a look of its own, without leading zeros.
     bool bonusStandsApart = false;
+    // Where the boards stand as the board opens, and the scale they take, in place of the middle shared out.
+    struct Places {
+        Vec2 main, award, lottery;
+        float scale = 1;
+    };
+    std::optional<Places> places;
 
     // Hidden at first, over an arena of `size`.
     static ScoreBoardController& AddTo(NodeArg parent, Vec2 size, const Phrase& bonusCaption);

@@ -73,7 +73,9 @@ void BetBoard::AddCell(const FieldLook& look, Vec2 size, const std::string& hitF
     const Vec2 iconAt{(iconSize - size.x) / 2 + 8, 0};
     const float textX = (size.x - textWidth) / 2 - 11;
     AddImage(cell.node, "Halo", "Table_Halo", iconAt, {size.y, size.y}).GetNode().alpha = 0.5f;
-    AddImage(cell.node, "Icon", look.icon, iconAt, {iconSize, iconSize}).preserveAspect = true;
+    const bool ownSize = look.iconSize.x > 0 && look.iconSize.y > 0;
+    AddImage(cell.node, "Icon", look.icon, iconAt, ownSize ? look.iconSize : Vec2(iconSize, iconSize)).preserveAspect =
+        !ownSize;
     // The shapes lie under all the texts, so that the whole board is drawn in a few calls.
     cell.cover = AddBox(cell.node, "Cover", betting ? kNoStake : kLost, {}, size - Vec2(4, 4), kCorner).GetNode();
     const Vec2 wellAt{textX, size.y * -0.19f};

@@ -17,6 +17,8 @@ struct FieldLook {
     std::string icon;
     Vec2 at;
     std::string keyCap{};  // the cabinet key that bets on it
+    // The icon's size, to which it is stretched; zero: a square of the cell's height less 22, holding the icon whole.
+    Vec2 iconSize{};
 };
 
 struct BoardLook {

@@ -241,7 +241,11 @@ void PlayerInfoController::MarkStart(int seat, std::optional<bool> reached) {
 
 void PlayerInfoController::OpenPlayerInfo(int page) {
     pointIndex_ = page;
-    for (int seat = 0; seat <= kTableSeats; ++seat) pages_[seat].dimmer->alpha = seat == page ? 0 : kDimmedPage;
+    for (int seat = 0; seat <= kTableSeats; ++seat) {
+        Node& dimmer = *pages_[seat].dimmer;
+        if (dimmedShade) dimmer.color.a = *dimmedShade;
+        dimmer.alpha = seat == page ? 0 : dimmedShade ? 1 : kDimmedPage;
+    }
 }
 
 void PlayerInfoController::OpenFirstPage() {

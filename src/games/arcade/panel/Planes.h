@@ -109,6 +109,8 @@ public:
     // On: a seat's page shows its picture alone, without a name or a number, and the player's own seat its picture
     // without the seat's plate.
     bool picturesOnly = false;
+    // The darkness of a page that isn't viewed, in place of half its dimmer's own.
+    std::optional<float> dimmedShade;
 
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);
