@@ -84,11 +84,12 @@ protected:
     Ref<Node> cannon;
 
 private:
-    static constexpr float kSeedSize = 0.03f, kFullSize = 1.5f;
+    // It seeds at a thirtieth of its size and swells to half as much again before it settles.
+    static constexpr float kSeedSize = 0.05f / 1.5f, kFullSize = 1.5f;
     static constexpr float kCountDownTime = 20, kCountShownFrom = 9;
 
     static void ShowCount(Text& text, float left) {
-        const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
+        const std::string seconds = "h" + std::to_string(static_cast<int>(std::ceil(left)));
         if (seconds == text.GetText()) return;
         text.SetText(seconds);
         text.GetNode().SetScale(2);
