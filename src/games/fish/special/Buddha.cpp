@@ -223,11 +223,16 @@ private:
         PlayFadeOut(2);
     }
 
-    PrayingBuddha& AddPrayingBuddha(Node& parent, const BuddhaDraw& draw) {
+    // The winner's Buddha comes in over half a second; at another seat it flickers in over one.
+    PrayingBuddha& AddPrayingBuddha(Node& parent, const BuddhaDraw& draw, bool isOwnShow) {
         auto& buddha = AddNode(parent, "PrayingBuddha", Place()).Add<PrayingBuddha>();
         buddha.Build(draw);
         buddha.GetNode().SetScale(kSwimmingScale);
-        FadeIn(buddha, 1);
+        if (isOwnShow) {
+            FadeIn(buddha, 0.5);
+        } else {
+            FadeIn(buddha, 1).SetEase(Ease::InBounce);
+        }
         return buddha;
     }
 
@@ -237,7 +242,7 @@ private:
         MusicMessage::SpecialFish_Buddha_Declare(true);
         Node& temple = Hidden(AddNode(Overlay(), "Temple"));
         Node& heaven = Hidden(AddHeaven());
-        PrayingBuddha& buddha = AddPrayingBuddha(Overlay(), draw);
+        PrayingBuddha& buddha = AddPrayingBuddha(Overlay(), draw, true);
         co_await Seconds(3.16);
         Tweens::Scale(buddha.GetNode(), 1.1f, 1);
         co_await Tweens::Move(buddha.GetNode(), Vec2(0, 30), 1);
@@ -322,7 +327,7 @@ private:
 
     Routine OtherPlayerAwardShow(BuddhaDraw draw) {
         co_await Shudder();
-        PrayingBuddha& buddha = AddPrayingBuddha(Stage(), draw);
+        PrayingBuddha& buddha = AddPrayingBuddha(Stage(), draw, false);
         co_await Seconds(2.2);
         MusicMessage::SpecialFish_Buddha_Declare(true);
         co_await Seconds(1);
