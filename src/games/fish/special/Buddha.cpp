@@ -110,7 +110,7 @@ private:
         const double amount = draw_.bet * odds;
         CountWin(win_ + amount, 0.5);
         if (!jumps) return;
-        Node& jump = AddNumber(board2, "BuddhaAdd", "+" + Score(amount), {35, 40}, 54).GetNode();
+        Node& jump = AddNumber(board2, "BuddhaAdd", "+" + Score(amount), {35, 20}, 54).GetNode();
         jump.Add<Animator>(Clip("Jump", 1).Slide({}, {0, 60}).During(0.8, 1).FadeOut());
         jump.DestroyAfter(1);
     }
