@@ -75,6 +75,27 @@ TEST_F(JesterPrizeRiotRound, ScattersRaiseTheMultiplierAndTheEndBoardHasTheWhole
     EXPECT_EQ(TextOf("WinText"), ScoreText(Balance() - before));
 }
 
+// A badge that a free spin's win raises writes one decimal as it rises ("X2.0"), and rests on the short form ("X2").
+TEST_F(JesterPrizeRiotRound, ARisingBadgeKeepsOneDecimalAndRestsOnTheShortForm) {
+    Deal("upgrade");
+    Stake();
+    PlayUntil("the start board's end", [] { return IsFreeSpin() && !Slot().banner->IsOpen(); });
+    const auto badgeText = [](int cell) {
+        return Slot().reels->Front(cell).face->Child("Badge/BadgeValue").Get<Text>().GetText();
+    };
+    bool roseWhole = false;
+    PlayUntil("a scatter's board", [&] {
+        for (int cell = kFirstStrongroomCell; cell < kGrid.CellCount(); ++cell) {
+            roseWhole = roseWhole || badgeText(cell).ends_with(".0");
+        }
+        return Slot().banner->IsOpen();
+    });
+    EXPECT_TRUE(roseWhole);
+    for (int cell = kFirstStrongroomCell; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_FALSE(badgeText(cell).ends_with(".0")) << "cell " << cell;
+    }
+}
+
 // The start board stands 5 s, the round ending under it after 3 s; the end board 6 s, the base game's backdrop coming
 // back after 5 s. Through the free game only the clown of its multiplier is lit, and scatters win without a frame.
 TEST_F(JesterPrizeRiotRound, TheFreeGamesBoardsStandTheirTimesOverTheReels) {
