@@ -12,7 +12,8 @@ constexpr Color kBoostColor = Rgb(0xFF9A2E);
 
 // In seconds.
 constexpr float kStopSoundDelay = 0.15f;
-constexpr float kAfterStop = 0.3f;
+// A board or the wheel rests this long before its round is scored.
+constexpr float kAfterStop = PLGameData::StepTimeUnite[2];
 constexpr float kWheelTime = 3.5f;
 constexpr float kBigMultAwardWaitTime = 3;
 constexpr float kGrandBigMultAwardWaitTime = 5;
@@ -141,7 +142,6 @@ Routine GhostRover_RespinGameManager::Respin(int index) {
     if (!respin.caught.empty() && index + 1 < std::ssize(info_.respins)) {
         music::Play(respin_reset_3);
         spins_.Show(kRespins);
-        co_await Seconds(kAfterStop);
     }
 }
 

@@ -41,6 +41,23 @@ TEST_F(GhostRoverRound, TheTiresCollectedAreTheWinAndTheCreditWaitsForThem) {
     Leave();
 }
 
+// Each hold-and-spin board rests half a second before the next one spins, whether or not a new tire reset the respins.
+TEST_F(GhostRoverRound, EachHoldAndSpinBoardRestsHalfASecondBeforeTheNext) {
+    const GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;
+    Deal("respin");
+    Stake();
+    PlayUntil("the first respin", [&] { return respins.IsSpinning(); });
+    SoundPlays plays;
+    for (int board = 1; board <= 2; ++board) {
+        WaitUntil("the board to rest", [&] { return !respins.IsSpinning(); });
+        const double rest = Time::Now();
+        WaitUntil("the next board", [&] { return respins.IsSpinning(); });
+        EXPECT_NEAR(Time::Now() - rest, 0.5, 0.05) << "after board " << board;
+    }
+    EXPECT_GT(plays.Of(respin_reset_3), 0) << "a new tire came";
+    PlayOut();
+}
+
 TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
     const std::string advertised = TextOf("GrandJackpot");
     Deal("respin-grand");
