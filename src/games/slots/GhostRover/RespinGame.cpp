@@ -31,6 +31,12 @@ constexpr std::array<AwardLook, 4> kAwardLooks{{{"slot.mini", jackpot_mini_vo1},
                                                 {"slot.major", jackpot_major_vo1},
                                                 {"slot.grand", jackpot_grand_vo1}}};
 
+// The card of the board just opened is the last; the one it replaces may not be gone yet.
+Node* NewestNote(const Node& banner) {
+    const Node& root = banner.Child("BannerRoot");
+    return root.Child(root.ChildCount() - 1).FindChild("BannerNote");
+}
+
 Routine StopWheelLater(Ref<ReelSet> wheel) {
     co_await Seconds(kWheelTime);
     wheel->StopAll();
@@ -255,11 +261,16 @@ Routine GhostRover_RespinGameManager::ShowBigAward(BigAward kind, double award, 
     const AwardLook& look = kAwardLooks.at(static_cast<int>(kind) - 1);
     skipBigAward_ = false;
     music::Play(jackpot_board);
-    game_->banner->Open({.title = Tr(look.title),
-                         .headline = ScoreText(award),
-                         .note = mult > 0 ? fmt::format("{} × {}", ScoreText(award / mult), mult) : ""});
-    After(kAwardBoardAppears, [mult, voice = look.voice] {
-        if (mult > 0) {
+    // The multiplier's label comes up once the board has appeared.
+    game_->banner->Open(
+        {.title = Tr(look.title), .headline = ScoreText(award), .note = mult > 0 ? fmt::format("×{}", mult) : ""});
+    Node* multLabel = mult > 0 ? NewestNote(game_->banner->GetNode()) : nullptr;
+    if (multLabel) {
+        multLabel->SetActive(false);
+    }
+    After(kAwardBoardAppears, [multLabel = Ref<Node>(multLabel), voice = look.voice] {
+        if (multLabel) {
+            multLabel->SetActive(true);
             music::Play(jackpot_board_multi);
         }
         music::Play(voice);

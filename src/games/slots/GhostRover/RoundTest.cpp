@@ -58,6 +58,20 @@ TEST_F(GhostRoverRound, EachHoldAndSpinBoardRestsHalfASecondBeforeTheNext) {
     PlayOut();
 }
 
+// A multiplied jackpot's board comes up with its amount; its multiplier's label follows, alone, as the board has
+// appeared.
+TEST_F(GhostRoverRound, AMultipliedJackpotsLabelFollowsItsBoard) {
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the Mini", [] { return ShowsBanner("MINI"); });
+    const Node& root = Slot().banner->GetNode().Child("BannerRoot");
+    const Node& label = root.Child(root.ChildCount() - 1).Child("BannerNote");
+    EXPECT_FALSE(label.ActiveSelf());
+    WaitUntil("the label", [&] { return label.ActiveSelf(); }, 0.5);
+    EXPECT_TRUE(Sight::TextOf(label).starts_with("×")) << Sight::TextOf(label);
+    PlayOut();
+}
+
 TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
     const std::string advertised = TextOf("GrandJackpot");
     Deal("respin-grand");
