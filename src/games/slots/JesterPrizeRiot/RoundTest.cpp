@@ -1,3 +1,5 @@
+#include <map>
+#include <set>
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/JesterPrizeRiot/History.h"
@@ -214,6 +216,28 @@ TEST_F(JesterPrizeRiotRound, ALockedBuyButtonIsGreyedButItsPriceIsNot) {
     Frame();
     EXPECT_FALSE(panel.button->interactable);
     Room().IndepMaxRateLimit = limit;
+}
+
+// While the reels spin, a row whose cell holds a strongroom value passes made-up values, a new one with each symbol.
+TEST_F(JesterPrizeRiotRound, TheSpinningStripCarriesChangingDecoyValues) {
+    Deal("strongroom");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    std::map<int, std::set<std::string>> seen;
+    WaitUntil("the last stop", [&] {
+        for (const auto& [cell, decoy] : Slot().decor.decoys) {
+            const Node& plate = decoy->GetNode().Child("Badge");
+            if (plate.ActiveSelf()) {
+                seen[cell].insert(plate.Child("BadgeValue").Get<Text>().GetText());
+            }
+        }
+        return Slot().reels->getResult;
+    });
+    ASSERT_FALSE(seen.empty()) << "a cell with a value";
+    for (const auto& [cell, texts] : seen) {
+        EXPECT_GT(texts.size(), 1u) << "cell " << cell;
+    }
+    PlayOut();
 }
 
 TEST_F(JesterPrizeRiotRound, StrongroomValuesAreCutToWholeNumbersAndSaturate) {
