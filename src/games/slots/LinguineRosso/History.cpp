@@ -12,15 +12,15 @@ enum Part { kCellsPart, kLineAwards, kFeature };
 enum LineField { kLine, kSymbol, kOdds, kWin, kLineFields };
 enum FeatureField { kValues, kMultiple, kBoardCount };
 
-// A tomato where the feature left one, with its value when that is above 1.
+// A tomato where the feature left one, with its value written on it when that is above 1; an empty plate elsewhere.
 HistoryBoard TomatoBoard(const std::vector<int>& values, int first, bool closed) {
     HistoryBoard board{.heights = std::vector<int>(kGrid.Reels(), kGrid.MaxRows())};
     for (int cell = 0; cell < kCells; ++cell) {
         const int value = first + cell < std::ssize(values) ? values[first + cell] : 0;
-        HistoryCell shown;
+        HistoryCell shown{.sprite = "PlateEmpty"};
         if (value >= 1) {
             shown.sprite = fmt::format("Symbol{}", static_cast<int>(Tomato_red));
-            if (value >= 2) shown.text = fmt::format("x{}", value);
+            if (value >= 2) shown.text = fmt::format("{}", value);
         }
         shown.dim = closed;
         board.cells.push_back(std::move(shown));
@@ -63,7 +63,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                               .odds = odds,
                               .win = feature.Number(kMultiple) * row.totalBet});
     }
-    HistoryStep respins{.title = Tr(fourBoards ? "lgr.four_boards" : "lgr.respin")};
+    // The feature is named over its boards alone; the list's row shows the round's cells only.
+    HistoryStep respins{.title = Tr(fourBoards ? "lgr.history.four_boards" : "lgr.history.respin")};
     if (!spin.lines.empty() && spin.lines.back().icon == fmt::format("Symbol{}", static_cast<int>(Tomato_red))) {
         respins.lines.push_back(spin.lines.back());
     }
@@ -75,7 +76,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         respins.board = TomatoBoard(values, 0, false);
     }
     round.steps.push_back(std::move(respins));
-    round.marks.push_back(Tr(fourBoards ? "lgr.four_boards" : "lgr.respin"));
     return round;
 }
 

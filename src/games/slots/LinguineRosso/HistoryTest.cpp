@@ -30,9 +30,9 @@ TEST(LinguineRossoHistory, LinesAndTheFeaturesWinAreRows) {
     EXPECT_DOUBLE_EQ(*spin.lines[1].win, 12 * 0.25);
     EXPECT_EQ(spin.lines[1].odds, "12");
     EXPECT_EQ(round.steps[1].board.cells.size(), 15u);
-    EXPECT_EQ(round.steps[1].board.cells[4].text, "x4");
-    EXPECT_TRUE(round.steps[1].board.cells[1].sprite.empty()) << "a cell without a tomato is empty";
-    EXPECT_EQ(round.marks.size(), 1u);
+    EXPECT_EQ(round.steps[1].board.cells[4].text, "4") << "the value as it stands";
+    EXPECT_EQ(round.steps[1].board.cells[1].sprite, "PlateEmpty") << "a cell without a tomato is an empty plate";
+    EXPECT_TRUE(round.marks.empty()) << "the list's row shows the round's cells alone";
 
     EXPECT_EQ(Read(";").steps.size(), 1u) << "a round without a feature";
     EXPECT_TRUE(Read(";").steps[0].lines.empty());
