@@ -842,6 +842,8 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
     respinLamps->GetNode().SetActive(false);
     GameAudio().PlaySound(LGR_Bar_out);
     co_await SettleFeature(false);
+    // The settlement's backdrop goes first; its multiple stands until the board closes.
+    FadeBannerBackdrop();
     co_await Seconds(kEndingClose);
     banner->Close();
     reels->Show(boards[0]->reels->mResult);

@@ -225,6 +225,24 @@ TEST_F(LinguineRossoRound, TheRespinGamesMessageGoesAsTheRespinsBegin) {
     ExpectCreditSettled();
 }
 
+// The respin game's settlement loses its backdrop 9.2 s into the ending, its multiple standing until the board closes
+// 2 s later.
+TEST_F(LinguineRossoRound, TheRespinSettlementsBackdropGoesBeforeItsMultiple) {
+    Deal("respin-game");
+    Stake();
+    PlayUntil("the ending", [] { return Slot().bonus.Totalspins > 0 && !Slot().bonus.bonusTime; });
+    const double ending = Time::Now();
+    WaitUntil("the board's backdrop going",
+              [] { return Slot().banner->GetNode().Child("BannerRoot/BannerCard/Panel").alpha < 1; });
+    EXPECT_NEAR(Time::Now() - ending, 9.2, 0.1);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    EXPECT_NE(Sight::Find("BannerHeadline"), nullptr);
+    WaitUntil("the settlement's board closed", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - ending, 11.2, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Every respin of the four boards turns all twenty reels: a closed board's too, under its cover.
 TEST_F(LinguineRossoRound, AClosedBoardTurnsUnderItsCover) {
     Deal("four-board");
