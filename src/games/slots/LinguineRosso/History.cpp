@@ -1,6 +1,7 @@
 #include "games/slots/LinguineRosso/History.h"
 
 #include "core/Stores.h"
+#include "core/ui/Look.h"
 #include "games/history/HistoryPictures.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/LinguineRosso/Rules.h"
@@ -12,15 +13,15 @@ enum Part { kCellsPart, kLineAwards, kFeature };
 enum LineField { kLine, kSymbol, kOdds, kWin, kLineFields };
 enum FeatureField { kValues, kMultiple, kBoardCount };
 
-// A tomato where the feature left one, with its value when that is above 1.
+// A tomato where the feature left one, with its value written on it when that is above 1; an empty plate elsewhere.
 HistoryBoard TomatoBoard(const std::vector<int>& values, int first, bool closed) {
     HistoryBoard board{.heights = std::vector<int>(kGrid.Reels(), kGrid.MaxRows())};
     for (int cell = 0; cell < kCells; ++cell) {
         const int value = first + cell < std::ssize(values) ? values[first + cell] : 0;
-        HistoryCell shown;
+        HistoryCell shown{.sprite = "PlateEmpty"};
         if (value >= 1) {
             shown.sprite = fmt::format("Symbol{}", static_cast<int>(Tomato_red));
-            if (value >= 2) shown.text = fmt::format("x{}", value);
+            if (value >= 2) shown.text = fmt::format("{}", value);
         }
         shown.dim = closed;
         board.cells.push_back(std::move(shown));
@@ -38,6 +39,28 @@ HistoryPainter FourBoards(const std::vector<int>& values, int open) {
 
 }  // namespace
 
+std::optional<HistoryStep> FeatureStep(const HistoryRow& row) {
+    const RecordText feature = RecordText(row.result, ';').Cut(kFeature, '_');
+    if (feature.Count() < 2) return std::nullopt;
+    const std::vector<int> values = feature.Cut(kValues, ',').Ints();
+    const bool fourBoards = std::ssize(values) == kFourBoardCells;
+    HistoryStep step{.title = Tr(fourBoards ? "lgr.history.four_boards" : "lgr.history.respin")};
+    const std::string odds = feature[kMultiple];
+    if (!odds.empty() && odds != "0") {
+        step.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(Tomato_red)),
+                              .label = Tr(fourBoards ? "lgr.four_boards" : "lgr.respin"),
+                              .odds = odds,
+                              .win = feature.Number(kMultiple) * row.totalBet});
+    }
+    // Four boards need their count of open ones; a feature's boards of any other size are not drawn.
+    if (fourBoards && feature.Has(kBoardCount)) {
+        step.picture = FourBoards(values, std::max(feature.Int(kBoardCount), 1));
+    } else if (std::ssize(values) == kCells) {
+        step.board = TomatoBoard(values, 0, false);
+    }
+    return step;
+}
+
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryRound round;
@@ -49,33 +72,26 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         const int line = std::clamp(entry.Int(kLine) + 1, 1, static_cast<int>(std::ssize(kLines)));
         spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
     }
-    const RecordText feature = parts.Cut(kFeature, '_');
-    if (feature.Count() < 2) {
-        round.steps.push_back(std::move(spin));
-        return round;
-    }
-    const std::vector<int> values = feature.Cut(kValues, ',').Ints();
-    const bool fourBoards = std::ssize(values) == kFourBoardCells;
-    const std::string odds = feature[kMultiple];
-    if (!odds.empty() && odds != "0") {
-        spin.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(Tomato_red)),
-                              .label = Tr(fourBoards ? "lgr.four_boards" : "lgr.respin"),
-                              .odds = odds,
-                              .win = feature.Number(kMultiple) * row.totalBet});
-    }
-    HistoryStep respins{.title = Tr(fourBoards ? "lgr.four_boards" : "lgr.respin")};
-    if (!spin.lines.empty() && spin.lines.back().icon == fmt::format("Symbol{}", static_cast<int>(Tomato_red))) {
-        respins.lines.push_back(spin.lines.back());
+    std::optional<HistoryStep> feature = FeatureStep(row);
+    if (feature) {
+        // One page: the round's cells, and beside them what the feature left under its name, over one table. The
+        // list's row shows the round's cells alone.
+        spin.lines.insert(spin.lines.end(), feature->lines.begin(), feature->lines.end());
+        const HistoryBoard cells = spin.board;
+        round.thumbnail = [cells](Node& area) { DrawHistoryBoard(area, cells); };
+        spin.picture = [cells, boards = std::move(*feature)](Node& area) {
+            const Vec2 half{area.size.x / 2, area.size.y};
+            DrawHistoryBoard(AddNode(area, "RoundBoard", {-half.x / 2, 0}, half * 0.96f), cells);
+            Node& side = AddNode(area, "FeatureBoards", {half.x / 2, 0}, half * 0.96f);
+            // The name stands just over the boards, which are as wide as the round's five reels of three.
+            constexpr float kTitle = 44;
+            const float boardsHeight = std::min(side.size.y - kTitle, side.size.x * kGrid.MaxRows() / kGrid.Reels());
+            look::AddLabel(side, "FeatureTitle", boards.title, {0, boardsHeight / 2}, {side.size.x, kTitle},
+                           look::kGoldValue.Sized(26));
+            DrawStep(AddNode(side, "Boards", {0, -kTitle / 2}, {side.size.x, boardsHeight}), boards, false);
+        };
     }
     round.steps.push_back(std::move(spin));
-    // Four boards need their count of open ones; a feature's boards of any other size are not drawn.
-    if (fourBoards && feature.Has(kBoardCount)) {
-        respins.picture = FourBoards(values, std::max(feature.Int(kBoardCount), 1));
-    } else if (std::ssize(values) == kCells) {
-        respins.board = TomatoBoard(values, 0, false);
-    }
-    round.steps.push_back(std::move(respins));
-    round.marks.push_back(Tr(fourBoards ? "lgr.four_boards" : "lgr.respin"));
     return round;
 }
 

@@ -8,7 +8,10 @@ namespace gh::linguine_rosso {
 // The record is "cells;line awards;feature": the round's 15 cells; the line awards "line from 0_symbol_odds_win,";
 // for a round that started a feature, "values_odds_boards": every cell's tomato value at the feature's end (15 for
 // the respin game, 60 for the four-board game), what the feature won in total bets, and the boards in play.
+// The detail has one page: the round's cells and the feature's boards side by side, over one table.
 HistoryRound ReadRecord(const HistoryRow& row);
+// The feature's boards under its name, and its win; none for a round that started no feature.
+std::optional<HistoryStep> FeatureStep(const HistoryRow& row);
 // The newest record on the first page, while the feature that it started is still being played: it would give the
 // feature's win away.
 bool HidesFeatureInPlay(const std::vector<HistoryRow>& page, int index);

@@ -9,8 +9,16 @@ namespace {
 
 constexpr std::string_view kBoard = "1,1,1,4,5,6,7,8,9,10,11,2,3,4,5";
 
-HistoryRound Read(std::string_view rest, double totalBet = 0.25) {
-    return ReadRecord({.totalBet = totalBet, .result = fmt::format("{};{}", kBoard, rest), .bet = "0.01"});
+HistoryRow Row(std::string_view rest, double totalBet = 0.25) {
+    return {.totalBet = totalBet, .result = fmt::format("{};{}", kBoard, rest), .bet = "0.01"};
+}
+
+HistoryRound Read(std::string_view rest) {
+    return ReadRecord(Row(rest));
+}
+
+HistoryStep Feature(std::string_view rest) {
+    return FeatureStep(Row(rest)).value();
 }
 
 std::string Values(int count, int value) {
@@ -22,29 +30,35 @@ std::string Values(int count, int value) {
 // Lines stop at an entry cut short and leave out one with an empty field; the feature's win is its odds times the
 // total bet.
 TEST(LinguineRossoHistory, LinesAndTheFeaturesWinAreRows) {
-    const HistoryRound round = Read(fmt::format("4_1_3_0.03,2__3_0.03,0_1_3;{}_12_1", Values(kCells, 4)));
-    ASSERT_EQ(round.steps.size(), 2u);
+    const std::string rest = fmt::format("4_1_3_0.03,2__3_0.03,0_1_3;{}_12_1", Values(kCells, 4));
+    const HistoryRound round = Read(rest);
+    ASSERT_EQ(round.steps.size(), 1u) << "the round's cells and the feature's board share one page";
     const HistoryStep& spin = round.steps[0];
     ASSERT_EQ(spin.lines.size(), 2u) << "line 3 has no symbol field, and the last entry is cut short";
     EXPECT_EQ(spin.lines[0].odds, "3");
     EXPECT_DOUBLE_EQ(*spin.lines[1].win, 12 * 0.25);
     EXPECT_EQ(spin.lines[1].odds, "12");
-    EXPECT_EQ(round.steps[1].board.cells.size(), 15u);
-    EXPECT_EQ(round.steps[1].board.cells[4].text, "x4");
-    EXPECT_TRUE(round.steps[1].board.cells[1].sprite.empty()) << "a cell without a tomato is empty";
-    EXPECT_EQ(round.marks.size(), 1u);
+    EXPECT_TRUE(spin.picture);
+    EXPECT_TRUE(round.thumbnail) << "the list's row shows the round's cells alone";
+    EXPECT_TRUE(round.marks.empty());
+    const HistoryStep feature = Feature(rest);
+    EXPECT_EQ(feature.board.cells.size(), 15u);
+    EXPECT_EQ(feature.board.cells[4].text, "4") << "the value as it stands";
+    EXPECT_EQ(feature.board.cells[1].sprite, "PlateEmpty") << "a cell without a tomato is an empty plate";
 
     EXPECT_EQ(Read(";").steps.size(), 1u) << "a round without a feature";
     EXPECT_TRUE(Read(";").steps[0].lines.empty());
+    EXPECT_FALSE(Read(";").steps[0].picture);
+    EXPECT_FALSE(FeatureStep(Row(";")));
 }
 
 // The feature's boards are drawn only from 15 or 60 values, the four boards only with their count of open ones.
 TEST(LinguineRossoHistory, OnlyFifteenOrSixtyValuesMakeTheFeaturesBoards) {
-    EXPECT_TRUE(Read(fmt::format(";{}_20_2", Values(kFourBoardCells, 3))).steps.at(1).picture);
-    const HistoryStep noCount = Read(fmt::format(";{}_20", Values(kFourBoardCells, 3))).steps.at(1);
+    EXPECT_TRUE(Feature(fmt::format(";{}_20_2", Values(kFourBoardCells, 3))).picture);
+    const HistoryStep noCount = Feature(fmt::format(";{}_20", Values(kFourBoardCells, 3)));
     EXPECT_FALSE(noCount.picture);
     EXPECT_TRUE(noCount.board.cells.empty());
-    const HistoryStep odd = Read(fmt::format(";{}_20_1", Values(20, 3))).steps.at(1);
+    const HistoryStep odd = Feature(fmt::format(";{}_20_1", Values(20, 3)));
     EXPECT_FALSE(odd.picture);
     EXPECT_TRUE(odd.board.cells.empty());
     ASSERT_EQ(odd.lines.size(), 1u) << "the feature's win is still a row";

@@ -718,14 +718,14 @@ Routine LinguineRosso_QvGM::OpenRespinGame() {
         if (symbol >= Gratin && symbol <= Badge) reels->Cell(cell).icon->SetSprite(BlurredSymbolSprite(symbol));
     }
     co_await Seconds(kRespinOpening[2]);
-    // The board comes out from under the message as the counter appears and the tomatoes are served onto their
-    // plates; the green ones turn red as the respins begin.
-    banner->Close();
+    // The counter appears and the tomatoes are served onto their plates under the message, which goes as the
+    // respins begin and the green tomatoes turn red.
     respinLamps->GetNode().SetActive(true);
     respinLamps->Show(kRespins);
     GameAudio().PlaySound(LGR_Bar_in);
     PlayTomatoes(Pick::Green, TomatoPhase::Collect, "hit", false);
     co_await StopShow();
+    banner->Close();
     inPlay_ = {true, false, false, false};
     boardValues_[0] = values_.front();
     Board shown = reels->mResult;
@@ -842,6 +842,8 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
     respinLamps->GetNode().SetActive(false);
     GameAudio().PlaySound(LGR_Bar_out);
     co_await SettleFeature(false);
+    // The settlement's backdrop goes first; its multiple stands until the board closes.
+    FadeBannerBackdrop();
     co_await Seconds(kEndingClose);
     banner->Close();
     reels->Show(boards[0]->reels->mResult);

@@ -209,6 +209,40 @@ TEST_F(LinguineRossoRound, ATriggerRoundsLinesGiveWayToTheOpeningAfterHalfASecon
     GTEST_SKIP() << "no trigger round with a line win was dealt";
 }
 
+// The respin game's message stands over the counter's coming and the tomatoes' stop show, a second, and goes as the
+// respins begin with the game's own song.
+TEST_F(LinguineRossoRound, TheRespinGamesMessageGoesAsTheRespinsBegin) {
+    Deal("respin-game");
+    Stake();
+    PlayUntil("the opening's message", [] { return Slot().banner->IsOpen(); });
+    PlayUntil("the counter", [] { return Slot().respinLamps->GetNode().ActiveSelf(); });
+    const double counted = Time::Now();
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    WaitUntil("the message gone", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - counted, 1, 0.1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(LinguineRosso_Song::LGR_FreeGameBGM));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The respin game's settlement loses its backdrop 9.2 s into the ending, its multiple standing until the board closes
+// 2 s later.
+TEST_F(LinguineRossoRound, TheRespinSettlementsBackdropGoesBeforeItsMultiple) {
+    Deal("respin-game");
+    Stake();
+    PlayUntil("the ending", [] { return Slot().bonus.Totalspins > 0 && !Slot().bonus.bonusTime; });
+    const double ending = Time::Now();
+    WaitUntil("the board's backdrop going",
+              [] { return Slot().banner->GetNode().Child("BannerRoot/BannerCard/Panel").alpha < 1; });
+    EXPECT_NEAR(Time::Now() - ending, 9.2, 0.1);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    EXPECT_NE(Sight::Find("BannerHeadline"), nullptr);
+    WaitUntil("the settlement's board closed", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - ending, 11.2, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Every respin of the four boards turns all twenty reels: a closed board's too, under its cover.
 TEST_F(LinguineRossoRound, AClosedBoardTurnsUnderItsCover) {
     Deal("four-board");
