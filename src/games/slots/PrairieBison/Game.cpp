@@ -122,6 +122,10 @@ void BuildScene(Node& scene) {
     for (int reels = 2; reels <= kAllReels; ++reels) {
         AddFrameStates(ropeLooks, reels);
     }
+    // Over the rope's top, a wild buffalo's mark while the held reels are of Buffalo_B.
+    constexpr Vec2 kWildMark{84, 84};
+    Hidden(AddImage(rope.GetNode(), "WildMark", fmt::format("Symbol{}", static_cast<int>(Buffalo_B)),
+                    {0, reel.y / 2 + kFrameGlow.y / 2}, kWildMark));
     rope.GetNode().SetActive(false);
     game.ropeFrame = rope.GetNode();
 

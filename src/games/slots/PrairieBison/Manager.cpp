@@ -662,6 +662,7 @@ void PrairieBison_QvGM::PlaceRopeFrame() {
     const Vec2 cell = reels->CellSize();
     ropeFrame->position = {(first.x + last.x) / 2, 0};
     ropeFrame->size = {last.x - first.x + cell.x + 18, cell.y * kRows + 18};
+    ropeFrame->Child("WildMark").SetActive(big_.wildslotNum != Buffalo_A);
     ropeFrame->SetActive(true);
     PlayRopeFrame("RopeLight");
 }

@@ -99,6 +99,8 @@ TEST_F(PrairieBisonRound, TheRespinTitleSoundsItsBreakAndTheJackpotHasItsOwnSong
         [] { return std::ranges::any_of(Slot().breaks, [](const Ref<Node>& crack) { return crack->ActiveSelf(); }); },
         kRoundTimeout);
     EXPECT_TRUE(GameAudio().IsSoundPlaying(PrairieBison_Sound::PB_Respin_breakwall));
+    WaitUntil("the rope frame", [] { return Slot().ropeFrame->ActiveSelf(); }, kRoundTimeout);
+    EXPECT_TRUE(Slot().ropeFrame->Child("WildMark").ActiveSelf()) << "held reels of Buffalo_B carry the wild mark";
     PlayOut();
 
     Deal("buffalo-jackpot");
@@ -196,6 +198,7 @@ TEST_F(PrairieBisonRound, TheFramesFlareWhileAWinIsShownInThem) {
     const Animator& rope = Slot().ropeFrame->Get<Animator>();
     WaitUntil("the rope frame", [] { return Slot().ropeFrame->ActiveSelf(); }, kRoundTimeout);
     EXPECT_TRUE(rope.IsIn("frame_x2RopeLight"));
+    EXPECT_FALSE(Slot().ropeFrame->Child("WildMark").ActiveSelf()) << "held reels of Buffalo_A carry no wild mark";
     WaitUntil("the title's end", [&rope] { return rope.IsIn("frame_x2Winloop"); }, kRoundTimeout);
     PlayUntil("the respin", [&rope] { return rope.IsIn("frame_x2loop"); }, kRoundTimeout);
     PlayUntil("its award show", [&rope] { return rope.IsIn("frame_x2Winloop"); }, kRoundTimeout);
