@@ -776,6 +776,8 @@ TEST_F(EconomyTest, TheRankingNamesTheOwnRowAlikeAndWaitsForItsAnswerUntilClosed
 TEST_F(EconomyTest, LotteryNumbersArePickedButNeverInMidRoll) {
     SignIn();
     Tap("LotteryButton");
+    WaitUntil("the issue", [this] { return TextOf("IssueText") != "-"; });
+    EXPECT_EQ(TextOf("IssueText"), "20260615");  // the issue id as it stands
     Tap("Roller0/Up");
     Tap("ConfirmNumberButton");
     Wait(0.5);
