@@ -750,9 +750,34 @@ TEST_F(EconomyTest, TheRankingShowsEachBoardWithTheOwnEntry) {
     EXPECT_FALSE(Sight::Find("MyEventRanking"));
 }
 
+// The own row is named by the one word in every language, the background follows the board, and without an answer
+// the page waits under the loading tip until the player closes it.
+TEST_F(EconomyTest, TheRankingNamesTheOwnRowAlikeAndWaitsForItsAnswerUntilClosed) {
+    options.language = "Chinese_Simple";
+    SignIn();
+    Tap("RankingButton");
+    WaitFor("RankRow2/Medal");
+    EXPECT_EQ(TextOf("MyEventRanking/Name"), "MyRank");
+    // The page's background is that of the leaderboard on show.
+    const Color dragon = Sight::Find("RankBackground")->color;
+    Tap("TopOddsTab");
+    EXPECT_NE(Sight::Find("RankBackground")->color, dragon);
+    Tap("RankCloseButton");
+
+    Server().FallSilent(server::LinkKind::Login);
+    Tap("RankingButton");
+    Wait(kReplySeconds + 1);
+    EXPECT_TRUE(Sys().IsLoadTipShown());
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    Tap("RankCloseButton");
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+}
+
 TEST_F(EconomyTest, LotteryNumbersArePickedButNeverInMidRoll) {
     SignIn();
     Tap("LotteryButton");
+    WaitUntil("the issue", [this] { return TextOf("IssueText") != "-"; });
+    EXPECT_EQ(TextOf("IssueText"), "20260615");  // the issue id as it stands
     Tap("Roller0/Up");
     Tap("ConfirmNumberButton");
     Wait(0.5);

@@ -137,7 +137,7 @@ void UserLottery::CheckPeriod() {
     const LotteryTicket& issue = lotteryTicket;
     const bool drawn = !issue.FirstPrize.empty();
     const int waiting = static_cast<int>(tickets_.WaitLotteryTicketUID.size());
-    SetPhrase(*TicketISSN_Tx, issue.Issue.empty() ? "-" : Tr("lottery.issue", issue.Issue));
+    TicketISSN_Tx->SetText(issue.Issue.empty() ? "-" : issue.Issue);
     ClosureTime_Tx->GetNode().Parent()->SetActive(!drawn);
     ClosureTime_Tx->SetText(ClosureTimeToShow(issue));
     prizes_->SetActive(drawn);
