@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/motion/Particles.h"
+#include "engine/motion/Skeleton.h"
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -30,6 +31,7 @@
 #include "games/fish/rules/WheelAward.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/show/Props.h"
 #include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
@@ -50,6 +52,19 @@ int CountNodes(const Node& node) {
 
 class Tidelord8Table : public FishTableTest {
 protected:
+    // Whether a fish of the kind brought on each path is drawn turned left for right.
+    std::vector<bool> Mirrored(EFishType type, std::initializer_list<int> paths) {
+        std::vector<bool> mirrored;
+        for (const int path : paths) {
+            const Fish* fish =
+                Script({.No = 9100 + path, .FishType = ToInt(type), .PathType = path, .SyncValue = 1, .TotalTime = 40});
+            if (fish == nullptr) return {};
+            Wait(0.1);
+            mirrored.push_back(fish->body->mirrored);
+        }
+        return mirrored;
+    }
+
     void SitAt(int seat) {
         SignIn();
         WaitUntil("the lobby", [&] {
@@ -421,7 +436,7 @@ TEST_F(Tidelord8Table, ACannonThatIsNotAimedFiresAtTheMiddleAfterTwentySeconds) 
     SitAt(1);
     Catch(BringIntoSight(RainbowGunCrab), "");
     Wait(22);
-    EXPECT_EQ(TextOf("CountDownText"), "1");
+    EXPECT_EQ(TextOf("CountDownText"), "h1");
     EXPECT_TRUE(Sent("Fire").empty());
     Wait(8);
     EXPECT_NEAR(Sent("Fire").at(0).GunAngle, (-Table().MainPlayer->GunPosition()).Angle() + 270, 0.01);
@@ -1182,6 +1197,44 @@ TEST_F(Tidelord8Table, ABuddhaCaughtByANeighbourDrawsEachWaveForItsOwnTime) {
     Wait(0.5);
     EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
     EXPECT_FALSE(Table().MainPlayer->weaponController->IsLockWeapon);
+}
+
+TEST_F(Tidelord8Table, ABuddhaCaughtHereDrawsEachPrizeInItsOwnPoseUnderALogoAtTheSeat) {
+    SitAt(1);
+    Wait(1);
+    const int fishNo = BringIntoSight(Buddha).uuid;
+    Receive(CommandType::GetWin, {.GunNum = 1,
+                                  .GunType = 1,
+                                  .BetCoin = 100,
+                                  .FishNo = fishNo,
+                                  .Credit = 10000,
+                                  .Win = 1600,
+                                  .Info = "100,5,8,2,2,1_3,3_2"});
+    const auto pose = [] {
+        return std::string(Sight::Find("PrayingBuddha")->Child("Figure").Get<Skeleton>().AnimationName());
+    };
+    // The logo opens 8.16 s in, the coins are drawn from 22.01 s and the dragon from 24.6 s.
+    Wait(11);
+    const Node* logo = Sight::Find(NameRibbon(Buddha));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_LT((logo->WorldPosition() - Table().MainPlayer->YourPosition->WorldPosition()).XY().Length(), 1);
+    Wait(11.3);
+    EXPECT_EQ(pose(), "Buddha11_Coin");
+    Wait(2.6);
+    EXPECT_EQ(pose(), "Buddha09_SunWyrm");
+}
+
+// The lion turns from path 11 and the Buddha from path 3; the turned view turns them both again.
+TEST_F(Tidelord8Table, TheLionAndTheBuddhaFaceTheWayOfTheirPaths) {
+    SitAt(1);
+    EXPECT_EQ(Mirrored(Activy_DanceLion, {10, 11}), (std::vector<bool>{false, true}));
+    EXPECT_EQ(Mirrored(Buddha, {2, 3}), (std::vector<bool>{false, true}));
+}
+
+TEST_F(Tidelord8Table, TheTurnedViewTurnsTheLionAndTheBuddhaToo) {
+    SitAt(3);
+    EXPECT_EQ(Mirrored(Activy_DanceLion, {10, 11}), (std::vector<bool>{true, false}));
+    EXPECT_EQ(Mirrored(Buddha, {2, 3}), (std::vector<bool>{true, false}));
 }
 
 TEST_F(Tidelord8Table, AJackpotWhoseFishIsGoneIsStillShownAndReported) {

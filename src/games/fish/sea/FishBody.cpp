@@ -89,7 +89,7 @@ void FishBody::Draw(Painter& painter) {
             const Vec2 at = gait == Gait::Drift ? Vec2(side, along) : Vec2(along, side);
             Vertex& vertex = strip[2 * cut + side];
             vertex.position = posture.Direction((Vec2(at.x - 0.5f, 0.5f - at.y) + ripple) * size);
-            vertex.uv = sprite.uvMin + (sprite.uvMax - sprite.uvMin) * at;
+            vertex.uv = sprite.uvMin + (sprite.uvMax - sprite.uvMin) * (mirrored ? Vec2(1 - at.x, at.y) : at);
         }
     }
 

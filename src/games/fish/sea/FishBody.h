@@ -26,6 +26,7 @@ public:
     float sway = 1;     // a factor on their width
     bool thrashes = false;
     bool hasShadow = true;
+    bool mirrored = false;  // the picture turned left for right
 
     // Red for a tenth of a second.
     void Flash();

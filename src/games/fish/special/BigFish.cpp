@@ -190,6 +190,12 @@ public:
                                                 : "Show_LionG");
     }
 
+    // The paths from 11 on run the other way, and so does every path in the turned view.
+    void Tick(float dt) override {
+        if (!isDead) body->mirrored = (fishInfo.extraInfoNum > kLastPathOneWay) != CameraControl::IsReverse();
+        SpecialFish::Tick(dt);
+    }
+
     void Dead(PlayerController& seat, double caughtWin, double caughtBet, const std::string&) override {
         if (isDead) return;
         TakeCatch(seat, caughtWin, caughtBet);
@@ -197,6 +203,8 @@ public:
     }
 
 private:
+    static constexpr int kLastPathOneWay = 10;
+
     Routine AwardShow() {
         body->thrashes = true;
         MusicMessage::DanceLion_Award();

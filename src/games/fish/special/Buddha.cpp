@@ -29,6 +29,9 @@ public:
             .Add(Clip("Buddha04_DanceLoop", 0.8).On(body).Sway(8).Hop(18, 2).On(*bag_).Squash())
             .Add(Clip("Buddha05_ReadyToDig", 0.46).On(body).Turn(0, -16))
             .Add(Clip("Buddha06_DigLoop", 0.48).On(body).Turn(-16, -16).Sway(4).On(*bag_).Shake(9, 4).Squash(0.14f))
+            .Add(Clip("Buddha08_Carp", 1.5).On(body).Turn(-16, 0).Hop(24, 1).On(*bag_).Squash())
+            .Add(Clip("Buddha09_SunWyrm", 1.73).On(body).Turn(-16, 0).Pulse(0.12f).On(*bag_).Shake(12, 6))
+            .Add(Clip("Buddha11_Coin", 1.17).On(body).Turn(-16, 0).Hop(12, 2).On(*bag_).Squash(0.1f))
             .Add(Clip("Buddha10_ReadyToPray", 0.63).On(*bag_).Shrink());
         Pose("Buddha02_PrayLoop", true);
 
@@ -68,23 +71,25 @@ public:
             co_await Seconds(0.46);
             Pose("Buddha06_DigLoop", true);
             co_await Seconds(0.96);
-            Blast(figure, kBagAt, 420, kGoldTheme);
-            Pose("Buddha04_DanceLoop", true);
-            if (wave.prize == BuddhaDraw::kCoins) co_await DrawCoins(wave.value);
-            if (wave.prize == BuddhaDraw::kCarp) co_await DrawCarp(wave.value);
-            if (wave.prize == BuddhaDraw::kDragon) co_await DrawDragon(wave.value, isOwnShow ? 2 : 1.5);
+            if (isOwnShow) Blast(figure, kBagAt, 420, kGoldTheme);
+            if (wave.prize == BuddhaDraw::kCoins) co_await DrawCoins(wave.value, isOwnShow);
+            if (wave.prize == BuddhaDraw::kCarp) co_await DrawCarp(wave.value, isOwnShow);
+            if (wave.prize == BuddhaDraw::kDragon) co_await DrawDragon(wave.value, isOwnShow);
         }
     }
 
-    // The multiplier backs off, and rams the win.
+    // The multiplier backs off and rams the win, which gives way and springs back.
     Routine CombineBoards() {
         co_await Tweens::MoveX(*board3, 50, 1).SetRelative();
-        co_await Tweens::MoveX(*board3, -120, 0.2).SetRelative();
+        Tweens::MoveX(*board3, -120, 0.2).SetRelative();
+        co_await Seconds(0.15);
         MusicMessage::SpecialFish_Buddha_UIConmbineImpact();
         Blast(*this, board2->position.XY(), 600, kGoldTheme);
         CountWin(draw_.Win(), 0.5);
-        Tweens::MoveX(*board2, 0, 0.2);
-        co_await Tweens::MoveX(*board3, 110, 0.2).SetRelative();
+        Tweens::MoveX(*board2, -20, 0.05).SetRelative();
+        co_await Seconds(0.05);
+        Tweens::MoveX(*board2, 60, 0.2).SetRelative();
+        co_await Tweens::MoveX(*board3, 40, 0.2).SetRelative();
     }
 
 private:
@@ -100,10 +105,12 @@ private:
         CountUp(*B2T, std::exchange(win_, to), to, seconds).OnComplete([] { MusicMessage::CoinCount(false); });
     }
 
-    void AddToWin(int odds) {
+    // The winner also sees the amount jump from the board.
+    void AddToWin(int odds, bool jumps) {
         const double amount = draw_.bet * odds;
         CountWin(win_ + amount, 0.5);
-        Node& jump = AddNumber(board2, "BuddhaAdd", "+" + Score(amount), {35, 40}, 54).GetNode();
+        if (!jumps) return;
+        Node& jump = AddNumber(board2, "BuddhaAdd", "+" + Score(amount), {35, 20}, 54).GetNode();
         jump.Add<Animator>(Clip("Jump", 1).Slide({}, {0, 60}).During(0.8, 1).FadeOut());
         jump.DestroyAfter(1);
     }
@@ -117,42 +124,59 @@ private:
         prize.DestroyAfter(seconds);
     }
 
-    Routine DrawCoins(int odds) {
+    Routine DrawCoins(int odds, bool isOwnShow) {
         MusicMessage::SpecialFish_Buddha_Draw_Coin();
         Particles& coins = AddCoinShower(*this, kBagAt);
         coins.GetNode().DestroyAfter(2.5);
-        AddToWin(odds);
+        AddToWin(odds, isOwnShow);
+        Pose("Buddha11_Coin");
         co_await Seconds(1.17);
         coins.Stop();
     }
 
-    Routine DrawCarp(int odds) {
+    // At the winner's seat the carp's amount is on the board as it leaps.
+    Routine DrawCarp(int odds, bool isOwnShow) {
+        if (!isOwnShow) AddToWin(odds, false);
         MusicMessage::SpecialFish_Buddha_Draw_Carp(true);
+        Pose("Buddha08_Carp");
         Leap("Show_Carp", 260, *board2, 1.5);
         co_await Seconds(1.5);
-        Blast(*this, board2->position.XY(), 520, kSeaTheme);
-        MusicMessage::SpecialFish_Buddha_Catch();
-        AddToWin(odds);
+        if (isOwnShow) {
+            Blast(*this, board2->position.XY(), 520, kSeaTheme);
+            AddToWin(odds, true);
+            MusicMessage::SpecialFish_Buddha_Catch();
+        }
+        Pose("Buddha04_DanceLoop", true);
         co_await Seconds(1.6);
         MusicMessage::SpecialFish_Buddha_Draw_Carp(false);
     }
 
-    Routine DrawDragon(int multiplier, double afterStrike) {
+    // Only the winner sees the dragon strike its board.
+    Routine DrawDragon(int multiplier, bool isOwnShow) {
+        Pose("Buddha09_SunWyrm");
         MusicMessage::SpecialFish_Buddha_Draw_Dragon(true);
         Leap("Show_Wyrm", 380, *board3, 1.73);
         co_await Seconds(1.73);
-        MusicMessage::SpecialFish_Buddha_Catch();
-        Blast(*this, board3->position.XY(), 420, kGoldTheme);
-        Throb(board3, 1.4f, 0.2, 0.5);
-        B3T->SetText(Times(multiplier));
-        co_await Seconds(0.5);
-        Thunder(*this, board3->position.XY(), 420, kGoldTheme.light);
-        co_await Seconds(afterStrike);
+        if (isOwnShow) {
+            MusicMessage::SpecialFish_Buddha_Catch();
+            Blast(*this, board3->position.XY(), 420, kGoldTheme);
+            Throb(board3, 1.4f, 0.2, 0.5);
+            Tweens::Value(*B3T, std::exchange(multiplier_, multiplier), multiplier, 0.2,
+                          [this](double odds) { B3T->SetText(Times(odds)); });
+            co_await Seconds(0.5);
+            Thunder(*this, board3->position.XY(), 420, kGoldTheme.light);
+            co_await Seconds(0.4);
+        } else {
+            co_await Seconds(0.4);
+        }
+        Pose("Buddha04_DanceLoop", true);
+        co_await Seconds(1.6);
         MusicMessage::SpecialFish_Buddha_Draw_Dragon(false);
     }
 
     BuddhaDraw draw_;
     double win_ = 0;
+    int multiplier_ = 1;
     Ref<Skeleton> poses_;
     Ref<Node> bag_;
     Ref<Text> B1T, B2T, B3T;
@@ -162,7 +186,11 @@ class Fish_Buddha : public SpecialFish {
 public:
     Ref<Text> Board1Text;
 
-    void Init() override { ReciveInfo(fishInfo.extraInfo); }
+    // Paths 1 and 2 go right and the others left; the turned view swaps them.
+    void Init() override {
+        body->mirrored = (fishInfo.extraInfoNum > kLastRightwardPath) != CameraControl::IsReverse();
+        ReciveInfo(fishInfo.extraInfo);
+    }
 
     void ReciveInfo(const std::string& info) override {
         if (isDead || info == shownInfo_) return;
@@ -183,6 +211,7 @@ public:
 
 private:
     static constexpr float kSwimmingScale = 0.8f;
+    static constexpr int kLastRightwardPath = 2;
 
     Routine Shudder() {
         MusicMessage::SpecialFish_Buddha_Catch();
@@ -194,11 +223,16 @@ private:
         PlayFadeOut(2);
     }
 
-    PrayingBuddha& AddPrayingBuddha(Node& parent, const BuddhaDraw& draw) {
+    // The winner's Buddha comes in over half a second; at another seat it flickers in over one.
+    PrayingBuddha& AddPrayingBuddha(Node& parent, const BuddhaDraw& draw, bool isOwnShow) {
         auto& buddha = AddNode(parent, "PrayingBuddha", Place()).Add<PrayingBuddha>();
         buddha.Build(draw);
         buddha.GetNode().SetScale(kSwimmingScale);
-        FadeIn(buddha, 1);
+        if (isOwnShow) {
+            FadeIn(buddha, 0.5);
+        } else {
+            FadeIn(buddha, 1).SetEase(Ease::InBounce);
+        }
         return buddha;
     }
 
@@ -208,16 +242,22 @@ private:
         MusicMessage::SpecialFish_Buddha_Declare(true);
         Node& temple = Hidden(AddNode(Overlay(), "Temple"));
         Node& heaven = Hidden(AddHeaven());
-        PrayingBuddha& buddha = AddPrayingBuddha(Overlay(), draw);
+        PrayingBuddha& buddha = AddPrayingBuddha(Overlay(), draw, true);
         co_await Seconds(3.16);
         Tweens::Scale(buddha.GetNode(), 1.1f, 1);
         co_await Tweens::Move(buddha.GetNode(), Vec2(0, 30), 1);
 
         MusicMessage::AwardTitle_Buddha();
-        Node& logo = AddPicture(Overlay(), NameRibbon(type), {0, -290}, 440).GetNode();
-        ScaleIn(logo, 2);
+        Node& logo = AddPicture(Overlay(), NameRibbon(type), {}, 440).GetNode();
+        // It opens at the winner's seat from a tenth of its size, and is fully there in a second.
+        logo.SetWorldPosition(AwardPlayerCtrl->YourPosition->WorldPosition());
+        logo.SetScale(0.1f);
+        logo.alpha = 0;
+        Tweens::Scale(logo, 1, 2);
+        Tweens::Fade(logo, 1, 1);
         co_await RaiseTemple(temple);
-        co_await FadeIn(buddha.board2, 1);
+        FadeIn(buddha.board2, 0.5);
+        co_await Seconds(1);
         buddha.ChangeBoard();
         co_await Seconds(3);
         Throb(buddha.board2, 1.4f, 0.5, 0.45);
@@ -236,7 +276,9 @@ private:
         co_await buddha.DrawWaves(true);
         co_await Bless(buddha);
 
-        for (Node* gone : {&heaven, &logo, buddha.figure.Get()}) Tweens::Fade(*gone, 0, 1);
+        // The logo stays at the winner's seat to the end.
+        Tweens::Fade(heaven, 0, 1);
+        Tweens::Fade(*buddha.figure, 0, 0.5);
         co_await Seconds(2);
         Tweens::MoveWorld(*buddha.board2, AwardPos, 1);
         co_await Seconds(2.5);
@@ -285,24 +327,26 @@ private:
 
     Routine OtherPlayerAwardShow(BuddhaDraw draw) {
         co_await Shudder();
-        PrayingBuddha& buddha = AddPrayingBuddha(Stage(), draw);
+        PrayingBuddha& buddha = AddPrayingBuddha(Stage(), draw, false);
         co_await Seconds(2.2);
         MusicMessage::SpecialFish_Buddha_Declare(true);
         co_await Seconds(1);
         Tweens::Scale(buddha.GetNode(), 0.5f, 1);
         co_await Tweens::MoveWorld(buddha.GetNode(), AwardPos, 1);
-        co_await FadeIn(buddha.board2, 1);
+        FadeIn(buddha.board2, 0.5);
+        co_await Seconds(1);
         buddha.ChangeBoard();
         co_await Seconds(3);
-        Throb(buddha.board2, 1.5f, 1.5, 1.5);
-        co_await Seconds(3);
+        Tweens::Scale(*buddha.board2, 1.5f, 1.5);
+        co_await Seconds(2);
+        Tweens::Scale(*buddha.board2, 1, 1);
+        co_await Seconds(1);
         buddha.TakeOutBag();
         co_await Seconds(3.93);
         co_await buddha.DrawWaves(false);
         MusicMessage::SpecialFish_Buddha_Declare(false);
         buddha.PutBagAway();
-        co_await Seconds(1.6);
-        co_await Tweens::Fade(Stage(), 0, 1);
+        co_await Seconds(2.6);
     }
 
     std::optional<std::string> shownInfo_;

@@ -84,11 +84,12 @@ protected:
     Ref<Node> cannon;
 
 private:
-    static constexpr float kSeedSize = 0.03f, kFullSize = 1.5f;
+    // It seeds at a thirtieth of its size and swells to half as much again before it settles.
+    static constexpr float kSeedSize = 0.05f / 1.5f, kFullSize = 1.5f;
     static constexpr float kCountDownTime = 20, kCountShownFrom = 9;
 
     static void ShowCount(Text& text, float left) {
-        const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
+        const std::string seconds = "h" + std::to_string(static_cast<int>(std::ceil(left)));
         if (seconds == text.GetText()) return;
         text.SetText(seconds);
         text.GetNode().SetScale(2);
@@ -144,6 +145,8 @@ private:
     static constexpr double kFlightTime = 10, kFuseTime = 2, kBurstTime = 1.1;
     static constexpr int kTumbleBounces = 3;
     static constexpr Vec2 kBody{80, 170}, kBlast{520, 520};
+    // A neighbour's drill, which only shows, keeps the narrower body that it waited with.
+    static constexpr Vec2 kReplayedBody = kBody * Vec2(178.f / 216, 273.f / 276);
     // It flies a third larger than it waited, and shrinks back when it begins to tumble.
     static constexpr float kFlightScale = 2 / 1.5f, kTumbleScale = 1;
 
@@ -204,7 +207,8 @@ private:
     std::set<int> Pierce(const std::set<int>& before, Particles& sparks) const {
         constexpr int kSparks = 6;
         std::set<int> now;
-        for (Fish* fish : Game().fishManager->Touching({ColliderShape::Capsule(kBody), cannon->WorldTransform()})) {
+        const ColliderShape body = ColliderShape::Capsule(seat.IsMain() ? kBody : kReplayedBody);
+        for (Fish* fish : Game().fishManager->Touching({body, cannon->WorldTransform()})) {
             const bool isNew = now.insert(fish->uuid).second && !before.contains(fish->uuid);
             if (!isNew || !Game().edition.groups.area(fish->type)) continue;
             sparks.Emit(kSparks);
