@@ -13,6 +13,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/draw/Camera.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Particles.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/motion/Tween.h"
@@ -570,14 +571,17 @@ TEST_F(Tidelord8Table, ABigWinsCoinsFallTowardsTheirSeat) {
     }
 }
 
-// The drill flies a third larger than it waited at the seat, shrinks back to that once its ten seconds are over, and
-// lies under its burst until the burst ends.
+// The drill spins up as it grows out of its crab, flies a third larger than it waited at the seat, shrinks back to
+// that once its ten seconds are over, and lies under its burst until the burst ends.
 TEST_F(Tidelord8Table, TheDrillFliesLargerThanItWaitsAndShrinksToTumble) {
     SitAt(1);
     Catch(BringIntoSight(DrillCrab), "");
     WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 30);
     const Node& drill = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
-    Wait(4);
+    Wait(0.5);
+    const auto* spin = drill.Child("Barrel").Find<Animator>();
+    EXPECT_TRUE(spin != nullptr && spin->IsIn("ReadyDrill")) << "growing";
+    Wait(3.5);
     EXPECT_FLOAT_EQ(drill.scale.x, 1) << "waiting";
     Tap(Vec2(0, 100));
     Wait(1);
@@ -1213,8 +1217,15 @@ TEST_F(Tidelord8Table, ABuddhaCaughtHereDrawsEachPrizeInItsOwnPoseUnderALogoAtTh
     const auto pose = [] {
         return std::string(Sight::Find("PrayingBuddha")->Child("Figure").Get<Skeleton>().AnimationName());
     };
+    // The praying Buddha comes in 2.5 s in over half a second, and his odds over a second.
+    Wait(3.1);
+    const Node* odds = Sight::Find("BuddhaOddsPlate");
+    ASSERT_NE(odds, nullptr);
+    EXPECT_LT(odds->alpha, 0.95f) << "coming in";
+    Wait(0.6);
+    EXPECT_FLOAT_EQ(odds->alpha, 1) << "in";
     // The logo opens 8.16 s in, the coins are drawn from 22.01 s and the dragon from 24.6 s.
-    Wait(11);
+    Wait(7.3);
     const Node* logo = Sight::Find(NameRibbon(Buddha));
     ASSERT_NE(logo, nullptr);
     EXPECT_LT((logo->WorldPosition() - Table().MainPlayer->YourPosition->WorldPosition()).XY().Length(), 1);
@@ -1229,6 +1240,17 @@ TEST_F(Tidelord8Table, TheLionAndTheBuddhaFaceTheWayOfTheirPaths) {
     SitAt(1);
     EXPECT_EQ(Mirrored(Activy_DanceLion, {10, 11}), (std::vector<bool>{false, true}));
     EXPECT_EQ(Mirrored(Buddha, {2, 3}), (std::vector<bool>{false, true}));
+}
+
+// Three seconds after its catch the lion pays with its coin burst alone, without a flash.
+TEST_F(Tidelord8Table, TheCaughtLionPaysWithItsCoinsAlone) {
+    SitAt(1);
+    Catch(BringIntoSight(Activy_DanceLion), "");
+    const SoundPlays plays;
+    WaitUntil("the award", [&] { return plays.Of(FishSound::Tidelord_DanceLion_Award2) > 0; }, 5);
+    Wait(0.1);
+    EXPECT_EQ(Sight::Find("Blast"), nullptr);
+    PlayOut();
 }
 
 TEST_F(Tidelord8Table, TheTurnedViewTurnsTheLionAndTheBuddhaToo) {

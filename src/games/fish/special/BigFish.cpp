@@ -212,7 +212,6 @@ private:
         co_await Tweens::Jump(GetNode(), GetNode().position, 60, 5, 2.5);
         body->thrashes = false;
         MusicMessage::DanceLion_Award2();
-        Blast(Stage(), Place(), 560, kGoldTheme);
         AwardPlayerCtrl->CoinEFX(win, Place(), updateCredit, AwardText::CountUp);
         co_await Seconds(2);
         Tweens::Scale(GetNode(), 0, 0.8);

@@ -223,13 +223,15 @@ private:
         PlayFadeOut(2);
     }
 
-    // The winner's Buddha comes in over half a second; at another seat it flickers in over one.
+    // The winner's Buddha comes in over half a second, and his odds take a second; at another seat he flickers in over
+    // one.
     PrayingBuddha& AddPrayingBuddha(Node& parent, const BuddhaDraw& draw, bool isOwnShow) {
         auto& buddha = AddNode(parent, "PrayingBuddha", Place()).Add<PrayingBuddha>();
         buddha.Build(draw);
         buddha.GetNode().SetScale(kSwimmingScale);
         if (isOwnShow) {
             FadeIn(buddha, 0.5);
+            FadeIn(buddha.board1, 1);
         } else {
             FadeIn(buddha, 1).SetEase(Ease::InBounce);
         }

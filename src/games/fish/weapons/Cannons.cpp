@@ -47,8 +47,12 @@ protected:
         AddImage(cannon, "Barrel", sprite, {0, 40}, {160, 187});
         cannon->rotation = GunCtrl.GetNode().rotation;
         cannon->SetScale(kSeedSize);
+        Seeded();
         co_await Tweens::Scale(*cannon, kFullSize, 1);
     }
+
+    // Called once the cannon stands at its crab, before it grows.
+    virtual void Seeded() {}
 
     Tween MoveToPlayer(double seconds) const {
         Tweens::Scale(*cannon, 1, 1);
@@ -152,11 +156,13 @@ private:
 
     void WhileReady() override { MusicMessage::CrabDrill_ReadyShoot(true); }
 
+    // The drill spins up as it grows out of its crab.
+    void Seeded() override { cannon->Child("Barrel").Add<Animator>(Clip("ReadyDrill", 0.12).Looping().Squash(0.04f)); }
+
     Routine Play() override {
         co_await Grow("Sea_Drill");
         MusicMessage::CrabDrill_AddGunMove();
         co_await MoveToPlayer(2);
-        cannon->Child("Barrel").Add<Animator>(Clip("ReadyDrill", 0.12).Looping().Squash(0.04f));
         co_await AwaitShot();
 
         MusicMessage::CrabDrill_ReadyShoot(false);
