@@ -154,6 +154,11 @@ DealerDescriptor DescribeSunnyPoultDealer() {
         own.push_back(
             {.name = fmt::format("free-wild-{}", games), .arrange = Put(福倒, wilds), .fits = FreeGamesOf(games)});
     }
+    // Scatters with wilds over four reels, and the wilds alone over three, which set the count: both runs shine.
+    own.push_back({.name = "free-scatters-and-wilds",
+                   .arrange = PutBoard(BoardFromRows(
+                       {{SCATTER, 福倒, SCATTER, SCATTER, K}, {福倒, SCATTER, 福倒, Nine, Q}, {A, Ten, J, Q, A}})),
+                   .fits = FreeGamesOf(10)});
     for (int tier = 1; tier <= 4; ++tier) {
         own.push_back({.name = fmt::format("eggs-{}", tier), .arrange = Eggs(tier), .fits = HasEggs});
     }

@@ -114,12 +114,17 @@ Award CalAll(const Board& board, const Stake& stake, const std::map<int, double>
         run.amount = run.pay * stake.betUnit * run.ways;
         outcome.wins.push_back(std::move(run));
     }
-    // SCATTER, with wilds for it, then the 福倒 alone; the later one that reaches three reels counts.
+    // SCATTER, with wilds for it, then the 福倒 alone; the later one that reaches three reels sets the count, and the
+    // cells of both show.
     for (int symbol : {SCATTER, 福倒}) {
         const Win run = WalkWays(board, reels, symbol, kRoles);
         if (const int games = FreeGamesFor(run.count); games > 0) {
             award.freeGames = games;
-            outcome.scatters = {.cells = run.cells, .isWin = true};
+            Cells& cells = outcome.scatters.cells;
+            cells.insert(cells.end(), run.cells.begin(), run.cells.end());
+            std::ranges::sort(cells);
+            cells.erase(std::ranges::unique(cells).begin(), cells.end());
+            outcome.scatters.isWin = true;
         }
     }
     // Only the big straight pays when both are there.

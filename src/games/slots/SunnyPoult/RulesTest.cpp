@@ -129,6 +129,16 @@ TEST(SunnyPoultRules, FreeGamesComeFromScattersOrTheWildAlone) {
     }
 }
 
+TEST(SunnyPoultRules, BothFreeGameRunsShowWhileTheWildsAloneSetTheCount) {
+    // Scatters with wilds run over reels 0 to 3 (15 games), the wilds alone over reels 0 to 2 (10): the later sets
+    // the count, and the cells of both runs show.
+    const Board board =
+        BoardFromRows({{SCATTER, 福倒, SCATTER, SCATTER, K}, {福倒, SCATTER, 福倒, Nine, Q}, {A, Ten, J, Q, A}});
+    const Award award = CalAll(board, kStake);
+    EXPECT_EQ(award.freeGames, 10);
+    EXPECT_THAT(award.outcome.scatters.cells, ElementsAre(0, 1, 3, 4, 6, 7, 9));
+}
+
 TEST(SunnyPoultRules, TheServersTableHoldsFromOneEntry) {
     const Board board = BoardFromRows(
         {{K, K, Q, 鞭炮, 龍牌}, {招財進寶, A, 白公雞, 龍牌, 鞭炮}, {鞭炮, 龍牌, 金元寶, 白公雞, 招財進寶}});
