@@ -290,9 +290,11 @@ Outcome TwinShapeGame::Evaluate(const Board& board) {
     return {.wins = ShapeWins(board, stake, ServerPaysOr(kPays, Room().MagnificationForm, kServerTableFrom))};
 }
 
-// A jackpot game's reels don't spin, and the last round's cells stand under its show.
+// A jackpot game's reels don't spin: the round's cells take the old ones' place at once.
 void TwinShapeGame::ReelRoll() {
-    if (award_ != Award::Jackpot) {
+    if (award_ == Award::Jackpot) {
+        reels->Show(reels->mResult);
+    } else {
         SlotGame::ReelRoll();
     }
 }
