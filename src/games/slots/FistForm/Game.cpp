@@ -19,7 +19,8 @@ enum FistForm_slotName {
 static_assert(int{Gong} == twin_shape::kLastSymbol);
 
 // Screens of the top family take Master, BigBrother, JuniorBrother and ShadowBlade.
-const twin_shape::TwinShapeLook kLook{.family = ShadowBlade, .settlementSilences = true, .prefix = "ff"};
+const twin_shape::TwinShapeLook kLook{
+    .family = ShadowBlade, .jackpotShadow = true, .settlementSilences = true, .prefix = "ff"};
 // The weapon shows: 1 to 39 the knife and sword, 40 to 79 the spear and halberd, 80 to 119 the axe and hammer.
 constexpr int kWeaponDraw = 120;
 constexpr int kWeaponSpan = 40;

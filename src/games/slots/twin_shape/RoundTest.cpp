@@ -107,8 +107,8 @@ TEST_P(TwinShapeRound, ABonusStepGoesByItselfAfterTenSecondsOrFiveInAutoPlay) {
     ExpectCreditSettled();
 }
 
-// A jackpot game's reels stand still on the last round's cells, though the round's are in the symbol list.
-TEST_P(TwinShapeRound, AJackpotGameLeavesTheLastCellsStanding) {
+// A jackpot game's reels stand still, and show the round's cells from its start.
+TEST_P(TwinShapeRound, AJackpotGameShowsItsCellsWithoutASpin) {
     Play();
     const Board before = Slot().reels->mResult;
     Deal("jackpot-game");
@@ -116,9 +116,8 @@ TEST_P(TwinShapeRound, AJackpotGameLeavesTheLastCellsStanding) {
     WaitForState<Slot_State_ScoreAnimation>();
     const Board cells = SymbolsOf(Round().SlotInfo);
     ASSERT_NE(cells, before) << "the same board twice";
-    EXPECT_EQ(Slot().reels->mResult, cells);
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        EXPECT_EQ(Slot().reels->Cell(cell).Symbol(), before[cell]) << "cell " << cell;
+        EXPECT_EQ(Slot().reels->Cell(cell).Symbol(), cells[cell]) << "cell " << cell;
     }
     EXPECT_TRUE(Slot().reels->AtRest());
     PlayOut();

@@ -134,7 +134,11 @@ void TwinShapeGame::BuildAwardShows(Node& layer) {
     Image& weapon = AddImage(jackpotPanel, "Picture", "JackpotShow0", {0, 15}, {200, 160});
     weapon.preserveAspect = true;
     weapon.GetNode().Add<Animator>(Clip("Strike", 0.8).Looping().Sway(8).Hop(10));
-    jackpotScore_ = AddText(jackpotPanel, "Score", "", {0, -112}, {580, 80}, look::kGoldValue.Sized(64));
+    TextStyle jackpotStyle = look::kGoldValue.Sized(64);
+    if (look_.jackpotShadow) {
+        jackpotStyle.shadow = 4;
+    }
+    jackpotScore_ = AddText(jackpotPanel, "Score", "", {0, -112}, {580, 80}, jackpotStyle);
 
     wholeScreenShow_ = AddShowPanel(layer, "WholeScreenShow");
     Node& screenPanel = wholeScreenShow_->Child("Panel");
@@ -290,9 +294,11 @@ Outcome TwinShapeGame::Evaluate(const Board& board) {
     return {.wins = ShapeWins(board, stake, ServerPaysOr(kPays, Room().MagnificationForm, kServerTableFrom))};
 }
 
-// A jackpot game's reels don't spin, and the last round's cells stand under its show.
+// A jackpot game's reels don't spin: the round's cells take the old ones' place at once.
 void TwinShapeGame::ReelRoll() {
-    if (award_ != Award::Jackpot) {
+    if (award_ == Award::Jackpot) {
+        reels->Show(reels->mResult);
+    } else {
         SlotGame::ReelRoll();
     }
 }

@@ -30,6 +30,8 @@ struct TwinShapeLook {
     bool everyLevelBeforeBonus = false;
     // The jackpot counts up from 0, rather than showing its amount at once.
     bool jackpotCountsUp = false;
+    // The jackpot's amount stands over a shadow of the same text.
+    bool jackpotShadow = false;
     // The free game's settlement silences the songs before its sound.
     bool settlementSilences = false;
     // The history list writes a free spin's counters without brackets; the detail keeps them.
