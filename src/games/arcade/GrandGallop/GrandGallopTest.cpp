@@ -401,6 +401,23 @@ TEST_F(GrandGallopTest, TheResultPlaneBlinksTheWinnersOddsWrittenWithSeparators)
     }
 }
 
+// Only the blinking odds tell the winners on the result plane: the staked winner and the losers all stand uncovered
+// and unframed, their odds as bright.
+TEST_F(GrandGallopTest, TheResultPlaneCoversAndFramesNoPair) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayUntil("the result plane", [this] { return game().ResultPlane->GetNode().ActiveSelf(); }, 180);
+    ASSERT_GT(MainUser().WinCredit(), 0);
+    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+    for (int field = 1; field <= kPairs; ++field) {
+        const Node& cell = board.Child(fmt::format("Result{}", field));
+        EXPECT_FALSE(cell.Child("Cover").ActiveSelf()) << field;
+        EXPECT_FALSE(cell.Child("WinMark").ActiveSelf()) << field;
+        EXPECT_EQ(cell.Child("Odds").alpha, 1) << field;
+    }
+}
+
 // The jackpot show counts its frames from its start; while the room waits for every game end it reports when the count
 // is 0 or past 50, and then every 51 frames. Meanwhile the waiting panel is back in the middle of the screen.
 TEST_F(GrandGallopTest, TheJackpotShowReportsTheGameEndByItsOwnAge) {
