@@ -497,6 +497,38 @@ TEST_F(GrandGallopTest, ATotalBelowTheSmallestStartIsTakenBackWhenTheRaceStarts)
     EXPECT_EQ(MainUser().CalTotalBet(), 0) << "auto placed the stake again";
 }
 
+// Below the room's smallest start, a short stake or none at all, the race start takes the stakes back and reports one
+// empty form; at the smallest start nothing is sent.
+TEST_F(GrandGallopTest, TheRaceStartReportsOneEmptyFormBelowTheSmallestStart) {
+    struct Case {
+        int chips;
+        double smallestStart;
+        long emptyForms;
+    };
+    Sit();
+    for (const Case test : {Case{0, 5, 1}, Case{1, 5, 1}, Case{0, 0, 0}, Case{1, 1, 0}}) {
+        for (int chip = 0; chip < test.chips; ++chip) {
+            Tap("Chip0");
+            TapPair(GGR_3_4);
+        }
+        Room().MinStartRateLimit = test.smallestStart;
+        PlayUntil("the count's end", [this] { return !game().mBetPlaneController->IsBet; });
+        const auto emptyForms = [this] {
+            const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+            return std::ranges::count_if(requests, [](const GameData& request) {
+                return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo &&
+                       std::ranges::all_of(request.betInfo->Info, [](double stake) { return stake == 0; });
+            });
+        };
+        const auto before = emptyForms();
+        PlayUntil("the race", [&] { return game().camera->state() != RaceCamera::State::None; });
+        Wait(0.5);
+        EXPECT_EQ(emptyForms() - before, test.emptyForms)
+            << test.chips << " chips, smallest start " << test.smallestStart;
+        PlayToNextBetTime();
+    }
+}
+
 // The game end goes out in the frame that the win has been counted into the credit.
 TEST_F(GrandGallopTest, TheGameEndIsReportedAsTheCountEnds) {
     const auto gameEnds = [this] {

@@ -285,9 +285,9 @@ void GrandGallopGM::OnFrame() {
                 camera->WaitingPanelToFront();
                 PlaceMarquees(0, RaceCamera::kRaceMarqueeY, GameKind::GrandGallop);
             }
-            // A total below the room's smallest start is taken back, and auto goes off with it: the server is sent no
-            // stakes, and the next round does not place them again.
-            if (MainUser().TotalBet > 0 && !IsCommittedToRound()) {
+            // A total below the room's smallest start is taken back, none at all included, and auto goes off with
+            // it: the server is sent an empty form, and the next round does not place the stakes again.
+            if (!IsCommittedToRound()) {
                 betPlane->ClearStakes();
                 GameAudio().PlaySound(Sound::GrandGallop_Button);
             }

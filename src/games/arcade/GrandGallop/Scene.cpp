@@ -68,6 +68,8 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     panel.keepsMoreThanAChip = true;
     panel.erasesLikeABet = true;
     panel.toolsReadyWithoutStakes = true;
+    // Taking the stakes back sends the server one empty form.
+    panel.clearReportsOnce = true;
     // Outside the player's own betting, on another seat's view too, the chips and tools are still.
     panel.chipsOnlyWhileBetting = true;
     panel.toolsOnlyWhileBetting = true;
