@@ -529,6 +529,22 @@ TEST_F(GrandGallopTest, TheRaceStartReportsOneEmptyFormBelowTheSmallestStart) {
     }
 }
 
+// A round joined locks the exit as the race starts, a second after the count, and not before.
+TEST_F(GrandGallopTest, TheExitLocksAsTheRaceStarts) {
+    Sit();
+    Deal("lose");
+    Stake();
+    const ToolButton& exit = MainPlaneManager::Instance()->ExitButton;
+    PlayUntil("the count's end", [this] { return !game().mBetPlaneController->IsBet; });
+    const double closed = Time::Now();
+    Wait(0.5);
+    EXPECT_FALSE(exit.IsLock);
+    PlayUntil("the race", [&] { return game().camera->state() != RaceCamera::State::None; });
+    EXPECT_NEAR(Time::Now() - closed, 1, 0.1);
+    EXPECT_TRUE(exit.IsLock);
+    PlayOut();
+}
+
 // The game end goes out in the frame that the win has been counted into the credit.
 TEST_F(GrandGallopTest, TheGameEndIsReportedAsTheCountEnds) {
     const auto gameEnds = [this] {
