@@ -125,6 +125,8 @@ void EventRanking::BuildPage() {
     const Vec2 list = layout({880, 376}, {690, 580});
     const Vec2 at = layout({135, 2}, {0, -106});
     const Vec2 rowSize{list.x - 16, 52};
+    // Behind the titles, the list and the own row, in the colour of the leaderboard on show.
+    Background = AddBox(body, "Background", kWhite, at - Vec2(0, 8), list + Vec2(24, 152), 18);
     titles_ = AddNode(body, "Titles", at + Vec2(0, list.y / 2 + 20), rowSize);
     BuildRow(*titles_);
     titles_->Child("Back").SetActive(false);
@@ -181,11 +183,13 @@ void EventRanking::ToggleEvent(int index) {
     for (int column = 0; Text * title : ValueTexts(*titles_, board))
         SetPhrase(*title, Word(board.columns.at(column++)));
 
+    constexpr float kBackgroundAlpha = 0.3f;
+    Background->GetNode().color = board.oddRow.WithAlpha(kBackgroundAlpha);
     curRankInfoElement = event.*board.entries;
     rows_->Show(static_cast<int>(curRankInfoElement.size()));
     const RankDataInfo::OwnEntry& own = event.*board.own;
     MyEventRanking->SetActive(own.has_value());
-    if (own) FillRow(*MyEventRanking, *own, Word("MyRank").Str(), true);
+    if (own) FillRow(*MyEventRanking, *own, "MyRank", true);  // the same word in every language
 }
 
 void EventRanking::FillRow(Node& row, const RankInfoElement& entry, const std::string& name, bool own) const {

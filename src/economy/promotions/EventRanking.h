@@ -12,7 +12,7 @@ std::string MaskName(std::string_view name);
 
 class EventRanking : public PromotionPage {
 public:
-    EventRanking() : PromotionPage("Rank") {}
+    EventRanking() : PromotionPage("Rank") { waitsUntilClosed_ = true; }
 
 private:
     void BuildPage() override;
@@ -26,6 +26,7 @@ private:
 
     std::vector<Ref<Toggle>> toggles;
     Ref<Text> EventRankingDetailInfo;
+    Ref<Image> Background;
     Ref<Node> titles_;
     Ref<RecycledList> rows_;
     Ref<Node> MyEventRanking;

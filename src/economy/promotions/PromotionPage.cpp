@@ -30,7 +30,7 @@ void PromotionPage::Open() {
         Sys().SwitchLoadTip_B(false);
         ShowNotice(*window.root, Tr("player.noResponse"));
     };
-    After(kReplySeconds, giveUp, Clock::Real);
+    if (!waitsUntilClosed_) After(kReplySeconds, giveUp, Clock::Real);
     Ask();
 }
 

@@ -19,6 +19,9 @@ public:
 protected:
     explicit PromotionPage(std::string name) : name_(std::move(name)) {}
 
+    // Without a good reply the page goes on waiting, under the loading tip, until it is closed.
+    bool waitsUntilClosed_ = false;
+
     virtual void BuildPage() = 0;
     virtual void Ask() = 0;
     // Stores the record if this is the page's reply, and a good one.

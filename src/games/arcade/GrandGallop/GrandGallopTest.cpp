@@ -545,6 +545,21 @@ TEST_F(GrandGallopTest, TheExitLocksAsTheRaceStarts) {
     PlayOut();
 }
 
+// The bet panel's predictions are the room's every frame: until the next round's odds come in, the last round's.
+TEST_F(GrandGallopTest, ThePredictionsKeepTheLastRoundsUntilTheOddsComeIn) {
+    Sit();
+    const RaceCard card = RaceCard::Get();
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); });
+    Server().Fail(OperationCode::GetMagnificationForm, {.kind = server::Failure::Silence, .times = 1});
+    PlayUntil("the next bet time", [this] { return game()._s.Is<State_BetTime>(); });
+    Wait(0.5);
+    ASSERT_TRUE(Room().MagnificationForm.empty());
+    const int numbers[] = {card.Starter, card.Finisher, card.Sprinter};
+    for (int prediction = 0; prediction < 3; ++prediction) {
+        EXPECT_EQ(TextOf(fmt::format("Prediction{}", prediction)), std::to_string(numbers[prediction]));
+    }
+}
+
 // The game end goes out in the frame that the win has been counted into the credit.
 TEST_F(GrandGallopTest, TheGameEndIsReportedAsTheCountEnds) {
     const auto gameEnds = [this] {
