@@ -9,6 +9,7 @@ find_package(GTest REQUIRED)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer freetype2 harfbuzz)
 pkg_check_modules(services REQUIRED IMPORTED_TARGET libcurl libzip libsecret-1 spdlog)
 pkg_check_modules(thai REQUIRED IMPORTED_TARGET libthai)
+pkg_check_modules(sound REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(mariadb REQUIRED IMPORTED_TARGET libmariadb)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(media REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng zlib ogg vorbis vorbisenc vorbisfile)
@@ -20,6 +21,8 @@ add_library(json ALIAS nlohmann_json::nlohmann_json)
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE
     PkgConfig::sdl PkgConfig::png PkgConfig::services PkgConfig::thai OpenSSL::Crypto json Threads::Threads)
+# The audio device decodes songs as they play.
+target_link_libraries(platform_libraries INTERFACE PkgConfig::sound)
 
 add_library(pack_libraries INTERFACE)
 target_link_libraries(pack_libraries INTERFACE

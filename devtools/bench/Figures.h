@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace gh {
+class Driver;
+}
+
 namespace gh::bench {
 
 using Figures = std::vector<std::pair<std::string, double>>;
@@ -24,6 +28,15 @@ void MeasureMemory(Figures& figures);
 
 // What those processes do: "start", "tour" or "growth".
 void RunErrand(const std::string& errand, const std::filesystem::path& dataFolder);
+
+// Opens the client's sound on SDL's dummy driver, and follows the decoded sound that it holds from frame to frame.
+// Call it after setting `afterFrame`, which it wraps.
+void HearOnDummyCard(Driver& driver);
+// The most decoded sound held after any frame since, in megabytes.
+double MostSoundMegabytes();
+// What a tour's errand heard, handed to the process that sent it.
+void WriteSound(const std::filesystem::path& dataFolder, double megabytes);
+double ReadSound(const std::filesystem::path& dataFolder);
 
 template <class Work>
 double Milliseconds(Work&& work) {

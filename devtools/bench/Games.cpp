@@ -72,6 +72,7 @@ double SendOnErrand(const char* errand, const std::filesystem::path& dataFolder)
 
 void Tour(Driver& driver) {
     DrawNowAndThen(driver, 10);
+    HearOnDummyCard(driver);
     driver.SignIn();
     for (const std::string& game : TourStops()) {
         driver.Enter(game);
@@ -94,6 +95,7 @@ double MegabytesBesidesPictures() {
 double Growth(Driver& driver) {
     constexpr int kWarmVisits = 5, kVisits = 25;
     DrawNowAndThen(driver, 60);
+    HearOnDummyCard(driver);
     driver.SignIn();
     double warm = 0;
     for (int visit = 1; visit <= kVisits; ++visit) {
@@ -204,6 +206,7 @@ void MeasureStart(Figures& figures) {
 void MeasureMemory(Figures& figures) {
     const TemporaryFolder data;
     figures.emplace_back("peak_rss_mb", SendOnErrand("tour", data.Path()));
+    figures.emplace_back("sound_mb", ReadSound(data.Path()));
     figures.emplace_back("rss_growth_mb", SendOnErrand("growth", data.Path()));
 }
 
@@ -217,6 +220,7 @@ void RunErrand(const std::string& errand, const std::filesystem::path& dataFolde
     } else if (errand == "tour") {
         Tour(driver);
         result = Megabytes("VmHWM:");
+        WriteSound(dataFolder, MostSoundMegabytes());
     } else {
         result = Growth(driver);
     }

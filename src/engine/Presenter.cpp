@@ -18,7 +18,11 @@ void Presenter::Open(const WindowOptions& options) {
     window_ = std::make_unique<Window>();  // the old one lets go of the display first
     window_ = std::make_unique<Window>(options);
     if (Screen::IsPortrait()) window_->Turn(true);
-    if (!options.offscreen && !audio_) audio_ = AudioDevice::Open();
+    if (!options.offscreen) OpenAudio();
+}
+
+void Presenter::OpenAudio() {
+    if (!audio_) audio_ = AudioDevice::Open();
 }
 
 void Presenter::TakeEvents() {

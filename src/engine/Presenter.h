@@ -24,6 +24,8 @@ public:
 
     // A visible window also opens the sound card. Throws std::runtime_error when there is no display.
     void Open(const WindowOptions& options);
+    // Opens the sound card behind an offscreen window too, where the machine has one.
+    void OpenAudio();
 
     // Draws the tree and shows it, waiting for the display where it can. Does nothing while minimised.
     void Present();

@@ -1,4 +1,5 @@
-// An encoded sound. It is decoded when an audio device first plays it, so runs without one never pay for that.
+// An encoded sound. Nothing is decoded until an audio device plays it, so runs without one never pay for that. A short
+// clip is then held decoded for as long as the clip lives; a long one, a song, is decoded as it plays.
 #pragma once
 
 #include <memory>
@@ -10,15 +11,16 @@ namespace gh {
 class AudioClip {
 public:
     // From the bytes of an Ogg file and its length in seconds.
-    AudioClip(std::string ogg, float length) : ogg_(std::move(ogg)), length_(length) {}
+    AudioClip(std::string ogg, float length)
+        : ogg_(std::make_shared<const std::string>(std::move(ogg))), length_(length) {}
 
     float Length() const { return length_; }
 
 private:
-    friend class AudioDevice;
+    friend class AudioMixer;
     struct Samples;
 
-    std::string ogg_;
+    std::shared_ptr<const std::string> ogg_;  // shared with the voices that stream it
     float length_ = 0;
     mutable std::shared_ptr<Samples> samples_;
 };

@@ -2,49 +2,37 @@
 // the app behaves the same without one.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <mutex>
-#include <vector>
 
-#include "platform/AudioClip.h"
+#include "platform/AudioMixer.h"
 
 namespace gh {
 
 class AudioDevice {
 public:
-    using VoiceId = std::uint64_t;
-
-    struct VoiceSettings {
-        float volume = 1;
-        float pitch = 1;
-        bool loop = false;
-        bool paused = false;
-    };
+    using VoiceId = AudioMixer::VoiceId;
+    using VoiceSettings = AudioMixer::VoiceSettings;
 
     // Null, with a warning, when the machine has no sound.
     static std::unique_ptr<AudioDevice> Open();
     ~AudioDevice();
 
-    VoiceId Play(const AudioClip& clip, float fromSeconds, const VoiceSettings& settings);
+    VoiceId Play(const AudioClip& clip, float fromSeconds, const VoiceSettings& settings) {
+        return mixer_.Play(clip, fromSeconds, settings);
+    }
     // Both do nothing for a voice that has ended.
-    void Update(VoiceId id, const VoiceSettings& settings);
-    void Stop(VoiceId id);
+    void Update(VoiceId id, const VoiceSettings& settings) { mixer_.Update(id, settings); }
+    void Stop(VoiceId id) { mixer_.Stop(id); }
     // Silences and holds every voice.
-    void SetPaused(bool paused);
+    void SetPaused(bool paused) { mixer_.SetPaused(paused); }
+
+    // Bytes of decoded sound that clips and voices hold now.
+    std::size_t HeldBytes() const { return mixer_.HeldBytes(); }
 
 private:
-    struct Voice;
-
     AudioDevice();
-    std::shared_ptr<AudioClip::Samples> SamplesOf(const AudioClip& clip);
-    void Mix(float* frames, std::size_t count);
 
-    std::mutex mutex_;  // the card's thread reads the voices
-    std::vector<Voice> voices_;
-    VoiceId lastId_ = 0;
-    bool paused_ = false;
-    std::vector<std::weak_ptr<AudioClip::Samples>> decoded_;
+    AudioMixer mixer_;
 };
 
 }  // namespace gh

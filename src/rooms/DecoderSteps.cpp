@@ -75,6 +75,13 @@ void CountingRound(const GameData& round) {
     Cells(round);
 }
 
+void RestWithBonus(const GameData& round) {
+    Round().Bonus = round.gameInfo->JpGamePoint;
+    JackpotWithoutCommand(round);
+    RedEnvelope(round);
+    Cells(round);
+}
+
 void ScreensRound(const GameData& round) {
     Credit(round);
     LogFreeGame(round);

@@ -50,6 +50,10 @@ void CountingRound(const GameData& round);
 // type and the bonus, and whose free game may be bought: the free game in full, with its bet check and bought mode.
 void ScreensRound(const GameData& round);
 
+// What follows the free-game step in a game whose bonus comes in JpGamePoint and whose jackpot leaves JPCommandType
+// alone: the bonus, the jackpot, the red envelope and the cells.
+void RestWithBonus(const GameData& round);
+
 // The four pools on show, from the grand to the mini, and the kind of jackpot game.
 void PoolShows(const GameData& round);
 

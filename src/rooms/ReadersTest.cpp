@@ -89,5 +89,21 @@ TEST_F(ReadersTest, ARunningJackpotShowKeepsItsValues) {
     EXPECT_EQ(MainUser().JPKind, JpAward::MAJOR);
 }
 
+TEST_F(ReadersTest, TheRestWithABonusStoresItAndLeavesTheJackpotsCommandAlone) {
+    GameData round;
+    round.gameInfo = GameInfo{};
+    round.gameInfo->JPType = JpAward::MAJOR;
+    round.gameInfo->JPCommandType = 2;
+    round.gameInfo->JpGamePoint = 30;
+    round.gameInfo->SlotIcon = {4, 7};
+    round.userData = UserData{.GameRedEnvelope = 5};
+    decode::RestWithBonus(round);
+    EXPECT_EQ(Round().Bonus, 30);
+    EXPECT_EQ(MainUser().JPKind, JpAward::MAJOR);
+    EXPECT_EQ(MainUser().JPCommandType, 0);
+    EXPECT_TRUE(Round().GameRedEnvelopeActor);
+    EXPECT_EQ(Round().SlotInfo.size(), 2u);
+}
+
 }  // namespace
 }  // namespace gh

@@ -18,6 +18,19 @@ protected:
         Tap("HistoryButton");
     }
 
+    // Before the first search, and for a period without rounds, the list stands empty, without a word, at 0/0.
+    void ExpectAnEmptyListStandsWithoutAWord(GameKind game) {
+        Server().account().history[game].clear();
+        OpenTheRecords();
+        EXPECT_EQ(TextOf("HistoryNotice"), "");
+        EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+        EXPECT_EQ(TextOf("HistoryNotice"), "");
+        EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    }
+
     // For a window that stays busy through its closing: closed while a query is out and opened again, it stays busy
     // for the rest of the query's five seconds, which count only while it is open, then says that the server is busy
     // and searches again; the late reply draws nothing.

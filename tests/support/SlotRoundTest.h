@@ -9,6 +9,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/Text.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -64,6 +65,19 @@ protected:
             if (Slot().reels->mResult.at(cell) == symbol) cells.insert(cell);
         }
         return cells;
+    }
+
+    // The win show's tags write these amounts, each tag in a place of its own.
+    static void ExpectTagsWriteApart(const std::multiset<std::string>& wins) {
+        std::multiset<std::string> written;
+        std::set<std::pair<float, float>> places;
+        const Node& tags = Slot().reels->GetNode().Child("WinShow/Tags");
+        for (int index = 0; index < tags.ChildCount(); ++index) {
+            written.insert(tags.Child(index).Get<Text>().GetText());
+            places.insert({tags.Child(index).position.x, tags.Child(index).position.y});
+        }
+        EXPECT_EQ(written, wins);
+        EXPECT_EQ(std::ssize(places), tags.ChildCount());
     }
 
     Starts StartsUntilTheReelsRest(const AudioTag& sound) {

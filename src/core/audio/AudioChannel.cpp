@@ -49,6 +49,14 @@ void AudioChannel::StopAllPlays() {
     }
 }
 
+void AudioChannel::Clear() {
+    StopAllPlays();
+    info_.reset();
+    if (source_) {
+        source_->clip = {};
+    }
+}
+
 void AudioChannel::ForceFadeOut() {
     if (IsIdle()) {
         return;

@@ -45,6 +45,8 @@ public:
     // Ends this play; the next begins if any are left.
     void Stop();
     void StopAllPlays();
+    // Ends all plays and lets go of the record and its clip, whose sound can then go with its bundle.
+    void Clear();
     // Fades this play out, or ends all at once if the record has no fade-out.
     void ForceFadeOut();
     void Update(float deltaTime);

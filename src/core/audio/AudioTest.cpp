@@ -106,6 +106,16 @@ TEST_F(AudioTest, TheHelperPlaysByNameOnceItHasABundle) {
     EXPECT_FALSE(GameAudio().Load(GameKind::Tangy7, AssetPath("IP.txt")));
 }
 
+TEST_F(AudioTest, AnUnloadedGameLetsGoOfItsClips) {
+    LoadSharedSounds(GameAudio());
+    GameAudio().PlaySong("Click");
+    GameAudio().PlaySound("Click");
+    engine.Run(0.1);
+    const std::weak_ptr<AudioClip> clip = GameAudio().GetAudioInfo("Click", MusicType::EffectMusic)->clip.clip;
+    GameAudio().Unload();
+    EXPECT_TRUE(clip.expired()) << "the channels and their sources would hold its samples";
+}
+
 TEST_F(AudioTest, HallAndRoomsRememberTheirOwnMuteSwitch) {
     struct Screen : UIManager {
         void MoneyUnitChange() override {}

@@ -47,6 +47,7 @@ bool SysAudio::LoadAssetBundle(const std::filesystem::path& file) {
 
 void SysAudio::UnloadAudioBundle() {
     AllStop();
+    ForEachChannel([](AudioChannel& channel) { channel.Clear(); });
     bundle_.reset();
 }
 

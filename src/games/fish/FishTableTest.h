@@ -1,8 +1,12 @@
 // For tests that play at a fish table: what the client sent, and messages that reach it behind the dealer's back.
 #pragma once
 
+#include "core/Stores.h"
+#include "core/store/FishGameInfoGlobal.h"
 #include "engine/Scenes.h"
+#include "engine/draw/Camera.h"
 #include "engine/widgets/Text.h"
+#include "games/fish/Field.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/dealer/FishDealer.h"
@@ -62,6 +66,34 @@ protected:
         message.mFishCommand.Make().Command = text;
         SocketController::Get().FishCommandBroadcastCompleted.Raise(message);
         for (int frame = 0; frame < 3; ++frame) Frame();
+    }
+
+    // Waits up to `arming` seconds for the main seat to take up `weapon`, then until it is put down, and says whether
+    // the sea shook meanwhile.
+    bool SeaShookThroughTheWeapon(WeaponType weapon, double arming) {
+        WaitUntil("the weapon", [&] { return Table().MainPlayer->GetWeaponType() == weapon; }, arming);
+        bool shook = false;
+        WaitUntil(
+            "the weapon's end",
+            [&] {
+                shook = shook || Table().mainCamera->IsShaking();
+                return Table().MainPlayer->GetWeaponType() != weapon;
+            },
+            60);
+        return shook;
+    }
+
+    // The lock gun's multiple button writes only the bet a lock shot makes, and steps 2, 3, ... up to the room's most.
+    void ExpectTheLockMultipleWritesTheBetItMakes() {
+        FishGameInfoGlobal::Get().LevelMaxUnit = 3;
+        Tap("LockButton");
+        Wait(0.1);
+        const double bet = MainUser().TotalBet;
+        for (const int multiple : {2, 3, 2}) {
+            EXPECT_EQ(TextOf("MultBetText"), Score(bet * multiple)) << multiple;
+            Tap("MultBetButton");
+            Wait(0.1);
+        }
     }
 
     struct OctopusShow {

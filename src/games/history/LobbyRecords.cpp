@@ -4,6 +4,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "core/ui/Look.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/Utilities.h"
 
 namespace gh {
 
@@ -20,6 +21,13 @@ void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, b
         const bool open = plane.historyObj && plane.historyObj->ActiveSelf();
         HallAudio().PlaySound(open ? Sound::ButtonClick : Sound::ButtonCancle);
     });
+}
+
+std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor game) {
+    return [game = std::move(game)](Node& lobby) {
+        AddRecordsToLobby(lobby, game, Tr("lobby.bet_records"), true);
+        GiveGreetingInReadersLanguage(lobby);
+    };
 }
 
 }  // namespace gh

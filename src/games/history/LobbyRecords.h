@@ -2,6 +2,8 @@
 // button that opens it.
 #pragma once
 
+#include <functional>
+
 #include "core/text/Phrase.h"
 #include "games/history/GameHistory.h"
 
@@ -11,5 +13,9 @@ class Node;
 
 // With `sounded`, the window opens with the hall's click and closes with its cancel.
 void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool sounded = false);
+
+// A lobby whose records window sounds as it opens and closes, and whose tip is a greeting in the reader's language
+// (`GiveGreetingInReadersLanguage`): a descriptor's `addToLobby`.
+std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor game);
 
 }  // namespace gh

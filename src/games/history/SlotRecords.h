@@ -1,6 +1,11 @@
 // The rows and notes that the records of most slots come to.
 #pragma once
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
 #include "base/Strings.h"
 #include "core/Stores.h"
 #include "games/history/GameHistory.h"
@@ -18,6 +23,17 @@ inline bool IsUnplayedFreeSpin(const std::vector<HistoryRow>& page, int index, b
         return false;
     }
     return index <= std::ranges::count_if(page, sharesSerial) - 1 - Round().FreeGameRound;
+}
+
+// The board that the record writes in `cells`. One that doesn't fill the grid, or holds a symbol outside `first` to
+// `last`, throws.
+inline Board CheckedBoard(const RecordText& cells, const Grid& grid, int first, int last) {
+    Board board = cells.Ints();
+    if (std::ssize(board) != grid.CellCount() ||
+        std::ranges::any_of(board, [&](int symbol) { return symbol < first || symbol > last; })) {
+        throw std::invalid_argument(fmt::format("not a board of {} symbols", grid.CellCount()));
+    }
+    return board;
 }
 
 // A step with the board whose cells are that piece of the record.

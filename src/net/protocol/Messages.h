@@ -6,6 +6,7 @@
 namespace gh {
 
 // The player's identity and state; the client sends it on returning from an outside provider's game.
+// It repeats UserData's members flat, with defaults of its own, so it can't hold one: the login server reads it so.
 struct VerificationData {
     GH_RECORD(VerificationData);
     GH_MEMBER(WireText, MsgType, "VerificationData");

@@ -87,14 +87,17 @@ struct VnpayPayoutBankList {
     GH_MEMBER(WireList<VnpayBankInfo>, mBankList, kPresent);
 };
 
-// The servers' record of one deposit.
-struct VnpayDepositLog {
-    GH_RECORD(VnpayDepositLog);
+// The servers' record of one deposit or withdrawal; a deposit's leaves the bank absent.
+struct VnpayLog {
+    GH_RECORD(VnpayLog);
     GH_MEMBER(int, ID);
     GH_MEMBER(int, UserUID);
     GH_MEMBER(WireText, UserID, "");
     GH_MEMBER(WireText, TransactionID, "");
     GH_MEMBER(WireText, ClientTransactionID, "");
+    GH_MEMBER(WireText, Bank_Code);
+    GH_MEMBER(WireText, Bank_Account_Name);
+    GH_MEMBER(WireText, Bank_Account_Number);
     GH_MEMBER(double, Amount);
     GH_MEMBER(double, Credit);
     GH_MEMBER(WireText, Status, "");
@@ -105,25 +108,7 @@ struct VnpayDepositLog {
     GH_MEMBER(WireText, Buildtime, "");
 };
 
-// The servers' record of one withdrawal.
-struct VnpayPayoutLog {
-    GH_RECORD(VnpayPayoutLog);
-    GH_MEMBER(int, ID);
-    GH_MEMBER(int, UserUID);
-    GH_MEMBER(WireText, UserID, "");
-    GH_MEMBER(WireText, TransactionID, "");
-    GH_MEMBER(WireText, ClientTransactionID, "");
-    GH_MEMBER(WireText, Bank_Code, "");
-    GH_MEMBER(WireText, Bank_Account_Name, "");
-    GH_MEMBER(WireText, Bank_Account_Number, "");
-    GH_MEMBER(double, Amount);
-    GH_MEMBER(double, Credit);
-    GH_MEMBER(WireText, Status, "");
-    GH_MEMBER(int, StatusValue);
-    GH_MEMBER(WireText, IP_Address, "");
-    GH_MEMBER(std::int64_t, SearchIndex);
-    GH_MEMBER(int, TimeIndex);
-    GH_MEMBER(WireText, Buildtime, "");
-};
+using VnpayDepositLog = VnpayLog;
+using VnpayPayoutLog = VnpayLog;
 
 }  // namespace gh

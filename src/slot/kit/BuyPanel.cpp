@@ -109,6 +109,13 @@ void BuyPanel::OnFrame() {
     buttonPrice_->SetText(instead.value_or(text));
     FitPrice(buttonPrice_->GetText());
     dialogPrice_->SetText(text);
+    if (dialogPriceScale) {
+        const std::tuple seen{Price(), MainUser().ArtCredit(), UserInterfaceInfo().IsRate};
+        if (std::exchange(priceSeen_, seen) != seen && IsOpen()) {
+            const float scale = dialogPriceScale(DecodeUtf8(text).size());
+            dialogPrice_->GetNode().scale = {scale, scale, 1};
+        }
+    }
     if (hidden) {
         button->GetNode().SetActive(!hidden());
     }
@@ -194,12 +201,30 @@ void BuyPanel::Confirm() {
         Cancel();
         return;
     }
+    if (staysThroughPurchase) {
+        Button& confirm = dialog.panel->Child("BuyConfirm").Get<Button>();
+        confirm.interactable = false;
+        confirm.dimsWhenLocked = false;
+        onConfirm.Raise();
+        return;
+    }
     Close();
     onConfirm.Raise();
 }
 
+void BuyPanel::EndPurchase() {
+    if (IsOpen()) {
+        Close();
+    }
+}
+
 void BuyPanel::Close() {
     dialog.root->SetActive(false);
+    if (staysThroughPurchase) {
+        Button& confirm = dialog.panel->Child("BuyConfirm").Get<Button>();
+        confirm.interactable = true;
+        confirm.dimsWhenLocked = true;
+    }
     Flags().準備完成 = true;
 }
 

@@ -4,6 +4,8 @@
 // The nodes are "BuyButton", "BuyConfirm" and "BuyCancel".
 #pragma once
 
+#include <tuple>
+
 #include "core/ui/Look.h"
 #include "slot/kit/SlotGame.h"
 
@@ -32,6 +34,9 @@ public:
     // axes, over the scale the text had when the panel started. The box widens and heightens in step, so that the
     // text is drawn smaller within the same space. Without it the text keeps its scale.
     std::function<Vec2(std::size_t length)> priceScale;
+    // The scale of the dialog's price for the length of what it reads, in characters, given whenever the price, the
+    // shown credit or the display of money changes while the dialog is open. Without it the price keeps its scale.
+    std::function<float(std::size_t length)> dialogPriceScale;
     // Where set, the button's picture and its words take this tint while it can't be pressed, and its price stays as it
     // is; by default the whole button is drawn darker.
     std::optional<Color> lockedTint;
@@ -49,6 +54,9 @@ public:
     // doesn't cover, or every price while the total bet lies outside the room's range for buying. By default the
     // button itself is locked then.
     bool opensWhenShort = false;
+    // The dialog stays up through a confirmed purchase, its confirm button lit but dead, until EndPurchase closes it.
+    // By default it closes as the purchase is confirmed.
+    bool staysThroughPurchase = false;
     Event<> onOpen;
     Event<> onConfirm;
     Event<> onCancel;  // also when a confirmed purchase lapses before its spin goes out
@@ -65,6 +73,8 @@ public:
     // While it is open, auto play is reset and the spin button is dead.
     void Open();
     void Cancel();
+    // The purchase's show is over: a dialog that stayed up for it closes.
+    void EndPurchase();
 
     Ref<Button> button;
     look::Dialog dialog;
@@ -82,6 +92,7 @@ private:
     Ref<Text> buttonPrice_;
     std::optional<Sprite> ownFace_;                    // the button's picture when no face is worn
     std::optional<std::pair<Vec3, Vec2>> priceShape_;  // the button price's scale and size when it started
+    std::tuple<double, double, bool> priceSeen_{};     // the price, the shown credit and the display when last seen
     Ref<Text> dialogPrice_;
 
     struct Offer {

@@ -391,10 +391,12 @@ Routine SlotGame::HoldCelebration(float seconds) {
             }
         }
         if (Flags().跳過滾動紀錄) {
-            關閉中獎動畫();
+            if (SkipClosesShow()) {
+                關閉中獎動畫();
+            }
             return true;
         }
-        return AnimRunTime > seconds && (!winShow->AwardEnd || Flags().按鈕點擊紀錄);
+        return AnimRunTime > seconds && (HoldsOnStateClockAlone() || !winShow->AwardEnd || Flags().按鈕點擊紀錄);
     });
     EndCelebrationSong();
     const float clock = AnimRunTime;

@@ -211,6 +211,12 @@ protected:
     // Past the skip guard, while this holds, the celebration closes and the show goes on, its wins still lit: a
     // dialog that has come up over it, say. By default never.
     virtual bool CelebrationGivesWay() const { return false; }
+    // While this holds, the state's clock passing `seconds` ends the hold, though a celebration that began after the
+    // show's start (behind a count-up) still runs. By default it waits for the celebration too.
+    virtual bool HoldsOnStateClockAlone() const { return false; }
+    // Whether a tap that ends the hold closes the show too; otherwise its lights stay until the next spin. By default
+    // it does.
+    virtual bool SkipClosesShow() const { return true; }
     // Spins again within the show, without asking the server: a respin that came with the result.
     Routine RollTo(Board board, std::vector<int> onlyReels = {});
     // A cascade that the server deals step by step: asks for the next step while the show of this one goes on (it

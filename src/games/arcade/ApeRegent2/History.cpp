@@ -5,7 +5,7 @@
 #include "base/Numbers.h"
 #include "core/store/PLGameData.h"
 #include "games/arcade/ApeRegent2/ArtSource.h"
-#include "games/history/RecordText.h"
+#include "games/arcade/lampring/LampRecord.h"
 
 namespace gh::ape_regent2 {
 namespace {
@@ -20,15 +20,14 @@ int Field(int lamp) {
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
-    const RecordText parts(row.result, ';');
-    const auto serverKind = static_cast<EGameType>(parts.Int(kKind));
-    const int mainLamp = parts.Int(kMainLamp);
-    const std::vector<int> subLamps = parts.Cut(kSubLamps, ',').Ints();
-    const int multiplier = parts.Int(kMultiplier);
-    const double bonus = parts.Number(kBonus);
-    const GameType kind = TransEGameTypeToGameType(serverKind, subLamps.empty() ? 0 : subLamps.front());
+    const LampRecord record(row);
+    const std::vector<int>& subLamps = record.subLamps;
+    const int multiplier = record.result.Int(kMultiplier);
+    const double bonus = record.result.Number(kBonus);
+    const GameType kind =
+        TransEGameTypeToGameType(static_cast<EGameType>(record.kind), subLamps.empty() ? 0 : subLamps.front());
 
-    std::vector<std::string> pictures = {ArtSource::SpAward(kind), ArtSource::Lamp(mainLamp)};
+    std::vector<std::string> pictures = {ArtSource::SpAward(kind), ArtSource::Lamp(record.mainLamp)};
     std::erase(pictures, "");
     // The list shows a special prize by its own picture alone, an ordinary one by its main lamp.
     std::vector<std::string> listed(pictures.begin(), pictures.begin() + std::min<std::size_t>(pictures.size(), 1));
@@ -36,13 +35,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const double bonusWin = bonus != 0 ? ParseDouble(row.bonusWin).value_or(0) : 0;
     HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin - bonusWin}};
 
-    const RecordText odds(row.odds, ',');
-    const RecordText bets(row.bet, ',');
-    for (int field = 1; field <= std::min(odds.Count(), kResultKeys); ++field) {
-        HistoryLine line{.icon = ArtSource::Lamp(field), .odds = odds[field - 1], .bet = bets.Number(field - 1)};
+    const RecordText& odds = record.odds;
+    for (int field = 1; field <= record.FieldCount(kResultKeys); ++field) {
+        HistoryLine line{.icon = ArtSource::Lamp(field), .odds = odds[field - 1], .bet = record.bets.Number(field - 1)};
         const double fieldWin = odds.Number(field - 1) * *line.bet;
         double win = 0;
-        if (Field(mainLamp) == field) {
+        if (Field(record.mainLamp) == field) {
             line.label = Tr("ape.main_lamp");
             line.badges.push_back("StarMain");
             win = fieldWin;

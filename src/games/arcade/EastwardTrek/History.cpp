@@ -7,7 +7,7 @@
 #include "core/store/PLGameData.h"
 #include "core/store/SysPlayerController.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
-#include "games/history/RecordText.h"
+#include "games/arcade/lampring/LampRecord.h"
 
 namespace gh::eastward_trek {
 namespace {
@@ -17,12 +17,11 @@ enum Part { kKind, kOutcome, kMainLamp, kSubLamps, kBonus };
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
-    const RecordText parts(row.result, ';');
-    const auto outcome = static_cast<EGameResultZXH>(parts.Int(kOutcome));
-    const int mainLamp = parts.Int(kMainLamp);
-    const std::vector<int> subLamps = parts.Cut(kSubLamps, ',').Ints();
-    const int firstSub = subLamps.empty() ? 0 : subLamps.front();
-    const auto serverKind = static_cast<EGameType>(parts.Int(kKind));
+    const LampRecord record(row, kMainLamp);
+    const auto outcome = static_cast<EGameResultZXH>(record.result.Int(kOutcome));
+    const int mainLamp = record.mainLamp;
+    const int firstSub = record.subLamps.empty() ? 0 : record.subLamps.front();
+    const auto serverKind = static_cast<EGameType>(record.kind);
     const bool namesNoCharacter = serverKind == EGameType::腳色全中 && !IsResultKey(firstSub);
     const GameType kind = namesNoCharacter ? GameType::None : TransEGameTypeToGameType(serverKind, firstSub);
 
@@ -36,12 +35,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryStep step{.picture = shown({ArtSource::SpAward(kind), lamp, ArtSource::ZXH(outcome)}),
                      .total = HistoryTotal{row.totalBet, row.totalWin - bonusWin}};
 
-    const RecordText odds(row.odds, ',');
-    const RecordText bets(row.bet, ',');
-    for (int field = 1; field <= std::min(odds.Count(), kBetFieldCount); ++field) {
-        HistoryLine line{.icon = ArtSource::Field(field), .odds = odds[field - 1], .bet = bets.Number(field - 1)};
+    const RecordText& odds = record.odds;
+    for (int field = 1; field <= record.FieldCount(kBetFieldCount); ++field) {
+        HistoryLine line{
+            .icon = ArtSource::Field(field), .odds = odds[field - 1], .bet = record.bets.Number(field - 1)};
         // A star for the main lamp, and one of the other kind, in its place, for a further lamp.
-        if (std::ranges::count(subLamps, field) > 0) {
+        if (std::ranges::count(record.subLamps, field) > 0) {
             line.badges.push_back("WinStarSide");
         } else if (field == mainLamp) {
             line.badges.push_back("WinStarMain");
@@ -50,10 +49,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (line.lit) line.win = odds.Number(field - 1) * *line.bet;
         step.lines.push_back(std::move(line));
     }
-    if (parts.Number(kBonus) != 0) {
+    if (record.result.Number(kBonus) != 0) {
         step.lines.push_back({.icon = ArtSource::SpAward(GameType::連線彩金),
                               .label = Tr("trek.bonus"),
-                              .odds = HistoryText(parts.Number(kBonus)),
+                              .odds = HistoryText(record.result.Number(kBonus)),
                               .win = bonusWin,
                               .lit = true});
     }

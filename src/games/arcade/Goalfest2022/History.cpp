@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "games/arcade/Goalfest2022/ArtSource.h"
-#include "games/history/RecordText.h"
+#include "games/arcade/lampring/LampRecord.h"
 
 namespace gh::goalfest2022 {
 namespace {
@@ -18,32 +18,28 @@ int Field(int lamp) {
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
-    const RecordText parts(row.result, ';');
-    const auto kind = static_cast<GameType>(parts.Int(kKind));
-    const int mainLamp = parts.Int(kMainLamp);
-    const std::vector<int> subLamps = parts.Cut(kSubLamps, ',').Ints();
-    const int allPrizes = parts.Int(kAllPrizesOdds);
+    const LampRecord record(row);
+    const auto kind = static_cast<GameType>(record.kind);
+    const int allPrizes = record.result.Int(kAllPrizesOdds);
 
     // One picture: the shoot light's or all prizes', or else the main lamp's.
     const std::string prize = ArtSource::Prize(kind);
-    std::vector<std::string> picture = {prize.empty() ? ArtSource::Lamp(mainLamp) : prize};
+    std::vector<std::string> picture = {prize.empty() ? ArtSource::Lamp(record.mainLamp) : prize};
     std::erase(picture, "");
     HistoryStep step{.picture = PictureRow(std::move(picture)), .total = HistoryTotal{row.totalBet, row.totalWin}};
 
-    const RecordText odds(row.odds, ',');
-    const RecordText bets(row.bet, ',');
-    for (int field = 1; field <= std::min(odds.Count(), kResultKeys); ++field) {
-        const int fieldOdds = allPrizes > 0 ? allPrizes : odds.Int(field - 1);
+    for (int field = 1; field <= record.FieldCount(kResultKeys); ++field) {
+        const int fieldOdds = allPrizes > 0 ? allPrizes : record.odds.Int(field - 1);
         HistoryLine line{
-            .icon = ArtSource::Lamp(field), .odds = std::to_string(fieldOdds), .bet = bets.Number(field - 1)};
+            .icon = ArtSource::Lamp(field), .odds = std::to_string(fieldOdds), .bet = record.bets.Number(field - 1)};
         const double fieldWin = fieldOdds * *line.bet;
         double win = 0;
-        if (Field(mainLamp) == field) {
+        if (Field(record.mainLamp) == field) {
             line.label = Tr("goal.main_lamp");
             line.badges.push_back("StarMain");
             win = fieldWin;
         }
-        for (const int lamp : subLamps) {
+        for (const int lamp : record.subLamps) {
             if (Field(lamp) != field || allPrizes > 0) continue;
             if (line.label.IsEmpty()) line.label = Tr("goal.sub_lamp");
             line.badges.push_back("StarSide");

@@ -7,7 +7,7 @@
 #include "core/store/SysPlayerController.h"
 #include "games/arcade/Rapidora/ArtSource.h"
 #include "games/arcade/Rapidora/Rules.h"
-#include "games/history/RecordText.h"
+#include "games/arcade/lampring/LampRecord.h"
 
 namespace gh::rapidora {
 namespace {
@@ -21,16 +21,14 @@ std::vector<std::string> OneOrNone(const std::string& picture) {
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
-    const RecordText parts(row.result, ';');
-    const auto kind = static_cast<GameType>(parts.Int(kKind));
-    const int mainLamp = parts.Int(kMainLamp);
-    const std::vector<int> subLamps = parts.Cut(kSubLamps, ',').Ints();
-    const int jackpot = parts.Int(kJackpot);
+    const LampRecord record(row);
+    const auto kind = static_cast<GameType>(record.kind);
+    const int jackpot = record.result.Int(kJackpot);
     const int multiple = std::max(1, jackpot);
 
     // The detail shows the main lamp and the prize, the lucky seats' prizes all by the bonus's picture; the list a
     // plain round's lamp, or the prize alone.
-    const std::string lamp = ArtSource::Lamp(mainLamp);
+    const std::string lamp = ArtSource::Lamp(record.mainLamp);
     std::vector<std::string> pictures = {ArtSource::AwardPicture(kind), lamp};
     std::erase(pictures, "");
     HistoryRound round{.steps = {{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}}},
@@ -39,21 +37,20 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (jackpot >= 1) round.marks.push_back(fmt::format("X{}", jackpot));
     HistoryStep& step = round.steps.front();
 
-    const RecordText odds(row.odds, ',');
-    const RecordText bets(row.bet, ',');
-    for (int field = 1; field <= std::min(odds.Count(), kResultKeys); ++field) {
-        HistoryLine line{.icon = ArtSource::Lamp(field), .odds = odds[field - 1], .bet = bets.Number(field - 1)};
-        if (field == mainLamp) {
+    for (int field = 1; field <= record.FieldCount(kResultKeys); ++field) {
+        HistoryLine line{
+            .icon = ArtSource::Lamp(field), .odds = record.odds[field - 1], .bet = record.bets.Number(field - 1)};
+        if (field == record.mainLamp) {
             line.label = Tr("rapidora.main_lamp");
             line.badges.push_back("StarMain");
         }
-        if (std::ranges::count(subLamps, field) > 0) {
+        if (std::ranges::count(record.subLamps, field) > 0) {
             if (line.label.IsEmpty()) line.label = Tr("rapidora.sub_lamp");
             line.badges.push_back("StarSide");
         }
         line.lit = !line.badges.empty();
         if (line.lit) {
-            line.win = odds.Number(field - 1) * *line.bet * multiple;
+            line.win = record.odds.Number(field - 1) * *line.bet * multiple;
             line.winTimes = multiple;
         }
         step.lines.push_back(std::move(line));
@@ -71,7 +68,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (win == 0) continue;
         step.lines.push_back({.icon = ArtSource::Prize(prize.kind),
                               .label = Tr(prize.label),
-                              .odds = prize.kind == GameType::Bonus ? HistoryText(parts.Number(kBonus)) : "-",
+                              .odds = prize.kind == GameType::Bonus ? HistoryText(record.result.Number(kBonus)) : "-",
                               .win = win * multiple,
                               .winTimes = multiple,
                               .lit = true});

@@ -1,5 +1,5 @@
 // What sets one game of the ring of 24 apart from the others: its kind, its prizes, its runs and trail, the way it
-// shows them, and its sounds.
+// shows them, and its sounds. A flag is on by default where every game of the ring has it.
 #pragma once
 
 #include <array>
@@ -61,13 +61,13 @@ struct Lamp24Row {
     // round's extra. Otherwise it shows the pay table.
     bool planeShowsRoundOdds = false;
     // The history strip takes the round as soon as its result plane shows; otherwise at the next bet time.
-    bool historyAtResult = false;
+    bool historyAtResult = true;
     // Each round of the history strip shows its main lamp, and a special prize's emblem beside it with its figure:
     // the shots, the lightning's extra, the all-prizes multiplier or the flame's doubling. Otherwise a special prize
     // shows its emblem alone, in twice the room.
-    bool stripMarksPrize = false;
+    bool stripMarksPrize = true;
     // The history strip's entries end at its ninth slot of ten (`HistoryManager::endAligned`), or of `stripSlots`.
-    bool stripEndAligned = false;
+    bool stripEndAligned = true;
     std::size_t stripSlots = 10;
     // A record's prize picture carries the same figure.
     bool recordMarksPrize = false;
@@ -76,7 +76,7 @@ struct Lamp24Row {
     bool recordDetailMarksPrize = false;
     // The bet panel comes back with the result plane and stays up until the next bet time; it goes and comes with the
     // button's click.
-    bool betPanelBetweenRounds = false;
+    bool betPanelBetweenRounds = true;
     // With it, the tool plane's credit and jackpots go with the bet panel for the show, the marquees moving up out of
     // its way and the floating button to its second place, and come back with the panel.
     std::optional<FloatingPlaces> upperPlane;
@@ -96,7 +96,7 @@ struct Lamp24Row {
     // The repeat button sounds `rebet` and auto `button`; outside the bet time the tools do nothing and stay silent,
     // and a repeat that can't be placed is silent too, its button ready whenever last round had stakes. Otherwise
     // all three sound `cancel` at every press, and repeat is ready only when the credit covers it.
-    bool ownToolSounds = false;
+    bool ownToolSounds = true;
     // The seats follow the table while the next bet time is awaited too, not only while bets are taken.
     bool seatsWhileWaiting = false;
     // A bet only kicks its field: no coins fly to it, and the unit chosen as the scene opens is silent.
@@ -105,13 +105,13 @@ struct Lamp24Row {
     bool bareBoardFigures = false;
     // A shot's entry on the prize board shows with its call, once the ring's chase has found its lamp; otherwise as
     // the shot begins.
-    bool shotEntryAfterChase = false;
+    bool shotEntryAfterChase = true;
     // The records list shows a plain round's main lamp, and a special prize's emblem alone, with the lightning's
     // extra or the flame's doubling as written; otherwise the detail's picture.
     bool listShowsPrizeAlone = false;
     // The result plane frames every winner and blinks the frames in two runs, the second as the win is counted
     // (`BoardLook::timedWinFrames`).
-    bool timedWinFrames = false;
+    bool timedWinFrames = true;
     // The bet sound starts only when it isn't playing, and stops when the bets close; the special songs stop before
     // a jackpot's show. Otherwise the bet sound plays out, and the songs go on until the next round.
     bool soundsEndWithTheirStep = false;

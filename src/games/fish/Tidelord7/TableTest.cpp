@@ -800,17 +800,8 @@ TEST_F(Tidelord7Table, TheBetStepsToTheNextAllowedBetOrTheAllowedEnd) {
     }
 }
 
-// The lock gun's multiple button writes only the bet a lock shot makes, and steps 2, 3, ... up to the room's most.
 TEST_F(Tidelord7Table, TheLockMultipleWritesTheBetItMakes) {
-    FishGameInfoGlobal::Get().LevelMaxUnit = 3;
-    Tap("LockButton");
-    Wait(0.1);
-    const double bet = MainUser().TotalBet;
-    for (const int multiple : {2, 3, 2}) {
-        EXPECT_EQ(TextOf("MultBetText"), Score(bet * multiple)) << multiple;
-        Tap("MultBetButton");
-        Wait(0.1);
-    }
+    ExpectTheLockMultipleWritesTheBetItMakes();
 }
 
 // Each shot of the lock gun flashes on the target's marker, and each flash is gone a second later.
@@ -847,16 +838,7 @@ TEST_F(Tidelord7Table, TheCrabsWeaponsStrikeWithoutShakingTheSea) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
-        WaitUntil("the weapon", [&] { return Table().MainPlayer->GetWeaponType() == weapon; }, 60);
-        bool shook = false;
-        WaitUntil(
-            "the weapon's end",
-            [&] {
-                shook = shook || Table().mainCamera->IsShaking();
-                return Table().MainPlayer->GetWeaponType() != weapon;
-            },
-            60);
-        EXPECT_FALSE(shook);
+        EXPECT_FALSE(SeaShookThroughTheWeapon(weapon, 60));
         Settle();
     }
 }

@@ -7,6 +7,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "core/text/LocalizationManager.h"
+#include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
@@ -205,6 +206,53 @@ TEST_F(Tidelord8Table, ALockNetFollowsItsFish) {
     EXPECT_LT((net()->position - fish.GetPosition()).Length(), (net()->position - openedAt).Length());
 }
 
+// A lock bullet whose fish dies goes at once, with no report; one that is on the fish then bursts as it goes, heard
+// only.
+TEST_F(Tidelord8Table, ALockBulletOnItsDyingFishBurstsAsItGoes) {
+    SitAt(1);
+    Deal("lose");
+    for (const auto& [off, bursts] : {std::pair{0.5f, true}, {3.f, false}}) {
+        SCOPED_TRACE(off);
+        Fish& whale = BringIntoSight(GoldenWhale);
+        Table().bulletManager->Clear();
+        Table().bulletManager->CreateBullet({.type = BulletType::Lock,
+                                             .position = whale.GetPosition() + Vec2(off * kUnit, 0),
+                                             .direction = {-1, 0},
+                                             .targetNo = whale.uuid});
+        whale.isDead = true;
+        const SoundPlays plays;
+        const std::size_t hits = Sent("Hit").size();
+        Frame();
+        EXPECT_EQ(std::ranges::count(Table().bulletManager->All(), whale.uuid, &Bullet::targetNo), 0);
+        EXPECT_EQ(plays.Of(FishSound::Tidelord_GunBoom), bursts ? 1 : 0);
+        EXPECT_EQ(Sent("Hit").size(), hits);
+    }
+}
+
+// A free bullet on a fish that may not be attacked yet waits there, and plays the fish's death once it may.
+TEST_F(Tidelord8Table, AFreeBulletWaitsOnAFishThatMayNotBeAttacked) {
+    SitAt(1);
+    Fish& shark = BringIntoSight(Shark);
+    Dealer().Remove(shark.uuid);
+    shark.canAttackTarget = false;
+    Table().bulletManager->CreateBullet(
+        {.type = BulletType::Free, .position = shark.GetPosition(), .direction = {0, 1}, .targetNo = shark.uuid});
+    const auto bullet = [] {
+        const auto& bullets = Table().bulletManager->All();
+        const auto free = std::ranges::find(bullets, BulletType::Free, &Bullet::type);
+        return free != bullets.end() ? &*free : nullptr;
+    };
+    Wait(0.5);
+    ASSERT_NE(bullet(), nullptr);
+    EXPECT_FALSE(bullet()->hasHit);
+    const SoundPlays plays;
+    shark.canAttackTarget = true;
+    Frame();
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_FreeBullet), 1);
+    ASSERT_NE(bullet(), nullptr);
+    EXPECT_TRUE(bullet()->hasHit);
+}
+
 TEST_F(Tidelord8Table, EachLockShotFlashesUnderTheMarkerForASecond) {
     SitAt(1);
     Tap("LockButton");
@@ -247,18 +295,30 @@ TEST_F(Tidelord8Table, ANeighboursLightningShowsItsLockIconWithTheKindItStrikes)
     EXPECT_FALSE(frame.ActiveSelf());
 }
 
-// The lock gun's multiple button writes only the bet a lock shot makes, and steps 2, 3, ... up to the room's most.
+// A neighbour's beam stays on its fish for as long as the fish lives, even out of reach: only the neighbour's own
+// shots move it on or switch it off.
+TEST_F(Tidelord8Table, ANeighboursBeamHoldsItsFishUntilItDies) {
+    SitAt(1);
+    server::Player& neighbour = *Dealer().Neighbour();
+    neighbour.account.balance = 0;  // so that it doesn't shoot
+    Wait(1);
+    const int seat = neighbour.seat;
+    Fish& whale = BringIntoSight(GoldenWhale);
+    Receive(CommandType::Fire, {.GunNum = seat, .GunType = 2, .BetCoin = 1, .FishNo = whale.uuid, .Credit = 100});
+    Frame();
+    const Node& beam = Table().Seat(seat).weaponController->currentWeapon->GetNode().Child("Lightning");
+    EXPECT_TRUE(beam.ActiveSelf());
+    whale.canAttackTarget = false;
+    Wait(0.3);
+    EXPECT_TRUE(beam.ActiveSelf()) << "a fish that may not be attacked keeps the beam";
+    whale.isDead = true;
+    Frame();
+    EXPECT_FALSE(beam.ActiveSelf());
+}
+
 TEST_F(Tidelord8Table, TheLockMultipleWritesTheBetItMakes) {
     SitAt(1);
-    FishGameInfoGlobal::Get().LevelMaxUnit = 3;
-    Tap("LockButton");
-    Wait(0.1);
-    const double bet = MainUser().TotalBet;
-    for (const int multiple : {2, 3, 2}) {
-        EXPECT_EQ(TextOf("MultBetText"), Score(bet * multiple)) << multiple;
-        Tap("MultBetButton");
-        Wait(0.1);
-    }
+    ExpectTheLockMultipleWritesTheBetItMakes();
 }
 
 // The banner that tells of a crab or the jellyfish coming slides in without a sound of its own.
@@ -495,6 +555,29 @@ TEST_F(Tidelord8Table, ABigWinsCoinsFallTowardsTheirSeat) {
     }
 }
 
+// The drill flies a third larger than it waited at the seat, shrinks back to that once its ten seconds are over, and
+// lies under its burst until the burst ends.
+TEST_F(Tidelord8Table, TheDrillFliesLargerThanItWaitsAndShrinksToTumble) {
+    SitAt(1);
+    Catch(BringIntoSight(DrillCrab), "");
+    WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 30);
+    const Node& drill = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
+    Wait(4);
+    EXPECT_FLOAT_EQ(drill.scale.x, 1) << "waiting";
+    Tap(Vec2(0, 100));
+    Wait(1);
+    EXPECT_NEAR(drill.scale.x, 4 / 3.f, 0.001) << "flying";
+    Wait(9.5);
+    EXPECT_FLOAT_EQ(drill.scale.x, 1) << "tumbling";
+    const SoundPlays plays;
+    WaitUntil("the blast", [&] { return plays.Of(FishSound::Tidelord_Crab_Drill_Bomb) > 0; }, 30);
+    Wait(1);
+    EXPECT_TRUE(drill.ActiveSelf()) << "under its burst";
+    Wait(0.2);
+    EXPECT_FALSE(drill.ActiveSelf());
+    PlayOut();
+}
+
 // The crabs' bomb and hammer strike without shaking the sea.
 TEST_F(Tidelord8Table, TheCrabsWeaponsStrikeWithoutShakingTheSea) {
     SitAt(1);
@@ -502,16 +585,7 @@ TEST_F(Tidelord8Table, TheCrabsWeaponsStrikeWithoutShakingTheSea) {
          {std::tuple{BoomCrab, "3", WeaponType::Bomb}, {HammerCrab, "", WeaponType::Hammer}}) {
         SCOPED_TRACE(EnumName(crab));
         Catch(BringIntoSight(crab), info);
-        WaitUntil("the weapon", [&] { return Table().MainPlayer->GetWeaponType() == weapon; }, 30);
-        bool shook = false;
-        WaitUntil(
-            "the weapon's end",
-            [&] {
-                shook = shook || Table().mainCamera->IsShaking();
-                return Table().MainPlayer->GetWeaponType() != weapon;
-            },
-            60);
-        EXPECT_FALSE(shook);
+        EXPECT_FALSE(SeaShookThroughTheWeapon(weapon, 30));
         PlayOut();
     }
 }
@@ -596,6 +670,102 @@ TEST_F(Tidelord8Table, TheDragonTurtleKeepsItsCountOnThroughTheWin) {
         WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 10);
         Wait(1);
     }
+}
+
+// The angler fish's, the crocodile's and the fire dragon's counters come to the middle bare, and their plates appear
+// under them once they are there; the dragon turtle's counter stays where it was, with its plate from the start.
+TEST_F(Tidelord8Table, ACountersPlateAppearsOnceTheCounterHasArrived) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    for (const auto& [king, bare] : {std::pair{King_AnglerFish, true},
+                                     {King_Crocodile, true},
+                                     {King_FireDragon, true},
+                                     {King_DragonTurtle, false}}) {
+        SCOPED_TRACE(EnumName(king));
+        Table().onAwakenKing.Raise({.kingType = king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .position = {300, 200},
+                                    .bet = 1,
+                                    .win = 40,
+                                    .plan = ReadAwakening(king, "1")});
+        Frame();
+        const Node& counter =
+            *manager.GetNode().FindDescendant(EnumName(king) + "Awakening")->FindDescendant("Counter");
+        bool plateOnTheWay = false;
+        WaitUntil(
+            "the counter in the middle",
+            [&] {
+                const bool there = counter.position.XY().Length() < 0.1f;
+                if (!there) plateOnTheWay |= counter.Child("Orb").ActiveSelf();
+                return there || plateOnTheWay;
+            },
+            5);
+        Frame();
+        EXPECT_EQ(plateOnTheWay, !bare);
+        EXPECT_TRUE(counter.Child("Orb").ActiveSelf());
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
+        Wait(1);
+    }
+}
+
+// The win opens on the seat's title without a burst there, and the angler fish's crystal stays until the show ends.
+TEST_F(Tidelord8Table, TheStrikingKingsOpenTheirWinsQuietly) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const Node& title = TitlesOf(*Table().MainPlayer).GetNode();
+    for (const EFishType king : {King_AnglerFish, King_Crocodile, King_FireDragon, King_DragonTurtle}) {
+        SCOPED_TRACE(EnumName(king));
+        Table().onAwakenKing.Raise({.kingType = king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .win = 40,
+                                    .plan = ReadAwakening(king, "1")});
+        Frame();
+        const Node& show = *manager.GetNode().FindDescendant(EnumName(king) + "Awakening");
+        const Node& win = *title.FindDescendant("AwakenTitleWin");
+        WaitUntil("the win", [&] { return win.ActiveInHierarchy(); }, 30);
+        Frame();
+        EXPECT_EQ(show.Child("Front").FindDescendant("Blast"), nullptr);
+        if (king == King_AnglerFish) {
+            Wait(1.5);
+            EXPECT_FLOAT_EQ(show.Child("Stage").alpha, 1);
+            EXPECT_TRUE(show.FindDescendant("Show_Crystal")->ActiveInHierarchy());
+        }
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
+        Wait(1);
+    }
+}
+
+// The red dragon's power bar writes its win once the counter has come in, and carries its "super" sign until the
+// flash of the last breath, whether a super attack follows or not.
+TEST_F(Tidelord8Table, TheRedDragonsBarLosesItsSuperSignWithTheLastFlash) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .position = {300, 200},
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_RedDragon, "2,1_2,0")});
+    Frame();
+    const Node& show = *manager.GetNode().FindDescendant("King_RedDragonAwakening");
+    WaitUntil("the bar", [&] { return show.FindDescendant("PowerBar") != nullptr; }, 5);
+    const Node& sign = *show.FindDescendant("PowerBar")->FindChild("Show_Super");
+    const Node& score = *show.FindDescendant("PowerBar")->FindChild("PowerScore");
+    const Node& counter = *show.FindDescendant("Counter");
+    EXPECT_FALSE(score.ActiveSelf()) << "while the counter comes in";
+    WaitUntil("the counter in the middle", [&] { return counter.position.XY().Length() < 0.1f; }, 5);
+    Wait(0.1);
+    EXPECT_TRUE(score.ActiveSelf());
+    const SoundPlays plays;
+    WaitUntil(
+        "the last breath", [&] { return plays.Of(FishSound::Tidelord_Boss_RedDragon_DragonBall_Explode) > 1; }, 20);
+    EXPECT_TRUE(sign.ActiveSelf());
+    Wait(1.9);
+    EXPECT_TRUE(sign.ActiveSelf());
+    Wait(0.2);
+    EXPECT_FALSE(sign.ActiveSelf());
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
 }
 
 // In the red dragon's last breath every head strikes on its own: each hits both halves of the sea, asking for the win
@@ -1080,6 +1250,40 @@ TEST_F(Tidelord8Table, TheWheelSpinsOnTheGunAndLightsItsEffectsRingByRing) {
     Settle();
 }
 
+// Only the outer rings draw an arrow for "Arrow", and only the inner one its top prize for "1000": elsewhere the label
+// is written as it came.
+TEST_F(Tidelord8Table, TheWheelDrawsArrowsOutsideAndTheTopPrizeInside) {
+    SitAt(1);
+    Fish& crab = BringIntoSight(WheelCrab);
+    Dealer().Remove(crab.uuid);
+    Catch(crab,
+          "1:Arrow,2:1000,3:5,4:6,5:7,6:8,7:9,8:10;9:Arrow,10:20,11:30,12:40,13:50,14:60;15:Arrow,16:1000,17:70;3;5");
+    WaitUntil("the labels", [] { return Sight::Find("Wheel/Ring/Slot") != nullptr; }, 10);
+    const auto named = [](const Node& parent, const std::string& name) {
+        std::vector<Node*> found;
+        for (Node* child : parent.Children()) {
+            if (child->name == name) found.push_back(child);
+        }
+        return found;
+    };
+    const std::vector<Node*> rings = named(*Sight::Find("Wheel"), "Ring");
+    ASSERT_EQ(rings.size(), 3u);
+    struct Slot {
+        int ring, slot;
+        std::string arrow, label, gold;  // the image drawn, the text written, and written in gold
+    };
+    for (const Slot& c : {Slot{0, 0, "Arrow", "", ""}, Slot{0, 1, "", "1000", ""}, Slot{1, 0, "Arrow", "", ""},
+                          Slot{2, 0, "", "Arrow", ""}, Slot{2, 1, "", "1000", "1000"}}) {
+        SCOPED_TRACE(fmt::format("ring {} slot {}", c.ring, c.slot));
+        const Node& slot = *named(*rings[c.ring], "Slot").at(c.slot);
+        EXPECT_EQ(slot.FindChild("Arrow") != nullptr, !c.arrow.empty());
+        const Node* label = slot.FindChild("Label");
+        EXPECT_EQ(label != nullptr ? label->Get<Text>().GetText() : "", c.label);
+        if (label != nullptr) EXPECT_EQ(label->Get<Text>().style.color == look::kGoldValue.color, !c.gold.empty());
+    }
+    PlayOut();
+}
+
 // The developers' auto-test panel belongs to other tables: the setting that shows it there adds nothing here.
 TEST_F(Tidelord8Table, TheAutoTestSettingShowsNoPanel) {
     UseAsset("settings.json", R"({"AutoTestSetting_Fish_Active": true})");
@@ -1156,6 +1360,51 @@ TEST_F(Tidelord8Table, TheTitlesPlaceTheirBetsAndWinsByType) {
         EXPECT_EQ(place("AwakenFrameTitleWinPlate") - *win, winShift);
         titles.AwakenKingTitleCtrl(false, type, 0);
     }
+}
+
+// A king's banner rises when its win opens; the red dragon's stands smaller where the others rise to, and neither a
+// frame title's nor an award ball's picture moves when its win appears.
+TEST_F(Tidelord8Table, OnlyAKingsBannerRisesWithItsWin) {
+    SitAt(1);
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const auto banner = [&](const char* title) -> const Node& {
+        return *titles.GetNode().FindDescendant(title)->FindChild("Banner");
+    };
+    struct Case {
+        EFishType type;
+        float scale, rise;
+    };
+    std::optional<float> low;
+    for (const auto& [type, scale, rise] : {Case{King_Crocodile, 1, 20}, Case{King_RedDragon, 0.8f, 0}}) {
+        SCOPED_TRACE(EnumName(type));
+        titles.AwakenKingTitleCtrl(true, type, 1);
+        Wait(1.1);
+        if (!low) low = banner("AwakenTitle").position.y;
+        EXPECT_FLOAT_EQ(banner("AwakenTitle").scale.x, scale);
+        EXPECT_FLOAT_EQ(banner("AwakenTitle").position.y, *low + 20 - rise);
+        titles.AwakenKingTitleOpenWinText(9);
+        Wait(0.7);
+        EXPECT_FLOAT_EQ(banner("AwakenTitle").position.y, *low + 20);
+        titles.AwakenKingTitleCtrl(false);
+        Wait(0.6);
+    }
+
+    titles.AwakenKingTitleCtrl(true, King_RockSkull, 1);
+    Frame();
+    const float frame = banner("AwakenFrameTitle").position.y;
+    Wait(1.1);
+    titles.AwakenKingFrameTitleRunWinText(50, 0.2);
+    Wait(0.7);
+    EXPECT_FLOAT_EQ(banner("AwakenFrameTitle").position.y, frame);
+    titles.AwakenKingTitleCtrl(false);
+
+    titles.KingTitleCtrl(King_Crocodile, {300, 100}, 40);
+    Wait(1.2);
+    const Node& ball = *titles.GetNode().FindDescendant("AwardBall");
+    const float flying = ball.FindChild("Banner")->position.y;
+    Wait(2);
+    EXPECT_TRUE(ball.FindDescendant("AwardBallWin")->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(ball.FindChild("Banner")->position.y, flying);
 }
 
 // A weapon's title pops in with its own start sound, the wheel crab has none to show, and its win has no blank.

@@ -11,6 +11,7 @@ constexpr Vec2 kHalfSea{760, 800};
 constexpr Vec2 kBarSize{250, 24};
 constexpr double kFireSpurtAt = 0.7, kFireEndAt = 2.1;
 constexpr int kSuperAttackTime = 6;
+constexpr double kFlashTime = 1;
 
 class RedDragonAnimCtrl : public AwakenKingAnimCtrl {
 public:
@@ -25,6 +26,8 @@ public:
         co_await ZoomInTimesObj();
         AddPowerBar();
         co_await MoveTimesObj();
+        // The bar writes its win once the counter is in the middle.
+        score_->SetActive(true);
 
         while (curTimes < breaths) {
             const int head = Plan().patterns.at(curTimes++) - 1;
@@ -59,6 +62,8 @@ public:
     }
 
 private:
+    bool BurstsAtTheWin() const override { return false; }
+
     void AddPowerBar() {
         bar_ = AddNode(front, "PowerBar", {0, -112});
         AddImage(bar_, "Track", "Show_Plate", {}, kBarSize + Vec2(22, 16));
@@ -66,6 +71,8 @@ private:
         fill_->fillAmount = 0;
         lightPoint_ = AddLight(bar_, "Spark", {-kBarSize.x / 2, 0}, {80, 80}, kWhite).GetNode();
         score_ = AddNumber(bar_, "PowerScore", "0", {}, 30);
+        score_->SetActive(false);
+        superBar_ = AddPicture(bar_, "Show_Super", {kBarSize.x / 2 + 24, 26}, 96).GetNode();
         ScaleIn(bar_, 1);
     }
 
@@ -123,7 +130,11 @@ private:
         PlayCoinSound();
         Blast(stage, {}, 520, theme);
         UpdateTimesText();
-        if (allTogether) After(1, [this] { Blast(bar_, {}, 700, kGoldTheme); });
+        // The bar flashes once the fire ball has settled, and its "super" sign goes with the flash.
+        if (allTogether) {
+            After(1, [this] { Blast(bar_, {}, 700, kGoldTheme); });
+            After(1 + kFlashTime, [this] { superBar_->SetActive(false); });
+        }
         co_await Seconds(kFireEndAt - kFireSpurtAt);
         act.Destroy();
     }
@@ -177,7 +188,7 @@ private:
     }
 
     int barSteps_ = 1;
-    Ref<Node> bar_, lightPoint_;
+    Ref<Node> bar_, lightPoint_, superBar_;
     Ref<Image> fill_;
     Ref<Text> score_;
 };

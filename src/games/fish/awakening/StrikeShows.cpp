@@ -10,7 +10,9 @@ public:
         StartAction();
         DimTheSea();
         AddCounter(std::to_string(curTimes));
+        if (PlateOnArrival()) orb->SetActive(false);
         co_await BringCounterIn();
+        orb->SetActive(true);
         while (curTimes < totalTimes) {
             ++curTimes;
             co_await Strike();
@@ -25,6 +27,8 @@ protected:
         co_await MoveTimesObj();
     }
     virtual Routine Strike() = 0;
+    // The counter's number comes in alone, and its plate appears under it once it has arrived.
+    virtual bool PlateOnArrival() const { return false; }
     // What swells at each strike: the whole counter, or only the plate under its number.
     virtual Node& Pulsed() { return *timesObj; }
     virtual Routine AnimEnd() {
@@ -68,11 +72,18 @@ class AnglerFishAnimCtrl : public StrikeShow {
 
     Routine AnimEnd() override { return ShowWin(GetCurrentWin(), 2); }
     Node& Pulsed() override { return *orb; }
+    bool PlateOnArrival() const override { return true; }
+    bool BurstsAtTheWin() const override { return false; }
+    // The crystal and the anglers stay until the show ends.
+    void ClearStage() override {}
 
     Ref<Node> crystal_;
 };
 
 class CrocodileAnimCtrl : public StrikeShow {
+    bool PlateOnArrival() const override { return true; }
+    bool BurstsAtTheWin() const override { return false; }
+
     Routine BringCounterIn() override {
         MusicMessage::Boss_Crocodile_Splash();
         co_await MoveTimesObj();
@@ -126,6 +137,7 @@ private:
     }
 
     Node& Pulsed() override { return *orb; }
+    bool BurstsAtTheWin() const override { return false; }
 
     // The turtle goes, the fire of the last attack burns out while the win is shown, and the number of attacks stays
     // on without its plate until the show ends.
@@ -139,6 +151,9 @@ private:
 };
 
 class FireDragonAnimCtrl : public StrikeShow {
+    bool PlateOnArrival() const override { return true; }
+    bool BurstsAtTheWin() const override { return false; }
+
     Routine Strike() override {
         constexpr double kCrossing = 1.8, kHitAt = 3.5 / 5.5;
         SendSerpent(*stage, awakening.kingType, 0, 190, kCrossing);

@@ -15,6 +15,7 @@ namespace {
 using enum EFishType;
 
 constexpr Color kRedDragonPlate = Rgb(0xFF8A5C);
+constexpr float kRedDragonBanner = 0.8f;
 constexpr std::array<Vec2, 3> kStarSlots{{{0, 10}, {-160, -10}, {160, -10}}};
 
 bool HasFrameTitle(EFishType type) {
@@ -127,6 +128,8 @@ void AwardTitleManager::AwakenKingTitleCtrl(bool state, EFishType type, double b
         kingTitle_->Dress(type);
         kingTitle_->TintWinPlate(type == King_RedDragon ? kRedDragonPlate : kWhite);
         kingTitle_->Open(1);
+        // The red dragon's banner is smaller, and stands from the start where the others' rise to with the win.
+        if (type == King_RedDragon) kingTitle_->RaiseBanner(kRedDragonBanner);
         if (type != King_Phoenix) kingTitle_->ShowBet(bet, BetShiftOf(type));
         RedDragonSuperShow(false);
         Game().CoinEFX->MoveLabelsOffTitles();
@@ -135,6 +138,8 @@ void AwardTitleManager::AwakenKingTitleCtrl(bool state, EFishType type, double b
     } else if (type != King_Vampire) {  // he brings a title of his own
         frameTitle_->Dress(type);
         frameTitle_->Open(1);
+        // The frame stays where it opens while its win runs.
+        frameTitle_->RaiseBanner();
         frameTitle_->ShowBet(bet, BetShiftOf(type));
         frameTitle_->ShiftWin(FrameWinShiftOf(type));
         CurWin = 0;
@@ -179,6 +184,8 @@ Routine AwardTitleManager::PlayAwardBall(EFishType type, Vec2 position, double w
     ball.position = position;
     Blast(*this, position, 520, ThemeOf(type));
     card.Open(1);
+    // The ball's picture stays put when its win appears.
+    card.RaiseBanner();
     co_await Seconds(1.5);
     co_await Tweens::Move(ball, Vec2(), 1);
     CountUp(card.Win(), 0, win, kCountTime, "w ");

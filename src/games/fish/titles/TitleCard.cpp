@@ -66,10 +66,17 @@ void TitleCard::OpenWinText(const std::string& text, double bobTime) {
     Bob(PlateOf(win_), bobTime, 4);
 }
 
+void TitleCard::RaiseBanner(float scale) {
+    Tweens::Kill(*banner_);
+    banner_->position = kBannerAt + Vec2(0, kLift);
+    banner_->SetScale(scale);
+}
+
 void TitleCard::Open(double seconds, Ease ease) {
     for (Node* moved : {&GetNode(), banner_.Get(), &PlateOf(win_)}) Tweens::Kill(*moved);
     Tweens::Kill(*win_);
     banner_->position = kBannerAt;
+    banner_->SetScale(1);
     PlateOf(win_).position = kWinAt;
     Hide(PlateOf(win_));
     Hide(PlateOf(bet_));

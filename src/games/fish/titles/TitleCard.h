@@ -20,6 +20,8 @@ public:
     void TintWinPlate(Color color);
     // Lifts the ribbon, and lets the win bob below it.
     void OpenWinText(const std::string& text, double bobTime = 0.5);
+    // Puts the ribbon where the win lifts it, at this size, so that showing the win moves nothing.
+    void RaiseBanner(float scale = 1);
     // Grows from nothing, with no bet and no win on it.
     void Open(double seconds, Ease ease = Ease::OutQuad);
     void Close(double seconds = 0.5);

@@ -282,8 +282,9 @@ public:
     void Tick(float dt) override {
         BasicGun::Tick(dt);
         if (seat.IsMain()) return;
-        const Fish* fish = Target();
-        fish != nullptr ? Lightting(*fish) : LighttingClose();
+        // Another seat's beam holds its fish for as long as it lives: only that seat's own shots move it on.
+        const Fish* fish = targetNo_ ? Game().fishManager->FindFishNo(*targetNo_) : nullptr;
+        fish != nullptr && !fish->isDead ? Lightting(*fish) : LighttingClose();
     }
 
     void WeaponReset() override {

@@ -64,6 +64,11 @@ void FlyStraight(Bullet& bullet, float dt) {
 void FlyLocked(Bullet& bullet, float dt) {
     Fish* fish = Game().fishManager->FindFishNo(bullet.targetNo);
     bullet.isDestroy = fish == nullptr || fish->isDead;
+    // One that is on its fish as the fish dies bursts, heard only, as it goes.
+    if (fish != nullptr && fish->isDead && Distance(bullet.position, fish->GetPosition()) < kLockReach &&
+        std::ranges::count(TouchedBy(bullet), fish) > 0) {
+        MusicMessage::Gun_Boom();
+    }
     if (bullet.isDestroy || !Home(bullet, *fish, kLockSpeed * dt, kLockReach)) return;
     if (fish->canAttackTarget) Strike(bullet, *fish);
 }
@@ -82,7 +87,8 @@ void FlyFree(Bullet& bullet, float dt) {
     auto* fish = dynamic_cast<NormalFish*>(Game().fishManager->FindFishNo(bullet.targetNo));
     bullet.isDestroy = fish == nullptr;
     const float speed = bullet.timer < kFreeStartTime ? kFreeStartSpeed : kFreeSpeed;
-    if (bullet.isDestroy || !Home(bullet, *fish, speed * dt, kFreeReach)) return;
+    // On a fish that may not be attacked yet, it waits.
+    if (bullet.isDestroy || !Home(bullet, *fish, speed * dt, kFreeReach) || !fish->canAttackTarget) return;
     fish->FreeGunHitDead();
     MusicMessage::FreeBullet();
     Open(bullet);
@@ -95,6 +101,17 @@ bool Bounce(float from, float& to, float& direction, float low, float high) {
     to = rises ? high : low;
     direction = -direction;
     return true;
+}
+
+// A free bullet trails a fading wake of itself while it flies.
+void DrawTail(Painter& painter, const Sprite& shot, Vec2 at, Vec2 direction, float angle, Color tint) {
+    constexpr int kWake = 5;
+    constexpr float kGap = 0.3f;
+    for (int step = kWake; step > 0; --step) {
+        const float share = 1 - static_cast<float>(step) / (kWake + 1);
+        painter.DrawQuad(shot, at - direction * (shot.size.y * kGap * static_cast<float>(step)), shot.size * share,
+                         angle, tint.WithAlpha(tint.a * share * 0.6f));
+    }
 }
 
 }  // namespace
@@ -137,7 +154,10 @@ void BulletManager::Draw(Painter& painter) {
                              tint.WithAlpha(tint.a * Clamp01(3 - 3 * progress)));
         } else {
             const Sprite& shot = shots[ToInt(bullet.type)];
-            painter.DrawQuad(shot, bullet.position - bullet.direction * shot.size.y / 4, shot.size, angle, tint);
+            const Vec2 at = bullet.position - bullet.direction * shot.size.y / 4;
+            if (bullet.type == BulletType::Free)
+                DrawTail(painter, shot, at, bullet.direction.Normalized(), angle, tint);
+            painter.DrawQuad(shot, at, shot.size, angle, tint);
         }
     }
 }

@@ -144,6 +144,8 @@ private:
     static constexpr double kFlightTime = 10, kFuseTime = 2, kBurstTime = 1.1;
     static constexpr int kTumbleBounces = 3;
     static constexpr Vec2 kBody{80, 170}, kBlast{520, 520};
+    // It flies a third larger than it waited, and shrinks back when it begins to tumble.
+    static constexpr float kFlightScale = 2 / 1.5f, kTumbleScale = 1;
 
     void WhileReady() override { MusicMessage::CrabDrill_ReadyShoot(true); }
 
@@ -166,8 +168,9 @@ private:
         MusicMessage::CrabDrill_Bomb();
         Explode(GetNode(), cannon->position.XY(), kBlast.x, Rgb(0x6CD4FF));
         Shake(0.6f, 0.25f);
-        cannon->SetActive(false);
+        // It lies still under its burst, and goes with it.
         co_await Seconds(kBurstTime);
+        cannon->SetActive(false);
         co_await Settle(2, 1);
     }
 
@@ -185,6 +188,7 @@ private:
         tail.Add<Trail>(60, 0.3f, Rgb(0x6CD4FF));
         auto& sparks = tail.Add<Particles>(
             ParticleStyle{.sprite = "Sea_Spark", .life{0.3f, 0.5f}, .size{40, 90}, .additive = true, .inWorld = true});
+        cannon->SetScale(kFlightScale);
         std::set<int> touched;
         for (const double end = Time::Now() + kFlightTime; Time::Now() < end;) {
             MusicMessage::CrabDrill_Fly();
@@ -218,6 +222,7 @@ private:
 
     Routine Tumble() {
         MusicMessage::CrabDrill_ReadyBomb();
+        cannon->SetScale(kTumbleScale);
         cannon->Child("Barrel")
             .Get<Animator>()
             .Add(Clip("ExplosDrill", 0.3).Looping().Tint(kWhite, Rgb(0xFF5040)))

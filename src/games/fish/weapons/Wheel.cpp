@@ -118,11 +118,13 @@ private:
             int slot = 0;
             for (const std::string& label : award_.labels[ring]) {
                 Node& place = AddSlot(ring, ++slot);
-                if (label == "Arrow") {
+                // The outer rings draw their arrows and the inner ring its top prize; any other slot writes its label.
+                const bool isInner = ring == WheelAward::kRings - 1;
+                if (label == "Arrow" && !isInner) {
                     AddImage(place, "Arrow", "Icon_Down", {}, {44, 44});
                 } else {
                     AddText(place, "Label", label, {}, {66, 36},
-                            label == "1000" ? look::kGoldValue : look::kValue.Sized(29));
+                            label == "1000" && isInner ? look::kGoldValue : look::kValue.Sized(29));
                 }
             }
         }

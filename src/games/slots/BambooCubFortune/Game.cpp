@@ -36,10 +36,7 @@ void DecodeRound(const GameData& round) {
     decode::Credit(round);
     decode::LogStoredFreeGame();
     FreeOrSmallGame(round);
-    Round().Bonus = round.gameInfo->JpGamePoint;
-    decode::JackpotWithoutCommand(round);
-    decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::RestWithBonus(round);
 }
 
 std::vector<HelpPage> Help() {

@@ -31,6 +31,7 @@ constexpr float kFirstSparkle = 1;
 constexpr float kSparkleEvery = 5;
 constexpr int kSparkleDraw = 3;
 constexpr float kSettlementTime = 4;
+constexpr float kSmallGameSettlementRise = 138;  // the small game's settlement stands this much higher than a jackpot's
 constexpr float kAwardHold = 2;
 constexpr float kJpRefresh = 0.5f;
 constexpr float kCoinFlight = 1;
@@ -167,8 +168,10 @@ void BambooCub_QvGM::Resume() {
     }
     MainPlaneManager::Instance()->LockExit(true);
     Sys().mMarqueeManagerCtrl(false);  // back with the first free spin's win show
+    seatCoin_ = store.FreeGameMultiplier >= 1;
     if (left >= kFreeGames) {
-        return;  // BeforeSpin finds free spins not yet told of, and opens the free game
+        resumedOpening_ = true;  // BeforeSpin finds free spins not yet told of, and opens the free game
+        return;
     }
     // The seat's bet record keeps the last pick as it was sent.
     bambooCubFortune_FreeType = static_cast<BambooCubFortune_FreeType>(std::clamp(store.FreeGameMultiplier, 1, 3));
@@ -176,6 +179,10 @@ void BambooCub_QvGM::Resume() {
     freeGame.Resume();
     freeGame.mutiplier = 1;
     PlaceCentreWild();
+    if (seatCoin_) {
+        coin->SetSprite(fmt::format("Symbol{}", WildOf(bambooCubFortune_FreeType)));
+        coin->GetNode().SetActive(true);
+    }
     LocalUpdate();
 }
 
@@ -190,11 +197,15 @@ bool BambooCub_QvGM::CheckBGM() {
     return SlotGame::CheckBGM();
 }
 
-// The hall's marquees stand down from the free game's opening to its first free spin's win show.
+// The hall's marquees stand down from the free game's opening to its first free spin's win show. A new free game's
+// wins start from the server's win of the round that won it; one taken up with the seat, from the seat's record.
 Routine BambooCub_QvGM::OpenFreeGame() {
     Sys().mMarqueeManagerCtrl(false);
-    freeGame.Begin(Round().FeatureWin > 0 ? Round().FeatureWin : SeverTotalWin,
-                   Round().FreeGameTotalWin > 0 ? Round().FreeGameTotalWin : SeverTotalWin);
+    if (std::exchange(resumedOpening_, false)) {
+        freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+    } else {
+        freeGame.Begin(SeverTotalWin, SeverTotalWin);
+    }
     freeGame.mutiplier = 1;
     CheckBGM();
     LocalUpdate();
@@ -206,7 +217,7 @@ Routine BambooCub_QvGM::OpenFreeGame() {
 // The player has 31 s (11 s in auto play) to pick; then a bamboo is picked at random.
 Routine BambooCub_QvGM::PickBamboo() {
     bamboos->Open();
-    co_await bamboos->PickPastZero(PickCount());
+    co_await bamboos->PickPastZero(PickCount(), false);  // the count-down runs unseen
     const int bamboo = std::clamp(bamboos->picked, 0, 2);
     bambooCubFortune_FreeType = FreeTypeOfPick(bamboo);
     GameAudio().PlaySound(BC_BambooCubGolden);
@@ -222,27 +233,32 @@ void BambooCub_QvGM::PlaceCentreWild() {
 }
 
 // The settlement opens with the last free spin's win show, while its win still counts up, and takes no tap. It is
-// crowned with the coin of the wild that the pick put on the centre.
+// crowned with the coin of the wild that the pick put on the centre where the seat's record named a pick, as in a free
+// game taken up with the seat. The free game is over as it opens, so the base game's song comes back under it; it
+// closes five seconds later.
 Routine BambooCub_QvGM::ShowSettlement() {
     Flags().準備完成 = false;
     LocalUpdate();
     GameAudio().PlaySound(cues.settlement);
     BannerText text = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
-    if (bambooCubFortune_FreeType != BambooCubFortune_FreeType::None) {
+    if (std::exchange(seatCoin_, false) && bambooCubFortune_FreeType != BambooCubFortune_FreeType::None) {
         text.emblem = fmt::format("Symbol{}", WildOf(bambooCubFortune_FreeType));
     }
     banner->Open(text);
+    freeGame.bonusTime = false;
+    LocalUpdate();
+    CheckBGM();
     co_await Seconds(times.message);
     banner->Close();
     co_await Seconds(times.afterMessage);
-    freeGame.bonusTime = false;
-    LocalUpdate();
     reels->Unpin(kCentreCell);
-    CheckBGM();
 }
 
 void BambooCub_QvGM::StartRound() {
     isGameStar_ = true;
+    if (!freeGame.bonusTime) {
+        coin->GetNode().SetActive(false);
+    }
     taiChiLanded_ = 0;
     for (std::size_t i = 0; i < fakeOdds_.size(); ++i) {
         fakeOdds_[i] =
@@ -334,6 +350,7 @@ void BambooCub_QvGM::ShowWins() {
         Sys().mMarqueeManagerCtrl(true);
     }
     freeGame.BonusWinAdd(SeverTotalWin);
+    LocalUpdate();
     winShow->HighlightFor(times.highlight);
 }
 
@@ -411,7 +428,7 @@ Routine BambooCub_QvGM::ShowJackpot() {
     }
     LightGrade(jackpot_.Grade(), true, jackpot_.JackPot_score);
     if (jackpot_.JackPot_count >= kBigJackpot) {
-        co_await ShowGradeSettlement(jackpot_.Grade(), jackpot_.JackPot_score);
+        co_await ShowGradeSettlement(jackpot_.Grade(), jackpot_.JackPot_score, false);
         jackpotSettlementUp_ = true;
     }
 }
@@ -428,22 +445,27 @@ void BambooCub_QvGM::CloseJackpotSettlement() {
     }
 }
 
-Routine BambooCub_QvGM::ShowGradeSettlement(int grade, double win) {
+// The grade stands as a bare number over its picture. The song of a grade of five or more plays on after the
+// settlement, until the next music check: the next round's, or the small game's end.
+Routine BambooCub_QvGM::ShowGradeSettlement(int grade, double win, bool smallGame) {
     if (grade >= kBigJackpot) {
         GameAudio().PlaySong(BambooCub_Song::BC_MegaWin);
     } else {
         GameAudio().PlaySound(BC_SWin);
     }
     BannerText text = TotalWinText(win);
-    text.title = Tr("bc.grade", grade);
+    text.title = std::to_string(grade);
     text.emblem = fmt::format("Grade{}", std::clamp(grade, kLowestGrade, kHighestGrade));
     banner->Open(text);
+    if (smallGame) {
+        Node& cards = *banner->GetNode().FindDescendant("BannerRoot");
+        cards.Child(cards.ChildCount() - 1).position.y += kSmallGameSettlementRise;  // the card just opened
+    }
     for (int coin = 1; coin <= std::clamp(grade, 1, kHighestGrade); ++coin) {
         GameAudio().PlaySound(kCoinSounds.at(static_cast<std::size_t>(coin - 1)));
         co_await StateSeconds(kSettlementTime / kHighestGrade);
     }
     co_await StateSeconds(kSettlementTime / 2);
-    CheckBGM();
 }
 
 // Three of fifteen blessings, opened in any order, show the level's awards in the order they were dealt. The treasure
@@ -468,16 +490,16 @@ Routine BambooCub_QvGM::ShowSmallGame() {
     blessings->Open();
     RoutineHandle sparkles = StartRoutine(SparkleBlessings());
     for (int pick = 0; pick < kBlessingPicks; ++pick) {
-        blessings->note->SetText(Tr("bc.blessings.left", kBlessingPicks - pick).Str());
+        blessings->note->SetText(std::to_string(kBlessingPicks - pick));
         co_await blessings->Pick(static_cast<float>(PickCount()), CountedAuto());
         GameAudio().PlaySound(BC_Blessing);
         const std::size_t at = static_cast<std::size_t>(pick);
         blessings->Reveal(blessings->picked, fmt::format("BlessingJP{}", awards[at]));
     }
-    blessings->note->SetText(Tr("bc.blessings.left", 0).Str());
+    blessings->note->SetText("0");
     co_await Seconds(kAfterLastBlessing);
     LightGrade(level, true, Round().SlotSmallGameCredit);
-    co_await ShowGradeSettlement(level, Round().SlotSmallGameCredit);
+    co_await ShowGradeSettlement(level, Round().SlotSmallGameCredit, true);
     // With its settlement up, the board stands while the credit counts in and for the celebration time of the round's
     // win, both on the state's clock from the count's start.
     Round().SubGameBonus = 0;

@@ -22,6 +22,7 @@ public:
     Ref<PickBoard> blessings;  // the small game
     Ref<Node> jackpots;        // the seven grades, 3 to 9 from the left
     Ref<Image> bowl;
+    Ref<Image> coin;  // on the free game's box
     Ref<Node> mascot;
 
     BambooCubFortune_FreeType FreeType() const { return bambooCubFortune_FreeType; }
@@ -56,8 +57,8 @@ private:
     Routine ShowJackpot();
     Routine ShowSmallGame();
     Routine SparkleBlessings();
-    // The grade's banner, left open.
-    Routine ShowGradeSettlement(int grade, double win);
+    // The grade's banner, left open; the small game's stands higher than a jackpot's.
+    Routine ShowGradeSettlement(int grade, double win, bool smallGame);
     void CloseJackpotSettlement();
     void LightGrade(int grade, bool on, double credit = 0);
     Routine UpdatJpScore();
@@ -66,6 +67,9 @@ private:
 
     BambooCubFortune_FreeType bambooCubFortune_FreeType = BambooCubFortune_FreeType::None;
     JackPotInformation jackpot_;
+    bool resumedOpening_ = false;  // the free game to open was taken up with the seat
+    // The seat's record named a pick: its coin shows through the rest of a free game taken up, and on its settlement.
+    bool seatCoin_ = false;
     bool isBonus_ = false;
     bool isGameStar_ = false;
     bool jackpotSettlementUp_ = false;

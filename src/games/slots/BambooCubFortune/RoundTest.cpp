@@ -24,8 +24,8 @@ protected:
     }
 };
 
-// Each bamboo puts its wild on the centre for every free game and its coin on the settlement, and the pick goes on
-// with the bets after it.
+// Each bamboo puts its wild on the centre for every free game, and the pick goes on with the bets after it. A free game
+// that the seat did not take up shows no coin, on its box or on its settlement.
 TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
     for (const int bamboo : {0, 1, 2}) {
         SCOPED_TRACE(bamboo);
@@ -38,10 +38,11 @@ TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
         EXPECT_EQ(Slot().reels->Front(kCentreCell).Symbol(), WildOf(FreeTypeOfPick(bamboo)));
         PlayUntil("the settlement",
                   [] { return Slot().banner->IsOpen() && Scenes::FindNode("BannerValue") != nullptr; });
-        const Node* coin = Scenes::FindNode("BannerCard")->FindChild("Emblem");
-        ASSERT_NE(coin, nullptr);
-        EXPECT_TRUE(coin->Get<Image>().sprite == FindSprite(fmt::format("Symbol{}", WildOf(FreeTypeOfPick(bamboo)))))
-            << "the settlement wears the chosen wild's coin";
+        const Node* emblem = Scenes::FindNode("BannerCard")->FindChild("Emblem");
+        ASSERT_NE(emblem, nullptr);
+        EXPECT_FALSE(emblem->Get<Image>().sprite == FindSprite(fmt::format("Symbol{}", WildOf(FreeTypeOfPick(bamboo)))))
+            << "no coin on the settlement";
+        EXPECT_FALSE(Slot().coin->GetNode().ActiveSelf());
         PlayOut();
         EXPECT_FALSE(Round().FreeGameAction);
         EXPECT_EQ(Slot().FreeType(), FreeTypeOfPick(bamboo)) << "the last pick is kept";
@@ -101,6 +102,72 @@ TEST_F(BambooCubRound, TheLastFreeSpinsSettlementOpensWhileItsWinCountsUp) {
     ASSERT_GT(win, 0);
     WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); });
     EXPECT_LT(MainUser().ArtWinCredit(), win - 1e-9) << "the settlement waited for the count-up";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A new free game's wins start from the round that won it, whatever an earlier seat's record left in the store; its
+// box writes the running total as each free spin's win show starts; and the free game is over as its settlement
+// opens: the base game's song comes back under the settlement, which closes five seconds later.
+TEST_F(BambooCubRound, AFreeGameCountsFromItsOwnTriggerShowsEachWinAtOnceAndEndsUnderItsSettlement) {
+    Round().FeatureWin = 1234;  // as a seat taken up in a free game leaves them
+    Round().FreeGameTotalWin = 5678;
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    EXPECT_EQ(Slot().freeGame.FeatureWin, Slot().SeverTotalWin);
+    EXPECT_EQ(Slot().freeGame.bonusWin, Slot().SeverTotalWin);
+    Tap("Pick0");
+    const Text& box = Scenes::FindNode("FreeGameWin")->Get<Text>();
+    const Node& boxFrame = *Scenes::FindNode("FreeGameBox");
+    PlayUntil("a free spin's win show", [] {
+        return IsFreeSpin() && Slot().winShow->bingoAnimPlay && Slot().SeverTotalWin > 0 && !IsLastFreeSpin();
+    });
+    EXPECT_EQ(box.GetText(), ScoreText(Slot().freeGame.bonusWin)) << "the total with this spin's win";
+    PlayUntil("the settlement", [] {
+        return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>() && Slot().banner->IsOpen() &&
+               Scenes::FindNode("BannerValue") != nullptr;
+    });
+    Wait(1.5);  // the free game's song fades out first
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BambooCub_Song::BC_NormalGameBGM));
+    EXPECT_FALSE(boxFrame.ActiveInHierarchy()) << "the settlement takes the box's place";
+    Wait(3.3);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    Wait(0.4);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A jackpot's settlement and the small game's write the grade as a bare number, the small game's 138 higher; the
+// song of five units or more plays on after the settlement until the round is over; the board counts the picks left
+// as bare numbers.
+TEST_F(BambooCubRound, TheGradeSettlementsWriteTheGradeAloneAndTheBigOnesSongPlaysOn) {
+    const auto card = [] {
+        Node& cards = *Scenes::FindNode("BannerRoot");
+        return &cards.Child(cards.ChildCount() - 1);
+    };
+    Deal("jackpot-5-units");
+    Stake();
+    PlayUntil("the jackpot's settlement", [] { return Slot().banner->IsOpen(); });
+    const float jackpotAt = card()->position.y;
+    const std::string grade = card()->Child("BannerTitle").Get<Text>().GetText();
+    EXPECT_TRUE(grade.size() == 1 && grade[0] >= '5' && grade[0] <= '9') << grade;
+    Wait(4.6);
+    ASSERT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>());
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BambooCub_Song::BC_MegaWin)) << "no music check after it";
+    PlayOut();
+    Wait(1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BambooCub_Song::BC_NormalGameBGM)) << "back at the next round";
+
+    Deal("small-game-3");
+    Stake();
+    PlayUntil("the blessings", [] { return Slot().blessings->WaitingItem() != nullptr; });
+    EXPECT_EQ(Slot().blessings->note->GetText(), "3");
+    PlayUntil("the small game's settlement", [] { return Slot().banner->IsOpen(); });
+    EXPECT_EQ(Slot().blessings->note->GetText(), "0");
+    EXPECT_EQ(card()->Child("BannerTitle").Get<Text>().GetText(), "3");
+    EXPECT_FLOAT_EQ(card()->position.y - jackpotAt, 138);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -223,14 +290,17 @@ TEST_F(BambooCubRound, TheMarqueesStandDownUntilTheFirstFreeSpinsWinShow) {
     PlayOut();
 }
 
-// No pick within the count-down, which runs from 30 to 0: a bamboo is picked for the player a second later.
+// No pick within the count-down, which runs from 30 to 0 unseen: a bamboo is picked for the player a second later.
 TEST_F(BambooCubRound, TheCountDownPicksABambooAfterThirtyOneSeconds) {
     Deal("free-games");
     Stake();
     WaitForThePick();
-    Wait(30.8);
+    const Text& countDown = Slot().bamboos->root->FindDescendant("PickCountDown")->Get<Text>();
+    for (const double step : {1.0, 15.0, 14.8}) {
+        Wait(step);
+        EXPECT_EQ(countDown.GetText(), "") << "the count-down is never shown";
+    }
     EXPECT_EQ(Slot().FreeType(), FT::None);
-    EXPECT_EQ(Slot().bamboos->root->FindDescendant("PickCountDown")->Get<Text>().GetText(), "0");
     Wait(0.4);
     EXPECT_NE(Slot().FreeType(), FT::None);
     PlayOut();
@@ -256,7 +326,16 @@ TEST_F(BambooCubRound, AResumedFreeGamePicksAgainOnlyWithEightSpinsLeft) {
     PlayUntil("the next free spin", [played] { return Round().FreeGameRound > played; });
     EXPECT_EQ(Slot().bamboos->WaitingItem(), nullptr) << "no second pick";
     EXPECT_EQ(Slot().FreeType(), FT::WILDx5);
+    const auto isCoin = [](const Image& image) {
+        return image.sprite == FindSprite(fmt::format("Symbol{}", int{WILDx5}));
+    };
+    EXPECT_TRUE(Slot().coin->GetNode().ActiveInHierarchy() && isCoin(*Slot().coin)) << "the stored pick's coin";
+    PlayUntil("the settlement", [] { return Slot().banner->IsOpen() && Scenes::FindNode("BannerValue") != nullptr; });
+    const Node* emblem = Scenes::FindNode("BannerCard")->FindChild("Emblem");
+    ASSERT_NE(emblem, nullptr);
+    EXPECT_TRUE(isCoin(emblem->Get<Image>())) << "the settlement wears it too";
     PlayOut();
+    EXPECT_FALSE(Slot().coin->GetNode().ActiveInHierarchy()) << "gone with the box";
     EXPECT_FALSE(Round().FreeGameAction);
     ExpectCreditSettled();
 }

@@ -13,6 +13,8 @@ constexpr Vec2 kJackpotsAt{0, kWindow.y / 2 + 58};
 constexpr Vec2 kGradeSize{130, 60};  // seven in a row between the title and the right column
 constexpr Vec2 kBowlAt{kSideColumnX, -62};
 constexpr Vec2 kMascotAt{-kSideColumnX, -60};
+constexpr Vec2 kSmallGameCubAt{-520, -150};
+constexpr float kCoinSize = 84;
 
 void AddJackpotRow(Node& stage, BambooCub_QvGM& game) {
     std::vector<JackpotSpot> spots;
@@ -70,6 +72,10 @@ void BuildScene(Node& scene) {
         .Add(Clip("Close", 0.8).Squash(0.12f, 2).Shake(5, 4));
     game.bowl = bowl;
     game.mascot = AddMascot(stage);
+    // The coin of the wild picked before a free game that the seat took up stands on its box.
+    Node& box = *game.freeGamePanel->GetNode().FindDescendant("FreeGameBox");
+    game.coin = Hidden(AddImage(box, "FreeGameCoin", fmt::format("Symbol{}", int{WILDx1}),
+                                {0, box.size.y / 2 + kCoinSize / 2}, {kCoinSize, kCoinSize}));
 
     game.bamboos = PickBoard::AddTo(scene, {.title = Tr("bc.pick"),
                                             .sprites = {"BambooPick", "BambooPick", "BambooPick"},
@@ -82,6 +88,9 @@ void BuildScene(Node& scene) {
                                               .columns = 5,
                                               .itemSize = {120, 120},
                                               .backdrop = "PickBackdrop"});
+    // The cub cheers beside the blessings for as long as the board is up.
+    Image& cheer = AddImage(game.blessings->root, "SmallGameCub", "Mascot", kSmallGameCubAt, {150, 150});
+    cheer.GetNode().Add<Animator>(Clip("Cheer", 1.6).Looping().Hop(18).Sway(8, 2));
     for (int item = 0; item < kBlessings; ++item) {
         Node& blessing = game.blessings->Item(item).GetNode();
         AddImage(blessing, "Sparkle", "BlessingSparkle", {}, {150, 150});

@@ -91,12 +91,7 @@ int SoundLevelOf(const Outcome& outcome, const Board& board, int mode, bool free
         RaiseTo(level, SpecialAward(outcome) ? 7 : 3);
     }
     // The counts anywhere: the first of Bell, Diamond, and Bar or the 7s decides.
-    std::vector<int> prizes;
-    for (const Win& win : outcome.wins) {
-        if (win.line == 0 && win.symbol / 10 >= Cherry && win.symbol / 10 <= Bar && win.symbol % 10 < 9) {
-            prizes.push_back(win.symbol / 10);
-        }
-    }
+    const std::vector<int> prizes = PrizeSymbols(outcome);
     if (std::ranges::count(prizes, Bell) > 0) {
         RaiseTo(level, 1);
     } else if (std::ranges::count(prizes, Diamond) > 0) {
@@ -608,12 +603,20 @@ void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board) {
         marked.push_back(kCentre);
     }
     framed_ = marked;
+    // A count award whose symbol the art's three places no longer hold shows no cells of its own.
+    const std::vector<int> prizes = PrizeSymbols(wins);
+    const auto shown = [&prizes](const Win& win) {
+        return !IsCountAward(win) || std::ranges::count(prizes, win.symbol / 10) > 0;
+    };
     for (const Win& win : wins.wins) {
-        if (win.line == 0) {
+        if (win.line == 0 && shown(win)) {
             framed_.insert(framed_.end(), win.cells.begin(), win.cells.end());
         }
     }
     for (const Win& win : wins.wins) {
+        if (win.line == 0 && !shown(win)) {
+            continue;
+        }
         if (win.line > 0) {
             winShow->ShowWin(win);
             if (const std::optional<int> row = OddRowOf(win)) {

@@ -86,16 +86,14 @@ std::optional<Win> CalLTR(const Board& board, const PayLine& line, const Stake& 
     } else if (plainThree) {
         key = LineKey(match.symbol);
     } else if (sevens == kSide) {
+        // A line of mixed 7s keeps its leading match: the 7 it starts with and the cells of its run, or no symbol and
+        // the one cell when it starts with a wild.
         key = Any7Line;
+        shown = match.count;
     } else {
         return std::nullopt;
     }
-    const double rate = AwardRate(key);
-    Win win = LineAward(line, match.symbol, shown, rate, stake);
-    if (key == Any7Line) {
-        win.symbol = 0;
-    }
-    return win;
+    return LineAward(line, match.symbol, shown, AwardRate(key), stake);
 }
 
 Win Award(int key, Cells cells, const Stake& stake, int factor) {
@@ -218,6 +216,27 @@ Outcome CalAllBingoLines(const Board& board, const Stake& stake, int mode) {
         outcome.wins.push_back(Award(九不同, AllCells(), stake, factor));
     }
     return outcome;
+}
+
+bool IsCountAward(const Win& win) {
+    const int column = win.symbol % 10;
+    return win.line == 0 && win.symbol / 10 >= Cherry && win.symbol / 10 <= Bar && column >= kFewest && column <= kMost;
+}
+
+std::vector<int> PrizeSymbols(const Outcome& outcome) {
+    constexpr std::size_t kPlaces = 3;
+    std::vector<int> prizes;
+    for (const Win& win : outcome.wins) {
+        if (!IsCountAward(win) || win.pay <= 0) {
+            continue;
+        }
+        if (prizes.size() == kPlaces) {
+            prizes.back() = win.symbol / 10;
+        } else {
+            prizes.push_back(win.symbol / 10);
+        }
+    }
+    return prizes;
 }
 
 std::optional<Win> GridAward(const Outcome& outcome) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "games/slots/classic/Rules.h"
 
@@ -72,6 +73,12 @@ int ModeFactor(int mode);
 // round, 0 outside one. A line award's symbol is the one it pays for (0 for a line of mixed 7s); a whole-grid award's
 // is its key.
 Outcome CalAllBingoLines(const Board& board, const Stake& stake, int mode = kNoMode);
+
+// Whether a win is a count award: three to eight of one symbol anywhere, wilds standing in.
+bool IsCountAward(const Win& win);
+// The symbols of the paying count awards that the award art holds, in symbol order: it has three places, and the third
+// takes each award beyond them, so that the last one stays.
+std::vector<int> PrizeSymbols(const Outcome& outcome);
 
 // The whole-grid award among the wins (all any 7, three to eight 7s, nine alike, nine different), if the grid has one.
 std::optional<Win> GridAward(const Outcome& outcome);

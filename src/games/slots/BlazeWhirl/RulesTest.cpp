@@ -1,5 +1,7 @@
 #include "games/slots/BlazeWhirl/Rules.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace gh::blaze_whirl {
@@ -46,6 +48,31 @@ TEST(BlazeWhirlRules, AShortCherryLineLightsOnlyItsFirstCell) {
     ASSERT_EQ(outcome.wins.size(), 1u);
     EXPECT_EQ(outcome.wins[0].cells, Cells{1});
     EXPECT_EQ(outcome.wins[0].pay, 1);
+}
+
+TEST(BlazeWhirlRules, ALineOfMixedSevensKeepsItsLeadingMatch) {
+    // The middle row holds cells 1, 4 and 7; the line pays the any-7 rate and lights only its leading match.
+    struct Case {
+        std::array<int, 3> line;
+        int symbol;
+        Cells cells;
+    };
+    const Case cases[] = {
+        {{Red7, Blue7, Red7}, Red7, {1}},
+        {{Red7, Red7, Blue7}, Red7, {1, 4}},
+        {{Blue7, Wild, Red7}, Blue7, {1}},
+        {{Wild, Red7, Blue7}, 0, {1}},
+    };
+    for (const Case& each : cases) {
+        const Board board = BoardFromRows(
+            {{Plum, Bar, Orange}, {each.line[0], each.line[1], each.line[2]}, {Bell, Watermelon, Diamond}});
+        const Outcome outcome = Judge(board);
+        const auto line = std::ranges::find(outcome.wins, 1, &Win::line);
+        ASSERT_NE(line, outcome.wins.end()) << each.line[0] << " " << each.line[1] << " " << each.line[2];
+        EXPECT_EQ(line->pay, 100);
+        EXPECT_EQ(line->symbol, each.symbol);
+        EXPECT_EQ(line->cells, each.cells);
+    }
 }
 
 TEST(BlazeWhirlRules, NineWildsPayEveryLineAsCherriesAndAllSevens) {
@@ -98,6 +125,30 @@ TEST(BlazeWhirlRules, CountsOfASymbolAnywhereWithWilds) {
         counts += win.line == 0 ? win.pay : 0;
     }
     EXPECT_EQ(counts, 120 + 2);
+}
+
+TEST(BlazeWhirlRules, TheArtHoldsThreeCountAwardsTheThirdTakingTheLastOne) {
+    struct Case {
+        const char* what;
+        Board board;
+        std::vector<int> prizes;
+    };
+    const Case cases[] = {
+        // Two wilds: Cherry 4 pays 4; Orange and Plum 3 pay nothing; Bell, Diamond and Bar 3 pay 2, 3 and 4.
+        {"four paying counts",
+         BoardFromRows({{Wild, Cherry, Bell}, {Cherry, Wild, Diamond}, {Bar, Plum, Orange}}),
+         {Cherry, Bell, Bar}},
+        // Five Watermelon and a wild: six; three Bell with the wild.
+        {"two paying counts",
+         BoardFromRows({{Watermelon, Bell, Watermelon}, {Plum, Watermelon, Wild}, {Watermelon, Bell, Watermelon}}),
+         {Watermelon, Bell}},
+        {"three cherries pay nothing and take no place",
+         BoardFromRows({{Bell, Plum, Bar}, {Orange, Diamond, Cherry}, {Watermelon, Cherry, Cherry}}),
+         {}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(PrizeSymbols(Judge(each.board)), each.prizes) << each.what;
+    }
 }
 
 TEST(BlazeWhirlRules, OddsRoundsMultiplyEveryWin) {

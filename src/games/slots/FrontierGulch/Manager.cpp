@@ -114,6 +114,17 @@ void FrontierGulch_QvGM::LocalUpdate() {
     BoomMoneyPanel->SetActive(!freeGame.bonusTime);
 }
 
+// The round that buys the feature takes 100 total bets off the shown credit, whatever price the room's multiple makes;
+// the server's credit puts it right as the round settles.
+double FrontierGulch_QvGM::CreditDeducten() {
+    constexpr double kBoughtBets = 100;
+    if (purchase <= 0) {
+        return IndepLineGame::CreditDeducten();
+    }
+    MainUser().AddArtCredit(-kBoughtBets * MainUser().TotalBet);
+    return MainUser().ArtCredit();
+}
+
 // --- Roll ---
 
 Outcome FrontierGulch_QvGM::Evaluate(const Board& board) {

@@ -34,6 +34,7 @@ public:
 private:
     void GetNewMagnificationForm();
     void LocalUpdate() override;
+    double CreditDeducten() override;
 
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;

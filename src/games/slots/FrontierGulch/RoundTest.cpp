@@ -41,6 +41,27 @@ TEST_F(FrontierGulchRound, TheLastCreditBuysAGameThatResumesAndSettlesWithItsWho
     Leave();
 }
 
+// The purchase round takes 100 total bets off the shown credit, though the room's multiple makes another price, and
+// the later rounds of the bought game take nothing.
+TEST_F(FrontierGulchRound, ThePurchaseRoundShowsAHundredTotalBetsTakenOff) {
+    Room().IndepGameBetMulti = 50;
+    const double bet = MainUser().TotalBet;
+    const double before = MainUser().ArtCredit();
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(1.2);
+    Deal("buy");
+    Tap("SpinButton");
+    WaitUntil("the purchase round", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), before - 100 * bet);
+    PlayUntil("the next round", [] { return Round().IndepGameThisRound == 1 && Slot()._S->Is<Slot_State_RollRun>(); });
+    const double shown = MainUser().ArtCredit();
+    PlayUntil("the round after", [] { return Round().IndepGameThisRound == 2 && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_GE(MainUser().ArtCredit(), shown);
+    Room().IndepGameBetMulti = 100;
+    PlayOut();
+}
+
 TEST_F(FrontierGulchRound, AutoPlayShootsTheTopCoinAndComesBackWithTurboAfterAFreeGame) {
     Deal("free-games");
     Deal("lose");

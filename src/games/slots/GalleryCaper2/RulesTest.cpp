@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "games/slots/heist/RulesTestBoards.h"
+
 namespace gh::gallery_caper2 {
 namespace {
 
@@ -9,17 +11,8 @@ constexpr int W = Wild_Camera;
 // A line bet of 1.
 const Stake kStake{.totalBet = 50, .lines = 50};
 
-// Each reel holds one symbol of its own, so that no line pays unless a test puts symbols in its way.
 Board Board25(std::initializer_list<std::pair<int, int>> cells) {
-    constexpr std::array kFiller{WalkieTalkie, PoliceBadge, Handcuffs, PoliceHat, Police};
-    Board board(heist::kCells);
-    for (int cell = 0; cell < heist::kCells; ++cell) {
-        board[cell] = kFiller[cell / 5];
-    }
-    for (const auto& [cell, symbol] : cells) {
-        board[cell] = symbol;
-    }
-    return board;
+    return heist::FilledBoard({WalkieTalkie, PoliceBadge, Handcuffs, PoliceHat, Police}, cells);
 }
 
 // Line 1 is the middle row. Wilds there would take up the symbols of lines 17 and 18 on reel 2, so scatters stand

@@ -1,14 +1,13 @@
 #include "engine/Scenes.h"
-#include "games/history/GameHistory.h"
 #include "games/slots/GhostRover/Manager.h"
 #include "slot/SlotStates.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/HistoryWindowTest.h"
 #include "tests/support/SoundPlays.h"
 
 namespace gh::ghost_rover {
 namespace {
 
-class GhostRoverRound : public ClientTest {
+class GhostRoverRound : public HistoryWindowTest {
 protected:
     void SetUp() override {
         SignIn();
@@ -161,15 +160,7 @@ TEST_F(GhostRoverRound, AStickyGameHoldsItsWildsAddsSpinsAndEmptiesItsMeter) {
 
 // The record page's list says nothing of itself: before the first search, nor when a period has no rounds.
 TEST_F(GhostRoverRound, TheRecordPagesEmptyListStandsWithoutAWord) {
-    Server().account().history[GameKind::GhostRover].clear();
-    Tap("MenuButton");
-    Tap("HistoryButton");
-    EXPECT_EQ(TextOf("HistoryNotice"), "");
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
-    EXPECT_EQ(TextOf("HistoryNotice"), "");
-    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    ExpectAnEmptyListStandsWithoutAWord(GameKind::GhostRover);
 }
 
 }  // namespace

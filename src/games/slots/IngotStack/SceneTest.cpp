@@ -7,6 +7,7 @@
 #include "games/slots/IngotStack/Manager.h"
 #include "games/slots/IngotStack/Sounds.h"
 #include "slot/Utilities.h"
+#include "tests/support/LobbyTest.h"
 #include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -68,30 +69,18 @@ TEST(IngotStackRoulette, TurnsAtSpeedForFourSecondsThenEasesInFrameByFrame) {
 
 // In the machine lobby the game's own tip stands in for the hall's greeting: a Vietnamese reader, whom the greeting
 // would reach in English, has none.
-using IngotStackLobby = ClientTest;
+using IngotStackLobby = LobbyTest;
 
 TEST_F(IngotStackLobby, GivesItsOwnTipInPlaceOfTheHallsGreeting) {
     if (!Server().Describe(GameKind::IngotStack)) GTEST_SKIP() << "IngotStack is not built";
     SignIn();
-    std::vector<std::pair<std::string, SystemTextColor>> greetings;
-    for (int index = 0; index < 18; ++index) greetings.emplace_back(fmt::format("tip{}", index), SystemTextColor::None);
-    MarqueeManager::SetGreetings(std::move(greetings));
+    NumberTheGreetings();
     Localization().SwitchLanguage(TargetLanguage::Vietnamese);
-    Tap("Category_Slots");
-    WaitUntil("the machine lobby", [&] {
-        if (Sight::Find("Seat_*") != nullptr) return true;
-        TryTap("Game_IngotStack");
-        Wait(0.5);
-        return false;
-    });
-    Wait(1);
+    OpenLobby(GameKind::IngotStack);
     const Slot_GameHallManager* hall = Scenes::Find<Slot_GameHallManager>();
     ASSERT_NE(hall, nullptr);
     EXPECT_TRUE(hall->tip);
-    EXPECT_FALSE(MarqueeManager::Instance()->mText->GetText().starts_with("tip"));
-    EXPECT_TRUE(std::ranges::none_of(MarqueeManager::Queued(), [](const auto& message) {
-        return message.english && message.english->text.starts_with("tip");
-    }));
+    EXPECT_FALSE(GivesANumberedGreeting());
     Localization().SwitchLanguage(TargetLanguage::English);
     MarqueeManager::SetGreetings({});
 }

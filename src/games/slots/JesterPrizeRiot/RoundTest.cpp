@@ -6,13 +6,13 @@
 #include "net/SocketController.h"
 #include "server/Dealer.h"
 #include "slot/SlotStates.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/HistoryWindowTest.h"
 #include "tests/support/SoundPlays.h"
 
 namespace gh::jester_prize_riot {
 namespace {
 
-class JesterPrizeRiotRound : public ClientTest {
+class JesterPrizeRiotRound : public HistoryWindowTest {
 protected:
     void SetUp() override {
         SignIn();
@@ -215,15 +215,7 @@ TEST_F(JesterPrizeRiotRound, TheHistoryHidesFreeSpinsThatAreStillToCome) {
 
 // The record page's list says nothing of itself: before the first search, nor when a period has no rounds.
 TEST_F(JesterPrizeRiotRound, TheRecordPagesEmptyListStandsWithoutAWord) {
-    Server().account().history[GameKind::JesterPrizeRiot].clear();
-    Tap("MenuButton");
-    Tap("HistoryButton");
-    EXPECT_EQ(TextOf("HistoryNotice"), "");
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
-    EXPECT_EQ(TextOf("HistoryNotice"), "");
-    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    ExpectAnEmptyListStandsWithoutAWord(GameKind::JesterPrizeRiot);
 }
 
 // A round that won nothing has a detail without rows: no total, and no word that it won nothing.

@@ -144,6 +144,8 @@ void LeYunDaHao3_QvGM::OnStart() {
         return UserInterfaceInfo().IsExtraBet ? six * kEightSpinPriceShare : six;
     };
     buyPanel->offered = [this] { return CanBuyGame && !StepByStepTime() && !IsBuySpin(); };
+    // A confirmed purchase leaves its offer unmasked until its spin starts, though no second plane opens.
+    buyPanel->litWhileLocked = [this] { return IsBuySpin(); };
     buyPanel->onConfirm.Subscribe(*this, [this] {
         buysEight_ = UserInterfaceInfo().IsExtraBet;
         UserInterfaceInfo().IsExtraBetLock = true;
@@ -826,8 +828,9 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
     UseBoard(false);
     topLock->SetActive(false);
     co_await Seconds(kCurtainClosed);
-    // A bought game's mark, logo and purchase go as the curtain starts to rise.
+    // A bought game's mark, logo and purchase go as the curtain starts to rise, and auto play ends with it.
     boughtMark->SetActive(false);
+    if (Round().IndepGameMode >= 1) mBetController->IndepGameAutoReset();
     ClearPurchase();
     ShowPurchase(false);
     co_await OpenCurtain();

@@ -243,6 +243,23 @@ TEST_F(LeYunDaHao3Round, BothOffersStandBesideTheReelsTheOneNotForSaleMasked) {
     ExpectCreditSettled();
 }
 
+// A confirmed purchase keeps its offer unmasked, though it opens no second plane, until its spin starts and masks it.
+TEST_F(LeYunDaHao3Round, AConfirmedOfferStaysUnmaskedUntilItsSpinStarts) {
+    const Button& offer = *Slot().buyPanel->button;
+    const auto masked = [&offer] { return !offer.interactable && offer.dimsWhenLocked; };
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Frame();
+    EXPECT_FALSE(masked());
+    Slot().buyPanel->Open();
+    EXPECT_FALSE(Slot().buyPanel->IsOpen());
+    PlayUntil("the bought spin", [] { return !Slot().CanBuyGame; });
+    Frame();
+    EXPECT_TRUE(masked());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A confirmed purchase brings the bought game's logo and the shine round the reels at once; the shine goes under the
 // falling curtain, and the logo and the bought game's mark stay until the closing curtain starts to rise. A free game
 // that was not bought shows none of them.
@@ -277,6 +294,30 @@ TEST_F(LeYunDaHao3Round, APurchasesLogoAndShineComeWithItsConfirmation) {
         }
         EXPECT_FALSE(shine.ActiveSelf());
         EXPECT_FALSE(Slot().boughtMark->ActiveSelf());
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// Auto play runs on through a free game; a bought game's ends with it, as the curtain rises on the base game.
+TEST_F(LeYunDaHao3Round, AutoPlayEndsWithABoughtGameOnly) {
+    for (const FreeGameCase& game : kFreeGames) {
+        SCOPED_TRACE(game.what);
+        UserInterfaceInfo().IsExtraBet = game.extraBet;
+        Frame();
+        if (game.bought) {
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+        } else {
+            Deal("free-games");
+        }
+        Tap("AutoButton");
+        Tap("SpinButton");
+        PlayUntil("the first free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 1; });
+        EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+        PlayUntil("the free game's end", [] { return !Slot().StepByStepTime() && !Slot().curtain->ActiveSelf(); });
+        EXPECT_EQ(UserInterfaceInfo().CheckAuto(), !game.bought);
+        UserInterfaceInfo().AutoReset();
         PlayOut();
         ExpectCreditSettled();
     }

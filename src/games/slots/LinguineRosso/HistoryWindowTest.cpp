@@ -1,13 +1,13 @@
 // The records window as this game takes it from the shared one.
+#include "tests/support/HistoryWindowTest.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/history/GameHistory.h"
-#include "tests/support/ClientTest.h"
 
 namespace gh {
 namespace {
 
-class LinguineRossoHistoryWindow : public ClientTest {
+class LinguineRossoHistoryWindow : public HistoryWindowTest {
 protected:
     void SetUp() override {
         SignIn();
@@ -23,15 +23,7 @@ protected:
 
 // Before the first search and for a period without rounds the list stands empty, without a word, at 0/0.
 TEST_F(LinguineRossoHistoryWindow, AnEmptyListStandsWithoutAWord) {
-    Server().account().history[GameKind::LinguineRosso].clear();
-    Tap("MenuButton");
-    Tap("HistoryButton");
-    EXPECT_EQ(TextOf("HistoryNotice"), "");
-    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
-    Search();
-    EXPECT_EQ(Rows(), 0);
-    EXPECT_EQ(TextOf("HistoryNotice"), "");
-    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    ExpectAnEmptyListStandsWithoutAWord(GameKind::LinguineRosso);
 }
 
 // A round that won nothing shows its board over an empty table.

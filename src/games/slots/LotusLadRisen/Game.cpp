@@ -6,7 +6,6 @@
 #include "games/slots/LotusLadRisen/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
-#include "slot/Utilities.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
 
@@ -108,11 +107,7 @@ std::vector<HelpPage> Help() {
 // free-game fields: a row of so many red lotuses, a gold one's row and, in a free round, the multiplier's.
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
-    const Board cells = parts.Cut(kCells, ',').Ints();
-    if (std::ssize(cells) != kGrid.CellCount() ||
-        std::ranges::any_of(cells, [](int symbol) { return symbol < Boy || symbol > Empty; })) {
-        throw std::invalid_argument("not a board of 15 symbols");
-    }
+    const Board cells = CheckedBoard(parts.Cut(kCells, ','), kGrid, Boy, Empty);
     HistoryStep spin{.board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows())};
     const RecordText free = parts.Cut(kFreeGame, '_');
     const bool multiplied = free.Has(kTotal) && free[kPlayed] != "0";
@@ -169,12 +164,7 @@ GameDescriptor DescribeLotusLadRisen() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<LotusLad_Song, LotusLad_Sound>(),
             .help = Help(),
-            // The machine lobby's records window sounds as it opens and closes; its tip is a greeting in the reader's
-            // language, and none in other languages.
-            .addToLobby = [](Node& lobby) {
-                AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lobby.bet_records"), true);
-                GiveGreetingInReadersLanguage(lobby);
-            }};
+            .addToLobby = SoundedRecordsAndGreeting({.read = ReadRecord})};
 }
 
 }  // namespace gh

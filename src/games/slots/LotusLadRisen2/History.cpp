@@ -20,11 +20,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (parts.Count() < kFree + 1) {
         throw std::invalid_argument("fewer than three fields");
     }
-    const Board codes = parts.Cut(kCells, ',').Ints();
-    if (std::ssize(codes) != kGrid.CellCount() ||
-        std::ranges::any_of(codes, [](int code) { return code < 1 || code > kScatterCode; })) {
-        throw std::invalid_argument("not a board of 15 codes");
-    }
+    const Board codes = CheckedBoard(parts.Cut(kCells, ','), kGrid, 1, kScatterCode);
     HistoryStep spin{.board = HistoryBoard::Of(Symbols(codes), kGrid.Reels(), kGrid.MaxRows())};
     for (const RecordText& entry : parts.Entries(kWins)) {
         if (!entry.Has(kWin)) {

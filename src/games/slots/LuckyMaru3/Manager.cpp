@@ -18,6 +18,11 @@ int LanternAfterTap(int cats) {
     return kBoost * (IsTriggerSpin() ? std::max(cats - 1, 0) : cats);
 }
 
+// The cat's gestures belong to the upright layout; turned, the cat stands still.
+bool Upright() {
+    return UserInterfaceInfo().GameOientation == Orientation::Vertical;
+}
+
 }  // namespace
 
 const Edition& MaruEdition() {
@@ -48,6 +53,8 @@ const Edition& MaruEdition() {
         .shuffledSymbols = kPlainSymbols,
         .spotLightFadeOut = 0.5f,
         .spinsUnderClosingCelebration = true,
+        .multiplierOutlastsSettlement = true,
+        .skippedFreeSpinShowsLastBoosters = true,
         .spinsLikeTheBoard = true,
         .wildsInGold = true,
         .buyButtonShowsFreeSpins = true,
@@ -67,6 +74,12 @@ void LuckyMaru3_QvGM::OnStart() {
         constexpr float kWhole = 0.3f;
         const float scale = length > 9 ? 0.2f : length == 9 ? 0.22f : length == 8 ? 0.25f : kWhole;
         return Vec2(scale / kWhole, scale / kWhole);
+    };
+    buyPanel->staysThroughPurchase = true;
+    buyPanel->dialogPriceScale = [](std::size_t length) { return length > 9 ? 0.9f : 1.f; };
+    // A big celebration that closes a free game keeps the button dimmed and dead until it is over.
+    buyPanel->offered = [this, offered = buyPanel->offered] {
+        return (!offered || offered()) && !(ClosingCelebrationRuns() && mBigWinArtController->IsOpen);
     };
     const auto click = [] { GameAudio().PlaySound(LMU_snd_click_buypanel); };
     buyPanel->onOpen.Subscribe(*this, click);
@@ -94,14 +107,17 @@ Routine LuckyMaru3_QvGM::BeforeSpin() {
 
 Routine LuckyMaru3_QvGM::ShowScore() {
     co_await CascadeGame::ShowScore();
-    if (!freeGame.bonusTime && IndepGameLevel == 0) {
+    // The spin that wins a free game runs on into it.
+    if (!freeGame.bonusTime && !CheckFreeGame() && IndepGameLevel == 0) {
         IsGameRunning = false;
     }
 }
 
 void LuckyMaru3_QvGM::ReelRoll() {
     CascadeGame::ReelRoll();
-    mascot->Play("Hand");
+    if (Upright()) {
+        mascot->Play("Hand");
+    }
 }
 
 void LuckyMaru3_QvGM::QuickResult() {
@@ -110,6 +126,7 @@ void LuckyMaru3_QvGM::QuickResult() {
     }
     window->JumpTo(steps.back().board);
     IsBingoArtSkip = true;
+    SkippedInTheRoll = true;
     if (LocalTotalWin > 0) {
         bingoScoreManager->ShowAtOnce(LocalTotalWin);
     }
@@ -152,8 +169,23 @@ Routine LuckyMaru3_QvGM::PlayBoosters(Cells cats, bool inWin) {
     }
 }
 
+// The cat cheers a winning step as it lights, or, when cats of the step are to count, as they start.
 void LuckyMaru3_QvGM::OnStepLit() {
-    mascot->Play("Win");
+    if (Upright() && steps.at(BingoTime_Now).newBoosters.empty()) {
+        mascot->Play("Win");
+    }
+}
+
+void LuckyMaru3_QvGM::OnBoostersCount() {
+    if (Upright()) {
+        mascot->Play("Win");
+    }
+}
+
+void LuckyMaru3_QvGM::OnStartPanelOpened() {
+    if (Upright()) {
+        mascot->Play("Win");
+    }
 }
 
 void LuckyMaru3_QvGM::OnFreeGameOpened() {
@@ -170,11 +202,11 @@ void LuckyMaru3_QvGM::OnFreeGameClosed(bool bought) {
     }
 }
 
-// Between rounds the cat now and then waves or jumps; never through a free game.
+// Between rounds the upright cat now and then waves or jumps; never through a free game.
 Routine LuckyMaru3_QvGM::RandomPlay() {
     while (true) {
         co_await Seconds(Random::Between(1, 4));
-        co_await Until([this] { return !IsGameRunning && mascot->IsIn("Idle"); });
+        co_await Until([this] { return !IsGameRunning && mascot->IsIn("Idle") && Upright(); });
         const std::array gestures{"Hand", "Jump", "Idle"};
         mascot->PlayUnlessCurrent(Random::Source().Pick(gestures));
     }

@@ -29,6 +29,8 @@ private:
     void OnReelLanded(int column) override;
     Routine PlayBoosters(Cells cats, bool inWin) override;
     void OnStepLit() override;
+    void OnBoostersCount() override;
+    void OnStartPanelOpened() override;
     void OnFreeGameOpened() override;
     void OnFreeGameExtended() override;
     void OnFreeGameClosed(bool bought) override;

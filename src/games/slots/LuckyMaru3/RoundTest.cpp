@@ -1,4 +1,6 @@
 // How the family's round answers the player, and what is this game's own.
+#include <set>
+
 #include "engine/Scenes.h"
 #include "games/slots/LuckyMaru3/Manager.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
@@ -166,6 +168,36 @@ TEST_F(LuckyMaru3Round, ATapInTheRollLightsTheLanternFromTheServersCount) {
     }
 }
 
+// A tap in a free spin's show skips to its last board, whose new cats still jump and raise the lantern; a tap in the
+// roll leaves them still.
+TEST_F(LuckyMaru3Round, ASkippedFreeSpinStillCountsTheCatsOfItsLastBoard) {
+    const auto catsToCome = [] {
+        const auto& steps = Slot().steps;
+        return IsFreeSpin() && steps.size() > 1 && steps.front().IsWin() && !steps.back().IsWin()
+                   ? steps.back().newBoosters.size()
+                   : 0;
+    };
+    for (const bool inTheRoll : {false, true}) {
+        SCOPED_TRACE(inTheRoll ? "in the roll" : "in the show");
+        Deal("free-games-boost-after-win");
+        Stake();
+        PlayUntil("a free spin that ends on new cats", [&] {
+            return catsToCome() > 0 &&
+                   (inTheRoll ? Slot()._S->Is<Slot_State_RollRun>() : Sight::Find("StepScoreText") != nullptr);
+        });
+        // The step in hand goes on to its end, with its own cats.
+        const std::size_t cats =
+            inTheRoll ? 0 : catsToCome() + Slot().steps.at(Slot().BingoTime_Now).newBoosters.size();
+        SoundPlays plays;
+        Tap("TouchArea");
+        WaitUntil("the show's end", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        WaitUntil("the spin's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        EXPECT_EQ(plays.Of(LuckyMaru3_Sound::LMU_snd_cat_appear), cats);
+        EXPECT_EQ(Lantern(), top_reel_cascade::kBoost * Round().FreeGameMultiplier);
+        PlayOut();
+    }
+}
+
 TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
     Deal("free-games");
     Stake();
@@ -180,6 +212,7 @@ TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
 // The panel of more free spins closes with the cat's sound, and the next free spin starts a second after it has gone.
 // The cat's own jumps wait for a round's end, and for the closing of a free game.
 TEST_F(LuckyMaru3Round, TheCatMakesNoGestureOfItsOwnThroughAFreeGame) {
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
     Deal("free-games");
     Stake();
     PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
@@ -196,12 +229,72 @@ TEST_F(LuckyMaru3Round, TheCatMakesNoGestureOfItsOwnThroughAFreeGame) {
     PlayUntil("a jump between rounds", [] { return Slot().mascot->IsIn("Jump"); });
 }
 
+// Upright, the cat waves as a spin starts, cheers a winning step and a free game's opening panel, and now and then
+// gestures between rounds; turned, it stands still.
+TEST_F(LuckyMaru3Round, TheCatGesturesOnlyUpright) {
+    for (const Orientation orientation : {Orientation::Horizontal, Orientation::Vertical}) {
+        const bool upright = orientation == Orientation::Vertical;
+        SCOPED_TRACE(upright ? "upright" : "turned");
+        UserInterfaceInfo().GameOientation = orientation;
+        std::set<std::string> gestures;
+        const auto watch = [&gestures] {
+            for (const char* gesture : {"Hand", "Win", "Jump"}) {
+                if (Slot().mascot->IsIn(gesture)) {
+                    gestures.insert(gesture);
+                }
+            }
+        };
+        Deal("free-games");
+        Stake();
+        WaitUntil("the free game's opening panel", [&] {
+            watch();
+            return Slot().banner->IsOpen();
+        });
+        EXPECT_EQ(Slot().mascot->IsIn("Win"), upright) << "on the opening panel";
+        PlayOut();
+        const double until = Time::Now() + 15;
+        WaitUntil("a while between rounds", [&] {
+            watch();
+            return Time::Now() >= until;
+        });
+        EXPECT_EQ(gestures.contains("Hand"), upright);
+        EXPECT_EQ(gestures.contains("Win"), upright);
+        EXPECT_EQ(gestures.empty(), !upright);
+    }
+}
+
+// Upright, the cat cheers a step with cats to count as they start, no earlier than the lantern's turn before them.
+TEST_F(LuckyMaru3Round, TheCatCheersAStepWithCatsAsTheyStart) {
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Deal("multiplier");
+    Stake();
+    PlayUntil("a cat of a winning step", [] {
+        const auto& steps = Slot().steps;
+        return Slot().BingoTime_Now < std::ssize(steps) && steps[Slot().BingoTime_Now].IsWin() &&
+               !steps[Slot().BingoTime_Now].newBoosters.empty() && Sight::Find("StepScoreText") != nullptr;
+    });
+    SoundPlays plays;
+    double cheered = -1;
+    WaitUntil("the first cat", [&] {
+        if (cheered < 0 && Slot().mascot->IsIn("Win")) {
+            cheered = Time::Now();
+        }
+        return plays.Of(LuckyMaru3_Sound::LMU_snd_cat_appear) > 0;
+    });
+    ASSERT_GE(cheered, 0);
+    EXPECT_LE(Time::Now() - cheered, 0.55 + 0.05);
+    PlayOut();
+}
+
 // The free game's closing celebration lets the round go on: the next spin may start under it, and ends it.
 TEST_F(LuckyMaru3Round, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     Deal("free-games-big-win");
     Play();
     ASSERT_TRUE(Slot().CloseCelebrate_Button->GetNode().ActiveSelf()) << "a big celebration of the whole free game";
     EXPECT_TRUE(Game().IsAtRest());
+    const Button& buy = *Slot().buyPanel->button;
+    EXPECT_FALSE(buy.interactable) << "the buy button is dimmed and dead until the celebration is over";
+    EXPECT_TRUE(buy.dimsWhenLocked);
     ExpectCreditSettled();
 
     Deal("lose");
@@ -211,6 +304,19 @@ TEST_F(LuckyMaru3Round, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The lantern keeps the free game's value until the closing panel has gone and 0.6 s more.
+TEST_F(LuckyMaru3Round, TheLanternOutlastsTheFreeGamesClosingPanel) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    ASSERT_GT(Lantern(), 0);
+    WaitUntil("the lantern to go", [] { return Lantern() == 0; });
+    EXPECT_NEAR(Time::Now() - opened, 0.5 + 4 + 0.4 + 0.6, 0.15);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
 }
 
 TEST_F(LuckyMaru3Round, MoreFreeSpinsCloseWithTheCatAndASecondsPause) {
@@ -365,6 +471,31 @@ TEST_F(LuckyMaru3Round, TheBuyButtonDrawsALongerPriceSmaller) {
     }
 }
 
+// The dialog's price is drawn at 0.9 beyond nine characters, and at 1 otherwise, whenever the price or the shown credit
+// changes while it is open; opening it leaves the price as it was drawn last.
+TEST_F(LuckyMaru3Round, TheBuyDialogDrawsALongPriceSmallerAsItChanges) {
+    Room().IndepGameBetMulti = 100;
+    Room().IndepMaxRateLimit = 1e6;
+    MainUser().SetCurCredit(1e7);
+    MainUser().SetArtCredit(1e7);
+    const Node& price = *Scenes::FindNode("BuyDialogPrice", true);
+    struct Case {
+        double totalBet;
+        float asItOpens, afterAChange;
+    };
+    for (const Case& open : {Case{2000, 1, 0.9f}, Case{2, 0.9f, 1}}) {
+        MainUser().TotalBet = open.totalBet;
+        Frame();
+        Tap("BuyButton");
+        Frame();
+        EXPECT_FLOAT_EQ(price.scale.x, open.asItOpens) << TextOf("BuyDialogPrice");
+        MainUser().AddArtCredit(-1);
+        Frame();
+        EXPECT_FLOAT_EQ(price.scale.x, open.afterAChange) << TextOf("BuyDialogPrice");
+        Tap("BuyCancel");
+    }
+}
+
 // A winner is drawn whole for half a second, then fades to half in another; removed, it is gone at once.
 TEST_F(LuckyMaru3Round, WinnersFadeToHalfAndGoAtOnce) {
     Deal("win");
@@ -418,6 +549,29 @@ TEST_F(LuckyMaru3Round, ABoughtGameTurnsTheBuyButtonIntoTheSpinsLeft) {
     PlayOut();
     EXPECT_FALSE(wears("FreeSpinsActice"));
     EXPECT_EQ(TextOf("BuyPrice"), price);
+}
+
+// The dialog stays up over the purchase's fireworks, its confirm button lit but dead, and goes as they end.
+TEST_F(LuckyMaru3Round, TheBuyDialogStaysUpThroughThePurchase) {
+    const BuyPanel& panel = *Slot().buyPanel;
+    const auto confirm = [&panel] { return &panel.dialog.panel->Child("BuyConfirm").Get<Button>(); };
+    const double before = MainUser().ArtCredit();
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Frame();
+    ASSERT_TRUE(Slot().Fireworks->ActiveSelf());
+    EXPECT_TRUE(panel.IsOpen());
+    EXPECT_FALSE(confirm()->interactable);
+    EXPECT_FALSE(confirm()->dimsWhenLocked);
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), before - panel.Price()) << "the price is off the shown credit already";
+    WaitUntil("the fireworks to end", [] { return !Slot().Fireworks->ActiveSelf(); });
+    EXPECT_FALSE(panel.IsOpen());
+    PlayOut();
+    Tap("BuyButton");
+    EXPECT_TRUE(confirm()->interactable) << "lit and live for the next purchase";
+    EXPECT_TRUE(confirm()->dimsWhenLocked);
+    Tap("BuyCancel");
 }
 
 TEST_F(LuckyMaru3Round, TheBuyButtonWritesALargePriceInFull) {

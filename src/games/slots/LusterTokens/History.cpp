@@ -17,11 +17,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (parts.Count() < kFields) {
         throw std::invalid_argument("fewer than four fields");
     }
-    const Board board = parts.Cut(kCells, ',').Ints();
-    if (std::ssize(board) != kGrid.CellCount() ||
-        std::ranges::any_of(board, [](int symbol) { return symbol < none || symbol > GreenChipBig; })) {
-        throw std::invalid_argument("not a board of 15 symbols");
-    }
+    const Board board = CheckedBoard(parts.Cut(kCells, ','), kGrid, none, GreenChipBig);
     HistoryStep spin{.board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
     const bool chipsPaid = parts.Has(kChips);
     double lineScore = 0;

@@ -39,10 +39,7 @@ void FreeOrSmallGame(const GameData& round) {
 void DecodeRound(const GameData& round) {
     decode::Credit(round);
     FreeOrSmallGame(round);
-    Round().Bonus = round.gameInfo->JpGamePoint;
-    decode::JackpotWithoutCommand(round);
-    decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::RestWithBonus(round);
 }
 
 std::vector<HelpPage> Help() {

@@ -48,6 +48,7 @@ private:
     std::string RecordText(const Spin& spin) const override {
         std::string lines;
         for (const Win& win : spin.outcome.wins) {
+            if (win.amount <= 0) continue;  // a run of wilds alone shows, but pays nothing
             lines += WinText(win.line, PayKey(win.symbol, win.count), win.pay, win.amount);
         }
         const Scatters& scatters = spin.outcome.scatters;

@@ -9,6 +9,24 @@ const SymbolRoles kRoles{.wilds = {{Wild}}, .scatters = {Scatter}};
 
 constexpr int kFewestScatterReels = 2;
 constexpr int kLastWildReel = 3;
+constexpr int kShortestWildRun = 3;
+
+// Lines 1 to those played. A run that the table pays is kept, and so is a run of three wilds or more: wilds pay
+// nothing of their own, but their line still shows, at 0.
+std::vector<Win> LineRecords(const Board& board, const Stake& stake) {
+    std::vector<Win> wins;
+    for (int line = 1; line <= std::min<int>(stake.lines, std::ssize(kLines)); ++line) {
+        Win run = WalkLine(board, kLines[line - 1], kRoles);
+        run.pay = kPays.Pay(run.symbol, run.count);
+        if (run.pay <= 0 && (run.symbol != Wild || run.count < kShortestWildRun)) {
+            continue;
+        }
+        run.amount = run.multiplier * (stake.LineBet() * run.pay) * stake.multiplier;
+        run.line = line;
+        wins.push_back(std::move(run));
+    }
+    return wins;
+}
 
 }  // namespace
 
@@ -31,7 +49,7 @@ const PayTable kPays{
 };
 
 Outcome CalAllBingoLines(const Board& board, const Stake& stake) {
-    Outcome outcome{.wins = LineWins(board, kLines, kRoles, kPays, stake)};
+    Outcome outcome{.wins = LineRecords(board, stake)};
     Scatters& scatters = outcome.scatters;
     scatters = CountScatters(board, kGrid, Scatter);
     scatters.isWin = scatters.Reels() >= kFewestScatterReels;

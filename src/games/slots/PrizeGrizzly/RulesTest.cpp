@@ -26,6 +26,24 @@ TEST(PrizeGrizzlyRules, PricesALine) {
     EXPECT_EQ(onLineOne({W, W, W, S, A}), 0);
 }
 
+// Wilds alone pay nothing, but a run of three or more of them still makes its line's record; two make none.
+TEST(PrizeGrizzlyRules, ARunOfWildsAloneKeepsItsLineAtNoPay) {
+    struct Case {
+        std::initializer_list<int> middle;
+        int kept;  // the run's length, or 0 for no record
+    };
+    for (const Case& c : {Case{{W, W, W, S, A}, 3}, Case{{W, W, W, W, W}, 5}, Case{{W, W, S, A, A}, 0},
+                          Case{{黃蜂, 黃蜂, S, A, A}, 0}, Case{{巡山員, 巡山員, S, A, A}, 2}}) {
+        const Outcome outcome = CalAllBingoLines(WithMiddleRow(c.middle), {.totalBet = 1, .lines = 1});
+        ASSERT_EQ(outcome.wins.size(), c.kept > 0 ? 1u : 0u) << c.kept;
+        if (c.kept > 0) {
+            EXPECT_EQ(outcome.wins[0].line, 1);
+            EXPECT_EQ(outcome.wins[0].count, c.kept);
+            EXPECT_EQ(outcome.wins[0].amount, c.middle.begin()[0] == W ? 0 : 5);
+        }
+    }
+}
+
 TEST(PrizeGrizzlyRules, ScattersPayByReelsAndAFreeSpinMultipliesEverything) {
     const Board board = BoardFromRows({
         {S, A, K, Q, S},

@@ -224,6 +224,13 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
         spotlight->SetActive(false);
         PlayBGM();  // the song comes back as the panel closes
         EndStep();
+        // A press during the count-up ends the show as the panel closes; the panel itself takes none.
+        if (Flags().跳過滾動紀錄) {
+            bonusNextStepCheck_ = bonusNextStepCheck_ || !UserInterfaceInfo().CheckAuto();
+            關閉中獎動畫();
+            co_await HoldEnd();
+            co_return;
+        }
     } else {
         co_await CountUp();
         Flags().準備完成 = false;
@@ -392,6 +399,14 @@ void Q12Prize_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win)
     if (type >= kFirstCelebratedType) {
         GameAudio().PlaySound_Loop(Q12Prize_MegaWin);
     }
+}
+
+bool Q12Prize_QvGM_Test::SkipClosesShow() const {
+    return UserInterfaceInfo().CheckAuto() ? bonusAutoCheck_ : !bonusNextStepCheck_;
+}
+
+bool Q12Prize_QvGM_Test::HoldsOnStateClockAlone() const {
+    return bonusAutoCheck_ && UserInterfaceInfo().CheckAuto();
 }
 
 void Q12Prize_QvGM_Test::關閉中獎動畫() {

@@ -69,6 +69,12 @@ private:
     void CastMagic(int tier);
     Routine MagicCast(std::vector<int> tiers);
     void CelebratAnim_Start(int type, float seconds, double win) override;
+    // Automatic play, once a whole grid or a line of three has won, ends the show on its own clock, which began before
+    // the count-up.
+    bool HoldsOnStateClockAlone() const override;
+    // A press closes the show under automatic play once a whole grid or a line of three has won, and without it when
+    // the show waits for a press after a reveal; otherwise it only ends the show, whose lights stay.
+    bool SkipClosesShow() const override;
     void 關閉中獎動畫() override;
 
     // A bonus cell plays the win animation of cherries and bells alone: of a whole grid of them, on each tier the

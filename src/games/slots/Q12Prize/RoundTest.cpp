@@ -24,6 +24,32 @@ TEST_F(Q12PrizeRound, ATapJustAfterTheCelebrationBeginsEndsTheShow) {
     ExpectCreditSettled();
 }
 
+// A press that ends a show without a reveal to wait for leaves its lights on until the next spin, as a show that runs
+// its time does; the next spin puts them out.
+TEST_F(Q12PrizeRound, APressEndsTheShowAndLeavesItsLightsUntilTheNextSpin) {
+    SignIn();
+    Enter("Q12Prize");
+    for (const bool pressed : {false, true}) {
+        SCOPED_TRACE(pressed ? "pressed" : "its time");
+        Deal("diagonal");
+        Stake();
+        WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; }, kRoundTimeout);
+        if (pressed) {
+            Wait(0.2);
+            Slot().mBetController->BetClick();
+        }
+        WaitUntil("the show's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 5);
+        Wait(1);
+        EXPECT_TRUE(Slot().reels->Front(4).GetNode().Child("Frame").ActiveSelf());
+        Deal("lose");
+        Stake();
+        WaitUntil("the next roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+        EXPECT_FALSE(Slot().reels->Front(4).GetNode().Child("Frame").ActiveSelf());
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 // BingoNormal rings for a line of three on a row that uncovered no bonus cell and for a short cherry win, never for a
 // row that uncovered its bonus cell or a whole grid. Winning cells are lit green, but on such a row, and red round a
 // whole grid from the start of its reveal; a row that uncovers its bonus cell is framed whole. Only cherries and bells
@@ -120,6 +146,26 @@ TEST_F(Q12PrizeRound, TheSongComesBackAsTheWholeGridsPanelCloses) {
     ExpectCreditSettled();
 }
 
+// A press during a whole grid's count-up shows the win whole; the panel still comes for its 10 s, takes no press, and
+// the show ends as it closes: no second press is waited for.
+TEST_F(Q12PrizeRound, APressDuringAWholeGridsCountUpEndsTheShowAsThePanelCloses) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("all-alike");
+    Stake();
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() > 0; }, kRoundTimeout);
+    Slot().mBetController->BetClick();
+    WaitUntil("the panel", [] { return Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Slot().SeverTotalWin);
+    WaitUntil("the panel closes", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - opened, 10, 0.1);
+    WaitUntil("the show's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 5);
+    EXPECT_NEAR(Time::Now() - opened, 10.15, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A whole grid's win counts up before its panel comes, and the panel writes it whole. The reveal lights the machine and
 // puts the uncovered cells on gold; all of it goes out as the show is closed, not at the next spin.
 TEST_F(Q12PrizeRound, AWholeGridCountsUpBeforeItsPanelAndItsLightsGoOutWithTheShow) {
@@ -188,6 +234,28 @@ TEST_F(Q12PrizeRound, AfterAnAutomaticRevealTheNextManualShowWaitsForAPress) {
     Stake();
     WaitUntil("the third show", [] { return Slot().winShow->AwardEnd; }, kRoundTimeout);
     WaitUntil("its end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 6);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Under automatic play, once a line of three has won, the show ends on its own clock: the celebration's time counts
+// from the show's start, the count-up within it, and the end comes a tenth of a second after the later of the two.
+TEST_F(Q12PrizeRound, AutomaticPlayEndsTheShowOnItsOwnClock) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("line");
+    Deal("lose");
+    Tap("AutoButton");
+    Tap("SpinButton");
+    WaitUntil("the win show", [] { return !Slot().winShow->Lit().empty(); }, kRoundTimeout);
+    const double shown = Time::Now();
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() >= Slot().SeverTotalWin; });
+    const double countedUp = Time::Now() - shown;
+    EXPECT_GT(countedUp, 0.2) << "the count-up takes its time";
+    const double celebration = GetAwardShowTime(GetAwardShowType(Slot().SeverTotalWin));
+    WaitUntil("the show's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    EXPECT_NEAR(Time::Now() - shown, std::max(countedUp, celebration) + 0.1, 0.1);
+    Tap("SpinButton");  // stops automatic play
     PlayOut();
     ExpectCreditSettled();
 }

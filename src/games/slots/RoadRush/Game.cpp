@@ -9,7 +9,6 @@
 #include "games/slots/RoadRush/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
-#include "slot/Utilities.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
 
@@ -164,13 +163,7 @@ GameDescriptor DescribeRoadRush() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<RoadRush_Song, RoadRush_Sound>(),
             .help = Help(),
-            // The machine lobby's records window sounds as it opens and closes; its tip is a greeting in the reader's
-            // language, and none in other languages.
-            .addToLobby =
-                [](Node& lobby) {
-                    AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lobby.bet_records"), true);
-                    GiveGreetingInReadersLanguage(lobby);
-                }};
+            .addToLobby = SoundedRecordsAndGreeting({.read = ReadRecord})};
 }
 
 }  // namespace gh

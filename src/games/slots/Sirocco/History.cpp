@@ -15,11 +15,7 @@ constexpr Color kBoughtPlate = Rgb(0x1D3C8C, 0.9f);
 
 // A grid of 20 symbols, a reel holding a lamp wild drawn as one tall lamp.
 HistoryBoard ReadBoard(const RecordText& cells) {
-    const Board board = cells.Ints();
-    if (std::ssize(board) != kGrid.CellCount() ||
-        std::ranges::any_of(board, [](int symbol) { return symbol < None || symbol > Lamp; })) {
-        throw std::invalid_argument("not a board of 20 symbols");
-    }
+    const Board board = CheckedBoard(cells, kGrid, None, Lamp);
     HistoryBoard drawn = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows());
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         const Cells cells = kGrid.CellsOf(reel);

@@ -2,23 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "games/slots/heist/RulesTestBoards.h"
+
 namespace gh::stone_sage {
 namespace {
 
 constexpr double kTotalBet = 50;
 const Stake kStake{.totalBet = kTotalBet, .lines = 50};
 
-// Each reel holds one symbol of its own, so that no line pays unless a test puts symbols in its way.
 Board Board25(std::initializer_list<std::pair<int, int>> cells) {
-    constexpr std::array kFiller{Drum, Token, Weapon, Spear, Soldier};
-    Board board(heist::kCells);
-    for (int cell = 0; cell < heist::kCells; ++cell) {
-        board[cell] = kFiller[cell / 5];
-    }
-    for (const auto& [cell, symbol] : cells) {
-        board[cell] = symbol;
-    }
-    return board;
+    return heist::FilledBoard({Drum, Token, Weapon, Spear, Soldier}, cells);
 }
 
 // Line 1 is the middle row: cells 2, 7, 12, 17, 22.

@@ -39,7 +39,42 @@ constexpr int kAwardWilds[] = {Wildx2, Wildx3, Wildx5, Wildx8};
 constexpr float kFlipTime = 0.45f;  // the cell's flip, before it pulses
 constexpr float kGlowBlink = 0.2f;  // the won segment's light, on and off
 
+// The settlement's figures are drawn narrower as they grow longer, their height kept: the two wins both by the longer
+// of them, at a width of 0.3 past 10 characters, 0.4 past 8, 0.5 past 5, else 0.7 of a height of 0.7; the total by
+// itself, at 0.6 from 11 characters, 0.65 from 9, else 0.85 of 0.85. A short figure is drawn as it stands.
+float WinsWidth(std::size_t longest) {
+    constexpr float kHeight = 0.7f;
+    return (longest > 10 ? 0.3f : longest > 8 ? 0.4f : longest > 5 ? 0.5f : kHeight) / kHeight;
+}
+
+float TotalWidth(std::size_t length) {
+    constexpr float kHeight = 0.85f;
+    return (length >= 11 ? 0.6f : length >= 9 ? 0.65f : kHeight) / kHeight;
+}
+
 }  // namespace
+
+void NarrowSettlementFigures(const Banner& banner) {
+    Text* total = banner.Headline();
+    if (total == nullptr) {
+        return;
+    }
+    total->GetNode().scale.x = TotalWidth(total->GetText().size());
+    std::vector<Node*> wins;
+    std::size_t longest = 0;
+    for (Node* node : total->GetNode().Parent()->Children()) {
+        if (node->name == "BannerValue") {
+            wins.push_back(node);
+            longest = std::max(longest, node->Get<Text>().GetText().size());
+        }
+    }
+    for (Node* win : wins) {
+        // They stand at the right edge of their rows.
+        const float width = WinsWidth(longest);
+        win->scale.x = width;
+        win->position.x += win->size.x / 2 * (1 - width);
+    }
+}
 
 Strongroom_QvGM::Strongroom_QvGM() {
     cues = {.normalSong = Song::NormalGame,
@@ -437,15 +472,22 @@ Routine Strongroom_QvGM::Settlement() {
         GameAudio().PlaySound(Sound::BonusGame_End);
         BannerText text = TotalWinText(bonusTotal_ + roundWin);
         text.rows = {{Tr("sr.bonus_win"), ScoreText(bonusTotal_)}, {Tr("sr.round_win"), ScoreText(roundWin)}};
-        co_await banner->Show(text, kSettlement);
+        co_await SettlementPanel(text);
     } else if (SeriesEnds()) {
         SetStep(IndepGameStep::End);
         GameAudio().PlaySound(Sound::BonusGame_End);
         // The series' total stands alone: the bonus and round figures read nought.
         BannerText text = TotalWinText(Round().IndepGameWinAcc);
         text.rows = {{Tr("sr.bonus_win"), "0"}, {Tr("sr.round_win"), "0"}};
-        co_await banner->Show(text, kSettlement);
+        co_await SettlementPanel(text);
     }
+}
+
+Routine Strongroom_QvGM::SettlementPanel(const BannerText& text) {
+    banner->Open(text);
+    NarrowSettlementFigures(*banner);
+    co_await Seconds(kSettlement);
+    banner->Close();
 }
 
 // The cells and the pictures that run past them while the reels turn.

@@ -52,6 +52,7 @@ private:
     void PlayWildAnim(const Board& board, BonusGameAwardKinds award);
     void ShowWonSegment(bool shown);
     Routine Settlement();
+    Routine SettlementPanel(const BannerText& text);
     void Dim(bool on);
 
     Ref<PrizeWheel> wheel_;
@@ -66,5 +67,8 @@ private:
 };
 
 void BuildScene(Node& scene);
+
+// The settlement's figures are drawn narrower as they grow longer.
+void NarrowSettlementFigures(const Banner& banner);
 
 }  // namespace gh::strongroom

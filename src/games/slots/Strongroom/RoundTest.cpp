@@ -1,10 +1,12 @@
 // Strongroom's bought series starts at the player's tap, costs the price that its button showed and its dialog
 // checked, and ends after its last bonus game.
 #include "engine/Scenes.h"
+#include "games/slots/Strongroom/Manager.h"
 #include "games/slots/Strongroom/Rules.h"
 #include "games/slots/Strongroom/Sounds.h"
 #include "games/slots/line_four/BoughtLineGame.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/kit/Banner.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -20,6 +22,38 @@ protected:
         Enter("Strongroom");
     }
 };
+
+// The settlement draws its figures narrower as they grow longer, their height kept: the two wins by the longer of
+// them, over the width of a short win (0.7), the total by itself over the width of a short total (0.85). The wins keep
+// to the right edge of their rows.
+TEST_F(StrongroomRound, TheSettlementDrawsLongFiguresNarrower) {
+    const struct {
+        const char *bonus, *round, *total;
+        float winsWidth, totalWidth;
+    } cases[] = {
+        {"24.04", "39.60", "63.64", 1, 1},
+        {"24.04", "39,600", "9,999.99", 0.5f / 0.7f, 1},
+        {"1,234.567", "0", "12,345.67", 0.4f / 0.7f, 0.65f / 0.85f},
+        {"0", "12,345.6789", "1,234,567.89", 0.3f / 0.7f, 0.6f / 0.85f},
+    };
+    Banner& banner = *Scenes::Find<Banner>();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.total);
+        banner.Open({.title = "TOTAL WIN", .headline = test.total, .rows = {{"a", test.bonus}, {"b", test.round}}});
+        strongroom::NarrowSettlementFigures(banner);
+        const Node& total = banner.Headline()->GetNode();
+        EXPECT_FLOAT_EQ(total.scale.x, test.totalWidth);
+        EXPECT_FLOAT_EQ(total.scale.y, 1);
+        for (const Node* win : total.Parent()->Children()) {
+            if (win->name != "BannerValue") continue;
+            EXPECT_FLOAT_EQ(win->scale.x, test.winsWidth);
+            EXPECT_FLOAT_EQ(win->scale.y, 1);
+            const Node& row = *total.Parent()->FindChild("BannerCaption");
+            EXPECT_NEAR(win->position.x + win->size.x * win->scale.x / 2, row.position.x + row.size.x / 2, 0.01);
+        }
+    }
+    banner.Close();
+}
 
 TEST_F(StrongroomRound, ABoughtSeriesCostsThePriceItShowed) {
     const double before = Server().account().balance;

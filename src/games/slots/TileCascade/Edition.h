@@ -43,9 +43,16 @@ struct StepTimes {
 struct PanelTimes {
     // After the free spins' panel has begun to close, before the round goes on.
     float afterFreeSpins = 0.4f;
+    // From the free spins' panel's close to the free game's song and a bought game's ring, which then come that long
+    // before the round goes on; none: both come as it goes on.
+    std::optional<float> dressedAfterClose;
     // From the settlement's opening to its gong.
     float settlement = 3;
-    // From a retrigger's panel opening to its spins joining the count; none: as it closes.
+    // The figure of the free game's panel fades in over this as the panel opens, and out as it starts to close, which
+    // the panel does when half of it has passed; 0: it comes and goes with the panel.
+    float figureFade = 0;
+    // From a retrigger's panel opening to its spins joining the count; none: as it closes. A retrigger's own short
+    // panel then holds its time from the count on.
     std::optional<float> retriggerCounted;
 };
 
@@ -89,6 +96,10 @@ struct Edition {
     bool notesSpinsPlayed = true;
     // The free game's total is written again as the display turns between money and score.
     bool totalFollowsDisplay = false;
+    // A picture beside the free game's total while the display shows money; none: the total stands alone.
+    std::string totalSymbol;
+    // The total is drawn smaller as it grows wider, over the size it has up to a width of 550 (TotalScale).
+    bool totalScalesByWidth = false;
     // The free game's total counts the win of the spin that won it; otherwise the free spins' alone.
     bool settlesWithTriggerWin = false;
     // ...but only in a bought game, whose total counts the spin that opened it; a free game that was won closes on
@@ -103,6 +114,9 @@ struct Edition {
     // A retrigger shows the free spins' panel again, with the spins it adds, its sound and its time; otherwise a
     // short panel of its own.
     bool retriggerAsIntro = false;
+    // ...and when it doesn't, its own panel is still the free spins' panel, with the count it adds, and only its
+    // sounds and time are its own.
+    bool retriggerOnIntroPanel = false;
     // A bought game's ring comes once its free spins' panel has closed; otherwise from the purchase on.
     bool ringsOnceOpen = false;
     // Seconds between the drops of successive reels that drop.

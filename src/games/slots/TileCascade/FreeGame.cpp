@@ -18,7 +18,41 @@ constexpr float kSweepSwitch = 0.3f;  // of the sweep, when the dressing changes
 constexpr float kBeforeCelebration = 1.5f;
 constexpr float kSweepReach = 1500;  // units either side of the middle
 
+// As the amount is written again.
+Routine ScaleByWidth(Ref<Text> total) {
+    const float full = TotalScale(0);
+    while (total) {
+        total->GetNode().SetScale(TotalScale(total->PreferredWidth()) / full);
+        co_await NextFrame();
+    }
+}
+
+// It keeps to the left of the amount as the amount is written again, and comes and goes with the display's unit.
+Routine KeepBesideTotal(Ref<Text> total, Ref<Node> symbol) {
+    constexpr float kGap = 12;
+    while (total && symbol) {
+        const float drawn = total->PreferredWidth() * total->FittedSize() / total->style.size;
+        symbol->position.x = -std::min(drawn, total->GetNode().size.x) / 2 - kGap - symbol->size.x / 2;
+        symbol->SetActive(!UserInterfaceInfo().IsRate);
+        co_await NextFrame();
+    }
+}
+
 }  // namespace
+
+float TotalScale(float width) {
+    constexpr std::array<std::pair<float, float>, 5> kSteps{
+        {{550, 0.75f}, {650, 0.65f}, {700, 0.55f}, {750, 0.5f}, {950, 0.45f}}};
+    for (const auto& [upTo, scale] : kSteps) {
+        if (width <= upTo) {
+            return scale;
+        }
+    }
+    // Wider still, a step down for each 200 begun past 1000, the first from 950.
+    constexpr float kFirst = 0.35f, kStep = 0.05f, kFrom = 1000, kEvery = 200;
+    const float steps = std::max(1.f, std::ceil((width - kFrom) / kEvery));
+    return std::max(kFirst - kStep * (steps - 1), kStep);
+}
 
 bool TileCascadeGame::WonFreeSpins() const {
     return !scatterTaken_ && CheckFreeGame() && LastScatters().Count(edition.tiles) >= 3;
@@ -115,19 +149,23 @@ Routine TileCascadeGame::OpenFreeGame() {
     if (edition.sweeps) {
         co_await Sweep(true);
     }
-    banner->Open(FreeSpinsWonText(freeGame.total));
+    OpenPanel(FreeSpinsWonText(freeGame.total));
     GameAudio().PlaySound(edition.sounds.freeSpinsVoice);
     if (!edition.sweeps) {
         Dress(true);
     }
     co_await Seconds(FreeSpinsPanelTime());
-    banner->Close();
-    co_await Seconds(edition.panelTimes.afterFreeSpins);
+    co_await ClosePanel();
+    const std::optional<float> dressed = edition.panelTimes.dressedAfterClose;
+    co_await Seconds(dressed.value_or(edition.panelTimes.afterFreeSpins));
     goldReel = edition.goldReel;
     firstFreeSpin = goldReel;
     freeGameOpen_ = true;
     LocalUpdate();
     CheckBGM();
+    if (dressed) {
+        co_await Seconds(edition.panelTimes.afterFreeSpins);
+    }
 }
 
 Routine TileCascadeGame::ShowRetrigger() {
@@ -146,12 +184,19 @@ Routine TileCascadeGame::ShowRetrigger() {
     } else {
         GameAudio().PlaySound(edition.sounds.freeGameAgain);
         GameAudio().PlaySound(edition.sounds.moreSpinsVoice);
-        banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+        OpenPanel(edition.retriggerOnIntroPanel ? FreeSpinsWonText(freeGame.NewSpins())
+                                                : MoreFreeSpinsText(freeGame.NewSpins()));
+        // Its own panel holds from the count on.
+        if (const std::optional<float> counted = edition.panelTimes.retriggerCounted) {
+            co_await Seconds(*counted);
+            freeGame.Recount();
+            LocalUpdate();
+        }
         co_await Seconds(kRetriggerTime);
     }
     freeGame.Recount();
     LocalUpdate();
-    banner->Close();
+    co_await ClosePanel();
     co_await Seconds(edition.retriggerAsIntro ? edition.panelTimes.afterFreeSpins : kPanelCloseTime);
     CheckBGM();
 }
@@ -170,13 +215,19 @@ Routine TileCascadeGame::EndFreeGame() {
     if (edition.notesSpinsPlayed) {
         total.note = Tr("tile.spins_played", Round().FreeGameRound);
     }
-    banner->Open(total);
+    OpenPanel(total);
     if (Text* headline = banner->Headline(); headline && edition.totalFollowsDisplay) {
         NumberLabel::AddTo(*headline).Follow([totalWin] { return totalWin; });
     }
+    if (Text* headline = banner->Headline(); headline && !edition.totalSymbol.empty()) {
+        AddTotalSymbol(*headline);
+    }
+    if (Text* headline = banner->Headline(); headline && edition.totalScalesByWidth) {
+        headline->StartRoutine(ScaleByWidth(*headline));
+    }
     co_await Seconds(edition.panelTimes.settlement);
     GameAudio().PlaySound(edition.sounds.gong);
-    banner->Close();
+    co_await ClosePanel();
     co_await Seconds(kPanelCloseTime);
 
     freeGame.bonusTime = false;
@@ -202,6 +253,32 @@ Routine TileCascadeGame::EndFreeGame() {
         mBetController->PanelButten();
     }
     co_await Celebration(MainUser().ArtWinCredit());
+}
+
+void TileCascadeGame::OpenPanel(const BannerText& text) {
+    banner->Open(text);
+    Text* figure = banner->Headline();
+    if (const float fade = edition.panelTimes.figureFade; fade > 0 && figure) {
+        figure->GetNode().alpha = 0;
+        Tweens::Fade(figure->GetNode(), 1, fade).SetEase(Ease::Linear);
+    }
+}
+
+Routine TileCascadeGame::ClosePanel() {
+    Text* figure = banner->Headline();
+    if (const float fade = edition.panelTimes.figureFade; fade > 0 && figure) {
+        Tweens::Kill(figure->GetNode());
+        Tweens::Fade(figure->GetNode(), 0, fade).SetEase(Ease::Linear);
+        co_await Seconds(fade / 2);
+    }
+    banner->Close();
+}
+
+void TileCascadeGame::AddTotalSymbol(Text& total) {
+    const float side = total.style.size * 0.8f;
+    Node& symbol = AddImage(total.GetNode(), "TotalSymbol", edition.totalSymbol, {}, {side, side}).GetNode();
+    symbol.SetActive(!UserInterfaceInfo().IsRate);
+    total.StartRoutine(KeepBesideTotal(total, symbol));
 }
 
 // A free game that has had its last spin is not taken up again, and neither is its purchase.

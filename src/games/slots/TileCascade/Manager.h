@@ -18,6 +18,10 @@ namespace gh::tile_cascade {
 // reels, over the shade that lies on the rest.
 inline constexpr int kSpotlightOrder = 5;
 
+// The scale of a free game's total of that width, at its full size: 0.75 up to 550, 0.65 to 650, 0.55 to 700, 0.5 to
+// 750 and 0.45 to 950; then 0.35 to 1200, and 0.05 less for each further 200 begun, but never below 0.05.
+float TotalScale(float width);
+
 class TileCascadeGame : public PurchaseGame {
 public:
     explicit TileCascadeGame(const Edition& game);
@@ -156,6 +160,11 @@ private:
     void Dress(bool toFreeGame);
     void PlayIntroSound();
     Routine EndFreeGame();
+    // The free game's panels, whose figure may fade in and out on its own.
+    void OpenPanel(const BannerText& text);
+    Routine ClosePanel();
+    // The edition's symbol beside the total, shown while the display shows money.
+    void AddTotalSymbol(Text& total);
 
     Board allCells_;
     Cells pulsing_;  // a trigger's scatters, still showing their win

@@ -231,6 +231,91 @@ TEST_F(TileTriumphRound, TheFreeGameClosesOnItsWholeTotalAndTheSongReturnsAfterT
     ExpectCreditSettled();
 }
 
+// Once the free spins' panel has faded away, the free game's song comes in, and its first spin half a second later.
+TEST_F(TileTriumphRound, TheFreeGamesSongComesHalfASecondBeforeItsFirstSpin) {
+    using enum TileTriumph_Song;
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free spins' panel", [&] { return game.banner->IsOpen(); }, kRoundTimeout);
+    WaitUntil("its close", [&] { return !game.banner->IsOpen(); });
+    const double closed = Time::Now();
+    const SoundPlays plays;
+    WaitUntil("the song", [&plays] { return plays.Of(TT_bgm_bonus) > 0; });
+    const double song = Time::Now();
+    EXPECT_NEAR(song - closed, 0.3, 0.05);
+    WaitUntil("the first free spin", [&] { return game._S->Is<Slot_State_RollRun>(); });
+    EXPECT_NEAR(Time::Now() - song, 0.5, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A retrigger shows the free spins' panel again with the twelve it adds, written as the start writes them; they join
+// the count as the panel comes to rest.
+TEST_F(TileTriumphRound, ARetriggerAnnouncesItsSpinsOnTheFreeSpinsPanel) {
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    Deal("retrigger");
+    Stake();
+    std::vector<std::string> panels;
+    bool open = false;
+    PlayUntil("the retrigger's panel", [&] {
+        const Text* headline = game.banner->Headline();
+        if (headline && !open) panels.push_back(headline->GetText());
+        open = headline != nullptr;
+        return Round().FreeGameRound >= 1 && open;
+    });
+    EXPECT_EQ(panels, (std::vector<std::string>{"12", "12"}));
+    EXPECT_EQ(Scenes::FindNode("BannerTitle")->Get<Text>().GetText(), Tr("slot.free_spins").Str());
+    // The figure fades in over 2/3 s. The count takes the twelve as the panel has come up, and the panel holds 2 s
+    // from then; its figure fades out, and a third of a second later the panel closes.
+    const double opened = Time::Now();
+    const Node& figure = game.banner->Headline()->GetNode();
+    EXPECT_LT(figure.alpha, 0.1);
+    const int before = game.freeGame.spins;
+    WaitUntil("the count", [&] { return game.freeGame.spins == before + kFreeSpins; });
+    EXPECT_NEAR(Time::Now() - opened, 0.4, 0.05);
+    EXPECT_NEAR(figure.alpha, 0.6, 0.1);
+    WaitUntil("the figure", [&] { return figure.alpha == 1; });
+    WaitUntil("the figure's fade", [&] { return figure.alpha < 1; });
+    EXPECT_NEAR(Time::Now() - opened, 2.4, 0.05);
+    WaitUntil("the panel's close", [&] { return !game.banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - opened, 2.4 + 1 / 3.0, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's total has its symbol beside it while the display shows money; turning the display to scores takes
+// the symbol away and writes the total again in scores.
+TEST_F(TileTriumphRound, TheTotalsSymbolAndFigureFollowTheDisplay) {
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [&] { return !Round().FreeGameAction && game.banner->Headline() != nullptr; });
+    const Text& total = *game.banner->Headline();
+    ASSERT_FALSE(UserInterfaceInfo().IsRate);
+    EXPECT_TRUE(total.GetNode().Child("TotalSymbol").ActiveSelf());
+    const std::string inMoney = total.GetText();
+    EXPECT_EQ(inMoney, ScoreText(Round().FreeGameTotalWin));
+    UserInterfaceInfo().IsRate = true;
+    Wait(0.1);
+    EXPECT_FALSE(total.GetNode().Child("TotalSymbol").ActiveSelf());
+    EXPECT_EQ(total.GetText(), ScoreText(Round().FreeGameTotalWin));
+    EXPECT_NE(total.GetText(), inMoney);
+    UserInterfaceInfo().IsRate = false;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's total is drawn smaller as it grows wider; past 950 each step is the game's own choice.
+TEST(TileTriumphTotal, IsDrawnSmallerAsItGrowsWider) {
+    const std::pair<float, float> cases[] = {{300, 0.75f}, {550, 0.75f},  {600, 0.65f}, {650, 0.65f},
+                                             {700, 0.55f}, {750, 0.5f},   {751, 0.45f}, {950, 0.45f},
+                                             {960, 0.35f}, {1200, 0.35f}, {1201, 0.3f}, {1e6f, 0.05f}};
+    for (const auto& [width, scale] : cases) {
+        EXPECT_FLOAT_EQ(tile_cascade::TotalScale(width), scale) << width;
+    }
+}
+
 // A bought game's ring comes once its free spins have been announced, not with the purchase, and goes with the free
 // game.
 TEST_F(TileTriumphRound, ABoughtGamesRingComesOnceItsFreeSpinsAreAnnounced) {

@@ -205,6 +205,10 @@ Scenarios OwnScenarios() {
     const Scenario boost{.arrange = Put(kBooster, {31}), .fits = IsLoss};
     const Scenario win{.fits = IsSmallWin};
     const Scenario again{.arrange = trigger, .fits = WinsFreeSpins};
+    // A win, and new boosters on the board it leaves.
+    const Scenario boostAfterWin{.fits = [](const Spin& spin) {
+        return IsSmallWin(spin) && StepsOf(spin).size() > 1 && !StepsOf(spin).back().newBoosters.empty();
+    }};
     // Crowded boards would cascade into absurd sums.
     const Scenario big{.arrange = Put(kBooster, {0, 1, 7, 11, 13, 19}), .fits = PaysBetween(50, 1000)};
     return {
@@ -233,6 +237,7 @@ Scenarios OwnScenarios() {
              }},
         {.name = "anticipation", .arrange = Put(kScatter, {5, 2, 14}), .fits = IsPlain},
         {.name = "free-games", .arrange = trigger, .fits = WinsFreeSpins, .then = {boost, win}},
+        {.name = "free-games-boost-after-win", .arrange = trigger, .fits = WinsFreeSpins, .then = {boostAfterWin}},
         {.name = "retrigger", .arrange = trigger, .fits = WinsFreeSpins, .then = {win, again}},
         {.name = "free-games-big-win", .arrange = trigger, .fits = WinsFreeSpins, .then = {big}},
         {.name = "buy", .arrange = trigger, .fits = WinsFreeSpins},

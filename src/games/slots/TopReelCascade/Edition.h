@@ -64,6 +64,12 @@ struct Edition {
     // The round goes on as the free game's closing celebration starts: the spin button is live under it, and the next
     // spin ends it. Otherwise the celebration holds the round until it is over or closed.
     bool spinsUnderClosingCelebration = false;
+    // The board keeps the free game's multiplier until the closing panel has gone and a moment more; otherwise it is
+    // cleared as the sceneries end their wipe back.
+    bool multiplierOutlastsSettlement = false;
+    // A free spin's show that is cut short by a tap still lets the boosters of its last board count one by one, with
+    // their bolts, unless the tap came while the reels were turning. Otherwise the board just takes its last value.
+    bool skippedFreeSpinShowsLastBoosters = false;
     // What runs past a spinning reel is drawn as the board is: the middle columns run tall symbols, some of them in
     // silver or gold frames (not those from the third scatter's reel on, when the spin wins the free game); a column
     // runs one booster at a time and no scatter, the top reel one booster and one scatter at a time. Otherwise single

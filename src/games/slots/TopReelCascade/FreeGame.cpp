@@ -74,7 +74,7 @@ Routine CascadeGame::OpenStartPanel(BannerText text, AudioTag sound) {
     co_await ScatterHitAnim();
     GameAudio().PlaySong(edition.sounds.silence);
     GameAudio().PlaySound(sound);
-    mascot->Play("Win");
+    OnStartPanelOpened();
     banner->Open(text);
     co_await Seconds(kPanelOpenTime);
     window->Calm();
@@ -133,11 +133,19 @@ Routine CascadeGame::EndFreeGame() {
 
     const bool bought = std::exchange(IndepGameLevel, 0) > 0;
     freeGame.bonusTime = false;
-    magnificationController->Set(0);
+    if (!edition.multiplierOutlastsSettlement) {
+        magnificationController->Set(0);
+    }
     LocalUpdate();
     co_await HoldSettlement(length.wipeOut - kBeforeReset);
     banner->Close();
-    co_await Seconds(kPanelCloseTime + kAfterSettlement + length.beforeCelebration);
+    if (edition.multiplierOutlastsSettlement) {
+        co_await Seconds(kPanelCloseTime + kAfterSettlement);
+        magnificationController->Set(0);
+        co_await Seconds(length.beforeCelebration);
+    } else {
+        co_await Seconds(kPanelCloseTime + kAfterSettlement + length.beforeCelebration);
+    }
 
     OnFreeGameClosed(bought);
     CheckBGM();

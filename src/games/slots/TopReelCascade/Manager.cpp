@@ -125,6 +125,7 @@ Routine CascadeGame::PurchaseShow() {
     Fireworks->SetActive(true);
     co_await Seconds(kFireworksTime);
     Fireworks->SetActive(false);
+    buyPanel->EndPurchase();
 }
 
 Routine CascadeGame::WaitServer() {
@@ -159,6 +160,7 @@ void CascadeGame::RollStart() {
     }
     BingoTime_Now = 0;
     IsBingoArtSkip = false;
+    SkippedInTheRoll = false;
     LocalUpdate();
 }
 

@@ -60,17 +60,25 @@ protected:
     // Sounds and moves the boosters, and has each Shoot_LightBolt.
     virtual Routine PlayBoosters(Cells boosters, bool inWin) = 0;
     virtual void OnStepLit() {}
+    // The panel of a free game's start, or of more free spins, opens.
+    virtual void OnStartPanelOpened() { mascot->Play("Win"); }
+    // A winning step's new boosters are about to count.
+    virtual void OnBoostersCount() {}
     // The first panel of a free game closes; the panel of more free spins closes.
     virtual void OnFreeGameOpened() {}
     virtual void OnFreeGameExtended() {}
     virtual void OnFreeGameClosed(bool /*bought*/) {}
 
     void Shoot_LightBolt(int cell, bool inWin);
+    // The celebration that closed the last free game is still on.
+    bool ClosingCelebrationRuns() const { return closingCelebration_.IsRunning(); }
     // The board shows no multiplier of 1.
     static int OnBoard(int multiplier) { return multiplier > 1 ? multiplier : 0; }
 
     // Set, it ends the show before its next step, on the last board.
     bool IsBingoArtSkip = false;
+    // With it, the tap that set it came while the reels were turning.
+    bool SkippedInTheRoll = false;
     // What the board shows when this spin is over: in a free game the free game's value, otherwise the last step's.
     int lastMultiplier = 0;
 
@@ -97,6 +105,7 @@ private:
     double FeatureWin() const;
 
     Routine BingoAnim();
+    Routine ShowBoostersWithoutWin(const GameResult& step);
     Routine ShowWinningStep(int index);
     Routine LightWinners(int index);
     Routine ChangeFrames(int index);

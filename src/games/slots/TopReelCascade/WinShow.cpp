@@ -51,26 +51,39 @@ bool CascadeGame::CheckArtWinCredit(bool, double) {
 }
 
 Routine CascadeGame::BingoAnim() {
+    bool ended = false;
     for (; BingoTime_Now < std::ssize(steps) && !IsBingoArtSkip; ++BingoTime_Now) {
         const GameResult& step = steps[BingoTime_Now];
         if (step.IsWin()) {
             co_await ShowWinningStep(BingoTime_Now);
             continue;
         }
-        if (!step.newBoosters.empty()) {
-            magnificationController->Set(lastMultiplier - kBoost * static_cast<int>(step.newBoosters.size()));
-            co_await PlayBoosters(step.newBoosters, false);
-            co_await Until([this] { return magnificationController->BoltsHaveLanded(); });
-            co_await Seconds(kAfterBoltsWithoutWin);
-        }
+        ended = true;
+        co_await ShowBoostersWithoutWin(step);
         break;
     }
     // Whatever was skipped, the reels and the board end as the server left them.
     if (IsBingoArtSkip) {
         window->Show(steps.back().board);
         bingoScoreManager->ScoreEnd();
+        if (!ended && edition.skippedFreeSpinShowsLastBoosters && freeGame.bonusTime && !SkippedInTheRoll &&
+            !steps.back().IsWin()) {
+            BingoTime_Now = static_cast<int>(steps.size()) - 1;
+            co_await ShowBoostersWithoutWin(steps.back());
+        }
     }
     magnificationController->Set(lastMultiplier);
+}
+
+// In a free game the boosters of a board without a win raise the free game's value all the same.
+Routine CascadeGame::ShowBoostersWithoutWin(const GameResult& step) {
+    if (step.newBoosters.empty()) {
+        co_return;
+    }
+    magnificationController->Set(lastMultiplier - kBoost * static_cast<int>(step.newBoosters.size()));
+    co_await PlayBoosters(step.newBoosters, false);
+    co_await Until([this] { return magnificationController->BoltsHaveLanded(); });
+    co_await Seconds(kAfterBoltsWithoutWin);
 }
 
 Routine CascadeGame::ShowWinningStep(int index) {
@@ -160,6 +173,7 @@ Routine CascadeGame::ApplyMultiplier(int index) {
     const int bolts = kBoost * static_cast<int>(step.newBoosters.size());
     board.Set(bolts > 0 ? std::max(step.Multiplier - bolts, 0) : OnBoard(step.Multiplier));
     if (!step.newBoosters.empty()) {
+        OnBoostersCount();
         co_await board.ToCentre();
         co_await PlayBoosters(step.newBoosters, true);
         co_await Until([&board] { return board.BoltsHaveLanded(); });

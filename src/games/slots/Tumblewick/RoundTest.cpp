@@ -24,15 +24,7 @@ TEST_F(TumblewickRound, EachLineWritesItsOwnWin) {
         lines += win.line > 0 ? 1 : 0;
     }
     ASSERT_EQ(lines, 2);
-    std::multiset<std::string> written;
-    std::set<std::pair<float, float>> places;
-    const Node& tags = Slot().reels->GetNode().Child("WinShow/Tags");
-    for (int index = 0; index < tags.ChildCount(); ++index) {
-        written.insert(tags.Child(index).Get<Text>().GetText());
-        places.insert({tags.Child(index).position.x, tags.Child(index).position.y});
-    }
-    EXPECT_EQ(written, wins);
-    EXPECT_EQ(std::ssize(places), tags.ChildCount());
+    ExpectTagsWriteApart(wins);
     PlayOut();
     ExpectCreditSettled();
 }

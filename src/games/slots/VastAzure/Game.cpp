@@ -5,7 +5,6 @@
 #include "games/slots/VastAzure/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
-#include "slot/Utilities.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
 
@@ -83,11 +82,7 @@ std::vector<HelpPage> Help() {
 // "total_played". Wins are paid on the record's bet unit.
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
-    const Board cells = parts.Cut(kCells, ',').Ints();
-    if (std::ssize(cells) != kGrid.CellCount() ||
-        std::ranges::any_of(cells, [](int symbol) { return symbol < 鯊魚 || symbol > 貝殼; })) {
-        throw std::invalid_argument("not a board of 15 symbols");
-    }
+    const Board cells = CheckedBoard(parts.Cut(kCells, ','), kGrid, 鯊魚, 貝殼);
     HistoryStep spin{.board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows())};
     for (const RecordText& entry : parts.Entries(kLineWins)) {
         if (!entry.Has(kWin)) break;
@@ -122,12 +117,7 @@ GameDescriptor DescribeVastAzure() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<VastAzure_Song, VastAzure_Sound>(),
             .help = Help(),
-            // The machine lobby's records window sounds as it opens and closes; its tip is a greeting in the reader's
-            // language, and none in other languages.
-            .addToLobby = [](Node& lobby) {
-                AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lobby.bet_records"), true);
-                GiveGreetingInReadersLanguage(lobby);
-            }};
+            .addToLobby = SoundedRecordsAndGreeting({.read = ReadRecord})};
 }
 
 }  // namespace gh

@@ -192,6 +192,9 @@ TEST_F(VastAzureRound, EachPickHasNineSecondsFromTheOneBeforeAndTheAwardPageFoll
         }
         WaitUntil("the award page", awardPage, 6);
         EXPECT_NEAR(Time::Now() - second, 3, 0.1);
+        for (const int shell : Slot().shells->Left()) {
+            EXPECT_EQ(Slot().shells->Item(shell).GetNode().alpha, 1) << "an unopened shell stays as it stood";
+        }
         // Both awards have joined the totals, the second while the first was still climbing.
         EXPECT_EQ(TextOf("ShellSpins"), std::to_string(Round().FreeGameRoundTotal));
         EXPECT_EQ(TextOf("ShellRate"), std::to_string(Round().FreeGameMultiplier));

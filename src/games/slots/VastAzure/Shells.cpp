@@ -46,7 +46,6 @@ Routine VastAzure_QvGM_Test::PlayShellPick() {
         shells->Reveal(shells->picked, "ShellOpen", AwardText(award));
         StartRoutine(AddAward(award));
     }
-    for (const int shell : shells->Left()) shells->Dim(shell);
 
     co_await Seconds(kAwardPageDelay);
     rollUp.Stop();

@@ -110,11 +110,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (parts.Count() < kFree + 1) {
         throw std::invalid_argument("fewer than three fields");
     }
-    const Board board = parts.Cut(kCells, ',').Ints();
-    if (std::ssize(board) != kGrid.CellCount() ||
-        std::ranges::any_of(board, [](int symbol) { return symbol < Hero1 || symbol > Wildx2; })) {
-        throw std::invalid_argument("not a board of 15 symbols");
-    }
+    const Board board = CheckedBoard(parts.Cut(kCells, ','), kGrid, Hero1, Wildx2);
     HistoryStep spin{.board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
     for (const RecordText& entry : parts.Entries(kAwards)) {
         if (!entry.Has(kWin)) {

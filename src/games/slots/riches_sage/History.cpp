@@ -28,11 +28,7 @@ HistoryLine WinRow(const RecordText& entry, const HistoryRow& row) {
 HistoryRound ReadRecord(const HistoryRow& row, bool luckyBags) {
     const RecordText parts(row.result, ';');
     const int lionsPart = luckyBags ? kBags + 1 : kBags;
-    const Board board = parts.Cut(kBoard, ',').Ints();
-    if (std::ssize(board) != kGrid.CellCount() ||
-        std::ranges::any_of(board, [](int symbol) { return symbol < RichesSage || symbol > 紫發; })) {
-        throw std::invalid_argument("not a board of 15 symbols");
-    }
+    const Board board = CheckedBoard(parts.Cut(kBoard, ','), kGrid, RichesSage, 紫發);
     HistoryStep spin{.board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
     for (const int side : {kLeft, kRight}) {
         for (const RecordText& entry : parts.Entries(side)) spin.lines.push_back(WinRow(entry, row));

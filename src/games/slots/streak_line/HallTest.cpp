@@ -6,41 +6,27 @@
 #include "engine/Scenes.h"
 #include "slot/Utilities.h"
 #include "tests/support/BuiltKinds.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/LobbyTest.h"
 #include "tests/support/SoundPlays.h"
 
 namespace gh::streak_line {
 namespace {
 
-class StreakLineHall : public ClientTest, public testing::WithParamInterface<GameKind> {
+class StreakLineHall : public LobbyTest, public testing::WithParamInterface<GameKind> {
 protected:
     void SetUp() override { SignIn(); }
 
-    void OpenHall() {
-        Tap("Category_Slots");
-        WaitUntil("the machine lobby", [&] {
-            if (Sight::Find("Seat_*") != nullptr) return true;
-            TryTap(fmt::format("Game_{}", EnumName(GetParam())));
-            Wait(0.5);
-            return false;
-        });
-        Wait(1);
-    }
+    void OpenHall() { OpenLobby(GetParam()); }
 };
 
 // The hall greets a reader of English or Chinese with a greeting in that language, and a reader of any other
 // language with none.
 TEST_P(StreakLineHall, GreetsOnlyAReaderOfEnglishOrChinese) {
-    std::vector<std::pair<std::string, SystemTextColor>> greetings;
-    for (int index = 0; index < 18; ++index) greetings.emplace_back(fmt::format("tip{}", index), SystemTextColor::None);
-    MarqueeManager::SetGreetings(std::move(greetings));
+    NumberTheGreetings();
     Localization().SwitchLanguage(TargetLanguage::Vietnamese);
     OpenHall();
     EXPECT_TRUE(Scenes::Find<Slot_GameHallManager>()->tip);
-    EXPECT_FALSE(MarqueeManager::Instance()->mText->GetText().starts_with("tip"));
-    EXPECT_TRUE(std::ranges::none_of(MarqueeManager::Queued(), [](const auto& message) {
-        return message.english && message.english->text.starts_with("tip");
-    }));
+    EXPECT_FALSE(GivesANumberedGreeting());
     Localization().SwitchLanguage(TargetLanguage::English);
     MarqueeManager::SetGreetings({});
 }

@@ -15,7 +15,6 @@
 #include "games/slots/streak_line/Rules.h"
 #include "lobby/HistoryPage.h"
 #include "rooms/GameDescriptor.h"
-#include "slot/Utilities.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::streak_line {
@@ -130,11 +129,7 @@ GameDescriptor Describe(GameKind kind, std::string_view texts, GameSounds sounds
             .help = Help(texts),
             // Their halls open the bet records with a click before a seat is taken, and greet a reader of English
             // or Chinese.
-            .addToLobby =
-                [](Node& lobby) {
-                    AddRecordsToLobby(lobby, Records(), Tr("lobby.bet_records"), true);
-                    GiveGreetingInReadersLanguage(lobby);
-                }};
+            .addToLobby = SoundedRecordsAndGreeting(Records())};
 }
 
 }  // namespace gh::streak_line

@@ -51,15 +51,7 @@ TEST_P(TwoWayRound, EachLineWritesItsOwnWin) {
     if (Slot().outcome.scatters.isWin) {
         wins.insert(ScoreText(Slot().outcome.scatters.amount));
     }
-    std::multiset<std::string> written;
-    std::set<std::pair<float, float>> places;
-    const Node& tags = Slot().reels->GetNode().Child("WinShow/Tags");
-    for (int index = 0; index < tags.ChildCount(); ++index) {
-        written.insert(tags.Child(index).Get<Text>().GetText());
-        places.insert({tags.Child(index).position.x, tags.Child(index).position.y});
-    }
-    EXPECT_EQ(written, wins);
-    EXPECT_EQ(std::ssize(places), tags.ChildCount());
+    ExpectTagsWriteApart(wins);
     PlayOut();
 }
 

@@ -1,0 +1,30 @@
+// A record of a round on the ring of 26, cut into what every one of them holds: the Result's prize kind, main lamp and
+// further lamps, among the game's own pieces, and the play info's odds and stake of each bet field.
+//
+//     const LampRecord record(row);
+//     for (int field = 1; field <= record.FieldCount(kResultKeys); ++field) {
+//         lines.push_back({.odds = record.odds[field - 1], .bet = record.bets.Number(field - 1)});
+//     }
+#pragma once
+
+#include <vector>
+
+#include "games/history/RecordText.h"
+#include "lobby/HistoryPage.h"
+
+namespace gh {
+
+struct LampRecord {
+    // `mainLampPiece` is where the main lamp stands in the Result, the prize kind first and the further lamps next.
+    explicit LampRecord(const HistoryRow& row, int mainLampPiece = 1);
+
+    // The bet fields that the play info writes, up to `fields`.
+    int FieldCount(int fields) const;
+
+    RecordText result, odds, bets;
+    int kind;
+    int mainLamp;
+    std::vector<int> subLamps;
+};
+
+}  // namespace gh
