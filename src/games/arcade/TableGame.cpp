@@ -107,7 +107,7 @@ void State_BetTime::TakeBets(float dt) {
     if (std::exchange(game_.roundCounted_, paid) != paid) game_.paidRounds_ += paid ? 1 : -1;
     if (game_.followsServerClock) Sound(static_cast<int>(nowTime_));
     if (nowTime_ <= 0) {
-        if (IsCommittedToRound()) MainPlaneManager::Instance()->IndepLockExit(true);
+        if (game_.locksExitAsBetsClose && IsCommittedToRound()) MainPlaneManager::Instance()->IndepLockExit(true);
         game_.mBetPlaneController->IsBet = false;
         GameAudio().PlaySound(game_.cues.stopBet);
         if (game_.times.betsClosedWait > 0) {

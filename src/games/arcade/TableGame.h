@@ -105,6 +105,8 @@ public:
     // Off: bet time is counted down here from the server's seconds at its start, unannounced, and betting closes when
     // that count ends. For developers; the round still moves on with the server's states.
     bool followsServerClock = true;
+    // Off: the count's end leaves the exit alone, and the game locks it itself once the round is joined.
+    bool locksExitAsBetsClose = true;
     // On: the bet panel comes back with the result plane and stays up while the next bet time is awaited; off, it is
     // hidden from the end of betting until the next bet time.
     bool betPanelBetweenRounds = false;

@@ -401,6 +401,23 @@ TEST_F(GrandGallopTest, TheResultPlaneBlinksTheWinnersOddsWrittenWithSeparators)
     }
 }
 
+// Only the blinking odds tell the winners on the result plane: the staked winner and the losers all stand uncovered
+// and unframed, their odds as bright.
+TEST_F(GrandGallopTest, TheResultPlaneCoversAndFramesNoPair) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayUntil("the result plane", [this] { return game().ResultPlane->GetNode().ActiveSelf(); }, 180);
+    ASSERT_GT(MainUser().WinCredit(), 0);
+    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+    for (int field = 1; field <= kPairs; ++field) {
+        const Node& cell = board.Child(fmt::format("Result{}", field));
+        EXPECT_FALSE(cell.Child("Cover").ActiveSelf()) << field;
+        EXPECT_FALSE(cell.Child("WinMark").ActiveSelf()) << field;
+        EXPECT_EQ(cell.Child("Odds").alpha, 1) << field;
+    }
+}
+
 // The jackpot show counts its frames from its start; while the room waits for every game end it reports when the count
 // is 0 or past 50, and then every 51 frames. Meanwhile the waiting panel is back in the middle of the screen.
 TEST_F(GrandGallopTest, TheJackpotShowReportsTheGameEndByItsOwnAge) {
@@ -478,6 +495,69 @@ TEST_F(GrandGallopTest, ATotalBelowTheSmallestStartIsTakenBackWhenTheRaceStarts)
     ExpectCreditSettled();
     PlayToNextBetTime();
     EXPECT_EQ(MainUser().CalTotalBet(), 0) << "auto placed the stake again";
+}
+
+// Below the room's smallest start, a short stake or none at all, the race start takes the stakes back and reports one
+// empty form; at the smallest start nothing is sent.
+TEST_F(GrandGallopTest, TheRaceStartReportsOneEmptyFormBelowTheSmallestStart) {
+    struct Case {
+        int chips;
+        double smallestStart;
+        long emptyForms;
+    };
+    Sit();
+    for (const Case test : {Case{0, 5, 1}, Case{1, 5, 1}, Case{0, 0, 0}, Case{1, 1, 0}}) {
+        for (int chip = 0; chip < test.chips; ++chip) {
+            Tap("Chip0");
+            TapPair(GGR_3_4);
+        }
+        Room().MinStartRateLimit = test.smallestStart;
+        PlayUntil("the count's end", [this] { return !game().mBetPlaneController->IsBet; });
+        const auto emptyForms = [this] {
+            const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+            return std::ranges::count_if(requests, [](const GameData& request) {
+                return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo &&
+                       std::ranges::all_of(request.betInfo->Info, [](double stake) { return stake == 0; });
+            });
+        };
+        const auto before = emptyForms();
+        PlayUntil("the race", [&] { return game().camera->state() != RaceCamera::State::None; });
+        Wait(0.5);
+        EXPECT_EQ(emptyForms() - before, test.emptyForms)
+            << test.chips << " chips, smallest start " << test.smallestStart;
+        PlayToNextBetTime();
+    }
+}
+
+// A round joined locks the exit as the race starts, a second after the count, and not before.
+TEST_F(GrandGallopTest, TheExitLocksAsTheRaceStarts) {
+    Sit();
+    Deal("lose");
+    Stake();
+    const ToolButton& exit = MainPlaneManager::Instance()->ExitButton;
+    PlayUntil("the count's end", [this] { return !game().mBetPlaneController->IsBet; });
+    const double closed = Time::Now();
+    Wait(0.5);
+    EXPECT_FALSE(exit.IsLock);
+    PlayUntil("the race", [&] { return game().camera->state() != RaceCamera::State::None; });
+    EXPECT_NEAR(Time::Now() - closed, 1, 0.1);
+    EXPECT_TRUE(exit.IsLock);
+    PlayOut();
+}
+
+// The bet panel's predictions are the room's every frame: until the next round's odds come in, the last round's.
+TEST_F(GrandGallopTest, ThePredictionsKeepTheLastRoundsUntilTheOddsComeIn) {
+    Sit();
+    const RaceCard card = RaceCard::Get();
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); });
+    Server().Fail(OperationCode::GetMagnificationForm, {.kind = server::Failure::Silence, .times = 1});
+    PlayUntil("the next bet time", [this] { return game()._s.Is<State_BetTime>(); });
+    Wait(0.5);
+    ASSERT_TRUE(Room().MagnificationForm.empty());
+    const int numbers[] = {card.Starter, card.Finisher, card.Sprinter};
+    for (int prediction = 0; prediction < 3; ++prediction) {
+        EXPECT_EQ(TextOf(fmt::format("Prediction{}", prediction)), std::to_string(numbers[prediction]));
+    }
 }
 
 // The game end goes out in the frame that the win has been counted into the credit.

@@ -11,6 +11,7 @@
 #include "games/arcade/GrandGallop/BetPlane.h"
 #include "games/arcade/GrandGallop/Sounds.h"
 #include "games/arcade/GrandGallop/View.h"
+#include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "platform/Device.h"
 #include "rooms/ArcadeRoom.h"
@@ -90,6 +91,8 @@ GrandGallopGM::GrandGallopGM() {
             .eachSecond = GrandGallop_BetTime_Out5};
     // A fast room skips only the race state: the race is shown all the same, and the camera lets the win be counted.
     honoursFastTable = false;
+    // The exit is locked as the race starts, a second after the count.
+    locksExitAsBetsClose = false;
     // The tip plane is closed once all bets are in; the result has no tip of its own.
     resultTip = std::nullopt;
     times.afterCount = 0;
@@ -285,9 +288,11 @@ void GrandGallopGM::OnFrame() {
                 camera->WaitingPanelToFront();
                 PlaceMarquees(0, RaceCamera::kRaceMarqueeY, GameKind::GrandGallop);
             }
-            // A total below the room's smallest start is taken back, and auto goes off with it: the server is sent no
-            // stakes, and the next round does not place them again.
-            if (MainUser().TotalBet > 0 && !IsCommittedToRound()) {
+            // A total below the room's smallest start is taken back, none at all included, and auto goes off with
+            // it: the server is sent an empty form, and the next round does not place the stakes again.
+            if (IsCommittedToRound()) {
+                MainPlaneManager::Instance()->IndepLockExit(true);
+            } else {
                 betPlane->ClearStakes();
                 GameAudio().PlaySound(Sound::GrandGallop_Button);
             }

@@ -26,14 +26,15 @@ int Shown(int step) {
 
 // In pair order, three to a column.
 BoardLook Pairs() {
-    // On the result plane the odds are bare numbers with separators, and the winners' blink.
-    // On the bet panel they are bare numbers.
+    // On the result plane the odds are bare numbers with separators, and the winners' blink: nothing else marks them,
+    // no field is covered or framed. On the bet panel they are bare numbers.
     BoardLook board{.cellSize = {186, 104},
                     .shownOdds = Shown,
                     .seatLine = false,
                     .bareBettingOdds = true,
                     .groupedResultOdds = true,
-                    .blinkWinningOdds = true};
+                    .blinkWinningOdds = true,
+                    .winnersByOddsAlone = true};
     for (int pair = 0; pair < kPairs; ++pair) {
         const int horse = kPairHorses[pair].first;
         board.fields.push_back({fmt::format("GG_Plate{}", horse), fmt::format("GG_Pair{}", pair),
@@ -67,6 +68,8 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     panel.keepsMoreThanAChip = true;
     panel.erasesLikeABet = true;
     panel.toolsReadyWithoutStakes = true;
+    // Taking the stakes back sends the server one empty form.
+    panel.clearReportsOnce = true;
     // Outside the player's own betting, on another seat's view too, the chips and tools are still.
     panel.chipsOnlyWhileBetting = true;
     panel.toolsOnlyWhileBetting = true;

@@ -458,7 +458,7 @@ void LatestRounds::WritePredictions() {
     const RaceCard& card = RaceCard::Get();
     const int numbers[] = {card.Starter, card.Finisher, card.Sprinter};
     for (std::size_t index = 0; showsPredictions && index < predictions_.size(); ++index) {
-        predictions_[index]->SetText(Room().MagnificationForm.empty() ? " " : std::to_string(numbers[index]));
+        predictions_[index]->SetText(std::to_string(numbers[index]));
     }
 }
 

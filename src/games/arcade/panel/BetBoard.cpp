@@ -46,6 +46,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.groupedOdds_ = use == Use::Result && look.groupedResultOdds;
     board.blinkWinningOdds_ = use == Use::Result && look.blinkWinningOdds;
     board.timedWinFrames_ = use == Use::Result && look.timedWinFrames;
+    board.winnersByOddsAlone_ = use == Use::Result && look.winnersByOddsAlone;
     board.seatLine_ = look.seatLine && (use == Use::Betting || look.tableOnResult);
     board.largeSeatStake_ = look.largeSeatStake;
     board.smallSeatStakeFrom_ = look.smallSeatStakeFrom;
@@ -172,10 +173,11 @@ void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form) 
         const bool won = std::ranges::count(fields, field) > 0;
         const bool staked = EntryOrZero(form, field) > 0;
         const Ref<Node>& hitFrame = cells_[field - 1].hitFrame;
-        cells_[field - 1].cover->SetActive(!won || (hitFrame && !staked));
-        cells_[field - 1].odds->GetNode().alpha = won ? 1 : kLostText;
-        cells_[field - 1].winMark->SetActive(won && (timedWinFrames_ || staked));
-        if (hitFrame) hitFrame->SetActive(won && !staked);
+        const bool marks = !winnersByOddsAlone_;
+        cells_[field - 1].cover->SetActive(marks && (!won || (hitFrame && !staked)));
+        cells_[field - 1].odds->GetNode().alpha = won || !marks ? 1 : kLostText;
+        cells_[field - 1].winMark->SetActive(marks && won && (timedWinFrames_ || staked));
+        if (hitFrame) hitFrame->SetActive(marks && won && !staked);
         if (!blinkWinningOdds_) continue;
         const std::string blink = fmt::format("OddFlash{}", field);
         CancelInvoke(blink);

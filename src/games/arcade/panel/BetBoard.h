@@ -39,6 +39,8 @@ struct BoardLook {
     bool groupedResultOdds = false;
     // On the result plane the winners' odds go out and come back every 0.6 s, starting 0.6 s after they are shown.
     bool blinkWinningOdds = false;
+    // On the result plane the winners are told by their odds alone: no field is covered, dimmed or framed.
+    bool winnersByOddsAlone = false;
     // The result plane frames every winning field, with a stake or without: the frames stand 0.5 s, blink twelve
     // times (0.2 s on, 0.2 s off), and again when asked (`BlinkWinners`), ending hidden. Otherwise the winners that
     // hold a stake are framed, blinking while the plane shows.
@@ -118,6 +120,7 @@ private:
     bool groupedOdds_ = false;
     bool blinkWinningOdds_ = false;
     bool timedWinFrames_ = false;
+    bool winnersByOddsAlone_ = false;
     std::vector<int> winners_;
     BoardLook::LargeSeatStake largeSeatStake_{};
     std::size_t smallSeatStakeFrom_ = 0;

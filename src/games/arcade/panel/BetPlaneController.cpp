@@ -340,7 +340,12 @@ void BetPlaneController::ClearStakes() {
     MainUser().ResetBetForm();
     // This sends an empty form too; servers have always been sent both.
     Players().NeighborBetInfo[MainUser().SeatID].BetDataReset();
-    SendBetForm();
+    if (clearReportsOnce) {
+        MainUser().TotalBet = 0;
+        MainUser().SetArtCredit(MainUser().CurCredit());
+    } else {
+        SendBetForm();
+    }
     ButtonStatusChange();
 }
 

@@ -70,6 +70,9 @@ public:
     bool repeatChecksLastRound = false;
     // On: a repeat that can't be placed (nothing to repeat, or more than the credit) is silent. Off, it sounds.
     bool refusedRepeatSilent = false;
+    // On: taking every stake back reports the empty form once, from the seat's record. Off, twice: the record's
+    // report, then the form's.
+    bool clearReportsOnce = false;
     // Off: a bet sends no coins from the chip to its field.
     bool flyingCoins = true;
     // Off: the unit chosen as the scene opens is chosen silently.
