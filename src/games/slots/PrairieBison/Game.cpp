@@ -119,6 +119,10 @@ void BuildScene(Node& scene) {
     for (int reels = 2; reels <= kAllReels; ++reels) {
         AddFrameStates(ropeLooks, reels);
     }
+    // Over the rope's top, a wild buffalo's mark while the held reels are of Buffalo_B.
+    constexpr Vec2 kWildMark{84, 84};
+    Hidden(AddImage(rope.GetNode(), "WildMark", fmt::format("Symbol{}", static_cast<int>(Buffalo_B)),
+                    {0, reel.y / 2 + kFrameGlow.y / 2}, kWildMark));
     rope.GetNode().SetActive(false);
     game.ropeFrame = rope.GetNode();
 
@@ -143,11 +147,31 @@ void BuildScene(Node& scene) {
         game.breaks[number] = Hidden(crack);
     }
 
-    constexpr Vec2 kHerdAt{0, -190};         // on the backdrop's ground, behind the reels
-    constexpr Vec2 kHerdUprightAt{0, -330};  // under the reels
-    game.pool = AddNode(scene.Child("Backdrop"), "Herd", kHerdAt);
+    // The herd's ground line lies 80 below its node: on the backdrop's ground, behind the reels; upright, under them.
+    constexpr Vec2 kHerdAt{0, -110};
+    constexpr Vec2 kHerdUprightAt{0, -250};
+    // The backdrop glows warmly while the respin game runs, and in the free game's colours while that runs.
+    Node& backdrop = scene.Child("Backdrop");
+    const Color warm = Rgb(0xFFD9A0);
+    const Color dusk = Rgb(0xFFC08A);
+    backdrop.Add<Animator>()
+        .Add(Clip("Idle", 1).Looping().Tint(Gray(1, 1), Gray(1, 1)))
+        .Add(Clip("BG_RespinGameAnim", 2.4)
+                 .Looping()
+                 .During(0, 1.2)
+                 .Tint(Gray(1, 1), warm)
+                 .During(1.2, 2.4)
+                 .Tint(warm, Gray(1, 1)))
+        .Add(Clip("BG_FreeGameAnim", 3)
+                 .Looping()
+                 .During(0, 1.5)
+                 .Tint(Gray(1, 1), dusk)
+                 .During(1.5, 3)
+                 .Tint(dusk, Gray(1, 1)));
+    game.backGround = backdrop;
+    game.pool = AddNode(backdrop, "Herd", kHerdAt);
     PlaceByOrientation(game.pool, {kHerdAt}, {kHerdUprightAt});
-    game.eagleFlight = AddEagle(scene.Child("Backdrop"));
+    game.eagleFlight = AddEagle(backdrop);
 
     Node& jackpot =
         AddJackpotBar(stage, kJackpotAt, Axis::Vertical,

@@ -29,8 +29,6 @@ constexpr int kHerd = 15;
 constexpr int kStampede = 45;
 constexpr float kStampedeReach = 750;
 constexpr float kStampedeRun = 1800;
-constexpr float kStampedeGround = -80;  // of the far ones; the nearer run lower down
-constexpr float kStampedeNearer = -30;
 constexpr int kOpeningCountdown = 2;
 constexpr float kOpeningFade = 3;
 constexpr float kOpeningAfterFade = 0.5f;
@@ -48,6 +46,10 @@ constexpr float kShakeLevel = 3;
 constexpr float kHerdReach = 700;
 constexpr float kHerdRun = 1500;
 constexpr Vec2 kFigure{200, 200};
+// Every buffalo of a herd runs on this line of its herd's node; the distant ones run their own way.
+constexpr float kHerdGround = -80;
+constexpr const char* kBuffaloNormal = "buffalo_Normal";
+constexpr const char* kBuffaloDistant = "buffalo_Distant";
 
 // Reel 1 runs every symbol past but the scatter-free mix of the others, which leave out Buffalo_A.
 int Ramdom_RunSymbolImage(int reel) {
@@ -160,7 +162,10 @@ Routine PrairieBison_QvGM::PlayOpening() {
     for (int layer = 0; layer < OPAniPool->ChildCount(); ++layer) {
         Node& figures = OPAniPool->Child(layer);
         for (int i = 0; i < figures.ChildCount(); ++i) {
-            figures.Child(i).Get<Animator>().speed = -1;
+            // Each turns where it stands, the far ones in the near ones' run.
+            Animator& animator = figures.Child(i).Get<Animator>();
+            animator.speed = -1;
+            animator.Play(kBuffaloNormal, animator.NormalizedTime());
         }
     }
     Tweens::Fade(*gameOPAni, 0, kOpeningFade);
@@ -175,7 +180,8 @@ Routine PrairieBison_QvGM::PlayOpening() {
     }
 }
 
-// Half the buffalos are of each figure; a far one is small and slow, a near one large and quick.
+// Half the buffalos are of each figure; a far one is small and slow, a near one large and quick. They all run on
+// one ground line, the far ones behind.
 void PrairieBison_QvGM::PlaceStampede() {
     constexpr std::array kScales{0.45f, 0.6f, 0.75f};
     constexpr std::array kLaps{5.0, 3.6, 2.6};
@@ -185,13 +191,15 @@ void PrairieBison_QvGM::PlaceStampede() {
         Image& figure = AddImage(OPAniPool->Child(size), "Buffalo", figureA ? "HerdA" : "HerdB", {}, kFigure);
         figure.GetNode().SetScale(kScales[size]);
         const float x = Random::Between(0, kStampedeReach) * (Random::Range(0, 2) == 0 ? -1 : 1);
-        figure.GetNode().position = {x, kStampedeGround + kStampedeNearer * size, 0};
-        figure.GetNode()
-            .Add<Animator>(Clip("buffalo_Normal", kLaps[size])
-                               .Looping()
-                               .Slide({kStampedeRun / 2, 0}, {-kStampedeRun / 2, 0}, Ease::Linear)
-                               .Squash(0.06f, 6))
-            .Play("buffalo_Normal", Random::Between(0, 1));
+        figure.GetNode().position = {x, kHerdGround, 0};
+        Animator& animator = figure.GetNode().Add<Animator>();
+        for (const char* name : {kBuffaloNormal, kBuffaloDistant}) {
+            animator.Add(Clip(name, kLaps[size])
+                             .Looping()
+                             .Slide({kStampedeRun / 2, 0}, {-kStampedeRun / 2, 0}, Ease::Linear)
+                             .Squash(0.06f, 6));
+        }
+        animator.Play(size == 0 ? kBuffaloDistant : kBuffaloNormal, Random::Between(0, 1));
     }
 }
 
@@ -255,6 +263,7 @@ void PrairieBison_QvGM::Resume() {
     HoldMiddleReel(freeGame.bonusTime);
     if (freeGame.bonusTime) {
         Instantiate_AniObject(Buffalo_A);
+        backGround->Get<Animator>().Play("BG_FreeGameAnim");
         // A free game taken up with spins left rings its title again.
         GameAudio().StopSong(cues.normalSong, false);
         GameAudio().PlaySound(cues.freeGameStart);
@@ -325,6 +334,7 @@ Routine PrairieBison_QvGM::OpenFreeGame() {
     freeGame.Begin(SeverTotalWin, SeverTotalWin);
     freeGame.spins = kFreeGames;
     Instantiate_AniObject(Buffalo_A);
+    backGround->Get<Animator>().Play("BG_FreeGameAnim");
     PlayFeatureSong();
     LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
@@ -364,6 +374,7 @@ Routine PrairieBison_QvGM::ShowSettlement() {
     co_await SlotGame::ShowSettlement();
     HoldMiddleReel(false);
     ClearHerd();
+    backGround->Get<Animator>().Play("Idle");
     CheckBGM();
 }
 
@@ -588,6 +599,9 @@ void PrairieBison_QvGM::StartRespins() {
     mini_.respinTime = true;
     // A herd more runs by at every start, and as it grows.
     Instantiate_AniObject(big_.wildslotNum);
+    if (!freeGame.bonusTime) {
+        backGround->Get<Animator>().Play("BG_RespinGameAnim");
+    }
     mini_.type_WildSlot = wasRunning ? mini_.type_WildSlot : Round().SubGameInfo;
     if (mini_.type_WildSlot != Buffalo_A && mini_.type_WildSlot != Buffalo_B) {
         mini_.type_WildSlot = big_.wildslotNum;
@@ -627,6 +641,7 @@ void PrairieBison_QvGM::EndRespins() {
     mini_ = {};
     if (!freeGame.bonusTime) {
         ClearHerd();
+        backGround->Get<Animator>().Play("Idle");
     }
     HoldMiddleReel(freeGame.bonusTime);
     if (freeGame.bonusTime) {
@@ -647,6 +662,7 @@ void PrairieBison_QvGM::PlaceRopeFrame() {
     const Vec2 cell = reels->CellSize();
     ropeFrame->position = {(first.x + last.x) / 2, 0};
     ropeFrame->size = {last.x - first.x + cell.x + 18, cell.y * kRows + 18};
+    ropeFrame->Child("WildMark").SetActive(big_.wildslotNum != Buffalo_A);
     ropeFrame->SetActive(true);
     PlayRopeFrame("RopeLight");
 }
@@ -657,7 +673,8 @@ void PrairieBison_QvGM::PlayRopeFrame(std::string_view look) {
     }
 }
 
-// Each figure is distant, middling or near, and the nearer run faster; a new herd spreads out the old one too.
+// Each figure is distant, middling or near, and the nearer run faster; a new herd spreads out the old one too. They
+// all run on one ground line, the distant ones behind the middling ones, and those behind the near.
 void PrairieBison_QvGM::Instantiate_AniObject(int kind) {
     constexpr std::array kScales{0.45f, 0.6f, 0.75f};
     constexpr std::array kLaps{16.0, 11.0, 8.0};
@@ -669,16 +686,27 @@ void PrairieBison_QvGM::Instantiate_AniObject(int kind) {
         Image& figure = AddImage(*pool, "Buffalo", figureA ? "HerdA" : "HerdB", {}, kFigure);
         figure.GetNode().scale = {scale, scale, 1};
     }
+    std::array<std::vector<Node*>, kScales.size()> bySize;
     for (int i = 0; i < pool->ChildCount(); ++i) {
         Node& figure = pool->Child(i);
         const float x = Random::Between(0, kHerdReach) * (Random::Range(0, 2) == 0 ? -1 : 1);
         const int size = figure.scale.x < 0.5f ? 0 : figure.scale.x < 0.7f ? 1 : 2;
-        figure.position = {x, -10.0f * size, 0};
+        bySize.at(static_cast<std::size_t>(size)).push_back(&figure);
+        figure.position = {x, kHerdGround, 0};
         figure.alpha = size == 0 ? 0.7f : 1;
-        const Clip run =
-            Clip("buffalo_Normal", kLaps[size]).Looping().Slide({kHerdRun / 2, 0}, {-kHerdRun / 2, 0}, Ease::Linear);
+        const char* state = size == 0 ? kBuffaloDistant : kBuffaloNormal;
         Animator* animator = figure.Find<Animator>();
-        (animator ? *animator : figure.Add<Animator>(run)).Play("buffalo_Normal", Random::Between(0, 1));
+        if (!animator) {
+            animator = &figure.Add<Animator>(
+                Clip(state, kLaps[size]).Looping().Slide({kHerdRun / 2, 0}, {-kHerdRun / 2, 0}, Ease::Linear));
+        }
+        animator->Play(state, Random::Between(0, 1));
+    }
+    int order = 0;
+    for (const std::vector<Node*>& figures : bySize) {
+        for (Node* figure : figures) {
+            figure->SetSiblingIndex(order++);
+        }
     }
 }
 

@@ -30,6 +30,7 @@ public:
 
     Ref<Node> ropeFrame;    // around the held reels
     Ref<Node> x1Frame;      // around the free game's middle reel
+    Ref<Node> backGround;   // the backdrop: "Idle", and its looks while the respin game or the free game runs
     Ref<Node> pool;         // the herd that runs across the backdrop while a feature is on
     Ref<Node> gameOPAni;    // the opening: a stampede over the scene when it opens
     Ref<Node> OPAniPool;    // the stampede's buffalos, behind one another: far, middle, near

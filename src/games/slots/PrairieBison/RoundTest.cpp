@@ -32,6 +32,21 @@ TEST_F(PrairieBisonRound, TheOpeningsStampedeRunsUnderItsOwnSongUntilItHasFaded)
         figures += Slot().OPAniPool->Child(layer).ChildCount();
     }
     EXPECT_EQ(figures, 45);
+    // One ground line for all; the far ones run their own way, and turn back in the near ones' run as it fades.
+    for (int layer = 0; layer < Slot().OPAniPool->ChildCount(); ++layer) {
+        const Node& figures = Slot().OPAniPool->Child(layer);
+        for (int i = 0; i < figures.ChildCount(); ++i) {
+            EXPECT_EQ(figures.Child(i).position.y, -80);
+            EXPECT_TRUE(figures.Child(i).Get<Animator>().IsIn(layer == 0 ? "buffalo_Distant" : "buffalo_Normal"));
+        }
+    }
+    WaitUntil("the fade", [] {
+        return Slot().OPAniPool->Child(0).ChildCount() == 0 ||
+               Slot().OPAniPool->Child(0).Child(0).Get<Animator>().speed < 0;
+    });
+    if (Slot().OPAniPool->Child(0).ChildCount() > 0) {
+        EXPECT_TRUE(Slot().OPAniPool->Child(0).Child(0).Get<Animator>().IsIn("buffalo_Normal"));
+    }
     EXPECT_TRUE(Playing(PrairieBison_Song::PB_NormalGameBGMOP));
     EXPECT_FALSE(Playing(PrairieBison_Song::PB_NormalGameBGM));
     WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
@@ -47,12 +62,14 @@ TEST_F(PrairieBisonRound, TheOpeningsStampedeRunsUnderItsOwnSongUntilItHasFaded)
     WaitUntil("the smash", [] { return Slot().x1Frame->ActiveSelf(); });
     EXPECT_TRUE(Slot().breaks[kMiddleReel]->ActiveSelf()) << "the middle reel breaks under it";
     EXPECT_FALSE(Slot().breaks[0]->ActiveSelf());
+    EXPECT_TRUE(Slot().backGround->Get<Animator>().IsIn("BG_FreeGameAnim"));
     WaitUntil("the shake", [&home] { return Slot().stage->position != home; }, 0.1);
     const double shaken = Time::Now();
     WaitUntil("the shake's end", [&home] { return Slot().stage->position == home; });
     EXPECT_NEAR(Time::Now() - shaken, 0.5, 0.05);
     PlayOut();
     ExpectCreditSettled();
+    EXPECT_TRUE(Slot().backGround->Get<Animator>().IsIn("Idle")) << "back with the normal game";
 }
 
 // The eagle waits 14 to 35 s between flights, and flies one of its four ways each time.
@@ -82,6 +99,8 @@ TEST_F(PrairieBisonRound, TheRespinTitleSoundsItsBreakAndTheJackpotHasItsOwnSong
         [] { return std::ranges::any_of(Slot().breaks, [](const Ref<Node>& crack) { return crack->ActiveSelf(); }); },
         kRoundTimeout);
     EXPECT_TRUE(GameAudio().IsSoundPlaying(PrairieBison_Sound::PB_Respin_breakwall));
+    WaitUntil("the rope frame", [] { return Slot().ropeFrame->ActiveSelf(); }, kRoundTimeout);
+    EXPECT_TRUE(Slot().ropeFrame->Child("WildMark").ActiveSelf()) << "held reels of Buffalo_B carry the wild mark";
     PlayOut();
 
     Deal("buffalo-jackpot");
@@ -179,6 +198,7 @@ TEST_F(PrairieBisonRound, TheFramesFlareWhileAWinIsShownInThem) {
     const Animator& rope = Slot().ropeFrame->Get<Animator>();
     WaitUntil("the rope frame", [] { return Slot().ropeFrame->ActiveSelf(); }, kRoundTimeout);
     EXPECT_TRUE(rope.IsIn("frame_x2RopeLight"));
+    EXPECT_FALSE(Slot().ropeFrame->Child("WildMark").ActiveSelf()) << "held reels of Buffalo_A carry no wild mark";
     WaitUntil("the title's end", [&rope] { return rope.IsIn("frame_x2Winloop"); }, kRoundTimeout);
     PlayUntil("the respin", [&rope] { return rope.IsIn("frame_x2loop"); }, kRoundTimeout);
     PlayUntil("its award show", [&rope] { return rope.IsIn("frame_x2Winloop"); }, kRoundTimeout);
@@ -379,10 +399,23 @@ TEST_F(PrairieBisonRound, AGrowingRespinGameSendsAnotherHerd) {
     PlayUntil("the respin game", [] { return Slot().MiniGame().respinTime; });
     const int first = Slot().pool->ChildCount();
     EXPECT_EQ(first, 15);
+    const Animator& backdrop = Slot().backGround->Get<Animator>();
+    EXPECT_TRUE(backdrop.IsIn("BG_RespinGameAnim"));
     PlayUntil("it grows", [] { return Slot().MiniGame().count_WildReel == 3; });
     EXPECT_EQ(Slot().pool->ChildCount(), first + 15);
+    // All on one ground line; the distant ones run their own way behind the others.
+    bool behind = true;
+    for (int i = 0; i < Slot().pool->ChildCount(); ++i) {
+        const Node& figure = Slot().pool->Child(i);
+        const bool distant = figure.scale.x < 0.5f;
+        EXPECT_EQ(figure.position.y, -80);
+        EXPECT_TRUE(figure.Get<Animator>().IsIn(distant ? "buffalo_Distant" : "buffalo_Normal"));
+        EXPECT_TRUE(behind || !distant) << "a distant buffalo in front of a nearer one";
+        behind = behind && distant;
+    }
     PlayOut();
     EXPECT_EQ(Slot().pool->ChildCount(), 0) << "gone with the respin game";
+    EXPECT_TRUE(backdrop.IsIn("Idle"));
     ExpectCreditSettled();
 }
 
