@@ -353,9 +353,11 @@ Outcome MightyDigger_QvGM::Evaluate(const Board& board) {
     return result;
 }
 
-// With more than two carts blown up, each reel still free is held back, for the dynamite that would blow up its own.
+// With more than two carts blown up, each reel still free is held back, for the dynamite that would blow up its own,
+// unless the reel's last dynamite is past the fifth on the board.
 bool MightyDigger_QvGM::Anticipates(int reel) const {
-    return isMincartAward_ && !respinRound_ && std::ssize(awarded_) > kHeldForSuspense && !Contains(awarded_, reel);
+    return DynamiteMarks(reels->mResult).at(reel) <= kMarkForSuspense && isMincartAward_ && !respinRound_ &&
+           std::ssize(awarded_) > kHeldForSuspense && !Contains(awarded_, reel);
 }
 
 // A landing wild flares and sends a coin to the bowl, outside the super bonus.

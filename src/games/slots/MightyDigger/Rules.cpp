@@ -88,4 +88,15 @@ std::vector<int> DynamiteReels(const Board& board) {
     return reels;
 }
 
+std::array<int, 6> DynamiteMarks(const Board& board) {
+    std::array<int, 6> marks{};
+    int count = 0;
+    for (int cell = 0; cell < kReels * kRows; ++cell) {
+        if (board.at(cell) == Dynamite) {
+            marks.at(cell / kRows) = ++count;
+        }
+    }
+    return marks;
+}
+
 }  // namespace gh::mighty_digger

@@ -106,5 +106,10 @@ private:
 
 // The reels that show a dynamite.
 std::vector<int> DynamiteReels(const Board& board);
+// Per reel, how many dynamites the board shows up to that reel's last one, counting reel by reel from the top; 0 for a
+// reel without one. The sixth entry stays 0.
+std::array<int, 6> DynamiteMarks(const Board& board);
+// Above this mark a free reel's dynamite no longer holds the reel back.
+constexpr int kMarkForSuspense = 5;
 
 }  // namespace gh::mighty_digger

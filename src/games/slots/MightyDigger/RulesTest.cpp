@@ -73,6 +73,15 @@ TEST(MightyDiggerRules, DynamitesAreCountedOncePerReelAndPayNothingThemselves) {
     EXPECT_DOUBLE_EQ(outcome.Total(), 0);
 }
 
+// Cells are counted reel by reel, top to bottom: reel 0 holds the first two dynamites, reel 1 the third and fourth,
+// reel 2 the fifth, reel 3 the sixth to eighth; reel 4 has none.
+TEST(MightyDiggerRules, EachReelIsMarkedWithTheCountAtItsLastDynamite) {
+    const Board board =
+        BoardFromRows({{D, D, Topaz, D, Ruby}, {D, Amethyst, D, D, Topaz}, {Ruby, D, Sapphire, D, Topaz}});
+    EXPECT_EQ(DynamiteMarks(board), (std::array<int, 6>{2, 4, 5, 8, 0, 0}));
+    EXPECT_EQ(DynamiteMarks(BoardFromRows({kTop, kTop, kBottom})), (std::array<int, 6>{}));
+}
+
 // Carts 1 to 5 ride over reels 0 to 4: an Ore cart worth 2 over reel 0, a Large worth 30 over reel 2, the grand
 // jackpot over reel 4.
 TEST(MightyDiggerRules, BlownUpCartsPayTheirAmountsAndTheJackpot) {

@@ -17,6 +17,8 @@ using enum PrairieBison_Sound;
 constexpr Color kFaded = Gray(1, 75 / 255.f);  // a still symbol behind a line award
 constexpr float kStopGap = 0.2f;
 constexpr float kFreeStopGap = 0.3f;
+// A respin with no new reel of buffalos stops its reels quicker, one after another with none held.
+constexpr float kRespinStopGap = 0.15f;
 constexpr float kTurboWait = 0.01f;
 constexpr float kHold = 2;
 constexpr float kTitleTime = 2;
@@ -430,6 +432,10 @@ void PrairieBison_QvGM::ReelRoll() {
 }
 
 Routine PrairieBison_QvGM::ReelStop() {
+    if (mini_.respinTime && big_.wildAll.empty()) {
+        rhythm = {.gap = kRespinStopGap, .turboWait = kTurboWait};
+        return reels->StopInTurn(rhythm);
+    }
     const float gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
     rhythm = {.gap = gap, .turboWait = kTurboWait, .holdLead = gap, .hold = kHold};
     return SlotGame::ReelStop();
