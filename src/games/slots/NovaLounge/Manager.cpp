@@ -215,9 +215,25 @@ void NovaLounge_QvGM::LocalUpdate() {
     }
 }
 
-// No free game opens or closes while a respin is owed: the chain ends first.
+// No free game opens or closes while a respin is owed: the chain ends first. The settlement opens once the last free
+// spin's round has ended; the game goes on half a second into the free game's celebration, and only then may the
+// player leave.
 Routine NovaLounge_QvGM::BeforeSpin() {
-    return CheckDeepLine() ? Routine() : SlotGame::BeforeSpin();
+    if (CheckDeepLine()) {
+        co_return;
+    }
+    if (!FreeGameEnd()) {
+        co_await SlotGame::BeforeSpin();
+        co_return;
+    }
+    FreeRunEnd();
+    MainPlaneManager::Instance()->LockExit(true);
+    // As routines of their own, so that a failure doesn't leave the state held.
+    co_await StartRoutine(ShowSettlement());
+    co_await StartRoutine(CelebrateFreeGame());
+    MainPlaneManager::Instance()->LockExit(false);
+    _S->NextStep();
+    LocalUpdate();
 }
 
 // A respin charges nothing, keeps the free-spin count and adds its win to the chain's.
@@ -351,9 +367,6 @@ Routine NovaLounge_QvGM::ShowScore() {
     cupsBefore_ = Round().Prize;
     cupsLastSpin_ = found;
     ShowCups(cupsBefore_, false);
-    if (!CheckDeepLine() && IsLastFreeSpin()) {
-        co_await ShowSettlement();
-    }
     co_await Celebrate();
     co_await HoldEnd();
 }
@@ -456,21 +469,18 @@ Routine NovaLounge_QvGM::ShowSettlement() {
 // Respins, free games and the spins that win them get no celebration; the chain's end celebrates the chain.
 Routine NovaLounge_QvGM::Celebrate() {
     if (CheckDeepLine() || freeGame.bonusTime || CheckFreeGame() || Round().Prize >= kCupsToStart) {
-        return !IsLastFreeSpin() || CheckDeepLine() ? Routine() : CelebrateFreeGame();
+        return Routine();
     }
     return CelebrateWin(chainWin_);
 }
 
 // A finished free game is ranked on its free spins' win and shows its total; the base song comes back half a second
-// in, big win or not.
+// in, big win or not, and the celebration runs on by itself.
 Routine NovaLounge_QvGM::CelebrateFreeGame() {
     const int type = GetAwardShowType(freeGame.GameWin());
-    const float seconds = GetAwardShowTime(type);
-    CelebratAnim_Start(type, seconds, freeGame.bonusWin);
-    After(kSongAfterCelebration, [this] {
-        if (!GameAudio().IsSpecialSongPlaying(cues.normalSong)) GameAudio().PlaySong(cues.normalSong);
-    });
-    co_await HoldCelebration(seconds);
+    CelebratAnim_Start(type, GetAwardShowTime(type), freeGame.bonusWin);
+    co_await Seconds(kSongAfterCelebration);
+    if (!GameAudio().IsSpecialSongPlaying(cues.normalSong)) GameAudio().PlaySong(cues.normalSong);
 }
 
 }  // namespace gh::nova_lounge
