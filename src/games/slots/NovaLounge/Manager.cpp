@@ -9,6 +9,7 @@
 #include "platform/AppResources.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 
 namespace gh::nova_lounge {
 namespace {
@@ -113,6 +114,10 @@ Board NovaLounge_QvGM::SetResult() const {
 void NovaLounge_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Q, CoffeePot); };
     indepGameManager->offered = [this] { return !freeGame.bonusTime && !CheckDeepLine(); };
+    // A round that ends a chain outside free games may be bought from as its show starts, unless it was bought.
+    indepGameManager->windingUp = [this] {
+        return _S && _S->Is<Slot_State_ScoreAnimation>() && !Round().FreeGameAction && purchase == 0;
+    };
     // A confirmed purchase locks the bet's steppers, and waits for the spin button.
     indepGameManager->onConfirm.Subscribe(*this, [this] {
         GameAudio().PlaySound(NL_BuySpin);

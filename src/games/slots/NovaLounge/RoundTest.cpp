@@ -237,6 +237,29 @@ TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
     Leave();
 }
 
+// The buy button is unmasked from the start of the show of a round that ends its chain, and masked through the shows
+// of a chain's winning spins.
+TEST_F(NovaLoungeRound, TheLastSpinOfAChainMayBeBoughtFromAsItsShowStarts) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    const Button& buy = *game.indepGameManager->button;
+    Deal("respin-chain");
+    Stake();
+    int shows = 0;
+    int buyable = 0;
+    PlayUntil("the chain's end", [&] {
+        if (game._S->Is<Slot_State_ScoreAnimation>()) {
+            ++shows;
+            buyable += buy.interactable;
+        }
+        return game.IsAtRest();
+    });
+    EXPECT_GT(shows, 0);
+    EXPECT_GT(buyable, 0) << "the last spin's show";
+    EXPECT_LT(buyable, shows) << "the winning spins' shows";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The settlement opens only once the last free spin's round, respins and all, has ended and the server has heard so;
 // the next spin may start half a second into the free game's celebration, with the base game's song back.
 TEST_F(NovaLoungeRound, TheSettlementFollowsTheEndOfTheLastFreeSpinsRound) {
