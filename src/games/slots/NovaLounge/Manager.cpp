@@ -455,6 +455,9 @@ Routine NovaLounge_QvGM::ShowSettlement() {
     lineWinUp_ = false;
     LocalUpdate();
     SettleWin();
+    // The last free spin's round has already ended: the credit shown stays the balance, not the one its count-up
+    // would end on.
+    MainUser().SetArtCredit(MainUser().CurCredit());
     // The server's figures: its total of the free game, the chain that won it included, and that chain's win.
     freeGame.FeatureWin = Round().FeatureWin;
     freeGame.bonusWin = Round().FreeGameTotalWin;
