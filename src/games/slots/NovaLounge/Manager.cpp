@@ -9,6 +9,7 @@
 #include "platform/AppResources.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 
 namespace gh::nova_lounge {
 namespace {
@@ -113,6 +114,10 @@ Board NovaLounge_QvGM::SetResult() const {
 void NovaLounge_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Q, CoffeePot); };
     indepGameManager->offered = [this] { return !freeGame.bonusTime && !CheckDeepLine(); };
+    // A round that ends a chain outside free games may be bought from as its show starts, unless it was bought.
+    indepGameManager->windingUp = [this] {
+        return _S && _S->Is<Slot_State_ScoreAnimation>() && !Round().FreeGameAction && purchase == 0;
+    };
     // A confirmed purchase locks the bet's steppers, and waits for the spin button.
     indepGameManager->onConfirm.Subscribe(*this, [this] {
         GameAudio().PlaySound(NL_BuySpin);
@@ -215,9 +220,25 @@ void NovaLounge_QvGM::LocalUpdate() {
     }
 }
 
-// No free game opens or closes while a respin is owed: the chain ends first.
+// No free game opens or closes while a respin is owed: the chain ends first. The settlement opens once the last free
+// spin's round has ended; the game goes on half a second into the free game's celebration, and only then may the
+// player leave.
 Routine NovaLounge_QvGM::BeforeSpin() {
-    return CheckDeepLine() ? Routine() : SlotGame::BeforeSpin();
+    if (CheckDeepLine()) {
+        co_return;
+    }
+    if (!FreeGameEnd()) {
+        co_await SlotGame::BeforeSpin();
+        co_return;
+    }
+    FreeRunEnd();
+    MainPlaneManager::Instance()->LockExit(true);
+    // As routines of their own, so that a failure doesn't leave the state held.
+    co_await StartRoutine(ShowSettlement());
+    co_await StartRoutine(CelebrateFreeGame());
+    MainPlaneManager::Instance()->LockExit(false);
+    _S->NextStep();
+    LocalUpdate();
 }
 
 // A respin charges nothing, keeps the free-spin count and adds its win to the chain's.
@@ -351,9 +372,6 @@ Routine NovaLounge_QvGM::ShowScore() {
     cupsBefore_ = Round().Prize;
     cupsLastSpin_ = found;
     ShowCups(cupsBefore_, false);
-    if (!CheckDeepLine() && IsLastFreeSpin()) {
-        co_await ShowSettlement();
-    }
     co_await Celebrate();
     co_await HoldEnd();
 }
@@ -437,6 +455,9 @@ Routine NovaLounge_QvGM::ShowSettlement() {
     lineWinUp_ = false;
     LocalUpdate();
     SettleWin();
+    // The last free spin's round has already ended: the credit shown stays the balance, not the one its count-up
+    // would end on.
+    MainUser().SetArtCredit(MainUser().CurCredit());
     // The server's figures: its total of the free game, the chain that won it included, and that chain's win.
     freeGame.FeatureWin = Round().FeatureWin;
     freeGame.bonusWin = Round().FreeGameTotalWin;
@@ -456,21 +477,18 @@ Routine NovaLounge_QvGM::ShowSettlement() {
 // Respins, free games and the spins that win them get no celebration; the chain's end celebrates the chain.
 Routine NovaLounge_QvGM::Celebrate() {
     if (CheckDeepLine() || freeGame.bonusTime || CheckFreeGame() || Round().Prize >= kCupsToStart) {
-        return !IsLastFreeSpin() || CheckDeepLine() ? Routine() : CelebrateFreeGame();
+        return Routine();
     }
     return CelebrateWin(chainWin_);
 }
 
 // A finished free game is ranked on its free spins' win and shows its total; the base song comes back half a second
-// in, big win or not.
+// in, big win or not, and the celebration runs on by itself.
 Routine NovaLounge_QvGM::CelebrateFreeGame() {
     const int type = GetAwardShowType(freeGame.GameWin());
-    const float seconds = GetAwardShowTime(type);
-    CelebratAnim_Start(type, seconds, freeGame.bonusWin);
-    After(kSongAfterCelebration, [this] {
-        if (!GameAudio().IsSpecialSongPlaying(cues.normalSong)) GameAudio().PlaySong(cues.normalSong);
-    });
-    co_await HoldCelebration(seconds);
+    CelebratAnim_Start(type, GetAwardShowTime(type), freeGame.bonusWin);
+    co_await Seconds(kSongAfterCelebration);
+    if (!GameAudio().IsSpecialSongPlaying(cues.normalSong)) GameAudio().PlaySong(cues.normalSong);
 }
 
 }  // namespace gh::nova_lounge

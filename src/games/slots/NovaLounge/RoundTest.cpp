@@ -28,6 +28,12 @@ protected:
         return staked;
     }
 
+    // The requests of each kind that the client has sent in the game: bets, and ends of the rounds it has shown.
+    int Requests(ActorUpdataCode code) {
+        return static_cast<int>(std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate), code,
+                                                   &GameData::actorUpdataCode));
+    }
+
     // The boards of the last row's spin and respins.
     std::vector<Board> ChainOfLastRow() {
         std::vector<Board> boards;
@@ -229,6 +235,50 @@ TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
     EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
     EXPECT_EQ(Sight::Find("FreeReelBack"), nullptr);
     Leave();
+}
+
+// The buy button is unmasked from the start of the show of a round that ends its chain, and masked through the shows
+// of a chain's winning spins.
+TEST_F(NovaLoungeRound, TheLastSpinOfAChainMayBeBoughtFromAsItsShowStarts) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    const Button& buy = *game.indepGameManager->button;
+    Deal("respin-chain");
+    Stake();
+    int shows = 0;
+    int buyable = 0;
+    PlayUntil("the chain's end", [&] {
+        if (game._S->Is<Slot_State_ScoreAnimation>()) {
+            ++shows;
+            buyable += buy.interactable;
+        }
+        return game.IsAtRest();
+    });
+    EXPECT_GT(shows, 0);
+    EXPECT_GT(buyable, 0) << "the last spin's show";
+    EXPECT_LT(buyable, shows) << "the winning spins' shows";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The settlement opens only once the last free spin's round, respins and all, has ended and the server has heard so;
+// the next spin may start half a second into the free game's celebration, with the base game's song back.
+TEST_F(NovaLoungeRound, TheSettlementFollowsTheEndOfTheLastFreeSpinsRound) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    for (const char* scenario : {"free-games", "respin-on-last-spin"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the last free spin", [] { return Round().FreeGameAction && IsLastFreeSpin(); });
+        PlayUntil("the settlement's board", [&game] { return game.banner->IsOpen(); });
+        const double opened = Time::Now();
+        EXPECT_EQ(Requests(ActorUpdataCode::UpdateGameState), Requests(ActorUpdataCode::UpdateBetInfo))
+            << "every round shown has been reported";
+        PlayUntil("the next idle", [&game] { return game.IsAtRest(); }, 20);
+        EXPECT_NEAR(Time::Now() - opened, 8.5, 0.1);
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(NovaLounge_Song::NL_NormalGameBGM));
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // The win shown never falls within a chain, and ends on the chain's whole win; in a free game it is everything since
