@@ -26,8 +26,8 @@ HistoryStep ReadRespins(const RecordText& sections) {
     for (std::size_t cell = 0; cell < std::min(pots.size(), step.board.cells.size()); ++cell) {
         const Pot pot{static_cast<BigAward>(pots[cell].Int(kJackpot)), pots[cell].Number(kScore),
                       pots[cell].Int(kMult)};
+        // A cell without a tire keeps its symbol as it landed, undimmed.
         HistoryCell& shown = step.board.cells[cell];
-        shown.dim = pot.IsEmpty();
         if (!pot.IsEmpty()) {
             shown.sprite = TireSprite(pots[cell].Int(kJackpot));
             shown.text =

@@ -51,6 +51,14 @@ TEST_F(GhostRoverHistory, BothBoardsOfAHoldAndSpinRoundListEveryWin) {
         EXPECT_FALSE(step.lines[2].bet);
     }
     EXPECT_TRUE(round.note.empty());
+    // Only the tires of the hold-and-spin board change their picture; no cell of it is dimmed.
+    const HistoryBoard& held = round.steps[1].board;
+    EXPECT_EQ(held.cells[0].sprite, "Symbol19");
+    EXPECT_EQ(held.cells[0].text, "×2");
+    EXPECT_EQ(held.cells[14].sprite, "Symbol9");
+    for (const HistoryCell& cell : held.cells) {
+        EXPECT_FALSE(cell.dim);
+    }
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ constexpr Color kBoostColor = Rgb(0xFF9A2E);
 
 // In seconds.
 constexpr float kStopSoundDelay = 0.15f;
-constexpr float kAfterStop = 0.3f;
+// A board or the wheel rests this long before its round is scored.
+constexpr float kAfterStop = PLGameData::StepTimeUnite[2];
 constexpr float kWheelTime = 3.5f;
 constexpr float kBigMultAwardWaitTime = 3;
 constexpr float kGrandBigMultAwardWaitTime = 5;
@@ -29,6 +30,12 @@ constexpr std::array<AwardLook, 4> kAwardLooks{{{"slot.mini", jackpot_mini_vo1},
                                                 {"slot.minor", jackpot_minor_vo1},
                                                 {"slot.major", jackpot_major_vo1},
                                                 {"slot.grand", jackpot_grand_vo1}}};
+
+// The card of the board just opened is the last; the one it replaces may not be gone yet.
+Node* NewestNote(const Node& banner) {
+    const Node& root = banner.Child("BannerRoot");
+    return root.Child(root.ChildCount() - 1).FindChild("BannerNote");
+}
 
 Routine StopWheelLater(Ref<ReelSet> wheel) {
     co_await Seconds(kWheelTime);
@@ -141,7 +148,6 @@ Routine GhostRover_RespinGameManager::Respin(int index) {
     if (!respin.caught.empty() && index + 1 < std::ssize(info_.respins)) {
         music::Play(respin_reset_3);
         spins_.Show(kRespins);
-        co_await Seconds(kAfterStop);
     }
 }
 
@@ -255,11 +261,16 @@ Routine GhostRover_RespinGameManager::ShowBigAward(BigAward kind, double award, 
     const AwardLook& look = kAwardLooks.at(static_cast<int>(kind) - 1);
     skipBigAward_ = false;
     music::Play(jackpot_board);
-    game_->banner->Open({.title = Tr(look.title),
-                         .headline = ScoreText(award),
-                         .note = mult > 0 ? fmt::format("{} × {}", ScoreText(award / mult), mult) : ""});
-    After(kAwardBoardAppears, [mult, voice = look.voice] {
-        if (mult > 0) {
+    // The multiplier's label comes up once the board has appeared.
+    game_->banner->Open(
+        {.title = Tr(look.title), .headline = ScoreText(award), .note = mult > 0 ? fmt::format("×{}", mult) : ""});
+    Node* multLabel = mult > 0 ? NewestNote(game_->banner->GetNode()) : nullptr;
+    if (multLabel) {
+        multLabel->SetActive(false);
+    }
+    After(kAwardBoardAppears, [multLabel = Ref<Node>(multLabel), voice = look.voice] {
+        if (multLabel) {
+            multLabel->SetActive(true);
             music::Play(jackpot_board_multi);
         }
         music::Play(voice);

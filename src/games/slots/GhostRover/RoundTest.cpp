@@ -40,6 +40,37 @@ TEST_F(GhostRoverRound, TheTiresCollectedAreTheWinAndTheCreditWaitsForThem) {
     Leave();
 }
 
+// Each hold-and-spin board rests half a second before the next one spins, whether or not a new tire reset the respins.
+TEST_F(GhostRoverRound, EachHoldAndSpinBoardRestsHalfASecondBeforeTheNext) {
+    const GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;
+    Deal("respin");
+    Stake();
+    PlayUntil("the first respin", [&] { return respins.IsSpinning(); });
+    SoundPlays plays;
+    for (int board = 1; board <= 2; ++board) {
+        WaitUntil("the board to rest", [&] { return !respins.IsSpinning(); });
+        const double rest = Time::Now();
+        WaitUntil("the next board", [&] { return respins.IsSpinning(); });
+        EXPECT_NEAR(Time::Now() - rest, 0.5, 0.05) << "after board " << board;
+    }
+    EXPECT_GT(plays.Of(respin_reset_3), 0) << "a new tire came";
+    PlayOut();
+}
+
+// A multiplied jackpot's board comes up with its amount; its multiplier's label follows, alone, as the board has
+// appeared.
+TEST_F(GhostRoverRound, AMultipliedJackpotsLabelFollowsItsBoard) {
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the Mini", [] { return ShowsBanner("MINI"); });
+    const Node& root = Slot().banner->GetNode().Child("BannerRoot");
+    const Node& label = root.Child(root.ChildCount() - 1).Child("BannerNote");
+    EXPECT_FALSE(label.ActiveSelf());
+    WaitUntil("the label", [&] { return label.ActiveSelf(); }, 0.5);
+    EXPECT_TRUE(Sight::TextOf(label).starts_with("×")) << Sight::TextOf(label);
+    PlayOut();
+}
+
 TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
     const std::string advertised = TextOf("GrandJackpot");
     Deal("respin-grand");

@@ -14,6 +14,7 @@ constexpr Vec2 kBadgeSize{92, 48};
 constexpr int kLeaps = 4;
 constexpr float kLeapTime = 0.1f;
 constexpr float kLeapPause = 0.12f;
+constexpr std::string_view kRisingForm = "N1";
 
 LampRow& AddClowns(Node& stage, float y) {
     AddImage(stage, "ClownShelf", "Shelf", {0, y}, {620, 64});
@@ -57,11 +58,11 @@ Badge& Badge::AddTo(Node& parent, Image& symbol) {
     return badge;
 }
 
-void Badge::Show(double value) {
+void Badge::Show(double value, std::string_view form) {
     plate_->SetActive(value > 0);
     if (value > 0) {
         plate_->SetSprite(fmt::format("Badge{}", static_cast<int>(ExBonusOf(value))));
-        text_->SetText("X" + FormatNumber(value, "0.#"));
+        text_->SetText("X" + FormatNumber(value, form));
     }
 }
 
@@ -75,9 +76,10 @@ Routine Badge::Rise(double from, double to) {
     for (int done = 0; done < kLeaps; ++done) {
         Hit();
         co_await Tweens::Value(*this, from + leap * done, from + leap * (done + 1), kLeapTime,
-                               [this](double value) { Show(value); });
+                               [this](double value) { Show(value, kRisingForm); });
         co_await Seconds(kLeapPause);
     }
+    Show(to);
 }
 
 void Badge::OnLateFrame() {

@@ -2,6 +2,8 @@
 // behind the reels, the coins of a large win, and the jester who multiplies the win of a free spin.
 #pragma once
 
+#include <string_view>
+
 #include "slot/kit/LampRow.h"
 #include "slot/kit/ReelSet.h"
 
@@ -12,10 +14,10 @@ class Badge : public Component {
 public:
     static Badge& AddTo(Node& parent, Image& symbol);
 
-    // 0 hides it.
-    void Show(double value);
+    // 0 hides it. At rest the value is as short as it goes ("X3", "X1.5"); while it rises it keeps one decimal.
+    void Show(double value, std::string_view form = "0.#");
     void Hit();
-    // Counts from one value up to another, in a few leaps.
+    // Counts from one value up to another, in a few leaps, and comes to rest on the last.
     Routine Rise(double from, double to);
 
     void OnLateFrame() override;

@@ -31,6 +31,7 @@ void JesterPrizeRiot_QvGM::OnStart() {
         view.Pulse(on);
     };
     reels->spinSymbol = [](int) { return Random::Range(J, Scatter + 1); };
+    reels->dressPasser = [this](int reel, int passer, int) { RollDecoy(reel, passer); };
     WireBuyPanel();
     SingleBetGame::OnStart();
     CheckBGM();
@@ -128,8 +129,10 @@ void JesterPrizeRiot_QvGM::ReelRoll() {
         decor.ScatterAwardWinning_BG[reel]->SetActive(IsFreeSpin() && reel < std::ssize(collected) &&
                                                       collected[reel] != 1);
     }
-    for (const auto& [cell, decoy] : decor.decoys) {
-        decoy->Show(strongroom_.ValueAt(cell) > 0 ? Random::Range(1, kLargestDecoy + 1) : 0);
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        for (int row = 0; row < kGrid.Rows(reel); ++row) {
+            RollDecoy(reel, row);
+        }
     }
     ShowClowns(curScatterTimes);
     if (curScatterTimes == kMostScatters) {
@@ -140,6 +143,19 @@ void JesterPrizeRiot_QvGM::ReelRoll() {
         music::Play(Random::Range(0, 2) == 1 ? JPR_snd_reel_spin_1 : JPR_snd_reel_spin_2);
     }
     SingleBetGame::ReelRoll();
+}
+
+// A picture passing a row whose cell holds a strongroom value carries a made-up one, new with every symbol it takes.
+void JesterPrizeRiot_QvGM::RollDecoy(int reel, int row) {
+    if (row >= kGrid.Rows(reel)) {
+        return;
+    }
+    const int cell = kGrid.CellsOf(reel).at(row);
+    for (const auto& [at, decoy] : decor.decoys) {
+        if (at == cell) {
+            decoy->Show(strongroom_.ValueAt(cell) > 0 ? Random::Range(1, kLargestDecoy + 1) : 0);
+        }
+    }
 }
 
 // Every reel after the one that brings the second scatter.

@@ -1,3 +1,5 @@
+#include <map>
+#include <set>
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/JesterPrizeRiot/History.h"
@@ -73,6 +75,27 @@ TEST_F(JesterPrizeRiotRound, ScattersRaiseTheMultiplierAndTheEndBoardHasTheWhole
     PlayUntil("the end board", [] { return Slot().banner->IsOpen(); });
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Balance() - before));
     EXPECT_EQ(TextOf("WinText"), ScoreText(Balance() - before));
+}
+
+// A badge that a free spin's win raises writes one decimal as it rises ("X2.0"), and rests on the short form ("X2").
+TEST_F(JesterPrizeRiotRound, ARisingBadgeKeepsOneDecimalAndRestsOnTheShortForm) {
+    Deal("upgrade");
+    Stake();
+    PlayUntil("the start board's end", [] { return IsFreeSpin() && !Slot().banner->IsOpen(); });
+    const auto badgeText = [](int cell) {
+        return Slot().reels->Front(cell).face->Child("Badge/BadgeValue").Get<Text>().GetText();
+    };
+    bool roseWhole = false;
+    PlayUntil("a scatter's board", [&] {
+        for (int cell = kFirstStrongroomCell; cell < kGrid.CellCount(); ++cell) {
+            roseWhole = roseWhole || badgeText(cell).ends_with(".0");
+        }
+        return Slot().banner->IsOpen();
+    });
+    EXPECT_TRUE(roseWhole);
+    for (int cell = kFirstStrongroomCell; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_FALSE(badgeText(cell).ends_with(".0")) << "cell " << cell;
+    }
 }
 
 // The start board stands 5 s, the round ending under it after 3 s; the end board 6 s, the base game's backdrop coming
@@ -193,6 +216,28 @@ TEST_F(JesterPrizeRiotRound, ALockedBuyButtonIsGreyedButItsPriceIsNot) {
     Frame();
     EXPECT_FALSE(panel.button->interactable);
     Room().IndepMaxRateLimit = limit;
+}
+
+// While the reels spin, a row whose cell holds a strongroom value passes made-up values, a new one with each symbol.
+TEST_F(JesterPrizeRiotRound, TheSpinningStripCarriesChangingDecoyValues) {
+    Deal("strongroom");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    std::map<int, std::set<std::string>> seen;
+    WaitUntil("the last stop", [&] {
+        for (const auto& [cell, decoy] : Slot().decor.decoys) {
+            const Node& plate = decoy->GetNode().Child("Badge");
+            if (plate.ActiveSelf()) {
+                seen[cell].insert(plate.Child("BadgeValue").Get<Text>().GetText());
+            }
+        }
+        return Slot().reels->getResult;
+    });
+    ASSERT_FALSE(seen.empty()) << "a cell with a value";
+    for (const auto& [cell, texts] : seen) {
+        EXPECT_GT(texts.size(), 1u) << "cell " << cell;
+    }
+    PlayOut();
 }
 
 TEST_F(JesterPrizeRiotRound, StrongroomValuesAreCutToWholeNumbersAndSaturate) {
