@@ -184,7 +184,12 @@ Routine ReelSet::StopInTurn(StopRhythm rhythm, std::function<bool(int reel)> hol
 void ReelSet::Stop(int reel) {
     ReelAt(reel).Stop();
     onToldToStop.Raise(reel);
-    if (!hintsUntilLanded) {
+    if (!hintsUntilLanded && hintLingers > 0) {
+        EndHintFade(reel);
+        if (hints_.at(reel)->ActiveSelf()) {
+            hintFades_[reel] = StartRoutine(HintLinger(reel, hintLingers));
+        }
+    } else if (!hintsUntilLanded) {
         ShowHint(reel, false);
     }
     getResult =
@@ -227,6 +232,11 @@ Routine ReelSet::HintFade(int reel, float seconds) {
     for (Node* part : hints_.at(reel)->Children()) {
         part->alpha = 1;
     }
+}
+
+Routine ReelSet::HintLinger(int reel, float seconds) {
+    co_await Seconds(seconds);
+    hints_.at(reel)->SetActive(false);
 }
 
 void ReelSet::EndHintFade(int reel) {

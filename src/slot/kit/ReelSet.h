@@ -76,6 +76,8 @@ public:
     Event<int> onHold;        // a reel's hint frame has come up
     // A reel's hint frame stays up until the reel has landed, not only until it is told to stop.
     bool hintsUntilLanded = false;
+    // Otherwise a reel's hint frame stays up this many seconds after the reel is told to stop.
+    float hintLingers = 0;
     Event<int> onToldToStop;  // a reel has been told to stop, by its turn or by a quick stop
     Event<int> onMayStop;     // a reel is about to be painted
     Event<int> onLanded;      // after rollEnd has counted it
@@ -154,6 +156,7 @@ private:
     int RowOf(int cell) const;
     int PlainSymbol() const;
     Routine HintFade(int reel, float seconds);
+    Routine HintLinger(int reel, float seconds);
     void EndHintFade(int reel);
 
     ReelLayout layout_;

@@ -220,6 +220,13 @@ Routine GhostRover_QvGM::ShowScore() {
     }
 }
 
+std::optional<bool> GhostRover_QvGM::GameEndAfterScore() const {
+    if (respinGameInfo_) {
+        return std::nullopt;
+    }
+    return SingleBetGame::GameEndAfterScore();
+}
+
 void GhostRover_QvGM::ShowWins() {
     for (int cell : CellsWith(reels->mResult, Spin)) {
         PlayAddSpinAnim(cell);

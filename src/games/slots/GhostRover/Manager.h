@@ -43,6 +43,8 @@ private:
 
     // --- The score ---
     Routine ShowScore() override;
+    // A round that opened the hold-and-spin game has reported its end before the game did.
+    std::optional<bool> GameEndAfterScore() const override;
     void ShowWins() override;
     void PlayAddSpinAnim(int cell);
     Routine ShowRespinGame();

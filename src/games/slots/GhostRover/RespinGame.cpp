@@ -44,25 +44,37 @@ Routine StopWheelLater(Ref<ReelSet> wheel) {
 
 }  // namespace
 
-// The server hears of the end of every respin and wheel, as of a round.
+// The server hears of the end of every board and wheel, as of a round: of the board that brought the tires before the
+// game opens, of each later one once it has been scored, and of the last one after the collection.
 Routine GhostRover_RespinGameManager::Play(GhostRover_RespinGameInfo info) {
     info_ = std::move(info);
     pots_ = info_.pots;
     winMoney = 0;
+    SendTime_GameEnd();
     co_await GameProcessing();
-    for (int index = 0; index < std::ssize(info_.respins); ++index) {
-        SendTime_GameEnd();
+    const int respins = std::ssize(info_.respins);
+    const int wheels = std::ssize(info_.wheels);
+    for (int index = 0; index < respins; ++index) {
         co_await Respin(index);
+        if (index + 1 == respins && wheels == 0) {
+            co_await CollectAwardTextProcessing();
+        }
+        SendTime_GameEnd();
     }
-    if (!info_.wheels.empty()) {
+    if (wheels > 0) {
         co_await BoostGameProcessing();
     }
-    for (int index = 0; index < std::ssize(info_.wheels); ++index) {
-        SendTime_GameEnd();
+    for (int index = 0; index < wheels; ++index) {
         co_await BoostRespin(index);
         co_await AwardTextProcessing(index);
+        if (index + 1 == wheels) {
+            co_await CollectAwardTextProcessing();
+        }
+        SendTime_GameEnd();
     }
-    co_await CollectAwardTextProcessing();
+    if (respins == 0 && wheels == 0) {
+        co_await CollectAwardTextProcessing();
+    }
     co_await GameEndProcessing();
 }
 

@@ -23,6 +23,7 @@ public:
     void Close();
 
     bool IsSpinning() const { return !board_->reels->AtRest(); }
+    const GhostRover_RespinGameInfo& Info() const { return info_; }
     void QuickResult();
 
     void OnFrame() override;

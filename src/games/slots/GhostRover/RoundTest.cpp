@@ -19,7 +19,32 @@ protected:
         return Slot().banner->IsOpen() && Sight::TextOf(*Sight::Find("BannerTitle")) == title;
     }
     double Balance() { return Server().account().balance; }
+    // The rounds that the client has told the server it has shown.
+    int GameEnds() {
+        return static_cast<int>(std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate),
+                                                   ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode));
+    }
 };
+
+// The board that brings the tires ends as a round before the game opens, and every board and wheel after it as one of
+// its own once scored: all of them before the closing board, and none after it.
+TEST_F(GhostRoverRound, EveryBoardAndWheelEndsAsARound) {
+    for (const char* scenario : {"respin", "respin-boost"}) {
+        SCOPED_TRACE(scenario);
+        const int before = GameEnds();
+        Deal(scenario);
+        Stake();
+        PlayUntil("the opening board", [] { return ShowsBanner("FLAME RESPIN"); });
+        EXPECT_EQ(GameEnds(), before + 1);
+        PlayUntil("the closing board", [] { return ShowsBanner("TOTAL WIN"); });
+        const GhostRover_RespinGameInfo& game = Slot().RespinGameManager->Info();
+        const int rounds = 1 + static_cast<int>(std::ssize(game.respins) + std::ssize(game.wheels));
+        EXPECT_EQ(GameEnds(), before + rounds);
+        PlayOut();
+        EXPECT_EQ(GameEnds(), before + rounds);
+    }
+    Leave();
+}
 
 TEST_F(GhostRoverRound, TheTiresCollectedAreTheWinAndTheCreditWaitsForThem) {
     for (const char* scenario : {"respin-boost", "respin-grand"}) {

@@ -11,7 +11,10 @@ constexpr int kLargestDecoy = 10;
 constexpr float kIdleMusicAfter = 5;
 constexpr float kAnticipationLead = 0.1f;
 constexpr float kAnticipationTime = 1.5f;
+// After a reel is told to stop, its light goes out so much later; with two scatters or more, light and frame go
+// together.
 constexpr float kReelLightLingers = 0.3f;
+constexpr float kAnticipationLingers = 0.2f;
 
 }  // namespace
 
@@ -21,6 +24,7 @@ JesterPrizeRiot_QvGM::JesterPrizeRiot_QvGM() {
 }
 
 void JesterPrizeRiot_QvGM::OnStart() {
+    reels->hintLingers = kAnticipationLingers;
     winShow->dims = true;
     winShow->dimming = {.picture = Gray(0.25f), .label = Gray(0.25f)};  // the darkened cells' tint
     // The round's win stays up when the show closes, until the reels start again.
@@ -194,7 +198,8 @@ void JesterPrizeRiot_QvGM::QuickResult() {
 }
 
 void JesterPrizeRiot_QvGM::DimReelLight(int reel) {
-    After(kReelLightLingers, [this, reel] { decor.ScatterAwardWinning_BG[reel]->SetActive(false); });
+    const float lingers = outcome.scatters.UpTo(reel) >= 2 ? kAnticipationLingers : kReelLightLingers;
+    After(lingers, [this, reel] { decor.ScatterAwardWinning_BG[reel]->SetActive(false); });
 }
 
 void JesterPrizeRiot_QvGM::PlayStopSound() const {

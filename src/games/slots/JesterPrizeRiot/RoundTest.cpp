@@ -52,6 +52,24 @@ TEST_F(JesterPrizeRiotRound, TwoScattersHoldTheLaterReelsAtEverySpeed) {
     EXPECT_NEAR(SecondsUntilTheLastStop("anticipation"), 2 * 0.1 + 3 * 1.6, 0.2);
 }
 
+// A held reel's frame and light stay up a moment after it is told to stop, and go out together.
+TEST_F(JesterPrizeRiotRound, TheAnticipationFrameAndLightGoOutTogetherAfterTheStop) {
+    const int last = kGrid.Reels() - 1;
+    const auto frame = [last] { return Scenes::FindNode(fmt::format("Reel{}Hint", last)) != nullptr; };
+    const auto light = [last] { return Slot().decor.ScatterAwardWinning_BG[last]->ActiveSelf(); };
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the last reel's frame", frame);
+    WaitUntil("the last stop", [] { return Slot().reels->getResult; });
+    Wait(0.1);
+    EXPECT_TRUE(frame());
+    EXPECT_TRUE(light());
+    Wait(0.15);
+    EXPECT_FALSE(frame());
+    EXPECT_FALSE(light());
+    PlayOut();
+}
+
 TEST_F(JesterPrizeRiotRound, ScattersRaiseTheMultiplierAndTheEndBoardHasTheWholeWin) {
     const double before = Balance() - MainUser().TotalBet;
     Deal("upgrade");
