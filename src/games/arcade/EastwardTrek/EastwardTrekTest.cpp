@@ -16,6 +16,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "lobby/tool/JackpotFigures.h"
 #include "rooms/ArcadeRoom.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::eastward_trek {
 namespace {
@@ -692,6 +693,21 @@ TEST_F(EastwardTrekTest, TheJackpotSparklesOfAShareReachedPlayOutOnce) {
     PlayFor(4);
     EXPECT_FALSE(game().mUIManager->IsEffect());
     EXPECT_FALSE(Sys().JPEffect->ActiveSelf());
+}
+
+// The records open with a click and close with the cancelling one.
+TEST_F(EastwardTrekTest, TheRecordsClickAsTheyOpenAndClose) {
+    Sit();
+    PlayFor(0.1);
+    Tap("MenuButton");
+    SoundPlays plays;
+    Tap("HistoryButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0);
+    plays.Clear();
+    Tap("HistoryCloseButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 0);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
 }
 
 TEST_F(EastwardTrekTest, RepeatStaysEnabledForLastRoundsStakesBeyondTheCreditButPlacesNothing) {
