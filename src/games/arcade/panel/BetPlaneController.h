@@ -80,6 +80,8 @@ public:
     // On: a chip's value is drawn at one size and narrowed by its length, to 0.6 of its width below four characters,
     // 0.5 at four and 0.45 from five. Off, it shrinks to fit the chip.
     bool narrowsChipValues = false;
+    // On: the unit stepper's chip shows the unit as its plain number, never shortened to thousands with a "k".
+    bool plainSteppedUnit = false;
     // On: the eraser takes a stake back without the bet's sound.
     bool erasesSilently = false;
     // Whether a double that the credit doesn't cover is silent; unset: as `toolsOnlyWhileBetting` says.

@@ -14,6 +14,18 @@
 
 namespace gh {
 
+// The table's own announcement of what its total bet can win: once as the bet reaches half a jackpot and once as it
+// reaches the whole, but not again while the share holds or when the bet falls back from the whole to half. Falling
+// below half starts it over. Before it has seen a bet below half, two bets at half both announce it.
+class JackpotShareEffect {
+public:
+    // At each rebuild of the readouts; true when the effect is to be shown.
+    bool Rebuild(double totalBet, double halfFrom, double allFrom);
+
+private:
+    int count_ = 0;
+};
+
 // Credit, total bet and win, in a bar along the foot of the screen.
 class TableReadouts : public UIManager {
 public:
@@ -29,6 +41,8 @@ public:
 
     // In money.
     double ShownCredit() const;
+    // With `jackpotsByShare`: the jackpot effect asked for by a change of share and not yet played out.
+    bool IsEffect() const { return isEffect_; }
 
     void MoneyUnitChange() override;
     // Leaves the room, once a round has been seen.
@@ -37,7 +51,12 @@ public:
     void OnFrame() override;
 
 private:
+    void PlayEffect();
+
     std::vector<Ref<Text>> jackpots_;
+    JackpotShareEffect shareEffect_;
+    bool isEffect_ = false;
+    bool effectShown_ = false;
 };
 
 // The seconds left to bet.
@@ -112,6 +131,12 @@ public:
     // The darkness of a page that isn't viewed, in place of half its dimmer's own.
     std::optional<float> dimmedShade;
 
+    // The first page becomes the player's own in place of the whole table's: it is marked as the player's and shows
+    // the player's stakes.
+    void MakeFirstPageOwn();
+    // Every page has this picture, of this size, behind its seat's picture, which is drawn within it.
+    void AddSeatBackgrounds(const std::string& sprite, Vec2 size);
+
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);
     void OpenFirstPage();
@@ -138,6 +163,7 @@ private:
     Ref<BetBoard> board_;
     std::vector<Page> pages_;
     int pointIndex_ = 0;
+    bool firstPageOwn_ = false;
 };
 
 // Where the result plane's board stands in its deck: how far below the deck's middle, and how much larger than the
