@@ -66,6 +66,7 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     // pair; auto and double are ready before the first stake.
     panel.chosenChipTint = Rgb(0x00FF00);
     panel.keepsMoreThanAChip = true;
+    panel.raisesWhileBothBelowMinimum = true;
     panel.erasesLikeABet = true;
     panel.toolsReadyWithoutStakes = true;
     // Taking the stakes back sends the server one empty form.
