@@ -117,6 +117,22 @@ TEST_F(GrandGallopTest, ChipsTheEraserAndDoubleKeepToTheLimitsAndTheCredit) {
     ExpectCreditSettled();
 }
 
+// A chip below the room's smallest stake, on a pair whose stake is below it too, is raised to it, also where stake
+// and chip together would reach it.
+TEST_F(GrandGallopTest, AChipOnAPairBelowTheMinimumIsRaisedToIt) {
+    Sit();
+    Room().MinRateLimit = 1;
+    Tap("Chip0");
+    for (int tap = 0; tap < 3; ++tap) TapPair(GGR_3_5);
+    EXPECT_EQ(StakeOn(GGR_3_5), 3);
+    Room().MinRateLimit = 4;
+    TapPair(GGR_3_5);
+    EXPECT_EQ(StakeOn(GGR_3_5), 7);
+    TapPair(GGR_3_5);
+    EXPECT_EQ(StakeOn(GGR_3_5), 8);
+    EXPECT_EQ(MainUser().TotalBet, 8);
+}
+
 // A chip wants more credit left on show than the chip itself; the eraser sounds and sends on a bare pair too; the
 // chosen chip is lit green; auto and double are ready before any stake.
 TEST_F(GrandGallopTest, AChipLeavesCreditInHandAndTheEraserAlwaysSends) {
@@ -268,7 +284,8 @@ TEST_F(GrandGallopTest, TheResultPlaneLightsTheLevelInHandAndMarksTheSeatViewTap
     EXPECT_THAT(game().resultViews->Marked(), ElementsAre(kWholeTable));
     Tap("Chip2");
     TapPair(GGR_1_6);
-    PlayUntil("the result plane", [] { return Sight::Find("ResultPlane") != nullptr; }, 120);
+    // The plane comes up from out of sight as the result begins.
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); }, 120);
     Wait(2);
     EXPECT_EQ(game().resultLevels->Chosen(), 4);
     for (int level = 1; level <= 4; ++level) {
@@ -399,6 +416,21 @@ TEST_F(GrandGallopTest, TheResultPlaneBlinksTheWinnersOddsWrittenWithSeparators)
             EXPECT_EQ(odds(field).ActiveSelf(), !winner || winnersLit) << "field " << field << " after " << after;
         }
     }
+}
+
+// The winners' odds and this round's row start blinking as the bar frames the winners at the finish, out of sight,
+// long before the plane comes up.
+TEST_F(GrandGallopTest, TheWinnersBlinkFromTheFinish) {
+    Sit();
+    RunToTheFinish();
+    ASSERT_FALSE(game()._s.Is<State_RelutCalculation>());
+    ASSERT_TRUE(game().ResultPlane->GetNode().ActiveSelf());
+    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+    const int winner = game().WinningFields().front();
+    const Node& odds = board.Child(fmt::format("Result{}", winner)).Child("Odds");
+    EXPECT_TRUE(odds.ActiveSelf());
+    Wait(0.6);
+    EXPECT_FALSE(odds.ActiveSelf());
 }
 
 // Only the blinking odds tell the winners on the result plane: the staked winner and the losers all stand uncovered
