@@ -8,6 +8,11 @@ namespace gh::grand_gallop {
 class GallopBetPlane : public pair_race::PairBetPlane {
 public:
     using PairBetPlane::PairBetPlane;
+
+protected:
+    // Doubling goes ahead whenever the credit covers the doubled stakes, with no stake too: the form is sent all the
+    // same.
+    bool DoubleFits(double, double doubled) const override;
 };
 using pair_race::MultiplierOf;
 

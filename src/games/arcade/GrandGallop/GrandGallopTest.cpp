@@ -133,6 +133,25 @@ TEST_F(GrandGallopTest, AChipOnAPairBelowTheMinimumIsRaisedToIt) {
     EXPECT_EQ(MainUser().TotalBet, 8);
 }
 
+// Double with no stake on the board still sends the form, empty; a stake flies no coins.
+TEST_F(GrandGallopTest, DoubleSendsAnEmptyFormAndAStakeFliesNoCoins) {
+    Sit();
+    const auto updates = [this] {
+        return std::ranges::count_if(Server().Requests(OperationCode::RoomActorActionUpdate), [](const auto& request) {
+            return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo;
+        });
+    };
+    const auto before = updates();
+    Tap("DoubleButton");
+    Wait(0.1);
+    EXPECT_EQ(updates(), before + 1);
+    EXPECT_THAT(LastSentForm(), ElementsAreArray(std::vector<double>(kPairs)));
+    TapPair(GGR_4_6);
+    Wait(0.3);
+    const Node& coins = *Sight::Find("BetCoins");
+    EXPECT_TRUE(std::ranges::none_of(coins.Children(), [](const Node* coin) { return coin->ActiveSelf(); }));
+}
+
 // A chip wants more credit left on show than the chip itself; the eraser sounds and sends on a bare pair too; the
 // chosen chip is lit green; auto and double are ready before any stake.
 TEST_F(GrandGallopTest, AChipLeavesCreditInHandAndTheEraserAlwaysSends) {

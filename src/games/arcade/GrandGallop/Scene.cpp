@@ -1,3 +1,5 @@
+#include "core/BetFormulas.h"
+#include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "games/arcade/GrandGallop/BetPlane.h"
 #include "games/arcade/GrandGallop/History.h"
@@ -8,6 +10,11 @@
 #include "lobby/MainPlaneManager.h"
 
 namespace gh::grand_gallop {
+
+bool GallopBetPlane::DoubleFits(double, double doubled) const {
+    return CorrectionPrecision(doubled) <= CorrectionPrecision(MainUser().CurCredit());
+}
+
 namespace {
 
 using Cue = GrandGallop_Sound;
@@ -67,6 +74,8 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     panel.chosenChipTint = Rgb(0x00FF00);
     panel.keepsMoreThanAChip = true;
     panel.raisesWhileBothBelowMinimum = true;
+    // A stake flies no coins to its pair.
+    panel.flyingCoins = false;
     panel.erasesLikeABet = true;
     panel.toolsReadyWithoutStakes = true;
     // Taking the stakes back sends the server one empty form.
