@@ -815,6 +815,8 @@ TEST_F(EconomyTest, WinningTicketsAreClaimedAndSilenceClosesThePanel) {
     Server().Fail(OperationCode::GetReward, {.times = 1});
     Tap("Ticket2/ClaimButton");
     EXPECT_TRUE(Sight::Find("Ticket2/ClaimButton")->Get<Animator>().IsIn("ClickOn"));
+    Wait(0.5);
+    EXPECT_FALSE(Sys().IsLoadTipShown()) << "a claim waits without the tip";
     Wait(6);
     EXPECT_FALSE(Sight::Find("PageNotice"));
     EXPECT_FALSE(Sight::Find("LotteryReward"));

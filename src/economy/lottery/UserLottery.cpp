@@ -104,7 +104,9 @@ void UserLottery::BuildRow(Node& row) {
     Button& claim = AddClaimButton(row, "ClaimButton", "", row.Child("Prize").position.XY(), {130, 48});
     claim.onClick.Subscribe(*this, [this, &row, &claim] {
         PressClaimButton(claim);
-        StartRoutine(GetTikectReward(tickets_.TotalTicketList.at(UserTickets->ItemOf(row))));
+        // A refused claim is still waited for, until the next claim takes its place.
+        StopRoutine("Claim");
+        StartRoutine(GetTikectReward(tickets_.TotalTicketList.at(UserTickets->ItemOf(row))), "Claim");
     });
 }
 
@@ -178,9 +180,10 @@ Routine UserLottery::SendSelectTicketNumber(std::string number) {
     StartRoutine(WaitGetData(lotteryTicket.Issue, false));
 }
 
-// A claim that comes to nothing shows nothing more; a prize that isn't named has no celebration.
+// A claim waits without the loading tip, and one that comes to nothing shows nothing; a prize that isn't named has no
+// celebration.
 Routine UserLottery::GetTikectReward(LottoTicketData ticket) {
-    co_await Claim(RewardType::LottoTicket, ticket.TicketUID);
+    co_await Claim(RewardType::LottoTicket, ticket.TicketUID, false);
     const std::optional<double> amount = ParseDouble(Reward().Amount());
     if (!Reward().granted || !amount) co_return;
     if (PrizeLevel(ticket.PrizeType) >= 1) {
