@@ -107,7 +107,7 @@ TEST_F(GrandGallopTest, ChipsTheEraserAndDoubleKeepToTheLimitsAndTheCredit) {
     EXPECT_THAT(LastSentForm(), ElementsAreArray(expected));
 
     Tap("SeatPage0");
-    Tap("CancelButton");
+    EXPECT_FALSE(Sight::FindTappable("CancelButton")) << "out of sight on another view";
     Tap("Chip0");
     TapPair(GGR_5_6);
     EXPECT_EQ(MainUser().TotalBet, 12) << "another view than the player's own seat takes no stakes";
@@ -237,8 +237,14 @@ TEST_F(GrandGallopTest, ChipsAndToolsAreStillOutsideThePlayersOwnBetting) {
     SoundPlays plays;
     Tap("SeatPage0");
     EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 1) << "the page's own click";
-    for (const char* control : {"Chip0", "Eraser", "DoubleButton", "AutoButton", "CancelButton"}) Tap(control);
+    for (const char* control : {"Chip0", "Eraser"}) Tap(control);
     EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 1);
+    // Of the tools only repeat stays in sight there, and takes no tap.
+    for (const char* tool : {"DoubleButton", "AutoButton", "CancelButton"}) {
+        EXPECT_FALSE(Sight::Find(tool)) << tool;
+    }
+    ASSERT_TRUE(Sight::Find("RepeatButton"));
+    EXPECT_FALSE(Sight::FindTappable("RepeatButton"));
     EXPECT_EQ(MainUser().BetUnitIndex, 1);
     EXPECT_FALSE(UserInterfaceInfo().Auto);
     Tap(fmt::format("SeatPage{}", MainUser().SeatID));
@@ -247,8 +253,11 @@ TEST_F(GrandGallopTest, ChipsAndToolsAreStillOutsideThePlayersOwnBetting) {
 
     PlayUntil("betting to close", [&] { return !game().mBetPlaneController->IsBet; });
     plays.Clear();
-    for (const char* control : {"Chip0", "DoubleButton"}) Tap(control);
+    Tap("Chip0");
     EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 0);
+    for (const char* tool : {"DoubleButton", "AutoButton", "CancelButton", "RepeatButton"}) {
+        EXPECT_FALSE(Sight::Find(tool)) << tool << " is out of sight once betting has closed";
+    }
     EXPECT_EQ(StakeOn(GGR_1_6), 20);
     PlayOut();
     ExpectCreditSettled();
@@ -262,7 +271,7 @@ TEST_F(GrandGallopTest, KeysStakeOnlyWhileBettingIsOpen) {
     EXPECT_EQ(StakeOn(GGR_5_6), 10);
     PlayUntil("betting to close", [&] { return !game().mBetPlaneController->IsBet; });
     Press(Key::F4);
-    Tap("DoubleButton");
+    EXPECT_FALSE(Sight::FindTappable("DoubleButton"));
     EXPECT_EQ(StakeOn(GGR_1_6), 10);
     EXPECT_EQ(MainUser().TotalBet, 20);
 }
@@ -540,7 +549,7 @@ TEST_F(GrandGallopTest, ATotalBelowTheSmallestStartIsTakenBackWhenTheRaceStarts)
     PlayUntil("the race", [&] { return game().camera->state() != RaceCamera::State::None; });
     EXPECT_THAT(LastSentForm(), ElementsAreArray(std::vector<double>(kPairs)));
     EXPECT_FALSE(UserInterfaceInfo().Auto);
-    EXPECT_FALSE(Sight::Find("AutoButton")->Get<Toggle>().IsOn());
+    EXPECT_FALSE(game().betPlane->GetNode().Child("AutoButton").Get<Toggle>().IsOn());
     PlayOut();
     EXPECT_EQ(Server().account().balance, 10'000);
     ExpectCreditSettled();

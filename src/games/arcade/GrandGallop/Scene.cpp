@@ -15,6 +15,18 @@ bool GallopBetPlane::DoubleFits(double, double doubled) const {
     return CorrectionPrecision(doubled) <= CorrectionPrecision(MainUser().CurCredit());
 }
 
+void GallopBetPlane::OnFrame() {
+    PairBetPlane::OnFrame();
+    const bool open = IsBet && OddsReady() && !UserInterfaceInfo().BackToWait;
+    const bool own = open && TakesStakes();
+    const auto show = [this](std::string_view tool, bool shown) { GetNode().Child(tool).alpha = shown ? 1 : 0; };
+    show("CancelButton", own && MainUser().CalTotalBet() > 0);
+    show("DoubleButton", own);
+    show("AutoButton", own);
+    show("RepeatButton", open);
+    if (!own) GetNode().Child("RepeatButton").Get<Button>().interactable = false;
+}
+
 namespace {
 
 using Cue = GrandGallop_Sound;
