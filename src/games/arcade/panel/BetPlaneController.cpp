@@ -289,7 +289,10 @@ void BetPlaneController::Bet(int field) {
         return ButtonStatusChange();
     }
     const double unit = Room().GetBetUnitValue();
-    const double add = CorrectionPrecision(stake + unit) >= Room().MinRateLimit ? unit : Room().MinRateLimit;
+    const double least = Room().MinRateLimit;
+    const bool raised =
+        raisesWhileBothBelowMinimum ? unit < least && stake < least : CorrectionPrecision(stake + unit) < least;
+    const double add = raised ? least : unit;
     if (!CreditCovers(MainUser().TotalBet + add)) return;
     if (keepsMoreThanAChip && CorrectionPrecision(MainUser().CurCredit() - MainUser().TotalBet) <= unit) return;
 

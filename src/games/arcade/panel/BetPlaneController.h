@@ -56,6 +56,9 @@ public:
     // On: the eraser kicks the field as a bet does, and takes a field without a stake back all the same, with the
     // sound and the form sent. Off, a field without a stake is left alone.
     bool erasesLikeABet = false;
+    // On: a chip is raised to the room's smallest stake while both the chip and the field's stake are below it, however
+    // near the two come to it together. Off, while the stake and the chip together fall short of it.
+    bool raisesWhileBothBelowMinimum = false;
     // On: a chip is taken only while the credit shown, what the stakes leave, is more than the chip itself. Off, the
     // credit has only to cover the stake.
     bool keepsMoreThanAChip = false;
