@@ -185,7 +185,8 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
         });
     }
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
-    GameHistory::AddTo(scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); }});
+    GameHistory::AddTo(
+        scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); }, .goldWins = false});
 }
 
 }  // namespace gh::lamp24
