@@ -455,10 +455,22 @@ TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {
 }
 
 // Corvane's ring takes its bonus frames for the lightning's run, once the board has gone, and all prizes' at the end
-// of their chase; the flame keeps the plain ones, and the plain ones are back by the result.
+// of their chase; the flame keeps the plain ones, and the plain ones are back by the result. The lightning and all
+// prizes frame the halos alike, and the ring's corners come in two kinds: its four outer ones and the four of its
+// middle.
 TEST_F(Lamp24Test, CorvanesRingFramesFollowTheBonus) {
     SignIn();
     Enter("Corvane");
+    const auto expectFrames = [&](const char* halo, const char* outer, const char* inner) {
+        const auto& corners = game().ring->Corners();
+        ASSERT_EQ(corners.size(), 8u);
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            EXPECT_EQ(corners[corner]->sprite, FindSprite(corner < 4 ? outer : inner)) << corner;
+        }
+        for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_EQ(game().ring->HaloOf(lamp).sprite, FindSprite(halo));
+        EXPECT_EQ(Sight::Find("AwardObject/Lamps/BackLamps/Plate"), nullptr) << "no plates behind the lamps";
+    };
+    expectFrames("BackLamp0", "BackLamp1", "BackLamp2");
     for (const auto& [scenario, set] : {std::pair{"lightning", 1}, {"flame-doubled", 0}, {"all-prizes", 2}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
@@ -467,6 +479,11 @@ TEST_F(Lamp24Test, CorvanesRingFramesFollowTheBonus) {
         EXPECT_EQ(game().ring->BackLampSet(), 0);
         PlayUntil("the main run", [&] { return !game().ring->lamps.GetLamps().empty(); });
         EXPECT_EQ(game().ring->BackLampSet(), set);
+        if (set == 0) {
+            expectFrames("BackLamp0", "BackLamp1", "BackLamp2");
+        } else {
+            expectFrames("BackLamp3", "BackLamp4", "BackLamp5");
+        }
         PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
         EXPECT_EQ(game().ring->BackLampSet(), 0);
         PlayOut();
@@ -524,6 +541,51 @@ TEST_F(Lamp24Test, CorvanesBlinksTakeTheColourBacksAway) {
     PlayUntil("the next bet time", [&] { return game()._s.Is<State_BetTime>(); });
     PlayFor(0.1);
     EXPECT_EQ(bare(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Corvane's lamps wear an overlay over their faces. A shot's blink takes it away from the main lamp and the lamps
+// shot so far, half a second off and half a second on, while their halos stay lit; every reset shows it on every
+// lamp again and gives each face its own colours.
+TEST_F(Lamp24Test, CorvanesShotsBlinkTheOverlaysAndTheResetShowsThem) {
+    SignIn();
+    Enter("Corvane");
+    const Ring24& ring = *game().ring;
+    ASSERT_TRUE(ring.HasOverlays());
+    for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_TRUE(ring.OverlayShown(lamp)) << lamp;
+    Deal("shoot-light");
+    Stake();
+    PlayUntil("the sub-show", [&] { return game()._s.Is<State_OASub>(); });
+    const RoundRecord record = *game().record;
+    ASSERT_GE(record.subLamp.size(), 2u);
+    const int main = record.mainLamp.back();
+    PlayUntil("the first shot", [&] { return Sight::Find("Shot1") != nullptr; });
+    PlayFor(0.25);
+    const auto expectBlink = [&](bool off) {
+        for (int lamp = 0; lamp < kLamps24; ++lamp) {
+            const bool blinking = lamp == main || lamp == record.subLamp[0];
+            EXPECT_EQ(ring.OverlayShown(lamp), !(off && blinking)) << lamp;
+            EXPECT_EQ(ring.IsLit(lamp), blinking) << lamp;
+        }
+        EXPECT_EQ(ring.HasColourBack(main), !off);
+    };
+    expectBlink(true);
+    PlayFor(0.5);
+    expectBlink(false);
+    PlayFor(0.5);
+    expectBlink(true);
+
+    // Whatever a show left on the lamps, the reset puts right.
+    Node& face = const_cast<Node&>(ring.FaceOf(5));
+    face.color = Gray(0.4f);
+    face.SetActive(false);
+    game().ring->ResetLamp(false);
+    EXPECT_FALSE(ring.OverlayShown(5));
+    PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
+    EXPECT_TRUE(face.ActiveSelf());
+    EXPECT_EQ(face.color, kWhite);
+    for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_TRUE(ring.OverlayShown(lamp)) << lamp;
     PlayOut();
     ExpectCreditSettled();
 }

@@ -136,6 +136,12 @@ struct Lamp24Row {
     std::vector<std::string> lampColours{};
     // The lamps' pictures without their colour backs, by figure (`Ring24::AddBarePictures`); none without.
     std::vector<std::string> barePictures{};
+    // A picture over each lamp's face (`Ring24::AddOverlays`), which every reset shows as it gives the faces their own
+    // colours again, and which the shoot light's blink takes away; none without.
+    std::string lampOverlay{};
+    // The back lamps have no plates: the ring's four outer corners take a set's corner picture, and the four corners
+    // of its middle the third picture of the set.
+    bool splitCorners = false;
 
     // All prizes turn the lamps into the prize's icon, each with its value.
     bool AllPrizesTurnTheLamps() const { return !backLampBase.empty() && !allPrizesKeepTheLamps; }

@@ -94,13 +94,19 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
         Ring24::AddTo(deck, RingPlaces(kAcross, kDown, kLampPitch, kRingReach), pictures, kLampSize, game.row.trail);
     if (!game.row.backLampBase.empty()) {
         const Vec2 corner = kRingReach + Vec2(0, 16);
-        game.ring->AddBackLamps(
-            game.row.backLampBase,
-            {{-corner.x, corner.y}, {corner.x, corner.y}, {corner.x, -corner.y}, {-corner.x, -corner.y}});
+        std::vector<Vec2> corners{
+            {-corner.x, corner.y}, {corner.x, corner.y}, {corner.x, -corner.y}, {-corner.x, -corner.y}};
+        if (game.row.splitCorners) {
+            const Vec2 inner = inside / 2;
+            corners.insert(corners.end(),
+                           {{-inner.x, inner.y}, {inner.x, inner.y}, {inner.x, -inner.y}, {-inner.x, -inner.y}});
+        }
+        game.ring->AddBackLamps(game.row.backLampBase, corners, game.row.splitCorners);
         game.ring->bonusSet = game.row.bonusBackLamps;
     }
     if (!game.row.lampColours.empty()) game.ring->AddLampColours(game.row.lampColours);
     if (!game.row.barePictures.empty()) game.ring->AddBarePictures(game.row.barePictures);
+    if (!game.row.lampOverlay.empty()) game.ring->AddOverlays(game.row.lampOverlay);
     game.prizeBoard = PrizeBoard::AddTo(AddLampBoard(middle, game), kBoardSize, game.row.kinds);
     game.prizeBoard->turnsPicture = game.row.blink.turnsBoard;
     game.prizeBoard->blinksWhole = game.row.blink.wholeBoard;
