@@ -773,21 +773,64 @@ TEST_F(Lamp24Test, CorvanesBetPanelWritesBareOddsAndItsSeatsPicturesAlone) {
     }
 }
 
-// With the bet panel up between rounds, its seats follow the table while the next bet time is awaited.
+// The seats follow the table while the next bet time is awaited too: MightyNugget's name the newcomer, Corvane's
+// show the newcomer's picture.
 TEST_F(Lamp24Test, TheSeatsFollowTheTableBetweenRounds) {
-    Sit();
-    Deal("win");
-    Stake();
-    PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
-    ArcadeRoom& room = *ArcadeRoom::Instance();
-    int seat = 1;
-    while (seat <= kTableSeats && room.NeighborAt(seat) != nullptr) ++seat;
-    ASSERT_LE(seat, kTableSeats);
-    room.NeighborList.push_back({.MemberUniquelID = 777, .Nickname = "Newcomer", .Sex = 1, .Room = 1, .Seat = seat});
+    SignIn();
+    for (const bool corvane : {false, true}) {
+        SCOPED_TRACE(corvane ? "Corvane" : "MightyNugget");
+        Enter(corvane ? "Corvane" : "MightyNugget");
+        Deal("win");
+        Stake();
+        PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
+        ArcadeRoom& room = *ArcadeRoom::Instance();
+        int seat = 1;
+        while (seat <= kTableSeats && room.NeighborAt(seat) != nullptr) ++seat;
+        ASSERT_LE(seat, kTableSeats);
+        const Node& page = *Sight::Find(fmt::format("SeatPage{}", seat));
+        EXPECT_EQ(page.Child("Picture").Get<Image>().sprite, FindSprite("Table_SeatFree"));
+        room.NeighborList.push_back(
+            {.MemberUniquelID = 777, .Nickname = "Newcomer", .Sex = 1, .Room = 1, .Seat = seat});
+        PlayFor(0.1);
+        ASSERT_TRUE(game()._s.Is<State_ArtReset>());
+        if (corvane) {
+            EXPECT_EQ(page.Child("Picture").Get<Image>().sprite, FindSprite("Seat1"));
+        } else {
+            EXPECT_EQ(Sight::TextOf(page.Child("Name")), "Newcomer");
+        }
+        std::erase_if(room.NeighborList,
+                      [](const NeighborData& neighbour) { return neighbour.MemberUniquelID == 777; });
+        PlayOut();
+        ExpectCreditSettled();
+        Leave();
+    }
+}
+
+// Corvane's seats show their occupants in the score board's pictures, by sex; a locked seat counts as taken and shows
+// the picture of whoever the room has on it, the first one without.
+TEST_F(Lamp24Test, CorvanesSeatsShowTheScoreBoardsPicturesAndALockedSeatAsTaken) {
+    SignIn();
+    Enter("Corvane");
+    PlayUntil("the bet time", [&] { return game()._s.Is<State_BetTime>(); });
     PlayFor(0.1);
-    ASSERT_TRUE(game()._s.Is<State_ArtReset>());
-    EXPECT_EQ(Sight::TextOf(Sight::Find(fmt::format("SeatPage{}", seat))->Child("Name")), "Newcomer");
-    std::erase_if(room.NeighborList, [](const NeighborData& neighbour) { return neighbour.MemberUniquelID == 777; });
+    const ArcadeRoom& room = *ArcadeRoom::Instance();
+    ASSERT_FALSE(room.NeighborList.empty());
+    for (const NeighborData& neighbour : room.NeighborList) {
+        const Node& page = *Sight::Find(fmt::format("SeatPage{}", neighbour.Seat));
+        EXPECT_EQ(page.Child("Picture").Get<Image>().sprite, FindSprite(neighbour.Sex >= 1 ? "Seat1" : "Seat0"))
+            << neighbour.Seat;
+    }
+    PlayerInfoController& seats = *game().mPlayerInfo;
+    int free = 1;
+    while (free <= kTableSeats && room.NeighborAt(free) != nullptr) ++free;
+    ASSERT_LE(free, kTableSeats);
+    const NeighborData& taken = room.NeighborList.front();
+    for (const auto& [seat, picture] : {std::pair{free, "Seat0"}, {taken.Seat, taken.Sex >= 1 ? "Seat1" : "Seat0"}}) {
+        Players().WriteInfo(seat, SeatStatus::Lock);
+        EXPECT_EQ(seats.PictureOf(seat), picture) << seat;
+    }
+    Players().WriteInfo(free, SeatStatus::NoneSeat);
+    EXPECT_EQ(seats.PictureOf(free), "Table_SeatFree");
     PlayOut();
     ExpectCreditSettled();
 }

@@ -95,6 +95,9 @@ struct Lamp24Row {
     bool seatsOnlyShown = false;
     // The seats show their pictures alone (`PlayerInfoController::picturesOnly`).
     bool seatPicturesOnly = false;
+    // The seats show the occupants in the score board's pictures, "Seat0" and "Seat1" by sex, and a locked seat as
+    // a taken one (`PlayerInfoController::occupantPictures`).
+    bool seatsInScoreBoardPictures = false;
     // One chip button takes the room's units in turn, in place of a row of chips.
     bool oneChipButton = false;
     // The repeat button sounds `rebet` and auto `button`; outside the bet time the tools do nothing and stay silent,

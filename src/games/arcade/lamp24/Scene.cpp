@@ -67,6 +67,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
     game.mPlayerInfo->seatsChoosable = !row.seatsOnlyShown;
     game.mPlayerInfo->picturesOnly = row.seatPicturesOnly;
+    if (row.seatsInScoreBoardPictures) game.mPlayerInfo->occupantPictures = {"Seat0", "Seat1"};
     game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
     game.mHistoryManager->endAligned = game.row.stripEndAligned;
     game.mHistoryManager->slots = game.row.stripSlots;
