@@ -545,6 +545,31 @@ TEST_F(Lamp24Test, CorvanesBlinksTakeTheColourBacksAway) {
     ExpectCreditSettled();
 }
 
+// Corvane's stop blinks the stopped lamp's own halo, off and on, with no frame over it, and the lamp goes out as the
+// blink ends, 8.8 s after the stop; the next bet time lights it again as the lamp the ring rests on.
+TEST_F(Lamp24Test, CorvanesStopBlinksTheLampsHaloAndPutsItOut) {
+    SignIn();
+    Enter("Corvane");
+    Deal("normal");
+    Stake();
+    PlayUntil("the stop", [&] { return game()._s.Is<State_OpenAward>() && game().ring->MainRunHasStopped(); });
+    const double stop = Time::Now();
+    const int lamp = Round().BankerPlayer;
+    const Node& frame = *game().ring->GetNode().FindDescendant(fmt::format("Lamp{}", lamp))->FindDescendant("Blink");
+    // Seconds after the stop, and whether the halo is lit: on for 0.6 s, then 0.2 s off and on four times.
+    for (const auto& [at, lit] :
+         {std::pair{0.1, true}, {0.7, false}, {0.9, true}, {1.1, false}, {8.6, true}, {8.9, false}}) {
+        PlayFor(stop + at - Time::Now());
+        EXPECT_EQ(game().ring->IsLit(lamp), lit) << at;
+        EXPECT_FALSE(frame.ActiveSelf()) << at;
+    }
+    PlayUntil("the next bet time", [&] { return game()._s.Is<State_BetTime>(); });
+    PlayFor(0.1);
+    EXPECT_TRUE(game().ring->IsLit(lamp));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Corvane's lamps wear an overlay over their faces. A shot's blink takes it away from the main lamp and the lamps
 // shot so far, half a second off and half a second on, while their halos stay lit; every reset shows it on every
 // lamp again and gives each face its own colours.

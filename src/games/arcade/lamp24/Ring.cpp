@@ -146,6 +146,7 @@ void Ring24::SetBackLamp(GameType kind) {
 
 void Ring24::ResetLampEffect(int start) {
     StopAllRoutines();
+    blinkDark_.reset();
     SetBackLamp(GameType::Normal);
     lit_.fill(false);
     lit_.at(Wrap(start, kLamps24)) = true;
@@ -189,6 +190,7 @@ void Ring24::OnFrame() {
         lit_.at(lamp->location) = true;
         for (int index = 0; index < kLamps24; ++index) lit_[index] = lamp->Lights(index, trail_);
     }
+    if (blinkDark_) lit_.at(*blinkDark_) = false;
     for (int index = 0; index < kLamps24; ++index) views_[index].lit->SetActive(lit_[index]);
 }
 
@@ -233,7 +235,12 @@ Routine Ring24::Turn(double seconds, std::function<void(bool)> turn) {
 Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> board, std::function<void(bool)> turn) {
     Node& blink = *views_.at(lamp).blink;
     const auto show = [&](bool on) {
-        blink.SetActive(on);
+        if (pattern.halo) {
+            lit_.at(lamp) = on;
+            blinkDark_ = on ? std::nullopt : std::optional(lamp);
+        } else {
+            blink.SetActive(on);
+        }
         ColourBack(lamp, on);
         if (board) board(on);
     };
@@ -257,6 +264,7 @@ Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> boa
     }
     if (board) board(false);
     if (turn) turn(false);
+    if (pattern.halo) lit_.at(lamp) = false;
 }
 
 void Ring24::ShootLightAward(int mainLamp, std::vector<int> shots, int shown) {

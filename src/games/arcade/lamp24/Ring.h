@@ -38,6 +38,9 @@ struct StopBlink {
     std::optional<double> allPrizesTurn;
     // The whole main board blinks, and for all prizes their board; otherwise only the main odds.
     bool wholeBoard = false;
+    // The stopped lamp's own halo blinks, and goes out as the blink ends; otherwise a frame over the lamp blinks,
+    // and the halo stays lit.
+    bool halo = false;
 };
 
 class Ring24 : public Component {
@@ -149,6 +152,8 @@ private:
     TrailRule trail_;
     std::vector<View> views_;
     std::array<bool, kLamps24> lit_{};
+    // The lamp whose halo the stop's blink holds dark, over what the run's trail lights.
+    std::optional<int> blinkDark_;
     std::shared_ptr<Lamp> main_;
     std::vector<std::string> backLampBase_;
     std::vector<Ref<Image>> corners_;
