@@ -47,7 +47,7 @@ void GameHistory::OnCreate() {
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {
         const Record& record = records_.at(index);
-        if (!view.Show(record.row, record.round)) Misread(record.row, "a picture is missing");
+        if (!view.Show(record.row, record.round, game_.goldWins)) Misread(record.row, "a picture is missing");
     };
     notice_ = AddText(sheet.panel, "HistoryNotice", "", {0, -60}, {640, 80}, look::kNote.Sized(24));
     AddPager(sheet.panel);

@@ -52,6 +52,8 @@ struct HistoryDescriptor {
     bool plainTotalBet = false;
     // The list shows no marks over and under it for the rows that are scrolled out of view.
     bool noScrollMarks = false;
+    // The list writes a round's win in gold when it won something; off, in white as the other amounts.
+    bool goldWins = true;
     // The window says nothing of what it lacks: no hint before the first search, no note that a period has no rounds,
     // and no word under a round of the detail that won nothing; the list stays empty and the pages read 0/0. Off, it
     // writes all three.

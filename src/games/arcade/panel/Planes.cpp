@@ -315,6 +315,12 @@ const BetForm& PlayerInfoController::ChosenForm() const {
     return Players().NeighborBetInfo.at(pointIndex_).EastwardTrek_BetForm;
 }
 
+std::string PlayerInfoController::PictureOf(int seat) const {
+    if (!occupantPictures || StatusOf(seat) == SeatStatus::NoneSeat) return SeatPicture(seat, anonymousSeats);
+    const NeighborData* neighbor = ArcadeRoom::Instance()->NeighborAt(seat);
+    return occupantPictures->at(neighbor && neighbor->Sex >= 1 ? 1 : 0);
+}
+
 void PlayerInfoController::Refresh() {
     const ArcadeRoom& room = *ArcadeRoom::Instance();
     room.WriteSeatStatuses();
@@ -329,7 +335,7 @@ void PlayerInfoController::Refresh() {
         const NeighborData* neighbor = room.NeighborAt(seat);
         page.name->SetText(picturesOnly ? "" : neighbor && !anonymousSeats ? neighbor->Nickname : std::to_string(seat));
         if (picturesOnly && seat == MainUser().SeatID) page.plate->sprite = Sprite();
-        if (const char* sprite = SeatPicture(seat, anonymousSeats); page.sprite != sprite)
+        if (const std::string sprite = PictureOf(seat); page.sprite != sprite)
             page.picture->SetSprite(page.sprite = sprite);
     }
 }

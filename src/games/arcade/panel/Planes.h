@@ -1,6 +1,7 @@
 // The small displays of a shared table: the readouts, the clock, the status banner, the seats and the result plane.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -130,6 +131,13 @@ public:
     bool picturesOnly = false;
     // The darkness of a page that isn't viewed, in place of half its dimmer's own.
     std::optional<float> dimmedShade;
+    // The game's pictures of a taken seat, for an occupant of sex below 1 and from 1 on, in place of the house's.
+    // With them a locked seat counts as taken, and shows the picture of whoever the room has on it, the first
+    // without.
+    std::optional<std::array<std::string, 2>> occupantPictures;
+
+    // The picture of a seat's page, by its status in the player store.
+    std::string PictureOf(int seat) const;
 
     // The first page becomes the player's own in place of the whole table's: it is marked as the player's and shows
     // the player's stakes.
