@@ -571,8 +571,8 @@ TEST_F(Tidelord8Table, ABigWinsCoinsFallTowardsTheirSeat) {
     }
 }
 
-// The drill spins up as it grows out of its crab, flies a third larger than it waited at the seat, shrinks back to
-// that once its ten seconds are over, and lies under its burst until the burst ends.
+// The drill spins up as it grows out of its crab, waits in front of the gun, flies a third larger than it waited,
+// shrinks back to that once its ten seconds are over, and lies under its burst until the burst ends.
 TEST_F(Tidelord8Table, TheDrillFliesLargerThanItWaitsAndShrinksToTumble) {
     SitAt(1);
     Catch(BringIntoSight(DrillCrab), "");
@@ -583,6 +583,11 @@ TEST_F(Tidelord8Table, TheDrillFliesLargerThanItWaitsAndShrinksToTumble) {
     EXPECT_TRUE(spin != nullptr && spin->IsIn("ReadyDrill")) << "growing";
     Wait(3.5);
     EXPECT_FLOAT_EQ(drill.scale.x, 1) << "waiting";
+    // 75 units of a canvas 1080 high up from the gun, and aside as far as the gun's x on the table in world units.
+    const Vec2 gun = Table().MainPlayer->GunPosition();
+    const Vec2 ready = gun + Vec2(gun.x / kUnit, 75) * (768.f / 1080);
+    EXPECT_NEAR(drill.position.x, ready.x, 0.01) << "waiting";
+    EXPECT_NEAR(drill.position.y, ready.y, 0.01) << "waiting";
     Tap(Vec2(0, 100));
     Wait(1);
     EXPECT_NEAR(drill.scale.x, 4 / 3.f, 0.001) << "flying";
