@@ -733,21 +733,23 @@ TEST_F(Tidelord8Table, ACountersPlateAppearsOnceTheCounterHasArrived) {
 }
 
 // The win opens on the seat's title without a burst there, and the angler fish's crystal stays until the show ends.
-TEST_F(Tidelord8Table, TheStrikingKingsOpenTheirWinsQuietly) {
+// Each group of kings plays within one scene.
+class QuietWins : public Tidelord8Table,
+                  public testing::WithParamInterface<std::vector<std::pair<EFishType, const char*>>> {};
+
+TEST_P(QuietWins, TheKingsOpenTheirWinsQuietly) {
     SitAt(1);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
-    const Node& title = TitlesOf(*Table().MainPlayer).GetNode();
-    for (const EFishType king : {King_AnglerFish, King_Crocodile, King_FireDragon, King_DragonTurtle}) {
+    for (const auto& [king, plan] : GetParam()) {
         SCOPED_TRACE(EnumName(king));
         Table().onAwakenKing.Raise({.kingType = king,
                                     .awardPlayer = Table().MainPlayer,
                                     .bet = 1,
-                                    .win = 40,
-                                    .plan = ReadAwakening(king, "1")});
+                                    .win = 0,
+                                    .plan = ReadAwakening(king, plan)});
         Frame();
         const Node& show = *manager.GetNode().FindDescendant(EnumName(king) + "Awakening");
-        const Node& win = *title.FindDescendant("AwakenTitleWin");
-        WaitUntil("the win", [&] { return win.ActiveInHierarchy(); }, 30);
+        WaitUntil("the win", [] { return Sight::Find("AwakenTitleWin") != nullptr; }, 30);
         Frame();
         EXPECT_EQ(show.Child("Front").FindDescendant("Blast"), nullptr);
         if (king == King_AnglerFish) {
@@ -759,6 +761,14 @@ TEST_F(Tidelord8Table, TheStrikingKingsOpenTheirWinsQuietly) {
         Wait(1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tidelord8, QuietWins,
+                         testing::Values(std::vector<std::pair<EFishType, const char*>>{{King_AnglerFish, "1"},
+                                                                                        {King_Crocodile, "1"},
+                                                                                        {King_FireDragon, "1"},
+                                                                                        {King_DragonTurtle, "1"}},
+                                         std::vector<std::pair<EFishType, const char*>>{
+                                             {King_Octopus, "3,4"}, {King_Mermaid, "1"}, {King_SpiderCrab, "2,3"}}));
 
 // The red dragon's power bar writes its win once the counter has come in, and carries its "super" sign until the
 // flash of the last breath, whether a super attack follows or not.
