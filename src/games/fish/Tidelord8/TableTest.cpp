@@ -1203,6 +1203,7 @@ TEST_F(Tidelord8Table, ABuddhaCaughtByANeighbourDrawsEachWaveForItsOwnTime) {
     neighbour.account.balance = 0;  // so that it doesn't shoot
     Wait(1);
     const int fishNo = BringIntoSight(Buddha).uuid;
+    const double start = Time::Now();
     Receive(CommandType::GetWin, {.GunNum = neighbour.seat,
                                   .GunType = 1,
                                   .BetCoin = 100,
@@ -1210,8 +1211,23 @@ TEST_F(Tidelord8Table, ABuddhaCaughtByANeighbourDrawsEachWaveForItsOwnTime) {
                                   .Credit = 10000,
                                   .Win = 1600,
                                   .Info = "100,5,8,2,2,1_3,3_2"});
+    // The odds stay on their board as the Buddha fades into prayer and goes to the seat, until he takes out his bag
+    // 13.7 s in.
+    const auto shown = [](const Node* node) {
+        float alpha = 1;
+        for (; node != nullptr; node = node->Parent()) alpha *= node->ActiveSelf() ? node->alpha : 0;
+        return alpha;
+    };
+    const std::pair<double, float> looks[] = {{2.2, 1}, {3, 1}, {13.5, 1}, {14.5, 0}};
+    for (const auto& [at, alpha] : looks) {
+        Wait(at - Time::Now() + start);
+        const Node* praying = Sight::Find("BuddhaOddsPlate");
+        const Node* swimming = Sight::Find("BuddhaBoardPlate");
+        EXPECT_NEAR(std::max(praying ? shown(praying) : 0, swimming ? shown(swimming) : 0), alpha, 0.01) << at;
+        EXPECT_LT(std::min(praying ? shown(praying) : 0, swimming ? shown(swimming) : 0), 0.01) << "one board " << at;
+    }
     // 17.63 s to the bag, a coin wave of 2.59 s, a dragon wave of 5.15 s and 2.6 s to close.
-    Wait(27.7);
+    Wait(27.7 - 14.5);
     EXPECT_NE(Table().fishManager->FindFishNo(fishNo), nullptr);
     Wait(0.5);
     EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
