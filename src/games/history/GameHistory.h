@@ -99,10 +99,12 @@ private:
     void TimePeriodChange(int index);
     int PageSize() const;
     void TurnPage(int direction);
-    void SendTimeMessage(int page);
+    // A page turn keeps the page's text until its reply; a search starts the list again at 0/0.
+    void SendTimeMessage(int page, bool turning = false);
     void EndWait();
     void AbandonQuery();
     void DropStaleReply(const GameData& reply);
+    void ClearRows(const Phrase& notice);
     void ResetPage(const Phrase& notice);
     void ShowReply();
     HistoryRound Read(const HistoryRow& row);
@@ -112,7 +114,8 @@ private:
     std::vector<Record> records_;
     int page_ = 0;
     int pageCount_ = 0;
-    int askedPageSize_ = 0;               // 0 until the first query since the window opened
+    int askedPageSize_ = 0;               // of the last query
+    bool waiting_ = false;                // for the reply of the last query, while the window is open
     std::optional<double> askedAt_;       // while a query is out
     std::optional<double> waitedShut_;    // how long it had been out as the window closed, with busyThroughClosing
     std::string query_;                   // the last one sent

@@ -26,6 +26,12 @@ TEST_F(LinguineRossoHistoryWindow, AnEmptyListStandsWithoutAWord) {
     ExpectAnEmptyListStandsWithoutAWord(GameKind::LinguineRosso);
 }
 
+TEST_F(LinguineRossoHistoryWindow, APageTurnKeepsItsPage) {
+    Deal("lose");
+    Play();
+    ExpectAPageTurnKeepsItsPage(GameKind::LinguineRosso);
+}
+
 // A round that won nothing shows its board over an empty table.
 TEST_F(LinguineRossoHistoryWindow, ARoundThatWonNothingHasAnEmptyTable) {
     Deal("lose");
