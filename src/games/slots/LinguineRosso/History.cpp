@@ -46,9 +46,9 @@ std::optional<HistoryStep> FeatureStep(const HistoryRow& row) {
     const bool fourBoards = std::ssize(values) == kFourBoardCells;
     HistoryStep step{.title = Tr(fourBoards ? "lgr.history.four_boards" : "lgr.history.respin")};
     const std::string odds = feature[kMultiple];
+    // The feature's row is its icon alone, with no words beside it.
     if (!odds.empty() && odds != "0") {
         step.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(Tomato_red)),
-                              .label = Tr(fourBoards ? "lgr.four_boards" : "lgr.respin"),
                               .odds = odds,
                               .win = feature.Number(kMultiple) * row.totalBet});
     }

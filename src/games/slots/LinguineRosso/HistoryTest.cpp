@@ -38,6 +38,9 @@ TEST(LinguineRossoHistory, LinesAndTheFeaturesWinAreRows) {
     EXPECT_EQ(spin.lines[0].odds, "3");
     EXPECT_DOUBLE_EQ(*spin.lines[1].win, 12 * 0.25);
     EXPECT_EQ(spin.lines[1].odds, "12");
+    EXPECT_EQ(spin.lines[1].icon, "Symbol9");
+    EXPECT_TRUE(spin.lines[1].label.IsEmpty()) << "the feature's row has its icon and no label";
+    EXPECT_FALSE(spin.lines[1].bet);
     EXPECT_TRUE(spin.picture);
     EXPECT_TRUE(round.thumbnail) << "the list's row shows the round's cells alone";
     EXPECT_TRUE(round.marks.empty());
