@@ -963,7 +963,7 @@ void BuildScene(Node& scene) {
         game.closedCovers[number] = cover;
     }
     game.features->SetActive(false);
-    game.respinCounter = RespinCounter::AddTo(stage, {-kSideColumnX, 60});
+    game.respinCounter = RespinCounter::AddTo(stage, {-kSideColumnX, -20});
     GameHistory::AddTo(scene, {.read = ReadRecord, .hides = HidesFeatureInPlay});
 }
 

@@ -1,4 +1,5 @@
-// The respin game's counter: the respins left, one number at a time, that comes in, stands and goes out.
+// The respin game's counter, under the logo: the respins left, one number at a time, that comes in, stands and goes
+// out.
 #pragma once
 
 #include "engine/Build.h"
