@@ -922,10 +922,14 @@ void LinguineRosso_QvGM::EndFeature() {
     LocalUpdate();
 }
 
+// The store keeps the feature's multiple alone, not which feature it was: the recap names none, and shows the win's
+// title over the multiple, struck, and the total.
 Routine LinguineRosso_QvGM::Recap(int multiple) {
     Round().FreeGameMultiplier = 0;
     Round().FreeGameAction = false;
-    banner->Open(FeatureWinText(multiple, MainUser().TotalBet * multiple));
+    banner->Open({.title = Tr("slot.total_win"),
+                  .headline = Phrase(fmt::format("x{}", multiple)),
+                  .note = Phrase(ScoreText(MainUser().TotalBet * multiple))});
     StrikeWinTitle();
     GameAudio().PlaySound(LGR_FreeGame_settlement_hit1);
     GameAudio().StopSound(LGR_FreeGame_settlement_coin);

@@ -130,6 +130,11 @@ TEST_F(LinguineRossoRound, ASeatTakenUpInAFeatureShowsItsWinOnce) {
     SignIn();
     TakeSeat("LinguineRosso");
     EXPECT_EQ(TextOf("BannerHeadline"), fmt::format("x{}", multiple));
+    EXPECT_EQ(TextOf("BannerTitle"), Tr("slot.total_win").Str()) << "the recap names no feature";
+    EXPECT_EQ(TextOf("BannerNote"), ScoreText(MainUser().TotalBet * multiple));
+    const Animator* strike = Sight::Find("BannerHeadline")->Find<Animator>();
+    ASSERT_NE(strike, nullptr);
+    EXPECT_TRUE(strike->IsIn("hit1") || strike->IsIn("hit2")) << strike->StateName();
     WaitUntilGone("BannerHeadline");
     EXPECT_EQ(Round().FreeGameMultiplier, 0);
     ExpectCreditSettled();
