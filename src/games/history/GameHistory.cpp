@@ -181,7 +181,7 @@ void GameHistory::OnFrame() {
     if (std::exchange(shared.getData, false) && waiting_) {
         EndWait();
         ShowReply();
-    } else if (askedAt_ && !shared.SearchType) {
+    } else if (askedAt_ && !shared.SearchType && !game_.busyWaitsOutTheClock) {
         EndWait();
     } else if (askedAt_ && Time::UnscaledNow() - *askedAt_ >= kTimeOut) {
         AbandonQuery();

@@ -58,6 +58,9 @@ struct HistoryDescriptor {
     bool quiet = true;
     // The list shows the newest record even while its round is being played.
     bool showsRoundInPlay = false;
+    // A busy reply frees the search at once but ends no wait: once the query's five seconds are out, the busy tip
+    // comes again, unless it still shows.
+    bool busyWaitsOutTheClock = false;
     // No loading tip while a query is out, and no busy tip when it goes unanswered: the window only waits.
     bool waitsSilently = false;
     // A query that is out as the window closes keeps the search busy: open again, the window waits out the rest of
