@@ -71,5 +71,11 @@ TEST_F(LinguineRossoHistoryWindow, ARoundThatWonNothingHasAnEmptyTable) {
     }
 }
 
+class LinguineRossoHistoryClosing : public HistoryWindowTest {};
+
+TEST_F(LinguineRossoHistoryClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("LinguineRosso");
+}
+
 }  // namespace
 }  // namespace gh

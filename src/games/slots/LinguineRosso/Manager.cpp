@@ -968,7 +968,9 @@ void BuildScene(Node& scene) {
     }
     game.features->SetActive(false);
     game.respinCounter = RespinCounter::AddTo(stage, {-kSideColumnX, -20});
-    GameHistory::AddTo(scene, {.read = ReadRecord, .hides = HidesFeatureInPlay, .busyWaitsOutTheClock = true});
+    GameHistory::AddTo(
+        scene,
+        {.read = ReadRecord, .hides = HidesFeatureInPlay, .busyWaitsOutTheClock = true, .busyThroughClosing = true});
 }
 
 }  // namespace gh::linguine_rosso
