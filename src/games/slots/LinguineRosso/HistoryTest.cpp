@@ -55,6 +55,17 @@ TEST(LinguineRossoHistory, LinesAndTheFeaturesWinAreRows) {
     EXPECT_FALSE(FeatureStep(Row(";")));
 }
 
+// A figure that is no number, or a line that the game doesn't have, ends the lines there; those before it stay.
+TEST(LinguineRossoHistory, ABadFigureEndsTheLines) {
+    for (const std::string_view bad : {"2_1_x_0.03", "2_1_3_0.0x", "y_1_3_0.03", "25_1_3_0.03", "-1_1_3_0.03"}) {
+        const HistoryRound round = Read(fmt::format("4_1_3_0.03,{},0_1_3_0.03;", bad));
+        ASSERT_EQ(round.steps.size(), 1u);
+        EXPECT_EQ(round.steps[0].lines.size(), 1u) << bad;
+    }
+    EXPECT_EQ(Read("4_1_3_0.03,24_1_3_0.03;").steps[0].lines.size(), 2u) << "the last of the 25 lines";
+    EXPECT_TRUE(Feature(fmt::format(";{}_x2_1", Values(kCells, 3))).lines.empty()) << "odds that are no number";
+}
+
 // The feature's boards are drawn only from 15 or 60 values, the four boards only with their count of open ones.
 TEST(LinguineRossoHistory, OnlyFifteenOrSixtyValuesMakeTheFeaturesBoards) {
     EXPECT_TRUE(Feature(fmt::format(";{}_20_2", Values(kFourBoardCells, 3))).picture);
