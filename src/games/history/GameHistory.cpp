@@ -37,8 +37,6 @@ GameHistory& GameHistory::AddTo(Node& scene, HistoryDescriptor game) {
 
 // --- The window ---
 
-// The filters, the list and its page stay as the player left them while the window is closed.
-
 void GameHistory::OnCreate() {
     AddShade(GetNode(), "Shade", {0, 0, 0, 0.85f});
     const HistorySheet sheet = AddHistorySheet(GetNode(), "HistorySheet", Tr("history.title"), "HistoryCloseButton");
@@ -92,6 +90,7 @@ void GameHistory::AddPager(Node& panel) {
         .onClick.Subscribe(*this, &GameHistory::NextPage);
 }
 
+// The filters, the list and its page stay as the player left them while the window was closed.
 void GameHistory::OnEnable() {
     detail_->SetActive(false);
     if (const std::optional<double> waited = std::exchange(waitedShut_, std::nullopt)) {
