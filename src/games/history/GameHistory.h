@@ -60,6 +60,9 @@ struct HistoryDescriptor {
     bool quiet = true;
     // The list shows the newest record even while its round is being played.
     bool showsRoundInPlay = false;
+    // A busy reply frees the search at once but ends no wait: once the query's five seconds are out, the busy tip
+    // comes again, unless it still shows.
+    bool busyWaitsOutTheClock = false;
     // No loading tip while a query is out, and no busy tip when it goes unanswered: the window only waits.
     bool waitsSilently = false;
     // A query that is out as the window closes keeps the search busy: open again, the window waits out the rest of
@@ -101,10 +104,12 @@ private:
     void TimePeriodChange(int index);
     int PageSize() const;
     void TurnPage(int direction);
-    void SendTimeMessage(int page);
+    // A page turn keeps the page's text until its reply; a search starts the list again at 0/0.
+    void SendTimeMessage(int page, bool turning = false);
     void EndWait();
     void AbandonQuery();
     void DropStaleReply(const GameData& reply);
+    void ClearRows(const Phrase& notice);
     void ResetPage(const Phrase& notice);
     void ShowReply();
     HistoryRound Read(const HistoryRow& row);
@@ -114,7 +119,8 @@ private:
     std::vector<Record> records_;
     int page_ = 0;
     int pageCount_ = 0;
-    int askedPageSize_ = 0;               // 0 until the first query since the window opened
+    int askedPageSize_ = 0;               // of the last query
+    bool waiting_ = false;                // for the reply of the last query, while the window is open
     std::optional<double> askedAt_;       // while a query is out
     std::optional<double> waitedShut_;    // how long it had been out as the window closed, with busyThroughClosing
     std::string query_;                   // the last one sent

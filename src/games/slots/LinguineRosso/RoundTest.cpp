@@ -130,6 +130,11 @@ TEST_F(LinguineRossoRound, ASeatTakenUpInAFeatureShowsItsWinOnce) {
     SignIn();
     TakeSeat("LinguineRosso");
     EXPECT_EQ(TextOf("BannerHeadline"), fmt::format("x{}", multiple));
+    EXPECT_EQ(TextOf("BannerTitle"), Tr("slot.total_win").Str()) << "the recap names no feature";
+    EXPECT_EQ(TextOf("BannerNote"), ScoreText(MainUser().TotalBet * multiple));
+    const Animator* strike = Sight::Find("BannerHeadline")->Find<Animator>();
+    ASSERT_NE(strike, nullptr);
+    EXPECT_TRUE(strike->IsIn("hit1") || strike->IsIn("hit2")) << strike->StateName();
     WaitUntilGone("BannerHeadline");
     EXPECT_EQ(Round().FreeGameMultiplier, 0);
     ExpectCreditSettled();
@@ -209,13 +214,63 @@ TEST_F(LinguineRossoRound, ATriggerRoundsLinesGiveWayToTheOpeningAfterHalfASecon
     GTEST_SKIP() << "no trigger round with a line win was dealt";
 }
 
+// The counter comes in as the respins are won and stands at 3; each respin takes its number out and, 0.3 s later,
+// stands at the one below, but for the last; the ending takes the counter out. Each step has its sound.
+TEST_F(LinguineRossoRound, TheRespinCounterCountsDownNumberByNumber) {
+    struct Played {
+        std::string clip;
+        double at;
+    };
+    std::vector<Played> played;
+    const auto watch = [&played] {
+        const std::string clip(Slot().respinCounter->Playing());
+        if (Slot().respinCounter->GetNode().ActiveSelf() && (played.empty() || played.back().clip != clip)) {
+            played.push_back({clip, Time::Now()});
+        }
+    };
+    const SoundPlays plays;
+    Deal("respin-three-empty");
+    Stake();
+    PlayUntil("the end of the feature", [&] {
+        watch();
+        return played.size() > 1 && !FeatureShows();
+    });
+    std::vector<std::string> clips;
+    for (const Played& step : played) clips.push_back(step.clip);
+    EXPECT_THAT(clips, testing::ElementsAre("appear", "3_loop", "3_out", "2_loop", "2_out", "1_loop", "1_out", "out"));
+    ASSERT_EQ(played.size(), 8u);
+    EXPECT_NEAR(played[3].at - played[2].at, 0.3, 0.05);
+    EXPECT_EQ(plays.Of(LinguineRosso_Sound::LGR_Bar_in), 1);
+    EXPECT_EQ(plays.Of(LinguineRosso_Sound::LGR_Bar_countdown), 3);
+    EXPECT_EQ(plays.Of(LinguineRosso_Sound::LGR_Bar_out), 1);
+    PlayOut();
+}
+
+// A respin that lands a tomato brings the 3 back in, and it stands again 0.3 s later, even when the next respin has
+// taken it out by then.
+TEST_F(LinguineRossoRound, ARespinThatLandsATomatoBringsTheThreeBackIn) {
+    std::vector<std::string> clips;
+    Deal("respin-game");
+    Stake();
+    PlayUntil("the end of the feature", [&clips] {
+        const std::string clip(Slot().respinCounter->Playing());
+        if (clips.empty() || clips.back() != clip) clips.push_back(clip);
+        return clips.size() > 2 && !FeatureShows();
+    });
+    const auto in = std::ranges::find(clips, "3_appear");
+    ASSERT_NE(in, clips.end());
+    EXPECT_NE(std::find(in, clips.end(), "3_loop"), clips.end());
+    EXPECT_EQ(clips.back(), "out") << fmt::format("{}", fmt::join(clips, " "));
+    PlayOut();
+}
+
 // The respin game's message stands over the counter's coming and the tomatoes' stop show, a second, and goes as the
 // respins begin with the game's own song.
 TEST_F(LinguineRossoRound, TheRespinGamesMessageGoesAsTheRespinsBegin) {
     Deal("respin-game");
     Stake();
     PlayUntil("the opening's message", [] { return Slot().banner->IsOpen(); });
-    PlayUntil("the counter", [] { return Slot().respinLamps->GetNode().ActiveSelf(); });
+    PlayUntil("the counter", [] { return Slot().respinCounter->GetNode().ActiveSelf(); });
     const double counted = Time::Now();
     EXPECT_TRUE(Slot().banner->IsOpen());
     WaitUntil("the message gone", [] { return !Slot().banner->IsOpen(); });
