@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kFreeGame = 1;
 constexpr int kSmallGame = 2;
+// Each reel's middle, in the reels' window.
+constexpr std::array<Vec2, kAllReels> kReelsAt{{{-373.6f, -4}, {-182, -4}, {10.4f, -4}, {204, -4}, {396.6f, -4}}};
 
 // The free-game step of the short form, with a branch of its own for the respin game: a respin round leaves the
 // free game's counters as they stand.
@@ -102,6 +104,14 @@ void BuildScene(Node& scene) {
     constexpr float kJackpotUprightScale = 1.5f;
     auto& game = AddGameManager<PrairieBison_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Buffalo_B}, .lines = kLines});
+    // The reels stand a little apart from an even spread, slightly to the right and below the window's middle; their
+    // dark lanes go with them.
+    Node& lanes = game.reels->GetNode().Parent()->Child("Lanes");
+    for (int reel = 0; reel < kAllReels; ++reel) {
+        const Vec2 at = kReelsAt.at(reel);
+        game.reels->ReelAt(reel).GetNode().position = {at.x, at.y, 0};
+        lanes.Child(reel).position = {at.x, at.y, 0};
+    }
 
     const Vec2 cell = game.reels->CellSize();
     const Vec2 reel{cell.x, cell.y * kRows};
