@@ -60,6 +60,7 @@ constexpr float kAfterSettlement = 3.7f;
 constexpr float kNormalLookAfter = 4;
 constexpr int kHeldForSuspense = 2;  // more carts than this blown up hold the other reels back
 constexpr int kBowlLevels = 5;
+constexpr float kCoinFlight = 1;  // from a landing wild to the bowl
 // The room's figures of the grand jackpot: its odds, and the largest and smallest factor.
 constexpr std::size_t kJpOdds = 0;
 constexpr std::size_t kJpMax = 4;
@@ -411,7 +412,9 @@ void MightyDigger_QvGM::OnReelLanded(int reel) {
         PlayOnce(MD_symbol_stopWild);
         if (Round().FreeGameRound < 1) {
             reels->Cell(cell).Land();
-            Fly("Coin", reels->Cell(cell).GetNode(), bowl->GetNode(), 0.9f, 48).OnComplete([this] { FillBowl(); });
+            Fly("Coin", reels->Cell(cell).GetNode(), bowl->GetNode(), kCoinFlight, 48).OnComplete([this] {
+                FillBowl();
+            });
             MinerSpinAniController("Excited", false);
         }
     }

@@ -1129,5 +1129,27 @@ TEST_F(MightyDiggerRound, TheAwardRoundHoldsBackTheFreeReelsWhoseMarkIsAtMostFiv
     ExpectCreditSettled();
 }
 
+// A landing wild's coin flies to the bowl in a second, and the bowl takes it with a jolt.
+TEST_F(MightyDiggerRound, ACoinFliesToTheBowlInASecond) {
+    const auto coin = [] {
+        for (Node* node : Scenes::Current().Children()) {
+            if (node->name == "Flier" && node->Child("Picture").Get<Image>().sprite == FindSprite("Coin")) {
+                return node;
+            }
+        }
+        return static_cast<Node*>(nullptr);
+    };
+    Deal("bowl-level");
+    Stake();
+    WaitUntil("a coin", [&coin] { return coin() != nullptr; }, kRoundTimeout);
+    const double start = Time::Now();
+    const Ref<Node> first = *coin();
+    WaitUntil("its landing", [&first] { return !first; });
+    EXPECT_NEAR(Time::Now() - start, 1, 0.05);
+    EXPECT_TRUE(Slot().bowl->GetNode().Get<Animator>().IsIn("Hit"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::mighty_digger
