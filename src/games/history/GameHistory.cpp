@@ -130,11 +130,18 @@ int GameHistory::PageSize() const {
 
 void GameHistory::TurnPage(int direction) {
     const int wanted = page_ + direction;
+    if (game_.pagingKeepsNumbers) {
+        if (direction > 0 ? page_ == pageCount_ : page_ < 2) return;
+        if (PageSize() != askedPageSize_) return SearchResult();
+        if (HistoryPage::Get().SearchType) return;
+        page_ = wanted;
+        return SendTimeMessage(wanted, true);
+    }
     if (page_ < 1 || wanted < 1 || wanted > pageCount_) return;
     SendTimeMessage(PageSize() == askedPageSize_ ? wanted : 1);
 }
 
-void GameHistory::SendTimeMessage(int page) {
+void GameHistory::SendTimeMessage(int page, bool keepNumbers) {
     HistoryPage& shared = HistoryPage::Get();
     if (shared.SearchType) return;
     shared.SearchType = true;
@@ -142,7 +149,7 @@ void GameHistory::SendTimeMessage(int page) {
     askedPageSize_ = PageSize();
     askedAt_ = Time::UnscaledNow();
     query_ = QueryText(start_->DateText(), end_->DateText(), page, askedPageSize_);
-    ResetPage({});
+    ResetPage({}, keepNumbers);
     if (!game_.waitsSilently) Sys().SwitchLoadTip(true);
     SocketController::GetUserAccount(MainUser().UniquelID, start_->DateText(), end_->DateText(), page, askedPageSize_);
 }
@@ -172,7 +179,7 @@ void GameHistory::OnFrame() {
     if (std::exchange(shared.getData, false) && askedPageSize_ > 0) {
         EndWait();
         ShowReply();
-    } else if (askedAt_ && !shared.SearchType) {
+    } else if (askedAt_ && !shared.SearchType && !game_.busyReplyWaitsOut) {
         EndWait();
     } else if (askedAt_ && Time::UnscaledNow() - *askedAt_ >= kTimeOut) {
         AbandonQuery();
@@ -182,21 +189,30 @@ void GameHistory::OnFrame() {
 
 // --- Showing ---
 
-void GameHistory::ResetPage(const Phrase& notice) {
+void GameHistory::ResetPage(const Phrase& notice, bool keepNumbers) {
     records_.clear();
     list_->SetCount(0);
+    SetPhrase(*notice_, game_.quiet ? Phrase() : notice);
+    if (keepNumbers) return;
     page_ = pageCount_ = 0;
     pageText_->SetText("0/0");
-    SetPhrase(*notice_, game_.quiet ? Phrase() : notice);
 }
 
 void GameHistory::ShowReply() {
     const HistoryPage& reply = HistoryPage::Get();
-    ResetPage(Tr("history.empty"));
-    if (reply.rows.empty()) return;
+    const bool keepNumbers = game_.pagingKeepsNumbers;
+    ResetPage(Tr("history.empty"), keepNumbers);
+    if (reply.rows.empty()) {
+        if (keepNumbers) {
+            page_ = 0;
+            pageCount_ = reply.TotalPage;
+        }
+        return;
+    }
 
     // The newest record would give away the round that is still being shown.
-    const int first = UserInterfaceInfo().IsPlaying && reply.CurrentPage <= 1 && !game_.showsRoundInPlay ? 1 : 0;
+    const bool holds = reply.CurrentPage <= 1 || game_.holdsFirstOfEveryPage;
+    const int first = UserInterfaceInfo().IsPlaying && holds && !game_.showsRoundInPlay ? 1 : 0;
     for (int index = first; index < std::min<int>(askedPageSize_, std::ssize(reply.rows)); ++index) {
         if (game_.hides && game_.hides(reply.rows, index)) continue;
         HistoryRound round = Read(reply.rows[index]);
@@ -204,6 +220,7 @@ void GameHistory::ShowReply() {
     }
     page_ = reply.CurrentPage;
     pageCount_ = reply.TotalPage;
+    if (keepNumbers && first == 1 && reply.rows.size() == 1) return;
     pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
     if (!records_.empty()) SetPhrase(*notice_, {});
     list_->SetCount(RowCount());

@@ -63,6 +63,15 @@ struct HistoryDescriptor {
     // A query that is out as the window closes keeps the search busy: open again, the window waits out the rest of
     // its time before it may search, and then says that the server is busy. Its reply is not drawn.
     bool busyThroughClosing = false;
+    // Paging clears the list but steps the page's numbers at once and leaves them up until the next page is drawn; a
+    // reply that brings no rows, or only the one held back for the round in play, leaves them as they stand. Off, the
+    // pages read 0/0 while a page is asked for.
+    bool pagingKeepsNumbers = false;
+    // The round in play holds back the first record of whatever page is drawn, not of the first page alone.
+    bool holdsFirstOfEveryPage = false;
+    // A reply that says the server is busy frees the search at once, but the loading tip stays up until the query's
+    // time is out, which says so again.
+    bool busyReplyWaitsOut = false;
 };
 
 class GameHistory : public Component {
@@ -99,11 +108,11 @@ private:
     void TimePeriodChange(int index);
     int PageSize() const;
     void TurnPage(int direction);
-    void SendTimeMessage(int page);
+    void SendTimeMessage(int page, bool keepNumbers = false);
     void EndWait();
     void AbandonQuery();
     void DropStaleReply(const GameData& reply);
-    void ResetPage(const Phrase& notice);
+    void ResetPage(const Phrase& notice, bool keepNumbers = false);
     void ShowReply();
     HistoryRound Read(const HistoryRow& row);
     void Misread(const HistoryRow& row, std::string_view why);
