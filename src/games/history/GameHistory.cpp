@@ -89,17 +89,21 @@ void GameHistory::AddPager(Node& panel) {
 }
 
 void GameHistory::OnEnable() {
-    period_->SetValueWithoutNotify(0);
-    pageSize_->SetValueWithoutNotify(0);
-    TimePeriodChange(0);
+    const bool resets = !std::exchange(opened_, true) || !game_.keepsOnReopen;
+    if (resets) {
+        period_->SetValueWithoutNotify(0);
+        pageSize_->SetValueWithoutNotify(0);
+        TimePeriodChange(0);
+        askedPageSize_ = 0;
+    }
     detail_->SetActive(false);
-    askedPageSize_ = 0;
     if (const std::optional<double> waited = std::exchange(waitedShut_, std::nullopt)) {
         askedAt_ = Time::UnscaledNow() - *waited;
+        HistoryPage::Get().getData = false;  // the reply to the query that was out is not drawn
     } else {
         HistoryPage::Get().SearchType = false;
     }
-    ResetPage(Tr("history.hint"));
+    if (resets) ResetPage(Tr("history.hint"));
 }
 
 void GameHistory::OnDisable() {

@@ -72,6 +72,9 @@ struct HistoryDescriptor {
     // A reply that says the server is busy frees the search at once, but the loading tip stays up until the query's
     // time is out, which says so again.
     bool busyReplyWaitsOut = false;
+    // Opened again, the window is as it was closed: its period, dates, page size, page and rows. Off, it opens on
+    // today's empty first page each time.
+    bool keepsOnReopen = false;
 };
 
 class GameHistory : public Component {
@@ -127,6 +130,7 @@ private:
     std::string query_;                   // the last one sent
     std::vector<std::string> abandoned_;  // those whose reply was not waited for
     int misreadings_ = 0;
+    bool opened_ = false;  // since the scene began
 
     Ref<Dropdown> period_;
     Ref<Dropdown> pageSize_;

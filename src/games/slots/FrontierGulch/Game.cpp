@@ -74,9 +74,12 @@ void BuildScene(Node& scene) {
                                           .columns = 1,
                                           .itemSize = {136, 136},
                                           .backdrop = "Range"});
-    GameHistory::AddTo(
-        scene,
-        {.read = ReadRecord, .pagingKeepsNumbers = true, .holdsFirstOfEveryPage = true, .busyReplyWaitsOut = true});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .busyThroughClosing = true,
+                               .pagingKeepsNumbers = true,
+                               .holdsFirstOfEveryPage = true,
+                               .busyReplyWaitsOut = true,
+                               .keepsOnReopen = true});
 }
 
 std::vector<HelpPage> Help() {

@@ -8,6 +8,7 @@
 #include "engine/Scenes.h"
 #include "games/history/GameHistory.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/HistoryWindowTest.h"
 
 namespace gh::frontier_gulch {
 namespace {
@@ -96,6 +97,32 @@ TEST_F(FrontierGulchHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) 
     TouchAside();
     Ask();
     EXPECT_EQ(Window().RowCount(), 3) << "the search was free again";
+}
+
+// Closed and opened again, the window is as it was: its period, page size, page and rows.
+TEST_F(FrontierGulchHistoryWindow, OpensAgainAsItWasClosed) {
+    Record(120);
+    Open();
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Ask();
+    Ask("HistoryNextButton");
+    const std::string start = TextOf("HistoryStartDate");
+    Tap("HistoryCloseButton");
+    Open();
+    EXPECT_EQ(TextOf("HistoryPageText"), "2/2");
+    EXPECT_EQ(Window().RowCount(), 20);
+    EXPECT_EQ(TextOf("HistoryStartDate"), start);
+    Ask("HistoryPreviousButton");
+    EXPECT_EQ(Window().RowCount(), 100) << "a hundred to a page still";
+}
+
+class FrontierGulchHistoryClosing : public HistoryWindowTest {};
+
+TEST_F(FrontierGulchHistoryClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("FrontierGulch");
 }
 
 }  // namespace
