@@ -209,7 +209,8 @@ void GameHistory::ShowReply() {
     ClearRows(Tr("history.empty"));
     page_ = 0;
     // The newest record would give away the round that is still being shown.
-    const int first = UserInterfaceInfo().IsPlaying && reply.CurrentPage <= 1 && !game_.showsRoundInPlay ? 1 : 0;
+    const bool holds = reply.CurrentPage <= 1 || game_.holdsFirstOfEveryPage;
+    const int first = UserInterfaceInfo().IsPlaying && holds && !game_.showsRoundInPlay ? 1 : 0;
     const int count = std::min<int>(askedPageSize_, std::ssize(reply.rows));
     if (count < 1) return;
     page_ = reply.CurrentPage;

@@ -68,6 +68,8 @@ struct HistoryDescriptor {
     // A query that is out as the window closes keeps the search busy: open again, the window waits out the rest of
     // its time before it may search, and then says that the server is busy. Its reply is not drawn.
     bool busyThroughClosing = false;
+    // The round in play holds back the first record of whatever page is drawn, not of the first page alone.
+    bool holdsFirstOfEveryPage = false;
 };
 
 class GameHistory : public Component {
