@@ -17,7 +17,7 @@ constexpr float kLionWin = 1.5f;       // three lions dance before the round end
 constexpr float kNoAutoAward = -0.4f;  // without auto play the award is that much shorter
 constexpr float kFreeSpinAward = 1;
 constexpr double kOverAllSlow = 10;  // the all-over label's count-up
-constexpr Color kLionFrame = Rgb(0xFF3030);
+constexpr Color kLionFrame = Rgb(0xFF0000);
 
 }  // namespace
 
