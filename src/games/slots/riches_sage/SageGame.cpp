@@ -301,8 +301,9 @@ void SageGame::LionSuspense(int reel) {
     if (brings) reels->ShowHint(reel + 1, true);
 }
 
-void SageGame::OnIdle() {
-    SlotGame::OnIdle();
+// The backdrop follows the clock as the game opens and as each spin starts, not at the idle between them.
+void SageGame::OnStart() {
+    SlotGame::OnStart();
     CheckBg();
 }
 

@@ -3,6 +3,7 @@
 #include "core/store/SysPlayerController.h"
 #include "games/slots/riches_sage/SageGame.h"
 #include "games/slots/riches_sage/SageRound.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::riches_sage {
@@ -37,6 +38,7 @@ Routine SageGame::ShowScore() {
     const bool last = IsLastFreeSpin();
     const RoutineHandle settlement = last ? StartRoutine(Settlement()) : RoutineHandle();
     co_await CountUp();
+    awardPastGuard_ = false;
     if (last) {
         co_await settlement;
         MoveMarquees(false);
@@ -44,7 +46,16 @@ Routine SageGame::ShowScore() {
     } else {
         co_await Award();
     }
-    if (lions_.size() >= kFreeGameLions) co_await StateSeconds(kLionWin);
+    StopSkippedShow();
+    if (lions_.size() >= kFreeGameLions) {
+        if (edition_.lionWinSkips) {
+            // The spin button stays live after an award that held past its guard, and a tap ends the dance.
+            Flags().準備完成 = awardPastGuard_;
+            co_await StateSecondsOrSkip(kLionWin);
+        } else {
+            co_await StateSeconds(kLionWin);
+        }
+    }
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Pulse(false);
     co_await HoldEnd();
 }
@@ -182,12 +193,14 @@ void SageGame::ShowAllOver() {
     StartRoutine(CountOverAll(GetWinCredit_OnlySlot()));
 }
 
+// Each frame takes a step and writes it, the step past the win included; the frame after that writes the win.
 Routine SageGame::CountOverAll(double win) {
-    for (double shown = 0;; shown += win / 100 + Room().GetBetUnitValue() / kOverAllSlow) {
-        overAllScore_->SetText(ScoreText(std::min(shown, win)));
-        if (shown >= win) co_return;
+    for (double shown = 0; shown < win;) {
+        shown += win / 100 + Room().GetBetUnitValue() / kOverAllSlow;
+        overAllScore_->SetText(ScoreText(shown));
         co_await NextFrame();
     }
+    overAllScore_->SetText(ScoreText(win));
 }
 
 // How long the win holds: a free spin's a second, or its celebration's time, less without auto play.
@@ -210,7 +223,12 @@ Routine SageGame::Award() {
     if (awardTime <= 0) co_return;
     EndStep();
     CelebratAnim_Start(judgement_.allOver.isOverAll ? 0 : type, awardTime, SeverTotalWin);
+    awardPastGuard_ = awardTime > times.skipGuard;
     co_await HoldCelebration(awardTime);
+}
+
+void SageGame::StopSkippedShow() {
+    if (Flags().跳過滾動紀錄) mBigWinArtController->StopShow();
 }
 
 void SageGame::CelebratAnim_Start(int type, float seconds, double win) {
@@ -247,6 +265,9 @@ Routine SageGame::ShowRetrigger() {
 }
 
 Routine SageGame::Settlement() {
+    // The free game is over for the room as its settlement opens: the player may leave from here.
+    Round().FreeGameAction = false;
+    MainPlaneManager::Instance()->LockExit(false);
     GameAudio().StopSong(cues.freeSong);
     GameAudio().PlaySound(cues.settlement);
     LocalUpdate();
