@@ -41,7 +41,9 @@ Routine SageGame::ShowScore() {
     awardPastGuard_ = false;
     if (last) {
         co_await settlement;
+        // The door opens out of the free game.
         MoveMarquees(false);
+        CheckBg();
         co_await CelebrateWin(freeGame.bonusWin);
     } else {
         co_await Award();
@@ -245,6 +247,7 @@ Routine SageGame::OpenFreeGame() {
     LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
     MoveMarquees(true);
+    CheckBg();
     co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
 }
 
