@@ -44,7 +44,8 @@ struct Edition {
     bool laysOutFreeGame = false;
     // The history list marks the rows scrolled out of view above and below it.
     bool historyScrollMarks = false;
-    // A tap ends the wait for three lions' dance at the end of the round.
+    // Three lions' dance: the cells are stilled before the round waits for it to end, and a tap ends the wait;
+    // otherwise the round waits for the dance with the cells dancing, and no tap ends it.
     bool lionWinSkips = false;
 };
 
@@ -148,6 +149,7 @@ private:
     int goldenFa_ = 0;             // golden Fa on the first board
     int lionsLanded_ = 0;          // of the first two lions' reels, in cell order, those landed so far
     bool awardPastGuard_ = false;  // the award held past its skip guard, so the spin button stays live after it
+    double lionDanceEnd_ = 0;      // game time at which three lions' dance ends
     std::vector<int> bats_;
 
     Ref<Node> evening_, afternoon_;

@@ -2,7 +2,8 @@
 // spin stops the free game's song and opens the exit as its settlement opens, more lions in a free spin don't hold the
 // next one back, a purple split plays on after a quick stop, a skipped celebration leaves the lines lit, the all-over
 // label counts up a step a frame, the backdrop follows the clock as a spin starts, and the purple Fa runs past on the
-// reels. RichesSage5's lions bring up the suspense from the second lion's reel on, and a tap ends their dance.
+// reels. RichesSage5's lions bring up the suspense from the second lion's reel on, and their dance runs out over
+// stilled cells unless a tap ends it.
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -214,28 +215,36 @@ TEST_F(RichesSage5Suspense, FollowsTheSecondLionsReel) {
     ExpectCreditSettled();
 }
 
-// Three lions dance at the end of the round; a tap after an award that held past its first second ends the dance.
-TEST_F(RichesSage5Suspense, ATapEndsTheLionsDance) {
+// Three lions dance from their highlight for a while after a short award. RichesSage5 stills every cell before it
+// waits for the dance to end, and a tap after an award that held past its first second ends the wait.
+TEST_F(RichesSage5Suspense, StillsTheCellsAndATapEndsTheLionsDance) {
     if (!Server().Describe(GameKind::RichesSage5)) GTEST_SKIP() << "RichesSage5 is not built";
     SignIn();
     Enter("RichesSage5");
-    const auto game = [] { return Scenes::Find<SlotGame>(); };
-    const auto ended = [&game] { return game()->_S->Is<Slot_State_Reset>(); };
-    const auto danceLength = [&](bool tap) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    const auto dancing = [&game] {
+        for (int cell = 0; cell < 15; ++cell) {
+            const Animator* animator = game.reels->Cell(cell).face->Find<Animator>();
+            if (animator && animator->IsIn("Win")) return true;
+        }
+        return false;
+    };
+    const auto danceAfterTheAward = [&](bool tap) {
         Deal("free-games");
         Stake();
-        PlayUntil("the award", [&] { return game()->winShow->AwardEnd; });
-        PlayUntil("its end", [&] { return !game()->winShow->AwardEnd; });
+        PlayUntil("the award", [&] { return game.winShow->AwardEnd; });
+        PlayUntil("its end", [&] { return !game.winShow->AwardEnd; });
+        Wait(0.1);
+        EXPECT_FALSE(dancing()) << "the cells are still while the dance runs out";
         const double start = Time::Now();
         if (tap) Tap("SpinButton");
-        PlayUntil("the round's end", ended);
+        PlayUntil("the round's end", [&game] { return game._S->Is<Slot_State_Reset>(); });
         const double length = Time::Now() - start;
         PlayOut();
         return length;
     };
-    const double whole = danceLength(false);
-    EXPECT_GT(whole, 1.4);
-    EXPECT_LT(danceLength(true), 0.3);
+    EXPECT_GT(danceAfterTheAward(false), 0.5);
+    EXPECT_LT(danceAfterTheAward(true), 0.3);
     ExpectCreditSettled();
 }
 

@@ -14,7 +14,7 @@ constexpr float kPurpleCut = 1.8f;     // the purple Fa splits; then its halves 
 constexpr float kGoldenFill = 1.5f;    // golden reels fill
 constexpr float kBagsOpen = 4;         // lucky bags stand open
 constexpr float kLionTurn = 1.2f;      // a lion comes out from under a golden reel
-constexpr float kLionWin = 1.5f;       // three lions dance before the round ends
+constexpr float kLionDance = 3.5f;     // three lions dance from their highlight; the round ends after it
 constexpr float kNoAutoAward = -0.4f;  // without auto play the award is that much shorter
 constexpr float kFreeSpinAward = 1;
 constexpr double kOverAllSlow = 10;  // the all-over label's count-up
@@ -49,16 +49,22 @@ Routine SageGame::ShowScore() {
         co_await Award();
     }
     StopSkippedShow();
+    const auto stopDancing = [this] {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Pulse(false);
+    };
     if (lions_.size() >= kFreeGameLions) {
+        const auto danced = [this] { return Time::Now() >= lionDanceEnd_; };
         if (edition_.lionWinSkips) {
-            // The spin button stays live after an award that held past its guard, and a tap ends the dance.
+            // RichesSage5 stills the cells first and then lets the dance run out; the spin button stays live after an
+            // award that held past its guard, and a tap ends the wait.
+            stopDancing();
             Flags().準備完成 = awardPastGuard_;
-            co_await StateSecondsOrSkip(kLionWin);
+            co_await Until([danced] { return danced() || Flags().跳過滾動紀錄; });
         } else {
-            co_await StateSeconds(kLionWin);
+            co_await Until(danced);
         }
     }
-    for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Pulse(false);
+    stopDancing();
     co_await HoldEnd();
 }
 
@@ -170,6 +176,7 @@ void SageGame::VoiceBigAward() {
 
 void SageGame::ShowLions() {
     if (lions_.size() < kFreeGameLions) return;
+    lionDanceEnd_ = Time::Now() + kLionDance;
     for (const int cell : lions_) {
         reels->Cell(cell).Pulse(true);
         reels->Cell(cell).Frame(true, kLionFrame);
