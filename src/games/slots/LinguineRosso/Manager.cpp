@@ -168,6 +168,10 @@ void LinguineRosso_QvGM::OnStart() {
         });
     }
     reels->onToldToStop.Subscribe(*this, [this](int reel) { AnnounceYellowTomatoes(reel); });
+    // The main board's reels turn their symbols sharp, as they rest; only the respin game's run past blurred.
+    reels->dressPasser = [this](int reel, int passer, int symbol) {
+        reels->ReelAt(reel).PasserAt(passer).SetSprite(SymbolSprite(symbol));
+    };
     // An anticipation frame goes as its reel lands.
     reels->hintsUntilLanded = true;
     freeGamePanel->NameSpins(Tr("lgr.respins"));

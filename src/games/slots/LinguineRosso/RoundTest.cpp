@@ -1,4 +1,6 @@
 #include <map>
+#include <optional>
+#include <set>
 
 #include "base/Strings.h"
 #include "core/SysManager.h"
@@ -442,6 +444,46 @@ TEST_F(LinguineRossoRound, AScatterAnnouncesTheBoardItOpensByItsPlace) {
     EXPECT_FALSE(framed);
     EXPECT_TRUE(stays) << "a landed scatter appears, then stays";
     EXPECT_EQ(struck, "hit");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The symbols that turn past are the main board's own, sharp, and blurred only on the respin game's board.
+TEST_F(LinguineRossoRound, ReelsTurnSharpSymbolsExceptInTheRespinGame) {
+    // Whether a turning reel of the board shows a symbol of 1 to 8 sharp (true) or blurred (false).
+    const auto turningPicture = [](const ReelSet& board) -> std::optional<bool> {
+        for (int index = 0; index < board.ReelCount(); ++index) {
+            const Reel& reel = board.ReelAt(index);
+            if (!reel.IsSpinning()) continue;
+            for (int passer = 0; passer < reel.PasserCount(); ++passer) {
+                for (int symbol = Gratin; symbol <= Badge; ++symbol) {
+                    const Sprite shown = reel.PasserAt(passer).sprite;
+                    if (shown == TryFindSprite(fmt::format("Symbol{}_Blur", symbol))) return false;
+                    if (shown == FindSprite(fmt::format("Symbol{}", symbol))) return true;
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    std::set<bool> base;
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels at rest", [&] {
+        if (const auto sharp = turningPicture(*Slot().reels)) base.insert(*sharp);
+        return Game().IsAtRest();
+    });
+    EXPECT_EQ(base, std::set<bool>{true}) << "the main board turns its symbols sharp";
+
+    std::set<bool> respins;
+    Deal("respin-game");
+    Stake();
+    PlayUntil("the end of the feature", [&] {
+        if (Slot().bonus.bonusTime) {
+            if (const auto sharp = turningPicture(*Slot().boards[0]->reels)) respins.insert(*sharp);
+        }
+        return Slot().bonus.Totalspins > 2;
+    });
+    EXPECT_EQ(respins, std::set<bool>{false}) << "the respin game's board turns them blurred";
     PlayOut();
     ExpectCreditSettled();
 }
