@@ -1,5 +1,6 @@
 // A free spin's counters as the history window writes them: CanopyCarnival's list leaves out the brackets that its
 // detail and both of FistForm's pages keep.
+#include "tests/support/HistoryWindowTest.h"
 #include "core/Stores.h"
 #include "devtools/drive/Sight.h"
 #include "games/history/GameHistory.h"
@@ -37,6 +38,16 @@ TEST_P(TwinShapeHistoryWindow, TheListAndTheDetailWriteTheFreeSpinCountersEachTh
     EXPECT_EQ(TextOf("Page/Above/Marks/Note"), "(8-3)");
 }
 
+// A page longer than the list has no marks over or under it for the rows out of view.
+TEST_P(TwinShapeHistoryWindow, TheListHasNoScrollMarks) {
+    std::vector<UserGameAccountData>& records = Server().account().history[GetParam()];
+    records.resize(12, records.front());
+    Search(records.front().Result);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 12);
+    EXPECT_EQ(Sight::Find("MoreBelow"), nullptr);
+    EXPECT_EQ(Sight::Find("MoreAbove"), nullptr);
+}
+
 // The lines' bets and the wins are in the player's money; the total row's bet is the number as it stands.
 TEST_P(TwinShapeHistoryWindow, TheTotalRowsBetIsAPlainNumber) {
     UserInterfaceInfo().History_MoneyRate = 2;
@@ -49,6 +60,16 @@ TEST_P(TwinShapeHistoryWindow, TheTotalRowsBetIsAPlainNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, TwinShapeHistoryWindow,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::FistForm, GameKind::CanopyCarnival})),
+                         [](const auto& kind) { return EnumName(kind.param); });
+
+class TwinShapeHistoryQuery : public HistoryWindowTest, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(TwinShapeHistoryQuery, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy(std::string(EnumName(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, TwinShapeHistoryQuery,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::FistForm, GameKind::CanopyCarnival})),
                          [](const auto& kind) { return EnumName(kind.param); });
 
