@@ -473,7 +473,7 @@ Routine BambooCub_QvGM::ShowGradeSettlement(int grade, double win, bool smallGam
 Routine BambooCub_QvGM::ShowSmallGame() {
     const int level = std::clamp(Round().SlotSmallGameLevel, kLowestGrade, kHighestGrade);
     std::array<int, kBlessingPicks> awards = SetBlessing(level, Random::Range(0, 1201));
-    Random::Source().Shuffle(awards);
+    ShuffleBlessings(awards, [](int count) { return Random::Range(0, count); });
     mBigWinArtController->StopShow();
     CloseJackpotSettlement();
     Sys().mMarqueeManagerCtrl(false);
