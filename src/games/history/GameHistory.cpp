@@ -89,17 +89,24 @@ void GameHistory::AddPager(Node& panel) {
 }
 
 void GameHistory::OnEnable() {
-    period_->SetValueWithoutNotify(0);
-    pageSize_->SetValueWithoutNotify(0);
-    TimePeriodChange(0);
+    const bool keep = game_.keepsPageThroughClosing && std::exchange(openedBefore_, true);
+    if (!keep) {
+        period_->SetValueWithoutNotify(0);
+        pageSize_->SetValueWithoutNotify(0);
+        TimePeriodChange(0);
+        askedPageSize_ = 0;
+    }
     detail_->SetActive(false);
-    askedPageSize_ = 0;
     if (const std::optional<double> waited = std::exchange(waitedShut_, std::nullopt)) {
         askedAt_ = Time::UnscaledNow() - *waited;
     } else {
         HistoryPage::Get().SearchType = false;
     }
-    ResetPage(Tr("history.hint"));
+    if (keep) {
+        HistoryPage::Get().getData = false;  // a reply stored while the window was closed is not drawn over the page
+    } else {
+        ResetPage(Tr("history.hint"));
+    }
 }
 
 void GameHistory::OnDisable() {

@@ -63,6 +63,9 @@ struct HistoryDescriptor {
     // A query that is out as the window closes keeps the search busy: open again, the window waits out the rest of
     // its time before it may search, and then says that the server is busy. Its reply is not drawn.
     bool busyThroughClosing = false;
+    // Closed and opened again, the window still shows the page it showed, with its period and page size, and pages on
+    // from it. Off, each opening starts afresh: today, the first page size, and an empty list.
+    bool keepsPageThroughClosing = false;
 };
 
 class GameHistory : public Component {
@@ -112,7 +115,8 @@ private:
     std::vector<Record> records_;
     int page_ = 0;
     int pageCount_ = 0;
-    int askedPageSize_ = 0;               // 0 until the first query since the window opened
+    int askedPageSize_ = 0;  // 0 until the first query since the window opened
+    bool openedBefore_ = false;
     std::optional<double> askedAt_;       // while a query is out
     std::optional<double> waitedShut_;    // how long it had been out as the window closed, with busyThroughClosing
     std::string query_;                   // the last one sent

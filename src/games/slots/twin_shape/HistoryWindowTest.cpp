@@ -48,6 +48,19 @@ TEST_P(TwinShapeHistoryWindow, TheListHasNoScrollMarks) {
     EXPECT_EQ(Sight::Find("MoreAbove"), nullptr);
 }
 
+// Closed and opened again, the window still shows the page it showed.
+TEST_P(TwinShapeHistoryWindow, TheWindowKeepsItsPageThroughClosing) {
+    std::vector<UserGameAccountData>& records = Server().account().history[GetParam()];
+    records.resize(3, records.front());
+    Search(records.front().Result);
+    Tap("HistoryCloseButton");
+    if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+    Tap("HistoryButton");
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
+    EXPECT_NE(Sight::Find("HistoryRow2"), nullptr);
+}
+
 // The lines' bets and the wins are in the player's money; the total row's bet is the number as it stands.
 TEST_P(TwinShapeHistoryWindow, TheTotalRowsBetIsAPlainNumber) {
     UserInterfaceInfo().History_MoneyRate = 2;

@@ -101,7 +101,8 @@ void TwinShapeGame::BuildScene(Node& scene) {
                        {.read = [bare = look_.bareListNote](const HistoryRow& row) { return ReadRecord(row, bare); },
                         .plainTotalBet = true,
                         .noScrollMarks = true,
-                        .busyThroughClosing = true});
+                        .busyThroughClosing = true,
+                        .keepsPageThroughClosing = true});
 }
 
 void TwinShapeGame::AddLantern(Node& scene) {
