@@ -209,6 +209,7 @@ void GameHistory::ShowReply() {
         HistoryRound round = Read(reply.rows[index]);
         if (!round.hidden) records_.push_back({reply.rows[index], std::move(round)});
     }
+    if (game_.roundInPlayAloneReadsNoPage && first == 1 && reply.rows.size() == 1) return;
     page_ = reply.CurrentPage;
     pageCount_ = reply.TotalPage;
     pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));

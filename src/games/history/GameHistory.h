@@ -66,6 +66,8 @@ struct HistoryDescriptor {
     // Closed and opened again, the window still shows the page it showed, with its period and page size, and pages on
     // from it. Off, each opening starts afresh: today, the first page size, and an empty list.
     bool keepsPageThroughClosing = false;
+    // A page that holds the round in play alone, which the list leaves out, reads 0/0 as before the search.
+    bool roundInPlayAloneReadsNoPage = false;
 };
 
 class GameHistory : public Component {

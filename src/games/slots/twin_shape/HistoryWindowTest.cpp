@@ -61,6 +61,16 @@ TEST_P(TwinShapeHistoryWindow, TheWindowKeepsItsPageThroughClosing) {
     EXPECT_NE(Sight::Find("HistoryRow2"), nullptr);
 }
 
+// While a round is in play its record is left out; a page that holds it alone shows no row and reads 0/0.
+TEST_P(TwinShapeHistoryWindow, APageOfTheRoundInPlayAloneReadsNoPage) {
+    Server().account().history[GetParam()].resize(1);
+    UserInterfaceInfo().IsPlaying = true;
+    Search(Server().account().history[GetParam()].front().Result);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    UserInterfaceInfo().IsPlaying = false;
+}
+
 // The lines' bets and the wins are in the player's money; the total row's bet is the number as it stands.
 TEST_P(TwinShapeHistoryWindow, TheTotalRowsBetIsAPlainNumber) {
     UserInterfaceInfo().History_MoneyRate = 2;

@@ -102,7 +102,8 @@ void TwinShapeGame::BuildScene(Node& scene) {
                         .plainTotalBet = true,
                         .noScrollMarks = true,
                         .busyThroughClosing = true,
-                        .keepsPageThroughClosing = true});
+                        .keepsPageThroughClosing = true,
+                        .roundInPlayAloneReadsNoPage = true});
 }
 
 void TwinShapeGame::AddLantern(Node& scene) {
