@@ -27,6 +27,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
         HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));
+        paid.label = {};  // the line's picture alone names it
         // A free game's line that its centre wild multiplied.
         const int wild = WILDx1 + entry.Int(kWild) / 2;  // multipliers 1, 3 and 5
         if (freeSpin && entry.Int(kFreeLine) == 1 && IsFreeWild(wild)) {

@@ -16,6 +16,7 @@ TEST(BambooCubFortuneHistory, LinesJackpotsAndTheSmallGameAreRowsOfOneTotal) {
     const HistoryStep& spin = round.steps.at(0);
     ASSERT_EQ(spin.lines.size(), 3u);
     EXPECT_EQ(spin.lines[0].odds, "15");
+    EXPECT_EQ(spin.lines[0].label, Phrase()) << "a line is named by its picture alone";
     EXPECT_TRUE(spin.lines[0].badges.empty());
     EXPECT_EQ(spin.lines[1].label, Phrase("X3")) << "a jackpot's key is 160 and its units";
     EXPECT_EQ(spin.lines[2].label, Phrase("X3"));
