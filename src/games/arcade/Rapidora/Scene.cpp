@@ -107,6 +107,9 @@ void AddLampShow(Node& scene, QvGM& game) {
                                   .tickAllTheWay = true,
                                   .shootTick = Cue::Rapidora_LightRun_ShootLight,
                                   .shootArrive = Cue::Rapidora_LightUp_ShootLight});
+    // Every blink of a stop is seen, and a shoot that goes nowhere arrives unheard.
+    board.blinksUnderTheLight = true;
+    board.shootOfNoWayArrives = false;
     AddWinLampClips(board);
     game.mLampControl.board = board;
     game.mLampEffectController = AddNode(deck, "LampEffects").Add<LampEffectController>();
