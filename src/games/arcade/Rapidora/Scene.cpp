@@ -105,6 +105,7 @@ void AddLampShow(Node& scene, QvGM& game) {
                                   .subRun = Cue::Rapidora_LightRun_Normal,
                                   .subStop = Cue::Rapidora_LightRun_Normal,
                                   .tickAllTheWay = true,
+                                  .stopUnlessSounding = true,
                                   .shootTick = Cue::Rapidora_LightRun_ShootLight,
                                   .shootArrive = Cue::Rapidora_LightUp_ShootLight});
     // Every blink of a stop is seen, and a shoot that goes nowhere arrives unheard.
