@@ -225,6 +225,15 @@ TEST_F(RapidoraTest, EveryBlinkOfAStopIsSeen) {
     EXPECT_EQ(blinks, 4);
     EXPECT_TRUE(darkUnderTheLight);
     EXPECT_FALSE(dark());
+
+    // A lamp shown as won in the dark of a blink is lit at once.
+    LampBoard& board = *game().mLampControl.board;
+    board.Blink(game().plan.main.front(), 4);
+    PlayFor(0.3);
+    ASSERT_TRUE(dark());
+    board.ShowWinLamp(game().plan.main.front());
+    PlayFor(0.02);
+    EXPECT_FALSE(dark());
     PlayOut();
     ExpectCreditSettled();
 }

@@ -88,6 +88,8 @@ void LampBoard::ShowWinLamp(int lamp, std::string_view clip, bool framed) {
     View& view = lamps_.at(lamp);
     view.held = true;
     view.won = true;
+    // Lit at once, even in the dark of a blink.
+    if (blinksUnderTheLight) view.covered = false;
     view.winFrame->SetActive(framed);
     if (!view.winPicture.empty()) view.mask->Get<Image>().SetSprite(view.winPicture);
     view.node->Get<Animator>().Play(clip);
