@@ -214,6 +214,25 @@ TEST_F(GhostRoverRound, AStickyGameHoldsItsWildsAddsSpinsAndEmptiesItsMeter) {
     EXPECT_EQ(Sight::Find("Pin4"), nullptr);
 }
 
+// The detail of a round with a hold-and-spin game turns to that game's board as a second page, by the arrows or a
+// drag; it counts no pages.
+TEST_F(GhostRoverRound, AHoldAndSpinRoundsDetailTurnsToItsBoardWithoutAPageCount) {
+    Deal("respin");
+    Play();
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.5);
+    Tap("HistoryRow0");
+    Wait(0.5);
+    ASSERT_NE(Sight::Find("HistoryPager"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryStepText"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
+    Tap("HistoryNextStep");
+    Wait(1);
+    EXPECT_NE(Sight::Find("HistoryPreviousStep"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
+}
+
 // The record page's list says nothing of itself: before the first search, nor when a period has no rounds.
 TEST_F(GhostRoverRound, TheRecordPagesEmptyListStandsWithoutAWord) {
     ExpectAnEmptyListStandsWithoutAWord(GameKind::GhostRover);
