@@ -159,6 +159,58 @@ TEST_F(HoardOfTolanRound, ScattersLandHalfLitUnderTheTease) {
     PlayOut();
 }
 
+// It is told to stop and eases in half a second to a sixth of its pace, at which it lands and bounces; its light fades
+// out in half a second from the overshoot, before the slow bounce is over.
+TEST_F(HoardOfTolanRound, ATeasedColumnLandsSlowlyAndItsLightFadesFromTheOvershoot) {
+    constexpr float kLandingPace = 0.2f / 1.2f;
+    Deal("anticipation");
+    Stake();
+    Node& light = WaitFor("Reel3Hint");
+    Reel& teased = Slot().window->columns->ReelAt(3);
+    PlayUntil("the stop", [&teased] { return teased.IsToldToStop(); });
+    Wait(0.25);
+    EXPECT_NEAR(teased.pace, (1 + kLandingPace) / 2, 0.05);
+
+    PlayUntil("the overshoot", [&light] { return light.Child(0).alpha < 1; });
+    EXPECT_TRUE(teased.IsSpinning());
+    const float from = light.Child(0).alpha;
+    Wait(0.2);
+    EXPECT_NEAR(light.Child(0).alpha, from - 0.4f, 0.05f);
+    PlayUntil("the landing", [&teased] { return !teased.IsSpinning(); });
+    EXPECT_NEAR(teased.pace, kLandingPace, 1e-4);
+    EXPECT_FALSE(light.ActiveSelf());
+    PlayOut();
+    Deal("lose");
+    Stake();
+    Wait(0.1);
+    EXPECT_EQ(teased.pace, 1) << "the next spin runs at full pace";
+    PlayOut();
+}
+
+// Seated again in the middle of a free game whose last board the store still holds, the reels show a fresh board
+// of their own.
+TEST_F(HoardOfTolanRound, ATakenUpFreeGameOpensOnAFreshBoard) {
+    using namespace top_reel_cascade;
+    Leave();
+    // As the seat's reply leaves it when a free game is owed.
+    afterFrame = [](double) {
+        if (Scenes::Find<HoardOfTolan_QvGM>() != nullptr) {
+            return;
+        }
+        for (int key = 0; key < kCellCount; ++key) {
+            Round().SlotInfo[key] = kScatter;
+        }
+        Round().FreeGameAction = true;
+        Round().FreeGameRound = 1;
+        Round().FreeGameRoundTotal = 10;
+    };
+    TakeSeat("HoardOfTolan");
+    afterFrame = nullptr;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        EXPECT_NE(Slot().window->TileAt(cell).piece().symbol, kScatter) << "cell " << cell;
+    }
+}
+
 TEST_F(HoardOfTolanRound, TurningWhileTheMultiplierFliesLosesNothing) {
     Deal("multiplier-grows");
     Stake();
@@ -228,11 +280,50 @@ TEST_F(HoardOfTolanOpening, ATurnEndsThePanUnderWayAtItsGoal) {
     Wait(1);
     Press(Key::F2);
     Wait(0.05);
-    EXPECT_LT((backdrop.position.XY() - Vec2(300, 500)).Length(), 30) << "at the first pan's goal, upright";
+    EXPECT_LT((backdrop.position.XY() - Vec2(300, -500)).Length(), 30) << "at the first pan's goal, upright";
     EXPECT_NEAR(backdrop.scale.x, 2, 0.05);
     const double turnedAt = Time::Now();
     PlayUntil("the game to be ready", [this] { return Game().IsAtRest(); });
     EXPECT_LT(Time::Now() - turnedAt, 9.5) << "the rest of the first pan is cut";
+}
+
+// The film covers the floating button; the backdrop starts high on the left, and the princess rises to her place.
+TEST_F(HoardOfTolanOpening, TheFilmCoversAllAndEveryoneIsInPlace) {
+    HoardOfTolan_QvGM& game = *Scenes::Find<HoardOfTolan_QvGM>();
+    PlayUntil("the opening", [&game] { return game.opening->screen->ActiveSelf(); });
+    Node& backdrop = game.opening->screen->Child("Film/Background");
+    EXPECT_LT((backdrop.position.XY() - Vec2(1400, -500)).Length(), 30);
+    EXPECT_NEAR(backdrop.scale.x, 3, 0.05);
+    EXPECT_EQ(Sight::FindTappable("浮動按鈕"), nullptr) << "under the film";
+
+    PlayUntil("the princess", [&game] { return game.opening->screen->FindChild("Film/Mascot") != nullptr; });
+    Node& princess = game.opening->screen->Child("Film/Mascot");
+    EXPECT_LT((princess.position.XY() - Vec2(-100, -381)).Length(), 10);
+    Wait(1.05);
+    EXPECT_LT((princess.position.XY() - Vec2(-100, -121)).Length(), 1);
+    PlayUntil("the game to be ready", [this] { return Game().IsAtRest(); });
+}
+
+// Lying down the title hangs 15 below the top edge at one and a half times its size, and the enter button stands 32
+// above the bottom one; upright the title is 600 above the middle at three and a half times its size, and the button
+// 600 below it. Both fit the screen, and the switch keeps clear of the button.
+TEST_F(HoardOfTolanOpening, TheInformationPanelPlacesItsTitleAndEnterButtonByOrientation) {
+    InformationPanelCtrl& panel = *Scenes::Find<HoardOfTolan_QvGM>()->information;
+    ASSERT_TRUE(panel.canvasObj->ActiveSelf());
+    Node& title = panel.titleImage->GetNode();
+    Node& enter = panel.btn_enter->GetNode();
+    EXPECT_NEAR(Screen::RectOf(title).max.y, 384 - 15, 1);
+    EXPECT_FLOAT_EQ(title.scale.x, 1.5f);
+    EXPECT_NEAR(Screen::RectOf(enter).min.y, -384 + 32, 1);
+
+    Press(Key::F2);
+    Wait(0.1);
+    ASSERT_TRUE(Screen::IsPortrait());
+    EXPECT_NEAR(Screen::RectOf(title).Centre().y, 600, 1);
+    EXPECT_FLOAT_EQ(title.scale.x, 3.5f);
+    EXPECT_LE(Screen::RectOf(title).Width(), 768);
+    EXPECT_NEAR(Screen::RectOf(enter).Centre().y, -600, 1);
+    EXPECT_GT(Screen::RectOf(panel.toggle_DSNT->GetNode()).min.y, Screen::RectOf(enter).max.y);
 }
 
 }  // namespace

@@ -43,6 +43,16 @@ Window& Window::AddTo(Node& stage, const Edition& edition) {
     }
     window.top->paint = [&window, &topCells](CellView&, int index) { window.Paint(topCells.at(index)); };
     window.columns->onLanded.Subscribe(window, &Window::OnColumnLanded);
+    // A column that lands slowed puts its light out as it overshoots, not after the slow bounce.
+    if (edition.spotLightLandingPace > 0) {
+        for (int column = 0; column < kColumns; ++column) {
+            window.columns->ReelAt(column).onCellsIn.Subscribe(window, [&window, column] {
+                if (window.teased_ == column + 1) {
+                    window.EndLightOn(column + 1);
+                }
+            });
+        }
+    }
     if (edition.spinsLikeTheBoard) {
         window.columns->spinPasser = [&window](int column, int passer) { return window.Pass(column + 1, passer); };
         window.columns->dressPasser = [&window](int column, int passer, int) {
@@ -213,8 +223,10 @@ bool Window::Drawn(int reel, int passer) const {
 }
 
 void Window::SetSpeed(float factor) {
+    slowing_.Kill();
     for (int reel = kTopReel; reel <= kColumns; ++reel) {
         ReelAt(reel).speed = factor * (reel == kTopReel ? kTopSpeed : kColumnSpeed);
+        ReelAt(reel).pace = 1;
     }
 }
 
@@ -260,9 +272,22 @@ Routine Window::SpotLight(int reel) {
     GameAudio().PlaySound(edition_->sounds.prepareScatter);
     columns->ShowHint(reel - 1, true);
     co_await Seconds(kSpotLightTime);
-    ReelAt(reel).speed *= kSlowedDown;
-    ReelAt(reel).Stop();
+    Reel& slowed = ReelAt(reel);
+    if (edition_->spotLightLandingPace > 0) {
+        slowing_ = Tweens::Value(slowed, 1, edition_->spotLightLandingPace, edition_->spotLightSlowing,
+                                 [&slowed](double pace) { slowed.pace = static_cast<float>(pace); })
+                       .SetEase(Ease::Linear);
+    } else {
+        slowed.speed *= kSlowedDown;
+    }
+    slowed.Stop();
     co_await While([this, reel] { return ReelAt(reel).IsSpinning(); });
+    if (edition_->spotLightLandingPace <= 0) {
+        EndLightOn(reel);
+    }
+}
+
+void Window::EndLightOn(int reel) {
     if (edition_->spotLightFadeOut > 0) {
         columns->FadeHint(reel - 1, edition_->spotLightFadeOut);
     } else {

@@ -43,6 +43,8 @@ private:
     Routine ShowOffScatters(std::optional<int> teased);
     void ShowScattersOn(int reel, bool teasing);
     void OnColumnLanded(int column);
+    // The light over the teased reel goes.
+    void EndLightOn(int reel);
     void EndSpotLight();
     // What runs past, with Edition::spinsLikeTheBoard.
     int Pass(int reel, int passer);
@@ -57,6 +59,7 @@ private:
     ScatterIconInfo scatters_;
     Pace pace_;
     std::optional<int> teased_;                             // the reel under the spotlight
+    Tween slowing_;                                         // of the teased reel's pace
     std::array<std::vector<Piece>, kColumns + 1> passing_;  // by reel and picture
     std::array<Piece, kColumns + 1> lastPassed_;            // by reel: the one above it continues it, if tall
 };
