@@ -101,6 +101,7 @@ const Edition& TolanEdition() {
         .spotLightFadeOut = 0.5f,
         .spotLightLandingPace = kSpotLightLandingSpeed / kColumnSpinSpeed,
         .spotLightSlowing = 0.5f,
+        .stopSoundsAtOvershoot = true,
         .wipeEndsOnTurn = true,
         .spinsUnderClosingCelebration = true,
         .firstBoard = FirstBoard,

@@ -2,8 +2,10 @@
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "games/slots/HoardOfTolan/Manager.h"
+#include "games/slots/HoardOfTolan/Sounds.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::hoard_of_tolan {
 namespace {
@@ -184,6 +186,29 @@ TEST_F(HoardOfTolanRound, ATeasedColumnLandsSlowlyAndItsLightFadesFromTheOversho
     Stake();
     Wait(0.1);
     EXPECT_EQ(teased.pace, 1) << "the next spin runs at full pace";
+    PlayOut();
+}
+
+// Each column that is not teased sounds its stop as it overshoots, and the score follows half a second after the last
+// overshoot.
+TEST_F(HoardOfTolanRound, ColumnsSoundTheirStopAsTheyOvershoot) {
+    SoundPlays plays;
+    std::array<bool, top_reel_cascade::kColumns> overshot{};
+    for (int column = 0; column < top_reel_cascade::kColumns; ++column) {
+        Slot().window->columns->ReelAt(column).onCellsIn.Subscribe(plays,
+                                                                   [&overshot, column] { overshot.at(column) = true; });
+    }
+    Deal("cascade");
+    Stake();
+    for (int column = 0; column < top_reel_cascade::kColumns; ++column) {
+        PlayUntil("the overshoot", [&overshot, column] { return overshot.at(column); });
+        EXPECT_EQ(plays.Of(HoardOfTolan_Sound::HOT_snd_reel_stop), column + 1) << "column " << column;
+        EXPECT_TRUE(Slot().window->columns->ReelAt(column).IsSpinning());
+    }
+    const double lastOvershoot = Time::Now();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_NEAR(Time::Now() - lastOvershoot, 0.5, 0.05);
+    EXPECT_EQ(plays.Of(HoardOfTolan_Sound::HOT_snd_reel_stop), top_reel_cascade::kColumns);
     PlayOut();
 }
 

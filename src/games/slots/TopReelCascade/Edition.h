@@ -67,6 +67,8 @@ struct Edition {
     // it lands and bounces. Otherwise its speed falls at once to a third or so.
     float spotLightLandingPace = 0;
     float spotLightSlowing = 0;
+    // A column that is not teased sounds its stop as it overshoots, before it settles; otherwise once it rests.
+    bool stopSoundsAtOvershoot = false;
     // A turn of the device ends a wipe between the two sceneries: the art is at once that of where it was going.
     bool wipeEndsOnTurn = false;
     // The round goes on as the free game's closing celebration starts: the spin button is live under it, and the next

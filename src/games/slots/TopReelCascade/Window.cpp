@@ -44,14 +44,9 @@ Window& Window::AddTo(Node& stage, const Edition& edition) {
     window.top->paint = [&window, &topCells](CellView&, int index) { window.Paint(topCells.at(index)); };
     window.columns->onLanded.Subscribe(window, &Window::OnColumnLanded);
     // A column that lands slowed puts its light out as it overshoots, not after the slow bounce.
-    if (edition.spotLightLandingPace > 0) {
-        for (int column = 0; column < kColumns; ++column) {
-            window.columns->ReelAt(column).onCellsIn.Subscribe(window, [&window, column] {
-                if (window.teased_ == column + 1) {
-                    window.EndLightOn(column + 1);
-                }
-            });
-        }
+    for (int column = 0; column < kColumns; ++column) {
+        window.columns->ReelAt(column).onCellsIn.Subscribe(window,
+                                                           [&window, column] { window.OnColumnOvershoot(column + 1); });
     }
     if (edition.spinsLikeTheBoard) {
         window.columns->spinPasser = [&window](int column, int passer) { return window.Pass(column + 1, passer); };
@@ -295,12 +290,24 @@ void Window::EndLightOn(int reel) {
     }
 }
 
+void Window::OnColumnOvershoot(int reel) {
+    if (teased_ == reel) {
+        if (edition_->spotLightLandingPace > 0) {
+            EndLightOn(reel);
+        }
+    } else if (edition_->stopSoundsAtOvershoot && (reel == 1 || !pace_.oneStopSound)) {
+        GameAudio().PlaySound(edition_->sounds.reelStop);
+    }
+}
+
 void Window::OnColumnLanded(int column) {
     const int reel = column + 1;
     if (teased_ == reel && !CellsShowing(reel, kScatter).empty()) {
         GameAudio().PlaySound(edition_->sounds.scatterAppear);
         ShowScattersOn(reel, true);
-    } else if (teased_ == reel || column == 0 || !pace_.oneStopSound) {
+    } else if (teased_ == reel) {
+        GameAudio().PlaySound(edition_->sounds.reelStop);
+    } else if (!edition_->stopSoundsAtOvershoot && (column == 0 || !pace_.oneStopSound)) {
         GameAudio().PlaySound(edition_->sounds.reelStop);
     }
 }

@@ -42,6 +42,7 @@ private:
     Routine SpotLight(int reel);
     Routine ShowOffScatters(std::optional<int> teased);
     void ShowScattersOn(int reel, bool teasing);
+    void OnColumnOvershoot(int reel);
     void OnColumnLanded(int column);
     // The light over the teased reel goes.
     void EndLightOn(int reel);
