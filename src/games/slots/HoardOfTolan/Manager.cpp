@@ -104,6 +104,7 @@ const Edition& TolanEdition() {
         .stopSoundsAtOvershoot = true,
         .wipeEndsOnTurn = true,
         .spinsUnderClosingCelebration = true,
+        .spinsLikeTheBoard = true,
         .firstBoard = FirstBoard,
         .firstBoardOnResume = true,
         .booster = Tr("tolan.chieftain"),

@@ -189,6 +189,33 @@ TEST_F(HoardOfTolanRound, ATeasedColumnLandsSlowlyAndItsLightFadesFromTheOversho
     PlayOut();
 }
 
+// The middle columns run tall and framed symbols past as the board has them; the outer ones run single, unframed ones,
+// and no reel runs two chieftains at once.
+TEST_F(HoardOfTolanRound, TheMiddleColumnsSpinTallSymbols) {
+    using namespace top_reel_cascade;
+    Deal("lose");
+    Stake();
+    PlayUntil("the spin", [] { return !Slot().window->AtRest(); });
+    bool tall = false;
+    PlayUntil("the reels to rest", [&tall] {
+        for (int reel = kTopReel; reel <= kColumns; ++reel) {
+            const std::vector<Piece>& passing = Slot().window->Passing(reel);
+            const bool middle = reel > 1 && reel < kColumns;
+            for (const Piece& piece : passing) {
+                tall |= middle && piece.length > 1;
+                EXPECT_TRUE(middle || (piece.length == 1 && piece.box == Box::None)) << "reel " << reel;
+            }
+            EXPECT_LE(std::ranges::count_if(
+                          passing, [](const Piece& piece) { return piece.symbol == kBooster && piece.IsHead(); }),
+                      1)
+                << "reel " << reel;
+        }
+        return Slot().window->AtRest();
+    });
+    EXPECT_TRUE(tall);
+    PlayOut();
+}
+
 // Each column that is not teased sounds its stop as it overshoots, and the score follows half a second after the last
 // overshoot.
 TEST_F(HoardOfTolanRound, ColumnsSoundTheirStopAsTheyOvershoot) {
