@@ -102,6 +102,7 @@ const Edition& TolanEdition() {
         .spotLightLandingPace = kSpotLightLandingSpeed / kColumnSpinSpeed,
         .spotLightSlowing = 0.5f,
         .stopSoundsAtOvershoot = true,
+        .fakeAboveDrop = true,
         .wipeEndsOnTurn = true,
         .spinsUnderClosingCelebration = true,
         .spinsLikeTheBoard = true,

@@ -216,6 +216,42 @@ TEST_F(HoardOfTolanRound, TheMiddleColumnsSpinTallSymbols) {
     PlayOut();
 }
 
+// Above a column's new symbols one more falls, the lowest new one of its next drop, and shows through the gap as the
+// column overshoots; it is gone once the column rests.
+TEST_F(HoardOfTolanRound, ASymbolFallsAboveTheNewOnesAndFillsTheOvershoot) {
+    using namespace top_reel_cascade;
+    Deal("cascade");
+    Stake();
+    const auto fakeOf = [](int reel) {
+        return Slot().window->columns->ReelAt(reel - 1).Cell(0).GetNode().Parent()->FindChild("FakeIcon");
+    };
+    int reel = 0;
+    PlayUntil("a drop", [&] {
+        for (reel = 1; reel <= kColumns; ++reel) {
+            if (const Node* fake = fakeOf(reel); fake != nullptr && fake->ActiveSelf()) {
+                return true;
+            }
+        }
+        return false;
+    });
+    ASSERT_GE(Slot().steps.size(), 3u) << "a drop follows the next one";
+    const GameResult& next = Slot().steps.at(1);
+    const auto count = std::ranges::count(next.removed, reel, [](int cell) { return ReelOfCell(cell); });
+    Node& fake = *fakeOf(reel);
+    if (count > 0) {
+        const Piece expected = Slot().steps.at(2).board.at(CellsOfReel(reel).at(count - 1));
+        EXPECT_EQ(fake.Child("Piece/Picture/Plate").Get<Image>().sprite,
+                  FindSprite(fmt::format("Plate{}", expected.symbol)))
+            << "reel " << reel;
+    }
+    Node& window = Slot().window->columns->ReelAt(reel - 1).GetNode();
+    Node& plate = fake.Child("Piece/Picture/Plate");
+    PlayUntil("the overshoot", [&] { return Screen::RectOf(plate).min.y < Screen::RectOf(window).max.y - 10; });
+    EXPECT_TRUE(fake.ActiveSelf());
+    PlayUntil("the rest", [&fake] { return !fake.ActiveSelf(); });
+    PlayOut();
+}
+
 // Each column that is not teased sounds its stop as it overshoots, and the score follows half a second after the last
 // overshoot.
 TEST_F(HoardOfTolanRound, ColumnsSoundTheirStopAsTheyOvershoot) {

@@ -69,6 +69,9 @@ struct Edition {
     float spotLightSlowing = 0;
     // A column that is not teased sounds its stop as it overshoots, before it settles; otherwise once it rests.
     bool stopSoundsAtOvershoot = false;
+    // A column that drops has one more symbol fall above its new ones, which shows through the gap of the overshoot:
+    // the lowest new symbol of its next drop, or a random one where no drop follows.
+    bool fakeAboveDrop = false;
     // A turn of the device ends a wipe between the two sceneries: the art is at once that of where it was going.
     bool wipeEndsOnTurn = false;
     // The round goes on as the free game's closing celebration starts: the spin button is live under it, and the next

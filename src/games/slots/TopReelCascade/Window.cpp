@@ -98,7 +98,7 @@ void Window::Calm() {
     }
 }
 
-Routine Window::Reel_Down(Cells removed, Pieces next) {
+Routine Window::Reel_Down(Cells removed, Pieces next, std::array<Piece, kColumns + 1> fakes) {
     Cells fromColumns, fromTop;
     for (int cell : removed) {
         const int reel = ReelOfCell(cell);
@@ -112,7 +112,38 @@ Routine Window::Reel_Down(Cells removed, Pieces next) {
     board_ = std::move(next);
     top->StartRoutine(DropCascade(top, fromTop, Board()));
     const RoutineHandle drop = columns->StartRoutine(DropCascade(columns, fromColumns, Board()));
+    if (edition_->fakeAboveDrop) {
+        for (int reel = 1; reel <= kColumns; ++reel) {
+            const auto falls = std::ranges::count(removed, reel, [](int cell) { return ReelOfCell(cell); });
+            if (falls > 0) {
+                StartRoutine(DropFake(reel, static_cast<int>(falls), fakes.at(reel)));
+            }
+        }
+    }
     co_await drop;
+}
+
+Routine Window::DropFake(int reel, int rows, Piece piece) {
+    const DropTiming timing;
+    Reel& column = ReelAt(reel);
+    Node& result = *column.Cell(0).GetNode().Parent();
+    Node* fake = result.FindChild("FakeIcon");
+    if (fake == nullptr) {
+        fake = &AddNode(result, "FakeIcon");
+        AddPiecePicture(*fake);
+    }
+    const Vec2 rest = column.RowPosition(-1);
+    const Vec2 step = column.RowPosition(1) - column.RowPosition(0);
+    fake->position = column.RowPosition(static_cast<float>(-1 - rows));
+    fake->SetActive(true);
+    PaintPiecePicture(fake->Child("Piece"), piece);
+    Tweens::Sequence(*fake)
+        .AppendInterval(timing.wait)
+        .Append(
+            Tweens::Move(*fake, rest + step * (timing.overshoot / step.Length()), timing.fall).SetEase(Ease::Linear))
+        .Append(Tweens::Move(*fake, rest, timing.settle).SetEase(Ease::Linear));
+    co_await Seconds(timing.wait + timing.fall + timing.settle);
+    fake->SetActive(false);
 }
 
 // --- Spinning ---

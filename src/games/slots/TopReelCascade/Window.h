@@ -32,7 +32,8 @@ public:
     // What runs past a spinning reel, by picture (Edition::spinsLikeTheBoard).
     const std::vector<Piece>& Passing(int reel) const { return passing_.at(reel); }
 
-    Routine Reel_Down(Cells removed, Pieces next);
+    // `fakes`, by reel, with Edition::fakeAboveDrop: what falls above a column's new symbols.
+    Routine Reel_Down(Cells removed, Pieces next, std::array<Piece, kColumns + 1> fakes = {});
 
 private:
     Reel& ReelAt(int reel) const;
@@ -40,6 +41,8 @@ private:
     void SetSpeed(float factor);
     Routine ReelStop();
     Routine SpotLight(int reel);
+    // Falls `rows` above the new cells of a column, as they do, and is put away.
+    Routine DropFake(int reel, int rows, Piece piece);
     Routine ShowOffScatters(std::optional<int> teased);
     void ShowScattersOn(int reel, bool teasing);
     void OnColumnOvershoot(int reel);
