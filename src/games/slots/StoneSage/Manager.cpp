@@ -28,11 +28,6 @@ constexpr float kBeforeFreeGame = 3;      // from that spin's scatters to the fr
 constexpr float kAfterStartPanel = 0.5f;  // from the start panel's close to the first free spin
 constexpr float kBeforeEndPanel = 0.5f;   // the last free spin's win, before the end panel
 constexpr float kRespinThenEndPanel = 2.5f;
-// The respin's end: its total counts up from nothing, a second after it opens, for two seconds; the coins rain until
-// the figure has flown for three and a half.
-constexpr float kRespinTotalDelay = 1;
-constexpr float kRespinTotalCount = 2;
-constexpr float kCoinRainAfterExit = 3.5f;
 constexpr float kScatterPulseGap = 0.3f;
 constexpr float kSoldierSwipe = 2;  // into the free game's end panel, as its soldier comes on
 // In seconds: a peach's value runs down; the big peach shows over the plate, then bursts into ingots; the light
@@ -92,7 +87,7 @@ StoneSage_QvGM::StoneSage_QvGM() {
                  .respinStart = SS_snd_respinStart,
                  .respinCollect = SS_snd_respinPeachHit,
                  .climb = SS_snd_up,
-                 .respinEnd = SS_snd_respinEnd,
+                 // The respin panel's end plays its own sounds.
                  .winEnd = SS_snd_payout_1_end};
     heistTimes.respinLead = 0.5f;
     heistTimes.respinWinsShown = 1;
@@ -492,48 +487,44 @@ void StoneSage_QvGM::PlayCue(const AudioTag& sound) {
     }
 }
 
-// Fire as the monkeys go for the peaches, and a peach hit, in a steal and on each respin spin alike.
-void StoneSage_QvGM::PlayStealCues(bool /*withRed*/) {
-    GameAudio().PlaySound(StoneSage_Sound::SS_snd_fire);
-    PlayVariant(heistCues.respinCollect);
+// The respin panel comes in as the monkeys go for the peaches, with fire and a peach hit: the monkey king laughs at a
+// steal, and laughs his respin laugh on each respin spin.
+void StoneSage_QvGM::PlayStealCues(bool withRed) {
+    if (withRed) {
+        respinCtrl->RespinBigCollectIn();
+    } else {
+        respinCtrl->StoneSageIn();
+    }
 }
 
-// The respin's song, one of its opening sounds and fire, under the banner of its spins.
+// The panel goes as the peaches open.
+Routine StoneSage_QvGM::OpenStrongrooms(bool /*withRed*/) {
+    respinCtrl->ResetAnimCorou();
+    co_return;
+}
+
+// The respin panel comes in with the respin's song, one of its opening sounds and fire, and the monkey king looks on;
+// it goes three seconds later.
 Routine StoneSage_QvGM::RespinOpening() {
-    GameAudio().PlaySong(heistCues.respinSong);
-    PlayVariant(StoneSage_Sound::SS_snd_respinAnimStart);
-    GameAudio().PlaySound(StoneSage_Sound::SS_snd_fire);
-    co_await banner->Show({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))},
-                          heistTimes.respinPanel);
+    respinCtrl->RespinIn();
+    co_await StateSeconds(heistTimes.respinPanel);
+    respinCtrl->ResetAnimCorou();
     // The red monkey settles in a puff of smoke.
     if (const int red = Award().red.Cell(); red >= 0) {
         Fog(winShow->GetNode(), reels->CellPosition(red));
     }
 }
 
-// The respin's whole award counts up on its banner under the coins' loop; the banner goes as the figure flies off, the
-// coins stop a while later, and the music of the game the respin came from comes back.
+// The respin's whole award counts up on the respin panel under the coins' loop; the monkey king flies off with it,
+// the coins stop a while later, the panel goes and the music of the game the respin came from comes back.
 Routine StoneSage_QvGM::RespinClosing() {
-    using enum StoneSage_Sound;
     winShow->HideAmount();
-    GameAudio().PlaySound(SS_snd_respin_out);
-    GameAudio().PlaySound(SS_snd_respinEndAnim);
-    GameAudio().PlaySound_Loop(SS_snd_coin_loop);
-    const double total = Round().JpBonusPoint;
-    banner->Open(TotalWinText(0));
-    co_await Seconds(kRespinTotalDelay);
-    Tweens::Value(*this, 0, total, kRespinTotalCount, [this](double value) {
-        if (Text* headline = banner->Headline()) {
-            headline->SetText(ScoreText(value));
-        }
-    });
-    co_await Seconds(heistTimes.respinEnd - kRespinTotalDelay);
-    banner->Close();
+    respinCtrl->RespinEndIn();
+    co_await StateSeconds(heistTimes.respinEnd);
+    respinCtrl->RespinEndOutCorou();
     reels->UnpinAll();
-    co_await Seconds(kCoinRainAfterExit);
-    GameAudio().StopSound(SS_snd_coin_loop);
-    GameAudio().PlaySound(SS_snd_respin_out2);
-    co_await Seconds(heistTimes.respinExit - kCoinRainAfterExit);
+    co_await StateSeconds(heistTimes.respinExit);
+    respinCtrl->ResetAnimCorou();
     CheckBGM();
 }
 

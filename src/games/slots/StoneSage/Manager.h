@@ -3,6 +3,7 @@
 // differs.
 #pragma once
 
+#include "games/slots/StoneSage/Respin.h"
 #include "games/slots/StoneSage/Rules.h"
 #include "games/slots/heist/HeistGame.h"
 #include "hall/panels/InformationPanelCtrl.h"
@@ -20,6 +21,8 @@ public:
     Ref<Node> idleSS;
     // The pages that greet the player as the scene opens; the opening film follows them.
     Ref<InformationPanelCtrl> information;
+    // The black cover, the full figure and the ingots of a respin and of a steal.
+    Ref<StoneSage_Respin> respinCtrl;
 
     bool IsAtRest() const override;
     std::optional<Tap> NextFeatureTap() const override;
@@ -65,6 +68,7 @@ private:
     void ShowRoundWin(double amount, bool coins);
     void PlayCue(const AudioTag& sound) override;
     void PlayStealCues(bool withRed) override;
+    Routine OpenStrongrooms(bool withRed) override;
     Routine RespinOpening() override;
     Routine RespinClosing() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;

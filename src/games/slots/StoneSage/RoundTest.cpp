@@ -252,6 +252,47 @@ TEST_F(StoneSageRound, ARespinOpensAndEndsWithItsOwnSoundsAndTimes) {
     ExpectCreditSettled();
 }
 
+// The respin panel through a respin of three: its entry as the respin opens, its collect entry on each of the three
+// spins, and its end, whose award reaches the server's total three seconds in and goes as the monkey king flies off
+// a second and a half later. The panel is gone once the respin is over.
+TEST_F(StoneSageRound, TheRespinPanelComesInAtEachStepOfARespin) {
+    Deal("respin-3");
+    Stake();
+    const auto panel = [] { return Slot().respinCtrl; };
+    std::map<std::string, int> entries;
+    std::string was;
+    double endAt = -1;
+    double awardAt = -1;
+    PlayUntil("the monkey king flying off", [&] {
+        const Animator& figure = *panel()->fullbodyStoneSage;
+        const std::string now = figure.GetNode().ActiveInHierarchy() ? std::string(figure.StateName()) : "";
+        if (now != was && !now.empty()) {
+            ++entries[now];
+            EXPECT_TRUE(panel()->baseBlack->GetNode().ActiveInHierarchy()) << now << " without the cover";
+            endAt = now == "SS_Eat_End" ? Time::Now() : endAt;
+        }
+        was = now;
+        if (endAt >= 0 && awardAt < 0 && panel()->AwardText->GetText() == ScoreText(Round().JpBonusPoint, 0)) {
+            awardAt = Time::Now();
+        }
+        return now == "SS_Flying_Respin";
+    });
+    EXPECT_EQ(entries["SS_Look_Respin"], 1);
+    EXPECT_EQ(entries["SS_Laugh_Respin"], 3);
+    EXPECT_EQ(entries["SS_Eat_End"], 1);
+    EXPECT_EQ(entries["SS_Laugh"], 0);
+    EXPECT_NEAR(awardAt - endAt, 3, 0.1);
+    EXPECT_NEAR(Time::Now() - endAt, 4.5, 0.1);
+    EXPECT_FALSE(panel()->AwardText->GetNode().ActiveSelf());
+    PlayOut();
+    Wait(0.5);
+    for (const Node* layer : {&panel()->baseBlack->GetNode(), &panel()->BGFX->GetNode(),
+                              &panel()->fullbodyStoneSage->GetNode(), &panel()->fireParticle->GetNode()}) {
+        EXPECT_FALSE(layer->ActiveSelf()) << layer->name;
+    }
+    ExpectCreditSettled();
+}
+
 // After a steal the round's win stands over the reels with a burst of coins, and no line is lit or sounds.
 TEST_F(StoneSageRound, AStealLeavesTheRoundsWinOverTheReelsWithABurstOfCoins) {
     SoundPlays plays;
@@ -295,11 +336,14 @@ TEST_F(StoneSageRound, AStealsMonkeysEatAfterItsEntryInPuffsOfSmoke) {
     Stake();
     PlayUntil("the steal's entry", [&] { return plays.Of(SS_snd_fire) > 0; });
     const double entered = Time::Now();
+    const Animator& king = *Slot().respinCtrl->fullbodyStoneSage;
+    EXPECT_TRUE(king.GetNode().ActiveInHierarchy() && king.IsIn("SS_Laugh")) << "the monkey king laughs at the entry";
     PlayUntil("the monkeys eating", [] {
         const Skeleton* figure = Slot().reels->Front(Slot().Award().blue.cells.front()).Figure();
         return figure != nullptr && figure->AnimationName() == "SS_Symbol_Eat";
     });
     EXPECT_GE(Time::Now() - entered, 2.95);
+    EXPECT_FALSE(king.GetNode().ActiveSelf()) << "the panel goes as the peaches open";
     PlayOut();
     EXPECT_EQ(plays.Of(SS_snd_symbolSmoke), 1 + 2 * static_cast<int>(Slot().Award().blue.cells.size()));
     ExpectCreditSettled();
