@@ -88,7 +88,8 @@ StoneSage_QvGM::StoneSage_QvGM() {
                  .respinCollect = SS_snd_respinPeachHit,
                  .climb = SS_snd_up,
                  // The respin panel's end plays its own sounds.
-                 .winEnd = SS_snd_payout_1_end};
+                 .winEnd = SS_snd_payout_1_end,
+                 .songsCut = true};
     heistTimes.respinLead = 0.5f;
     heistTimes.respinWinsShown = 1;
     heistTimes.afterRespinCount = 1;

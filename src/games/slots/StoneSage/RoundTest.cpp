@@ -227,7 +227,8 @@ TEST_F(StoneSageRound, TheMonkeysEatAndLaughThroughASteal) {
 
 // A respin of three: fire and one of the opening sounds as it opens, fire and a peach hit on each of its spins, and at
 // its end the total's sounds with the coins' loop, which stops as the figure has flown. The spin that starts it shows
-// its wins half a second after the reels rest, and the red monkey comes up a second after them.
+// its wins half a second after the reels rest, and the red monkey comes up a second after them; the songs stop at
+// once, without fading.
 TEST_F(StoneSageRound, ARespinOpensAndEndsWithItsOwnSoundsAndTimes) {
     SoundPlays plays;
     const int buzzes = VibrationRequests();
@@ -239,8 +240,12 @@ TEST_F(StoneSageRound, ARespinOpensAndEndsWithItsOwnSoundsAndTimes) {
     PlayUntil("the red monkey", [&] { return PlaysOfAny(plays, SS_snd_respinStart, 2) > 0; });
     EXPECT_GE(Time::Now() - rested, 0.5 + (lines ? 2.5 : 0) + 1) << "lines: " << lines;
     EXPECT_EQ(VibrationRequests(), buzzes + 1) << "the jump buzzes once";
+    EXPECT_TRUE(GameAudio().Player().SoundingNow(AudioInfo::AudioType::music).empty())
+        << "the base game's song stops at once as the red monkey jumps";
     PlayUntil("the respin's end", [&] { return plays.Of(SS_snd_respinEnd) > 0; });
     EXPECT_TRUE(GameAudio().IsSoundPlaying(SS_snd_coin_loop));
+    EXPECT_TRUE(GameAudio().Player().SoundingNow(AudioInfo::AudioType::music).empty())
+        << "the respin's song stops at once at its end";
     PlayOut();
     EXPECT_EQ(PlaysOfAny(plays, SS_snd_respinAnimStart, 2), 1);
     EXPECT_EQ(PlaysOfAny(plays, SS_snd_respinPeachHit, 3), 3);

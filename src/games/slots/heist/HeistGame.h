@@ -27,6 +27,8 @@ struct HeistCues {
     AudioTag bigSteal;
     AudioTag respinStart, respinCollect, climb, respinEnd;
     AudioTag winEnd;  // takes the place of the spin's win sound, while that still sounds, as the win is settled
+    // The songs that a respin stops, as it starts and as it ends, stop at once rather than fade out.
+    bool songsCut = false;
 };
 
 struct HeistTimes {
