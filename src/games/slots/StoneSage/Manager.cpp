@@ -195,8 +195,10 @@ void StoneSage_QvGM::ThievesOut() {
     }
 }
 
+// As the grid is cleared for a spin that starts no respin, the idle monkey comes back in a puff of smoke when the
+// monkeys stole on the spin before; a respin's start leaves it as it stands.
 void StoneSage_QvGM::ThievesBack() {
-    if (idleSS && !idleSS->ActiveSelf()) {
+    if (idleSS && !Place().runs && Award().steal) {
         idleSS->SetActive(true);
         Fog(*idleSS->Parent(), Vec2(idleSS->position.x, idleSS->position.y));
     }

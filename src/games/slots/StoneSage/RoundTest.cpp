@@ -298,6 +298,35 @@ TEST_F(StoneSageRound, TheRespinPanelComesInAtEachStepOfARespin) {
     ExpectCreditSettled();
 }
 
+// The idle monkey that a steal sends off comes back as the next spin starts, but not as a respin starts; after a
+// respin it comes back only if its last spin was a steal.
+TEST_F(StoneSageRound, TheIdleMonkeyComesBackAfterAStealUnlessARespinStarts) {
+    const auto idle = [] { return Slot().idleSS->ActiveSelf(); };
+    const auto started = [] { return UserInterfaceInfo().IsPlaying && Slot().reels->rollEnd == 0; };
+    Deal("steal");
+    Play();
+    EXPECT_FALSE(idle());
+    Deal("lose");
+    Stake();
+    PlayUntil("the spin", started);
+    EXPECT_TRUE(idle()) << "back after the steal";
+    PlayOut();
+    Deal("steal");
+    Play();
+    Deal("respin");
+    Stake();
+    PlayUntil("the spin", started);
+    EXPECT_FALSE(idle()) << "back as the respin started";
+    PlayOut();
+    const bool stole = Slot().Award().steal;
+    Deal("lose");
+    Stake();
+    PlayUntil("the spin", started);
+    EXPECT_EQ(idle(), stole);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // After a steal the round's win stands over the reels with a burst of coins, and no line is lit or sounds.
 TEST_F(StoneSageRound, AStealLeavesTheRoundsWinOverTheReelsWithABurstOfCoins) {
     SoundPlays plays;
