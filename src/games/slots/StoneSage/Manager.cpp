@@ -428,6 +428,13 @@ void StoneSage_QvGM::ShowLinesAndScatters() {
     ShowScatters();
 }
 
+// The spin that starts a respin lights its line wins alone; its scatters follow once the lines are cleared.
+void StoneSage_QvGM::ShowRespinStartLines() {
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+    }
+}
+
 // Three scatters or more light up, and every one past the second buzzes the device, a moment apart.
 void StoneSage_QvGM::ShowScatters() {
     const int count = outcome.scatters.Count();

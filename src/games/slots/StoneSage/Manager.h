@@ -63,6 +63,8 @@ private:
     Routine ShowTriggerSpin();
     void ShowLinesAndScatters() override;
     void ShowScatters();
+    void ShowRespinStartLines() override;
+    void ShowRespinStartScatters() override { ShowScatters(); }
     AudioTag WinSound() const override;
     void OnCounted() override;
     void ShowRoundWin(double amount, bool coins);

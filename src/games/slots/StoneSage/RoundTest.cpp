@@ -327,6 +327,27 @@ TEST_F(StoneSageRound, TheIdleMonkeyComesBackAfterAStealUnlessARespinStarts) {
     ExpectCreditSettled();
 }
 
+// The spin that starts a respin lights its line wins alone, and its three scatters once the lines are cleared, before
+// the red monkey jumps.
+TEST_F(StoneSageRound, ARespinsFirstSpinLightsItsScattersAfterItsLines) {
+    SoundPlays plays;
+    Deal("scattered-respin");
+    Stake();
+    PlayUntil("the reels at rest", [] { return UserInterfaceInfo().IsPlaying && Slot().reels->rollEnd == 5; });
+    const Cells scatters = Slot().outcome.scatters.cells;
+    ASSERT_EQ(scatters.size(), 3u);
+    const auto lit = [](int cell) { return std::ranges::count(Slot().winShow->Lit(), cell) > 0; };
+    const auto scattersLit = [&] { return std::ranges::all_of(scatters, lit); };
+    if (!Slot().outcome.wins.empty()) {
+        PlayUntil("the lines", [] { return !Slot().winShow->Lit().empty(); });
+        EXPECT_FALSE(std::ranges::any_of(scatters, lit)) << "the scatters lit with the lines";
+    }
+    PlayUntil("the scatters", scattersLit);
+    EXPECT_EQ(PlaysOfAny(plays, SS_snd_respinStart, 2), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // After a steal the round's win stands over the reels with a burst of coins, and no line is lit or sounds.
 TEST_F(StoneSageRound, AStealLeavesTheRoundsWinOverTheReelsWithABurstOfCoins) {
     SoundPlays plays;

@@ -251,11 +251,12 @@ Routine HeistGame::RespinStartShow() {
         co_await StateSeconds(heistTimes.respinLead);
     }
     if (ShowsLinesBeforeRespin() && !outcome.wins.empty()) {
-        winShow->ShowAll(outcome);
+        ShowRespinStartLines();
         GameAudio().PlaySound(WinSound());
         co_await StateSeconds(heistTimes.respinLines);
     }
     winShow->Clear();
+    ShowRespinStartScatters();
     freeGame.BonusWinAdd(roundLocal_);
     if (heistTimes.respinWinsShown > 0) {
         co_await StateSeconds(heistTimes.respinWinsShown);
