@@ -26,6 +26,7 @@ constexpr float kAfterCount = 0.5f;       // a plain spin's, with line wins or a
 constexpr float kTriggerLines = 1.5f;     // the line wins of the spin that wins the free game
 constexpr float kBeforeFreeGame = 3;      // from that spin's scatters to the free game's start panel
 constexpr float kAfterStartPanel = 0.5f;  // from the start panel's close to the first free spin
+constexpr float kBeforeLastCount = 0.5f;  // the last free spin's wins, before its count
 constexpr float kBeforeEndPanel = 0.5f;   // the last free spin's win, before the end panel
 constexpr float kRespinThenEndPanel = 2.5f;
 constexpr float kScatterPulseGap = 0.3f;
@@ -376,13 +377,13 @@ void StoneSage_QvGM::ReelRoll() {
     HeistGame::ReelRoll();
 }
 
-// A plain spin's wins show a moment after its reels rest; a steal starts at once.
+// A plain spin's wins show a moment after its reels rest; a steal, and the last free spin's wins, start at once.
 Routine StoneSage_QvGM::ShowScore() {
     if (IsTriggerSpin() && !Place().runs) {
         co_await ShowTriggerSpin();
         co_return;
     }
-    if (!Place().runs && !Award().steal) {
+    if (!Place().runs && !Award().steal && !IsLastFreeSpin()) {
         co_await StateSeconds(kBeforeWins);
     }
     co_await HeistGame::ShowScore();
@@ -559,8 +560,12 @@ Routine StoneSage_QvGM::ShowRetrigger() {
 }
 
 // A respin that ends the free game is followed by the end panel a while after its close; a plain last free spin's
-// panel follows its count (Celebrate).
+// panel follows its count (Celebrate), which waits until its lines have stood a moment.
 Routine StoneSage_QvGM::ShowFeatures() {
+    if (IsLastFreeSpin() && !Place().runs && !Award().steal) {
+        co_await StateSeconds(kBeforeLastCount);
+        co_return;
+    }
     if (!IsLastFreeSpin() || !IsLastStep() || !Place().runs) {
         co_return;
     }

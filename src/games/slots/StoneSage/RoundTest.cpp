@@ -348,6 +348,27 @@ TEST_F(StoneSageRound, ARespinsFirstSpinLightsItsScattersAfterItsLines) {
     ExpectCreditSettled();
 }
 
+// The last free spin's wins show as its reels rest and stand half a second before the count; the end panel follows half
+// a second after it.
+TEST_F(StoneSageRound, TheLastFreeSpinsWinsStandHalfASecondBeforeTheEndPanel) {
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free spin at rest", [] {
+        return Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+               UserInterfaceInfo().IsPlaying && Slot().reels->rollEnd == 5;
+    });
+    const double rested = Time::Now();
+    const bool steal = Slot().Award().steal;
+    PlayUntil("the end panel", [&] { return plays.Of(SS_snd_FreeEnd) > 0; });
+    if (!steal) {
+        // 0.1 s from the reels' rest to the shows, 0.5 s to the count, 0.5 s to the panel.
+        EXPECT_NEAR(Time::Now() - rested, 1.1, 0.1);
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // After a steal the round's win stands over the reels with a burst of coins, and no line is lit or sounds.
 TEST_F(StoneSageRound, AStealLeavesTheRoundsWinOverTheReelsWithABurstOfCoins) {
     SoundPlays plays;
