@@ -75,7 +75,7 @@ StoneSage_QvGM::StoneSage_QvGM() {
     cues = {.normalSong = SS_bgm_Normal,
             .freeSong = SS_bgm_FreeGame,
             .reelStart = SS_snd_reel_spin_1,
-            .reelStop = SS_snd_reel_stop,
+            // The stop sounds as a reel is told to stop, not as it lands (ReelStop, QuickResult).
             .win = SS_snd_payout_1,
             .scatterWin = SS_snd_scatterhit,
             .freeGameStart = SS_snd_FreeStart,
@@ -313,7 +313,7 @@ Routine StoneSage_QvGM::ReelStop() {
         if (level == fastest - 1) {
             co_await Seconds(kAllTogether);
         }
-        reels->StopAll();
+        StopAllReels();
         co_return;
     }
     const int count = heist::kGrid.Reels();
@@ -336,7 +336,19 @@ Routine StoneSage_QvGM::ReelStop() {
         if (reels->ReelAt(reel).IsSpinning()) {
             reels->Stop(reel);
         }
+        GameAudio().PlaySound(StoneSage_Sound::SS_snd_reel_stop);
     }
+}
+
+// A press while the reels roll stops them all at once, with one stop sound.
+void StoneSage_QvGM::QuickResult() {
+    reels->QuickResult();
+    GameAudio().PlaySound(StoneSage_Sound::SS_snd_reel_stop);
+}
+
+void StoneSage_QvGM::StopAllReels() {
+    reels->StopAll();
+    GameAudio().PlaySound(StoneSage_Sound::SS_snd_reel_stop);
 }
 
 // On the first respin spin the peaches and blue monkeys of the spin that started the respin hold their places while the

@@ -53,6 +53,8 @@ private:
     void SendBet() override;
     bool Anticipates(int reel) const override;
     Routine ReelStop() override;
+    void QuickResult() override;
+    void StopAllReels();
     void ReelRoll() override;
     void StartRound() override;
     void OnReelLanded(int reel) override;

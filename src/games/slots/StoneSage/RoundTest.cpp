@@ -494,6 +494,40 @@ TEST_F(StoneSageRound, RollingPeachesCarryValues) {
     PlayOut();
 }
 
+// The stop sound goes with the word to stop, not with the landing: one for each reel at the slower speeds, one for all
+// at the faster ones and at a press while the reels roll.
+TEST_F(StoneSageRound, TheStopSoundsAsTheReelsAreToldToStop) {
+    struct Case {
+        int level;
+        bool press;
+        int sounds;
+    };
+    for (const Case& each : {Case{0, false, 5}, Case{2, false, 1}, Case{3, false, 1}, Case{0, true, 1}}) {
+        UserInterfaceInfo().IsQuick = each.level > 0;
+        UserInterfaceInfo().QuickSpeedLevel = each.level;
+        Object listener;
+        std::vector<double> told;
+        std::vector<double> heard;
+        Slot().reels->onToldToStop.Subscribe(listener, [&](int) {
+            if (told.empty() || told.back() != Time::Now()) told.push_back(Time::Now());
+        });
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+            if (info.clip.name == AudioTag(SS_snd_reel_stop).name) heard.push_back(Time::Now());
+        });
+        Deal("lose");
+        Stake();
+        if (each.press) {
+            PlayUntil("the reels rolling", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
+            PlayFor(0.1);
+            Tap("SpinButton");
+        }
+        PlayOut();
+        EXPECT_EQ(std::ssize(heard), each.sounds) << "level " << each.level << " press " << each.press;
+        EXPECT_EQ(heard, told) << "level " << each.level << " press " << each.press;
+    }
+    ExpectCreditSettled();
+}
+
 // At the two slower speeds the reels stop one by one, a fifth of the next speed's time apart; turbo too.
 TEST_F(StoneSageRound, TheReelsStopOneByOneAtBothSpeeds) {
     for (const auto& [quick, gap] : {std::pair{false, 0.3}, std::pair{true, 0.2}}) {
