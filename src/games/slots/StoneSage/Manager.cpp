@@ -402,8 +402,8 @@ Routine StoneSage_QvGM::ShowScore() {
 }
 
 // The spin that wins the free game: its line wins with the round's win and the payout sound for a moment, then the
-// scatters alone with their sound, the count, and a pause before the free game's start panel. A steal on it is paid
-// with the round and not shown.
+// scatters alone with their sound, the count, a pause, and the free game's start panel. A steal on it is paid with the
+// round and not shown.
 Routine StoneSage_QvGM::ShowTriggerSpin() {
     Flags().跳過滾動紀錄 = false;
     winShow->dims = true;
@@ -422,7 +422,21 @@ Routine StoneSage_QvGM::ShowTriggerSpin() {
     ShowScatters();
     SettleRound();
     co_await StateSeconds(kBeforeFreeGame);
+    // The start panel stands within this spin, which ends after it; the next idle takes the free game up.
+    co_await OpenFreeGame();
+    freeGameOpened_ = true;
     co_await HoldEnd();
+}
+
+// After the spin that has opened the free game, the idle starts the free spins at once.
+Routine StoneSage_QvGM::BeforeSpin() {
+    if (std::exchange(freeGameOpened_, false)) {
+        FreeRunStart();
+        _S->NextStep();
+        LocalUpdate();
+        co_return;
+    }
+    co_await HeistGame::BeforeSpin();
 }
 
 // No lines after a steal. Three scatters or more light alone on the darkened grid, the winning lines' paths staying.

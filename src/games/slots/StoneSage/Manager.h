@@ -63,6 +63,7 @@ private:
 
     Routine ShowScore() override;
     Routine ShowTriggerSpin();
+    Routine BeforeSpin() override;
     void ShowLinesAndScatters() override;
     void ShowScatters();
     void ShowRespinStartLines() override;
@@ -89,8 +90,9 @@ private:
 
     std::vector<std::vector<Ref<Text>>> rollingValues_;  // by reel, then by rolling picture
     Ref<Node> coinBurst_;
-    Cells held_;               // the cells that hold their symbols while the reels roll
-    double redCollected_ = 0;  // by the red monkey over the respin's spins so far
+    Cells held_;                   // the cells that hold their symbols while the reels roll
+    double redCollected_ = 0;      // by the red monkey over the respin's spins so far
+    bool freeGameOpened_ = false;  // by the spin that won it, before its end
 };
 
 void BuildScene(Node& scene);

@@ -21,6 +21,11 @@ protected:
     }
 
     std::vector<UserGameAccountData>& Records() { return Server().account().history[GameKind::StoneSage]; }
+    // The rounds that the client has told the server it has shown.
+    int GameEnds() {
+        return static_cast<int>(std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate),
+                                                   ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode));
+    }
     static StoneSage_QvGM& Slot() { return *Scenes::Find<StoneSage_QvGM>(); }
 };
 
@@ -383,7 +388,8 @@ TEST_F(StoneSageRound, AStealLeavesTheRoundsWinOverTheReelsWithABurstOfCoins) {
 }
 
 // The spin that wins the free game: its scatter sound, a buzz for each scatter past the second, and three seconds
-// later the start panel. More free spins won inside it are not announced; its box counts spins and no win.
+// later the start panel, which stands six seconds and half a second more before the spin ends. More free spins won
+// inside it are not announced; its box counts spins and no win.
 TEST_F(StoneSageRound, TheFreeGameOpensAfterItsScattersAndAnnouncesNoMoreSpins) {
     SoundPlays plays;
     const int before = VibrationRequests();
@@ -393,8 +399,12 @@ TEST_F(StoneSageRound, TheFreeGameOpensAfterItsScattersAndAnnouncesNoMoreSpins) 
     const double scattered = Time::Now();
     PlayFor(0.7);
     EXPECT_EQ(VibrationRequests() - before, Slot().outcome.scatters.Count() - 2);
+    const int ends = GameEnds();
     PlayUntil("the start panel", [&] { return plays.Of(SS_snd_FreeStart) > 0; });
-    EXPECT_GE(Time::Now() - scattered, 3);
+    EXPECT_NEAR(Time::Now() - scattered, 3, 0.05);
+    EXPECT_EQ(GameEnds(), ends) << "the spin ended before its start panel";
+    PlayUntil("the spin's end", [&] { return GameEnds() > ends; });
+    EXPECT_NEAR(Time::Now() - scattered, 3 + 6 + 0.5 + 0.1, 0.1);
     PlayOut();
     EXPECT_EQ(plays.Of(SS_snd_FreeStart), 1) << "more free spins were announced";
     EXPECT_EQ(plays.Of(SS_snd_scatterhit), 1);
