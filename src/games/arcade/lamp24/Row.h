@@ -118,6 +118,14 @@ struct Lamp24Row {
     // The records list shows a plain round's main lamp, and a special prize's emblem alone, with the lightning's
     // extra or the flame's doubling as written; otherwise the detail's picture.
     bool listShowsPrizeAlone = false;
+    // The records window holds back the newest record of every page while a round is shown, not of the first alone
+    // (`HistoryDescriptor::holdsFirstOfEveryPage`); and a busy reply leaves the query's loading tip and its time-out
+    // running (`HistoryDescriptor::busyWaitsOutTheClock`).
+    bool recordsHoldEveryPage = false;
+    bool recordsBusyWaitOutTheClock = false;
+    // A record's detail stands a row's stars in one column, at most a main star and two others: three at a smaller
+    // size, the main one in the middle (`HistoryLine::badgesStacked`).
+    bool recordStarsStacked = false;
     // The result plane frames every winner and blinks the frames in two runs, the second as the win is counted
     // (`BoardLook::timedWinFrames`).
     bool timedWinFrames = true;
