@@ -31,7 +31,7 @@ const lamp24::Lamp24Row& Row() {
         .bareBoardFigures = true,
         .listShowsPrizeAlone = true,
         .recordsHoldEveryPage = true,
-        .recordsBusyWaitOutTheClock = true,
+        .recordsClockRunsOut = true,
         .recordStarsStacked = true,
         .soundsEndWithTheirStep = true,
         .cues = {.lampRun = MightyNugget_LampRun,

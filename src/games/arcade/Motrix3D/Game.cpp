@@ -39,7 +39,7 @@ const lamp24::Lamp24Row& Row() {
         .bareBoardFigures = true,
         .listShowsPrizeAlone = true,
         .recordsHoldEveryPage = true,
-        .recordsBusyWaitOutTheClock = true,
+        .recordsClockRunsOut = true,
         .recordStarsStacked = true,
         .soundsEndWithTheirStep = true,
         .cues = {.lampRun = Motrix3D_LampRun,

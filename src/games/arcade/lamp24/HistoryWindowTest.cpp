@@ -79,6 +79,36 @@ TEST_P(LampHistoryWindow, ABusyReplyWaitsOutTheQuerysTime) {
     EXPECT_EQ(Window().RowCount(), 3) << "the search was free again";
 }
 
+// Closed while a query is out, the window frees the search, and the query's time stops with it: opened again, the
+// window says that the server is busy once the rest of the five seconds has run; its reply draws nothing. A search
+// made at once after opening goes out and is drawn.
+TEST_P(LampHistoryWindow, AQueryOutAsTheWindowClosesIsToldBusyOnceItsTimeHasRunOpen) {
+    Record(3);
+    Open();
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask();
+    Wait(1.8);
+    Tap("HistoryCloseButton");
+    Wait(10);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Open();
+    Wait(2.7);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Wait(0.5);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+    EXPECT_EQ(Window().RowCount(), 0);
+    TouchAside();
+
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask();
+    Tap("HistoryCloseButton");
+    Open();
+    Ask();
+    EXPECT_EQ(Window().RowCount(), 3) << "the search was free";
+    Wait(6);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryWindow,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
                          [](const auto& info) { return std::string(EnumName(info.param)); });

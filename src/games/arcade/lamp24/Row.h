@@ -119,10 +119,11 @@ struct Lamp24Row {
     // extra or the flame's doubling as written; otherwise the detail's picture.
     bool listShowsPrizeAlone = false;
     // The records window holds back the newest record of every page while a round is shown, not of the first alone
-    // (`HistoryDescriptor::holdsFirstOfEveryPage`); and a busy reply leaves the query's loading tip and its time-out
-    // running (`HistoryDescriptor::busyWaitsOutTheClock`).
+    // (`HistoryDescriptor::holdsFirstOfEveryPage`). And a query's five seconds run out whatever comes: a busy reply
+    // and the window's closing free the search, but once they are out the window says that the server is busy
+    // (`busyWaitsOutTheClock`, `clockThroughClosing`).
     bool recordsHoldEveryPage = false;
-    bool recordsBusyWaitOutTheClock = false;
+    bool recordsClockRunsOut = false;
     // A record's detail stands a row's stars in one column, at most a main star and two others: three at a smaller
     // size, the main one in the middle (`HistoryLine::badgesStacked`).
     bool recordStarsStacked = false;

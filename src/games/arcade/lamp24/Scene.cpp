@@ -194,8 +194,9 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); },
                                .goldWins = false,
-                               .busyWaitsOutTheClock = row.recordsBusyWaitOutTheClock,
-                               .holdsFirstOfEveryPage = row.recordsHoldEveryPage});
+                               .busyWaitsOutTheClock = row.recordsClockRunsOut,
+                               .holdsFirstOfEveryPage = row.recordsHoldEveryPage,
+                               .clockThroughClosing = row.recordsClockRunsOut});
 }
 
 }  // namespace gh::lamp24
