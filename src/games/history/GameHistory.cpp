@@ -103,11 +103,13 @@ void GameHistory::OnEnable() {
 void GameHistory::OnDisable() {
     waiting_ = false;
     if (!askedAt_) return;
-    if (!game_.busyThroughClosing || !HistoryPage::Get().SearchType) return AbandonQuery();
+    const bool keepsBusy = game_.busyThroughClosing && HistoryPage::Get().SearchType;
+    if (!keepsBusy && !game_.clockThroughClosing) return AbandonQuery();
     // Its reply is dropped, as that of a query that nothing waits for any more.
     if (!query_.empty()) abandoned_.push_back(std::exchange(query_, {}));
     waitedShut_ = Time::UnscaledNow() - *askedAt_;
     askedAt_.reset();
+    if (!keepsBusy) HistoryPage::Get().SearchType = false;
     if (!game_.waitsSilently) Sys().SwitchLoadTip(false);
 }
 

@@ -70,6 +70,10 @@ struct HistoryDescriptor {
     bool busyThroughClosing = false;
     // The round in play holds back the first record of whatever page is drawn, not of the first page alone.
     bool holdsFirstOfEveryPage = false;
+    // A query that is out as the window closes frees the search, but its five seconds stop with the window and run on
+    // when it is opened again: unless a search has been made meanwhile, the window then says that the server is busy.
+    // Its reply is not drawn. Meant with busyWaitsOutTheClock, which keeps the clock running once the search is free.
+    bool clockThroughClosing = false;
 };
 
 class GameHistory : public Component {
