@@ -44,7 +44,8 @@ Particles& AddPetalShower(Node& screen) {
 
 }  // namespace
 
-// The cat walks up and waves; as it jumps, night falls, a gate appears and coins rain; then the logo slams in.
+// The cat walks up and waves; as it jumps, night falls, a gate appears and coins rain; then the rain stops and the logo
+// slams in.
 Routine PlayOpening(DailyOpening& opening) {
     GameAudio().PlaySong(LuckyMaru3_Song::LMU_bgm_opening);
     Node& film = AddNode(opening.screen, "Film").Stretch();
@@ -84,10 +85,12 @@ Routine PlayOpening(DailyOpening& opening) {
     Steady(Tweens::Scale(door, 1.5f, kJumpDown));
     co_await Seconds(kJumpDown);
 
-    gestures.Play("Win");
-    AddCoinRain(film);
+    // The wave ends as the coins come; the cat stands and watches them.
+    gestures.Play("Idle");
+    Node& coins = AddCoinRain(film).GetNode();
     co_await Seconds(kShower);
 
+    coins.SetActive(false);
     Node& title = AddNode(opening.screen, "OpeningTitle");
     AddShade(title, "Black_BG", kBlack);
     Node& logo = AddImage(title, "OpeningLogo", "WideLogo").GetNode();
