@@ -1,6 +1,7 @@
 // How the family's round answers the player, and what is this game's own.
 #include <set>
 
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/LuckyMaru3/Manager.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
@@ -75,6 +76,23 @@ TEST_F(LuckyMaru3Round, TheLightOverATeasedColumnFadesOutAsItLands) {
     WaitUntil("the light to go", [&] { return !light.ActiveSelf(); });
     EXPECT_NEAR(Time::Now() - landed, 0.5, 0.1);
     EXPECT_EQ(light.Child("Frame").alpha, 1);
+    PlayOut();
+}
+
+// From the first teased column on, the columns still turning speed up by a fifth as the tease begins.
+TEST_F(LuckyMaru3Round, TheTeasedColumnsTurnFasterAsTheTeaseBegins) {
+    constexpr int kColumns = top_reel_cascade::kColumns;
+    Deal("anticipation");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    const int teased = Slot().steps.front().Scatter_Info.Spot_Light_ReelNum;
+    const ReelSet& columns = *Slot().window->columns;
+    const float turning = columns.ReelAt(kColumns - 1).speed;
+    const Node& light = *columns.GetNode().FindChild(fmt::format("Reel{}Hint", teased));
+    WaitUntil("the light", [&] { return light.ActiveSelf(); });
+    for (int column = 0; column < kColumns; ++column) {
+        EXPECT_FLOAT_EQ(columns.ReelAt(column).speed, column < teased ? turning : 1.2f * turning) << column;
+    }
     PlayOut();
 }
 
@@ -451,6 +469,25 @@ TEST_F(LuckyMaru3Round, WinningFramesTurnGoldOrWildInGold) {
 }
 
 // Turned, the floating button starts from the right, beside the end of the bet bar.
+// A copper frame flips through the symbols in silver, and ends in gold as the flips end.
+TEST_F(LuckyMaru3Round, ACopperFrameFlipsInSilverAndEndsInGold) {
+    const auto frame = [](int cell) {
+        return Slot().window->TileAt(cell).GetNode().Child("Body/Picture/Box").Get<Image>().sprite;
+    };
+    Deal("copper-frame");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    const auto& steps = Slot().steps;
+    const int head = top_reel_cascade::CellsOfReel(2)[1];
+    ASSERT_EQ(steps.front().board[head].box, top_reel_cascade::Box::Copper);
+    WaitUntil("the flips", [&] { return Slot().window->AtRest() && frame(head) != FindSprite("BoxCopper"); }, 60);
+    const double flipped = Time::Now();
+    EXPECT_EQ(frame(head), FindSprite("BoxSilver"));
+    WaitUntil("the gold", [&] { return frame(head) == FindSprite("BoxGold"); });
+    EXPECT_NEAR(Time::Now() - flipped, 0.7, 0.1);
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, TheFloatingButtonStartsFromTheRight) {
     Wait(1.2);
     const Node* floating = Sight::Find("浮動按鈕");
@@ -580,6 +617,21 @@ TEST_F(LuckyMaru3Round, TheBuyButtonWritesALargePriceInFull) {
     Frame();
     EXPECT_EQ(TextOf("BuyPrice"), UserInterfaceInfo().CreditConvertRatioForText_Symbol(200'000, true, true, 1e8));
     EXPECT_EQ(TextOf("BuyPrice").find('k'), std::string::npos);
+}
+
+// The wave ends as the coins start to rain, and the rain is gone when the logo comes in over the black.
+TEST_F(LuckyMaru3Round, TheOpeningCatStandsUnderTheCoinsWhichStopForTheLogo) {
+    Leave();
+    TakeSeat("LuckyMaru3");
+    Tap("InformationEnterButton");
+    WaitUntil("the coins", [] { return Sight::Find("Film/CoinRain") != nullptr; });
+    Frame();
+    const Animator& cat = Sight::Find("Film/Mascot/MascotFigure")->Get<Animator>();
+    EXPECT_FALSE(cat.IsIn("Win"));
+    EXPECT_FALSE(cat.IsIn("Hand"));
+    WaitUntil("the logo", [] { return Sight::Find("OpeningLogo") != nullptr; });
+    EXPECT_EQ(Sight::Find("Film/CoinRain"), nullptr);
+    PlayOut();
 }
 
 TEST_F(LuckyMaru3Round, TheOpeningIsSkippedForTheRestOfTheDay) {

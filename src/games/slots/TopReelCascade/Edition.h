@@ -53,12 +53,17 @@ struct Edition {
     FreeGameTimes freeGameTimes;
     Sounds sounds;
     int shuffledSymbols = 0;  // a silver frame flips through symbols 1 to this
-    float afterDrop = 0;      // seconds
+    // A frame flips through the symbols in the frame one better, a copper one in silver, and ends in gold. Otherwise
+    // every frame flips in gold.
+    bool shufflesOneFrameUp = false;
+    float afterDrop = 0;  // seconds
     // Under the tease a scatter that has landed shows its plate and frame half lit, until the reels rest; a tap that
     // hurries the reels lights them in full.
     bool scattersHalfLitUnderTease = false;
     // The light over a teased column fades out in so many seconds as the column lands; otherwise it goes at once.
     float spotLightFadeOut = 0;
+    // As the first column is teased, it and every column after it turn this much faster until they land.
+    float spotLightSpeedUp = 1;
     // A turn of the device ends a wipe between the two sceneries: the art is at once that of where it was going.
     bool wipeEndsOnTurn = false;
     // The round goes on as the free game's closing celebration starts: the spin button is live under it, and the next

@@ -248,6 +248,9 @@ Routine Window::SpotLight(int reel) {
         for (int before = kTopReel; before < reel; ++before) {
             ShowScattersOn(before, true);
         }
+        for (int after = reel; after <= kColumns; ++after) {
+            ReelAt(after).speed *= edition_->spotLightSpeedUp;
+        }
     }
     for (int before = kTopReel; before < reel; ++before) {
         for (int cell : CellsOfReel(before)) {
