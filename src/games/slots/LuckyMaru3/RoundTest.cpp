@@ -139,6 +139,33 @@ TEST_F(LuckyMaru3Round, TheLanternShowsWhatEachStepIsMultipliedBy) {
     }
 }
 
+// Lying, the lantern draws X10 and more at four fifths; a value that comes back from the centre reaches the win at
+// the size it has on the lantern.
+TEST_F(LuckyMaru3Round, TheLanternDrawsTwoDigitsSmallerAndReachesTheWinAtItsOwnSize) {
+    const Node& text = Slot().magnificationController->GetNode().Child("MultiplierHome/MultiplierText");
+    for (const auto& [value, scale] : {std::pair(8, 1.f), {10, 0.8f}, {24, 0.8f}, {2, 1.f}}) {
+        Slot().magnificationController->Set(value);
+        EXPECT_FLOAT_EQ(text.scale.x, scale) << value;
+    }
+    Slot().magnificationController->Set(0);
+
+    Deal("multiplier-grows");
+    Stake();
+    const Node& score = Slot().bingoScoreManager->GetNode();
+    float reached = 0;
+    WaitUntil(
+        "the value back on the lantern",
+        [&] {
+            if (text.Parent() == &score) {
+                reached = text.scale.x;
+            }
+            return reached > 0 && text.Parent() != &score;
+        },
+        60);
+    EXPECT_FLOAT_EQ(reached, 1);
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, ATapDuringTheRollOrTheShowEndsOnTheLastBoardWithItsLantern) {
     for (const bool duringShow : {false, true}) {
         Deal("multiplier-grows");

@@ -6,12 +6,12 @@
 #include "engine/motion/Tween.h"
 #include "games/slots/TopReelCascade/Rules.h"
 #include "slot/kit/SlotLayers.h"
+#include "slot/kit/SlotScene.h"
 
 namespace gh::top_reel_cascade {
 namespace {
 
 constexpr float kCentreScale = 2.5f;
-constexpr float kScoreScale = 1.5f;
 // Seconds.
 constexpr float kBoltAppearTime = 1.f / 3;
 constexpr float kBoltFlightTime = 0.75f;
@@ -35,6 +35,10 @@ MagnificationController& MagnificationController::AddTo(Node& scene, Node& centr
     board.text_ = Hidden(AddText(board.home_, "MultiplierText", "", {}, {124, 80}, style));
     SetSorting(board.text_, kFeatureOrder + 1);
     board.layer_ = AddCanvas(scene, "Bolts", SortingLayer::Default, kFeatureOrder + 2);
+    WatchOrientation(board, [&board](bool portrait) {
+        board.portrait_ = portrait;
+        board.Write();
+    });
     return board;
 }
 
@@ -45,9 +49,13 @@ void MagnificationController::Set(int value, bool flash) {
     Node& text = text_->GetNode();
     text.SetParent(*home_);
     text.position = {};
-    text.SetScale(1);
     text.alpha = 1;
     Write();
+}
+
+float MagnificationController::RestScale() const {
+    constexpr int kLong = 10;
+    return !portrait_ && value_ >= kLong ? longValueScale : 1;
 }
 
 void MagnificationController::Amend(int value) {
@@ -56,6 +64,9 @@ void MagnificationController::Amend(int value) {
 }
 
 void MagnificationController::Write() {
+    if (text_->GetNode().Parent() == home_.Get()) {
+        text_->GetNode().SetScale(RestScale());
+    }
     text_->SetText(fmt::format("X{}", value_));
     text_->SetActive(value_ > 0);
     glow_->SetActive(value_ > 0);
@@ -123,7 +134,7 @@ Routine MagnificationController::ToCentre() {
 
 Routine MagnificationController::CentreToScore() {
     constexpr float kFirstDisplayTime = 0.45f;
-    co_await Fly(score_, wasShown_ ? 1.f / 3 : kFirstDisplayTime, kScoreScale, 1);
+    co_await Fly(score_, wasShown_ ? 1.f / 3 : kFirstDisplayTime, portrait_ ? kScoreScale : lyingScoreScale, 1);
     co_await HitScore();
 }
 
