@@ -61,6 +61,7 @@ const Edition& MaruEdition() {
         .wildsInGold = true,
         .buyButtonShowsFreeSpins = true,
         .winnersFadeToHalf = true,
+        .figureSides = {86, 94.6f, 103.2f, 111.8f},  // a tenth larger for each cell more
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),

@@ -460,6 +460,15 @@ TEST_F(LuckyMaru3Round, TheReelsRunTallSymbolsAndOneCatOrCoinAtATime) {
     EXPECT_TRUE(std::ranges::includes(middle, framedIn));
 }
 
+// A symbol's figure is drawn a tenth larger for each cell it is longer.
+TEST_F(LuckyMaru3Round, ATallSymbolsFigureGrowsATenthACell) {
+    top_reel_cascade::Tile& tile = Slot().window->TileAt(top_reel_cascade::CellsOfReel(3).back());
+    for (int length = 1; length <= top_reel_cascade::kLongest; ++length) {
+        tile.Show({.symbol = 7, .length = length, .part = length});
+        EXPECT_NEAR(tile.Body().Child("Picture/Figure").size.y, 86 * (1 + 0.1 * (length - 1)), 1e-3) << length;
+    }
+}
+
 // A silver frame flips through the symbols in gold; a gold one turns wild, and a wild wears a gold frame.
 TEST_F(LuckyMaru3Round, WinningFramesTurnGoldOrWildInGold) {
     using top_reel_cascade::Box;

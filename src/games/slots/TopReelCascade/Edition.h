@@ -10,6 +10,10 @@
 
 namespace gh::top_reel_cascade {
 
+// The side of a symbol's figure, by the symbol's length.
+using FigureSides = std::array<float, kLongest>;
+inline constexpr FigureSides kFigureSides{86, 122, 130, 134};
+
 // How the reels stop at one speed level.
 struct Pace {
     float WattingTime = 0;  // seconds before the first column stops, and between columns
@@ -89,6 +93,8 @@ struct Edition {
     // A winner is drawn whole for half a second and then fades to half in another; one that is removed goes at once.
     // Otherwise it pulses at full strength, and a removed one swells and fades out in sparks.
     bool winnersFadeToHalf = false;
+    // How large a symbol's figure is drawn on its plate, by length, on the reels, in the records and in help.
+    FigureSides figureSides = kFigureSides;
     // The cells of the board shown before the first spin; by default tall and framed symbols and boosters at random.
     Board (*firstBoard)() = nullptr;
     // For help and the information panel.

@@ -38,7 +38,7 @@ Window& Window::AddTo(Node& stage, const Edition& edition) {
     for (int reel = kTopReel; reel <= kColumns; ++reel) {
         for (int row = 0; int cell : CellsOfReel(reel)) {
             window.tiles_[cell] = Tile::AddTo(window.ReelAt(reel).Cell(row++).GetNode(), edition.scatterHit,
-                                              edition.wildsInGold, edition.winnersFadeToHalf);
+                                              edition.wildsInGold, edition.winnersFadeToHalf, edition.figureSides);
         }
     }
     window.top->paint = [&window, &topCells](CellView&, int index) { window.Paint(topCells.at(index)); };
@@ -203,7 +203,7 @@ void Window::DrawPasser(int reel, int passer, bool whole) {
         drawn = &AddPiecePicture(image.GetNode());
     }
     drawn->SetActive(true);
-    PaintPiecePicture(*drawn, passing_.at(reel).at(passer));
+    PaintPiecePicture(*drawn, passing_.at(reel).at(passer), edition_->figureSides);
     image.SetSprite(Sprite{});
 }
 
