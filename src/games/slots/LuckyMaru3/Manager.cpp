@@ -61,7 +61,8 @@ const Edition& MaruEdition() {
         .wildsInGold = true,
         .buyButtonShowsFreeSpins = true,
         .winnersFadeToHalf = true,
-        .figureSides = {86, 94.6f, 103.2f, 111.8f},  // a tenth larger for each cell more
+        // A tenth larger for each cell more; a cat of one cell at four fifths of a taller one.
+        .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}, .boosterByLength = {86, 107.5f, 107.5f, 107.5f}},
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),

@@ -460,12 +460,20 @@ TEST_F(LuckyMaru3Round, TheReelsRunTallSymbolsAndOneCatOrCoinAtATime) {
     EXPECT_TRUE(std::ranges::includes(middle, framedIn));
 }
 
-// A symbol's figure is drawn a tenth larger for each cell it is longer.
+// A symbol's figure is drawn a tenth larger for each cell it is longer; a cat of one cell is drawn at four fifths of a
+// taller one, whatever its length.
 TEST_F(LuckyMaru3Round, ATallSymbolsFigureGrowsATenthACell) {
     top_reel_cascade::Tile& tile = Slot().window->TileAt(top_reel_cascade::CellsOfReel(3).back());
+    const auto figure = [&](int symbol, int length) {
+        tile.Show({.symbol = symbol, .length = length, .part = length});
+        return tile.Body().Child("Picture/Figure").size.y;
+    };
     for (int length = 1; length <= top_reel_cascade::kLongest; ++length) {
-        tile.Show({.symbol = 7, .length = length, .part = length});
-        EXPECT_NEAR(tile.Body().Child("Picture/Figure").size.y, 86 * (1 + 0.1 * (length - 1)), 1e-3) << length;
+        EXPECT_NEAR(figure(7, length), figure(7, 1) * (1 + 0.1 * (length - 1)), 1e-3) << length;
+        if (length > 1) {
+            EXPECT_NEAR(figure(top_reel_cascade::kBooster, 1), 0.8 * figure(top_reel_cascade::kBooster, length), 1e-3)
+                << length;
+        }
     }
 }
 

@@ -10,9 +10,16 @@
 
 namespace gh::top_reel_cascade {
 
-// The side of a symbol's figure, by the symbol's length.
-using FigureSides = std::array<float, kLongest>;
-inline constexpr FigureSides kFigureSides{86, 122, 130, 134};
+// The side of a symbol's figure, by the symbol's length; a booster's apart.
+struct FigureSides {
+    std::array<float, kLongest> byLength{86, 122, 130, 134};
+    std::array<float, kLongest> boosterByLength = byLength;
+
+    float Of(const Piece& piece) const {
+        return (piece.symbol == kBooster ? boosterByLength : byLength).at(piece.length - 1);
+    }
+};
+inline constexpr FigureSides kFigureSides{};
 
 // How the reels stop at one speed level.
 struct Pace {

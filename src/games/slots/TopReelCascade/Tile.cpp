@@ -36,7 +36,7 @@ void SetPicture(Node& picture, const Piece& piece, const FigureSides& figures) {
     const Vec2 size = kArtCell * Vec2(1, piece.length);
     const int box = static_cast<int>(piece.box);
     const Vec2 plate = size - (piece.box == Box::None ? kPlateGap : kBoxRim);
-    const float figure = figures.at(piece.length - 1);
+    const float figure = figures.Of(piece);
     set("Box", kBoxSprites.at(box), size - kPlateGap / 2);
     set("Plate", fmt::format("Plate{}", piece.symbol), plate);
     set("Figure", SymbolSprite(piece.symbol), {std::min(figure, plate.x), figure});
