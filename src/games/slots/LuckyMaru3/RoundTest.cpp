@@ -166,6 +166,22 @@ TEST_F(LuckyMaru3Round, TheLanternDrawsTwoDigitsSmallerAndReachesTheWinAtItsOwnS
     PlayOut();
 }
 
+// A bolt on its way to the lantern lands at once, with its sound, when the device turns.
+TEST_F(LuckyMaru3Round, ABoltToTheLanternLandsAtOnceWhenTheDeviceTurns) {
+    top_reel_cascade::MagnificationController& lantern = *Slot().magnificationController;
+    lantern.Throw_LightBolt(Slot().window->TileAt(0).Body(), 250, false);
+    Wait(0.2);
+    ASSERT_FALSE(lantern.BoltsHaveLanded());
+    SoundPlays sounds;
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Frame();
+    Frame();
+    EXPECT_TRUE(lantern.BoltsHaveLanded());
+    EXPECT_EQ(lantern.Value(), 2);
+    EXPECT_EQ(sounds.Of(LuckyMaru3_Sound::LMU_snd_light_bolt_display), 1);
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+}
+
 TEST_F(LuckyMaru3Round, ATapDuringTheRollOrTheShowEndsOnTheLastBoardWithItsLantern) {
     for (const bool duringShow : {false, true}) {
         Deal("multiplier-grows");

@@ -36,7 +36,9 @@ MagnificationController& MagnificationController::AddTo(Node& scene, Node& centr
     SetSorting(board.text_, kFeatureOrder + 1);
     board.layer_ = AddCanvas(scene, "Bolts", SortingLayer::Default, kFeatureOrder + 2);
     WatchOrientation(board, [&board](bool portrait) {
-        board.portrait_ = portrait;
+        if (std::exchange(board.portrait_, portrait) != portrait) {
+            ++board.turns_;
+        }
         board.Write();
     });
     return board;
@@ -93,7 +95,11 @@ Routine MagnificationController::Bolt(Ref<Node> from, float rise, bool inWin) {
     Node& picture = AddImage(bolt, "Picture", "BoostBolt").GetNode();
     const Ref<Node> to = inWin ? centre_ : home_;
     bool sounded = false;
+    const int turns = turns_;
     for (float time = 0; time < kBoltAppearTime + kBoltFlightTime; time += Time::Delta()) {
+        if (boltsLandOnTurn && !inWin && turns_ != turns) {
+            break;
+        }
         const float flown = Clamp01((time - kBoltAppearTime) / kBoltFlightTime);
         picture.SetScale(picture.alpha = Clamp01(time / kBoltAppearTime));
         picture.rotation.z += Time::Delta() * kDegreesPerSecond * (flown > 0.5f ? 2 : 1);
@@ -103,6 +109,9 @@ Routine MagnificationController::Bolt(Ref<Node> from, float rise, bool inWin) {
             GameAudio().PlaySound(boltSound_);
         }
         co_await NextFrame();
+    }
+    if (!sounded) {
+        GameAudio().PlaySound(boltSound_);
     }
     bolt.Destroy();
     value_ += kBoost;

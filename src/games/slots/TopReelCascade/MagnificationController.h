@@ -18,6 +18,8 @@ public:
     // centre reaches the step's win at this scale (upright always at kScoreScale).
     float longValueScale = 1;
     float lyingScoreScale = kScoreScale;
+    // A turn of the device lands at once the bolts that fly to the board; otherwise they fly on to where it now is.
+    bool boltsLandOnTurn = false;
 
     // What the board shows; at 0, nothing.
     int Value() const { return value_; }
@@ -56,6 +58,7 @@ private:
     int boltsInFlight_ = 0;
     bool wasShown_ = false;  // before this step's bolts
     bool portrait_ = false;
+    int turns_ = 0;
 };
 
 }  // namespace gh::top_reel_cascade
