@@ -74,7 +74,7 @@ void LuckyMaru3_QvGM::OnStart() {
     CascadeGame::OnStart();
     magnificationController->longValueScale = 0.8f;
     magnificationController->lyingScoreScale = 1;
-    magnificationController->boltsLandOnTurn = true;
+    magnificationController->turnEndsFlights = true;
     buyPanel->shortenFrom = 1e8;  // the price is written out in full
     // A long price is drawn smaller: from 0.3 to 0.25, 0.22 and 0.2 for 8, 9 and more characters.
     buyPanel->priceScale = [](std::size_t length) {

@@ -182,6 +182,21 @@ TEST_F(LuckyMaru3Round, ABoltToTheLanternLandsAtOnceWhenTheDeviceTurns) {
     UserInterfaceInfo().GameOientation = Orientation::Horizontal;
 }
 
+// The lantern's value on its way to the win is there at once when the device turns, and back on the lantern.
+TEST_F(LuckyMaru3Round, TheLanternsValueEndsItsFlightWhenTheDeviceTurns) {
+    const Node& text = Slot().magnificationController->GetNode().Child("MultiplierHome/MultiplierText");
+    const Node& score = Slot().bingoScoreManager->GetNode();
+    Deal("multiplier-grows");
+    Stake();
+    WaitUntil("the flight to the win", [&] { return text.Parent() == &score; }, 60);
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Wait(0.1);
+    EXPECT_NE(text.Parent(), &score);
+    EXPECT_EQ(text.Parent(), &Slot().magnificationController->GetNode().Child("MultiplierHome"));
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, ATapDuringTheRollOrTheShowEndsOnTheLastBoardWithItsLantern) {
     for (const bool duringShow : {false, true}) {
         Deal("multiplier-grows");

@@ -97,7 +97,7 @@ Routine MagnificationController::Bolt(Ref<Node> from, float rise, bool inWin) {
     bool sounded = false;
     const int turns = turns_;
     for (float time = 0; time < kBoltAppearTime + kBoltFlightTime; time += Time::Delta()) {
-        if (boltsLandOnTurn && !inWin && turns_ != turns) {
+        if (turnEndsFlights && !inWin && turns_ != turns) {
             break;
         }
         const float flown = Clamp01((time - kBoltAppearTime) / kBoltFlightTime);
@@ -127,7 +127,9 @@ Routine MagnificationController::Fly(Ref<Node> to, float seconds, float scale, f
     Tweens::Scale(text, scale, seconds).SetEase(Ease::Linear);
     Tweens::Fade(text, alpha, seconds).SetEase(Ease::Linear);
     const Tween move = Tweens::Move(text, {}, seconds).SetEase(Ease::Linear);
-    co_await move;
+    const int turns = turns_;
+    co_await Until([&] { return !move.IsActive() || (turnEndsFlights && turns_ != turns); });
+    Tweens::Kill(text, true);
 }
 
 Routine MagnificationController::ToCentre() {

@@ -18,8 +18,9 @@ public:
     // centre reaches the step's win at this scale (upright always at kScoreScale).
     float longValueScale = 1;
     float lyingScoreScale = kScoreScale;
-    // A turn of the device lands at once the bolts that fly to the board; otherwise they fly on to where it now is.
-    bool boltsLandOnTurn = false;
+    // A turn of the device ends at once what flies: a bolt to the board lands, and the value on its way to or from the
+    // centre is there. Otherwise they fly on to where their goal now is.
+    bool turnEndsFlights = false;
 
     // What the board shows; at 0, nothing.
     int Value() const { return value_; }
