@@ -694,7 +694,8 @@ TEST_F(LuckyMaru3Round, TheBuyButtonWritesALargePriceInFull) {
     EXPECT_EQ(TextOf("BuyPrice").find('k'), std::string::npos);
 }
 
-// The wave ends as the coins start to rain, and the rain is gone when the logo comes in over the black.
+// The wave ends as the coins start to rain, the cat moving a fifth faster, and the rain is gone when the logo comes in
+// over the black.
 TEST_F(LuckyMaru3Round, TheOpeningCatStandsUnderTheCoinsWhichStopForTheLogo) {
     Leave();
     TakeSeat("LuckyMaru3");
@@ -704,6 +705,7 @@ TEST_F(LuckyMaru3Round, TheOpeningCatStandsUnderTheCoinsWhichStopForTheLogo) {
     const Animator& cat = Sight::Find("Film/Mascot/MascotFigure")->Get<Animator>();
     EXPECT_FALSE(cat.IsIn("Win"));
     EXPECT_FALSE(cat.IsIn("Hand"));
+    EXPECT_FLOAT_EQ(cat.speed, 1.2f);
     WaitUntil("the logo", [] { return Sight::Find("OpeningLogo") != nullptr; });
     EXPECT_EQ(Sight::Find("Film/CoinRain"), nullptr);
     PlayOut();
