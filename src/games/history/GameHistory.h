@@ -70,6 +70,11 @@ struct HistoryDescriptor {
     bool busyThroughClosing = false;
     // The round in play holds back the first record of whatever page is drawn, not of the first page alone.
     bool holdsFirstOfEveryPage = false;
+    // The window's close button also starts the list again: its rows go, and the pages read 0/0.
+    bool closeResetsPage = false;
+    // Each opening and closing puts both dates back to today, and the period and the page size to their first
+    // choices.
+    bool filtersResetOnOpen = false;
 };
 
 class GameHistory : public Component {
@@ -104,6 +109,7 @@ private:
     void AddFilters(Node& panel);
     void AddPager(Node& panel);
     void TimePeriodChange(int index);
+    void ResetFilters();
     int PageSize() const;
     void TurnPage(int direction);
     // A page turn keeps the page's text until its reply; a search starts the list again at 0/0.
