@@ -35,6 +35,11 @@ constexpr float kAnnouncement = 4;
 constexpr float kAfterAnnouncement = 1.4f;
 constexpr float kBeforeFreeGameBox = 0.7f;
 
+// An opened egg is tinted by the prize it shows: blue, red, none and yellow from the smallest.
+constexpr Color kNormalTint{128 / 255.0f, 128 / 255.0f, 1};
+constexpr Color kSecondTint{1, 128 / 255.0f, 128 / 255.0f};
+constexpr Color kSuperTint{1, 1, 128 / 255.0f};
+
 LocalJackpotStyle EggStyle() {
     return {.names = {Tr("sp.normal"), Tr("sp.second"), Tr("sp.first"), Tr("sp.super")},
             .tones = {look::Tone::Green, look::Tone::Blue, look::Tone::Purple, look::Tone::Red},
@@ -55,7 +60,10 @@ LocalJackpotStyle EggStyle() {
             .autoOpenSeconds = 9,
             .autoInOrder = false,
             .waitsAfterEveryPick = true,
-            .levelSoundOnParity = true};
+            .levelSoundOnParity = true,
+            .namesPicks = false,
+            .pickTints = {kNormalTint, kSecondTint, std::nullopt, kSuperTint},
+            .unlockJumps = false};
 }
 
 }  // namespace
@@ -81,6 +89,7 @@ SunnyPoult_QvGM::SunnyPoult_QvGM() : LevelWaysGame(EggStyle()) {
 void SunnyPoult_QvGM::OnStart() {
     reels->spinSymbol = [this](int) { return PoolSymbol(); };
     LevelWaysGame::OnStart();
+    jackpotPick->countDownRounds = true;  // from 5 for half a second, to 0 for the last half
     GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
     LightGoldIcons();
 }
@@ -281,7 +290,7 @@ Routine SunnyPoult_QvGM::ShowFound(int prize, double amount) {
     const int highest = std::max(MainUser().LineCount - 2, 0);
     for (const int coin : std::vector(board.Left())) {
         const int shown = Random::Range(0, highest + 1);
-        board.Reveal(coin, fmt::format("{}{}", style.prize, shown), KindName(shown).Str());
+        board.Reveal(coin, fmt::format("{}{}", style.prize, shown));
         board.Dim(coin);
     }
     co_await Seconds(kBeforePrize);
