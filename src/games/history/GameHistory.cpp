@@ -146,6 +146,7 @@ void GameHistory::TurnPage(int direction) {
     if (HistoryPage::Get().SearchType) return;
     page_ = wanted;
     SendTimeMessage(wanted, true);
+    if (game_.pageTextTurnsAtOnce) pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
 }
 
 void GameHistory::SendTimeMessage(int page, bool turning) {

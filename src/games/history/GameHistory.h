@@ -75,6 +75,8 @@ struct HistoryDescriptor {
     // Each opening and closing puts both dates back to today, and the period and the page size to their first
     // choices.
     bool filtersResetOnOpen = false;
+    // A page turn writes the new page's number at once, before its records come.
+    bool pageTextTurnsAtOnce = false;
 };
 
 class GameHistory : public Component {

@@ -138,7 +138,8 @@ void BuildScene(Node& scene) {
                                .busyWaitsOutTheClock = true,
                                .holdsFirstOfEveryPage = true,
                                .closeResetsPage = true,
-                               .filtersResetOnOpen = true});
+                               .filtersResetOnOpen = true,
+                               .pageTextTurnsAtOnce = true});
 }
 
 }  // namespace

@@ -24,5 +24,18 @@ TEST_F(Q12PrizeRecords, ABusyReplyWaitsOutTheClock) {
     ExpectABusyReplyWaitsOutTheClock(GameKind::Q12Prize);
 }
 
+// A page turn writes the new page's number at once; its records follow with the reply.
+TEST_F(Q12PrizeRecords, APageTurnWritesItsNumberAtOnce) {
+    Records(GameKind::Q12Prize, 60);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    EXPECT_EQ(TextOf("HistoryPageText"), "2/2");
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+}
+
 }  // namespace
 }  // namespace gh
