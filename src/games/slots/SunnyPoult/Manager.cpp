@@ -24,6 +24,8 @@ constexpr Vec2 kCoinsTargetUpright{0, 500};
 constexpr float kBeforeOthersOpen = 2;
 constexpr float kBeforePrize = 2;
 constexpr float kPrizeShows = 4.2f;
+constexpr Vec2 kPrizePanel{420, 320};
+constexpr float kPrizePicture = 150;
 constexpr float kBeforeEggsStart = 2;
 constexpr float kLockedAlpha = 0.25f;
 constexpr float kFigures = 0.8f;
@@ -296,12 +298,13 @@ Routine SunnyPoult_QvGM::ShowFound(int prize, double amount) {
     co_await Seconds(kBeforePrize);
     GameAudio().StopSong(SunnyPoult_Song::BGM_jp);
     GameAudio().PlaySound(JP_award);
-    for (int index = 0; index < std::ssize(Picks()); ++index) {
-        if (Picks()[index] == prize)
-            Tweens::PunchScale(board.Item(PickedCoins()[index]).GetNode(), {0.25f, 0.25f, 0}, 1, 4);
-    }
-    board.note->SetText(fmt::format("{}  {}", KindName(prize).Str(), ScoreText(amount)));
-    Tweens::PunchScale(board.note->GetNode(), {0.4f, 0.4f, 0}, 0.6);
+    // The prize's panel over the eggs: its picture, its name and its amount. The winning eggs stay as they are.
+    Node& panel = AddNode(*board.root, "EggPrizePanel", {}, kPrizePanel);
+    look::AddPanel(panel, "Plate", {}, kPrizePanel);
+    AddImage(panel, "Prize", fmt::format("{}{}", style.prize, prize), {0, 40}, {kPrizePicture, kPrizePicture});
+    AddText(panel, "Name", KindName(prize).Str(), {0, -70}, {kPrizePanel.x, 44}, look::kGoldValue);
+    AddText(panel, "Amount", ScoreText(amount), {0, -114}, {kPrizePanel.x, 44}, look::kValue.Sized(38));
+    panel.DestroyAfter(kPrizeShows);
     co_await Seconds(kPrizeShows);
 }
 

@@ -498,6 +498,9 @@ TEST_F(SunnyPoultRound, OpenedEggsAreTintedByTheirPrizeAndSayNothing) {
         supers += board.Item(egg).image->GetNode().color == kSuperTint ? 1 : 0;
     }
     EXPECT_EQ(supers, 3) << "the super prize's eggs";
+    PlayUntil("the prize", [&] { return plays.Of(SunnyPoult_Sound::JP_award) > 0; });
+    EXPECT_EQ(TextOf("EggPrizePanel/Amount"), ScoreText(Round().JpGamePoint)) << "on the prize's panel";
+    EXPECT_EQ(board.note->GetText(), "");
     PlayOut();
     ExpectCreditSettled();
 }
