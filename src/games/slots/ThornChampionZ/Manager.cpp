@@ -44,6 +44,10 @@ constexpr float kHold = 1.5f;
 
 constexpr double kMoteFlight = 0.6;
 
+// From the reels' rest to the award show, and from reels a tap stopped.
+constexpr float kAwardAfterReels = 0.1f;
+constexpr float kAwardAfterTap = 0.25f;
+
 // The round's win: a big win from this many total bets; how long its figure holds before the win sounds end, more in a
 // free round; the same in a round that wins free games.
 constexpr double kBigWinBets = 10;
@@ -136,7 +140,7 @@ ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
     cues.normalSong = TCZ_bgm_base;
     cues.freeSong = TCZ_bgm_free;
     cues.reelStart = TCZ_reel_roll;
-    cues.reelStop = TCZ_reel_stop;
+    // A reel sounds its stop as it is told to stop (OnStart), not as it comes to rest.
     // A scatter's landing sound rises with the scatters up to its reel (StoppingPlay).
     cues.win = TCZ_win_base;
     cues.freeGameStart = TCZ_board_free_enter_open;
@@ -164,6 +168,12 @@ void ThornChampionZ_QvGM::OnStart() {
     // The mark comes with the confirm, and goes if the purchase lapses.
     indepMgr->onConfirm.Subscribe(*this, [this] { boughtMark->SetActive(true); });
     indepMgr->onCancel.Subscribe(*this, [this] { boughtMark->SetActive(false); });
+    reels->onToldToStop.Subscribe(*this, [this](int) {
+        const std::int64_t frame = Time::FrameCount();
+        if (std::exchange(reelStopFrame_, frame) != frame) {
+            Play(TCZ_reel_stop);
+        }
+    });
     // A held reel's notice rises with the scatters before it.
     reels->onHold.Subscribe(*this, [this](int reel) {
         if (reel > 0) {
@@ -194,6 +204,7 @@ void ThornChampionZ_QvGM::ShowFirstBoard() {
 
 // A bought series keeps its mark through the pauses between its rounds; the end board takes it away.
 void ThornChampionZ_QvGM::OnIdle() {
+    SingleBetGame::OnIdle();
     if (!freeGame.bonusTime && !WonFreeSpins() && !IsBuySpin()) {
         boughtMark->SetActive(false);
     }
@@ -246,8 +257,14 @@ void ThornChampionZ_QvGM::PaintCell(CellView& view, int cell) {
         view.Show(symbol);
         return;
     }
-    Skeleton& figure = view.ShowFigure(symbol, data, "idle", false);
-    figure.ClearTrack(1);
+    // The horse rests in the first pose of its win: its body's "show" and its hand's "show_hand".
+    const bool horse = symbol == Horse;
+    Skeleton& figure = view.ShowFigure(symbol, data, horse ? "show" : "idle", false);
+    if (horse) {
+        figure.SetAnimation(1, "show_hand", false);
+    } else {
+        figure.ClearTrack(1);
+    }
     figure.timeScale = 0;
     figure.Update(0);
 }
@@ -342,14 +359,14 @@ void ThornChampionZ_QvGM::BloomedRose(int cell, TCZ_RoseType type) {
     bloom.AddAnimation(0, "idle", true);
 }
 
-// A bloomed rose plays a clip, and then loops `then` if there is one.
-void ThornChampionZ_QvGM::RoseClip(int cell, const std::string& clip, const char* then) {
+// A bloomed rose plays a clip, once or in a loop, and then loops `then` if there is one.
+void ThornChampionZ_QvGM::RoseClip(int cell, const std::string& clip, std::string_view then, bool loop) {
     Skeleton* figure = FigureAt(cell);
     if (!figure || figure->Data() != BloomFigure()) {
         return;
     }
-    figure->SetAnimation(0, clip, then == nullptr);
-    if (then != nullptr) {
+    figure->SetAnimation(0, clip, loop && then.empty());
+    if (!then.empty()) {
         figure->AddAnimation(0, then, true);
     }
 }
@@ -430,9 +447,16 @@ void ThornChampionZ_QvGM::ReConnect() {
 // at once. A round that wins free games or adds some then shows its scatters; the last free round brings the end board
 // and the celebration of the free game's total; any other round outside a free game celebrates its own win.
 Routine ThornChampionZ_QvGM::ShowScore() {
-    ShowWins();
     const bool hurried = Flags().跳過滾動紀錄;
     Flags().跳過滾動紀錄 = false;
+    // The award show starts 0.1 s after the reels, 0.25 s after reels that a tap stopped; the last free round's at
+    // once.
+    if (!IsLastFreeSpin()) {
+        const GameInfoGlobal& round = Round();
+        const bool freeGamesWon = round.FreeGameAction && (round.FreeGameRound == 0 || outcome.scatters.isWin);
+        co_await StateSeconds(hurried && !freeGamesWon ? kAwardAfterTap : kAwardAfterReels);
+    }
+    ShowWins();
     co_await WildDraw();
     if (!roseInfos.empty()) {
         co_await RoseBloom();
@@ -709,7 +733,7 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
         Play(TCZ_flower_pre);
         const std::string colour = RoseColour(static_cast<TCZ_RoseType>(type));
         for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
-            RoseClip(rose.pos, "queren_" + colour, "idle");
+            RoseClip(rose.pos, "queren_" + colour, "", false);
         }
         co_await Seconds(kPrizesAfterPrepare);
         for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
@@ -727,9 +751,9 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
     for (const TCZ_RoseInfo& rose : roseInfos) {
         if (rose.freeGame_Amount < 1) {
             reels->Cell(rose.pos).Frame(true, look::kGoldLight);
-            RoseClip(rose.pos, "show", nullptr);
+            RoseClip(rose.pos, "show");
         } else {
-            RoseClip(rose.pos, "idle", nullptr);
+            RoseClip(rose.pos, "idle");
         }
     }
 }

@@ -92,7 +92,7 @@ private:
     void PlayWin(int cell);
     void BloomRose(const TCZ_RoseInfo& rose);
     void BloomedRose(int cell, TCZ_RoseType type);
-    void RoseClip(int cell, const std::string& clip, const char* then);
+    void RoseClip(int cell, const std::string& clip, std::string_view then = {}, bool loop = true);
 
     Routine ScatterPreview();
     Routine ReelStop() override;
@@ -104,6 +104,7 @@ private:
 
     TCZ_EnergyMeter meter_;
     bool previewShows_ = false;
+    std::int64_t reelStopFrame_ = -1;  // the reels told to stop in one frame, all at once, sound one stop
     bool boardHidesBuy_ = false;
     RoutineHandle bigWinHides_;  // the end board keeps the buy button away until it closes
 };

@@ -36,6 +36,14 @@ public:
         }
         return names;
     }
+    // When each sound of that name was asked for.
+    std::vector<double> Times(std::string_view name) const {
+        std::vector<double> times;
+        for (const auto& [each, when] : at_) {
+            if (each == name) times.push_back(when);
+        }
+        return times;
+    }
     std::optional<double> First(std::string_view start) const {
         for (const auto& [name, when] : at_) {
             if (name.starts_with(start)) return when;
@@ -95,6 +103,8 @@ TEST_F(ThornChampionZRound, OpeningTheGameGreetsAndPulsesOnce) {
     EXPECT_EQ(VibrationRequests(), vibrations + 1);
     EXPECT_THAT(heard.Named("TCZ_welcome"), testing::SizeIs(2));
     EXPECT_THAT(heard.Named("TCZ_welcome_vo"), testing::SizeIs(1));
+    Wait(0.1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(TCZ_bgm_base)) << "the base game's song plays from the opening";
 }
 
 // A rose that wins a jackpot lights its level over the reels, Grand in its own way and the others alike, and the
@@ -186,6 +196,11 @@ TEST_F(ThornChampionZRound, TheReelsStopInTheSpeedLevelsRhythmAndTwoScattersSoun
         const double gap = PLGameData::RollStopTimeUnite.at(level) / 5;
         const std::vector<double> expected{gap, 2 * gap, 2 * gap + 1.6, 2 * gap + 3.2, 2 * gap + 4.8};
         for (int reel = 0; reel < kGrid.Reels(); ++reel) EXPECT_NEAR(told[reel], expected[reel], 0.05) << reel;
+        // Each reel sounds its stop as it is told to stop, not as it comes to rest.
+        const std::vector<double> stops = heard.Times("TCZ_reel_stop");
+        ASSERT_EQ(stops.size(), told.size());
+        for (std::size_t reel = 0; reel < told.size(); ++reel)
+            EXPECT_NEAR(stops[reel] - start, told[reel], 0.02) << reel;
         EXPECT_THAT(heard.Named("TCZ_nearmiss"), testing::SizeIs(1));
         EXPECT_GE(heard.First("TCZ_nearmiss").value_or(0) - start, expected.back() - 0.03);
         EXPECT_THAT(heard.Named("TCZ_scatter_appear"),
@@ -205,6 +220,67 @@ TEST_F(ThornChampionZRound, AStopAllAtOnceSoundsTheNearMissOnce) {
     Tap("SpinButton");
     WaitUntil("the reels to rest", [&] { return game.reels->AtRest(); });
     EXPECT_THAT(heard.Named("TCZ_nearmiss"), testing::SizeIs(1));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The award show starts 0.1 s after the reels come to rest, and 0.25 s after reels that a tap stopped at once.
+TEST_F(ThornChampionZRound, TheAwardShowWaitsLongerAfterATap) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    for (const auto& [tap, wait] : {std::pair{false, 0.1}, std::pair{true, 0.25}}) {
+        SCOPED_TRACE(tap);
+        Deal("ways");
+        Stake();
+        WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+        if (tap) Tap("SpinButton");
+        WaitUntil("the reels to rest", [&] { return game.reels->AtRest(); });
+        const double rest = Time::Now();
+        const int cell = game.outcome.wins.at(0).cells.at(0);
+        const auto shows = [&] {
+            const Skeleton* figure = game.reels->Cell(cell).Figure();
+            return figure && figure->AnimationName(0) == "show" && figure->timeScale > 0;
+        };
+        EXPECT_FALSE(shows());
+        WaitUntil("the award show", shows);
+        // The states move on fixed steps, so the show may come a step later.
+        EXPECT_GE(Time::Now() - rest, wait);
+        EXPECT_LE(Time::Now() - rest, wait + 0.06);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// Every symbol rests in the first pose of its idle, the horse in that of its win with its hand.
+TEST_F(ThornChampionZRound, TheHorseRestsInTheFirstPoseOfItsWin) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Board board(kGrid.CellCount(), J);
+    board.at(0) = Horse;
+    game.reels->Show(board);
+    for (const auto& [cell, track0, track1] : {std::tuple{0, "show", "show_hand"}, std::tuple{1, "idle", ""}}) {
+        const Skeleton* figure = game.reels->Cell(cell).Figure();
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->AnimationName(0), track0);
+        EXPECT_EQ(figure->AnimationName(1), track1);
+        EXPECT_EQ(figure->timeScale, 0) << "held in its first pose";
+    }
+}
+
+// A rose made ready for its prize plays its colour's clip once and holds, until it opens.
+TEST_F(ThornChampionZRound, ARoseMadeReadyPlaysItsClipOnceAndHolds) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("rose-credit");
+    Stake();
+    const Skeleton* figure = nullptr;
+    PlayUntil("the rose made ready", [&] {
+        for (const TCZ_RoseInfo& rose : game.roseInfos) {
+            const Skeleton* each = game.reels->Cell(rose.pos).Figure();
+            if (each && each->AnimationName(0) == "queren_blue") figure = each;
+        }
+        return figure != nullptr;
+    });
+    EXPECT_FALSE(figure->Current(0)->Loops());
+    Wait(0.8);
+    EXPECT_EQ(figure->AnimationName(0), "queren_blue") << "nothing follows it";
     PlayOut();
     ExpectCreditSettled();
 }
