@@ -43,6 +43,9 @@ constexpr float kHoldLead = 0.1f;
 constexpr float kHold = 1.5f;
 
 constexpr double kMoteFlight = 0.6;
+constexpr double kMoteStays = 0.25;  // at the meter, after its flight
+constexpr float kMoteSize = 40;
+constexpr float kMoteTrail = 0.25f;
 
 // From the reels' rest to the award show, and from reels a tap stopped.
 constexpr float kAwardAfterReels = 0.1f;
@@ -89,7 +92,6 @@ std::string TotalText(double amount) {
     return UserInterfaceInfo().CreditConvertRatioForText_Symbol(amount, true, true, kTotalShortFrom);
 }
 constexpr double kBloomHold = 2.5;  // the reels stop so much later while the meter blooms
-constexpr float kBloomScale = 1.35f;
 
 using music::Play;
 
@@ -174,6 +176,8 @@ void ThornChampionZ_QvGM::OnStart() {
             Play(TCZ_reel_stop);
         }
     });
+    // The bloom takes the meter back to its first stage.
+    energyRoseController->onBackToFirstStage.Subscribe(*this, [this] { topRoseMgr->Show(0); });
     // A held reel's notice rises with the scatters before it.
     reels->onHold.Subscribe(*this, [this](int reel) {
         if (reel > 0) {
@@ -374,10 +378,8 @@ void ThornChampionZ_QvGM::RoseClip(int cell, const std::string& clip, std::strin
 // A full meter blooms over the reels as they start, and holds them back; the spin button doesn't stop them.
 void ThornChampionZ_QvGM::ReelRoll() {
     if (meter_.isBloom) {
-        Play(TCZ_meter_show);
-        music::RoseBloom();
-        Tweens::Scale(meterRose->GetNode(), kBloomScale, kBloomHold / 2).SetEase(Ease::OutBack);
-        banner->Open({.title = Tr("tcz.bloom")});
+        energyRoseController->HideComplete();
+        energyRoseController->FinalRoseBloom();
     }
     SingleBetGame::ReelRoll();
 }
@@ -396,7 +398,6 @@ void ThornChampionZ_QvGM::QuickResult() {
 Routine ThornChampionZ_QvGM::ReelStop() {
     if (meter_.isBloom) {
         co_await Seconds(kBloomHold);
-        banner->Close();
     }
     if (Round().FreeGameAction && Round().FreeGameRound == 0 && Random::Range(0, 2) == 0) {
         co_await ScatterPreview();
@@ -409,11 +410,7 @@ Routine ThornChampionZ_QvGM::ReelStop() {
     if (outcome.scatters.Count() == kNearMissScatters) {
         music::NearMiss();
     }
-    if (meter_.isBloom) {
-        meter_.Bloomed();
-        topRoseMgr->Show(0);
-        Tweens::Scale(meterRose->GetNode(), 1.f, kBloomHold / 4);
-    }
+    meter_.Bloomed();
 }
 
 // Now and then, in a round that wins a free game, the champion crosses the spinning reels first; meanwhile a tap does
@@ -463,6 +460,8 @@ Routine ThornChampionZ_QvGM::ShowScore() {
         co_await RosePrizes();
     }
     PlayAwardSound();
+    // The win counts once the meter's rose has played its step.
+    co_await Until([this] { return energyRoseController->AnimOver(); });
     // The win is whole at once: its count-up steps by the round's whole win.
     SettleWin();
     const bool won = SeverTotalWin > 0;
@@ -686,16 +685,45 @@ Routine ThornChampionZ_QvGM::WildDraw() {
     }
     for (int cell : wilds) {
         if (kGrid.ReelOf(cell) > 0) {
-            Fly(SymbolSprite(Wild), reels->Cell(cell), *meterRose, kMoteFlight, 40);
-            PlayOnce(TCZ_meter_fly);
+            StartRoutine(MoteFlight(cell));
         }
     }
     co_await Seconds(kMoteFlight);
-    if (meter_.DrawTheWild(Round().Prize) >= 1) {
+    const int stage = meter_.curGrowthStage;
+    const int energy = meter_.DrawTheWild(Round().Prize);
+    if (energy >= 1) {
         Play(TCZ_meter_levelup);
     }
-    Play(TCZ_meter_res);
+    energyRoseController->WildHit(stage, energy);
+    if (stage + energy >= meter_.maxGrowthStage) {
+        energyRoseController->RoseComplete(stage);
+    }
     topRoseMgr->Show(meter_.isBloom ? topRoseMgr->Count() : meter_.curGrowthStage);
+}
+
+Routine ThornChampionZ_QvGM::MoteFlight(int cell) {
+    const Vec2 from = reels->Cell(cell).GetNode().WorldPosition().XY();
+    const Vec2 to = meterRose->GetNode().WorldPosition().XY();
+    const Vec2 centre = (from + to) / 2;
+    const float radius = (from - centre).Length();
+    const float start = std::atan2(from.y - centre.y, from.x - centre.x);
+    Node& mote = AddNode(Scenes::Current(), "Mote", from);
+    SetSorting(mote, SortingLayer::Default, kFeatureOrder + 1);
+    mote.Add<Trail>(kMoteSize / 3, kMoteTrail, look::kGold);
+    AddImage(mote, "Picture", "FigureGlow", {}, {kMoteSize, kMoteSize});
+    mote.DestroyAfter(kMoteFlight + kMoteStays);
+    Play(TCZ_meter_fly);
+    const double launched = Time::Now();
+    for (;;) {
+        // Over the top: the angle falls from the cell's side of the circle to the meter's.
+        const float share = std::min(static_cast<float>((Time::Now() - launched) / kMoteFlight), 1.f);
+        const float angle = start - std::numbers::pi_v<float> * share;
+        mote.position = Vec3(centre + Vec2(std::cos(angle), std::sin(angle)) * radius);
+        if (share >= 1) {
+            break;
+        }
+        co_await NextFrame();
+    }
 }
 
 // In cell order, each taking one off its colour in the pool. A golden rose fills the pool again from the server's

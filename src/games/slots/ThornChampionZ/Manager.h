@@ -2,6 +2,7 @@
 // rose fills again, five jackpots of the game's own, free games with extra games, and a bought free game.
 #pragma once
 
+#include "games/slots/ThornChampionZ/Meter.h"
 #include "games/slots/ThornChampionZ/Rules.h"
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/LampRow.h"
@@ -34,6 +35,7 @@ public:
     Ref<Node> boughtMark;
     Ref<LampRow> topRoseMgr;  // the meter's stages
     Ref<Image> meterRose;
+    Ref<ThornChampionZ_EnergyRoseController> energyRoseController;
     std::array<Ref<Animator>, kJackpotLevels> jackpotBoards;  // Mini first, over the reels
     Ref<Animator> bigWinAnim;                                 // the big win's light over the reels
     Ref<Skeleton> preview;  // crosses the reels, now and then, while a free game is being won
@@ -98,6 +100,8 @@ private:
     Routine ReelStop() override;
     Routine ShowScore() override;
     Routine WildDraw();
+    // A mote flies from the cell to the meter along a half circle, and stays there a moment.
+    Routine MoteFlight(int cell);
     Routine RoseBloom();
     Routine RosePrizes();
     Routine JackpotShow(TCZ_Jackpot level);

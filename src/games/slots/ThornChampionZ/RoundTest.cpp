@@ -285,6 +285,72 @@ TEST_F(ThornChampionZRound, ARoseMadeReadyPlaysItsClipOnceAndHolds) {
     ExpectCreditSettled();
 }
 
+// A step lands on the charging rose as its stage's "res", grows by what the server added if that stays below the full
+// rose, and rests in the stage it reached; the score waits while it grows.
+TEST_F(ThornChampionZRound, TheChargingRosePlaysTheStepsTheServerAdded) {
+    ThornChampionZ_EnergyRoseController& views = *Scenes::Find<ThornChampionZ_QvGM>()->energyRoseController;
+    struct Case {
+        int stage, energy;
+        std::vector<std::string> clips;
+        bool growing;  // half a second in
+    };
+    for (const Case& each :
+         {Case{0, 1, {"res1", "up1_up2", "idle2"}, true}, Case{0, 2, {"res1", "up1_up2", "up2_up3", "idle3"}, true},
+          Case{1, 0, {"res2", "idle2"}, false}, Case{2, 1, {"res3"}, false}, Case{0, -1, {"res1"}, false},
+          Case{0, 4, {"res1"}, false}}) {
+        SCOPED_TRACE(fmt::format("{} {}", each.stage, each.energy));
+        views.WildHit(each.stage, each.energy);
+        const double start = Time::Now();
+        std::vector<std::string> played;
+        std::optional<bool> growing;
+        WaitUntil("the charging", [&] {
+            const std::string name(views.roseCharging->AnimationName(0));
+            if (played.empty() || played.back() != name) played.push_back(name);
+            if (!growing && Time::Now() - start >= 0.5) growing = !views.AnimOver();
+            return Time::Now() - start > 1.45;
+        });
+        EXPECT_EQ(played, each.clips);
+        EXPECT_EQ(growing, each.growing);
+        Wait(0.1);
+        EXPECT_TRUE(views.AnimOver());
+        EXPECT_FALSE(views.roseCharging->GetNode().ActiveSelf()) << "it goes 1.5 s after the step";
+    }
+}
+
+// Two wilds off the first reel each send a mote to the meter; the step that fills it plays the full rose, which stands
+// until the next spin. That spin blooms over the meter, with no notice over the reels, and takes it back to its first
+// stage.
+TEST_F(ThornChampionZRound, AFullMeterStandsUntilTheNextSpinBloomsIt) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const ThornChampionZ_EnergyRoseController& views = *game.energyRoseController;
+    Deal("meter-full");
+    Heard heard;
+    Stake();
+    PlayUntil("the step", [&] { return views.roseCharging->GetNode().ActiveSelf(); });
+    EXPECT_THAT(heard.Named("TCZ_meter_fly"), testing::SizeIs(2));
+    EXPECT_EQ(views.roseCharging->AnimationName(0), "res1");
+    EXPECT_EQ(views.completeBase->AnimationName(0), "up1_up4");
+    EXPECT_EQ(views.completeUp->AnimationName(0), "up1_up4_up");
+    EXPECT_FALSE(views.AnimOver());
+    PlayOut();
+    EXPECT_EQ(views.completeBase->AnimationName(0), "idle4");
+    EXPECT_TRUE(views.completeBase->GetNode().Parent()->ActiveSelf());
+
+    Deal("lose");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    EXPECT_FALSE(views.completeBase->GetNode().Parent()->ActiveSelf());
+    EXPECT_EQ(views.bloomFinal->AnimationName(0), "show4");
+    EXPECT_EQ(views.bloomBase->AnimationName(0), "show4");
+    EXPECT_FALSE(game.banner->IsOpen());
+    WaitUntil("the way back", [&] { return views.bloomFinal->AnimationName(0) == "up4to1_up"; });
+    EXPECT_EQ(views.bloomBase->AnimationName(0), "up4to1");
+    EXPECT_EQ(game.topRoseMgr->Lit(), 0);
+    PlayOut();
+    EXPECT_FALSE(views.bloomBase->GetNode().Parent()->ActiveSelf());
+    ExpectCreditSettled();
+}
+
 // In a free round the reels spin past the fan and the higher symbols only.
 TEST_F(ThornChampionZRound, FreeRoundsSpinPastTheHigherSymbolsOnly) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
