@@ -139,6 +139,9 @@ void ThornChampionZ_RoseLeftCtrl::AmountMinus(TCZ_RoseType type) {
 
 ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
     tick = Tick::FixedStep;
+    // Turbo and auto play go off for the free rounds, and come back with the count they had once the free game has
+    // closed.
+    freeGameAuto = FreeGameAuto::BackAtIdle;
     cues.normalSong = TCZ_bgm_base;
     cues.freeSong = TCZ_bgm_free;
     cues.reelStart = TCZ_reel_roll;

@@ -351,6 +351,36 @@ TEST_F(ThornChampionZRound, AFullMeterStandsUntilTheNextSpinBloomsIt) {
     ExpectCreditSettled();
 }
 
+// Turbo and auto play are off through the free rounds, which stop at the slowest level's pace, and come back once the
+// free game has closed, auto play with the count it had as the free game was won.
+TEST_F(ThornChampionZRound, FreeRoundsPlayWithoutTurboOrAutoUntilTheFreeGameCloses) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Tap("TurboButton");
+    ASSERT_TRUE(UserInterfaceInfo().IsQuick);
+    const int level = UserInterfaceInfo().QuickSpeedLevel;
+    Deal("free-games");
+    Tap("AutoButton");
+    Stake();
+    ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
+    PlayUntil("the spin that wins", [&] {
+        return Round().FreeGameAction && Round().FreeGameRound == 0 && game.reels->ReelAt(0).IsSpinning();
+    });
+    const int left = UserInterfaceInfo().AutoTime;
+    PlayUntil("a free round", [&] {
+        return Round().FreeGameAction && Round().FreeGameRound > 0 && game.reels->ReelAt(0).IsSpinning();
+    });
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    EXPECT_EQ(SpeedLevel(), 0);
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    PlayUntil("the free game closed", [&] { return !game.freeGame.bonusTime && UserInterfaceInfo().CheckAuto(); });
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick);
+    EXPECT_EQ(UserInterfaceInfo().QuickSpeedLevel, level);
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, left);
+    Tap("AutoButton");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // In a free round the reels spin past the fan and the higher symbols only.
 TEST_F(ThornChampionZRound, FreeRoundsSpinPastTheHigherSymbolsOnly) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
