@@ -444,7 +444,8 @@ void ThornChampionZ_QvGM::ReConnect() {
 }
 
 // The ways wins first, then the roses bloom and open, and the win sounds; the win and its figure over the reels follow
-// at once. A round that wins free games or adds some then shows its scatters; the last free round brings the end board
+// at once. A round that wins free games or adds some then shows its scatters and the free game's board before it ends;
+// the last free round brings the end board
 // and the celebration of the free game's total; any other round outside a free game celebrates its own win.
 Routine ThornChampionZ_QvGM::ShowScore() {
     const bool hurried = Flags().跳過滾動紀錄;
@@ -478,6 +479,8 @@ Routine ThornChampionZ_QvGM::ShowScore() {
     } else if (store.FreeGameAction && (store.FreeGameRound == 0 || outcome.scatters.isWin)) {
         co_await ShowRoundWin(won ? kRoundWinHoldWon : 0, false);
         co_await ScatterShow();
+        // The start board, or the extra one, plays before the round ends: the game end follows it.
+        co_await SlotGame::BeforeSpin();
     } else {
         const bool hold = won && !hurried && !Flags().按鈕點擊紀錄;
         co_await ShowRoundWin(hold ? (IsFreeSpin() ? kRoundWinHoldFree : kRoundWinHold) : 0, true);

@@ -381,6 +381,32 @@ TEST_F(ThornChampionZRound, FreeRoundsPlayWithoutTurboOrAutoUntilTheFreeGameClos
     ExpectCreditSettled();
 }
 
+// The round that wins free games, or adds some, ends with the server once its board has played: the start board's
+// 10 s, the extra board's 3 s.
+TEST_F(ThornChampionZRound, TheFreeGamesBoardsPlayBeforeTheirRoundEnds) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const auto ends = [this] {
+        return std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate),
+                                  ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode);
+    };
+    Deal("extra-games");
+    Stake();
+    for (const auto& [board, extra] : {std::pair{"the start board", false}, std::pair{"the extra board", true}}) {
+        SCOPED_TRACE(board);
+        std::ptrdiff_t before = 0;
+        PlayUntil(board, [&] {
+            if (!game.reels->AtRest()) before = ends();
+            const Text* headline = game.banner->IsOpen() ? game.banner->Headline() : nullptr;
+            return headline && headline->GetText().starts_with('+') == extra;
+        });
+        EXPECT_EQ(ends(), before) << "the round ended before its board";
+        PlayUntil("the next round", [&] { return !game.reels->AtRest(); });
+        EXPECT_EQ(ends(), before + 1);
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // In a free round the reels spin past the fan and the higher symbols only.
 TEST_F(ThornChampionZRound, FreeRoundsSpinPastTheHigherSymbolsOnly) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
