@@ -28,6 +28,12 @@ constexpr std::array kJackpotVoices{TCZ_jackpot_mini_vo2, TCZ_jackpot_minor_vo2,
                                     TCZ_jackpot_mega_vo2, TCZ_jackpot_grand_vo2};
 constexpr std::array kJackpotNames{"slot.mini", "slot.minor", "slot.major", "tcz.mega", "slot.grand"};
 
+// The rose effects: the overlay's states as a rose opens, by colour, and its effect images' tints and states.
+constexpr std::array kOpenStates{"Blue", "Pink", "Red", "Gold"};
+constexpr std::array kEffectOpenStates{"Scale0to1", "DelayP", "DelayR", "DelayG"};
+constexpr std::array kEffectTones{Color{0.45f, 0.65f, 1}, Color{1, 0.55f, 0.85f}, Color{1, 0.35f, 0.3f},
+                                  Color{1, 0.85f, 0.3f}};
+
 constexpr std::array kChangeSounds{TCZ_bud_change_blue, TCZ_bud_change_pink, TCZ_bud_change_red, TCZ_bud_change_golden};
 constexpr double kBloomChange = 0.25;  // a rose's change is half done when the bloomed rose takes its place
 constexpr double kPreview = 3;
@@ -170,6 +176,7 @@ void ThornChampionZ_QvGM::OnStart() {
     music::Welcome();
     roseLeftCtrl->ResetDefaultPrizePool(Round().LeftWild_X);
     SingleBetGame::OnStart();
+    AddRoseEffects();
     // The mark comes with the confirm, and goes if the purchase lapses.
     indepMgr->onConfirm.Subscribe(*this, [this] { boughtMark->SetActive(true); });
     indepMgr->onCancel.Subscribe(*this, [this] { boughtMark->SetActive(false); });
@@ -357,6 +364,54 @@ void ThornChampionZ_QvGM::BloomRose(const TCZ_RoseInfo& rose) {
     After(kBloomChange, [this, cell = rose.pos, type] { BloomedRose(cell, type); });
 }
 
+void ThornChampionZ_QvGM::AddRoseEffects() {
+    constexpr std::array<Vec2, 2> kPlaces{Vec2{-30, 30}, Vec2{32, -26}};
+    constexpr double kDelay = 0.15;  // seconds, between the colours' effects
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        Node& cellNode = reels->Cell(cell).GetNode();
+        Node& node = Hidden(AddNode(cellNode, "RoseFX", {}, cellNode.size));
+        RoseEffects& effects = roseEffects_.emplace_back();
+        effects.overlay = node.Add<Animator>();
+        for (const char* state : kOpenStates) {
+            effects.overlay->Add(Clip(state, 0.6).Pulse(0.1f));
+        }
+        effects.overlay->Add(Clip("ShowLoop", 0.9).Looping().Pulse(0.06f))
+            .Add(Clip("IdleLoop", 2.4).Looping().Fade(0.8f, 0.8f));
+        for (std::size_t i = 0; i < kPlaces.size(); ++i) {
+            Image& image = AddImage(node, fmt::format("FX{}", i), "FigureGlow", kPlaces.at(i), cellNode.size * 0.5f);
+            Animator& anim = image.GetNode().Add<Animator>();
+            for (std::size_t state = 0; state < kEffectOpenStates.size(); ++state) {
+                const double delay = kDelay * static_cast<double>(state);
+                anim.Add(Clip(kEffectOpenStates.at(state), delay + 0.5).During(delay, delay + 0.5).Zoom(0, 1));
+            }
+            effects.images.at(i) = anim;
+        }
+    }
+}
+
+// A bloomed rose's effect images grow in, tinted by its colour.
+void ThornChampionZ_QvGM::RoseEffectsShow(int cell, TCZ_RoseType type) {
+    const std::size_t index = static_cast<std::size_t>(std::clamp(static_cast<int>(type), 1, kRoseTypes) - 1);
+    RoseEffects& effects = roseEffects_.at(cell);
+    effects.overlay->GetNode().SetActive(true);
+    for (const Ref<Animator>& image : effects.images) {
+        image->GetNode().SetActive(true);
+        image->GetNode().color = kEffectTones.at(index);
+        image->Play("Scale0to1");
+    }
+}
+
+// As a rose opens, its effect images follow its colour and the overlay plays the colour's state.
+void ThornChampionZ_QvGM::RoseEffectsOpen(int cell, TCZ_RoseType type) {
+    const std::size_t index = static_cast<std::size_t>(std::clamp(static_cast<int>(type), 1, kRoseTypes) - 1);
+    RoseEffects& effects = roseEffects_.at(cell);
+    effects.overlay->GetNode().SetActive(true);
+    for (const Ref<Animator>& image : effects.images) {
+        image->Play(kEffectOpenStates.at(index));
+    }
+    effects.overlay->Play(kOpenStates.at(index));
+}
+
 void ThornChampionZ_QvGM::BloomedRose(int cell, TCZ_RoseType type) {
     CellView& view = reels->Cell(cell);
     Skeleton& bloom = view.ShowFigure(view.Symbol(), BloomFigure());
@@ -364,6 +419,7 @@ void ThornChampionZ_QvGM::BloomedRose(int cell, TCZ_RoseType type) {
     bloom.SetSkin(RoseColour(type));
     bloom.SetAnimation(0, "change2", false);
     bloom.AddAnimation(0, "idle", true);
+    RoseEffectsShow(cell, type);
 }
 
 // A bloomed rose plays a clip, once or in a loop, and then loops `then` if there is one.
@@ -380,6 +436,9 @@ void ThornChampionZ_QvGM::RoseClip(int cell, const std::string& clip, std::strin
 
 // A full meter blooms over the reels as they start, and holds them back; the spin button doesn't stop them.
 void ThornChampionZ_QvGM::ReelRoll() {
+    for (const RoseEffects& effects : roseEffects_) {
+        effects.overlay->GetNode().SetActive(false);
+    }
     if (meter_.isBloom) {
         energyRoseController->HideComplete();
         energyRoseController->FinalRoseBloom();
@@ -772,6 +831,7 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
         co_await Seconds(kPrizesAfterPrepare);
         for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
             RoseClip(rose.pos, "opean_" + colour, "idle");
+            RoseEffectsOpen(rose.pos, rose.type);
             reels->Cell(rose.pos).SetLabel(PrizeLabel(rose));
             Play(BudAwardSound(rose.type, AwardMode(rose)));
             co_await Seconds(kOpenDelay.at(type - 1));
@@ -786,8 +846,10 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
         if (rose.freeGame_Amount < 1) {
             reels->Cell(rose.pos).Frame(true, look::kGoldLight);
             RoseClip(rose.pos, "show");
+            roseEffects_.at(rose.pos).overlay->Play("ShowLoop");
         } else {
             RoseClip(rose.pos, "idle");
+            roseEffects_.at(rose.pos).overlay->Play("IdleLoop");
         }
     }
 }

@@ -106,6 +106,17 @@ private:
     Routine RosePrizes();
     Routine JackpotShow(TCZ_Jackpot level);
 
+    // Over each cell, for its rose: the overlay's states ("Blue" ... as it opens, "ShowLoop", "IdleLoop") and its two
+    // effect images, which grow in ("Scale0to1") or follow the colour's delay ("DelayP", "DelayR", "DelayG").
+    struct RoseEffects {
+        Ref<Animator> overlay;
+        std::array<Ref<Animator>, 2> images;
+    };
+    void AddRoseEffects();
+    void RoseEffectsShow(int cell, TCZ_RoseType type);
+    void RoseEffectsOpen(int cell, TCZ_RoseType type);
+    std::vector<RoseEffects> roseEffects_;
+
     TCZ_EnergyMeter meter_;
     bool previewShows_ = false;
     std::int64_t reelStopFrame_ = -1;  // the reels told to stop in one frame, all at once, sound one stop

@@ -407,6 +407,42 @@ TEST_F(ThornChampionZRound, TheFreeGamesBoardsPlayBeforeTheirRoundEnds) {
     ExpectCreditSettled();
 }
 
+// A bloomed rose's effects grow in; as it opens they follow its colour and its overlay plays the colour's state, then
+// the prize's loop. They go as the next spin starts.
+TEST_F(ThornChampionZRound, ARosesEffectsFollowItsColourAsItOpens) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    struct Case {
+        const char* scenario;
+        const char* opens;
+        const char* effects;
+    };
+    for (const Case& each : {Case{"rose-credit", "Blue", "Scale0to1"}, Case{"rose-jackpot-3", "Red", "DelayR"}}) {
+        SCOPED_TRACE(each.scenario);
+        Deal(each.scenario);
+        Stake();
+        const Node* effects = nullptr;
+        PlayUntil("the rose opens", [&] {
+            for (const TCZ_RoseInfo& rose : game.roseInfos) {
+                const Node* node = game.reels->Cell(rose.pos).GetNode().FindChild("RoseFX");
+                if (node && node->ActiveSelf() && node->Get<Animator>().IsIn(each.opens)) effects = node;
+            }
+            return effects != nullptr;
+        });
+        for (const char* image : {"FX0", "FX1"}) {
+            EXPECT_TRUE(effects->Child(image).ActiveSelf());
+            EXPECT_TRUE(effects->Child(image).Get<Animator>().IsIn(each.effects)) << image;
+        }
+        PlayUntil("the prize's loop", [&] { return effects->Get<Animator>().IsIn("ShowLoop"); });
+        Settle();
+        Deal("lose");
+        Stake();
+        WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+        EXPECT_FALSE(effects->ActiveSelf());
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // In a free round the reels spin past the fan and the higher symbols only.
 TEST_F(ThornChampionZRound, FreeRoundsSpinPastTheHigherSymbolsOnly) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
