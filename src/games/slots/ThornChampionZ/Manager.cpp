@@ -209,8 +209,12 @@ double ThornChampionZ_QvGM::JackpotOf(TCZ_Jackpot level, double bet) {
 // A stored board of nothing but jacks is no board the server dealt.
 void ThornChampionZ_QvGM::ShowFirstBoard() {
     const Board stored = SymbolsOf(Round().SlotInfo);
-    if (!stored.empty() && std::ranges::all_of(stored, [](int symbol) { return symbol == J; })) {
+    if (stored.empty() || std::ranges::all_of(stored, [](int symbol) { return symbol == J; })) {
+        // Symbols from the jack to the scatter, each cell a figure in the first pose of its idle.
         reels->ShowRandom();
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            reels->Repaint(cell);
+        }
     } else {
         SingleBetGame::ShowFirstBoard();
     }

@@ -210,6 +210,27 @@ TEST_F(ThornChampionZRound, TheReelsStopInTheSpeedLevelsRhythmAndTwoScattersSoun
     }
 }
 
+// A game opened without stored cells, or on stored cells that are all jacks, shows a picture of its own, from the jack
+// to the scatter, each cell a figure, and keeps it as the board.
+TEST_F(ThornChampionZRound, AGameOpenedWithoutABoardShowsARandomPicture) {
+    std::set<int> shown;
+    for (int entry = 0; entry < 4; ++entry) {
+        Leave();
+        Enter("ThornChampionZ");
+        ASSERT_TRUE(Round().SlotInfo.empty());
+        const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+        ASSERT_EQ(std::ssize(game.reels->mResult), kGrid.CellCount());
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            shown.insert(game.reels->mResult.at(cell));
+            const Skeleton* figure = game.reels->Cell(cell).Figure();
+            ASSERT_NE(figure, nullptr) << cell;
+        }
+    }
+    EXPECT_EQ(*shown.begin(), J);
+    EXPECT_EQ(*shown.rbegin(), Scatter);
+    EXPECT_GT(shown.size(), 5U) << "not all jacks";
+}
+
 // A press while the reels run stops them all at once, and two scatters still sound their near miss, once.
 TEST_F(ThornChampionZRound, AStopAllAtOnceSoundsTheNearMissOnce) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();

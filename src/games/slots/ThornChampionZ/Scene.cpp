@@ -104,7 +104,7 @@ void AddBigWin(Node& scene, ThornChampionZ_QvGM& game) {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<ThornChampionZ_QvGM>(scene);
-    const ReelLayout reels{.grid = kGrid, .size = kWindow, .plainSymbols = Logo};
+    const ReelLayout reels{.grid = kGrid, .size = kWindow, .plainSymbols = Scatter};
     // The rose pool holds the right-hand column; the free game's box stands on the left, where the buy button was.
     BuildSlotScene(scene, game,
                    {.reels = reels,
