@@ -464,6 +464,26 @@ TEST_F(ThornChampionZRound, ARosesEffectsFollowItsColourAsItOpens) {
     }
 }
 
+// A rose that opens on free games writes their number as it stands, no sign before it.
+TEST_F(ThornChampionZRound, ARoseOfFreeGamesWritesTheirNumber) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("rose-free-games");
+    Stake();
+    std::string written;
+    PlayUntil("the rose opens", [&] {
+        for (const TCZ_RoseInfo& rose : game.roseInfos) {
+            const Text& label = *game.reels->Cell(rose.pos).label;
+            if (rose.freeGame_Amount > 0 && label.GetNode().ActiveSelf()) {
+                written = label.GetText();
+                EXPECT_TRUE(written.starts_with(std::to_string(rose.freeGame_Amount) + " ")) << written;
+            }
+        }
+        return !written.empty();
+    });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // In a free round the reels spin past the fan and the higher symbols only.
 TEST_F(ThornChampionZRound, FreeRoundsSpinPastTheHigherSymbolsOnly) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
