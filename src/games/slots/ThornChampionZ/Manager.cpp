@@ -341,7 +341,7 @@ void ThornChampionZ_QvGM::ShowWins() {
     }
 }
 
-// The horse's hand waves while its body plays; a scatter shows once and rests in its idle.
+// The horse's hand waves while its body plays; a scatter shows once and holds its last pose.
 void ThornChampionZ_QvGM::PlayWin(int cell) {
     const int symbol = reels->mResult.at(cell);
     Skeleton* figure = IsRose(symbol) ? nullptr : FigureAt(cell);
@@ -349,9 +349,6 @@ void ThornChampionZ_QvGM::PlayWin(int cell) {
         return;
     }
     figure->SetAnimation(0, "show", symbol != Scatter);
-    if (symbol == Scatter) {
-        figure->AddAnimation(0, "idle", true);
-    }
     if (symbol == Horse) {
         figure->SetAnimation(1, "show_hand", true);
     }

@@ -464,6 +464,26 @@ TEST_F(ThornChampionZRound, ARosesEffectsFollowItsColourAsItOpens) {
     }
 }
 
+// Winning scatters play their show once and hold it; nothing follows it.
+TEST_F(ThornChampionZRound, WinningScattersShowOnceAndHold) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("free-games");
+    Stake();
+    const Skeleton* figure = nullptr;
+    PlayUntil("the scatters' show", [&] {
+        for (int cell : game.outcome.scatters.cells) {
+            const Skeleton* each = game.reels->Cell(cell).Figure();
+            if (game.outcome.scatters.isWin && each && each->AnimationName(0) == "show") figure = each;
+        }
+        return figure != nullptr;
+    });
+    EXPECT_FALSE(figure->Current(0)->Loops());
+    Wait(figure->Duration("show") + 0.2);
+    EXPECT_EQ(figure->AnimationName(0), "show");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A rose that opens on free games writes their number as it stands, no sign before it.
 TEST_F(ThornChampionZRound, ARoseOfFreeGamesWritesTheirNumber) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
