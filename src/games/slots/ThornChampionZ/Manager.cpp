@@ -585,7 +585,8 @@ void ThornChampionZ_QvGM::StopWinSounds() {
 
 // A big win plays its sound as the figure comes up, unless the round wins free games or adds some.
 Routine ThornChampionZ_QvGM::ShowRoundWin(float hold, bool bigWin) {
-    if (SeverTotalWin > 0) {
+    // The server's win, in a round this client found a win in.
+    if (LocalTotalWin > 0) {
         winShow->ShowAmount(SeverTotalWin);
     }
     if (bigWin && ScoreJudge()) {

@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace gh::thorn_champion {
 namespace {
@@ -482,6 +483,23 @@ TEST_F(ThornChampionZRound, WinningScattersShowOnceAndHold) {
     EXPECT_EQ(figure->AnimationName(0), "show");
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The round's win stands over the reels only in a round this client found a win in.
+TEST_F(ThornChampionZRound, TheRoundsWinShowsOnlyWhereTheClientFoundOne) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("ways");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    ASSERT_GT(game.LocalTotalWin, 0);
+    game.LocalTotalWin = 0;
+    const ExpectedErrors mismatch("伺服器分數有異");
+    bool shown = false;
+    PlayUntil("the round's end", [&] {
+        shown = shown || game.winShow->ShowsAmount();
+        return game.IsAtRest();
+    });
+    EXPECT_FALSE(shown);
 }
 
 // A rose that opens on free games writes their number as it stands, no sign before it.
