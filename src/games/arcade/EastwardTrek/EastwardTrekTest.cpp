@@ -472,6 +472,21 @@ TEST_F(EastwardTrekTest, TheOtherLayoutAndArtPlayTestResultsInTurn) {
     ExpectCreditSettled();
 }
 
+// With the test results, key H makes up ten rounds, none of them an ordinary one: each takes a prize's room, so that
+// the upright strip has room for five.
+TEST_F(EastwardTrekTest, KeyHFillsTheStripWithRoundsThatEachTakeAPrizesRoom) {
+    SignIn();
+    Sys().IsRealResult = false;
+    Enter("VRQ_EastwardTrek");
+    for (int press = 0; press < 4; ++press) {
+        SCOPED_TRACE(press);
+        Press(Key::H);
+        PlayFor(0.1);
+        EXPECT_NE(Sight::Find("Past4"), nullptr);
+        EXPECT_EQ(Sight::Find("Past5"), nullptr);
+    }
+}
+
 // Each cell of the board and each lamp of the ring has pictures, shapes and texts over each other; drawn in
 // layers, the screen takes a few calls whatever the number of cells.
 TEST_F(EastwardTrekTest, TheBoardTheRingAndTheResultAreDrawnInFewCalls) {
