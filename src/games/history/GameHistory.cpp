@@ -93,6 +93,12 @@ void GameHistory::AddPager(Node& panel) {
 // The filters, the list and its page stay as the player left them while the window was closed.
 void GameHistory::OnEnable() {
     detail_->SetActive(false);
+    if (game_.filtersResetOnOpen) {
+        period_->SetValueWithoutNotify(0);
+        pageSize_->SetValueWithoutNotify(0);
+        start_->RS();
+        end_->RS();
+    }
     if (const std::optional<double> waited = std::exchange(waitedShut_, std::nullopt)) {
         askedAt_ = Time::UnscaledNow() - *waited;
     } else {

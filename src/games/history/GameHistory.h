@@ -70,6 +70,9 @@ struct HistoryDescriptor {
     bool busyThroughClosing = false;
     // The round in play holds back the first record of whatever page is drawn, not of the first page alone.
     bool holdsFirstOfEveryPage = false;
+    // Each opening sets the period and the page size back to their first choices and both dates to today; the list
+    // and its page stay as they were.
+    bool filtersResetOnOpen = false;
 };
 
 class GameHistory : public Component {

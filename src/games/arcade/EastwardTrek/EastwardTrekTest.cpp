@@ -2,10 +2,12 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/ui/DatePicker.h"
 #include "engine/Engine.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/widgets/Dropdown.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
 #include "games/arcade/EastwardTrek/CoinInEFX.h"
 #include "games/arcade/EastwardTrek/History.h"
@@ -723,6 +725,30 @@ TEST_F(EastwardTrekTest, TheRecordsClickAsTheyOpenAndClose) {
     Tap("HistoryCloseButton");
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 0);
     EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+}
+
+// The records open each time on today and fifty to a page, whatever the player chose before closing them.
+TEST_F(EastwardTrekTest, TheRecordsOpenOnTodayAndTheFirstPageSize) {
+    Sit();
+    PlayFor(0.1);
+    const auto open = [this] {
+        Tap("MenuButton");
+        Tap("HistoryButton");
+        PlayFor(0.1);
+    };
+    open();
+    WaitFor("HistoryPeriod").Get<Dropdown>().SetValue(3);
+    WaitFor("HistoryPageSize").Get<Dropdown>().SetValue(1);
+    const std::string today = WaitFor("HistoryEndDate").Get<DatePicker>().DateText();
+    ASSERT_NE(WaitFor("HistoryStartDate").Get<DatePicker>().DateText(), today);
+    Tap("HistoryCloseButton");
+    PlayFor(0.1);
+
+    open();
+    EXPECT_EQ(WaitFor("HistoryPeriod").Get<Dropdown>().GetValue(), 0);
+    EXPECT_EQ(WaitFor("HistoryPageSize").Get<Dropdown>().GetValue(), 0);
+    EXPECT_EQ(WaitFor("HistoryStartDate").Get<DatePicker>().DateText(), today);
+    EXPECT_EQ(WaitFor("HistoryEndDate").Get<DatePicker>().DateText(), today);
 }
 
 TEST_F(EastwardTrekTest, RepeatStaysEnabledForLastRoundsStakesBeyondTheCreditButPlacesNothing) {
