@@ -368,6 +368,34 @@ TEST_F(EastwardTrekTest, TheJackpotSharesAreWrittenAsPercentages) {
     EXPECT_EQ(TextOf("HalfJackpotBet"), "@" + ScoreText(SpRank().HalfJPGetMinBet));
 }
 
+// The help marks its pages by a row of dots, the current one filled, and writes no page number; it does not turn past
+// its last page, and opens again on the first.
+TEST_F(EastwardTrekTest, TheHelpMarksItsPagesByDots) {
+    Sit();
+    Tap("HelpButton");
+    const auto filled = [] {
+        std::vector<int> current;
+        for (int dot = 0; const Node* node = Sight::Find(fmt::format("HelpPageDot{}", dot)); ++dot) {
+            if (node->Get<Image>().sprite == FindSprite("Circle")) current.push_back(dot);
+            EXPECT_TRUE(node->Get<Image>().sprite == FindSprite("Circle") ||
+                        node->Get<Image>().sprite == FindSprite("Ring"));
+        }
+        return current;
+    };
+    EXPECT_EQ(Sight::Find("HelpPageNumber"), nullptr);
+    ASSERT_NE(Sight::Find("HelpPageDot2"), nullptr);
+    EXPECT_THAT(filled(), ElementsAre(0));
+    Tap("HelpNextButton");
+    EXPECT_THAT(filled(), ElementsAre(1));
+    for (int page = 0; page < 10 && WaitFor("HelpNextButton").Get<Button>().interactable; ++page) Tap("HelpNextButton");
+    const int last = filled().at(0);
+    EXPECT_NE(Sight::Find(fmt::format("HelpPageDot{}", last)), nullptr);
+    EXPECT_EQ(Sight::Find(fmt::format("HelpPageDot{}", last + 1)), nullptr);
+    Tap("HelpCloseButton");
+    Tap("HelpButton");
+    EXPECT_THAT(filled(), ElementsAre(0));
+}
+
 // The characters on the bet panel and on the result plane take their art's size, drawn for a screen 1920 wide; the
 // banker, player and tie keep theirs.
 TEST_F(EastwardTrekTest, TheCharactersTakeTheirArtsSize) {
