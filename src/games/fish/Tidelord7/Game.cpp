@@ -66,6 +66,13 @@ GameDescriptor DescribeTidelord7() {
                                 .showsNeighboursLockIcon = true,
                                 .crabWeaponsShake = false,
                                 .whalesFountCoins = false,
+                                .fishLeaveAtTheirPathsEnd = true,
+                                .hitFlash = {1, 0, 0, 1},
+                                .bombCrabLingersAfterItsSeat = true,
+                                .neighboursBeamHoldsDyingFish = true,
+                                .neighboursDrillFiresWhereItIs = true,
+                                .autoDrillLetsItsWaitPlayOut = true,
+                                .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},
                                 .dimmingAwakenings = std::vector{King_RockSkull, King_GhostShip, King_IcePhoenix},
                                 .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),
                                 .install = Install});

@@ -282,9 +282,12 @@ public:
     void Tick(float dt) override {
         BasicGun::Tick(dt);
         if (seat.IsMain()) return;
-        // Another seat's beam holds its fish for as long as it lives: only that seat's own shots move it on.
+        // Another seat's beam holds its fish for as long as it lives, or is there: only that seat's own shots move it
+        // on.
         const Fish* fish = targetNo_ ? Game().fishManager->FindFishNo(*targetNo_) : nullptr;
-        fish != nullptr && !fish->isDead ? Lightting(*fish) : LighttingClose();
+        const bool isHeld =
+            fish != nullptr && !(Game().edition.neighboursBeamHoldsDyingFish ? fish->isDestroy : fish->isDead);
+        isHeld ? Lightting(*fish) : LighttingClose();
     }
 
     void WeaponReset() override {
