@@ -101,6 +101,8 @@ struct Edition {
     bool neighboursDrillFiresWhereItIs = false;
     // A drill that fires by itself when its time runs out lets its waiting sound play out; otherwise it stops it.
     bool autoDrillLetsItsWaitPlayOut = false;
+    // The drill's coins fly from the seat's gun itself; otherwise from its muzzle, as the other crabs' weapons do.
+    bool drillPaysFromTheGun = false;
     // The crocodile's caves stand shut at these x and open to those, shaking in place as they go; otherwise they
     // stand at the family's places and rock as they open.
     std::optional<CaveMotion> crocodileCaves{};

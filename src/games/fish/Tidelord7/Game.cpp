@@ -72,6 +72,7 @@ GameDescriptor DescribeTidelord7() {
                                 .neighboursBeamHoldsDyingFish = true,
                                 .neighboursDrillFiresWhereItIs = true,
                                 .autoDrillLetsItsWaitPlayOut = true,
+                                .drillPaysFromTheGun = true,
                                 .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},
                                 .dimmingAwakenings = std::vector{King_RockSkull, King_GhostShip, King_IcePhoenix},
                                 .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),

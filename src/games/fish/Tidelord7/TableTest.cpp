@@ -825,6 +825,28 @@ TEST_F(Tidelord7Table, AnUnaimedDrillFiresItselfAndLetsItsWaitingSoundPlayOut) {
     WaitUntil("the drill's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Drill; }, 30);
 }
 
+// The drill's win flies to the seat from the gun itself.
+TEST_F(Tidelord7Table, TheDrillsCoinsFlyFromTheGun) {
+    Deal("drill-crab");
+    Stake();
+    WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 60);
+    Wait(4.5);
+    Tap(Vec2(0, 100));
+    const Vec2 gun = Table().MainPlayer->weaponController->Position();
+    bool isFromTheGun = false;
+    WaitUntil(
+        "the drill's coins",
+        [&] {
+            for (const auto& burst : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+                const bool isNew = burst->ActiveInHierarchy() && burst->Get<AwardCoinManager>().win > 0;
+                isFromTheGun = isFromTheGun || (isNew && (burst->position.XY() - gun).Length() < 1);
+            }
+            return isFromTheGun || Table().MainPlayer->GetWeaponType() != WeaponType::Drill;
+        },
+        60);
+    EXPECT_TRUE(isFromTheGun);
+}
+
 // Another seat's lightning stays on the fish that it caught while the fish dies, and goes when the fish has gone.
 TEST_F(Tidelord7Table, ANeighboursLightningHoldsItsFishUntilTheFishHasGone) {
     PlayerController& seat = Neighbour();

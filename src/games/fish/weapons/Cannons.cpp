@@ -210,7 +210,7 @@ private:
         // It lies still under its burst, and goes with it.
         co_await Seconds(kBurstTime);
         cannon->SetActive(false);
-        co_await Settle(2, 1);
+        co_await Settle(2, 1, edition.drillPaysFromTheGun);
     }
 
     bool Move(float speed) {
