@@ -92,6 +92,8 @@ struct Edition {
     bool fishLeaveAtTheirPathsEnd = false;
     // The colour that a hit fish flashes, fading back to its own.
     Color hitFlash{1, 0.1f, 0.1f, 1};
+    // The colour of the crabs' shadows; none given, the sea's own soft blue.
+    std::optional<Color> crabShadow{};
     // A bomb crab whose catcher leaves stops spinning and is gone half a second later; otherwise at once.
     bool bombCrabLingersAfterItsSeat = false;
     // Another seat's lightning stays on its fish while the fish dies, until it is gone; otherwise it goes at the catch.

@@ -68,6 +68,7 @@ GameDescriptor DescribeTidelord7() {
                                 .whalesFountCoins = false,
                                 .fishLeaveAtTheirPathsEnd = true,
                                 .hitFlash = {1, 0, 0, 1},
+                                .crabShadow = Color{0, 0, 0, 1},
                                 .bombCrabLingersAfterItsSeat = true,
                                 .neighboursBeamHoldsDyingFish = true,
                                 .neighboursDrillFiresWhereItIs = true,

@@ -129,7 +129,9 @@ void AddWeaponFish(FishManager& manager) {
     for (const Gift& gift : kGifts) {
         const auto build = [gift](Node& node) {
             AddAura(node, gift.aura);
-            node.Add<Crab>().AddBody(FishIcon(gift.crab), Gait::Scuttle).beat = 2.4f;
+            FishBody& body = node.Add<Crab>().AddBody(FishIcon(gift.crab), Gait::Scuttle);
+            body.beat = 2.4f;
+            if (const std::optional<Color>& shadow = Game().edition.crabShadow) body.shadow = *shadow;
         };
         manager.AddKind({.type = gift.crab, .paths = {.path = kCrabPaths}, .layer = kCrabLayer, .build = build});
     }
