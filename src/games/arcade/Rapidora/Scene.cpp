@@ -152,7 +152,7 @@ void BuildScene(Node& scene) {
     game.mArtWinController = Slot_ArtWinController::AddTo(scene, kCelebration);
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, Cue::Rapidora_BetFunction);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .goldWins = false});
 }
 
 }  // namespace gh::rapidora

@@ -571,8 +571,8 @@ TEST_F(Tidelord8Table, ABigWinsCoinsFallTowardsTheirSeat) {
     }
 }
 
-// The drill spins up as it grows out of its crab, flies a third larger than it waited at the seat, shrinks back to
-// that once its ten seconds are over, and lies under its burst until the burst ends.
+// The drill spins up as it grows out of its crab, waits in front of the gun, flies a third larger than it waited,
+// shrinks back to that once its ten seconds are over, and lies under its burst until the burst ends.
 TEST_F(Tidelord8Table, TheDrillFliesLargerThanItWaitsAndShrinksToTumble) {
     SitAt(1);
     Catch(BringIntoSight(DrillCrab), "");
@@ -583,6 +583,11 @@ TEST_F(Tidelord8Table, TheDrillFliesLargerThanItWaitsAndShrinksToTumble) {
     EXPECT_TRUE(spin != nullptr && spin->IsIn("ReadyDrill")) << "growing";
     Wait(3.5);
     EXPECT_FLOAT_EQ(drill.scale.x, 1) << "waiting";
+    // 75 units of a canvas 1080 high up from the gun, and aside as far as the gun's x on the table in world units.
+    const Vec2 gun = Table().MainPlayer->GunPosition();
+    const Vec2 ready = gun + Vec2(gun.x / kUnit, 75) * (768.f / 1080);
+    EXPECT_NEAR(drill.position.x, ready.x, 0.01) << "waiting";
+    EXPECT_NEAR(drill.position.y, ready.y, 0.01) << "waiting";
     Tap(Vec2(0, 100));
     Wait(1);
     EXPECT_NEAR(drill.scale.x, 4 / 3.f, 0.001) << "flying";
@@ -728,21 +733,23 @@ TEST_F(Tidelord8Table, ACountersPlateAppearsOnceTheCounterHasArrived) {
 }
 
 // The win opens on the seat's title without a burst there, and the angler fish's crystal stays until the show ends.
-TEST_F(Tidelord8Table, TheStrikingKingsOpenTheirWinsQuietly) {
+// Each group of kings plays within one scene.
+class QuietWins : public Tidelord8Table,
+                  public testing::WithParamInterface<std::vector<std::pair<EFishType, const char*>>> {};
+
+TEST_P(QuietWins, TheKingsOpenTheirWinsQuietly) {
     SitAt(1);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
-    const Node& title = TitlesOf(*Table().MainPlayer).GetNode();
-    for (const EFishType king : {King_AnglerFish, King_Crocodile, King_FireDragon, King_DragonTurtle}) {
+    for (const auto& [king, plan] : GetParam()) {
         SCOPED_TRACE(EnumName(king));
         Table().onAwakenKing.Raise({.kingType = king,
                                     .awardPlayer = Table().MainPlayer,
                                     .bet = 1,
-                                    .win = 40,
-                                    .plan = ReadAwakening(king, "1")});
+                                    .win = 0,
+                                    .plan = ReadAwakening(king, plan)});
         Frame();
         const Node& show = *manager.GetNode().FindDescendant(EnumName(king) + "Awakening");
-        const Node& win = *title.FindDescendant("AwakenTitleWin");
-        WaitUntil("the win", [&] { return win.ActiveInHierarchy(); }, 30);
+        WaitUntil("the win", [] { return Sight::Find("AwakenTitleWin") != nullptr; }, 30);
         Frame();
         EXPECT_EQ(show.Child("Front").FindDescendant("Blast"), nullptr);
         if (king == King_AnglerFish) {
@@ -754,6 +761,14 @@ TEST_F(Tidelord8Table, TheStrikingKingsOpenTheirWinsQuietly) {
         Wait(1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tidelord8, QuietWins,
+                         testing::Values(std::vector<std::pair<EFishType, const char*>>{{King_AnglerFish, "1"},
+                                                                                        {King_Crocodile, "1"},
+                                                                                        {King_FireDragon, "1"},
+                                                                                        {King_DragonTurtle, "1"}},
+                                         std::vector<std::pair<EFishType, const char*>>{
+                                             {King_Octopus, "3,4"}, {King_Mermaid, "1"}, {King_SpiderCrab, "2,3"}}));
 
 // The red dragon's power bar writes its win once the counter has come in, and carries its "super" sign until the
 // flash of the last breath, whether a super attack follows or not.
@@ -1188,6 +1203,7 @@ TEST_F(Tidelord8Table, ABuddhaCaughtByANeighbourDrawsEachWaveForItsOwnTime) {
     neighbour.account.balance = 0;  // so that it doesn't shoot
     Wait(1);
     const int fishNo = BringIntoSight(Buddha).uuid;
+    const double start = Time::Now();
     Receive(CommandType::GetWin, {.GunNum = neighbour.seat,
                                   .GunType = 1,
                                   .BetCoin = 100,
@@ -1195,8 +1211,23 @@ TEST_F(Tidelord8Table, ABuddhaCaughtByANeighbourDrawsEachWaveForItsOwnTime) {
                                   .Credit = 10000,
                                   .Win = 1600,
                                   .Info = "100,5,8,2,2,1_3,3_2"});
+    // The odds stay on their board as the Buddha fades into prayer and goes to the seat, until he takes out his bag
+    // 13.7 s in.
+    const auto shown = [](const Node* node) {
+        float alpha = 1;
+        for (; node != nullptr; node = node->Parent()) alpha *= node->ActiveSelf() ? node->alpha : 0;
+        return alpha;
+    };
+    const std::pair<double, float> looks[] = {{2.2, 1}, {3, 1}, {13.5, 1}, {14.5, 0}};
+    for (const auto& [at, alpha] : looks) {
+        Wait(at - Time::Now() + start);
+        const Node* praying = Sight::Find("BuddhaOddsPlate");
+        const Node* swimming = Sight::Find("BuddhaBoardPlate");
+        EXPECT_NEAR(std::max(praying ? shown(praying) : 0, swimming ? shown(swimming) : 0), alpha, 0.01) << at;
+        EXPECT_LT(std::min(praying ? shown(praying) : 0, swimming ? shown(swimming) : 0), 0.01) << "one board " << at;
+    }
     // 17.63 s to the bag, a coin wave of 2.59 s, a dragon wave of 5.15 s and 2.6 s to close.
-    Wait(27.7);
+    Wait(27.7 - 14.5);
     EXPECT_NE(Table().fishManager->FindFishNo(fishNo), nullptr);
     Wait(0.5);
     EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
