@@ -96,6 +96,9 @@ struct Edition {
     std::optional<Color> crabShadow{};
     // A bomb crab whose catcher leaves stops spinning and is gone half a second later; otherwise at once.
     bool bombCrabLingersAfterItsSeat = false;
+    // The lightning gun stands straight out from its seat and reports that angle, its beam leaving the muzzle for the
+    // fish; otherwise the gun turns to its fish.
+    bool lightningKeepsTheGunStill = false;
     // Another seat's lightning stays on its fish while the fish dies, until it is gone; otherwise it goes at the catch.
     bool neighboursBeamHoldsDyingFish = false;
     // Another seat's drill fired before it has reached that seat's gun flies from where it is; otherwise it goes on

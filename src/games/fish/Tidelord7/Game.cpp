@@ -70,6 +70,7 @@ GameDescriptor DescribeTidelord7() {
                                 .hitFlash = {1, 0, 0, 1},
                                 .crabShadow = Color{0, 0, 0, 1},
                                 .bombCrabLingersAfterItsSeat = true,
+                                .lightningKeepsTheGunStill = true,
                                 .neighboursBeamHoldsDyingFish = true,
                                 .neighboursDrillFiresWhereItIs = true,
                                 .autoDrillLetsItsWaitPlayOut = true,

@@ -7,6 +7,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/draw/Camera.h"
@@ -845,6 +846,31 @@ TEST_F(Tidelord7Table, TheDrillsCoinsFlyFromTheGun) {
         },
         60);
     EXPECT_TRUE(isFromTheGun);
+}
+
+// The lightning gun stands straight out from the seat while its beam holds a fish, and reports that angle.
+TEST_F(Tidelord7Table, TheLightningGunStandsStillAndReportsItsOwnAngle) {
+    Tap("LightningButton");
+    Wait(0.5);
+    const int fishNo = Dealer().Spawn(SeaTurtle, 0.45).no;
+    Dealer().SendScript();
+    Wait(3);
+    const Fish* fish = Table().fishManager->FindFishNo(fishNo);
+    ASSERT_NE(fish, nullptr);
+    const Vec2 at = fish->GetPosition();
+    Input::InjectPointerDown(at);
+    Wait(0.5);
+    Input::InjectPointerUp(at);
+    Wait(0.1);
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    EXPECT_EQ(gun.GetNode().rotation.z, 0) << "it did not turn to its fish";
+    int shots = 0;
+    for (const GunActionInfo& fire : Sent("Fire")) {
+        if (fire.GunType != 2) continue;
+        ++shots;
+        EXPECT_NEAR(fire.GunAngle, gun.Angle(), 0.01);
+    }
+    EXPECT_GE(shots, 3);
 }
 
 // Another seat's lightning stays on the fish that it caught while the fish dies, and goes when the fish has gone.
