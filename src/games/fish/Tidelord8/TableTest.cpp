@@ -398,6 +398,54 @@ TEST_F(Tidelord8Table, TheLightningsSoundStartsOverOnANewTarget) {
     EXPECT_EQ(plays.Of(FishSound::Tidelord_GunShoot_Lacer), 2);
 }
 
+// The barrel's state, as its seat's gun plays it.
+std::string_view BarrelState(int seat) {
+    return Game().Seat(seat).weaponController->GetNode().Child("Recoil").Get<Animator>().StateName();
+}
+
+// The player's lightning barrel settles into its idle sway a fifth of a second after it is taken up and when its fish
+// is lost, but not as the touch lets go: until then it stays as its last shot left it.
+TEST_F(Tidelord8Table, ThePlayersLightningBarrelSwaysOnlyOnCue) {
+    SitAt(1);
+    Tap("ChangeWeaponButton");
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Lightning);
+    Wait(0.25);
+    EXPECT_EQ(BarrelState(1), "Idel") << "the opening gives way after a fifth of a second";
+
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    for (int shot = 0; shot < 8; ++shot) Deal("lose");
+    Hold(whale.GetPosition(), 0.5);
+    EXPECT_EQ(BarrelState(1), "Shoot");
+    Wait(1);
+    EXPECT_EQ(BarrelState(1), "Shoot") << "letting go leaves it as it was";
+    for (const auto& [no, fish] : Table().fishManager->All()) {
+        if (fish->type == GoldenWhale) fish->isDead = true;
+    }
+    Frame();
+    EXPECT_EQ(BarrelState(1), "Idel") << "the lost fish settles it";
+    Settle();
+}
+
+// Another seat's lightning barrel sways again half a second after that seat's last shot, the release included.
+TEST_F(Tidelord8Table, ANeighboursLightningBarrelSwaysHalfASecondAfterItsLastShot) {
+    SitAt(1);
+    server::Player& neighbour = *Dealer().Neighbour();
+    neighbour.account.balance = 0;  // so that it doesn't shoot
+    Wait(1);
+    const int seat = neighbour.seat;
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    for (int shot = 0; shot < 5; ++shot) {
+        Receive(CommandType::Fire, {.GunNum = seat, .GunType = 2, .BetCoin = 1, .FishNo = whale.uuid, .Credit = 100});
+        Wait(0.1);
+        EXPECT_EQ(BarrelState(seat), "Shoot") << shot;
+    }
+    Receive(CommandType::Fire, {.GunNum = seat, .GunType = 2, .BetCoin = 1, .FishNo = 0, .Credit = 95});
+    Wait(0.4);
+    EXPECT_EQ(BarrelState(seat), "Shoot");
+    Wait(0.15);
+    EXPECT_EQ(BarrelState(seat), "Idel");
+}
+
 TEST_F(Tidelord8Table, TheBetStaysWithinTheRoomsLimits) {
     SitAt(1);
     Room().MinRateLimit = 0.5;
@@ -628,6 +676,38 @@ TEST_F(Tidelord8Table, ACaughtWhalePaysWithItsCoinBurstAlone) {
     }
     EXPECT_FALSE(fountained);
     EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr) << "the show is over";
+}
+
+// A caught whale first lies along the table, its head to the right, and turns from there to face along its seat's
+// edge as it flies to it.
+TEST_F(Tidelord8Table, ACaughtWhaleLiesStraightBeforeItTurnsToItsSeat) {
+    SitAt(1);
+    Fish& whale = BringIntoSight(GoldenWhale);
+    Dealer().Remove(whale.uuid);
+    whale.GetNode().rotation.z = 120;
+    Catch(whale, "");
+    EXPECT_LT(std::abs(DeltaAngle(whale.GetNode().rotation.z, 0)), 30);
+    Wait(0.6);
+    EXPECT_NEAR(std::abs(DeltaAngle(whale.GetNode().rotation.z, 0)), 180, 0.01);
+}
+
+// The squid, the boat, the rabbit and the lion swim without a shadow, the whales and the giants with one; a hit turns
+// each of them pure red.
+TEST_F(Tidelord8Table, TheSpecialFishCastTheirOwnShadowsAndRedden) {
+    SitAt(1);
+    for (const auto& [type, shadowed] : {std::pair{CritKingSquid, false},
+                                         {Activy_DragonBoat, false},
+                                         {Activy_MoonRabbit, false},
+                                         {Activy_DanceLion, false},
+                                         {KillerWhale, true},
+                                         {GaintClownFish, true},
+                                         {GeneralLobster, true}}) {
+        SCOPED_TRACE(EnumName(type));
+        const Fish& fish = BringIntoSight(type);
+        const auto& body = fish.GetNode().Child("Body").Get<FishBody>();
+        EXPECT_EQ(body.hasShadow, shadowed);
+        EXPECT_EQ(body.hurt, (Color{1, 0, 0, 1}));
+    }
 }
 
 // Of this table's awakenings only the ice phoenix's dims the sea behind its show; the red dragon's leaves it bright.
@@ -1387,6 +1467,21 @@ TEST_F(Tidelord8Table, TheWheelDrawsArrowsOutsideAndTheTopPrizeInside) {
         EXPECT_EQ(label != nullptr ? label->Get<Text>().GetText() : "", c.label);
         if (label != nullptr) EXPECT_EQ(label->Get<Text>().style.color == look::kGoldValue.color, !c.gold.empty());
     }
+    PlayOut();
+}
+
+// Where the credit shows as money, the wheel writes its win as money too.
+TEST_F(Tidelord8Table, TheWheelWritesItsWinAsTheCreditIsShown) {
+    SitAt(1);
+    UserInterfaceInfo().RateType = 2;
+    UserInterfaceInfo().IsRate = false;
+    Room().ConversionRaito = 10;
+    ASSERT_NE(ScoreText(5), Score(5));
+    Fish& crab = BringIntoSight(WheelCrab);
+    Dealer().Remove(crab.uuid);
+    Catch(crab, "1:5,2:6,3:7,4:8,5:9,6:10,7:11,8:12;9:1,10:2,11:3,12:4,13:5,14:6;15:1,16:2,17:3;3;5");
+    WaitUntil("the win", [] { return Sight::Find("Wheel/WinPlate/WheelWinText") != nullptr; }, 60);
+    EXPECT_EQ(TextOf("WheelWinText"), "w " + ScoreText(5));
     PlayOut();
 }
 
