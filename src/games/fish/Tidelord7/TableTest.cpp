@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Particles.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -848,7 +849,8 @@ TEST_F(Tidelord7Table, TheDrillsCoinsFlyFromTheGun) {
     EXPECT_TRUE(isFromTheGun);
 }
 
-// The lightning gun stands straight out from the seat while its beam holds a fish, and reports that angle.
+// The lightning gun stands straight out from the seat while its beam holds a fish, and reports that angle; letting go
+// does not settle its barrel into its idle sway.
 TEST_F(Tidelord7Table, TheLightningGunStandsStillAndReportsItsOwnAngle) {
     Tap("LightningButton");
     Wait(0.5);
@@ -857,6 +859,7 @@ TEST_F(Tidelord7Table, TheLightningGunStandsStillAndReportsItsOwnAngle) {
     Wait(3);
     const Fish* fish = Table().fishManager->FindFishNo(fishNo);
     ASSERT_NE(fish, nullptr);
+    for (int shot = 0; shot < 8; ++shot) Deal("lose");
     const Vec2 at = fish->GetPosition();
     Input::InjectPointerDown(at);
     Wait(0.5);
@@ -871,6 +874,9 @@ TEST_F(Tidelord7Table, TheLightningGunStandsStillAndReportsItsOwnAngle) {
         EXPECT_NEAR(fire.GunAngle, gun.Angle(), 0.01);
     }
     EXPECT_GE(shots, 3);
+    Wait(1);
+    EXPECT_EQ(gun.GetNode().Child("Recoil").Get<Animator>().StateName(), "Shoot")
+        << "letting go leaves the barrel as its last shot did";
 }
 
 // Another seat's lightning stays on the fish that it caught while the fish dies, and goes when the fish has gone.
