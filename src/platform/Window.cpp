@@ -1,10 +1,12 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_egl.h>
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "platform/Keys.h"
@@ -58,11 +60,52 @@ std::optional<InputEvent> Translate(const SDL_Event& event, float pixelsPerPoint
     }
 }
 
+// Loading and starting the GL driver takes some tens of milliseconds, most of them in the dynamic linker. A window that
+// sets up drawing only when first drawn to has that done meanwhile, once for the process, on a thread of its own: it
+// starts the display that an offscreen renderer takes, the first EGL device's that starts, and the renderer then finds
+// the driver loaded and the display started.
+class DriverStart {
+public:
+    static void Begin() { static DriverStart start; }
+
+    ~DriverStart() { thread_.join(); }
+    DriverStart(const DriverStart&) = delete;
+    DriverStart& operator=(const DriverStart&) = delete;
+
+private:
+    DriverStart() : thread_(&DriverStart::Run) {}
+
+    static void Run() {
+        constexpr EGLint kMostDevices = 16;
+        void* library = SDL_LoadObject("libEGL.so.1");
+        const auto find =
+            library ? reinterpret_cast<PFNEGLGETPROCADDRESSPROC>(SDL_LoadFunction(library, "eglGetProcAddress"))
+                    : nullptr;
+        if (!find) return;
+        const auto devices = reinterpret_cast<PFNEGLQUERYDEVICESEXTPROC>(find("eglQueryDevicesEXT"));
+        const auto display = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(find("eglGetPlatformDisplayEXT"));
+        const auto start = reinterpret_cast<PFNEGLINITIALIZEPROC>(find("eglInitialize"));
+        EGLDeviceEXT found[kMostDevices];
+        EGLint count = 0;
+        if (!devices || !display || !start || devices(kMostDevices, found, &count) != EGL_TRUE) return;
+        for (EGLint device = 0; device < count; ++device) {
+            const EGLDisplay started = display(EGL_PLATFORM_DEVICE_EXT, found[device], nullptr);
+            if (started != EGL_NO_DISPLAY && start(started, nullptr, nullptr) == EGL_TRUE) return;
+        }
+    }
+
+    std::thread thread_;
+};
+
 }  // namespace
 
 Window::Window(WindowOptions options) : options_(std::move(options)) {
     pixelSize_ = {static_cast<float>(options_.width), static_cast<float>(options_.height)};
-    if (!options_.offscreen) Open();
+    if (!options_.offscreen) {
+        Open();
+    } else {
+        DriverStart::Begin();
+    }
 }
 
 Window::~Window() {
