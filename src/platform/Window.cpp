@@ -60,17 +60,36 @@ std::optional<InputEvent> Translate(const SDL_Event& event, float pixelsPerPoint
     }
 }
 
+}  // namespace
+
 // Loading and starting the GL driver takes some tens of milliseconds, most of them in the dynamic linker. A window that
 // sets up drawing only when first drawn to has that done meanwhile, once for the process, on a thread of its own: it
 // starts the display that an offscreen renderer takes, the first EGL device's that starts, and the renderer then finds
 // the driver loaded and the display started.
+//
+// The windows share the start, and it ends as the window that opens waits for it, or as the last of them goes. A
+// process ends by tearing down, newest first, what was set up since the start began, the driver's own libraries among
+// them: a thread still starting the driver then would run on among their remains.
 class DriverStart {
 public:
-    static void Begin() { static DriverStart start; }
+    // The start under way, shared with the windows that hold it; null once it has ended.
+    static std::shared_ptr<DriverStart> Begin() {
+        static std::weak_ptr<DriverStart> current;
+        static bool begun = false;
+        if (auto shared = current.lock()) return shared;
+        if (std::exchange(begun, true)) return nullptr;
+        auto started = std::shared_ptr<DriverStart>(new DriverStart);
+        current = started;
+        return started;
+    }
 
-    ~DriverStart() { thread_.join(); }
+    ~DriverStart() { Wait(); }
     DriverStart(const DriverStart&) = delete;
     DriverStart& operator=(const DriverStart&) = delete;
+
+    void Wait() {
+        if (thread_.joinable()) thread_.join();
+    }
 
 private:
     DriverStart() : thread_(&DriverStart::Run) {}
@@ -97,14 +116,12 @@ private:
     std::thread thread_;
 };
 
-}  // namespace
-
 Window::Window(WindowOptions options) : options_(std::move(options)) {
     pixelSize_ = {static_cast<float>(options_.width), static_cast<float>(options_.height)};
     if (!options_.offscreen) {
         Open();
     } else {
-        DriverStart::Begin();
+        driverStart_ = DriverStart::Begin();
     }
 }
 
@@ -113,6 +130,7 @@ Window::~Window() {
 }
 
 void Window::Open() {
+    if (driverStart_) driverStart_->Wait();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options_.offscreen ? "offscreen" : nullptr,
                             options_.offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options_.offscreen ? "1" : "0");
