@@ -41,7 +41,9 @@ TEST(TicketsTest, ListsWinnersByPrizeAndThenTheRestBackwards) {
     const SortedTickets sorted = CheckTicket(issue);
     std::vector<int> order;
     for (const auto& ticket : sorted.TotalTicketList) order.push_back(ticket.TicketUID);
-    EXPECT_THAT(order, ElementsAre(5, 3, 2, 6, 1));
+    // The special prize's winner is counted and not listed.
+    EXPECT_THAT(order, ElementsAre(5, 3, 6, 1));
+    EXPECT_EQ(sorted.Win_Count, 3);
     EXPECT_THAT(sorted.WaitLotteryTicketUID, ElementsAre(4));
 
     issue.ClosureTime = issue.CurrentTime = "2026-6-9 20:00:00";
@@ -737,7 +739,8 @@ TEST_F(EconomyTest, TheRankingShowsEachBoardWithTheOwnEntry) {
     SignIn();
     Tap("RankingButton");
     WaitFor("RankRow2/Medal");
-    EXPECT_FALSE(Sys().IsLoadTipShown());
+    EXPECT_TRUE(Sys().IsLoadTipShown()) << "the tip stays over the page until it is closed";
+    EXPECT_THAT(TextOf("EventRankingDetailInfo"), HasSubstr("<color=\"#EEB21C\">"));
     EXPECT_EQ(TextOf("RankRow3/Rank"), "4");
     EXPECT_EQ(TextOf("MyEventRanking/Rank"), "-");
     EXPECT_FALSE(Sight::Find("MyEventRanking/Medal"));
@@ -797,12 +800,28 @@ TEST_F(EconomyTest, LotteryNumbersArePickedButNeverInMidRoll) {
     WaitFor("PickerClosed");
 }
 
+// The issue drawn yesterday has a winner of each prize: the special prize's is counted and gets no row. A claim that
+// the server refuses shows nothing.
 TEST_F(EconomyTest, WinningTicketsAreClaimedAndSilenceClosesThePanel) {
     SignIn();
     Tap("LotteryButton");
     Tap("PreviousIssueButton");
-    EXPECT_EQ(TextOf("Ticket3/ClaimButton"), "Special");
-    Tap("Ticket3/ClaimButton");
+    WaitUntil("the drawn issue", [this] { return TextOf("TicketCounts").starts_with("Winning"); });
+    EXPECT_THAT(TextOf("TicketCounts"), HasSubstr("Winning: <color=#FFD04A>4</color>"));
+    EXPECT_EQ(TextOf("Ticket2/ClaimButton"), "3rd prize");
+    EXPECT_FALSE(Sight::Find("Ticket3/ClaimButton"));
+    EXPECT_EQ(TextOf("AwardsTime"), TextOf("IssueText"));
+
+    Server().Fail(OperationCode::GetReward, {.times = 1});
+    Tap("Ticket2/ClaimButton");
+    EXPECT_TRUE(Sight::Find("Ticket2/ClaimButton")->Get<Animator>().IsIn("ClickOn"));
+    Wait(0.5);
+    EXPECT_FALSE(Sys().IsLoadTipShown()) << "a claim waits without the tip";
+    Wait(6);
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_FALSE(Sight::Find("LotteryReward"));
+
+    Tap("Ticket2/ClaimButton");
     WaitFor("LotteryReward");
     Tap("Ticket0/ClaimButton");
     Wait(1);
@@ -813,7 +832,23 @@ TEST_F(EconomyTest, WinningTicketsAreClaimedAndSilenceClosesThePanel) {
     Server().Fail(OperationCode::GetSelfLottoTicketData, {.kind = Failure::Silence});
     Tap("NextIssueButton");
     WaitUntilGone("PlayerData");
-    ExpectBalance(12'020);
+    ExpectBalance(12'100);
+}
+
+// Until an issue has come the header holds placeholders, with picking closed and no issue buttons.
+TEST_F(EconomyTest, TheLotteryHeaderStandsInPlaceholdersUntilAnIssueComes) {
+    SignIn();
+    Tap("CheckInButton");
+    Wait(1);
+    Server().Fail(OperationCode::GetSelfLottoTicketData, {.kind = Failure::Silence});
+    Tap("LotteryTab");
+    Wait(1);
+    EXPECT_EQ(TextOf("IssueText"), "-");
+    EXPECT_EQ(TextOf("AwardsTime"), "20200101");
+    EXPECT_EQ(TextOf("ClosureTime"), "--/ ----:--");
+    EXPECT_TRUE(Sight::Find("PickerClosed"));
+    EXPECT_FALSE(Sight::Find("PreviousIssueButton"));
+    EXPECT_FALSE(Sight::Find("NextIssueButton"));
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ inline constexpr int kMarquees = 2;
 inline constexpr int kIcon = 3;
 inline constexpr int kJackpot = 4;
 inline constexpr int kMask = 5;
+inline constexpr int kTestLog = 10;  // the developers' log, below the transitions and tips
 inline constexpr int kTransitions = 80;
 inline constexpr int kTips = 90;
-inline constexpr int kTestLog = 100;
 }  // namespace SysOrder
 
 // From the settings of the same names.

@@ -2,6 +2,7 @@
 #include "core/TestLog.h"
 #include "core/WebViewCtrl.h"
 #include "engine/Presenter.h"
+#include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
 #include "net/SocketController.h"
 #include "platform/Links.h"
@@ -102,6 +103,10 @@ TEST_F(SysManagerTest, TheTestLogKeepsEntriesOnlyWhileEnabled) {
     EXPECT_FALSE(WebViewCtrl::LaunchURL("file://host/secret"));
     EXPECT_TRUE(OpenedLinks().empty());
     engine.Step();
+    const Node* box = Scenes::FindNode("TestLogBox");
+    ASSERT_NE(box, nullptr);
+    const Canvas* canvas = box->Parent()->Find<Canvas>();  // drawn under the transitions and the tips
+    EXPECT_EQ(std::pair(canvas->layer, canvas->order), std::pair(std::optional(SortingLayer::Sys), 10));
     Input::InjectKey(Key::C, true);
     Input::InjectKey(Key::L, true);
     engine.Step();

@@ -26,17 +26,17 @@ Routine PanelPage::WaitForData(MyPlayerDataEnum& flag) {
     EndWait();
 }
 
-Routine PanelPage::Claim(RewardType type, int rewardUid) {
+Routine PanelPage::Claim(RewardType type, int rewardUid, bool underTip) {
     RewardClass& reward = MyPlayerData::Get().rewardClass;
     reward = {};
     PanelFlags().Reward = MyPlayerDataEnum::NoResponse;
-    BeginWait();
+    if (underTip) BeginWait();
     SocketController::SendGetReward(type, MainUser().UniquelID, rewardUid);
     // The five-second check clears the mark.
     co_await While([] { return PanelFlags().Reward == MyPlayerDataEnum::NoResponse; });
     PanelFlags().Reward = MyPlayerDataEnum::None;
     if (reward.rewardType != type) reward = {};
-    EndWait();
+    if (underTip) EndWait();
 }
 
 void PanelPage::ClaimFailed() {

@@ -19,7 +19,9 @@ protected:
     Routine WaitForData(MyPlayerDataEnum& flag);
 
     // Sends a claim and waits for its result. Afterwards Reward() is that result: not granted if none came in time.
-    Routine Claim(RewardType type, int rewardUid);
+    // Without `underTip` the claim waits with neither the loading tip nor the five-second check, until an answer
+    // comes that is not a refusal.
+    Routine Claim(RewardType type, int rewardUid, bool underTip = true);
     static const RewardClass& Reward() { return MyPlayerData::Get().rewardClass; }
     // Says that a claim came to nothing, and fetches the tab's data again.
     void ClaimFailed();

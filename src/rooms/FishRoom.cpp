@@ -72,7 +72,9 @@ void FishRoom::GetRoomInfoCompletedHandler(const GameData& reply) const {
     // A restored seat has brought these along already.
     const RoomInfo& room = reply.mRoomInfo.front();
     store.defaultBet = room.ExtData2.empty() ? 0 : room.ExtData2.front();
-    store.LevelMaxUnit = room.LineMaxLimit;
+    // Only the lock guns of these two take a multiple, and only Tidelord8 has the palm and the event fish.
+    if (Kind() == GameKind::Tidelord7 || Kind() == GameKind::Tidelord8) store.LevelMaxUnit = room.LineMaxLimit;
+    if (Kind() != GameKind::Tidelord8) return;
     Round().JpGamePoint = room.IndepMaxRateLimit;
     Round().JpBonusPoint = reply.userData ? reply.userData->Pool : 0;
     Round().WheelInfo = room.ExtData1;

@@ -7,6 +7,7 @@
 #include "engine/Scenes.h"
 #include "games/history/GameHistory.h"
 #include "lobby/HistoryPage.h"
+#include "net/SocketController.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -29,6 +30,46 @@ protected:
         EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
         EXPECT_EQ(TextOf("HistoryNotice"), "");
         EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    }
+
+    // A page turn empties the list but leaves the page's text as it was until the new page has come, and a page
+    // without records leaves it so; closed and opened again, the window keeps its period, its list and its page. The
+    // game has a played round on record.
+    void ExpectAPageTurnKeepsItsPage(GameKind game) {
+        std::vector<UserGameAccountData>& records = Server().account().history[game];
+        ASSERT_FALSE(records.empty());
+        records.resize(120, records.front());
+        const auto queries = [this] { return Server().Requests(OperationCode::GetUserAccountData); };
+        OpenTheRecords();
+        Tap("HistoryPeriod");
+        Tap("Option2");
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("HistoryPageText"), "1/3");
+
+        Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+        Tap("HistoryNextButton");
+        Wait(0.2);
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+        EXPECT_EQ(TextOf("HistoryPageText"), "1/3") << "until the page comes";
+        const UserAccountData asked = *queries().back().useraccountdata;
+        EXPECT_EQ(asked.CurrentPage, 2);
+        SocketController::GetUserAccount(MainUser().UniquelID, asked.StartTime, asked.EndTime, 2, asked.DataUnitNum);
+        Wait(0.2);
+        EXPECT_EQ(TextOf("HistoryPageText"), "2/3");
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+
+        Tap("HistoryCloseButton");
+        OpenTheRecords();
+        EXPECT_EQ(TextOf("HistoryPageText"), "2/3");
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+        records.clear();
+        Tap("HistoryNextButton");
+        Wait(0.2);
+        EXPECT_EQ(queries().back().useraccountdata->StartTime, Time::Date().AddDays(-7).Format("yyyy/MM/dd"));
+        EXPECT_EQ(queries().back().useraccountdata->CurrentPage, 3) << "the page turns on from where it stood";
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+        EXPECT_EQ(TextOf("HistoryPageText"), "2/3") << "a page without records leaves the text";
     }
 
     // For a window that stays busy through its closing: closed while a query is out and opened again, it stays busy

@@ -27,10 +27,7 @@ std::optional<std::vector<int>> ReadTime(std::string_view time) {
 }
 
 int PlaceOfWinner(const LotteryTicket& issue, const LottoTicketData& ticket) {
-    if (ticket.Status == TicketStatus::Won) {
-        const int level = PrizeLevel(ticket.PrizeType);
-        return 2 * (level == 0 ? kSpecialLevel : level);
-    }
+    if (ticket.Status == TicketStatus::Won) return 2 * PrizeLevel(ticket.PrizeType);
     const int level = ticket.TicketNumber == issue.FirstPrize ? 1 : ticket.TicketNumber == issue.SecondPrize ? 2 : 3;
     return 2 * level + 1;
 }
@@ -52,11 +49,19 @@ SortedTickets CheckTicket(const LotteryTicket& issue) {
             case TicketStatus::Numbered:
             case TicketStatus::Missed: others.push_back(ticket); break;
             case TicketStatus::Won:
-            case TicketStatus::Claimed: rows.push_back(ticket); break;
+                // A winner of a prize other than the three is counted, and not listed.
+                ++sorted.Win_Count;
+                if (PrizeLevel(ticket.PrizeType) >= 1 && PrizeLevel(ticket.PrizeType) < kSpecialLevel) {
+                    rows.push_back(ticket);
+                }
+                break;
+            case TicketStatus::Claimed:
+                ++sorted.Win_Count;
+                rows.push_back(ticket);
+                break;
             default: break;
         }
     }
-    sorted.Win_Count = static_cast<int>(rows.size());
     std::ranges::stable_sort(rows, {},
                              [&issue](const LottoTicketData& ticket) { return PlaceOfWinner(issue, ticket); });
     rows.insert(rows.end(), others.rbegin(), others.rend());

@@ -22,7 +22,9 @@ int PrizeLevel(const std::string& prizeType);
 struct SortedTickets {
     std::vector<int> WaitLotteryTicketUID;  // those without a number, in the order of the reply
     int Win_Count = 0;
-    // The winners by prize, unclaimed before claimed; then the rest, the last of the reply first.
+    // The winners of the first three prizes by prize, unclaimed before claimed, where a claimed one goes by its number
+    // (third when it is neither of the first two); then the rest, the last of the reply first. An unclaimed winner of
+    // any other prize is counted in Win_Count and not listed.
     std::vector<LottoTicketData> TotalTicketList;
 };
 

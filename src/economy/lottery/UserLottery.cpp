@@ -55,7 +55,7 @@ PanelPage& UserLottery::Build(Node& page, PageLayout layout) {
 
 void UserLottery::BuildHeader(Vec2 at, Vec2 size) {
     Image& card = look::AddCard(*this, "Issue", at, size);
-    TicketISSN_Tx = AddText(card, "IssueText", "-", {0, 48}, {300, 46}, look::kTitle.Sized(32));
+    TicketISSN_Tx = AddText(card, "IssueText", "-", {0, 52}, {300, 42}, look::kTitle.Sized(30));
     for (const bool previous : {true, false}) {
         Button& button = Hidden(look::AddIconButton(card, previous ? "PreviousIssueButton" : "NextIssueButton",
                                                     previous ? "Icon_Left" : "Icon_Right",
@@ -68,7 +68,7 @@ void UserLottery::BuildHeader(Vec2 at, Vec2 size) {
     }
 
     ClosureTime_Tx = look::AddValueBox(card, "ClosureTime", Tr("lottery.closes"), {0, -34}, {300, 76});
-    ClosureTime_Tx->SetText(ClosureTimeToShow({}));
+    AwardsTime_Tx = AddText(card, "AwardsTime", "", {0, 18}, {220, 22}, look::kNote.Sized(15));
     prizes_ = Hidden(AddNode(card, "Prizes", {0, -34}));
     for (int level = 1; level <= std::ssize(AwardsNb_Tx); ++level) {
         Text& number = look::AddValueBox(prizes_, fmt::format("PrizeNumber{}", level), PrizeName(level),
@@ -92,7 +92,7 @@ void UserLottery::BuildTickets(Vec2 at, Vec2 size) {
          .height = 66,
          .build = [this](Node& row) { BuildRow(row); },
          .fill = [this](Node& row, int item) { ShowTicket(row, tickets_.TotalTicketList.at(item)); }});
-    empty_ = Hidden(look::AddLabel(table, "NoTickets", Tr("lottery.none"), {0, -40}, {500, 70}, look::kNote.Sized(22)));
+    Lottery_SeverNoResponse();
 }
 
 void UserLottery::BuildRow(Node& row) {
@@ -101,16 +101,20 @@ void UserLottery::BuildRow(Node& row) {
         AddText(row, column.name, "", {column.place * row.size.x, 0}, {row.size.x * 0.24f, 44}, look::kBody.Sized(20));
     }
     TextIn(row, "Number").style = look::kValue.Sized(34);
-    AddClaimButton(row, "ClaimButton", "", row.Child("Prize").position.XY(), {130, 48})
-        .onClick.Subscribe(*this, [this, &row] {
-            StartRoutine(GetTikectReward(tickets_.TotalTicketList.at(UserTickets->ItemOf(row))));
-        });
+    Button& claim = AddClaimButton(row, "ClaimButton", "", row.Child("Prize").position.XY(), {130, 48});
+    claim.onClick.Subscribe(*this, [this, &row, &claim] {
+        PressClaimButton(claim);
+        // A refused claim is still waited for, until the next claim takes its place.
+        StopRoutine("Claim");
+        StartRoutine(GetTikectReward(tickets_.TotalTicketList.at(UserTickets->ItemOf(row))), "Claim");
+    });
 }
 
 void UserLottery::ShowTicket(Node& row, const LottoTicketData& ticket) const {
     const bool claimable = ticket.Status == TicketStatus::Won;
     const bool claimed = ticket.Status == TicketStatus::Claimed;
-    const int level = claimable || claimed ? PrizeLevel(ticket.PrizeType) : 0;
+    // A claimed ticket of a prize that isn't named keeps the first prize's colour.
+    const int level = claimable || claimed ? std::max(PrizeLevel(ticket.PrizeType), claimed ? 1 : 0) : 0;
     TextIn(row, "Id").SetText(std::to_string(ticket.TicketUID));
     TextIn(row, "Number").SetText(ticket.TicketNumber);
     TextIn(row, "Number").style.color = kNumberColors.at(level);
@@ -130,14 +134,16 @@ Routine UserLottery::WaitGetData(std::string issue, bool keepPosition) {
     tickets_ = CheckTicket(lotteryTicket);
     CheckPeriod();
     UserTickets->Show(static_cast<int>(tickets_.TotalTicketList.size()), keepPosition);
-    empty_->SetActive(tickets_.TotalTicketList.empty());
 }
 
 void UserLottery::CheckPeriod() {
     const LotteryTicket& issue = lotteryTicket;
+    // A reply without an issue leaves the header as it stands.
+    if (issue.Issue.empty()) return;
     const bool drawn = !issue.FirstPrize.empty();
     const int waiting = static_cast<int>(tickets_.WaitLotteryTicketUID.size());
-    TicketISSN_Tx->SetText(issue.Issue.empty() ? "-" : issue.Issue);
+    TicketISSN_Tx->SetText(issue.Issue);
+    AwardsTime_Tx->SetText(issue.Issue);
     ClosureTime_Tx->GetNode().Parent()->SetActive(!drawn);
     ClosureTime_Tx->SetText(ClosureTimeToShow(issue));
     prizes_->SetActive(drawn);
@@ -148,7 +154,18 @@ void UserLottery::CheckPeriod() {
                                 issue.lotteryDetials.size()));
     CheTicketPer_Bt[0]->SetActive(!issue.Prev_ISSNID.empty());
     CheTicketPer_Bt[1]->SetActive(!issue.Next_ISSNID.empty());
-    picker_->CloseFor(CompareTime(issue) ? Tr("lottery.fold") : waiting == 0 ? Tr("lottery.allPicked") : "");
+    picker_->CloseFor(CompareTime(issue) || waiting == 0 ? Tr("lottery.fold") : "");
+}
+
+void UserLottery::Lottery_SeverNoResponse() {
+    TicketISSN_Tx->SetText("-");
+    AwardsTime_Tx->SetText("20200101");
+    ClosureTime_Tx->GetNode().Parent()->SetActive(true);
+    prizes_->SetActive(false);
+    ClosureTime_Tx->SetText("--/ ----:--");
+    picker_->CloseFor(Tr("lottery.fold"));
+    CheTicketPer_Bt[0]->SetActive(false);
+    CheTicketPer_Bt[1]->SetActive(false);
 }
 
 void UserLottery::ChangePeriod(bool previous) {
@@ -163,15 +180,15 @@ Routine UserLottery::SendSelectTicketNumber(std::string number) {
     StartRoutine(WaitGetData(lotteryTicket.Issue, false));
 }
 
+// A claim waits without the loading tip, and one that comes to nothing shows nothing; a prize that isn't named has no
+// celebration.
 Routine UserLottery::GetTikectReward(LottoTicketData ticket) {
-    HallAudio().PlaySound(Sound::ButtonClick01);
-    co_await Claim(RewardType::LottoTicket, ticket.TicketUID);
+    co_await Claim(RewardType::LottoTicket, ticket.TicketUID, false);
     const std::optional<double> amount = ParseDouble(Reward().Amount());
-    if (!Reward().granted || !amount) {
-        ClaimFailed();
-        co_return;
+    if (!Reward().granted || !amount) co_return;
+    if (PrizeLevel(ticket.PrizeType) >= 1) {
+        co_await celebration_->LottteryCelebrateAnim(PrizeLevel(ticket.PrizeType), *amount);
     }
-    co_await celebration_->LottteryCelebrateAnim(PrizeLevel(ticket.PrizeType), *amount);
     SendMessageToServer();
 }
 

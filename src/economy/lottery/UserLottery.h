@@ -24,6 +24,8 @@ private:
 
     Routine WaitGetData(std::string issue, bool keepPosition);
     void CheckPeriod();
+    // What the header shows until an issue has come: placeholders, no issue buttons, picking closed.
+    void Lottery_SeverNoResponse();
     void ShowTicket(Node& row, const LottoTicketData& ticket) const;
     void ChangePeriod(bool previous);
     Routine SendSelectTicketNumber(std::string number);
@@ -33,12 +35,12 @@ private:
     SortedTickets tickets_;
 
     Ref<Text> TicketISSN_Tx;
+    Ref<Text> AwardsTime_Tx;  // the issue id again, small, under the first
     Ref<Text> ClosureTime_Tx;
     Ref<Node> prizes_;
     std::array<Ref<Text>, 3> AwardsNb_Tx;
     std::array<Ref<Button>, 2> CheTicketPer_Bt;  // previous, next
     Ref<Text> TicketMes_Tx;
-    Ref<Text> empty_;
     Ref<LotteryController> picker_;
     Ref<RecycledList> UserTickets;
     Ref<LotteryRewardEffectController> celebration_;

@@ -53,7 +53,9 @@ std::string ValueText(std::string_view column, const RankInfoElement& entry, std
 
 std::string DetailText(const RankDataInfo& event) {
     constexpr std::string_view kTime = "MM/dd/yyyy HH:mm:ss";
-    const auto label = [](std::string_view key) { return fmt::format("<color=#EEB21C>{}</color>", Word(key).Str()); };
+    const auto label = [](std::string_view key) {
+        return fmt::format("<color=\"#EEB21C\">{}</color>", Word(key).Str());
+    };
     return fmt::format("{} : {} ~ {} \n{} : {}  \n{} : {} {}", label("EventDate"), event.RankEventDateSt.Format(kTime),
                        event.RankEventDateEnd.Format(kTime), label("EventName"),
                        event.GetRankEventName(Localization().currentLanguage), label("ParticipatingGame"),

@@ -12,7 +12,10 @@ std::string MaskName(std::string_view name);
 
 class EventRanking : public PromotionPage {
 public:
-    EventRanking() : PromotionPage("Rank") { waitsUntilClosed_ = true; }
+    EventRanking() : PromotionPage("Rank") {
+        waitsUntilClosed_ = true;
+        keepsLoadTip_ = true;
+    }
 
 private:
     void BuildPage() override;

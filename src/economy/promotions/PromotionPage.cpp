@@ -21,7 +21,7 @@ void PromotionPage::Open() {
     SocketController::Get().CommonInfoDataCompleted.Subscribe(*window.root, [this](const CommonInfoData& reply) {
         if (!window.root || !reply.Data || !Take(reply)) return;
         CancelAllInvokes();
-        Sys().SwitchLoadTip_B(false);
+        if (!keepsLoadTip_) Sys().SwitchLoadTip_B(false);
         window.body->SetActive(true);
         CheckPage();
     });

@@ -21,6 +21,8 @@ protected:
 
     // Without a good reply the page goes on waiting, under the loading tip, until it is closed.
     bool waitsUntilClosed_ = false;
+    // The loading tip stays over the page, its record shown too, until the page is closed.
+    bool keepsLoadTip_ = false;
 
     virtual void BuildPage() = 0;
     virtual void Ask() = 0;

@@ -162,7 +162,7 @@ void State_RelutCalculation::Start() {
     }
     if (const std::optional<TipStatus> tip = game_.ResultTip()) game_.Status->TipPlaneSet(*tip);
     game_.ResultPlane->SetActive(true);
-    game_.ResultPlane->SetBetInfo(game_.WinningFields());
+    if (game_.resultPlaneWinnersAtResult) game_.ResultPlane->SetBetInfo(game_.WinningFields());
     transfer_.longest = game_.times.countUpCap;
     transfer_.stepSound = game_.cues.countStep;
     transfer_.endSound = game_.cues.countEnd;

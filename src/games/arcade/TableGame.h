@@ -110,6 +110,9 @@ public:
     // On: the bet panel comes back with the result plane and stays up while the next bet time is awaited; off, it is
     // hidden from the end of betting until the next bet time.
     bool betPanelBetweenRounds = false;
+    // Off: the game gives the result plane the round's winners itself, as it learns them; on, they are given as the
+    // result begins.
+    bool resultPlaneWinnersAtResult = true;
     // The tip of the wait for the next bet time, for a seat that took part in the last round or only watched it; one
     // whose stake fell short of the table's smallest start is told to wait for the other players.
     TipStatus resetTip = TipStatus::WaittingPlayer;

@@ -4,6 +4,7 @@
 #include "games/arcade/TouchManager.h"
 #include "games/arcade/panel/BetPlaneController.h"
 #include "games/arcade/panel/HistoryManager.h"
+#include "games/arcade/panel/Planes.h"
 #include "tests/support/WidgetTest.h"
 
 namespace gh {
@@ -56,6 +57,33 @@ TEST_F(TableTest, ATouchOnAColliderBeginsStaysAndLeaves) {
     Pull({0, 0}, {120, 0}, 6);
     Release();
     EXPECT_THAT(heard, testing::MatchesRegex("DUDS+X"));
+}
+
+// Half a jackpot from a total bet of 100, the whole from 300. Each row is one rebuild of the readouts.
+TEST(JackpotShareEffect, AnnouncesEachShareOnceUntilTheBetFallsBelowHalf) {
+    struct Step {
+        double bet;
+        bool shown;
+    };
+    const auto run = [](JackpotShareEffect effect, std::initializer_list<Step> steps) {
+        for (const Step& step : steps) EXPECT_EQ(effect.Rebuild(step.bet, 100, 300), step.shown) << "bet " << step.bet;
+    };
+    // None, half, the whole; back to half and up again is no news; below half starts over.
+    run({}, {{0, false},
+             {99, false},
+             {100, true},
+             {299, false},
+             {300, true},
+             {350, false},
+             {200, false},
+             {300, false},
+             {50, false},
+             {100, true},
+             {300, true}});
+    // Straight from none to the whole: once.
+    run({}, {{0, false}, {500, true}, {200, false}, {500, false}});
+    // Before any bet below half, the first two at half both announce it.
+    run({}, {{100, true}, {150, true}, {200, false}, {300, true}});
 }
 
 TEST(HistoryStrip, ShowsWhatFitsWithoutOverlap) {

@@ -14,6 +14,8 @@ namespace gh::fish {
 
 // Design units to a world unit.
 inline constexpr float kUnit = 76.8f;
+// Design units to a unit of the seats' canvases, which are laid out 1080 high.
+inline constexpr float kCanvasUnit = 768.f / 1080;
 inline constexpr Rect kField{{-8.9f * kUnit, -5 * kUnit}, {8.9f * kUnit, 5 * kUnit}};
 
 // Drawing orders within the sea. Live fish take 1 to 30.

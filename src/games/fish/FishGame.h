@@ -72,10 +72,19 @@ struct Edition {
     bool lockShotFlashes = false;
     // Another seat's lightning shot shows that seat's lock icon with the kind of the fish it strikes.
     bool showsNeighboursLockIcon = false;
+    // The lightning gun's barrel holds still after its shots and settles into its idle sway only on cue: a fifth of a
+    // second after the gun is taken up, when its fish is lost or auto fire is switched, and at another seat half a
+    // second after that seat's last shot. Otherwise it sways again after every shot.
+    bool lightningIdlesOnCue = false;
     // The crabs' bomb, hammer, drill and rainbow gun shake the sea as they strike.
     bool crabWeaponsShake = true;
     // A caught whale fountains coins at its winner's seat besides its coin burst.
     bool whalesFountCoins = true;
+    // A caught whale first lies along the table, its head to the right, and turns to its seat from there as it flies
+    // to it; otherwise it turns from where it was heading.
+    bool caughtWhalesSquareUp = false;
+    // What a fish turns as a shot hits it, fading back to its own colours in a tenth of a second.
+    Color hitFlash{1, 0.1f, 0.1f, 1};
     // The player's own actions carry an energy: 1, or the lock multiple's. Otherwise the field stays 0.
     bool sendsEnergy = true;
     // A plain bullet's speed, in the table's units a second. A lock bullet flies at 25 in every edition.
@@ -90,6 +99,8 @@ struct Edition {
     // The octopus's awakening writes the server's multipliers, to its music and the sounds of its strikes; otherwise
     // it counts them up from X2 itself, with neither, and leaves its win on the title for two seconds.
     bool octopusWritesTheServersMultipliers = true;
+    // The crab wheel writes its win in the unit that the credit is shown in; otherwise always as a score.
+    bool wheelWinInShownUnit = false;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // The developers' auto-test panel comes with the table, to be shown when the settings ask for it.

@@ -47,11 +47,13 @@ void GameHistory::OnCreate() {
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {
         const Record& record = records_.at(index);
-        if (!view.Show(record.row, record.round)) Misread(record.row, "a picture is missing");
+        if (!view.Show(record.row, record.round, game_.goldWins)) Misread(record.row, "a picture is missing");
     };
     notice_ = AddText(sheet.panel, "HistoryNotice", "", {0, -60}, {640, 80}, look::kNote.Sized(24));
     AddPager(sheet.panel);
     AddFilters(sheet.panel);
+    TimePeriodChange(0);
+    ResetPage(Tr("history.hint"));
     SocketController::Get().GetUserAccountDataCompleted.Subscribe(*this, &GameHistory::DropStaleReply);
     detail_ = HistoryDetail::AddTo(GetNode(), game_.headings, game_.panels, game_.plainTotalBet, game_.snapping);
     detail_->saysNoWin = !game_.quiet;
@@ -88,21 +90,18 @@ void GameHistory::AddPager(Node& panel) {
         .onClick.Subscribe(*this, &GameHistory::NextPage);
 }
 
+// The filters, the list and its page stay as the player left them while the window was closed.
 void GameHistory::OnEnable() {
-    period_->SetValueWithoutNotify(0);
-    pageSize_->SetValueWithoutNotify(0);
-    TimePeriodChange(0);
     detail_->SetActive(false);
-    askedPageSize_ = 0;
     if (const std::optional<double> waited = std::exchange(waitedShut_, std::nullopt)) {
         askedAt_ = Time::UnscaledNow() - *waited;
     } else {
         HistoryPage::Get().SearchType = false;
     }
-    ResetPage(Tr("history.hint"));
 }
 
 void GameHistory::OnDisable() {
+    waiting_ = false;
     if (!askedAt_) return;
     if (!game_.busyThroughClosing || !HistoryPage::Get().SearchType) return AbandonQuery();
     // Its reply is dropped, as that of a query that nothing waits for any more.
@@ -128,13 +127,17 @@ int GameHistory::PageSize() const {
     return kPageSizes.at(pageSize_->GetValue());
 }
 
+// The page's text stays until the new page has come; after a change of page size the search starts again.
 void GameHistory::TurnPage(int direction) {
     const int wanted = page_ + direction;
     if (page_ < 1 || wanted < 1 || wanted > pageCount_) return;
-    SendTimeMessage(PageSize() == askedPageSize_ ? wanted : 1);
+    if (PageSize() != askedPageSize_) return SendTimeMessage(1);
+    if (HistoryPage::Get().SearchType) return;
+    page_ = wanted;
+    SendTimeMessage(wanted, true);
 }
 
-void GameHistory::SendTimeMessage(int page) {
+void GameHistory::SendTimeMessage(int page, bool turning) {
     HistoryPage& shared = HistoryPage::Get();
     if (shared.SearchType) return;
     shared.SearchType = true;
@@ -142,7 +145,12 @@ void GameHistory::SendTimeMessage(int page) {
     askedPageSize_ = PageSize();
     askedAt_ = Time::UnscaledNow();
     query_ = QueryText(start_->DateText(), end_->DateText(), page, askedPageSize_);
-    ResetPage({});
+    waiting_ = true;
+    if (turning) {
+        ClearRows({});
+    } else {
+        ResetPage({});
+    }
     if (!game_.waitsSilently) Sys().SwitchLoadTip(true);
     SocketController::GetUserAccount(MainUser().UniquelID, start_->DateText(), end_->DateText(), page, askedPageSize_);
 }
@@ -169,10 +177,10 @@ void GameHistory::DropStaleReply(const GameData& reply) {
 // A reply that comes after the time-out is still drawn, unless something else has been asked since.
 void GameHistory::OnFrame() {
     HistoryPage& shared = HistoryPage::Get();
-    if (std::exchange(shared.getData, false) && askedPageSize_ > 0) {
+    if (std::exchange(shared.getData, false) && waiting_) {
         EndWait();
         ShowReply();
-    } else if (askedAt_ && !shared.SearchType) {
+    } else if (askedAt_ && !shared.SearchType && !game_.busyWaitsOutTheClock) {
         EndWait();
     } else if (askedAt_ && Time::UnscaledNow() - *askedAt_ >= kTimeOut) {
         AbandonQuery();
@@ -182,28 +190,37 @@ void GameHistory::OnFrame() {
 
 // --- Showing ---
 
-void GameHistory::ResetPage(const Phrase& notice) {
+void GameHistory::ClearRows(const Phrase& notice) {
     records_.clear();
     list_->SetCount(0);
-    page_ = pageCount_ = 0;
-    pageText_->SetText("0/0");
     SetPhrase(*notice_, game_.quiet ? Phrase() : notice);
 }
 
+void GameHistory::ResetPage(const Phrase& notice) {
+    ClearRows(notice);
+    page_ = pageCount_ = 0;
+    pageText_->SetText("0/0");
+}
+
+// A reply without a record to list leaves the page's text as it was, 0/0 after a search.
 void GameHistory::ShowReply() {
     const HistoryPage& reply = HistoryPage::Get();
-    ResetPage(Tr("history.empty"));
-    if (reply.rows.empty()) return;
-
+    waiting_ = false;
+    ClearRows(Tr("history.empty"));
+    page_ = 0;
     // The newest record would give away the round that is still being shown.
-    const int first = UserInterfaceInfo().IsPlaying && reply.CurrentPage <= 1 && !game_.showsRoundInPlay ? 1 : 0;
-    for (int index = first; index < std::min<int>(askedPageSize_, std::ssize(reply.rows)); ++index) {
+    const bool holds = reply.CurrentPage <= 1 || game_.holdsFirstOfEveryPage;
+    const int first = UserInterfaceInfo().IsPlaying && holds && !game_.showsRoundInPlay ? 1 : 0;
+    const int count = std::min<int>(askedPageSize_, std::ssize(reply.rows));
+    if (count < 1) return;
+    page_ = reply.CurrentPage;
+    pageCount_ = reply.TotalPage;
+    if (count == 1 && (first == 1 || (game_.hides && game_.hides(reply.rows, 0)))) return;
+    for (int index = first; index < count; ++index) {
         if (game_.hides && game_.hides(reply.rows, index)) continue;
         HistoryRound round = Read(reply.rows[index]);
         if (!round.hidden) records_.push_back({reply.rows[index], std::move(round)});
     }
-    page_ = reply.CurrentPage;
-    pageCount_ = reply.TotalPage;
     pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
     if (!records_.empty()) SetPhrase(*notice_, {});
     list_->SetCount(RowCount());

@@ -52,17 +52,24 @@ struct HistoryDescriptor {
     bool plainTotalBet = false;
     // The list shows no marks over and under it for the rows that are scrolled out of view.
     bool noScrollMarks = false;
+    // The list writes a round's win in gold when it won something; off, in white as the other amounts.
+    bool goldWins = true;
     // The window says nothing of what it lacks: no hint before the first search, no note that a period has no rounds,
     // and no word under a round of the detail that won nothing; the list stays empty and the pages read 0/0. Off, it
     // writes all three.
     bool quiet = true;
     // The list shows the newest record even while its round is being played.
     bool showsRoundInPlay = false;
+    // A busy reply frees the search at once but ends no wait: once the query's five seconds are out, the busy tip
+    // comes again, unless it still shows.
+    bool busyWaitsOutTheClock = false;
     // No loading tip while a query is out, and no busy tip when it goes unanswered: the window only waits.
     bool waitsSilently = false;
     // A query that is out as the window closes keeps the search busy: open again, the window waits out the rest of
     // its time before it may search, and then says that the server is busy. Its reply is not drawn.
     bool busyThroughClosing = false;
+    // The round in play holds back the first record of whatever page is drawn, not of the first page alone.
+    bool holdsFirstOfEveryPage = false;
 };
 
 class GameHistory : public Component {
@@ -99,10 +106,12 @@ private:
     void TimePeriodChange(int index);
     int PageSize() const;
     void TurnPage(int direction);
-    void SendTimeMessage(int page);
+    // A page turn keeps the page's text until its reply; a search starts the list again at 0/0.
+    void SendTimeMessage(int page, bool turning = false);
     void EndWait();
     void AbandonQuery();
     void DropStaleReply(const GameData& reply);
+    void ClearRows(const Phrase& notice);
     void ResetPage(const Phrase& notice);
     void ShowReply();
     HistoryRound Read(const HistoryRow& row);
@@ -112,7 +121,8 @@ private:
     std::vector<Record> records_;
     int page_ = 0;
     int pageCount_ = 0;
-    int askedPageSize_ = 0;               // 0 until the first query since the window opened
+    int askedPageSize_ = 0;               // of the last query
+    bool waiting_ = false;                // for the reply of the last query, while the window is open
     std::optional<double> askedAt_;       // while a query is out
     std::optional<double> waitedShut_;    // how long it had been out as the window closed, with busyThroughClosing
     std::string query_;                   // the last one sent

@@ -58,7 +58,7 @@ Phrase HeadingOf(std::size_t column) {
 
 }  // namespace
 
-bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round) {
+bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round, bool goldWins) {
     const std::string texts[] = {row.serialNO,
                                  row.logTime,
                                  HistoryText(row.startBlance),
@@ -66,7 +66,7 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round) {
                                  HistoryText(row.totalWin),
                                  HistoryText(row.endBalance)};
     for (std::size_t column = 0; column < kResult; ++column) columns[column]->Get<Text>().SetText(texts[column]);
-    columns[kWin]->color = row.totalWin > 0 ? look::kGold : kWhite;
+    columns[kWin]->color = goldWins && row.totalWin > 0 ? look::kGold : kWhite;
 
     Node& result = *columns[kResult];
     result.DestroyChildren();

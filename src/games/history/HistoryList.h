@@ -11,8 +11,8 @@ namespace gh {
 
 class HistoryRowView : public Component {
 public:
-    // False if a picture is missing.
-    bool Show(const HistoryRow& row, const HistoryRound& round);
+    // False if a picture is missing. With `goldWins`, a win above 0 is written in gold.
+    bool Show(const HistoryRow& row, const HistoryRound& round, bool goldWins = true);
 
     int index = -1;
     std::vector<Ref<Node>> columns;  // the last is the result

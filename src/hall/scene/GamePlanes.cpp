@@ -121,7 +121,7 @@ LinkedGameButton& AddProviderTile(Node& row, const Provider& provider) {
     Button& button = AddButton(tile, fmt::format("Linked_{}", provider.group), fmt::format("Hall_{}", provider.group),
                                {}, kTileSize);
     AddText(button, "Title", provider.title, kTileTitlePosition, kTileTitleSize, look::kTitle.Sized(28));
-    AddImage(button, "Outside", "Hall_Language", {88, 84}, {32, 32});
+    AddImage(button, "LanguageMark", "Hall_Language", {88, 84}, {32, 32});
     OnTap(button, linked, [&linked, game = std::string(provider.game)] {
         if (!linked.LobbyName.empty()) {
             linked.LinkedGameBtn_LobbyNameType(game);

@@ -87,14 +87,18 @@ void FreeGamePanel::NameWin(const Phrase& caption) {
 }
 
 void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
-    constexpr double kFadeTime = 0.8;
     const bool backdrop = sceneryUp ? sceneryUp(game) : game.bonusTime;
     if (std::exchange(backdropShown_, backdrop) != backdrop && scenery) {
         Tweens::Kill(*scenery);
         scenery->SetActive(true);
-        Tweens::Fade(*scenery, backdrop ? 1 : 0, kFadeTime).OnComplete([node = scenery] {
-            node->SetActive(node->alpha > 0);
-        });
+        if (sceneryFade <= 0) {
+            scenery->alpha = 1;
+            scenery->SetActive(backdrop);
+        } else {
+            Tweens::Fade(*scenery, backdrop ? 1 : 0, sceneryFade).OnComplete([node = scenery] {
+                node->SetActive(node->alpha > 0);
+            });
+        }
     }
     box_->SetActive(boxUp ? boxUp(game) : game.bonusTime);
     spins_->SetText(countsPlayed ? fmt::format("{}/{}", game.total - game.spins, game.total)

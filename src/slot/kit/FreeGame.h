@@ -53,6 +53,8 @@ public:
     // Where set, the box is up while this holds, and the backdrop while `sceneryUp` does, in place of the free game's
     // own time: for a closing that takes them down, one after the other, before the free game is over.
     std::function<bool(const FreeGameTracker& game)> boxUp, sceneryUp;
+    // How long the backdrop takes to fade in or out, in seconds; 0 puts it up or takes it down at once.
+    double sceneryFade = 0.8;
     // Shows "played/total" in place of the spins left.
     bool countsPlayed = false;
     // Written before the multiplier.

@@ -6,7 +6,6 @@ namespace {
 constexpr float kWindUpTime = 0.09f;
 constexpr float kWindUp = 0.14f;  // cells
 constexpr float kOvershoot = 0.22f;
-constexpr float kSettleTime = 0.14f;
 
 }  // namespace
 

@@ -11,6 +11,9 @@ namespace gh {
 
 class Reel : public Component {
 public:
+    // Seconds, at pace 1, from the overshoot to rest.
+    static constexpr float kSettleTime = 0.14f;
+
     // Builds `rows` cells in its node, which has the size of the reel's window. A sideways reel runs to the left, and
     // its first cell is the rightmost.
     void Build(int rows, int firstCell, bool sideways);

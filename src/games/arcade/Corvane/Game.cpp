@@ -27,7 +27,8 @@ const lamp24::Lamp24Row& Row() {
                   .slowTime = 0.4,
                   .slowLast = 0.6,
                   .turnsBoard = true,
-                  .turnsAfterQuickBlinks = true},
+                  .turnsAfterQuickBlinks = true,
+                  .halo = true},
         .times = {.boardOpens = 8.8f, .allPrizesBoardOpens = 1.8f},
         .gameEndDelay = 1,
         .jackpotCommand = true,
@@ -38,7 +39,9 @@ const lamp24::Lamp24Row& Row() {
         .shotChaseOnesFirst = true,
         .seatsOnlyShown = true,
         .seatPicturesOnly = true,
+        .seatsInScoreBoardPictures = true,
         .oneChipButton = true,
+        .seatsWhileWaiting = true,
         .plainBets = true,
         .bareBettingOdds = true,
         .listShowsPrizeAlone = true,
@@ -74,13 +77,16 @@ const lamp24::Lamp24Row& Row() {
                             {{318, 168}, Vec2(1, 1)}}},
                  .randomFishType = {1, 2, 3, 4, 5, 6, 8, 9, 10},
                  .bursts = {2, 3, 4, 5}},
-        // The lightning and all prizes turn the ring's frames to the bonus set; all prizes light their own halos.
-        .backLampBase = {"BackLamp0", "BackLamp1", "BackLamp2", "BackLamp3", "BackLamp4", "BackLamp5", "BackLamp6",
+        // The lightning and all prizes turn the halos' frames and the ring's corners to the bonus set; all prizes
+        // fill the halos with their own colour.
+        .backLampBase = {"BackLamp0", "BackLamp1", "BackLamp2", "BackLamp3", "BackLamp4", "BackLamp5", "BackLamp3",
                          "BackLamp4", "BackLamp5"},
         .bonusBackLamps = lamp24::GameType::LightningBonus,
         .allPrizesKeepTheLamps = true,
         .lampColours = {"LampColourRed", "LampColourGreen", "LampColourYellow", "LampColourAllPrizes"},
-        .barePictures = {"LampBare1", "LampBare2", "LampBare3", "LampBare4"}};
+        .barePictures = {"LampBare1", "LampBare2", "LampBare3", "LampBare4"},
+        .lampOverlay = "LampVeil",
+        .splitCorners = true};
     return row;
 }
 

@@ -16,6 +16,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "lobby/tool/JackpotFigures.h"
 #include "rooms/ArcadeRoom.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::eastward_trek {
 namespace {
@@ -230,9 +231,9 @@ TEST_F(EastwardTrekTest, TheOddsAreBareNumbersOnThePanelAndOnTheResult) {
     PlayOut();
 }
 
-// A stop blinks four times under the lamp's cover, though the light still stands on it; once the runs are over only
-// the won lamps are lit, not the special lamp that the round's first run went to.
-TEST_F(EastwardTrekTest, EachStopBlinksUnderItsCoverAndOnlyTheWonLampsStayLit) {
+// A stop blinks under the lamp's cover once the light has left it, and the cover stays off after: the lamps the runs
+// stopped at, the special lamp of the round's first run too, stay lit until the ring is reset.
+TEST_F(EastwardTrekTest, EachStopBlinksAndStaysLitUntilTheRingIsReset) {
     Sit();
     LampBoard& board = *game().mLampControl.board;
     const auto dark = [&board](int lamp) {
@@ -253,7 +254,8 @@ TEST_F(EastwardTrekTest, EachStopBlinksUnderItsCoverAndOnlyTheWonLampsStayLit) {
         wasDark = dark(stop);
         return Time::UnscaledNow() >= until;
     });
-    EXPECT_EQ(blinks, 4);
+    EXPECT_GE(blinks, 1);
+    EXPECT_LE(blinks, 4);
     EXPECT_FALSE(dark(stop));
     PlayOut();
 
@@ -261,9 +263,11 @@ TEST_F(EastwardTrekTest, EachStopBlinksUnderItsCoverAndOnlyTheWonLampsStayLit) {
     Stake();
     PlayTo<State_ScoreBoard>();
     PlayFor(2);
-    const std::vector<int> won = board.WinLamps();
+    ASSERT_TRUE(game().HasSpecialRun());
+    std::vector<int> lit = board.WinLamps();
+    lit.push_back(kLowerSpecialLamp);
     for (int lamp = 0; lamp < board.LampCount(); ++lamp) {
-        EXPECT_EQ(dark(lamp), std::ranges::count(won, lamp) == 0) << "lamp " << lamp;
+        EXPECT_EQ(dark(lamp), std::ranges::count(lit, lamp) == 0) << "lamp " << lamp;
     }
     // A won lamp takes its won picture until the ring is reset.
     const auto& [wonKey, wonHalf] = *Round().MainLamp.begin();
@@ -274,6 +278,7 @@ TEST_F(EastwardTrekTest, EachStopBlinksUnderItsCoverAndOnlyTheWonLampsStayLit) {
     PlayOut();
     PlayTo<State_BetTime>();
     EXPECT_EQ(picture(), FindSprite(ArtSource::Lamp(wonKey)));
+    for (const int lamp : lit) EXPECT_FALSE(board.IsUncovered(lamp)) << "lamp " << lamp;
 }
 
 // The score board has the main lamp with its odds and no outcome beside them, and a prize's board its title alone; the
@@ -326,6 +331,29 @@ TEST_F(EastwardTrekTest, TheSeatsNotOnViewAreDimmedToHalf) {
     EXPECT_EQ(darkness(0), 0);
     EXPECT_FLOAT_EQ(darkness(1), 0.5f);
     EXPECT_FLOAT_EQ(darkness(16), 0.5f);
+}
+
+// The first seat page is the player's own: it is marked as the player's and puts the player's stakes on the board's
+// second line at once, before the server's sums come back. Every page has the version's seat background behind its
+// picture, at the seat-icon size drawn for a screen 1920 wide.
+TEST_F(EastwardTrekTest, TheFirstSeatPageIsThePlayersOwn) {
+    Sit();
+    PlayTo<State_BetTime>();
+    PlayFor(0.1);
+    ASSERT_EQ(game().mPlayerInfo->PointIndex(), kWholeTable);
+    const Node& own = WaitFor("SeatPage0");
+    EXPECT_EQ(own.Get<Image>().sprite, FindSprite("Table_SeatOwn"));
+    EXPECT_EQ(Sight::TextOf(own.Child("Name")), "ME");
+    Tap("Bet1");
+    ASSERT_GT(StakeOn(1), 0);
+    EXPECT_EQ(TextOf("Bet1/SeatStake"), TextOf("Bet1/Stake"));
+
+    for (int page = 0; page <= kTableSeats; ++page) {
+        const Node& background = WaitFor(fmt::format("SeatPage{}", page)).Child("RegionalImage");
+        EXPECT_EQ(background.Get<Image>().sprite, FindSprite("SeatPlane")) << page;
+        EXPECT_NEAR(background.size.x, 50 * 1366.f / 1920, 0.01) << page;
+        EXPECT_NEAR(background.size.y, 48 * 1366.f / 1920, 0.01) << page;
+    }
 }
 
 // The help's jackpot page writes the shares that the two bets win as percentages.
@@ -433,6 +461,8 @@ TEST_F(EastwardTrekTest, TheOtherLayoutAndArtPlayTestResultsInTurn) {
     Enter("VRQ_EastwardTrek");
     TapAll({"UnitUp", "UnitUp", "UnitUp", "UnitDown", "Bet1"});
     EXPECT_EQ(StakeOn(1), 10);
+    // The one chip of this layout shows the unit as its plain number.
+    EXPECT_EQ(TextOf("Unit/Value"), FormatNumber(Room().GetBetUnitValue()));
 
     for (const GameType kind : {GameType::二連, GameType::連線彩金, GameType::一般獎}) {
         PlayTo<State_ScoreBoard>();
@@ -646,6 +676,38 @@ TEST_F(EastwardTrekTest, TheJackpotsAreWorthNothingBelowTheBetThatWinsHalfOfOne)
     const double share = MainUser().TotalBet >= SpRank().AllJPGetMinBet ? 1 : 0.5;
     EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(share * SpRank().Super()));
     EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(share * SpRank().Minor()));
+}
+
+// A bet that reaches a share of the jackpots asks for the sparkles once; they play out and are put away, and do not
+// start over while the share holds.
+TEST_F(EastwardTrekTest, TheJackpotSparklesOfAShareReachedPlayOutOnce) {
+    Sit();
+    PlayTo<State_BetTime>();
+    PlayFor(0.1);
+    ASSERT_EQ(MainUser().TotalBet, 0);
+    Tap("Bet1");
+    ASSERT_GE(MainUser().TotalBet, SpRank().HalfJPGetMinBet);
+    EXPECT_TRUE(game().mUIManager->IsEffect());
+    PlayFor(0.1);
+    EXPECT_TRUE(Sys().JPEffect->ActiveSelf());
+    PlayFor(4);
+    EXPECT_FALSE(game().mUIManager->IsEffect());
+    EXPECT_FALSE(Sys().JPEffect->ActiveSelf());
+}
+
+// The records open with a click and close with the cancelling one.
+TEST_F(EastwardTrekTest, TheRecordsClickAsTheyOpenAndClose) {
+    Sit();
+    PlayFor(0.1);
+    Tap("MenuButton");
+    SoundPlays plays;
+    Tap("HistoryButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0);
+    plays.Clear();
+    Tap("HistoryCloseButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 0);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
 }
 
 TEST_F(EastwardTrekTest, RepeatStaysEnabledForLastRoundsStakesBeyondTheCreditButPlacesNothing) {

@@ -1,9 +1,12 @@
 #include "games/arcade/EastwardTrek/Manager.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/audio/HallSounds.h"
+#include "core/audio/SysAudioHelper.h"
 #include "engine/Time.h"
 #include "games/arcade/CountDownEvent.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
@@ -57,10 +60,15 @@ std::optional<Vec2> WordSize(GameType kind) {
 
 }  // namespace
 
+// The records click as they open and close.
 void QvGM::OnFrame() {
     TableGame::OnFrame();
     const Ref<Node>& records = MainPlaneManager::Instance()->historyObj;
-    Sys().instruOn = Status->IsShown() || Instruction::IsOpen() || (records && records->ActiveSelf());
+    const bool recordsOpen = records && records->ActiveSelf();
+    if (std::exchange(recordsOpen_, recordsOpen) != recordsOpen) {
+        HallAudio().PlaySound(recordsOpen ? Sound::ButtonClick : Sound::ButtonCancle);
+    }
+    Sys().instruOn = Status->IsShown() || Instruction::IsOpen() || recordsOpen;
 }
 
 void QvGM::ResetArt() {

@@ -28,6 +28,8 @@ private:
     void RandomHistory() override;
     void WriteSaveInfo() override;
     std::string Unshowable() const override;
+
+    bool recordsOpen_ = false;
 };
 
 void BuildScene(Node& scene);

@@ -59,6 +59,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
     // Last round's stakes may be repeated whenever there are any; beyond the credit the press is refused.
     panel.repeatShownBeyondCredit = true;
     panel.narrowsChipValues = true;
+    panel.plainSteppedUnit = true;
     game.mBetClock = BetClock::AddTo(panel, {550, vertical ? 156 : 88}, 176);
     panel.AddFeatureButtons({550, vertical ? 10 : -48}, {0, vertical ? -84 : -78});
 
@@ -68,6 +69,9 @@ void AddBetPanel(Node& scene, QvGM& game) {
         game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
         game.mPlayerInfo->anonymousSeats = true;
         game.mPlayerInfo->dimmedShade = 0.5f;
+        game.mPlayerInfo->MakeFirstPageOwn();
+        const bool panda = TableVersion::Get().mRegionalVersion != RegionalVersion::Nomal;
+        game.mPlayerInfo->AddSeatBackgrounds("SeatPlane", (panda ? Vec2(64, 64) : Vec2(50, 48)) * kToOurScreen);
         game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, version);
         AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
         panel.AddChips({kMiddle + 82, -209});
@@ -108,7 +112,6 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.mLampControl.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
                                         {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
     LampBoard& ring = *game.mLampControl.board;
-    ring.stopStaysLit = false;
     for (int key = 1; key <= kResultKeys; ++key) {
         for (const int half : {0, 1}) ring.SetWinPicture(ToLampIndex(key, half), ArtSource::WonLamp(key));
     }

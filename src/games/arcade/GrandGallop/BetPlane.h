@@ -8,6 +8,15 @@ namespace gh::grand_gallop {
 class GallopBetPlane : public pair_race::PairBetPlane {
 public:
     using PairBetPlane::PairBetPlane;
+
+    // Outside bet time the four tools are out of sight. In it, on another seat's view, only repeat is in sight, and
+    // still; cancel shows only while the player has a stake.
+    void OnFrame() override;
+
+protected:
+    // Doubling goes ahead whenever the credit covers the doubled stakes, with no stake too: the form is sent all the
+    // same.
+    bool DoubleFits(double, double doubled) const override;
 };
 using pair_race::MultiplierOf;
 

@@ -107,7 +107,7 @@ TEST_F(GrandGallopTest, ChipsTheEraserAndDoubleKeepToTheLimitsAndTheCredit) {
     EXPECT_THAT(LastSentForm(), ElementsAreArray(expected));
 
     Tap("SeatPage0");
-    Tap("CancelButton");
+    EXPECT_FALSE(Sight::FindTappable("CancelButton")) << "out of sight on another view";
     Tap("Chip0");
     TapPair(GGR_5_6);
     EXPECT_EQ(MainUser().TotalBet, 12) << "another view than the player's own seat takes no stakes";
@@ -115,6 +115,41 @@ TEST_F(GrandGallopTest, ChipsTheEraserAndDoubleKeepToTheLimitsAndTheCredit) {
     Tap("CancelButton");
     EXPECT_EQ(MainUser().TotalBet, 0);
     ExpectCreditSettled();
+}
+
+// A chip below the room's smallest stake, on a pair whose stake is below it too, is raised to it, also where stake
+// and chip together would reach it.
+TEST_F(GrandGallopTest, AChipOnAPairBelowTheMinimumIsRaisedToIt) {
+    Sit();
+    Room().MinRateLimit = 1;
+    Tap("Chip0");
+    for (int tap = 0; tap < 3; ++tap) TapPair(GGR_3_5);
+    EXPECT_EQ(StakeOn(GGR_3_5), 3);
+    Room().MinRateLimit = 4;
+    TapPair(GGR_3_5);
+    EXPECT_EQ(StakeOn(GGR_3_5), 7);
+    TapPair(GGR_3_5);
+    EXPECT_EQ(StakeOn(GGR_3_5), 8);
+    EXPECT_EQ(MainUser().TotalBet, 8);
+}
+
+// Double with no stake on the board still sends the form, empty; a stake flies no coins.
+TEST_F(GrandGallopTest, DoubleSendsAnEmptyFormAndAStakeFliesNoCoins) {
+    Sit();
+    const auto updates = [this] {
+        return std::ranges::count_if(Server().Requests(OperationCode::RoomActorActionUpdate), [](const auto& request) {
+            return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo;
+        });
+    };
+    const auto before = updates();
+    Tap("DoubleButton");
+    Wait(0.1);
+    EXPECT_EQ(updates(), before + 1);
+    EXPECT_THAT(LastSentForm(), ElementsAreArray(std::vector<double>(kPairs)));
+    TapPair(GGR_4_6);
+    Wait(0.3);
+    const Node& coins = *Sight::Find("BetCoins");
+    EXPECT_TRUE(std::ranges::none_of(coins.Children(), [](const Node* coin) { return coin->ActiveSelf(); }));
 }
 
 // A chip wants more credit left on show than the chip itself; the eraser sounds and sends on a bare pair too; the
@@ -202,8 +237,14 @@ TEST_F(GrandGallopTest, ChipsAndToolsAreStillOutsideThePlayersOwnBetting) {
     SoundPlays plays;
     Tap("SeatPage0");
     EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 1) << "the page's own click";
-    for (const char* control : {"Chip0", "Eraser", "DoubleButton", "AutoButton", "CancelButton"}) Tap(control);
+    for (const char* control : {"Chip0", "Eraser"}) Tap(control);
     EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 1);
+    // Of the tools only repeat stays in sight there, and takes no tap.
+    for (const char* tool : {"DoubleButton", "AutoButton", "CancelButton"}) {
+        EXPECT_FALSE(Sight::Find(tool)) << tool;
+    }
+    ASSERT_TRUE(Sight::Find("RepeatButton"));
+    EXPECT_FALSE(Sight::FindTappable("RepeatButton"));
     EXPECT_EQ(MainUser().BetUnitIndex, 1);
     EXPECT_FALSE(UserInterfaceInfo().Auto);
     Tap(fmt::format("SeatPage{}", MainUser().SeatID));
@@ -212,8 +253,11 @@ TEST_F(GrandGallopTest, ChipsAndToolsAreStillOutsideThePlayersOwnBetting) {
 
     PlayUntil("betting to close", [&] { return !game().mBetPlaneController->IsBet; });
     plays.Clear();
-    for (const char* control : {"Chip0", "DoubleButton"}) Tap(control);
+    Tap("Chip0");
     EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 0);
+    for (const char* tool : {"DoubleButton", "AutoButton", "CancelButton", "RepeatButton"}) {
+        EXPECT_FALSE(Sight::Find(tool)) << tool << " is out of sight once betting has closed";
+    }
     EXPECT_EQ(StakeOn(GGR_1_6), 20);
     PlayOut();
     ExpectCreditSettled();
@@ -227,7 +271,7 @@ TEST_F(GrandGallopTest, KeysStakeOnlyWhileBettingIsOpen) {
     EXPECT_EQ(StakeOn(GGR_5_6), 10);
     PlayUntil("betting to close", [&] { return !game().mBetPlaneController->IsBet; });
     Press(Key::F4);
-    Tap("DoubleButton");
+    EXPECT_FALSE(Sight::FindTappable("DoubleButton"));
     EXPECT_EQ(StakeOn(GGR_1_6), 10);
     EXPECT_EQ(MainUser().TotalBet, 20);
 }
@@ -268,7 +312,8 @@ TEST_F(GrandGallopTest, TheResultPlaneLightsTheLevelInHandAndMarksTheSeatViewTap
     EXPECT_THAT(game().resultViews->Marked(), ElementsAre(kWholeTable));
     Tap("Chip2");
     TapPair(GGR_1_6);
-    PlayUntil("the result plane", [] { return Sight::Find("ResultPlane") != nullptr; }, 120);
+    // The plane comes up from out of sight as the result begins.
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); }, 120);
     Wait(2);
     EXPECT_EQ(game().resultLevels->Chosen(), 4);
     for (int level = 1; level <= 4; ++level) {
@@ -401,6 +446,21 @@ TEST_F(GrandGallopTest, TheResultPlaneBlinksTheWinnersOddsWrittenWithSeparators)
     }
 }
 
+// The winners' odds and this round's row start blinking as the bar frames the winners at the finish, out of sight,
+// long before the plane comes up.
+TEST_F(GrandGallopTest, TheWinnersBlinkFromTheFinish) {
+    Sit();
+    RunToTheFinish();
+    ASSERT_FALSE(game()._s.Is<State_RelutCalculation>());
+    ASSERT_TRUE(game().ResultPlane->GetNode().ActiveSelf());
+    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+    const int winner = game().WinningFields().front();
+    const Node& odds = board.Child(fmt::format("Result{}", winner)).Child("Odds");
+    EXPECT_TRUE(odds.ActiveSelf());
+    Wait(0.6);
+    EXPECT_FALSE(odds.ActiveSelf());
+}
+
 // Only the blinking odds tell the winners on the result plane: the staked winner and the losers all stand uncovered
 // and unframed, their odds as bright.
 TEST_F(GrandGallopTest, TheResultPlaneCoversAndFramesNoPair) {
@@ -489,7 +549,7 @@ TEST_F(GrandGallopTest, ATotalBelowTheSmallestStartIsTakenBackWhenTheRaceStarts)
     PlayUntil("the race", [&] { return game().camera->state() != RaceCamera::State::None; });
     EXPECT_THAT(LastSentForm(), ElementsAreArray(std::vector<double>(kPairs)));
     EXPECT_FALSE(UserInterfaceInfo().Auto);
-    EXPECT_FALSE(Sight::Find("AutoButton")->Get<Toggle>().IsOn());
+    EXPECT_FALSE(game().betPlane->GetNode().Child("AutoButton").Get<Toggle>().IsOn());
     PlayOut();
     EXPECT_EQ(Server().account().balance, 10'000);
     ExpectCreditSettled();

@@ -91,6 +91,7 @@ GrandGallopGM::GrandGallopGM() {
             .eachSecond = GrandGallop_BetTime_Out5};
     // A fast room skips only the race state: the race is shown all the same, and the camera lets the win be counted.
     honoursFastTable = false;
+    resultPlaneWinnersAtResult = false;
     // The exit is locked as the race starts, a second after the count.
     locksExitAsBetsClose = false;
     // The tip plane is closed once all bets are in; the result has no tip of its own.
@@ -163,6 +164,7 @@ void GrandGallopGM::ResetArt() {
     bar->LocalSeat(Sys().roomNumber, Sys().seatNumber);
     delayStartTime_ = -1;
     oddsShown_ = false;
+    winnersReported_ = false;
 }
 
 void GrandGallopGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
@@ -174,8 +176,15 @@ void GrandGallopGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
     latest->Show(recent_);
 }
 
-// The result plane's row: this round's winning pairs, blinking, then the earlier rounds.
 void GrandGallopGM::OnResult() {
+    ReportWinners();
+}
+
+// The result plane's row: this round's winning pairs, blinking, then the earlier rounds.
+void GrandGallopGM::ReportWinners() {
+    if (std::exchange(winnersReported_, true)) return;
+    ResultPlane->SetActive(true);
+    ResultPlane->SetBetInfo(WinningFields());
     LatestRounds::Round round{.jackpot = GallopRoom::Get().JackPot};
     for (const int pair : WinningPairs(GallopRoom::Get().Horse_1St, GallopRoom::Get().Horse_2Nd)) {
         round.mainLamp.push_back(pair);

@@ -68,6 +68,10 @@ public:
     void OpenJackpot() override;
     double WorkOutWin() const override;
 
+    // The bar has seen the winners at the finish: the result plane, still out of sight, starts their odds blinking and
+    // writes its row. Once a round; the result does it itself where no race ran.
+    void ReportWinners();
+
     void OnFrame() override;
 
 private:
@@ -79,6 +83,7 @@ private:
     bool oddsShown_ = false;
     bool waitingMusic_ = true;
     bool inJackpot_ = false;
+    bool winnersReported_ = false;
     float delayStartTime_ = -1;
 };
 

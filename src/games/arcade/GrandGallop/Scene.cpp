@@ -1,3 +1,5 @@
+#include "core/BetFormulas.h"
+#include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "games/arcade/GrandGallop/BetPlane.h"
 #include "games/arcade/GrandGallop/History.h"
@@ -8,6 +10,23 @@
 #include "lobby/MainPlaneManager.h"
 
 namespace gh::grand_gallop {
+
+bool GallopBetPlane::DoubleFits(double, double doubled) const {
+    return CorrectionPrecision(doubled) <= CorrectionPrecision(MainUser().CurCredit());
+}
+
+void GallopBetPlane::OnFrame() {
+    PairBetPlane::OnFrame();
+    const bool open = IsBet && OddsReady() && !UserInterfaceInfo().BackToWait;
+    const bool own = open && TakesStakes();
+    const auto show = [this](std::string_view tool, bool shown) { GetNode().Child(tool).alpha = shown ? 1 : 0; };
+    show("CancelButton", own && MainUser().CalTotalBet() > 0);
+    show("DoubleButton", own);
+    show("AutoButton", own);
+    show("RepeatButton", open);
+    if (!own) GetNode().Child("RepeatButton").Get<Button>().interactable = false;
+}
+
 namespace {
 
 using Cue = GrandGallop_Sound;
@@ -66,6 +85,9 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     // pair; auto and double are ready before the first stake.
     panel.chosenChipTint = Rgb(0x00FF00);
     panel.keepsMoreThanAChip = true;
+    panel.raisesWhileBothBelowMinimum = true;
+    // A stake flies no coins to its pair.
+    panel.flyingCoins = false;
     panel.erasesLikeABet = true;
     panel.toolsReadyWithoutStakes = true;
     // Taking the stakes back sends the server one empty form.

@@ -290,7 +290,11 @@ void UnderBar::OnFrame() {
     }
     jackpot_->SetActive(game_->race.jackpotSign);
     deadHeat_->SetActive(game_->race.deadHeatSign);
-    if (phase_ == LeaderFrame::End) return Frame(WinningPairs(first_, second_));
+    if (phase_ == LeaderFrame::End) {
+        const std::vector<int> winners = WinningPairs(first_, second_);
+        if (!winners.empty()) game_->ReportWinners();
+        return Frame(winners);
+    }
 
     std::array<float, kHorses> distances{};
     for (const RaceHorse& horse : game_->race.horses()) {

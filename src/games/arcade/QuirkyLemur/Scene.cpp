@@ -132,7 +132,7 @@ void BuildScene(Node& scene) {
     game.scoreBoard = LemurScoreBoard::AddTo(scene, kScoreBoardAt, game, celebration);
     AddFoot(scene, game);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, kRibbonAt);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .goldWins = false});
 }
 
 }  // namespace gh::quirky_lemur

@@ -204,6 +204,64 @@ TEST_F(RapidoraTest, TheBigPrizesShowsBlinkWithoutTheStopsFlash) {
     }
 }
 
+// A run's stop blinks its lamp four times in 1.6 s, dark even while the light still stands on it as its trail closes
+// up, and leaves it lit.
+TEST_F(RapidoraTest, EveryBlinkOfAStopIsSeen) {
+    Sit();
+    Deal("normal");
+    Stake();
+    const LampControl& lamps = game().mLampControl;
+    PlayUntil("the main run's stop", [&] { return game()._s.Is<State_OpenAward>() && lamps.MainRunHasStopped(); });
+    const Node& picture = lamps.board->GetNode().Child(fmt::format("Lamp{}/Picture", game().plan.main.front()));
+    const auto dark = [&picture] { return picture.color.r < 0.5f; };
+    int blinks = 0;
+    bool wasDark = false, darkUnderTheLight = false;
+    for (int step = 0; step < 85; ++step) {
+        PlayFor(0.02);
+        if (dark() && !wasDark) ++blinks;
+        if (dark() && lamps.board->run->ReturnStatus() == LampState::End) darkUnderTheLight = true;
+        wasDark = dark();
+    }
+    EXPECT_EQ(blinks, 4);
+    EXPECT_TRUE(darkUnderTheLight);
+    EXPECT_FALSE(dark());
+
+    // A lamp shown as won in the dark of a blink is lit at once.
+    LampBoard& board = *game().mLampControl.board;
+    board.Blink(game().plan.main.front(), 4);
+    PlayFor(0.3);
+    ASSERT_TRUE(dark());
+    board.ShowWinLamp(game().plan.main.front());
+    PlayFor(0.02);
+    EXPECT_FALSE(dark());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A shoot to the lamp the light stands on goes nowhere, and its arrival is neither heard nor seen; the next one's is.
+TEST_F(RapidoraTest, AShootThatGoesNowhereArrivesUnheard) {
+    Sit();
+    Deal("shoot-light");
+    Stake();
+    PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
+    const auto [key, half] = *ServerLamps::Get().main.begin();
+    ServerLamps::Get().sub.clear();
+    ServerLamps::Get().sub[key] = half;
+    ServerLamps::Get().sub[key % kResultKeys + 1] = 0;
+    PlayTo<State_OASub>();
+    Hearing hearing;
+    PlayTo<State_ScoardBoard>();
+    const std::string heard = hearing.Report();
+    int arrivals = 0;
+    for (auto at = heard.find("Rapidora_LightUp_ShootLight"); at != std::string::npos;
+         at = heard.find("Rapidora_LightUp_ShootLight", at + 1)) {
+        ++arrivals;
+    }
+    EXPECT_EQ(arrivals, 1) << heard;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // With the developer's setting on, key H fills the strip with made-up rounds, in the lamp show as in bet time.
 TEST_F(RapidoraTest, ADevelopersKeyHFillsTheStripAtAnyMomentOfTheRound) {
     Sit();

@@ -105,8 +105,12 @@ void AddLampShow(Node& scene, QvGM& game) {
                                   .subRun = Cue::Rapidora_LightRun_Normal,
                                   .subStop = Cue::Rapidora_LightRun_Normal,
                                   .tickAllTheWay = true,
+                                  .stopUnlessSounding = true,
                                   .shootTick = Cue::Rapidora_LightRun_ShootLight,
                                   .shootArrive = Cue::Rapidora_LightUp_ShootLight});
+    // Every blink of a stop is seen, and a shoot that goes nowhere arrives unheard.
+    board.blinksUnderTheLight = true;
+    board.shootOfNoWayArrives = false;
     AddWinLampClips(board);
     game.mLampControl.board = board;
     game.mLampEffectController = AddNode(deck, "LampEffects").Add<LampEffectController>();
@@ -152,7 +156,7 @@ void BuildScene(Node& scene) {
     game.mArtWinController = Slot_ArtWinController::AddTo(scene, kCelebration);
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, Cue::Rapidora_BetFunction);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .goldWins = false});
 }
 
 }  // namespace gh::rapidora

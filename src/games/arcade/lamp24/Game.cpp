@@ -78,6 +78,7 @@ void Lamp24Game::ResetArt() {
     prizeBoard->ResetLampBoard();
     ring->AllPrizeLampControl(false, 0);
     ring->SetAllPrizesValues({});
+    if (ring->HasOverlays()) ring->ResetLamp(true);
     awardObject->SetActive(false);
     maxOddsShow->SetActive(false);
     ResultPlane->ResetFrame();

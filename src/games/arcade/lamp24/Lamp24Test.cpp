@@ -455,10 +455,22 @@ TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {
 }
 
 // Corvane's ring takes its bonus frames for the lightning's run, once the board has gone, and all prizes' at the end
-// of their chase; the flame keeps the plain ones, and the plain ones are back by the result.
+// of their chase; the flame keeps the plain ones, and the plain ones are back by the result. The lightning and all
+// prizes frame the halos alike, and the ring's corners come in two kinds: its four outer ones and the four of its
+// middle.
 TEST_F(Lamp24Test, CorvanesRingFramesFollowTheBonus) {
     SignIn();
     Enter("Corvane");
+    const auto expectFrames = [&](const char* halo, const char* outer, const char* inner) {
+        const auto& corners = game().ring->Corners();
+        ASSERT_EQ(corners.size(), 8u);
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            EXPECT_EQ(corners[corner]->sprite, FindSprite(corner < 4 ? outer : inner)) << corner;
+        }
+        for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_EQ(game().ring->HaloOf(lamp).sprite, FindSprite(halo));
+        EXPECT_EQ(Sight::Find("AwardObject/Lamps/BackLamps/Plate"), nullptr) << "no plates behind the lamps";
+    };
+    expectFrames("BackLamp0", "BackLamp1", "BackLamp2");
     for (const auto& [scenario, set] : {std::pair{"lightning", 1}, {"flame-doubled", 0}, {"all-prizes", 2}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
@@ -467,6 +479,11 @@ TEST_F(Lamp24Test, CorvanesRingFramesFollowTheBonus) {
         EXPECT_EQ(game().ring->BackLampSet(), 0);
         PlayUntil("the main run", [&] { return !game().ring->lamps.GetLamps().empty(); });
         EXPECT_EQ(game().ring->BackLampSet(), set);
+        if (set == 0) {
+            expectFrames("BackLamp0", "BackLamp1", "BackLamp2");
+        } else {
+            expectFrames("BackLamp3", "BackLamp4", "BackLamp5");
+        }
         PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
         EXPECT_EQ(game().ring->BackLampSet(), 0);
         PlayOut();
@@ -524,6 +541,76 @@ TEST_F(Lamp24Test, CorvanesBlinksTakeTheColourBacksAway) {
     PlayUntil("the next bet time", [&] { return game()._s.Is<State_BetTime>(); });
     PlayFor(0.1);
     EXPECT_EQ(bare(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Corvane's stop blinks the stopped lamp's own halo, off and on, with no frame over it, and the lamp goes out as the
+// blink ends, 8.8 s after the stop; the next bet time lights it again as the lamp the ring rests on.
+TEST_F(Lamp24Test, CorvanesStopBlinksTheLampsHaloAndPutsItOut) {
+    SignIn();
+    Enter("Corvane");
+    Deal("normal");
+    Stake();
+    PlayUntil("the stop", [&] { return game()._s.Is<State_OpenAward>() && game().ring->MainRunHasStopped(); });
+    const double stop = Time::Now();
+    const int lamp = Round().BankerPlayer;
+    const Node& frame = *game().ring->GetNode().FindDescendant(fmt::format("Lamp{}", lamp))->FindDescendant("Blink");
+    // Seconds after the stop, and whether the halo is lit: on for 0.6 s, then 0.2 s off and on four times.
+    for (const auto& [at, lit] :
+         {std::pair{0.1, true}, {0.7, false}, {0.9, true}, {1.1, false}, {8.6, true}, {8.9, false}}) {
+        PlayFor(stop + at - Time::Now());
+        EXPECT_EQ(game().ring->IsLit(lamp), lit) << at;
+        EXPECT_FALSE(frame.ActiveSelf()) << at;
+    }
+    PlayUntil("the next bet time", [&] { return game()._s.Is<State_BetTime>(); });
+    PlayFor(0.1);
+    EXPECT_TRUE(game().ring->IsLit(lamp));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Corvane's lamps wear an overlay over their faces. A shot's blink takes it away from the main lamp and the lamps
+// shot so far, half a second off and half a second on, while their halos stay lit; every reset shows it on every
+// lamp again and gives each face its own colours.
+TEST_F(Lamp24Test, CorvanesShotsBlinkTheOverlaysAndTheResetShowsThem) {
+    SignIn();
+    Enter("Corvane");
+    const Ring24& ring = *game().ring;
+    ASSERT_TRUE(ring.HasOverlays());
+    for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_TRUE(ring.OverlayShown(lamp)) << lamp;
+    Deal("shoot-light");
+    Stake();
+    PlayUntil("the sub-show", [&] { return game()._s.Is<State_OASub>(); });
+    const RoundRecord record = *game().record;
+    ASSERT_GE(record.subLamp.size(), 2u);
+    const int main = record.mainLamp.back();
+    PlayUntil("the first shot", [&] { return Sight::Find("Shot1") != nullptr; });
+    PlayFor(0.25);
+    const auto expectBlink = [&](bool off) {
+        for (int lamp = 0; lamp < kLamps24; ++lamp) {
+            const bool blinking = lamp == main || lamp == record.subLamp[0];
+            EXPECT_EQ(ring.OverlayShown(lamp), !(off && blinking)) << lamp;
+            EXPECT_EQ(ring.IsLit(lamp), blinking) << lamp;
+        }
+        EXPECT_EQ(ring.HasColourBack(main), !off);
+    };
+    expectBlink(true);
+    PlayFor(0.5);
+    expectBlink(false);
+    PlayFor(0.5);
+    expectBlink(true);
+
+    // Whatever a show left on the lamps, the reset puts right.
+    Node& face = const_cast<Node&>(ring.FaceOf(5));
+    face.color = Gray(0.4f);
+    face.SetActive(false);
+    game().ring->ResetLamp(false);
+    EXPECT_FALSE(ring.OverlayShown(5));
+    PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
+    EXPECT_TRUE(face.ActiveSelf());
+    EXPECT_EQ(face.color, kWhite);
+    for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_TRUE(ring.OverlayShown(lamp)) << lamp;
     PlayOut();
     ExpectCreditSettled();
 }
@@ -711,21 +798,64 @@ TEST_F(Lamp24Test, CorvanesBetPanelWritesBareOddsAndItsSeatsPicturesAlone) {
     }
 }
 
-// With the bet panel up between rounds, its seats follow the table while the next bet time is awaited.
+// The seats follow the table while the next bet time is awaited too: MightyNugget's name the newcomer, Corvane's
+// show the newcomer's picture.
 TEST_F(Lamp24Test, TheSeatsFollowTheTableBetweenRounds) {
-    Sit();
-    Deal("win");
-    Stake();
-    PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
-    ArcadeRoom& room = *ArcadeRoom::Instance();
-    int seat = 1;
-    while (seat <= kTableSeats && room.NeighborAt(seat) != nullptr) ++seat;
-    ASSERT_LE(seat, kTableSeats);
-    room.NeighborList.push_back({.MemberUniquelID = 777, .Nickname = "Newcomer", .Sex = 1, .Room = 1, .Seat = seat});
+    SignIn();
+    for (const bool corvane : {false, true}) {
+        SCOPED_TRACE(corvane ? "Corvane" : "MightyNugget");
+        Enter(corvane ? "Corvane" : "MightyNugget");
+        Deal("win");
+        Stake();
+        PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
+        ArcadeRoom& room = *ArcadeRoom::Instance();
+        int seat = 1;
+        while (seat <= kTableSeats && room.NeighborAt(seat) != nullptr) ++seat;
+        ASSERT_LE(seat, kTableSeats);
+        const Node& page = *Sight::Find(fmt::format("SeatPage{}", seat));
+        EXPECT_EQ(page.Child("Picture").Get<Image>().sprite, FindSprite("Table_SeatFree"));
+        room.NeighborList.push_back(
+            {.MemberUniquelID = 777, .Nickname = "Newcomer", .Sex = 1, .Room = 1, .Seat = seat});
+        PlayFor(0.1);
+        ASSERT_TRUE(game()._s.Is<State_ArtReset>());
+        if (corvane) {
+            EXPECT_EQ(page.Child("Picture").Get<Image>().sprite, FindSprite("Seat1"));
+        } else {
+            EXPECT_EQ(Sight::TextOf(page.Child("Name")), "Newcomer");
+        }
+        std::erase_if(room.NeighborList,
+                      [](const NeighborData& neighbour) { return neighbour.MemberUniquelID == 777; });
+        PlayOut();
+        ExpectCreditSettled();
+        Leave();
+    }
+}
+
+// Corvane's seats show their occupants in the score board's pictures, by sex; a locked seat counts as taken and shows
+// the picture of whoever the room has on it, the first one without.
+TEST_F(Lamp24Test, CorvanesSeatsShowTheScoreBoardsPicturesAndALockedSeatAsTaken) {
+    SignIn();
+    Enter("Corvane");
+    PlayUntil("the bet time", [&] { return game()._s.Is<State_BetTime>(); });
     PlayFor(0.1);
-    ASSERT_TRUE(game()._s.Is<State_ArtReset>());
-    EXPECT_EQ(Sight::TextOf(Sight::Find(fmt::format("SeatPage{}", seat))->Child("Name")), "Newcomer");
-    std::erase_if(room.NeighborList, [](const NeighborData& neighbour) { return neighbour.MemberUniquelID == 777; });
+    const ArcadeRoom& room = *ArcadeRoom::Instance();
+    ASSERT_FALSE(room.NeighborList.empty());
+    for (const NeighborData& neighbour : room.NeighborList) {
+        const Node& page = *Sight::Find(fmt::format("SeatPage{}", neighbour.Seat));
+        EXPECT_EQ(page.Child("Picture").Get<Image>().sprite, FindSprite(neighbour.Sex >= 1 ? "Seat1" : "Seat0"))
+            << neighbour.Seat;
+    }
+    PlayerInfoController& seats = *game().mPlayerInfo;
+    int free = 1;
+    while (free <= kTableSeats && room.NeighborAt(free) != nullptr) ++free;
+    ASSERT_LE(free, kTableSeats);
+    const NeighborData& taken = room.NeighborList.front();
+    for (const auto& [seat, picture] : {std::pair{free, "Seat0"}, {taken.Seat, taken.Sex >= 1 ? "Seat1" : "Seat0"}}) {
+        Players().WriteInfo(seat, SeatStatus::Lock);
+        EXPECT_EQ(seats.PictureOf(seat), picture) << seat;
+    }
+    Players().WriteInfo(free, SeatStatus::NoneSeat);
+    EXPECT_EQ(seats.PictureOf(free), "Table_SeatFree");
     PlayOut();
     ExpectCreditSettled();
 }

@@ -28,6 +28,8 @@ constexpr double kAllPrizeBoardStep = 0.08;
 constexpr int kBackLampSet = 3;
 constexpr float kPlateScale = 1.18f;
 constexpr float kCornerSize = 56;
+// Split, the corners after the ring's four outer ones take the set's third picture.
+constexpr std::size_t kOuterCorners = 4;
 // The lamp's colour inside its halo, and the place of all prizes' among the colours.
 constexpr float kLampColourShare = 0.7f;
 constexpr std::size_t kAllPrizesColour = 3;
@@ -49,18 +51,21 @@ Ring24& Ring24::AddTo(NodeArg parent, const std::vector<Vec2>& places, const std
         Node& highlight = Hidden(AddImage(view, "Highlight", "Table_WinMark", {}, square * 1.2f)).GetNode();
         Text& value = AddText(highlight, "Value", "", {0, -size * 0.34f}, {size, size * 0.32f},
                               look::kGoldValue.Sized(size * 0.26f));
-        ring.views_.push_back({lit.GetNode(), blink, highlight, picture, pictures.at(lamp), value, {}});
+        ring.views_.push_back({lit.GetNode(), blink, highlight, picture, {}, pictures.at(lamp), value, {}});
     }
     ring.lamps.OnLampGroupMove.Subscribe(ring, &Ring24::OnLampGroupMove);
     return ring;
 }
 
-void Ring24::AddBackLamps(const std::vector<std::string>& sprites, const std::vector<Vec2>& corners) {
+void Ring24::AddBackLamps(const std::vector<std::string>& sprites, const std::vector<Vec2>& corners,
+                          bool splitCorners) {
     backLampBase_ = sprites;
+    splitCorners_ = splitCorners;
     Node& back = AddNode(GetNode(), "BackLamps");
     back.SetAsFirstSibling();
     for (const Vec2 corner : corners)
         corners_.push_back(AddImage(back, "Corner", "", corner, {kCornerSize, kCornerSize}));
+    if (splitCorners) return SetBackLamp(GameType::Normal);
     for (View& view : views_) {
         Node& lamp = *view.lit->Parent();
         view.plate = AddImage(back, "Plate", "", Vec2(lamp.position.x, lamp.position.y), lamp.size * kPlateScale);
@@ -76,6 +81,24 @@ void Ring24::AddLampColours(const std::vector<std::string>& sprites) {
         view.colour->additive = true;
     }
     SetBackLamp(GameType::Normal);
+}
+
+void Ring24::AddOverlays(const std::string& sprite) {
+    for (View& view : views_) {
+        Node& lamp = *view.picture->GetNode().Parent();
+        Node& overlay = AddImage(lamp, "Overlay", sprite, {}, lamp.size).GetNode();
+        overlay.SetSiblingIndex(view.picture->GetNode().SiblingIndex() + 1);
+        view.overlay = overlay;
+    }
+}
+
+void Ring24::ResetLamp(bool black) {
+    for (const View& view : views_) {
+        Node& face = view.picture->GetNode();
+        face.SetActive(true);
+        face.color = kWhite;
+        if (view.overlay) view.overlay->SetActive(black);
+    }
 }
 
 void Ring24::AddBarePictures(const std::vector<std::string>& byFigure) {
@@ -111,15 +134,19 @@ void Ring24::SetBackLamp(GameType kind) {
     if (!HasBackLamps()) return;
     backLampSet_ = kind == bonusSet ? 1 : kind == GameType::AllPrizes ? 2 : 0;
     const int first = backLampSet_ * kBackLampSet;
-    for (const Ref<Image>& corner : corners_) corner->SetSprite(backLampBase_.at(first + 1));
+    for (std::size_t corner = 0; corner < corners_.size(); ++corner) {
+        const bool outer = !splitCorners_ || corner < kOuterCorners;
+        corners_[corner]->SetSprite(backLampBase_.at(first + (outer ? 1 : 2)));
+    }
     for (const View& view : views_) {
         view.lit->Get<Image>().SetSprite(backLampBase_.at(first));
-        view.plate->SetSprite(backLampBase_.at(first + 2));
+        if (view.plate) view.plate->SetSprite(backLampBase_.at(first + 2));
     }
 }
 
 void Ring24::ResetLampEffect(int start) {
     StopAllRoutines();
+    blinkDark_.reset();
     SetBackLamp(GameType::Normal);
     lit_.fill(false);
     lit_.at(Wrap(start, kLamps24)) = true;
@@ -163,6 +190,7 @@ void Ring24::OnFrame() {
         lit_.at(lamp->location) = true;
         for (int index = 0; index < kLamps24; ++index) lit_[index] = lamp->Lights(index, trail_);
     }
+    if (blinkDark_) lit_.at(*blinkDark_) = false;
     for (int index = 0; index < kLamps24; ++index) views_[index].lit->SetActive(lit_[index]);
 }
 
@@ -207,7 +235,12 @@ Routine Ring24::Turn(double seconds, std::function<void(bool)> turn) {
 Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> board, std::function<void(bool)> turn) {
     Node& blink = *views_.at(lamp).blink;
     const auto show = [&](bool on) {
-        blink.SetActive(on);
+        if (pattern.halo) {
+            lit_.at(lamp) = on;
+            blinkDark_ = on ? std::nullopt : std::optional(lamp);
+        } else {
+            blink.SetActive(on);
+        }
         ColourBack(lamp, on);
         if (board) board(on);
     };
@@ -231,6 +264,7 @@ Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> boa
     }
     if (board) board(false);
     if (turn) turn(false);
+    if (pattern.halo) lit_.at(lamp) = false;
 }
 
 void Ring24::ShootLightAward(int mainLamp, std::vector<int> shots, int shown) {
@@ -250,12 +284,21 @@ Routine Ring24::Shots(int mainLamp, std::vector<int> shots, int shown) {
         }
     }
     const std::vector<int> lit(shots.begin(), shots.begin() + std::min<std::size_t>(shown, shots.size()));
+    // With overlays the halos stay lit through the blink, and the overlays go and come.
+    const bool overlays = HasOverlays();
     const auto light = [&](bool on) {
-        lit_.at(mainLamp) = on;
         ColourBack(mainLamp, on);
+        if (overlays) {
+            views_.at(mainLamp).overlay->SetActive(on);
+            for (const int lamp : lit) views_.at(lamp).overlay->SetActive(on);
+            return;
+        }
+        lit_.at(mainLamp) = on;
         for (const int lamp : lit) lit_.at(lamp) = on;
     };
     SetAll(false);
+    lit_.at(mainLamp) = true;
+    for (const int lamp : lit) lit_.at(lamp) = true;
     light(true);
     const int blinks = shown == std::ssize(shots) ? kLastShotBlinks : kShotBlinks;
     for (int time = 0; time < blinks; ++time) {

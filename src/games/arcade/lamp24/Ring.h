@@ -38,6 +38,9 @@ struct StopBlink {
     std::optional<double> allPrizesTurn;
     // The whole main board blinks, and for all prizes their board; otherwise only the main odds.
     bool wholeBoard = false;
+    // The stopped lamp's own halo blinks, and goes out as the blink ends; otherwise a frame over the lamp blinks,
+    // and the halo stays lit.
+    bool halo = false;
 };
 
 class Ring24 : public Component {
@@ -48,7 +51,10 @@ public:
     // The back lamps: a plate behind each lamp and an ornament at each corner of the ring, which change with the lit
     // halos by the prize. `sprites` holds three a set (halo, corner, plate): the normal set, the super bonus's and
     // that of all prizes.
-    void AddBackLamps(const std::vector<std::string>& sprites, const std::vector<Vec2>& corners);
+    // With `splitCorners` there are no plates: the first four corners take the set's corner picture, and the others
+    // its third one.
+    void AddBackLamps(const std::vector<std::string>& sprites, const std::vector<Vec2>& corners,
+                      bool splitCorners = false);
     // Inside each lit halo a picture of the lamp's own colour, red, green or yellow, and for all prizes the fourth
     // picture on every lamp.
     void AddLampColours(const std::vector<std::string>& sprites);
@@ -56,6 +62,13 @@ public:
     // back away from lamps (`BackColorContorl`), and the next bet time gives it back.
     void AddBarePictures(const std::vector<std::string>& byFigure);
     void BackColorContorl(bool on);
+    // A picture over each lamp's face, which the reset shows and the shoot light's blink takes away from the lamps
+    // it lights, in place of their halos.
+    void AddOverlays(const std::string& sprite);
+    bool HasOverlays() const { return !views_.empty() && views_.front().overlay; }
+    bool OverlayShown(int lamp) const { return views_.at(lamp).overlay->ActiveSelf(); }
+    // Every lamp's face shown in its own colours, and its overlay shown with `black`.
+    void ResetLamp(bool black);
     bool HasColourBack(int lamp) const { return !views_.at(lamp).bare; }
 
     LampManager lamps;
@@ -97,6 +110,9 @@ public:
     GameType bonusSet = GameType::SuperBonus;
     bool HasBackLamps() const { return !backLampBase_.empty(); }
     int BackLampSet() const { return backLampSet_; }
+    const std::vector<Ref<Image>>& Corners() const { return corners_; }
+    const Image& HaloOf(int lamp) const { return views_.at(lamp).lit->Get<Image>(); }
+    const Node& FaceOf(int lamp) const { return views_.at(lamp).picture->GetNode(); }
 
     bool IsLit(int lamp) const { return lit_.at(lamp); }
     bool HighlightOn(int lamp) const;
@@ -113,6 +129,7 @@ private:
         Ref<Node> blink;
         Ref<Node> highlight;
         Ref<Image> picture;
+        Ref<Node> overlay;
         std::string own;
         Ref<Text> value;
         Ref<Image> plate;
@@ -135,9 +152,12 @@ private:
     TrailRule trail_;
     std::vector<View> views_;
     std::array<bool, kLamps24> lit_{};
+    // The lamp whose halo the stop's blink holds dark, over what the run's trail lights.
+    std::optional<int> blinkDark_;
     std::shared_ptr<Lamp> main_;
     std::vector<std::string> backLampBase_;
     std::vector<Ref<Image>> corners_;
+    bool splitCorners_ = false;
     std::vector<std::string> lampColours_;
     int backLampSet_ = 0;
 };

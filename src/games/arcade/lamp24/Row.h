@@ -95,6 +95,9 @@ struct Lamp24Row {
     bool seatsOnlyShown = false;
     // The seats show their pictures alone (`PlayerInfoController::picturesOnly`).
     bool seatPicturesOnly = false;
+    // The seats show the occupants in the score board's pictures, "Seat0" and "Seat1" by sex, and a locked seat as
+    // a taken one (`PlayerInfoController::occupantPictures`).
+    bool seatsInScoreBoardPictures = false;
     // One chip button takes the room's units in turn, in place of a row of chips.
     bool oneChipButton = false;
     // The repeat button sounds `rebet` and auto `button`; outside the bet time the tools do nothing and stay silent,
@@ -136,6 +139,12 @@ struct Lamp24Row {
     std::vector<std::string> lampColours{};
     // The lamps' pictures without their colour backs, by figure (`Ring24::AddBarePictures`); none without.
     std::vector<std::string> barePictures{};
+    // A picture over each lamp's face (`Ring24::AddOverlays`), which every reset shows as it gives the faces their own
+    // colours again, and which the shoot light's blink takes away; none without.
+    std::string lampOverlay{};
+    // The back lamps have no plates: the ring's four outer corners take a set's corner picture, and the four corners
+    // of its middle the third picture of the set.
+    bool splitCorners = false;
 
     // All prizes turn the lamps into the prize's icon, each with its value.
     bool AllPrizesTurnTheLamps() const { return !backLampBase.empty() && !allPrizesKeepTheLamps; }

@@ -67,6 +67,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
     game.mPlayerInfo->seatsChoosable = !row.seatsOnlyShown;
     game.mPlayerInfo->picturesOnly = row.seatPicturesOnly;
+    if (row.seatsInScoreBoardPictures) game.mPlayerInfo->occupantPictures = {"Seat0", "Seat1"};
     game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
     game.mHistoryManager->endAligned = game.row.stripEndAligned;
     game.mHistoryManager->slots = game.row.stripSlots;
@@ -94,13 +95,19 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
         Ring24::AddTo(deck, RingPlaces(kAcross, kDown, kLampPitch, kRingReach), pictures, kLampSize, game.row.trail);
     if (!game.row.backLampBase.empty()) {
         const Vec2 corner = kRingReach + Vec2(0, 16);
-        game.ring->AddBackLamps(
-            game.row.backLampBase,
-            {{-corner.x, corner.y}, {corner.x, corner.y}, {corner.x, -corner.y}, {-corner.x, -corner.y}});
+        std::vector<Vec2> corners{
+            {-corner.x, corner.y}, {corner.x, corner.y}, {corner.x, -corner.y}, {-corner.x, -corner.y}};
+        if (game.row.splitCorners) {
+            const Vec2 inner = inside / 2;
+            corners.insert(corners.end(),
+                           {{-inner.x, inner.y}, {inner.x, inner.y}, {inner.x, -inner.y}, {-inner.x, -inner.y}});
+        }
+        game.ring->AddBackLamps(game.row.backLampBase, corners, game.row.splitCorners);
         game.ring->bonusSet = game.row.bonusBackLamps;
     }
     if (!game.row.lampColours.empty()) game.ring->AddLampColours(game.row.lampColours);
     if (!game.row.barePictures.empty()) game.ring->AddBarePictures(game.row.barePictures);
+    if (!game.row.lampOverlay.empty()) game.ring->AddOverlays(game.row.lampOverlay);
     game.prizeBoard = PrizeBoard::AddTo(AddLampBoard(middle, game), kBoardSize, game.row.kinds);
     game.prizeBoard->turnsPicture = game.row.blink.turnsBoard;
     game.prizeBoard->blinksWhole = game.row.blink.wholeBoard;
@@ -185,7 +192,8 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
         });
     }
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
-    GameHistory::AddTo(scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); }});
+    GameHistory::AddTo(
+        scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); }, .goldWins = false});
 }
 
 }  // namespace gh::lamp24

@@ -88,6 +88,8 @@ void LampBoard::ShowWinLamp(int lamp, std::string_view clip, bool framed) {
     View& view = lamps_.at(lamp);
     view.held = true;
     view.won = true;
+    // Lit at once, even in the dark of a blink.
+    if (blinksUnderTheLight) view.covered = false;
     view.winFrame->SetActive(framed);
     if (!view.winPicture.empty()) view.mask->Get<Image>().SetSprite(view.winPicture);
     view.node->Get<Animator>().Play(clip);
@@ -214,7 +216,7 @@ void LampBoard::OnLampGroupMove(const LampManager::Lamps& moved) {
 }
 
 // A shoot has no slowing: the move on which it stops slowing is its arrival, and a shoot of no way may arrive
-// without moving, so its trail's end stands for it.
+// without moving, so that, unless shootOfNoWayArrives is off, its trail's end stands for it.
 void LampBoard::OnShootMove(Lamp& shoot) {
     if (shoot.state == LampState::SpeedUp || shoot.state == LampState::MaxSpeed) {
         if (!cues_.shootTick.name.empty() && !GameAudio().IsSoundPlaying(cues_.shootTick)) {
@@ -222,7 +224,8 @@ void LampBoard::OnShootMove(Lamp& shoot) {
         }
         return;
     }
-    if (shoot.state < LampState::SlowDown || std::exchange(shoot.SubRunEffectSound, true)) return;
+    const bool arrives = shootOfNoWayArrives ? shoot.state >= LampState::SlowDown : shoot.state == LampState::SlowDown;
+    if (!arrives || std::exchange(shoot.SubRunEffectSound, true)) return;
     Flash(shoot.EndLamp());
     Uncover(shoot.EndLamp());
     if (!cues_.shootArrive.name.empty()) GameAudio().PlaySound(cues_.shootArrive);
@@ -238,6 +241,7 @@ Routine LampBoard::LightOC(int times, int lamp, bool flash, bool staysLit) {
     const auto show = [this, lamp, staysLit](bool lit) {
         if (staysLit) {
             lamps_[lamp].held = lit;
+            if (blinksUnderTheLight) lamps_[lamp].covered = !lit;
         } else {
             lamps_[lamp].covered = !lit;
         }

@@ -44,6 +44,12 @@ public:
     // On: the lamp a run stops on blinks dark and bright, and stays bright after. Off: its cover blinks over it, the
     // light's own glow too, and it goes dark with the rest once the run has ended, unless it is shown as won.
     bool stopStaysLit = true;
+    // On: with the stop staying lit, each of its blinks darkens the lamp even while the light still stands on it and
+    // its trail closes up, so that every blink is seen.
+    bool blinksUnderTheLight = false;
+    // Off: a shoot of no way, which reaches its lamp without a move, neither flashes nor sounds; only a shoot that
+    // moves onto its lamp arrives.
+    bool shootOfNoWayArrives = true;
 
     // All idle and dark.
     void ResetLamp();

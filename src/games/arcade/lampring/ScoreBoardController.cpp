@@ -14,6 +14,7 @@ constexpr int kLotteryDigits = 5;
 constexpr int kLowestLottery = 10'000;
 constexpr int kHighestLottery = 99'999;
 constexpr int kRandomSteps = 18;
+constexpr int kBonusSteps = 2;
 constexpr double kLotteryStep = 0.2;
 constexpr TextStyle kRollingDigit = look::kGoldValue.Sized(64);
 constexpr TextStyle kBonusDigit = look::kValue.Sized(64).Colored(Rgb(0xFFFFFF), Rgb(0xFF8A1F));
@@ -122,9 +123,10 @@ void ScoreBoardController::CloseScoreBoard() {
     GetNode().Get<Animator>().Play("EndScoreSBoard");
 }
 
-// The board opens on the number it showed last, and rolls from there.
+// The board opens on the number it showed last, and rolls from there: eighteen random numbers, then the bonus for the
+// last two steps.
 Routine ScoreBoardController::RollLottery() {
-    for (int step = 1; step <= kRandomSteps + 1; ++step) {
+    for (int step = 1; step <= kRandomSteps + kBonusSteps; ++step) {
         co_await Seconds(kLotteryStep);
         if (step <= kRandomSteps) {
             SettLotteryNumber(Random::Range(kLowestLottery, kHighestLottery + 1));

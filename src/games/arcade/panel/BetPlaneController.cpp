@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "base/Strings.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
@@ -212,7 +213,8 @@ void BetPlaneController::ShowChips() {
         chip.node->Child("Chosen").SetActive(chosen);
     };
     for (const Chip& chip : chips_) {
-        chip.value->SetText(ChipText(Room().GetBetUnitValue(index)));
+        const double unit = Room().GetBetUnitValue(index);
+        chip.value->SetText(stepsUnits_ && plainSteppedUnit ? FormatNumber(unit) : ChipText(unit));
         if (narrowsChipValues) chip.value->GetNode().scale.x = ChipValueWidth(chip.value->GetText());
         chip.node->Get<Image>().SetSprite(fmt::format("Table_Chip{}", index % kChipColours));
         mark(chip, !erasing_ && index == chosen);
@@ -287,7 +289,10 @@ void BetPlaneController::Bet(int field) {
         return ButtonStatusChange();
     }
     const double unit = Room().GetBetUnitValue();
-    const double add = CorrectionPrecision(stake + unit) >= Room().MinRateLimit ? unit : Room().MinRateLimit;
+    const double least = Room().MinRateLimit;
+    const bool raised =
+        raisesWhileBothBelowMinimum ? unit < least && stake < least : CorrectionPrecision(stake + unit) < least;
+    const double add = raised ? least : unit;
     if (!CreditCovers(MainUser().TotalBet + add)) return;
     if (keepsMoreThanAChip && CorrectionPrecision(MainUser().CurCredit() - MainUser().TotalBet) <= unit) return;
 

@@ -56,6 +56,9 @@ public:
     // On: the eraser kicks the field as a bet does, and takes a field without a stake back all the same, with the
     // sound and the form sent. Off, a field without a stake is left alone.
     bool erasesLikeABet = false;
+    // On: a chip is raised to the room's smallest stake while both the chip and the field's stake are below it, however
+    // near the two come to it together. Off, while the stake and the chip together fall short of it.
+    bool raisesWhileBothBelowMinimum = false;
     // On: a chip is taken only while the credit shown, what the stakes leave, is more than the chip itself. Off, the
     // credit has only to cover the stake.
     bool keepsMoreThanAChip = false;
@@ -80,6 +83,8 @@ public:
     // On: a chip's value is drawn at one size and narrowed by its length, to 0.6 of its width below four characters,
     // 0.5 at four and 0.45 from five. Off, it shrinks to fit the chip.
     bool narrowsChipValues = false;
+    // On: the unit stepper's chip shows the unit as its plain number, never shortened to thousands with a "k".
+    bool plainSteppedUnit = false;
     // On: the eraser takes a stake back without the bet's sound.
     bool erasesSilently = false;
     // Whether a double that the credit doesn't cover is silent; unset: as `toolsOnlyWhileBetting` says.

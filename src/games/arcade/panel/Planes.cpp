@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "base/Strings.h"
@@ -15,6 +16,7 @@
 #include "engine/draw/Painter.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Particles.h"
 #include "lobby/MainPlaneManager.h"
 #include "lobby/tool/JackpotBar.h"
 #include "lobby/tool/JackpotFigures.h"
@@ -27,6 +29,7 @@ enum Readout { kCredit, kTotalBet, kWin };
 
 constexpr int kClockRange = 100;
 constexpr float kDimmedPage = 0.5f;
+constexpr float kPictureOnBackground = 0.78f;
 
 constexpr const char* kTipTexts[] = {"table.waiting",           "table.connecting", "table.same_status", "table.result",
                                      "table.connecting_system", "table.open_award", "table.you_win"};
@@ -81,6 +84,22 @@ Node& AddDeck(NodeArg parent, std::string_view name, Vec2 at, Vec2 size) {
 
 // --- Readouts ---
 
+bool JackpotShareEffect::Rebuild(double totalBet, double halfFrom, double allFrom) {
+    constexpr int kNone = 1, kHalf = 1, kAll = 2;
+    if (totalBet >= allFrom) {
+        if (count_ > kAll) return false;
+        count_ += kAll;
+        return true;
+    }
+    if (totalBet >= halfFrom) {
+        if (count_ > kHalf) return false;
+        count_ += kHalf;
+        return true;
+    }
+    count_ = kNone;
+    return false;
+}
+
 TableReadouts& TableReadouts::AddTo(NodeArg parent) {
     const float width = Screen::Size().x;
     Image& bar =
@@ -103,10 +122,27 @@ void TableReadouts::MoneyUnitChange() {
     NumberText[kCredit]->SetText(LimitedCreditText(MainUser().ArtCredit()));
     NumberText[kTotalBet]->SetText(ScoreText(MainUser().TotalBet));
     NumberText[kWin]->SetText(ScoreText(MainUser().ArtWinCredit()));
+    if (jackpotsByShare &&
+        shareEffect_.Rebuild(MainUser().TotalBet, SpRank().HalfJPGetMinBet, SpRank().AllJPGetMinBet)) {
+        isEffect_ = true;
+        effectShown_ = false;
+    }
+}
+
+// The system's jackpot sparkles, shown until they have played out. They are shown once: sparkles that the tool plane
+// has put away meanwhile have played out too, and showing them again would start them over.
+void TableReadouts::PlayEffect() {
+    Node& effect = *Sys().JPEffect;
+    if (!std::exchange(effectShown_, true)) return effect.SetActive(true);
+    const Particles* sparks = effect.FindInChildren<Particles>();
+    if (effect.ActiveSelf() && sparks != nullptr && !sparks->IsStopped()) return;
+    effect.SetActive(false);
+    isEffect_ = false;
 }
 
 void TableReadouts::OnFrame() {
     if (!jackpotsByShare) return;
+    if (isEffect_) PlayEffect();
     if (jackpots_.empty()) {
         const auto* tool = MainPlaneManager::Instance().Get();
         auto* bar = tool != nullptr && tool->JpAward ? tool->JpAward->Find<JackpotBar>() : nullptr;
@@ -226,6 +262,25 @@ void PlayerInfoController::AddPage(int seat, Vec2 at, float width) {
     if (seat == kWholeTable) SetPhrase(*page.name, Tr("table.all"));
 }
 
+void PlayerInfoController::MakeFirstPageOwn() {
+    firstPageOwn_ = true;
+    Page& own = pages_[kWholeTable];
+    own.plate->SetSprite("Table_SeatOwn");
+    own.picture->SetSprite(own.sprite = "Table_SeatTaken");
+    SetPhrase(*own.name, Tr("table.own"));
+}
+
+void PlayerInfoController::AddSeatBackgrounds(const std::string& sprite, Vec2 size) {
+    for (Page& page : pages_) {
+        Node& picture = page.picture->GetNode();
+        Image& background =
+            AddImage(*picture.Parent(), "RegionalImage", sprite, {picture.position.x, picture.position.y}, size);
+        background.GetNode().SetSiblingIndex(picture.SiblingIndex());
+        // The seat's picture within it.
+        picture.size = size * kPictureOnBackground;
+    }
+}
+
 void PlayerInfoController::MarkStart(int seat, std::optional<bool> reached) {
     if (seat < 1 || seat > kTableSeats) return;
     Image& lamp = *pages_[seat].lamp;
@@ -254,8 +309,16 @@ void PlayerInfoController::OpenFirstPage() {
 }
 
 const BetForm& PlayerInfoController::ChosenForm() const {
-    if (pointIndex_ == MainUser().SeatID) return MainUser().EastwardTrek_BetForm;
+    if (pointIndex_ == MainUser().SeatID || (firstPageOwn_ && pointIndex_ == kWholeTable)) {
+        return MainUser().EastwardTrek_BetForm;
+    }
     return Players().NeighborBetInfo.at(pointIndex_).EastwardTrek_BetForm;
+}
+
+std::string PlayerInfoController::PictureOf(int seat) const {
+    if (!occupantPictures || StatusOf(seat) == SeatStatus::NoneSeat) return SeatPicture(seat, anonymousSeats);
+    const NeighborData* neighbor = ArcadeRoom::Instance()->NeighborAt(seat);
+    return occupantPictures->at(neighbor && neighbor->Sex >= 1 ? 1 : 0);
 }
 
 void PlayerInfoController::Refresh() {
@@ -263,13 +326,16 @@ void PlayerInfoController::Refresh() {
     room.WriteSeatStatuses();
     const bool givenUp = pointIndex_ != kWholeTable && StatusOf(pointIndex_) != SeatStatus::Seat;
     if (givenUp && !keepsChosenSeat) OpenPlayerInfo(kWholeTable);
-    board_->SetSeatForm(Players().NeighborBetInfo.at(keepsChosenSeat ? kWholeTable : pointIndex_).EastwardTrek_BetForm);
+    const bool own = firstPageOwn_ && pointIndex_ == kWholeTable;
+    board_->SetSeatForm(
+        own ? MainUser().EastwardTrek_BetForm
+            : Players().NeighborBetInfo.at(keepsChosenSeat ? kWholeTable : pointIndex_).EastwardTrek_BetForm);
     for (int seat = 1; seat <= kTableSeats; ++seat) {
         Page& page = pages_[seat];
         const NeighborData* neighbor = room.NeighborAt(seat);
         page.name->SetText(picturesOnly ? "" : neighbor && !anonymousSeats ? neighbor->Nickname : std::to_string(seat));
         if (picturesOnly && seat == MainUser().SeatID) page.plate->sprite = Sprite();
-        if (const char* sprite = SeatPicture(seat, anonymousSeats); page.sprite != sprite)
+        if (const std::string sprite = PictureOf(seat); page.sprite != sprite)
             page.picture->SetSprite(page.sprite = sprite);
     }
 }

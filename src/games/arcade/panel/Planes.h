@@ -1,6 +1,7 @@
 // The small displays of a shared table: the readouts, the clock, the status banner, the seats and the result plane.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -13,6 +14,18 @@
 #include "games/arcade/panel/BetBoard.h"
 
 namespace gh {
+
+// The table's own announcement of what its total bet can win: once as the bet reaches half a jackpot and once as it
+// reaches the whole, but not again while the share holds or when the bet falls back from the whole to half. Falling
+// below half starts it over. Before it has seen a bet below half, two bets at half both announce it.
+class JackpotShareEffect {
+public:
+    // At each rebuild of the readouts; true when the effect is to be shown.
+    bool Rebuild(double totalBet, double halfFrom, double allFrom);
+
+private:
+    int count_ = 0;
+};
 
 // Credit, total bet and win, in a bar along the foot of the screen.
 class TableReadouts : public UIManager {
@@ -29,6 +42,8 @@ public:
 
     // In money.
     double ShownCredit() const;
+    // With `jackpotsByShare`: the jackpot effect asked for by a change of share and not yet played out.
+    bool IsEffect() const { return isEffect_; }
 
     void MoneyUnitChange() override;
     // Leaves the room, once a round has been seen.
@@ -37,7 +52,12 @@ public:
     void OnFrame() override;
 
 private:
+    void PlayEffect();
+
     std::vector<Ref<Text>> jackpots_;
+    JackpotShareEffect shareEffect_;
+    bool isEffect_ = false;
+    bool effectShown_ = false;
 };
 
 // The seconds left to bet.
@@ -111,6 +131,19 @@ public:
     bool picturesOnly = false;
     // The darkness of a page that isn't viewed, in place of half its dimmer's own.
     std::optional<float> dimmedShade;
+    // The game's pictures of a taken seat, for an occupant of sex below 1 and from 1 on, in place of the house's.
+    // With them a locked seat counts as taken, and shows the picture of whoever the room has on it, the first
+    // without.
+    std::optional<std::array<std::string, 2>> occupantPictures;
+
+    // The picture of a seat's page, by its status in the player store.
+    std::string PictureOf(int seat) const;
+
+    // The first page becomes the player's own in place of the whole table's: it is marked as the player's and shows
+    // the player's stakes.
+    void MakeFirstPageOwn();
+    // Every page has this picture, of this size, behind its seat's picture, which is drawn within it.
+    void AddSeatBackgrounds(const std::string& sprite, Vec2 size);
 
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);
@@ -138,6 +171,7 @@ private:
     Ref<BetBoard> board_;
     std::vector<Page> pages_;
     int pointIndex_ = 0;
+    bool firstPageOwn_ = false;
 };
 
 // Where the result plane's board stands in its deck: how far below the deck's middle, and how much larger than the

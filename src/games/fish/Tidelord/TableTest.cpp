@@ -331,6 +331,23 @@ TEST_F(TidelordTable, TurningTheLightningGunOnAndOffLeavesTheAutoFireOn) {
     EXPECT_TRUE(UserInterfaceInfo().Auto);
 }
 
+// The room's highest multiple is for the lock guns that take one, and its palm and event fish for Tidelord8.
+TEST_F(TidelordTable, TheRoomsReplyKeepsWhatOnlyOtherGamesUse) {
+    auto& store = FishGameInfoGlobal::Get();
+    store.mGunPlatformInfo.clear();  // as a player who comes from the lobby
+    GameData reply(OperationCode::GetRoomInfo);
+    reply.mFishingGameInit.Make();
+    RoomInfo room;
+    room.LineMaxLimit = 7;
+    room.IndepMaxRateLimit = 3;
+    room.ExtData1 = {53};
+    reply.mRoomInfo.push_back(room);
+    SocketController::Get().GetRoomInfoCompleted.Raise(reply);
+    EXPECT_EQ(store.LevelMaxUnit, 0);
+    EXPECT_EQ(Round().JpGamePoint, 0);
+    EXPECT_TRUE(Round().WheelInfo.empty());
+}
+
 TEST_F(TidelordTable, TheLockGunHasNoMultipleAndItsHitReportsTheNormalGun) {
     Tap("LockButton");
     EXPECT_FALSE(IsShown("MultBetButton"));

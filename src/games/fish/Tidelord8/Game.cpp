@@ -26,17 +26,23 @@ GameDescriptor DescribeTidelord8() {
     // The lock multiple's button writes only the bet a lock shot makes, the crab's tip has no sound of its own, and a
     // big win's coins fall towards their seat. The crabs' weapons strike without shaking the sea, a caught whale pays
     // with its coin burst alone, and only the ghost ship's and the ice phoenix's awakenings dim the sea. The octopus
-    // counts its multiplier up itself, and the developers' auto-test panel is not offered.
+    // counts its multiplier up itself, and the developers' auto-test panel is not offered. A hit turns a fish pure
+    // red, a caught whale lies straight before it turns to its seat, the lightning gun sways idly only on cue, and the
+    // crab wheel writes its win as the credit is shown.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
                                                   .showersFallToTheSeat = true,
                                                   .lockShotFlashes = true,
                                                   .showsNeighboursLockIcon = true,
+                                                  .lightningIdlesOnCue = true,
                                                   .crabWeaponsShake = false,
                                                   .whalesFountCoins = false,
+                                                  .caughtWhalesSquareUp = true,
+                                                  .hitFlash = {1, 0, 0, 1},
                                                   .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
                                                   .octopusWritesTheServersMultipliers = false,
+                                                  .wheelWinInShownUnit = true,
                                                   .hasAutoTestPanel = false,
                                                   .autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish),
                                                   .install = Install});

@@ -21,12 +21,25 @@ constexpr std::array kKings{King_Crocodile, King_SpiderCrab, King_DragonTurtle, 
                             King_RockSkull, King_Vampire,    King_GhostShip,    King_IcePhoenix, King_GoldenSpiderCrab,
                             King_IceDragon, King_Poseidon};
 constexpr Vec2 kPalmAt{-610, -150};
+// These swim without a shadow under them.
+constexpr std::array kShadowless{CritKingSquid, Activy_DragonBoat, Activy_MoonRabbit, Activy_DanceLion};
+
+fish::FishKind SpecialFishKind(fish::EFishType type) {
+    fish::FishKind kind = fish::SpecialKind(type);
+    if (std::ranges::count(kShadowless, type) > 0) {
+        kind.build = [build = std::move(kind.build)](Node& node) {
+            build(node);
+            node.Child("Body").Get<fish::FishBody>().hasShadow = false;
+        };
+    }
+    return kind;
+}
 
 }  // namespace
 
 void InstallKings(fish::FishGame& game) {
     for (const Ref<fish::PlayerController>& seat : game.Players) fish::AwardTitleManager::AddTo(*seat);
-    for (const fish::EFishType type : kSpecialFish) game.fishManager->AddKind(fish::SpecialKind(type));
+    for (const fish::EFishType type : kSpecialFish) game.fishManager->AddKind(SpecialFishKind(type));
     for (const fish::EFishType type : kKings) game.fishManager->AddKind(fish::KingKind(type));
     fish::BuddhaPalmControl::AddTo(*game.overlay, kPalmAt);
     fish::AwakenKingAnimManager::AddTo(*game.sea, {kKings.begin(), kKings.end()});

@@ -398,6 +398,54 @@ TEST_F(Tidelord8Table, TheLightningsSoundStartsOverOnANewTarget) {
     EXPECT_EQ(plays.Of(FishSound::Tidelord_GunShoot_Lacer), 2);
 }
 
+// The barrel's state, as its seat's gun plays it.
+std::string_view BarrelState(int seat) {
+    return Game().Seat(seat).weaponController->GetNode().Child("Recoil").Get<Animator>().StateName();
+}
+
+// The player's lightning barrel settles into its idle sway a fifth of a second after it is taken up and when its fish
+// is lost, but not as the touch lets go: until then it stays as its last shot left it.
+TEST_F(Tidelord8Table, ThePlayersLightningBarrelSwaysOnlyOnCue) {
+    SitAt(1);
+    Tap("ChangeWeaponButton");
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Lightning);
+    Wait(0.25);
+    EXPECT_EQ(BarrelState(1), "Idel") << "the opening gives way after a fifth of a second";
+
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    for (int shot = 0; shot < 8; ++shot) Deal("lose");
+    Hold(whale.GetPosition(), 0.5);
+    EXPECT_EQ(BarrelState(1), "Shoot");
+    Wait(1);
+    EXPECT_EQ(BarrelState(1), "Shoot") << "letting go leaves it as it was";
+    for (const auto& [no, fish] : Table().fishManager->All()) {
+        if (fish->type == GoldenWhale) fish->isDead = true;
+    }
+    Frame();
+    EXPECT_EQ(BarrelState(1), "Idel") << "the lost fish settles it";
+    Settle();
+}
+
+// Another seat's lightning barrel sways again half a second after that seat's last shot, the release included.
+TEST_F(Tidelord8Table, ANeighboursLightningBarrelSwaysHalfASecondAfterItsLastShot) {
+    SitAt(1);
+    server::Player& neighbour = *Dealer().Neighbour();
+    neighbour.account.balance = 0;  // so that it doesn't shoot
+    Wait(1);
+    const int seat = neighbour.seat;
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    for (int shot = 0; shot < 5; ++shot) {
+        Receive(CommandType::Fire, {.GunNum = seat, .GunType = 2, .BetCoin = 1, .FishNo = whale.uuid, .Credit = 100});
+        Wait(0.1);
+        EXPECT_EQ(BarrelState(seat), "Shoot") << shot;
+    }
+    Receive(CommandType::Fire, {.GunNum = seat, .GunType = 2, .BetCoin = 1, .FishNo = 0, .Credit = 95});
+    Wait(0.4);
+    EXPECT_EQ(BarrelState(seat), "Shoot");
+    Wait(0.15);
+    EXPECT_EQ(BarrelState(seat), "Idel");
+}
+
 TEST_F(Tidelord8Table, TheBetStaysWithinTheRoomsLimits) {
     SitAt(1);
     Room().MinRateLimit = 0.5;
@@ -571,8 +619,8 @@ TEST_F(Tidelord8Table, ABigWinsCoinsFallTowardsTheirSeat) {
     }
 }
 
-// The drill spins up as it grows out of its crab, flies a third larger than it waited at the seat, shrinks back to
-// that once its ten seconds are over, and lies under its burst until the burst ends.
+// The drill spins up as it grows out of its crab, waits in front of the gun, flies a third larger than it waited,
+// shrinks back to that once its ten seconds are over, and lies under its burst until the burst ends.
 TEST_F(Tidelord8Table, TheDrillFliesLargerThanItWaitsAndShrinksToTumble) {
     SitAt(1);
     Catch(BringIntoSight(DrillCrab), "");
@@ -583,6 +631,11 @@ TEST_F(Tidelord8Table, TheDrillFliesLargerThanItWaitsAndShrinksToTumble) {
     EXPECT_TRUE(spin != nullptr && spin->IsIn("ReadyDrill")) << "growing";
     Wait(3.5);
     EXPECT_FLOAT_EQ(drill.scale.x, 1) << "waiting";
+    // 75 units of a canvas 1080 high up from the gun, and aside as far as the gun's x on the table in world units.
+    const Vec2 gun = Table().MainPlayer->GunPosition();
+    const Vec2 ready = gun + Vec2(gun.x / kUnit, 75) * (768.f / 1080);
+    EXPECT_NEAR(drill.position.x, ready.x, 0.01) << "waiting";
+    EXPECT_NEAR(drill.position.y, ready.y, 0.01) << "waiting";
     Tap(Vec2(0, 100));
     Wait(1);
     EXPECT_NEAR(drill.scale.x, 4 / 3.f, 0.001) << "flying";
@@ -623,6 +676,38 @@ TEST_F(Tidelord8Table, ACaughtWhalePaysWithItsCoinBurstAlone) {
     }
     EXPECT_FALSE(fountained);
     EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr) << "the show is over";
+}
+
+// A caught whale first lies along the table, its head to the right, and turns from there to face along its seat's
+// edge as it flies to it.
+TEST_F(Tidelord8Table, ACaughtWhaleLiesStraightBeforeItTurnsToItsSeat) {
+    SitAt(1);
+    Fish& whale = BringIntoSight(GoldenWhale);
+    Dealer().Remove(whale.uuid);
+    whale.GetNode().rotation.z = 120;
+    Catch(whale, "");
+    EXPECT_LT(std::abs(DeltaAngle(whale.GetNode().rotation.z, 0)), 30);
+    Wait(0.6);
+    EXPECT_NEAR(std::abs(DeltaAngle(whale.GetNode().rotation.z, 0)), 180, 0.01);
+}
+
+// The squid, the boat, the rabbit and the lion swim without a shadow, the whales and the giants with one; a hit turns
+// each of them pure red.
+TEST_F(Tidelord8Table, TheSpecialFishCastTheirOwnShadowsAndRedden) {
+    SitAt(1);
+    for (const auto& [type, shadowed] : {std::pair{CritKingSquid, false},
+                                         {Activy_DragonBoat, false},
+                                         {Activy_MoonRabbit, false},
+                                         {Activy_DanceLion, false},
+                                         {KillerWhale, true},
+                                         {GaintClownFish, true},
+                                         {GeneralLobster, true}}) {
+        SCOPED_TRACE(EnumName(type));
+        const Fish& fish = BringIntoSight(type);
+        const auto& body = fish.GetNode().Child("Body").Get<FishBody>();
+        EXPECT_EQ(body.hasShadow, shadowed);
+        EXPECT_EQ(body.hurt, (Color{1, 0, 0, 1}));
+    }
 }
 
 // Of this table's awakenings only the ice phoenix's dims the sea behind its show; the red dragon's leaves it bright.
@@ -728,21 +813,23 @@ TEST_F(Tidelord8Table, ACountersPlateAppearsOnceTheCounterHasArrived) {
 }
 
 // The win opens on the seat's title without a burst there, and the angler fish's crystal stays until the show ends.
-TEST_F(Tidelord8Table, TheStrikingKingsOpenTheirWinsQuietly) {
+// Each group of kings plays within one scene.
+class QuietWins : public Tidelord8Table,
+                  public testing::WithParamInterface<std::vector<std::pair<EFishType, const char*>>> {};
+
+TEST_P(QuietWins, TheKingsOpenTheirWinsQuietly) {
     SitAt(1);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
-    const Node& title = TitlesOf(*Table().MainPlayer).GetNode();
-    for (const EFishType king : {King_AnglerFish, King_Crocodile, King_FireDragon, King_DragonTurtle}) {
+    for (const auto& [king, plan] : GetParam()) {
         SCOPED_TRACE(EnumName(king));
         Table().onAwakenKing.Raise({.kingType = king,
                                     .awardPlayer = Table().MainPlayer,
                                     .bet = 1,
-                                    .win = 40,
-                                    .plan = ReadAwakening(king, "1")});
+                                    .win = 0,
+                                    .plan = ReadAwakening(king, plan)});
         Frame();
         const Node& show = *manager.GetNode().FindDescendant(EnumName(king) + "Awakening");
-        const Node& win = *title.FindDescendant("AwakenTitleWin");
-        WaitUntil("the win", [&] { return win.ActiveInHierarchy(); }, 30);
+        WaitUntil("the win", [] { return Sight::Find("AwakenTitleWin") != nullptr; }, 30);
         Frame();
         EXPECT_EQ(show.Child("Front").FindDescendant("Blast"), nullptr);
         if (king == King_AnglerFish) {
@@ -754,6 +841,14 @@ TEST_F(Tidelord8Table, TheStrikingKingsOpenTheirWinsQuietly) {
         Wait(1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tidelord8, QuietWins,
+                         testing::Values(std::vector<std::pair<EFishType, const char*>>{{King_AnglerFish, "1"},
+                                                                                        {King_Crocodile, "1"},
+                                                                                        {King_FireDragon, "1"},
+                                                                                        {King_DragonTurtle, "1"}},
+                                         std::vector<std::pair<EFishType, const char*>>{
+                                             {King_Octopus, "3,4"}, {King_Mermaid, "1"}, {King_SpiderCrab, "2,3"}}));
 
 // The red dragon's power bar writes its win once the counter has come in, and carries its "super" sign until the
 // flash of the last breath, whether a super attack follows or not.
@@ -1188,6 +1283,7 @@ TEST_F(Tidelord8Table, ABuddhaCaughtByANeighbourDrawsEachWaveForItsOwnTime) {
     neighbour.account.balance = 0;  // so that it doesn't shoot
     Wait(1);
     const int fishNo = BringIntoSight(Buddha).uuid;
+    const double start = Time::Now();
     Receive(CommandType::GetWin, {.GunNum = neighbour.seat,
                                   .GunType = 1,
                                   .BetCoin = 100,
@@ -1195,8 +1291,23 @@ TEST_F(Tidelord8Table, ABuddhaCaughtByANeighbourDrawsEachWaveForItsOwnTime) {
                                   .Credit = 10000,
                                   .Win = 1600,
                                   .Info = "100,5,8,2,2,1_3,3_2"});
+    // The odds stay on their board as the Buddha fades into prayer and goes to the seat, until he takes out his bag
+    // 13.7 s in.
+    const auto shown = [](const Node* node) {
+        float alpha = 1;
+        for (; node != nullptr; node = node->Parent()) alpha *= node->ActiveSelf() ? node->alpha : 0;
+        return alpha;
+    };
+    const std::pair<double, float> looks[] = {{2.2, 1}, {3, 1}, {13.5, 1}, {14.5, 0}};
+    for (const auto& [at, alpha] : looks) {
+        Wait(at - Time::Now() + start);
+        const Node* praying = Sight::Find("BuddhaOddsPlate");
+        const Node* swimming = Sight::Find("BuddhaBoardPlate");
+        EXPECT_NEAR(std::max(praying ? shown(praying) : 0, swimming ? shown(swimming) : 0), alpha, 0.01) << at;
+        EXPECT_LT(std::min(praying ? shown(praying) : 0, swimming ? shown(swimming) : 0), 0.01) << "one board " << at;
+    }
     // 17.63 s to the bag, a coin wave of 2.59 s, a dragon wave of 5.15 s and 2.6 s to close.
-    Wait(27.7);
+    Wait(27.7 - 14.5);
     EXPECT_NE(Table().fishManager->FindFishNo(fishNo), nullptr);
     Wait(0.5);
     EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
@@ -1356,6 +1467,21 @@ TEST_F(Tidelord8Table, TheWheelDrawsArrowsOutsideAndTheTopPrizeInside) {
         EXPECT_EQ(label != nullptr ? label->Get<Text>().GetText() : "", c.label);
         if (label != nullptr) EXPECT_EQ(label->Get<Text>().style.color == look::kGoldValue.color, !c.gold.empty());
     }
+    PlayOut();
+}
+
+// Where the credit shows as money, the wheel writes its win as money too.
+TEST_F(Tidelord8Table, TheWheelWritesItsWinAsTheCreditIsShown) {
+    SitAt(1);
+    UserInterfaceInfo().RateType = 2;
+    UserInterfaceInfo().IsRate = false;
+    Room().ConversionRaito = 10;
+    ASSERT_NE(ScoreText(5), Score(5));
+    Fish& crab = BringIntoSight(WheelCrab);
+    Dealer().Remove(crab.uuid);
+    Catch(crab, "1:5,2:6,3:7,4:8,5:9,6:10,7:11,8:12;9:1,10:2,11:3,12:4,13:5,14:6;15:1,16:2,17:3;3;5");
+    WaitUntil("the win", [] { return Sight::Find("Wheel/WinPlate/WheelWinText") != nullptr; }, 60);
+    EXPECT_EQ(TextOf("WheelWinText"), "w " + ScoreText(5));
     PlayOut();
 }
 

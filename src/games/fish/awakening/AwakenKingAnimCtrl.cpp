@@ -130,7 +130,6 @@ Routine AwakenKingAnimCtrl::ShowWin(double win, double seconds) {
     ClearStage();
     Tweens::Fade(*BMask, 0, 1);
     Titles().AwakenKingTitleOpenWinText(win);
-    if (BurstsAtTheWin()) Blast(front, Seat().AwardPosition(), 480, kGoldTheme);
     ShowPowerUpFrame(false);
     co_await Seconds(seconds);
 }

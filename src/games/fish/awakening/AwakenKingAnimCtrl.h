@@ -66,8 +66,6 @@ protected:
     // The two first steps of that: the whole counter goes, and the stage fades out in a second.
     virtual void TakeCounterAway();
     virtual void ClearStage();
-    // Whether the seat's title bursts as the win opens on it.
-    virtual bool BurstsAtTheWin() const { return true; }
     Routine CloseTitle(double seconds = 1);
 
     PlayerController& Seat() const { return *awakening.awardPlayer; }

@@ -62,8 +62,6 @@ public:
     }
 
 private:
-    bool BurstsAtTheWin() const override { return false; }
-
     void AddPowerBar() {
         bar_ = AddNode(front, "PowerBar", {0, -112});
         AddImage(bar_, "Track", "Show_Plate", {}, kBarSize + Vec2(22, 16));

@@ -73,7 +73,6 @@ class AnglerFishAnimCtrl : public StrikeShow {
     Routine AnimEnd() override { return ShowWin(GetCurrentWin(), 2); }
     Node& Pulsed() override { return *orb; }
     bool PlateOnArrival() const override { return true; }
-    bool BurstsAtTheWin() const override { return false; }
     // The crystal and the anglers stay until the show ends.
     void ClearStage() override {}
 
@@ -82,7 +81,6 @@ class AnglerFishAnimCtrl : public StrikeShow {
 
 class CrocodileAnimCtrl : public StrikeShow {
     bool PlateOnArrival() const override { return true; }
-    bool BurstsAtTheWin() const override { return false; }
 
     Routine BringCounterIn() override {
         MusicMessage::Boss_Crocodile_Splash();
@@ -137,7 +135,6 @@ private:
     }
 
     Node& Pulsed() override { return *orb; }
-    bool BurstsAtTheWin() const override { return false; }
 
     // The turtle goes, the fire of the last attack burns out while the win is shown, and the number of attacks stays
     // on without its plate until the show ends.
@@ -152,7 +149,6 @@ private:
 
 class FireDragonAnimCtrl : public StrikeShow {
     bool PlateOnArrival() const override { return true; }
-    bool BurstsAtTheWin() const override { return false; }
 
     Routine Strike() override {
         constexpr double kCrossing = 1.8, kHitAt = 3.5 / 5.5;

@@ -3,6 +3,7 @@
 #include "engine/Build.h"
 #include "engine/motion/Tween.h"
 #include "games/fish/Field.h"
+#include "games/fish/FishGame.h"
 #include "games/fish/seats/PlayerController.h"
 
 namespace gh::fish {
@@ -58,6 +59,7 @@ bool Fish::OutBound() const {
 
 FishBody& Fish::AddBody(std::string_view sprite, Gait gait, Vec2 size) {
     body = AddFishBody(GetNode(), sprite, gait, size);
+    body->hurt = Game().edition.hitFlash;
     hitAreas.push_back({body->GetNode(), BodyShape(gait, body->GetNode().size)});
     return *body;
 }

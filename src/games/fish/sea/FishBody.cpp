@@ -15,7 +15,6 @@ constexpr float kFlashTime = 0.1f;
 constexpr float kThrashSpeed = 3.5f, kThrashWidth = 1.8f;
 constexpr Vec2 kShadowOffset{9, -20};
 constexpr Color kShadow{0, 0.02f, 0.1f, 0.26f};
-constexpr Color kHurt{1, 0.1f, 0.1f, 1};
 
 using Strip = std::array<Vertex, 2 * (kStrips + 1)>;
 
@@ -103,7 +102,7 @@ void FishBody::Draw(Painter& painter) {
     };
     if (hasShadow) paint(kShadowOffset.Rotated(-heading - node.rotation.z), kShadow);
     const float sinceHit = static_cast<float>(Time::Now() - flashedAt_);
-    paint({}, Lerp(kHurt, kWhite, Eased(Ease::InBounce, sinceHit / kFlashTime)));
+    paint({}, Lerp(hurt, kWhite, Eased(Ease::InBounce, sinceHit / kFlashTime)));
 }
 
 FishBody& AddFishBody(Node& parent, std::string_view sprite, Gait gait, Vec2 size) {

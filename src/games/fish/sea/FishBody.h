@@ -26,7 +26,8 @@ public:
     float sway = 1;     // a factor on their width
     bool thrashes = false;
     bool hasShadow = true;
-    bool mirrored = false;  // the picture turned left for right
+    bool mirrored = false;         // the picture turned left for right
+    Color hurt{1, 0.1f, 0.1f, 1};  // what a hit turns it, to fade back from in a tenth of a second
 
     // Red for a tenth of a second.
     void Flash();

@@ -23,6 +23,7 @@ private:
     Routine AwardShow() {
         body->thrashes = true;
         MusicMessage::Dead(type);
+        if (Game().edition.caughtWhalesSquareUp) GetNode().rotation.z = TurnAngle(0);
         MoveToPlayer();
         co_await Seconds(0.5);
         if (Game().edition.whalesFountCoins) AddCoinShower(Stage(), AwardPos);

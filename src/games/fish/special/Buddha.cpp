@@ -189,6 +189,8 @@ public:
     // Paths 1 and 2 go right and the others left; the turned view swaps them.
     void Init() override {
         body->mirrored = (fishInfo.extraInfoNum > kLastRightwardPath) != CameraControl::IsReverse();
+        Board().SetActive(true);
+        Board().alpha = 1;
         ReciveInfo(fishInfo.extraInfo);
     }
 
@@ -223,8 +225,10 @@ private:
         PlayFadeOut(2);
     }
 
-    // The winner's Buddha comes in over half a second, and his odds take a second; at another seat he flickers in over
-    // one.
+    Node& Board() const { return *Board1Text->GetNode().Parent(); }
+
+    // The winner's Buddha comes in over half a second, and his odds take a second while those on the swimming Buddha
+    // fade. At another seat he flickers in over one, and the odds that he swam with stay as they are.
     PrayingBuddha& AddPrayingBuddha(Node& parent, const BuddhaDraw& draw, bool isOwnShow) {
         auto& buddha = AddNode(parent, "PrayingBuddha", Place()).Add<PrayingBuddha>();
         buddha.Build(draw);
@@ -232,8 +236,11 @@ private:
         if (isOwnShow) {
             FadeIn(buddha, 0.5);
             FadeIn(buddha.board1, 1);
+            Tweens::Fade(Board(), 0, 1);
         } else {
-            FadeIn(buddha, 1).SetEase(Ease::InBounce);
+            FadeIn(buddha.figure, 1).SetEase(Ease::InBounce);
+            buddha.board1->SetWorldPosition(Board1Text->GetNode().WorldPosition());
+            Board().SetActive(false);
         }
         return buddha;
     }

@@ -249,8 +249,68 @@ public:
         beam_ = AddLightningBeam(GetNode(), "Lightning");
     }
 
+    void OnEnable() override {
+        idleIn_ = kFirstIdleWait;
+        autoSeen_ = UserInterfaceInfo().Auto;
+    }
+
+    void OnDisable() override {
+        if (IdlesOnCue()) GunCtrl.HoldShots(false);
+    }
+
     void InputCommond() override {
+        const bool hadTarget = targetNo_.has_value();
         FollowTarget();
+        if (hadTarget && !targetNo_) IdleOnCue();
+        const bool wants = UserInterfaceInfo().Auto || Game().input.onClick;
+        Shoot();
+        // Letting go while auto fire goes on, or switching auto fire, settles the barrel.
+        const bool letGo = wasHeld_ && !Game().input.onClick;
+        if (wants && (letGo || UserInterfaceInfo().Auto != autoSeen_)) IdleOnCue();
+        if (wants) autoSeen_ = UserInterfaceInfo().Auto;
+        wasHeld_ = Game().input.onClick;
+    }
+
+    void ReciveInfo(const SeatAction& action) override {
+        if (!Replay(action)) return;
+        idleIn_ = kReplayIdleWait;
+        targetNo_ = action.FishNo;
+        if (action.FishNo == 0) return Drop();
+        const Fish* fish = Game().fishManager->FindFishNo(action.FishNo);
+        if (fish != nullptr && Game().edition.showsNeighboursLockIcon) {
+            GunCtrl.targetFishTypeIndex = fish->type;
+            GunCtrl.ChangeLockFishImage(fish->type);
+        }
+    }
+
+    void Tick(float dt) override {
+        BasicGun::Tick(dt);
+        if (IdlesOnCue()) {
+            GunCtrl.HoldShots(true);
+            if (idleIn_ > 0 && (idleIn_ -= dt) <= 0) GunCtrl.PlayIdle();
+        }
+        if (seat.IsMain()) return;
+        // Another seat's beam holds its fish for as long as it lives: only that seat's own shots move it on.
+        const Fish* fish = targetNo_ ? Game().fishManager->FindFishNo(*targetNo_) : nullptr;
+        fish != nullptr && !fish->isDead ? Lightting(*fish) : LighttingClose();
+    }
+
+    void WeaponReset() override {
+        SeekingGun::WeaponReset();
+        LighttingClose();
+    }
+
+private:
+    static constexpr float kFirstIdleWait = 0.2f, kReplayIdleWait = 0.5f;
+
+    static bool IdlesOnCue() { return Game().edition.lightningIdlesOnCue; }
+
+    void IdleOnCue() const {
+        if (IdlesOnCue()) GunCtrl.PlayIdle();
+    }
+
+    // Holds the beam on its fish, and every tenth of a second charges a bet and reports the shot and its hit.
+    void Shoot() {
         Fish* fish = IsFiring() ? Target() : nullptr;
         if (IsFiring() && fish == nullptr) {
             // A beam that seeks a new fish starts over, and its sound with it.
@@ -268,31 +328,6 @@ public:
         isHaveTarget_ = true;
     }
 
-    void ReciveInfo(const SeatAction& action) override {
-        if (!Replay(action)) return;
-        targetNo_ = action.FishNo;
-        if (action.FishNo == 0) return Drop();
-        const Fish* fish = Game().fishManager->FindFishNo(action.FishNo);
-        if (fish != nullptr && Game().edition.showsNeighboursLockIcon) {
-            GunCtrl.targetFishTypeIndex = fish->type;
-            GunCtrl.ChangeLockFishImage(fish->type);
-        }
-    }
-
-    void Tick(float dt) override {
-        BasicGun::Tick(dt);
-        if (seat.IsMain()) return;
-        // Another seat's beam holds its fish for as long as it lives: only that seat's own shots move it on.
-        const Fish* fish = targetNo_ ? Game().fishManager->FindFishNo(*targetNo_) : nullptr;
-        fish != nullptr && !fish->isDead ? Lightting(*fish) : LighttingClose();
-    }
-
-    void WeaponReset() override {
-        SeekingGun::WeaponReset();
-        LighttingClose();
-    }
-
-private:
     void Lightting(const Fish& fish) const {
         beam_->from = GunCtrl.Muzzle();
         beam_->to = fish.GetPosition();
@@ -314,6 +349,9 @@ private:
 
     Ref<LightningBeam> beam_;
     bool isHaveTarget_ = false;
+    float idleIn_ = 0;       // until the barrel settles into its idle sway
+    bool autoSeen_ = false;  // auto fire, as the barrel last settled for it
+    bool wasHeld_ = false;
 };
 
 }  // namespace

@@ -54,9 +54,10 @@ protected:
     // Called once the cannon stands at its crab, before it grows.
     virtual void Seeded() {}
 
-    Tween MoveToPlayer(double seconds) const {
+    Tween MoveToPlayer(double seconds) const { return MoveToPlayer(seconds, GunCtrl.Position()); }
+    Tween MoveToPlayer(double seconds, Vec2 to) const {
         Tweens::Scale(*cannon, 1, 1);
-        return Tweens::Move(*cannon, GunCtrl.Position(), seconds);
+        return Tweens::Move(*cannon, to, seconds);
     }
 
     // The player's cannon fires at the middle of the sea when the time runs out.
@@ -149,6 +150,7 @@ private:
     static constexpr double kFlightTime = 10, kFuseTime = 2, kBurstTime = 1.1;
     static constexpr int kTumbleBounces = 3;
     static constexpr Vec2 kBody{80, 170}, kBlast{520, 520};
+    static constexpr float kReadyHeight = 75;
     // A neighbour's drill, which only shows, keeps the narrower body that it waited with.
     static constexpr Vec2 kReplayedBody = kBody * Vec2(178.f / 216, 273.f / 276);
     // It flies a third larger than it waited, and shrinks back when it begins to tumble.
@@ -156,13 +158,20 @@ private:
 
     void WhileReady() override { MusicMessage::CrabDrill_ReadyShoot(true); }
 
+    // It waits in front of the gun, 75 units of the seat's canvas out towards the sea, and aside of it by as many of
+    // those units as the gun stands world units from the middle of the table.
+    Vec2 ReadyPosition() const {
+        const float tableX = GunCtrl.Position().x / (CameraControl::IsReverse() ? -kUnit : kUnit);
+        return GunCtrl.Position() + Vec2(tableX, kReadyHeight).Rotated(seat.IsAtTop() ? 180 : 0) * kCanvasUnit;
+    }
+
     // The drill spins up as it grows out of its crab.
     void Seeded() override { cannon->Child("Barrel").Add<Animator>(Clip("ReadyDrill", 0.12).Looping().Squash(0.04f)); }
 
     Routine Play() override {
         co_await Grow("Sea_Drill");
         MusicMessage::CrabDrill_AddGunMove();
-        co_await MoveToPlayer(2);
+        co_await MoveToPlayer(2, ReadyPosition());
         co_await AwaitShot();
 
         MusicMessage::CrabDrill_ReadyShoot(false);

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kMuzzleDistance = 108;
 constexpr Color kLockAbsent = Gray(0.4f, 0.8f);
+constexpr std::string_view kHoldsShot = "HoldsShot";  // the barrel keeps the pose that its last shot left it in
 
 Weapon* AddWeapon(Node& node, WeaponController& gun, WeaponType type, double bet, Fish* from, const std::string& info) {
     if (IsBasicGun(type)) return &AddBasicGun(node, gun, type);
@@ -41,12 +42,13 @@ void WeaponController::OnCreate() {
     Node& recoil = AddNode(GetNode(), "Recoil");
     AddLight(recoil, "Flash", "Sea_Spark", {130, 130}, Rgb(0xFFE9A8), {0, kMuzzleDistance});
     barrel_ = AddImage(recoil, "Barrel", "Sea_Gun_Normal", {0, 35}, {140, 163});
-    animator_ = recoil.Add<Animator>();
-    animator_->Add(Clip("Idel", 2).Looping().Squash(0.015f).On("Flash").Fade(0, 0))
+    auto states = std::make_shared<AnimatorController>();
+    states->Add(Clip("Idel", 2).Looping().Squash(0.015f).On("Flash").Fade(0, 0))
         .Add(Clip("Open", 0.4).Pop().On("Flash").Fade(0, 0))
         .Add(Clip("Shoot", 0.18).Slide({0, -14}, {}).Squash(0.07f).On("Flash").During(0, 0.1).FadeOut())
-        .Then("Open", "Idel")
-        .Then("Shoot", "Idel");
+        .Then("Open", "Idel");
+    states->transitions.push_back({"Shoot", "Idel", {IsFalse(std::string(kHoldsShot))}, 1.f});
+    animator_ = recoil.Add<Animator>(std::move(states));
 
     const float inward = PlayerCtrl.IsAtTop() ? -1 : 1;
     const float outward = Position().x < 0 ? -1 : 1;
@@ -221,7 +223,20 @@ void WeaponController::ShowBarrel(bool shown) {
 }
 
 void WeaponController::PlayShoot() {
-    if (currentWeaponType != WeaponType::Lightning || !animator_->IsIn("Shoot")) animator_->Play("Shoot");
+    const bool shooting = animator_->IsIn("Shoot") && !(HoldsShots() && animator_->NormalizedTime() >= 1);
+    if (currentWeaponType != WeaponType::Lightning || !shooting) animator_->Play("Shoot");
+}
+
+void WeaponController::HoldShots(bool held) {
+    animator_->SetBool(kHoldsShot, held);
+}
+
+bool WeaponController::HoldsShots() const {
+    return animator_->GetBool(kHoldsShot);
+}
+
+void WeaponController::PlayIdle() {
+    animator_->Play("Idel");
 }
 
 }  // namespace gh::fish

@@ -85,6 +85,10 @@ public:
     void Send(GunAction action) const;
     void ShowBarrel(bool shown);
     void PlayShoot();
+    // While held, a shot leaves the barrel as it ends, rather than swaying idly again, until PlayIdle.
+    void HoldShots(bool held);
+    bool HoldsShots() const;
+    void PlayIdle();
     // Shows the lock icon with this kind, or hides it for a kind that can't be locked.
     void ChangeLockFishImage(EFishType type);
 

@@ -185,7 +185,8 @@ private:
     Routine ShowWinText() {
         MusicMessage::CrabWheel_Score();
         Image& plate = AddImage(wheel_, "WinPlate", "Ribbon", {}, {400, 96});
-        AddText(plate, "WheelWinText", "w " + Score(award_.win), {0, 4}, {280, 64}, look::kGoldValue.Sized(54));
+        const std::string win = Game().edition.wheelWinInShownUnit ? ScoreText(award_.win) : Score(award_.win);
+        AddText(plate, "WheelWinText", "w " + win, {0, 4}, {280, 64}, look::kGoldValue.Sized(54));
         plate.GetNode().SetScale(0);
         Tweens::Scale(plate.GetNode(), 1, 0.5).SetEase(Ease::InOutBack);
         Tweens::MoveY(plate.GetNode(), 5, 0.5).SetLoops(6, LoopType::Yoyo);

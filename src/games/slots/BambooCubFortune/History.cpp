@@ -11,6 +11,8 @@ enum LineField { kNumber = 0, kKey = 1, kOdds = 2, kWin = 3, kWild = 4, kFreeLin
 enum CoinField { kCoinKey = 0, kCoinWin = 1 };
 enum SmallField { kLevel = 0, kSmallWin = 1 };
 constexpr int kJackpotKey = JPWin * 10;
+// The jackpot's coins and the small game's level are counted beside the same award picture.
+constexpr char kAwardIcon[] = "Symbol16";
 
 }  // namespace
 
@@ -25,6 +27,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
         HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));
+        paid.label = {};  // the line's picture alone names it
         // A free game's line that its centre wild multiplied.
         const int wild = WILDx1 + entry.Int(kWild) / 2;  // multipliers 1, 3 and 5
         if (freeSpin && entry.Int(kFreeLine) == 1 && IsFreeWild(wild)) {
@@ -36,14 +39,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (!entry.Has(kCoinKey) || !entry.Has(kCoinWin)) {
             break;
         }
-        spin.lines.push_back({.icon = "Symbol16",
+        spin.lines.push_back({.icon = kAwardIcon,
                               .label = fmt::format("X{}", entry.Int(kCoinKey) - kJackpotKey),
                               .win = entry.Number(kCoinWin)});
     }
     const RecordText small = parts.Cut(kSmallGame, '_');
     if (small.Has(kLevel)) {
         spin.lines.push_back(
-            {.icon = "Blessing", .label = fmt::format("X{}", small.Int(kLevel)), .win = small.Number(kSmallWin)});
+            {.icon = kAwardIcon, .label = fmt::format("X{}", small.Int(kLevel)), .win = small.Number(kSmallWin)});
     }
     double won = 0;
     for (const HistoryLine& line : spin.lines) {
@@ -59,7 +62,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.listNote = fmt::format("{}-{}", free.Int(0), free.Int(1));
     }
     if (small.Has(kLevel)) {
-        round.marks.push_back(Tr("bc.blessings"));
+        round.detailMarks.push_back(Tr("bc.blessings"));
     }
     return round;
 }

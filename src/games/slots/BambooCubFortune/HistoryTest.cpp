@@ -16,14 +16,18 @@ TEST(BambooCubFortuneHistory, LinesJackpotsAndTheSmallGameAreRowsOfOneTotal) {
     const HistoryStep& spin = round.steps.at(0);
     ASSERT_EQ(spin.lines.size(), 3u);
     EXPECT_EQ(spin.lines[0].odds, "15");
+    EXPECT_EQ(spin.lines[0].label, Phrase()) << "a line is named by its picture alone";
     EXPECT_TRUE(spin.lines[0].badges.empty());
     EXPECT_EQ(spin.lines[1].label, Phrase("X3")) << "a jackpot's key is 160 and its units";
     EXPECT_EQ(spin.lines[2].label, Phrase("X3"));
+    EXPECT_EQ(spin.lines[2].icon, spin.lines[1].icon) << "the small game counts beside the jackpot's award picture";
     ASSERT_TRUE(spin.total);
     EXPECT_DOUBLE_EQ(spin.total->win, 5.85);
     EXPECT_DOUBLE_EQ(spin.total->bet, 0.2);
     EXPECT_FALSE(round.free);
-    EXPECT_EQ(round.marks.size(), 1u);
+    // The small game is marked over the detail alone; the list's row has no mark of it.
+    EXPECT_TRUE(round.marks.empty());
+    EXPECT_EQ(round.detailMarks.size(), 1u);
 }
 
 // A free game's line shows the centre wild that multiplied it: WILDx5 for a multiplier of 5.

@@ -1,4 +1,5 @@
 // The record page of this game, as its players see it.
+#include "tests/support/HistoryWindowTest.h"
 #include "core/Stores.h"
 #include "devtools/drive/Sight.h"
 #include "games/history/GameHistory.h"
@@ -38,6 +39,20 @@ TEST_F(BambooCubFortuneHistoryWindow, TheCountersAndTheTotalBetReadAsTheyStand) 
     ASSERT_NE(HistoryText(1234.5), "1234.5") << "the money must read otherwise for the test to tell";
     EXPECT_EQ(TextOf("HistoryTotal/Bet"), "1234.5");
     EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(0.15));
+}
+
+// The small game's mark stands over the detail; the list's row shows the board alone.
+TEST_F(BambooCubFortuneHistoryWindow, TheSmallGameIsMarkedOverTheDetailAlone) {
+    Search("11,11,11,12,12,12,13,13,13,14,14,14,15,15,15;;;3_1.2;", 0.2);
+    EXPECT_EQ(Sight::Find("HistoryRow0/result/Side/Marks/Mark"), nullptr);
+    Tap("HistoryRow0");
+    EXPECT_NE(Sight::Find("Page/Above/Marks/Mark"), nullptr);
+}
+
+class BambooCubFortuneHistoryQuery : public HistoryWindowTest {};
+
+TEST_F(BambooCubFortuneHistoryQuery, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("BambooCubFortune");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "games/slots/BambooCubFortune/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
+#include "slot/Offline.h"
 #include "slot/RoundChecks.h"
 
 namespace gh::bamboo_cub {
@@ -44,6 +45,16 @@ constexpr std::size_t kMin = kMax + kGrades;
 // A settlement counts its coins in, one sound per unit.
 constexpr std::array kCoinSounds{BC_Jp01, BC_Jp02, BC_Jp03, BC_Jp04, BC_Jp05, BC_Jp06, BC_Jp07, BC_Jp08, BC_Jp09};
 
+constexpr std::string_view kTestBetUnits =
+    "0.01_0.02_0.03_0.04_0.05_0.06_0.07_0.08_0.09_0.10_0.15_0.20_0.25_0.30_0.35_0.40_0.45_0.50_0.60_0.70_0.80_0.90_"
+    "1.00_1.50_2.00_2.50_3.00_3.50_4.00_4.50_5.00_5.00_6.00_7.00_8.00_9.00_10.00_12.50_15.00_20.00";
+constexpr int kTestLines = 20;
+constexpr int kTestRate = 100;
+constexpr double kTestCredit = 20'000;
+constexpr float kTestWait = 0.1f;
+// The test mode's boards draw every symbol from the cub to the jack: all below the ten.
+constexpr int kTestSymbolsBelow = Ten;
+
 bool CountedAuto() {
     return UserInterfaceInfo().AutoTime >= 1;
 }
@@ -75,6 +86,19 @@ BambooCub_QvGM::BambooCub_QvGM() {
     freeSpinsNeedNoCredit = true;
 }
 
+void UseTestRoom() {
+    Room().TestProJectSetting(kTestBetUnits, 0, kTestLines, kTestLines);
+    Room().ConversionRaito = UserInterfaceInfo().Rate = kTestRate;
+    MainUser().SetCurCredit(kTestCredit);
+}
+
+void BambooCub_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) {
+        UseTestRoom();
+    }
+}
+
 void BambooCub_QvGM::OnStart() {
     for (float& factor : fakeOdds_) {
         factor = 1;
@@ -99,6 +123,34 @@ std::optional<PlayProbe::Tap> BambooCub_QvGM::NextFeatureTap() const {
 // Every bet carries the last bamboo picked, in the free game and after it.
 void BambooCub_QvGM::SendBet() {
     SocketController::SendActorBetUpdate(LineBets(), static_cast<int>(bambooCubFortune_FreeType));
+}
+
+Routine BambooCub_QvGM::WaitServer() {
+    if (!TsetStaticVar) {
+        co_await SlotGame::WaitServer();
+        co_return;
+    }
+    Round().SlotInfo.clear();
+    if (Sys().IsRealResult) {
+        SendBet();
+    } else {
+        offline::Deal();
+    }
+    Flags().WaitServerLock = true;
+    co_await Seconds(kTestWait);
+    Flags().WaitServerLock = false;
+    Flags().IsOpenGame = true;
+}
+
+Board BambooCub_QvGM::ResultBoard() const {
+    if (!TsetStaticVar) {
+        return SlotGame::ResultBoard();
+    }
+    Board board(kGrid.CellCount());
+    for (int& symbol : board) {
+        symbol = Random::Range(BambooCub, kTestSymbolsBelow);
+    }
+    return board;
 }
 
 // --- The jackpot row ---
@@ -473,7 +525,7 @@ Routine BambooCub_QvGM::ShowGradeSettlement(int grade, double win, bool smallGam
 Routine BambooCub_QvGM::ShowSmallGame() {
     const int level = std::clamp(Round().SlotSmallGameLevel, kLowestGrade, kHighestGrade);
     std::array<int, kBlessingPicks> awards = SetBlessing(level, Random::Range(0, 1201));
-    Random::Source().Shuffle(awards);
+    ShuffleBlessings(awards, [](int count) { return Random::Range(0, count); });
     mBigWinArtController->StopShow();
     CloseJackpotSettlement();
     Sys().mMarqueeManagerCtrl(false);

@@ -15,6 +15,8 @@ class BambooCub_QvGM : public SlotGame {
 public:
     BambooCub_QvGM();
 
+    // In the stand-alone test mode the game has a room of its own.
+    void OnCreate() override;
     void OnStart() override;
     std::optional<Tap> NextFeatureTap() const override;
 
@@ -31,6 +33,9 @@ public:
 
 protected:
     void SendBet() override;
+    // In the test mode the round starts a tenth of a second after the press, on a board of its own.
+    Routine WaitServer() override;
+    Board ResultBoard() const override;
 
 private:
     void Resume() override;
@@ -80,5 +85,8 @@ private:
 };
 
 void BuildScene(Node& scene);
+// The stand-alone test mode's room: forty bet units, twenty lines and no fewer, a score of a cent, and credit to play
+// with.
+void UseTestRoom();
 
 }  // namespace gh::bamboo_cub

@@ -50,6 +50,37 @@ TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
     }
 }
 
+// In the test mode the round starts a tenth of a second after the press, on a board of symbols from the cub to the
+// jack drawn by the game itself, and the game pays what it works out; the room is the test room.
+TEST_F(BambooCubRound, InTestModeItPlaysItsOwnBoardsInItsOwnRoom) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    const int dealt = RoundsDealt();
+    std::set<int> seen;
+    for (int spin = 0; spin < 6; ++spin) {
+        Stake();
+        const double pressed = Time::Now();
+        WaitUntil("the round", [] { return Flags().IsOpenGame; });
+        EXPECT_NEAR(Time::Now() - pressed, 0.1, 0.03);
+        PlayOut();
+        const Board& board = Slot().reels->mResult;
+        seen.insert(board.begin(), board.end());
+        EXPECT_NEAR(Slot().LocalWin(), Slot().ServerWin(), 1e-6);
+    }
+    EXPECT_GT(seen.size(), 3u) << "the test boards are the fixed filler";
+    EXPECT_TRUE(std::ranges::all_of(seen, [](int symbol) { return symbol >= BambooCub && symbol <= Jack; }));
+    EXPECT_EQ(RoundsDealt(), dealt);
+    Sys().IsRealResult = true;
+    Slot().TsetStaticVar = false;
+
+    UseTestRoom();
+    EXPECT_EQ(Room().BetUnit.size(), 40u);
+    EXPECT_EQ(Room().LineMinLimit(), 20);
+    EXPECT_EQ(Room().LineMaxLimit, 20);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 20'000);
+}
+
 // Free spins wait for a press, as paid ones do.
 TEST_F(BambooCubRound, AFreeSpinWaitsForAPress) {
     Deal("free-games");

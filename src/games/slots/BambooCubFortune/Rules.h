@@ -85,4 +85,13 @@ Outcome Evaluate(const Board& judged, const Stake& stake);
 // 600, else the second. A level above 9 is 9; one below 3, 3.
 std::array<int, kBlessingPicks> SetBlessing(int level, int draw);
 
+// The order in which the opened blessings show the awards: each entry in turn changes place with any entry, itself
+// included, so that some orders come up more often than others. `draw(count)` gives an index from 0 to count - 1.
+template <class Draw>
+void ShuffleBlessings(std::array<int, kBlessingPicks>& awards, Draw&& draw) {
+    for (std::size_t i = 0; i < awards.size(); ++i) {
+        std::swap(awards[i], awards.at(static_cast<std::size_t>(draw(static_cast<int>(awards.size())))));
+    }
+}
+
 }  // namespace gh::bamboo_cub

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace gh::bamboo_cub {
 namespace {
 
@@ -102,6 +104,28 @@ TEST(BambooCubFortuneRules, TheBlessingsAddUpToTheLevel) {
     EXPECT_EQ(SetBlessing(5, 0), (std::array{3, 1, 1}));
     EXPECT_EQ(SetBlessing(5, 600), (std::array{2, 2, 1}));
     EXPECT_EQ(SetBlessing(12, 0), (std::array{3, 3, 3})) << "a level above 9 is 9";
+}
+
+// Each award changes place with any of the three in turn: the draws 2, 2, 0 take 3 2 1 to 1 2 3, 1 3 2, then 2 3 1.
+// Of the 27 ways to draw, five give each of the orders 1 3 2, 2 1 3 and 2 3 1, and four each of the other three.
+TEST(BambooCubFortuneRules, TheBlessingsChangePlaceWithAnyInTurn) {
+    const auto shuffled = [](std::array<int, kBlessingPicks> awards, std::array<int, kBlessingPicks> draws) {
+        std::size_t next = 0;
+        ShuffleBlessings(awards, [&](int count) {
+            EXPECT_EQ(count, 3);
+            return draws.at(next++);
+        });
+        return awards;
+    };
+    EXPECT_EQ(shuffled({3, 2, 1}, {2, 2, 0}), (std::array{2, 3, 1}));
+    EXPECT_EQ(shuffled({3, 2, 1}, {0, 1, 2}), (std::array{3, 2, 1}));
+    std::map<std::array<int, kBlessingPicks>, int> ways;
+    for (int way = 0; way < 27; ++way) {
+        ++ways[shuffled({1, 2, 3}, {way / 9, way / 3 % 3, way % 3})];
+    }
+    EXPECT_EQ(ways,
+              (std::map<std::array<int, kBlessingPicks>, int>{
+                  {{1, 2, 3}, 4}, {{1, 3, 2}, 5}, {{2, 1, 3}, 5}, {{2, 3, 1}, 5}, {{3, 1, 2}, 4}, {{3, 2, 1}, 4}}));
 }
 
 TEST(BambooCubFortuneRules, ThePickChoosesTheCentreWild) {

@@ -99,7 +99,7 @@ void BuildScene(Node& scene) {
             .Add(Clip("Effect", 0.8).On("Sparkle").During(0, 0.3).Fade(0, 1).During(0.3, 0.8).Fade(1, 0))
             .Then("Effect", "Idle");
     }
-    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true, .busyThroughClosing = true});
 }
 
 }  // namespace gh::bamboo_cub

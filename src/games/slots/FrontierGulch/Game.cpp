@@ -74,7 +74,9 @@ void BuildScene(Node& scene) {
                                           .columns = 1,
                                           .itemSize = {136, 136},
                                           .backdrop = "Range"});
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(
+        scene,
+        {.read = ReadRecord, .busyWaitsOutTheClock = true, .busyThroughClosing = true, .holdsFirstOfEveryPage = true});
 }
 
 std::vector<HelpPage> Help() {

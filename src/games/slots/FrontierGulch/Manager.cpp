@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/FrontierGulch/Sounds.h"
+#include "net/SocketController.h"
 #include "slot/SlotStates.h"
 
 namespace gh::frontier_gulch {
@@ -123,6 +124,15 @@ double FrontierGulch_QvGM::CreditDeducten() {
     }
     MainUser().AddArtCredit(-kBoughtBets * MainUser().TotalBet);
     return MainUser().ArtCredit();
+}
+
+void FrontierGulch_QvGM::SendBet() {
+    constexpr double kBoughtUnits = 2000;
+    if (purchase <= 0) {
+        IndepLineGame::SendBet();
+        return;
+    }
+    SocketController::SendActorBetUpdate(LineBets(), 1, kBoughtUnits * Room().GetBetUnitValue());
 }
 
 // --- Roll ---

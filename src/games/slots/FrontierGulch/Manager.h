@@ -35,6 +35,8 @@ private:
     void GetNewMagnificationForm();
     void LocalUpdate() override;
     double CreditDeducten() override;
+    // A purchase goes out at 2,000 bet units, whatever the room's multiple makes of the price on the panel.
+    void SendBet() override;
 
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <set>
 
 #include "engine/Scenes.h"
@@ -39,6 +40,30 @@ TEST_F(FrontierGulchRound, TheLastCreditBuysAGameThatResumesAndSettlesWithItsWho
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Server().account().balance));
     PlayOut();
     Leave();
+}
+
+// The purchase goes out as 2,000 bet units in a room whose multiple makes the panel's price another, and the rounds
+// of the bought game after it go out as plain spins.
+TEST_F(FrontierGulchRound, APurchaseSendsTwoThousandBetUnits) {
+    Room().IndepGameBetMulti = 50;
+    const double unit = Room().GetBetUnitValue();
+    const std::size_t before = Server().requests().size();
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(1.2);
+    Deal("buy");
+    Tap("SpinButton");
+    PlayUntil("the next round", [] { return Round().IndepGameThisRound == 1 && Slot()._S->Is<Slot_State_RollRun>(); });
+    std::vector<std::pair<int, double>> bets;
+    for (std::size_t k = before; k < Server().requests().size(); ++k) {
+        const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+        if (request && request->betInfo) {
+            bets.emplace_back(request->betInfo->GameMode, request->betInfo->IndepPlayInfo);
+        }
+    }
+    EXPECT_THAT(bets, testing::ElementsAre(testing::Pair(1, testing::DoubleEq(2000 * unit)), testing::Pair(0, 0.0)));
+    Room().IndepGameBetMulti = 100;
+    PlayOut();
 }
 
 // The purchase round takes 100 total bets off the shown credit, though the room's multiple makes another price, and

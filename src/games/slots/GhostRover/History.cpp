@@ -20,8 +20,8 @@ std::string TireSprite(int jackpot) {
 }
 
 HistoryStep ReadRespins(const RecordText& sections) {
+    // The board stands on its page without a title.
     HistoryStep step = BoardStep(sections, kBoard, kGrid);
-    step.title = Tr("rover.respin");
     const std::vector<RecordText> pots = sections.Entries(kPots, ',', '+');
     for (std::size_t cell = 0; cell < std::min(pots.size(), step.board.cells.size()); ++cell) {
         const Pot pot{static_cast<BigAward>(pots[cell].Int(kJackpot)), pots[cell].Number(kScore),

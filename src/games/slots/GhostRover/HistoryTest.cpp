@@ -52,6 +52,7 @@ TEST_F(GhostRoverHistory, BothBoardsOfAHoldAndSpinRoundListEveryWin) {
     }
     EXPECT_TRUE(round.note.empty());
     // Only the tires of the hold-and-spin board change their picture; no cell of it is dimmed.
+    EXPECT_TRUE(round.steps[1].title.Str().empty()) << "the hold-and-spin board has no title";
     const HistoryBoard& held = round.steps[1].board;
     EXPECT_EQ(held.cells[0].sprite, "Symbol19");
     EXPECT_EQ(held.cells[0].text, "×2");

@@ -194,6 +194,8 @@ Routine GhostRover_RespinGameManager::BoostGameProcessing() {
 Routine GhostRover_RespinGameManager::BoostRespin(int index) {
     constexpr float kLampBurnsOut = 1.5f;
     const int left = std::ssize(info_.wheels) - index - 1;
+    boostSpins_.Show(left);
+    boostSpins_.Run(left);
     After(kLampBurnsOut, [this, left] { boostSpins_.Show(left); });
     music::Play(respin_wheel_spin);
     wheel_->mResult.assign(info_.wheels[index].rbegin(), info_.wheels[index].rend());

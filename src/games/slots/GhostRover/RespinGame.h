@@ -10,6 +10,9 @@
 
 namespace gh::ghost_rover {
 
+// The animation of a boost lamp whose wheel spins.
+constexpr std::string_view kBoostSpinRun = "BoostSpinRun";
+
 class GhostRover_RespinGameManager : public Component {
 public:
     // Its board stands where the game's reels do.
@@ -35,6 +38,8 @@ private:
         std::vector<Ref<LampRow>> rows;
 
         void Show(int lit) const;
+        // The lamp of the wheel in play flickers until it goes out.
+        void Run(int lamp) const;
     };
 
     // --- RespinScene.cpp ---

@@ -56,6 +56,12 @@ GhostRover_RespinGameManager& GhostRover_RespinGameManager::AddTo(Node& scene, S
     manager.boostSpins_ =
         AddCounter(stage, "BoostTimes", "rover.boost",
                    {.count = kBoostLamps, .off = "LampOff", .on = "OrangeLamp", .size = {28, 28}, .pitch = 30});
+    for (const Ref<LampRow>& row : manager.boostSpins_.rows) {
+        for (int lamp = 0; lamp < row->Count(); ++lamp) {
+            row->Socket(lamp).Child("On").Get<Animator>().Add(
+                Clip(std::string(kBoostSpinRun), 0.3).Looping().Blink(1, 0.2f));
+        }
+    }
     return manager;
 }
 
@@ -73,6 +79,15 @@ auto GhostRover_RespinGameManager::AddCounter(Node& stage, const char* name, con
 void GhostRover_RespinGameManager::Counter::Show(int lit) const {
     for (const Ref<LampRow>& row : rows) {
         row->Show(lit);
+    }
+}
+
+void GhostRover_RespinGameManager::Counter::Run(int lamp) const {
+    for (const Ref<LampRow>& row : rows) {
+        if (lamp < row->Count()) {
+            row->Socket(lamp).Child("On").SetActive(true);
+            row->Socket(lamp).Child("On").Get<Animator>().Play(kBoostSpinRun);
+        }
     }
 }
 

@@ -96,6 +96,31 @@ TEST_F(GhostRoverRound, AMultipliedJackpotsLabelFollowsItsBoard) {
     PlayOut();
 }
 
+// As a wheel spins, the lamp that stood for it flickers on both sides, and goes out a second and a half later.
+TEST_F(GhostRoverRound, AWheelsLampFlickersAsItSpinsAndThenGoesOut) {
+    const auto flickering = [] {
+        int lamps = 0;
+        const Node& counter = *Scenes::FindNode("BoostTimes", true);
+        for (int plate = 0; plate < counter.ChildCount(); ++plate) {
+            const Node& row = counter.Child(plate).Child("Lamps");
+            for (int lamp = 0; lamp < row.ChildCount(); ++lamp) {
+                const Node& light = row.Child(lamp).Child("On");
+                lamps += light.ActiveInHierarchy() && light.Get<Animator>().IsIn(kBoostSpinRun);
+            }
+        }
+        return lamps;
+    };
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("a wheel's spin", [&] { return flickering() > 0; });
+    EXPECT_EQ(flickering(), 2);
+    Wait(1.4);
+    EXPECT_EQ(flickering(), 2);
+    Wait(0.2);
+    EXPECT_EQ(flickering(), 0);
+    PlayOut();
+}
+
 TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
     const std::string advertised = TextOf("GrandJackpot");
     Deal("respin-grand");
@@ -212,6 +237,25 @@ TEST_F(GhostRoverRound, AStickyGameHoldsItsWildsAddsSpinsAndEmptiesItsMeter) {
     Deal("lose");
     Play();
     EXPECT_EQ(Sight::Find("Pin4"), nullptr);
+}
+
+// The detail of a round with a hold-and-spin game turns to that game's board as a second page, by the arrows or a
+// drag; it counts no pages.
+TEST_F(GhostRoverRound, AHoldAndSpinRoundsDetailTurnsToItsBoardWithoutAPageCount) {
+    Deal("respin");
+    Play();
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.5);
+    Tap("HistoryRow0");
+    Wait(0.5);
+    ASSERT_NE(Sight::Find("HistoryPager"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryStepText"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
+    Tap("HistoryNextStep");
+    Wait(1);
+    EXPECT_NE(Sight::Find("HistoryPreviousStep"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
 }
 
 // The record page's list says nothing of itself: before the first search, nor when a period has no rounds.

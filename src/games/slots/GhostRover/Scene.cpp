@@ -35,7 +35,8 @@ void BuildScene(Node& scene) {
     game.FreeGameActive = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
     game.RespinGameManager = GhostRover_RespinGameManager::AddTo(scene, game, kCentre, reels);
     AddJackpots(scene);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // The hold-and-spin board is a second page beside the reels: dragged to or stepped to with the arrows.
+    GameHistory::AddTo(scene, {.read = ReadRecord, .snapping = true});
 }
 
 }  // namespace gh::ghost_rover

@@ -10,6 +10,8 @@ namespace gh {
 namespace hoard_of_tolan {
 namespace {
 
+constexpr int kOpeningOrder = 100;
+
 void DecodeRound(const GameData& round) {
     decode::Credit(round);
     decode::FreeGame(round, decode::kFull);
@@ -22,6 +24,8 @@ void BuildScene(Node& scene) {
     const OpeningKeys keys{.skip = "HOT_OpeningAnimSwitch", .player = "HOT_PlayerID", .date = "HOT_LastResetDate"};
     auto& game = AddGameManager<HoardOfTolan_QvGM>(scene);
     top_reel_cascade::BuildCascadeScene(scene, game, keys, PlayOpening);
+    // The opening covers everything, the floating button and the marquee too.
+    SetSorting(game.opening->GetNode(), SortingLayer::Sys, kOpeningOrder);
     game.levelTag = AddText(game.freeGamePanel, "BuyLevelTag", "", {0, 140}, {140, 44}, look::kTitle.Sized(36));
     game.freeGamePanel->showsWin = false;  // the box counts the spins left, and the WIN below shows the rest
     game.buyPanel->opensWhenShort = true;

@@ -43,6 +43,34 @@ Board FirstBoard() {
     return ids;
 }
 
+namespace {
+
+// Lying down, the title hangs from the top edge and the enter button stands on the bottom one; upright, both are placed
+// from the middle. The title's box is narrow enough for the upright scale to keep it on the screen.
+void LayOutInformation(InformationPanelCtrl& panel, bool portrait) {
+    constexpr Vec2 kTitleBox{210, 84};
+    constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kMiddle{0.5f, 0.5f};
+    Node& title = panel.titleImage->GetNode();
+    title.anchors = Anchors::At(portrait ? kMiddle : kTop);
+    title.pivot = portrait ? kMiddle : kTop;
+    title.size = kTitleBox;
+    title.position = portrait ? Vec2(0, 600) : Vec2(0, -15);
+    title.SetScale(portrait ? 3.5f : 1.5f);
+    Node& enter = panel.btn_enter->GetNode();
+    enter.anchors = Anchors::At(portrait ? kMiddle : kBottom);
+    enter.pivot = portrait ? kMiddle : kBottom;
+    enter.position = portrait ? Vec2(0, -600) : Vec2(0, 32);
+    if (portrait) {
+        panel.toggle_DSNT->GetNode().position = {0, -490};  // clear of the enter button, which stands lower
+    }
+}
+
+// As shares of the columns' clips: they spin at 1.2, and a teased one lands at 0.2.
+constexpr float kColumnSpinSpeed = 1.2f;
+constexpr float kSpotLightLandingSpeed = 0.2f;
+
+}  // namespace
+
 const Edition& TolanEdition() {
     static const Edition edition{
         .pays = Magnification,
@@ -70,14 +98,22 @@ const Edition& TolanEdition() {
         .shuffledSymbols = kBooster,
         .afterDrop = 0.1f,
         .scattersHalfLitUnderTease = true,
+        .spotLightFadeOut = 0.5f,
+        .spotLightLandingPace = kSpotLightLandingSpeed / kColumnSpinSpeed,
+        .spotLightSlowing = 0.5f,
+        .stopSoundsAtOvershoot = true,
+        .fakeAboveDrop = true,
         .wipeEndsOnTurn = true,
         .spinsUnderClosingCelebration = true,
+        .spinsLikeTheBoard = true,
         .firstBoard = FirstBoard,
+        .firstBoardOnResume = true,
         .booster = Tr("tolan.chieftain"),
         .wild = Tr("tolan.princess"),
         .scatter = Tr("tolan.carving"),
         .multiplierBoard = Tr("tolan.tablet"),
-        .informationBackdrop = "Backdrop"};
+        .informationBackdrop = "Backdrop",
+        .layOutInformation = LayOutInformation};
     return edition;
 }
 

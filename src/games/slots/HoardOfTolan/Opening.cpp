@@ -17,9 +17,9 @@ struct Shot {
     float scale;
     float duration = 0, pause = 0;
 };
-constexpr std::array<Shot, 4> kShots{{{{1300, 500}, {0, 0}, 3},
-                                      {{-660, 200}, {300, 500}, 2, 3, 0.2f},
-                                      {{0, 500}, {-167, 910}, 2.5f, 2, 0.2f},
+constexpr std::array<Shot, 4> kShots{{{{1400, -500}, {0, 0}, 3},
+                                      {{-700, -200}, {300, -500}, 2, 3, 0.2f},
+                                      {{0, 500}, {-167, -910}, 2.5f, 2, 0.2f},
                                       {{0, 0}, {0, 0}, 1, 1}}};
 
 // Seconds.
@@ -30,6 +30,10 @@ constexpr float kLogoHold = 2;
 constexpr float kLogoOut = 1;
 
 constexpr float kPrincessSize = 2;
+// Where she rises from, and to, lying down and upright.
+constexpr Vec2 kPrincessFrom{-100, -381};
+constexpr float kRisenLying = -121;
+constexpr float kRisenUpright = 0;
 
 // It reads the orientation at every frame, so it follows a turn of the device.
 Tween MoveBackground(Node& background, std::size_t index) {
@@ -45,13 +49,13 @@ Tween MoveBackground(Node& background, std::size_t index) {
 }
 
 float RisenHeight() {
-    return Screen::IsPortrait() ? 0 : -60;
+    return Screen::IsPortrait() ? kRisenUpright : kRisenLying;
 }
 
 Tween Rise(Node& princess, float seconds) {
     return Tweens::Value(princess, 0, 1, seconds,
                          [&princess](double progress) {
-                             princess.position.y = Lerp(-381, RisenHeight(), progress);
+                             princess.position.y = Lerp(kPrincessFrom.y, RisenHeight(), progress);
                              princess.SetScale(kPrincessSize * Lerp(2, 1.2f, progress));
                          })
         .SetEase(Ease::Linear);
@@ -112,6 +116,7 @@ Routine PlayOpening(DailyOpening& opening) {
 
     Animator& gestures = top_reel_cascade::AddMascot(film);
     Node& princess = film.Child("Mascot");
+    princess.position = kPrincessFrom;
     princess.Child(0).color = kBlack.WithAlpha(0);
     Tween lastPan = MoveBackground(background, kShots.size() - 1);
     Tween rise = Rise(princess, kShots.back().duration);

@@ -2,8 +2,10 @@
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "games/slots/HoardOfTolan/Manager.h"
+#include "games/slots/HoardOfTolan/Sounds.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::hoard_of_tolan {
 namespace {
@@ -159,6 +161,144 @@ TEST_F(HoardOfTolanRound, ScattersLandHalfLitUnderTheTease) {
     PlayOut();
 }
 
+// It is told to stop and eases in half a second to a sixth of its pace, at which it lands and bounces; its light fades
+// out in half a second from the overshoot, before the slow bounce is over.
+TEST_F(HoardOfTolanRound, ATeasedColumnLandsSlowlyAndItsLightFadesFromTheOvershoot) {
+    constexpr float kLandingPace = 0.2f / 1.2f;
+    Deal("anticipation");
+    Stake();
+    Node& light = WaitFor("Reel3Hint");
+    Reel& teased = Slot().window->columns->ReelAt(3);
+    PlayUntil("the stop", [&teased] { return teased.IsToldToStop(); });
+    Wait(0.25);
+    EXPECT_NEAR(teased.pace, (1 + kLandingPace) / 2, 0.05);
+
+    PlayUntil("the overshoot", [&light] { return light.Child(0).alpha < 1; });
+    EXPECT_TRUE(teased.IsSpinning());
+    const float from = light.Child(0).alpha;
+    Wait(0.2);
+    EXPECT_NEAR(light.Child(0).alpha, from - 0.4f, 0.05f);
+    PlayUntil("the landing", [&teased] { return !teased.IsSpinning(); });
+    EXPECT_NEAR(teased.pace, kLandingPace, 1e-4);
+    EXPECT_FALSE(light.ActiveSelf());
+    PlayOut();
+    Deal("lose");
+    Stake();
+    Wait(0.1);
+    EXPECT_EQ(teased.pace, 1) << "the next spin runs at full pace";
+    PlayOut();
+}
+
+// The middle columns run tall and framed symbols past as the board has them; the outer ones run single, unframed ones,
+// and no reel runs two chieftains at once.
+TEST_F(HoardOfTolanRound, TheMiddleColumnsSpinTallSymbols) {
+    using namespace top_reel_cascade;
+    Deal("lose");
+    Stake();
+    PlayUntil("the spin", [] { return !Slot().window->AtRest(); });
+    bool tall = false;
+    PlayUntil("the reels to rest", [&tall] {
+        for (int reel = kTopReel; reel <= kColumns; ++reel) {
+            const std::vector<Piece>& passing = Slot().window->Passing(reel);
+            const bool middle = reel > 1 && reel < kColumns;
+            for (const Piece& piece : passing) {
+                tall |= middle && piece.length > 1;
+                EXPECT_TRUE(middle || (piece.length == 1 && piece.box == Box::None)) << "reel " << reel;
+            }
+            EXPECT_LE(std::ranges::count_if(
+                          passing, [](const Piece& piece) { return piece.symbol == kBooster && piece.IsHead(); }),
+                      1)
+                << "reel " << reel;
+        }
+        return Slot().window->AtRest();
+    });
+    EXPECT_TRUE(tall);
+    PlayOut();
+}
+
+// Above a column's new symbols one more falls, the lowest new one of its next drop, and shows through the gap as the
+// column overshoots; it is gone once the column rests.
+TEST_F(HoardOfTolanRound, ASymbolFallsAboveTheNewOnesAndFillsTheOvershoot) {
+    using namespace top_reel_cascade;
+    Deal("cascade");
+    Stake();
+    const auto fakeOf = [](int reel) {
+        return Slot().window->columns->ReelAt(reel - 1).Cell(0).GetNode().Parent()->FindChild("FakeIcon");
+    };
+    int reel = 0;
+    PlayUntil("a drop", [&] {
+        for (reel = 1; reel <= kColumns; ++reel) {
+            if (const Node* fake = fakeOf(reel); fake != nullptr && fake->ActiveSelf()) {
+                return true;
+            }
+        }
+        return false;
+    });
+    ASSERT_GE(Slot().steps.size(), 3u) << "a drop follows the next one";
+    const GameResult& next = Slot().steps.at(1);
+    const auto count = std::ranges::count(next.removed, reel, [](int cell) { return ReelOfCell(cell); });
+    Node& fake = *fakeOf(reel);
+    if (count > 0) {
+        const Piece expected = Slot().steps.at(2).board.at(CellsOfReel(reel).at(count - 1));
+        EXPECT_EQ(fake.Child("Piece/Picture/Plate").Get<Image>().sprite,
+                  FindSprite(fmt::format("Plate{}", expected.symbol)))
+            << "reel " << reel;
+    }
+    Node& window = Slot().window->columns->ReelAt(reel - 1).GetNode();
+    Node& plate = fake.Child("Piece/Picture/Plate");
+    PlayUntil("the overshoot", [&] { return Screen::RectOf(plate).min.y < Screen::RectOf(window).max.y - 10; });
+    EXPECT_TRUE(fake.ActiveSelf());
+    PlayUntil("the rest", [&fake] { return !fake.ActiveSelf(); });
+    PlayOut();
+}
+
+// Each column that is not teased sounds its stop as it overshoots, and the score follows half a second after the last
+// overshoot.
+TEST_F(HoardOfTolanRound, ColumnsSoundTheirStopAsTheyOvershoot) {
+    SoundPlays plays;
+    std::array<bool, top_reel_cascade::kColumns> overshot{};
+    for (int column = 0; column < top_reel_cascade::kColumns; ++column) {
+        Slot().window->columns->ReelAt(column).onCellsIn.Subscribe(plays,
+                                                                   [&overshot, column] { overshot.at(column) = true; });
+    }
+    Deal("cascade");
+    Stake();
+    for (int column = 0; column < top_reel_cascade::kColumns; ++column) {
+        PlayUntil("the overshoot", [&overshot, column] { return overshot.at(column); });
+        EXPECT_EQ(plays.Of(HoardOfTolan_Sound::HOT_snd_reel_stop), column + 1) << "column " << column;
+        EXPECT_TRUE(Slot().window->columns->ReelAt(column).IsSpinning());
+    }
+    const double lastOvershoot = Time::Now();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_NEAR(Time::Now() - lastOvershoot, 0.5, 0.05);
+    EXPECT_EQ(plays.Of(HoardOfTolan_Sound::HOT_snd_reel_stop), top_reel_cascade::kColumns);
+    PlayOut();
+}
+
+// Seated again in the middle of a free game whose last board the store still holds, the reels show a fresh board
+// of their own.
+TEST_F(HoardOfTolanRound, ATakenUpFreeGameOpensOnAFreshBoard) {
+    using namespace top_reel_cascade;
+    Leave();
+    // As the seat's reply leaves it when a free game is owed.
+    afterFrame = [](double) {
+        if (Scenes::Find<HoardOfTolan_QvGM>() != nullptr) {
+            return;
+        }
+        for (int key = 0; key < kCellCount; ++key) {
+            Round().SlotInfo[key] = kScatter;
+        }
+        Round().FreeGameAction = true;
+        Round().FreeGameRound = 1;
+        Round().FreeGameRoundTotal = 10;
+    };
+    TakeSeat("HoardOfTolan");
+    afterFrame = nullptr;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        EXPECT_NE(Slot().window->TileAt(cell).piece().symbol, kScatter) << "cell " << cell;
+    }
+}
+
 TEST_F(HoardOfTolanRound, TurningWhileTheMultiplierFliesLosesNothing) {
     Deal("multiplier-grows");
     Stake();
@@ -228,11 +368,50 @@ TEST_F(HoardOfTolanOpening, ATurnEndsThePanUnderWayAtItsGoal) {
     Wait(1);
     Press(Key::F2);
     Wait(0.05);
-    EXPECT_LT((backdrop.position.XY() - Vec2(300, 500)).Length(), 30) << "at the first pan's goal, upright";
+    EXPECT_LT((backdrop.position.XY() - Vec2(300, -500)).Length(), 30) << "at the first pan's goal, upright";
     EXPECT_NEAR(backdrop.scale.x, 2, 0.05);
     const double turnedAt = Time::Now();
     PlayUntil("the game to be ready", [this] { return Game().IsAtRest(); });
     EXPECT_LT(Time::Now() - turnedAt, 9.5) << "the rest of the first pan is cut";
+}
+
+// The film covers the floating button; the backdrop starts high on the left, and the princess rises to her place.
+TEST_F(HoardOfTolanOpening, TheFilmCoversAllAndEveryoneIsInPlace) {
+    HoardOfTolan_QvGM& game = *Scenes::Find<HoardOfTolan_QvGM>();
+    PlayUntil("the opening", [&game] { return game.opening->screen->ActiveSelf(); });
+    Node& backdrop = game.opening->screen->Child("Film/Background");
+    EXPECT_LT((backdrop.position.XY() - Vec2(1400, -500)).Length(), 30);
+    EXPECT_NEAR(backdrop.scale.x, 3, 0.05);
+    EXPECT_EQ(Sight::FindTappable("浮動按鈕"), nullptr) << "under the film";
+
+    PlayUntil("the princess", [&game] { return game.opening->screen->FindChild("Film/Mascot") != nullptr; });
+    Node& princess = game.opening->screen->Child("Film/Mascot");
+    EXPECT_LT((princess.position.XY() - Vec2(-100, -381)).Length(), 10);
+    Wait(1.05);
+    EXPECT_LT((princess.position.XY() - Vec2(-100, -121)).Length(), 1);
+    PlayUntil("the game to be ready", [this] { return Game().IsAtRest(); });
+}
+
+// Lying down the title hangs 15 below the top edge at one and a half times its size, and the enter button stands 32
+// above the bottom one; upright the title is 600 above the middle at three and a half times its size, and the button
+// 600 below it. Both fit the screen, and the switch keeps clear of the button.
+TEST_F(HoardOfTolanOpening, TheInformationPanelPlacesItsTitleAndEnterButtonByOrientation) {
+    InformationPanelCtrl& panel = *Scenes::Find<HoardOfTolan_QvGM>()->information;
+    ASSERT_TRUE(panel.canvasObj->ActiveSelf());
+    Node& title = panel.titleImage->GetNode();
+    Node& enter = panel.btn_enter->GetNode();
+    EXPECT_NEAR(Screen::RectOf(title).max.y, 384 - 15, 1);
+    EXPECT_FLOAT_EQ(title.scale.x, 1.5f);
+    EXPECT_NEAR(Screen::RectOf(enter).min.y, -384 + 32, 1);
+
+    Press(Key::F2);
+    Wait(0.1);
+    ASSERT_TRUE(Screen::IsPortrait());
+    EXPECT_NEAR(Screen::RectOf(title).Centre().y, 600, 1);
+    EXPECT_FLOAT_EQ(title.scale.x, 3.5f);
+    EXPECT_LE(Screen::RectOf(title).Width(), 768);
+    EXPECT_NEAR(Screen::RectOf(enter).Centre().y, -600, 1);
+    EXPECT_GT(Screen::RectOf(panel.toggle_DSNT->GetNode()).min.y, Screen::RectOf(enter).max.y);
 }
 
 }  // namespace

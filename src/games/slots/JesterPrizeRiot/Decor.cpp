@@ -25,6 +25,16 @@ LampRow& AddClowns(Node& stage, float y) {
         AddText(clowns.Socket(scatters - 1), "Multiplier", fmt::format("×{}", MultiplierFor(scatters)), {56, -2},
                 {52, 40}, look::kGoldValue.Sized(28));
     }
+    // The clown of the free game's multiplier jumps up as the jester multiplies a free spin's win, and dances on
+    // until the win show closes.
+    for (int clown = 0; clown < clowns.Count(); ++clown) {
+        clowns.Socket(clown)
+            .Add<Animator>()
+            .Add(Clip(std::string(kClownRests), 0.1))
+            .Add(Clip(std::string(kClownAllWinIn), 0.5).Pop())
+            .Add(Clip(std::string(kClownAllWinLoop), 0.6).Looping().Pulse(0.15f))
+            .Then(std::string(kClownAllWinIn), std::string(kClownAllWinLoop));
+    }
     return clowns;
 }
 
@@ -84,6 +94,18 @@ Routine Badge::Rise(double from, double to) {
 
 void Badge::OnLateFrame() {
     plate_->GetNode().color = text_->GetNode().color = symbol_->GetNode().color;
+}
+
+// Outside 3 to 5 scatters, the clown before the first multiplier.
+void Decor::DanceClown(int scatters) const {
+    const int clown = scatters >= kScattersToStart && scatters <= kMostScatters ? scatters : kScattersToStart - 1;
+    clowns->Socket(clown - 1).Get<Animator>().Play(kClownAllWinIn);
+}
+
+void Decor::StillClowns() const {
+    for (int clown = 0; clown < clowns->Count(); ++clown) {
+        clowns->Socket(clown).Get<Animator>().Play(kClownRests);
+    }
 }
 
 Decor Decor::Build(Node& stage, ReelSet& reels) {

@@ -28,6 +28,11 @@ private:
     Ref<Text> text_;
 };
 
+// The states of a clown's dance over the all-win show.
+constexpr std::string_view kClownRests = "Rest";
+constexpr std::string_view kClownAllWinIn = "AllWinIn";
+constexpr std::string_view kClownAllWinLoop = "AllWinLoop";
+
 struct Decor {
     static Decor Build(Node& stage, ReelSet& reels);
 
@@ -36,6 +41,9 @@ struct Decor {
     // They run past with the reels' pictures, each standing for a cell.
     std::vector<std::pair<int, Ref<Badge>>> decoys;
     Ref<LampRow> clowns;
+    // The clown that `scatters` stand for dances; Rest stills them all.
+    void DanceClown(int scatters) const;
+    void StillClowns() const;
     // Behind each reel: a scatter may land here.
     std::vector<Ref<Node>> ScatterAwardWinning_BG;
     Ref<Node> indepReelFX;

@@ -57,8 +57,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (free.Int(kType) == kBoughtType) {
             round.marks.push_back(Tr("history.bought"));
         }
+        // The list's row has the counts and the bought mark; the multiplier is the detail's alone.
         if (multiplier > 0) {
-            round.marks.emplace_back(fmt::format("X{}", multiplier));
+            round.detailMarks.emplace_back(fmt::format("X{}", multiplier));
         }
     }
     return round;

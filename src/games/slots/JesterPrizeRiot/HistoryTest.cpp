@@ -41,7 +41,8 @@ TEST_F(JesterPrizeRiotHistory, AFreeSpinsLinesReadTheirReelsWaysAndOddsAndCarryI
     EXPECT_TRUE(step.board.cells[8].overlay.empty());
 
     EXPECT_EQ(round.note, "(5-3)");
-    EXPECT_EQ(round.marks, (std::vector<Phrase>{Tr("history.bought"), Phrase("X5")}));
+    EXPECT_EQ(round.marks, std::vector<Phrase>{Tr("history.bought")});
+    EXPECT_EQ(round.detailMarks, std::vector<Phrase>{Phrase("X5")}) << "the list's row has no multiplier";
 }
 
 }  // namespace

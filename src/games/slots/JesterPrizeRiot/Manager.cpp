@@ -236,6 +236,7 @@ void JesterPrizeRiot_QvGM::ShowClowns(int lit) {
 void JesterPrizeRiot_QvGM::關閉中獎動畫() {
     SingleBetGame::關閉中獎動畫();
     decor.allWinClown->SetActive(false);
+    decor.StillClowns();
     // Not once the free game's end has put its counts back to 0.
     const bool freeGameOn = CheckFreeGame() && (freeGame.bonusTime || Round().FreeGameRoundTotal != 0);
     const int scatters = freeGameOn ? ScattersFor(Round().FreeGameMultiplier) : 0;

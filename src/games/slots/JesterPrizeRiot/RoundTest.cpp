@@ -151,6 +151,27 @@ TEST_F(JesterPrizeRiotRound, TheFreeGamesBoardsStandTheirTimesOverTheReels) {
     EXPECT_TRUE(Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").ActiveSelf()) << "for the next";
 }
 
+// The clown of the free game's multiplier jumps up as the jester multiplies a free spin's win, and dances until the
+// win show closes; the others keep still.
+TEST_F(JesterPrizeRiotRound, TheMultipliersClownDancesThroughTheAllWinShow) {
+    const auto dance = [](int clown) -> const Animator& { return Slot().decor.clowns->Socket(clown).Get<Animator>(); };
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin's jester", [] { return Slot().decor.allWinClown->ActiveSelf(); });
+    const int top = Slot().curScatterTimes - 1;
+    ASSERT_GE(top, kScattersToStart - 1);
+    for (int clown = 0; clown < Slot().decor.clowns->Count(); ++clown) {
+        EXPECT_EQ(dance(clown).IsIn(kClownAllWinIn), clown == top) << "clown " << clown;
+    }
+    Wait(0.6);
+    EXPECT_TRUE(dance(top).IsIn(kClownAllWinLoop));
+    PlayUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    for (int clown = 0; clown < Slot().decor.clowns->Count(); ++clown) {
+        EXPECT_TRUE(dance(clown).IsIn(kClownRests)) << "clown " << clown;
+    }
+    PlayOut();
+}
+
 // The win show closes with the celebration: the cells brighten, and the round's win stays up until the reels start.
 TEST_F(JesterPrizeRiotRound, ACelebrationClosesTheWinShowButLeavesTheRoundsWin) {
     Deal("big-win");

@@ -154,6 +154,7 @@ Routine JesterPrizeRiot_QvGM::AllWinShow() {
     music::FreeGameAwardAnimPlay(std::ranges::any_of(outcome.wins, [this](const Win& win) { return HasExBonus(win); }),
                                  curScatterTimes);
     winShow->ShowAmount(0);
+    decor.DanceClown(curScatterTimes);
     decor.allWinMultiplier->SetText(fmt::format("×{}", MultiplierFor(curScatterTimes)));
     decor.allWinClown->SetActive(true);
     co_await Seconds(kJesterInTime);

@@ -136,6 +136,9 @@ void LeYunDaHao3_QvGM::OnStart() {
     baseReels->spinSymbol = plain;
     freeReels->spinSymbol = plain;
     freeReels->ShowRandom();
+    // Either backdrop takes the other's place at once as the curtain starts to rise.
+    freeGamePanel->sceneryUp = [this](const FreeGameTracker&) { return freeBackdrop_; };
+    freeGamePanel->sceneryFade = 0;
     // A winning cell plays its symbol's animation, with no frame.
     for (const Ref<WinShow>& show : {baseWins, freeWins}) show->frames = false;
 
@@ -505,6 +508,9 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     const Ref<Node> counter = freeGamePanel->GetNode().Child("FreeGameBox");
     counter->SetActive(false);
     co_await Seconds(kCurtainClosed);
+    freeBackdrop_ = true;
+    LocalUpdate();
+    counter->SetActive(false);
     co_await OpenCurtain();
     counter->SetActive(true);
     if (TopRowOpen()) {
@@ -589,6 +595,7 @@ void LeYunDaHao3_QvGM::Resume() {
     IsBuy6Spin = round.IndepGameMode == 1;
     IsBuy8Spin = round.IndepGameMode == 2;
     IsExtraBet = !IsBuy6Spin && !IsBuy8Spin && round.SubGameInfo == 1;
+    freeBackdrop_ = true;
     UseBoard(true);
     freeReels->Show(ResultBoard());
     ScatterRecord record{.isWin = true};
@@ -823,12 +830,15 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
     co_await Seconds(kAfterSettlement);
     co_await CloseCurtain();
     GameAudio().StopSong(Song::LYDH3_Settlement_BGM);
+    co_await Seconds(kCurtainClosed);
+    // The base game's backdrop and board, and a bought game's mark, logo and purchase go, as the curtain starts to
+    // rise; auto play ends with it.
     freeReels->UnpinAll();
     shownValues_.clear();
     UseBoard(false);
     topLock->SetActive(false);
-    co_await Seconds(kCurtainClosed);
-    // A bought game's mark, logo and purchase go as the curtain starts to rise, and auto play ends with it.
+    freeBackdrop_ = false;
+    LocalUpdate();
     boughtMark->SetActive(false);
     if (Round().IndepGameMode >= 1) mBetController->IndepGameAutoReset();
     ClearPurchase();

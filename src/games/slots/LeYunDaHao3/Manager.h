@@ -126,6 +126,8 @@ private:
     Board testBoard_;                 // the spin's own board in test mode, in the server's cells
     std::map<int, int> shownValues_;  // the coins' values as the free board shows them, by server cell
     bool buysEight_ = false;          // the purchase armed is the game of eight spins
+    bool freeBackdrop_ = false;       // the free game's backdrop is up: from the curtain's rising into the free game to
+                                      // its rising out of it
     bool triggered_ = false;          // the last base spin won the free game
     bool settlementDue_ = false;      // the free game's last round has been shown, and its settlement not yet
     bool totalDue_ = false;           // and its total not yet celebrated

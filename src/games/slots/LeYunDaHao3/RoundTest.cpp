@@ -212,6 +212,41 @@ TEST_F(LeYunDaHao3Round, TheOpeningsSongFallsWithTheCurtainAndTheExtraBetsBonusK
     }
 }
 
+// The free game's backdrop takes the base game's place at once as the curtain starts to rise over the free board, and
+// gives it back at once as the curtain rises over the base board again.
+TEST_F(LeYunDaHao3Round, EachBackdropTakesTheOthersPlaceAtOnceAsTheCurtainRises) {
+    std::vector<double> rises;
+    const Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "LYDH3_OpenCurtain") rises.push_back(Time::Now());
+    });
+    std::vector<std::pair<double, bool>> changes;
+    bool half = false;
+    const auto watch = [&] {
+        const Node& scenery = *Slot().freeGamePanel->scenery;
+        const bool up = scenery.ActiveSelf();
+        if (changes.empty() ? up : changes.back().second != up) changes.emplace_back(Time::Now(), up);
+        half |= up && scenery.alpha < 1;
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [&] {
+        watch();
+        return Slot().StepByStepTime();
+    });
+    PlayUntil("the free game's end", [&] {
+        watch();
+        return !Slot().StepByStepTime() && Game().IsAtRest();
+    });
+    ASSERT_EQ(rises.size(), 2u);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_TRUE(changes[0].second);
+    EXPECT_NEAR(changes[0].first, rises[0], 0.05);
+    EXPECT_FALSE(changes[1].second);
+    EXPECT_NEAR(changes[1].first, rises[1], 0.05);
+    EXPECT_FALSE(half) << "no fade";
+}
+
 // Both offers stand beside the reels, each in its place with its price: the one the extra bet's setting allows is for
 // sale, the other masked; neither shows in a free game. A price is drawn narrower the longer it is.
 TEST_F(LeYunDaHao3Round, BothOffersStandBesideTheReelsTheOneNotForSaleMasked) {

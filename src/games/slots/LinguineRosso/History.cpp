@@ -1,5 +1,6 @@
 #include "games/slots/LinguineRosso/History.h"
 
+#include "base/Strings.h"
 #include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "games/history/HistoryPictures.h"
@@ -46,9 +47,9 @@ std::optional<HistoryStep> FeatureStep(const HistoryRow& row) {
     const bool fourBoards = std::ssize(values) == kFourBoardCells;
     HistoryStep step{.title = Tr(fourBoards ? "lgr.history.four_boards" : "lgr.history.respin")};
     const std::string odds = feature[kMultiple];
-    if (!odds.empty() && odds != "0") {
+    // The feature's row is its icon alone, with no words beside it. Odds that are no number give none.
+    if (!odds.empty() && odds != "0" && ParseDouble(odds)) {
         step.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(Tomato_red)),
-                              .label = Tr(fourBoards ? "lgr.four_boards" : "lgr.respin"),
                               .odds = odds,
                               .win = feature.Number(kMultiple) * row.totalBet});
     }
@@ -65,11 +66,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryRound round;
     HistoryStep spin = BoardStep(parts, kCellsPart, kGrid);
-    // An entry cut short ends the list; one with an empty field is left out.
+    // An entry cut short, one whose figures are no numbers or whose line the game doesn't have, ends the list; one
+    // with an empty field is left out.
     for (const RecordText& entry : parts.Entries(kLineAwards)) {
         if (entry.Count() < kLineFields) break;
         if (!entry.Has(kLine) || !entry.Has(kSymbol) || !entry.Has(kOdds) || !entry.Has(kWin)) continue;
-        const int line = std::clamp(entry.Int(kLine) + 1, 1, static_cast<int>(std::ssize(kLines)));
+        const std::optional<double> index = ParseDouble(entry[kLine]);
+        if (!index || !ParseDouble(entry[kOdds]) || !ParseDouble(entry[kWin])) break;
+        const int line = static_cast<int>(*index) + 1;
+        if (*index != line - 1 || line < 1 || line > std::ssize(kLines)) break;
         spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
     }
     std::optional<HistoryStep> feature = FeatureStep(row);

@@ -38,6 +38,9 @@ TEST(LinguineRossoHistory, LinesAndTheFeaturesWinAreRows) {
     EXPECT_EQ(spin.lines[0].odds, "3");
     EXPECT_DOUBLE_EQ(*spin.lines[1].win, 12 * 0.25);
     EXPECT_EQ(spin.lines[1].odds, "12");
+    EXPECT_EQ(spin.lines[1].icon, "Symbol9");
+    EXPECT_TRUE(spin.lines[1].label.IsEmpty()) << "the feature's row has its icon and no label";
+    EXPECT_FALSE(spin.lines[1].bet);
     EXPECT_TRUE(spin.picture);
     EXPECT_TRUE(round.thumbnail) << "the list's row shows the round's cells alone";
     EXPECT_TRUE(round.marks.empty());
@@ -50,6 +53,17 @@ TEST(LinguineRossoHistory, LinesAndTheFeaturesWinAreRows) {
     EXPECT_TRUE(Read(";").steps[0].lines.empty());
     EXPECT_FALSE(Read(";").steps[0].picture);
     EXPECT_FALSE(FeatureStep(Row(";")));
+}
+
+// A figure that is no number, or a line that the game doesn't have, ends the lines there; those before it stay.
+TEST(LinguineRossoHistory, ABadFigureEndsTheLines) {
+    for (const std::string_view bad : {"2_1_x_0.03", "2_1_3_0.0x", "y_1_3_0.03", "25_1_3_0.03", "-1_1_3_0.03"}) {
+        const HistoryRound round = Read(fmt::format("4_1_3_0.03,{},0_1_3_0.03;", bad));
+        ASSERT_EQ(round.steps.size(), 1u);
+        EXPECT_EQ(round.steps[0].lines.size(), 1u) << bad;
+    }
+    EXPECT_EQ(Read("4_1_3_0.03,24_1_3_0.03;").steps[0].lines.size(), 2u) << "the last of the 25 lines";
+    EXPECT_TRUE(Feature(fmt::format(";{}_x2_1", Values(kCells, 3))).lines.empty()) << "odds that are no number";
 }
 
 // The feature's boards are drawn only from 15 or 60 values, the four boards only with their count of open ones.

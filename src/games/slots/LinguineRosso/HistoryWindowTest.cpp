@@ -1,8 +1,10 @@
 // The records window as this game takes it from the shared one.
 #include "tests/support/HistoryWindowTest.h"
+#include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/history/GameHistory.h"
+#include "lobby/HistoryPage.h"
 
 namespace gh {
 namespace {
@@ -26,6 +28,34 @@ TEST_F(LinguineRossoHistoryWindow, AnEmptyListStandsWithoutAWord) {
     ExpectAnEmptyListStandsWithoutAWord(GameKind::LinguineRosso);
 }
 
+TEST_F(LinguineRossoHistoryWindow, APageTurnKeepsItsPage) {
+    Deal("lose");
+    Play();
+    ExpectAPageTurnKeepsItsPage(GameKind::LinguineRosso);
+}
+
+// A busy server frees the search at once, but its query's wait runs on: its five seconds out, the busy tip comes
+// again, if the first has gone.
+TEST_F(LinguineRossoHistoryWindow, ABusyServerLeavesTheWaitToItsClock) {
+    Deal("lose");
+    Play();
+    Server().Fail(OperationCode::GetUserAccountData);
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Search();
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+    EXPECT_FALSE(HistoryPage::Get().SearchType) << "the search is free again";
+    Tap(Vec2{40, 40});  // a touch closes the tip
+    Wait(0.2);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Wait(4.3);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Wait(0.4);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+    Search();
+    EXPECT_EQ(Rows(), 1);
+}
+
 // A round that won nothing shows its board over an empty table.
 TEST_F(LinguineRossoHistoryWindow, ARoundThatWonNothingHasAnEmptyTable) {
     Deal("lose");
@@ -39,6 +69,12 @@ TEST_F(LinguineRossoHistoryWindow, ARoundThatWonNothingHasAnEmptyTable) {
     for (const char* row : {"HistoryLine0", "HistoryTotal", "NoWin"}) {
         EXPECT_EQ(Sight::Find(row), nullptr) << row;
     }
+}
+
+class LinguineRossoHistoryClosing : public HistoryWindowTest {};
+
+TEST_F(LinguineRossoHistoryClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("LinguineRosso");
 }
 
 }  // namespace

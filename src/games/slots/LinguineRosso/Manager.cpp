@@ -168,6 +168,10 @@ void LinguineRosso_QvGM::OnStart() {
         });
     }
     reels->onToldToStop.Subscribe(*this, [this](int reel) { AnnounceYellowTomatoes(reel); });
+    // The main board's reels turn their symbols sharp, as they rest; only the respin game's run past blurred.
+    reels->dressPasser = [this](int reel, int passer, int symbol) {
+        reels->ReelAt(reel).PasserAt(passer).SetSprite(SymbolSprite(symbol));
+    };
     // An anticipation frame goes as its reel lands.
     reels->hintsUntilLanded = true;
     freeGamePanel->NameSpins(Tr("lgr.respins"));
@@ -272,11 +276,8 @@ void LinguineRosso_QvGM::StartRound() {
     // The win keeps the trigger round's lines through the respins; the feature's settlement shows the whole.
     MainUser().SetArtWinCredit(heldWin_);
     ++bonus.Totalspins;
+    if (KindAt(Step()) == Kind::Respin) respinCounter->SpinGameBoardController(1, bonus.spins);
     bonus.spins = std::max(bonus.spins - 1, 0);
-    if (KindAt(Step()) == Kind::Respin) {
-        respinLamps->Show(bonus.spins);
-        GameAudio().PlaySound(LGR_Bar_countdown);
-    }
     LocalUpdate();
 }
 
@@ -627,8 +628,8 @@ Routine LinguineRosso_QvGM::ShowRespin() {
     if (!ends && Tomatoes().Count() > before) {
         co_await StopShow();
         if (!Tomatoes().isHardRespin) {
+            respinCounter->SpinGameBoardController(4, kRespins);
             bonus.spins = kRespins;
-            respinLamps->Show(bonus.spins);
             LocalUpdate();
         }
     }
@@ -720,11 +721,10 @@ Routine LinguineRosso_QvGM::OpenRespinGame() {
     co_await Seconds(kRespinOpening[2]);
     // The counter appears and the tomatoes are served onto their plates under the message, which goes as the
     // respins begin and the green tomatoes turn red.
-    respinLamps->GetNode().SetActive(true);
-    respinLamps->Show(kRespins);
-    GameAudio().PlaySound(LGR_Bar_in);
+    respinCounter->SpinGameBoardController(2, kRespins);
     PlayTomatoes(Pick::Green, TomatoPhase::Collect, "hit", false);
     co_await StopShow();
+    respinCounter->SpinGameBoardController(0, bonus.spins);
     banner->Close();
     inPlay_ = {true, false, false, false};
     boardValues_[0] = values_.front();
@@ -748,10 +748,7 @@ Routine LinguineRosso_QvGM::OpenFourBoardGame() {
     // The main board as it stands: the round's, or the respin game's last.
     const Board main = inRespinGame ? boards[0]->reels->mResult : reels->mResult;
     const std::vector<int> values = inRespinGame ? boardValues_[0] : values_.front();
-    if (inRespinGame) {
-        respinLamps->GetNode().SetActive(false);
-        GameAudio().PlaySound(LGR_Bar_out);
-    }
+    if (inRespinGame) respinCounter->SpinGameBoardController(3, 0);
     bonus = {.spins = kFourBoardRespins,
              .mutiplier = bonus.mutiplier,
              .smallbonusTime = true,
@@ -839,8 +836,7 @@ Routine LinguineRosso_QvGM::SettleFeature(bool fourBoards) {
 Routine LinguineRosso_QvGM::EndRespinGame() {
     bonus.bonusTime = false;
     bonus.spins = 0;
-    respinLamps->GetNode().SetActive(false);
-    GameAudio().PlaySound(LGR_Bar_out);
+    respinCounter->SpinGameBoardController(3, 0);
     co_await SettleFeature(false);
     // The settlement's backdrop goes first; its multiple stands until the board closes.
     FadeBannerBackdrop();
@@ -930,12 +926,17 @@ void LinguineRosso_QvGM::EndFeature() {
     LocalUpdate();
 }
 
+// The store keeps the feature's multiple alone, not which feature it was: the recap names none, and shows the win's
+// title over the multiple, struck, and the total.
 Routine LinguineRosso_QvGM::Recap(int multiple) {
     Round().FreeGameMultiplier = 0;
     Round().FreeGameAction = false;
-    banner->Open(FeatureWinText(multiple, MainUser().TotalBet * multiple));
+    banner->Open({.title = Tr("slot.total_win"),
+                  .headline = Phrase(fmt::format("x{}", multiple)),
+                  .note = Phrase(ScoreText(MainUser().TotalBet * multiple))});
     StrikeWinTitle();
     GameAudio().PlaySound(LGR_FreeGame_settlement_hit1);
+    GameAudio().StopSound(LGR_FreeGame_settlement_coin);
     co_await Seconds(kRecapShow);
     banner->Close();
     co_await Seconds(kRecapClose);
@@ -970,10 +971,10 @@ void BuildScene(Node& scene) {
         game.closedCovers[number] = cover;
     }
     game.features->SetActive(false);
-    game.respinLamps = LampRow::AddTo(stage, "RespinLamps", {-kSideColumnX, 60},
-                                      {.count = kRespins, .off = "PlateEmpty", .on = "Plate", .size = {52, 52}});
-    game.respinLamps->GetNode().SetActive(false);
-    GameHistory::AddTo(scene, {.read = ReadRecord, .hides = HidesFeatureInPlay});
+    game.respinCounter = RespinCounter::AddTo(stage, {-kSideColumnX, -20});
+    GameHistory::AddTo(
+        scene,
+        {.read = ReadRecord, .hides = HidesFeatureInPlay, .busyWaitsOutTheClock = true, .busyThroughClosing = true});
 }
 
 }  // namespace gh::linguine_rosso

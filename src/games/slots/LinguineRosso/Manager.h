@@ -5,10 +5,10 @@
 
 #include <array>
 
+#include "games/slots/LinguineRosso/RespinCounter.h"
 #include "games/slots/LinguineRosso/Rules.h"
 #include "games/slots/LinguineRosso/Tomatoes.h"
 #include "slot/kit/HoldBoard.h"
-#include "slot/kit/LampRow.h"
 #include "slot/kit/PlayedBack.h"
 
 namespace gh::linguine_rosso {
@@ -32,7 +32,7 @@ public:
     std::array<Ref<Node>, kBoards> closedCovers;
     std::array<Ref<Node>, kBoards> respinFrames;
     Ref<Node> features;
-    Ref<LampRow> respinLamps;
+    Ref<RespinCounter> respinCounter;
 
     LinguineRosso_BonusInformation bonus;
 

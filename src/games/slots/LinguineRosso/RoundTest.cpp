@@ -1,4 +1,6 @@
 #include <map>
+#include <optional>
+#include <set>
 
 #include "base/Strings.h"
 #include "core/SysManager.h"
@@ -130,6 +132,11 @@ TEST_F(LinguineRossoRound, ASeatTakenUpInAFeatureShowsItsWinOnce) {
     SignIn();
     TakeSeat("LinguineRosso");
     EXPECT_EQ(TextOf("BannerHeadline"), fmt::format("x{}", multiple));
+    EXPECT_EQ(TextOf("BannerTitle"), Tr("slot.total_win").Str()) << "the recap names no feature";
+    EXPECT_EQ(TextOf("BannerNote"), ScoreText(MainUser().TotalBet * multiple));
+    const Animator* strike = Sight::Find("BannerHeadline")->Find<Animator>();
+    ASSERT_NE(strike, nullptr);
+    EXPECT_TRUE(strike->IsIn("hit1") || strike->IsIn("hit2")) << strike->StateName();
     WaitUntilGone("BannerHeadline");
     EXPECT_EQ(Round().FreeGameMultiplier, 0);
     ExpectCreditSettled();
@@ -209,13 +216,63 @@ TEST_F(LinguineRossoRound, ATriggerRoundsLinesGiveWayToTheOpeningAfterHalfASecon
     GTEST_SKIP() << "no trigger round with a line win was dealt";
 }
 
+// The counter comes in as the respins are won and stands at 3; each respin takes its number out and, 0.3 s later,
+// stands at the one below, but for the last; the ending takes the counter out. Each step has its sound.
+TEST_F(LinguineRossoRound, TheRespinCounterCountsDownNumberByNumber) {
+    struct Played {
+        std::string clip;
+        double at;
+    };
+    std::vector<Played> played;
+    const auto watch = [&played] {
+        const std::string clip(Slot().respinCounter->Playing());
+        if (Slot().respinCounter->GetNode().ActiveSelf() && (played.empty() || played.back().clip != clip)) {
+            played.push_back({clip, Time::Now()});
+        }
+    };
+    const SoundPlays plays;
+    Deal("respin-three-empty");
+    Stake();
+    PlayUntil("the end of the feature", [&] {
+        watch();
+        return played.size() > 1 && !FeatureShows();
+    });
+    std::vector<std::string> clips;
+    for (const Played& step : played) clips.push_back(step.clip);
+    EXPECT_THAT(clips, testing::ElementsAre("appear", "3_loop", "3_out", "2_loop", "2_out", "1_loop", "1_out", "out"));
+    ASSERT_EQ(played.size(), 8u);
+    EXPECT_NEAR(played[3].at - played[2].at, 0.3, 0.05);
+    EXPECT_EQ(plays.Of(LinguineRosso_Sound::LGR_Bar_in), 1);
+    EXPECT_EQ(plays.Of(LinguineRosso_Sound::LGR_Bar_countdown), 3);
+    EXPECT_EQ(plays.Of(LinguineRosso_Sound::LGR_Bar_out), 1);
+    PlayOut();
+}
+
+// A respin that lands a tomato brings the 3 back in, and it stands again 0.3 s later, even when the next respin has
+// taken it out by then.
+TEST_F(LinguineRossoRound, ARespinThatLandsATomatoBringsTheThreeBackIn) {
+    std::vector<std::string> clips;
+    Deal("respin-game");
+    Stake();
+    PlayUntil("the end of the feature", [&clips] {
+        const std::string clip(Slot().respinCounter->Playing());
+        if (clips.empty() || clips.back() != clip) clips.push_back(clip);
+        return clips.size() > 2 && !FeatureShows();
+    });
+    const auto in = std::ranges::find(clips, "3_appear");
+    ASSERT_NE(in, clips.end());
+    EXPECT_NE(std::find(in, clips.end(), "3_loop"), clips.end());
+    EXPECT_EQ(clips.back(), "out") << fmt::format("{}", fmt::join(clips, " "));
+    PlayOut();
+}
+
 // The respin game's message stands over the counter's coming and the tomatoes' stop show, a second, and goes as the
 // respins begin with the game's own song.
 TEST_F(LinguineRossoRound, TheRespinGamesMessageGoesAsTheRespinsBegin) {
     Deal("respin-game");
     Stake();
     PlayUntil("the opening's message", [] { return Slot().banner->IsOpen(); });
-    PlayUntil("the counter", [] { return Slot().respinLamps->GetNode().ActiveSelf(); });
+    PlayUntil("the counter", [] { return Slot().respinCounter->GetNode().ActiveSelf(); });
     const double counted = Time::Now();
     EXPECT_TRUE(Slot().banner->IsOpen());
     WaitUntil("the message gone", [] { return !Slot().banner->IsOpen(); });
@@ -387,6 +444,46 @@ TEST_F(LinguineRossoRound, AScatterAnnouncesTheBoardItOpensByItsPlace) {
     EXPECT_FALSE(framed);
     EXPECT_TRUE(stays) << "a landed scatter appears, then stays";
     EXPECT_EQ(struck, "hit");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The symbols that turn past are the main board's own, sharp, and blurred only on the respin game's board.
+TEST_F(LinguineRossoRound, ReelsTurnSharpSymbolsExceptInTheRespinGame) {
+    // Whether a turning reel of the board shows a symbol of 1 to 8 sharp (true) or blurred (false).
+    const auto turningPicture = [](const ReelSet& board) -> std::optional<bool> {
+        for (int index = 0; index < board.ReelCount(); ++index) {
+            const Reel& reel = board.ReelAt(index);
+            if (!reel.IsSpinning()) continue;
+            for (int passer = 0; passer < reel.PasserCount(); ++passer) {
+                for (int symbol = Gratin; symbol <= Badge; ++symbol) {
+                    const Sprite shown = reel.PasserAt(passer).sprite;
+                    if (shown == TryFindSprite(fmt::format("Symbol{}_Blur", symbol))) return false;
+                    if (shown == FindSprite(fmt::format("Symbol{}", symbol))) return true;
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    std::set<bool> base;
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels at rest", [&] {
+        if (const auto sharp = turningPicture(*Slot().reels)) base.insert(*sharp);
+        return Game().IsAtRest();
+    });
+    EXPECT_EQ(base, std::set<bool>{true}) << "the main board turns its symbols sharp";
+
+    std::set<bool> respins;
+    Deal("respin-game");
+    Stake();
+    PlayUntil("the end of the feature", [&] {
+        if (Slot().bonus.bonusTime) {
+            if (const auto sharp = turningPicture(*Slot().boards[0]->reels)) respins.insert(*sharp);
+        }
+        return Slot().bonus.Totalspins > 2;
+    });
+    EXPECT_EQ(respins, std::set<bool>{false}) << "the respin game's board turns them blurred";
     PlayOut();
     ExpectCreditSettled();
 }

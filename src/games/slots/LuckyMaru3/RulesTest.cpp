@@ -50,6 +50,37 @@ TEST(LuckyMaru3Rules, PaysTheTableTimesTheWaysAndTheCats) {
     }
 }
 
+// A winning head in a frame stays and changes on every column after the first, the last one too; the first column's
+// cells, the top reel's and a wild are taken away whatever they wear.
+TEST(LuckyMaru3Rules, FramedWinnersStayFromTheSecondColumnToTheLast) {
+    constexpr int Lantern = 9, SilverLantern = 29, GoldLantern = 39;  // lanterns, which no column is filled with
+    const struct {
+        const char* what;
+        std::map<int, int> cells;
+        Cells changing;
+        Cells removed;
+    } cases[] = {
+        {"a silver lantern on the last column",
+         {{0, Lantern}, {6, Lantern}, {12, Lantern}, {18, Lantern}, {24, Lantern}, {29, SilverLantern}},
+         {29},
+         {0, 6, 12, 18, 24}},
+        {"a gold lantern on the second column", {{0, Lantern}, {6, GoldLantern}, {12, Lantern}}, {6}, {0, 12}},
+        {"framed lanterns on the first column and the top reel",
+         {{0, SilverLantern}, {5, GoldLantern}, {12, Lantern}},
+         {},
+         {0, 5, 12}},
+        {"a wild on the last column",
+         {{0, Lantern}, {6, Lantern}, {12, Lantern}, {18, Lantern}, {24, Lantern}, {29, W}},
+         {},
+         {0, 6, 12, 18, 24, 29}},
+    };
+    for (const auto& each : cases) {
+        const GameResult step = Judge(each.cells);
+        EXPECT_EQ(step.changing, each.changing) << each.what;
+        EXPECT_EQ(step.removed, each.removed) << each.what;
+    }
+}
+
 // A cell of id 14 continues the key before it, as the ids were sent.
 TEST(LuckyMaru3Rules, ReadsTallSymbolsAsSent) {
     using testing::ElementsAreArray;

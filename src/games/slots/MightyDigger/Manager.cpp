@@ -42,6 +42,8 @@ constexpr float kWildFlight = 1.2f;
 constexpr float kWildPinned = 0.6f;
 constexpr float kWildTextSize = 96;
 constexpr float kJackpotTime = 3;
+// The jackpots' levels count from the lowest of the seven, 0; the grand jackpot's is the one above them.
+constexpr int kGrandJackpotLevel = static_cast<int>(kJackpotOdds.size());
 // State clock: an award round without dice, and the last respin, stand at least this long before they celebrate.
 constexpr float kAwardStand = 3;
 // In the super bonus a round that blows up carts is marked as a bonus before the awards pay out; the spins left,
@@ -58,6 +60,7 @@ constexpr float kAfterSettlement = 3.7f;
 constexpr float kNormalLookAfter = 4;
 constexpr int kHeldForSuspense = 2;  // more carts than this blown up hold the other reels back
 constexpr int kBowlLevels = 5;
+constexpr float kCoinFlight = 1;  // from a landing wild to the bowl
 // The room's figures of the grand jackpot: its odds, and the largest and smallest factor.
 constexpr std::size_t kJpOdds = 0;
 constexpr std::size_t kJpMax = 4;
@@ -135,8 +138,10 @@ void MightyDigger_QvGM::OnStart() {
     // What runs past: any symbol on the first, middle and last reels, all but the wild on the second and fourth.
     reels->spinSymbol = [](int reel) { return Random::Range(1, (reel == 1 || reel == 3 ? Dynamite : WILD) + 1); };
     SlotGame::OnStart();
+    SetStatus("初始化-無進入任何流程");
     winShow->drawsPaths = false;  // a winning line is shown on its cells, borders and animations alone
     StartRoutine(DrawGrandFactor());
+    StartRoutine(ShowSteps());
 }
 
 // --- Jackpot texts ---
@@ -250,6 +255,7 @@ Routine MightyDigger_QvGM::BeforeSpin() {
     }
     if (bonus_.respinTime && bonus_.respins == 0) {
         EndRespins();
+        SetStatus("進入BonusGame");
     }
     // The super bonus settles only once the award round and the respins of its last spin are played.
     if (!(bonus_.respinTime || !owed_.empty()) || !FreeGameEnd()) {
@@ -258,6 +264,38 @@ Routine MightyDigger_QvGM::BeforeSpin() {
     if (!CheckFreeGame() && !freeGame.bonusTime && !isMincartAward_) {
         SetBonusGameTxt(false);
     }
+}
+
+// The flow takes at least a frame over each of its steps, and so each of their names stands at least a frame.
+void MightyDigger_QvGM::SetStatus(std::string_view step) {
+    steps_.emplace_back(step);
+}
+
+Routine MightyDigger_QvGM::ShowSteps() {
+    for (;;) {
+        if (!steps_.empty()) {
+            StartReciprocalText->SetText(steps_.front());
+            steps_.pop_front();
+        }
+        co_await NextFrame();
+    }
+}
+
+void MightyDigger_QvGM::點擊命令() {
+    tapped_ = true;
+    SlotGame::點擊命令();
+    tapped_ = false;
+}
+
+void MightyDigger_QvGM::發出開始訊號() {
+    if (!Flags().WaitServerLock && !Flags().IsOpenGame) {
+        SetStatus(tapped_ ? "開始一局遊戲" : AwardStartsByItself() ? "自動開始一局遊戲" : "自動開始一局遊戲(自動遊戲)");
+    }
+    SlotGame::發出開始訊號();
+}
+
+bool MightyDigger_QvGM::AwardStartsByItself() const {
+    return (bonus_.respinTime && bonus_.respins > 0) || (!owed_.empty() && awardByItself_);
 }
 
 bool MightyDigger_QvGM::SpinsByItself() const {
@@ -269,6 +307,7 @@ bool MightyDigger_QvGM::NextSpinIsFree() const {
 }
 
 void MightyDigger_QvGM::StartRound() {
+    SetStatus(AwardStartsByItself() ? "自動啟動遊戲" : "啟動遊戲");
     isGameStart_ = true;
     paid_ = std::exchange(owed_, {});
     awardRound_ = !paid_.empty();
@@ -360,17 +399,22 @@ bool MightyDigger_QvGM::Anticipates(int reel) const {
            std::ssize(awarded_) > kHeldForSuspense && !Contains(awarded_, reel);
 }
 
-// A landing wild flares and sends a coin to the bowl, outside the super bonus.
+// A landing wild flares and sends a coin to the bowl, outside the super bonus's rounds.
 void MightyDigger_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
+    if (!Anticipates(reel)) {
+        SetStatus("滾輪全停止");
+    }
     for (const int cell : reels->CellsOf(reel)) {
         if (reels->mResult.at(cell) != WILD) {
             continue;
         }
         PlayOnce(MD_symbol_stopWild);
-        if (!freeGame.bonusTime) {
+        if (Round().FreeGameRound < 1) {
             reels->Cell(cell).Land();
-            Fly("Coin", reels->Cell(cell).GetNode(), bowl->GetNode(), 0.9f, 48).OnComplete([this] { FillBowl(); });
+            Fly("Coin", reels->Cell(cell).GetNode(), bowl->GetNode(), kCoinFlight, 48).OnComplete([this] {
+                FillBowl();
+            });
             MinerSpinAniController("Excited", false);
         }
     }
@@ -379,6 +423,7 @@ void MightyDigger_QvGM::OnReelLanded(int reel) {
 // A while after the round that won it, the super bonus opens, and the bowl goes into it with its coins. Its opening
 // sounds its title as it starts, and the super bonus's music as it ends.
 Routine MightyDigger_QvGM::OpenFreeGame() {
+    SetStatus("結算流程從RespinGame進入FreeGameOpening");
     co_await StateSeconds(kBeforeOpening);
     bowl->GetNode().Get<Animator>().Play("IntoBonus");
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
@@ -388,14 +433,17 @@ Routine MightyDigger_QvGM::OpenFreeGame() {
     SetBonusGameTxt(true);
     countFrom_ = BonusTotal();
     banner->Open(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier));
+    SetStatus("結算流程從FreeGameOpening進入FreeGameOpeningEnd");
     opening_ = true;
     opening->SetActive(true);
     opening->Get<Animator>().Play("epicBonusOP");
     co_await StateSeconds(kOpening);
     banner->Close();
+    SetStatus("結算流程從FreeGameOpeningEnd進入End");
     // Its music is on by now; should its clip have been cut short, the music is started here.
     opening_ = false;
     CheckBGM();
+    SetStatus("進入SuperBonus");
 }
 
 void MightyDigger_QvGM::OnOpeningEvent(const ClipEvent& event) {
@@ -440,6 +488,7 @@ void MightyDigger_QvGM::MinerSpinAniController(std::string_view clip, bool loop)
 // --- Score ---
 
 Routine MightyDigger_QvGM::ShowScore() {
+    SetStatus("離開滾輪跑動流程，進入結算流程");
     ShowWins();
     // The win of a cart award runs from the round that blows up its first cart.
     if (!hit_.empty() && !isMincartAward_ && !bonus_.respinTime) {
@@ -462,7 +511,13 @@ Routine MightyDigger_QvGM::ShowScore() {
     }
     if (PaysCartsNow()) {
         co_await RevealCarts();
+        if (sweep_) {
+            SetStatus("結算流程從SmallGame進入GrandJackpot");
+        }
         co_await ShowJackpots(hit_);
+        if (sweep_) {
+            SetStatus("結算流程從GrandJackpot進入Score");
+        }
         co_await RollDiceOf(hit_);
         if (!bonus_.respinTime) {
             ClearMincartAwardSetting();
@@ -477,6 +532,7 @@ Routine MightyDigger_QvGM::ShowScore() {
     }
     countFrom_ = BonusTotal();
     co_await ShowFeatures();
+    SetStatus("結算流程從Score進入RespinGame");  // a celebration shown writes its own step
     co_await Celebrate();
     // The carts blown up turn over their awards after the score; the round after pays them. The dice of the carts
     // blown up roll after the score of the award round that blows up no more, for the respins that follow it.
@@ -484,11 +540,24 @@ Routine MightyDigger_QvGM::ShowScore() {
         co_await RevealCarts();
         owed_ = hit_;
         awardByItself_ = true;
-    } else if (awardRound_) {
+        SetStatus("結算流程從SmallGame進入End");
+    } else if (awardRound_ && HasDice(awarded_)) {
+        SetStatus("進入Bonus遊戲結算流程從RespinGame進入SmallGame");
         co_await RollDiceOf(awarded_);
         if (!bonus_.respinTime) {
             ClearMincartAwardSetting();
         }
+        SetStatus("結算流程從SmallGame進入End");
+    } else if (awardRound_) {
+        if (!bonus_.respinTime) {
+            ClearMincartAwardSetting();
+        }
+        SetStatus("無繼續中Respin結算流程從RespinGame進入End");
+    } else if (respinRound_) {
+        SetStatus(bonus_.respins < 1 ? "無繼續中Respin結算流程從RespinGame進入End"
+                                     : "Bonus遊戲中結算流程從RespinGame進入End");
+    } else {
+        SetStatus("結算流程從RespinGame進入End");
     }
     co_await HoldEnd();
 }
@@ -539,6 +608,9 @@ void MightyDigger_QvGM::ShowWins() {
 
 // A big win's loop silences both songs; the next idle, or the super bonus's closing, brings the music back.
 void MightyDigger_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    if (seconds > 0) {
+        SetStatus("結算流程從Score進入Award");
+    }
     SlotGame::CelebratAnim_Start(type, seconds, win);
     if (type >= kFirstCelebratedType) {
         GameAudio().StopSong(cues.normalSong, false);
@@ -556,6 +628,8 @@ bool MightyDigger_QvGM::PaysCartsNow() const {
 }
 
 Routine MightyDigger_QvGM::RevealCarts() {
+    SetStatus(isMincartAward_ ? "再中Respin結算流程從RespinGame進入SmallGame"
+                              : "第一次中Respin結算流程從RespinGame進入SmallGame");
     // Carts blown up while an award pays out others excite the miner until the next spin.
     if (isMincartAward_) {
         MinerSpinAniController("Excited", true);
@@ -580,6 +654,7 @@ Routine MightyDigger_QvGM::RevealCarts() {
     isMincartAward_ = true;
     FlyBombs();
     co_await Seconds(kBombFlight);
+    SetStatus("RespinGame入場動畫流程開始");
 
     // The carts blown up turn over their awards together, and hold them before the game goes on.
     co_await Seconds(kCartReveal);
@@ -591,6 +666,7 @@ Routine MightyDigger_QvGM::RevealCarts() {
     if (freeGame.bonusTime && !respinRound_) {
         co_await MarkRespinBonus();
     }
+    SetStatus("BonusGame入場動畫(不含Wild)流程結束");
 }
 
 Routine MightyDigger_QvGM::ShowJackpots(const std::vector<int>& carts) {
@@ -706,6 +782,7 @@ Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::ve
     co_await Seconds(kDiceResult);
     if (Contains(kinds, Wilds)) {
         co_await PlantWilds(carts.front());
+        SetStatus("BonusGame入場動畫(含Wild)流程結束");
     }
 }
 
@@ -774,9 +851,12 @@ void MightyDigger_QvGM::AwardTitleAnim(const std::vector<int>& kinds) {
     GameAudio().PlaySound(MD_SpinGame_title);
 }
 
+// The jackpot's settlement: its level, the grand jackpot's above the seven, and its win as a single-precision amount
+// with thousands and two decimals.
 Routine MightyDigger_QvGM::ShowJackpot(const Phrase& title, double win) {
-    BannerText text = TotalWinText(win);
-    text.title = title;
+    BannerText text{.title = title,
+                    .headline = FormatNumber(static_cast<float>(win), "N2"),
+                    .note = std::to_string(kGrandJackpotLevel)};
     GameAudio().PlaySound(MD_minerFire);
     banner->Open(text);
     co_await StateSecondsOrSkip(kJackpotTime);
@@ -858,11 +938,13 @@ Routine MightyDigger_QvGM::ShowSettlement() {
     LocalUpdate();
     SettleWin();
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    SetStatus("FreeGame結算動畫流程開始");
     co_await Seconds(times.message);
     banner->Close();
     GameAudio().PlaySound(MD_FreeGame_settlement);
     co_await Seconds(times.afterMessage);
     freeGame.bonusTime = false;
+    SetStatus("FreeGame結算動畫流程結束");
     LocalUpdate();
 }
 

@@ -5,6 +5,8 @@
 // Every landing wild sends a coin to the treasure bowl, which shows the server's level.
 #pragma once
 
+#include <deque>
+
 #include "games/slots/MightyDigger/Rules.h"
 #include "games/slots/MightyDigger/Train.h"
 #include "slot/kit/CreditStandIn.h"
@@ -40,6 +42,8 @@ public:
     // carts' award is over or their dice roll.
     std::vector<Ref<Node>> bombEnds;
     Ref<Node> stage;  // shaken by the blasts
+    // Over the reels, the name of the step that the game's flow is in.
+    Ref<Text> StartReciprocalText;
     // While a feature runs, its total takes the credit's place.
     CreditStandIn bonusTotal;
 
@@ -48,6 +52,9 @@ public:
     double JackpotText(std::size_t level) const;
     // The grand jackpot: the round's when it carries one, else the room's odds times the total bet and a factor.
     double GrandJackpotText() const;
+
+    void 點擊命令() override;
+    void 發出開始訊號() override;
 
 private:
     void Resume() override;
@@ -59,6 +66,10 @@ private:
     void FreeGameOP();
     void FreeGameBGM();
     bool SpinsByItself() const override;
+    // A respin, or an award round, starts without a tap or auto play.
+    bool AwardStartsByItself() const;
+    void SetStatus(std::string_view step);
+    Routine ShowSteps();
     bool NextSpinIsFree() const override;
     void StartRound() override;
     double CreditDeducten() override;
@@ -129,7 +140,9 @@ private:
     bool isMincartAward_ = false;
     bool respinRound_ = false;  // the round on screen is a respin, which costs nothing
     bool isGameStart_ = false;
-    bool opening_ = false;  // the super bonus's opening is on, which starts its music itself
+    bool opening_ = false;           // the super bonus's opening is on, which starts its music itself
+    bool tapped_ = false;            // the spin being asked for is the player's
+    std::deque<std::string> steps_;  // the flow's steps still to be named
     std::string minerStands_ = "Idle";
     double standInWin_ = 0;  // the round's win that the total started from, outside both bonuses
     double countFrom_ = 0;   // the total before the round on screen

@@ -1013,5 +1013,143 @@ TEST_F(MightyDiggerRound, AHeldReelTakesItsTurnInTheStops) {
     ExpectCreditSettled();
 }
 
+// Over the reels, the flow writes the name of each step it takes, from the scene's start on.
+TEST_F(MightyDiggerRound, TheStatusTextNamesEachStepOfTheFlow) {
+    const Text& status = *Slot().StartReciprocalText;
+    EXPECT_EQ(status.GetNode().position, Vec3(-144, 130, 0));
+    EXPECT_EQ(status.GetText(), "初始化-無進入任何流程");
+    std::vector<std::string> steps;
+    const auto playOut = [this, &steps] {
+        steps.clear();
+        PlayUntil("the round's end", [&steps] {
+            const std::string text = Slot().StartReciprocalText->GetText();
+            if (steps.empty() || steps.back() != text) {
+                steps.push_back(text);
+            }
+            return Slot().IsAtRest();
+        });
+    };
+    Deal("lose");
+    Slot().點擊命令();
+    playOut();
+    EXPECT_EQ(steps, (std::vector<std::string>{"初始化-無進入任何流程", "開始一局遊戲", "啟動遊戲", "滾輪全停止",
+                                               "離開滾輪跑動流程，進入結算流程", "結算流程從Score進入RespinGame",
+                                               "結算流程從RespinGame進入End"}));
+    // A cart blown up, and the award round that pays it, which starts by itself.
+    Deal("cart-small");
+    Slot().點擊命令();
+    playOut();
+    const std::vector<std::string> cart{"第一次中Respin結算流程從RespinGame進入SmallGame",
+                                        "RespinGame入場動畫流程開始",
+                                        "BonusGame入場動畫(不含Wild)流程結束",
+                                        "結算流程從SmallGame進入End",
+                                        "自動開始一局遊戲",
+                                        "自動啟動遊戲"};
+    EXPECT_NE(std::ranges::search(steps, cart).begin(), steps.end()) << fmt::format("{}", fmt::join(steps, " | "));
+    EXPECT_EQ(steps.back(), "無繼續中Respin結算流程從RespinGame進入End");
+    ExpectCreditSettled();
+}
+
+// The grand jackpot's settlement writes its level, above the seven jackpots', and its win with thousands and two
+// decimals.
+TEST_F(MightyDiggerRound, TheJackpotSettlementWritesItsLevelAndItsWin) {
+    Deal("cart-grand-jackpot");
+    Stake();
+    PlayUntil("the settlement", [] {
+        const Node* title = Scenes::FindNode("BannerTitle");
+        return Slot().banner->IsOpen() && title && title->Get<Text>().GetText() == Tr("md.grand").Str();
+    });
+    ASSERT_GT(Round().Bonus, 0);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), FormatNumber(static_cast<float>(Round().Bonus), "N2"));
+    EXPECT_EQ(Scenes::FindNode("BannerNote")->Get<Text>().GetText(), "7");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A wild that lands in a round of the super bonus sends no coin to the bowl.
+TEST_F(MightyDiggerRound, NoCoinFliesInTheSuperBonussRounds) {
+    int coins = 0;
+    int wilds = 0;
+    std::set<int> rounds;
+    Deal("super-bonus");
+    Stake();
+    PlayUntil("the super bonus's end", [&] {
+        if (Round().FreeGameRound < 1) {
+            return false;
+        }
+        for (Node* node : Scenes::Current().Children()) {
+            if (node->name == "Flier" && node->Child("Picture").Get<Image>().sprite == FindSprite("Coin")) {
+                node->name = "CountedCoin";
+                ++coins;
+            }
+        }
+        if (Slot()._S->Is<Slot_State_ScoreAnimation>() && rounds.insert(Round().FreeGameRound).second) {
+            wilds += static_cast<int>(CellsHolding(WILD).size());
+        }
+        return Slot().IsAtRest();
+    });
+    ASSERT_GT(wilds, 0);
+    EXPECT_EQ(coins, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// With more than two carts blown up, the award round holds back each reel still free whose dynamite mark is at most 5:
+// the running count of the board's dynamites, in cell order, at the reel's last one, 0 for a reel without any.
+TEST_F(MightyDiggerRound, TheAwardRoundHoldsBackTheFreeReelsWhoseMarkIsAtMostFive) {
+    const auto marks = [](const Board& board) {
+        std::array<int, kReels> mark{};
+        int count = 0;
+        for (int cell = 0; cell < kReels * 3; ++cell) {
+            if (board.at(cell) == Dynamite) {
+                mark.at(cell / 3) = ++count;
+            }
+        }
+        return mark;
+    };
+    Object watcher;
+    std::vector<int> hinted;
+    Slot().reels->onHold.Subscribe(watcher, [&hinted](int reel) { hinted.push_back(reel); });
+    Deal("anticipation");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    EXPECT_TRUE(hinted.empty()) << "the round that blows up the carts";
+    PlayUntil("the award round's reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    const std::array<int, kReels> mark = marks(Slot().reels->mResult);
+    WaitForState<Slot_State_ScoreAnimation>();
+    std::vector<int> expected;
+    for (const int reel : {3, 4}) {  // the carts of reels 0 to 2 are blown up
+        if (mark.at(reel) <= 5) {
+            expected.push_back(reel);
+        }
+    }
+    EXPECT_EQ(hinted, expected) << fmt::format("marks {}", fmt::join(mark, " "));
+    EXPECT_FALSE(expected.empty());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A landing wild's coin flies to the bowl in a second, and the bowl takes it with a jolt.
+TEST_F(MightyDiggerRound, ACoinFliesToTheBowlInASecond) {
+    const auto coin = [] {
+        for (Node* node : Scenes::Current().Children()) {
+            if (node->name == "Flier" && node->Child("Picture").Get<Image>().sprite == FindSprite("Coin")) {
+                return node;
+            }
+        }
+        return static_cast<Node*>(nullptr);
+    };
+    Deal("bowl-level");
+    Stake();
+    WaitUntil("a coin", [&coin] { return coin() != nullptr; }, kRoundTimeout);
+    const double start = Time::Now();
+    const Ref<Node> first = *coin();
+    WaitUntil("its landing", [&first] { return !first; });
+    EXPECT_NEAR(Time::Now() - start, 1, 0.05);
+    EXPECT_TRUE(Slot().bowl->GetNode().Get<Animator>().IsIn("Hit"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::mighty_digger

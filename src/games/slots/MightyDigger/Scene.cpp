@@ -26,6 +26,8 @@ constexpr float kJackpotEnds = 24;  // of the pill's width, taken by its rounded
 constexpr TextStyle kJackpotCaption{.size = 15, .color = look::kGoldLight, .outline = 1.5f};
 constexpr TextStyle kJackpotAmount{.size = 21, .outline = 2, .wrap = false};
 constexpr Vec2 kAwardTitleAt{0, -112};
+constexpr Vec2 kStatusAt{-144, 130};
+constexpr TextStyle kStatus{.size = 16, .outline = 1.5f, .wrap = false};
 constexpr float kTitleWidth = 560;
 constexpr float kBombEndGlow = 1.6f;
 // The opening's clip lasts as long as the opening stands on the state clock, which runs at twice the pace; it sounds
@@ -176,6 +178,7 @@ void BuildScene(Node& scene) {
     game.bonusBox = AddBonusBox(stage);
     game.bonusWinText = AddBonusWinText(stage);
     game.awardTitle = AddAwardTitle(stage);
+    game.StartReciprocalText = AddText(stage, "StartReciprocalText", "", kStatusAt, {420, 22}, kStatus);
     game.opening = AddOpening(scene);
     game.bonusTotal.AddTo(scene, "BonusTotal", Tr("md.win"));
     AddJackpots(stage, game);

@@ -12,6 +12,9 @@ constexpr int kFreeGame = 1;
 constexpr int kSmallGame = 2;
 // The scenario in which the last free spin opens the respin game; random play breaks such a run up instead.
 constexpr std::string_view kRespinAfterLastFreeSpin = "respin-after-last-free-spin";
+// The scenario whose respin leaves the held reels as they were drawn, as a server may send them: no reel of that
+// round is full of buffalos, and the reels stop in the respin game's own quick rhythm.
+constexpr std::string_view kBareRespin = "bare-respin";
 // The grand jackpot: from this total bet, this many total bets, times a draw between the two factors.
 constexpr double kJackpotBetLimit = 0;
 constexpr double kJackpotOdds = 100;
@@ -73,7 +76,9 @@ private:
             feature.heldReels = herd.held;
             feature.art = herd.art;
             for (const int reel : herd.held) {
-                std::fill_n(spin.board.begin() + reel * kRows, kRows, herd.art);
+                if (spin.scenario != kBareRespin) {
+                    std::fill_n(spin.board.begin() + reel * kRows, kRows, herd.art);
+                }
             }
         }
         if (spin.free) {
@@ -269,6 +274,15 @@ DealerDescriptor DescribePrairieBisonDealer() {
                                        .arrange = Put(Buffalo_B, ReelCells({0, 1})),
                                        .fits = [](const Spin& spin) { return spin.respinFollows; }},
                                       respinEnds})},
+        // Buffalo_A's respin game, whose respin comes without a full buffalo reel.
+        {.name = std::string(kBareRespin),
+         .arrange = Put(Buffalo_A, ReelCells({0, 1})),
+         .fits = Opens(2, Buffalo_A),
+         .then = {{.name = std::string(kBareRespin),
+                   .fits =
+                       [](const Spin& spin) {
+                           return EndsRespins(spin) && std::any_cast<const Judged&>(spin.detail).big.wildAll.empty();
+                       }}}},
         // One full reel holds the next reel back.
         {.name = "anticipation", .arrange = Put(Buffalo_B, ReelCells({1})), .fits = IsPlain},
     };

@@ -14,6 +14,17 @@ namespace {
 
 constexpr int kFreeGame = 1;
 constexpr int kSmallGame = 2;
+// Each reel's middle, in the reels' window. Upright they spread evenly about the middle, the outer ones a little
+// further out, at the same spread for their size as their figures upright, of reels 1.25 times as large, give; the
+// stage takes the upright scale as a whole.
+constexpr std::array<Vec2, kAllReels> kReelsAt{{{-373.6f, -4}, {-182, -4}, {10.4f, -4}, {204, -4}, {396.6f, -4}}};
+constexpr float kUprightReelScale = 1.25f;
+constexpr std::array<float, kAllReels> kUprightReelsX{-480, -235, 0, 235, 480};
+
+// Keeps a node over a reel, whichever way the game is turned.
+void PlaceOverReel(NodeArg node, int reel) {
+    PlaceByOrientation(node, {kReelsAt.at(reel)}, {{kUprightReelsX.at(reel) / kUprightReelScale, 0}});
+}
 
 // The free-game step of the short form, with a branch of its own for the respin game: a respin round leaves the
 // free game's counters as they stand.
@@ -102,11 +113,18 @@ void BuildScene(Node& scene) {
     constexpr float kJackpotUprightScale = 1.5f;
     auto& game = AddGameManager<PrairieBison_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Buffalo_B}, .lines = kLines});
+    // The reels stand a little apart from an even spread, slightly to the right and below the window's middle; their
+    // dark lanes go with them.
+    Node& lanes = game.reels->GetNode().Parent()->Child("Lanes");
+    for (int reel = 0; reel < kAllReels; ++reel) {
+        PlaceOverReel(game.reels->ReelAt(reel).GetNode(), reel);
+        PlaceOverReel(lanes.Child(reel), reel);
+    }
 
     const Vec2 cell = game.reels->CellSize();
     const Vec2 reel{cell.x, cell.y * kRows};
-    Image& x1 = AddImage(stage, "X1Frame", "Slot_HoldFrame", {game.reels->CellPosition(kMiddleReel * kRows).x, 0},
-                         reel + kFrameGlow);
+    Image& x1 = AddImage(stage, "X1Frame", "Slot_HoldFrame", {}, reel + kFrameGlow);
+    PlaceOverReel(x1.GetNode(), kMiddleReel);
     x1.GetNode().color = Rgb(0xFFB347);
     Animator& x1Looks = x1.GetNode().Add<Animator>();
     AddFrameStates(x1Looks, 1);
@@ -129,8 +147,8 @@ void BuildScene(Node& scene) {
     // Over each reel, the cracks that a title's buffalo leaves, in a cloud of dust; they fade as the frame takes
     // the reel.
     for (int number = 0; number < kAllReels; ++number) {
-        const Vec2 at{game.reels->CellPosition(number * kRows).x, 0};
-        Node& crack = AddImage(stage, fmt::format("Break{}", number), "ReelBreak", at, reel).GetNode();
+        Node& crack = AddImage(stage, fmt::format("Break{}", number), "ReelBreak", {}, reel).GetNode();
+        PlaceOverReel(crack, number);
         Node& dust = AddImage(crack, "Dust", "ReelBreakDust", {}, {reel.x * 1.6f, reel.x * 1.6f}).GetNode();
         dust.SetSiblingIndex(0);
         crack.Add<Animator>(Clip("Break", 1.1)

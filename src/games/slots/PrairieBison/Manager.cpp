@@ -53,6 +53,17 @@ constexpr float kHerdGround = -80;
 constexpr const char* kBuffaloNormal = "buffalo_Normal";
 constexpr const char* kBuffaloDistant = "buffalo_Distant";
 
+// Where the frame round `count` held reels from `first` on stands, in the reels' window.
+constexpr float kRopeFrameY = -7;
+float RopeFrameX(int count, int first) {
+    static constexpr std::array<std::array<float, 4>, 3> kRopeFrameX{{
+        {-285, -90, 100, 295},
+        {-185, 10, 200, 0},
+        {6, 203, 0, 0},
+    }};
+    return kRopeFrameX.at(count - 2).at(first);
+}
+
 // Reel 1 runs every symbol past but the scatter-free mix of the others, which leave out Buffalo_A.
 int Ramdom_RunSymbolImage(int reel) {
     return reel == 1 ? Random::Range(Ten, Buffalo_B + 1) : (Random::Range(0, 11) + 11) % 12 + 1;
@@ -465,8 +476,8 @@ bool PrairieBison_QvGM::Anticipates(int reel) const {
     return false;
 }
 
-// A held reel lands without a sound, unless the player hurried the reels. Every Buffalo_B that lands stamps, with the
-// wild's landing sound unless it still rings.
+// A held reel lands without a sound, unless the reels run in quick mode; stopping them with a tap leaves it silent.
+// Every Buffalo_B that lands stamps, with the wild's landing sound unless it still rings.
 void PrairieBison_QvGM::OnReelLanded(int reel) {
     for (const int cell : reels->CellsOf(reel)) {
         if (reels->mResult.at(cell) == Buffalo_B) {
@@ -477,7 +488,7 @@ void PrairieBison_QvGM::OnReelLanded(int reel) {
     const bool held = mini_.respinTime
                           ? std::ranges::count(mini_.Num_WildReelPos, reel) > 0 || mini_.count_WildReel == 0
                           : freeGame.bonusTime && reel == kMiddleReel;
-    if (!held || Flags().跳過滾動紀錄) {
+    if (!held || CheckQuick()) {
         SlotGame::OnReelLanded(reel);
     }
 }
@@ -666,7 +677,10 @@ void PrairieBison_QvGM::PlaceRopeFrame() {
     const Vec2 first = reels->CellPosition(mini_.Num_WildPos * kRows);
     const Vec2 last = reels->CellPosition((mini_.Num_WildPos + mini_.count_WildReel - 1) * kRows);
     const Vec2 cell = reels->CellSize();
-    ropeFrame->position = {(first.x + last.x) / 2, 0};
+    // The frame of five keeps its place round the whole window.
+    const float x =
+        mini_.count_WildReel < kAllReels ? RopeFrameX(mini_.count_WildReel, mini_.Num_WildPos) : (first.x + last.x) / 2;
+    ropeFrame->position = {x, kRopeFrameY};
     ropeFrame->size = {last.x - first.x + cell.x + 18, cell.y * kRows + 18};
     ropeFrame->Child("WildMark").SetActive(big_.wildslotNum != Buffalo_A);
     ropeFrame->SetActive(true);

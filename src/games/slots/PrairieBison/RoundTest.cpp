@@ -473,5 +473,52 @@ TEST_F(PrairieBisonRound, ARespinGameLeavesItsReelsAsReelsOfItsBuffalo) {
     ExpectCreditSettled();
 }
 
+// The reels stand at their own places, a little apart from an even spread; the rope frame stands round the reels it
+// holds at the place given for their count and first reel.
+TEST_F(PrairieBisonRound, TheReelsAndTheRopeFrameStandAtTheirPlaces) {
+    const std::array<float, kAllReels> reelX{-373.6f, -182, 10.4f, 204, 396.6f};
+    for (int reel = 0; reel < kAllReels; ++reel) {
+        EXPECT_EQ(Slot().reels->ReelAt(reel).GetNode().position, Vec3(reelX.at(reel), -4, 0)) << reel;
+        EXPECT_EQ(Slot().reels->ReelAt(reel).GetNode().scale, Vec3(1, 1, 1)) << reel;
+    }
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    const struct {
+        const char* scenario;
+        int reels;
+        float x;
+    } cases[] = {{"respin-buffalo-a", 2, -285}, {"respin-buffalo-b", 2, -90}, {"growing-respins", 3, -185}};
+    for (const auto& [scenario, reels, x] : cases) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the frame",
+                  [reels] { return Slot().MiniGame().count_WildReel == reels && Slot().ropeFrame->ActiveSelf(); });
+        EXPECT_EQ(Slot().ropeFrame->position, Vec3(x, -7, 0));
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// A respin without a full buffalo reel stops its reels one after another, 0.15 s apart, the first 0.15 s after the
+// start; in quick mode all stop 0.01 s after it.
+TEST_F(PrairieBisonRound, ARespinWithoutAFullReelStopsItsReelsQuickly) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    for (const auto& [quick, seconds] : {std::pair{false, 0.75}, std::pair{true, 0.01}}) {
+        SCOPED_TRACE(quick);
+        UserInterfaceInfo().IsQuick = quick;
+        Deal("bare-respin");
+        Stake();
+        PlayUntil("the respin game", [] { return Slot().MiniGame().respinTime; });
+        PlayUntil("the respin", [] { return !Slot().reels->AtRest(); });
+        const double start = Time::Now();
+        WaitUntil("the last reel told to stop", [] { return Slot().reels->getResult; });
+        EXPECT_NEAR(Time::Now() - start, seconds, 0.03);
+        EXPECT_TRUE(Slot().Buffalos().wildAll.empty());
+        UserInterfaceInfo().IsQuick = false;
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::prairie_bison

@@ -54,6 +54,8 @@ Outcome CalAllBingoLines(const Board& board, const Stake& stake) {
     scatters = CountScatters(board, kGrid, Scatter);
     scatters.isWin = scatters.Reels() >= kFewestScatterReels;
     scatters.pay = kPays.Pay(Scatter, scatters.Reels());
+    // In double precision: a product in single precision strays in the fourth decimal, where the win is checked
+    // against the server's.
     scatters.amount = stake.totalBet * scatters.pay * stake.multiplier;
     return outcome;
 }

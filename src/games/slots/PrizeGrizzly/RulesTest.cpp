@@ -56,6 +56,21 @@ TEST(PrizeGrizzlyRules, ScattersPayByReelsAndAFreeSpinMultipliesEverything) {
     EXPECT_EQ(outcome.scatters.amount, 50 * 5 * 3) << "four scatters on three reels";
 }
 
+// Two scatters at the far edges pay once the total bet; five in a free spin pay exactly a hundred times it, three
+// times over, with nothing lost to rounding. A line beyond those played never pays.
+TEST(PrizeGrizzlyRules, ScattersPayTheTotalBetExactlyAndOnlyPlayedLinesCount) {
+    const Board edges = BoardFromRows({{S, Q, A, Q, A}, {A, J, K, J, K}, {K, Ten, Nine, Ten, S}});
+    EXPECT_EQ(CalAllBingoLines(edges, {.totalBet = 7.5, .lines = 25}).Total(), 7.5);
+
+    const Board fives = BoardFromRows({{S, S, S, S, S}, {A, Q, A, Q, A}, {K, J, K, J, K}});
+    EXPECT_EQ(CalAllBingoLines(fives, {.totalBet = 0.3 * 25, .lines = 25, .multiplier = 3}).Total(), 2250);
+
+    const Board lineEleven = BoardFromRows({{A, Q, J, Ten, Nine}, {K, Nine, K, Q, A}, {Ten, K, A, J, Q}});
+    for (const auto& [lines, won] : {std::pair{10, 0.0}, {11, 15.0}, {25, 15.0}}) {
+        EXPECT_EQ(CalAllBingoLines(lineEleven, {.totalBet = 1.0 * lines, .lines = lines}).Total(), won) << lines;
+    }
+}
+
 TEST(PrizeGrizzlyRules, FreeSpinsAndHeldReels) {
     const auto held = [](const Board& board) {
         std::string reels;

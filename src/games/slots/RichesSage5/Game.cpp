@@ -29,7 +29,8 @@ public:
                     .logsClosing = false,
                     .normalSongAfterSettlement = true,
                     .laysOutFreeGame = true,
-                    .historyScrollMarks = true},
+                    .historyScrollMarks = true,
+                    .lionWinSkips = true},
                    {.luckyBag = LuckyBag, .lionAxis = Lion_Axis}) {}
 };
 

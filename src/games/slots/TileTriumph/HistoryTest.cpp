@@ -61,5 +61,12 @@ TEST_F(TileTriumphHistoryWindow, AQueryOutAsTheWindowClosesKeepsItBusy) {
     ExpectAQueryOutAsTheWindowClosesKeepsItBusy("TileTriumph");
 }
 
+TEST_F(TileTriumphHistoryWindow, APageTurnKeepsItsPage) {
+    SignIn();
+    Enter("TileTriumph");
+    Play();
+    ExpectAPageTurnKeepsItsPage(GameKind::TileTriumph);
+}
+
 }  // namespace
 }  // namespace gh::tile_triumph

@@ -8,6 +8,10 @@
 #include "games/slots/TopReelCascade/Rules.h"
 #include "slot/kit/rules/PayTable.h"
 
+namespace gh {
+class InformationPanelCtrl;
+}
+
 namespace gh::top_reel_cascade {
 
 // How the reels stop at one speed level.
@@ -59,6 +63,15 @@ struct Edition {
     bool scattersHalfLitUnderTease = false;
     // The light over a teased column fades out in so many seconds as the column lands; otherwise it goes at once.
     float spotLightFadeOut = 0;
+    // A teased column is told to stop and slows, over `spotLightSlowing` seconds, to this share of its pace, at which
+    // it lands and bounces. Otherwise its speed falls at once to a third or so.
+    float spotLightLandingPace = 0;
+    float spotLightSlowing = 0;
+    // A column that is not teased sounds its stop as it overshoots, before it settles; otherwise once it rests.
+    bool stopSoundsAtOvershoot = false;
+    // A column that drops has one more symbol fall above its new ones, which shows through the gap of the overshoot:
+    // the lowest new symbol of its next drop, or a random one where no drop follows.
+    bool fakeAboveDrop = false;
     // A turn of the device ends a wipe between the two sceneries: the art is at once that of where it was going.
     bool wipeEndsOnTurn = false;
     // The round goes on as the free game's closing celebration starts: the spin button is live under it, and the next
@@ -86,10 +99,14 @@ struct Edition {
     bool winnersFadeToHalf = false;
     // The cells of the board shown before the first spin; by default tall and framed symbols and boosters at random.
     Board (*firstBoard)() = nullptr;
+    // That board is shown even when a free game is taken up again; otherwise the free game's last board is.
+    bool firstBoardOnResume = false;
     // For help and the information panel.
     Phrase booster, wild, scatter, multiplierBoard;
     // Behind the information panel's pages, with its "_V" twin while upright.
     std::string informationBackdrop = "FreeBackdrop";
+    // Places the information panel's title and buttons once the family has laid it out, upright or not.
+    void (*layOutInformation)(InformationPanelCtrl& panel, bool portrait) = nullptr;
 };
 
 }  // namespace gh::top_reel_cascade

@@ -65,11 +65,15 @@ InformationPanelCtrl& AddInformation(Node& scene, const Edition& edition) {
         {InformationPage("MultiplierPage", DrawBooster, Tr("cascade.multiplier"), MultiplierText(edition)),
          InformationPage("FramesPage", DrawFrames, Tr("cascade.frames"), Tr("cascade.frames_text")),
          InformationPage("FreeGamePage", DrawScatters, Tr("slot.free_spins"), FreeGameText(edition))});
-    WatchOrientation(panel, [&panel, backdrop = edition.informationBackdrop](bool portrait) {
-        panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);
-        panel.basePanel->SetSprite(portrait ? backdrop + "_V" : backdrop);
-        panel.titleImage->GetNode().SetScale(portrait ? 3 : 2.4f);
-    });
+    WatchOrientation(
+        panel, [&panel, backdrop = edition.informationBackdrop, layOut = edition.layOutInformation](bool portrait) {
+            panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);
+            panel.basePanel->SetSprite(portrait ? backdrop + "_V" : backdrop);
+            panel.titleImage->GetNode().SetScale(portrait ? 3 : 2.4f);
+            if (layOut != nullptr) {
+                layOut(panel, portrait);
+            }
+        });
     panel.canvasObj->SetActive(!InformationPanelCtrl::IsSkipped());
     return panel;
 }

@@ -92,7 +92,8 @@ Vec3 CascadeGame::紅包錨點位置(bool IsVertical) const {
 void CascadeGame::ShowFirstBoard() {
     const std::vector<Pieces> stored = DecodeSteps(SymbolsOf(Round().SlotInfo), edition.runs);
     const Board first = edition.firstBoard != nullptr ? edition.firstBoard() : RandomCells();
-    window->Show(CheckFreeGame() && !stored.empty() ? stored.back() : DecodeSteps(first).front());
+    const bool resumed = CheckFreeGame() && !stored.empty() && !edition.firstBoardOnResume;
+    window->Show(resumed ? stored.back() : DecodeSteps(first).front());
 }
 
 std::optional<PlayProbe::Tap> CascadeGame::NextFeatureTap() const {

@@ -110,6 +110,7 @@ private:
     Routine LightWinners(int index);
     Routine ChangeFrames(int index);
     Routine ApplyMultiplier(int index);
+    std::array<Piece, kColumns + 1> FakesAfter(int index) const;
     Routine Celebration(double win);
 
     Routine ScatterHitAnim();

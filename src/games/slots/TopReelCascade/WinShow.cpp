@@ -112,7 +112,8 @@ Routine CascadeGame::ShowWinningStep(int index) {
             window->TileAt(cell).Calm();
         }
     }
-    co_await window->Reel_Down(step.removed, steps[std::min<std::size_t>(index + 1, steps.size() - 1)].board);
+    co_await window->Reel_Down(step.removed, steps[std::min<std::size_t>(index + 1, steps.size() - 1)].board,
+                               FakesAfter(index));
     co_await Seconds(edition.afterDrop);
 }
 
@@ -186,6 +187,24 @@ Routine CascadeGame::ApplyMultiplier(int index) {
     if (multiplied) {
         bingoScoreManager->CountOn(step.count_totalWin);
     }
+}
+
+// The lowest new symbol of each column's next drop; a random one where none follows, or its board was not sent.
+std::array<Piece, kColumns + 1> CascadeGame::FakesAfter(int index) const {
+    constexpr int kHighestFake = kBooster;
+    std::array<Piece, kColumns + 1> fakes{};
+    for (int reel = 1; reel <= kColumns; ++reel) {
+        fakes.at(reel) = {.symbol = Random::Range(1, kHighestFake + 1)};
+        for (int later = index + 1; later + 1 < std::ssize(steps); ++later) {
+            const Cells& removed = steps[later].removed;
+            const auto count = std::ranges::count(removed, reel, [](int cell) { return ReelOfCell(cell); });
+            if (count > 0) {
+                fakes.at(reel) = steps[later + 1].board.at(CellsOfReel(reel).at(count - 1));
+                break;
+            }
+        }
+    }
+    return fakes;
 }
 
 void CascadeGame::Shoot_LightBolt(int cell, bool inWin) {

@@ -43,6 +43,11 @@ Window& Window::AddTo(Node& stage, const Edition& edition) {
     }
     window.top->paint = [&window, &topCells](CellView&, int index) { window.Paint(topCells.at(index)); };
     window.columns->onLanded.Subscribe(window, &Window::OnColumnLanded);
+    // A column that lands slowed puts its light out as it overshoots, not after the slow bounce.
+    for (int column = 0; column < kColumns; ++column) {
+        window.columns->ReelAt(column).onCellsIn.Subscribe(window,
+                                                           [&window, column] { window.OnColumnOvershoot(column + 1); });
+    }
     if (edition.spinsLikeTheBoard) {
         window.columns->spinPasser = [&window](int column, int passer) { return window.Pass(column + 1, passer); };
         window.columns->dressPasser = [&window](int column, int passer, int) {
@@ -93,7 +98,7 @@ void Window::Calm() {
     }
 }
 
-Routine Window::Reel_Down(Cells removed, Pieces next) {
+Routine Window::Reel_Down(Cells removed, Pieces next, std::array<Piece, kColumns + 1> fakes) {
     Cells fromColumns, fromTop;
     for (int cell : removed) {
         const int reel = ReelOfCell(cell);
@@ -107,7 +112,38 @@ Routine Window::Reel_Down(Cells removed, Pieces next) {
     board_ = std::move(next);
     top->StartRoutine(DropCascade(top, fromTop, Board()));
     const RoutineHandle drop = columns->StartRoutine(DropCascade(columns, fromColumns, Board()));
+    if (edition_->fakeAboveDrop) {
+        for (int reel = 1; reel <= kColumns; ++reel) {
+            const auto falls = std::ranges::count(removed, reel, [](int cell) { return ReelOfCell(cell); });
+            if (falls > 0) {
+                StartRoutine(DropFake(reel, static_cast<int>(falls), fakes.at(reel)));
+            }
+        }
+    }
     co_await drop;
+}
+
+Routine Window::DropFake(int reel, int rows, Piece piece) {
+    const DropTiming timing;
+    Reel& column = ReelAt(reel);
+    Node& result = *column.Cell(0).GetNode().Parent();
+    Node* fake = result.FindChild("FakeIcon");
+    if (fake == nullptr) {
+        fake = &AddNode(result, "FakeIcon");
+        AddPiecePicture(*fake);
+    }
+    const Vec2 rest = column.RowPosition(-1);
+    const Vec2 step = column.RowPosition(1) - column.RowPosition(0);
+    fake->position = column.RowPosition(static_cast<float>(-1 - rows));
+    fake->SetActive(true);
+    PaintPiecePicture(fake->Child("Piece"), piece);
+    Tweens::Sequence(*fake)
+        .AppendInterval(timing.wait)
+        .Append(
+            Tweens::Move(*fake, rest + step * (timing.overshoot / step.Length()), timing.fall).SetEase(Ease::Linear))
+        .Append(Tweens::Move(*fake, rest, timing.settle).SetEase(Ease::Linear));
+    co_await Seconds(timing.wait + timing.fall + timing.settle);
+    fake->SetActive(false);
 }
 
 // --- Spinning ---
@@ -213,8 +249,10 @@ bool Window::Drawn(int reel, int passer) const {
 }
 
 void Window::SetSpeed(float factor) {
+    slowing_.Kill();
     for (int reel = kTopReel; reel <= kColumns; ++reel) {
         ReelAt(reel).speed = factor * (reel == kTopReel ? kTopSpeed : kColumnSpeed);
+        ReelAt(reel).pace = 1;
     }
 }
 
@@ -260,13 +298,36 @@ Routine Window::SpotLight(int reel) {
     GameAudio().PlaySound(edition_->sounds.prepareScatter);
     columns->ShowHint(reel - 1, true);
     co_await Seconds(kSpotLightTime);
-    ReelAt(reel).speed *= kSlowedDown;
-    ReelAt(reel).Stop();
+    Reel& slowed = ReelAt(reel);
+    if (edition_->spotLightLandingPace > 0) {
+        slowing_ = Tweens::Value(slowed, 1, edition_->spotLightLandingPace, edition_->spotLightSlowing,
+                                 [&slowed](double pace) { slowed.pace = static_cast<float>(pace); })
+                       .SetEase(Ease::Linear);
+    } else {
+        slowed.speed *= kSlowedDown;
+    }
+    slowed.Stop();
     co_await While([this, reel] { return ReelAt(reel).IsSpinning(); });
+    if (edition_->spotLightLandingPace <= 0) {
+        EndLightOn(reel);
+    }
+}
+
+void Window::EndLightOn(int reel) {
     if (edition_->spotLightFadeOut > 0) {
         columns->FadeHint(reel - 1, edition_->spotLightFadeOut);
     } else {
         columns->ShowHint(reel - 1, false);
+    }
+}
+
+void Window::OnColumnOvershoot(int reel) {
+    if (teased_ == reel) {
+        if (edition_->spotLightLandingPace > 0) {
+            EndLightOn(reel);
+        }
+    } else if (edition_->stopSoundsAtOvershoot && (reel == 1 || !pace_.oneStopSound)) {
+        GameAudio().PlaySound(edition_->sounds.reelStop);
     }
 }
 
@@ -275,7 +336,9 @@ void Window::OnColumnLanded(int column) {
     if (teased_ == reel && !CellsShowing(reel, kScatter).empty()) {
         GameAudio().PlaySound(edition_->sounds.scatterAppear);
         ShowScattersOn(reel, true);
-    } else if (teased_ == reel || column == 0 || !pace_.oneStopSound) {
+    } else if (teased_ == reel) {
+        GameAudio().PlaySound(edition_->sounds.reelStop);
+    } else if (!edition_->stopSoundsAtOvershoot && (column == 0 || !pace_.oneStopSound)) {
         GameAudio().PlaySound(edition_->sounds.reelStop);
     }
 }

@@ -32,7 +32,8 @@ public:
     // What runs past a spinning reel, by picture (Edition::spinsLikeTheBoard).
     const std::vector<Piece>& Passing(int reel) const { return passing_.at(reel); }
 
-    Routine Reel_Down(Cells removed, Pieces next);
+    // `fakes`, by reel, with Edition::fakeAboveDrop: what falls above a column's new symbols.
+    Routine Reel_Down(Cells removed, Pieces next, std::array<Piece, kColumns + 1> fakes = {});
 
 private:
     Reel& ReelAt(int reel) const;
@@ -40,9 +41,14 @@ private:
     void SetSpeed(float factor);
     Routine ReelStop();
     Routine SpotLight(int reel);
+    // Falls `rows` above the new cells of a column, as they do, and is put away.
+    Routine DropFake(int reel, int rows, Piece piece);
     Routine ShowOffScatters(std::optional<int> teased);
     void ShowScattersOn(int reel, bool teasing);
+    void OnColumnOvershoot(int reel);
     void OnColumnLanded(int column);
+    // The light over the teased reel goes.
+    void EndLightOn(int reel);
     void EndSpotLight();
     // What runs past, with Edition::spinsLikeTheBoard.
     int Pass(int reel, int passer);
@@ -57,6 +63,7 @@ private:
     ScatterIconInfo scatters_;
     Pace pace_;
     std::optional<int> teased_;                             // the reel under the spotlight
+    Tween slowing_;                                         // of the teased reel's pace
     std::array<std::vector<Piece>, kColumns + 1> passing_;  // by reel and picture
     std::array<Piece, kColumns + 1> lastPassed_;            // by reel: the one above it continues it, if tall
 };

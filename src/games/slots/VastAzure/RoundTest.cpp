@@ -203,6 +203,38 @@ TEST_F(VastAzureRound, EachPickHasNineSecondsFromTheOneBeforeAndTheAwardPageFoll
     }
 }
 
+// The count of the last pick stands until the next second's tick ends the picking, at 0 when the time ran out; the
+// award page then writes the server's multiplier as the panel does.
+TEST_F(VastAzureRound, TheLastPicksCountStandsASecondAndTheAwardPageWritesTheMultiplierWithAStar) {
+    for (const bool touched : {false, true}) {
+        SCOPED_TRACE(touched ? "touched" : "untouched");
+        Deal("pick-mixed");
+        Stake();
+        PlayUntil("the shells", [] { return static_cast<bool>(Slot().shells->WaitingItem()); });
+        std::string standing = "0";
+        if (touched) {
+            Tap("Pick1");
+            Wait(6.5);  // 2.5 s left of the second pick's
+            standing = TextOf("ShellCountDown");
+            ASSERT_EQ(standing, "3");
+            Tap("Pick3");
+        } else {
+            WaitUntil("the second shell", [] { return std::ssize(Slot().shells->Left()) == 3; }, 20);
+        }
+        Wait(0.1);
+        EXPECT_EQ(TextOf("ShellCountDown"), standing);
+        Wait(0.8);
+        EXPECT_EQ(TextOf("ShellCountDown"), standing);
+        Wait(0.2);
+        EXPECT_EQ(TextOf("ShellCountDown"), "");
+        WaitUntil("the award page", [] { return Scenes::FindNode("BannerRoot") != nullptr; }, 3);
+        EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(Round().FreeGameRoundTotal));
+        EXPECT_EQ(TextOf("BannerValue"), "*" + std::to_string(Round().FreeGameMultiplier));
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // Winning sea creatures, wilds and shells move; winning cards only light up.
 TEST_F(VastAzureRound, WinningCreaturesMoveAndWinningCardsOnlyLight) {
     bool creatureWon = false;

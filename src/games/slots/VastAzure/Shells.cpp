@@ -12,11 +12,21 @@ constexpr float kIntroTime = 2.5f;
 constexpr float kPickTime = 9;        // for each pick, before one is made for the player
 constexpr int kCountedDown = 5;       // the last seconds of a pick, shown and ticked
 constexpr float kAwardDelay = 0.5f;   // from a shell's opening to its award joining the totals
-constexpr float kAwardPageDelay = 3;  // from the last pick: the second's tick, then 2 s
+constexpr float kLastTick = 1;        // from the last pick to the tick that ends the picking
+constexpr float kAwardPageDelay = 2;  // from that tick
 constexpr float kAwardPageTime = 5;
+
+constexpr double kTickSlack = 0.001;  // seconds: a pick made as the time runs out was made by the time
 
 std::string AwardText(const ShellAward& award) {
     return award.spins ? std::to_string(award.value) : "*" + std::to_string(award.value);
+}
+
+// The free games and the multiplier that the server has given, the multiplier written as it is on the panel.
+BannerText AwardPageText(int spins, int multiplier) {
+    return {.title = Tr("slot.free_spins"),
+            .headline = std::to_string(spins),
+            .rows = {{Tr("va.multiplier"), "*" + std::to_string(multiplier)}}};
 }
 
 }  // namespace
@@ -37,22 +47,30 @@ Routine VastAzure_QvGM_Test::PlayShellPick() {
     GameAudio().PlaySong(Song::BonusBGM);
     // The next pick's time starts as a shell opens; its award joins the totals meanwhile.
     for (int pick = 0; pick < kPicks; ++pick) {
-        RoutineHandle countDown = StartRoutine(CountDown(Time::Now() + kPickTime));
+        const double until = Time::Now() + kPickTime;
+        RoutineHandle countDown = StartRoutine(CountDown(until));
         co_await shells->Pick(kPickTime, false);
         countDown.Stop();
-        countText->SetText("");
+        // The first pick clears the count; the last leaves it standing until the next tick, at 0 if the time ran out.
+        if (pick + 1 < kPicks) {
+            countText->SetText("");
+        } else if (Time::Now() >= until - kTickSlack) {
+            countText->SetText("0");
+        }
         const ShellAward& award = awards.at(kPicks - 1 - pick);
         GameAudio().PlaySound(Sound::BonusOpenShell);
         shells->Reveal(shells->picked, "ShellOpen", AwardText(award));
         StartRoutine(AddAward(award));
     }
 
+    co_await Seconds(kLastTick);
+    countText->SetText("");
     co_await Seconds(kAwardPageDelay);
     rollUp.Stop();
     ShowTotals(pickSpins_, pickRate_);
     GameAudio().StopSong(Song::BonusBGM);
     GameAudio().PlaySound(Sound::BonusOver);
-    co_await banner->Show(FreeSpinsWonText(serverSpins, serverRate), kAwardPageTime);
+    co_await banner->Show(AwardPageText(serverSpins, serverRate), kAwardPageTime);
     shellTotals->SetActive(false);
     shells->Close();
 }

@@ -53,6 +53,8 @@ SageGame::SageGame(Edition edition, SageCues sageCues) : edition_(edition), sage
 void SageGame::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = 舞獅}, .lines = kLines});
     AddLineMarks(*reels, LineTable(kLines.begin(), kLines.begin() + kPaths));
+    // The purple Fa runs past with the others, though the board never opens on one.
+    reels->spinSymbol = [](int) { return Random::Range(RichesSage, 紫發 + 1); };
     // RichesSage5's suspense frames stand until their reels land; RichesSage2's falling lions until the last lands.
     reels->hintsUntilLanded = true;
     AddPathScores(stage);
@@ -239,15 +241,15 @@ std::array<StopWait, 5> StopSchedule(const Edition& edition, const std::vector<i
 
 // RichesSage2 leads with a longer wait when a lion lands; RichesSage5 holds the reels after the second lion's.
 Routine SageGame::ReelStop() {
+    // RichesSage2: with three lions every reel glows until it lands, in turbo too.
+    if (!edition_.lionSuspense && lions_.size() >= kFreeGameLions) {
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) reels->ShowHint(reel, true);
+        PlayOnce(sageCues_.lionAxis);
+    }
     if (CheckQuick()) {
         co_await Seconds(edition_.turboWait);
         reels->StopAll();
         co_return;
-    }
-    // RichesSage2: with three lions every reel glows until it lands.
-    if (!edition_.lionSuspense && lions_.size() >= kFreeGameLions) {
-        for (int reel = 0; reel < kGrid.Reels(); ++reel) reels->ShowHint(reel, true);
-        PlayOnce(sageCues_.lionAxis);
     }
     std::vector<int> lionReels;
     for (const int cell : lions_) lionReels.push_back(kGrid.ReelOf(cell));
@@ -266,7 +268,7 @@ void SageGame::OnReelLanded(int reel) {
     // RichesSage2's reels land quietly while its lions fall, and the fall ends with the last reel.
     const bool falling = !edition_.lionSuspense && lions_.size() >= kFreeGameLions;
     if (!batted && !(falling && GameAudio().IsSoundPlaying(sageCues_.lionAxis))) PlayOnce(cues.reelStop);
-    if (falling && reel == kGrid.Reels() - 1) {
+    if (falling && reels->AtRest()) {
         GameAudio().StopSound(sageCues_.lionAxis);
         PlayOnce(sageCues_.lionFallEnd);
     }
@@ -299,8 +301,9 @@ void SageGame::LionSuspense(int reel) {
     if (brings) reels->ShowHint(reel + 1, true);
 }
 
-void SageGame::OnIdle() {
-    SlotGame::OnIdle();
+// The backdrop follows the clock as the game opens and as each spin starts, not at the idle between them.
+void SageGame::OnStart() {
+    SlotGame::OnStart();
     CheckBg();
 }
 

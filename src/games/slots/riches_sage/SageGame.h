@@ -44,6 +44,9 @@ struct Edition {
     bool laysOutFreeGame = false;
     // The history list marks the rows scrolled out of view above and below it.
     bool historyScrollMarks = false;
+    // Three lions' dance: the cells are stilled before the round waits for it to end, and a tap ends the wait;
+    // otherwise the round waits for the dance with the cells dancing, and no tap ends it.
+    bool lionWinSkips = false;
 };
 
 // What a reel waits for before its stop order, one after the other: a frame for a bat's reel, then the seconds. A
@@ -87,6 +90,7 @@ public:
     SageGame(Edition edition, SageCues sageCues);
 
     void BuildScene(Node& scene);
+    void OnStart() override;
     void 關閉中獎動畫() override;
 
 private:
@@ -96,7 +100,6 @@ private:
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
     void OnReelLanded(int reel) override;
-    void OnIdle() override;
 
     // --- SageShows.cpp ---
     Routine ShowScore() override;
@@ -110,6 +113,9 @@ private:
     void ShowAllOver();
     Routine CountOverAll(double win);
     Routine Award();
+    // A skipped celebration stops the big-win show alone: the lines stay lit until the next spin.
+    bool SkipClosesShow() const override { return false; }
+    void StopSkippedShow();
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     // After the last free spin, beside its count-up: the free game's song stops with its end sound, and the
@@ -138,10 +144,12 @@ private:
     Board shown_;  // with the purple splits
     Board final_;  // as judged
     Judgement judgement_;
-    Cells lions_;          // lions on the first board
-    Cells hiddenLions_;    // of those, the ones that a golden reel covers on the final board
-    int goldenFa_ = 0;     // golden Fa on the first board
-    int lionsLanded_ = 0;  // of the first two lions' reels, in cell order, those landed so far
+    Cells lions_;                  // lions on the first board
+    Cells hiddenLions_;            // of those, the ones that a golden reel covers on the final board
+    int goldenFa_ = 0;             // golden Fa on the first board
+    int lionsLanded_ = 0;          // of the first two lions' reels, in cell order, those landed so far
+    bool awardPastGuard_ = false;  // the award held past its skip guard, so the spin button stays live after it
+    double lionDanceEnd_ = 0;      // game time at which three lions' dance ends
     std::vector<int> bats_;
 
     Ref<Node> evening_, afternoon_;

@@ -1,9 +1,14 @@
 // What both editions show and play around the lines: the lines' wins join the shown win as they light, the last free
-// spin stops the free game's song as its settlement opens, more lions in a free spin don't hold the next one back, a
-// purple split plays on after a quick stop, and RichesSage5's lions bring up the suspense from the second lion's reel
-// on.
+// spin stops the free game's song and opens the exit as its settlement opens, more lions in a free spin don't hold the
+// next one back, a purple split plays on after a quick stop, a skipped celebration leaves the lines lit, the all-over
+// label counts up a step a frame, the backdrop follows the clock as a spin starts, and the purple Fa runs past on the
+// reels. RichesSage5's lions bring up the suspense from the second lion's reel on, and their dance runs out over
+// stilled cells unless a tap ends it.
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/widgets/Text.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
@@ -55,6 +60,8 @@ TEST_P(SageShows, TheLastFreeSpinStopsTheFreeSongAsItsSettlementOpens) {
     PlayUntil("the settlement", [] { return GameAudio().IsSoundPlaying("FreeGame_End"); });
     EXPECT_FALSE(Sounding("FreeGame"));
     EXPECT_TRUE(Game().banner->IsOpen());
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock) << "the player may leave from the settlement";
     SoundPlays plays;
     PlayUntil("the settlement's close", [] { return !Game().banner->IsOpen(); });
     EXPECT_EQ(plays.Of("NormalGame"), GetParam().normalSongAtSettlementsClose ? 1 : 0);
@@ -106,6 +113,75 @@ TEST_P(SageShows, OnlyATapInTheScoreCutsThePurpleSplitShort) {
     ExpectCreditSettled();
 }
 
+// A tap past the first second of a big win's celebration stops the big-win show alone: the lines stay lit.
+TEST_P(SageShows, ASkippedCelebrationLeavesTheLinesLit) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Game().mBigWinArtController->IsOpen; });
+    Wait(1.2);
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(Game().mBigWinArtController->IsOpen);
+    EXPECT_FALSE(Game().winShow->Lit().empty());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The label takes one step a frame and writes each, the step past the win too; the next frame writes the win.
+TEST_P(SageShows, TheAllOverLabelCountsUpAStepAFrame) {
+    const auto number = [](std::string text) {
+        std::erase(text, ',');
+        return std::stod(text);
+    };
+    Deal("all-over");
+    Stake();
+    const Node& label = *Scenes::FindNode("OverAll", true)->FindChild("Score");
+    PlayUntil("the award", [&] { return label.ActiveInHierarchy(); });
+    std::vector<std::string> shown{label.Get<Text>().GetText()};
+    const double win = MainUser().GameWinCredit();
+    ASSERT_GT(win, 0);
+    PlayUntil("the win", [&] {
+        if (shown.back() != label.Get<Text>().GetText()) shown.push_back(label.Get<Text>().GetText());
+        return number(shown.back()) == number(ScoreText(win)) && shown.size() > 2;
+    });
+    EXPECT_GT(number(shown.front()), 0) << "the first frame already took a step";
+    EXPECT_GE(number(shown[shown.size() - 2]), number(ScoreText(win))) << "the step past the win is written";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The backdrop changes with the clock as a spin starts, not at the idle after a round.
+TEST_P(SageShows, TheBackdropFollowsTheClockAsASpinStarts) {
+    const Node& evening = *Scenes::FindNode("EveningBackdrop", true);
+    World::Clocks& clocks = World::Current().clocks;
+    const auto setClock = [&clocks](DateTime now) { clocks.startDate = now.AddSeconds(-clocks.real); };
+    setClock({2026, 6, 15, 17, 59, 0});
+    Deal("lose");
+    Stake();
+    PlayUntil("the spin", [] { return !Game().reels->AtRest(); });
+    ASSERT_FALSE(evening.ActiveSelf());
+    setClock({2026, 6, 15, 18, 0, 5});
+    PlayOut();
+    EXPECT_FALSE(evening.ActiveSelf()) << "at the idle";
+    Deal("lose");
+    Stake();
+    PlayUntil("the spin", [] { return !Game().reels->AtRest(); });
+    EXPECT_TRUE(evening.ActiveSelf());
+    PlayOut();
+}
+
+// The reels run past every symbol, the purple Fa included, though none lands on the first board of a losing spin.
+TEST_P(SageShows, ThePurpleFaRunsPastOnTheReels) {
+    constexpr int kPurpleFa = 12;
+    std::set<int> passed;
+    Game().reels->dressPasser = [&passed](int, int, int symbol) { passed.insert(symbol); };
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_TRUE(passed.contains(kPurpleFa));
+    ExpectCreditSettled();
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, SageShows,
                          testing::Values(Edition{"RichesSage2", GameKind::RichesSage2, false},
                                          Edition{"RichesSage5", GameKind::RichesSage5, true}),
@@ -136,6 +212,39 @@ TEST_F(RichesSage5Suspense, FollowsTheSecondLionsReel) {
     EXPECT_EQ(plays.Of("Lion_Axis"), 3);
     EXPECT_LT(Time::Now() - start, 2.5) << "no reel is held";
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// Three lions dance from their highlight for a while after a short award. RichesSage5 stills every cell before it
+// waits for the dance to end, and a tap after an award that held past its first second ends the wait.
+TEST_F(RichesSage5Suspense, StillsTheCellsAndATapEndsTheLionsDance) {
+    if (!Server().Describe(GameKind::RichesSage5)) GTEST_SKIP() << "RichesSage5 is not built";
+    SignIn();
+    Enter("RichesSage5");
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    const auto dancing = [&game] {
+        for (int cell = 0; cell < 15; ++cell) {
+            const Animator* animator = game.reels->Cell(cell).face->Find<Animator>();
+            if (animator && animator->IsIn("Win")) return true;
+        }
+        return false;
+    };
+    const auto danceAfterTheAward = [&](bool tap) {
+        Deal("free-games");
+        Stake();
+        PlayUntil("the award", [&] { return game.winShow->AwardEnd; });
+        PlayUntil("its end", [&] { return !game.winShow->AwardEnd; });
+        Wait(0.1);
+        EXPECT_FALSE(dancing()) << "the cells are still while the dance runs out";
+        const double start = Time::Now();
+        if (tap) Tap("SpinButton");
+        PlayUntil("the round's end", [&game] { return game._S->Is<Slot_State_Reset>(); });
+        const double length = Time::Now() - start;
+        PlayOut();
+        return length;
+    };
+    EXPECT_GT(danceAfterTheAward(false), 0.5);
+    EXPECT_LT(danceAfterTheAward(true), 0.3);
     ExpectCreditSettled();
 }
 

@@ -3,6 +3,7 @@
 #include "core/store/SysPlayerController.h"
 #include "games/slots/riches_sage/SageGame.h"
 #include "games/slots/riches_sage/SageRound.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::riches_sage {
@@ -13,11 +14,11 @@ constexpr float kPurpleCut = 1.8f;     // the purple Fa splits; then its halves 
 constexpr float kGoldenFill = 1.5f;    // golden reels fill
 constexpr float kBagsOpen = 4;         // lucky bags stand open
 constexpr float kLionTurn = 1.2f;      // a lion comes out from under a golden reel
-constexpr float kLionWin = 1.5f;       // three lions dance before the round ends
+constexpr float kLionDance = 3.5f;     // three lions dance from their highlight; the round ends after it
 constexpr float kNoAutoAward = -0.4f;  // without auto play the award is that much shorter
 constexpr float kFreeSpinAward = 1;
 constexpr double kOverAllSlow = 10;  // the all-over label's count-up
-constexpr Color kLionFrame = Rgb(0xFF3030);
+constexpr Color kLionFrame = Rgb(0xFF0000);
 
 }  // namespace
 
@@ -37,15 +38,33 @@ Routine SageGame::ShowScore() {
     const bool last = IsLastFreeSpin();
     const RoutineHandle settlement = last ? StartRoutine(Settlement()) : RoutineHandle();
     co_await CountUp();
+    awardPastGuard_ = false;
     if (last) {
         co_await settlement;
+        // The door opens out of the free game.
         MoveMarquees(false);
+        CheckBg();
         co_await CelebrateWin(freeGame.bonusWin);
     } else {
         co_await Award();
     }
-    if (lions_.size() >= kFreeGameLions) co_await StateSeconds(kLionWin);
-    for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Pulse(false);
+    StopSkippedShow();
+    const auto stopDancing = [this] {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Pulse(false);
+    };
+    if (lions_.size() >= kFreeGameLions) {
+        const auto danced = [this] { return Time::Now() >= lionDanceEnd_; };
+        if (edition_.lionWinSkips) {
+            // RichesSage5 stills the cells first and then lets the dance run out; the spin button stays live after an
+            // award that held past its guard, and a tap ends the wait.
+            stopDancing();
+            Flags().準備完成 = awardPastGuard_;
+            co_await Until([danced] { return danced() || Flags().跳過滾動紀錄; });
+        } else {
+            co_await Until(danced);
+        }
+    }
+    stopDancing();
     co_await HoldEnd();
 }
 
@@ -157,6 +176,7 @@ void SageGame::VoiceBigAward() {
 
 void SageGame::ShowLions() {
     if (lions_.size() < kFreeGameLions) return;
+    lionDanceEnd_ = Time::Now() + kLionDance;
     for (const int cell : lions_) {
         reels->Cell(cell).Pulse(true);
         reels->Cell(cell).Frame(true, kLionFrame);
@@ -182,12 +202,14 @@ void SageGame::ShowAllOver() {
     StartRoutine(CountOverAll(GetWinCredit_OnlySlot()));
 }
 
+// Each frame takes a step and writes it, the step past the win included; the frame after that writes the win.
 Routine SageGame::CountOverAll(double win) {
-    for (double shown = 0;; shown += win / 100 + Room().GetBetUnitValue() / kOverAllSlow) {
-        overAllScore_->SetText(ScoreText(std::min(shown, win)));
-        if (shown >= win) co_return;
+    for (double shown = 0; shown < win;) {
+        shown += win / 100 + Room().GetBetUnitValue() / kOverAllSlow;
+        overAllScore_->SetText(ScoreText(shown));
         co_await NextFrame();
     }
+    overAllScore_->SetText(ScoreText(win));
 }
 
 // How long the win holds: a free spin's a second, or its celebration's time, less without auto play.
@@ -210,7 +232,12 @@ Routine SageGame::Award() {
     if (awardTime <= 0) co_return;
     EndStep();
     CelebratAnim_Start(judgement_.allOver.isOverAll ? 0 : type, awardTime, SeverTotalWin);
+    awardPastGuard_ = awardTime > times.skipGuard;
     co_await HoldCelebration(awardTime);
+}
+
+void SageGame::StopSkippedShow() {
+    if (Flags().跳過滾動紀錄) mBigWinArtController->StopShow();
 }
 
 void SageGame::CelebratAnim_Start(int type, float seconds, double win) {
@@ -227,6 +254,7 @@ Routine SageGame::OpenFreeGame() {
     LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
     MoveMarquees(true);
+    CheckBg();
     co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
 }
 
@@ -247,6 +275,9 @@ Routine SageGame::ShowRetrigger() {
 }
 
 Routine SageGame::Settlement() {
+    // The free game is over for the room as its settlement opens: the player may leave from here.
+    Round().FreeGameAction = false;
+    MainPlaneManager::Instance()->LockExit(false);
     GameAudio().StopSong(cues.freeSong);
     GameAudio().PlaySound(cues.settlement);
     LocalUpdate();

@@ -33,7 +33,9 @@ void ReadLines(HistoryStep& step, std::string_view group, const HistoryRow& row)
             break;
         }
         const int line = std::clamp(item.Int(kLine), 1, static_cast<int>(std::ssize(kLines)));
-        step.lines.push_back(PayLineRow(kGrid, kLines, line, OddsText(item, kOdds), row, item.Number(kWin)));
+        HistoryLine paid = PayLineRow(kGrid, kLines, line, OddsText(item, kOdds), row, item.Number(kWin));
+        paid.label = {};  // the shape's picture alone names the line, the same from either end
+        step.lines.push_back(std::move(paid));
     }
 }
 
@@ -93,7 +95,7 @@ std::vector<HelpPage> Help(std::string_view prefix, int family) {
 }
 
 // "cells;key_odds_win;line_code_odds_win,...;odds_win;code_win;total_played". A free spin's lines may come in
-// groups between number signs.
+// groups between number signs. Each award of the detail is named by its picture alone.
 HistoryRound ReadRecord(const HistoryRow& row, bool bareListNote) {
     const RecordText parts(row.result, ';');
     const RecordText free = parts.Cut(kFreeGame, '_');
@@ -110,18 +112,15 @@ HistoryRound ReadRecord(const HistoryRow& row, bool bareListNote) {
     }
     if (const RecordText screen = parts.Cut(kWholeScreen, '_'); screen.Has(kScreenWin)) {
         spin.lines.push_back({.icon = WholeScreenIcon(screen.Int(kScreenKey)),
-                              .label = Tr("tws.whole_screen"),
                               .odds = OddsText(screen, kScreenOdds),
                               .win = screen.Number(kScreenWin)});
     }
     if (const RecordText bonus = parts.Cut(kBonus, '_'); bonus.Has(kAwardWin)) {
-        spin.lines.push_back({.icon = "BonusIcon",
-                              .label = Tr("history.bonus"),
-                              .odds = OddsText(bonus, kAwardOdds),
-                              .win = bonus.Number(kAwardWin)});
+        spin.lines.push_back(
+            {.icon = "BonusIcon", .odds = OddsText(bonus, kAwardOdds), .win = bonus.Number(kAwardWin)});
     }
     if (jackpot.Has(kAwardWin)) {
-        spin.lines.push_back({.icon = "JackpotShow0", .label = Tr("tws.jackpot_game"), .win = jackpot.Number(1)});
+        spin.lines.push_back({.icon = "JackpotShow0", .win = jackpot.Number(1)});
     }
     HistoryRound round{.steps = {std::move(spin)}};
     NoteFreeSpin(round, free);

@@ -17,7 +17,8 @@ TEST(TwinShapeHistory, LinesFromTheRightDrawTheirShapeAndEveryAwardHasItsRow) {
     EXPECT_FALSE(round.free);
     ASSERT_EQ(spin.lines.size(), 4u);
     EXPECT_EQ(spin.lines[0].path, RowsOf(kGrid, kShapeLines[2]));  // line 12 is shape 3 from the right
-    EXPECT_EQ(spin.lines[0].label, Tr("history.line", 12));
+    // Every award is named by its picture alone.
+    for (const HistoryLine& line : spin.lines) EXPECT_EQ(line.label, Phrase()) << line.icon;
     EXPECT_EQ(spin.lines[0].win, 1.2);
     EXPECT_EQ(spin.lines[1].odds, "2,000");
     EXPECT_EQ(spin.lines[2].icon, "Symbol2");  // the screen of symbol 2

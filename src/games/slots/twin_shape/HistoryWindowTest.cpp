@@ -1,5 +1,6 @@
 // A free spin's counters as the history window writes them: CanopyCarnival's list leaves out the brackets that its
 // detail and both of FistForm's pages keep.
+#include "tests/support/HistoryWindowTest.h"
 #include "core/Stores.h"
 #include "devtools/drive/Sight.h"
 #include "games/history/GameHistory.h"
@@ -37,6 +38,39 @@ TEST_P(TwinShapeHistoryWindow, TheListAndTheDetailWriteTheFreeSpinCountersEachTh
     EXPECT_EQ(TextOf("Page/Above/Marks/Note"), "(8-3)");
 }
 
+// A page longer than the list has no marks over or under it for the rows out of view.
+TEST_P(TwinShapeHistoryWindow, TheListHasNoScrollMarks) {
+    std::vector<UserGameAccountData>& records = Server().account().history[GetParam()];
+    records.resize(12, records.front());
+    Search(records.front().Result);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 12);
+    EXPECT_EQ(Sight::Find("MoreBelow"), nullptr);
+    EXPECT_EQ(Sight::Find("MoreAbove"), nullptr);
+}
+
+// Closed and opened again, the window still shows the page it showed.
+TEST_P(TwinShapeHistoryWindow, TheWindowKeepsItsPageThroughClosing) {
+    std::vector<UserGameAccountData>& records = Server().account().history[GetParam()];
+    records.resize(3, records.front());
+    Search(records.front().Result);
+    Tap("HistoryCloseButton");
+    if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+    Tap("HistoryButton");
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
+    EXPECT_NE(Sight::Find("HistoryRow2"), nullptr);
+}
+
+// While a round is in play its record is left out; a page that holds it alone shows no row and reads 0/0.
+TEST_P(TwinShapeHistoryWindow, APageOfTheRoundInPlayAloneReadsNoPage) {
+    Server().account().history[GetParam()].resize(1);
+    UserInterfaceInfo().IsPlaying = true;
+    Search(Server().account().history[GetParam()].front().Result);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    UserInterfaceInfo().IsPlaying = false;
+}
+
 // The lines' bets and the wins are in the player's money; the total row's bet is the number as it stands.
 TEST_P(TwinShapeHistoryWindow, TheTotalRowsBetIsAPlainNumber) {
     UserInterfaceInfo().History_MoneyRate = 2;
@@ -49,6 +83,16 @@ TEST_P(TwinShapeHistoryWindow, TheTotalRowsBetIsAPlainNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, TwinShapeHistoryWindow,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::FistForm, GameKind::CanopyCarnival})),
+                         [](const auto& kind) { return EnumName(kind.param); });
+
+class TwinShapeHistoryQuery : public HistoryWindowTest, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(TwinShapeHistoryQuery, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy(std::string(EnumName(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, TwinShapeHistoryQuery,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::FistForm, GameKind::CanopyCarnival})),
                          [](const auto& kind) { return EnumName(kind.param); });
 

@@ -157,6 +157,35 @@ TEST_P(TwinShapeRound, AWholeScreenHoldsItsTimeWhateverIsTapped) {
     ExpectCreditSettled();
 }
 
+// A screen of one symbol and an empty screen share one face of the whole-screen show, whichever symbol fills it; the
+// mixed screen of a free game has the other.
+TEST_P(TwinShapeRound, TheWholeScreenShowHasOneFaceForFullAndEmptyScreensAndAnotherForMixedOnes) {
+    struct Face {
+        std::string title;
+        Sprite picture;
+    };
+    const auto faceOf = [this](const std::string& scenario) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the show", [] { return Shows("WholeScreenShow"); });
+        const Node& panel = Sight::Find("WholeScreenShow")->Child("Panel");
+        Face face{panel.Child("Title").Get<Text>().GetText(), panel.Child("Picture").Get<Image>().sprite};
+        PlayOut();
+        return face;
+    };
+    const Face full = faceOf("all-over");
+    const Face wilds = faceOf("all-wilds");
+    const Face empty = faceOf("all-space");
+    EXPECT_EQ(full.picture, FindSprite("WholeScreenFull"));
+    for (const Face& same : {wilds, empty}) {
+        EXPECT_EQ(same.title, full.title);
+        EXPECT_EQ(same.picture, full.picture);
+    }
+    const Face mixed = faceOf("all-any-in-free-game");
+    EXPECT_NE(mixed.title, full.title);
+    EXPECT_EQ(mixed.picture, FindSprite("WholeScreenAny"));
+}
+
 // The spinning cells blur the eight symbols past in the base game, and the empty cell and the three best symbols in a
 // free game.
 TEST_P(TwinShapeRound, AFreeGameBlursFewerSymbolsPast) {

@@ -53,29 +53,15 @@ constexpr double kTestCredit = 20'000;
 // The lantern sways once, this long after the game opens.
 constexpr double kLanternAt = 10;
 
-const std::string& ShowSprite(const WholeScreenAward& award) {
-    static const std::string kSpace = "WholeScreenSpace";
-    static const std::string kAny = "WholeScreenAny";
-    static const std::string kSymbols[] = {"Symbol1", "Symbol2", "Symbol3", "Symbol4", "Symbol5",
-                                           "Symbol6", "Symbol7", "Symbol8", "Symbol9"};
-    switch (award.kind) {
-        case WholeScreen::AllSpace: return kSpace;
-        case WholeScreen::AllAny: return kAny;
-        default: return kSymbols[std::clamp(award.symbol, int{kFirstSymbol}, int{Wild}) - 1];
-    }
+// The whole-screen show has two faces: one for a screen of one symbol and an empty screen alike, one for the mixed
+// screen of the top family.
+bool IsMixedScreen(WholeScreen kind) {
+    return kind == WholeScreen::AllAny;
 }
 
 // The celebration's level, by the name of its big-win kind, and how long it holds.
 void LogCelebration(int type, float seconds) {
     LogInfo("{}  強制停秒: {}", EnumName(static_cast<WinKind>(std::max(type - 1, 0))), seconds);
-}
-
-Phrase ShowTitle(WholeScreen kind) {
-    switch (kind) {
-        case WholeScreen::AllSpace: return Tr("tws.all_space");
-        case WholeScreen::AllAny: return Tr("tws.all_any");
-        default: return Tr("tws.all_over");
-    }
 }
 
 Node& AddShowPanel(Node& layer, std::string_view name) {
@@ -113,7 +99,9 @@ void TwinShapeGame::BuildScene(Node& scene) {
     AddLantern(scene);
     GameHistory::AddTo(scene,
                        {.read = [bare = look_.bareListNote](const HistoryRow& row) { return ReadRecord(row, bare); },
-                        .plainTotalBet = true});
+                        .plainTotalBet = true,
+                        .noScrollMarks = true,
+                        .busyThroughClosing = true});
 }
 
 void TwinShapeGame::AddLantern(Node& scene) {
@@ -143,7 +131,7 @@ void TwinShapeGame::BuildAwardShows(Node& layer) {
     wholeScreenShow_ = AddShowPanel(layer, "WholeScreenShow");
     Node& screenPanel = wholeScreenShow_->Child("Panel");
     AddText(screenPanel, "Title", "", {0, 125}, {580, 64}, look::kGoldValue.Sized(46));
-    Image& symbol = AddImage(screenPanel, "Picture", "Symbol1", {0, 15}, {160, 160});
+    Image& symbol = AddImage(screenPanel, "Picture", "WholeScreenFull", {0, 15}, {160, 160});
     symbol.preserveAspect = true;
     symbol.GetNode().Add<Animator>(Clip("Shine", 1.2).Looping().Pulse(0.08f));
     wholeScreenScore_ = AddText(screenPanel, "Score", "", {0, -112}, {580, 80}, look::kGoldValue.Sized(64));
@@ -468,8 +456,9 @@ Routine TwinShapeGame::PlayWholeScreen() {
     }
     winShow->HighlightFor(kWholeScreenCells);
     Node& panel = wholeScreenShow_->Child("Panel");
-    SetPhrase(panel.Child("Title").Get<Text>(), ShowTitle(wholeScreen_.kind));
-    panel.Child("Picture").Get<Image>().SetSprite(ShowSprite(wholeScreen_));
+    const bool mixed = IsMixedScreen(wholeScreen_.kind);
+    SetPhrase(panel.Child("Title").Get<Text>(), Tr(mixed ? "tws.all_any" : "tws.all_over"));
+    panel.Child("Picture").Get<Image>().SetSprite(mixed ? "WholeScreenAny" : "WholeScreenFull");
     wholeScreenScore_->SetText(ScoreText(GetWinCredit_OnlySlot()));
     GameAudio().PlaySong(sounds.wholeScreenSong);
     wholeScreenShow_->SetActive(true);

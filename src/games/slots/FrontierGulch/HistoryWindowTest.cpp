@@ -1,0 +1,129 @@
+// FrontierGulch's history window: its paging, the round in play and a busy server.
+#include <gmock/gmock.h>
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "devtools/drive/Sight.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
+#include "games/history/GameHistory.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh::frontier_gulch {
+namespace {
+
+class FrontierGulchHistoryWindow : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("FrontierGulch");
+    }
+
+    static GameHistory& Window() { return *Scenes::Find<GameHistory>(true); }
+    std::vector<UserGameAccountData>& Records() { return Server().account().history[GameKind::FrontierGulch]; }
+
+    // Copies of one played round, numbered from 1 for the newest.
+    void Record(int count) {
+        Deal("win");
+        Play();
+        Records().resize(count, Records().front());
+        for (UserGameAccountData& record : Records()) record.SerialNo = std::to_string(count--);
+    }
+    void Open() {
+        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+        Tap("HistoryButton");
+    }
+    // A touch on the shade, which closes the tip on show.
+    void TouchAside() {
+        Input::InjectPointerDown({8, 8});
+        Frame();
+        Input::InjectPointerUp({8, 8});
+        Frame();
+    }
+    void Ask(const std::string& button = "HistorySearchButton") {
+        Tap(button);
+        Wait(0.2);
+    }
+};
+
+// A page asked for clears the list and leaves the numbers of the last one up until it is drawn; unanswered, they stay.
+TEST_F(FrontierGulchHistoryWindow, PagingLeavesTheLastPagesNumbersUpUntilTheNextIsDrawn) {
+    Record(120);
+    Open();
+    Ask();
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/3");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence});
+    Ask("HistoryNextButton");
+    EXPECT_EQ(Window().RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/3");
+    Wait(5);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/3") << "after the time-out too";
+    Ask("HistoryPreviousButton");
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/3");
+    EXPECT_EQ(Window().RowCount(), 50);
+    Ask("HistoryNextButton");
+    EXPECT_EQ(TextOf("HistoryPageText"), "2/3");
+    EXPECT_EQ(TextOf("HistoryRow0/serial"), "51");
+}
+
+// While a round is in play the first record of every page is held back, the second page's too.
+TEST_F(FrontierGulchHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
+    Record(120);
+    Open();
+    Ask();
+    UserInterfaceInfo().IsPlaying = true;
+    Ask("HistoryNextButton");
+    EXPECT_EQ(TextOf("HistoryPageText"), "2/3");
+    EXPECT_EQ(Window().RowCount(), 49);
+    EXPECT_EQ(TextOf("HistoryRow0/serial"), "52");
+    UserInterfaceInfo().IsPlaying = false;
+}
+
+// A busy server frees the search at once and says so; the query waits out its time all the same, and then says so
+// again if the player has touched the tip away.
+TEST_F(FrontierGulchHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
+    Record(3);
+    Open();
+    Server().Fail(OperationCode::GetUserAccountData);
+    Ask();
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+    Wait(0.2);
+    TouchAside();
+    Wait(0.2);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Wait(4.7);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+    TouchAside();
+    Ask();
+    EXPECT_EQ(Window().RowCount(), 3) << "the search was free again";
+}
+
+// Closed and opened again, the window is as it was: its period, page size, page and rows.
+TEST_F(FrontierGulchHistoryWindow, OpensAgainAsItWasClosed) {
+    Record(120);
+    Open();
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Ask();
+    Ask("HistoryNextButton");
+    const std::string start = TextOf("HistoryStartDate");
+    Tap("HistoryCloseButton");
+    Open();
+    EXPECT_EQ(TextOf("HistoryPageText"), "2/2");
+    EXPECT_EQ(Window().RowCount(), 20);
+    EXPECT_EQ(TextOf("HistoryStartDate"), start);
+    Ask("HistoryPreviousButton");
+    EXPECT_EQ(Window().RowCount(), 100) << "a hundred to a page still";
+}
+
+class FrontierGulchHistoryClosing : public HistoryWindowTest {};
+
+TEST_F(FrontierGulchHistoryClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("FrontierGulch");
+}
+
+}  // namespace
+}  // namespace gh::frontier_gulch
