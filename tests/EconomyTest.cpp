@@ -834,6 +834,8 @@ TEST_F(EconomyTest, WinningTicketsAreClaimedAndSilenceClosesThePanel) {
 
     Server().Fail(OperationCode::GetSelfLottoTicketData, {.kind = Failure::Silence});
     Tap("NextIssueButton");
+    Wait(0.1);
+    EXPECT_FALSE(Sight::Find("Ticket0")) << "the rows go as another issue is asked for";
     WaitUntilGone("PlayerData");
     ExpectBalance(12'100);
 }
