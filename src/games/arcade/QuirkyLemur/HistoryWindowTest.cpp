@@ -12,10 +12,6 @@ protected:
     }
 };
 
-TEST_F(QuirkyLemurRecords, ClosingStartsAgainFromToday) {
-    ExpectClosingStartsAgainFromToday(GameKind::QuirkyLemur);
-}
-
 TEST_F(QuirkyLemurRecords, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::QuirkyLemur);
 }

@@ -135,7 +135,6 @@ void BuildScene(Node& scene) {
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .goldWins = false,
                                .holdsFirstOfEveryPage = true,
-                               .closeResetsPage = true,
                                .filtersResetOnOpen = true});
 }
 
