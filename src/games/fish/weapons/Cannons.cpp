@@ -69,7 +69,7 @@ protected:
             WhileReady();
             if (seat.IsMain() && left <= 0) {
                 GunCtrl.AimAt({});
-                isFired_ = true;
+                isFired_ = firedByCountDown_ = true;
                 break;
             }
             if (seat.IsMain() && left <= kCountShownFrom) ShowCount(countDown, left);
@@ -87,6 +87,8 @@ protected:
     }
 
     Ref<Node> cannon;
+    // The player let the count-down run out.
+    bool firedByCountDown_ = false;
 
 private:
     // It seeds at a thirtieth of its size and swells to half as much again before it settles.
@@ -174,7 +176,9 @@ private:
         co_await MoveToPlayer(2, ReadyPosition());
         co_await AwaitShot();
 
-        MusicMessage::CrabDrill_ReadyShoot(false);
+        if (!firedByCountDown_ || !Game().edition.drillCountDownLeavesReadySound) {
+            MusicMessage::CrabDrill_ReadyShoot(false);
+        }
         ShowAccumulateFrame(true);
         MusicMessage::CrabDrill_Shoot();
         SendFire(MainUser().TotalBet);
