@@ -81,7 +81,7 @@ private:
 
     // The plate under the count grows in as the counter goes to the middle.
     void GrowTimeBase() {
-        Node& base = AddPicture(timesObj, "Show_Plate", {0, -86}, 150).GetNode();
+        Node& base = AddPicture(timesObj, "Show_Plate", {0, -2}, 140).GetNode();
         base.name = "TimeBase";
         base.SetSiblingIndex(timesText->GetNode().SiblingIndex());
         base.SetScale(0);
