@@ -1425,6 +1425,28 @@ TEST_F(Tidelord8Table, ABuddhaCaughtHereDrawsEachPrizeInItsOwnPoseUnderALogoAtTh
     EXPECT_EQ(pose(), "Buddha09_SunWyrm");
 }
 
+// The dragon's multiplier counts onto its board to the coin count, as the win does onto its own.
+TEST_F(Tidelord8Table, ABuddhasDragonCountsItsMultiplierToTheCoinCount) {
+    SitAt(1);
+    Wait(1);
+    const int fishNo = BringIntoSight(Buddha).uuid;
+    Receive(CommandType::GetWin, {.GunNum = 1,
+                                  .GunType = 1,
+                                  .BetCoin = 100,
+                                  .FishNo = fishNo,
+                                  .Credit = 10000,
+                                  .Win = 1000,
+                                  .Info = "100,5,1,1,1,3_2"});
+    WaitUntil("the dragon", [] { return Sight::Find("BuddhaMultiplier") != nullptr; }, 30);
+    const Node& figure = Sight::Find("PrayingBuddha")->Child("Figure");
+    WaitUntil("the dragon drawn", [&] { return figure.Get<Skeleton>().AnimationName() == "Buddha09_SunWyrm"; }, 30);
+    const SoundPlays plays;
+    Wait(1.73 + 0.3);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_CoinCount), 1);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_CoinStop), 1);
+    EXPECT_EQ(Sight::Find("BuddhaMultiplier")->Get<Text>().GetText(), "*2");
+}
+
 // The lion turns from path 11 and the Buddha from path 3; the turned view turns them both again.
 TEST_F(Tidelord8Table, TheLionAndTheBuddhaFaceTheWayOfTheirPaths) {
     SitAt(1);
