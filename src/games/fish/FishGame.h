@@ -84,6 +84,11 @@ struct Edition {
     bool lightningIdlesOnCue = false;
     // The crabs' bomb, hammer, drill and rainbow gun shake the sea as they strike.
     bool crabWeaponsShake = true;
+    // The dragon turtle stands at its full size at once at each spin; otherwise it grows in over the spin.
+    bool turtleStandsAtOnce = false;
+    // The red dragon's power bar stands at once as its counter sets off for the middle, and the plate under the count
+    // grows in on the way; otherwise the bar grows in before the counter sets off, and the count has no plate.
+    bool redDragonBarAtTheMove = false;
     // A caught whale fountains coins at its winner's seat besides its coin burst.
     bool whalesFountCoins = true;
     // A caught whale first lies along the table, its head to the right, and turns to its seat from there as it flies

@@ -66,6 +66,8 @@ GameDescriptor DescribeTidelord7() {
                                 .showsNeighboursLockIcon = true,
                                 .lightningIdlesOnCue = true,
                                 .crabWeaponsShake = false,
+                                .turtleStandsAtOnce = true,
+                                .redDragonBarAtTheMove = true,
                                 .whalesFountCoins = false,
                                 .hitFlash = {1, 0, 0, 1},
                                 .fishLeaveAtTheirPathsEnd = true,
