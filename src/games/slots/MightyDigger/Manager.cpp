@@ -258,6 +258,9 @@ bool MightyDigger_QvGM::CheckBGM() {
     if ((bonus_.respinTime && !freeGame.bonusTime) || opening_) {
         return false;  // the bonus keeps the song it opened with
     }
+    if (Round().OpenPrizeType) {
+        return false;  // nor does a cart award that is owed bring the song back
+    }
     return SlotGame::CheckBGM();
 }
 

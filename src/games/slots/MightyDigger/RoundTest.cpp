@@ -888,6 +888,18 @@ TEST_F(MightyDiggerRound, ABigWinSilencesTheSongs) {
     ExpectCreditSettled();
 }
 
+// While a cart award is owed the game's song, once silenced, does not come back.
+TEST_F(MightyDiggerRound, TheSongWaitsWhileACartAwardIsOwed) {
+    SlotGame& game = Slot();
+    GameAudio().StopSong(MightyDigger_Song::MD_NormalGame_BGM, false);
+    Round().OpenPrizeType = true;
+    EXPECT_FALSE(game.CheckBGM());
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    Round().OpenPrizeType = false;
+    EXPECT_TRUE(game.CheckBGM());
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+}
+
 // A dynamite's landing sound is not started again while it still rings from the reel before.
 TEST_F(MightyDiggerRound, ADynamiteLandingDoesNotCutTheOneBefore) {
     Deal("sweep");
