@@ -179,6 +179,19 @@ double MightyDigger_QvGM::GrandJackpotText() const {
 
 // --- Idle ---
 
+// Without a stored result each cell shows any symbol, the dynamite and the wild included.
+void MightyDigger_QvGM::ShowFirstBoard() {
+    SlotGame::ShowFirstBoard();
+    if (reels->mResult == SymbolsOf(Round().SlotInfo)) {
+        return;  // the stored result
+    }
+    Board board(kGrid.CellCount());
+    for (int& symbol : board) {
+        symbol = Random::Range(Donkey, WILD + 1);
+    }
+    reels->Show(board);
+}
+
 // A respin bonus that was running when the player left: its respins, multiplier and wilds, and the carts it has
 // blown up, lit.
 void MightyDigger_QvGM::Resume() {

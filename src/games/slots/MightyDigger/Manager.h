@@ -57,6 +57,7 @@ public:
     void 發出開始訊號() override;
 
 private:
+    void ShowFirstBoard() override;
     void Resume() override;
     bool CheckBGM() override;
     Routine BeforeSpin() override;

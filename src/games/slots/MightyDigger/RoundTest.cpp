@@ -888,6 +888,23 @@ TEST_F(MightyDiggerRound, ABigWinSilencesTheSongs) {
     ExpectCreditSettled();
 }
 
+// A seat without a stored result opens on any symbol in each cell, the dynamite and the wild included.
+TEST_F(MightyDiggerRound, WithoutAStoredResultTheReelsOpenOnAnySymbol) {
+    std::set<int> shown;
+    for (int visit = 0; visit < 4; ++visit) {
+        ASSERT_TRUE(Round().SlotInfo.empty());
+        for (const int symbol : Slot().reels->mResult) {
+            EXPECT_GE(symbol, Donkey);
+            EXPECT_LE(symbol, WILD);
+            shown.insert(symbol);
+        }
+        Leave();
+        Enter("MightyDigger");
+    }
+    EXPECT_TRUE(shown.contains(Dynamite));
+    EXPECT_TRUE(shown.contains(WILD));
+}
+
 // While a cart award is owed the game's song, once silenced, does not come back.
 TEST_F(MightyDiggerRound, TheSongWaitsWhileACartAwardIsOwed) {
     SlotGame& game = Slot();
