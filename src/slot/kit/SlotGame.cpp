@@ -380,8 +380,11 @@ Routine SlotGame::HoldCelebration(float seconds) {
         if (seconds <= 0) {
             return true;
         }
-        if (AnimRunTime - start <= times.skipGuard) {
-            Flags().跳過滾動紀錄 = false;
+        const bool guarded = AnimRunTime - start <= times.skipGuard;
+        if (guarded) {
+            if (times.guardDropsSkip) {
+                Flags().跳過滾動紀錄 = false;
+            }
         } else {
             Flags().準備完成 = true;
             if (CelebrationGivesWay()) {
@@ -390,7 +393,7 @@ Routine SlotGame::HoldCelebration(float seconds) {
                 return true;
             }
         }
-        if (Flags().跳過滾動紀錄) {
+        if (!guarded && Flags().跳過滾動紀錄) {
             if (SkipClosesShow()) {
                 關閉中獎動畫();
             }

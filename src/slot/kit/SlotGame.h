@@ -50,6 +50,8 @@ struct RoundTimes {
     // The skip guard counts from the celebration's start; with this, on the state's clock as it stands, so that once
     // the show has run past the guard the tap that ended its count-up ends the celebration as well.
     bool guardOnStateClock = false;
+    // A skip before the guard is dropped; off, it is kept and ends the celebration as soon as the guard has passed.
+    bool guardDropsSkip = true;
     float noAutoCut = 0;   // a celebration without auto play is that much shorter
     float endHold = 0.1f;  // state
     // The state's clock runs on through the end of a celebration's hold, where by default it starts again at 0.

@@ -24,6 +24,7 @@ Mighty8_QvGM_Test::Mighty8_QvGM_Test() {
     times.countUpSlow = 0.5;
     times.skipGuard = 0.1f;  // of the score state, so a tap that ends the count-up ends the celebration too
     times.guardOnStateClock = true;
+    times.guardDropsSkip = false;  // a tap in the score state's first tenth of a second ends the celebration after it
 }
 
 void Mighty8_QvGM_Test::OnStart() {

@@ -25,6 +25,24 @@ TEST_F(Mighty8Round, ATapJustAfterTheCelebrationStartsEndsIt) {
     ExpectCreditSettled();
 }
 
+// A tap within the score state's first tenth of a second ends the count-up at once, and the celebration that follows
+// it as soon as that tenth has passed.
+TEST_F(Mighty8Round, ATapInTheScoresFirstTenthEndsTheCelebrationAfterIt) {
+    SignIn();
+    Enter("Mighty8");
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.03);
+    ASSERT_LT(Slot().AnimRunTime, 0.1);
+    Slot().mBetController->BetClick();
+    Wait(0.2);
+    EXPECT_FALSE(Slot().winShow->AwardEnd);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(Slot().cues.celebration));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A won line's number stands out beside the reels until the next spin closes the award art.
 TEST_F(Mighty8Round, TheNumbersOfTheWonLinesStandOut) {
     const auto marked = [] {

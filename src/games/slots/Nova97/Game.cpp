@@ -1,3 +1,4 @@
+#include "engine/motion/Animator.h"
 #include "games/slots/Nova97/Manager.h"
 #include "games/slots/Nova97/Sounds.h"
 #include "games/slots/classic/History.h"
@@ -166,6 +167,13 @@ void BuildScene(Node& scene) {
         game.boards.emplace_back(AwardBoard::AddTo(scene, "SevenPays", at, {120, 250}, tables[run]));
     }
     game.multiplierBoard = MultiplierBoard::AddTo(scene);
+    Text& multiplier =
+        AddText(game.freeGamePanel->GetNode(), "Text_Multi", "", {}, {300, 140}, look::kTitle.Sized(104));
+    multiplier.GetNode()
+        .Add<Animator>(Clip("text_Multi", 0.4).Pop())
+        .Add(Clip("text_Multi_X5", 1.2).Pop().Pulse(0.3f, 3))
+        .Add(Clip("text_Multi_fadeout", 0.8).FadeOut());
+    game.Text_Multi = Hidden(multiplier);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

@@ -1,8 +1,13 @@
 #include "games/slots/Nova97/Manager.h"
 
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
+#include "engine/widgets/Button.h"
 #include "games/slots/Nova97/Sounds.h"
+#include "lobby/PlaneManager.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "slot/panel/BetController.h"
 
 namespace gh::nova97 {
 namespace {
@@ -56,33 +61,75 @@ void Nova97_QvGM::OnStart() {
         return Random::Range(freeGame.bonusTime ? Watermelon : Orange, BlueBar + 1);
     };
     ClassicSlot::OnStart();
-    // The box stands in for the spin button's count of free rounds and the multiplier's text; the running win shows
-    // only at the settlement.
-    freeGamePanel->showsWin = false;
-    freeGamePanel->multiplierText = [this](int multiplier) {
-        return multiplierShown_ ? fmt::format("*{}", multiplier) : std::string();
-    };
+    // The spin button counts the free rounds and Text_Multi shows the multiplier, so the box stays down; the free
+    // game's backdrop still comes with it.
+    freeGamePanel->boxUp = [](const FreeGameTracker&) { return false; };
     InvokeRepeating("UpdatJpScore", 0, kJackpotRefresh, [this] { UpdatJpScore(); });
 }
 
+// The win so far leaves out the feature win, which the settlement shows as 0.
 void Nova97_QvGM::Resume() {
     ClassicSlot::Resume();
     jackpotsMultiplied_ = freeGame.bonusTime;
+    if (freeGame.bonusTime) {
+        freeGame.FeatureWin = 0;
+        freeGame.bonusWin = Round().FreeGameTotalWin - Round().FeatureWin;
+        ShowMultiplier("text_Multi");
+        FreeGameBetController(true, Round().FreeGameRoundTotal - Round().FreeGameRound);
+    }
 }
 
-// Counted auto play ends with the free game; endless play goes on after it.
 Routine Nova97_QvGM::OpenFreeGame() {
-    if (UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
-        mBetController->BetPlaneCloseReset();
-    }
     jackpotsMultiplied_ = false;
-    co_await multiplierBoard->Roll(Round().FreeGameMultiplier, Round().FreeGameRoundTotal);
+    FreeGameBetController(true, Round().FreeGameRoundTotal);
+    const int multiplier = Round().FreeGameMultiplier;
+    co_await multiplierBoard->Roll(multiplier, Round().FreeGameRoundTotal);
+    ShowMultiplier(multiplier == 5 ? "text_Multi_X5" : "text_Multi");
     GameAudio().PlaySong(cues.freeSong);
     co_await Seconds(kMultiplierHold);
     multiplierBoard->Close();
-    multiplierShown_ = true;
     jackpotsMultiplied_ = true;
     freeGame.Begin(0, SeverTotalWin);
+}
+
+void Nova97_QvGM::ShowMultiplier(std::string_view clip) {
+    Node& text = Text_Multi->GetNode();
+    Tweens::Kill(text);
+    text.alpha = 1;
+    Text_Multi->SetText(fmt::format("*{}", Round().FreeGameMultiplier));
+    text.SetActive(true);
+    text.Get<Animator>().Play(clip);
+}
+
+// The free rounds run as auto play of as many spins, shown on the spin button, which takes no taps meanwhile. Endless
+// auto play that was on comes back after the free game; counted auto play ends with it.
+void Nova97_QvGM::FreeGameBetController(bool on, int rounds) {
+    InterfaceInfomation& ui = UserInterfaceInfo();
+    if (on) {
+        isAutoLoop = ui.CheckAutoType() == kAutoEndless;
+        ui.AutoStart_Times(rounds);
+        ui.IsAutoSetting = false;
+    } else if (isAutoLoop) {
+        ui.AutoStart_LOOP();
+    } else {
+        ui.AutoReset();
+    }
+    for (const Ref<BetController>& panel : BetControllerKind) {
+        if (!panel) {
+            continue;
+        }
+        if (panel->planeManager) {
+            panel->planeManager->SwitchAutoSettingPlane(false);
+        }
+        panel->SetMode(on || isAutoLoop ? BetButtonMode::AutoStop : BetButtonMode::Nomal);
+        if (Button* button = panel->GetNode().Find<Button>()) {
+            button->dimsWhenLocked = false;
+            button->interactable = !on;
+        }
+    }
+    if (mBetController) {
+        mBetController->切換自動圖片_按鈕();
+    }
 }
 
 // --- Roll ---
@@ -152,11 +199,12 @@ Routine Nova97_QvGM::ShowSpecialTitle() {
 // the closing, as the game has no other and only a big win's show stops it.
 Routine Nova97_QvGM::ShowSettlement() {
     After(times.message, [this] {
-        multiplierShown_ = false;
-        LocalUpdate();
+        Text_Multi->GetNode().Get<Animator>().Play("text_Multi_fadeout");
         Tweens::Fade(*freeGamePanel->scenery, 0, kBackdropFade);
     });
     co_await ClassicSlot::ShowSettlement();
+    Text_Multi->GetNode().SetActive(false);
+    FreeGameBetController(false, 0);
     AnimRunTime = 0;
 }
 

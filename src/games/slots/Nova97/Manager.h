@@ -21,6 +21,8 @@ public:
 
     Ref<MultiplierBoard> multiplierBoard;
     std::array<Ref<Text>, kJackpotCount> jackpotTexts;
+    // "*" and the multiplier, from the multiplier board's stop until the settlement turns back.
+    Ref<Text> Text_Multi;
 
     void OnStart() override;
     void ReelRoll() override;
@@ -40,9 +42,12 @@ private:
     void CelebratAnim_Start(int type, float seconds, double win) override;
 
     void UpdatJpScore();
+    // Hands auto play to the free game for its rounds, and back.
+    void FreeGameBetController(bool on, int rounds);
+    void ShowMultiplier(std::string_view clip);
 
     std::array<double, kJackpotCount> FakeOdds{};  // the factors that the jackpots keep while a spin runs
-    bool multiplierShown_ = true;                  // from the multiplier board's end until the settlement turns back
+    bool isAutoLoop = false;                       // endless auto play was on as the free game took auto play over
     // From the multiplier board's end until the next board opens: the jackpots are multiplied while a free game lasts,
     // its closing and the celebration of its total included.
     bool jackpotsMultiplied_ = false;

@@ -43,7 +43,9 @@ Routine MultiplierBoard::Roll(int multiplier, int spins) {
     GameAudio().PlaySound_Loop(Nova97_Sound::NV_FreeGame_title);
     co_await Seconds(kOpeningTime);
 
-    reel_->mResult = {known == kMultipliers.end() ? 0 : kPictureBase + multiplier};
+    // A multiplier that has no picture leaves the board on the last one rolled past.
+    reel_->mResult = {known == kMultipliers.end() ? kPictureBase + kMultipliers[lastIndex_]
+                                                  : kPictureBase + multiplier};
     reel_->ReelRoll(StopAfter(reel_, kRollTime * (CheckQuick() ? kRolls / 2 : kRolls)));
     co_await Until([this] { return reel_->AtRest(); });
 

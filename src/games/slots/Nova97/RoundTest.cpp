@@ -1,7 +1,10 @@
 // Nova97's celebration takes a tap once the score state's clock has passed a second, however long the count-up ran
 // before it: the tap that ends an early count-up leaves the celebration sounding, and one after that second ends it.
 #include "core/audio/SysAudioHelper.h"
+#include "engine/widgets/Button.h"
 #include "games/slots/Nova97/Manager.h"
+#include "slot/RoundChecks.h"
+#include "slot/panel/BetController.h"
 #include "tests/support/SlotRoundTest.h"
 
 namespace gh::nova97 {
@@ -78,23 +81,58 @@ TEST_F(Nova97FreeGame, ItsSongPlaysOnAfterItUntilABigWin) {
     ExpectCreditSettled();
 }
 
-// The box shows the free rounds and the multiplier, not the running win; as the settlement turns back after its first
-// 3 s, the multiplier and the free game's backdrop fade, while the box with its count waits for the closing's end.
+// No box comes up: the multiplier shows alone, and the running win only at the settlement. As the settlement turns
+// back after its first 3 s, the multiplier and the free game's backdrop fade.
 TEST_F(Nova97FreeGame, TheMultiplierAndBackdropFadeAsTheSettlementTurnsBack) {
     Deal("free-games-quiet");
     Stake();
     PlayUntil("the settlement", [] { return GameAudio().IsSoundPlaying(Slot().cues.settlement); });
-    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
-    EXPECT_FALSE(box.Child("FreeGameWin").ActiveSelf());
-    EXPECT_FALSE(box.Child("FreeGameWinCaption").ActiveSelf());
-    EXPECT_EQ(Sight::TextOf(box.Child("FreeGameMultiplier")), fmt::format("*{}", Round().FreeGameMultiplier));
+    const Node& multiplier = Slot().Text_Multi->GetNode();
+    EXPECT_FALSE(Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf());
+    EXPECT_TRUE(multiplier.ActiveInHierarchy());
+    EXPECT_EQ(Sight::TextOf(multiplier), fmt::format("*{}", Round().FreeGameMultiplier));
     EXPECT_EQ(Slot().freeGamePanel->scenery->alpha, 1);
     Wait(3.5);
-    EXPECT_TRUE(box.ActiveSelf());
-    EXPECT_EQ(Sight::TextOf(box.Child("FreeGameMultiplier")), "");
+    EXPECT_TRUE(multiplier.Get<Animator>().IsIn("text_Multi_fadeout"));
     EXPECT_LT(Slot().freeGamePanel->scenery->alpha, 1);
     PlayOut();
+    EXPECT_FALSE(multiplier.ActiveInHierarchy());
     ExpectCreditSettled();
+}
+
+// The free rounds run as auto play of as many spins: the spin button shows their number and takes no tap. After the
+// settlement, endless auto play that was on before goes on; counted auto play, or none, has ended.
+TEST_F(Nova97FreeGame, ItsRoundsRunAsAutoPlayOnTheSpinButton) {
+    const struct {
+        const char* before;
+        int autoTime;  // 0 none, -1 endless
+        int typeAfter;
+    } cases[] = {{"none", 0, 0}, {"counted", 5, 0}, {"endless", -1, kAutoEndless}};
+    for (const auto& [before, autoTime, typeAfter] : cases) {
+        SCOPED_TRACE(before);
+        Deal("free-games-quiet");
+        Stake();
+        if (autoTime > 0) {
+            UserInterfaceInfo().AutoStart_Times(autoTime);
+        } else if (autoTime < 0) {
+            UserInterfaceInfo().AutoStart_LOOP();
+        }
+        PlayUntil("a free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+        const BetController& panel = *Slot().mBetController;
+        const Button& spin = panel.GetNode().Get<Button>();
+        EXPECT_EQ(panel.NowMode, BetButtonMode::AutoStop);
+        EXPECT_TRUE(panel.mAutoPlayTime->GetNode().ActiveInHierarchy());
+        EXPECT_EQ(panel.mAutoPlayTime->GetText(), std::to_string(Round().FreeGameRoundTotal));
+        EXPECT_FALSE(spin.interactable);
+        EXPECT_EQ(UserInterfaceInfo().CheckAutoType(), kAutoCounted);
+        PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime; });
+        EXPECT_EQ(UserInterfaceInfo().CheckAutoType(), typeAfter);
+        EXPECT_TRUE(spin.interactable);
+        EXPECT_EQ(panel.NowMode, typeAfter == kAutoEndless ? BetButtonMode::AutoStop : BetButtonMode::Nomal);
+        UserInterfaceInfo().AutoReset();
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // The jackpots are multiplied from the multiplier board's end while the free game lasts, the celebration of its total
@@ -124,6 +162,28 @@ TEST_F(Nova97FreeGame, TheJackpotsStayMultipliedThroughTheClosing) {
     WaitForState<Slot_State_RollRun>();
     Wait(0.4);
     EXPECT_LE(factor(), 1.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free game taken up at its seat shows the rounds left on the spin button and its multiplier; the win so far leaves
+// out the feature win, which the settlement shows as 0.
+TEST_F(Nova97FreeGame, ATakenUpFreeGameShowsItsRoundsLeftAndLeavesOutTheFeatureWin) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("two free rounds", [] { return Round().FreeGameRound >= 2 && Slot()._S->Is<Slot_State_Reset>(); });
+    const int played = Round().FreeGameRound;
+    KillClient();
+    SignIn();
+    TakeSeat("Nova97");
+    const FreeGameTracker& game = Slot().freeGame;
+    ASSERT_TRUE(game.bonusTime);
+    EXPECT_EQ(game.FeatureWin, 0);
+    EXPECT_EQ(game.bonusWin, Round().FreeGameTotalWin - Round().FeatureWin);
+    const BetController& panel = *Slot().mBetController;
+    EXPECT_EQ(panel.NowMode, BetButtonMode::AutoStop);
+    EXPECT_EQ(panel.mAutoPlayTime->GetText(), std::to_string(Round().FreeGameRoundTotal - played));
+    EXPECT_EQ(Sight::TextOf(Slot().Text_Multi->GetNode()), fmt::format("*{}", Round().FreeGameMultiplier));
     PlayOut();
     ExpectCreditSettled();
 }

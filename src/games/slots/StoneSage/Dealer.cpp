@@ -72,6 +72,9 @@ DealerDescriptor DescribeStoneSageDealer() {
     room.ExtInfo = fmt::format(R"({{"EXBET":"{}"}})", kExtraBetShare);
     const Scenarios own{
         {.name = "anticipation", .arrange = Put(Scatter, {0, 6}), .fits = IsPlain},
+        {.name = "scattered-respin",
+         .arrange = Both(Both(Put(RedStoneSage, {13}), Put(Peach, {5, 21})), Put(Scatter, {2, 17, 24})),
+         .fits = [](const Spin& spin) { return spin.info.SlotIcon.size() > spin.board.size(); }},
     };
     return DescribeSlot<StoneSageDealer>(
         {GameKind::StoneSage}, room,

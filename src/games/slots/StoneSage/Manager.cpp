@@ -26,13 +26,9 @@ constexpr float kAfterCount = 0.5f;       // a plain spin's, with line wins or a
 constexpr float kTriggerLines = 1.5f;     // the line wins of the spin that wins the free game
 constexpr float kBeforeFreeGame = 3;      // from that spin's scatters to the free game's start panel
 constexpr float kAfterStartPanel = 0.5f;  // from the start panel's close to the first free spin
+constexpr float kBeforeLastCount = 0.5f;  // the last free spin's wins, before its count
 constexpr float kBeforeEndPanel = 0.5f;   // the last free spin's win, before the end panel
 constexpr float kRespinThenEndPanel = 2.5f;
-// The respin's end: its total counts up from nothing, a second after it opens, for two seconds; the coins rain until
-// the figure has flown for three and a half.
-constexpr float kRespinTotalDelay = 1;
-constexpr float kRespinTotalCount = 2;
-constexpr float kCoinRainAfterExit = 3.5f;
 constexpr float kScatterPulseGap = 0.3f;
 constexpr float kSoldierSwipe = 2;  // into the free game's end panel, as its soldier comes on
 // In seconds: a peach's value runs down; the big peach shows over the plate, then bursts into ingots; the light
@@ -79,7 +75,7 @@ StoneSage_QvGM::StoneSage_QvGM() {
     cues = {.normalSong = SS_bgm_Normal,
             .freeSong = SS_bgm_FreeGame,
             .reelStart = SS_snd_reel_spin_1,
-            .reelStop = SS_snd_reel_stop,
+            // The stop sounds as a reel is told to stop, not as it lands (ReelStop, QuickResult).
             .win = SS_snd_payout_1,
             .scatterWin = SS_snd_scatterhit,
             .freeGameStart = SS_snd_FreeStart,
@@ -92,8 +88,9 @@ StoneSage_QvGM::StoneSage_QvGM() {
                  .respinStart = SS_snd_respinStart,
                  .respinCollect = SS_snd_respinPeachHit,
                  .climb = SS_snd_up,
-                 .respinEnd = SS_snd_respinEnd,
-                 .winEnd = SS_snd_payout_1_end};
+                 // The respin panel's end plays its own sounds.
+                 .winEnd = SS_snd_payout_1_end,
+                 .songsCut = true};
     heistTimes.respinLead = 0.5f;
     heistTimes.respinWinsShown = 1;
     heistTimes.afterRespinCount = 1;
@@ -199,8 +196,10 @@ void StoneSage_QvGM::ThievesOut() {
     }
 }
 
+// As the grid is cleared for a spin that starts no respin, the idle monkey comes back in a puff of smoke when the
+// monkeys stole on the spin before; a respin's start leaves it as it stands.
 void StoneSage_QvGM::ThievesBack() {
-    if (idleSS && !idleSS->ActiveSelf()) {
+    if (idleSS && !Place().runs && Award().steal) {
         idleSS->SetActive(true);
         Fog(*idleSS->Parent(), Vec2(idleSS->position.x, idleSS->position.y));
     }
@@ -314,7 +313,7 @@ Routine StoneSage_QvGM::ReelStop() {
         if (level == fastest - 1) {
             co_await Seconds(kAllTogether);
         }
-        reels->StopAll();
+        StopAllReels();
         co_return;
     }
     const int count = heist::kGrid.Reels();
@@ -337,7 +336,19 @@ Routine StoneSage_QvGM::ReelStop() {
         if (reels->ReelAt(reel).IsSpinning()) {
             reels->Stop(reel);
         }
+        GameAudio().PlaySound(StoneSage_Sound::SS_snd_reel_stop);
     }
+}
+
+// A press while the reels roll stops them all at once, with one stop sound.
+void StoneSage_QvGM::QuickResult() {
+    reels->QuickResult();
+    GameAudio().PlaySound(StoneSage_Sound::SS_snd_reel_stop);
+}
+
+void StoneSage_QvGM::StopAllReels() {
+    reels->StopAll();
+    GameAudio().PlaySound(StoneSage_Sound::SS_snd_reel_stop);
 }
 
 // On the first respin spin the peaches and blue monkeys of the spin that started the respin hold their places while the
@@ -378,21 +389,21 @@ void StoneSage_QvGM::ReelRoll() {
     HeistGame::ReelRoll();
 }
 
-// A plain spin's wins show a moment after its reels rest; a steal starts at once.
+// A plain spin's wins show a moment after its reels rest; a steal, and the last free spin's wins, start at once.
 Routine StoneSage_QvGM::ShowScore() {
     if (IsTriggerSpin() && !Place().runs) {
         co_await ShowTriggerSpin();
         co_return;
     }
-    if (!Place().runs && !Award().steal) {
+    if (!Place().runs && !Award().steal && !IsLastFreeSpin()) {
         co_await StateSeconds(kBeforeWins);
     }
     co_await HeistGame::ShowScore();
 }
 
 // The spin that wins the free game: its line wins with the round's win and the payout sound for a moment, then the
-// scatters alone with their sound, the count, and a pause before the free game's start panel. A steal on it is paid
-// with the round and not shown.
+// scatters alone with their sound, the count, a pause, and the free game's start panel. A steal on it is paid with the
+// round and not shown.
 Routine StoneSage_QvGM::ShowTriggerSpin() {
     Flags().跳過滾動紀錄 = false;
     winShow->dims = true;
@@ -411,7 +422,21 @@ Routine StoneSage_QvGM::ShowTriggerSpin() {
     ShowScatters();
     SettleRound();
     co_await StateSeconds(kBeforeFreeGame);
+    // The start panel stands within this spin, which ends after it; the next idle takes the free game up.
+    co_await OpenFreeGame();
+    freeGameOpened_ = true;
     co_await HoldEnd();
+}
+
+// After the spin that has opened the free game, the idle starts the free spins at once.
+Routine StoneSage_QvGM::BeforeSpin() {
+    if (std::exchange(freeGameOpened_, false)) {
+        FreeRunStart();
+        _S->NextStep();
+        LocalUpdate();
+        co_return;
+    }
+    co_await HeistGame::BeforeSpin();
 }
 
 // No lines after a steal. Three scatters or more light alone on the darkened grid, the winning lines' paths staying.
@@ -428,6 +453,13 @@ void StoneSage_QvGM::ShowLinesAndScatters() {
         }
     }
     ShowScatters();
+}
+
+// The spin that starts a respin lights its line wins alone; its scatters follow once the lines are cleared.
+void StoneSage_QvGM::ShowRespinStartLines() {
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+    }
 }
 
 // Three scatters or more light up, and every one past the second buzzes the device, a moment apart.
@@ -492,48 +524,44 @@ void StoneSage_QvGM::PlayCue(const AudioTag& sound) {
     }
 }
 
-// Fire as the monkeys go for the peaches, and a peach hit, in a steal and on each respin spin alike.
-void StoneSage_QvGM::PlayStealCues(bool /*withRed*/) {
-    GameAudio().PlaySound(StoneSage_Sound::SS_snd_fire);
-    PlayVariant(heistCues.respinCollect);
+// The respin panel comes in as the monkeys go for the peaches, with fire and a peach hit: the monkey king laughs at a
+// steal, and laughs his respin laugh on each respin spin.
+void StoneSage_QvGM::PlayStealCues(bool withRed) {
+    if (withRed) {
+        respinCtrl->RespinBigCollectIn();
+    } else {
+        respinCtrl->StoneSageIn();
+    }
 }
 
-// The respin's song, one of its opening sounds and fire, under the banner of its spins.
+// The panel goes as the peaches open.
+Routine StoneSage_QvGM::OpenStrongrooms(bool /*withRed*/) {
+    respinCtrl->ResetAnimCorou();
+    co_return;
+}
+
+// The respin panel comes in with the respin's song, one of its opening sounds and fire, and the monkey king looks on;
+// it goes three seconds later.
 Routine StoneSage_QvGM::RespinOpening() {
-    GameAudio().PlaySong(heistCues.respinSong);
-    PlayVariant(StoneSage_Sound::SS_snd_respinAnimStart);
-    GameAudio().PlaySound(StoneSage_Sound::SS_snd_fire);
-    co_await banner->Show({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))},
-                          heistTimes.respinPanel);
+    respinCtrl->RespinIn();
+    co_await StateSeconds(heistTimes.respinPanel);
+    respinCtrl->ResetAnimCorou();
     // The red monkey settles in a puff of smoke.
     if (const int red = Award().red.Cell(); red >= 0) {
         Fog(winShow->GetNode(), reels->CellPosition(red));
     }
 }
 
-// The respin's whole award counts up on its banner under the coins' loop; the banner goes as the figure flies off, the
-// coins stop a while later, and the music of the game the respin came from comes back.
+// The respin's whole award counts up on the respin panel under the coins' loop; the monkey king flies off with it,
+// the coins stop a while later, the panel goes and the music of the game the respin came from comes back.
 Routine StoneSage_QvGM::RespinClosing() {
-    using enum StoneSage_Sound;
     winShow->HideAmount();
-    GameAudio().PlaySound(SS_snd_respin_out);
-    GameAudio().PlaySound(SS_snd_respinEndAnim);
-    GameAudio().PlaySound_Loop(SS_snd_coin_loop);
-    const double total = Round().JpBonusPoint;
-    banner->Open(TotalWinText(0));
-    co_await Seconds(kRespinTotalDelay);
-    Tweens::Value(*this, 0, total, kRespinTotalCount, [this](double value) {
-        if (Text* headline = banner->Headline()) {
-            headline->SetText(ScoreText(value));
-        }
-    });
-    co_await Seconds(heistTimes.respinEnd - kRespinTotalDelay);
-    banner->Close();
+    respinCtrl->RespinEndIn();
+    co_await StateSeconds(heistTimes.respinEnd);
+    respinCtrl->RespinEndOutCorou();
     reels->UnpinAll();
-    co_await Seconds(kCoinRainAfterExit);
-    GameAudio().StopSound(SS_snd_coin_loop);
-    GameAudio().PlaySound(SS_snd_respin_out2);
-    co_await Seconds(heistTimes.respinExit - kCoinRainAfterExit);
+    co_await StateSeconds(heistTimes.respinExit);
+    respinCtrl->ResetAnimCorou();
     CheckBGM();
 }
 
@@ -558,8 +586,12 @@ Routine StoneSage_QvGM::ShowRetrigger() {
 }
 
 // A respin that ends the free game is followed by the end panel a while after its close; a plain last free spin's
-// panel follows its count (Celebrate).
+// panel follows its count (Celebrate), which waits until its lines have stood a moment.
 Routine StoneSage_QvGM::ShowFeatures() {
+    if (IsLastFreeSpin() && !Place().runs && !Award().steal) {
+        co_await StateSeconds(kBeforeLastCount);
+        co_return;
+    }
     if (!IsLastFreeSpin() || !IsLastStep() || !Place().runs) {
         co_return;
     }

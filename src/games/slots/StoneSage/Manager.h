@@ -3,6 +3,7 @@
 // differs.
 #pragma once
 
+#include "games/slots/StoneSage/Respin.h"
 #include "games/slots/StoneSage/Rules.h"
 #include "games/slots/heist/HeistGame.h"
 #include "hall/panels/InformationPanelCtrl.h"
@@ -20,6 +21,8 @@ public:
     Ref<Node> idleSS;
     // The pages that greet the player as the scene opens; the opening film follows them.
     Ref<InformationPanelCtrl> information;
+    // The black cover, the full figure and the ingots of a respin and of a steal.
+    Ref<StoneSage_Respin> respinCtrl;
 
     bool IsAtRest() const override;
     std::optional<Tap> NextFeatureTap() const override;
@@ -50,6 +53,8 @@ private:
     void SendBet() override;
     bool Anticipates(int reel) const override;
     Routine ReelStop() override;
+    void QuickResult() override;
+    void StopAllReels();
     void ReelRoll() override;
     void StartRound() override;
     void OnReelLanded(int reel) override;
@@ -58,13 +63,17 @@ private:
 
     Routine ShowScore() override;
     Routine ShowTriggerSpin();
+    Routine BeforeSpin() override;
     void ShowLinesAndScatters() override;
     void ShowScatters();
+    void ShowRespinStartLines() override;
+    void ShowRespinStartScatters() override { ShowScatters(); }
     AudioTag WinSound() const override;
     void OnCounted() override;
     void ShowRoundWin(double amount, bool coins);
     void PlayCue(const AudioTag& sound) override;
     void PlayStealCues(bool withRed) override;
+    Routine OpenStrongrooms(bool withRed) override;
     Routine RespinOpening() override;
     Routine RespinClosing() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
@@ -81,8 +90,9 @@ private:
 
     std::vector<std::vector<Ref<Text>>> rollingValues_;  // by reel, then by rolling picture
     Ref<Node> coinBurst_;
-    Cells held_;               // the cells that hold their symbols while the reels roll
-    double redCollected_ = 0;  // by the red monkey over the respin's spins so far
+    Cells held_;                   // the cells that hold their symbols while the reels roll
+    double redCollected_ = 0;      // by the red monkey over the respin's spins so far
+    bool freeGameOpened_ = false;  // by the spin that won it, before its end
 };
 
 void BuildScene(Node& scene);

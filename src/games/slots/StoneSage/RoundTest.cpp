@@ -21,6 +21,11 @@ protected:
     }
 
     std::vector<UserGameAccountData>& Records() { return Server().account().history[GameKind::StoneSage]; }
+    // The rounds that the client has told the server it has shown.
+    int GameEnds() {
+        return static_cast<int>(std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate),
+                                                   ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode));
+    }
     static StoneSage_QvGM& Slot() { return *Scenes::Find<StoneSage_QvGM>(); }
 };
 
@@ -227,7 +232,8 @@ TEST_F(StoneSageRound, TheMonkeysEatAndLaughThroughASteal) {
 
 // A respin of three: fire and one of the opening sounds as it opens, fire and a peach hit on each of its spins, and at
 // its end the total's sounds with the coins' loop, which stops as the figure has flown. The spin that starts it shows
-// its wins half a second after the reels rest, and the red monkey comes up a second after them.
+// its wins half a second after the reels rest, and the red monkey comes up a second after them; the songs stop at
+// once, without fading.
 TEST_F(StoneSageRound, ARespinOpensAndEndsWithItsOwnSoundsAndTimes) {
     SoundPlays plays;
     const int buzzes = VibrationRequests();
@@ -239,8 +245,12 @@ TEST_F(StoneSageRound, ARespinOpensAndEndsWithItsOwnSoundsAndTimes) {
     PlayUntil("the red monkey", [&] { return PlaysOfAny(plays, SS_snd_respinStart, 2) > 0; });
     EXPECT_GE(Time::Now() - rested, 0.5 + (lines ? 2.5 : 0) + 1) << "lines: " << lines;
     EXPECT_EQ(VibrationRequests(), buzzes + 1) << "the jump buzzes once";
+    EXPECT_TRUE(GameAudio().Player().SoundingNow(AudioInfo::AudioType::music).empty())
+        << "the base game's song stops at once as the red monkey jumps";
     PlayUntil("the respin's end", [&] { return plays.Of(SS_snd_respinEnd) > 0; });
     EXPECT_TRUE(GameAudio().IsSoundPlaying(SS_snd_coin_loop));
+    EXPECT_TRUE(GameAudio().Player().SoundingNow(AudioInfo::AudioType::music).empty())
+        << "the respin's song stops at once at its end";
     PlayOut();
     EXPECT_EQ(PlaysOfAny(plays, SS_snd_respinAnimStart, 2), 1);
     EXPECT_EQ(PlaysOfAny(plays, SS_snd_respinPeachHit, 3), 3);
@@ -249,6 +259,118 @@ TEST_F(StoneSageRound, ARespinOpensAndEndsWithItsOwnSoundsAndTimes) {
         EXPECT_EQ(plays.Of(once), 1) << EnumName(once);
     }
     EXPECT_FALSE(GameAudio().IsSoundPlaying(SS_snd_coin_loop));
+    ExpectCreditSettled();
+}
+
+// The respin panel through a respin of three: its entry as the respin opens, its collect entry on each of the three
+// spins, and its end, whose award reaches the server's total three seconds in and goes as the monkey king flies off
+// a second and a half later. The panel is gone once the respin is over.
+TEST_F(StoneSageRound, TheRespinPanelComesInAtEachStepOfARespin) {
+    Deal("respin-3");
+    Stake();
+    const auto panel = [] { return Slot().respinCtrl; };
+    std::map<std::string, int> entries;
+    std::string was;
+    double endAt = -1;
+    double awardAt = -1;
+    PlayUntil("the monkey king flying off", [&] {
+        const Animator& figure = *panel()->fullbodyStoneSage;
+        const std::string now = figure.GetNode().ActiveInHierarchy() ? std::string(figure.StateName()) : "";
+        if (now != was && !now.empty()) {
+            ++entries[now];
+            EXPECT_TRUE(panel()->baseBlack->GetNode().ActiveInHierarchy()) << now << " without the cover";
+            endAt = now == "SS_Eat_End" ? Time::Now() : endAt;
+        }
+        was = now;
+        if (endAt >= 0 && awardAt < 0 && panel()->AwardText->GetText() == ScoreText(Round().JpBonusPoint, 0)) {
+            awardAt = Time::Now();
+        }
+        return now == "SS_Flying_Respin";
+    });
+    EXPECT_EQ(entries["SS_Look_Respin"], 1);
+    EXPECT_EQ(entries["SS_Laugh_Respin"], 3);
+    EXPECT_EQ(entries["SS_Eat_End"], 1);
+    EXPECT_EQ(entries["SS_Laugh"], 0);
+    EXPECT_NEAR(awardAt - endAt, 3, 0.1);
+    EXPECT_NEAR(Time::Now() - endAt, 4.5, 0.1);
+    EXPECT_FALSE(panel()->AwardText->GetNode().ActiveSelf());
+    PlayOut();
+    Wait(0.5);
+    for (const Node* layer : {&panel()->baseBlack->GetNode(), &panel()->BGFX->GetNode(),
+                              &panel()->fullbodyStoneSage->GetNode(), &panel()->fireParticle->GetNode()}) {
+        EXPECT_FALSE(layer->ActiveSelf()) << layer->name;
+    }
+    ExpectCreditSettled();
+}
+
+// The idle monkey that a steal sends off comes back as the next spin starts, but not as a respin starts; after a
+// respin it comes back only if its last spin was a steal.
+TEST_F(StoneSageRound, TheIdleMonkeyComesBackAfterAStealUnlessARespinStarts) {
+    const auto idle = [] { return Slot().idleSS->ActiveSelf(); };
+    const auto started = [] { return UserInterfaceInfo().IsPlaying && Slot().reels->rollEnd == 0; };
+    Deal("steal");
+    Play();
+    EXPECT_FALSE(idle());
+    Deal("lose");
+    Stake();
+    PlayUntil("the spin", started);
+    EXPECT_TRUE(idle()) << "back after the steal";
+    PlayOut();
+    Deal("steal");
+    Play();
+    Deal("respin");
+    Stake();
+    PlayUntil("the spin", started);
+    EXPECT_FALSE(idle()) << "back as the respin started";
+    PlayOut();
+    const bool stole = Slot().Award().steal;
+    Deal("lose");
+    Stake();
+    PlayUntil("the spin", started);
+    EXPECT_EQ(idle(), stole);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The spin that starts a respin lights its line wins alone, and its three scatters once the lines are cleared, before
+// the red monkey jumps.
+TEST_F(StoneSageRound, ARespinsFirstSpinLightsItsScattersAfterItsLines) {
+    SoundPlays plays;
+    Deal("scattered-respin");
+    Stake();
+    PlayUntil("the reels at rest", [] { return UserInterfaceInfo().IsPlaying && Slot().reels->rollEnd == 5; });
+    const Cells scatters = Slot().outcome.scatters.cells;
+    ASSERT_EQ(scatters.size(), 3u);
+    const auto lit = [](int cell) { return std::ranges::count(Slot().winShow->Lit(), cell) > 0; };
+    const auto scattersLit = [&] { return std::ranges::all_of(scatters, lit); };
+    if (!Slot().outcome.wins.empty()) {
+        PlayUntil("the lines", [] { return !Slot().winShow->Lit().empty(); });
+        EXPECT_FALSE(std::ranges::any_of(scatters, lit)) << "the scatters lit with the lines";
+    }
+    PlayUntil("the scatters", scattersLit);
+    EXPECT_EQ(PlaysOfAny(plays, SS_snd_respinStart, 2), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The last free spin's wins show as its reels rest and stand half a second before the count; the end panel follows half
+// a second after it.
+TEST_F(StoneSageRound, TheLastFreeSpinsWinsStandHalfASecondBeforeTheEndPanel) {
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free spin at rest", [] {
+        return Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+               UserInterfaceInfo().IsPlaying && Slot().reels->rollEnd == 5;
+    });
+    const double rested = Time::Now();
+    const bool steal = Slot().Award().steal;
+    PlayUntil("the end panel", [&] { return plays.Of(SS_snd_FreeEnd) > 0; });
+    if (!steal) {
+        // 0.1 s from the reels' rest to the shows, 0.5 s to the count, 0.5 s to the panel.
+        EXPECT_NEAR(Time::Now() - rested, 1.1, 0.1);
+    }
+    PlayOut();
     ExpectCreditSettled();
 }
 
@@ -266,7 +388,8 @@ TEST_F(StoneSageRound, AStealLeavesTheRoundsWinOverTheReelsWithABurstOfCoins) {
 }
 
 // The spin that wins the free game: its scatter sound, a buzz for each scatter past the second, and three seconds
-// later the start panel. More free spins won inside it are not announced; its box counts spins and no win.
+// later the start panel, which stands six seconds and half a second more before the spin ends. More free spins won
+// inside it are not announced; its box counts spins and no win.
 TEST_F(StoneSageRound, TheFreeGameOpensAfterItsScattersAndAnnouncesNoMoreSpins) {
     SoundPlays plays;
     const int before = VibrationRequests();
@@ -276,8 +399,12 @@ TEST_F(StoneSageRound, TheFreeGameOpensAfterItsScattersAndAnnouncesNoMoreSpins) 
     const double scattered = Time::Now();
     PlayFor(0.7);
     EXPECT_EQ(VibrationRequests() - before, Slot().outcome.scatters.Count() - 2);
+    const int ends = GameEnds();
     PlayUntil("the start panel", [&] { return plays.Of(SS_snd_FreeStart) > 0; });
-    EXPECT_GE(Time::Now() - scattered, 3);
+    EXPECT_NEAR(Time::Now() - scattered, 3, 0.05);
+    EXPECT_EQ(GameEnds(), ends) << "the spin ended before its start panel";
+    PlayUntil("the spin's end", [&] { return GameEnds() > ends; });
+    EXPECT_NEAR(Time::Now() - scattered, 3 + 6 + 0.5 + 0.1, 0.1);
     PlayOut();
     EXPECT_EQ(plays.Of(SS_snd_FreeStart), 1) << "more free spins were announced";
     EXPECT_EQ(plays.Of(SS_snd_scatterhit), 1);
@@ -295,11 +422,14 @@ TEST_F(StoneSageRound, AStealsMonkeysEatAfterItsEntryInPuffsOfSmoke) {
     Stake();
     PlayUntil("the steal's entry", [&] { return plays.Of(SS_snd_fire) > 0; });
     const double entered = Time::Now();
+    const Animator& king = *Slot().respinCtrl->fullbodyStoneSage;
+    EXPECT_TRUE(king.GetNode().ActiveInHierarchy() && king.IsIn("SS_Laugh")) << "the monkey king laughs at the entry";
     PlayUntil("the monkeys eating", [] {
         const Skeleton* figure = Slot().reels->Front(Slot().Award().blue.cells.front()).Figure();
         return figure != nullptr && figure->AnimationName() == "SS_Symbol_Eat";
     });
     EXPECT_GE(Time::Now() - entered, 2.95);
+    EXPECT_FALSE(king.GetNode().ActiveSelf()) << "the panel goes as the peaches open";
     PlayOut();
     EXPECT_EQ(plays.Of(SS_snd_symbolSmoke), 1 + 2 * static_cast<int>(Slot().Award().blue.cells.size()));
     ExpectCreditSettled();
@@ -372,6 +502,40 @@ TEST_F(StoneSageRound, RollingPeachesCarryValues) {
     });
     EXPECT_GT(seen, 0);
     PlayOut();
+}
+
+// The stop sound goes with the word to stop, not with the landing: one for each reel at the slower speeds, one for all
+// at the faster ones and at a press while the reels roll.
+TEST_F(StoneSageRound, TheStopSoundsAsTheReelsAreToldToStop) {
+    struct Case {
+        int level;
+        bool press;
+        int sounds;
+    };
+    for (const Case& each : {Case{0, false, 5}, Case{2, false, 1}, Case{3, false, 1}, Case{0, true, 1}}) {
+        UserInterfaceInfo().IsQuick = each.level > 0;
+        UserInterfaceInfo().QuickSpeedLevel = each.level;
+        Object listener;
+        std::vector<double> told;
+        std::vector<double> heard;
+        Slot().reels->onToldToStop.Subscribe(listener, [&](int) {
+            if (told.empty() || told.back() != Time::Now()) told.push_back(Time::Now());
+        });
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+            if (info.clip.name == AudioTag(SS_snd_reel_stop).name) heard.push_back(Time::Now());
+        });
+        Deal("lose");
+        Stake();
+        if (each.press) {
+            PlayUntil("the reels rolling", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
+            PlayFor(0.1);
+            Tap("SpinButton");
+        }
+        PlayOut();
+        EXPECT_EQ(std::ssize(heard), each.sounds) << "level " << each.level << " press " << each.press;
+        EXPECT_EQ(heard, told) << "level " << each.level << " press " << each.press;
+    }
+    ExpectCreditSettled();
 }
 
 // At the two slower speeds the reels stop one by one, a fifth of the next speed's time apart; turbo too.

@@ -9,6 +9,7 @@
 namespace gh::stone_sage {
 namespace {
 
+constexpr Vec2 kWindow{760, 560};
 // Seconds.
 constexpr float kLogoIn = 0.6f;
 constexpr float kLogoHold = 2.4f;
@@ -71,10 +72,11 @@ InformationPanelCtrl& AddInformation(Node& scene) {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<StoneSage_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game,
-                                 {.reels = {.grid = heist::kGrid, .size = {760, 560}, .plainSymbols = GoldenCudgel},
+                                 {.reels = {.grid = heist::kGrid, .size = kWindow, .plainSymbols = GoldenCudgel},
                                   .lines = heist::kLines,
                                   .panel = {.extraBet = true, .extraBetInfo = Tr("ss.extra_bet")}});
     AddLineMarks(*game.reels, heist::kLines);
+    game.respinCtrl = AddRespinPanel(stage, kWindow);
     game.idleSS = AddImage(stage, "IdleMonkey", "IdleMonkey", kIdleMonkeyAt, kIdleMonkeySize).GetNode();
     WatchOrientation(game.idleSS, [node = game.idleSS](bool portrait) { node->SetScale(portrait ? 0 : 1); });
     GameHistory::AddTo(scene, {.read = ReadRecord});

@@ -251,17 +251,18 @@ Routine HeistGame::RespinStartShow() {
         co_await StateSeconds(heistTimes.respinLead);
     }
     if (ShowsLinesBeforeRespin() && !outcome.wins.empty()) {
-        winShow->ShowAll(outcome);
+        ShowRespinStartLines();
         GameAudio().PlaySound(WinSound());
         co_await StateSeconds(heistTimes.respinLines);
     }
     winShow->Clear();
+    ShowRespinStartScatters();
     freeGame.BonusWinAdd(roundLocal_);
     if (heistTimes.respinWinsShown > 0) {
         co_await StateSeconds(heistTimes.respinWinsShown);
     }
-    GameAudio().StopSong(cues.normalSong);
-    GameAudio().StopSong(cues.freeSong);
+    GameAudio().StopSong(cues.normalSong, !heistCues.songsCut);
+    GameAudio().StopSong(cues.freeSong, !heistCues.songsCut);
     PlayCue(heistCues.respinStart);
     ThievesOut();
     PinRedThief();
@@ -316,7 +317,7 @@ Routine HeistGame::RespinEndShow() {
     if (heistTimes.afterRespinCount > 0) {
         co_await StateSeconds(heistTimes.afterRespinCount);
     }
-    GameAudio().StopSong(heistCues.respinSong);
+    GameAudio().StopSong(heistCues.respinSong, !heistCues.songsCut);
     GameAudio().PlaySound(heistCues.respinEnd);
     co_await RespinClosing();
     co_await ShowFeatures();

@@ -27,6 +27,8 @@ struct HeistCues {
     AudioTag bigSteal;
     AudioTag respinStart, respinCollect, climb, respinEnd;
     AudioTag winEnd;  // takes the place of the spin's win sound, while that still sounds, as the win is settled
+    // The songs that a respin stops, as it starts and as it ends, stop at once rather than fade out.
+    bool songsCut = false;
 };
 
 struct HeistTimes {
@@ -102,6 +104,10 @@ protected:
     virtual void ThievesBack() {}
     // The round's line wins are shown before a respin starts.
     virtual bool ShowsLinesBeforeRespin() const { return true; }
+    // The spin that starts a respin lights its line wins, and once they are cleared its scatters: by default the
+    // scatters light with the lines, and nothing after.
+    virtual void ShowRespinStartLines() { winShow->ShowAll(outcome); }
+    virtual void ShowRespinStartScatters() {}
     // Once the red thief has come up, the respin is announced: by default a banner with its spins, under its song.
     virtual Routine RespinOpening();
     // After the last respin spin, with the round settled: by default a banner with the round's win, the red thief
