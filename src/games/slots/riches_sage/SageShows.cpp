@@ -277,6 +277,7 @@ Routine SageGame::ShowRetrigger() {
 Routine SageGame::Settlement() {
     // The free game is over for the room as its settlement opens: the player may leave from here.
     Round().FreeGameAction = false;
+    settling_ = true;
     MainPlaneManager::Instance()->LockExit(false);
     GameAudio().StopSong(cues.freeSong);
     GameAudio().PlaySound(cues.settlement);
@@ -285,6 +286,7 @@ Routine SageGame::Settlement() {
     co_await Seconds(times.message);
     banner->Close();
     freeGame.bonusTime = false;
+    settling_ = false;
     LocalUpdate();
     if (edition_.normalSongAfterSettlement) GameAudio().PlaySong(cues.normalSong);
 }
