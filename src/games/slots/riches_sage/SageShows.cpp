@@ -164,7 +164,12 @@ void SageGame::ShowWins() {
     }
     if (!allOver || edition_.allOverJoinsFreeWin) freeGame.BonusWinAdd(SeverTotalWin);
     LocalUpdate();
-    ShowLions();
+    // An all-over board shows its award alone: its lions dance with every cell, unframed and unvoiced.
+    if (allOver) {
+        lionDanceEnd_ = Time::Now() + kLionDance;
+    } else {
+        ShowLions();
+    }
     winShow->HighlightFor(times.highlight);
 }
 
