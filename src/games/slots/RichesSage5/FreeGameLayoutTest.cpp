@@ -1,6 +1,8 @@
 // RichesSage5 lays its free game out for the screen every frame: in landscape the free game's title stands in for the
 // game's and the lions' backing and frame surround the reels; upright the title goes, the box tells the multiplier,
-// and the lions are left as they stand. Out of the free game the game's own title is back either way up.
+// and the lions are left as they stand. Out of the free game, from its settlement on, the game's own title is back
+// either way up.
+#include "core/store/GameInfoGlobal.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "engine/widgets/Image.h"
@@ -43,7 +45,7 @@ TEST_F(RichesSage5FreeGameLayout, FollowsTheOrientationEveryFrame) {
     Wait(0.1);
     EXPECT_FALSE(title.ActiveSelf());
     EXPECT_TRUE(lions()) << "left as they stand";
-    EXPECT_EQ(multiplier.GetText(), "×2");
+    EXPECT_EQ(multiplier.GetText(), "2");
     EXPECT_TRUE(Named("FreeGameBox").ActiveInHierarchy());
 
     Screen::SetPortrait(false);
@@ -57,6 +59,36 @@ TEST_F(RichesSage5FreeGameLayout, FollowsTheOrientationEveryFrame) {
     EXPECT_TRUE(titleIs("Logo"));
     EXPECT_FALSE(Named("LionBack").ActiveSelf());
     EXPECT_FALSE(Named("LionFrame").ActiveSelf());
+    ExpectCreditSettled();
+}
+
+// The settlement ends the free game for the layout: the free game's title, lions and box go as it opens.
+TEST_F(RichesSage5FreeGameLayout, TheBaseGameIsLaidOutAsTheSettlementOpens) {
+    if (!Server().Describe(GameKind::RichesSage5)) GTEST_SKIP() << "RichesSage5 is not built";
+    SignIn();
+    Enter("RichesSage5");
+    const Node& title = Named("Logo");
+    const Node& box = Named("FreeGameBox");
+    Deal("free-games");
+    Stake();
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    PlayUntil("the free game", [&game] { return game.freeGame.bonusTime; });
+    Wait(0.1);
+    EXPECT_TRUE(box.ActiveInHierarchy());
+    PlayUntil("the settlement", [&game] { return game.banner->IsOpen() && !Round().FreeGameAction; });
+    Wait(0.1);
+    EXPECT_TRUE(game.banner->IsOpen());
+    EXPECT_EQ(title.Get<Image>().sprite, FindSprite("Logo"));
+    EXPECT_FALSE(Named("LionBack").ActiveSelf());
+    EXPECT_FALSE(Named("LionFrame").ActiveSelf());
+    EXPECT_FALSE(box.ActiveInHierarchy());
+
+    Screen::SetPortrait(true);
+    Wait(0.1);
+    EXPECT_TRUE(title.ActiveSelf()) << "upright, the base game's title stands";
+    EXPECT_FALSE(box.ActiveInHierarchy());
+    Screen::SetPortrait(false);
+    PlayOut();
     ExpectCreditSettled();
 }
 

@@ -188,6 +188,11 @@ DealerDescriptor DescribeSageDealer(GameKind kind, bool luckyBags) {
              [](const Spin& spin) {
                  return std::ranges::count(spin.info.WildMultiplier, static_cast<int>(舞獅)) == 2;
              }},
+        // Lions with Fa fill the board, which has no award of its own.
+        {.name = "all-over-lions",
+         .arrange =
+             PutBoard({舞獅, 舞獅, 舞獅, 金發, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅}),
+         .fits = anyWin},
         {.name = "all-over",
          .arrange =
              PutBoard({福神, 福神, 福神, 福神, 金發, 福神, 福神, 福神, 福神, 福神, 銀發, 福神, 福神, 福神, 福神}),

@@ -80,10 +80,10 @@ void SageGame::BuildScene(Node& scene) {
     overAllPicture_->GetNode().Add<Animator>(Clip("Play", 0.8).Looping().Pulse(0.08f));
     AddBox(overAll_, "ScoreBack", kBlack.WithAlpha(0.6f), {0, -150}, {460, 96}, 40);
     overAllScore_ = AddText(overAll_, "Score", "", {0, -150}, {440, 90}, look::kGoldValue.Sized(72));
-    // Only the upright box tells the free game's multiplier; one of 0 is one that the server didn't send.
-    freeGamePanel->multiplierText = [](int multiplier) {
+    // Only a free game laid out upright tells its multiplier, as the figure it is; otherwise the box has none.
+    freeGamePanel->multiplierText = [lays = edition_.laysOutFreeGame](int multiplier) {
         const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
-        return upright && multiplier > 0 ? fmt::format("×{}", multiplier) : std::string();
+        return lays && upright ? std::to_string(multiplier) : std::string();
     };
     if (edition_.laysOutFreeGame) AddFreeGameLayout(scene, stage);
     GameHistory::AddTo(scene,
@@ -334,12 +334,14 @@ void SageGame::AddFreeGameLayout(Node& scene, Node& stage) {
         Hidden(AddImage(stage, "LionFrame", "LionFrame", window.position.XY(), window.size + kAround)).GetNode();
     lionFrame_->SetSiblingIndex(window.SiblingIndex() + 1);
     scene.Add<FreeGameLayout>([this] { LayOutFreeGame(); });
+    // The free game's labels go as its settlement opens, with the rest of its layout.
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && !settling_; };
 }
 
 // Upright, the lions' backing and frame are left as they stand.
 void SageGame::LayOutFreeGame() {
     const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
-    const bool free = freeGame.bonusTime;
+    const bool free = freeGame.bonusTime && !settling_;
     title_->GetNode().SetActive(!(upright && free));
     title_->SetSprite(free && !upright ? "FreeTitle" : "Logo");
     if (!upright) {

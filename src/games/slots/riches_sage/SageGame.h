@@ -40,7 +40,8 @@ struct Edition {
     bool normalSongAfterSettlement = false;
     // The free game is laid out for the orientation every frame: in landscape its own title stands in for the game's
     // and the lions' backing and frame surround the reels; upright the title goes and the box tells the multiplier.
-    // Otherwise the scene stays as it was built.
+    // The base game's layout is back as the settlement opens. Otherwise the scene stays as it was built, and the box
+    // tells no multiplier.
     bool laysOutFreeGame = false;
     // The history list marks the rows scrolled out of view above and below it.
     bool historyScrollMarks = false;
@@ -150,6 +151,7 @@ private:
     int lionsLanded_ = 0;          // of the first two lions' reels, in cell order, those landed so far
     bool awardPastGuard_ = false;  // the award held past its skip guard, so the spin button stays live after it
     double lionDanceEnd_ = 0;      // game time at which three lions' dance ends
+    bool settling_ = false;        // the free game's settlement stands: the layout already shows the base game's
     std::vector<int> bats_;
 
     Ref<Node> evening_, afternoon_;

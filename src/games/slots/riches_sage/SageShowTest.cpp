@@ -1,9 +1,9 @@
 // What both editions show and play around the lines: the lines' wins join the shown win as they light, the last free
 // spin stops the free game's song and opens the exit as its settlement opens, more lions in a free spin don't hold the
 // next one back, a purple split plays on after a quick stop, a skipped celebration leaves the lines lit, the all-over
-// label counts up a step a frame, the backdrop follows the clock as a spin starts, and the purple Fa runs past on the
-// reels. RichesSage5's lions bring up the suspense from the second lion's reel on, and their dance runs out over
-// stilled cells unless a tap ends it.
+// label counts up a step a frame, an all-over board of lions shows its award alone, the backdrop follows the clock as
+// a spin starts, and the purple Fa runs past on the reels. RichesSage5's lions bring up the suspense from the second
+// lion's reel on, and their dance runs out over stilled cells unless a tap ends it.
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -68,6 +68,21 @@ TEST_P(SageShows, TheLastFreeSpinStopsTheFreeSongAsItsSettlementOpens) {
     PlayOut();
     Wait(1);
     EXPECT_TRUE(Sounding("NormalGame")) << "at the idle after it";
+    ExpectCreditSettled();
+}
+
+// A board of lions and Fa is all over: every cell dances with the award, and the lions are neither framed nor heard.
+TEST_P(SageShows, AnAllOverBoardOfLionsShowsTheAwardAlone) {
+    Deal("all-over-lions");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the all-over award", [] { return Scenes::FindNode("OverAll", true)->ActiveSelf(); });
+    Wait(0.2);
+    EXPECT_EQ(plays.Of("Lion_3hit"), 0);
+    for (int cell = 0; cell < 15; ++cell) {
+        EXPECT_FALSE(Game().reels->Front(cell).GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
+    }
+    PlayOut();
     ExpectCreditSettled();
 }
 

@@ -164,7 +164,12 @@ void SageGame::ShowWins() {
     }
     if (!allOver || edition_.allOverJoinsFreeWin) freeGame.BonusWinAdd(SeverTotalWin);
     LocalUpdate();
-    ShowLions();
+    // An all-over board shows its award alone: its lions dance with every cell, unframed and unvoiced.
+    if (allOver) {
+        lionDanceEnd_ = Time::Now() + kLionDance;
+    } else {
+        ShowLions();
+    }
     winShow->HighlightFor(times.highlight);
 }
 
@@ -277,6 +282,7 @@ Routine SageGame::ShowRetrigger() {
 Routine SageGame::Settlement() {
     // The free game is over for the room as its settlement opens: the player may leave from here.
     Round().FreeGameAction = false;
+    settling_ = true;
     MainPlaneManager::Instance()->LockExit(false);
     GameAudio().StopSong(cues.freeSong);
     GameAudio().PlaySound(cues.settlement);
@@ -285,6 +291,7 @@ Routine SageGame::Settlement() {
     co_await Seconds(times.message);
     banner->Close();
     freeGame.bonusTime = false;
+    settling_ = false;
     LocalUpdate();
     if (edition_.normalSongAfterSettlement) GameAudio().PlaySong(cues.normalSong);
 }
