@@ -1199,6 +1199,30 @@ TEST_F(Lamp24Test, ARecordsDetailWritesTheOddsPaidAndTheShotsWinThem) {
     }
 }
 
+// A max-odds round calls its main lamp once, half a second after the stop, where the game calls it.
+TEST_F(Lamp24Test, AMaxOddsRoundCallsItsMainLampOnce) {
+    SignIn();
+    for (const auto& [name, calls] :
+         {std::pair{"MightyNugget", 1}, std::pair{"Corvane", 1}, std::pair{"Motrix3D", 0}}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        Deal("max-odds");
+        Stake();
+        PlayUntil("the sub-show", [&] { return game()._s.Is<State_OASub>(); });
+        const AudioTag call = game().row.cues.vocals.at(FieldOf24(game().record->mMainLight) - 1);
+        SoundPlays plays;
+        PlayFor(0.4);
+        EXPECT_EQ(plays.Of(call), 0);
+        PlayFor(0.2);
+        EXPECT_EQ(plays.Of(call), calls);
+        PlayUntil("the score board", [&] { return game()._s.Is<State_ScoreBoard>(); });
+        EXPECT_EQ(plays.Of(call), calls);
+        PlayOut();
+        ExpectCreditSettled();
+        Leave();
+    }
+}
+
 // A round whose result the ring can't show goes to the result plane, and is settled.
 TEST_F(Lamp24Test, ARoundThatCannotBeShownIsSettled) {
     Sit();
