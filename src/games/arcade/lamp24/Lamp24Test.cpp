@@ -901,9 +901,12 @@ TEST_F(Lamp24Test, MightyNuggetsToolsSoundTheirOwnCuesOnlyWhenTheyAct) {
     EXPECT_TRUE(heard("MightyNugget_ButtonClick"));
     EXPECT_FALSE(heard("MightyNugget_CancelBetClick"));
     ASSERT_TRUE(quiet());
+    const auto beforeCancel = sends();
     Tap("CancelButton");
     EXPECT_EQ(MainUser().TotalBet, 0);
     EXPECT_TRUE(heard("MightyNugget_CancelBetClick"));
+    EXPECT_EQ(sends(), beforeCancel + 1) << "the empty form is sent once";
+    EXPECT_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
 
     ASSERT_TRUE(quiet());
     const double credit = MainUser().CurCredit();
