@@ -254,7 +254,7 @@ void Lamp24Game::OnResult() {
     // A panel that slides comes back with its own click.
     if (mBetPlaneController->Slides()) return;
     if (row.betPanelBetweenRounds) GameAudio().PlaySound(row.cues.button);
-    if (row.upperPlane) UpPlaneControl(true, row.kind, *row.upperPlane);
+    if (row.upperPlane) UpPlaneControl(true, row.kind, *row.upperPlane, true);
 }
 
 void Lamp24Game::OpenJackpot() {

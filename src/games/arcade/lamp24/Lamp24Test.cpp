@@ -349,20 +349,26 @@ TEST_F(Lamp24Test, CorvanesToolsSoundTheirOwnAndOnlyWhileBetting) {
 
 // Corvane's repeat needs the credit for the whole of last round's stakes, not only for what the room's limit leaves of
 // them; within the credit it places them cut to the limit.
-TEST_F(Lamp24Test, CorvanesRepeatNeedsTheCreditForLastRoundsWholeStakes) {
+TEST_F(Lamp24Test, RepeatNeedsTheCreditForLastRoundsWholeStakes) {
     SignIn();
-    Enter("Corvane");
-    PlayUntil("the bet time", [&] { return game().IsAtRest(); });
-    const double credit = MainUser().CurCredit();
-    Room().MaxRateLimit = 10;
-    MainUser().EastwardTrek_BeforeBetForm[1] = credit + 1;
-    Tap("RepeatButton");
-    EXPECT_EQ(MainUser().CalTotalBet(), 0);
-    MainUser().EastwardTrek_BeforeBetForm[1] = credit;
-    Tap("RepeatButton");
-    EXPECT_EQ(MainUser().EastwardTrek_BetForm[1], 10);
-    PlayOut();
-    ExpectCreditSettled();
+    for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+        const double credit = MainUser().CurCredit();
+        const double limit = Room().MaxRateLimit;
+        Room().MaxRateLimit = 10;
+        MainUser().EastwardTrek_BeforeBetForm[1] = credit + 1;
+        Tap("RepeatButton");
+        EXPECT_EQ(MainUser().CalTotalBet(), 0);
+        MainUser().EastwardTrek_BeforeBetForm[1] = credit;
+        Tap("RepeatButton");
+        EXPECT_EQ(MainUser().EastwardTrek_BetForm[1], 10);
+        Room().MaxRateLimit = limit;
+        PlayOut();
+        ExpectCreditSettled();
+        Leave();
+    }
 }
 
 // Each of Corvane's shots shows its entry on the prize board with its call, once the ring's chase has found its lamp:
@@ -735,26 +741,31 @@ TEST_F(Lamp24Test, CorvanesPanelSlidesAtThePlayersButtons) {
     ExpectCreditSettled();
 }
 
-// Corvane enters on the second chip without a sound, and its one chip button takes the room's units in turn, back to
-// the first after the last, with a click each.
-TEST_F(Lamp24Test, CorvanesChipButtonStepsThroughTheUnits) {
-    SoundPlays plays;
+// Each game of the ring enters on the second chip without a sound, and its one chip button takes the room's units in
+// turn, back to the first after the last, with a click each.
+TEST_F(Lamp24Test, TheChipButtonStepsThroughTheUnits) {
     SignIn();
-    Enter("Corvane");
-    EXPECT_EQ(MainUser().BetUnitIndex, 1);
-    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), 0);
-    const int units = static_cast<int>(Room().BetUnit.size());
-    ASSERT_GT(units, 2);
-    std::vector<int> chosen;
-    for (int press = 0; press < units; ++press) {
-        Tap("Unit");
-        chosen.push_back(MainUser().BetUnitIndex);
+    for (const std::string name : {"Corvane", "MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(name);
+        SoundPlays plays;
+        Enter(name);
+        const std::string click = name + "_ButtonClick";
+        EXPECT_EQ(MainUser().BetUnitIndex, 1);
+        EXPECT_EQ(plays.Of(click), 0);
+        const int units = static_cast<int>(Room().BetUnit.size());
+        ASSERT_GT(units, 2);
+        std::vector<int> chosen;
+        for (int press = 0; press < units; ++press) {
+            Tap("Unit");
+            chosen.push_back(MainUser().BetUnitIndex);
+        }
+        std::vector<int> expected;
+        for (int press = 0; press < units; ++press) expected.push_back((press + 2) % units);
+        EXPECT_EQ(chosen, expected);
+        EXPECT_EQ(plays.Of(click), units);
+        EXPECT_EQ(game().mBetPlaneController->GetNode().FindDescendant("Chip0"), nullptr) << "no row of chips";
+        Leave();
     }
-    std::vector<int> expected;
-    for (int press = 0; press < units; ++press) expected.push_back((press + 2) % units);
-    EXPECT_EQ(chosen, expected);
-    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), units);
-    EXPECT_EQ(game().mBetPlaneController->GetNode().FindDescendant("Chip0"), nullptr) << "no row of chips";
 }
 
 // The result plane writes bare odds: MightyNugget the pay table's, Motrix those of its round, the super bonus's
@@ -807,23 +818,32 @@ TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
     ExpectCreditSettled();
 }
 
-// MightyNugget's and Motrix's bet panels are put away for the lamp show only, with a click, and come back with the
-// result plane and the round in their history strip, with another click.
+// MightyNugget's and Motrix's bet panels are put away for the lamp show only, with a click, taking the whole tool plane
+// with them and the floating button to its second place, and come back with the result plane and the round in their
+// history strip, with another click.
 TEST_F(Lamp24Test, TheBetPanelIsAwayOnlyForTheShowAndBackWithTheRoundInItsStrip) {
     SignIn();
     for (const std::string name : {"MightyNugget", "Motrix3D"}) {
         SCOPED_TRACE(name);
         Enter(name);
         const std::string click = name + "_ButtonClick";
+        std::vector<Vec3> places;
+        Object watcher;
+        EnergyBar::Get().Moved.Subscribe(watcher, [&](Vec3 place) { places.push_back(place); });
         Deal("win");
         Stake();
+        EXPECT_TRUE(Sys().Tool->ActiveSelf());
         PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
         EXPECT_FALSE(game().mBetPlaneController->GetNode().ActiveSelf());
         EXPECT_TRUE(GameAudio().IsSoundPlaying(click));
+        EXPECT_FALSE(Sys().Tool->ActiveSelf()) << "the tool plane goes with the panel";
+        EXPECT_EQ(places, std::vector{Vec3(610, -325, 0)});
         game().mHistoryManager->SetHistory({});
         PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
         EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
         EXPECT_TRUE(GameAudio().IsSoundPlaying(click));
+        EXPECT_TRUE(Sys().Tool->ActiveSelf());
+        EXPECT_EQ(places, (std::vector{Vec3(610, -325, 0), Vec3(590, -305, 0)}));
         const Node* newest = game().mHistoryManager->GetNode().FindDescendant("Past0");
         ASSERT_NE(newest, nullptr);
         EXPECT_EQ(newest->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(game().record->mMainLight)));
@@ -835,31 +855,30 @@ TEST_F(Lamp24Test, TheBetPanelIsAwayOnlyForTheShowAndBackWithTheRoundInItsStrip)
     }
 }
 
-// Corvane's bet panel writes each field's odds as a bare number, and its seats show their pictures alone, without a
-// name or a number; MightyNugget's write the times sign and the names.
-TEST_F(Lamp24Test, CorvanesBetPanelWritesBareOddsAndItsSeatsPicturesAlone) {
+// Each game of the ring writes its fields' odds on the bet panel as bare numbers, and its seats show their pictures
+// alone, without a name or a number.
+TEST_F(Lamp24Test, TheBetPanelsWriteBareOddsAndTheirSeatsPicturesAlone) {
     SignIn();
-    for (const bool corvane : {true, false}) {
-        Enter(corvane ? "Corvane" : "MightyNugget");
+    for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
         PlayUntil("the bet time", [&] { return game()._s.Is<State_BetTime>(); });
         PlayFor(0.2);
         const Node& board = game().mBetPlaneController->board->GetNode();
         const int odds = Room().MagnificationForm.at(0);
-        EXPECT_EQ(Sight::TextOf(board.Child("Bet1").Child("Odds")),
-                  corvane ? std::to_string(odds) : fmt::format("×{}", odds));
+        EXPECT_EQ(Sight::TextOf(board.Child("Bet1").Child("Odds")), std::to_string(odds));
         const NeighborData& neighbour = ArcadeRoom::Instance()->NeighborList.back();
         const Node& page = *Sight::Find(fmt::format("SeatPage{}", neighbour.Seat));
-        EXPECT_EQ(Sight::TextOf(page.Child("Name")), corvane ? "" : neighbour.Nickname);
-        EXPECT_NE(page.Child("Picture").Get<Image>().sprite, FindSprite("Table_SeatFree"));
+        EXPECT_EQ(Sight::TextOf(page.Child("Name")), "");
+        EXPECT_EQ(page.Child("Picture").Get<Image>().sprite, FindSprite(neighbour.Sex >= 1 ? "Seat1" : "Seat0"));
         // The player's own seat shows the player's picture, without the seat's plate.
         const Node& own = *Sight::Find(fmt::format("SeatPage{}", MainUser().SeatID));
-        EXPECT_EQ(static_cast<bool>(own.Get<Image>().sprite), !corvane);
+        EXPECT_FALSE(static_cast<bool>(own.Get<Image>().sprite));
         Leave();
     }
 }
 
-// The seats follow the table while the next bet time is awaited too: MightyNugget's name the newcomer, Corvane's
-// show the newcomer's picture.
+// The seats follow the table while the next bet time is awaited too, showing the newcomer's picture.
 TEST_F(Lamp24Test, TheSeatsFollowTheTableBetweenRounds) {
     SignIn();
     for (const bool corvane : {false, true}) {
@@ -878,11 +897,7 @@ TEST_F(Lamp24Test, TheSeatsFollowTheTableBetweenRounds) {
             {.MemberUniquelID = 777, .Nickname = "Newcomer", .Sex = 1, .Room = 1, .Seat = seat});
         PlayFor(0.1);
         ASSERT_TRUE(game()._s.Is<State_ArtReset>());
-        if (corvane) {
-            EXPECT_EQ(page.Child("Picture").Get<Image>().sprite, FindSprite("Seat1"));
-        } else {
-            EXPECT_EQ(Sight::TextOf(page.Child("Name")), "Newcomer");
-        }
+        EXPECT_EQ(page.Child("Picture").Get<Image>().sprite, FindSprite("Seat1"));
         std::erase_if(room.NeighborList,
                       [](const NeighborData& neighbour) { return neighbour.MemberUniquelID == 777; });
         PlayOut();
@@ -946,9 +961,12 @@ TEST_F(Lamp24Test, MightyNuggetsToolsSoundTheirOwnCuesOnlyWhenTheyAct) {
     EXPECT_TRUE(heard("MightyNugget_ButtonClick"));
     EXPECT_FALSE(heard("MightyNugget_CancelBetClick"));
     ASSERT_TRUE(quiet());
+    const auto beforeCancel = sends();
     Tap("CancelButton");
     EXPECT_EQ(MainUser().TotalBet, 0);
     EXPECT_TRUE(heard("MightyNugget_CancelBetClick"));
+    EXPECT_EQ(sends(), beforeCancel + 1) << "the empty form is sent once";
+    EXPECT_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
 
     ASSERT_TRUE(quiet());
     const double credit = MainUser().CurCredit();
@@ -1184,16 +1202,16 @@ TEST_F(Lamp24Test, ARecordsDetailCarriesThePrizesFigureAndItsListTheBonuses) {
     }
 }
 
-// A tap on a seat shows its stakes at MightyNugget; at Corvane it chooses nothing, and the whole table's stay.
-TEST_F(Lamp24Test, ATapOnASeatChoosesItOnlyWhereTheGameLetsIt) {
+// A tap on a seat chooses nothing, and the board keeps the whole table's stakes.
+TEST_F(Lamp24Test, ATapOnASeatChoosesNothing) {
     SignIn();
-    for (const auto& [name, chooses] : {std::pair{"MightyNugget", true}, std::pair{"Corvane", false}}) {
+    for (const char* name : {"MightyNugget", "Motrix3D", "Corvane"}) {
         SCOPED_TRACE(name);
         Enter(name);
         PlayUntil("the bet time", [&] { return game().IsAtRest(); });
         const int own = MainUser().SeatID;
         Tap(fmt::format("SeatPage{}", own));
-        EXPECT_EQ(game().mPlayerInfo->PointIndex(), chooses ? own : 0);
+        EXPECT_EQ(game().mPlayerInfo->PointIndex(), 0);
         Leave();
     }
 }
@@ -1241,6 +1259,30 @@ TEST_F(Lamp24Test, ARecordsDetailWritesTheOddsPaidAndTheShotsWinThem) {
         for (const HistoryLine& line : lines) EXPECT_EQ(line.odds, c.odds);
         EXPECT_EQ(lines[2].win.value_or(0), c.win3);
         EXPECT_EQ(lines[4].win.value_or(0), c.win5);
+    }
+}
+
+// A max-odds round calls its main lamp once, half a second after the stop, where the game calls it.
+TEST_F(Lamp24Test, AMaxOddsRoundCallsItsMainLampOnce) {
+    SignIn();
+    for (const auto& [name, calls] :
+         {std::pair{"MightyNugget", 1}, std::pair{"Corvane", 1}, std::pair{"Motrix3D", 0}}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        Deal("max-odds");
+        Stake();
+        PlayUntil("the sub-show", [&] { return game()._s.Is<State_OASub>(); });
+        const AudioTag call = game().row.cues.vocals.at(FieldOf24(game().record->mMainLight) - 1);
+        SoundPlays plays;
+        PlayFor(0.4);
+        EXPECT_EQ(plays.Of(call), 0);
+        PlayFor(0.2);
+        EXPECT_EQ(plays.Of(call), calls);
+        PlayUntil("the score board", [&] { return game()._s.Is<State_ScoreBoard>(); });
+        EXPECT_EQ(plays.Of(call), calls);
+        PlayOut();
+        ExpectCreditSettled();
+        Leave();
     }
 }
 

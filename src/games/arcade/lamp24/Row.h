@@ -79,8 +79,8 @@ struct Lamp24Row {
     // The bet panel comes back with the result plane and stays up until the next bet time; it goes and comes with the
     // button's click.
     bool betPanelBetweenRounds = true;
-    // With it, the tool plane's credit and jackpots go with the bet panel for the show, the marquees moving up out of
-    // its way and the floating button to its second place, and come back with the panel.
+    // With it, the whole tool plane goes with the bet panel for the show, the marquees moving up out of its way and
+    // the floating button to its second place, and comes back with the panel.
     std::optional<FloatingPlaces> upperPlane;
     // The bet panel slides down out of sight as the show opens and back up with the result, and the player's own
     // buttons slide it at any time, with the click of `button`; with `upperPlane` the whole tool plane goes and comes

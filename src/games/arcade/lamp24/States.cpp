@@ -43,7 +43,7 @@ void State_OpenAward::Start() {
     } else {
         // The bet panel is put away with a click where it comes back between rounds.
         if (game_.row.betPanelBetweenRounds) GameAudio().PlaySound(game_.row.cues.button);
-        if (game_.row.upperPlane) UpPlaneControl(false, game_.row.kind, *game_.row.upperPlane);
+        if (game_.row.upperPlane) UpPlaneControl(false, game_.row.kind, *game_.row.upperPlane, true);
     }
     game_.awardObject->SetActive(true);
     UserInterfaceInfo().IsPlaying = true;
@@ -132,11 +132,9 @@ void State_OpenAward::Update(float dt) {
         case Step::NormalAward: {
             game_.ring->Release();
             if (!game_.ring->MainRunHasStopped()) return;
-            const bool calls = game_.row.show != Show::Boards;
-            const bool vocal = step_ == Step::SpecialAwardAnim
-                                   ? kind == GameType::MaxOdds && calls
-                                   : kind != GameType::LightningBonus && kind != GameType::FlameDoubled &&
-                                         kind != GameType::SuperBonus;
+            // The shots call their own lamps, and the max-odds sub-show its main lamp.
+            const bool vocal = step_ == Step::NormalAward && kind != GameType::LightningBonus &&
+                               kind != GameType::FlameDoubled && kind != GameType::SuperBonus;
             const int main = game_.record->mMainLight;
             if (vocal)
                 CountDownEvent::Instance().SetCountDown(kVocalAfterStop,
