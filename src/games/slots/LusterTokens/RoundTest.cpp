@@ -121,6 +121,23 @@ TEST_F(LusterTokensRound, TheChipPanelWaitsForTheOpeningAndTheChipsEndGrey) {
     ExpectCreditSettled();
 }
 
+// A green chip drops its blue ones while the new chips still jump: one green chip and two blue ones hold the spin
+// for 0.5 + 1.5 + 2 x 1 s, and the spin ends 0.1 s after that, with no wait for the jump before it.
+TEST_F(LusterTokensRound, TheBlueChipsDropWhileTheNewChipsJump) {
+    Deal("green-drop");
+    Stake();
+    PlayUntil("a chip spin that drops blue chips", [] {
+        return Slot().MiniGameTime && Slot()._S->Is<Slot_State_ScoreAnimation>() &&
+               Slot().chipAward.BlueBonusChips.size() == 1 && Slot().chipAward.BlueBonusChips[0].size() == 2;
+    });
+    const double start = Time::Now();
+    PlayUntil("the end of its score", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_GE(Time::Now() - start, 4 - 0.05);
+    EXPECT_LT(Time::Now() - start, 4.3) << "the drop waited for the new chips' jump";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Free spins won in free spins are counted into the spins left as the next one starts.
 TEST_F(LusterTokensRound, TheSpinsLeftFollowTheServersCountAfterMoreFreeGames) {
     Deal("retrigger");
