@@ -27,6 +27,13 @@ protected:
     }
 };
 
+// The five reels stand 192 apart about the window's middle.
+TEST_F(LusterTokensRound, TheReelsStand192ApartAboutTheMiddle) {
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        EXPECT_NEAR(Scenes::FindNode(fmt::format("Reel{}", reel))->position.x, (reel - 2) * 192.0f, 0.01) << reel;
+    }
+}
+
 // The room's least bet for tier chips is 1; the default bet of 0.5 lies below it.
 TEST_F(LusterTokensRound, TierChipsPayAtTheLiveBetFromTheRoomsLeastOn) {
     EXPECT_EQ(TextOf("BigScore"), ScoreText(0));
