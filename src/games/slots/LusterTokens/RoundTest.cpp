@@ -145,6 +145,20 @@ TEST_F(LusterTokensRound, TheBlueChipsDropWhileTheNewChipsJump) {
     ExpectCreditSettled();
 }
 
+// The free game's box stays through the settlement and its celebration while the frame fades, and goes with them.
+TEST_F(LusterTokensRound, TheFreeGamesBoxStaysUntilTheClosingCelebrationEnds) {
+    const Node& box = *Scenes::FindNode("FreeGameBox", true);
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return Slot().freeGame.bonusTime && Slot().chk_FGSettlement; });
+    PlayUntil("the frame's fade", [] { return !Slot().freeGame.bonusTime; });
+    Wait(1.4);
+    EXPECT_TRUE(box.ActiveSelf()) << "while the frame fades";
+    PlayUntil("the end of the celebration", [] { return Slot().IsAtRest(); });
+    EXPECT_FALSE(box.ActiveSelf());
+    ExpectCreditSettled();
+}
+
 // Free spins won in free spins are counted into the spins left as the next one starts.
 TEST_F(LusterTokensRound, TheSpinsLeftFollowTheServersCountAfterMoreFreeGames) {
     Deal("retrigger");

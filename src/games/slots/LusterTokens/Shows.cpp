@@ -169,6 +169,7 @@ Routine LusterTokens_QvGM::ShowFreeSettlement() {
     const double featureWin = freeGame.FeatureWin;
     const double gameWin = freeGame.bonusWin - featureWin;
     const double totalWin = gameWin + featureWin;
+    freeSettling_ = true;
     banner->Open(SettlementText(gameWin, featureWin));
     chk_FGSettlement = true;
     GameAudio().PlaySound(LTU_special_win);
@@ -182,6 +183,8 @@ Routine LusterTokens_QvGM::ShowFreeSettlement() {
     SetLogoTitle(true);
     // Its kind is what the free spins won, without the win that started them; it shows the two together.
     co_await CelebrateFeature(gameWin, totalWin, chk_FGSettlement);
+    freeSettling_ = false;
+    LocalUpdate();
 }
 
 // A closing celebration: big enough ones may be closed with the spin button, which doesn't cut the wait short.
