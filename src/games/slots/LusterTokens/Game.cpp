@@ -51,7 +51,8 @@ void DecodeRound(const GameData& round) {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<LusterTokens_QvGM>(scene);
-    Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Jackpot}, .lines = kLines});
+    Node& stage = BuildSlotScene(
+        scene, game, {.reels = {.grid = kGrid, .size = {960, 498}, .plainSymbols = Jackpot}, .lines = kLines});
     std::vector<JackpotSpot> tiers;
     using enum look::Tone;
     const auto tier = [&game](int index) { return [&game, index] { return game.tiers.Of(index); }; };

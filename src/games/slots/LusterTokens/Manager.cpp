@@ -75,6 +75,8 @@ void LusterTokens_QvGM::OnStart() {
     winShow->frames = false;
     // The free game's box shows its spins and its win; the multiplier is told as it opens.
     freeGamePanel->multiplierText = [](int) { return std::string(); };
+    // The box stays through the settlement and its celebration, while the frame fades under them.
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime || freeSettling_; };
     // Half a second into the wait the scatters stir, and the reel that brings the third sounds it, but in turbo.
     reels->onHold.Subscribe(*this, [this] {
         for (const int cell : evaluation_.scatters) {

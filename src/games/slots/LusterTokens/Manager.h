@@ -89,6 +89,7 @@ private:
     mutable int heldReel_ = 0;  // the reel that the scatters hold back
     bool chipSpin_ = false;     // the spin being shown is one of the chip game
     bool skipCelebration_ = false;
+    bool freeSettling_ = false;    // from the settlement to the end of its celebration, the free game's box stays
     bool chipPanelShown_ = false;  // as the last refresh left it
 };
 

@@ -27,6 +27,13 @@ protected:
     }
 };
 
+// The five reels stand 192 apart about the window's middle.
+TEST_F(LusterTokensRound, TheReelsStand192ApartAboutTheMiddle) {
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        EXPECT_NEAR(Scenes::FindNode(fmt::format("Reel{}", reel))->position.x, (reel - 2) * 192.0f, 0.01) << reel;
+    }
+}
+
 // The room's least bet for tier chips is 1; the default bet of 0.5 lies below it.
 TEST_F(LusterTokensRound, TierChipsPayAtTheLiveBetFromTheRoomsLeastOn) {
     EXPECT_EQ(TextOf("BigScore"), ScoreText(0));
@@ -118,6 +125,37 @@ TEST_F(LusterTokensRound, TheChipPanelWaitsForTheOpeningAndTheChipsEndGrey) {
     EXPECT_TRUE(panel.ActiveSelf()) << "until the closing refreshes it";
     PlayOut();
     EXPECT_FALSE(panel.ActiveSelf());
+    ExpectCreditSettled();
+}
+
+// A green chip drops its blue ones while the new chips still jump: one green chip and two blue ones hold the spin
+// for 0.5 + 1.5 + 2 x 1 s, and the spin ends 0.1 s after that, with no wait for the jump before it.
+TEST_F(LusterTokensRound, TheBlueChipsDropWhileTheNewChipsJump) {
+    Deal("green-drop");
+    Stake();
+    PlayUntil("a chip spin that drops blue chips", [] {
+        return Slot().MiniGameTime && Slot()._S->Is<Slot_State_ScoreAnimation>() &&
+               Slot().chipAward.BlueBonusChips.size() == 1 && Slot().chipAward.BlueBonusChips[0].size() == 2;
+    });
+    const double start = Time::Now();
+    PlayUntil("the end of its score", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_GE(Time::Now() - start, 4 - 0.05);
+    EXPECT_LT(Time::Now() - start, 4.3) << "the drop waited for the new chips' jump";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's box stays through the settlement and its celebration while the frame fades, and goes with them.
+TEST_F(LusterTokensRound, TheFreeGamesBoxStaysUntilTheClosingCelebrationEnds) {
+    const Node& box = *Scenes::FindNode("FreeGameBox", true);
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return Slot().freeGame.bonusTime && Slot().chk_FGSettlement; });
+    PlayUntil("the frame's fade", [] { return !Slot().freeGame.bonusTime; });
+    Wait(1.4);
+    EXPECT_TRUE(box.ActiveSelf()) << "while the frame fades";
+    PlayUntil("the end of the celebration", [] { return Slot().IsAtRest(); });
+    EXPECT_FALSE(box.ActiveSelf());
     ExpectCreditSettled();
 }
 

@@ -41,12 +41,11 @@ Routine LusterTokens_QvGM::ShowScore() {
         co_await StateSeconds(kSuitcase);
     }
     Flags().跳過滾動紀錄 = false;
-    RoutineHandle awards = StartRoutine(ShowAwards());
-    if (chipSpin_) {
-        co_await Until([&] { return !awards.IsRunning(); });
-        if (!chipAward.BlueBonusChips.empty()) {
-            co_await ShowBonusChips();
-        }
+    // In the chip game the green chips drop their blue ones while the new chips still jump; the spin doesn't wait
+    // for the jump.
+    StartRoutine(ShowAwards());
+    if (chipSpin_ && !chipAward.BlueBonusChips.empty()) {
+        co_await ShowBonusChips();
     }
     SettleWin();
     EndStep();
@@ -129,8 +128,10 @@ Routine LusterTokens_QvGM::ShowBonusChips() {
         if (green >= 0 && green < std::ssize(final_)) {
             reels->Front(green).Pulse(false);
         }
-        for (const int blue : chipAward.BlueBonusChips[index]) {
-            reels->Pin(blue, final_.at(blue)).Land();
+        // Every chip a green one drops falls with the face of the first of them.
+        const Cells blues = chipAward.BlueBonusChips[index];
+        for (const int blue : blues) {
+            reels->Pin(blue, chipAward.ChipName.at(blues.front())).Land();
             GameAudio().PlaySound(LTU_chip_bluechip_upgrade);
             co_await Seconds(kBlueFall);
             reels->mResult.at(blue) = final_.at(blue);
@@ -168,6 +169,7 @@ Routine LusterTokens_QvGM::ShowFreeSettlement() {
     const double featureWin = freeGame.FeatureWin;
     const double gameWin = freeGame.bonusWin - featureWin;
     const double totalWin = gameWin + featureWin;
+    freeSettling_ = true;
     banner->Open(SettlementText(gameWin, featureWin));
     chk_FGSettlement = true;
     GameAudio().PlaySound(LTU_special_win);
@@ -181,6 +183,8 @@ Routine LusterTokens_QvGM::ShowFreeSettlement() {
     SetLogoTitle(true);
     // Its kind is what the free spins won, without the win that started them; it shows the two together.
     co_await CelebrateFeature(gameWin, totalWin, chk_FGSettlement);
+    freeSettling_ = false;
+    LocalUpdate();
 }
 
 // A closing celebration: big enough ones may be closed with the spin button, which doesn't cut the wait short.
