@@ -37,6 +37,8 @@ constexpr float kDecidedAlone = 3;
 constexpr float kOthersOpen = 0.5f;
 constexpr float kResultPanel = 9.5f;  // until the game end
 
+constexpr float kHalfTint = 128.0f / 255;
+
 LocalJackpotStyle EggStyle() {
     return {.names = {Tr("po.mini"), Tr("po.minor"), Tr("po.major"), Tr("po.grand")},
             .tones = {look::Tone::Green, look::Tone::Blue, look::Tone::Purple, look::Tone::Red},
@@ -57,6 +59,13 @@ LocalJackpotStyle EggStyle() {
             .autoOpenSeconds = 9,
             .countDownFor = 5,
             .autoInOrder = false,
+            .unlockSwells = false,
+            // The bonus and the grand yellow, the mini blue, the minor red, the major green.
+            .pickTints = {{1, 1, kHalfTint, 1},
+                          {kHalfTint, kHalfTint, 1, 1},
+                          {1, kHalfTint, kHalfTint, 1},
+                          {kHalfTint, 1, kHalfTint, 1},
+                          {1, 1, kHalfTint, 1}},
             .kindName = [](int kind) {
                 const std::array names{Tr("po.bonus"), Tr("po.mini"), Tr("po.minor"), Tr("po.major"), Tr("po.grand")};
                 return names.at(std::clamp(kind, 0, 4));
@@ -341,7 +350,10 @@ Routine ProsperOak_QvGM::SlideBigAnimals() {
             Tweens::Move(picture, rest, kSlideSeconds);
         }
     }
-    co_await StateSecondsOrSkip(kBigAnimalShow);
+    // A tap neither cuts the slide short nor carries on into the score: the quick stop of the reels included.
+    co_await StateSeconds(kBigAnimalShow);
+    Flags().按鈕點擊紀錄 = false;
+    Flags().跳過滾動紀錄 = false;
 }
 
 bool ProsperOak_QvGM::WonFreeSpins() const {
@@ -455,8 +467,10 @@ Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
 Routine ProsperOak_QvGM::ShowFound(int prize, double /*amount*/) {
     PickBoard& board = *jackpotPick;
     co_await Seconds(kDecidedAlone);
+    // The bonus's eggs, when there is a bonus, stand with the prize's; every other opened egg is marked.
+    const bool bonus = Round().JpBonusPoint > 0;
     for (int index = 0; index < std::ssize(Picks()); ++index) {
-        if (Picks()[index] != prize) board.Dim(PickedCoins()[index]);
+        if (Picks()[index] != prize && !(bonus && Picks()[index] == 0)) board.Dim(PickedCoins()[index]);
     }
     for (const int egg : std::vector(board.Left())) {
         const int kind = Random::Range(0, std::max(MainUser().LineCount, 1));
