@@ -59,6 +59,7 @@ LocalJackpotStyle EggStyle() {
             .autoOpenSeconds = 9,
             .countDownFor = 5,
             .autoInOrder = false,
+            .namesAPair = false,
             .unlockSwells = false,
             // The bonus and the grand yellow, the mini blue, the minor red, the major green.
             .pickTints = {{1, 1, kHalfTint, 1},

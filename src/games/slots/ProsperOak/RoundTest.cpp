@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -411,31 +413,34 @@ TEST_F(ProsperOakRound, AnUnlockedJackpotLabelOnlyLightsUp) {
 }
 
 // An egg takes its kind's tint as it opens: the bonus and the grand yellow, the mini blue, the minor red, the major
-// green; the eggs still closed stay white.
+// green; the eggs still closed stay white. Nothing is written under them, not even a kind that has turned up twice.
 TEST_F(ProsperOakRound, AnOpenedEggTakesTheTintOfItsKind) {
     constexpr float kHalf = 128.0f / 255;
     const std::array<Color, 5> kTints{Color{1, 1, kHalf, 1}, Color{kHalf, kHalf, 1, 1}, Color{1, kHalf, kHalf, 1},
                                       Color{kHalf, 1, kHalf, 1}, Color{1, 1, kHalf, 1}};
-    Deal("eggs");
+    Deal("eggs-bonus");  // the grand, which no five picks can find
     Stake();
     const PickBoard& board = *Slot().jackpotPick;
     PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
-    for (int pick = 0; pick < 2; ++pick) {
+    bool pair = false;
+    for (int pick = 0; pick < 5; ++pick) {
         ASSERT_TRUE(TryTap(Slot().NextFeatureTap()));
         Wait(0.5);
-        int opened = 0;
+        std::array<int, 5> times{};
         for (int egg = 0; egg < 18; ++egg) {
             const Image& image = *board.Item(egg).image;
             int kind = -1;
             for (int k = 0; k < 5; ++k) {
                 if (image.sprite == FindSprite(fmt::format("EggPrize{}", k))) kind = k;
             }
-            const Color want = kind < 0 ? kWhite : kTints.at(kind);
-            opened += kind >= 0;
-            EXPECT_EQ(image.GetNode().color, want) << "egg " << egg << " of kind " << kind;
+            if (kind >= 0) ++times.at(kind);
+            EXPECT_EQ(image.GetNode().color, kind < 0 ? kWhite : kTints.at(kind)) << "egg " << egg << ", kind " << kind;
         }
-        EXPECT_EQ(opened, pick + 1);
+        EXPECT_EQ(std::accumulate(times.begin(), times.end(), 0), pick + 1);
+        pair = pair || std::ranges::max(times) >= 2;
+        EXPECT_EQ(board.note->GetText(), "");
     }
+    EXPECT_TRUE(pair) << "a kind has turned up twice";
     PlayOut();
     ExpectCreditSettled();
 }

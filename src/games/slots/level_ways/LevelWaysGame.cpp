@@ -313,7 +313,7 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
             found_ = prize;
             break;
         }
-        if (times == 2) {
+        if (times == 2 && style.namesAPair) {
             board.note->SetText(KindName(prize).Str());
         }
         AfterPick(deck, tier, picks_);

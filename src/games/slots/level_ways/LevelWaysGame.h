@@ -41,6 +41,8 @@ struct LocalJackpotStyle {
     // The level's sound plays only as the level turns from odd to even or back, from level 2 up: not from 2 to 4, from
     // 3 to 5 or down to 1. Without it every change of level plays it.
     bool levelSoundOnParity = false;
+    // Off, a prize that has turned up twice is not named under the picks.
+    bool namesAPair = true;
     // Off, a prize that the level unlocks only lights up; by default it swells for a moment as well.
     bool unlockSwells = true;
     // Where given, by kind: the tint a pick takes as it turns over; every pick is white again as the board opens.
