@@ -394,6 +394,22 @@ TEST_F(ProsperOakRound, OnlyABigAnimalPartlyOffTheWindowSlides) {
     }
 }
 
+// The four jackpots stay in sight through a spin and through a free game's choice and spins.
+TEST_F(ProsperOakRound, TheJackpotsStayInSight) {
+    Deal("free-games");
+    Stake();
+    const auto shown = [] { return Scenes::FindNode("LocalJackpot0Box") != nullptr; };
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    EXPECT_TRUE(shown()) << "in the spin";
+    WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
+    EXPECT_TRUE(shown()) << "at the choice";
+    Tap("Pick0");
+    WaitUntil("a free spin", [] { return IsFreeSpin() && Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    EXPECT_TRUE(shown()) << "in the free spins";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A jackpot label that the level unlocks only loses its cover; it does not swell.
 TEST_F(ProsperOakRound, AnUnlockedJackpotLabelOnlyLightsUp) {
     MainUser().LineCount = 1;
