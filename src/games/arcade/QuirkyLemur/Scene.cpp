@@ -132,10 +132,8 @@ void BuildScene(Node& scene) {
     game.scoreBoard = LemurScoreBoard::AddTo(scene, kScoreBoardAt, game, celebration);
     AddFoot(scene, game);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, kRibbonAt);
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .goldWins = false,
-                               .holdsFirstOfEveryPage = true,
-                               .filtersResetOnOpen = true});
+    GameHistory::AddTo(
+        scene, {.read = ReadRecord, .goldWins = false, .holdsFirstOfEveryPage = true, .filtersResetOnOpen = true});
 }
 
 }  // namespace gh::quirky_lemur

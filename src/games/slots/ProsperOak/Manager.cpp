@@ -37,30 +37,39 @@ constexpr float kDecidedAlone = 3;
 constexpr float kOthersOpen = 0.5f;
 constexpr float kResultPanel = 9.5f;  // until the game end
 
+constexpr float kHalfTint = 128.0f / 255;
+
 LocalJackpotStyle EggStyle() {
-    return {.names = {Tr("po.mini"), Tr("po.minor"), Tr("po.major"), Tr("po.grand")},
-            .tones = {look::Tone::Green, look::Tone::Blue, look::Tone::Purple, look::Tone::Red},
-            .amounts = {[] { return Round().JPGameMiniShow; }, [] { return Round().JPGameMinorShow; },
-                        [] { return Round().JPGameMajorShow; }, [] { return Round().JPGameGrandShow; }},
-            .title = Tr("po.eggs"),
-            .coin = "Egg",
-            .prize = "EggPrize",
-            .vessel = "MoneyTree2",
-            .opening = LTUjpStart,
-            .pick = JP_choose,  // the deciding egg too: the prize's sound waits for the result
-            .won = JP_award,
-            .coins = 18,
-            .columns = 6,
-            .itemSize = 116,
-            .mostPicks = 18,
-            .idleSeconds = 9,  // 4 s of nothing, then a count-down of 5, after every pick
-            .autoOpenSeconds = 9,
-            .countDownFor = 5,
-            .autoInOrder = false,
-            .kindName = [](int kind) {
+    return {
+        .names = {Tr("po.mini"), Tr("po.minor"), Tr("po.major"), Tr("po.grand")},
+        .tones = {look::Tone::Green, look::Tone::Blue, look::Tone::Purple, look::Tone::Red},
+        .amounts = {[] { return Round().JPGameMiniShow; }, [] { return Round().JPGameMinorShow; },
+                    [] { return Round().JPGameMajorShow; }, [] { return Round().JPGameGrandShow; }},
+        .title = Tr("po.eggs"),
+        .coin = "Egg",
+        .prize = "EggPrize",
+        .vessel = "MoneyTree2",
+        .opening = LTUjpStart,
+        .pick = JP_choose,  // the deciding egg too: the prize's sound waits for the result
+        .won = JP_award,
+        .coins = 18,
+        .columns = 6,
+        .itemSize = 116,
+        .mostPicks = 18,
+        .idleSeconds = 9,  // 4 s of nothing, then a count-down of 5, after every pick
+        .autoOpenSeconds = 9,
+        .countDownFor = 5,
+        .autoInOrder = false,
+        .kindName =
+            [](int kind) {
                 const std::array names{Tr("po.bonus"), Tr("po.mini"), Tr("po.minor"), Tr("po.major"), Tr("po.grand")};
                 return names.at(std::clamp(kind, 0, 4));
-            }};
+            },
+        .namesPicks = false,
+        // The bonus and the grand yellow, the mini blue, the minor red, the major green.
+        .pickTints = {Color{1, 1, kHalfTint, 1}, Color{kHalfTint, kHalfTint, 1, 1}, Color{1, kHalfTint, kHalfTint, 1},
+                      Color{kHalfTint, 1, kHalfTint, 1}, Color{1, 1, kHalfTint, 1}},
+        .unlockJumps = false};
 }
 
 bool IsBig(int symbol) {
@@ -100,6 +109,7 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
             .freeGameStartAlways = true};
     rhythm = {.gap = kStopGap, .holdLead = 0, .hold = kAfterAChain, .hintAtHold = false};
     celebratesEachRound = true;
+    prizesHideInRounds = false;  // the four jackpots stay in sight, through rounds and free games too
     times.settle = 0.6f;
     celebrationSongs = {BGM_02, BGM_03};
     times.opening = 0;
@@ -341,7 +351,10 @@ Routine ProsperOak_QvGM::SlideBigAnimals() {
             Tweens::Move(picture, rest, kSlideSeconds);
         }
     }
-    co_await StateSecondsOrSkip(kBigAnimalShow);
+    // A tap neither cuts the slide short nor carries on into the score: the quick stop of the reels included.
+    co_await StateSeconds(kBigAnimalShow);
+    Flags().按鈕點擊紀錄 = false;
+    Flags().跳過滾動紀錄 = false;
 }
 
 bool ProsperOak_QvGM::WonFreeSpins() const {
@@ -455,8 +468,10 @@ Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
 Routine ProsperOak_QvGM::ShowFound(int prize, double /*amount*/) {
     PickBoard& board = *jackpotPick;
     co_await Seconds(kDecidedAlone);
+    // The bonus's eggs, when there is a bonus, stand with the prize's; every other opened egg is marked.
+    const bool bonus = Round().JpBonusPoint > 0;
     for (int index = 0; index < std::ssize(Picks()); ++index) {
-        if (Picks()[index] != prize) board.Dim(PickedCoins()[index]);
+        if (Picks()[index] != prize && !(bonus && Picks()[index] == 0)) board.Dim(PickedCoins()[index]);
     }
     for (const int egg : std::vector(board.Left())) {
         const int kind = Random::Range(0, std::max(MainUser().LineCount, 1));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -390,6 +392,120 @@ TEST_F(ProsperOakRound, OnlyABigAnimalPartlyOffTheWindowSlides) {
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// The four jackpots stay in sight through a spin and through a free game's choice and spins.
+TEST_F(ProsperOakRound, TheJackpotsStayInSight) {
+    Deal("free-games");
+    Stake();
+    const auto shown = [] { return Scenes::FindNode("LocalJackpot0Box") != nullptr; };
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    EXPECT_TRUE(shown()) << "in the spin";
+    WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
+    EXPECT_TRUE(shown()) << "at the choice";
+    Tap("Pick0");
+    WaitUntil("a free spin", [] { return IsFreeSpin() && Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    EXPECT_TRUE(shown()) << "in the free spins";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A jackpot label that the level unlocks only loses its cover; it does not swell.
+TEST_F(ProsperOakRound, AnUnlockedJackpotLabelOnlyLightsUp) {
+    MainUser().LineCount = 1;
+    Wait(0.1);
+    MainUser().LineCount = 5;
+    float swell = 0;
+    for (int step = 0; step < 12; ++step) {
+        Wait(0.04);
+        for (int prize = 0; prize < 4; ++prize) {
+            const Node* label = Scenes::FindNode(fmt::format("LocalJackpot{}Box", prize));
+            ASSERT_TRUE(label) << prize;
+            EXPECT_EQ(label->alpha, 1) << prize;
+            swell = std::max(swell, std::abs(label->scale.x - 1));
+        }
+    }
+    EXPECT_EQ(swell, 0);
+}
+
+// An egg takes its kind's tint as it opens: the bonus and the grand yellow, the mini blue, the minor red, the major
+// green; the eggs still closed stay white. Nothing is written under them, not even a kind that has turned up twice.
+TEST_F(ProsperOakRound, AnOpenedEggTakesTheTintOfItsKind) {
+    constexpr float kHalf = 128.0f / 255;
+    const std::array<Color, 5> kTints{Color{1, 1, kHalf, 1}, Color{kHalf, kHalf, 1, 1}, Color{1, kHalf, kHalf, 1},
+                                      Color{kHalf, 1, kHalf, 1}, Color{1, 1, kHalf, 1}};
+    Deal("eggs-bonus");  // the grand, which no five picks can find
+    Stake();
+    const PickBoard& board = *Slot().jackpotPick;
+    PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
+    bool pair = false;
+    for (int pick = 0; pick < 5; ++pick) {
+        ASSERT_TRUE(TryTap(Slot().NextFeatureTap()));
+        Wait(0.5);
+        std::array<int, 5> times{};
+        for (int egg = 0; egg < 18; ++egg) {
+            const Image& image = *board.Item(egg).image;
+            int kind = -1;
+            for (int k = 0; k < 5; ++k) {
+                if (image.sprite == FindSprite(fmt::format("EggPrize{}", k))) kind = k;
+            }
+            if (kind >= 0) ++times.at(kind);
+            EXPECT_EQ(image.GetNode().color, kind < 0 ? kWhite : kTints.at(kind)) << "egg " << egg << ", kind " << kind;
+        }
+        EXPECT_EQ(std::accumulate(times.begin(), times.end(), 0), pick + 1);
+        pair = pair || std::ranges::max(times) >= 2;
+        EXPECT_EQ(board.note->GetText(), "");
+    }
+    EXPECT_TRUE(pair) << "a kind has turned up twice";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Once the prize is found, the eggs of the prize and, with a bonus, those of the bonus stand out; the other opened eggs
+// and those left closed are marked.
+TEST_F(ProsperOakRound, TheBonusEggsStandWithThePrizes) {
+    Deal("eggs-bonus");
+    Stake();
+    const PickBoard& board = *Slot().jackpotPick;
+    PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
+    while (board.WaitingItem() != nullptr) {
+        ASSERT_TRUE(TryTap(Slot().NextFeatureTap()));
+        Wait(0.4);
+    }
+    ASSERT_GT(Round().JpBonusPoint, 0);
+    Wait(3.6);
+    int bonusEggs = 0;
+    for (int egg = 0; egg < 18; ++egg) {
+        const Image& image = *board.Item(egg).image;
+        const bool stands = image.sprite == FindSprite("EggPrize0") || image.sprite == FindSprite("EggPrize4");
+        bonusEggs += image.sprite == FindSprite("EggPrize0") && board.Item(egg).GetNode().alpha == 1;
+        if (!stands) EXPECT_LT(board.Item(egg).GetNode().alpha, 1) << "egg " << egg;
+    }
+    EXPECT_GE(bonusEggs, 3) << "the three bonus eggs that unlocked the grand";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The slide takes its 5.5 s whatever the player taps: a quick stop of the reels, or taps through the slide itself.
+TEST_F(ProsperOakRound, TapsDoNotCutTheBigAnimalsSlideShort) {
+    Deal("nudge-2");
+    Stake();
+    WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
+    Tap("Pick0");
+    WaitUntil("the free spin", [] { return IsFreeSpin() && Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    SoundPlays plays;
+    Wait(0.1);
+    ASSERT_TRUE(TryTap("SpinButton"));
+    WaitUntil("the free spin's score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    const double start = Time::Now();
+    for (int tap = 0; tap < 3; ++tap) {
+        Wait(1);
+        TryTap("SpinButton");
+    }
+    WaitUntil("the win's sound", [&] { return plays.Of(ProsPerOak_Sound::WinBGM_01) > 0; }, 10);
+    EXPECT_NEAR(Time::Now() - start, 5.4, 0.15);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

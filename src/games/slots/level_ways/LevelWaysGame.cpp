@@ -304,7 +304,7 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
         picks_.push_back(prize);
         coins_.push_back(board.picked);
         board.Reveal(board.picked, PrizeSprite(style, prize), style.namesPicks ? KindName(prize).Str() : "");
-        if (prize >= 0 && prize < kJackpotPrizes && style.pickTints[prize]) {
+        if (prize >= 0 && prize < std::ssize(style.pickTints) && style.pickTints[prize]) {
             board.Item(board.picked).image->GetNode().color = *style.pickTints[prize];
         }
         const int times = TimesPicked(picks_, prize);

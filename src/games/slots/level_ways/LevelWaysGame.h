@@ -46,8 +46,9 @@ struct LocalJackpotStyle {
     // A pick writes its prize's name under its picture, and the note names a prize that has turned up twice. Off, the
     // pictures speak for themselves until the prize is found.
     bool namesPicks = true;
-    // A pick's picture takes the tint of its prize; white for none. The pictures are white again as a game starts.
-    std::array<std::optional<Color>, 4> pickTints{};
+    // A pick's picture takes the tint of its prize, by kind; white for none. The pictures are white again as a game
+    // starts.
+    std::vector<std::optional<Color>> pickTints{};
     // A prize that the level unlocks jumps once as it lights; off, it only lights.
     bool unlockJumps = true;
 };
