@@ -106,6 +106,7 @@ const Edition& TolanEdition() {
         .wipeEndsOnTurn = true,
         .spinsUnderClosingCelebration = true,
         .spinsLikeTheBoard = true,
+        .columnsDrawLikeTheTopReel = true,
         .firstBoard = FirstBoard,
         .firstBoardOnResume = true,
         .booster = Tr("tolan.chieftain"),

@@ -189,31 +189,44 @@ TEST_F(HoardOfTolanRound, ATeasedColumnLandsSlowlyAndItsLightFadesFromTheOversho
     PlayOut();
 }
 
-// The middle columns run tall and framed symbols past as the board has them; the outer ones run single, unframed ones,
-// and no reel runs two chieftains at once.
+// The middle columns run tall and framed symbols past as the board has them; the outer ones run single, unframed ones.
+// Every reel, the columns as the top one, runs scatters and chieftains past, but never two of a kind at once; a
+// scatter is single and unframed, and a chieftain on a middle column is framed now and then.
 TEST_F(HoardOfTolanRound, TheMiddleColumnsSpinTallSymbols) {
     using namespace top_reel_cascade;
-    Deal("lose");
-    Stake();
-    PlayUntil("the spin", [] { return !Slot().window->AtRest(); });
-    bool tall = false;
-    PlayUntil("the reels to rest", [&tall] {
-        for (int reel = kTopReel; reel <= kColumns; ++reel) {
-            const std::vector<Piece>& passing = Slot().window->Passing(reel);
-            const bool middle = reel > 1 && reel < kColumns;
-            for (const Piece& piece : passing) {
-                tall |= middle && piece.length > 1;
-                EXPECT_TRUE(middle || (piece.length == 1 && piece.box == Box::None)) << "reel " << reel;
+    bool tall = false, scatterOnAColumn = false, framedChieftain = false;
+    for (int spin = 0; spin < 3; ++spin) {
+        Deal("lose");
+        Stake();
+        PlayUntil("the spin", [] { return !Slot().window->AtRest(); });
+        PlayUntil("the reels to rest", [&] {
+            for (int reel = kTopReel; reel <= kColumns; ++reel) {
+                const std::vector<Piece>& passing = Slot().window->Passing(reel);
+                const bool middle = reel > 1 && reel < kColumns;
+                for (const Piece& piece : passing) {
+                    tall |= middle && piece.length > 1;
+                    EXPECT_TRUE(middle || (piece.length == 1 && piece.box == Box::None)) << "reel " << reel;
+                    if (piece.symbol == kScatter) {
+                        scatterOnAColumn |= reel != kTopReel;
+                        EXPECT_TRUE(piece.length == 1 && piece.box == Box::None) << "reel " << reel;
+                    }
+                    framedChieftain |= piece.symbol == kBooster && piece.box != Box::None;
+                }
+                for (const int symbol : {kBooster, kScatter}) {
+                    EXPECT_LE(
+                        std::ranges::count_if(
+                            passing, [symbol](const Piece& piece) { return piece.symbol == symbol && piece.IsHead(); }),
+                        1)
+                        << "reel " << reel << ", symbol " << symbol;
+                }
             }
-            EXPECT_LE(std::ranges::count_if(
-                          passing, [](const Piece& piece) { return piece.symbol == kBooster && piece.IsHead(); }),
-                      1)
-                << "reel " << reel;
-        }
-        return Slot().window->AtRest();
-    });
+            return Slot().window->AtRest();
+        });
+        PlayOut();
+    }
     EXPECT_TRUE(tall);
-    PlayOut();
+    EXPECT_TRUE(scatterOnAColumn);
+    EXPECT_TRUE(framedChieftain);
 }
 
 // Above a column's new symbols one more falls, the lowest new one of its next drop, and shows through the gap as the

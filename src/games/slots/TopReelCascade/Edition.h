@@ -88,6 +88,9 @@ struct Edition {
     // runs one booster at a time and no scatter, the top reel one booster and one scatter at a time. Otherwise single
     // symbols run past, the boosters among them but no scatters.
     bool spinsLikeTheBoard = false;
+    // With it, a column draws as the top reel does: one in ten a scatter and two in ten a booster, each while none of
+    // its kind runs past; a scatter is single and unframed, a booster on a middle column tall and framed as the rest.
+    bool columnsDrawLikeTheTopReel = false;
     // Every wild wears a gold frame, as the server marks it; one that wins is removed all the same.
     bool wildsInGold = false;
     // The buy button stays through a free game and through a bought one, locked but lit, with the face

@@ -192,27 +192,33 @@ Piece Window::RandomPasser(int reel) const {
         return std::ranges::any_of(passing, [symbol](const Piece& piece) { return piece.symbol == symbol; });
     };
     const auto plain = [] { return Random::Range(1, kPlainSymbols + 1); };
-    if (reel == kTopReel) {
+    // One in ten a scatter, two in ten a booster, while none of that kind runs past.
+    const auto likeTheTopReel = [&] {
         constexpr int kDraws = 10;
         const int draw = Random::Range(0, kDraws);
         if (draw <= 1 && !runs(kBooster)) {
-            return {.symbol = kBooster};
+            return kBooster;
         }
         if (draw == kDraws - 1 && !runs(kScatter)) {
-            return {.symbol = kScatter};
+            return kScatter;
         }
-        return {.symbol = plain()};
+        return plain();
+    };
+    if (reel == kTopReel) {
+        return {.symbol = likeTheTopReel()};
     }
     constexpr int kDraws = 8;
-    const int symbol = Random::Range(1, kDraws + 1) == 1 && !runs(kBooster) ? kBooster : plain();
+    const int symbol = edition_->columnsDrawLikeTheTopReel                    ? likeTheTopReel()
+                       : Random::Range(1, kDraws + 1) == 1 && !runs(kBooster) ? kBooster
+                                                                              : plain();
     const bool middle = reel > 1 && reel < kColumns;
     const bool beyondFreeGame = scatters_.FreeGame_WinSpin > 0 && reel >= scatters_.Spot_Light_ReelNum;
-    if (!middle || beyondFreeGame) {
+    if (!middle || beyondFreeGame || symbol == kScatter) {
         return {.symbol = symbol};
     }
     const int length = Random::Range(1, kLongest + 1);
     Box box = Box::None;
-    if (symbol <= kPlainSymbols) {
+    if (symbol <= kPlainSymbols || edition_->columnsDrawLikeTheTopReel) {
         constexpr int kGoldIn100 = 10, kSilverIn100 = 10;
         const int draw = Random::Range(0, 100);
         box = draw < kGoldIn100 ? Box::Gold : draw < kGoldIn100 + kSilverIn100 ? Box::Silver : Box::None;
