@@ -21,11 +21,11 @@ protected:
     double& Balance() { return Server().account().balance; }
 };
 
-// Before the first spin: no chieftain and no scatter, a wild now and then but never two on a reel, and only the
-// middle columns tall or framed, with no symbol reaching above the top row.
-TEST_F(HoardOfTolanRound, TheFirstBoardHoldsPlainSymbolsAndWildsAndTallFramedOnesInTheMiddle) {
+// Before the first spin the reels show what they would run past: no wild, a scatter and a chieftain on a reel at most,
+// a scatter single and unframed, and only the middle columns tall or framed, with no symbol reaching above the top row.
+TEST_F(HoardOfTolanRound, TheFirstBoardIsDrawnAsTheSpinningReelsDraw) {
     using namespace top_reel_cascade;
-    bool tall = false, framed = false, wild = false;
+    bool tall = false, framed = false, scatter = false, chieftain = false;
     for (int draw = 0; draw < 300; ++draw) {
         const Board ids = FirstBoard();
         const Pieces board = DecodeSteps(ids).at(0);
@@ -33,28 +33,31 @@ TEST_F(HoardOfTolanRound, TheFirstBoardHoldsPlainSymbolsAndWildsAndTallFramedOne
             const Cells& cells = CellsOfReel(reel);
             const bool middle = reel > 1 && reel < kColumns;
             ASSERT_NE(ids[cells.front()], kSameAsAbove) << "reel " << reel;
-            int wilds = 0;
+            int scatters = 0, chieftains = 0;
             for (int cell : cells) {
                 const Piece& piece = board[cell];
-                ASSERT_TRUE((piece.symbol >= 1 && piece.symbol <= kPlainSymbols) || piece.symbol == kWild) << cell;
-                wilds += piece.symbol == kWild ? 1 : 0;
-                if (!middle) {
+                ASSERT_TRUE((piece.symbol >= 1 && piece.symbol <= kBooster) || piece.symbol == kScatter) << cell;
+                if (!middle || piece.symbol == kScatter) {
                     ASSERT_EQ(piece.length, 1) << cell;
                     ASSERT_EQ(piece.box, Box::None) << cell;
                 }
+                scatters += piece.symbol == kScatter ? 1 : 0;
+                chieftains += piece.symbol == kBooster && piece.IsHead() ? 1 : 0;
                 tall |= piece.length > 1;
                 framed |= piece.box != Box::None;
-                wild |= piece.symbol == kWild;
             }
-            ASSERT_LE(wilds, 1) << "reel " << reel;
+            ASSERT_LE(scatters, 1) << "reel " << reel;
+            ASSERT_LE(chieftains, 1) << "reel " << reel;
+            scatter |= scatters > 0;
+            chieftain |= chieftains > 0;
         }
     }
-    EXPECT_TRUE(tall && framed && wild);
+    EXPECT_TRUE(tall && framed && scatter && chieftain);
 
     // The reels opened on such a board.
     for (int cell = 0; cell < kCellCount; ++cell) {
         const int symbol = Slot().window->TileAt(cell).piece().symbol;
-        EXPECT_TRUE((symbol >= 1 && symbol <= kPlainSymbols) || symbol == kWild) << "cell " << cell << ": " << symbol;
+        EXPECT_TRUE((symbol >= 1 && symbol <= kBooster) || symbol == kScatter) << "cell " << cell << ": " << symbol;
     }
 }
 
@@ -307,8 +310,8 @@ TEST_F(HoardOfTolanRound, ATakenUpFreeGameOpensOnAFreshBoard) {
     };
     TakeSeat("HoardOfTolan");
     afterFrame = nullptr;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        EXPECT_NE(Slot().window->TileAt(cell).piece().symbol, kScatter) << "cell " << cell;
+    for (int reel = kTopReel; reel <= kColumns; ++reel) {
+        EXPECT_LE(Slot().window->CellsShowing(reel, kScatter).size(), 1u) << "reel " << reel;
     }
 }
 
