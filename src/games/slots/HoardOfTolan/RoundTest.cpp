@@ -268,6 +268,41 @@ TEST_F(HoardOfTolanRound, ASymbolFallsAboveTheNewOnesAndFillsTheOvershoot) {
     PlayOut();
 }
 
+// The top reel's extra symbol waits beside its window, the last new one of its next drop or a random one, comes in as
+// far as the overshoot with the new ones and goes back; it is gone once the reel rests.
+TEST_F(HoardOfTolanRound, TheTopReelsExtraSymbolFollowsItsNewOnesThroughTheOvershoot) {
+    using namespace top_reel_cascade;
+    Deal("top-reel");
+    Stake();
+    Reel& top = Slot().window->top->ReelAt(0);
+    const auto fakeOf = [&top] { return top.Cell(0).GetNode().Parent()->FindChild("FakeIcon"); };
+    PlayUntil("the top reel's drop", [&] {
+        const Node* fake = fakeOf();
+        return fake != nullptr && fake->ActiveSelf();
+    });
+    Node& fake = *fakeOf();
+    const Vec2 start{fake.position.x, fake.position.y};
+    EXPECT_EQ(start, top.RowPosition(-1)) << "beside the window";
+    const std::size_t step = Slot().BingoTime_Now;
+    if (step + 2 < Slot().steps.size()) {
+        const Cells& removed = Slot().steps.at(step + 1).removed;
+        const auto count = std::ranges::count(removed, kTopReel, [](int cell) { return ReelOfCell(cell); });
+        if (count > 0) {
+            const Piece expected = Slot().steps.at(step + 2).board.at(CellsOfReel(kTopReel).at(count - 1));
+            EXPECT_EQ(fake.Child("Piece/Picture/Plate").Get<Image>().sprite,
+                      FindSprite(fmt::format("Plate{}", expected.symbol)));
+        }
+    }
+    const Vec2 inward = top.RowPosition(0) - top.RowPosition(-1);
+    float furthest = 0;
+    PlayUntil("the rest", [&] {
+        furthest = std::max(furthest, Dot(Vec2{fake.position.x, fake.position.y} - start, inward) / inward.Length());
+        return !fake.ActiveSelf();
+    });
+    EXPECT_NEAR(furthest, 20, 2) << "as far as the overshoot";
+    PlayOut();
+}
+
 // Each column that is not teased sounds its stop as it overshoots, and the score follows half a second after the last
 // overshoot.
 TEST_F(HoardOfTolanRound, ColumnsSoundTheirStopAsTheyOvershoot) {

@@ -70,7 +70,8 @@ struct Edition {
     // A column that is not teased sounds its stop as it overshoots, before it settles; otherwise once it rests.
     bool stopSoundsAtOvershoot = false;
     // A column that drops has one more symbol fall above its new ones, which shows through the gap of the overshoot:
-    // the lowest new symbol of its next drop, or a random one where no drop follows.
+    // the lowest new symbol of its next drop, or a random one where no drop follows. The top reel's waits beside its
+    // window and comes in as far as the overshoot.
     bool fakeAboveDrop = false;
     // A turn of the device ends a wipe between the two sceneries: the art is at once that of where it was going.
     bool wipeEndsOnTurn = false;

@@ -113,7 +113,7 @@ Routine Window::Reel_Down(Cells removed, Pieces next, std::array<Piece, kColumns
     top->StartRoutine(DropCascade(top, fromTop, Board()));
     const RoutineHandle drop = columns->StartRoutine(DropCascade(columns, fromColumns, Board()));
     if (edition_->fakeAboveDrop) {
-        for (int reel = 1; reel <= kColumns; ++reel) {
+        for (int reel = kTopReel; reel <= kColumns; ++reel) {
             const auto falls = std::ranges::count(removed, reel, [](int cell) { return ReelOfCell(cell); });
             if (falls > 0) {
                 StartRoutine(DropFake(reel, static_cast<int>(falls), fakes.at(reel)));
@@ -134,7 +134,8 @@ Routine Window::DropFake(int reel, int rows, Piece piece) {
     }
     const Vec2 rest = column.RowPosition(-1);
     const Vec2 step = column.RowPosition(1) - column.RowPosition(0);
-    fake->position = column.RowPosition(static_cast<float>(-1 - rows));
+    // The top reel's waits where its new symbols come in from, and only follows them through the overshoot.
+    fake->position = column.RowPosition(reel == kTopReel ? -1.f : static_cast<float>(-1 - rows));
     fake->SetActive(true);
     PaintPiecePicture(fake->Child("Piece"), piece);
     Tweens::Sequence(*fake)
