@@ -13,25 +13,27 @@ using enum HoardOfTolan_Song;
 using enum HoardOfTolan_Sound;
 
 Board FirstBoard() {
-    constexpr int kDraws = 1000;
-    constexpr int kWildFrom = 51;
-    constexpr int kWildBelow = 100;
-    constexpr int kGoldBelow = 11;
+    constexpr int kDraws = 10;
+    constexpr int kBoosterBelow = 2;
+    constexpr int kScatterDraw = kDraws - 1;
+    constexpr int kGoldBelow = 10;
     constexpr int kSilverBelow = 20;
     Board ids(kCellCount);
     for (int reel = kTopReel; reel <= kColumns; ++reel) {
         const Cells& cells = CellsOfReel(reel);
         const bool middle = reel > 1 && reel < kColumns;
-        bool hasWild = false;
+        bool hasScatter = false, hasBooster = false;
         // From the bottom up: a symbol started at a row is at most as tall as the rows from the top down to it.
         for (int row = std::ssize(cells) - 1; row >= 0;) {
             const int draw = Random::Range(0, kDraws);
-            if (draw >= kWildFrom && draw < kWildBelow && !hasWild) {
-                hasWild = true;
-                ids[cells[row--]] = kWild;
+            int symbol = Random::Range(1, kPlainSymbols + 1);
+            if (draw == kScatterDraw && !std::exchange(hasScatter, true)) {
+                ids[cells[row--]] = kScatter;
                 continue;
             }
-            const int symbol = Random::Range(1, kPlainSymbols + 1);
+            if (draw < kBoosterBelow && !std::exchange(hasBooster, true)) {
+                symbol = kBooster;
+            }
             const int length = middle ? Random::Range(1, std::min(row + 1, kLongest) + 1) : 1;
             const int frame = middle ? Random::Range(0, 100) : 100;
             const Box box = frame < kGoldBelow ? Box::Gold : frame < kSilverBelow ? Box::Silver : Box::None;
@@ -106,6 +108,7 @@ const Edition& TolanEdition() {
         .wipeEndsOnTurn = true,
         .spinsUnderClosingCelebration = true,
         .spinsLikeTheBoard = true,
+        .columnsDrawLikeTheTopReel = true,
         .firstBoard = FirstBoard,
         .firstBoardOnResume = true,
         .booster = Tr("tolan.chieftain"),

@@ -7,8 +7,8 @@
 namespace gh::hoard_of_tolan {
 
 const top_reel_cascade::Edition& TolanEdition();
-// The board before the first spin: plain symbols and now and then a wild, one a reel at most; the middle columns also
-// tall symbols, which never reach above the top row, and frames.
+// The board before the first spin, drawn as the spinning reels draw: plain symbols, and on each reel a scatter and a
+// chieftain at most; the middle columns also tall symbols, which never reach above the top row, and frames.
 Board FirstBoard();
 
 class HoardOfTolan_QvGM : public top_reel_cascade::CascadeGame {

@@ -21,11 +21,11 @@ protected:
     double& Balance() { return Server().account().balance; }
 };
 
-// Before the first spin: no chieftain and no scatter, a wild now and then but never two on a reel, and only the
-// middle columns tall or framed, with no symbol reaching above the top row.
-TEST_F(HoardOfTolanRound, TheFirstBoardHoldsPlainSymbolsAndWildsAndTallFramedOnesInTheMiddle) {
+// Before the first spin the reels show what they would run past: no wild, a scatter and a chieftain on a reel at most,
+// a scatter single and unframed, and only the middle columns tall or framed, with no symbol reaching above the top row.
+TEST_F(HoardOfTolanRound, TheFirstBoardIsDrawnAsTheSpinningReelsDraw) {
     using namespace top_reel_cascade;
-    bool tall = false, framed = false, wild = false;
+    bool tall = false, framed = false, scatter = false, chieftain = false;
     for (int draw = 0; draw < 300; ++draw) {
         const Board ids = FirstBoard();
         const Pieces board = DecodeSteps(ids).at(0);
@@ -33,28 +33,31 @@ TEST_F(HoardOfTolanRound, TheFirstBoardHoldsPlainSymbolsAndWildsAndTallFramedOne
             const Cells& cells = CellsOfReel(reel);
             const bool middle = reel > 1 && reel < kColumns;
             ASSERT_NE(ids[cells.front()], kSameAsAbove) << "reel " << reel;
-            int wilds = 0;
+            int scatters = 0, chieftains = 0;
             for (int cell : cells) {
                 const Piece& piece = board[cell];
-                ASSERT_TRUE((piece.symbol >= 1 && piece.symbol <= kPlainSymbols) || piece.symbol == kWild) << cell;
-                wilds += piece.symbol == kWild ? 1 : 0;
-                if (!middle) {
+                ASSERT_TRUE((piece.symbol >= 1 && piece.symbol <= kBooster) || piece.symbol == kScatter) << cell;
+                if (!middle || piece.symbol == kScatter) {
                     ASSERT_EQ(piece.length, 1) << cell;
                     ASSERT_EQ(piece.box, Box::None) << cell;
                 }
+                scatters += piece.symbol == kScatter ? 1 : 0;
+                chieftains += piece.symbol == kBooster && piece.IsHead() ? 1 : 0;
                 tall |= piece.length > 1;
                 framed |= piece.box != Box::None;
-                wild |= piece.symbol == kWild;
             }
-            ASSERT_LE(wilds, 1) << "reel " << reel;
+            ASSERT_LE(scatters, 1) << "reel " << reel;
+            ASSERT_LE(chieftains, 1) << "reel " << reel;
+            scatter |= scatters > 0;
+            chieftain |= chieftains > 0;
         }
     }
-    EXPECT_TRUE(tall && framed && wild);
+    EXPECT_TRUE(tall && framed && scatter && chieftain);
 
     // The reels opened on such a board.
     for (int cell = 0; cell < kCellCount; ++cell) {
         const int symbol = Slot().window->TileAt(cell).piece().symbol;
-        EXPECT_TRUE((symbol >= 1 && symbol <= kPlainSymbols) || symbol == kWild) << "cell " << cell << ": " << symbol;
+        EXPECT_TRUE((symbol >= 1 && symbol <= kBooster) || symbol == kScatter) << "cell " << cell << ": " << symbol;
     }
 }
 
@@ -189,31 +192,44 @@ TEST_F(HoardOfTolanRound, ATeasedColumnLandsSlowlyAndItsLightFadesFromTheOversho
     PlayOut();
 }
 
-// The middle columns run tall and framed symbols past as the board has them; the outer ones run single, unframed ones,
-// and no reel runs two chieftains at once.
+// The middle columns run tall and framed symbols past as the board has them; the outer ones run single, unframed ones.
+// Every reel, the columns as the top one, runs scatters and chieftains past, but never two of a kind at once; a
+// scatter is single and unframed, and a chieftain on a middle column is framed now and then.
 TEST_F(HoardOfTolanRound, TheMiddleColumnsSpinTallSymbols) {
     using namespace top_reel_cascade;
-    Deal("lose");
-    Stake();
-    PlayUntil("the spin", [] { return !Slot().window->AtRest(); });
-    bool tall = false;
-    PlayUntil("the reels to rest", [&tall] {
-        for (int reel = kTopReel; reel <= kColumns; ++reel) {
-            const std::vector<Piece>& passing = Slot().window->Passing(reel);
-            const bool middle = reel > 1 && reel < kColumns;
-            for (const Piece& piece : passing) {
-                tall |= middle && piece.length > 1;
-                EXPECT_TRUE(middle || (piece.length == 1 && piece.box == Box::None)) << "reel " << reel;
+    bool tall = false, scatterOnAColumn = false, framedChieftain = false;
+    for (int spin = 0; spin < 3; ++spin) {
+        Deal("lose");
+        Stake();
+        PlayUntil("the spin", [] { return !Slot().window->AtRest(); });
+        PlayUntil("the reels to rest", [&] {
+            for (int reel = kTopReel; reel <= kColumns; ++reel) {
+                const std::vector<Piece>& passing = Slot().window->Passing(reel);
+                const bool middle = reel > 1 && reel < kColumns;
+                for (const Piece& piece : passing) {
+                    tall |= middle && piece.length > 1;
+                    EXPECT_TRUE(middle || (piece.length == 1 && piece.box == Box::None)) << "reel " << reel;
+                    if (piece.symbol == kScatter) {
+                        scatterOnAColumn |= reel != kTopReel;
+                        EXPECT_TRUE(piece.length == 1 && piece.box == Box::None) << "reel " << reel;
+                    }
+                    framedChieftain |= piece.symbol == kBooster && piece.box != Box::None;
+                }
+                for (const int symbol : {kBooster, kScatter}) {
+                    EXPECT_LE(
+                        std::ranges::count_if(
+                            passing, [symbol](const Piece& piece) { return piece.symbol == symbol && piece.IsHead(); }),
+                        1)
+                        << "reel " << reel << ", symbol " << symbol;
+                }
             }
-            EXPECT_LE(std::ranges::count_if(
-                          passing, [](const Piece& piece) { return piece.symbol == kBooster && piece.IsHead(); }),
-                      1)
-                << "reel " << reel;
-        }
-        return Slot().window->AtRest();
-    });
+            return Slot().window->AtRest();
+        });
+        PlayOut();
+    }
     EXPECT_TRUE(tall);
-    PlayOut();
+    EXPECT_TRUE(scatterOnAColumn);
+    EXPECT_TRUE(framedChieftain);
 }
 
 // Above a column's new symbols one more falls, the lowest new one of its next drop, and shows through the gap as the
@@ -249,6 +265,41 @@ TEST_F(HoardOfTolanRound, ASymbolFallsAboveTheNewOnesAndFillsTheOvershoot) {
     PlayUntil("the overshoot", [&] { return Screen::RectOf(plate).min.y < Screen::RectOf(window).max.y - 10; });
     EXPECT_TRUE(fake.ActiveSelf());
     PlayUntil("the rest", [&fake] { return !fake.ActiveSelf(); });
+    PlayOut();
+}
+
+// The top reel's extra symbol waits beside its window, the last new one of its next drop or a random one, comes in as
+// far as the overshoot with the new ones and goes back; it is gone once the reel rests.
+TEST_F(HoardOfTolanRound, TheTopReelsExtraSymbolFollowsItsNewOnesThroughTheOvershoot) {
+    using namespace top_reel_cascade;
+    Deal("top-reel");
+    Stake();
+    Reel& top = Slot().window->top->ReelAt(0);
+    const auto fakeOf = [&top] { return top.Cell(0).GetNode().Parent()->FindChild("FakeIcon"); };
+    PlayUntil("the top reel's drop", [&] {
+        const Node* fake = fakeOf();
+        return fake != nullptr && fake->ActiveSelf();
+    });
+    Node& fake = *fakeOf();
+    const Vec2 start{fake.position.x, fake.position.y};
+    EXPECT_EQ(start, top.RowPosition(-1)) << "beside the window";
+    const std::size_t step = Slot().BingoTime_Now;
+    if (step + 2 < Slot().steps.size()) {
+        const Cells& removed = Slot().steps.at(step + 1).removed;
+        const auto count = std::ranges::count(removed, kTopReel, [](int cell) { return ReelOfCell(cell); });
+        if (count > 0) {
+            const Piece expected = Slot().steps.at(step + 2).board.at(CellsOfReel(kTopReel).at(count - 1));
+            EXPECT_EQ(fake.Child("Piece/Picture/Plate").Get<Image>().sprite,
+                      FindSprite(fmt::format("Plate{}", expected.symbol)));
+        }
+    }
+    const Vec2 inward = top.RowPosition(0) - top.RowPosition(-1);
+    float furthest = 0;
+    PlayUntil("the rest", [&] {
+        furthest = std::max(furthest, Dot(Vec2{fake.position.x, fake.position.y} - start, inward) / inward.Length());
+        return !fake.ActiveSelf();
+    });
+    EXPECT_NEAR(furthest, 20, 2) << "as far as the overshoot";
     PlayOut();
 }
 
@@ -294,8 +345,8 @@ TEST_F(HoardOfTolanRound, ATakenUpFreeGameOpensOnAFreshBoard) {
     };
     TakeSeat("HoardOfTolan");
     afterFrame = nullptr;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        EXPECT_NE(Slot().window->TileAt(cell).piece().symbol, kScatter) << "cell " << cell;
+    for (int reel = kTopReel; reel <= kColumns; ++reel) {
+        EXPECT_LE(Slot().window->CellsShowing(reel, kScatter).size(), 1u) << "reel " << reel;
     }
 }
 

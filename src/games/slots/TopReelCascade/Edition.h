@@ -86,7 +86,8 @@ struct Edition {
     // A column that is not teased sounds its stop as it overshoots, before it settles; otherwise once it rests.
     bool stopSoundsAtOvershoot = false;
     // A column that drops has one more symbol fall above its new ones, which shows through the gap of the overshoot:
-    // the lowest new symbol of its next drop, or a random one where no drop follows.
+    // the lowest new symbol of its next drop, or a random one where no drop follows. The top reel's waits beside its
+    // window and comes in as far as the overshoot.
     bool fakeAboveDrop = false;
     // A turn of the device ends a wipe between the two sceneries: the art is at once that of where it was going.
     bool wipeEndsOnTurn = false;
@@ -104,6 +105,9 @@ struct Edition {
     // runs one booster at a time and no scatter, the top reel one booster and one scatter at a time. Otherwise single
     // symbols run past, the boosters among them but no scatters.
     bool spinsLikeTheBoard = false;
+    // With it, a column draws as the top reel does: one in ten a scatter and two in ten a booster, each while none of
+    // its kind runs past; a scatter is single and unframed, a booster on a middle column tall and framed as the rest.
+    bool columnsDrawLikeTheTopReel = false;
     // Every wild wears a gold frame, as the server marks it; one that wins is removed all the same.
     bool wildsInGold = false;
     // The buy button stays through a free game and through a bought one, locked but lit, with the face

@@ -113,7 +113,7 @@ Routine Window::Reel_Down(Cells removed, Pieces next, std::array<Piece, kColumns
     top->StartRoutine(DropCascade(top, fromTop, Board()));
     const RoutineHandle drop = columns->StartRoutine(DropCascade(columns, fromColumns, Board()));
     if (edition_->fakeAboveDrop) {
-        for (int reel = 1; reel <= kColumns; ++reel) {
+        for (int reel = kTopReel; reel <= kColumns; ++reel) {
             const auto falls = std::ranges::count(removed, reel, [](int cell) { return ReelOfCell(cell); });
             if (falls > 0) {
                 StartRoutine(DropFake(reel, static_cast<int>(falls), fakes.at(reel)));
@@ -134,7 +134,8 @@ Routine Window::DropFake(int reel, int rows, Piece piece) {
     }
     const Vec2 rest = column.RowPosition(-1);
     const Vec2 step = column.RowPosition(1) - column.RowPosition(0);
-    fake->position = column.RowPosition(static_cast<float>(-1 - rows));
+    // The top reel's waits where its new symbols come in from, and only follows them through the overshoot.
+    fake->position = column.RowPosition(reel == kTopReel ? -1.f : static_cast<float>(-1 - rows));
     fake->SetActive(true);
     PaintPiecePicture(fake->Child("Piece"), piece);
     Tweens::Sequence(*fake)
@@ -192,27 +193,33 @@ Piece Window::RandomPasser(int reel) const {
         return std::ranges::any_of(passing, [symbol](const Piece& piece) { return piece.symbol == symbol; });
     };
     const auto plain = [] { return Random::Range(1, kPlainSymbols + 1); };
-    if (reel == kTopReel) {
+    // One in ten a scatter, two in ten a booster, while none of that kind runs past.
+    const auto likeTheTopReel = [&] {
         constexpr int kDraws = 10;
         const int draw = Random::Range(0, kDraws);
         if (draw <= 1 && !runs(kBooster)) {
-            return {.symbol = kBooster};
+            return kBooster;
         }
         if (draw == kDraws - 1 && !runs(kScatter)) {
-            return {.symbol = kScatter};
+            return kScatter;
         }
-        return {.symbol = plain()};
+        return plain();
+    };
+    if (reel == kTopReel) {
+        return {.symbol = likeTheTopReel()};
     }
     constexpr int kDraws = 8;
-    const int symbol = Random::Range(1, kDraws + 1) == 1 && !runs(kBooster) ? kBooster : plain();
+    const int symbol = edition_->columnsDrawLikeTheTopReel                    ? likeTheTopReel()
+                       : Random::Range(1, kDraws + 1) == 1 && !runs(kBooster) ? kBooster
+                                                                              : plain();
     const bool middle = reel > 1 && reel < kColumns;
     const bool beyondFreeGame = scatters_.FreeGame_WinSpin > 0 && reel >= scatters_.Spot_Light_ReelNum;
-    if (!middle || beyondFreeGame) {
+    if (!middle || beyondFreeGame || symbol == kScatter) {
         return {.symbol = symbol};
     }
     const int length = Random::Range(1, kLongest + 1);
     Box box = Box::None;
-    if (symbol <= kPlainSymbols) {
+    if (symbol <= kPlainSymbols || edition_->columnsDrawLikeTheTopReel) {
         constexpr int kGoldIn100 = 10, kSilverIn100 = 10;
         const int draw = Random::Range(0, 100);
         box = draw < kGoldIn100 ? Box::Gold : draw < kGoldIn100 + kSilverIn100 ? Box::Silver : Box::None;
