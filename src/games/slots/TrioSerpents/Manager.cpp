@@ -57,6 +57,16 @@ void DealOfflineWheels(SerpentRound& round, SpinWheel::PlayMode mode) {
 
 }  // namespace
 
+std::string LineLog(const Win& win, const Board& board) {
+    constexpr std::array kAwards{"None",   "None",    "BAR1x3",     "BAR2x3",     "BAR3x3",
+                                 "Drumx3", "Ingotx3", "Dragon_Gx3", "Dragon_Bx3", "Dragon_Yx3"};
+    const bool dragons = win.wilds == kSide;
+    const bool mixed = dragons && std::ranges::any_of(Lines().at(win.line - 1),
+                                                      [&](int cell) { return board.at(cell) != win.symbol; });
+    const char* award = mixed ? "Dragon_Anyx3" : kAwards.at(win.symbol);
+    return fmt::format("Line{:02}: {}  x{} {}", win.line, award, win.multiplier, win.amount);
+}
+
 Phrase JackpotName(int jackpot) {
     constexpr std::array kNames{"slot.minor", "slot.major", "slot.grand"};
     return Tr(kNames.at(jackpot));
@@ -122,6 +132,9 @@ Outcome TrioSerpents_QvGM::Evaluate(const Board& board) {
         round.JPrandom = Jackpots().Draw(stake.totalBet, Random::Between);
     }
     Outcome result = CalAllBingoLines(board, stake, round.JPrandom);
+    for (const Win& win : result.wins) {
+        LogInfo("{}", LineLog(win, board));
+    }
     if (!Sys().IsRealResult) {
         round.SmallOP = result.scatters.isWin ? SerpentRound::kSpinsLeft : SerpentRound::kNoWheel;
         round.GameTimes = 0;
@@ -141,15 +154,20 @@ Routine TrioSerpents_QvGM::ReelStop() {
         co_return;
     }
     for (int reel = 0; reel < kSide; ++reel) {
-        if (reel == kLastReel && ChainsScatters(reel - 1)) {
+        // Two scatters in a row light the middle reel half a second after it stops, and hold the last one back.
+        const bool held = reel == kLastReel && ChainsScatters(reel - 1);
+        if (held) {
             constexpr float kLead = kStopStep - kStopSoundDelay;
             co_await Seconds(kLead);
-            reels->ShowHint(reel, true);
+            reels->ShowHint(reel - 1, true);
             co_await Seconds(kHeldStopGap - kLead);
         } else {
             co_await Seconds(kStopGap);
         }
         reels->Stop(reel);
+        if (held) {
+            reels->ShowHint(reel - 1, false);
+        }
         reels->StartRoutine(ShowLanding(reel));
         co_await Seconds(kStopSoundDelay);
         if (!ChainsScatters(reel) && !IsAllDragons(reel)) {
@@ -195,9 +213,12 @@ Routine TrioSerpents_QvGM::ShowLanding(int reel) {
 Routine TrioSerpents_QvGM::MoneyBuild(int reel) {
     constexpr int kCoins = 5;
     constexpr Vec2 kTarget{0, 280};
+    constexpr Vec2 kUprightTarget{0, 500};
+    const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
+    const Vec2 target = upright ? kUprightTarget : kTarget;
     const Vec2 start = reels->ReelAt(reel).GetNode().WorldPosition().XY();
     for (int coin = 0; coin < kCoins; ++coin) {
-        coins->Buid(start, kTarget, Random::Range(-5, 5), 1.2f, 0.2f);
+        coins->Buid(start, target, Random::Range(-5, 5), 1.2f, 0.2f);
         co_await Seconds(0.1);
     }
 }

@@ -11,6 +11,8 @@
 
 namespace gh::trio_serpents {
 
+// The log's line of a winning line: its name, its award, what it is multiplied by and its win.
+std::string LineLog(const Win& win, const Board& board);
 // "MINOR", "MAJOR" or "GRAND".
 Phrase JackpotName(int jackpot);
 // What the records window shows of a round.

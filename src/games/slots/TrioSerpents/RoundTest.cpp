@@ -11,6 +11,7 @@ namespace {
 using enum TrioSerpents_Song;
 
 class TrioSerpentsSongs : public SlotRoundTest<TrioSerpents_QvGM> {};
+using TrioSerpentsReels = TrioSerpentsSongs;
 
 TEST_F(TrioSerpentsSongs, ACelebrationsSongPlaysUntilTheIdleAfterTheNextSpin) {
     constexpr float kSongFade = 1;
@@ -33,6 +34,34 @@ TEST_F(TrioSerpentsSongs, ACelebrationsSongPlaysUntilTheIdleAfterTheNextSpin) {
         EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(song)) << scenario;
     }
     ExpectCreditSettled();
+}
+
+// Scatters on the first two reels light the middle reel half a second after it stops, with the hold's sound, and the
+// light stays until the held last reel stops.
+TEST_F(TrioSerpentsReels, TwoScattersLightTheMiddleReelUntilTheLastStops) {
+    const auto hinted = [] {
+        std::vector<int> reels;
+        for (int reel = 0; reel < 3; ++reel) {
+            if (Scenes::FindNode(fmt::format("Reel{}Hint", reel)) != nullptr) reels.push_back(reel);
+        }
+        return reels;
+    };
+    SignIn();
+    Enter("TrioSerpents");
+    const SoundPlays plays;
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the middle reel's stop", [] { return Slot().reels->ReelAt(1).IsToldToStop(); });
+    Wait(0.4);
+    EXPECT_EQ(hinted(), std::vector<int>{});
+    Wait(0.2);
+    EXPECT_EQ(hinted(), std::vector{1});
+    EXPECT_EQ(plays.Of(TrioSerpents_Sound::Speed), 1);
+    Wait(2);
+    EXPECT_EQ(hinted(), std::vector{1});
+    WaitUntil("the last reel's stop", [] { return Slot().reels->ReelAt(2).IsToldToStop(); });
+    EXPECT_EQ(hinted(), std::vector<int>{});
+    PlayOut();
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ JackpotValues JackpotTable::Draw(double totalBet, const std::function<float(floa
     JackpotValues values{};
     if (Reaches(totalBet, BetLimit)) {
         std::ranges::transform(entries, values.begin(), [&](const Entry& entry) {
-            return entry.odds * totalBet * between(entry.leastFactor, entry.greatestFactor);
+            // The lively figures are worked in single precision.
+            const float factor =
+                between(static_cast<float>(entry.leastFactor), static_cast<float>(entry.greatestFactor));
+            return static_cast<double>(static_cast<float>(entry.odds) * static_cast<float>(totalBet) * factor);
         });
     }
     return values;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/slots/TrioSerpents/Manager.h"
 #include "slot/kit/Stacks.h"
 
 namespace gh::trio_serpents {
@@ -34,6 +35,33 @@ TEST(TrioSerpentsRules, OnlyNineEqualDragonsWinAJackpot) {
     EXPECT_EQ(Judge(Board(9, Dragon_G)).Total(), 100 + 5 * 5 * 8);
     EXPECT_EQ(Judge(Board(9, Dragon_Y)).extra, 300);
     EXPECT_EQ(Judge(Board(9, Ingot)).Total(), 5 * 10);
+}
+
+// The settings give the limit and then odds and factors from the grand down; the figures are single precision.
+TEST(TrioSerpentsRules, JackpotFiguresComeFromTheSettingsInSinglePrecision) {
+    const JackpotTable table = JackpotTable::From({10, 1250, 0.77, 1.33, 270, 0.88, 1.39, 80, 1.11, 1.19});
+    const auto least = [](float low, float) { return low; };
+    const JackpotValues values = table.Draw(10, least);
+    EXPECT_EQ(values[2], static_cast<double>(1250.f * 10.f * 0.77f));
+    EXPECT_EQ(values[1], static_cast<double>(270.f * 10.f * 0.88f));
+    EXPECT_EQ(values[0], static_cast<double>(80.f * 10.f * 1.11f));
+    EXPECT_NE(values[0], 80 * 10 * static_cast<double>(1.11f));
+    EXPECT_EQ(table.Draw(9.99, least), (JackpotValues{0, 0, 0}));
+}
+
+TEST(TrioSerpentsRules, LogsEachWinningLineWithItsAwardAndMultiplier) {
+    const std::pair<std::vector<int>, const char*> kCases[] = {
+        {{BAR1, Dragon_G, BAR1}, "Line01: BAR1x3  x2 2"},
+        {{Dragon_Y, Dragon_Y, Dragon_Y}, "Line01: Dragon_Yx3  x125 625"},
+        {{Dragon_G, Dragon_G, Dragon_Y}, "Line01: Dragon_Anyx3  x20 100"},
+    };
+    for (const auto& [middle, log] : kCases) {
+        const Board board =
+            BoardFromRows({{Blank, Blank, Blank}, {middle[0], middle[1], middle[2]}, {Blank, Blank, Blank}});
+        const Outcome outcome = Judge(board);
+        ASSERT_EQ(outcome.wins.size(), 1u) << log;
+        EXPECT_EQ(LineLog(outcome.wins[0], board), log);
+    }
 }
 
 TEST(TrioSerpentsRules, ADragonAtAnEdgeShowsTheEndOfItsStack) {

@@ -1,5 +1,8 @@
 #include "games/slots/TrioSerpents/SpinWheel.h"
 
+#include <map>
+
+#include "base/Numbers.h"
 #include "engine/Input.h"
 #include "games/slots/TrioSerpents/Sounds.h"
 #include "slot/celebration/Effects.h"
@@ -33,6 +36,14 @@ int SegmentFor(int wheel, int result) {
 }
 
 }  // namespace
+
+double CountUpStep(double shown, double target, bool end) {
+    constexpr double kShare = 10;
+    if (end || shown >= target) {
+        return target;
+    }
+    return RoundHalfEven(shown + (target - shown) / kShare + 1, 2);
+}
 
 Phrase TopPrizeName(int wheel) {
     constexpr std::array kNames{"serpents.large", "serpents.medium", "serpents.mini"};
@@ -188,19 +199,26 @@ Routine SpinWheel::Land(std::vector<Landing> landings) {
     GameAudio().StopSound(wheelloop);
 }
 
-// The prizes count up to double, and stay so for the rest of the game: a second UP doubles them again.
+// The prizes count up to double, and stay so for the rest of the game: a second UP doubles them again. Each number
+// counts on its own, a tenth of the way and one more in every frame, and the last frame settles them all.
 Routine SpinWheel::ShowUp() {
-    constexpr double kCountShare = 0.1;
     co_await Seconds(kPause);
     GameAudio().PlaySound(Fire);
     upWord_->SetActive(true);
-    const double target = factor_ * kUpFactor;
+    const double from = std::exchange(factor_, factor_ * kUpFactor);
+    std::map<double, double> shown;  // by the prize before any UP
+    for (int wheel = 0; wheel < kWheelCount; ++wheel) {
+        for (int result : SegmentsOf(wheel)) {
+            shown[PrizeOf(wheel, result)] = PrizeOf(wheel, result) * from;
+        }
+    }
     for (float time = 0; time < kPause; time += Time::Delta()) {
-        factor_ += (target - factor_) * kCountShare;
-        ShowPrizes(factor_);
+        for (auto& [prize, number] : shown) {
+            number = CountUpStep(number, prize * factor_, false);
+        }
+        ShowPrizes([&](double prize) { return shown[prize]; });
         co_await NextFrame();
     }
-    factor_ = target;
     ShowPrizes(factor_);
     upWord_->SetActive(false);
 }
@@ -226,10 +244,14 @@ void SpinWheel::Decide(PlayMode mode) {
 }
 
 void SpinWheel::ShowPrizes(double factor) {
+    ShowPrizes([factor](double prize) { return prize * factor; });
+}
+
+void SpinWheel::ShowPrizes(const std::function<double(double)>& number) {
     for (int wheel = 0; wheel < kWheelCount; ++wheel) {
         std::vector<Phrase> labels;
         for (int result : SegmentsOf(wheel)) {
-            const double prize = PrizeOf(wheel, result) * factor;
+            const double prize = number(PrizeOf(wheel, result));
             if (result == TopResultOf(wheel)) {
                 labels.push_back(TopPrizeName(wheel));
             } else {
@@ -237,7 +259,7 @@ void SpinWheel::ShowPrizes(double factor) {
             }
         }
         wheels_[wheel]->SetLabels(labels);
-        topPrizes_[wheel]->SetText(ScoreText(totalBet_ * PrizeOf(wheel, TopResultOf(wheel)) * factor));
+        topPrizes_[wheel]->SetText(ScoreText(totalBet_ * number(PrizeOf(wheel, TopResultOf(wheel)))));
     }
 }
 

@@ -21,6 +21,10 @@ struct SerpentRound : Shared<SerpentRound> {
     double WinScore = 0;
 };
 
+// A prize number counting up to its target by one frame's step: a tenth of the way and one more, rounded to cents.
+// It may pass the target by a little; the next step, or `end`, puts it there.
+double CountUpStep(double shown, double target, bool end);
+
 // "LARGE", "MEDIUM" or "MINI".
 Phrase TopPrizeName(int wheel);
 
@@ -58,6 +62,8 @@ private:
     Routine Choose();
     void Decide(PlayMode mode);
     void ShowPrizes(double factor);
+    // `number` gives what a prize is shown as.
+    void ShowPrizes(const std::function<double(double)>& number);
     void ShowOffer();
     void ShowCount();
 

@@ -77,6 +77,32 @@ TEST_F(TrioSerpentsWheel, AnUpDoublesThePrizesUntilTheGameEnds) {
     PlayOut();
 }
 
+// The UP's count-up takes a tenth of the way and one more in each frame, so the doubled prizes stand well before the
+// count-up's two seconds are over.
+TEST_F(TrioSerpentsWheel, AnUpsCountUpReachesTheDoubledPrizesEarly) {
+    Deal("wheel-up");
+    Stake();
+    WaitUntil("the UP", [] { return Sight::Find("UpWord") != nullptr; }, 30);
+    Wait(1);
+    ASSERT_NE(Sight::Find("UpWord"), nullptr) << "still counting";
+    EXPECT_EQ(TextOf("TopPrize0"), ScoreText(MainUser().TotalBet * PrizeOf(kRed, X30) * kUpFactor));
+    EXPECT_EQ(TextOf("TopPrize2"), ScoreText(MainUser().TotalBet * PrizeOf(kGreen, X5) * kUpFactor));
+    PlayOut();
+}
+
+TEST(TrioSerpentsCountUp, StepsATenthAndOneAndSettlesOnTheTarget) {
+    struct Case {
+        double shown, target;
+        bool end;
+        double next;
+    };
+    constexpr Case kCases[] = {{200, 400, false, 221},    {221, 400, false, 239.9}, {399.5, 400, false, 400.55},
+                               {400.55, 400, false, 400}, {1, 2, false, 2.1},       {30, 60, true, 60}};
+    for (const Case& step : kCases) {
+        EXPECT_DOUBLE_EQ(CountUpStep(step.shown, step.target, step.end), step.next) << step.shown << " " << step.target;
+    }
+}
+
 // The wheel spins come with the scatters that won them, so they need no credit.
 TEST_F(TrioSerpentsWheel, IsPlayedOutWithTheCreditGone) {
     Deal("wheel");
