@@ -183,14 +183,31 @@ void Stonegaze_QvGM::OpenLevel() {
     }
     ShowLevel();
     const bool setting = UserInterfaceInfo().IsBetSetting;
+    MarkLevel(setting);
     levelPayout->GetNode().SetActive(setting);
     if (setting) {
         levelPanel->Play("In");
     }
     levelOpen_ = true;
+    // The level the display opens at sounds when it is another than the last it opened at, the first opening
+    // measured from the lowest.
+    const int level = SetStonegazeLevel();
+    if (std::exchange(curRange_, level) != level) {
+        GameAudio().PlaySound(SG_snd_change_bet_1_1);
+    }
+}
+
+void Stonegaze_QvGM::MarkLevel(bool open) {
+    const int level = SetStonegazeLevel();
+    for (int mark = 0; mark < kLevels; ++mark) {
+        if (levelMarks.at(mark)) {
+            levelMarks.at(mark)->Play(open && mark == level ? "Select" : "On");
+        }
+    }
 }
 
 void Stonegaze_QvGM::CloseLevel() {
+    MarkLevel(false);
     levelOpen_ = false;
     levelPayout->GetNode().SetActive(false);
     levelPanel->Play("Out");
@@ -397,7 +414,7 @@ void Stonegaze_QvGM::SetReelCount(const Heights& heights) {
 
 void Stonegaze_QvGM::ShowWays(int ways) {
     if (wayNum) {
-        SetPhrase(*wayNum, Tr("sg.ways", ways));
+        wayNum->SetText(std::to_string(ways));
     }
 }
 
@@ -418,9 +435,6 @@ void Stonegaze_QvGM::ShowLevel() {
     }
     SetPhrase(*levelPayout, Tr("sg.extra_up_to", upTo));
     levelLamps->Show(level + 1);
-    if (const int before = std::exchange(shownLevel_, level); before >= 0 && before != level) {
-        GameAudio().PlaySound(SG_snd_change_bet_1_1);
-    }
 }
 
 Outcome Stonegaze_QvGM::Evaluate(const Board& board) {
