@@ -298,6 +298,7 @@ void Stonegaze_QvGM::StartRound() {
     firstRoll_ = true;
     scattersAwait_ = true;
     closing_ = Closing::None;
+    RestingLook(false);
     CloseLevel();
     HideDividers();
     RollDivideAway();
@@ -732,6 +733,7 @@ void Stonegaze_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
 // the jackpot boxes that the ways run through come up one by one, a box as often as ways run through it.
 Routine Stonegaze_QvGM::AwardShow() {
     if (outcome.wins.empty()) {
+        RestingLook(true);
         co_return;
     }
     const double ways = std::accumulate(outcome.wins.begin(), outcome.wins.end(), 0.0,
@@ -774,6 +776,34 @@ Routine Stonegaze_QvGM::AwardShow() {
     }
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         reels->Cell(cell).Dim(false);
+    }
+}
+
+void Stonegaze_QvGM::RestingLook(bool on) {
+    for (const Ref<Animator>& stay : resting_) {
+        if (stay) {
+            stay->Play("Still");
+        }
+    }
+    resting_.clear();
+    if (!on) {
+        return;
+    }
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int symbol = reels->mResult.at(cell);
+        const bool rests = symbol == Scatter || (symbol == Stonegaze && reelCount[kGrid.ReelOf(cell)] == kLeastRows);
+        if (!rests) {
+            continue;
+        }
+        Node& picture = reels->Cell(cell).icon->GetNode();
+        Animator* stay = picture.Find<Animator>();
+        if (stay == nullptr) {
+            stay = &picture.Add<Animator>()
+                        .Add(Clip("Still", 0.05f).Zoom(1, 1))
+                        .Add(Clip("Stay", 1.6f).Looping().Pulse(0.04f));
+        }
+        stay->Play("Stay");
+        resting_.emplace_back(*stay);
     }
 }
 

@@ -79,6 +79,9 @@ private:
     Routine CountUp() override;
     Routine AwardShow();
     Routine FrameInTurn(Cells cells);
+    // A round without ways leaves its scatters, and the Stonegaze symbols of reels three rows tall, breathing at rest
+    // until the next spin.
+    void RestingLook(bool on);
     void JackpotAppear(int cell);
     Routine JackpotVibration(Stonegaze_Jackpot kind);
     Routine ScatterAward();
@@ -122,6 +125,7 @@ private:
     bool scattersAwait_ = false;        // the reels have started, and the round is not yet scored
     Heights stripRows_{3, 3, 3, 3, 3};  // the height each reel runs at
     Ref<Node> boughtSpinLight_;
+    std::vector<Ref<Animator>> resting_;  // on the pictures breathing at rest
     // How far the free games' closing has come: their count goes as the end banner comes up, their backdrop and the
     // buy button's absence as it leaves.
     enum class Closing { None, Banner, BannerGone };

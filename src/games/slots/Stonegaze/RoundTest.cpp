@@ -459,6 +459,34 @@ TEST_F(StonegazeRound, TheLevelsLampIsPickedOutWhileTheBetIsSet) {
     EXPECT_EQ(plays.Of(SG_snd_change_bet_1_1), 2) << "into another level";
 }
 
+// A round without ways leaves its scatters, and the Stonegaze symbols of reels three rows tall, breathing at rest; the
+// next spin stills them.
+TEST_F(StonegazeRound, ARoundWithoutWaysLeavesItsScattersAndStonegazeBreathing) {
+    const auto breathes = [](int cell) {
+        const Animator* stay = Slot().reels->Cell(cell).icon->GetNode().Find<Animator>();
+        return stay != nullptr && stay->IsIn("Stay");
+    };
+    int resting = 0;
+    for (int round = 0; round < 12 && resting == 0; ++round) {
+        Deal("lose");
+        Play();
+        const Board& board = Slot().reels->mResult;
+        const Heights heights = HeightsOf(board);
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const bool rests =
+                board[cell] == Scatter || (board[cell] == Stonegaze && heights[kGrid.ReelOf(cell)] == kLeastRows);
+            EXPECT_EQ(breathes(cell), rests) << "cell " << cell << " holds " << board[cell];
+            resting += rests ? 1 : 0;
+        }
+    }
+    ASSERT_GT(resting, 0) << "no round left a scatter or a Stonegaze in sight";
+    Deal("243-ways");
+    Play();
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_FALSE(breathes(cell)) << "cell " << cell << " after a round with ways";
+    }
+}
+
 // What runs past is drawn from every symbol, the Stonegaze in the level's own picture; a reel of more than three rows
 // shows a wild where a scatter was drawn.
 TEST_F(StonegazeRound, WhatRunsPastFollowsTheLevelAndTheReelsHeight) {
