@@ -183,14 +183,31 @@ void Stonegaze_QvGM::OpenLevel() {
     }
     ShowLevel();
     const bool setting = UserInterfaceInfo().IsBetSetting;
+    MarkLevel(setting);
     levelPayout->GetNode().SetActive(setting);
     if (setting) {
         levelPanel->Play("In");
     }
     levelOpen_ = true;
+    // The level the display opens at sounds when it is another than the last it opened at, the first opening
+    // measured from the lowest.
+    const int level = SetStonegazeLevel();
+    if (std::exchange(curRange_, level) != level) {
+        GameAudio().PlaySound(SG_snd_change_bet_1_1);
+    }
+}
+
+void Stonegaze_QvGM::MarkLevel(bool open) {
+    const int level = SetStonegazeLevel();
+    for (int mark = 0; mark < kLevels; ++mark) {
+        if (levelMarks.at(mark)) {
+            levelMarks.at(mark)->Play(open && mark == level ? "Select" : "On");
+        }
+    }
 }
 
 void Stonegaze_QvGM::CloseLevel() {
+    MarkLevel(false);
     levelOpen_ = false;
     levelPayout->GetNode().SetActive(false);
     levelPanel->Play("Out");
@@ -281,6 +298,7 @@ void Stonegaze_QvGM::StartRound() {
     firstRoll_ = true;
     scattersAwait_ = true;
     closing_ = Closing::None;
+    RestingLook(false);
     CloseLevel();
     HideDividers();
     RollDivideAway();
@@ -397,7 +415,7 @@ void Stonegaze_QvGM::SetReelCount(const Heights& heights) {
 
 void Stonegaze_QvGM::ShowWays(int ways) {
     if (wayNum) {
-        SetPhrase(*wayNum, Tr("sg.ways", ways));
+        wayNum->SetText(std::to_string(ways));
     }
 }
 
@@ -418,9 +436,6 @@ void Stonegaze_QvGM::ShowLevel() {
     }
     SetPhrase(*levelPayout, Tr("sg.extra_up_to", upTo));
     levelLamps->Show(level + 1);
-    if (const int before = std::exchange(shownLevel_, level); before >= 0 && before != level) {
-        GameAudio().PlaySound(SG_snd_change_bet_1_1);
-    }
 }
 
 Outcome Stonegaze_QvGM::Evaluate(const Board& board) {
@@ -718,6 +733,7 @@ void Stonegaze_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
 // the jackpot boxes that the ways run through come up one by one, a box as often as ways run through it.
 Routine Stonegaze_QvGM::AwardShow() {
     if (outcome.wins.empty()) {
+        RestingLook(true);
         co_return;
     }
     const double ways = std::accumulate(outcome.wins.begin(), outcome.wins.end(), 0.0,
@@ -760,6 +776,34 @@ Routine Stonegaze_QvGM::AwardShow() {
     }
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         reels->Cell(cell).Dim(false);
+    }
+}
+
+void Stonegaze_QvGM::RestingLook(bool on) {
+    for (const Ref<Animator>& stay : resting_) {
+        if (stay) {
+            stay->Play("Still");
+        }
+    }
+    resting_.clear();
+    if (!on) {
+        return;
+    }
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int symbol = reels->mResult.at(cell);
+        const bool rests = symbol == Scatter || (symbol == Stonegaze && reelCount[kGrid.ReelOf(cell)] == kLeastRows);
+        if (!rests) {
+            continue;
+        }
+        Node& picture = reels->Cell(cell).icon->GetNode();
+        Animator* stay = picture.Find<Animator>();
+        if (stay == nullptr) {
+            stay = &picture.Add<Animator>()
+                        .Add(Clip("Still", 0.05f).Zoom(1, 1))
+                        .Add(Clip("Stay", 1.6f).Looping().Pulse(0.04f));
+        }
+        stay->Play("Stay");
+        resting_.emplace_back(*stay);
     }
 }
 

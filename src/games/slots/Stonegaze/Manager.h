@@ -21,11 +21,12 @@ public:
     Ref<Animator> levelPanel;
     Ref<Text> levelText, levelPayout;  // the bet level, and its highest extra payout
     Ref<LampRow> levelLamps;
-    Ref<Text> levelNumber;                     // on the level's lamp: 1, 4, 7, 10 or 13
-    Ref<Particles> payCoin;                    // the coin shower of a big ways win
-    Ref<Node> omen;                            // announces that reels grow, in the base game
-    std::array<Ref<Node>, kReels> extensions;  // the light over each growing reel
-    std::array<Ref<Animator>, 4> jpBoarder;    // over the jackpot bar's places, Mini first
+    std::array<Ref<Animator>, kLevels> levelMarks;  // on each level's lamp: "Select" while open, "On" at rest
+    Ref<Text> levelNumber;                          // on the level's lamp: 1, 4, 7, 10 or 13
+    Ref<Particles> payCoin;                         // the coin shower of a big ways win
+    Ref<Node> omen;                                 // announces that reels grow, in the base game
+    std::array<Ref<Node>, kReels> extensions;       // the light over each growing reel
+    std::array<Ref<Animator>, 4> jpBoarder;         // over the jackpot bar's places, Mini first
     Heights reelCount{3, 3, 3, 3, 3};
     int waysCount = 243;
     bool isReelChange = false;
@@ -78,6 +79,9 @@ private:
     Routine CountUp() override;
     Routine AwardShow();
     Routine FrameInTurn(Cells cells);
+    // A round without ways leaves its scatters, and the Stonegaze symbols of reels three rows tall, breathing at rest
+    // until the next spin.
+    void RestingLook(bool on);
     void JackpotAppear(int cell);
     Routine JackpotVibration(Stonegaze_Jackpot kind);
     Routine ScatterAward();
@@ -103,12 +107,13 @@ private:
     void SetReelCount(const Heights& heights);
     void ShowWays(int ways);
     void ShowLevel();
+    void MarkLevel(bool open);
     void OpenLevel();
     void CloseLevel();
 
     std::vector<double> cash_;   // StrongroomResult: each cell's cash this round
     std::vector<int> jackpots_;  // the jackpot of each cell of reel 4
-    int shownLevel_ = -1;
+    int curRange_ = 0;           // the level the display was last opened at
     IdleSong idleSong_;
     RoutineHandle levelHint_;
     bool levelOpen_ = false;
@@ -120,6 +125,7 @@ private:
     bool scattersAwait_ = false;        // the reels have started, and the round is not yet scored
     Heights stripRows_{3, 3, 3, 3, 3};  // the height each reel runs at
     Ref<Node> boughtSpinLight_;
+    std::vector<Ref<Animator>> resting_;  // on the pictures breathing at rest
     // How far the free games' closing has come: their count goes as the end banner comes up, their backdrop and the
     // buy button's absence as it leaves.
     enum class Closing { None, Banner, BannerGone };

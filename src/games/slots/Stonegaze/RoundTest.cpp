@@ -77,7 +77,7 @@ TEST_F(StonegazeRound, ReelsGrowAsTheyTurnAndCountTheWays) {
     EXPECT_TRUE(Slot().reels->Cell(26).GetNode().ActiveSelf()) << "reel 4 still turned at three rows";
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     EXPECT_EQ(Slot().waysCount, 3087);
-    EXPECT_EQ(TextOf("WaysCount"), "3087 WAYS");
+    EXPECT_EQ(TextOf("WaysCount"), "3087");
     EXPECT_TRUE(Slot().reels->Cell(26).GetNode().ActiveSelf());
     EXPECT_EQ(DividerLines(4), 6) << "a reel of seven rows has six lines between them";
     PlayOut();
@@ -88,7 +88,7 @@ TEST_F(StonegazeRound, ReelsGrowAsTheyTurnAndCountTheWays) {
     EXPECT_TRUE(Slot().reels->ReelAt(4).IsSpinning());
     EXPECT_FALSE(Slot().reels->Cell(26).GetNode().ActiveSelf()) << "reel 4 turned on at seven rows";
     PlayOut();
-    EXPECT_EQ(TextOf("WaysCount"), "243 WAYS");
+    EXPECT_EQ(TextOf("WaysCount"), "243");
     EXPECT_FALSE(Slot().reels->Cell(9).GetNode().ActiveSelf());
     EXPECT_EQ(DividerLines(4), 0) << "a reel of three rows has no lines outside free games";
     ExpectCreditSettled();
@@ -117,7 +117,7 @@ TEST_F(StonegazeRound, AnExpansionHoldsTheReelsThroughItsOmenAndCountsTheWaysFir
     WaitUntil("the omen", omen);
     WaitUntil("the first reel's stop", [] { return !Slot().reels->ReelAt(0).IsSpinning(); }, 10);
     EXPECT_GT(Time::Now() - start, 5.6);
-    EXPECT_EQ(TextOf("WaysCount"), "3087 WAYS") << "the ways had not counted up before the reels stopped";
+    EXPECT_EQ(TextOf("WaysCount"), "3087") << "the ways had not counted up before the reels stopped";
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     for (const Stonegaze_Sound sound : {SG_snd_reel_expand_1_1, SG_snd_reel_expand_1, SG_snd_ways_2}) {
         EXPECT_EQ(plays.Of(sound), 1) << EnumName(sound);
@@ -135,7 +135,7 @@ TEST_F(StonegazeRound, AnExpansionHoldsTheReelsThroughItsOmenAndCountsTheWaysFir
     WaitUntil("the reels at rest", [] { return Slot().reels->AtRest(); }, 1);
     WaitUntil("the omen again", omen, 1);
     PlayOut();
-    EXPECT_EQ(TextOf("WaysCount"), "3087 WAYS");
+    EXPECT_EQ(TextOf("WaysCount"), "3087");
     ExpectCreditSettled();
 }
 
@@ -283,7 +283,7 @@ TEST_F(StonegazeRound, ABoughtGameIsPaidOnceAsItGoesOutAndPlaysOnFullReels) {
     bool counting = false;
     PlayUntil("a free round", [&] {
         const std::string ways = TextOf("WaysCount");
-        counting = counting || (ways != "243 WAYS" && ways != "3087 WAYS");
+        counting = counting || (ways != "243" && ways != "3087");
         return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>();
     });
     EXPECT_TRUE(counting) << "the ways did not count up to 3087";
@@ -422,6 +422,69 @@ TEST_F(StonegazeRound, TheLevelComesInWithTheBetAndGoesWithTheSpin) {
     EXPECT_TRUE(Slot().levelPanel->IsIn("Out"));
     Wait(IdleSong::kAfter + 0.5);
     EXPECT_TRUE(Slot().levelPanel->IsIn("SlowlyIn"));
+}
+
+// While the bet is being set the level's lamp is picked out, and it rests with the others once the display closes.
+// The level sounds when the display opens at another level than it last opened at: a seat that comes back at a higher
+// level sounds it once, and then not for a bet within that level.
+TEST_F(StonegazeRound, TheLevelsLampIsPickedOutWhileTheBetIsSet) {
+    const auto marks = [] {
+        std::string states;
+        for (const Ref<Animator>& mark : Slot().levelMarks) {
+            states += mark->IsIn("On") ? '-' : 'S';
+        }
+        return states;
+    };
+    Tap("BetButton");
+    Tap("Bet4");
+    Wait(0.2);
+    EXPECT_EQ(marks(), "--S--");
+    Deal("lose");
+    Play();
+    EXPECT_EQ(marks(), "-----");
+    Leave();
+    SoundPlays plays;
+    Enter("Stonegaze");
+    ASSERT_EQ(Stonegaze_QvGM::SetStonegazeLevel(), 2) << "the seat keeps its bet";
+    Tap("BetButton");
+    Tap("Bet5");
+    Wait(0.2);
+    ASSERT_EQ(Stonegaze_QvGM::SetStonegazeLevel(), 2);
+    EXPECT_EQ(plays.Of(SG_snd_change_bet_1_1), 1) << "the first opening, from the lowest level";
+    Tap("Bet4");
+    Wait(0.2);
+    EXPECT_EQ(plays.Of(SG_snd_change_bet_1_1), 1) << "within the level";
+    Tap("Bet3");
+    Wait(0.2);
+    EXPECT_EQ(plays.Of(SG_snd_change_bet_1_1), 2) << "into another level";
+}
+
+// A round without ways leaves its scatters, and the Stonegaze symbols of reels three rows tall, breathing at rest; the
+// next spin stills them.
+TEST_F(StonegazeRound, ARoundWithoutWaysLeavesItsScattersAndStonegazeBreathing) {
+    const auto breathes = [](int cell) {
+        const Animator* stay = Slot().reels->Cell(cell).icon->GetNode().Find<Animator>();
+        return stay != nullptr && stay->IsIn("Stay");
+    };
+    int resting = 0;
+    for (int round = 0; round < 12 && resting == 0; ++round) {
+        Deal("lose");
+        Play();
+        const Board& board = Slot().reels->mResult;
+        const Heights heights = HeightsOf(board);
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const bool rests =
+                board[cell] == Scatter || (board[cell] == Stonegaze && heights[kGrid.ReelOf(cell)] == kLeastRows);
+            EXPECT_EQ(breathes(cell), rests) << "cell " << cell << " holds " << board[cell];
+            resting += rests ? 1 : 0;
+        }
+    }
+    ASSERT_GT(resting, 0) << "no round left a scatter or a Stonegaze in sight";
+    Deal("243-ways");
+    Play();
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_FALSE(breathes(cell)) << "cell " << cell << " after a round with ways";
+    }
 }
 
 // What runs past is drawn from every symbol, the Stonegaze in the level's own picture; a reel of more than three rows

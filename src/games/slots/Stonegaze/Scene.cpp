@@ -50,6 +50,15 @@ void AddLevelPanel(Node& stage, Stonegaze_QvGM& game) {
     game.levelLamps =
         LampRow::AddTo(panel, "BetLevelLamps", {0, -14},
                        {.count = kLevels, .off = "LevelLampOff", .on = "LevelLampOn", .size = {27, 27}, .pitch = 31});
+    // The level's lamp is picked out while the bet is being set, and rests with the others in the compact display.
+    for (int level = 0; level < kLevels; ++level) {
+        game.levelMarks.at(level) = game.levelLamps->Socket(level)
+                                        .Add<Animator>()
+                                        .Add(Clip("On", 1))
+                                        .Add(Clip("Select", 0.35).Pop())
+                                        .Add(Clip("SelectLoop", 1.2).Looping().Pulse(0.14f))
+                                        .Then("Select", "SelectLoop");
+    }
     game.levelNumber = AddText(panel, "BetLevelNumber", "1", {0, -14}, {31, 24}, look::kButtonText.Sized(15));
     game.levelPayout = Hidden(AddText(panel, "BetLevelPayout", "", {0, -58}, {170, 56}, look::kGoldValue.Sized(22)));
 }
@@ -63,7 +72,9 @@ void BuildScene(Node& scene) {
                                   .offset = {0, -40},
                                   .panel = {.turboLevels = kSpeedLevels}});
     AddJackpots(stage, game);
-    game.wayNum = AddText(stage, "WaysCount", "243 WAYS", {-kSideColumnX, 60}, {170, 40}, look::kGoldValue);
+    // The ways count is the plain number; the frame around it names it.
+    game.wayNum = AddText(stage, "WaysCount", "243", {-kSideColumnX, 66}, {170, 36}, look::kGoldValue);
+    SetPhrase(AddText(stage, "WaysCaption", "", {-kSideColumnX, 40}, {170, 20}, look::kLabel.Sized(15)), Tr("sg.ways"));
     AddLevelPanel(stage, game);
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -170});
     game.indepMgr->formatPrice = false;
