@@ -245,9 +245,11 @@ void Tangy7_QvGM::OnReelLanded(int reel) {
     bool scatter = false;
     bool red7 = false;
     for (int cell : reels->CellsOf(reel)) {
-        bingoArtController->Appear(cell);
         scatter = scatter || reels->mResult.at(cell) == Scatter;
-        red7 = red7 || reels->mResult.at(cell) == Red7;
+        red7 = red7 || (reels->mResult.at(cell) == Red7 && !bingoArtController->ChackActRed7(cell));
+    }
+    for (int cell : reels->CellsOf(reel)) {
+        bingoArtController->Appear(cell);
     }
     if (reel == 0 && Respin && !crl_Panel->Shown(16)) {
         crl_Panel->Play(16, freeGame.bonusTime ? "bonus" : "normal", true);
