@@ -34,6 +34,12 @@ Tangy7_QvGM::Tangy7_QvGM() {
 void Tangy7_QvGM::OnStart() {
     bingoArtController->checkBgm = [this] { CheckBGM(); };
     RingGame::OnStart();
+    // Through the respins what runs past is drawn at half strength, as the landed symbols are; a red 7 stays whole
+    // in front of it.
+    reels->dressPasser = [this, dress = reels->dressPasser](int reel, int passer, int symbol) {
+        dress(reel, passer, symbol);
+        reels->ReelAt(reel).PasserAt(passer).GetNode().color = aValve ? kHalfStrength.picture : kWhite;
+    };
     Welcome(snd_welcome);
     Vibrate();
 }

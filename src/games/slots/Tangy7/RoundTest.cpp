@@ -107,6 +107,31 @@ TEST_F(Tangy7Round, TheRespinsRedSevensLoopAfterTheirLanding) {
     ExpectCreditSettled();
 }
 
+// What runs past the window through the respins is drawn at half strength as well, and whole again after them.
+TEST_F(Tangy7Round, TheRespinsDrawWhatRunsPastAtHalfStrength) {
+    auto passers = [](Color color) {
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            const Reel& column = Slot().reels->ReelAt(reel);
+            for (int passer = 0; passer < column.PasserCount(); ++passer) {
+                if (column.PasserAt(passer).GetNode().color != color) return false;
+            }
+        }
+        return true;
+    };
+    Deal("respins");
+    Stake();
+    PlayUntil("the respins", [] { return Slot().crl_Panel->Shown(16); });
+    PlayUntil("the first landing", [] { return Slot().reels->AtRest(); });
+    PlayUntil("a respin", [] { return !Slot().reels->AtRest(); });
+    PlayUntil("the passers at half strength", [&] { return passers(Gray(1, 0.5f)); });
+    PlayOut();
+    Deal("lose");
+    Stake();
+    PlayUntil("a pass of every reel", [&] { return passers(kWhite); });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A pot's payout banner stays up after its six seconds, through the rest of the awards' show.
 TEST_F(Tangy7Round, APotsPayoutStaysUpAfterItsShow) {
     Deal("jackpot-label");
