@@ -34,6 +34,12 @@ Tangy7_QvGM::Tangy7_QvGM() {
 void Tangy7_QvGM::OnStart() {
     bingoArtController->checkBgm = [this] { CheckBGM(); };
     RingGame::OnStart();
+    // Through the respins what runs past is drawn at half strength, as the landed symbols are; a red 7 stays whole
+    // in front of it.
+    reels->dressPasser = [this, dress = reels->dressPasser](int reel, int passer, int symbol) {
+        dress(reel, passer, symbol);
+        reels->ReelAt(reel).PasserAt(passer).GetNode().color = aValve ? kHalfStrength.picture : kWhite;
+    };
     Welcome(snd_welcome);
     Vibrate();
 }
@@ -245,9 +251,11 @@ void Tangy7_QvGM::OnReelLanded(int reel) {
     bool scatter = false;
     bool red7 = false;
     for (int cell : reels->CellsOf(reel)) {
-        bingoArtController->Appear(cell);
         scatter = scatter || reels->mResult.at(cell) == Scatter;
-        red7 = red7 || reels->mResult.at(cell) == Red7;
+        red7 = red7 || (reels->mResult.at(cell) == Red7 && !bingoArtController->ChackActRed7(cell));
+    }
+    for (int cell : reels->CellsOf(reel)) {
+        bingoArtController->Appear(cell);
     }
     if (reel == 0 && Respin && !crl_Panel->Shown(16)) {
         crl_Panel->Play(16, freeGame.bonusTime ? "bonus" : "normal", true);

@@ -1,5 +1,6 @@
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/Tangy7/Manager.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -57,6 +58,94 @@ TEST_F(Tangy7Round, TheRespinsDrawTheLandedSymbolsAtHalfStrength) {
     PlayUntil("a respin", [] { return !Slot().reels->AtRest(); });
     PlayUntil("its landing", [] { return Slot().reels->AtRest(); });
     for (int cell = 0; cell < kCells; ++cell) EXPECT_EQ(Tint(cell), Gray(1, 0.5f)) << "cell " << cell;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Through the respins the red 7s stay in front: one that lands again on its cell makes no landing sound, and a reel
+// sounds only when a red 7 lands on a cell that had none.
+TEST_F(Tangy7Round, TheRespinsSoundOnlyTheRedSevensThatLandAnew) {
+    Deal("respins");
+    Stake();
+    SoundPlays plays;
+    std::array<bool, kCells> held{};
+    int sounded = 0;
+    int landings = 0;
+    PlayUntil("the roll", [] { return !Slot().reels->AtRest(); });
+    for (;;) {
+        PlayUntil("a landing", [] { return Slot().reels->AtRest(); });
+        const Board board = Slot().reels->mResult;
+        int anew = 0;
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            const Cells cells = kGrid.CellsOf(reel);
+            anew += std::ranges::any_of(cells, [&](int cell) { return board[cell] == Red7 && !held.at(cell); });
+        }
+        for (int cell = 0; cell < kCells; ++cell) held.at(cell) = held.at(cell) || board[cell] == Red7;
+        EXPECT_EQ(plays.Of(Tangy7_Sound::snd_high_appear) - sounded, anew) << "landing " << landings;
+        sounded = plays.Of(Tangy7_Sound::snd_high_appear);
+        ++landings;
+        if (Slot().pages.empty()) break;
+        PlayUntil("a respin", [] { return !Slot().reels->AtRest(); });
+    }
+    EXPECT_GE(landings, 3);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The first reel's red 7s of the respins loop 1.5 s after they land.
+TEST_F(Tangy7Round, TheRespinsRedSevensLoopAfterTheirLanding) {
+    Deal("respins");
+    Stake();
+    PlayUntil("the roll", [] { return !Slot().reels->AtRest(); });
+    auto looping = [](int cell) { return Slot().reels->FrontCell(cell).face->Get<Animator>().IsIn("Win"); };
+    PlayUntil("the first reel", [&] { return Slot().crl_Panel->Shown(16); });
+    const double landed = Time::Now();
+    EXPECT_FALSE(looping(0));
+    PlayUntil("the first reel's loop", [&] { return looping(0); });
+    EXPECT_NEAR(Time::Now() - landed, 1.5, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// What runs past the window through the respins is drawn at half strength as well, and whole again after them.
+TEST_F(Tangy7Round, TheRespinsDrawWhatRunsPastAtHalfStrength) {
+    auto passers = [](Color color) {
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            const Reel& column = Slot().reels->ReelAt(reel);
+            for (int passer = 0; passer < column.PasserCount(); ++passer) {
+                if (column.PasserAt(passer).GetNode().color != color) return false;
+            }
+        }
+        return true;
+    };
+    Deal("respins");
+    Stake();
+    PlayUntil("the respins", [] { return Slot().crl_Panel->Shown(16); });
+    PlayUntil("the first landing", [] { return Slot().reels->AtRest(); });
+    PlayUntil("a respin", [] { return !Slot().reels->AtRest(); });
+    PlayUntil("the passers at half strength", [&] { return passers(Gray(1, 0.5f)); });
+    PlayOut();
+    Deal("lose");
+    Stake();
+    PlayUntil("a pass of every reel", [&] { return passers(kWhite); });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A pot's payout banner stays up after its six seconds, through the rest of the awards' show.
+TEST_F(Tangy7Round, APotsPayoutStaysUpAfterItsShow) {
+    Deal("jackpot-label");
+    Stake();
+    auto payout = [] {
+        for (int slot = 9; slot <= 13; ++slot) {
+            if (Slot().crl_Panel->Shown(slot)) return slot;
+        }
+        return 0;
+    };
+    PlayUntil("the payout", [&] { return payout() > 0; });
+    const int slot = payout();
+    PlayUntil("the end of the awards' show", [] { return !Slot().bingoArtController->bingoAnimPlay; });
+    EXPECT_TRUE(Slot().crl_Panel->Shown(slot));
     PlayOut();
     ExpectCreditSettled();
 }

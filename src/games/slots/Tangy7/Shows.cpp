@@ -192,17 +192,28 @@ void Tangy7_BingoArtControl::Appear(int cell) {
         front.Show(Scatter);
         front.Land();
     } else if (symbol == Red7) {
+        redFront_.at(cell) = true;
         front.Land();
         if (round.respin) {
+            constexpr double kStackedLoop = 1.5;
+            constexpr double kLoop = 1.167;
             front.Frame(true, round.bonusTime ? look::kGold : kPotGlow);
-            if (kGrid.ReelOf(cell) == 0) {
+            const bool first = kGrid.ReelOf(cell) == 0;
+            if (first) {
                 if (checkBgm) {
                     checkBgm();
                 }
                 music_->EffectMusic(snd_high_stack);
             }
+            StartRoutine(LoopRed7(cell, first ? kStackedLoop : kLoop));
         }
     }
+}
+
+// A red 7 of the respins loops once its landing has played; the end of the awards' show cancels a loop still to come.
+Routine Tangy7_BingoArtControl::LoopRed7(int cell, double after) {
+    co_await Seconds(after);
+    reels_->FrontCell(cell).Pulse(true);
 }
 
 // Red 7s and scatters loop their idle art, in the place of any award art they had.
@@ -221,8 +232,10 @@ void Tangy7_BingoArtControl::ChangeToRed7() {
     bingoAnimPlay = true;
     for (int cell : round.change.red7_Position) {
         reels_->FrontCell(cell).Land();
+        redFront_.at(cell) = true;
     }
     for (int cell : round.change.change_Position) {
+        redFront_.at(cell) = true;
         reels_->Cell(cell).FlipTo(Red7);
         CellView& front = reels_->FrontCell(cell);
         front.FlipTo(Red7);
@@ -251,6 +264,7 @@ Routine Tangy7_BingoArtControl::AwardAnimation() {
         for (const SymbolAward& award : round.awards) {
             lines_->ShowCells(award.cells);
             for (int cell : award.cells) {
+                redFront_.at(cell) = true;
                 CellView& front = reels_->FrontCell(cell);
                 front.Show(round.symbols.at(cell));
                 PaintFront(front, round.symbols.at(cell), round.marks.at(cell));
@@ -311,7 +325,6 @@ Routine Tangy7_BingoArtControl::Pot(int cell, int pot) {
     co_await Seconds(1);
     reels_->FrontCell(cell).Pulse(true);
     co_await Seconds(3);
-    panel_->Hide(9 + index);
 }
 
 void Tangy7_BingoArtControl::Finish() {
@@ -364,6 +377,7 @@ void Tangy7_BingoArtControl::CelebrateAnimation_Start(int rank, float second, do
 }
 
 void Tangy7_BingoArtControl::BBingo() {
+    redFront_ = {};
     for (int cell = 0; cell < kCells; ++cell) {
         reels_->Cell(cell).Dim(true, kHalfStrength);
         CellView& front = reels_->FrontCell(cell);
@@ -375,6 +389,7 @@ void Tangy7_BingoArtControl::BBingo() {
 
 // Every cell back to the reels' own look.
 void Tangy7_BingoArtControl::IIingo() {
+    redFront_ = {};
     for (int cell = 0; cell < kCells; ++cell) {
         CellView& front = reels_->FrontCell(cell);
         front.Calm();

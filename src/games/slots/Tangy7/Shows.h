@@ -68,6 +68,8 @@ public:
     std::function<void()> checkBgm;
 
     void Appear(int cell);
+    // The red 7 art over the cell is showing: a red 7 that lands there again makes no landing sound.
+    bool ChackActRed7(int cell) const { return redFront_.at(cell); }
     void Still();
     void ChangeToRed7();
     void AwardAnimationStart();
@@ -85,6 +87,7 @@ public:
 private:
     Routine AwardAnimation();
     Routine Pot(int cell, int pot);
+    Routine LoopRed7(int cell, double after);
     void Finish();
 
     Ref<ReelSet> reels_;
@@ -92,6 +95,7 @@ private:
     Ref<Tangy7_PanelControl> panel_;
     Ref<Slot_ArtWinController> celebration_;
     Tangy7_MusicMessage* music_ = nullptr;
+    std::array<bool, kCells> redFront_{};
 };
 
 }  // namespace gh::tangy7
