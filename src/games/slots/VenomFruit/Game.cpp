@@ -389,7 +389,8 @@ private:
     }
 
     void ReelRoll() override {
-        rhythm.gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
+        // The reels of a free round stop further apart; the round that won the free game keeps the usual pace.
+        rhythm.gap = Round().FreeGameAction && Round().FreeGameRound != 0 ? kFreeStopGap : kStopGap;
         together_ = CheckQuick();
         IndepLineGame::ReelRoll();
     }

@@ -573,6 +573,28 @@ TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
     ExpectCreditSettled();
 }
 
+// The reels stop 0.15 s apart, and 0.4 s apart in the free rounds; the round that wins the free game keeps the usual
+// pace.
+TEST_F(VenomFruitRound, TheReelsOfAFreeRoundStopFurtherApart) {
+    struct Stops : Object {
+        std::vector<double> at;
+    } stops;
+    Slot().reels->onMayStop.Subscribe(stops, [&](int) { stops.at.push_back(Time::Now()); });
+    const auto gap = [&] {
+        stops.at.clear();
+        WaitUntil("the spin", [] { return !Slot().reels->AtRest(); }, kGameTimeout);
+        WaitUntil("two reels told to stop", [&] { return stops.at.size() >= 2; }, 10);
+        return stops.at[1] - stops.at[0];
+    };
+    Deal("free-games-10");
+    Stake();
+    EXPECT_LT(gap(), 0.25) << "the round that wins it";  // a reel is painted as its cells next pass out of sight
+    WaitUntil("a free round", [] { return Round().FreeGameAction && Round().FreeGameRound > 0; }, kGameTimeout);
+    WaitUntil("at rest", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+    EXPECT_NEAR(gap(), 0.4, 0.1) << "a free round";
+    PlayOut();
+}
+
 // The reels turn back two seconds after they have stopped; once the sky has cleared the round goes on a second more.
 TEST_F(VenomFruitRound, TheReelsTurnBackTwoSecondsAfterTheyStop) {
     SoundPlays plays;
