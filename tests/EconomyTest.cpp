@@ -12,6 +12,7 @@
 #include "player/ui/Pieces.h"
 #include "server/Payments.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -744,7 +745,9 @@ TEST_F(EconomyTest, TheRankingShowsEachBoardWithTheOwnEntry) {
     EXPECT_EQ(TextOf("RankRow3/Rank"), "4");
     EXPECT_EQ(TextOf("MyEventRanking/Rank"), "-");
     EXPECT_FALSE(Sight::Find("MyEventRanking/Medal"));
+    SoundPlays plays;
     Tap("TopOddsTab");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 0) << "a leaderboard is chosen without a sound";
     EXPECT_EQ(TextOf("RankRow3/Value0"), "1200.7");
     EXPECT_EQ(TextOf("RankRow3/Value3"), "Practice reels");
     // Written smaller the longer they are.
@@ -831,6 +834,8 @@ TEST_F(EconomyTest, WinningTicketsAreClaimedAndSilenceClosesThePanel) {
 
     Server().Fail(OperationCode::GetSelfLottoTicketData, {.kind = Failure::Silence});
     Tap("NextIssueButton");
+    Wait(0.1);
+    EXPECT_FALSE(Sight::Find("Ticket0")) << "the rows go as another issue is asked for";
     WaitUntilGone("PlayerData");
     ExpectBalance(12'100);
 }

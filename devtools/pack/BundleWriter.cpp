@@ -27,6 +27,7 @@ struct Picture {
     std::string png;
     PixelSize size;
     std::string language;  // of a translated picture, "en" included; empty for one shown in every language
+    std::string group;     // pictures of different groups never share a page
     size_t page = 0;
     int x = 0;
     int y = 0;
@@ -75,15 +76,17 @@ struct Page {
     }
 };
 
-// Each language's pictures share pages only with each other, so that a player never loads another's.
+// Each language's pictures share pages only with each other, so that a player never loads another's; so do the
+// pictures of a group, such as those that a screen shows alone, so that they are decoded without the others.
 std::vector<Page> LayOut(std::vector<Picture*> pictures) {
     std::ranges::stable_sort(pictures, [](const Picture* a, const Picture* b) {
-        return std::tie(a->language, b->size.height) < std::tie(b->language, a->size.height);
+        return std::tie(a->language, a->group, b->size.height) < std::tie(b->language, b->group, a->size.height);
     });
     std::vector<Page> pages;
     std::optional<size_t> shared;
     for (Picture* picture : pictures) {
-        if (shared && pages[*shared].pictures.front()->language != picture->language) shared.reset();
+        const Picture& sharing = shared ? *pages[*shared].pictures.front() : *picture;
+        if (sharing.language != picture->language || sharing.group != picture->group) shared.reset();
         const auto [width, height] = picture->size;
         if (width * height > kLargestSharedArea || WithGutters(std::max(width, height)) > kPageSide) {
             picture->page = pages.size();
@@ -112,7 +115,7 @@ void AddPictures(const Content& content, Studio& studio, Problems& problems, Jso
         if (byKey.contains(asset.key)) continue;
         problems.Guard(asset.origin, [&] {
             const std::string png = studio.Bytes(asset);
-            distinct.push_back(&(byKey[asset.key] = {png, PngSize(png), LanguageOf(name, asset)}));
+            distinct.push_back(&(byKey[asset.key] = {png, PngSize(png), LanguageOf(name, asset), asset.page}));
         });
     }
     for (const Page& page : LayOut(distinct)) {

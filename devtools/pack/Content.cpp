@@ -205,6 +205,7 @@ private:
     void AddAsset(Content& content, const std::string& name, Asset asset) const {
         if (asset.kind == Asset::Kind::Sound) return Place(content.sounds, name, ".ogg", asset);
         asset.palettes = Valued(palettes_);
+        if (asset.page.empty()) asset.page = asset.recipe.Word("page");
         if (asset.recipe.Switch("blurred")) {
             asset.recipe.Set("blurred", false);
             Asset streaked = asset;
@@ -251,8 +252,9 @@ private:
         const Recipe tile(PictureGrammar(), entry.at("tile"), {{"template", "tile"}});
         const Recipe lettering(PictureGrammar(),
                                {{"template", "title"}, {"text", title}, {"size", "212x42"}, {"density", 1.5}});
-        AddAsset(game.forHall, "Tile_" + kind, {.recipe = tile, .origin = origin});
-        AddAsset(game.forHall, "Title_" + kind, {.recipe = lettering, .origin = origin});
+        // The hall shows a few games at a time, so each game's tile and title have pages of their own.
+        AddAsset(game.forHall, "Tile_" + kind, {.recipe = tile, .page = kind, .origin = origin});
+        AddAsset(game.forHall, "Title_" + kind, {.recipe = lettering, .page = kind, .origin = origin});
         AddText(game.forHall, "GameName_" + kind, Split(title, '|'));
         game.editions.push_back({kind, Replace(GameFolder(*known), "/", ""), MusicFileName(*known),
                                  entry.value("scenes", std::vector{GameScense(*known)}),

@@ -35,6 +35,7 @@ struct Asset {
     Json palettes = Json::object();
     size_t translation = 0;
     std::filesystem::path replacement;  // a file that stands in for the recipe
+    std::string page;                   // pictures of different groups never share a page
     std::string origin;                 // file and entry, for messages
     std::string key;                    // the same for assets that come out the same
 };

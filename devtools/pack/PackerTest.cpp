@@ -233,23 +233,31 @@ TEST_F(PackerTest, AFileOfTheSameNameReplacesTheRecipe) {
     EXPECT_THAT(Pack(options_).errors, ElementsAre(HasSubstr("Panel: bad PNG")));
 }
 
-TEST_F(PackerTest, PicturesKeepTheirPixelsOverSeveralPagesAndEachLanguageHasItsOwn) {
+// Pages group pictures by language and by the page group that a recipe names, so that a screen that shows only a
+// group's decodes no others.
+TEST_F(PackerTest, PicturesKeepTheirPixelsOverSeveralPagesAndEachLanguageAndGroupHasItsOwn) {
     Write("content/common/a.json", R"({"pictures": {"group": {"template": "shape", "each": {
-        "Tall{10..50}": "rect #{}0000 300x330", "Small{60..63}": "rect #{}0000 7x{}", "Huge{70}": "rect #{}0000 2100x9"}},
+        "Tall{10..50}": "rect #{}0000 300x330", "Small{60..63}": "rect #{}0000 7x{}", "Huge{70}": "rect #{}0000 2100x9",
+        "First{80..81}": "rect #{}0000 7x7 page=first"}},
         "Sign{1..3}": "title 'OPEN {}|开门 {}' gold 120x30"}})");
     PackCleanly();
     const auto zip = ZipReader::FromBytes(Output("app/bundles/common.dat"));
     const Json index = Json::parse(zip.Read(kBundleIndexFile));
     std::vector<Image> pages;
     for (const Json& page : index.at("pages")) pages.push_back(DecodePng(zip.Read(page.at("file").get<std::string>())));
-    // Two pages of rectangles, the wide one on its own, and one for each language of the signs.
-    EXPECT_EQ(pages.size(), 6);
-    EXPECT_EQ(index.at("sprites").size(), 55);
-    std::map<int, std::set<std::string>> languagesOfPage;
+    // Two pages of rectangles, the wide one on its own, one for the first group, and one for each language of the
+    // signs.
+    EXPECT_EQ(pages.size(), 7);
+    EXPECT_EQ(index.at("sprites").size(), 57);
+    std::map<int, std::set<std::string>> kindsOfPage;
     for (const auto& [name, sprite] : index.at("sprites").items()) {
         const auto mark = name.find(kLanguageMark);
         const bool sign = name.starts_with("Sign");
-        languagesOfPage[sprite.at("page")].insert(mark != std::string::npos ? name.substr(mark) : sign ? "en" : "");
+        const bool first = name.starts_with("First");
+        kindsOfPage[sprite.at("page")].insert(mark != std::string::npos ? name.substr(mark)
+                                              : sign                    ? "en"
+                                              : first                   ? "first"
+                                                                        : "");
         if (sign) continue;
         const Image& page = pages.at(sprite.at("page"));
         const auto [x, y, width, height] = sprite.at("rect").get<std::array<int, 4>>();
@@ -257,7 +265,20 @@ TEST_F(PackerTest, PicturesKeepTheirPixelsOverSeveralPagesAndEachLanguageHasItsO
         EXPECT_EQ(page.At(x, y).r, red) << name;
         EXPECT_EQ(page.At(x + width - 1, y + height - 1).r, red) << name;
     }
-    for (const auto& [page, languages] : languagesOfPage) EXPECT_EQ(languages.size(), 1) << "page " << page;
+    for (const auto& [page, kinds] : kindsOfPage) EXPECT_EQ(kinds.size(), 1) << "page " << page;
+}
+
+// The hall shows a few of the games at a time: each game's tile, and each language's title of it, is a page apart.
+TEST_F(PackerTest, EachGamesTileAndTitleAreOnPagesOfTheirOwn) {
+    AddGame("SunWyrm", kGame);
+    AddGame("Tangy7", Replace(Replace(kGame, "gi:sun red", "gi:sun blue"), "Sun|日", "Tangy|柑"));
+    PackCleanly();
+    const Json index =
+        Json::parse(ZipReader::FromBytes(Output("app/bundles/games.dat")).Read(kBundleIndexFile)).at("sprites");
+    std::set<int> pages;
+    for (const auto& [name, sprite] : index.items()) pages.insert(sprite.at("page").get<int>());
+    EXPECT_EQ(pages.size(), index.size());
+    EXPECT_EQ(pages.size(), 6);  // two tiles, and two titles in English and Chinese
 }
 
 // Keeps the documentation honest, too.

@@ -144,12 +144,12 @@ Bundle::Bundle(std::unique_ptr<Contents> contents) : contents_(std::move(content
 
 Bundle::~Bundle() = default;
 
-std::shared_ptr<Bundle> Bundle::FromFile(const std::filesystem::path& file) {
+std::shared_ptr<Bundle> Bundle::FromFile(const std::filesystem::path& file, std::uint8_t scramble) {
     if (std::error_code error; !std::filesystem::is_regular_file(file, error)) {
         throw BundleError("cannot read " + file.string());
     }
     // Entries are read from the file as they are asked for; a replaced file is still read as it was when opened.
-    return Mount([&] { return ZipReader::FromFile(file); });
+    return Mount([&] { return ZipReader::FromFile(file, scramble); });
 }
 
 std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes) {

@@ -2,6 +2,7 @@
 // functions of Assets.h search it, and the scenes it lists can be loaded.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,8 +25,9 @@ struct BundleError : std::runtime_error {
 
 class Bundle {
 public:
-    // Both throw BundleError. Only the index is read; pictures and sounds are read and decoded when first used.
-    static std::shared_ptr<Bundle> FromFile(const std::filesystem::path& file);
+    // Both throw BundleError. Only the index is read; pictures and sounds are read and decoded when first used. A file
+    // scrambled with a byte other than 0 is unscrambled as it is read.
+    static std::shared_ptr<Bundle> FromFile(const std::filesystem::path& file, std::uint8_t scramble = 0);
     static std::shared_ptr<Bundle> FromBytes(std::string bytes);
 
     ~Bundle();

@@ -5,12 +5,18 @@
 
 namespace gh {
 
+// Only the file's size is read now; its bytes are read again whenever the picture is decoded, so a sprite that lives
+// as long as an advert costs no memory while it is not drawn.
 Sprite LoadSpriteFromFile(const std::filesystem::path& file) {
-    auto texture = std::make_shared<Texture>(ReadFile(file).value_or(""));
+    auto read = HeldFile(file);
+    if (!read) return {};
+    const auto bytes = read();
+    if (!bytes) return {};
+    const Texture header(*bytes);
     Sprite sprite;
-    if (texture->Width() > 0) {
-        sprite.size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-        sprite.texture = std::move(texture);
+    if (header.Width() > 0) {
+        sprite.size = {static_cast<float>(header.Width()), static_cast<float>(header.Height())};
+        sprite.texture = std::make_shared<Texture>(std::move(read), header.Width(), header.Height());
     }
     return sprite;
 }

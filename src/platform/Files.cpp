@@ -1,12 +1,14 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 namespace gh {
@@ -40,6 +42,28 @@ std::optional<std::string> ReadFile(const fs::path& file) {
         return std::nullopt;
     }
     return bytes;
+}
+
+std::function<std::optional<std::string>()> HeldFile(const fs::path& file) {
+    const int opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (opened < 0) return {};
+    const auto descriptor = std::shared_ptr<const int>(new int(opened), [](const int* held) {
+        ::close(*held);
+        delete held;
+    });
+    return [descriptor]() -> std::optional<std::string> {
+        struct stat status{};
+        if (::fstat(*descriptor, &status) != 0) return std::nullopt;
+        std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t count =
+                ::pread(*descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+            if (count == 0) return std::nullopt;
+            if (count < 0 && errno != EINTR) return std::nullopt;
+            if (count > 0) done += static_cast<std::size_t>(count);
+        }
+        return bytes;
+    };
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes, FileAccess access) {

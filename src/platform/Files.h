@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@ namespace gh {
 
 // The file's bytes, or nothing when it is missing or unreadable.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// Reads the whole of a file, as it was when this was called, each time it is called: the file stays open, so one
+// replaced or removed meanwhile is still read as it was. Empty when the file can't be opened. Safe on any thread.
+std::function<std::optional<std::string>()> HeldFile(const std::filesystem::path& file);
 
 enum class FileAccess { Everyone, OwnerOnly };
 

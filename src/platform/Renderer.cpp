@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <limits>
@@ -27,6 +28,8 @@ struct Texture::Upload {
     SDL_Texture* texture = nullptr;  // null if the picture could not be decoded
     bool valid = true;               // false once its renderer has let it go
     bool used = false;               // since the last ForgetUse
+    bool readAgain = false;          // of a picture read from a file, which can be decoded again
+    std::uint64_t drawnIn = 0;       // the last frame that drew with it
     std::size_t patchesApplied = 0;
     int rows = 0;  // of the picture, the top ones that the texture holds
     // A smaller size holds only the parts of the picture drawn at it, side by side, in a texture of this size.
@@ -86,10 +89,12 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::size_t kBatchesSearched = 12;
-constexpr std::size_t kDecodedTogether = 4;
-constexpr std::size_t kBytesDecodedTogether = 12 * 1024 * 1024;
+// Of the workers that decode a frame's new pictures, and of what they hold at once.
+constexpr std::size_t kWorkers = 4;
+constexpr std::size_t kBytesDecoded = 6 * 1024 * 1024;
 constexpr std::size_t kNewScreenBytes = 16 * 1024 * 1024;
 constexpr int kLargeBlock = 512 * 1024;
+constexpr int kHeaps = 2;
 constexpr int kChannels = 4;
 constexpr int kPictureChannels = 3;
 constexpr int kRowsReadTogether = 64;
@@ -103,6 +108,10 @@ constexpr int kPartGrain = 8;
 // that draws it: when more of it is drawn later, or the parts would cover this share of it, it is held whole until it
 // is let go.
 constexpr float kMostPartShare = 0.5f;
+// A picture read from a file that takes no more than this, and that no frame has drawn for this many, is let go: it is
+// decoded again in a millisecond or two. The hall's tiles come and go so as it scrolls.
+constexpr std::size_t kQuicklyDecodedBytes = 1024 * 1024;
+constexpr std::uint64_t kFramesUndrawn = 120;
 
 std::size_t BytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * kChannels;
@@ -245,8 +254,9 @@ void Picture::SavePng(const std::string& path) const {
 
 Renderer::Renderer(SDL_Window* window, bool waitForDisplay) {
     // Pictures come and go with the scenes. Left to itself the allocator soon keeps such large blocks in its heap,
-    // which then only grows.
+    // which then only grows. So would the heaps that it gives each thread that decodes pictures, so they share two.
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_ARENA_MAX, kHeaps);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer_ = SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer_) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
@@ -361,6 +371,19 @@ void Renderer::End(bool releaseUnused) {
     }
     rowsDrawn_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    LetGoOfUndrawn();
+}
+
+void Renderer::LetGoOfUndrawn() {
+    ++frame_;
+    for (const auto& upload : uploads_) {
+        if (!upload->readAgain || !upload->valid || frame_ - upload->drawnIn <= kFramesUndrawn) continue;
+        int width = 0, height = 0;
+        if (upload->texture && SDL_QueryTexture(upload->texture, nullptr, nullptr, &width, &height) == 0 &&
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels <= kQuicklyDecodedBytes) {
+            upload->valid = false;  // destroyed as the next frame begins
+        }
+    }
 }
 
 Picture Renderer::ReadPicture() {
@@ -435,6 +458,7 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level, Surfa
         upload->size = made.size;
     }
     upload->used = true;
+    upload->drawnIn = frame_;
     if (upload->texture) ApplyPatches(texture, *upload);
     return upload->texture;
 }
@@ -588,6 +612,8 @@ void Renderer::Adopt(const Texture& texture, std::size_t level, SDL_Texture* upl
     upload = std::make_shared<Texture::Upload>();
     upload->texture = uploaded;
     upload->used = true;
+    upload->readAgain = static_cast<bool>(texture.read_);
+    upload->drawnIn = frame_;
     uploads_.push_back(upload);
 }
 
@@ -700,7 +726,9 @@ std::size_t Renderer::BytesToUpload(std::span<const Batch> batches) {
 }
 
 // Decoding is most of the time that a new scene takes to appear, so the pictures that a frame lacks are decoded side
-// by side, each once for all the sizes it is drawn at.
+// by side, each once for all the sizes it is drawn at. This thread streams the largest into their textures, which
+// takes no memory beside them, while workers decode the smallest whole, as many at once as the bound on what they
+// hold allows.
 void Renderer::UploadNewPictures(std::span<const Batch> batches) {
     std::vector<std::pair<const Texture*, unsigned>> wanted;  // and a bit for each level
     for (const Batch& batch : batches) {
@@ -711,35 +739,48 @@ void Renderer::UploadNewPictures(std::span<const Batch> batches) {
         if (entry == wanted.end()) entry = wanted.insert(entry, {batch.source, 0});
         entry->second |= 1u << batch.level;
     }
-    // Largest first: a picture's decoded copy lives until it is uploaded, and the large pages are then the ones that
-    // find the fewest others already in memory.
+    if (wanted.empty()) return;
     std::ranges::stable_sort(wanted, std::greater{}, [](const auto& entry) { return BytesOf(*entry.first); });
     const auto upload = [this](const Texture& texture, Levels levels) {
         for (std::size_t level = 0; level < levels.size(); ++level) {
             if (levels[level]) Uploaded(texture, level, std::move(levels[level]));
         }
     };
-    // A few at a time, since each holds its whole picture until it is uploaded: large pages go one or two at a time.
-    for (std::size_t first = 0, end = 0; first < wanted.size(); first = end) {
-        std::size_t bytes = BytesOf(*wanted[first].first);
-        for (end = first + 1; end < wanted.size() && end - first < kDecodedTogether; ++end) {
-            bytes += BytesOf(*wanted[end].first);
-            if (bytes > kBytesDecodedTogether) break;
+    struct Decoding {
+        std::size_t index;
+        std::size_t bytes;
+        std::future<Levels> levels;
+    };
+    std::vector<Decoding> decoding;
+    std::size_t held = 0;
+    const auto finish = [&](bool wait) {
+        std::erase_if(decoding, [&](Decoding& entry) {
+            if (!wait && entry.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+            wait = false;
+            upload(*wanted[entry.index].first, entry.levels.get());
+            held -= entry.bytes;
+            return true;
+        });
+    };
+    // Not yet begun: from `front`, the largest, to `back`, the smallest.
+    for (std::size_t front = 0, back = wanted.size(); front < back || !decoding.empty();) {
+        while (front < back && decoding.size() < kWorkers && held + BytesOf(*wanted[back - 1].first) <= kBytesDecoded) {
+            --back;
+            const auto& [texture, levelBits] = wanted[back];
+            held += BytesOf(*texture);
+            decoding.push_back({back, BytesOf(*texture),
+                                std::async(std::launch::async, &Renderer::Decode, this, FileOf(*texture), levelBits)});
         }
-        std::vector<std::future<Levels>> decoding;
-        for (std::size_t i = first + 1; i < end; ++i) {
-            decoding.push_back(
-                std::async(std::launch::async, &Renderer::Decode, this, FileOf(*wanted[i].first), wanted[i].second));
+        if (front < back) {
+            const auto& [texture, levelBits] = wanted[front++];
+            if (auto file = FileOf(*texture); !file || !Stream(*texture, *file, levelBits)) {
+                upload(*texture, Decode(std::move(file), levelBits));
+            }
         }
-        // The first goes straight into its textures, as it is decoded here, on the drawing thread.
-        const auto& [texture, levelBits] = wanted[first];
-        if (auto file = FileOf(*texture); !file || !Stream(*texture, *file, levelBits)) {
-            upload(*texture, Decode(std::move(file), levelBits));
-        }
-        for (std::size_t i = first + 1; i < end; ++i) upload(*wanted[i].first, decoding[i - first - 1].get());
+        finish(front == back);
     }
     // The decoded pictures are gone; hand their pages back rather than keep them for the next scene's.
-    if (!wanted.empty()) malloc_trim(0);
+    malloc_trim(0);
 }
 
 Renderer::Levels Renderer::Decode(std::optional<std::string> file, unsigned levelBits) const {

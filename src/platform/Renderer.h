@@ -81,6 +81,8 @@ private:
     static std::size_t BytesToUpload(std::span<const Batch> batches);
     void UploadNewPictures(std::span<const Batch> batches);
     void DestroyUnwantedTextures();
+    // Of the pictures read from files, lets go of the small ones that have not been drawn for a while.
+    void LetGoOfUndrawn();
     SDL_Texture* Uploaded(const Texture& texture, std::size_t level, Surface decoded = {nullptr, nullptr});
     void Adopt(const Texture& texture, std::size_t level, SDL_Texture* uploaded);
     // Decodes a PNG into its textures a band of rows at a time; false, having made nothing, for a file that can't be
@@ -115,6 +117,7 @@ private:
     void (*finishDrawing_)() = nullptr;  // glFinish, when drawing with OpenGL
     std::vector<Batch> batches_;         // kept between frames for their storage
     std::size_t batchCount_ = 0;
+    std::uint64_t frame_ = 0;  // frames ended
     std::vector<std::shared_ptr<Texture::Upload>> uploads_;
     std::vector<WantedParts> wantedParts_;                   // during End
     std::vector<std::pair<const Texture*, int>> rowsDrawn_;  // during End

@@ -1,10 +1,12 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_egl.h>
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "platform/Keys.h"
@@ -60,9 +62,67 @@ std::optional<InputEvent> Translate(const SDL_Event& event, float pixelsPerPoint
 
 }  // namespace
 
+// Loading and starting the GL driver takes some tens of milliseconds, most of them in the dynamic linker. A window that
+// sets up drawing only when first drawn to has that done meanwhile, once for the process, on a thread of its own: it
+// starts the display that an offscreen renderer takes, the first EGL device's that starts, and the renderer then finds
+// the driver loaded and the display started.
+//
+// The windows share the start, and it ends as the window that opens waits for it, or as the last of them goes. A
+// process ends by tearing down, newest first, what was set up since the start began, the driver's own libraries among
+// them: a thread still starting the driver then would run on among their remains.
+class DriverStart {
+public:
+    // The start under way, shared with the windows that hold it; null once it has ended.
+    static std::shared_ptr<DriverStart> Begin() {
+        static std::weak_ptr<DriverStart> current;
+        static bool begun = false;
+        if (auto shared = current.lock()) return shared;
+        if (std::exchange(begun, true)) return nullptr;
+        auto started = std::shared_ptr<DriverStart>(new DriverStart);
+        current = started;
+        return started;
+    }
+
+    ~DriverStart() { Wait(); }
+    DriverStart(const DriverStart&) = delete;
+    DriverStart& operator=(const DriverStart&) = delete;
+
+    void Wait() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    DriverStart() : thread_(&DriverStart::Run) {}
+
+    static void Run() {
+        constexpr EGLint kMostDevices = 16;
+        void* library = SDL_LoadObject("libEGL.so.1");
+        const auto find =
+            library ? reinterpret_cast<PFNEGLGETPROCADDRESSPROC>(SDL_LoadFunction(library, "eglGetProcAddress"))
+                    : nullptr;
+        if (!find) return;
+        const auto devices = reinterpret_cast<PFNEGLQUERYDEVICESEXTPROC>(find("eglQueryDevicesEXT"));
+        const auto display = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(find("eglGetPlatformDisplayEXT"));
+        const auto start = reinterpret_cast<PFNEGLINITIALIZEPROC>(find("eglInitialize"));
+        EGLDeviceEXT found[kMostDevices];
+        EGLint count = 0;
+        if (!devices || !display || !start || devices(kMostDevices, found, &count) != EGL_TRUE) return;
+        for (EGLint device = 0; device < count; ++device) {
+            const EGLDisplay started = display(EGL_PLATFORM_DEVICE_EXT, found[device], nullptr);
+            if (started != EGL_NO_DISPLAY && start(started, nullptr, nullptr) == EGL_TRUE) return;
+        }
+    }
+
+    std::thread thread_;
+};
+
 Window::Window(WindowOptions options) : options_(std::move(options)) {
     pixelSize_ = {static_cast<float>(options_.width), static_cast<float>(options_.height)};
-    if (!options_.offscreen) Open();
+    if (!options_.offscreen) {
+        Open();
+    } else {
+        driverStart_ = DriverStart::Begin();
+    }
 }
 
 Window::~Window() {
@@ -70,6 +130,7 @@ Window::~Window() {
 }
 
 void Window::Open() {
+    if (driverStart_) driverStart_->Wait();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options_.offscreen ? "offscreen" : nullptr,
                             options_.offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options_.offscreen ? "1" : "0");

@@ -13,6 +13,7 @@ struct SDL_Window;
 
 namespace gh {
 
+class DriverStart;
 class Renderer;
 
 struct WindowOptions {
@@ -61,6 +62,7 @@ private:
     void FitToDisplay(int& width, int& height) const;
 
     WindowOptions options_;
+    std::shared_ptr<DriverStart> driverStart_;  // of the GL driver, while it may still run
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     Vec2 pixelSize_;

@@ -4,6 +4,8 @@
 #include <zip.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 
 #include "platform/Files.h"
@@ -89,6 +91,84 @@ void AddEntry(zip_t* archive, const ZipEntry& entry) {
     zip_file_set_dostime(archive, index, 0, kFirstDosDate, 0);
 }
 
+// A file read through a function source, which unscrambles what it reads. It holds the file open from the start, so a
+// file replaced or removed meanwhile is still read as it was.
+class ScrambledFile {
+public:
+    ScrambledFile(std::FILE* file, zip_uint64_t size, std::uint8_t scramble)
+        : file_(file), size_(size), scramble_(scramble) {
+        zip_error_init(&error_);
+    }
+    ~ScrambledFile() {
+        std::fclose(file_);
+        zip_error_fini(&error_);
+    }
+    ScrambledFile(const ScrambledFile&) = delete;
+    ScrambledFile& operator=(const ScrambledFile&) = delete;
+
+    static zip_int64_t Serve(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        return static_cast<ScrambledFile*>(state)->Do(data, length, command);
+    }
+
+private:
+    zip_int64_t Do(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        switch (command) {
+            case ZIP_SOURCE_OPEN: return Seek(0);
+            case ZIP_SOURCE_READ: {
+                const std::size_t count = std::fread(data, 1, length, file_);
+                if (count < length && std::ferror(file_)) return Failed(ZIP_ER_READ);
+                auto* bytes = static_cast<std::uint8_t*>(data);
+                for (std::size_t i = 0; i < count; ++i) bytes[i] ^= scramble_;
+                return static_cast<zip_int64_t>(count);
+            }
+            case ZIP_SOURCE_CLOSE: return 0;
+            case ZIP_SOURCE_STAT: {
+                auto* stat = static_cast<zip_stat_t*>(data);
+                zip_stat_init(stat);
+                stat->size = size_;
+                stat->valid |= ZIP_STAT_SIZE;
+                return sizeof(zip_stat_t);
+            }
+            case ZIP_SOURCE_ERROR: return zip_error_to_data(&error_, data, length);
+            case ZIP_SOURCE_FREE: delete this; return 0;
+            case ZIP_SOURCE_SEEK: {
+                const zip_int64_t at = zip_source_seek_compute_offset(static_cast<zip_uint64_t>(std::ftell(file_)),
+                                                                      size_, data, length, &error_);
+                return at < 0 ? -1 : Seek(at);
+            }
+            case ZIP_SOURCE_TELL: return std::ftell(file_);
+            case ZIP_SOURCE_SUPPORTS:
+                return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                      ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                                                      ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_SUPPORTS, -1);
+            default: return Failed(ZIP_ER_OPNOTSUPP);
+        }
+    }
+
+    zip_int64_t Seek(zip_int64_t at) { return std::fseek(file_, at, SEEK_SET) == 0 ? 0 : Failed(ZIP_ER_SEEK); }
+
+    zip_int64_t Failed(int code) {
+        zip_error_set(&error_, code, errno);
+        return -1;
+    }
+
+    std::FILE* file_;
+    zip_uint64_t size_;
+    std::uint8_t scramble_;
+    zip_error_t error_;
+};
+
+zip_source_t* ScrambledSource(const fs::path& file, std::uint8_t scramble) {
+    std::error_code failed;
+    const auto size = fs::file_size(file, failed);
+    std::FILE* opened = failed ? nullptr : std::fopen(file.c_str(), "rb");
+    if (!opened) return nullptr;
+    auto* state = new ScrambledFile(opened, size, scramble);
+    zip_source_t* source = zip_source_function_create(&ScrambledFile::Serve, state, nullptr);
+    if (!source) delete state;
+    return source;
+}
+
 std::string ReadSource(zip_source_t* source) {
     zip_stat_t written;
     if (zip_source_stat(source, &written) != 0 || zip_source_open(source) != 0) {
@@ -108,9 +188,11 @@ struct ZipReader::Archive {
     std::vector<std::string> names;
 };
 
-ZipReader ZipReader::FromFile(const fs::path& file) {
+ZipReader ZipReader::FromFile(const fs::path& file, std::uint8_t scramble) {
     auto archive = std::make_unique<Archive>();
-    archive->handle = OpenSource({zip_source_file_create(file.c_str(), 0, -1, nullptr), &zip_source_free}, ZIP_RDONLY);
+    zip_source_t* source =
+        scramble == 0 ? zip_source_file_create(file.c_str(), 0, -1, nullptr) : ScrambledSource(file, scramble);
+    archive->handle = OpenSource({source, &zip_source_free}, ZIP_RDONLY);
     // libzip would take an empty file for an empty archive.
     if (std::error_code error; fs::file_size(file, error) == 0) {
         throw ZipError("the archive is empty");
@@ -154,7 +236,12 @@ std::string ZipReader::Read(std::string_view name) const {
     if (index < 0) {
         throw ZipError(fmt::format("the archive has no entry {}", name));
     }
+    // Room for the whole entry at once: a page of pictures grown piece by piece would take twice its size on the way.
     std::string bytes;
+    if (zip_stat_t entry; zip_stat_index(archive_->handle.get(), static_cast<zip_uint64_t>(index), 0, &entry) == 0 &&
+                          (entry.valid & ZIP_STAT_SIZE) != 0 && entry.size <= kLargestEntryInMemory) {
+        bytes.reserve(entry.size);
+    }
     StreamEntry(archive_->handle.get(), static_cast<zip_uint64_t>(index), kLargestEntryInMemory,
                 [&](std::string_view piece) { bytes += piece; });
     return bytes;

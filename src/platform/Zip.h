@@ -1,6 +1,7 @@
 // Zip archives: reading from a file or from memory, extracting behind the path guard, and writing.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -18,7 +19,9 @@ public:
 
 class ZipReader {
 public:
-    static ZipReader FromFile(const std::filesystem::path& file);
+    // Entries are read from the file as they are asked for. With a scramble byte other than 0, every byte of the file
+    // is combined with it by exclusive-or on the way in.
+    static ZipReader FromFile(const std::filesystem::path& file, std::uint8_t scramble = 0);
     static ZipReader FromBytes(std::string bytes);
 
     ZipReader(ZipReader&&) noexcept;

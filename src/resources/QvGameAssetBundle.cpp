@@ -78,14 +78,12 @@ Routine QvGameAssetBundle::Choise(GameKind kind) {
     ScenceName = main != scenePaths.end() ? *main : scenePaths.front();
 }
 
+// A scene bundle's scrambling is a byte-wise exclusive-or, so it is undone as each entry is read, and only what is
+// asked for is ever in memory.
 std::shared_ptr<Bundle> QvGameAssetBundle::LoadBundle(const fs::path& file, bool scrambled) {
     if (std::error_code error; !fs::is_regular_file(file, error)) throw BadFile{file, "missing"};
     try {
-        if (!scrambled) return Bundle::FromFile(file);  // read as its entries are asked for
-        auto bytes = ReadFile(file);
-        if (!bytes) throw BadFile{file, "missing"};
-        Encypt(*bytes);
-        return Bundle::FromBytes(std::move(*bytes));
+        return Bundle::FromFile(file, scrambled ? kSceneScrambleByte : 0);
     } catch (const BundleError& error) {
         throw BadFile{file, error.what()};
     }

@@ -5,6 +5,7 @@
 #include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
+#include "engine/widgets/Dropdown.h"
 #include "games/history/GameHistory.h"
 #include "lobby/HistoryPage.h"
 #include "net/SocketController.h"
@@ -70,6 +71,87 @@ protected:
         EXPECT_EQ(queries().back().useraccountdata->CurrentPage, 3) << "the page turns on from where it stood";
         EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
         EXPECT_EQ(TextOf("HistoryPageText"), "2/3") << "a page without records leaves the text";
+    }
+
+    // Copies of a record that no game reads, numbered from 1 for the newest: each has a row all the same.
+    std::vector<UserGameAccountData>& Records(GameKind game, int count) {
+        std::vector<UserGameAccountData>& records = Server().account().history[game];
+        records.assign(count, {});
+        for (UserGameAccountData& record : records) {
+            record.SerialNo = std::to_string(count--);
+            record.LogTime = Time::Date().Format("yyyy/MM/dd");
+        }
+        return records;
+    }
+
+    // For a window whose close button starts the list again, and which puts its filters back to their first choices
+    // each time it opens and closes: dates of today, today's period and the smaller page.
+    void ExpectClosingStartsAgainFromToday(GameKind game) {
+        Records(game, 60);
+        OpenTheRecords();
+        Tap("HistoryPeriod");
+        Tap("Option2");
+        Tap("HistoryPageSize");
+        Tap("Option1");
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        const auto asked = [this] {
+            return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+        };
+        EXPECT_EQ(asked().DataUnitNum, 100);
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 60);
+        EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
+
+        Tap("HistoryCloseButton");
+        OpenTheRecords();
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+        EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+        EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 0);
+        EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 0);
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        EXPECT_EQ(asked().StartTime, Time::Date().Format("yyyy/MM/dd"));
+        EXPECT_EQ(asked().EndTime, Time::Date().Format("yyyy/MM/dd"));
+        EXPECT_EQ(asked().DataUnitNum, 50);
+        EXPECT_EQ(TextOf("HistoryPageText"), "1/2");
+    }
+
+    // While a round is being played, every page leaves out its first record.
+    void ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind game) {
+        Records(game, 60);
+        OpenTheRecords();
+        UserInterfaceInfo().IsPlaying = true;
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 49);
+        EXPECT_EQ(TextOf("HistoryRow0/serial"), "2");
+        Tap("HistoryNextButton");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("HistoryPageText"), "2/2");
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 9);
+        EXPECT_EQ(TextOf("HistoryRow0/serial"), "52");
+        UserInterfaceInfo().IsPlaying = false;
+    }
+
+    // A busy reply frees the search at once and says so, but the query's clock runs on: closed by a touch, the busy
+    // tip comes again as the query's five seconds are out.
+    void ExpectABusyReplyWaitsOutTheClock(GameKind game) {
+        Records(game, 3);
+        Server().Fail(OperationCode::GetUserAccountData);
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.5);
+        EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+        EXPECT_FALSE(HistoryPage::Get().SearchType) << "the search is free";
+        Tap(Vec2{0, 0});
+        Wait(0.2);
+        ASSERT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+        Wait(4.5);
+        EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy)) << "the query's time is out";
+        Tap(Vec2{0, 0});
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
     }
 
     // For a window that stays busy through its closing: closed while a query is out and opened again, it stays busy

@@ -15,7 +15,7 @@ constexpr int kLargestSide = 4096;
 constexpr int kLargestCount = 200;
 constexpr char kCommonParameters[] =
     " size density border flip turn opacity hue saturation brightness tint glow outline blur blurred streak under over "
-    "at";
+    "at page";
 
 void DrawNothing(Canvas&, const Recipe&, const Box&) {}
 

@@ -128,6 +128,8 @@ void UserLottery::ShowTicket(Node& row, const LottoTicketData& ticket) const {
 
 Routine UserLottery::WaitGetData(std::string issue, bool keepPosition) {
     MyPlayerData::Get().lotteryTicket = {};
+    // The rows go as the issue is asked for; only a fetch after a claim keeps them, and the place in the list.
+    if (!keepPosition) UserTickets->Show(0);
     SocketController::SendGetSelfLottoTicketData(MainUser().UniquelID, issue);
     co_await WaitForData(PanelFlags().Lottery);
     lotteryTicket = MyPlayerData::Get().lotteryTicket;

@@ -117,10 +117,8 @@ void EventRanking::BuildPage() {
         Toggle& tab = look::AddTab(tabs, fmt::format("{}Tab", board.name), Word(board.name), {}, tabSize,
                                    fmt::format("Economy_{}", board.name));
         tab.SetGroup(group);
-        tab.onClick.Subscribe(*this, [this, chosen = index++] {
-            HallAudio().PlaySound(Sound::ButtonClick);
-            ToggleEvent(chosen);
-        });
+        // The leaderboards change without a sound.
+        tab.onClick.Subscribe(*this, [this, chosen = index++] { ToggleEvent(chosen); });
         toggles.emplace_back(tab);
     }
 

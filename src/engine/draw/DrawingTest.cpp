@@ -317,6 +317,32 @@ TEST_F(DrawingTest, APieceReachingBelowTheRowsWrittenKeepsItsBatch) {
     }
 }
 
+// The hall's tiles come and go as it scrolls: a small picture read from a file that no frame draws for a while is let
+// go, and comes back as it was when it is drawn again. A large one stays, being slow to decode again.
+TEST_F(DrawingTest, ASmallFilesPictureThatIsNotDrawnForAWhileIsLetGo) {
+    const Renderer& renderer = Presenter::Get().GetWindow().GetRenderer();
+    const auto picture = [](int side) {
+        pack::Image red(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) red.At(x, y) = {255, 0, 0, 255};
+        }
+        return std::make_shared<Texture>(pack::EncodePng(red));
+    };
+    constexpr int kSmall = 64, kLarge = 600;
+    Image& small = AddImage(screen, "Small", Sprite{.texture = picture(kSmall), .size = {80, 80}}, {-200, 0}, {80, 80});
+    Image& large = AddImage(screen, "Large", Sprite{.texture = picture(kLarge), .size = {80, 80}}, {200, 0}, {80, 80});
+    large.sprite.uvMax = {80.f / kLarge, 80.f / kLarge};  // drawn at its full size
+    EXPECT_EQ(ColorsAt({{-200, 0}, {200, 0}}), std::vector({kRed, kRed}));
+    const std::size_t held = renderer.BytesHeld();
+    Hide(small);
+    Hide(large);
+    for (int frame = 0; frame < 130; ++frame) Presenter::Get().TakePicture();
+    EXPECT_EQ(held - renderer.BytesHeld(), std::size_t{kSmall * kSmall * 4});
+    small.GetNode().SetActive(true);
+    EXPECT_EQ(ColorsAt({{-200, 0}, {200, 0}}), std::vector({kRed, kBlack}));
+    EXPECT_EQ(renderer.BytesHeld(), held);
+}
+
 // Every widget and script on one screen. Set GAMEHALL_GALLERY to a file name to look at it.
 TEST_F(DrawingTest, TheGalleryIsDrawnInFewCalls) {
     AddShade(screen, "Back", Rgb(0x33205A));

@@ -36,6 +36,12 @@ class TransitionalControl;
 class TipControl;
 struct Awakening;
 
+// Where the crocodile's two caves stand shut and where they open to, in the sea's units, and how far they shake.
+struct CaveMotion {
+    float shutLeft, shutRight, openLeft, openRight;
+    float shake;
+};
+
 // What makes one fish game differ from the others.
 struct Edition {
     Numbering numbering{};
@@ -78,6 +84,11 @@ struct Edition {
     bool lightningIdlesOnCue = false;
     // The crabs' bomb, hammer, drill and rainbow gun shake the sea as they strike.
     bool crabWeaponsShake = true;
+    // The dragon turtle stands at its full size at once at each spin; otherwise it grows in over the spin.
+    bool turtleStandsAtOnce = false;
+    // The red dragon's power bar stands at once as its counter sets off for the middle, and the plate under the count
+    // grows in on the way; otherwise the bar grows in before the counter sets off, and the count has no plate.
+    bool redDragonBarAtTheMove = false;
     // A caught whale fountains coins at its winner's seat besides its coin burst.
     bool whalesFountCoins = true;
     // A caught whale first lies along the table, its head to the right, and turns to its seat from there as it flies
@@ -91,6 +102,27 @@ struct Edition {
     float bulletSpeed = 25;
     // Taking up the lock gun sounds its roar besides the gun switch.
     bool lockGunRoars = true;
+    // A fish that comes to the end of its path is gone at once; otherwise it lingers for a moment and a half first.
+    bool fishLeaveAtTheirPathsEnd = false;
+    // The colour of the crabs' shadows; none given, the sea's own soft blue.
+    std::optional<Color> crabShadow{};
+    // A bomb crab whose catcher leaves stops spinning and is gone half a second later; otherwise at once.
+    bool bombCrabLingersAfterItsSeat = false;
+    // The lightning gun stands straight out from its seat and reports that angle, its beam leaving the muzzle for the
+    // fish; otherwise the gun turns to its fish.
+    bool lightningKeepsTheGunStill = false;
+    // Another seat's lightning stays on its fish while the fish dies, until it is gone; otherwise it goes at the catch.
+    bool neighboursBeamHoldsDyingFish = false;
+    // Another seat's drill fired before it has reached that seat's gun flies from where it is; otherwise it goes on
+    // to the gun first.
+    bool neighboursDrillFiresWhereItIs = false;
+    // A drill that fires by itself when its time runs out lets its waiting sound play out; otherwise it stops it.
+    bool autoDrillLetsItsWaitPlayOut = false;
+    // The drill's coins fly from the seat's gun itself; otherwise from its muzzle, as the other crabs' weapons do.
+    bool drillPaysFromTheGun = false;
+    // The crocodile's caves stand shut at these x and open to those, shaking in place as they go; otherwise they
+    // stand at the family's places and rock as they open.
+    std::optional<CaveMotion> crocodileCaves{};
     // The kings whose awakening dims the sea behind its show; none given, all of them.
     std::optional<std::vector<EFishType>> dimmingAwakenings{};
     // An awakening keeps the win so far that the server answers its attacks with, writes it on the seat's title, and

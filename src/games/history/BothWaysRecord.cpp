@@ -36,7 +36,15 @@ HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& for
         }
     }
     if (!form.sidesInTurn && parts.Has(kLeftLines) && parts.Has(kRightLines)) {
-        std::ranges::stable_sort(lines, {}, &std::pair<int, HistoryLine>::first);
+        if (form.exchangeOrder) {
+            for (std::size_t j = 0; j < lines.size(); ++j) {
+                for (std::size_t k = j + 1; k < lines.size(); ++k) {
+                    if (lines[k].first < lines[j].first) std::swap(lines[j], lines[k]);
+                }
+            }
+        } else {
+            std::ranges::stable_sort(lines, {}, &std::pair<int, HistoryLine>::first);
+        }
     }
     HistoryStep spin = BoardStep(parts, 0, form.grid);
     for (auto& [number, line] : lines) {

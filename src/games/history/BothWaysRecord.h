@@ -24,6 +24,9 @@ struct BothWaysRecord {
     // The lines from the left all come first and then those from the right, each side as the record gives them,
     // instead of both sides by number.
     bool sidesInTurn = false;
+    // Both sides' lines are put in order by exchanges, each place taking any later line of a lower number; of two lines
+    // on one number, the first can so end up behind the second.
+    bool exchangeOrder = false;
     // A chain's bet is the record's bet per line, as a line's is; otherwise it reads "-".
     bool chainBet = false;
 };

@@ -40,7 +40,10 @@ GameHistory& GameHistory::AddTo(Node& scene, HistoryDescriptor game) {
 void GameHistory::OnCreate() {
     AddShade(GetNode(), "Shade", {0, 0, 0, 0.85f});
     const HistorySheet sheet = AddHistorySheet(GetNode(), "HistorySheet", Tr("history.title"), "HistoryCloseButton");
-    sheet.close.onClick.Subscribe(*this, [] { MainPlaneManager::Instance()->CloseHis(); });
+    sheet.close.onClick.Subscribe(*this, [this] {
+        MainPlaneManager::Instance()->CloseHis();
+        if (game_.closeResetsPage) ResetPage(Tr("history.hint"));
+    });
     sheet.subtitle.SetText(MainUser().Nickname);
 
     list_ = HistoryList::AddTo(sheet.panel, !game_.noScrollMarks);
@@ -93,6 +96,7 @@ void GameHistory::AddPager(Node& panel) {
 // The filters, the list and its page stay as the player left them while the window was closed.
 void GameHistory::OnEnable() {
     detail_->SetActive(false);
+    if (game_.filtersResetOnOpen) ResetFilters();
     if (const std::optional<double> waited = std::exchange(waitedShut_, std::nullopt)) {
         askedAt_ = Time::UnscaledNow() - *waited;
     } else {
@@ -102,12 +106,15 @@ void GameHistory::OnEnable() {
 
 void GameHistory::OnDisable() {
     waiting_ = false;
+    if (game_.filtersResetOnOpen) ResetFilters();
     if (!askedAt_) return;
-    if (!game_.busyThroughClosing || !HistoryPage::Get().SearchType) return AbandonQuery();
+    const bool keepsBusy = game_.busyThroughClosing && HistoryPage::Get().SearchType;
+    if (!keepsBusy && !game_.clockThroughClosing) return AbandonQuery();
     // Its reply is dropped, as that of a query that nothing waits for any more.
     if (!query_.empty()) abandoned_.push_back(std::exchange(query_, {}));
     waitedShut_ = Time::UnscaledNow() - *askedAt_;
     askedAt_.reset();
+    if (!keepsBusy) HistoryPage::Get().SearchType = false;
     if (!game_.waitsSilently) Sys().SwitchLoadTip(false);
 }
 
@@ -115,6 +122,12 @@ void GameHistory::TimePeriodChange(int index) {
     const DateTime now = Time::Date();
     start_->OutChange(now.AddDays(-kPeriodDays.at(index)));
     end_->OutChange(now);
+}
+
+void GameHistory::ResetFilters() {
+    period_->SetValueWithoutNotify(0);
+    pageSize_->SetValueWithoutNotify(0);
+    TimePeriodChange(0);
 }
 
 void GameHistory::OpenDetail(int row) {
@@ -135,6 +148,7 @@ void GameHistory::TurnPage(int direction) {
     if (HistoryPage::Get().SearchType) return;
     page_ = wanted;
     SendTimeMessage(wanted, true);
+    if (game_.pageTextTurnsAtOnce) pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
 }
 
 void GameHistory::SendTimeMessage(int page, bool turning) {

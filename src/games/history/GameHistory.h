@@ -70,6 +70,17 @@ struct HistoryDescriptor {
     bool busyThroughClosing = false;
     // The round in play holds back the first record of whatever page is drawn, not of the first page alone.
     bool holdsFirstOfEveryPage = false;
+    // A query that is out as the window closes frees the search, but its five seconds stop with the window and run on
+    // when it is opened again: unless a search has been made meanwhile, the window then says that the server is busy.
+    // Its reply is not drawn. Meant with busyWaitsOutTheClock, which keeps the clock running once the search is free.
+    bool clockThroughClosing = false;
+    // The window's close button also starts the list again: its rows go, and the pages read 0/0.
+    bool closeResetsPage = false;
+    // Each opening and closing puts both dates back to today, and the period and the page size to their first
+    // choices.
+    bool filtersResetOnOpen = false;
+    // A page turn writes the new page's number at once, before its records come.
+    bool pageTextTurnsAtOnce = false;
 };
 
 class GameHistory : public Component {
@@ -104,6 +115,7 @@ private:
     void AddFilters(Node& panel);
     void AddPager(Node& panel);
     void TimePeriodChange(int index);
+    void ResetFilters();
     int PageSize() const;
     void TurnPage(int direction);
     // A page turn keeps the page's text until its reply; a search starts the list again at 0/0.

@@ -1,5 +1,7 @@
 #include "games/history/HistoryDetail.h"
 
+#include <array>
+
 #include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "engine/draw/Screen.h"
@@ -65,11 +67,24 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
     if (!line.path.empty()) DrawPath(card, line, rows, picture, kPicture);
     if (!line.path.empty() || !line.icon.empty()) left += kPicture.x;
 
-    right -= kBadge * line.badges.size();
-    float x = right + kBadge / 2;
-    for (const std::string& badge : line.badges) {
-        whole &= AddRecordPicture(card, badge, {x, 0}, {kBadge, kBadge});
-        x += kBadge;
+    if (line.badgesStacked && !line.badges.empty()) {
+        // Three at three quarters of the size, 20 apart; two 15 either side of the middle.
+        const bool three = line.badges.size() > 2;
+        const float side = three ? kBadge * 0.75f : kBadge;
+        const std::array<float, 3> heights = three                     ? std::array{0.f, 20.f, -20.f}
+                                             : line.badges.size() == 2 ? std::array{15.f, -15.f, 0.f}
+                                                                       : std::array{0.f, 0.f, 0.f};
+        right -= kBadge;
+        for (std::size_t index = 0; index < std::min<std::size_t>(line.badges.size(), 3); ++index) {
+            whole &= AddRecordPicture(card, line.badges[index], {right + kBadge / 2, heights[index]}, {side, side});
+        }
+    } else {
+        right -= kBadge * line.badges.size();
+        float x = right + kBadge / 2;
+        for (const std::string& badge : line.badges) {
+            whole &= AddRecordPicture(card, badge, {x, 0}, {kBadge, kBadge});
+            x += kBadge;
+        }
     }
     look::AddLabel(card, "Award", line.label, {(left + right) / 2 + 4, 0}, {right - left - 8, kLineHeight - 10},
                    look::kButtonText.Sized(23).Aligned(Align::Left));

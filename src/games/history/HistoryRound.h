@@ -59,6 +59,9 @@ struct HistoryLine {
     std::string iconText{};             // written over the picture: a prize's amount
     Phrase label{};                     // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
     std::vector<std::string> badges{};  // small pictures after the label
+    // The badges stand in one column instead: two a little apart, the first above, or three smaller, the first in the
+    // middle, the second above and the third below. Off, side by side.
+    bool badgesStacked = false;
     std::string odds = "-";
     std::optional<double> bet{};  // none reads "-"
     bool plainBet = false;        // the bet as a plain number, not in the player's money

@@ -15,6 +15,10 @@ namespace {
 constexpr Vec2 kLandscapePage = {1180, 540};
 constexpr Vec2 kPortraitPage = {680, 1060};
 constexpr int kNovaFiguresPage = 3;
+// Games whose pager has a dot for each page, the current one filled, in place of the page number.
+constexpr KindSet kPageDotGames{GameKind::VRQ_EastwardTrek};
+constexpr float kDotPitch = 30;
+constexpr Vec2 kDot{18, 18};
 
 void AddThreshold(Node& page, std::string_view name, const Phrase& share, double totalBet, float y) {
     Image& card = look::AddCard(page, std::string(name) + "Row", {0, y}, {640, 76});
@@ -85,6 +89,14 @@ void Instruction::BuildWindow() {
     previous_ = look::AddIconButton(pager, "HelpPreviousButton", "Icon_Left", {-110, 0}, 60);
     next_ = look::AddIconButton(pager, "HelpNextButton", "Icon_Right", {110, 0}, 60);
     pager.SetActive(!kOneHelpPageGames.Contains(kind_));
+    dots_.clear();
+    if (kPageDotGames.Contains(kind_)) {
+        pageNumber_->SetActive(false);
+        for (int index = 0; index < PageCount(); ++index) {
+            const Vec2 at{(index - (PageCount() - 1) / 2.f) * kDotPitch, 0};
+            dots_.emplace_back(AddImage(pager, fmt::format("HelpPageDot{}", index), "Ring", at, kDot));
+        }
+    }
     if (pager.ActiveSelf()) {
         footnote_->GetNode().size.x = screen.x / 2 - 220;
         footnote_->GetNode().position.x = -screen.x / 4 - 60;
@@ -104,6 +116,7 @@ void Instruction::ShowPage(int index) {
     SetPhrase(*title_, shown.title);
     SetPhrase(*footnote_, Footnote());
     pageNumber_->SetText(fmt::format("{} / {}", index + 1, PageCount()));
+    for (int dot = 0; dot < std::ssize(dots_); ++dot) dots_[dot]->SetSprite(dot == index ? "Circle" : "Ring");
     previous_->interactable = index > 0;
     next_->interactable = index + 1 < PageCount();
 

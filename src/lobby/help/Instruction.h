@@ -35,6 +35,8 @@ private:
     Ref<Node> page_;
     Ref<Text> title_;
     Ref<Text> pageNumber_;
+    // In place of the page number, where the game marks its pages by dots.
+    std::vector<Ref<Image>> dots_;
     Ref<Text> footnote_;
     Ref<Button> previous_;
     Ref<Button> next_;

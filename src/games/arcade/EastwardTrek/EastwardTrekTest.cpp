@@ -2,10 +2,12 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/ui/DatePicker.h"
 #include "engine/Engine.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/widgets/Dropdown.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
 #include "games/arcade/EastwardTrek/CoinInEFX.h"
 #include "games/arcade/EastwardTrek/History.h"
@@ -366,6 +368,34 @@ TEST_F(EastwardTrekTest, TheJackpotSharesAreWrittenAsPercentages) {
     EXPECT_EQ(TextOf("HalfJackpotBet"), "@" + ScoreText(SpRank().HalfJPGetMinBet));
 }
 
+// The help marks its pages by a row of dots, the current one filled, and writes no page number; it does not turn past
+// its last page, and opens again on the first.
+TEST_F(EastwardTrekTest, TheHelpMarksItsPagesByDots) {
+    Sit();
+    Tap("HelpButton");
+    const auto filled = [] {
+        std::vector<int> current;
+        for (int dot = 0; const Node* node = Sight::Find(fmt::format("HelpPageDot{}", dot)); ++dot) {
+            if (node->Get<Image>().sprite == FindSprite("Circle")) current.push_back(dot);
+            EXPECT_TRUE(node->Get<Image>().sprite == FindSprite("Circle") ||
+                        node->Get<Image>().sprite == FindSprite("Ring"));
+        }
+        return current;
+    };
+    EXPECT_EQ(Sight::Find("HelpPageNumber"), nullptr);
+    ASSERT_NE(Sight::Find("HelpPageDot2"), nullptr);
+    EXPECT_THAT(filled(), ElementsAre(0));
+    Tap("HelpNextButton");
+    EXPECT_THAT(filled(), ElementsAre(1));
+    for (int page = 0; page < 10 && WaitFor("HelpNextButton").Get<Button>().interactable; ++page) Tap("HelpNextButton");
+    const int last = filled().at(0);
+    EXPECT_NE(Sight::Find(fmt::format("HelpPageDot{}", last)), nullptr);
+    EXPECT_EQ(Sight::Find(fmt::format("HelpPageDot{}", last + 1)), nullptr);
+    Tap("HelpCloseButton");
+    Tap("HelpButton");
+    EXPECT_THAT(filled(), ElementsAre(0));
+}
+
 // The characters on the bet panel and on the result plane take their art's size, drawn for a screen 1920 wide; the
 // banker, player and tie keep theirs.
 TEST_F(EastwardTrekTest, TheCharactersTakeTheirArtsSize) {
@@ -470,6 +500,21 @@ TEST_F(EastwardTrekTest, TheOtherLayoutAndArtPlayTestResultsInTurn) {
         PlayOut();
     }
     ExpectCreditSettled();
+}
+
+// With the test results, key H makes up ten rounds, none of them an ordinary one: each takes a prize's room, so that
+// the upright strip has room for five.
+TEST_F(EastwardTrekTest, KeyHFillsTheStripWithRoundsThatEachTakeAPrizesRoom) {
+    SignIn();
+    Sys().IsRealResult = false;
+    Enter("VRQ_EastwardTrek");
+    for (int press = 0; press < 4; ++press) {
+        SCOPED_TRACE(press);
+        Press(Key::H);
+        PlayFor(0.1);
+        EXPECT_NE(Sight::Find("Past4"), nullptr);
+        EXPECT_EQ(Sight::Find("Past5"), nullptr);
+    }
 }
 
 // Each cell of the board and each lamp of the ring has pictures, shapes and texts over each other; drawn in
@@ -708,6 +753,30 @@ TEST_F(EastwardTrekTest, TheRecordsClickAsTheyOpenAndClose) {
     Tap("HistoryCloseButton");
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 0);
     EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+}
+
+// The records open each time on today and fifty to a page, whatever the player chose before closing them.
+TEST_F(EastwardTrekTest, TheRecordsOpenOnTodayAndTheFirstPageSize) {
+    Sit();
+    PlayFor(0.1);
+    const auto open = [this] {
+        Tap("MenuButton");
+        Tap("HistoryButton");
+        PlayFor(0.1);
+    };
+    open();
+    WaitFor("HistoryPeriod").Get<Dropdown>().SetValue(3);
+    WaitFor("HistoryPageSize").Get<Dropdown>().SetValue(1);
+    const std::string today = WaitFor("HistoryEndDate").Get<DatePicker>().DateText();
+    ASSERT_NE(WaitFor("HistoryStartDate").Get<DatePicker>().DateText(), today);
+    Tap("HistoryCloseButton");
+    PlayFor(0.1);
+
+    open();
+    EXPECT_EQ(WaitFor("HistoryPeriod").Get<Dropdown>().GetValue(), 0);
+    EXPECT_EQ(WaitFor("HistoryPageSize").Get<Dropdown>().GetValue(), 0);
+    EXPECT_EQ(WaitFor("HistoryStartDate").Get<DatePicker>().DateText(), today);
+    EXPECT_EQ(WaitFor("HistoryEndDate").Get<DatePicker>().DateText(), today);
 }
 
 TEST_F(EastwardTrekTest, RepeatStaysEnabledForLastRoundsStakesBeyondTheCreditButPlacesNothing) {

@@ -1,6 +1,7 @@
 #include "games/arcade/EastwardTrek/Manager.h"
 
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "core/Stores.h"
@@ -86,16 +87,25 @@ void QvGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
     mHistoryManager->SetHistory(entries);
 }
 
+// Up to two of the ten rounds are drawn with a prize, and the rest with none at all, not even the ordinary one: those
+// take a prize's room, with only their outcome in it. A special's place is drawn from one more than there are rounds,
+// so that it may fall outside them.
 void QvGM::RandomHistory() {
-    const auto draw = [](GameType kind) {
-        const auto outcome = static_cast<EGameResultZXH>(Random::Range(1, ToInt(EGameResultZXH::Huo) + 1));
-        return EntryOf(kind, Random::Range(1, kResultKeys + 1), outcome);
+    const auto outcome = [] {
+        return static_cast<EGameResultZXH>(
+            Random::Range(ToInt(EGameResultZXH::Zhuang), ToInt(EGameResultZXH::Huo) + 1));
     };
-    std::vector<StripEntry> entries;
-    for (int specials = Random::Range(0, kMostTestSpecials + 1); std::ssize(entries) < kTestHistoryLength; --specials) {
-        entries.push_back(draw(static_cast<GameType>(specials > 0 ? Random::Range(1, ToInt(GameType::連線彩金)) : 1)));
+    std::set<int> specials;
+    for (int count = Random::Range(0, kMostTestSpecials + 1); std::ssize(specials) < count;) {
+        specials.insert(Random::Range(0, kTestHistoryLength + 1));
     }
-    Random::Source().Shuffle(entries);
+    std::vector<StripEntry> entries;
+    for (int index = 0; index < kTestHistoryLength; ++index) {
+        const bool special = specials.contains(index);
+        const auto kind = special ? static_cast<GameType>(Random::Range(1, ToInt(GameType::連線彩金))) : GameType::None;
+        const int mainLight = Random::Range(1, kResultKeys + 1);
+        entries.push_back(EntryOf(kind, mainLight, outcome()));
+    }
     mHistoryManager->SetHistory(entries);
 }
 

@@ -148,8 +148,9 @@ std::vector<RtBaseGame> TestResults() {
 }  // namespace
 
 void BuildScene(Node& scene) {
-    BuildLampTable<QvGM>(scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddVictory},
-                         {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = {.read = ReadRecord}});
+    BuildLampTable<QvGM>(
+        scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddVictory},
+        {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = {.read = ReadRecord, .filtersResetOnOpen = true}});
     QvGM& game = *scene.FindInChildren<QvGM>();
     game.mUIManager->jackpotsByShare = true;
     // The waiting banner is twice as tall as the result's.

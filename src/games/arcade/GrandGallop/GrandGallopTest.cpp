@@ -424,6 +424,32 @@ TEST_F(GrandGallopTest, TheResultRowBlinksThisRoundsTextsOnly) {
     }
 }
 
+// The first winner leaves the result row as the last round left it for 0.6 s; then this round's entries are written,
+// out of sight, and come in 0.6 s later. A round that reports no winning pair changes nothing on the row.
+TEST_F(GrandGallopTest, TheResultRowTakesThisRoundsWinnersOnTheFirstBeatOfTheirBlink) {
+    Sit();
+    game().ResultPlane->SetActive(true);
+    game().resultRounds->Show({{.mainLamp = {GGR_3_6}, .subLamp = {50}}});
+    const Node& first = game().resultRounds->GetNode().Child("Round0");
+    const auto pair = [&] { return first.Child("Pair").Get<Text>().GetText(); };
+    GallopRoom& room = GallopRoom::Get();
+    room.Horse_1St.clear();
+    room.Horse_2Nd.clear();
+    game().ReportWinners();
+    Wait(1.0);
+    EXPECT_EQ(pair(), "3-6");
+
+    game().ResetArt();
+    room.Horse_1St = {1};
+    room.Horse_2Nd = {2};
+    game().ReportWinners();
+    for (const auto& [after, shown, lit] : {std::tuple{0.3, "3-6", true}, {0.4, "1-2", false}, {0.6, "1-2", true}}) {
+        Wait(after);
+        EXPECT_EQ(pair(), shown) << after;
+        EXPECT_EQ(first.Child("Pair").ActiveSelf(), lit) << after;
+    }
+}
+
 // The result plane writes the odds as bare numbers with separators, and the winners' odds go out and come back every
 // 0.6 s, starting 0.6 s after the plane opens, while the others stay.
 TEST_F(GrandGallopTest, TheResultPlaneBlinksTheWinnersOddsWrittenWithSeparators) {

@@ -190,9 +190,13 @@ void GrandGallopGM::ReportWinners() {
         round.mainLamp.push_back(pair);
         round.subLamp.push_back(MultiplierOf(pair).value_or(0));
     }
+    // A round without a winning pair leaves the row as the last round left it, the predictions too.
+    if (round.mainLamp.empty()) return;
     std::vector<LatestRounds::Round> rounds{round};
     rounds.insert(rounds.end(), recent_.begin(), recent_.end());
-    resultRounds->Show(rounds, 1);
+    // The row is refreshed on the first beat of the winners' blink: until then it shows the last round's.
+    constexpr float kFirstRefresh = 0.6f;
+    resultRounds->ShowAfter(rounds, 1, kFirstRefresh);
 }
 
 // A player who comes in while the others race hears the waiting song.

@@ -1,6 +1,7 @@
 #include "games/arcade/GrandGallop/View.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -470,6 +471,10 @@ void LatestRounds::OnFrame() {
     // This round's entries go out 0.6 s after they are written, and come back 0.6 s later; the card stays.
     constexpr float kBlink = 0.6f;
     clock_ += Time::Delta();
+    if (pending_ && clock_ >= pending_->at) {
+        const Pending due = *std::exchange(pending_, std::nullopt);
+        Write(due.rounds, due.blinking);
+    }
     const bool lit = std::fmod(clock_, 2 * kBlink) < kBlink;
     for (const Cell& cell : cells_) {
         for (const Ref<Text>& text : {cell.pair, cell.odds, cell.jackpot}) text->SetActive(!cell.blinks || lit);
@@ -478,9 +483,21 @@ void LatestRounds::OnFrame() {
 }
 
 void LatestRounds::Show(const std::vector<Round>& rounds, int blinking) {
-    std::size_t cell = 0;
+    clock_ = 0;
+    pending_.reset();
+    if (predictionsOnShow_) WritePredictions();
+    Write(rounds, blinking);
+}
+
+void LatestRounds::ShowAfter(const std::vector<Round>& rounds, int blinking, float seconds) {
     clock_ = 0;
     if (predictionsOnShow_) WritePredictions();
+    for (Cell& shown : cells_) shown.blinks = false;
+    pending_ = Pending{rounds, blinking, seconds};
+}
+
+void LatestRounds::Write(const std::vector<Round>& rounds, int blinking) {
+    std::size_t cell = 0;
     for (Cell& shown : cells_) shown.blinks = false;
     for (std::size_t index = 0; index < rounds.size(); ++index) {
         const Round& round = rounds[index];

@@ -155,6 +155,9 @@ public:
 
     // With no rounds the cells keep what they show. The entries of the first `blinking` rounds, this round's, blink.
     void Show(const std::vector<Round>& rounds, int blinking = 0);
+    // As Show, but the cells keep what they show for `seconds` first, and this round's entries come in out of sight,
+    // at the first beat of their blink. The predictions are written at once.
+    void ShowAfter(const std::vector<Round>& rounds, int blinking, float seconds);
 
     // The round's three predictions, below the cells; those beside the row are written with it.
     void OnFrame() override;
@@ -166,7 +169,14 @@ private:
         bool blinks = false;
     };
 
+    struct Pending {
+        std::vector<Round> rounds;
+        int blinking = 0;
+        float at = 0;
+    };
+
     void AddCell(Vec2 at);
+    void Write(const std::vector<Round>& rounds, int blinking);
     void AddPredictions(Vec2 at, const std::array<std::string, 3>& names);
     void WritePredictions();
 
@@ -174,6 +184,7 @@ private:
     std::vector<Ref<Text>> predictions_;
     bool predictionsOnShow_ = false;
     float clock_ = 0;
+    std::optional<Pending> pending_;
 };
 
 }  // namespace gh::grand_gallop

@@ -132,7 +132,10 @@ void BuildScene(Node& scene) {
     game.scoreBoard = LemurScoreBoard::AddTo(scene, kScoreBoardAt, game, celebration);
     AddFoot(scene, game);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, kRibbonAt);
-    GameHistory::AddTo(scene, {.read = ReadRecord, .goldWins = false});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .goldWins = false,
+                               .holdsFirstOfEveryPage = true,
+                               .filtersResetOnOpen = true});
 }
 
 }  // namespace gh::quirky_lemur

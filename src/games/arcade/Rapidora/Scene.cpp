@@ -156,7 +156,12 @@ void BuildScene(Node& scene) {
     game.mArtWinController = Slot_ArtWinController::AddTo(scene, kCelebration);
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, Cue::Rapidora_BetFunction);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
-    GameHistory::AddTo(scene, {.read = ReadRecord, .goldWins = false});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .goldWins = false,
+                               .busyWaitsOutTheClock = true,
+                               .holdsFirstOfEveryPage = true,
+                               .closeResetsPage = true,
+                               .filtersResetOnOpen = true});
 }
 
 }  // namespace gh::rapidora

@@ -10,8 +10,8 @@ namespace {
 
 enum Part { kKind, kMainLamp, kFurther, kExtra, kAllPrizes, kDoubling };
 
-// A plain round shows its main lamp; a special prize its emblem alone, the lightning with "+" and its extra, the flame
-// with "X" and its doubling, each as the record writes it.
+// A plain round shows its main lamp; a special prize its emblem alone, the lightning with "+" and its extra, the super
+// bonus with its extra bare, the flame with "X" and its doubling, each as the record writes it.
 HistoryPainter ListPicture(GameType kind, int main, const RecordText& parts) {
     if (kind == GameType::Normal) {
         const std::string icon = IconOf(main);
@@ -19,6 +19,7 @@ HistoryPainter ListPicture(GameType kind, int main, const RecordText& parts) {
     }
     if (kind <= GameType::Normal) return PictureRow({});
     const std::string figure = kind == GameType::LightningBonus ? "+" + parts[kExtra]
+                               : kind == GameType::SuperBonus   ? parts[kExtra]
                                : kind == GameType::FlameDoubled ? "X" + parts[kDoubling]
                                                                 : "";
     return PictureRow({AwardOf(kind)}, Phrase(figure));
@@ -72,12 +73,15 @@ HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
             line.lit = true;
             win = *line.bet * paid * (allPrizes > 0 ? 1 : doubling);
         }
-        // A star for the main lamp, and one of the other kind for each shot that lights the field.
+        // A star for the main lamp, and one of the other kind for each shot that lights the field; stacked, a row has
+        // room for two of the other kind.
         if (mainWins) line.badges.push_back("WinStarMain");
+        line.badgesStacked = game.recordStarsStacked;
+        const std::size_t stars = line.badges.size() + 2;
         for (const int shot : further) {
             if (!IsLampResult24(shot) || FieldOf24(shot) != field) continue;
             line.lit = true;
-            line.badges.push_back("WinStarSide");
+            if (!game.recordStarsStacked || line.badges.size() < stars) line.badges.push_back("WinStarSide");
             win += *line.bet * paid;
         }
         if (line.lit) line.win = win;

@@ -430,6 +430,66 @@ TEST_F(Lamp24Test, CorvanesRecordsListShowsThePrizeAlone) {
     }
 }
 
+// MightyNugget's and Motrix's records list shows a plain round's main lamp, and a special prize's emblem alone:
+// MightyNugget's lightning with "+" and its extra and its flame with "X" and its doubling, Motrix's super bonus with
+// its extra bare, the shots and all prizes bare.
+TEST_F(Lamp24Test, TheRecordsListShowsThePrizeAloneAsEachGameWritesIt) {
+    struct Case {
+        std::string game, result, picture, words;
+    };
+    const std::vector<Case> cases{{"MightyNugget", "1;8;;0;0;0", IconOf(8), ""},
+                                  {"MightyNugget", "2;5;3,7;;;", AwardOf(GameType::ShootLight), ""},
+                                  {"MightyNugget", "3;8;;12;0;0", AwardOf(GameType::LightningBonus), "+12"},
+                                  {"MightyNugget", "4;3;;0;20;0", AwardOf(GameType::AllPrizes), ""},
+                                  {"MightyNugget", "5;3;;0;0;3", AwardOf(GameType::FlameDoubled), "X3"},
+                                  {"Motrix3D", "1;8;;0;0", IconOf(8), ""},
+                                  {"Motrix3D", "2;3;5;0;0", AwardOf(GameType::ShootLight), ""},
+                                  {"Motrix3D", "3;3;;5;0", AwardOf(GameType::SuperBonus), "5"},
+                                  {"Motrix3D", "4;3;;0;20", AwardOf(GameType::AllPrizes), ""}};
+    SignIn();
+    std::string entered;
+    for (const Case& record : cases) {
+        SCOPED_TRACE(record.game + " " + record.result);
+        if (entered != record.game) {
+            if (!entered.empty()) Leave();
+            Enter(entered = record.game);
+        }
+        const HistoryRound round = Record(record.result);
+        ASSERT_TRUE(round.thumbnail);
+        const Painted list = Paint(round.thumbnail);
+        EXPECT_EQ(list.pictures, std::vector{record.picture});
+        EXPECT_EQ(list.words, record.words);
+    }
+}
+
+// MightyNugget's and Motrix's detail stacks a row's stars in one column, with room for the main star and two others;
+// every shot on the row still wins. Corvane keeps them side by side, one for each shot.
+TEST_F(Lamp24Test, TheDetailStacksARowsStarsWithRoomForTwoShots) {
+    struct Case {
+        std::string game;
+        bool stacked;
+        std::size_t mainRow, shotsRow;  // stars on field 3, the main lamp's, and on field 5, shot three times
+    };
+    const Case cases[] = {{"MightyNugget", true, 3, 2}, {"Motrix3D", true, 3, 2}, {"Corvane", false, 4, 3}};
+    SignIn();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        Enter(c.game);
+        const std::string result = c.game == "Motrix3D" ? "2;3;3,15,3,5,5,5;0;0" : "2;3;3,15,3,5,5,5;0;0;0";
+        const HistoryRound round = ReadRecord(
+            game().row, {.result = result, .bet = "0,0,2,0,1,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+        const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+        ASSERT_EQ(lines.size(), 12u);
+        EXPECT_EQ(lines[2].badges.size(), c.mainRow);
+        EXPECT_EQ(lines[2].badges.front(), "WinStarMain");
+        EXPECT_EQ(lines[4].badges.size(), c.shotsRow);
+        EXPECT_EQ(lines[2].badgesStacked, c.stacked);
+        EXPECT_EQ(lines[2].win.value_or(0), 2 * 8 + 3 * 2 * 8);
+        EXPECT_EQ(lines[4].win.value_or(0), 3 * 8);
+        Leave();
+    }
+}
+
 // Corvane's result plane frames every winning field, staked or not: they stand half a second, blink till 5.3 s, rest
 // hidden, and blink again from 6 s.
 TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {

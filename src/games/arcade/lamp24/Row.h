@@ -118,6 +118,15 @@ struct Lamp24Row {
     // The records list shows a plain round's main lamp, and a special prize's emblem alone, with the lightning's
     // extra or the flame's doubling as written; otherwise the detail's picture.
     bool listShowsPrizeAlone = false;
+    // The records window holds back the newest record of every page while a round is shown, not of the first alone
+    // (`HistoryDescriptor::holdsFirstOfEveryPage`). And a query's five seconds run out whatever comes: a busy reply
+    // and the window's closing free the search, but once they are out the window says that the server is busy
+    // (`busyWaitsOutTheClock`, `clockThroughClosing`).
+    bool recordsHoldEveryPage = false;
+    bool recordsClockRunsOut = false;
+    // A record's detail stands a row's stars in one column, at most a main star and two others: three at a smaller
+    // size, the main one in the middle (`HistoryLine::badgesStacked`).
+    bool recordStarsStacked = false;
     // The result plane frames every winner and blinks the frames in two runs, the second as the win is counted
     // (`BoardLook::timedWinFrames`).
     bool timedWinFrames = true;

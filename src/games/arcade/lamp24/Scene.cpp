@@ -192,8 +192,11 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
         });
     }
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
-    GameHistory::AddTo(
-        scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); }, .goldWins = false});
+    GameHistory::AddTo(scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); },
+                               .goldWins = false,
+                               .busyWaitsOutTheClock = row.recordsClockRunsOut,
+                               .holdsFirstOfEveryPage = row.recordsHoldEveryPage,
+                               .clockThroughClosing = row.recordsClockRunsOut});
 }
 
 }  // namespace gh::lamp24

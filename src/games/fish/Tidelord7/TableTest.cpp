@@ -7,10 +7,12 @@
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Particles.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -67,6 +69,25 @@ protected:
             if (GameAudio().IsSpecialSongPlaying(static_cast<FishSong>(song))) playing.push_back(song);
         }
         return playing;
+    }
+
+    PlayerController& Neighbour() {
+        const auto seat = std::ranges::find_if(
+            Table().Players, [](const Ref<PlayerController>& each) { return each->havePlayer && !each->IsMain(); });
+        EXPECT_NE(seat, Table().Players.end());
+        return **seat;
+    }
+
+    // The server says that seat caught that fish with that gun.
+    void Catches(const PlayerController& seat, int fishNo, const std::string& info, int gun = 1) {
+        Receive(CommandType::GetWin, {.GunNum = seat.PlayerSeat,
+                                      .GunType = gun,
+                                      .BetCoin = 1,
+                                      .FishNo = fishNo,
+                                      .Credit = 500,
+                                      .Win = 10,
+                                      .Info = info});
+        Frame();
     }
 
     static bool IsShown(const std::string& name) {
@@ -774,6 +795,160 @@ TEST_F(Tidelord7Table, ABombBurstsAsOftenAsItsTextSaysButAtMostSixTimes) {
         Settle();
         ExpectCreditSettled();
     }
+}
+
+// Another seat's drill that is fired while it still grows out of its crab flies from there at once.
+TEST_F(Tidelord7Table, ANeighboursDrillFiredAsItGrowsFliesFromWhereItIs) {
+    PlayerController& seat = Neighbour();
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(DrillCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    Catches(seat, 9001, "");
+    WaitUntil("the drill", [&] { return seat.GetWeaponType() == WeaponType::Drill; }, 5);
+    Wait(0.3);
+    const Node& drill = seat.weaponController->currentWeapon->GetNode().Child("Cannon");
+    const Vec2 grownAt = drill.position.XY();
+    Receive(CommandType::Fire, {.GunNum = seat.PlayerSeat, .GunType = 6, .BetCoin = 1, .Credit = 500});
+    Wait(0.2);
+    EXPECT_GT(Distance(drill.position.XY(), grownAt), 2 * kUnit) << "it waits for nothing";
+    WaitUntil("the drill's end", [&] { return seat.GetWeaponType() != WeaponType::Drill; }, 30);
+}
+
+// The player's drill, left alone, fires itself at the middle of the sea twenty seconds after it reached the gun, and
+// lets the sound that it waited with play out.
+TEST_F(Tidelord7Table, AnUnaimedDrillFiresItselfAndLetsItsWaitingSoundPlayOut) {
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(DrillCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    MainSeatCatches(9001, 0, "");
+    const auto fired = [this] {
+        return std::ranges::any_of(Sent("Fire"), [](const GunActionInfo& fire) { return fire.GunType == 6; });
+    };
+    WaitUntil("the drill's own shot", fired, 30);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Crab_Drill_ReadyShoot));
+    WaitUntil("the drill's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Drill; }, 30);
+}
+
+// The drill's win flies to the seat from the gun itself.
+TEST_F(Tidelord7Table, TheDrillsCoinsFlyFromTheGun) {
+    Deal("drill-crab");
+    Stake();
+    WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 60);
+    Wait(4.5);
+    Tap(Vec2(0, 100));
+    const Vec2 gun = Table().MainPlayer->weaponController->Position();
+    bool isFromTheGun = false;
+    WaitUntil(
+        "the drill's coins",
+        [&] {
+            for (const auto& burst : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+                const bool isNew = burst->ActiveInHierarchy() && burst->Get<AwardCoinManager>().win > 0;
+                isFromTheGun = isFromTheGun || (isNew && (burst->position.XY() - gun).Length() < 1);
+            }
+            return isFromTheGun || Table().MainPlayer->GetWeaponType() != WeaponType::Drill;
+        },
+        60);
+    EXPECT_TRUE(isFromTheGun);
+}
+
+// The lightning gun stands straight out from the seat while its beam holds a fish, and reports that angle; letting go
+// does not settle its barrel into its idle sway.
+TEST_F(Tidelord7Table, TheLightningGunStandsStillAndReportsItsOwnAngle) {
+    Tap("LightningButton");
+    Wait(0.5);
+    const int fishNo = Dealer().Spawn(SeaTurtle, 0.45).no;
+    Dealer().SendScript();
+    Wait(3);
+    const Fish* fish = Table().fishManager->FindFishNo(fishNo);
+    ASSERT_NE(fish, nullptr);
+    for (int shot = 0; shot < 8; ++shot) Deal("lose");
+    const Vec2 at = fish->GetPosition();
+    Input::InjectPointerDown(at);
+    Wait(0.5);
+    Input::InjectPointerUp(at);
+    Wait(0.1);
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    EXPECT_EQ(gun.GetNode().rotation.z, 0) << "it did not turn to its fish";
+    int shots = 0;
+    for (const GunActionInfo& fire : Sent("Fire")) {
+        if (fire.GunType != 2) continue;
+        ++shots;
+        EXPECT_NEAR(fire.GunAngle, gun.Angle(), 0.01);
+    }
+    EXPECT_GE(shots, 3);
+    Wait(1);
+    EXPECT_EQ(gun.GetNode().Child("Recoil").Get<Animator>().StateName(), "Shoot")
+        << "letting go leaves the barrel as its last shot did";
+}
+
+// Another seat's lightning stays on the fish that it caught while the fish dies, and goes when the fish has gone.
+TEST_F(Tidelord7Table, ANeighboursLightningHoldsItsFishUntilTheFishHasGone) {
+    PlayerController& seat = Neighbour();
+    Fish* fish = Script({.No = 9001, .FishType = ToInt(LionFish), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+    ASSERT_NE(fish, nullptr);
+    Receive(CommandType::Fire, {.GunNum = seat.PlayerSeat, .GunType = 2, .BetCoin = 1, .FishNo = 9001, .Credit = 500});
+    Wait(0.1);
+    const Node* beam = seat.weaponController->currentWeapon->GetNode().FindDescendant("Lightning");
+    ASSERT_NE(beam, nullptr);
+    EXPECT_TRUE(beam->ActiveSelf());
+    Catches(seat, 9001, "", 2);
+    Frame();
+    ASSERT_EQ(seat.GetWeaponType(), WeaponType::Lightning) << "the neighbour went on with another gun";
+    EXPECT_TRUE(beam->ActiveSelf()) << "on the dying fish";
+    fish->FishEnd();
+    Frame();
+    EXPECT_FALSE(beam->ActiveSelf()) << "the fish has gone";
+}
+
+// A bomb crab whose catcher leaves stops spinning and is gone half a second later.
+TEST_F(Tidelord7Table, ABombCrabOutlivesItsCatcherByHalfASecond) {
+    PlayerController& seat = Neighbour();
+    Fish* crab = Script({.No = 9001, .FishType = ToInt(BoomCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+    ASSERT_NE(crab, nullptr);
+    Catches(seat, 9001, "3");
+    WaitUntil("the bomb", [&] { return seat.GetWeaponType() == WeaponType::Bomb; }, 5);
+    FishGameInfoGlobal::Get().QuitNumber.push_back(seat.PlayerSeat);
+    Frame();
+    const float angle = crab->body->GetNode().rotation.z;
+    Wait(0.4);
+    EXPECT_FALSE(crab->isDestroy);
+    EXPECT_EQ(crab->body->GetNode().rotation.z, angle) << "it stands still";
+    Wait(0.2);
+    EXPECT_TRUE(crab->isDestroy);
+}
+
+// A fish that reaches the end of its path uncaught is gone at once.
+TEST_F(Tidelord7Table, AFishIsGoneAtItsPathsEnd) {
+    Fish* fish = Script({.No = 9001, .FishType = ToInt(Gurnard), .PathType = 1, .SyncValue = 30, .TotalTime = 40});
+    ASSERT_NE(fish, nullptr);
+    WaitUntil("the path's end", [&] { return fish->moveCtrler->PathEnd(); }, 15);
+    Frame();
+    EXPECT_TRUE(fish->isDestroy);
+}
+
+// The crocodile's caves stand shut at -200 and 215, shake in place by at most five as they part, and open to -800 and
+// 840.
+TEST_F(Tidelord7Table, TheCrocodilesCavesOpenFromTheirOwnPlaces) {
+    const auto stage = std::ranges::find(tidelord7::kStages, King_Crocodile, &tidelord7::KingStage::king);
+    const BackgroundControl* before = Table().backgroundManager->curBackgroundControl.Get();
+    Dealer().ChangeStage({stage->king, stage->background});
+    WaitUntil(
+        "the crocodile's new sea", [&] { return Table().backgroundManager->curBackgroundControl.Get() != before; }, 5);
+    const Node& sea = Table().backgroundManager->curBackgroundControl->GetNode();
+    std::vector<const Node*> caves;
+    for (const Node* child : sea.Children()) {
+        if (child->name == "Cave") caves.push_back(child);
+    }
+    ASSERT_EQ(caves.size(), 2u);
+    EXPECT_NEAR(caves[0]->position.x, -200, 40);
+    EXPECT_NEAR(caves[1]->position.x, 215, 40);
+    float farthest = 0;
+    for (int frame = 0; frame < 250; ++frame) {
+        for (const Node* cave : caves) farthest = std::max(farthest, cave->Child("Cliff").position.XY().Length());
+        Frame();
+    }
+    EXPECT_GT(farthest, 0) << "they shake";
+    EXPECT_LE(farthest, 5 * std::sqrt(2.f));
+    EXPECT_FLOAT_EQ(caves[0]->position.x, -800);
+    EXPECT_FLOAT_EQ(caves[1]->position.x, 840);
 }
 
 // A step lands on the next bet when the room allows it, and otherwise on the allowed end of the list, even when the

@@ -29,6 +29,8 @@ GameDescriptor DescribeTidelord8() {
     // counts its multiplier up itself, and the developers' auto-test panel is not offered. A hit turns a fish pure
     // red, a caught whale lies straight before it turns to its seat, the lightning gun sways idly only on cue, and the
     // crab wheel writes its win as the credit is shown.
+    // A drill that its count-down fires lets its waiting sound ring out, the dragon turtle stands whole at each spin,
+    // and the red dragon's bar stands as its counter sets off, while the plate under the count grows in.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -37,9 +39,12 @@ GameDescriptor DescribeTidelord8() {
                                                   .showsNeighboursLockIcon = true,
                                                   .lightningIdlesOnCue = true,
                                                   .crabWeaponsShake = false,
+                                                  .turtleStandsAtOnce = true,
+                                                  .redDragonBarAtTheMove = true,
                                                   .whalesFountCoins = false,
                                                   .caughtWhalesSquareUp = true,
                                                   .hitFlash = {1, 0, 0, 1},
+                                                  .autoDrillLetsItsWaitPlayOut = true,
                                                   .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
                                                   .octopusWritesTheServersMultipliers = false,
                                                   .wheelWinInShownUnit = true,

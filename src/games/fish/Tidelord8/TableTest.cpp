@@ -38,6 +38,7 @@
 #include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
 #include "server/PracticeServer.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/SoundPlays.h"
 
 namespace gh::fish {
@@ -243,6 +244,15 @@ TEST_F(Tidelord8Table, ALockBulletOnItsDyingFishBurstsAsItGoes) {
         EXPECT_EQ(plays.Of(FishSound::Tidelord_GunBoom), bursts ? 1 : 0);
         EXPECT_EQ(Sent("Hit").size(), hits);
     }
+}
+
+// A bullet of no kind is refused with an error, and nothing flies.
+TEST_F(Tidelord8Table, ABulletOfNoKindIsNotMade) {
+    SitAt(1);
+    Table().bulletManager->Clear();
+    const ExpectedErrors refused("查無 None 子彈");
+    Table().bulletManager->CreateBullet({.type = BulletType::None, .direction = {0, 1}});
+    EXPECT_TRUE(Table().bulletManager->All().empty());
 }
 
 // A free bullet on a fish that may not be attacked yet waits there, and plays the fish's death once it may.
@@ -650,6 +660,23 @@ TEST_F(Tidelord8Table, TheDrillFliesLargerThanItWaitsAndShrinksToTumble) {
     PlayOut();
 }
 
+// A drill fired by touch stops its waiting sound; one that its count-down fires leaves it to ring out.
+TEST_F(Tidelord8Table, OnlyATouchedDrillCutsItsWaitingSound) {
+    SitAt(1);
+    for (const bool touched : {true, false}) {
+        SCOPED_TRACE(touched);
+        Catch(BringIntoSight(DrillCrab), "");
+        WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 30);
+        Wait(4);
+        ASSERT_TRUE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Crab_Drill_ReadyShoot)) << "waiting";
+        const SoundPlays plays;
+        if (touched) Tap(Vec2(0, 100));
+        WaitUntil("the shot", [&] { return plays.Of(FishSound::Tidelord_Crab_Drill_Shoot) > 0; }, 25);
+        EXPECT_EQ(GameAudio().IsSoundPlaying(FishSound::Tidelord_Crab_Drill_ReadyShoot), !touched);
+        PlayOut();
+    }
+}
+
 // The crabs' bomb and hammer strike without shaking the sea.
 TEST_F(Tidelord8Table, TheCrabsWeaponsStrikeWithoutShakingTheSea) {
     SitAt(1);
@@ -880,6 +907,58 @@ TEST_F(Tidelord8Table, TheRedDragonsBarLosesItsSuperSignWithTheLastFlash) {
     Wait(0.2);
     EXPECT_FALSE(sign.ActiveSelf());
     WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
+}
+
+// The red dragon's bar stands whole the moment its counter sets off for the middle, and the plate under the count
+// grows in on the way there.
+TEST_F(Tidelord8Table, TheRedDragonsBarStandsAsItsCounterSetsOff) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .position = {300, 200},
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_RedDragon, "2,1_2,0")});
+    Frame();
+    const Node& show = *manager.GetNode().FindDescendant("King_RedDragonAwakening");
+    const Node& counter = *show.FindDescendant("Counter");
+    EXPECT_EQ(counter.FindChild("TimeBase"), nullptr) << "as the counter zooms in";
+    WaitUntil("the bar", [&] { return show.FindDescendant("PowerBar") != nullptr; }, 5);
+    EXPECT_FLOAT_EQ(show.FindDescendant("PowerBar")->scale.x, 1);
+    const Node& base = *counter.FindChild("TimeBase");
+    EXPECT_LT(base.scale.x, 0.05f);
+    EXPECT_GT(counter.position.XY().Length(), 100);
+    WaitUntil("the counter in the middle", [&] { return counter.position.XY().Length() < 0.1f; }, 5);
+    EXPECT_GT(base.scale.x, 0.95f);
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
+}
+
+// The dragon turtle stands at its full size from the first moment of each spin.
+TEST_F(Tidelord8Table, TheDragonTurtleStandsWholeAtEachSpin) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_DragonTurtle,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_DragonTurtle, "2")});
+    Frame();
+    const Node& turtle = *manager.GetNode().FindDescendant("King_DragonTurtleAwakening")->FindDescendant("Turtle");
+    int spins = 0;
+    bool wasShown = false;
+    float smallest = 1;
+    WaitUntil(
+        "its end",
+        [&] {
+            if (turtle.ActiveSelf()) smallest = std::min(smallest, turtle.scale.x);
+            spins += turtle.ActiveSelf() && !wasShown;
+            wasShown = turtle.ActiveSelf();
+            return manager.IsEnd() && !Table().IsBossAnim;
+        },
+        30);
+    EXPECT_EQ(spins, 2);
+    EXPECT_FLOAT_EQ(smallest, 1);
 }
 
 // In the red dragon's last breath every head strikes on its own: each hits both halves of the sea, asking for the win
@@ -1344,6 +1423,28 @@ TEST_F(Tidelord8Table, ABuddhaCaughtHereDrawsEachPrizeInItsOwnPoseUnderALogoAtTh
     EXPECT_EQ(pose(), "Buddha11_Coin");
     Wait(2.6);
     EXPECT_EQ(pose(), "Buddha09_SunWyrm");
+}
+
+// The dragon's multiplier counts onto its board to the coin count, as the win does onto its own.
+TEST_F(Tidelord8Table, ABuddhasDragonCountsItsMultiplierToTheCoinCount) {
+    SitAt(1);
+    Wait(1);
+    const int fishNo = BringIntoSight(Buddha).uuid;
+    Receive(CommandType::GetWin, {.GunNum = 1,
+                                  .GunType = 1,
+                                  .BetCoin = 100,
+                                  .FishNo = fishNo,
+                                  .Credit = 10000,
+                                  .Win = 1000,
+                                  .Info = "100,5,1,1,1,3_2"});
+    WaitUntil("the dragon", [] { return Sight::Find("BuddhaMultiplier") != nullptr; }, 30);
+    const Node& figure = Sight::Find("PrayingBuddha")->Child("Figure");
+    WaitUntil("the dragon drawn", [&] { return figure.Get<Skeleton>().AnimationName() == "Buddha09_SunWyrm"; }, 30);
+    const SoundPlays plays;
+    Wait(1.73 + 0.3);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_CoinCount), 1);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_CoinStop), 1);
+    EXPECT_EQ(Sight::Find("BuddhaMultiplier")->Get<Text>().GetText(), "*2");
 }
 
 // The lion turns from path 11 and the Buddha from path 3; the turned view turns them both again.

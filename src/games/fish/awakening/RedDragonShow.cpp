@@ -1,5 +1,6 @@
 // The red dragon's heads breathe fire at one half of the sea after the other, and last all together, while a bar
 // fills. A long awakening goes on to a super attack that rains coins, and to a reward title.
+#include "games/fish/FishGame.h"
 #include "games/fish/GameInfoManager.h"
 #include "games/fish/awakening/AwakenKingAnimCtrl.h"
 
@@ -25,6 +26,11 @@ public:
         AddCounter(std::to_string(curTimes));
         co_await ZoomInTimesObj();
         AddPowerBar();
+        if (Game().edition.redDragonBarAtTheMove) {
+            GrowTimeBase();
+        } else {
+            ScaleIn(bar_, 1);
+        }
         co_await MoveTimesObj();
         // The bar writes its win once the counter is in the middle.
         score_->SetActive(true);
@@ -71,7 +77,15 @@ private:
         score_ = AddNumber(bar_, "PowerScore", "0", {}, 30);
         score_->SetActive(false);
         superBar_ = AddPicture(bar_, "Show_Super", {kBarSize.x / 2 + 24, 26}, 96).GetNode();
-        ScaleIn(bar_, 1);
+    }
+
+    // The plate under the count grows in as the counter goes to the middle.
+    void GrowTimeBase() {
+        Node& base = AddPicture(timesObj, "Show_Plate", {0, -2}, 140).GetNode();
+        base.name = "TimeBase";
+        base.SetSiblingIndex(timesText->GetNode().SiblingIndex());
+        base.SetScale(0);
+        Tweens::Scale(base, 1, 1);
     }
 
     Node& AddHead(Node& act, Vec2 at, float width, double length) {

@@ -1,6 +1,8 @@
 // The kings that strike the sea with every attack, while the counter counts the attacks.
 #include "games/fish/awakening/AwakenKingAnimCtrl.h"
 
+#include "games/fish/FishGame.h"
+
 namespace gh::fish {
 namespace {
 
@@ -122,7 +124,12 @@ private:
 
     Routine Strike() override {
         MusicMessage::Boss_DragonTurtle_Spin(true);
-        ScaleIn(turtle_, 1, Ease::OutBack);
+        if (Game().edition.turtleStandsAtOnce) {
+            turtle_->SetScale(1);
+            turtle_->SetActive(true);
+        } else {
+            ScaleIn(turtle_, 1, Ease::OutBack);
+        }
         Tweens::Fade(*fireFrame_, 0, 1.3);
         co_await Seconds(1);
         MusicMessage::Boss_DragonTurtle_Spin(false);

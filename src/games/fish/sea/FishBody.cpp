@@ -14,7 +14,6 @@ constexpr int kStrips = 8;
 constexpr float kFlashTime = 0.1f;
 constexpr float kThrashSpeed = 3.5f, kThrashWidth = 1.8f;
 constexpr Vec2 kShadowOffset{9, -20};
-constexpr Color kShadow{0, 0.02f, 0.1f, 0.26f};
 
 using Strip = std::array<Vertex, 2 * (kStrips + 1)>;
 
@@ -100,7 +99,7 @@ void FishBody::Draw(Painter& painter) {
         }
         painter.DrawMesh(sprite.texture.get(), painted, kIndices);
     };
-    if (hasShadow) paint(kShadowOffset.Rotated(-heading - node.rotation.z), kShadow);
+    if (hasShadow) paint(kShadowOffset.Rotated(-heading - node.rotation.z), shadow);
     const float sinceHit = static_cast<float>(Time::Now() - flashedAt_);
     paint({}, Lerp(hurt, kWhite, Eased(Ease::InBounce, sinceHit / kFlashTime)));
 }

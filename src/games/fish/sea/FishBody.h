@@ -28,6 +28,7 @@ public:
     bool hasShadow = true;
     bool mirrored = false;         // the picture turned left for right
     Color hurt{1, 0.1f, 0.1f, 1};  // what a hit turns it, to fade back from in a tenth of a second
+    Color shadow{0, 0.02f, 0.1f, 0.26f};
 
     // Red for a tenth of a second.
     void Flash();

@@ -141,6 +141,7 @@ void NormalFish::Init() {
 void NormalFish::Tick(float dt) {
     if (state_ == State::Waiting) moveCtrler->Update(dt);
     if (state_ != State::Move || Swim(dt)) return;
+    if (Game().edition.fishLeaveAtTheirPathsEnd) return FishEnd();
     state_ = State::Dying;
     StartRoutine(Leave(), "Leave");
 }

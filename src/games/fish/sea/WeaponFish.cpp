@@ -44,13 +44,21 @@ void Crab::Init() {
     body->GetNode().rotation = {};
     bomb_ = {};
     waitsForWeapon_ = false;
+    isLeaving_ = false;
 }
 
 void Crab::Tick(float dt) {
     Fish::Tick(dt);
-    if (!isDead) return;
+    if (!isDead || isDestroy || isLeaving_) return;
     body->GetNode().rotation.z += kSpinSpeed * dt;
-    if (type == EFishType::BoomCrab && !waitsForWeapon_ && !(bomb_ && bomb_->CarriesCrab())) FishEnd();
+    if (type != EFishType::BoomCrab || waitsForWeapon_ || (bomb_ && bomb_->CarriesCrab())) return;
+    // A bomb that ended takes its crab with it; one whose catcher left leaves it standing a moment.
+    if (Game().edition.bombCrabLingersAfterItsSeat && !AwardPlayerCtrl->havePlayer) {
+        isLeaving_ = true;
+        StartRoutine(FadeAfter(0, false));
+    } else {
+        FishEnd();
+    }
 }
 
 void Crab::Dead(PlayerController& AwardPlayer, double caughtWin, double caughtBet, const std::string& info) {
@@ -78,9 +86,9 @@ void Crab::Arm(PlayerController& AwardPlayer, bool isArmed) {
     }
 }
 
-Routine Crab::FadeAfter(double seconds) {
+Routine Crab::FadeAfter(double seconds, bool fades) {
     co_await Seconds(seconds);
-    PlayFadeOut(kFadeTime);
+    if (fades) PlayFadeOut(kFadeTime);
     co_await Seconds(kFadeTime);
     FishEnd();
 }
@@ -121,7 +129,9 @@ void AddWeaponFish(FishManager& manager) {
     for (const Gift& gift : kGifts) {
         const auto build = [gift](Node& node) {
             AddAura(node, gift.aura);
-            node.Add<Crab>().AddBody(FishIcon(gift.crab), Gait::Scuttle).beat = 2.4f;
+            FishBody& body = node.Add<Crab>().AddBody(FishIcon(gift.crab), Gait::Scuttle);
+            body.beat = 2.4f;
+            if (const std::optional<Color>& shadow = Game().edition.crabShadow) body.shadow = *shadow;
         };
         manager.AddKind({.type = gift.crab, .paths = {.path = kCrabPaths}, .layer = kCrabLayer, .build = build});
     }

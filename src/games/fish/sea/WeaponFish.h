@@ -17,10 +17,11 @@ public:
 
 private:
     void Arm(PlayerController& AwardPlayer, bool isArmed);
-    Routine FadeAfter(double seconds);
+    Routine FadeAfter(double seconds, bool fades = true);
 
     Ref<Weapon> bomb_;  // while it carries this crab about
     bool waitsForWeapon_ = false;
+    bool isLeaving_ = false;  // its catcher left, and it stands still until it goes
 };
 
 class JellyFish : public Fish {

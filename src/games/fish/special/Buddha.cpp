@@ -161,8 +161,10 @@ private:
             MusicMessage::SpecialFish_Buddha_Catch();
             Blast(*this, board3->position.XY(), 420, kGoldTheme);
             Throb(board3, 1.4f, 0.2, 0.5);
-            Tweens::Value(*B3T, std::exchange(multiplier_, multiplier), multiplier, 0.2,
-                          [this](double odds) { B3T->SetText(Times(odds)); });
+            MusicMessage::CoinCount(true);
+            Tweens::Value(*B3T, std::exchange(multiplier_, multiplier), multiplier, 0.2, [this](double odds) {
+                B3T->SetText(Times(odds));
+            }).OnComplete([] { MusicMessage::CoinCount(false); });
             co_await Seconds(0.5);
             Thunder(*this, board3->position.XY(), 420, kGoldTheme.light);
             co_await Seconds(0.4);

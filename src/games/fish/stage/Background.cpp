@@ -44,9 +44,11 @@ Node& AddVeil(Node& parent, std::string_view name, Color color) {
 class CrocodileSea : public BackgroundControl {
 public:
     void Init() override {
+        motion_ = Game().edition.crocodileCaves.value_or(kRocking);
         for (const float side : {-1.f, 1.f}) {
-            Node& cave = AddImage(GetNode(), "Cave", "Sea_Cliff", {side * kShutX, 0}).GetNode();
-            cave.scale.x = -side;
+            const float shut = side < 0 ? motion_.shutLeft : motion_.shutRight;
+            Node& cave = AddNode(GetNode(), "Cave", {shut, 0});
+            AddImage(cave, "Cliff", "Sea_Cliff").GetNode().scale.x = -side;
             caves_.emplace_back(cave);
         }
         fade_ = AddVeil(GetNode(), "Fade", kBlack);
@@ -54,14 +56,23 @@ public:
 
     void StartAnim() override {
         for (const Ref<Node>& cave : caves_) {
-            Tweens::MoveX(*cave, std::copysign(kOpenX, cave->position.x), 4);
-            Tweens::ShakeRotation(*cave, 0.6f, 4);
+            const bool isLeft = cave->position.x < 0;
+            Tweens::MoveX(*cave, isLeft ? motion_.openLeft : motion_.openRight, kOpenTime);
+            Node& cliff = cave->Child("Cliff");
+            if (Game().edition.crocodileCaves) {
+                Tweens::Shake(cliff, {motion_.shake, motion_.shake}, kOpenTime);
+            } else {
+                Tweens::ShakeRotation(cliff, motion_.shake, kOpenTime);
+            }
         }
         Tweens::Fade(*fade_, 0, 3).OnComplete([this] { fade_->SetActive(false); });
     }
 
 private:
-    static constexpr float kShutX = 300, kOpenX = 1030;
+    // The family's caves rock by a little over half a degree as they part.
+    static constexpr CaveMotion kRocking{-300, 300, -1030, 1030, 0.6f};
+    static constexpr double kOpenTime = 4;
+    CaveMotion motion_{};
     std::vector<Ref<Node>> caves_;
     Ref<Node> fade_;
 };

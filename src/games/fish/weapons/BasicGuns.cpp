@@ -147,7 +147,7 @@ protected:
         Fish* next = Game().fishManager->FindFish(GunCtrl.targetFishTypeIndex);
         if (next != nullptr) {
             targetNo_ = next->uuid;
-            GunCtrl.AimAt(next->GetPosition());
+            if (TurnsToItsFish()) GunCtrl.AimAt(next->GetPosition());
         }
         return next;
     }
@@ -159,12 +159,15 @@ protected:
         const bool wasShown = marker_->ActiveSelf();
         marker_->SetActive(fish != nullptr);
         if (fish == nullptr) return false;
-        GunCtrl.AimAt(fish->GetPosition());
+        if (TurnsToItsFish()) GunCtrl.AimAt(fish->GetPosition());
         marker_->position = fish->GetPosition();
         return !wasShown;
     }
 
     void Drop() { targetNo_.reset(); }
+
+    // Otherwise the gun stands as it stood, and only what it fires goes to the fish.
+    virtual bool TurnsToItsFish() const { return true; }
 
     std::optional<int> targetNo_;
     Ref<Node> marker_;
@@ -247,6 +250,7 @@ public:
     void OnCreate() override {
         SeekingGun::OnCreate();
         beam_ = AddLightningBeam(GetNode(), "Lightning");
+        if (!TurnsToItsFish()) GunCtrl.ResetAim();
     }
 
     void OnEnable() override {
@@ -290,15 +294,20 @@ public:
             if (idleIn_ > 0 && (idleIn_ -= dt) <= 0) GunCtrl.PlayIdle();
         }
         if (seat.IsMain()) return;
-        // Another seat's beam holds its fish for as long as it lives: only that seat's own shots move it on.
+        // Another seat's beam holds its fish for as long as it lives, or is there: only that seat's own shots move it
+        // on.
         const Fish* fish = targetNo_ ? Game().fishManager->FindFishNo(*targetNo_) : nullptr;
-        fish != nullptr && !fish->isDead ? Lightting(*fish) : LighttingClose();
+        const bool isHeld =
+            fish != nullptr && !(Game().edition.neighboursBeamHoldsDyingFish ? fish->isDestroy : fish->isDead);
+        isHeld ? Lightting(*fish) : LighttingClose();
     }
 
     void WeaponReset() override {
         SeekingGun::WeaponReset();
         LighttingClose();
     }
+
+    bool TurnsToItsFish() const override { return !Game().edition.lightningKeepsTheGunStill; }
 
 private:
     static constexpr float kFirstIdleWait = 0.2f, kReplayIdleWait = 0.5f;

@@ -1,5 +1,6 @@
 #include "games/fish/weapons/BulletManager.h"
 
+#include "base/Log.h"
 #include "core/Stores.h"
 #include "engine/draw/Painter.h"
 #include "games/fish/FishGame.h"
@@ -122,6 +123,11 @@ bool MoveAndBounce(Vec2& position, Vec2& direction, float distance) {
     const bool horizontal = Bounce(position.x, next.x, direction.x, kField.min.x, kField.max.x);
     position = next;
     return vertical || horizontal;
+}
+
+void BulletManager::CreateBullet(const Bullet& bullet) {
+    if (bullet.type == BulletType::None) return LogError("查無 {} 子彈", bullet.type);
+    bullets_.push_back(bullet);
 }
 
 void BulletManager::Tick(float dt) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/Enum.h"
 #include "base/Math.h"
 #include "engine/Assets.h"
 #include "engine/draw/Graphic.h"
@@ -12,7 +13,7 @@ namespace gh::fish {
 
 class Fish;
 
-enum class BulletType { None, Normal, Lock, Free };
+GH_ENUM(BulletType, None, Normal, Lock, Free);
 
 struct Bullet {
     BulletType type = BulletType::Normal;
@@ -33,7 +34,8 @@ bool MoveAndBounce(Vec2& position, Vec2& direction, float distance);
 
 class BulletManager : public Graphic {
 public:
-    void CreateBullet(const Bullet& bullet) { bullets_.push_back(bullet); }
+    // A bullet of no kind is logged, and not made.
+    void CreateBullet(const Bullet& bullet);
     void Tick(float dt);
     void Clear() { bullets_.clear(); }
     const std::vector<Bullet>& All() const { return bullets_; }

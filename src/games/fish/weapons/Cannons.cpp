@@ -48,7 +48,20 @@ protected:
         cannon->rotation = GunCtrl.GetNode().rotation;
         cannon->SetScale(kSeedSize);
         Seeded();
-        co_await Tweens::Scale(*cannon, kFullSize, 1);
+        Tween grow = Tweens::Scale(*cannon, kFullSize, 1);
+        if (!firesEarly) {
+            co_await grow;
+        } else {
+            co_await ForOrUntilFired(1);
+        }
+    }
+
+    // Another seat's shot that comes before its cannon stands ready fires the cannon from where it is.
+    bool firesEarly = false;
+    bool IsFired() const { return isFired_; }
+
+    Wait ForOrUntilFired(double seconds) const {
+        return Until([this, end = Time::Now() + seconds] { return isFired_ || Time::Now() >= end; });
     }
 
     // Called once the cannon stands at its crab, before it grows.
@@ -69,7 +82,7 @@ protected:
             WhileReady();
             if (seat.IsMain() && left <= 0) {
                 GunCtrl.AimAt({});
-                isFired_ = true;
+                isFired_ = firedByItself_ = true;
                 break;
             }
             if (seat.IsMain() && left <= kCountShownFrom) ShowCount(countDown, left);
@@ -104,6 +117,9 @@ private:
     Vec2 origin_;
     bool isReady_ = false;
     bool isFired_ = false;
+
+protected:
+    bool firedByItself_ = false;
 };
 
 // Strikes everything in one wide beam.
@@ -169,12 +185,26 @@ private:
     void Seeded() override { cannon->Child("Barrel").Add<Animator>(Clip("ReadyDrill", 0.12).Looping().Squash(0.04f)); }
 
     Routine Play() override {
+        const Edition& edition = Game().edition;
+        firesEarly = edition.neighboursDrillFiresWhereItIs && !seat.IsMain();
         co_await Grow("Sea_Drill");
-        MusicMessage::CrabDrill_AddGunMove();
-        co_await MoveToPlayer(2, ReadyPosition());
-        co_await AwaitShot();
+        const auto firedOnTheWay = [this] { return firesEarly && IsFired(); };
+        if (!firedOnTheWay()) {
+            MusicMessage::CrabDrill_AddGunMove();
+            const Tween move = MoveToPlayer(2, ReadyPosition());
+            if (firesEarly) {
+                co_await ForOrUntilFired(2);
+            } else {
+                co_await move;
+            }
+        }
+        if (firedOnTheWay()) {
+            Tweens::Kill(*cannon);
+        } else {
+            co_await AwaitShot();
+        }
 
-        MusicMessage::CrabDrill_ReadyShoot(false);
+        if (!firedByItself_ || !edition.autoDrillLetsItsWaitPlayOut) MusicMessage::CrabDrill_ReadyShoot(false);
         ShowAccumulateFrame(true);
         MusicMessage::CrabDrill_Shoot();
         SendFire(MainUser().TotalBet);
@@ -189,7 +219,7 @@ private:
         // It lies still under its burst, and goes with it.
         co_await Seconds(kBurstTime);
         cannon->SetActive(false);
-        co_await Settle(2, 1);
+        co_await Settle(2, 1, edition.drillPaysFromTheGun);
     }
 
     bool Move(float speed) {

@@ -48,12 +48,12 @@ void SpecialWeapon::Shake(float duration, float strength, int vibrato) {
     if (Game().edition.crabWeaponsShake) CameraControl::ShakeCamera(duration, strength, vibrato);
 }
 
-Routine SpecialWeapon::Settle(double titleTime, double pause) {
+Routine SpecialWeapon::Settle(double titleTime, double pause, bool paysFromTheGun) {
     const auto win = [this] { return Panel().GetAccumulateScore(seat.PlayerSeat); };
     Titles().SpecialWeaponTitleOpenWinText(true, win());
     co_await Seconds(titleTime);
     Panel().UpdateEndAccumulateScore(seat.PlayerSeat);
-    seat.CoinEFX(win(), GunCtrl.Muzzle(), true, AwardText::None);
+    seat.CoinEFX(win(), paysFromTheGun ? GunCtrl.Position() : GunCtrl.Muzzle(), true, AwardText::None);
     Titles().SpecialWeaponTitleCtrl(false, from, bet);
     if (showsFrame_) ShowAccumulateFrame(false);
     co_await Seconds(pause);

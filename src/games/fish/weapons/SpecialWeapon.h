@@ -30,7 +30,7 @@ protected:
     // With an edition whose crab weapons shake the sea; `strength` is in world units.
     static void Shake(float duration, float strength, int vibrato = 24);
     // Shows the accumulated win, after `titleTime` sends its coins, and after `pause` adds it to the credit.
-    Routine Settle(double titleTime, double pause);
+    Routine Settle(double titleTime, double pause, bool paysFromTheGun = false);
 
     const WeaponType type;
     const EFishType from;

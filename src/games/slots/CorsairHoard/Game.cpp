@@ -21,6 +21,11 @@ public:
                 .wildWin = CHO_symbol_wild,
                 .scatterWin = CHO_symbol_scatter};
         megaWinSong = CorsairHoard_Song::CHO_megawin;
+        // The records window waits out a busy reply's clock, keeps a query busy through its closing, and holds back
+        // the round in play on every page; a round's lines of both sides come in the order the window's exchanges
+        // leave them.
+        history = {.busyWaitsOutTheClock = true, .busyThroughClosing = true, .holdsFirstOfEveryPage = true};
+        historyExchangeOrder = true;
         rhythm.turboWait = 0.01f;
         songAgainAtSettlement = true;
         boxAfterSettlement = kBoxAfterSettlement;

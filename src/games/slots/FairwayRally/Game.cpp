@@ -1,7 +1,7 @@
 #include <numbers>
 
 #include "base/Numbers.h"
-#include "games/history/GameHistory.h"
+#include "games/slots/FairwayRally/History.h"
 #include "games/slots/FairwayRally/Manager.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
@@ -25,10 +25,6 @@ void DecodeRound(const GameData& round) {
     decode::Cells(round);
 }
 
-std::string PayText(double pay) {
-    return FormatNumber(pay, "#,##0.##");
-}
-
 PayTable Pays() {
     PayTable pays;
     for (int symbol = 白球; symbol <= 雙球; ++symbol) {
@@ -46,32 +42,6 @@ std::vector<HelpPage> Help() {
                           {{雙球}, Tr("fairway.double"), Tr("fairway.double_note")}}),
             LinesPage(FiveByThree(), LineTable(FairwayLines().begin(), FairwayLines().begin() + kLinePairs),
                       Tr("fairway.lines_note"))};
-}
-
-// --- History: "cells;L wins line_award_win,;R wins;animal_award_win," ---
-
-HistoryRound ReadRecord(const HistoryRow& row) {
-    const RecordText parts(row.result, ';');
-    HistoryStep spin{.board = HistoryBoard::Of(parts.Cut(0, ',').Ints(), kReels, 3)};
-    const double lineBet = ParseDouble(row.bet).value_or(0);
-    for (int field : {1, 2}) {
-        for (const RecordText& entry : parts.Entries(field)) {
-            const int line = entry.Int(0);
-            const int pair = (line - 1) % kLinePairs + 1;
-            spin.lines.push_back({.path = RowsOf(FiveByThree(), FairwayLines().at(line - 1)),
-                                  .label = Tr(line > kLinePairs ? "fairway.line_r" : "fairway.line_l", pair),
-                                  .odds = PayText(AwardRate(entry.Int(1))),
-                                  .bet = lineBet,
-                                  .win = entry.Number(2)});
-        }
-    }
-    // An animal's run: its picture and the reels it lay on, "× 3".
-    for (const RecordText& entry : parts.Entries(3)) {
-        spin.lines.push_back({.icon = fmt::format("Symbol{}", entry.Int(0) / 10),
-                              .label = Phrase(fmt::format("× {}", entry.Int(0) % 10)),
-                              .win = entry.Number(1)});
-    }
-    return {.steps = {spin}};
 }
 
 // --- The swing ---
@@ -196,7 +166,12 @@ void BuildScene(Node& scene) {
     game.trophyText = AddText(trophy, "Prize", "", {0, -90}, {170, 40}, look::kGoldValue.Sized(28));
     game.trophy = trophy;
 
-    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .plainTotalBet = true,
+                               .busyWaitsOutTheClock = true,
+                               .holdsFirstOfEveryPage = true,
+                               .closeResetsPage = true,
+                               .filtersResetOnOpen = true});
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ FrontierGulch_QvGM::FrontierGulch_QvGM() {
     rhythm.turboWait = 0;
     endDelay = 1.3f;
     closingCountsUp = true;
+    resumedFeatureForgetsTurbo = true;
     times.countUpSlow = 0.5;
 }
 

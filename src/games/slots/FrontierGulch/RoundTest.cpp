@@ -108,6 +108,24 @@ TEST_F(FrontierGulchRound, AutoPlayShootsTheTopCoinAndComesBackWithTurboAfterAFr
     EXPECT_EQ(UserInterfaceInfo().AutoTime, 9);
 }
 
+// A free game taken up again switches turbo off, and its end does not switch it back on.
+TEST_F(FrontierGulchRound, AResumedFreeGameGivesNoTurboBack) {
+    Deal("free-games");
+    Deal("lose");
+    Stake();
+    PlayUntil("a free spin", [] { return Round().FreeGameRound == 1; });
+    KillClient();
+    SignIn();
+    UserInterfaceInfo().IsQuick = true;
+    TakeSeat("FrontierGulch");
+    Wait(1);
+    EXPECT_FALSE(CheckQuick());
+    PlayUntil("the end of the free game", [] { return !Slot().freeGame.bonusTime; });
+    Settle();
+    EXPECT_FALSE(CheckQuick());
+    Leave();
+}
+
 // The spin's win is written beside the buy button and nowhere over the reels; the next spin takes it away.
 TEST_F(FrontierGulchRound, TheSpinsWinIsWrittenBesideTheBuyButton) {
     Deal("win");

@@ -101,7 +101,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 }
 
 bool HidesFeatureInPlay(const std::vector<HistoryRow>& /*page*/, int index) {
-    return index == 0 && Round().FreeGameAction && HistoryPage::Get().CurrentPage <= 1;
+    return index == 0 && Round().FreeGameAction;
 }
 
 }  // namespace gh::linguine_rosso

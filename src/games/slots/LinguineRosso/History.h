@@ -12,8 +12,8 @@ namespace gh::linguine_rosso {
 HistoryRound ReadRecord(const HistoryRow& row);
 // The feature's boards under its name, and its win; none for a round that started no feature.
 std::optional<HistoryStep> FeatureStep(const HistoryRow& row);
-// The newest record on the first page, while the feature that it started is still being played: it would give the
-// feature's win away.
+// The first record of every page while a feature is still being played, as the round in play holds it back: on the
+// first page it would give the feature's win away.
 bool HidesFeatureInPlay(const std::vector<HistoryRow>& page, int index);
 
 }  // namespace gh::linguine_rosso

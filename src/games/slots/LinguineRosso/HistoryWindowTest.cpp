@@ -1,5 +1,6 @@
 // The records window as this game takes it from the shared one.
 #include "tests/support/HistoryWindowTest.h"
+#include "core/Stores.h"
 #include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
@@ -68,6 +69,31 @@ TEST_F(LinguineRossoHistoryWindow, ARoundThatWonNothingHasAnEmptyTable) {
     EXPECT_NE(Sight::Find("HistoryLines"), nullptr);
     for (const char* row : {"HistoryLine0", "HistoryTotal", "NoWin"}) {
         EXPECT_EQ(Sight::Find(row), nullptr) << row;
+    }
+}
+
+// A round under way, or a feature still being played, holds back the first record of every page, not of the first
+// page alone.
+TEST_F(LinguineRossoHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
+    Deal("lose");
+    Play();
+    std::vector<UserGameAccountData>& records = Server().account().history[GameKind::LinguineRosso];
+    records.resize(120, records.front());
+    int serial = std::ssize(records);
+    for (UserGameAccountData& record : records) record.SerialNo = std::to_string(serial--);
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    for (bool* inPlay : {&UserInterfaceInfo().IsPlaying, &Round().FreeGameAction}) {
+        *inPlay = false;
+        Search();
+        ASSERT_EQ(Rows(), 50);
+        *inPlay = true;
+        Tap("HistoryNextButton");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("HistoryPageText"), "2/3");
+        EXPECT_EQ(Rows(), 49);
+        EXPECT_EQ(TextOf("HistoryRow0/serial"), "52");
+        *inPlay = false;
     }
 }
 

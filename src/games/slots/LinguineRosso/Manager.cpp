@@ -972,9 +972,11 @@ void BuildScene(Node& scene) {
     }
     game.features->SetActive(false);
     game.respinCounter = RespinCounter::AddTo(stage, {-kSideColumnX, -20});
-    GameHistory::AddTo(
-        scene,
-        {.read = ReadRecord, .hides = HidesFeatureInPlay, .busyWaitsOutTheClock = true, .busyThroughClosing = true});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .hides = HidesFeatureInPlay,
+                               .busyWaitsOutTheClock = true,
+                               .busyThroughClosing = true,
+                               .holdsFirstOfEveryPage = true});
 }
 
 }  // namespace gh::linguine_rosso

@@ -51,7 +51,9 @@ const Edition& MaruEdition() {
                    .freeGameEnd = LMU_snd_freegame_end,
                    .buy = LMU_snd_buy_indepgame},
         .shuffledSymbols = kPlainSymbols,
+        .shufflesOneFrameUp = true,
         .spotLightFadeOut = 0.5f,
+        .spotLightSpeedUp = 1.2f,
         .spinsUnderClosingCelebration = true,
         .multiplierOutlastsSettlement = true,
         .skippedFreeSpinShowsLastBoosters = true,
@@ -59,6 +61,8 @@ const Edition& MaruEdition() {
         .wildsInGold = true,
         .buyButtonShowsFreeSpins = true,
         .winnersFadeToHalf = true,
+        // A tenth larger for each cell more; a cat of one cell at four fifths of a taller one.
+        .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}, .boosterByLength = {86, 107.5f, 107.5f, 107.5f}},
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),
@@ -68,6 +72,9 @@ const Edition& MaruEdition() {
 
 void LuckyMaru3_QvGM::OnStart() {
     CascadeGame::OnStart();
+    magnificationController->longValueScale = 0.8f;
+    magnificationController->lyingScoreScale = 1;
+    magnificationController->turnEndsFlights = true;
     buyPanel->shortenFrom = 1e8;  // the price is written out in full
     // A long price is drawn smaller: from 0.3 to 0.25, 0.22 and 0.2 for 8, 9 and more characters.
     buyPanel->priceScale = [](std::size_t length) {

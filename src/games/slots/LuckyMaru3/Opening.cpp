@@ -21,6 +21,11 @@ constexpr float kLogoIn = 0.2f;
 constexpr float kLogoHold = 2;
 constexpr float kLogoOut = 0.5f;
 
+// How fast the cat moves as it walks in, as it jumps, and under the coins.
+constexpr float kWalkingPace = 1.1f;
+constexpr float kJumpingPace = 1.5f;
+constexpr float kWatchingPace = 1.2f;
+
 constexpr float kCatY = -101;
 constexpr float kCatSize = 1.6f;
 
@@ -44,7 +49,8 @@ Particles& AddPetalShower(Node& screen) {
 
 }  // namespace
 
-// The cat walks up and waves; as it jumps, night falls, a gate appears and coins rain; then the logo slams in.
+// The cat walks up and waves; as it jumps, night falls, a gate appears and coins rain; then the rain stops and the logo
+// slams in.
 Routine PlayOpening(DailyOpening& opening) {
     GameAudio().PlaySong(LuckyMaru3_Song::LMU_bgm_opening);
     Node& film = AddNode(opening.screen, "Film").Stretch();
@@ -60,6 +66,7 @@ Routine PlayOpening(DailyOpening& opening) {
 
     background.SetScale(2);
     cat.SetScale(kCatSize);
+    gestures.speed = kWalkingPace;
     Steady(Tweens::Move(cat, {}, kWalkIn));
     Steady(Tweens::Scale(background, 1.5f, kWalkIn));
     co_await Seconds(kWalkIn);
@@ -71,6 +78,7 @@ Routine PlayOpening(DailyOpening& opening) {
     co_await Seconds(kApproach);
 
     gestures.Play("Hand");
+    gestures.speed = kJumpingPace;
     petals.Stop();
     Steady(Tweens::MoveY(cat, 20, kJumpUp));
     co_await Seconds(kJumpUp);
@@ -84,10 +92,13 @@ Routine PlayOpening(DailyOpening& opening) {
     Steady(Tweens::Scale(door, 1.5f, kJumpDown));
     co_await Seconds(kJumpDown);
 
-    gestures.Play("Win");
-    AddCoinRain(film);
+    // The wave ends as the coins come; the cat stands and watches them.
+    gestures.Play("Idle");
+    gestures.speed = kWatchingPace;
+    Node& coins = AddCoinRain(film).GetNode();
     co_await Seconds(kShower);
 
+    coins.SetActive(false);
     Node& title = AddNode(opening.screen, "OpeningTitle");
     AddShade(title, "Black_BG", kBlack);
     Node& logo = AddImage(title, "OpeningLogo", "WideLogo").GetNode();

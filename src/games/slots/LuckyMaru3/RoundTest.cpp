@@ -1,6 +1,7 @@
 // How the family's round answers the player, and what is this game's own.
 #include <set>
 
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/LuckyMaru3/Manager.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
@@ -78,6 +79,23 @@ TEST_F(LuckyMaru3Round, TheLightOverATeasedColumnFadesOutAsItLands) {
     PlayOut();
 }
 
+// From the first teased column on, the columns still turning speed up by a fifth as the tease begins.
+TEST_F(LuckyMaru3Round, TheTeasedColumnsTurnFasterAsTheTeaseBegins) {
+    constexpr int kColumns = top_reel_cascade::kColumns;
+    Deal("anticipation");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    const int teased = Slot().steps.front().Scatter_Info.Spot_Light_ReelNum;
+    const ReelSet& columns = *Slot().window->columns;
+    const float turning = columns.ReelAt(kColumns - 1).speed;
+    const Node& light = *columns.GetNode().FindChild(fmt::format("Reel{}Hint", teased));
+    WaitUntil("the light", [&] { return light.ActiveSelf(); });
+    for (int column = 0; column < kColumns; ++column) {
+        EXPECT_FLOAT_EQ(columns.ReelAt(column).speed, column < teased ? turning : 1.2f * turning) << column;
+    }
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, TheShownWinReachesTheTotalStepByStep) {
     Deal("multiplier-grows");
     Stake();
@@ -119,6 +137,64 @@ TEST_F(LuckyMaru3Round, TheLanternShowsWhatEachStepIsMultipliedBy) {
         }
         PlayOut();
     }
+}
+
+// Lying, the lantern draws X10 and more at four fifths; a value that comes back from the centre reaches the win at
+// the size it has on the lantern.
+TEST_F(LuckyMaru3Round, TheLanternDrawsTwoDigitsSmallerAndReachesTheWinAtItsOwnSize) {
+    const Node& text = Slot().magnificationController->GetNode().Child("MultiplierHome/MultiplierText");
+    for (const auto& [value, scale] : {std::pair(8, 1.f), {10, 0.8f}, {24, 0.8f}, {2, 1.f}}) {
+        Slot().magnificationController->Set(value);
+        EXPECT_FLOAT_EQ(text.scale.x, scale) << value;
+    }
+    Slot().magnificationController->Set(0);
+
+    Deal("multiplier-grows");
+    Stake();
+    const Node& score = Slot().bingoScoreManager->GetNode();
+    float reached = 0;
+    WaitUntil(
+        "the value back on the lantern",
+        [&] {
+            if (text.Parent() == &score) {
+                reached = text.scale.x;
+            }
+            return reached > 0 && text.Parent() != &score;
+        },
+        60);
+    EXPECT_FLOAT_EQ(reached, 1);
+    PlayOut();
+}
+
+// A bolt on its way to the lantern lands at once, with its sound, when the device turns.
+TEST_F(LuckyMaru3Round, ABoltToTheLanternLandsAtOnceWhenTheDeviceTurns) {
+    top_reel_cascade::MagnificationController& lantern = *Slot().magnificationController;
+    lantern.Throw_LightBolt(Slot().window->TileAt(0).Body(), 250, false);
+    Wait(0.2);
+    ASSERT_FALSE(lantern.BoltsHaveLanded());
+    SoundPlays sounds;
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Frame();
+    Frame();
+    EXPECT_TRUE(lantern.BoltsHaveLanded());
+    EXPECT_EQ(lantern.Value(), 2);
+    EXPECT_EQ(sounds.Of(LuckyMaru3_Sound::LMU_snd_light_bolt_display), 1);
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+}
+
+// The lantern's value on its way to the win is there at once when the device turns, and back on the lantern.
+TEST_F(LuckyMaru3Round, TheLanternsValueEndsItsFlightWhenTheDeviceTurns) {
+    const Node& text = Slot().magnificationController->GetNode().Child("MultiplierHome/MultiplierText");
+    const Node& score = Slot().bingoScoreManager->GetNode();
+    Deal("multiplier-grows");
+    Stake();
+    WaitUntil("the flight to the win", [&] { return text.Parent() == &score; }, 60);
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Wait(0.1);
+    EXPECT_NE(text.Parent(), &score);
+    EXPECT_EQ(text.Parent(), &Slot().magnificationController->GetNode().Child("MultiplierHome"));
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    PlayOut();
 }
 
 TEST_F(LuckyMaru3Round, ATapDuringTheRollOrTheShowEndsOnTheLastBoardWithItsLantern) {
@@ -415,6 +491,23 @@ TEST_F(LuckyMaru3Round, TheReelsRunTallSymbolsAndOneCatOrCoinAtATime) {
     EXPECT_TRUE(std::ranges::includes(middle, framedIn));
 }
 
+// A symbol's figure is drawn a tenth larger for each cell it is longer; a cat of one cell is drawn at four fifths of a
+// taller one, whatever its length.
+TEST_F(LuckyMaru3Round, ATallSymbolsFigureGrowsATenthACell) {
+    top_reel_cascade::Tile& tile = Slot().window->TileAt(top_reel_cascade::CellsOfReel(3).back());
+    const auto figure = [&](int symbol, int length) {
+        tile.Show({.symbol = symbol, .length = length, .part = length});
+        return tile.Body().Child("Picture/Figure").size.y;
+    };
+    for (int length = 1; length <= top_reel_cascade::kLongest; ++length) {
+        EXPECT_NEAR(figure(7, length), figure(7, 1) * (1 + 0.1 * (length - 1)), 1e-3) << length;
+        if (length > 1) {
+            EXPECT_NEAR(figure(top_reel_cascade::kBooster, 1), 0.8 * figure(top_reel_cascade::kBooster, length), 1e-3)
+                << length;
+        }
+    }
+}
+
 // A silver frame flips through the symbols in gold; a gold one turns wild, and a wild wears a gold frame.
 TEST_F(LuckyMaru3Round, WinningFramesTurnGoldOrWildInGold) {
     using top_reel_cascade::Box;
@@ -451,6 +544,25 @@ TEST_F(LuckyMaru3Round, WinningFramesTurnGoldOrWildInGold) {
 }
 
 // Turned, the floating button starts from the right, beside the end of the bet bar.
+// A copper frame flips through the symbols in silver, and ends in gold as the flips end.
+TEST_F(LuckyMaru3Round, ACopperFrameFlipsInSilverAndEndsInGold) {
+    const auto frame = [](int cell) {
+        return Slot().window->TileAt(cell).GetNode().Child("Body/Picture/Box").Get<Image>().sprite;
+    };
+    Deal("copper-frame");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    const auto& steps = Slot().steps;
+    const int head = top_reel_cascade::CellsOfReel(2)[1];
+    ASSERT_EQ(steps.front().board[head].box, top_reel_cascade::Box::Copper);
+    WaitUntil("the flips", [&] { return Slot().window->AtRest() && frame(head) != FindSprite("BoxCopper"); }, 60);
+    const double flipped = Time::Now();
+    EXPECT_EQ(frame(head), FindSprite("BoxSilver"));
+    WaitUntil("the gold", [&] { return frame(head) == FindSprite("BoxGold"); });
+    EXPECT_NEAR(Time::Now() - flipped, 0.7, 0.1);
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, TheFloatingButtonStartsFromTheRight) {
     Wait(1.2);
     const Node* floating = Sight::Find("浮動按鈕");
@@ -580,6 +692,23 @@ TEST_F(LuckyMaru3Round, TheBuyButtonWritesALargePriceInFull) {
     Frame();
     EXPECT_EQ(TextOf("BuyPrice"), UserInterfaceInfo().CreditConvertRatioForText_Symbol(200'000, true, true, 1e8));
     EXPECT_EQ(TextOf("BuyPrice").find('k'), std::string::npos);
+}
+
+// The wave ends as the coins start to rain, the cat moving a fifth faster, and the rain is gone when the logo comes in
+// over the black.
+TEST_F(LuckyMaru3Round, TheOpeningCatStandsUnderTheCoinsWhichStopForTheLogo) {
+    Leave();
+    TakeSeat("LuckyMaru3");
+    Tap("InformationEnterButton");
+    WaitUntil("the coins", [] { return Sight::Find("Film/CoinRain") != nullptr; });
+    Frame();
+    const Animator& cat = Sight::Find("Film/Mascot/MascotFigure")->Get<Animator>();
+    EXPECT_FALSE(cat.IsIn("Win"));
+    EXPECT_FALSE(cat.IsIn("Hand"));
+    EXPECT_FLOAT_EQ(cat.speed, 1.2f);
+    WaitUntil("the logo", [] { return Sight::Find("OpeningLogo") != nullptr; });
+    EXPECT_EQ(Sight::Find("Film/CoinRain"), nullptr);
+    PlayOut();
 }
 
 TEST_F(LuckyMaru3Round, TheOpeningIsSkippedForTheRestOfTheDay) {

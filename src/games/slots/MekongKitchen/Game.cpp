@@ -25,6 +25,11 @@ public:
         rhythm.turboWait = 0;
         endDelay = 1.4f;
         historyCountMark = "×";
+        // The records window waits out a busy reply's clock, keeps a query busy through its closing, and holds back
+        // the round in play on every page; a round's lines of both sides come in the order the window's exchanges
+        // leave them.
+        history = {.busyWaitsOutTheClock = true, .busyThroughClosing = true, .holdsFirstOfEveryPage = true};
+        historyExchangeOrder = true;
         darkensLosingPaths = true;
         songAgainAtSettlement = true;
         boxAfterSettlement = kBoxAfterSettlement;

@@ -179,6 +179,19 @@ double MightyDigger_QvGM::GrandJackpotText() const {
 
 // --- Idle ---
 
+// Without a stored result each cell shows any symbol, the dynamite and the wild included.
+void MightyDigger_QvGM::ShowFirstBoard() {
+    SlotGame::ShowFirstBoard();
+    if (reels->mResult == SymbolsOf(Round().SlotInfo)) {
+        return;  // the stored result
+    }
+    Board board(kGrid.CellCount());
+    for (int& symbol : board) {
+        symbol = Random::Range(Donkey, WILD + 1);
+    }
+    reels->Show(board);
+}
+
 // A respin bonus that was running when the player left: its respins, multiplier and wilds, and the carts it has
 // blown up, lit.
 void MightyDigger_QvGM::Resume() {
@@ -200,9 +213,21 @@ void MightyDigger_QvGM::Resume() {
         return;
     }
     awarded_ = HeldReels();
+    // The dice carts that the bonus runs on are taken by what they give, blown up or not: the respins' while respins
+    // remain, the multiplier's from 2 up, and the wilds' while their wilds stand. They are labelled and lit with the
+    // carts blown up.
+    const int left = At(respins, 0) - At(respins, 1);
+    resumedDice_.clear();
+    for (int reel = 0; reel < kReels; ++reel) {
+        const int award = At(Round().RightWild_X, static_cast<std::size_t>(reel + 1));
+        if ((award == WinSpins && left > 0) || (award == Multiplier && At(respins, 2) >= 2) ||
+            (award == Wilds && !Round().EnemyFightMove.empty())) {
+            resumedDice_.push_back(reel);
+        }
+    }
     ReadRespins();
     // A multiplier cart is labelled from 2 up.
-    for (const int reel : awarded_) {
+    for (const int reel : RespinCarts()) {
         if (At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == Multiplier) {
             train->ShowDiceText(reel, bonus_.mutiplier >= 2 ? fmt::format("X{}", bonus_.mutiplier) : "");
         }
@@ -210,7 +235,7 @@ void MightyDigger_QvGM::Resume() {
     bonus_.respinTime = true;
     bonus_.bonusWin = freeGame.bonusTime ? 0 : Round().TreeType;
     isMincartAward_ = true;
-    for (const int reel : awarded_) {
+    for (const int reel : RespinCarts()) {
         train->Light(reel, true);
     }
     PinWilds();
@@ -245,6 +270,9 @@ void MightyDigger_QvGM::ResumeAward() {
 bool MightyDigger_QvGM::CheckBGM() {
     if ((bonus_.respinTime && !freeGame.bonusTime) || opening_) {
         return false;  // the bonus keeps the song it opened with
+    }
+    if (Round().OpenPrizeType) {
+        return false;  // nor does a cart award that is owed bring the song back
     }
     return SlotGame::CheckBGM();
 }
@@ -870,7 +898,7 @@ void MightyDigger_QvGM::ReadRespins() {
     bonus_.respins = std::max(At(respins, 0) - At(respins, 1), 0);
     bonus_.mutiplier = std::max(At(respins, 2), 1);
     bool countsDown = false;
-    for (const int reel : awarded_) {
+    for (const int reel : RespinCarts()) {
         // A respins cart counts down while respins remain.
         if (At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == WinSpins) {
             train->ShowDiceText(reel, bonus_.respins > 0 ? fmt::format("{}", bonus_.respins) : "");
@@ -948,9 +976,18 @@ Routine MightyDigger_QvGM::ShowSettlement() {
     LocalUpdate();
 }
 
+std::vector<int> MightyDigger_QvGM::RespinCarts() const {
+    std::vector<int> carts = awarded_;
+    for (const int reel : resumedDice_) {
+        if (!Contains(carts, reel)) carts.push_back(reel);
+    }
+    return carts;
+}
+
 void MightyDigger_QvGM::ClearMincartAwardSetting() {
     HideBombEnds();
     awarded_.clear();
+    resumedDice_.clear();
     isMincartAward_ = false;
     train->LightNone();
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);

@@ -57,6 +57,7 @@ public:
     void 發出開始訊號() override;
 
 private:
+    void ShowFirstBoard() override;
     void Resume() override;
     bool CheckBGM() override;
     Routine BeforeSpin() override;
@@ -109,6 +110,8 @@ private:
     void AwardTitleAnim(const std::vector<int>& kinds);
     Routine ShowJackpot(const Phrase& title, double win);
     void ReadRespins();
+    // The carts blown up in the feature running, and the dice carts that a respin bonus taken up runs on.
+    std::vector<int> RespinCarts() const;
     void ShowBonusBox();
     void ShowBonusText(bool show);
     // The feature's total in the credit's place, counted up with each round's win; or the credit back.
@@ -126,12 +129,13 @@ private:
     Routine DrawGrandFactor();
 
     MightyDigger_BonusInformation bonus_;
-    std::vector<int> awarded_;    // reels whose carts have been blown up in the feature running
-    std::vector<int> hit_;        // those this round blows up
-    std::vector<int> owed_;       // those blown up by the last round, which the next round pays
-    std::vector<int> paid_;       // those that the round on screen pays, as the award round
-    bool awardByItself_ = false;  // the award round starts without a tap, as it does but when taken up again
-    bool awardRound_ = false;     // the round on screen is an award round, which costs nothing and holds its reels
+    std::vector<int> awarded_;      // reels whose carts have been blown up in the feature running
+    std::vector<int> resumedDice_;  // dice carts that a respin bonus taken up runs on, blown up or not
+    std::vector<int> hit_;          // those this round blows up
+    std::vector<int> owed_;         // those blown up by the last round, which the next round pays
+    std::vector<int> paid_;         // those that the round on screen pays, as the award round
+    bool awardByItself_ = false;    // the award round starts without a tap, as it does but when taken up again
+    bool awardRound_ = false;       // the round on screen is an award round, which costs nothing and holds its reels
     // Taken up with several carts blown up and their award owed, the game can't tell which of them are still to pay:
     // the round that pays them then takes their pay from the server's win.
     bool owedUnknown_ = false;

@@ -814,6 +814,41 @@ TEST_F(MightyDiggerRound, ARespinBonusIsTakenUpWhereItWas) {
     ExpectCreditSettled();
 }
 
+// A respin bonus taken up labels and lights its carts by what they give, held or not: the respins' carts while
+// respins remain, the multiplier's from 2 up, and the wilds' while their wilds stand.
+TEST_F(MightyDiggerRound, ARespinBonusTakenUpLabelsItsCartsByWhatTheyGive) {
+    for (const char* scenario : {"die-respins", "die-multiplier", "two-dice-carts", "three-dice-carts"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the respin bonus", [] { return Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>(); });
+        KillClient();
+        SignIn();
+        TakeSeat("MightyDigger");
+        ASSERT_TRUE(Slot().Bonus().respinTime);
+        const std::vector<int>& carts = Round().RightWild_X;
+        // As the screen counts them: the server counts a respin already once it is dealt.
+        const int left = Slot().Bonus().respins;
+        const int multiplier = Slot().Bonus().mutiplier;
+        for (int reel = 0; reel < 5; ++reel) {
+            const Node& cart = Slot().train->CartOver(reel);
+            const int award = carts.at(reel + 1);
+            std::string text;
+            bool lit = Round().WheelInfo.at(reel) == 1;
+            if (award == WinSpins && left > 0) {
+                text = std::to_string(left);
+            } else if (award == Multiplier && multiplier >= 2) {
+                text = fmt::format("X{}", multiplier);
+            }
+            lit = lit || !text.empty() || (award == Wilds && !Round().EnemyFightMove.empty());
+            if (IsDice(award)) EXPECT_EQ(Sight::TextOf(cart.Child("Value")), text) << "cart " << reel;
+            EXPECT_EQ(cart.Child("Glow").ActiveSelf(), lit) << "cart " << reel;
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The win show lights the winning lines alone: the dynamites that blow up their carts are left to their blasts, which
 // wait for the score; their sound rings as the score starts.
 TEST_F(MightyDiggerRound, TheWinShowLeavesTheDynamitesToTheirBlasts) {
@@ -851,6 +886,35 @@ TEST_F(MightyDiggerRound, ABigWinSilencesTheSongs) {
     PlayOut();
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
     ExpectCreditSettled();
+}
+
+// A seat without a stored result opens on any symbol in each cell, the dynamite and the wild included.
+TEST_F(MightyDiggerRound, WithoutAStoredResultTheReelsOpenOnAnySymbol) {
+    std::set<int> shown;
+    for (int visit = 0; visit < 4; ++visit) {
+        ASSERT_TRUE(Round().SlotInfo.empty());
+        for (const int symbol : Slot().reels->mResult) {
+            EXPECT_GE(symbol, Donkey);
+            EXPECT_LE(symbol, WILD);
+            shown.insert(symbol);
+        }
+        Leave();
+        Enter("MightyDigger");
+    }
+    EXPECT_TRUE(shown.contains(Dynamite));
+    EXPECT_TRUE(shown.contains(WILD));
+}
+
+// While a cart award is owed the game's song, once silenced, does not come back.
+TEST_F(MightyDiggerRound, TheSongWaitsWhileACartAwardIsOwed) {
+    SlotGame& game = Slot();
+    GameAudio().StopSong(MightyDigger_Song::MD_NormalGame_BGM, false);
+    Round().OpenPrizeType = true;
+    EXPECT_FALSE(game.CheckBGM());
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    Round().OpenPrizeType = false;
+    EXPECT_TRUE(game.CheckBGM());
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
 }
 
 // A dynamite's landing sound is not started again while it still rings from the reel before.

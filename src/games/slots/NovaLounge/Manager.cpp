@@ -59,6 +59,7 @@ struct SettlementSteps {
 };
 constexpr SettlementSteps kSettlement{.sound = 1.5f, .close = 5, .baseLook = 6.5f, .celebrate = 8};
 constexpr float kSongAfterCelebration = 0.5f;
+constexpr int kMultiplierKept = 99;  // a free game's multiplier that reaches it is no longer taken from the server
 
 }  // namespace
 
@@ -263,9 +264,13 @@ void NovaLounge_QvGM::RollStart() {
         CollectBoard();  // a board that the spin before filled, even if its show was cut short
     }
     cupsLastSpin_ = 0;
-    if (freeGame.bonusTime && freeGame.mutiplier != 0) {
-        horizontalMultiplierSFX->SetActive(true);
-        horizontalMultiplierSFX->Get<Animator>().Play("Burst");
+    // Each free spin flares the multiplier and takes it up again, until it has reached 99.
+    if (freeGame.bonusTime && freeGame.mutiplier < kMultiplierKept) {
+        if (freeGame.mutiplier != 0) {
+            horizontalMultiplierSFX->SetActive(true);
+            horizontalMultiplierSFX->Get<Animator>().Play("Burst");
+        }
+        freeGame.mutiplier = Round().FreeGameMultiplier;
     }
 }
 
@@ -444,7 +449,9 @@ Routine NovaLounge_QvGM::ShowRetrigger() {
     SetGameMusicVolume(GameMusicVolume() - kMusicTurnedDownBy);
     co_await Seconds(kMoreGames.close - kMoreGames.sound);
     banner->Close();
+    const int multiplier = freeGame.mutiplier;
     freeGame.Recount();
+    if (multiplier >= kMultiplierKept) freeGame.mutiplier = multiplier;
     LocalUpdate();
     co_await Seconds(kMoreGames.on - kMoreGames.close);
     SetGameMusicVolume(1);

@@ -237,6 +237,26 @@ TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
     Leave();
 }
 
+// Each free spin flares the multiplier and takes it from the server again; one that has reached 99 neither flares nor
+// changes any more.
+TEST_F(NovaLoungeRound, AMultiplierOf99IsKeptAndNoLongerFlares) {
+    NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; });
+    PlayUntil("its burst", [] { return Sight::Find("MultiplierBurst") != nullptr; });
+    EXPECT_EQ(game.freeGame.mutiplier, Round().FreeGameMultiplier);
+    game.freeGame.mutiplier = 99;
+    game.horizontalMultiplierSFX->SetActive(false);
+    const int played = Round().FreeGameRound;
+    PlayUntil("the next free spin", [played] { return Round().FreeGameRound > played; });
+    Wait(0.2);
+    EXPECT_EQ(Sight::Find("MultiplierBurst"), nullptr);
+    EXPECT_EQ(game.freeGame.mutiplier, 99);
+    PlayOut();
+    Leave();
+}
+
 // The buy button is unmasked from the start of the show of a round that ends its chain, and masked through the shows
 // of a chain's winning spins.
 TEST_F(NovaLoungeRound, TheLastSpinOfAChainMayBeBoughtFromAsItsShowStarts) {

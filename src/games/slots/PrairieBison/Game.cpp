@@ -1,3 +1,4 @@
+#include "core/Stores.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/PrairieBison/History.h"
 #include "games/slots/PrairieBison/Manager.h"
@@ -6,7 +7,6 @@
 #include "rooms/GameDescriptor.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
-#include "slot/kit/UprightTitle.h"
 
 namespace gh {
 namespace prairie_bison {
@@ -20,6 +20,25 @@ constexpr int kSmallGame = 2;
 constexpr std::array<Vec2, kAllReels> kReelsAt{{{-373.6f, -4}, {-182, -4}, {10.4f, -4}, {204, -4}, {396.6f, -4}}};
 constexpr float kUprightReelScale = 1.25f;
 constexpr std::array<float, kAllReels> kUprightReelsX{-480, -235, 0, 235, 480};
+
+// Upright the title stays down, free game or not; while a free game runs its box stands in the title's place.
+class UprightTitleDown : public Component {
+public:
+    UprightTitleDown(Ref<Node> box, Ref<Node> title) : box_(box), title_(title) {}
+
+    void OnLateFrame() override {
+        if (!box_ || !title_) return;
+        const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
+        if (title_->ActiveSelf() == upright) title_->SetActive(!upright);
+        if (upright && box_->ActiveSelf()) {
+            GetNode().position = {title_->position.x, title_->position.y, GetNode().position.z};
+        }
+    }
+
+private:
+    Ref<Node> box_;
+    Ref<Node> title_;
+};
 
 // Keeps a node over a reel, whichever way the game is turned.
 void PlaceOverReel(NodeArg node, int reel) {
@@ -214,7 +233,8 @@ void BuildScene(Node& scene) {
     game.gameOPAni = opening;
     game.OPAniPool = stampede;
     game.stage = stage;
-    BoxTakesTitleUpright(*game.freeGamePanel, scene.Child("Logo"));
+    Node& panel = game.freeGamePanel->GetNode();
+    panel.Add<UprightTitleDown>(panel.Child("FreeGameBox"), scene.Child("Logo"));
 }
 
 }  // namespace prairie_bison

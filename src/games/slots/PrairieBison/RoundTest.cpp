@@ -305,6 +305,20 @@ TEST_F(PrairieBisonRound, TheTitleBesideTheReelsIsLargeAndClearOfTheGrandJackpot
     EXPECT_FALSE(title.Overlaps(Scenes::FindNode("GrandBox", true)->WorldRect()));
 }
 
+// Upright the title is down, in the base game and after a free game alike; turned flat it is up again.
+TEST_F(PrairieBisonRound, UprightTheTitleStaysDown) {
+    const Node& title = *Scenes::FindNode("Logo", true);
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Frame();
+    EXPECT_FALSE(title.ActiveSelf());
+    Deal("free-games");
+    Play();
+    EXPECT_FALSE(title.ActiveSelf()) << "after the free game";
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    Frame();
+    EXPECT_TRUE(title.ActiveSelf());
+}
+
 // Behind a big buffalo over two reels or more the reels stay bright; other line wins fade the reels behind them.
 TEST_F(PrairieBisonRound, ABigBuffaloLeavesTheReelsBright) {
     WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });

@@ -134,7 +134,12 @@ void BuildScene(Node& scene) {
     game.spotlight = spotlight;
     game.payBoard = AwardBoard::AddTo(scene, "LinePays", {-kBoardX - 24, -8}, {kBoardWidth - 20, 404}, PayTable());
     game.boards = {game.payBoard};
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .busyWaitsOutTheClock = true,
+                               .holdsFirstOfEveryPage = true,
+                               .closeResetsPage = true,
+                               .filtersResetOnOpen = true,
+                               .pageTextTurnsAtOnce = true});
 }
 
 }  // namespace

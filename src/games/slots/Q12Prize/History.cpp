@@ -59,13 +59,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         const double rate = AwardRate(key);
         const double share = totalBet / kLinesOfTheTotal;
         spin.lines.push_back({.icon = SymbolPicture(SymbolOfAward(key)),
-                              .label = Phrase("× 9"),
                               .odds = PayText(rate),
                               .bet = share != 0 ? std::optional(share) : std::nullopt,
                               .win = rate * share * kLinesOfTheTotal});
-        if (const int tier = entry.Int(kTier); tier > 1) {
-            spin.lines.push_back({.icon = TierPicture(tier),
-                                  .label = Phrase(fmt::format("×{}", tier)),
+        // Tiers 0 and 1 add nothing; a tier without a picture of its own is written out.
+        if (const int tier = entry.Int(kTier); tier != 0 && tier != 1) {
+            const std::string picture = TierPicture(tier);
+            spin.lines.push_back({.icon = picture,
+                                  .label = picture.empty() ? Phrase(fmt::format("×{}", tier)) : Phrase(),
                                   .win = entry.Number(kAwardWin) - rate * totalBet});
         }
     }

@@ -30,7 +30,7 @@ TEST(Q12PrizeHistory, AWholeGridPaysItsRateOnTheTotalBetAndItsTierTheRest) {
         std::size_t rows;
     };
     // Nine oranges, rate 100, on a total bet of 8.
-    for (const Case& each : {Case{3, 2400, 2}, Case{1, 800, 1}}) {
+    for (const Case& each : {Case{3, 2400, 2}, Case{1, 800, 1}, Case{0, 800, 1}, Case{4, 3200, 2}}) {
         SCOPED_TRACE(each.tier);
         HistoryRow row{.totalBet = 8, .result = fmt::format("{};;39_0_{}_{},", kCells, each.win, each.tier)};
         row.bet = "1";
@@ -40,9 +40,12 @@ TEST(Q12PrizeHistory, AWholeGridPaysItsRateOnTheTotalBetAndItsTierTheRest) {
         EXPECT_EQ(lines[0].odds, "100");
         EXPECT_EQ(lines[0].bet, 1);
         EXPECT_EQ(lines[0].win, 800);
+        EXPECT_EQ(lines[0].label, Phrase()) << "the picture alone";
         if (each.rows > 1) {
-            EXPECT_EQ(lines[1].icon, "TierBadge1");
-            EXPECT_EQ(lines[1].win, 2400 - 800);
+            // A tier with a picture of its own shows it alone; another is written out.
+            EXPECT_EQ(lines[1].icon, each.tier == 3 ? "TierBadge1" : "");
+            EXPECT_EQ(lines[1].label, each.tier == 3 ? Phrase() : Phrase("×4"));
+            EXPECT_EQ(lines[1].win, each.win - 800);
         }
     }
 }

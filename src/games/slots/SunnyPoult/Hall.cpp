@@ -91,7 +91,8 @@ void SunnyPoult_GameHallUIManager::ShowRecordsOpen() {
 void AddHall(Node& lobby) {
     MainPlaneManager& plane = *MainPlaneManager::Instance();
     auto& hall = AddNode(lobby, "AmberHenHall").Add<SunnyPoult_GameHallUIManager>();
-    hall.mHistoryRecordPlane = GameHistory::AddTo(lobby, {.read = ReadRecord, .showsRoundInPlay = true}).GetNode();
+    hall.mHistoryRecordPlane =
+        GameHistory::AddTo(lobby, {.read = ReadRecord, .showsRoundInPlay = true, .closeResetsPage = true}).GetNode();
 
     hall.NumberText.push_back(plane.Credit->FindInChildren<Text>());
     JackpotBar& bar = plane.JpAward->Get<JackpotBar>();

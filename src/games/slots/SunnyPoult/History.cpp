@@ -30,15 +30,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         spin, parts, kWinsPiece, row, SymbolOfKey, [](int key) { return key < kFirstScatterKey; }, ReelsAndNumber);
     if (const RecordText straight = parts.Cut(kStraightPiece, '_'); straight.Int(kKind) > 0) {
         const bool big = straight.Int(kKind) != 1;
-        spin.lines.push_back({.icon = big ? "Straight1" : "Straight0",
-                              .label = Tr(big ? "sp.big_straight" : "sp.small_straight"),
-                              .odds = big ? "20" : "10",
-                              .win = straight.Number(kAmount)});
+        spin.lines.push_back(
+            {.icon = big ? "Straight1" : "Straight0", .odds = big ? "20" : "10", .win = straight.Number(kAmount)});
         total += straight.Number(kAmount);
     }
     if (const RecordText jackpot = parts.Cut(kJackpotPiece, '_'); jackpot.Int(kKind) > 0) {
         spin.lines.push_back({.icon = fmt::format("EggPrize{}", std::clamp(jackpot.Int(kKind) - 1, 0, 3)),
-                              .label = Tr("sp.eggs"),
                               .win = jackpot.Number(kAmount)});
         total += jackpot.Number(kAmount);
     }

@@ -17,6 +17,8 @@ TEST(SunnyPoultHistory, WaysStraightsJackpotsAndTheFreeGameReadAsTheirRecordSays
     EXPECT_EQ(lines[1].label, Phrase("x4")) << "a record without the ways";
     EXPECT_EQ(lines[0].bet, 2);
     EXPECT_EQ(lines[2].odds, "20");
+    EXPECT_EQ(lines[2].label, Phrase()) << "the straight's picture alone";
+    EXPECT_EQ(lines[3].label, Phrase());
     EXPECT_EQ(lines[2].win, 352);
     EXPECT_EQ(lines[3].odds, "-");
     EXPECT_EQ(lines[3].win, 900);

@@ -24,6 +24,8 @@ constexpr Vec2 kCoinsTargetUpright{0, 500};
 constexpr float kBeforeOthersOpen = 2;
 constexpr float kBeforePrize = 2;
 constexpr float kPrizeShows = 4.2f;
+constexpr Vec2 kPrizePanel{420, 320};
+constexpr float kPrizePicture = 150;
 constexpr float kBeforeEggsStart = 2;
 constexpr float kLockedAlpha = 0.25f;
 constexpr float kFigures = 0.8f;
@@ -34,6 +36,11 @@ constexpr float kBeforeEggs = 0.5f;
 constexpr float kAnnouncement = 4;
 constexpr float kAfterAnnouncement = 1.4f;
 constexpr float kBeforeFreeGameBox = 0.7f;
+
+// An opened egg is tinted by the prize it shows: blue, red, none and yellow from the smallest.
+constexpr Color kNormalTint{128 / 255.0f, 128 / 255.0f, 1};
+constexpr Color kSecondTint{1, 128 / 255.0f, 128 / 255.0f};
+constexpr Color kSuperTint{1, 1, 128 / 255.0f};
 
 LocalJackpotStyle EggStyle() {
     return {.names = {Tr("sp.normal"), Tr("sp.second"), Tr("sp.first"), Tr("sp.super")},
@@ -55,7 +62,10 @@ LocalJackpotStyle EggStyle() {
             .autoOpenSeconds = 9,
             .autoInOrder = false,
             .waitsAfterEveryPick = true,
-            .levelSoundOnParity = true};
+            .levelSoundOnParity = true,
+            .namesPicks = false,
+            .pickTints = {kNormalTint, kSecondTint, std::nullopt, kSuperTint},
+            .unlockJumps = false};
 }
 
 }  // namespace
@@ -81,6 +91,7 @@ SunnyPoult_QvGM::SunnyPoult_QvGM() : LevelWaysGame(EggStyle()) {
 void SunnyPoult_QvGM::OnStart() {
     reels->spinSymbol = [this](int) { return PoolSymbol(); };
     LevelWaysGame::OnStart();
+    jackpotPick->countDownRounds = true;  // from 5 for half a second, to 0 for the last half
     GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
     LightGoldIcons();
 }
@@ -281,18 +292,19 @@ Routine SunnyPoult_QvGM::ShowFound(int prize, double amount) {
     const int highest = std::max(MainUser().LineCount - 2, 0);
     for (const int coin : std::vector(board.Left())) {
         const int shown = Random::Range(0, highest + 1);
-        board.Reveal(coin, fmt::format("{}{}", style.prize, shown), KindName(shown).Str());
+        board.Reveal(coin, fmt::format("{}{}", style.prize, shown));
         board.Dim(coin);
     }
     co_await Seconds(kBeforePrize);
     GameAudio().StopSong(SunnyPoult_Song::BGM_jp);
     GameAudio().PlaySound(JP_award);
-    for (int index = 0; index < std::ssize(Picks()); ++index) {
-        if (Picks()[index] == prize)
-            Tweens::PunchScale(board.Item(PickedCoins()[index]).GetNode(), {0.25f, 0.25f, 0}, 1, 4);
-    }
-    board.note->SetText(fmt::format("{}  {}", KindName(prize).Str(), ScoreText(amount)));
-    Tweens::PunchScale(board.note->GetNode(), {0.4f, 0.4f, 0}, 0.6);
+    // The prize's panel over the eggs: its picture, its name and its amount. The winning eggs stay as they are.
+    Node& panel = AddNode(*board.root, "EggPrizePanel", {}, kPrizePanel);
+    look::AddPanel(panel, "Plate", {}, kPrizePanel);
+    AddImage(panel, "Prize", fmt::format("{}{}", style.prize, prize), {0, 40}, {kPrizePicture, kPrizePicture});
+    AddText(panel, "Name", KindName(prize).Str(), {0, -70}, {kPrizePanel.x, 44}, look::kGoldValue);
+    AddText(panel, "Amount", ScoreText(amount), {0, -114}, {kPrizePanel.x, 44}, look::kValue.Sized(38));
+    panel.DestroyAfter(kPrizeShows);
     co_await Seconds(kPrizeShows);
 }
 

@@ -476,6 +476,35 @@ TEST_F(SunnyPoultRound, EggsOpenByThemselvesFiveSecondsInAndNineAfterAPick) {
     ExpectCreditSettled();
 }
 
+// An opened egg shows its prize's picture, tinted by the prize, without a word; nothing is written until the prize is
+// found. The count-down to the egg that opens by itself rounds to the nearest second, down to 0.
+TEST_F(SunnyPoultRound, OpenedEggsAreTintedByTheirPrizeAndSayNothing) {
+    Deal("eggs-4");
+    Stake();
+    WaitUntil("the picking", [] { return Slot().jackpotPick->WaitingItem() != nullptr; }, kRoundTimeout);
+    Wait(4.75);
+    EXPECT_EQ(TextOf("PickCountDown"), "0");
+    SoundPlays plays;
+    PickBoard& board = *Slot().jackpotPick;
+    constexpr Color kSuperTint{1, 1, 128 / 255.0f};
+    PlayUntil("the three alike", [&] {
+        if (plays.Of(SunnyPoult_Sound::JP_END) > 0) return true;
+        EXPECT_EQ(board.note->GetText(), "");
+        return false;
+    });
+    int supers = 0;
+    for (int egg = 0; egg < Slot().style.coins; ++egg) {
+        EXPECT_EQ(board.Item(egg).label->GetText(), "");
+        supers += board.Item(egg).image->GetNode().color == kSuperTint ? 1 : 0;
+    }
+    EXPECT_EQ(supers, 3) << "the super prize's eggs";
+    PlayUntil("the prize", [&] { return plays.Of(SunnyPoult_Sound::JP_award) > 0; });
+    EXPECT_EQ(TextOf("EggPrizePanel/Amount"), ScoreText(Round().JpGamePoint)) << "on the prize's panel";
+    EXPECT_EQ(board.note->GetText(), "");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The level's sound plays as the level turns between odd and even from 2 up: not from 2 to 4, from 3 to 5 or down
 // to 1.
 TEST_F(SunnyPoultRound, TheLevelSoundsAsItTurnsBetweenOddAndEven) {

@@ -53,7 +53,11 @@ void BuildScene(Node& scene) {
     SetSorting(game.banner->GetNode(), SortingLayer::UI, kBetBarOrder);
     game.coins = AddNode(scene, "Coins").Add<MoneyController>();
     game.playPanel = scene.Child("BetPanels");
-    GameHistory::AddTo(scene, {.read = ReadRecord, .showsRoundInPlay = true});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .showsRoundInPlay = true,
+                               .busyWaitsOutTheClock = true,
+                               .closeResetsPage = true,
+                               .filtersResetOnOpen = true});
 }
 
 }  // namespace gh::sunny_poult

@@ -28,6 +28,12 @@ constexpr std::array kJackpotVoices{TCZ_jackpot_mini_vo2, TCZ_jackpot_minor_vo2,
                                     TCZ_jackpot_mega_vo2, TCZ_jackpot_grand_vo2};
 constexpr std::array kJackpotNames{"slot.mini", "slot.minor", "slot.major", "tcz.mega", "slot.grand"};
 
+// The rose effects: the overlay's states as a rose opens, by colour, and its effect images' tints and states.
+constexpr std::array kOpenStates{"Blue", "Pink", "Red", "Gold"};
+constexpr std::array kEffectOpenStates{"Scale0to1", "DelayP", "DelayR", "DelayG"};
+constexpr std::array kEffectTones{Color{0.45f, 0.65f, 1}, Color{1, 0.55f, 0.85f}, Color{1, 0.35f, 0.3f},
+                                  Color{1, 0.85f, 0.3f}};
+
 constexpr std::array kChangeSounds{TCZ_bud_change_blue, TCZ_bud_change_pink, TCZ_bud_change_red, TCZ_bud_change_golden};
 constexpr double kBloomChange = 0.25;  // a rose's change is half done when the bloomed rose takes its place
 constexpr double kPreview = 3;
@@ -43,6 +49,13 @@ constexpr float kHoldLead = 0.1f;
 constexpr float kHold = 1.5f;
 
 constexpr double kMoteFlight = 0.6;
+constexpr double kMoteStays = 0.25;  // at the meter, after its flight
+constexpr float kMoteSize = 40;
+constexpr float kMoteTrail = 0.25f;
+
+// From the reels' rest to the award show, and from reels a tap stopped.
+constexpr float kAwardAfterReels = 0.1f;
+constexpr float kAwardAfterTap = 0.25f;
 
 // The round's win: a big win from this many total bets; how long its figure holds before the win sounds end, more in a
 // free round; the same in a round that wins free games.
@@ -85,7 +98,6 @@ std::string TotalText(double amount) {
     return UserInterfaceInfo().CreditConvertRatioForText_Symbol(amount, true, true, kTotalShortFrom);
 }
 constexpr double kBloomHold = 2.5;  // the reels stop so much later while the meter blooms
-constexpr float kBloomScale = 1.35f;
 
 using music::Play;
 
@@ -133,10 +145,13 @@ void ThornChampionZ_RoseLeftCtrl::AmountMinus(TCZ_RoseType type) {
 
 ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
     tick = Tick::FixedStep;
+    // Turbo and auto play go off for the free rounds, and come back with the count they had once the free game has
+    // closed.
+    freeGameAuto = FreeGameAuto::BackAtIdle;
     cues.normalSong = TCZ_bgm_base;
     cues.freeSong = TCZ_bgm_free;
     cues.reelStart = TCZ_reel_roll;
-    cues.reelStop = TCZ_reel_stop;
+    // A reel sounds its stop as it is told to stop (OnStart), not as it comes to rest.
     // A scatter's landing sound rises with the scatters up to its reel (StoppingPlay).
     cues.win = TCZ_win_base;
     cues.freeGameStart = TCZ_board_free_enter_open;
@@ -161,9 +176,18 @@ void ThornChampionZ_QvGM::OnStart() {
     music::Welcome();
     roseLeftCtrl->ResetDefaultPrizePool(Round().LeftWild_X);
     SingleBetGame::OnStart();
+    AddRoseEffects();
     // The mark comes with the confirm, and goes if the purchase lapses.
     indepMgr->onConfirm.Subscribe(*this, [this] { boughtMark->SetActive(true); });
     indepMgr->onCancel.Subscribe(*this, [this] { boughtMark->SetActive(false); });
+    reels->onToldToStop.Subscribe(*this, [this](int) {
+        const std::int64_t frame = Time::FrameCount();
+        if (std::exchange(reelStopFrame_, frame) != frame) {
+            Play(TCZ_reel_stop);
+        }
+    });
+    // The bloom takes the meter back to its first stage.
+    energyRoseController->onBackToFirstStage.Subscribe(*this, [this] { topRoseMgr->Show(0); });
     // A held reel's notice rises with the scatters before it.
     reels->onHold.Subscribe(*this, [this](int reel) {
         if (reel > 0) {
@@ -185,8 +209,12 @@ double ThornChampionZ_QvGM::JackpotOf(TCZ_Jackpot level, double bet) {
 // A stored board of nothing but jacks is no board the server dealt.
 void ThornChampionZ_QvGM::ShowFirstBoard() {
     const Board stored = SymbolsOf(Round().SlotInfo);
-    if (!stored.empty() && std::ranges::all_of(stored, [](int symbol) { return symbol == J; })) {
+    if (stored.empty() || std::ranges::all_of(stored, [](int symbol) { return symbol == J; })) {
+        // Symbols from the jack to the scatter, each cell a figure in the first pose of its idle.
         reels->ShowRandom();
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            reels->Repaint(cell);
+        }
     } else {
         SingleBetGame::ShowFirstBoard();
     }
@@ -194,6 +222,7 @@ void ThornChampionZ_QvGM::ShowFirstBoard() {
 
 // A bought series keeps its mark through the pauses between its rounds; the end board takes it away.
 void ThornChampionZ_QvGM::OnIdle() {
+    SingleBetGame::OnIdle();
     if (!freeGame.bonusTime && !WonFreeSpins() && !IsBuySpin()) {
         boughtMark->SetActive(false);
     }
@@ -246,8 +275,14 @@ void ThornChampionZ_QvGM::PaintCell(CellView& view, int cell) {
         view.Show(symbol);
         return;
     }
-    Skeleton& figure = view.ShowFigure(symbol, data, "idle", false);
-    figure.ClearTrack(1);
+    // The horse rests in the first pose of its win: its body's "show" and its hand's "show_hand".
+    const bool horse = symbol == Horse;
+    Skeleton& figure = view.ShowFigure(symbol, data, horse ? "show" : "idle", false);
+    if (horse) {
+        figure.SetAnimation(1, "show_hand", false);
+    } else {
+        figure.ClearTrack(1);
+    }
     figure.timeScale = 0;
     figure.Update(0);
 }
@@ -306,7 +341,7 @@ void ThornChampionZ_QvGM::ShowWins() {
     }
 }
 
-// The horse's hand waves while its body plays; a scatter shows once and rests in its idle.
+// The horse's hand waves while its body plays; a scatter shows once and holds its last pose.
 void ThornChampionZ_QvGM::PlayWin(int cell) {
     const int symbol = reels->mResult.at(cell);
     Skeleton* figure = IsRose(symbol) ? nullptr : FigureAt(cell);
@@ -314,9 +349,6 @@ void ThornChampionZ_QvGM::PlayWin(int cell) {
         return;
     }
     figure->SetAnimation(0, "show", symbol != Scatter);
-    if (symbol == Scatter) {
-        figure->AddAnimation(0, "idle", true);
-    }
     if (symbol == Horse) {
         figure->SetAnimation(1, "show_hand", true);
     }
@@ -333,6 +365,54 @@ void ThornChampionZ_QvGM::BloomRose(const TCZ_RoseInfo& rose) {
     After(kBloomChange, [this, cell = rose.pos, type] { BloomedRose(cell, type); });
 }
 
+void ThornChampionZ_QvGM::AddRoseEffects() {
+    constexpr std::array<Vec2, 2> kPlaces{Vec2{-30, 30}, Vec2{32, -26}};
+    constexpr double kDelay = 0.15;  // seconds, between the colours' effects
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        Node& cellNode = reels->Cell(cell).GetNode();
+        Node& node = Hidden(AddNode(cellNode, "RoseFX", {}, cellNode.size));
+        RoseEffects& effects = roseEffects_.emplace_back();
+        effects.overlay = node.Add<Animator>();
+        for (const char* state : kOpenStates) {
+            effects.overlay->Add(Clip(state, 0.6).Pulse(0.1f));
+        }
+        effects.overlay->Add(Clip("ShowLoop", 0.9).Looping().Pulse(0.06f))
+            .Add(Clip("IdleLoop", 2.4).Looping().Fade(0.8f, 0.8f));
+        for (std::size_t i = 0; i < kPlaces.size(); ++i) {
+            Image& image = AddImage(node, fmt::format("FX{}", i), "FigureGlow", kPlaces.at(i), cellNode.size * 0.5f);
+            Animator& anim = image.GetNode().Add<Animator>();
+            for (std::size_t state = 0; state < kEffectOpenStates.size(); ++state) {
+                const double delay = kDelay * static_cast<double>(state);
+                anim.Add(Clip(kEffectOpenStates.at(state), delay + 0.5).During(delay, delay + 0.5).Zoom(0, 1));
+            }
+            effects.images.at(i) = anim;
+        }
+    }
+}
+
+// A bloomed rose's effect images grow in, tinted by its colour.
+void ThornChampionZ_QvGM::RoseEffectsShow(int cell, TCZ_RoseType type) {
+    const std::size_t index = static_cast<std::size_t>(std::clamp(static_cast<int>(type), 1, kRoseTypes) - 1);
+    RoseEffects& effects = roseEffects_.at(cell);
+    effects.overlay->GetNode().SetActive(true);
+    for (const Ref<Animator>& image : effects.images) {
+        image->GetNode().SetActive(true);
+        image->GetNode().color = kEffectTones.at(index);
+        image->Play("Scale0to1");
+    }
+}
+
+// As a rose opens, its effect images follow its colour and the overlay plays the colour's state.
+void ThornChampionZ_QvGM::RoseEffectsOpen(int cell, TCZ_RoseType type) {
+    const std::size_t index = static_cast<std::size_t>(std::clamp(static_cast<int>(type), 1, kRoseTypes) - 1);
+    RoseEffects& effects = roseEffects_.at(cell);
+    effects.overlay->GetNode().SetActive(true);
+    for (const Ref<Animator>& image : effects.images) {
+        image->Play(kEffectOpenStates.at(index));
+    }
+    effects.overlay->Play(kOpenStates.at(index));
+}
+
 void ThornChampionZ_QvGM::BloomedRose(int cell, TCZ_RoseType type) {
     CellView& view = reels->Cell(cell);
     Skeleton& bloom = view.ShowFigure(view.Symbol(), BloomFigure());
@@ -340,27 +420,29 @@ void ThornChampionZ_QvGM::BloomedRose(int cell, TCZ_RoseType type) {
     bloom.SetSkin(RoseColour(type));
     bloom.SetAnimation(0, "change2", false);
     bloom.AddAnimation(0, "idle", true);
+    RoseEffectsShow(cell, type);
 }
 
-// A bloomed rose plays a clip, and then loops `then` if there is one.
-void ThornChampionZ_QvGM::RoseClip(int cell, const std::string& clip, const char* then) {
+// A bloomed rose plays a clip, once or in a loop, and then loops `then` if there is one.
+void ThornChampionZ_QvGM::RoseClip(int cell, const std::string& clip, std::string_view then, bool loop) {
     Skeleton* figure = FigureAt(cell);
     if (!figure || figure->Data() != BloomFigure()) {
         return;
     }
-    figure->SetAnimation(0, clip, then == nullptr);
-    if (then != nullptr) {
+    figure->SetAnimation(0, clip, loop && then.empty());
+    if (!then.empty()) {
         figure->AddAnimation(0, then, true);
     }
 }
 
 // A full meter blooms over the reels as they start, and holds them back; the spin button doesn't stop them.
 void ThornChampionZ_QvGM::ReelRoll() {
+    for (const RoseEffects& effects : roseEffects_) {
+        effects.overlay->GetNode().SetActive(false);
+    }
     if (meter_.isBloom) {
-        Play(TCZ_meter_show);
-        music::RoseBloom();
-        Tweens::Scale(meterRose->GetNode(), kBloomScale, kBloomHold / 2).SetEase(Ease::OutBack);
-        banner->Open({.title = Tr("tcz.bloom")});
+        energyRoseController->HideComplete();
+        energyRoseController->FinalRoseBloom();
     }
     SingleBetGame::ReelRoll();
 }
@@ -379,7 +461,6 @@ void ThornChampionZ_QvGM::QuickResult() {
 Routine ThornChampionZ_QvGM::ReelStop() {
     if (meter_.isBloom) {
         co_await Seconds(kBloomHold);
-        banner->Close();
     }
     if (Round().FreeGameAction && Round().FreeGameRound == 0 && Random::Range(0, 2) == 0) {
         co_await ScatterPreview();
@@ -392,11 +473,7 @@ Routine ThornChampionZ_QvGM::ReelStop() {
     if (outcome.scatters.Count() == kNearMissScatters) {
         music::NearMiss();
     }
-    if (meter_.isBloom) {
-        meter_.Bloomed();
-        topRoseMgr->Show(0);
-        Tweens::Scale(meterRose->GetNode(), 1.f, kBloomHold / 4);
-    }
+    meter_.Bloomed();
 }
 
 // Now and then, in a round that wins a free game, the champion crosses the spinning reels first; meanwhile a tap does
@@ -427,18 +504,28 @@ void ThornChampionZ_QvGM::ReConnect() {
 }
 
 // The ways wins first, then the roses bloom and open, and the win sounds; the win and its figure over the reels follow
-// at once. A round that wins free games or adds some then shows its scatters; the last free round brings the end board
+// at once. A round that wins free games or adds some then shows its scatters and the free game's board before it ends;
+// the last free round brings the end board
 // and the celebration of the free game's total; any other round outside a free game celebrates its own win.
 Routine ThornChampionZ_QvGM::ShowScore() {
-    ShowWins();
     const bool hurried = Flags().跳過滾動紀錄;
     Flags().跳過滾動紀錄 = false;
+    // The award show starts 0.1 s after the reels, 0.25 s after reels that a tap stopped; the last free round's at
+    // once.
+    if (!IsLastFreeSpin()) {
+        const GameInfoGlobal& round = Round();
+        const bool freeGamesWon = round.FreeGameAction && (round.FreeGameRound == 0 || outcome.scatters.isWin);
+        co_await StateSeconds(hurried && !freeGamesWon ? kAwardAfterTap : kAwardAfterReels);
+    }
+    ShowWins();
     co_await WildDraw();
     if (!roseInfos.empty()) {
         co_await RoseBloom();
         co_await RosePrizes();
     }
     PlayAwardSound();
+    // The win counts once the meter's rose has played its step.
+    co_await Until([this] { return energyRoseController->AnimOver(); });
     // The win is whole at once: its count-up steps by the round's whole win.
     SettleWin();
     const bool won = SeverTotalWin > 0;
@@ -452,6 +539,8 @@ Routine ThornChampionZ_QvGM::ShowScore() {
     } else if (store.FreeGameAction && (store.FreeGameRound == 0 || outcome.scatters.isWin)) {
         co_await ShowRoundWin(won ? kRoundWinHoldWon : 0, false);
         co_await ScatterShow();
+        // The start board, or the extra one, plays before the round ends: the game end follows it.
+        co_await SlotGame::BeforeSpin();
     } else {
         const bool hold = won && !hurried && !Flags().按鈕點擊紀錄;
         co_await ShowRoundWin(hold ? (IsFreeSpin() ? kRoundWinHoldFree : kRoundWinHold) : 0, true);
@@ -496,7 +585,8 @@ void ThornChampionZ_QvGM::StopWinSounds() {
 
 // A big win plays its sound as the figure comes up, unless the round wins free games or adds some.
 Routine ThornChampionZ_QvGM::ShowRoundWin(float hold, bool bigWin) {
-    if (SeverTotalWin > 0) {
+    // The server's win, in a round this client found a win in.
+    if (LocalTotalWin > 0) {
         winShow->ShowAmount(SeverTotalWin);
     }
     if (bigWin && ScoreJudge()) {
@@ -662,16 +752,45 @@ Routine ThornChampionZ_QvGM::WildDraw() {
     }
     for (int cell : wilds) {
         if (kGrid.ReelOf(cell) > 0) {
-            Fly(SymbolSprite(Wild), reels->Cell(cell), *meterRose, kMoteFlight, 40);
-            PlayOnce(TCZ_meter_fly);
+            StartRoutine(MoteFlight(cell));
         }
     }
     co_await Seconds(kMoteFlight);
-    if (meter_.DrawTheWild(Round().Prize) >= 1) {
+    const int stage = meter_.curGrowthStage;
+    const int energy = meter_.DrawTheWild(Round().Prize);
+    if (energy >= 1) {
         Play(TCZ_meter_levelup);
     }
-    Play(TCZ_meter_res);
+    energyRoseController->WildHit(stage, energy);
+    if (stage + energy >= meter_.maxGrowthStage) {
+        energyRoseController->RoseComplete(stage);
+    }
     topRoseMgr->Show(meter_.isBloom ? topRoseMgr->Count() : meter_.curGrowthStage);
+}
+
+Routine ThornChampionZ_QvGM::MoteFlight(int cell) {
+    const Vec2 from = reels->Cell(cell).GetNode().WorldPosition().XY();
+    const Vec2 to = meterRose->GetNode().WorldPosition().XY();
+    const Vec2 centre = (from + to) / 2;
+    const float radius = (from - centre).Length();
+    const float start = std::atan2(from.y - centre.y, from.x - centre.x);
+    Node& mote = AddNode(Scenes::Current(), "Mote", from);
+    SetSorting(mote, SortingLayer::Default, kFeatureOrder + 1);
+    mote.Add<Trail>(kMoteSize / 3, kMoteTrail, look::kGold);
+    AddImage(mote, "Picture", "FigureGlow", {}, {kMoteSize, kMoteSize});
+    mote.DestroyAfter(kMoteFlight + kMoteStays);
+    Play(TCZ_meter_fly);
+    const double launched = Time::Now();
+    for (;;) {
+        // Over the top: the angle falls from the cell's side of the circle to the meter's.
+        const float share = std::min(static_cast<float>((Time::Now() - launched) / kMoteFlight), 1.f);
+        const float angle = start - std::numbers::pi_v<float> * share;
+        mote.position = Vec3(centre + Vec2(std::cos(angle), std::sin(angle)) * radius);
+        if (share >= 1) {
+            break;
+        }
+        co_await NextFrame();
+    }
 }
 
 // In cell order, each taking one off its colour in the pool. A golden rose fills the pool again from the server's
@@ -709,11 +828,12 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
         Play(TCZ_flower_pre);
         const std::string colour = RoseColour(static_cast<TCZ_RoseType>(type));
         for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
-            RoseClip(rose.pos, "queren_" + colour, "idle");
+            RoseClip(rose.pos, "queren_" + colour, "", false);
         }
         co_await Seconds(kPrizesAfterPrepare);
         for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
             RoseClip(rose.pos, "opean_" + colour, "idle");
+            RoseEffectsOpen(rose.pos, rose.type);
             reels->Cell(rose.pos).SetLabel(PrizeLabel(rose));
             Play(BudAwardSound(rose.type, AwardMode(rose)));
             co_await Seconds(kOpenDelay.at(type - 1));
@@ -727,9 +847,11 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
     for (const TCZ_RoseInfo& rose : roseInfos) {
         if (rose.freeGame_Amount < 1) {
             reels->Cell(rose.pos).Frame(true, look::kGoldLight);
-            RoseClip(rose.pos, "show", nullptr);
+            RoseClip(rose.pos, "show");
+            roseEffects_.at(rose.pos).overlay->Play("ShowLoop");
         } else {
-            RoseClip(rose.pos, "idle", nullptr);
+            RoseClip(rose.pos, "idle");
+            roseEffects_.at(rose.pos).overlay->Play("IdleLoop");
         }
     }
 }

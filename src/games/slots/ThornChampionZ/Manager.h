@@ -2,6 +2,7 @@
 // rose fills again, five jackpots of the game's own, free games with extra games, and a bought free game.
 #pragma once
 
+#include "games/slots/ThornChampionZ/Meter.h"
 #include "games/slots/ThornChampionZ/Rules.h"
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/LampRow.h"
@@ -34,6 +35,7 @@ public:
     Ref<Node> boughtMark;
     Ref<LampRow> topRoseMgr;  // the meter's stages
     Ref<Image> meterRose;
+    Ref<ThornChampionZ_EnergyRoseController> energyRoseController;
     std::array<Ref<Animator>, kJackpotLevels> jackpotBoards;  // Mini first, over the reels
     Ref<Animator> bigWinAnim;                                 // the big win's light over the reels
     Ref<Skeleton> preview;  // crosses the reels, now and then, while a free game is being won
@@ -92,18 +94,32 @@ private:
     void PlayWin(int cell);
     void BloomRose(const TCZ_RoseInfo& rose);
     void BloomedRose(int cell, TCZ_RoseType type);
-    void RoseClip(int cell, const std::string& clip, const char* then);
+    void RoseClip(int cell, const std::string& clip, std::string_view then = {}, bool loop = true);
 
     Routine ScatterPreview();
     Routine ReelStop() override;
     Routine ShowScore() override;
     Routine WildDraw();
+    // A mote flies from the cell to the meter along a half circle, and stays there a moment.
+    Routine MoteFlight(int cell);
     Routine RoseBloom();
     Routine RosePrizes();
     Routine JackpotShow(TCZ_Jackpot level);
 
+    // Over each cell, for its rose: the overlay's states ("Blue" ... as it opens, "ShowLoop", "IdleLoop") and its two
+    // effect images, which grow in ("Scale0to1") or follow the colour's delay ("DelayP", "DelayR", "DelayG").
+    struct RoseEffects {
+        Ref<Animator> overlay;
+        std::array<Ref<Animator>, 2> images;
+    };
+    void AddRoseEffects();
+    void RoseEffectsShow(int cell, TCZ_RoseType type);
+    void RoseEffectsOpen(int cell, TCZ_RoseType type);
+    std::vector<RoseEffects> roseEffects_;
+
     TCZ_EnergyMeter meter_;
     bool previewShows_ = false;
+    std::int64_t reelStopFrame_ = -1;  // the reels told to stop in one frame, all at once, sound one stop
     bool boardHidesBuy_ = false;
     RoutineHandle bigWinHides_;  // the end board keeps the buy button away until it closes
 };

@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace gh::thorn_champion {
 namespace {
@@ -35,6 +36,14 @@ public:
             if (name.starts_with(start)) names.push_back(name);
         }
         return names;
+    }
+    // When each sound of that name was asked for.
+    std::vector<double> Times(std::string_view name) const {
+        std::vector<double> times;
+        for (const auto& [each, when] : at_) {
+            if (each == name) times.push_back(when);
+        }
+        return times;
     }
     std::optional<double> First(std::string_view start) const {
         for (const auto& [name, when] : at_) {
@@ -95,6 +104,8 @@ TEST_F(ThornChampionZRound, OpeningTheGameGreetsAndPulsesOnce) {
     EXPECT_EQ(VibrationRequests(), vibrations + 1);
     EXPECT_THAT(heard.Named("TCZ_welcome"), testing::SizeIs(2));
     EXPECT_THAT(heard.Named("TCZ_welcome_vo"), testing::SizeIs(1));
+    Wait(0.1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(TCZ_bgm_base)) << "the base game's song plays from the opening";
 }
 
 // A rose that wins a jackpot lights its level over the reels, Grand in its own way and the others alike, and the
@@ -186,6 +197,11 @@ TEST_F(ThornChampionZRound, TheReelsStopInTheSpeedLevelsRhythmAndTwoScattersSoun
         const double gap = PLGameData::RollStopTimeUnite.at(level) / 5;
         const std::vector<double> expected{gap, 2 * gap, 2 * gap + 1.6, 2 * gap + 3.2, 2 * gap + 4.8};
         for (int reel = 0; reel < kGrid.Reels(); ++reel) EXPECT_NEAR(told[reel], expected[reel], 0.05) << reel;
+        // Each reel sounds its stop as it is told to stop, not as it comes to rest.
+        const std::vector<double> stops = heard.Times("TCZ_reel_stop");
+        ASSERT_EQ(stops.size(), told.size());
+        for (std::size_t reel = 0; reel < told.size(); ++reel)
+            EXPECT_NEAR(stops[reel] - start, told[reel], 0.02) << reel;
         EXPECT_THAT(heard.Named("TCZ_nearmiss"), testing::SizeIs(1));
         EXPECT_GE(heard.First("TCZ_nearmiss").value_or(0) - start, expected.back() - 0.03);
         EXPECT_THAT(heard.Named("TCZ_scatter_appear"),
@@ -193,6 +209,27 @@ TEST_F(ThornChampionZRound, TheReelsStopInTheSpeedLevelsRhythmAndTwoScattersSoun
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// A game opened without stored cells, or on stored cells that are all jacks, shows a picture of its own, from the jack
+// to the scatter, each cell a figure, and keeps it as the board.
+TEST_F(ThornChampionZRound, AGameOpenedWithoutABoardShowsARandomPicture) {
+    std::set<int> shown;
+    for (int entry = 0; entry < 4; ++entry) {
+        Leave();
+        Enter("ThornChampionZ");
+        ASSERT_TRUE(Round().SlotInfo.empty());
+        const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+        ASSERT_EQ(std::ssize(game.reels->mResult), kGrid.CellCount());
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            shown.insert(game.reels->mResult.at(cell));
+            const Skeleton* figure = game.reels->Cell(cell).Figure();
+            ASSERT_NE(figure, nullptr) << cell;
+        }
+    }
+    EXPECT_EQ(*shown.begin(), J);
+    EXPECT_EQ(*shown.rbegin(), Scatter);
+    EXPECT_GT(shown.size(), 5U) << "not all jacks";
 }
 
 // A press while the reels run stops them all at once, and two scatters still sound their near miss, once.
@@ -205,6 +242,282 @@ TEST_F(ThornChampionZRound, AStopAllAtOnceSoundsTheNearMissOnce) {
     Tap("SpinButton");
     WaitUntil("the reels to rest", [&] { return game.reels->AtRest(); });
     EXPECT_THAT(heard.Named("TCZ_nearmiss"), testing::SizeIs(1));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The award show starts 0.1 s after the reels come to rest, and 0.25 s after reels that a tap stopped at once.
+TEST_F(ThornChampionZRound, TheAwardShowWaitsLongerAfterATap) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    for (const auto& [tap, wait] : {std::pair{false, 0.1}, std::pair{true, 0.25}}) {
+        SCOPED_TRACE(tap);
+        Deal("ways");
+        Stake();
+        WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+        if (tap) Tap("SpinButton");
+        WaitUntil("the reels to rest", [&] { return game.reels->AtRest(); });
+        const double rest = Time::Now();
+        const int cell = game.outcome.wins.at(0).cells.at(0);
+        const auto shows = [&] {
+            const Skeleton* figure = game.reels->Cell(cell).Figure();
+            return figure && figure->AnimationName(0) == "show" && figure->timeScale > 0;
+        };
+        EXPECT_FALSE(shows());
+        WaitUntil("the award show", shows);
+        // The states move on fixed steps, so the show may come a step later.
+        EXPECT_GE(Time::Now() - rest, wait);
+        EXPECT_LE(Time::Now() - rest, wait + 0.06);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// Every symbol rests in the first pose of its idle, the horse in that of its win with its hand.
+TEST_F(ThornChampionZRound, TheHorseRestsInTheFirstPoseOfItsWin) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Board board(kGrid.CellCount(), J);
+    board.at(0) = Horse;
+    game.reels->Show(board);
+    for (const auto& [cell, track0, track1] : {std::tuple{0, "show", "show_hand"}, std::tuple{1, "idle", ""}}) {
+        const Skeleton* figure = game.reels->Cell(cell).Figure();
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->AnimationName(0), track0);
+        EXPECT_EQ(figure->AnimationName(1), track1);
+        EXPECT_EQ(figure->timeScale, 0) << "held in its first pose";
+    }
+}
+
+// A rose made ready for its prize plays its colour's clip once and holds, until it opens.
+TEST_F(ThornChampionZRound, ARoseMadeReadyPlaysItsClipOnceAndHolds) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("rose-credit");
+    Stake();
+    const Skeleton* figure = nullptr;
+    PlayUntil("the rose made ready", [&] {
+        for (const TCZ_RoseInfo& rose : game.roseInfos) {
+            const Skeleton* each = game.reels->Cell(rose.pos).Figure();
+            if (each && each->AnimationName(0) == "queren_blue") figure = each;
+        }
+        return figure != nullptr;
+    });
+    EXPECT_FALSE(figure->Current(0)->Loops());
+    Wait(0.8);
+    EXPECT_EQ(figure->AnimationName(0), "queren_blue") << "nothing follows it";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A step lands on the charging rose as its stage's "res", grows by what the server added if that stays below the full
+// rose, and rests in the stage it reached; the score waits while it grows.
+TEST_F(ThornChampionZRound, TheChargingRosePlaysTheStepsTheServerAdded) {
+    ThornChampionZ_EnergyRoseController& views = *Scenes::Find<ThornChampionZ_QvGM>()->energyRoseController;
+    struct Case {
+        int stage, energy;
+        std::vector<std::string> clips;
+        bool growing;  // half a second in
+    };
+    for (const Case& each :
+         {Case{0, 1, {"res1", "up1_up2", "idle2"}, true}, Case{0, 2, {"res1", "up1_up2", "up2_up3", "idle3"}, true},
+          Case{1, 0, {"res2", "idle2"}, false}, Case{2, 1, {"res3"}, false}, Case{0, -1, {"res1"}, false},
+          Case{0, 4, {"res1"}, false}}) {
+        SCOPED_TRACE(fmt::format("{} {}", each.stage, each.energy));
+        views.WildHit(each.stage, each.energy);
+        const double start = Time::Now();
+        std::vector<std::string> played;
+        std::optional<bool> growing;
+        WaitUntil("the charging", [&] {
+            const std::string name(views.roseCharging->AnimationName(0));
+            if (played.empty() || played.back() != name) played.push_back(name);
+            if (!growing && Time::Now() - start >= 0.5) growing = !views.AnimOver();
+            return Time::Now() - start > 1.45;
+        });
+        EXPECT_EQ(played, each.clips);
+        EXPECT_EQ(growing, each.growing);
+        Wait(0.1);
+        EXPECT_TRUE(views.AnimOver());
+        EXPECT_FALSE(views.roseCharging->GetNode().ActiveSelf()) << "it goes 1.5 s after the step";
+    }
+}
+
+// Two wilds off the first reel each send a mote to the meter; the step that fills it plays the full rose, which stands
+// until the next spin. That spin blooms over the meter, with no notice over the reels, and takes it back to its first
+// stage.
+TEST_F(ThornChampionZRound, AFullMeterStandsUntilTheNextSpinBloomsIt) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const ThornChampionZ_EnergyRoseController& views = *game.energyRoseController;
+    Deal("meter-full");
+    Heard heard;
+    Stake();
+    PlayUntil("the step", [&] { return views.roseCharging->GetNode().ActiveSelf(); });
+    EXPECT_THAT(heard.Named("TCZ_meter_fly"), testing::SizeIs(2));
+    EXPECT_EQ(views.roseCharging->AnimationName(0), "res1");
+    EXPECT_EQ(views.completeBase->AnimationName(0), "up1_up4");
+    EXPECT_EQ(views.completeUp->AnimationName(0), "up1_up4_up");
+    EXPECT_FALSE(views.AnimOver());
+    PlayOut();
+    EXPECT_EQ(views.completeBase->AnimationName(0), "idle4");
+    EXPECT_TRUE(views.completeBase->GetNode().Parent()->ActiveSelf());
+
+    Deal("lose");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    EXPECT_FALSE(views.completeBase->GetNode().Parent()->ActiveSelf());
+    EXPECT_EQ(views.bloomFinal->AnimationName(0), "show4");
+    EXPECT_EQ(views.bloomBase->AnimationName(0), "show4");
+    EXPECT_FALSE(game.banner->IsOpen());
+    WaitUntil("the way back", [&] { return views.bloomFinal->AnimationName(0) == "up4to1_up"; });
+    EXPECT_EQ(views.bloomBase->AnimationName(0), "up4to1");
+    EXPECT_EQ(game.topRoseMgr->Lit(), 0);
+    PlayOut();
+    EXPECT_FALSE(views.bloomBase->GetNode().Parent()->ActiveSelf());
+    ExpectCreditSettled();
+}
+
+// Turbo and auto play are off through the free rounds, which stop at the slowest level's pace, and come back once the
+// free game has closed, auto play with the count it had as the free game was won.
+TEST_F(ThornChampionZRound, FreeRoundsPlayWithoutTurboOrAutoUntilTheFreeGameCloses) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Tap("TurboButton");
+    ASSERT_TRUE(UserInterfaceInfo().IsQuick);
+    const int level = UserInterfaceInfo().QuickSpeedLevel;
+    Deal("free-games");
+    Tap("AutoButton");
+    Stake();
+    ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
+    PlayUntil("the spin that wins", [&] {
+        return Round().FreeGameAction && Round().FreeGameRound == 0 && game.reels->ReelAt(0).IsSpinning();
+    });
+    const int left = UserInterfaceInfo().AutoTime;
+    PlayUntil("a free round", [&] {
+        return Round().FreeGameAction && Round().FreeGameRound > 0 && game.reels->ReelAt(0).IsSpinning();
+    });
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    EXPECT_EQ(SpeedLevel(), 0);
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    PlayUntil("the free game closed", [&] { return !game.freeGame.bonusTime && UserInterfaceInfo().CheckAuto(); });
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick);
+    EXPECT_EQ(UserInterfaceInfo().QuickSpeedLevel, level);
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, left);
+    Tap("AutoButton");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The round that wins free games, or adds some, ends with the server once its board has played: the start board's
+// 10 s, the extra board's 3 s.
+TEST_F(ThornChampionZRound, TheFreeGamesBoardsPlayBeforeTheirRoundEnds) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const auto ends = [this] {
+        return std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate),
+                                  ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode);
+    };
+    Deal("extra-games");
+    Stake();
+    for (const auto& [board, extra] : {std::pair{"the start board", false}, std::pair{"the extra board", true}}) {
+        SCOPED_TRACE(board);
+        std::ptrdiff_t before = 0;
+        PlayUntil(board, [&] {
+            if (!game.reels->AtRest()) before = ends();
+            const Text* headline = game.banner->IsOpen() ? game.banner->Headline() : nullptr;
+            return headline && headline->GetText().starts_with('+') == extra;
+        });
+        EXPECT_EQ(ends(), before) << "the round ended before its board";
+        PlayUntil("the next round", [&] { return !game.reels->AtRest(); });
+        EXPECT_EQ(ends(), before + 1);
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A bloomed rose's effects grow in; as it opens they follow its colour and its overlay plays the colour's state, then
+// the prize's loop. They go as the next spin starts.
+TEST_F(ThornChampionZRound, ARosesEffectsFollowItsColourAsItOpens) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    struct Case {
+        const char* scenario;
+        const char* opens;
+        const char* effects;
+    };
+    for (const Case& each : {Case{"rose-credit", "Blue", "Scale0to1"}, Case{"rose-jackpot-3", "Red", "DelayR"}}) {
+        SCOPED_TRACE(each.scenario);
+        Deal(each.scenario);
+        Stake();
+        const Node* effects = nullptr;
+        PlayUntil("the rose opens", [&] {
+            for (const TCZ_RoseInfo& rose : game.roseInfos) {
+                const Node* node = game.reels->Cell(rose.pos).GetNode().FindChild("RoseFX");
+                if (node && node->ActiveSelf() && node->Get<Animator>().IsIn(each.opens)) effects = node;
+            }
+            return effects != nullptr;
+        });
+        for (const char* image : {"FX0", "FX1"}) {
+            EXPECT_TRUE(effects->Child(image).ActiveSelf());
+            EXPECT_TRUE(effects->Child(image).Get<Animator>().IsIn(each.effects)) << image;
+        }
+        PlayUntil("the prize's loop", [&] { return effects->Get<Animator>().IsIn("ShowLoop"); });
+        Settle();
+        Deal("lose");
+        Stake();
+        WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+        EXPECT_FALSE(effects->ActiveSelf());
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// Winning scatters play their show once and hold it; nothing follows it.
+TEST_F(ThornChampionZRound, WinningScattersShowOnceAndHold) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("free-games");
+    Stake();
+    const Skeleton* figure = nullptr;
+    PlayUntil("the scatters' show", [&] {
+        for (int cell : game.outcome.scatters.cells) {
+            const Skeleton* each = game.reels->Cell(cell).Figure();
+            if (game.outcome.scatters.isWin && each && each->AnimationName(0) == "show") figure = each;
+        }
+        return figure != nullptr;
+    });
+    EXPECT_FALSE(figure->Current(0)->Loops());
+    Wait(figure->Duration("show") + 0.2);
+    EXPECT_EQ(figure->AnimationName(0), "show");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The round's win stands over the reels only in a round this client found a win in.
+TEST_F(ThornChampionZRound, TheRoundsWinShowsOnlyWhereTheClientFoundOne) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("ways");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    ASSERT_GT(game.LocalTotalWin, 0);
+    game.LocalTotalWin = 0;
+    const ExpectedErrors mismatch("伺服器分數有異");
+    bool shown = false;
+    PlayUntil("the round's end", [&] {
+        shown = shown || game.winShow->ShowsAmount();
+        return game.IsAtRest();
+    });
+    EXPECT_FALSE(shown);
+}
+
+// A rose that opens on free games writes their number as it stands, no sign before it.
+TEST_F(ThornChampionZRound, ARoseOfFreeGamesWritesTheirNumber) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("rose-free-games");
+    Stake();
+    std::string written;
+    PlayUntil("the rose opens", [&] {
+        for (const TCZ_RoseInfo& rose : game.roseInfos) {
+            const Text& label = *game.reels->Cell(rose.pos).label;
+            if (rose.freeGame_Amount > 0 && label.GetNode().ActiveSelf()) {
+                written = label.GetText();
+                EXPECT_TRUE(written.starts_with(std::to_string(rose.freeGame_Amount) + " ")) << written;
+            }
+        }
+        return !written.empty();
+    });
     PlayOut();
     ExpectCreditSettled();
 }

@@ -3,6 +3,7 @@
 #include "games/slots/ThornChampionZ/Figures.h"
 #include "games/slots/ThornChampionZ/History.h"
 #include "games/slots/ThornChampionZ/Manager.h"
+#include "games/slots/ThornChampionZ/Meter.h"
 #include "slot/kit/BoughtMark.h"
 #include "slot/kit/SlotScene.h"
 
@@ -63,6 +64,18 @@ void AddMeter(Node& scene, ThornChampionZ_QvGM& game) {
     Node& meter = AddNode(scene, "EnergyMeter", {330, 242});
     SetSorting(meter, kFeatureOrder + 1);
     game.meterRose = &AddImage(meter, "MeterRose", SymbolSprite(RedRose), {-150, 0}, {64, 64});
+    // The rose's views play over it: a step as it lands, the full rose until the next spin, and the bloom.
+    constexpr Vec2 kView{96, 96};
+    auto& views = meter.Add<ThornChampionZ_EnergyRoseController>();
+    views.roseCharging = AddNode(meter, "RoseCharging", {-150, 0}, kView).Add<Skeleton>();
+    Node& complete = AddNode(meter, "RoseComplete", {-150, 0}, kView);
+    views.completeBase = AddNode(complete, "Base", {}, kView).Add<Skeleton>();
+    views.completeUp = AddNode(complete, "Up", {}, kView).Add<Skeleton>();
+    Node& bloom = AddNode(meter, "RoseBloom", {-150, 0}, kView);
+    views.bloomBase = AddNode(bloom, "Base", {}, kView).Add<Skeleton>();
+    views.bloomFinal = AddNode(bloom, "Final", {}, kView).Add<Skeleton>();
+    views.bloomSkeleton = AddNode(bloom, "Sparkle", {}, kView).Add<Skeleton>();
+    game.energyRoseController = views;
     game.topRoseMgr =
         &LampRow::AddTo(meter, "MeterLamps", {-30, 0},
                         {.count = 3, .off = "MeterLampOff", .on = "MeterLampOn", .size = {34, 34}, .pitch = 40});
@@ -91,7 +104,7 @@ void AddBigWin(Node& scene, ThornChampionZ_QvGM& game) {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<ThornChampionZ_QvGM>(scene);
-    const ReelLayout reels{.grid = kGrid, .size = kWindow, .plainSymbols = Logo};
+    const ReelLayout reels{.grid = kGrid, .size = kWindow, .plainSymbols = Scatter};
     // The rose pool holds the right-hand column; the free game's box stands on the left, where the buy button was.
     BuildSlotScene(scene, game,
                    {.reels = reels,

@@ -199,6 +199,19 @@ Scenario FrameWin(std::string name, Box box) {
     });
 }
 
+// No reel deals copper frames; this one puts a two-cell symbol 7 in copper at the top of the second column, with a 7
+// on the first and the third to win with it.
+Scenario CopperFrameWin() {
+    constexpr int kSeven = 7;
+    Scenario scenario = FrameWin("copper-frame", Box::Copper);
+    scenario.arrange = [](Spin& spin) {
+        Put(kSeven, {CellsOfReel(1)[0], CellsOfReel(3)[0]})(spin);
+        Put(CellId(kSeven, Box::Copper), {CellsOfReel(2)[0]})(spin);
+        Put(kSameAsAbove, {CellsOfReel(2)[1]})(spin);
+    };
+    return scenario;
+}
+
 Scenarios OwnScenarios() {
     constexpr int kLongCascade = 5;
     const Scenario::Arrange trigger = Put(kScatter, {1, 8, 15, 20});
@@ -216,6 +229,7 @@ Scenarios OwnScenarios() {
          .fits = [](const Spin& spin) { return IsSmallWin(spin) && std::ssize(StepsOf(spin)) >= kLongCascade; }},
         WithStep("top-reel",
                  [](const GameResult& step) { return std::ranges::count(step.removed, kTopReel, ReelOfCell) > 1; }),
+        CopperFrameWin(),
         FrameWin("silver-frame", Box::Silver),
         FrameWin("gold-frame", Box::Gold),
         WithStep("multiplier", [](const GameResult& step) { return step.newBoosters.size() > 1; }),

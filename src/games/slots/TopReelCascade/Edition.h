@@ -14,6 +14,17 @@ class InformationPanelCtrl;
 
 namespace gh::top_reel_cascade {
 
+// The side of a symbol's figure, by the symbol's length; a booster's apart.
+struct FigureSides {
+    std::array<float, kLongest> byLength{86, 122, 130, 134};
+    std::array<float, kLongest> boosterByLength = byLength;
+
+    float Of(const Piece& piece) const {
+        return (piece.symbol == kBooster ? boosterByLength : byLength).at(piece.length - 1);
+    }
+};
+inline constexpr FigureSides kFigureSides{};
+
 // How the reels stop at one speed level.
 struct Pace {
     float WattingTime = 0;  // seconds before the first column stops, and between columns
@@ -57,12 +68,17 @@ struct Edition {
     FreeGameTimes freeGameTimes;
     Sounds sounds;
     int shuffledSymbols = 0;  // a silver frame flips through symbols 1 to this
-    float afterDrop = 0;      // seconds
+    // A frame flips through the symbols in the frame one better, a copper one in silver, and ends in gold. Otherwise
+    // every frame flips in gold.
+    bool shufflesOneFrameUp = false;
+    float afterDrop = 0;  // seconds
     // Under the tease a scatter that has landed shows its plate and frame half lit, until the reels rest; a tap that
     // hurries the reels lights them in full.
     bool scattersHalfLitUnderTease = false;
     // The light over a teased column fades out in so many seconds as the column lands; otherwise it goes at once.
     float spotLightFadeOut = 0;
+    // As the first column is teased, it and every column after it turn this much faster until they land.
+    float spotLightSpeedUp = 1;
     // A teased column is told to stop and slows, over `spotLightSlowing` seconds, to this share of its pace, at which
     // it lands and bounces. Otherwise its speed falls at once to a third or so.
     float spotLightLandingPace = 0;
@@ -97,6 +113,8 @@ struct Edition {
     // A winner is drawn whole for half a second and then fades to half in another; one that is removed goes at once.
     // Otherwise it pulses at full strength, and a removed one swells and fades out in sparks.
     bool winnersFadeToHalf = false;
+    // How large a symbol's figure is drawn on its plate, by length, on the reels, in the records and in help.
+    FigureSides figureSides = kFigureSides;
     // The cells of the board shown before the first spin; by default tall and framed symbols and boosters at random.
     Board (*firstBoard)() = nullptr;
     // That board is shown even when a free game is taken up again; otherwise the free game's last board is.

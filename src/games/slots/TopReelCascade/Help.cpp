@@ -17,41 +17,42 @@ Phrase FreeGameText(const Edition& edition) {
 }
 
 // A silver frame, a gold one and a wild, with arrows between.
-void DrawFrames(Node& parent, Vec2 at) {
+void DrawFrames(Node& parent, Vec2 at, const FigureSides& figures) {
     constexpr float kPitch = 210;
-    DrawPiece(parent, {9, 2, 2, Box::Silver}, at - Vec2(kPitch, 0), kCell);
-    DrawPiece(parent, {8, 2, 2, Box::Gold}, at, kCell);
-    DrawPiece(parent, {kWild, 2, 2}, at + Vec2(kPitch, 0), kCell);
+    DrawPiece(parent, {9, 2, 2, Box::Silver}, at - Vec2(kPitch, 0), kCell, figures);
+    DrawPiece(parent, {8, 2, 2, Box::Gold}, at, kCell, figures);
+    DrawPiece(parent, {kWild, 2, 2}, at + Vec2(kPitch, 0), kCell, figures);
     for (const float side : {-0.5f, 0.5f}) {
         AddImage(parent, "Arrow", "Icon_Right", at + Vec2(side * kPitch, 0), {48, 48});
     }
 }
 
-void DrawBooster(Node& parent, Vec2 at) {
-    DrawPiece(parent, {kBooster, 2, 2}, at - Vec2(140, 0), kCell);
+void DrawBooster(Node& parent, Vec2 at, const FigureSides& figures) {
+    DrawPiece(parent, {kBooster, 2, 2}, at - Vec2(140, 0), kCell, figures);
     AddImage(parent, "Arrow", "Icon_Right", at - Vec2(15, 0), {48, 48});
     Image& board = AddImage(parent, "Board", "MultiplierBoard", at + Vec2(130, 0), {0, 200});
     AddText(board, "Boost", fmt::format("+{}", kBoost), {}, {110, 70}, look::kTitle.Sized(56));
 }
 
-void DrawScatters(Node& parent, Vec2 at) {
+void DrawScatters(Node& parent, Vec2 at, const FigureSides& figures) {
     for (int index = 0; index < kScattersToWin; ++index) {
-        DrawPiece(parent, {kScatter}, at + Vec2((index - (kScattersToWin - 1) / 2.f) * 182, 0), kCell * 1.25f);
+        DrawPiece(parent, {kScatter}, at + Vec2((index - (kScattersToWin - 1) / 2.f) * 182, 0), kCell * 1.25f, figures);
     }
 }
 
-Template InformationPage(std::string name, void (*draw)(Node&, Vec2), Phrase title, Phrase text) {
-    return {std::move(name), [draw, title, text](Node& page) {
+Template InformationPage(std::string name, void (*draw)(Node&, Vec2, const FigureSides&), const FigureSides& figures,
+                         Phrase title, Phrase text) {
+    return {std::move(name), [draw, figures, title, text](Node& page) {
                 AddImage(page, "Card", "BannerPanel", {}, page.size);
                 look::AddLabel(page, "Heading", title, {0, 166}, {700, 56}, look::kTitle.Sized(44));
-                draw(page, {0, 36});
+                draw(page, {0, 36}, figures);
                 look::AddLabel(page, "Words", text, {0, -134}, {730, 116}, look::kBody.Sized(24).Colored(kWhite));
             }};
 }
 
-HelpPage FramesPage() {
-    return {Tr("cascade.frames"), [](Node& page) {
-                DrawFrames(page, {0, 130});
+HelpPage FramesPage(const FigureSides& figures) {
+    return {Tr("cascade.frames"), [figures](Node& page) {
+                DrawFrames(page, {0, 130}, figures);
                 look::AddLabel(page, "Words", Tr("cascade.frames_text"), {0, -110}, {std::min(page.size.x, 900.f), 220},
                                look::kBody.Sized(28));
             }};
@@ -60,11 +61,14 @@ HelpPage FramesPage() {
 }  // namespace
 
 InformationPanelCtrl& AddInformation(Node& scene, const Edition& edition) {
-    InformationPanelCtrl& panel = AddInformationPanel(
-        scene, "WideLogo",
-        {InformationPage("MultiplierPage", DrawBooster, Tr("cascade.multiplier"), MultiplierText(edition)),
-         InformationPage("FramesPage", DrawFrames, Tr("cascade.frames"), Tr("cascade.frames_text")),
-         InformationPage("FreeGamePage", DrawScatters, Tr("slot.free_spins"), FreeGameText(edition))});
+    InformationPanelCtrl& panel =
+        AddInformationPanel(scene, "WideLogo",
+                            {InformationPage("MultiplierPage", DrawBooster, edition.figureSides,
+                                             Tr("cascade.multiplier"), MultiplierText(edition)),
+                             InformationPage("FramesPage", DrawFrames, edition.figureSides, Tr("cascade.frames"),
+                                             Tr("cascade.frames_text")),
+                             InformationPage("FreeGamePage", DrawScatters, edition.figureSides, Tr("slot.free_spins"),
+                                             FreeGameText(edition))});
     WatchOrientation(
         panel, [&panel, backdrop = edition.informationBackdrop, layOut = edition.layOutInformation](bool portrait) {
             panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);
@@ -84,7 +88,7 @@ std::vector<HelpPage> Help(const Edition& edition) {
             FeaturesPage({{{kWild}, Tr("slot.wild"), Tr("cascade.wild_text", edition.wild, edition.scatter)},
                           {{kBooster}, Tr("cascade.multiplier"), MultiplierText(edition)},
                           {{kScatter}, Tr("slot.free_spins"), FreeGameText(edition)}}),
-            FramesPage(), WaysPage(Grid(kColumns, kRows)),
+            FramesPage(edition.figureSides), WaysPage(Grid(kColumns, kRows)),
             RulesPage(Tr("cascade.rules"), {Tr("cascade.top_reel_text"), Tr("cascade.cascade_text"),
                                             Tr("cascade.chain_text", edition.booster), Tr("cascade.buy_text")})};
 }

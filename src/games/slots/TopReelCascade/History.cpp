@@ -10,10 +10,11 @@ namespace {
 enum StepField { kCells, kMultiplier, kWins };
 enum WinField { kKey, kOdds, kWays, kAmount };
 
-HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wildsInGold) {
+HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wildsInGold, const FigureSides& figures) {
     const Pieces board = DecodeSteps(fields.Cut(kCells, ',').Ints()).at(0);
     const int multiplier = fields.Int(kMultiplier);
-    HistoryStep step{.picture = [board, wildsInGold](Node& area) { DrawBoard(area, board, wildsInGold); }};
+    HistoryStep step{
+        .picture = [board, wildsInGold, figures](Node& area) { DrawBoard(area, board, wildsInGold, figures); }};
     for (const RecordText& win : fields.Entries(kWins)) {
         const int symbol = win.Int(kKey) / PayKey(1, 0);
         const int reels = win.Int(kKey) - PayKey(symbol, 0);
@@ -29,8 +30,8 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wilds
 
 }  // namespace
 
-HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold) {
-    return ReadCascadeRecord(row, [&](const RecordText& step) { return ReadStep(step, row, wildsInGold); });
+HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold, const FigureSides& figures) {
+    return ReadCascadeRecord(row, [&](const RecordText& step) { return ReadStep(step, row, wildsInGold, figures); });
 }
 
 }  // namespace gh::top_reel_cascade

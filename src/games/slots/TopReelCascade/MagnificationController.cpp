@@ -6,12 +6,12 @@
 #include "engine/motion/Tween.h"
 #include "games/slots/TopReelCascade/Rules.h"
 #include "slot/kit/SlotLayers.h"
+#include "slot/kit/SlotScene.h"
 
 namespace gh::top_reel_cascade {
 namespace {
 
 constexpr float kCentreScale = 2.5f;
-constexpr float kScoreScale = 1.5f;
 // Seconds.
 constexpr float kBoltAppearTime = 1.f / 3;
 constexpr float kBoltFlightTime = 0.75f;
@@ -35,6 +35,12 @@ MagnificationController& MagnificationController::AddTo(Node& scene, Node& centr
     board.text_ = Hidden(AddText(board.home_, "MultiplierText", "", {}, {124, 80}, style));
     SetSorting(board.text_, kFeatureOrder + 1);
     board.layer_ = AddCanvas(scene, "Bolts", SortingLayer::Default, kFeatureOrder + 2);
+    WatchOrientation(board, [&board](bool portrait) {
+        if (std::exchange(board.portrait_, portrait) != portrait) {
+            ++board.turns_;
+        }
+        board.Write();
+    });
     return board;
 }
 
@@ -45,9 +51,13 @@ void MagnificationController::Set(int value, bool flash) {
     Node& text = text_->GetNode();
     text.SetParent(*home_);
     text.position = {};
-    text.SetScale(1);
     text.alpha = 1;
     Write();
+}
+
+float MagnificationController::RestScale() const {
+    constexpr int kLong = 10;
+    return !portrait_ && value_ >= kLong ? longValueScale : 1;
 }
 
 void MagnificationController::Amend(int value) {
@@ -56,6 +66,9 @@ void MagnificationController::Amend(int value) {
 }
 
 void MagnificationController::Write() {
+    if (text_->GetNode().Parent() == home_.Get()) {
+        text_->GetNode().SetScale(RestScale());
+    }
     text_->SetText(fmt::format("X{}", value_));
     text_->SetActive(value_ > 0);
     glow_->SetActive(value_ > 0);
@@ -82,7 +95,11 @@ Routine MagnificationController::Bolt(Ref<Node> from, float rise, bool inWin) {
     Node& picture = AddImage(bolt, "Picture", "BoostBolt").GetNode();
     const Ref<Node> to = inWin ? centre_ : home_;
     bool sounded = false;
+    const int turns = turns_;
     for (float time = 0; time < kBoltAppearTime + kBoltFlightTime; time += Time::Delta()) {
+        if (turnEndsFlights && !inWin && turns_ != turns) {
+            break;
+        }
         const float flown = Clamp01((time - kBoltAppearTime) / kBoltFlightTime);
         picture.SetScale(picture.alpha = Clamp01(time / kBoltAppearTime));
         picture.rotation.z += Time::Delta() * kDegreesPerSecond * (flown > 0.5f ? 2 : 1);
@@ -92,6 +109,9 @@ Routine MagnificationController::Bolt(Ref<Node> from, float rise, bool inWin) {
             GameAudio().PlaySound(boltSound_);
         }
         co_await NextFrame();
+    }
+    if (!sounded) {
+        GameAudio().PlaySound(boltSound_);
     }
     bolt.Destroy();
     value_ += kBoost;
@@ -107,7 +127,9 @@ Routine MagnificationController::Fly(Ref<Node> to, float seconds, float scale, f
     Tweens::Scale(text, scale, seconds).SetEase(Ease::Linear);
     Tweens::Fade(text, alpha, seconds).SetEase(Ease::Linear);
     const Tween move = Tweens::Move(text, {}, seconds).SetEase(Ease::Linear);
-    co_await move;
+    const int turns = turns_;
+    co_await Until([&] { return !move.IsActive() || (turnEndsFlights && turns_ != turns); });
+    Tweens::Kill(text, true);
 }
 
 Routine MagnificationController::ToCentre() {
@@ -123,7 +145,7 @@ Routine MagnificationController::ToCentre() {
 
 Routine MagnificationController::CentreToScore() {
     constexpr float kFirstDisplayTime = 0.45f;
-    co_await Fly(score_, wasShown_ ? 1.f / 3 : kFirstDisplayTime, kScoreScale, 1);
+    co_await Fly(score_, wasShown_ ? 1.f / 3 : kFirstDisplayTime, portrait_ ? kScoreScale : lyingScoreScale, 1);
     co_await HitScore();
 }
 

@@ -9,8 +9,18 @@ namespace gh::top_reel_cascade {
 
 class MagnificationController : public Component {
 public:
+    static constexpr float kScoreScale = 1.5f;
+
     // Adds "MultiplierBoard", on the picture of that name. `centre` is where a winning step collects its bolts.
     static MagnificationController& AddTo(Node& scene, Node& centre, Node& score, AudioTag boltSound);
+
+    // Lying, a value of two digits is drawn this much smaller on the board, and the value that comes back from the
+    // centre reaches the step's win at this scale (upright always at kScoreScale).
+    float longValueScale = 1;
+    float lyingScoreScale = kScoreScale;
+    // A turn of the device ends at once what flies: a bolt to the board lands, and the value on its way to or from the
+    // centre is there. Otherwise they fly on to where their goal now is.
+    bool turnEndsFlights = false;
 
     // What the board shows; at 0, nothing.
     int Value() const { return value_; }
@@ -34,6 +44,8 @@ private:
     Routine Fly(Ref<Node> to, float seconds, float scale, float alpha);
     Routine HitScore();
     void Write();
+    // What the text is drawn at on the board.
+    float RestScale() const;
     void Flash(const Node& at, float size);
 
     AudioTag boltSound_;
@@ -46,6 +58,8 @@ private:
     int value_ = 0;
     int boltsInFlight_ = 0;
     bool wasShown_ = false;  // before this step's bolts
+    bool portrait_ = false;
+    int turns_ = 0;
 };
 
 }  // namespace gh::top_reel_cascade

@@ -18,6 +18,6 @@ InformationPanelCtrl& AddInformation(Node& scene, const Edition& edition);
 std::vector<HelpPage> Help(const Edition& edition);
 
 // The board's wilds wear gold frames with `wildsInGold`, as on the reels.
-HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold = false);
+HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold = false, const FigureSides& figures = kFigureSides);
 
 }  // namespace gh::top_reel_cascade

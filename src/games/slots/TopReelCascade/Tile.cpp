@@ -14,7 +14,6 @@ constexpr Vec2 kPlateGap{5, 4};
 constexpr Vec2 kBoxRim{28, 32};
 constexpr Vec2 kGem{32, 32};
 constexpr Vec2 kGlowRim{26, 26};
-constexpr std::array kFigureSides{86.f, 122.f, 130.f, 134.f};  // by length
 constexpr std::array kBoxSprites{"", "BoxCopper", "BoxSilver", "BoxGold"};
 constexpr std::array kGemSprites{"", "GemCopper", "GemSilver", "GemGold"};
 constexpr Color kDimmed = Gray(0.38f);
@@ -28,7 +27,7 @@ Node& AddPicture(Node& parent) {
     return picture;
 }
 
-void SetPicture(Node& picture, const Piece& piece) {
+void SetPicture(Node& picture, const Piece& piece, const FigureSides& figures) {
     const auto set = [&](const char* name, const SpriteArg& art, Vec2 size) {
         Node& part = picture.Child(name);
         part.Get<Image>().SetSprite(art.sprite);
@@ -37,7 +36,7 @@ void SetPicture(Node& picture, const Piece& piece) {
     const Vec2 size = kArtCell * Vec2(1, piece.length);
     const int box = static_cast<int>(piece.box);
     const Vec2 plate = size - (piece.box == Box::None ? kPlateGap : kBoxRim);
-    const float figure = kFigureSides.at(piece.length - 1);
+    const float figure = figures.Of(piece);
     set("Box", kBoxSprites.at(box), size - kPlateGap / 2);
     set("Plate", fmt::format("Plate{}", piece.symbol), plate);
     set("Figure", SymbolSprite(piece.symbol), {std::min(figure, plate.x), figure});
@@ -65,9 +64,9 @@ Clip HitClip(const ScatterHit& hit) {
 
 }  // namespace
 
-void DrawPiece(Node& parent, const Piece& piece, Vec2 at, Vec2 cell) {
+void DrawPiece(Node& parent, const Piece& piece, Vec2 at, Vec2 cell, const FigureSides& figures) {
     Node& picture = AddPicture(parent);
-    SetPicture(picture, piece);
+    SetPicture(picture, piece, figures);
     picture.position = at;
     picture.SetScale(std::min(cell.x / kArtCell.x, cell.y / kArtCell.y));
 }
@@ -78,13 +77,13 @@ Node& AddPiecePicture(Node& parent) {
     return holder;
 }
 
-void PaintPiecePicture(Node& holder, const Piece& piece) {
+void PaintPiecePicture(Node& holder, const Piece& piece, const FigureSides& figures) {
     Node& picture = holder.Child("Picture");
-    SetPicture(picture, piece);
+    SetPicture(picture, piece, figures);
     picture.position.y = kArtCell.y * (static_cast<float>(piece.part) - static_cast<float>(piece.length + 1) / 2);
 }
 
-void DrawBoard(Node& area, const Pieces& board, bool wildsInGold) {
+void DrawBoard(Node& area, const Pieces& board, bool wildsInGold, const FigureSides& figures) {
     const Vec2 whole = kArtCell * Vec2(kColumns, kRows + 1) + Vec2(16, 16);
     Node& back = AddBox(area, "Board", kBlack.WithAlpha(0.55f), {}, whole, 16).GetNode();
     back.SetScale(std::min(area.size.x / whole.x, area.size.y / whole.y));
@@ -99,15 +98,16 @@ void DrawBoard(Node& area, const Pieces& board, bool wildsInGold) {
         const int column = kGrid.ReelOf(cell);
         const int fromBottom = kGrid.Rows(column) - 1 - kGrid.RowOf(cell);
         const Vec2 place{column - (kColumns - 1) / 2.f, fromBottom + (piece.length - 1 - kRows) / 2.f};
-        DrawPiece(back, piece, place * kArtCell, kArtCell);
+        DrawPiece(back, piece, place * kArtCell, kArtCell, figures);
     }
 }
 
-Tile& Tile::AddTo(Node& cell, const ScatterHit& hit, bool wildsInGold, bool fadesToHalf) {
+Tile& Tile::AddTo(Node& cell, const ScatterHit& hit, bool wildsInGold, bool fadesToHalf, const FigureSides& figures) {
     Tile& tile = AddNode(cell, "Tile").Add<Tile>();
     tile.cell_ = cell.size;
     tile.wildsInGold_ = wildsInGold;
     tile.fadesToHalf_ = fadesToHalf;
+    tile.figures_ = figures;
     tile.body_ = AddNode(tile, "Body");
     tile.picture_ = AddPicture(*tile.body_);
     tile.glow_ = Hidden(AddImage(tile.body_, "Glow", "WinFrame").GetNode());
@@ -140,7 +140,7 @@ void Tile::Change(const Piece& sent) {
         if (wildsInGold_ && piece.symbol == kWild) {
             framed.box = Box::Gold;
         }
-        SetPicture(*picture_, framed);
+        SetPicture(*picture_, framed, figures_);
         GetNode().position.y = cell_.y * (piece.length - 1) / 2;
         glow_->size = cell_ * Vec2(1, piece.length) + kGlowRim;
     }

@@ -10,21 +10,22 @@
 namespace gh::top_reel_cascade {
 
 // A still picture of a symbol; `at` is its middle.
-void DrawPiece(Node& parent, const Piece& piece, Vec2 at, Vec2 cell);
+void DrawPiece(Node& parent, const Piece& piece, Vec2 at, Vec2 cell, const FigureSides& figures = kFigureSides);
 // A picture of a symbol to be painted again and again, for one that runs past: the whole symbol, placed from the
 // cell of the piece given.
 Node& AddPiecePicture(Node& parent);
-void PaintPiecePicture(Node& picture, const Piece& piece);
+void PaintPiecePicture(Node& picture, const Piece& piece, const FigureSides& figures = kFigureSides);
 // Fills the area with a still picture of a board.
 // With `wildsInGold` every wild wears a gold frame, as on the reels.
-void DrawBoard(Node& area, const Pieces& board, bool wildsInGold = false);
+void DrawBoard(Node& area, const Pieces& board, bool wildsInGold = false, const FigureSides& figures = kFigureSides);
 
 // The symbol whose head lies in a cell of the reels.
 class Tile : public Component {
 public:
     // With `fadesToHalf` a winner is drawn at full strength for half a second, then fades to half in another, and
     // a winner that is removed is gone at once.
-    static Tile& AddTo(Node& cell, const ScatterHit& hit, bool wildsInGold = false, bool fadesToHalf = false);
+    static Tile& AddTo(Node& cell, const ScatterHit& hit, bool wildsInGold = false, bool fadesToHalf = false,
+                       const FigureSides& figures = kFigureSides);
     static constexpr double kWinFadedAfter = 1;  // seconds from Win, with `fadesToHalf`
 
     // At rest. A piece that is no head shows nothing.
@@ -51,6 +52,7 @@ private:
     Vec2 cell_;
     bool wildsInGold_ = false;
     bool fadesToHalf_ = false;
+    FigureSides figures_ = kFigureSides;
     Ref<Node> body_;
     Ref<Node> picture_;
     Ref<Node> glow_;

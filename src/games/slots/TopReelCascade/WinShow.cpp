@@ -150,10 +150,13 @@ Routine CascadeGame::ChangeFrames(int index) {
         window->TileAt(head).Sparkle();
     }
     const Cells shuffling = WithBox(step, false);
+    const auto flipsIn = [&](int head) {
+        return edition.shufflesOneFrameUp ? static_cast<Box>(static_cast<int>(step.board[head].box) + 1) : Box::Gold;
+    };
     for (int flip = 0; !shuffling.empty() && flip * kShuffleStep < kShuffleTime; ++flip) {
         for (int head : shuffling) {
             const int shown = window->TileAt(head).piece().symbol;
-            change(head, shown >= edition.shuffledSymbols ? 1 : shown + 1, Box::Gold);
+            change(head, shown >= edition.shuffledSymbols ? 1 : shown + 1, flipsIn(head));
         }
         GameAudio().PlaySound(edition.sounds.cardSwitch);
         co_await Seconds(kShuffleStep);

@@ -38,7 +38,7 @@ Window& Window::AddTo(Node& stage, const Edition& edition) {
     for (int reel = kTopReel; reel <= kColumns; ++reel) {
         for (int row = 0; int cell : CellsOfReel(reel)) {
             window.tiles_[cell] = Tile::AddTo(window.ReelAt(reel).Cell(row++).GetNode(), edition.scatterHit,
-                                              edition.wildsInGold, edition.winnersFadeToHalf);
+                                              edition.wildsInGold, edition.winnersFadeToHalf, edition.figureSides);
         }
     }
     window.top->paint = [&window, &topCells](CellView&, int index) { window.Paint(topCells.at(index)); };
@@ -239,7 +239,7 @@ void Window::DrawPasser(int reel, int passer, bool whole) {
         drawn = &AddPiecePicture(image.GetNode());
     }
     drawn->SetActive(true);
-    PaintPiecePicture(*drawn, passing_.at(reel).at(passer));
+    PaintPiecePicture(*drawn, passing_.at(reel).at(passer), edition_->figureSides);
     image.SetSprite(Sprite{});
 }
 
@@ -285,6 +285,9 @@ Routine Window::SpotLight(int reel) {
         GameAudio().PlaySound(edition_->sounds.scatterAppear);
         for (int before = kTopReel; before < reel; ++before) {
             ShowScattersOn(before, true);
+        }
+        for (int after = reel; after <= kColumns; ++after) {
+            ReelAt(after).speed *= edition_->spotLightSpeedUp;
         }
     }
     for (int before = kTopReel; before < reel; ++before) {

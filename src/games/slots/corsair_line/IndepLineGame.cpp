@@ -80,6 +80,10 @@ void IndepLineGame::Resume() {
         BeginFeature(Round().FeatureWin, Round().FreeGameTotalWin);
     }
     ChangeQuickImg();
+    if (resumedFeatureForgetsTurbo) {
+        ifquick = ifauto = false;
+        autotimes = 0;
+    }
     LocalUpdate();
 }
 

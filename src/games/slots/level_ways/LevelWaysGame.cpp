@@ -66,7 +66,7 @@ void LevelJackpotPanel::ShowLevel(int level) {
     for (int prize = 0; prize < kJackpotPrizes; ++prize) {
         Node& pill = *pills_[prize];
         const bool unlocked = prize < level - 1;
-        if (unlocked && pill.alpha < 1 && rising) {
+        if (unlocked && pill.alpha < 1 && rising && style_->unlockJumps) {
             Tweens::PunchScale(pill, {0.2f, 0.2f, 0}, 0.4);
         }
         pill.alpha = unlocked ? 1 : kLockedAlpha;
@@ -238,6 +238,7 @@ Routine LevelWaysGame::PlayLocalJackpot(int tier, double prize) {
     board.note->SetText("");
     for (int coin = 0; coin < style.coins; ++coin) {
         board.Item(coin).GetNode().SetActive(false);
+        board.Item(coin).image->GetNode().color = kWhite;
     }
     co_await Intro();
 
@@ -302,14 +303,17 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
         const int prize = DrawFrom(deck);
         picks_.push_back(prize);
         coins_.push_back(board.picked);
-        board.Reveal(board.picked, PrizeSprite(style, prize), KindName(prize).Str());
+        board.Reveal(board.picked, PrizeSprite(style, prize), style.namesPicks ? KindName(prize).Str() : "");
+        if (prize >= 0 && prize < kJackpotPrizes && style.pickTints[prize]) {
+            board.Item(board.picked).image->GetNode().color = *style.pickTints[prize];
+        }
         const int times = TimesPicked(picks_, prize);
         if (times >= 3 && prize == KindOf(tier)) {
             GameAudio().PlaySound(style.threeAlike);
             found_ = prize;
             break;
         }
-        if (times == 2) {
+        if (times == 2 && style.namesPicks) {
             board.note->SetText(KindName(prize).Str());
         }
         AfterPick(deck, tier, picks_);

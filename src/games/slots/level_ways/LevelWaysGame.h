@@ -43,6 +43,13 @@ struct LocalJackpotStyle {
     bool levelSoundOnParity = false;
     // What the picks of a tier turn up, and what they name; by default prizes 0 to 3, tier 1 naming prize 0.
     std::function<Phrase(int kind)> kindName = {};
+    // A pick writes its prize's name under its picture, and the note names a prize that has turned up twice. Off, the
+    // pictures speak for themselves until the prize is found.
+    bool namesPicks = true;
+    // A pick's picture takes the tint of its prize; white for none. The pictures are white again as a game starts.
+    std::array<std::optional<Color>, 4> pickTints{};
+    // A prize that the level unlocks jumps once as it lights; off, it only lights.
+    bool unlockJumps = true;
 };
 
 // The four prizes in a row, those the level has not unlocked dimmed.

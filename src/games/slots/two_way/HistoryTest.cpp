@@ -23,6 +23,21 @@ TEST(TwoWayHistory, ListsTheLinesOfBothSidesByNumberAndThoseOfOneSideAsRecorded)
     EXPECT_EQ(WinsOf("7_1_0_7;12_1_1_12,3_1_0_3;;"), (std::vector<double>{3, 7, 12}));
 }
 
+// Put in order by exchanges, two lines on one number can come out the other way round: the left line 5 (won 5.1) ends
+// behind the right one (won 5.2) once line 3 has been swapped to the front.
+TEST(TwoWayHistory, ExchangesCanTurnTwoLinesOnOneNumberRound) {
+    const auto wins = [](bool exchange) {
+        const HistoryRow row{.result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;5_1_0_5.1;5_1_0_5.2,3_1_0_3;;", .bet = "0.5"};
+        std::vector<double> amounts;
+        for (const HistoryLine& line : ReadRecord(row, "X", exchange).steps.at(0).lines) {
+            amounts.push_back(line.win.value_or(0));
+        }
+        return amounts;
+    };
+    EXPECT_EQ(wins(true), (std::vector<double>{3, 5.2, 5.1}));
+    EXPECT_EQ(wins(false), (std::vector<double>{3, 5.1, 5.2}));
+}
+
 TEST(TwoWayHistory, AScatterPrizeShowsItsCountAfterTheGamesMark) {
     const HistoryStep corsair = Read(";;37_0_2.5;39_1_50");
     ASSERT_EQ(corsair.lines.size(), 2u);

@@ -16,10 +16,14 @@ constexpr Color kSeenThrough = Gray(1, 100 / 255.f);
 
 }  // namespace
 
-HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark) {
-    return ReadBothWaysRecord(
-        row,
-        {.grid = kGrid, .lines = kLines, .awardOf = AwardOf, .wild = Wild, .scatter = Scatter, .countMark = countMark});
+HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder) {
+    return ReadBothWaysRecord(row, {.grid = kGrid,
+                                    .lines = kLines,
+                                    .awardOf = AwardOf,
+                                    .wild = Wild,
+                                    .scatter = Scatter,
+                                    .countMark = countMark,
+                                    .exchangeOrder = exchangeOrder});
 }
 
 void DecodeRound(const GameData& round) {
@@ -48,8 +52,11 @@ void TwoWayGame::BuildScene(Node& scene) {
         scene, *this,
         {.reels = {.grid = kGrid, .size = {930, 498}, .style = reelStyle, .plainSymbols = Wild}, .lines = kLines});
     AddMarkers();
-    GameHistory::AddTo(scene,
-                       {.read = [mark = historyCountMark](const HistoryRow& row) { return ReadRecord(row, mark); }});
+    HistoryDescriptor records = history;
+    records.read = [mark = historyCountMark, exchange = historyExchangeOrder](const HistoryRow& row) {
+        return ReadRecord(row, mark, exchange);
+    };
+    GameHistory::AddTo(scene, std::move(records));
 }
 
 void TwoWayGame::AddMarkers() {

@@ -1,6 +1,7 @@
 // The manager, scene, help and history of CorsairHoard and MekongKitchen. A game gives its sounds and its art.
 #pragma once
 
+#include "games/history/GameHistory.h"
 #include "games/history/HistoryRound.h"
 #include "games/slots/corsair_line/CorsairLineGame.h"
 #include "games/slots/two_way/Rules.h"
@@ -27,6 +28,10 @@ protected:
 
     // Before the count of a scatter prize in the history.
     std::string_view historyCountMark = "X";
+    // The history puts the lines of both sides in order by exchanges (see BothWaysRecord).
+    bool historyExchangeOrder = false;
+    // How the history window waits and what it holds back; its reader is the family's.
+    HistoryDescriptor history{};
     // Columns, or one reel for each cell.
     ReelStyle reelStyle = ReelStyle::Columns;
     // The base song starts again as the settlement opens and again as it closes, where the song would otherwise play
@@ -57,7 +62,7 @@ private:
 };
 
 void DecodeRound(const GameData& round);
-HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark);
+HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder = false);
 std::vector<HelpPage> Help();
 
 template <class Game>

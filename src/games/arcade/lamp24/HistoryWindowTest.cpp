@@ -1,0 +1,118 @@
+// The records window of MightyNugget and Motrix: the round in play on every page, and a busy server.
+#include <gmock/gmock.h>
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "devtools/drive/Sight.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
+#include "games/history/GameHistory.h"
+#include "tests/support/BuiltKinds.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::lamp24 {
+namespace {
+
+class LampHistoryWindow : public ClientTest, public testing::WithParamInterface<GameKind> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(std::string(EnumName(GetParam())));
+    }
+
+    static GameHistory& Window() { return *Scenes::Find<GameHistory>(true); }
+    std::vector<UserGameAccountData>& Records() { return Server().account().history[GetParam()]; }
+
+    // Copies of one played round, numbered from 1 for the newest.
+    void Record(int count) {
+        Deal("win");
+        Play();
+        ASSERT_FALSE(Records().empty());
+        Records().resize(count, Records().front());
+        for (UserGameAccountData& record : Records()) record.SerialNo = std::to_string(count--);
+    }
+    void Open() {
+        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+        Tap("HistoryButton");
+    }
+    void TouchAside() {
+        Input::InjectPointerDown({8, 8});
+        Frame();
+        Input::InjectPointerUp({8, 8});
+        Frame();
+    }
+    void Ask(const std::string& button = "HistorySearchButton") {
+        Tap(button);
+        Wait(0.2);
+    }
+};
+
+// While a round's result is shown the newest record of every page is held back, the second page's too.
+TEST_P(LampHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
+    Record(120);
+    Open();
+    Ask();
+    UserInterfaceInfo().IsPlaying = true;
+    Ask("HistoryNextButton");
+    EXPECT_EQ(TextOf("HistoryPageText"), "2/3");
+    EXPECT_EQ(Window().RowCount(), 49);
+    EXPECT_EQ(TextOf("HistoryRow0/serial"), "52");
+    UserInterfaceInfo().IsPlaying = false;
+}
+
+// A busy server frees the search at once and says so, but the query's five seconds run on: then it says so again, if
+// the player has touched the tip away.
+TEST_P(LampHistoryWindow, ABusyReplyWaitsOutTheQuerysTime) {
+    Record(3);
+    Open();
+    Server().Fail(OperationCode::GetUserAccountData);
+    Ask();
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+    Wait(0.2);
+    TouchAside();
+    Wait(0.2);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Wait(4.7);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+    TouchAside();
+    Ask();
+    EXPECT_EQ(Window().RowCount(), 3) << "the search was free again";
+}
+
+// Closed while a query is out, the window frees the search, and the query's time stops with it: opened again, the
+// window says that the server is busy once the rest of the five seconds has run; its reply draws nothing. A search
+// made at once after opening goes out and is drawn.
+TEST_P(LampHistoryWindow, AQueryOutAsTheWindowClosesIsToldBusyOnceItsTimeHasRunOpen) {
+    Record(3);
+    Open();
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask();
+    Wait(1.8);
+    Tap("HistoryCloseButton");
+    Wait(10);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Open();
+    Wait(2.7);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Wait(0.5);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+    EXPECT_EQ(Window().RowCount(), 0);
+    TouchAside();
+
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask();
+    Tap("HistoryCloseButton");
+    Open();
+    Ask();
+    EXPECT_EQ(Window().RowCount(), 3) << "the search was free";
+    Wait(6);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryWindow,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryWindow);
+
+}  // namespace
+}  // namespace gh::lamp24

@@ -1,0 +1,56 @@
+#include "games/slots/FairwayRally/History.h"
+
+#include "base/Numbers.h"
+#include "core/Stores.h"
+#include "games/slots/FairwayRally/Rules.h"
+
+namespace gh::fairway {
+namespace {
+
+std::string PayText(double pay) {
+    return FormatNumber(pay, "#,##0.##");
+}
+
+constexpr int kFirstAnimalAward = 地鼠 * 10;
+
+// The seated room's pay table, as the server sent it; ours where it has no such award.
+double RoomRate(int award) {
+    const auto sent = Room().MagnificationForm.find(award);
+    return sent == Room().MagnificationForm.end() ? AwardRate(award) : sent->second;
+}
+
+// An animal's run, among the lines or on its own: its picture and the reels it lay on, "× 3", with neither odds nor
+// bet.
+HistoryLine AnimalRow(int award, double win) {
+    return {.icon = fmt::format("Symbol{}", award / 10), .label = Phrase(fmt::format("× {}", award % 10)), .win = win};
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    HistoryStep spin{.board = HistoryBoard::Of(parts.Cut(0, ',').Ints(), kReels, 3)};
+    const double lineBet = ParseDouble(row.bet).value_or(0);
+    for (int field : {1, 2}) {
+        for (const RecordText& entry : parts.Entries(field)) {
+            const int award = entry.Int(1);
+            if (award >= kFirstAnimalAward) {
+                spin.lines.push_back(AnimalRow(award, entry.Number(2)));
+                continue;
+            }
+            const int line = entry.Int(0);
+            const int pair = (line - 1) % kLinePairs + 1;
+            spin.lines.push_back({.path = RowsOf(FiveByThree(), FairwayLines().at(line - 1)),
+                                  .label = Tr(line > kLinePairs ? "fairway.line_r" : "fairway.line_l", pair),
+                                  .odds = PayText(RoomRate(award)),
+                                  .bet = lineBet,
+                                  .win = entry.Number(2)});
+        }
+    }
+    for (const RecordText& entry : parts.Entries(3)) {
+        spin.lines.push_back(AnimalRow(entry.Int(0), entry.Number(1)));
+    }
+    return {.steps = {spin}};
+}
+
+}  // namespace gh::fairway

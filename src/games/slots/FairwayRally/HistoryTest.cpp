@@ -1,0 +1,37 @@
+#include "games/slots/FairwayRally/History.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Stores.h"
+#include "games/slots/FairwayRally/Rules.h"
+
+namespace gh::fairway {
+namespace {
+
+constexpr std::string_view kCells = "1,2,3,9,9,9,4,5,6,7,8,1,2,3,4";
+
+// An animal's run among the line awards shows as one on its own: its picture, its reels, and neither odds nor bet.
+TEST(FairwayRallyHistory, AnAnimalsRunAmongTheLinesHasItsPictureAndNoOddsOrBet) {
+    Room().MagnificationForm.clear();
+    HistoryRow row{.result = fmt::format("{};3_45_10,1_93_0;;93_0,", kCells), .bet = "2"};
+    const std::vector<HistoryLine> lines = ReadRecord(row).steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].odds, "200") << "the pay of five golf bags";
+    EXPECT_EQ(lines[0].bet, 2);
+    EXPECT_FALSE(lines[0].path.empty());
+    for (const HistoryLine& animal : {lines[1], lines[2]}) {
+        EXPECT_EQ(animal.icon, "Symbol9");
+        EXPECT_EQ(animal.label, Phrase("× 3"));
+        EXPECT_EQ(animal.odds, "-");
+        EXPECT_FALSE(animal.bet.has_value());
+        EXPECT_TRUE(animal.path.empty());
+    }
+
+    // The seated room's pay table, where it has the award.
+    Room().MagnificationForm[45] = 60;
+    EXPECT_EQ(ReadRecord(row).steps.at(0).lines.at(0).odds, "60");
+    Room().MagnificationForm.clear();
+}
+
+}  // namespace
+}  // namespace gh::fairway
