@@ -278,6 +278,8 @@ public:
         // The dialog puts out only a big win; the round's wins stay on the reels, its amount until the confirmation.
         buyFreeSpin->keepsWinShow = true;
         frame_ = window.Parent()->Child("Frame").Get<Image>();
+        // The box writes its multiplier, which no round sets, as 0.
+        freeGamePanel->multiplierText = [](int) { return std::string("0"); };
         spinsLeft_ = freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeft").Get<Text>();
 
         respin_ = AddNode(stage, "AppleRespin");
@@ -387,7 +389,8 @@ private:
     }
 
     void ReelRoll() override {
-        rhythm.gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
+        // The reels of a free round stop further apart; the round that won the free game keeps the usual pace.
+        rhythm.gap = Round().FreeGameAction && Round().FreeGameRound != 0 ? kFreeStopGap : kStopGap;
         together_ = CheckQuick();
         IndepLineGame::ReelRoll();
     }
@@ -401,10 +404,26 @@ private:
     // From reel 2 on, once two scatters stand on the reels before.
     bool Anticipates(int reel) const override { return reel >= 2 && FollowsScatters(reel); }
 
+    // A cell's label is written as its reel stops: an apple's multiplier from 2 on is put up; one below 2 is written on
+    // the label as it stands, seen only where an earlier apple left it up; a respin apple leaves the label as it was;
+    // anything else takes it down. The reels that turn back write only the second board's multipliers from 2 on.
     void PaintCell(CellView& view, int cell) override {
         const int symbol = reels->mResult.at(cell);
+        const int odds = OddsAt(cell);
         view.Show(symbol);
-        ShowOdds(view, OddsLabel(symbol, OddsAt(cell)), OddsAt(cell));
+        if (reversing_) {
+            ShowOdds(view, OddsLabel(symbol, odds), odds);
+            return;
+        }
+        StopLabel& label = stopLabels_.at(cell);
+        if (symbol == Apple) {
+            label.text = fmt::format("*{}", odds);
+            label.odds = odds;
+            label.up = label.up || odds >= 2;
+        } else if (symbol != ReSpinApple) {
+            label.up = false;
+        }
+        ShowOdds(view, label.up ? label.text : "", label.odds);
     }
 
     // Each reel that brings an apple, or else a scatter, rings one note higher than the last.
@@ -413,6 +432,9 @@ private:
         if (reversing_) {
             outline_->SetAnimation(0, "hit", false);  // and it stays lit until the game is over
             Shake();
+            // Each reel that lands backwards puts out the reverse game's call and rings its end.
+            GameAudio().StopSound(VenomFruit_ReverseGame_Start);
+            GameAudio().PlaySound(VenomFruit_ReverseGame_End);
         }
         const Cells cells = reels->CellsOf(reel);
         const auto holds = [&](auto test) {
@@ -458,7 +480,7 @@ private:
     // An apple card turns up on its cell a moment after the reel stops, and a scatter settles with rings, unless the
     // reels stop all at once by turbo; either is then drawn over its neighbours, the scatter in turbo too. Each scatter
     // that comes up so rings one note higher than the last, unless the spin was cut short. A cell that lands on
-    // anything else, as the reverse game's second board may, goes back among them.
+    // anything else goes back among them, as does a scatter that the reels bring back in the reverse game.
     void ComeUp(int cell) {
         const int symbol = reels->mResult.at(cell);
         if (IsApple(symbol)) {
@@ -468,7 +490,7 @@ private:
                     PlayAppleCard(reels->Front(cell), true);
                 }
             });
-        } else if (symbol == Scatter) {
+        } else if (symbol == Scatter && !reversing_) {
             const bool turbo = CheckQuick();
             After(turbo ? kScatterComesUpInTurbo : kScatterComesUp,
                   [this, cell, turbo, rings = !together_ && !reversing_] {
@@ -651,8 +673,6 @@ private:
         Routine back = reels->RunBackwards(cards_.second);
         co_await back;
         reversing_ = false;
-        GameAudio().StopSound(VenomFruit_ReverseGame_Start);
-        GameAudio().PlaySound(VenomFruit_ReverseGame_End);
         co_await Seconds(0.5f);
         outline_->SetAnimation(0, "out", false);
         Tweens::Fade(*reverseSky_, 0, kSkyFade);
@@ -799,12 +819,15 @@ private:
     // round ends a little later, and the first free spin goes out half a second after that.
     Routine OpenFeature() override {
         const int games = IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal;
-        const bool called = (reversed_ ? award_.reverse : award_.outcome).scatters.isWin;
+        // The scatters call the games that they win, whatever the server's count holds besides.
+        const Scatters& scatters = (reversed_ ? award_.reverse : award_.outcome).scatters;
+        const bool called = scatters.isWin;
+        const int calledGames = FreeGamesFor(std::ssize(scatters.cells));
         entered_ = false;
         LocalUpdate();
         if (called) {
             co_await Seconds(kScattersCall);
-            StartRoutine(banner->Show(FreeSpinsWonText(games), kScattersCallFor));
+            StartRoutine(banner->Show(FreeSpinsWonText(calledGames), kScattersCallFor));
         }
         co_await Seconds(kFreeGameEntry - (called ? kScattersCall : 0));
         關閉中獎動畫();
@@ -927,6 +950,13 @@ private:
         LocalUpdate();
     }
 
+    // What each cell's label holds from the stops of the reels.
+    struct StopLabel {
+        bool up = false;
+        std::string text;
+        int odds = 0;
+    };
+    std::array<StopLabel, 15> stopLabels_;
     Ref<Image> frame_;
     Ref<Text> spinsLeft_;
     std::string_view frameLook_ = "ReelFrame";

@@ -192,19 +192,35 @@ TEST_F(VenomFruitRound, ApplesAndLandingsAreDrawnOverTheirNeighbours) {
 }
 
 // An apple's multiplier from 2 on is written on it, in one of three hands: plain up to 5, another from 6, a third from
-// 30; a multiplier of 1 shows nothing.
+// 30. A multiplier of 1 is written on the label as the last stop left it: seen where an apple put it up, else not; a
+// respin apple leaves the label as it was, and any other symbol takes it down.
 TEST_F(VenomFruitRound, AnApplesMultiplierIsWrittenInTheHandOfItsSize) {
     using namespace venom_fruit;
     std::map<int, std::optional<Color>> hands;  // the foot colour of each size's hand: 0 up to 5, 1 from 6, 2 from 30
-    for (int round = 0; round < 8 && hands.size() < 3; ++round) {
+    std::array<std::optional<std::string>, 15> left;  // what each cell's label showed after the last stop
+    int ones = 0;
+    for (int round = 0; round < 40 && (hands.size() < 3 || ones < 2); ++round) {
         Deal("apples");
         Stake();
         WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
         WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             const Text& label = *Slot().reels->Front(cell).label;
+            const int symbol = Slot().reels->mResult.at(cell);
             const int odds = Round().SlotInfo_Frist.contains(cell) ? Round().SlotInfo_Frist.at(cell) : 0;
-            if (Slot().reels->mResult.at(cell) != Apple || odds < 2) {
+            const std::optional<std::string> before =
+                std::exchange(left[cell], label.GetNode().ActiveSelf() ? std::optional(label.GetText()) : std::nullopt);
+            if (symbol == ReSpinApple) {
+                EXPECT_EQ(left[cell], before) << "a respin apple leaves the label, cell " << cell;
+                continue;
+            }
+            if (symbol == Apple && odds < 2) {
+                ones += before.has_value() ? 1 : 0;
+                EXPECT_EQ(left[cell], before ? std::optional(fmt::format("*{}", odds)) : std::nullopt)
+                    << "a multiplier of 1 on the label as it stands, cell " << cell;
+                continue;
+            }
+            if (symbol != Apple) {
                 EXPECT_FALSE(label.GetNode().ActiveSelf()) << "cell " << cell;
                 continue;
             }
@@ -216,6 +232,7 @@ TEST_F(VenomFruitRound, AnApplesMultiplierIsWrittenInTheHandOfItsSize) {
         PlayOut();
     }
     ASSERT_EQ(hands.size(), 3u);
+    EXPECT_GT(ones, 0) << "a multiplier of 1 came on a label left up";
     EXPECT_NE(hands[0], hands[1]);
     EXPECT_NE(hands[1], hands[2]);
     EXPECT_NE(hands[0], hands[2]);
@@ -271,6 +288,7 @@ TEST_F(VenomFruitRound, TheFreeGamesTotalCountsUpToItsWin) {
     const std::string total = ScoreText(Round().FreeGameTotalWin);
     EXPECT_NE(TextOf("FreeGameWin"), total);
     WaitUntil("the count-up", [&] { return TextOf("FreeGameWin") == total; });
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), "0") << "no round sets the multiplier";
     PlayOut();
 }
 
@@ -555,6 +573,28 @@ TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
     ExpectCreditSettled();
 }
 
+// The reels stop 0.15 s apart, and 0.4 s apart in the free rounds; the round that wins the free game keeps the usual
+// pace.
+TEST_F(VenomFruitRound, TheReelsOfAFreeRoundStopFurtherApart) {
+    struct Stops : Object {
+        std::vector<double> at;
+    } stops;
+    Slot().reels->onMayStop.Subscribe(stops, [&](int) { stops.at.push_back(Time::Now()); });
+    const auto gap = [&] {
+        stops.at.clear();
+        WaitUntil("the spin", [] { return !Slot().reels->AtRest(); }, kGameTimeout);
+        WaitUntil("two reels told to stop", [&] { return stops.at.size() >= 2; }, 10);
+        return stops.at[1] - stops.at[0];
+    };
+    Deal("free-games-10");
+    Stake();
+    EXPECT_LT(gap(), 0.25) << "the round that wins it";  // a reel is painted as its cells next pass out of sight
+    WaitUntil("a free round", [] { return Round().FreeGameAction && Round().FreeGameRound > 0; }, kGameTimeout);
+    WaitUntil("at rest", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+    EXPECT_NEAR(gap(), 0.4, 0.1) << "a free round";
+    PlayOut();
+}
+
 // The reels turn back two seconds after they have stopped; once the sky has cleared the round goes on a second more.
 TEST_F(VenomFruitRound, TheReelsTurnBackTwoSecondsAfterTheyStop) {
     SoundPlays plays;
@@ -565,10 +605,14 @@ TEST_F(VenomFruitRound, TheReelsTurnBackTwoSecondsAfterTheyStop) {
     const double stopped = Time::Now();
     WaitUntil("the turn", [&] { return plays.Of("VenomFruit_ReverseGame_Start") > 0; }, 10);
     EXPECT_NEAR(Time::Now() - stopped, 2.1, 0.15);
-    WaitUntil("the second board", [&] { return plays.Of("VenomFruit_ReverseGame_End") > 0; }, kGameTimeout);
+    WaitUntil("the first reel back", [&] { return plays.Of("VenomFruit_ReverseGame_End") > 0; }, kGameTimeout);
+    EXPECT_FALSE(Slot().reels->AtRest()) << "each reel rings the end as it lands, the first among them";
+    WaitUntil("the second board", [&] { return plays.Of("VenomFruit_ReverseGame_End") == 5; }, kGameTimeout);
     const double landed = Time::Now();
     WaitUntil("the next round", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
-    EXPECT_NEAR(Time::Now() - landed, 1.5, 0.2) << "half a second to clear the sky, and one more";
+    EXPECT_NEAR(Time::Now() - landed, 2, 0.2)
+        << "the turn ends 0.8 s after the last reel was told to stop, which it lands a third of, then half a second "
+           "to clear the sky, and one more";
     ExpectCreditSettled();
 }
 
