@@ -944,16 +944,22 @@ TEST_F(Tidelord8Table, TheDragonTurtleStandsWholeAtEachSpin) {
                                 .win = 40,
                                 .plan = ReadAwakening(King_DragonTurtle, "2")});
     Frame();
-    const Node& turtle = *manager.GetNode().FindDescendant("King_DragonTurtleAwakening")->FindDescendant("Turtle");
+    // The show may be made anew between spins, so the turtle is looked up at every frame.
+    const auto turtle = [&manager]() -> const Node* {
+        const Node* show = manager.GetNode().FindDescendant("King_DragonTurtleAwakening");
+        return show != nullptr ? show->FindDescendant("Turtle") : nullptr;
+    };
     int spins = 0;
     bool wasShown = false;
     float smallest = 1;
     WaitUntil(
         "its end",
         [&] {
-            if (turtle.ActiveSelf()) smallest = std::min(smallest, turtle.scale.x);
-            spins += turtle.ActiveSelf() && !wasShown;
-            wasShown = turtle.ActiveSelf();
+            const Node* now = turtle();
+            const bool shown = now != nullptr && now->ActiveSelf();
+            if (shown) smallest = std::min(smallest, now->scale.x);
+            spins += shown && !wasShown;
+            wasShown = shown;
             return manager.IsEnd() && !Table().IsBossAnim;
         },
         30);

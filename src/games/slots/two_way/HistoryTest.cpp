@@ -28,8 +28,9 @@ TEST(TwoWayHistory, ListsTheLinesOfBothSidesByNumberAndThoseOfOneSideAsRecorded)
 TEST(TwoWayHistory, ExchangesCanTurnTwoLinesOnOneNumberRound) {
     const auto wins = [](bool exchange) {
         const HistoryRow row{.result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;5_1_0_5.1;5_1_0_5.2,3_1_0_3;;", .bet = "0.5"};
+        const HistoryRound round = ReadRecord(row, "X", exchange);
         std::vector<double> amounts;
-        for (const HistoryLine& line : ReadRecord(row, "X", exchange).steps.at(0).lines) {
+        for (const HistoryLine& line : round.steps.at(0).lines) {
             amounts.push_back(line.win.value_or(0));
         }
         return amounts;
