@@ -9,11 +9,12 @@
 #include "games/history/GameHistory.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/HistoryWindowTest.h"
 
 namespace gh::lamp24 {
 namespace {
 
-class LampHistoryWindow : public ClientTest, public testing::WithParamInterface<GameKind> {
+class LampHistoryWindow : public HistoryWindowTest, public testing::WithParamInterface<GameKind> {
 protected:
     void SetUp() override {
         SignIn();
@@ -47,36 +48,12 @@ protected:
     }
 };
 
-// While a round's result is shown the newest record of every page is held back, the second page's too.
 TEST_P(LampHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
-    Record(120);
-    Open();
-    Ask();
-    UserInterfaceInfo().IsPlaying = true;
-    Ask("HistoryNextButton");
-    EXPECT_EQ(TextOf("HistoryPageText"), "2/3");
-    EXPECT_EQ(Window().RowCount(), 49);
-    EXPECT_EQ(TextOf("HistoryRow0/serial"), "52");
-    UserInterfaceInfo().IsPlaying = false;
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam());
 }
 
-// A busy server frees the search at once and says so, but the query's five seconds run on: then it says so again, if
-// the player has touched the tip away.
 TEST_P(LampHistoryWindow, ABusyReplyWaitsOutTheQuerysTime) {
-    Record(3);
-    Open();
-    Server().Fail(OperationCode::GetUserAccountData);
-    Ask();
-    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
-    Wait(0.2);
-    TouchAside();
-    Wait(0.2);
-    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
-    Wait(4.7);
-    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
-    TouchAside();
-    Ask();
-    EXPECT_EQ(Window().RowCount(), 3) << "the search was free again";
+    ExpectABusyReplyWaitsOutTheClock(GetParam());
 }
 
 // Closed while a query is out, the window frees the search, and the query's time stops with it: opened again, the

@@ -13,7 +13,7 @@
 namespace gh::frontier_gulch {
 namespace {
 
-class FrontierGulchHistoryWindow : public ClientTest {
+class FrontierGulchHistoryWindow : public HistoryWindowTest {
 protected:
     void SetUp() override {
         SignIn();
@@ -33,13 +33,6 @@ protected:
     void Open() {
         if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
         Tap("HistoryButton");
-    }
-    // A touch on the shade, which closes the tip on show.
-    void TouchAside() {
-        Input::InjectPointerDown({8, 8});
-        Frame();
-        Input::InjectPointerUp({8, 8});
-        Frame();
     }
     void Ask(const std::string& button = "HistorySearchButton") {
         Tap(button);
@@ -67,36 +60,12 @@ TEST_F(FrontierGulchHistoryWindow, PagingLeavesTheLastPagesNumbersUpUntilTheNext
     EXPECT_EQ(TextOf("HistoryRow0/serial"), "51");
 }
 
-// While a round is in play the first record of every page is held back, the second page's too.
 TEST_F(FrontierGulchHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
-    Record(120);
-    Open();
-    Ask();
-    UserInterfaceInfo().IsPlaying = true;
-    Ask("HistoryNextButton");
-    EXPECT_EQ(TextOf("HistoryPageText"), "2/3");
-    EXPECT_EQ(Window().RowCount(), 49);
-    EXPECT_EQ(TextOf("HistoryRow0/serial"), "52");
-    UserInterfaceInfo().IsPlaying = false;
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::FrontierGulch);
 }
 
-// A busy server frees the search at once and says so; the query waits out its time all the same, and then says so
-// again if the player has touched the tip away.
 TEST_F(FrontierGulchHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
-    Record(3);
-    Open();
-    Server().Fail(OperationCode::GetUserAccountData);
-    Ask();
-    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
-    Wait(0.2);
-    TouchAside();
-    Wait(0.2);
-    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
-    Wait(4.7);
-    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
-    TouchAside();
-    Ask();
-    EXPECT_EQ(Window().RowCount(), 3) << "the search was free again";
+    ExpectABusyReplyWaitsOutTheClock(GameKind::FrontierGulch);
 }
 
 // Closed and opened again, the window is as it was: its period, page size, page and rows.
