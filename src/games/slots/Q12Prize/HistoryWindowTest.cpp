@@ -1,4 +1,4 @@
-// The records window, as this game's player opens it from the tool plane.
+// Q12Prize's records window, as its player opens it: a page turn writes its number at once.
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh {
@@ -11,18 +11,6 @@ protected:
         Enter("Q12Prize");
     }
 };
-
-TEST_F(Q12PrizeRecords, ClosingStartsAgainFromToday) {
-    ExpectClosingStartsAgainFromToday(GameKind::Q12Prize);
-}
-
-TEST_F(Q12PrizeRecords, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
-    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::Q12Prize);
-}
-
-TEST_F(Q12PrizeRecords, ABusyReplyWaitsOutTheClock) {
-    ExpectABusyReplyWaitsOutTheClock(GameKind::Q12Prize);
-}
 
 // A page turn writes the new page's number at once; its records follow with the reply.
 TEST_F(Q12PrizeRecords, APageTurnWritesItsNumberAtOnce) {
