@@ -112,10 +112,11 @@ private:
     Routine Give(int cell);
     Routine Love(int cell, int kiss, bool last);
     Routine FullBoardPanel(int symbol);
-    Routine AfterStops();  // the love or the full board, once every cell has stopped
+    Routine AfterStops(float lead);  // the love or the full board, once every cell has stopped
     Routine QuickEnd();
     Routine HeroineIdle();
     Routine StopSound(float after);
+    void ReelStopSound();
     void StopCell(int cell, bool withSound);
     void LandSound(int cell);
     void ShowOverlays(int reel, bool on);

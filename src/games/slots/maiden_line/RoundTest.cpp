@@ -335,6 +335,68 @@ TEST_F(MaidenRound, MoonlitSpectersNightFillsTheQuietAfterASpin) {
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("MSO_NormalGameBGM")) << "the next spin brings the song back";
 }
 
+// A tap while the cells stop plays the landing sound of the next scatter, counting those that landed before it, and
+// the kiss that only waited for the stops flies at once, in both games.
+TEST_F(MaidenRound, ATapCountsTheLandedScattersOnAndTheKissFliesAtOnce) {
+    for (const auto& [game, third] :
+         {std::pair{"CrimsonMaiden", "CM_Scatter03"}, std::pair{"MoonlitSpecter", "MSO_Scatter03"}}) {
+        SCOPED_TRACE(game);
+        Leave();
+        Enter(game);
+        Deal("love-third-scatter");
+        Stake();
+        PlayUntil("the reels", [] { return Slot().reels->ReelAt(7).IsSpinning(); });
+        PlayUntil("the second scatter's landing", [] { return !Slot().reels->ReelAt(7).IsSpinning(); });
+        ASSERT_TRUE(Slot().reels->ReelAt(14).IsSpinning());
+        SoundPlays plays;
+        Slot().點擊命令();
+        Frame();
+        EXPECT_EQ(plays.Of(third), 1);
+        EXPECT_EQ(Slot().SpecialAnim, 3) << "the kiss is on its way";
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// In turbo every cell stops at once with the stop's sound, which is not started again while it still sounds.
+TEST_F(MaidenRound, TurboDoesNotRestartAStopThatStillSounds) {
+    UserInterfaceInfo().IsQuick = true;
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    // The stop keeps sounding from the reels' start to their stop.
+    SoundPlays plays;
+    int kept = 0;
+    while (!Slot().reels->AtRest()) {
+        if (!GameAudio().IsSoundPlaying("CM_reelstop")) {
+            GameAudio().PlaySound("CM_reelstop");
+            ++kept;
+        }
+        Frame();
+    }
+    EXPECT_EQ(plays.Of("CM_reelstop"), kept);
+    UserInterfaceInfo().IsQuick = false;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The full board's panel writes the spin's win as the client worked it out.
+TEST_F(MaidenRound, TheFullBoardPanelWritesTheWinWorkedOutHere) {
+    Deal("full-board");
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    const double worked = Slot().LocalTotalWin;
+    ASSERT_GT(worked, 0);
+    Slot().LocalTotalWin = worked + 1;
+    const Node& panel = *Scenes::FindNode("FullBoard", true);
+    PlayUntil("the panel", [&] { return panel.ActiveSelf(); });
+    EXPECT_EQ(Scenes::FindNode("FullBoardWin", true)->Get<Text>().GetText(),
+              UserInterfaceInfo().ScoreConvertRatioForText(worked + 1));
+    Slot().LocalTotalWin = worked;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A gift is framed from its stop to the end of the changes, and its frame blinks with the opened reel's.
 TEST_F(MaidenRound, AGiftStaysFramedInStepWithTheOpenedReel) {
     Deal("open-and-give");

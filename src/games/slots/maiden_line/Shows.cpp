@@ -59,21 +59,32 @@ void MaidenGame::StopCell(int cell, bool withSound) {
 
 Routine MaidenGame::StopSound(float after) {
     co_await Seconds(after);
+    ReelStopSound();
+}
+
+// In turbo the stops come close together: a stop that still sounds is not started again.
+void MaidenGame::ReelStopSound() {
     if (!CheckQuick() || !GameAudio().IsSoundPlaying(cues.reelStop)) {
         GameAudio().PlaySound(cues.reelStop);
     }
 }
 
+namespace {
+
+// The landing sound of the count-th scatter or wild of the spin; none past the fifth.
+void PlayLanding(const std::array<AudioTag, 5>& sounds, int count) {
+    if (count >= 1 && count <= std::ssize(sounds)) GameAudio().PlaySound(sounds[count - 1]);
+}
+
+}  // namespace
+
 // The landing sounds: the scatters by how many have landed, and a reel's wild when its last row is in.
 void MaidenGame::LandSound(int cell) {
-    const auto play = [](const std::array<AudioTag, 5>& sounds, int count) {
-        if (count >= 1 && count <= std::ssize(sounds)) GameAudio().PlaySound(sounds[count - 1]);
-    };
     const int reel = kGrid.ReelOf(cell);
     if (reels->mResult.at(cell) == Scatter) {
-        play(maidenCues.scatterLands, ++scattersLanded_);
+        PlayLanding(maidenCues.scatterLands, ++scattersLanded_);
     } else if (kGrid.RowOf(cell) == kGrid.Rows(reel) - 1 && wildReels_.at(reel)) {
-        play(maidenCues.wildLands, ++wildsLanded_);
+        PlayLanding(maidenCues.wildLands, ++wildsLanded_);
     }
 }
 
@@ -244,7 +255,7 @@ Routine MaidenGame::FadeToScatter(int cell) {
     Tweens::Fade(*view.face, 1, kFadingSymbol);
 }
 
-// The board of one symbol: its panel holds for that symbol's time. It shows the server's win.
+// The board of one symbol: its panel holds for that symbol's time. It shows the spin's win as worked out here.
 Routine MaidenGame::FullBoardPanel(int symbol) {
     if (changes.Last() >= Stage::Open && changes.Last() <= Stage::Give) {
         co_await UntilChangesEnd();
@@ -253,7 +264,7 @@ Routine MaidenGame::FullBoardPanel(int symbol) {
     }
     fullBoard_->SetActive(true);
     fullBoardSymbol_->SetSprite(fmt::format("Symbol{}", symbol));
-    fullBoardWin_->SetText(UserInterfaceInfo().ScoreConvertRatioForText(GetWinCredit_OnlySlot()));
+    fullBoardWin_->SetText(UserInterfaceInfo().ScoreConvertRatioForText(LocalTotalWin));
     fullBoard_->Get<Animator>().Play("Show");
     GameAudio().PlaySound(maidenCues.allSame);
     co_await Seconds(kFullBoardStep);
@@ -265,9 +276,9 @@ Routine MaidenGame::FullBoardPanel(int symbol) {
     SpecialAnim = 4;
 }
 
-// Once the cells have stopped: the full board, or else the kisses.
-Routine MaidenGame::AfterStops() {
-    co_await Seconds(differences.afterStops);
+// Once the cells have stopped: the full board, or else the kisses. `lead` is the stops' own pause before them.
+Routine MaidenGame::AfterStops(float lead) {
+    co_await Seconds(lead);
     reels->getResult = true;
     if (evaluation.allSame) {
         SpecialAnim = 3;
@@ -318,7 +329,7 @@ Routine MaidenGame::ReelStop() {
     }
     if (CheckQuick()) {
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) StopCell(cell, false);
-        GameAudio().PlaySound(cues.reelStop);
+        ReelStopSound();
     } else {
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             co_await Seconds(kCellGap);
@@ -326,7 +337,7 @@ Routine MaidenGame::ReelStop() {
             LandSound(cell);
         }
     }
-    changes_->StartRoutine(AfterStops());
+    changes_->StartRoutine(AfterStops(differences.afterStops));
     if (differences.heroineIdles) co_await HeroineIdle();
 }
 
@@ -362,16 +373,17 @@ void MaidenGame::QuickResult() {
         FrameCell(cell, false);
     }
     if (!special) {
-        // One landing sound at most, a scatter's before a wild's.
+        // One landing sound at most, a scatter's before a wild's, counting on from those that have landed. The love or
+        // the full board follows at once, without the stops' own pause.
         if (std::ranges::count(reels->mResult, static_cast<int>(Scatter)) > 0) {
-            GameAudio().PlaySound(maidenCues.scatterLands[0]);
+            PlayLanding(maidenCues.scatterLands, ++scattersLanded_);
         } else if (std::ranges::count(wildReels_, true) > 0) {
-            GameAudio().PlaySound(maidenCues.wildLands[0]);
+            PlayLanding(maidenCues.wildLands, ++wildsLanded_);
         }
-        changes_->StartRoutine(AfterStops());
+        changes_->StartRoutine(AfterStops(0));
         return;
     }
-    GameAudio().PlaySound(cues.reelStop);
+    ReelStopSound();
     if (evaluation.allSame) {
         SpecialAnim = 4;
         changes_->StartRoutine(FullBoardPanel(evaluation.allSameType));
