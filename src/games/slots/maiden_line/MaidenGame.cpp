@@ -1,5 +1,6 @@
 #include "games/slots/maiden_line/MaidenGame.h"
 
+#include "engine/Time.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
 #include "rooms/DecoderSteps.h"
@@ -78,7 +79,8 @@ void MaidenGame::Resume() {
         // MoonlitSpecter keeps the player in the free game he came back to; CrimsonMaiden leaves him free to go.
         if (differences.resumeLocksExit) MainPlaneManager::Instance()->LockExit(true);
         LocalUpdate();
-        TurboAndAutoOff();
+        // Turbo and auto play are switched off, and nothing is kept to bring back: this free game was not won here.
+        TurboAndAutoOff(false);
     }
     CheckBGM();
 }
@@ -271,7 +273,6 @@ Routine MaidenGame::FreeGameStart(bool first) {
     if (first) {
         關閉中獎動畫();
         Flags().準備完成 = false;
-        TurboAndAutoOff();
     }
     if (first || differences.filmOnExtension) {
         freeOpening_->SetActive(true);
@@ -296,12 +297,14 @@ Routine MaidenGame::FreeGameStart(bool first) {
     FreeGameAnim = 0;
 }
 
-void MaidenGame::TurboAndAutoOff() {
+void MaidenGame::TurboAndAutoOff(bool keep) {
     InterfaceInfomation& display = UserInterfaceInfo();
-    ifquick_ = display.IsQuick;
-    ifauto_ = display.CheckAuto();
-    autotimes_ = display.AutoTime;
-    if (ifquick_ || ifauto_) {
+    if (keep) {
+        ifquick_ = display.IsQuick;
+        ifauto_ = display.CheckAuto();
+        autotimes_ = display.AutoTime;
+    }
+    if (display.IsQuick || display.CheckAuto()) {
         display.IsQuick = false;
         display.AutoReset();
         mBetController->SwitchTurbo();
@@ -409,13 +412,17 @@ Routine MaidenGame::ShowScore() {
     co_await Until([this] { return FreeGameAnim == 0; });
     Flags().準備完成 = true;
     co_await Until([this] { return !winShow->bingoAnimPlay || Flags().跳過滾動紀錄; });
+    // The spin that won the free game ends with turbo and auto play as they were; they are off for the free spins.
+    if (opens) TurboAndAutoOff(true);
 }
 
-// Free spins follow one another half a second after the last one's end.
+// Free spins follow one another half a second after the last one's end; a tap in that half second asks at once.
 Routine MaidenGame::BeforeSpin() {
     co_await SlotGame::BeforeSpin();
     if (freeGame.bonusTime && !FreeGameEnd()) {
-        co_await Seconds(kNextFreeSpin);
+        co_await Until([from = Time::Now()] {
+            return Time::Now() - from >= kNextFreeSpin || Flags().WaitServerLock || Flags().IsOpenGame;
+        });
     }
 }
 

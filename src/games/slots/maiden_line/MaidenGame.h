@@ -134,8 +134,8 @@ private:
     Routine FreeGameStart(bool first);
     Routine FreeGameEndPanel();
     Routine Ambient();
-    // Turbo and auto play are off for a free game, and come back after it as they were.
-    void TurboAndAutoOff();
+    // Turbo and auto play are off for a free game, and come back after it as they were when `keep` took them.
+    void TurboAndAutoOff(bool keep);
     void TurboAndAutoBack();
     float Turbo(float quick, float normal) const;
 

@@ -221,16 +221,59 @@ TEST_F(MaidenRound, TheFreeGamesOpeningBuzzesOnce) {
     ExpectCreditSettled();
 }
 
-// Turbo is off while the free game runs, and on again after it.
+// Turbo is off while the free game runs, and on again after it. The spin that wins it keeps turbo to its end.
 TEST_F(MaidenRound, AFreeGameTurnsTurboOffUntilItEnds) {
     UserInterfaceInfo().IsQuick = true;
     Deal("free-games");
     Stake();
     PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick) << "through the winning spin's show";
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound >= 1; });
     EXPECT_FALSE(UserInterfaceInfo().IsQuick);
     PlayOut();
     EXPECT_TRUE(UserInterfaceInfo().IsQuick);
     UserInterfaceInfo().IsQuick = false;
+    ExpectCreditSettled();
+}
+
+// Free spins follow one another half a second apart, and a tap in that half second starts the next one at once.
+TEST_F(MaidenRound, ATapBetweenFreeSpinsStartsTheNextAtOnce) {
+    Deal("free-games-last-round-love");
+    Stake();
+    const auto scoring = [](int round) {
+        return [round] { return Round().FreeGameRound == round && Slot()._S->Is<Slot_State_ScoreAnimation>(); };
+    };
+    const auto idle = [] { return Slot()._S->Is<Slot_State_Reset>(); };
+    const auto rolling = [] { return Slot()._S->Is<Slot_State_RollRun>(); };
+    PlayUntil("the first free spin's score", scoring(1));
+    PlayUntil("its end", idle);
+    double from = Time::Now();
+    PlayUntil("the second free spin", rolling);
+    EXPECT_NEAR(Time::Now() - from, 0.5, 0.1) << "by itself";
+    PlayUntil("the second free spin's score", scoring(2));
+    PlayUntil("its end", idle);
+    from = Time::Now();
+    Slot().點擊命令();
+    PlayUntil("the third free spin", rolling);
+    EXPECT_LT(Time::Now() - from, 0.3) << "at the tap";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free game come back to turns turbo off, and keeps it off after its end: it was not won with turbo on here.
+TEST_F(MaidenRound, AFreeGameComeBackToLeavesTurboOffAfterIt) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound >= 1; });
+    KillClient();
+    SignIn();
+    UserInterfaceInfo().IsQuick = true;
+    TakeSeat("CrimsonMaiden");
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    PlayOut();
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
     ExpectCreditSettled();
 }
 
