@@ -52,6 +52,8 @@ float MaidenGame::Turbo(float quick, float normal) const {
 void MaidenGame::OnStart() {
     // A rolling cell shows only the first six symbols; the others appear only as it lands.
     reels->spinSymbol = [](int) { return Random::Range(Hero1, kLastRollingSymbol + 1); };
+    // Where the film decides as the scene loads, a stored free game keeps it away even if all its rounds are played.
+    const bool filmKeptAway = differences.filmDecidesAtLoad && Round().FreeGameAction;
     SlotGame::OnStart();
     // A win lights its cells over reels greyed to 120/255; no line is drawn.
     winShow->drawsPaths = false;
@@ -59,8 +61,10 @@ void MaidenGame::OnStart() {
     changes_ = AddNode(*this, "MaidenChanges").Add<Component>();
     Room().SetLineMinLimit(kPaths);
     if (!CheckFreeGame()) {
-        opening_ = DailyOpening::AddTo(*GetNode().Parent(), OpeningPreferences(),
-                                       [this](DailyOpening& opening) { return PlayOpening(opening); });
+        if (!filmKeptAway) {
+            opening_ = DailyOpening::AddTo(*GetNode().Parent(), OpeningPreferences(),
+                                           [this](DailyOpening& opening) { return PlayOpening(opening); });
+        }
         if (!differences.ambience.empty()) {
             GameAudio().StopSong(cues.normalSong, false);
             keepAmbience_ = true;

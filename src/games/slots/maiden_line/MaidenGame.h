@@ -50,9 +50,12 @@ struct MaidenDifferences {
     float afterStops = 0;                 // after the last cell, before the love
     bool normalWinChecksWild = true;      // the line sound waits for the wild's
     bool lineSoundAfterScatters = false;  // a scatter win also plays the line sound
-    bool heroineIdles = false;       // on a spin without a win the heroine's symbols move a second after the kisses
-    bool filmOnExtension = true;     // more free games play the free game's opening film again
-    bool resumeLocksExit = false;    // a free game come back to locks the exit
+    bool heroineIdles = false;     // on a spin without a win the heroine's symbols move a second after the kisses
+    bool filmOnExtension = true;   // more free games play the free game's opening film again
+    bool resumeLocksExit = false;  // a free game come back to locks the exit
+    // The opening film decides as the scene loads, before a stored free game whose rounds are all played is let go:
+    // such a free game keeps the film away, as a running one does.
+    bool filmDecidesAtLoad = false;
     std::vector<Ambience> ambience;  // played after a quiet spell without spins; none for no ambience
     bool logsStops = true;           // the log follows the marks, the boards and the stops' waits
     bool logsFreeSteps = false;      // the log follows the steps of a free game's opening round
