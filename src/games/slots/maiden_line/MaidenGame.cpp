@@ -119,8 +119,10 @@ void MaidenGame::關閉中獎動畫() {
     Slot_QvGM_Base::關閉中獎動畫();
 }
 
-// The quiet is filled with one ambience sound after another, never the same twice in a row.
+// The quiet is filled with one ambience sound after another, never the same twice in a row. On entry the opening
+// film, when it plays, sounds first: its wind is one of the ambience sounds, and the night waits for it.
 Routine MaidenGame::Ambient() {
+    co_await Until([this] { return !opening_ || opening_->IsOver() || opening_->screen->ActiveSelf(); });
     while (keepAmbience_) {
         const bool busy =
             std::ranges::any_of(differences.ambience,

@@ -440,6 +440,22 @@ TEST_F(MaidenRound, TheFullBoardPanelWritesTheWinWorkedOutHere) {
     ExpectCreditSettled();
 }
 
+// On entering MoonlitSpecter its film's wind is the first sound of the night, and no other joins it at once.
+TEST_F(MaidenRound, MoonlitSpectersFilmSoundsBeforeTheNight) {
+    const std::set<std::string> night = {"MSO_GhostSound",    "MSO_OwlSound",      "MSO_WindSound", "MSO_DogBarkSound",
+                                         "MSO_DrippingSound", "MSO_OpenDoorSound", "MSO_OwlSound2", "MSO_ThunderSound"};
+    std::vector<std::string> heard;
+    Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (night.contains(info.clip.name)) heard.push_back(info.clip.name);
+    });
+    Leave();
+    Enter("MoonlitSpecter");
+    ASSERT_NE(Sight::Find("OpeningSkipToggle"), nullptr);
+    Wait(1);
+    EXPECT_THAT(heard, testing::ElementsAre("MSO_WindSound"));
+}
+
 // A gift is framed from its stop to the end of the changes, and its frame blinks with the opened reel's.
 TEST_F(MaidenRound, AGiftStaysFramedInStepWithTheOpenedReel) {
     Deal("open-and-give");
