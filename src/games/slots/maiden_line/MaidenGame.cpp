@@ -147,6 +147,7 @@ Routine MaidenGame::Ambient() {
 // The last spin's flags and presentations are cleared; its x2 overlays go.
 void MaidenGame::StartRound() {
     changes_->StopAllRoutines();
+    ClearKissHits();
     CancelInvoke("HeroineIdle");
     if (differences.heroineIdles) {
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Pulse(false);

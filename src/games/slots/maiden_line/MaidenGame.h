@@ -126,6 +126,8 @@ private:
     // A given or kissed cell's frame blinks in step with the frames already lit: an opened reel's, else a gift's.
     void FrameCell(int cell, bool on, bool kissed = false);
     float FramePhase(bool afterGifts) const;
+    Node& KissHit(int cell);
+    void ClearKissHits();
     void TurnToScatter(int cell);
     Routine FadeToScatter(int cell);
     void Speak(Stage stage);
@@ -147,6 +149,7 @@ private:
     std::vector<Ref<Node>> falls_, fires_, goldFrames_;  // by reel
     std::vector<Ref<Node>> overlays_, bursts_, frames_;  // by cell
     Ref<Node> kissFrom_;
+    std::vector<Ref<Node>> kissHits_;  // a kiss that has hit stays on its cell until it is taken away
     Ref<Node> fullBoard_;
     Ref<Text> fullBoardWin_;
     Ref<Image> fullBoardSymbol_;

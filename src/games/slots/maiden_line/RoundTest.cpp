@@ -456,6 +456,23 @@ TEST_F(MaidenRound, MoonlitSpectersFilmSoundsBeforeTheNight) {
     EXPECT_THAT(heard, testing::ElementsAre("MSO_WindSound"));
 }
 
+// The kiss stays on its cell from its hit, with its hit effects, until it is taken away a second later; the scatter
+// then shows alone.
+TEST_F(MaidenRound, TheKissStaysOnItsCellWithItsHitEffectsUntilItIsTakenAway) {
+    Deal("love");
+    Stake();
+    PlayUntil("the kiss's hit", [] { return Scenes::FindNode("FadingSymbol") != nullptr; });
+    const Node* hit = Scenes::FindNode("KissHit");
+    ASSERT_NE(hit, nullptr);
+    EXPECT_NEAR(hit->WorldPosition().x, Slot().reels->Cell(13).GetNode().WorldPosition().x, 1);
+    const double from = Time::Now();
+    PlayUntil("the kiss taken away", [] { return Scenes::FindNode("KissHit") == nullptr; });
+    EXPECT_NEAR(Time::Now() - from, 1, 0.1);
+    EXPECT_NE(Slot().SpecialAnim, 4) << "the scatter still shows alone for a while";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A gift is framed from its stop to the end of the changes, and its frame blinks with the opened reel's.
 TEST_F(MaidenRound, AGiftStaysFramedInStepWithTheOpenedReel) {
     Deal("open-and-give");

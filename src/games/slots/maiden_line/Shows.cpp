@@ -213,6 +213,7 @@ Routine MaidenGame::Love(int cell, int kiss, bool last) {
     // The kiss sounds as it flies off, or, when it flies at its own pace, as it arrives.
     if (fades) GameAudio().PlaySound(maidenCues.love);
     co_await Fly("Kiss", *kissFrom_, reels->Cell(cell).GetNode(), fades ? kKissFlight / 2 : kKissFlight, 72);
+    Node& hit = KissHit(cell);
     if (!fades) GameAudio().PlaySound(maidenCues.love);
     co_await FadeToScatter(cell);
     FrameCell(cell, true, true);
@@ -223,11 +224,35 @@ Routine MaidenGame::Love(int cell, int kiss, bool last) {
     GameAudio().PlaySound(maidenCues.symbolScatter);
     co_await Seconds(kKissHit);
     if (landing != nullptr) landing->speed = 1;
+    hit.SetActive(false);
     co_await Seconds(differences.kissTail);
     FrameCell(cell, false);
     if (last) {
         SpecialAnim = 4;
         NowEndSpecialGame = Stage::Love;
+    }
+}
+
+// Where the kiss hits, it stays on the cell with its two hit effects, one on the cell and raised a little, one along
+// the line, until it is taken away.
+Node& MaidenGame::KissHit(int cell) {
+    constexpr float kHitRaise = 47.5f;
+    constexpr float kHitPop = 0.4f;
+    const Vec2 at = reels->CellPosition(cell);
+    Node& hit = AddNode(*frames_.at(cell)->Parent(), "KissHit", at);
+    const auto effect = [&hit](std::string_view name, Vec2 place, Vec2 size) {
+        AddImage(hit, name, name, place, size).GetNode().Add<Animator>(Clip("S", kHitPop).Pop()).Play("S");
+    };
+    effect("KissLine", {}, {24, reels->CellSize().y});
+    effect("KissHit", {0, kHitRaise}, reels->CellSize());
+    AddImage(hit, "Kiss", "Kiss", {}, {72, 72}).preserveAspect = true;
+    kissHits_.push_back(hit);
+    return hit;
+}
+
+void MaidenGame::ClearKissHits() {
+    for (const Ref<Node>& hit : std::exchange(kissHits_, {})) {
+        if (hit) hit->Destroy();
     }
 }
 
@@ -361,6 +386,7 @@ Routine MaidenGame::HeroineIdle() {
 void MaidenGame::QuickResult() {
     const bool special = changes.Has(Stage::Open) || changes.Has(Stage::OpenAgain) || changes.Has(Stage::Give);
     changes_->StopAllRoutines();
+    ClearKissHits();
     SlotGame::QuickResult();
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         falls_.at(reel)->SetActive(false);
