@@ -120,6 +120,8 @@ struct Edition {
     bool autoDrillLetsItsWaitPlayOut = false;
     // The drill's coins fly from the seat's gun itself; otherwise from its muzzle, as the other crabs' weapons do.
     bool drillPaysFromTheGun = false;
+    // The rainbow gun's and the drill's coins both fly from the seat's gun itself.
+    bool cannonsPayFromTheGun = false;
     // The crocodile's caves stand shut at these x and open to those, shaking in place as they go; otherwise they
     // stand at the family's places and rock as they open.
     std::optional<CaveMotion> crocodileCaves{};

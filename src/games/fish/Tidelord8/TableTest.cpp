@@ -26,6 +26,7 @@
 #include "games/fish/Sounds.h"
 #include "games/fish/Tidelord8/History.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
+#include "games/fish/awards/AwardCoin.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/rules/CatchTexts.h"
@@ -673,6 +674,43 @@ TEST_F(Tidelord8Table, OnlyATouchedDrillCutsItsWaitingSound) {
         if (touched) Tap(Vec2(0, 100));
         WaitUntil("the shot", [&] { return plays.Of(FishSound::Tidelord_Crab_Drill_Shoot) > 0; }, 25);
         EXPECT_EQ(GameAudio().IsSoundPlaying(FishSound::Tidelord_Crab_Drill_ReadyShoot), !touched);
+        PlayOut();
+    }
+}
+
+// The win of either cannon flies to the seat from the gun itself, not from its muzzle.
+TEST_F(Tidelord8Table, TheCannonsCoinsFlyFromTheGun) {
+    SitAt(1);
+    for (const auto& [crab, weapon] :
+         {std::pair{RainbowGunCrab, WeaponType::RainbowGun}, std::pair{DrillCrab, WeaponType::Drill}}) {
+        SCOPED_TRACE(EnumName(crab));
+        Catch(BringIntoSight(crab), "");
+        WaitUntil("the cannon", [&] { return Table().MainPlayer->GetWeaponType() == weapon; }, 30);
+        Wait(4);
+        const WeaponController& gun = *Table().MainPlayer->weaponController;
+        const Vec2 at = gun.Position();
+        Tap(Vec2(0, 100));
+        Wait(0.5);
+        const Vec2 muzzle = gun.Muzzle();
+        std::set<const Node*> before;
+        for (const auto& burst : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+            if (burst->ActiveInHierarchy()) before.insert(burst.get());
+        }
+        bool fromTheGun = false, fromTheMuzzle = false;
+        WaitUntil(
+            "the cannon's coins",
+            [&] {
+                for (const auto& burst : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+                    if (!burst->ActiveInHierarchy() || before.contains(burst.get())) continue;
+                    if (burst->Get<AwardCoinManager>().Seat != Table().MainPlayer->PlayerSeat) continue;
+                    fromTheGun = fromTheGun || (burst->position.XY() - at).Length() < 1;
+                    fromTheMuzzle = fromTheMuzzle || (burst->position.XY() - muzzle).Length() < 1;
+                }
+                return fromTheGun || fromTheMuzzle || Table().MainPlayer->GetWeaponType() != weapon;
+            },
+            40);
+        EXPECT_TRUE(fromTheGun);
+        EXPECT_FALSE(fromTheMuzzle);
         PlayOut();
     }
 }
