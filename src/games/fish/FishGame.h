@@ -100,6 +100,8 @@ struct Edition {
     bool sendsEnergy = true;
     // A plain bullet's speed, in the table's units a second. A lock bullet flies at 25 in every edition.
     float bulletSpeed = 25;
+    // Another seat's bullets and nets are drawn paler and bluer than the player's own; otherwise all look alike.
+    bool tintsNeighboursBullets = true;
     // Taking up the lock gun sounds its roar besides the gun switch.
     bool lockGunRoars = true;
     // A fish that comes to the end of its path is gone at once; otherwise it lingers for a moment and a half first.
