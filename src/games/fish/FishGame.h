@@ -100,6 +100,8 @@ struct Edition {
     bool sendsEnergy = true;
     // A plain bullet's speed, in the table's units a second. A lock bullet flies at 25 in every edition.
     float bulletSpeed = 25;
+    // Another seat's bullets and nets are drawn paler and bluer than the player's own; otherwise all look alike.
+    bool tintsNeighboursBullets = true;
     // Taking up the lock gun sounds its roar besides the gun switch.
     bool lockGunRoars = true;
     // A fish that comes to the end of its path is gone at once; otherwise it lingers for a moment and a half first.
@@ -120,6 +122,8 @@ struct Edition {
     bool autoDrillLetsItsWaitPlayOut = false;
     // The drill's coins fly from the seat's gun itself; otherwise from its muzzle, as the other crabs' weapons do.
     bool drillPaysFromTheGun = false;
+    // The rainbow gun's and the drill's coins both fly from the seat's gun itself.
+    bool cannonsPayFromTheGun = false;
     // The crocodile's caves stand shut at these x and open to those, shaking in place as they go; otherwise they
     // stand at the family's places and rock as they open.
     std::optional<CaveMotion> crocodileCaves{};
