@@ -12,6 +12,7 @@ namespace {
 
 // In seconds.
 constexpr double kBloomStep = 0.33;
+constexpr double kPoolDrop = 0.33;  // from a rose's landing to its colour's count in the pool
 constexpr double kPrizesAfterPrepare = 1;
 constexpr std::array<double, kRoseTypes> kOpenDelay{0.33, 1.0, 1.33, 1.5};  // blue, red, orange, golden
 constexpr double kGoldenShow = 2;
@@ -134,13 +135,23 @@ void ThornChampionZ_RoseLeftCtrl::ResetDefaultPrizePool(const std::vector<int>& 
     }
 }
 
-// A colour that runs out as its roses land shows an empty text.
+// A colour that runs out as its roses land shows an empty text. Each drop counts from what the panel holds as it is
+// written, so that roses landing a third of a second apart each take their own one off.
 void ThornChampionZ_RoseLeftCtrl::AmountMinus(TCZ_RoseType type) {
     if (type == TCZ_RoseType::None) {
         return;
     }
-    const int left = --leftNum_.at(Index(type));
-    leftText.at(Index(type))->SetText(left >= 1 ? fmt::format("X{}", left) : "");
+    const std::size_t index = Index(type);
+    icon.at(index)->Play("show_sj_3");
+    After(kPoolDrop, [this, index] {
+        const int left = --leftNum_.at(index);
+        leftText.at(index)->SetText(left >= 1 ? fmt::format("X{}", left) : "");
+    });
+}
+
+void ThornChampionZ_RoseLeftCtrl::ResetAnim() {
+    animator->Play("ResetPrizeAmount");
+    Play(TCZ_board_roseleft);
 }
 
 ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
@@ -166,10 +177,10 @@ ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
 }
 
 void ThornChampionZ_QvGM::OnStart() {
-    // Free rounds spin past the fan and the higher symbols only.
+    // The reels spin past every symbol, the roses included; free rounds past the fan and the higher symbols only.
     reels->spinSymbol = [](int) {
         const GameInfoGlobal& round = Round();
-        return Random::Range(round.FreeGameAction && round.FreeGameRound != 0 ? Fan : J, Wild + 1);
+        return Random::Range(round.FreeGameAction && round.FreeGameRound != 0 ? Fan : J, GoldenRose + 1);
     };
     // The phone pulses once as the game opens.
     Vibrate();
@@ -810,7 +821,7 @@ Routine ThornChampionZ_QvGM::RoseBloom() {
     banner->Open({.title = Tr("tcz.golden_rose"), .note = Tr("tcz.pool_refilled")});
     co_await Seconds(kGoldenShow);
     roseLeftCtrl->ResetDefaultPrizePool(Round().LeftWild_X);
-    Play(TCZ_board_roseleft);
+    roseLeftCtrl->ResetAnim();
     co_await Seconds(kGoldenEnd);
     banner->Close();
     co_await Seconds(kGoldenParticles);

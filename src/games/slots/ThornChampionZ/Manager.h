@@ -14,11 +14,17 @@ namespace gh::thorn_champion {
 class ThornChampionZ_RoseLeftCtrl : public Component {
 public:
     std::array<Ref<Text>, kRoseTypes> leftText;
+    // Each colour's rose: it plays "show_sj_3" as one of its roses lands, and then rests in "idle_sj".
+    std::array<Ref<Animator>, kRoseTypes> icon;
+    // The whole panel's "ResetPrizeAmount", as a golden rose fills the pool again.
+    Ref<Animator> animator;
 
     // Takes the server's counts: as the game opens, comes back to its seat, or a golden rose fills the pool.
     void ResetDefaultPrizePool(const std::vector<int>& counts);
-    // One rose of the colour has landed.
+    // One rose of the colour has landed: its rose plays at once, its count drops a third of a second later.
     void AmountMinus(TCZ_RoseType type);
+    // The panel takes the pool again: its animation and sound.
+    void ResetAnim();
     int Left(TCZ_RoseType type) const { return leftNum_.at(Index(type)); }
 
 private:

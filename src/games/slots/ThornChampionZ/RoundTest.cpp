@@ -80,7 +80,8 @@ TEST_F(ThornChampionZRound, ABoughtSeriesWearsItsMarkThroughout) {
 }
 
 // The pool writes the server's counts as they stand, none left included; a colour that runs out as its roses land
-// shows nothing.
+// shows nothing. A landing rose's colour plays at once and its count drops a third of a second later; two roses of a
+// colour landing that far apart each take one off.
 TEST_F(ThornChampionZRound, TheRosePoolWritesTheCountsAndEmptiesAColourThatRunsOut) {
     ThornChampionZ_RoseLeftCtrl& pool = *Scenes::Find<ThornChampionZ_QvGM>()->roseLeftCtrl;
     const auto texts = [&] {
@@ -92,7 +93,19 @@ TEST_F(ThornChampionZRound, TheRosePoolWritesTheCountsAndEmptiesAColourThatRunsO
     EXPECT_THAT(texts(), testing::ElementsAre("X3", "X0", "X1", "X2"));
     pool.AmountMinus(TCZ_RoseType::OrangeRose);
     pool.AmountMinus(TCZ_RoseType::GoldenRose);
+    EXPECT_TRUE(pool.icon[2]->IsIn("show_sj_3"));
+    EXPECT_FALSE(pool.icon[0]->IsIn("show_sj_3"));
+    Wait(0.3);
+    EXPECT_THAT(texts(), testing::ElementsAre("X3", "X0", "X1", "X2"));
+    Wait(0.05);
     EXPECT_THAT(texts(), testing::ElementsAre("X3", "X0", "", "X1"));
+    pool.AmountMinus(TCZ_RoseType::BlueRose);
+    Wait(0.33);
+    pool.AmountMinus(TCZ_RoseType::BlueRose);
+    Wait(0.35);
+    EXPECT_EQ(texts().front(), "X1");
+    Wait(1);
+    EXPECT_TRUE(pool.icon[0]->IsIn("idle_sj"));
 }
 
 // The game greets the player with one of its voices, and the phone pulses once, each time it opens.
@@ -522,17 +535,24 @@ TEST_F(ThornChampionZRound, ARoseOfFreeGamesWritesTheirNumber) {
     ExpectCreditSettled();
 }
 
-// In a free round the reels spin past the fan and the higher symbols only.
+// The reels spin past every symbol, the roses included; in a free round past the fan and the higher symbols only.
 TEST_F(ThornChampionZRound, FreeRoundsSpinPastTheHigherSymbolsOnly) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const auto range = [&] {
+        std::pair<int, int> seen{GoldenRose, J};
+        for (int draw = 0; draw < 400; ++draw) {
+            const int symbol = game.reels->spinSymbol(0);
+            seen = {std::min(seen.first, symbol), std::max(seen.second, symbol)};
+        }
+        return seen;
+    };
+    EXPECT_EQ(range(), std::pair(static_cast<int>(J), static_cast<int>(GoldenRose)));
     Deal("free-games");
     Stake();
     PlayUntil("a free round", [&] {
         return Round().FreeGameAction && Round().FreeGameRound > 0 && game.reels->ReelAt(2).IsSpinning();
     });
-    int lowest = Wild;
-    for (int draw = 0; draw < 200; ++draw) lowest = std::min(lowest, game.reels->spinSymbol(0));
-    EXPECT_EQ(lowest, Fan);
+    EXPECT_EQ(range(), std::pair(static_cast<int>(Fan), static_cast<int>(GoldenRose)));
     PlayOut();
     ExpectCreditSettled();
 }

@@ -52,10 +52,16 @@ ThornChampionZ_RoseLeftCtrl& AddRosePool(Node& scene) {
     for (int i = 0; i < kRoseTypes; ++i) {
         const float y = kPoolRow * (kRoseTypes - 1) / 2 - kPoolRow * i;
         const int symbol = RoseSymbol(static_cast<TCZ_RoseType>(i + 1));
-        AddImage(plate, fmt::format("Rose{}", i + 1), SymbolSprite(symbol), {-32, y}, {72, 72});
+        Image& rose = AddImage(plate, fmt::format("Rose{}", i + 1), SymbolSprite(symbol), {-32, y}, {72, 72});
+        pool.icon[i] = rose.GetNode()
+                           .Add<Animator>()
+                           .Add(Clip("idle_sj", 2.4).Looping().Pulse(0.03f))
+                           .Add(Clip("show_sj_3", 0.5).Pop())
+                           .Then("show_sj_3", "idle_sj");
         pool.leftText[i] =
             &look::AddLabel(plate, fmt::format("Left{}", i + 1), "", {36, y}, {72, 48}, look::kGoldValue.Sized(28));
     }
+    pool.animator = plate.GetNode().Add<Animator>().Add(Clip("ResetPrizeAmount", 0.8).Pulse(0.08f, 2).Blink(2, 0.6f));
     return pool;
 }
 
