@@ -625,6 +625,14 @@ Routine ThornChampionZ_QvGM::ScatterShow() {
     }
     winShow->Clear();
     winShow->ShowCells(standing, false);
+    // The roses that paid rest now; those of free games show theirs, until the free game's board comes.
+    for (const TCZ_RoseInfo& rose : roseInfos) {
+        if (rose.freeGame_Amount < 1) {
+            RoseIdle(rose.pos);
+        } else {
+            RoseShowAward(rose.pos);
+        }
+    }
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         GreyCell(cell, std::ranges::count(standing, cell) == 0);
     }
@@ -636,6 +644,11 @@ Routine ThornChampionZ_QvGM::ScatterShow() {
         std::max(kScatterShow - kPulseGap * static_cast<float>(ScatterPulses(Round().FreeGameRoundAdd)), 0.f));
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         GreyCell(cell, false);
+    }
+    for (const TCZ_RoseInfo& rose : roseInfos) {
+        if (rose.freeGame_Amount > 0) {
+            RoseIdle(rose.pos);
+        }
     }
 }
 
@@ -854,17 +867,25 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
             }
         }
     }
-    // A rose that pays shows its prize in a loop; one with free games rests in its idle while they start.
+    // A rose that pays shows its prize in a loop; one with free games stays as it opened, for the scatter show.
     for (const TCZ_RoseInfo& rose : roseInfos) {
         if (rose.freeGame_Amount < 1) {
-            reels->Cell(rose.pos).Frame(true, look::kGoldLight);
-            RoseClip(rose.pos, "show");
-            roseEffects_.at(rose.pos).overlay->Play("ShowLoop");
-        } else {
-            RoseClip(rose.pos, "idle");
-            roseEffects_.at(rose.pos).overlay->Play("IdleLoop");
+            RoseShowAward(rose.pos);
         }
     }
+}
+
+void ThornChampionZ_QvGM::RoseShowAward(int cell) {
+    reels->Cell(cell).Frame(true, look::kGoldLight);
+    RoseClip(cell, "show");
+    roseEffects_.at(cell).overlay->Play("ShowLoop");
+}
+
+void ThornChampionZ_QvGM::RoseIdle(int cell) {
+    reels->Cell(cell).Frame(false);
+    RoseClip(cell, "idle");
+    roseEffects_.at(cell).overlay->GetNode().SetActive(true);
+    roseEffects_.at(cell).overlay->Play("IdleLoop");
 }
 
 // The level's place over the reels lights up; then its board counts the jackpot up from nothing at the round's bet.

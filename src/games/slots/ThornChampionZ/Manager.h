@@ -101,6 +101,9 @@ private:
     void BloomRose(const TCZ_RoseInfo& rose);
     void BloomedRose(int cell, TCZ_RoseType type);
     void RoseClip(int cell, const std::string& clip, std::string_view then = {}, bool loop = true);
+    // A rose shows its prize in a loop, or rests in its idle.
+    void RoseShowAward(int cell);
+    void RoseIdle(int cell);
 
     Routine ScatterPreview();
     Routine ReelStop() override;

@@ -535,6 +535,28 @@ TEST_F(ThornChampionZRound, ARoseOfFreeGamesWritesTheirNumber) {
     ExpectCreditSettled();
 }
 
+// A rose of free games stays as it opened while the roses' prizes end, shows its prize through the scatter show, and
+// rests in its idle as the free game's board comes.
+TEST_F(ThornChampionZRound, ARoseOfFreeGamesShowsItsPrizeThroughTheScatterShow) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("rose-free-games");
+    Heard heard;
+    Stake();
+    PlayUntil("the scatter show", [&] { return heard.First("TCZ_free_jiesuan_res_free").has_value(); });
+    const TCZ_RoseInfo& rose = game.roseInfos.at(0);
+    ASSERT_GT(rose.freeGame_Amount, 0);
+    const Skeleton* figure = game.reels->Cell(rose.pos).Figure();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->AnimationName(0), "show");
+    Animator& overlay = game.reels->Cell(rose.pos).GetNode().Child("RoseFX").Get<Animator>();
+    EXPECT_TRUE(overlay.IsIn("ShowLoop"));
+    PlayUntil("the start board", [&] { return heard.First("TCZ_board_free_enter_open").has_value(); });
+    EXPECT_EQ(figure->AnimationName(0), "idle");
+    EXPECT_TRUE(overlay.IsIn("IdleLoop"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The reels spin past every symbol, the roses included; in a free round past the fan and the higher symbols only.
 TEST_F(ThornChampionZRound, FreeRoundsSpinPastTheHigherSymbolsOnly) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
