@@ -636,6 +636,7 @@ Routine ThornChampionZ_QvGM::ScatterShow() {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         GreyCell(cell, std::ranges::count(standing, cell) == 0);
     }
+    bigWinShake->Play("New State");
     for (int pulse = 0; pulse < ScatterPulses(Round().FreeGameRoundAdd); ++pulse) {
         Vibrate();
         co_await Seconds(kPulseGap);
@@ -661,6 +662,7 @@ void ThornChampionZ_QvGM::CelebratAnim_Start(int type, float seconds, double win
 }
 
 void ThornChampionZ_QvGM::BigWin() {
+    bigWinShake->Play("BigWinShake");
     bigWinHides_.Stop();
     bigWinAnim->GetNode().SetActive(true);
     bigWinAnim->Play("BigWinAnim");
@@ -669,6 +671,7 @@ void ThornChampionZ_QvGM::BigWin() {
 }
 
 void ThornChampionZ_QvGM::BigWinClose() {
+    bigWinShake->Play("New State");
     if (!bigWinAnim->GetNode().ActiveSelf() || bigWinAnim->IsIn("BigWinAnimEnd")) {
         return;
     }

@@ -557,6 +557,33 @@ TEST_F(ThornChampionZRound, ARoseOfFreeGamesShowsItsPrizeThroughTheScatterShow) 
     ExpectCreditSettled();
 }
 
+// The reels shake as a big win comes up, and stand still again as it closes.
+TEST_F(ThornChampionZRound, TheReelsShakeThroughABigWin) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("big-win");
+    Heard heard;
+    Stake();
+    PlayUntil("the big win", [&] { return heard.First("TCZ_bigwin").has_value(); });
+    EXPECT_TRUE(game.bigWinShake->IsIn("BigWinShake"));
+    PlayOut();
+    EXPECT_TRUE(game.bigWinShake->IsIn("New State"));
+    ExpectCreditSettled();
+}
+
+// Through a free game its box counts the rounds left, and writes no win.
+TEST_F(ThornChampionZRound, TheFreeGamesBoxCountsOnlyTheRoundsLeft) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free round", [&] { return Round().FreeGameAction && Round().FreeGameRound > 0; });
+    const Node& box = game.freeGamePanel->GetNode().Child("FreeGameBox");
+    EXPECT_TRUE(box.ActiveSelf());
+    EXPECT_FALSE(box.Child("FreeGameWin").ActiveSelf());
+    EXPECT_FALSE(box.Child("FreeGameWinCaption").ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The reels spin past every symbol, the roses included; in a free round past the fan and the higher symbols only.
 TEST_F(ThornChampionZRound, FreeRoundsSpinPastTheHigherSymbolsOnly) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();

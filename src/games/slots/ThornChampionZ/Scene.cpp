@@ -117,6 +117,14 @@ void BuildScene(Node& scene) {
                     .offset = kOffset,
                     .panel = {.turboLevels = kSpeedLevels},
                     .freeBox = Placement{kFreeBoxPlace, kFreeBoxScale}});
+    // The free game's box counts the rounds left, and nothing else.
+    game.freeGamePanel->showsWin = false;
+    // The reels shake through a big win.
+    game.bigWinShake = game.reels->GetNode()
+                           .Add<Animator>()
+                           .Add(Clip("New State", 1))
+                           .Add(Clip("BigWinShake", 0.6).Shake(8, 6))
+                           .Then("BigWinShake", "New State");
     game.indepMgr = AddBuyPanel(scene, game, kBuyPlace, 0);
     game.indepMgr->shortenFrom = 1000;  // the price is written in thousands from 1,000
     game.boughtMark = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
