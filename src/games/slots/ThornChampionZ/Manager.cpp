@@ -98,7 +98,8 @@ int ScatterPulses(int added) {
 std::string TotalText(double amount) {
     return UserInterfaceInfo().CreditConvertRatioForText_Symbol(amount, true, true, kTotalShortFrom);
 }
-constexpr double kBloomHold = 2.5;  // the reels stop so much later while the meter blooms
+constexpr Color kPriceGrey = Gray(0.5f);  // the buy button's price while it is not offered
+constexpr double kBloomHold = 2.5;        // the reels stop so much later while the meter blooms
 
 using music::Play;
 
@@ -232,14 +233,29 @@ void ThornChampionZ_QvGM::ShowFirstBoard() {
 }
 
 // A bought series keeps its mark through the pauses between its rounds; the end board takes it away.
+// At rest the buy button's price is white unless auto play runs, and grey once a round starts.
 void ThornChampionZ_QvGM::OnIdle() {
     SingleBetGame::OnIdle();
+    PaintPrice(!UserInterfaceInfo().CheckAuto());
     if (!freeGame.bonusTime && !WonFreeSpins() && !IsBuySpin()) {
         boughtMark->SetActive(false);
     }
 }
 
+void ThornChampionZ_QvGM::押注變更() {
+    SingleBetGame::押注變更();
+    const double price = Room().GetBetUnitValue() * Room().IndepGameBetMulti;
+    const double bet = CorrectionPrecision(MainUser().TotalBet);
+    PaintPrice(CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(price) &&
+               bet >= Room().IndepMinRateLimit && bet <= Room().IndepMaxRateLimit);
+}
+
+void ThornChampionZ_QvGM::PaintPrice(bool offered) {
+    indepPrice->GetNode().color = offered ? kWhite : kPriceGrey;
+}
+
 void ThornChampionZ_QvGM::StartRound() {
+    PaintPrice(false);
     boughtMark->SetActive(purchase > 0 || Round().IndepGameMode == 1);
     SingleBetGame::StartRound();
 }

@@ -38,6 +38,7 @@ public:
 
     Ref<ThornChampionZ_RoseLeftCtrl> roseLeftCtrl;
     Ref<BuyPanel> indepMgr;
+    Ref<Text> indepPrice;  // the buy button's price: white while the button is offered, grey otherwise
     Ref<Node> boughtMark;
     Ref<LampRow> topRoseMgr;  // the meter's stages
     Ref<Image> meterRose;
@@ -62,6 +63,9 @@ private:
     void ShowFirstBoard() override;
     void OnIdle() override;
     void StartRound() override;
+    // A new bet prices the buy button again: its price is white while the credit covers it and the bet may buy.
+    void 押注變更() override;
+    void PaintPrice(bool offered);
     // A free round goes on from the win shown so far; the spin that wins the free game starts it from nothing.
     void RollStart() override;
     // In a free game the win shown is the free game's whole win so far.

@@ -557,6 +557,30 @@ TEST_F(ThornChampionZRound, ARoseOfFreeGamesShowsItsPrizeThroughTheScatterShow) 
     ExpectCreditSettled();
 }
 
+// The buy button's price is white at rest and grey through a round; a bet the credit can't buy at greys it on a
+// button that can't be pressed.
+TEST_F(ThornChampionZRound, TheBuyButtonsPriceIsWhiteAtRestAndGreyThroughARound) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const Node& price = game.indepPrice->GetNode();
+    EXPECT_EQ(price.color, kWhite);
+    EXPECT_TRUE(game.indepMgr->button->interactable);
+    Deal("lose");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    EXPECT_EQ(price.color, Gray(0.5f));
+    PlayOut();
+    EXPECT_EQ(price.color, kWhite);
+    const double credit = MainUser().CurCredit();
+    MainUser().SetCurCredit(Room().GetBetUnitValue() * Room().IndepGameBetMulti - 0.01);
+    static_cast<QvGM_Base&>(game).押注變更();
+    EXPECT_EQ(price.color, Gray(0.5f));
+    Wait(0.1);
+    EXPECT_FALSE(game.indepMgr->button->interactable);
+    MainUser().SetCurCredit(credit);
+    static_cast<QvGM_Base&>(game).押注變更();
+    EXPECT_EQ(price.color, kWhite);
+}
+
 // The reels shake as a big win comes up, and stand still again as it closes.
 TEST_F(ThornChampionZRound, TheReelsShakeThroughABigWin) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
