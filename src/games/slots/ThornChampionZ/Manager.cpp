@@ -467,6 +467,7 @@ void ThornChampionZ_QvGM::ReelRoll() {
     for (const RoseEffects& effects : roseEffects_) {
         effects.overlay->GetNode().SetActive(false);
     }
+    goldenParticle->GetNode().SetActive(false);
     if (meter_.isBloom) {
         energyRoseController->HideComplete();
         energyRoseController->FinalRoseBloom();
@@ -627,6 +628,7 @@ Routine ThornChampionZ_QvGM::ShowRoundWin(float hold, bool bigWin) {
 
 // The ways put out, the scatters and the roses lit over reels gone grey; then the phone pulses, 0.3 s apart.
 Routine ThornChampionZ_QvGM::ScatterShow() {
+    goldenParticle->GetNode().SetActive(false);
     winShow->HideAmount();
     StopWinSounds();
     const Scatters& scatters = outcome.scatters;
@@ -872,11 +874,18 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
         const std::string colour = RoseColour(static_cast<TCZ_RoseType>(type));
         for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
             RoseClip(rose.pos, "queren_" + colour, "", false);
+            if (rose.type == TCZ_RoseType::GoldenRose) {
+                goldenParticle->GetNode().position = reels->Cell(rose.pos).GetNode().WorldPosition();
+            }
         }
         co_await Seconds(kPrizesAfterPrepare);
         for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
             RoseClip(rose.pos, "opean_" + colour, "idle");
             RoseEffectsOpen(rose.pos, rose.type);
+            if (rose.type == TCZ_RoseType::GoldenRose) {
+                goldenParticle->GetNode().SetActive(true);
+                goldenParticle->Play("Sparkle");
+            }
             reels->Cell(rose.pos).SetLabel(PrizeLabel(rose));
             Play(BudAwardSound(rose.type, AwardMode(rose)));
             co_await Seconds(kOpenDelay.at(type - 1));

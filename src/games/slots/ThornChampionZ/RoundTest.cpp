@@ -581,6 +581,29 @@ TEST_F(ThornChampionZRound, TheBuyButtonsPriceIsWhiteAtRestAndGreyThroughARound)
     EXPECT_EQ(price.color, kWhite);
 }
 
+// A golden rose sparkles from its opening until the reels spin again.
+TEST_F(ThornChampionZRound, AGoldenRoseSparklesFromItsOpeningUntilTheNextSpin) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const Node& sparkle = game.goldenParticle->GetNode();
+    Deal("golden-rose");
+    Heard heard;
+    Stake();
+    PlayUntil("the rose prepared", [&] { return heard.First("TCZ_flower_pre").has_value(); });
+    EXPECT_FALSE(sparkle.ActiveSelf());
+    PlayUntil("the rose opens", [&] { return heard.First("TCZ_bud_").has_value() && sparkle.ActiveSelf(); });
+    const int cell = game.roseInfos.at(0).pos;
+    EXPECT_EQ(game.roseInfos.at(0).type, TCZ_RoseType::GoldenRose);
+    EXPECT_EQ(sparkle.WorldPosition(), game.reels->Cell(cell).GetNode().WorldPosition());
+    PlayOut();
+    EXPECT_TRUE(sparkle.ActiveSelf());
+    Deal("lose");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    EXPECT_FALSE(sparkle.ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The reels shake as a big win comes up, and stand still again as it closes.
 TEST_F(ThornChampionZRound, TheReelsShakeThroughABigWin) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();

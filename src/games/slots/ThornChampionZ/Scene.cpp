@@ -106,6 +106,14 @@ void AddBigWin(Node& scene, ThornChampionZ_QvGM& game) {
                           .Add(Clip("BigWinAnimEnd", 3).FadeOut());
 }
 
+// The sparkles over a golden rose once it has opened.
+void AddGoldenParticle(Node& scene, ThornChampionZ_QvGM& game) {
+    Node& node = Hidden(AddNode(scene, "GoldenParticle", {}, {180, 180}));
+    SetSorting(node, SortingLayer::Default, kFeatureOrder + 1);
+    AddImage(node, "Sparkle", "FigureGlow", {}, {180, 180}).GetNode().color = look::kGoldLight;
+    game.goldenParticle = node.Add<Animator>().Add(Clip("Sparkle", 1.2).Looping().Pulse(0.12f, 2).Blink(2, 0.5f));
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -137,6 +145,7 @@ void BuildScene(Node& scene) {
     AddMeter(scene, game);
     AddPreview(scene, game);
     AddBigWin(scene, game);
+    AddGoldenParticle(scene, game);
     // The free games of a series still to come are left out.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .hides = [](const auto& page, int index) { return IsUnplayedFreeSpin(page, index); }});
