@@ -353,16 +353,15 @@ void ThornChampionZ_QvGM::StoppingPlay(int cell) {
     }
 }
 
-// The ways' cells and the scatters play their wins; the roses have shows of their own.
+// The ways' cells play their wins; the scatters wait for their own show, and the roses have theirs.
 void ThornChampionZ_QvGM::ShowWins() {
-    SingleBetGame::ShowWins();
+    Outcome ways = outcome;
+    ways.scatters.isWin = false;
+    winShow->ShowAll(ways);
+    freeGame.BonusWinAdd(outcome.Total());
+    winShow->HighlightFor(times.highlight);
     for (const Win& win : outcome.wins) {
         for (int cell : win.cells) {
-            PlayWin(cell);
-        }
-    }
-    if (outcome.scatters.isWin) {
-        for (int cell : outcome.scatters.cells) {
             PlayWin(cell);
         }
     }
@@ -531,10 +530,10 @@ void ThornChampionZ_QvGM::ReConnect() {
     LocalUpdate();
 }
 
-// The ways wins first, then the roses bloom and open, and the win sounds; the win and its figure over the reels follow
-// at once. A round that wins free games or adds some then shows its scatters and the free game's board before it ends;
-// the last free round brings the end board
-// and the celebration of the free game's total; any other round outside a free game celebrates its own win.
+// The wilds charge the meter, the roses bloom and open, and then the ways show their wins with the win sounds; the win
+// and its figure over the reels follow at once. A round that wins free games or adds some then shows its scatters and
+// the free game's board before it ends; the last free round brings the end board and the celebration of the free game's
+// total; any other round outside a free game celebrates its own win.
 Routine ThornChampionZ_QvGM::ShowScore() {
     const bool hurried = Flags().跳過滾動紀錄;
     Flags().跳過滾動紀錄 = false;
@@ -545,12 +544,12 @@ Routine ThornChampionZ_QvGM::ShowScore() {
         const bool freeGamesWon = round.FreeGameAction && (round.FreeGameRound == 0 || outcome.scatters.isWin);
         co_await StateSeconds(hurried && !freeGamesWon ? kAwardAfterTap : kAwardAfterReels);
     }
-    ShowWins();
     co_await WildDraw();
     if (!roseInfos.empty()) {
         co_await RoseBloom();
         co_await RosePrizes();
     }
+    ShowWins();
     PlayAwardSound();
     // The win counts once the meter's rose has played its step.
     co_await Until([this] { return energyRoseController->AnimOver(); });
@@ -635,6 +634,9 @@ Routine ThornChampionZ_QvGM::ScatterShow() {
     Cells standing;
     if (scatters.Count() > 2) {
         standing = scatters.cells;
+        for (int cell : scatters.cells) {
+            PlayWin(cell);
+        }
         Play(TCZ_scatter_show);
     }
     Play(TCZ_free_jiesuan_res_free);

@@ -498,6 +498,33 @@ TEST_F(ThornChampionZRound, WinningScattersShowOnceAndHold) {
     ExpectCreditSettled();
 }
 
+// In the round that wins a free game the scatters stand in their landing until their own show, after the roses'.
+TEST_F(ThornChampionZRound, TheScattersWaitForTheirOwnShow) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("scatters-and-rose");
+    Heard heard;
+    Stake();
+    bool early = false;
+    bool spun = false;
+    PlayUntil("the scatter show", [&] {
+        if (heard.First("TCZ_free_jiesuan_res_free")) return true;
+        spun = spun || !game.reels->AtRest();
+        for (int cell : game.outcome.scatters.cells) {
+            const Skeleton* each = game.reels->Cell(cell).Figure();
+            early = early || (spun && game.reels->AtRest() && each && each->AnimationName(0) == "show");
+        }
+        return false;
+    });
+    EXPECT_FALSE(early);
+    ASSERT_TRUE(game.outcome.scatters.isWin);
+    EXPECT_TRUE(heard.First("TCZ_flower_pre").has_value());
+    for (int cell : game.outcome.scatters.cells) {
+        EXPECT_EQ(game.reels->Cell(cell).Figure()->AnimationName(0), "show") << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The round's win stands over the reels only in a round this client found a win in.
 TEST_F(ThornChampionZRound, TheRoundsWinShowsOnlyWhereTheClientFoundOne) {
     auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
