@@ -631,6 +631,21 @@ TEST_F(ThornChampionZRound, AGoldenRoseSparklesFromItsOpeningUntilTheNextSpin) {
     ExpectCreditSettled();
 }
 
+// The buy dialog opens over the round's win as it stands; closing it brings the spin button back.
+TEST_F(ThornChampionZRound, TheBuyDialogOpensOverTheRoundsWin) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("ways");
+    Stake();
+    PlayOut();
+    ASSERT_TRUE(game.winShow->ShowsAmount());
+    Tap("BuyButton");
+    EXPECT_TRUE(game.indepMgr->IsOpen());
+    EXPECT_TRUE(game.winShow->ShowsAmount());
+    EXPECT_FALSE(Flags().準備完成);
+    Tap("BuyCancel");
+    EXPECT_TRUE(Flags().準備完成);
+}
+
 // The reels shake as a big win comes up, and stand still again as it closes.
 TEST_F(ThornChampionZRound, TheReelsShakeThroughABigWin) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
