@@ -467,6 +467,7 @@ void ThornChampionZ_QvGM::ReelRoll() {
         effects.overlay->GetNode().SetActive(false);
     }
     goldenParticle->GetNode().SetActive(false);
+    reelFrame->color = kWhite;
     if (meter_.isBloom) {
         energyRoseController->HideComplete();
         energyRoseController->FinalRoseBloom();
@@ -656,6 +657,7 @@ Routine ThornChampionZ_QvGM::ScatterShow() {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         GreyCell(cell, std::ranges::count(standing, cell) == 0);
     }
+    reelFrame->color = kScatterShowGrey;
     bigWinShake->Play("New State");
     for (int pulse = 0; pulse < ScatterPulses(Round().FreeGameRoundAdd); ++pulse) {
         Vibrate();

@@ -45,6 +45,7 @@ public:
     Ref<ThornChampionZ_EnergyRoseController> energyRoseController;
     std::array<Ref<Animator>, kJackpotLevels> jackpotBoards;  // Mini first, over the reels
     Ref<Animator> bigWinAnim;                                 // the big win's light over the reels
+    Ref<Node> reelFrame;           // greys through the scatter show, until the reels spin again
     Ref<Animator> goldenParticle;  // sparkles over a golden rose from its opening until the reels spin again
     Ref<Animator> bigWinShake;     // the reels' "BigWinShake", and their "New State"
     Ref<Skeleton> preview;         // crosses the reels, now and then, while a free game is being won

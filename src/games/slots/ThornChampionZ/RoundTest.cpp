@@ -563,7 +563,7 @@ TEST_F(ThornChampionZRound, ARoseOfFreeGamesWritesTheirNumber) {
 }
 
 // A rose of free games stays as it opened while the roses' prizes end, shows its prize through the scatter show, and
-// rests in its idle as the free game's board comes.
+// rests in its idle as the free game's board comes. The reels' frame greys from the scatter show to the next spin.
 TEST_F(ThornChampionZRound, ARoseOfFreeGamesShowsItsPrizeThroughTheScatterShow) {
     auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
     Deal("rose-free-games");
@@ -577,9 +577,13 @@ TEST_F(ThornChampionZRound, ARoseOfFreeGamesShowsItsPrizeThroughTheScatterShow) 
     EXPECT_EQ(figure->AnimationName(0), "show");
     Animator& overlay = game.reels->Cell(rose.pos).GetNode().Child("RoseFX").Get<Animator>();
     EXPECT_TRUE(overlay.IsIn("ShowLoop"));
+    EXPECT_EQ(game.reelFrame->color, Gray(0.5f)) << "the reels' frame greys through the scatter show";
     PlayUntil("the start board", [&] { return heard.First("TCZ_board_free_enter_open").has_value(); });
     EXPECT_EQ(figure->AnimationName(0), "idle");
     EXPECT_TRUE(overlay.IsIn("IdleLoop"));
+    EXPECT_EQ(game.reelFrame->color, Gray(0.5f)) << "until the reels spin again";
+    PlayUntil("a free round", [&] { return Round().FreeGameRound > 0 && game.reels->ReelAt(0).IsSpinning(); });
+    EXPECT_EQ(game.reelFrame->color, kWhite);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -125,6 +125,7 @@ void BuildScene(Node& scene) {
                     .offset = kOffset,
                     .panel = {.turboLevels = kSpeedLevels},
                     .freeBox = Placement{kFreeBoxPlace, kFreeBoxScale}});
+    game.reelFrame = scene.FindDescendant("ReelsWindow")->Child("Frame");
     // The free game's box counts the rounds left, and nothing else.
     game.freeGamePanel->showsWin = false;
     // The reels shake through a big win.
