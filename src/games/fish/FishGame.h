@@ -106,6 +106,8 @@ struct Edition {
     bool fishLeaveAtTheirPathsEnd = false;
     // The colour of the crabs' shadows; none given, the sea's own soft blue.
     std::optional<Color> crabShadow{};
+    // The colour in which a seat's "+win" rises from its credit as coins land; none given, the gold of the amounts.
+    std::optional<Color> risingWinColor{};
     // A bomb crab whose catcher leaves stops spinning and is gone half a second later; otherwise at once.
     bool bombCrabLingersAfterItsSeat = false;
     // The lightning gun stands straight out from its seat and reports that angle, its beam leaving the muzzle for the

@@ -72,6 +72,7 @@ GameDescriptor DescribeTidelord7() {
                                 .hitFlash = {1, 0, 0, 1},
                                 .fishLeaveAtTheirPathsEnd = true,
                                 .crabShadow = Color{0, 0, 0, 1},
+                                .risingWinColor = kWhite,
                                 .bombCrabLingersAfterItsSeat = true,
                                 .lightningKeepsTheGunStill = true,
                                 .neighboursBeamHoldsDyingFish = true,

@@ -1042,6 +1042,23 @@ TEST_F(Tidelord7Table, TheCrabsTipComesInSilence) {
     EXPECT_FALSE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Tip));
 }
 
+// The "+win" that rises from a seat's credit as its coins land is written in white, and fades as it rises.
+TEST_F(Tidelord7Table, ASeatsRisingWinIsWhite) {
+    SeatPanel& panel = Table().mBetPlaneController->Panel(Neighbour().PlayerSeat);
+    panel.UpdateScore(4321);
+    const Node* rising = nullptr;
+    for (const Node* text : panel.GetNode().Child("PlusTexts").Children()) {
+        if (text->ActiveSelf() && text->Get<Text>().GetText() == "+" + Score(4321)) rising = text;
+    }
+    ASSERT_NE(rising, nullptr);
+    const Text& plus = rising->Get<Text>();
+    EXPECT_EQ(plus.style.color, kWhite);
+    EXPECT_FALSE(plus.style.gradient.has_value());
+    Wait(0.75);
+    EXPECT_LT(rising->alpha, 1);
+    EXPECT_GT(rising->alpha, 0);
+}
+
 // A big win's coins fall towards the seat: down for the seats along the bottom of the screen, up for those at the top.
 TEST_F(Tidelord7Table, ABigWinsCoinsFallTowardsTheirSeat) {
     for (const Ref<PlayerController>& seat : Table().Players) {

@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "games/fish/Field.h"
+#include "games/fish/FishGame.h"
 #include "games/fish/MusicMessage.h"
 
 namespace gh::fish {
@@ -117,7 +118,9 @@ Vec2 SeatPanel::CreditPosition() const {
 
 void SeatPanel::UpdateScore(double win) {
     Node& text = plusTexts_->PoolUse();
-    text.Get<Text>().SetText("+" + Score(win));
+    Text& plus = text.Get<Text>();
+    if (const std::optional<Color>& color = Game().edition.risingWinColor) plus.style = plus.style.Colored(*color);
+    plus.SetText("+" + Score(win));
     text.position = creditBox_->GetNode().position + Vec3(0, inward_ * 40);
     text.alpha = 1;
     Tweens::MoveY(text, inward_ * kPlusRise, kPlusTime).SetRelative();
