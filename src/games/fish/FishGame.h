@@ -108,6 +108,9 @@ struct Edition {
     std::optional<Color> crabShadow{};
     // The colour in which a seat's "+win" rises from its credit as coins land; none given, the gold of the amounts.
     std::optional<Color> risingWinColor{};
+    // A seat's name keeps to the outer end of its plate: to the left on the left of the screen, to the right on the
+    // right. Otherwise it stands in the middle.
+    bool seatNamesKeepToTheirEdge = false;
     // A bomb crab whose catcher leaves stops spinning and is gone half a second later; otherwise at once.
     bool bombCrabLingersAfterItsSeat = false;
     // The lightning gun stands straight out from its seat and reports that angle, its beam leaving the muzzle for the

@@ -73,6 +73,7 @@ GameDescriptor DescribeTidelord7() {
                                 .fishLeaveAtTheirPathsEnd = true,
                                 .crabShadow = Color{0, 0, 0, 1},
                                 .risingWinColor = kWhite,
+                                .seatNamesKeepToTheirEdge = true,
                                 .bombCrabLingersAfterItsSeat = true,
                                 .lightningKeepsTheGunStill = true,
                                 .neighboursBeamHoldsDyingFish = true,

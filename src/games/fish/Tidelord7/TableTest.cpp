@@ -1059,6 +1059,16 @@ TEST_F(Tidelord7Table, ASeatsRisingWinIsWhite) {
     EXPECT_GT(rising->alpha, 0);
 }
 
+// Each seat's name keeps to the outer end of its plate: to the left on the left of the screen, to the right on the
+// right.
+TEST_F(Tidelord7Table, ASeatsNameKeepsToTheOuterEndOfItsPlate) {
+    for (int seat = 1; seat <= kMaxPlayer; ++seat) {
+        const Node& panel = Table().mBetPlaneController->Panel(seat).GetNode();
+        const Text& name = panel.Child("PlayerInfo").Child("CreditBox").Child("NameText").Get<Text>();
+        EXPECT_EQ(name.style.align, panel.position.x < 0 ? Align::Left : Align::Right) << seat;
+    }
+}
+
 // A big win's coins fall towards the seat: down for the seats along the bottom of the screen, up for those at the top.
 TEST_F(Tidelord7Table, ABigWinsCoinsFallTowardsTheirSeat) {
     for (const Ref<PlayerController>& seat : Table().Players) {

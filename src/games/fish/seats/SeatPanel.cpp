@@ -76,6 +76,8 @@ void SeatPanel::OnCreate() {
     AddImage(creditBox_, "Coin", "Coin", {-92, 0}, {38, 38});
     TextStyle nameStyle = look::kValue.Sized(16);
     nameStyle.tags = false;
+    if (Game().edition.seatNamesKeepToTheirEdge)
+        nameStyle = nameStyle.Aligned(outward < 0 ? Align::Left : Align::Right);
     name_ = AddText(creditBox_, "NameText", "", {16, 15}, {170, 20}, nameStyle);
     creditText_ = AddText(creditBox_, "SeatCreditText", "", {16, -8}, {170, 30}, look::kValue.Sized(26));
     betPlate = AddImage(taken_, "BetBase", "Sea_SeatOther", {0, inward_ * -26}, {124, 36}).GetNode();
