@@ -53,6 +53,8 @@ struct Edition {
     bool tipsWeaponFish = true;
     // The banner that tells of a crab or the jellyfish coming sounds as it slides in.
     bool tipSounds = true;
+    // That banner's pulse shakes its frame alone, the icon standing still in it; otherwise the whole banner.
+    bool tipPunchesItsFrameAlone = false;
     // The coins of a seat's big-win shower fall towards the seat's own edge of the screen; otherwise down it.
     bool showersFallToTheSeat = false;
     // What a lock bullet's hit reports as its gun.

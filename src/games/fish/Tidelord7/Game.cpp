@@ -59,6 +59,7 @@ GameDescriptor DescribeTidelord7() {
         {GameKind::Tidelord7}, {.numbering = Numbering(),
                                 .writesLockMultiple = false,
                                 .tipSounds = false,
+                                .tipPunchesItsFrameAlone = true,
                                 .showersFallToTheSeat = true,
                                 .keepsSongForPlainScenes = true,
                                 .spawnsRoomFish = false,

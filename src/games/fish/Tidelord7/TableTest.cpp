@@ -22,6 +22,7 @@
 #include "games/fish/Tidelord7/Rules.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/awards/AwardCoin.h"
+#include "games/fish/awards/Banners.h"
 #include "games/fish/kings/FishKing.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/seats/SeatPanel.h"
@@ -1040,6 +1041,28 @@ TEST_F(Tidelord7Table, TheCrabsTipComesInSilence) {
     Wait(0.1);
     EXPECT_TRUE(IsShown("CrabTip"));
     EXPECT_FALSE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Tip));
+}
+
+// The tip slides in for half a second and pulses its icon for another; then only its frame pulses, for a second,
+// before it slides out again for half a second.
+TEST_F(Tidelord7Table, TheCrabsTipPulsesItsFrameAloneAfterItsIcon) {
+    Table().tipControl->OpenTip(DrillCrab);
+    const Node& tip = WaitFor("CrabTip");
+    const Node& frame = tip.Child("Frame");
+    const Node& icon = tip.Child("Icon");
+    float frameSwell = 0, iconSwell = 0;
+    for (const double start = Time::Now(); Time::Now() - start < 2;) {
+        Frame();
+        const double elapsed = Time::Now() - start;
+        if (elapsed > 1.05 && elapsed < 1.95) {
+            frameSwell = std::max(frameSwell, std::abs(frame.scale.x - 1));
+            iconSwell = std::max(iconSwell, std::abs(icon.WorldScale().x / tip.WorldScale().x - 1));
+        }
+    }
+    EXPECT_GT(frameSwell, 0.05f);
+    EXPECT_LT(iconSwell, 0.01f) << "the frame's pulse leaves the icon";
+    Wait(0.6);
+    EXPECT_FALSE(tip.ActiveSelf());
 }
 
 // The "+win" that rises from a seat's credit as its coins land is written in white, and fades as it rises.
