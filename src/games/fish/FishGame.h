@@ -47,6 +47,8 @@ struct Edition {
     Numbering numbering{};
     FishGroups groups{};
     bool hasLockMultiple = true;
+    // The lock multiple's button stands on the screen whichever gun is chosen; otherwise only with the lock gun.
+    bool lockMultipleAlwaysShown = false;
     // The lock multiple's button writes the multiple before the bet it makes; otherwise only that bet.
     bool writesLockMultiple = true;
     // A banner tells of each crab and jellyfish that swims in.

@@ -57,6 +57,7 @@ GameDescriptor DescribeTidelord7() {
     using fish::FishIcon;
     GameDescriptor game = fish::DescribeFishGame(
         {GameKind::Tidelord7}, {.numbering = Numbering(),
+                                .lockMultipleAlwaysShown = true,
                                 .writesLockMultiple = false,
                                 .tipSounds = false,
                                 .tipPunchesItsFrameAlone = true,

@@ -980,6 +980,21 @@ TEST_F(Tidelord7Table, TheLockMultipleWritesTheBetItMakes) {
     ExpectTheLockMultipleWritesTheBetItMakes();
 }
 
+// The multiple's button is on the screen with every gun, and steps the multiple with the normal gun too.
+TEST_F(Tidelord7Table, TheLockMultiplesButtonStandsWithEveryGun) {
+    FishGameInfoGlobal::Get().LevelMaxUnit = 3;
+    Wait(0.1);
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    EXPECT_TRUE(IsShown("MultBetButton"));
+    EXPECT_EQ(TextOf("MultBetText"), Score(MainUser().TotalBet * 2));
+    Tap("MultBetButton");
+    Wait(0.1);
+    EXPECT_EQ(TextOf("MultBetText"), Score(MainUser().TotalBet * 3));
+    Tap("LightningButton");
+    Wait(0.1);
+    EXPECT_TRUE(IsShown("MultBetButton"));
+}
+
 // Each shot of the lock gun flashes on the target's marker, and each flash is gone a second later.
 TEST_F(Tidelord7Table, EachLockShotFlashesOnTheTargetForASecond) {
     Tap("LockButton");
