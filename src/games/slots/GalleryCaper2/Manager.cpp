@@ -5,6 +5,7 @@
 #include "core/ui/Look.h"
 #include "engine/Build.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/GalleryCaper2/Sounds.h"
 #include "slot/RoundChecks.h"
@@ -103,7 +104,6 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     cues = {.normalSong = GalleryCaper2_Song::bgm_normal_reel,
             .freeSong = GalleryCaper2_Song::bgm_bonus,
             .reelStart = snd_reel_spin_1,
-            .reelStop = snd_reel_stop,
             .anticipation = snd_reel_delay_1,
             .win = snd_payout_1,
             .scatterWin = snd_scatter_hit,
@@ -166,6 +166,12 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
 void GalleryCaper2_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
     reels->dressPasser = [this](int reel, int passer, int symbol) { DressPasser(reel, passer, symbol); };
+    // A reel sounds its stop as it is told to, not as it lands; reels told together, in turbo or by a press, once.
+    reels->onToldToStop.Subscribe(*this, [this](int) {
+        if (std::exchange(stopSoundFrame_, Time::FrameCount()) != Time::FrameCount()) {
+            GameAudio().PlaySound(GalleryCaper2_Sound::snd_reel_stop);
+        }
+    });
     HeistGame::OnStart();
     winShow->clearsAmount = false;
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_welcome);
@@ -188,11 +194,32 @@ void GalleryCaper2_QvGM::OnIdle() {
     idleCells_ = After(IdleSong::kAfter, [this] { ShowIdleCells(); });
 }
 
+// In turn: a reel waits 0.3 s; one held waits 0.3 s, shows its frame and runs on 1.33 s; one past five scatters
+// waits a frame. In a free game or a round with respins each then waits 0.2 s more.
 Routine GalleryCaper2_QvGM::ReelStop() {
+    if (CheckQuick()) {
+        reels->StopAll();
+        co_return;
+    }
     const float slower = Round().FreeGameAction || Round().Prize > 0 ? kSlowerStops : 0;
-    rhythm.gap = kStopGap + slower;
-    rhythm.hold = kDelay + slower;
-    return HeistGame::ReelStop();
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        if (!reels->ReelAt(reel).IsSpinning()) {
+            continue;
+        }
+        if (outcome.scatters.UpTo(reel) > kMostScattersHeld) {
+            co_await NextFrame();
+        } else if (Anticipates(reel)) {
+            co_await Seconds(kDelayLead);
+            reels->ShowHint(reel, true);
+            co_await Seconds(kDelay);
+        } else {
+            co_await Seconds(kStopGap);
+        }
+        if (slower > 0) {
+            co_await Seconds(slower);
+        }
+        reels->Stop(reel);
+    }
 }
 
 // While the scatters up to a reel, its own included, number 2 to 5, except on the reel that brings the second.

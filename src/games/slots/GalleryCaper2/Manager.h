@@ -96,6 +96,7 @@ private:
     static constexpr double kBigBets = 10;
 
     IdleSong idleSong_;
+    std::int64_t stopSoundFrame_ = -1;  // the frame whose told reels have sounded their stop
     bool respinArt_ = false;
     int rounds_ = 0;  // rounds started, so that a closing left running knows a new round from its own
     RoutineHandle idleCells_;

@@ -91,6 +91,50 @@ TEST_F(GalleryCaper2Round, TheReelsStopInTheirRhythmAndHoldAfterTheSecondScatter
     ExpectCreditSettled();
 }
 
+// A reel sounds its stop as it is told to, before its strip has run in; reels told together sound it once.
+TEST_F(GalleryCaper2Round, EachReelSoundsItsStopAsItIsToldTo) {
+    class StopSounds : public Object {
+    public:
+        StopSounds() {
+            SysAudio::onPlay.Subscribe(*this, [this](const AudioInfo& info) {
+                if (info.clip.name == "snd_reel_stop") at.push_back(Time::Now());
+            });
+        }
+        std::vector<double> at;
+    };
+    struct Case {
+        bool turbo;
+        std::size_t sounds;
+    };
+    for (const Case c : {Case{false, 5}, Case{true, 1}}) {
+        SCOPED_TRACE(c.turbo ? "turbo" : "in turn");
+        if (c.turbo != UserInterfaceInfo().IsQuick) Tap("TurboButton");
+        ASSERT_EQ(UserInterfaceInfo().IsQuick, c.turbo);
+        Deal("lose");
+        StopSounds stops;
+        std::vector<double> told;
+        Stake();
+        const ReelSet& reels = *Manager().reels;
+        WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+        std::array<bool, 5> seen{};
+        WaitUntil("the reels at rest", [&] {
+            for (int reel = 0; reel < 5; ++reel) {
+                if (!seen[reel] && reels.ReelAt(reel).IsToldToStop()) {
+                    seen[reel] = true;
+                    if (told.empty() || told.back() != Time::Now()) told.push_back(Time::Now());
+                }
+            }
+            return reels.AtRest();
+        });
+        ASSERT_EQ(stops.at.size(), c.sounds);
+        ASSERT_EQ(told.size(), c.sounds);
+        for (std::size_t index = 0; index < told.size(); ++index) {
+            EXPECT_NEAR(stops.at[index], told[index], 0.02) << index;
+        }
+        PlayOut();
+    }
+}
+
 // In a steal every thief's take counts up strongroom by strongroom to the sum of them all; then each throws its bag,
 // which carries that sum down while the thief's own amount hides, and the coins splash.
 TEST_F(GalleryCaper2Round, TheThievesCountTheirTakeUpAndThrowTheirBagsDown) {
