@@ -86,7 +86,8 @@ DealerDescriptor DescribeGalleryCaper2Dealer() {
         return IsPlain(spin) && spin.outcome.wins.empty() && std::ranges::count(spin.board, BlueHeist) == 0 &&
                std::ranges::count(spin.board, RedHeist) == 0;
     };
-    // A steal and a free game won on a board that pays on its lines as well.
+    // A steal and a free game won on a board that pays on its lines as well; strongrooms on a board that pays on its
+    // lines alone.
     const auto stealsWithLine = [](const Spin& spin) {
         return spin.info.SlotIcon.size() == spin.board.size() && spin.feature && spin.freeSpinsWon == 0 &&
                !spin.outcome.wins.empty();
@@ -101,6 +102,13 @@ DealerDescriptor DescribeGalleryCaper2Dealer() {
          .arrange = Put(Scatter, {1, 7, 13}),
          .fits = winsFreeSpinsWithLine,
          .then = {{.fits = IsSmallWin}}},
+        {.name = "line-and-strongrooms",
+         .arrange = Put(Strongroom, {4, 24}),
+         .fits =
+             [](const Spin& spin) {
+                 return IsPlain(spin) && !spin.outcome.wins.empty() && std::ranges::count(spin.board, BlueHeist) == 0 &&
+                        std::ranges::count(spin.board, RedHeist) == 0;
+             }},
         {.name = "still-strongrooms",
          .arrange = Both(Put(Strongroom, {5, 21}), Put(Scatter, {12})),
          .fits = stillBoard}};

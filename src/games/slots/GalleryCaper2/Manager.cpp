@@ -346,6 +346,9 @@ Routine GalleryCaper2_QvGM::ShowPlainSpin() {
         if (!outcome.wins.empty()) {
             GameAudio().PlaySound(cues.win);
         }
+        if (!outcome.wins.empty() || outcome.scatters.isWin) {
+            HideStrongroomValues();
+        }
         ShowRoundWinText();
     }
     if (IsLastFreeSpin()) {
@@ -372,6 +375,7 @@ Routine GalleryCaper2_QvGM::ShowTriggerSpin() {
             winShow->ShowWin(win);
         }
         GameAudio().PlaySound(cues.win);
+        HideStrongroomValues();
         ShowRoundWinText();
         co_await StateSeconds(kLinesBeforeScatters);
     }
@@ -381,6 +385,7 @@ Routine GalleryCaper2_QvGM::ShowTriggerSpin() {
     winShow->HideAmount();
     winShow->Clear();
     winShow->ShowCells(outcome.scatters.cells);
+    HideStrongroomValues();
     co_await StateSeconds(kScattersBeforeOpening);
     co_await Celebrate();
 }
@@ -390,6 +395,15 @@ void GalleryCaper2_QvGM::ShowRoundWinText() {
         winShow->ShowAmount(GetWinCredit_OnlySlot());
     } else {
         winShow->HideAmount();
+    }
+}
+
+void GalleryCaper2_QvGM::HideStrongroomValues() {
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        if (reels->mResult.at(cell) == Strongroom) {
+            reels->Cell(cell).label->SetActive(false);
+            reels->Front(cell).label->SetActive(false);
+        }
     }
 }
 

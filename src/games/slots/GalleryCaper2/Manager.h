@@ -52,6 +52,8 @@ private:
     // The round's win stands over the reels from its score to the next spin, where the calculator found a win of its
     // own; a steal's alone writes nothing.
     void ShowRoundWinText();
+    // Line wins and a scatter win take the values off the strongrooms until the next spin.
+    void HideStrongroomValues();
     // On a respin spin what the blue thieves took; on the last, with the red thief's whole take.
     void ShowRespinWinText();
     // The symbols wear their respin pictures, at rest and on the running strips, from the respin's opening to its

@@ -135,6 +135,26 @@ TEST_F(GalleryCaper2Round, EachReelSoundsItsStopAsItIsToldTo) {
     }
 }
 
+// While lines or scatters show their win the strongrooms carry no value; on a board that wins nothing they keep it.
+TEST_F(GalleryCaper2Round, WinsTakeTheValuesOffTheStrongrooms) {
+    for (const auto& [scenario, shown] : {std::pair{"line-and-strongrooms", false}, {"still-strongrooms", true}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the score", [] { return Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+        Wait(0.5);
+        ASSERT_EQ(LinesDrawn(), !shown);
+        int strongrooms = 0;
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            if (Manager().reels->mResult.at(cell) != Strongroom) continue;
+            ++strongrooms;
+            EXPECT_EQ(Manager().reels->Front(cell).label->GetNode().ActiveSelf(), shown) << cell;
+        }
+        EXPECT_GT(strongrooms, 0);
+        PlayOut();
+    }
+}
+
 // In a steal every thief's take counts up strongroom by strongroom to the sum of them all; then each throws its bag,
 // which carries that sum down while the thief's own amount hides, and the coins splash.
 TEST_F(GalleryCaper2Round, TheThievesCountTheirTakeUpAndThrowTheirBagsDown) {
