@@ -66,6 +66,12 @@ constexpr float kRespinFade = 0.5f;
 // The title of the respin's closing loops this long, over the coin hit.
 constexpr float kClosingTitleLoop = 2.6f;
 
+// On a respin spin the blue thieves point their own way; the red one by what it carries already: nothing, some,
+// from three and from ten total bets, and then collects.
+constexpr const char* kBlueRespinSteal = "point2";
+constexpr std::array<const char*, 4> kRedSteals{"point", "1point", "2point", "3point"};
+constexpr std::array<const char*, 4> kRedCollects{"point", "point1", "point1", "point2"};
+
 // Coins spin through six looks in turn; a place past the fifteen coins that a strongroom holds has none.
 std::string CoinLook(int place) {
     if (place >= kMostCoins) return "Coin_wrongnum";
@@ -148,18 +154,20 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     settlementBreakdown = false;
     // A thief collects the harder the more it takes: from 3 and from 10 total bets; the red one comes up out of its
     // jump and waits with its bag.
-    thiefPoses = {.idle = "loop",
-                  .steal = "point",
-                  .stolen = {"collect", "collect2a", "collect3a"},
-                  .redJump = "1up",
-                  .redCollect = "point",
-                  .redCollected = {"collect", "collect2a", "collect3a"},
-                  .redLook = "loop_a",
-                  .redReady = {"1end", "2end", "3end"},
-                  .redUp = {"1up", "2up", "3up"},
-                  .redStand = {"1stay", "2stay", "3stay"},
-                  .drop = {"end", "end2", "end3"},
-                  .respinDrop = {"end_a", "end_a2", "end_a3"}};
+    thiefPoses = {
+        .idle = "loop",
+        .steal = "point",
+        .stolen = {"collect", "collect2a", "collect3a"},
+        .redJump = "1up",
+        .redCollect = "point",
+        .redCollected = {"collect", "collect2a", "collect3a"},
+        .redLook = "loop_a",
+        .redReady = {"1end", "2end", "3end"},
+        .redUp = {"1up", "2up", "3up"},
+        .redStand = {"1stay", "2stay", "3stay"},
+        .drop = {"end", "end2", "end3"},
+        .respinDrop = {"end_a", "end_a2", "end_a3"},
+        .more = {kBlueRespinSteal, kRedSteals[1], kRedSteals[2], kRedSteals[3], kRedCollects[1], kRedCollects[3]}};
     tick = Tick::FixedStep;
 }
 
@@ -463,7 +471,12 @@ Routine GalleryCaper2_QvGM::OpenStrongrooms(bool withRed) {
     }
     if (withRed) {
         for (const int cell : Award().blue.cells) {
-            Pose(cell, thiefPoses.redCollect, thiefPoses.idle);
+            Pose(cell, kBlueRespinSteal, thiefPoses.idle);
+        }
+        if (const int red = Award().red.Cell(); red >= 0) {
+            const double carried = TakenBy(red);
+            const int size = IsBig(carried) ? 3 : carried >= heist::ThiefPoses::kMore * bet ? 2 : carried > 0 ? 1 : 0;
+            Pose(red, kRedSteals[size], kRedCollects[size]);
         }
     }
     co_await Seconds(withRed ? kOpenRespin : kOpenSteal);

@@ -658,6 +658,30 @@ TEST_F(GalleryCaper2Round, TheRespinWearsItsOwnPicturesFromItsOpeningToItsClosin
     ExpectCreditSettled();
 }
 
+// On a respin spin the red thief goes for the values harder the more it carries already, and the blue thieves with
+// their respin pose.
+TEST_F(GalleryCaper2Round, TheRedThiefStealsByWhatItCarries) {
+    Deal("respin-3");
+    Stake();
+    const auto stealOf = [this](int step) {
+        PlayUntil("the steal",
+                  [step] { return Manager().Place().step == step && Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+        Wait(0.2);
+        return std::string(PoseAt(Manager().Award().red.Cell()));
+    };
+    EXPECT_EQ(stealOf(1), "point");
+    const double carried = Manager().Award().red.amount;
+    const double bet = MainUser().TotalBet;
+    ASSERT_GT(carried, 0);
+    const char* expected = carried >= 10 * bet ? "3point" : carried >= 3 * bet ? "2point" : "1point";
+    EXPECT_EQ(stealOf(2), expected);
+    for (const int blue : Manager().Award().blue.cells) {
+        EXPECT_EQ(PoseAt(blue), "point2") << blue;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // On a respin spin but the last the red thief makes ready as the bags are thrown, sounds its jump half a second later
 // and stands a row higher, its take on it, once up.
 TEST_F(GalleryCaper2Round, TheRedThiefJumpsUpARowAsTheBagsAreThrown) {
