@@ -187,12 +187,17 @@ void GalleryCaper2_QvGM::OnStart() {
 
 void GalleryCaper2_QvGM::ShowFirstBoard() {
     constexpr int kMostJs = 20;
-    const Board stored = SymbolsOf(Round().SlotInfo);
+    Board stored = SymbolsOf(Round().SlotInfo);
+    if (std::ssize(stored) > heist::kCells) {
+        stored.resize(heist::kCells);  // a respin's boards: its first
+    }
     if (std::ranges::count(stored, J) > kMostJs) {
         reels->ShowRandom();
-        return;
+    } else if (std::ssize(stored) == heist::kCells) {
+        reels->Show(stored);
+    } else {
+        HeistGame::ShowFirstBoard();
     }
-    HeistGame::ShowFirstBoard();
 }
 
 void GalleryCaper2_QvGM::OnIdle() {

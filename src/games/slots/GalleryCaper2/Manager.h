@@ -22,7 +22,8 @@ public:
 
 private:
     const heist::Cast& TheCast() const override { return kCast; }
-    // A stored board of more than twenty Js is no real board: random symbols stand in for it.
+    // A stored board of more than twenty Js is no real board: random symbols stand in for it. Of a respin's boards
+    // the first is shown.
     void ShowFirstBoard() override;
     HeistAward Judge(const Board& board, const std::vector<double>& values) const override;
     // Prize counts the boards of the respin, the first spin's included.

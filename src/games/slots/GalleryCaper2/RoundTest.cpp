@@ -332,6 +332,22 @@ TEST_F(GalleryCaper2Round, ABoardThatWonNothingShowsItsSpecialSymbolsIdling) {
 // A player who comes back in the middle of a respin finds its boards waiting for a spin press, then sees the whole of
 // it again from the stored result: nothing is asked of the server or charged, the win counts up to the credit it has
 // paid already, and the round ends as before.
+// A seat taken up again inside a respin shows the first of the respin's boards until the press plays it again.
+TEST_F(GalleryCaper2Round, ASeatTakenAgainInsideARespinShowsItsFirstBoard) {
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the respin going on", [] { return Manager().Place().step == 1; });
+    KillClient();
+    SignIn();
+    TakeSeat("GalleryCaper2");
+    Wait(1);
+    const Board stored = SymbolsOf(Round().SlotInfo);
+    ASSERT_GT(std::ssize(stored), heist::kCells);
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        EXPECT_EQ(Manager().reels->Cell(cell).Symbol(), stored[cell]) << cell;
+    }
+}
+
 TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainAtAPressWithoutARequest) {
     Deal("respin-3");
     Stake();
