@@ -97,6 +97,8 @@ DealerDescriptor DescribeGalleryCaper2Dealer() {
     };
     const Scenarios own{
         {.name = "anticipation", .arrange = Put(Scatter, {0, 6}), .fits = IsPlain},
+        // Scatters from the first reel on, six of them by the last.
+        {.name = "six-scatters", .arrange = Put(Scatter, {0, 1, 5, 10, 15, 20})},
         {.name = "steal-and-line", .arrange = Both(Put(BlueHeist, {10}), Put(Strongroom, {7})), .fits = stealsWithLine},
         {.name = "free-games-and-line",
          .arrange = Put(Scatter, {1, 7, 13}),

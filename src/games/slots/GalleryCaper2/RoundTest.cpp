@@ -91,6 +91,26 @@ TEST_F(GalleryCaper2Round, TheReelsStopInTheirRhythmAndHoldAfterTheSecondScatter
     ExpectCreditSettled();
 }
 
+// A reel that brings the sixth scatter is held no longer, nor waits its gap: it stops a frame after the one before.
+TEST_F(GalleryCaper2Round, AReelPastFiveScattersStopsAFrameAfterTheOneBefore) {
+    Deal("six-scatters");
+    Stake();
+    const ReelSet& reels = *Manager().reels;
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+    ASSERT_EQ(Manager().outcome.scatters.UpTo(3), 5);
+    ASSERT_EQ(Manager().outcome.scatters.UpTo(4), 6);
+    const double slower = Round().FreeGameAction || Round().Prize > 0 ? 0.2 : 0;
+    double third = -1;
+    double fourth = -1;
+    WaitUntil("the last reel told", [&] {
+        if (third < 0 && reels.ReelAt(3).IsToldToStop()) third = Time::Now();
+        if (fourth < 0 && reels.ReelAt(4).IsToldToStop()) fourth = Time::Now();
+        return fourth >= 0;
+    });
+    EXPECT_NEAR(fourth - third, Time::kFrame + slower, 0.02);
+    PlayOut();
+}
+
 // A reel sounds its stop as it is told to, before its strip has run in; reels told together sound it once.
 TEST_F(GalleryCaper2Round, EachReelSoundsItsStopAsItIsToldTo) {
     class StopSounds : public Object {
