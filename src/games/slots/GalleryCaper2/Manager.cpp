@@ -135,8 +135,14 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     // A steal darkens every other cell; a respin spin, in its own pictures, darkens none.
     stealDimming = {.picture = Gray(0.25f), .label = Gray(0.25f)};
     respinDims = false;
-    flights = {
-        .look = CoinLook, .size = 56, .countDown = 0.3f, .flight = 1.33f, .countUp = 0.2f, .goldFromThree = true};
+    // The coins stay on the thieves that took them until the steal's show is over.
+    flights = {.look = CoinLook,
+               .size = 56,
+               .countDown = 0.3f,
+               .flight = 1.33f,
+               .countUp = 0.2f,
+               .goldFromThree = true,
+               .coinsStay = true};
     rhythm = {.gap = kStopGap, .holdLead = kDelayLead, .hold = kDelay};
     times.opening = kFreeGameOpening;
     times.message = kFreeGameClosing;
@@ -551,6 +557,7 @@ Routine GalleryCaper2_QvGM::AfterCollect(bool withRed, const Cells& takers) {
         BigwinAnimOut(take);
     }
     co_await Seconds(withRed ? kSplashInRespin : kSplash);
+    heist::GatherCoins();
     if (!withRed) {
         co_await BlueEnding();
     }

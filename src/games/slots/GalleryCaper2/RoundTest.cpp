@@ -175,6 +175,24 @@ TEST_F(GalleryCaper2Round, WinsTakeTheValuesOffTheStrongrooms) {
     }
 }
 
+// Every coin of a steal stays on the thief it flew to while the bags are thrown and the coins splash, and all go
+// together as the show ends.
+TEST_F(GalleryCaper2Round, TheCoinsStayOnTheThievesUntilTheStealIsShown) {
+    const auto coins = [] {
+        return std::ranges::count_if(Scenes::Current().Children(),
+                                     [](const Node* child) { return child->name == "HeistCoin"; });
+    };
+    Deal("steal");
+    Stake();
+    PlayUntil("the bags thrown", [] { return Sight::Find("MoneyBag") != nullptr; });
+    const double thrown = Time::Now();
+    const auto& award = Manager().Award();
+    EXPECT_EQ(coins(), std::ssize(award.strongrooms) * std::ssize(award.blue.cells));
+    PlayUntil("the coins gathered", [&] { return coins() == 0; });
+    EXPECT_NEAR(Time::Now() - thrown, 2.8, 0.05);
+    PlayOut();
+}
+
 // In a steal every thief's take counts up strongroom by strongroom to the sum of them all; then each throws its bag,
 // which carries that sum down while the thief's own amount hides, and the coins splash.
 TEST_F(GalleryCaper2Round, TheThievesCountTheirTakeUpAndThrowTheirBagsDown) {
