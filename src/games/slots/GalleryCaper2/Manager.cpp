@@ -23,6 +23,8 @@ constexpr float kSlowerStops = 0.2f;
 constexpr float kDelayLead = 0.3f;
 constexpr float kDelay = 1.33f;
 constexpr int kMostScattersHeld = 5;
+// A scatter lands in this time; on a spin that holds a reel for the scatters it goes on throbbing after.
+constexpr float kScatterAppears = 0.45f;
 // Seconds of the free game's opening title and of its closing; the closing stops the free game's song, and the base
 // game's comes this long after. The scatters that win it show alone for a while before the opening, and the last free
 // spin's wins, or its respin's end, before the closing.
@@ -254,6 +256,7 @@ void GalleryCaper2_QvGM::StartRound() {
     idleCells_.Stop();
     idleSong_.Spin();
     ++rounds_;
+    scattersCalm_ = false;
     const int step = HasNextStep() ? Step() + 1 : 0;
     cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
     winShow->HideAmount();
@@ -313,6 +316,15 @@ void GalleryCaper2_QvGM::OnReelLanded(int reel) {
     for (const int cell : reels->CellsOf(reel)) {
         landed.insert(reels->mResult.at(cell));
     }
+    if (landed.contains(Scatter) && HoldsForScatters()) {
+        for (const int cell : reels->CellsOf(reel)) {
+            if (reels->mResult.at(cell) == Scatter) {
+                After(kScatterAppears, [this, view = Ref<CellView>(reels->Cell(cell)), round = rounds_] {
+                    if (view && rounds_ == round && !scattersCalm_) view->Pulse(true);
+                });
+            }
+        }
+    }
     if (landed.contains(Scatter)) {
         const int told = reels->getResult ? reels->ReelCount() - 1 : reel;
         int scatterReels = 0;
@@ -338,6 +350,24 @@ void GalleryCaper2_QvGM::OnReelLanded(int reel) {
     if (landed.contains(Strongroom)) {
         restart(respinStep > 0 ? snd_respin_appear : snd_safe_appear);
     }
+}
+
+bool GalleryCaper2_QvGM::HoldsForScatters() const {
+    for (int reel = 0; reel < heist::kGrid.Reels(); ++reel) {
+        if (Anticipates(reel)) return true;
+    }
+    return false;
+}
+
+// Whatever the score shows over the board stops the scatters throbbing; on a board that shows nothing they go on.
+Routine GalleryCaper2_QvGM::ShowScore() {
+    scattersCalm_ = !outcome.wins.empty() || outcome.scatters.isWin || Award().steal || Place().runs;
+    if (scattersCalm_) {
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            if (reels->mResult.at(cell) == Scatter) reels->Cell(cell).Pulse(false);
+        }
+    }
+    co_await HeistGame::ShowScore();
 }
 
 Routine GalleryCaper2_QvGM::ShowFeatures() {

@@ -42,6 +42,9 @@ private:
 
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
+    // Some reel of this board is held for the scatters.
+    bool HoldsForScatters() const;
+    Routine ShowScore() override;
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     // A spin without a respin: its lines, or its steal, then the celebration; the spin that wins a free game and the
@@ -101,7 +104,8 @@ private:
     IdleSong idleSong_;
     std::int64_t stopSoundFrame_ = -1;  // the frame whose told reels have sounded their stop
     bool respinArt_ = false;
-    int rounds_ = 0;  // rounds started, so that a closing left running knows a new round from its own
+    bool scattersCalm_ = false;  // the score shows something over the landed scatters
+    int rounds_ = 0;             // rounds started, so that a closing left running knows a new round from its own
     RoutineHandle idleCells_;
 };
 

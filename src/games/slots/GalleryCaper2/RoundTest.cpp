@@ -91,6 +91,22 @@ TEST_F(GalleryCaper2Round, TheReelsStopInTheirRhythmAndHoldAfterTheSecondScatter
     ExpectCreditSettled();
 }
 
+// On a spin that holds reels for the scatters, each landed scatter goes on throbbing while the held reels run.
+TEST_F(GalleryCaper2Round, LandedScattersThrobWhileAReelIsHeldForThem) {
+    Deal("anticipation");
+    Stake();
+    const ReelSet& reels = *Manager().reels;
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+    ASSERT_EQ(Manager().outcome.scatters.cells, (Cells{0, 6}));
+    WaitUntil("the third reel told", [&] { return reels.ReelAt(2).IsToldToStop(); });
+    for (const int cell : {0, 6}) {
+        const Animator* throb = Manager().reels->Cell(cell).face->Find<Animator>();
+        ASSERT_NE(throb, nullptr) << cell;
+        EXPECT_EQ(throb->StateName(), "Win") << cell;
+    }
+    PlayOut();
+}
+
 // A reel that brings the sixth scatter is held no longer, nor waits its gap: it stops a frame after the one before.
 TEST_F(GalleryCaper2Round, AReelPastFiveScattersStopsAFrameAfterTheOneBefore) {
     Deal("six-scatters");
