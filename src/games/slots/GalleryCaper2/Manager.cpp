@@ -261,6 +261,39 @@ void GalleryCaper2_QvGM::StartRound() {
     cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
     winShow->HideAmount();
     HeistGame::StartRound();
+    KeepTriggerSpecials();
+}
+
+// The first respin spin keeps the blue thieves and strongrooms of the board that started the respin where they stood,
+// over the running reels and whatever lands under them; the next spin puts them away, all but the red thief.
+void GalleryCaper2_QvGM::KeepTriggerSpecials() {
+    if (!Place().IsRespinSpin()) {
+        kept_.clear();
+        return;
+    }
+    if (Step() >= 2) {
+        for (const int cell : kept_) {
+            if (reels->Front(cell).Symbol() != RedHeist) reels->Unpin(cell);
+        }
+        kept_.clear();
+        return;
+    }
+    const Board& first = Boards().front();
+    const std::vector<double>& values = ValuesSent();
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        const int symbol = first.at(cell);
+        if ((symbol != BlueHeist && symbol != Strongroom) || reels->Front(cell).Symbol() == RedHeist) {
+            continue;
+        }
+        CellView& kept = reels->Pin(cell, symbol);
+        if (respinArt_) {
+            kept.icon->SetSprite(FindSprite(RespinPicture(symbol)));
+        }
+        if (symbol == Strongroom) {
+            ShowCellValue(kept, cell < std::ssize(values) ? values[cell] : 0, goldAbove());
+        }
+        kept_.push_back(cell);
+    }
 }
 
 void GalleryCaper2_QvGM::局數計數() {

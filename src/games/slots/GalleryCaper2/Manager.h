@@ -67,6 +67,7 @@ private:
     // spin that won nothing the special symbols on the board play their idle loops.
     void OnIdle() override;
     void StartRound() override;
+    void KeepTriggerSpecials();
     void ShowIdleCells();
 
     // The steal: every strongroom opens at once, then each in turn hands a coin to every thief, which throws its bag
@@ -104,8 +105,10 @@ private:
     IdleSong idleSong_;
     std::int64_t stopSoundFrame_ = -1;  // the frame whose told reels have sounded their stop
     bool respinArt_ = false;
-    bool scattersCalm_ = false;  // the score shows something over the landed scatters
-    int rounds_ = 0;             // rounds started, so that a closing left running knows a new round from its own
+    bool scattersCalm_ = false;
+    Cells kept_;  // the cells kept from the board that started the respin  // the score shows something over the landed
+                  // scatters
+    int rounds_ = 0;  // rounds started, so that a closing left running knows a new round from its own
     RoutineHandle idleCells_;
 };
 

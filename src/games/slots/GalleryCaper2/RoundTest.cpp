@@ -728,6 +728,39 @@ TEST_F(GalleryCaper2Round, TheRespinWearsItsOwnPicturesFromItsOpeningToItsClosin
     ExpectCreditSettled();
 }
 
+// The first respin spin runs under the blue thieves and strongrooms of the board that started the respin, which stay
+// where they stood with their values; the second spin runs without them, all but the red thief.
+TEST_F(GalleryCaper2Round, TheFirstRespinSpinKeepsTheSpecialsOfTheBoardThatStartedIt) {
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the first board",
+              [] { return Manager().Place().runs && Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+    const Board first = Manager().reels->mResult;
+    ReelSet& reels = *Manager().reels;
+    std::map<int, std::string> specials;
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        if (first[cell] == BlueHeist || first[cell] == Strongroom) {
+            specials[cell] = std::string(reels.Cell(cell).label->GetText());
+        }
+    }
+    ASSERT_FALSE(specials.empty());
+    for (const int step : {1, 2}) {
+        SCOPED_TRACE(step);
+        PlayUntil("the spin", [&] { return Manager().Place().step == step && reels.ReelAt(0).IsSpinning(); });
+        for (const auto& [cell, value] : specials) {
+            if (reels.Front(cell).Symbol() == RedHeist) continue;
+            const bool kept = &reels.Front(cell) != &reels.Cell(cell);
+            EXPECT_EQ(kept, step == 1) << cell;
+            if (kept) {
+                EXPECT_EQ(reels.Front(cell).Symbol(), first[cell]) << cell;
+                EXPECT_EQ(reels.Front(cell).label->GetText(), value) << cell;
+            }
+        }
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // On a respin spin the red thief goes for the values harder the more it carries already, and the blue thieves with
 // their respin pose.
 TEST_F(GalleryCaper2Round, TheRedThiefStealsByWhatItCarries) {
