@@ -74,6 +74,12 @@ constexpr const char* kBlueRespinSteal = "point2";
 constexpr std::array<const char*, 4> kRedSteals{"point", "1point", "2point", "3point"};
 constexpr std::array<const char*, 4> kRedCollects{"point", "point1", "point1", "point2"};
 
+// As the respin's symbols turn, the thieves come up onto the board: the blue ones strike, the red one steps in, and
+// both stay there.
+constexpr const char* kThiefUp = "hit";
+constexpr const char* kRedUp = "in";
+constexpr const char* kThiefStay = "stay";
+
 // Coins spin through six looks in turn; a place past the fifteen coins that a strongroom holds has none.
 std::string CoinLook(int place) {
     if (place >= kMostCoins) return "Coin_wrongnum";
@@ -162,20 +168,20 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     settlementBreakdown = false;
     // A thief collects the harder the more it takes: from 3 and from 10 total bets; the red one comes up out of its
     // jump and waits with its bag.
-    thiefPoses = {
-        .idle = "loop",
-        .steal = "point",
-        .stolen = {"collect", "collect2a", "collect3a"},
-        .redJump = "1up",
-        .redCollect = "point",
-        .redCollected = {"collect", "collect2a", "collect3a"},
-        .redLook = "loop_a",
-        .redReady = {"1end", "2end", "3end"},
-        .redUp = {"1up", "2up", "3up"},
-        .redStand = {"1stay", "2stay", "3stay"},
-        .drop = {"end", "end2", "end3"},
-        .respinDrop = {"end_a", "end_a2", "end_a3"},
-        .more = {kBlueRespinSteal, kRedSteals[1], kRedSteals[2], kRedSteals[3], kRedCollects[1], kRedCollects[3]}};
+    thiefPoses = {.idle = "loop",
+                  .steal = "point",
+                  .stolen = {"collect", "collect2a", "collect3a"},
+                  .redJump = "hit",
+                  .redCollect = "point",
+                  .redCollected = {"collect", "collect2a", "collect3a"},
+                  .redLook = "loop_a",
+                  .redReady = {"1end", "2end", "3end"},
+                  .redUp = {"1up", "2up", "3up"},
+                  .redStand = {"1stay", "2stay", "3stay"},
+                  .drop = {"end", "end2", "end3"},
+                  .respinDrop = {"end_a", "end_a2", "end_a3"},
+                  .more = {kBlueRespinSteal, kRedSteals[1], kRedSteals[2], kRedSteals[3], kRedCollects[1],
+                           kRedCollects[3], kThiefUp, kRedUp, kThiefStay}};
     tick = Tick::FixedStep;
 }
 
@@ -753,6 +759,12 @@ Routine GalleryCaper2_QvGM::EnterRespin() {
     GameAudio().PlaySong(heistCues.respinSong);
     co_await Seconds(kOpeningTitle);
     WearRespinArt(true);
+    for (const int cell : Award().blue.cells) {
+        Pose(cell, kThiefUp, kThiefStay);
+    }
+    if (const int red = Award().red.Cell(); red >= 0) {
+        Pose(red, kRedUp, kThiefStay);
+    }
     bigWin.bigWinBG.Out();
     for (const Ref<Node>& group : {layers.respinFrameBG, layers.respinBG}) {
         if (group) {

@@ -761,6 +761,24 @@ TEST_F(GalleryCaper2Round, TheFirstRespinSpinKeepsTheSpecialsOfTheBoardThatStart
     ExpectCreditSettled();
 }
 
+// The red thief comes up as the respin starts; as the respin's symbols turn the blue thieves strike and the red one
+// steps in, and all stay.
+TEST_F(GalleryCaper2Round, TheThievesComeUpOntoTheBoardAsTheRespinOpens) {
+    Deal("respin");
+    Stake();
+    PlayUntil("the red thief", [] { return GameAudio().IsSoundPlaying("snd_respin_hit"); });
+    const int red = Manager().Award().red.Cell();
+    Wait(0.1);
+    EXPECT_EQ(PoseAt(red), "hit");
+    PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying("snd_respin_opening"); });
+    Wait(3.1);
+    EXPECT_EQ(PoseAt(red), "in");
+    for (const int blue : Manager().Award().blue.cells) EXPECT_EQ(PoseAt(blue), "hit") << blue;
+    Wait(1);
+    EXPECT_EQ(PoseAt(red), "stay");
+    PlayOut();
+}
+
 // On a respin spin the red thief goes for the values harder the more it carries already, and the blue thieves with
 // their respin pose.
 TEST_F(GalleryCaper2Round, TheRedThiefStealsByWhatItCarries) {
