@@ -780,6 +780,18 @@ Routine GalleryCaper2_QvGM::EnterRespin() {
 Routine GalleryCaper2_QvGM::RespinClosing() {
     StartRoutine(RespinEndAnimation());
     co_await StateSeconds(kClosingWait);
+    ThievesIdle();
+}
+
+// The thieves of the last respin board go back to their idle loops.
+void GalleryCaper2_QvGM::ThievesIdle() {
+    Cells thieves = Award().blue.cells;
+    if (Award().red.Cell() >= 0) {
+        thieves.push_back(Award().red.Cell());
+    }
+    for (const int cell : thieves) {
+        Pose(cell, thiefPoses.idle, thiefPoses.idle);
+    }
 }
 
 // The pay shown is the server's Bonus as it stands, while the calculator counts it in thousandths.
@@ -830,6 +842,7 @@ Routine GalleryCaper2_QvGM::RespinEndAnimation() {
             view.Dim(false);
             view.Frame(false);
         }
+        ThievesIdle();
     }
     co_await Seconds(kClosingSteps[5]);
     for (BigWinLayer* layer :

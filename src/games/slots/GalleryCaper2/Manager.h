@@ -99,6 +99,7 @@ private:
     // half seconds, while the red window fades and every symbol comes back.
     Routine RespinClosing() override;
     Routine RespinEndAnimation();
+    void ThievesIdle();
     bool IsBig(double amount) const { return amount >= kBigBets * stake.totalBet; }
     static constexpr double kBigBets = 10;
 

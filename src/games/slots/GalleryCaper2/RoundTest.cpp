@@ -779,6 +779,21 @@ TEST_F(GalleryCaper2Round, TheThievesComeUpOntoTheBoardAsTheRespinOpens) {
     PlayOut();
 }
 
+// Seven and a half seconds into the respin's closing the thieves of its last board go back to their idle loops, and
+// keep them as every symbol comes back.
+TEST_F(GalleryCaper2Round, TheThievesIdleAgainAsTheRespinCloses) {
+    Deal("respin");
+    Stake();
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying("snd_respin_ending"); });
+    Cells thieves = Manager().Award().blue.cells;
+    thieves.push_back(Manager().Award().red.Cell());
+    for (const double after : {7.6, 1.0}) {
+        Wait(after);
+        for (const int cell : thieves) EXPECT_EQ(PoseAt(cell), "loop") << cell << " after " << after;
+    }
+    PlayOut();
+}
+
 // On a respin spin the red thief goes for the values harder the more it carries already, and the blue thieves with
 // their respin pose.
 TEST_F(GalleryCaper2Round, TheRedThiefStealsByWhatItCarries) {
