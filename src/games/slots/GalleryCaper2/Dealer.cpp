@@ -86,7 +86,8 @@ DealerDescriptor DescribeGalleryCaper2Dealer() {
         return IsPlain(spin) && spin.outcome.wins.empty() && std::ranges::count(spin.board, BlueHeist) == 0 &&
                std::ranges::count(spin.board, RedHeist) == 0;
     };
-    // A steal and a free game won on a board that pays on its lines as well.
+    // A steal and a free game won on a board that pays on its lines as well; strongrooms on a board that pays on its
+    // lines alone.
     const auto stealsWithLine = [](const Spin& spin) {
         return spin.info.SlotIcon.size() == spin.board.size() && spin.feature && spin.freeSpinsWon == 0 &&
                !spin.outcome.wins.empty();
@@ -96,11 +97,20 @@ DealerDescriptor DescribeGalleryCaper2Dealer() {
     };
     const Scenarios own{
         {.name = "anticipation", .arrange = Put(Scatter, {0, 6}), .fits = IsPlain},
+        // Scatters from the first reel on, six of them by the last.
+        {.name = "six-scatters", .arrange = Put(Scatter, {0, 1, 5, 10, 15, 20})},
         {.name = "steal-and-line", .arrange = Both(Put(BlueHeist, {10}), Put(Strongroom, {7})), .fits = stealsWithLine},
         {.name = "free-games-and-line",
          .arrange = Put(Scatter, {1, 7, 13}),
          .fits = winsFreeSpinsWithLine,
          .then = {{.fits = IsSmallWin}}},
+        {.name = "line-and-strongrooms",
+         .arrange = Put(Strongroom, {4, 24}),
+         .fits =
+             [](const Spin& spin) {
+                 return IsPlain(spin) && !spin.outcome.wins.empty() && std::ranges::count(spin.board, BlueHeist) == 0 &&
+                        std::ranges::count(spin.board, RedHeist) == 0;
+             }},
         {.name = "still-strongrooms",
          .arrange = Both(Put(Strongroom, {5, 21}), Put(Scatter, {12})),
          .fits = stillBoard}};

@@ -5,6 +5,7 @@
 #include "core/ui/Look.h"
 #include "engine/Build.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/GalleryCaper2/Sounds.h"
 #include "slot/RoundChecks.h"
@@ -22,6 +23,8 @@ constexpr float kSlowerStops = 0.2f;
 constexpr float kDelayLead = 0.3f;
 constexpr float kDelay = 1.33f;
 constexpr int kMostScattersHeld = 5;
+// A scatter lands in this time; on a spin that holds a reel for the scatters it goes on throbbing after.
+constexpr float kScatterAppears = 0.45f;
 // Seconds of the free game's opening title and of its closing; the closing stops the free game's song, and the base
 // game's comes this long after. The scatters that win it show alone for a while before the opening, and the last free
 // spin's wins, or its respin's end, before the closing.
@@ -65,6 +68,18 @@ constexpr float kRespinFade = 0.5f;
 // The title of the respin's closing loops this long, over the coin hit.
 constexpr float kClosingTitleLoop = 2.6f;
 
+// On a respin spin the blue thieves point their own way; the red one by what it carries already: nothing, some,
+// from three and from ten total bets, and then collects.
+constexpr const char* kBlueRespinSteal = "point2";
+constexpr std::array<const char*, 4> kRedSteals{"point", "1point", "2point", "3point"};
+constexpr std::array<const char*, 4> kRedCollects{"point", "point1", "point1", "point2"};
+
+// As the respin's symbols turn, the thieves come up onto the board: the blue ones strike, the red one steps in, and
+// both stay there.
+constexpr const char* kThiefUp = "hit";
+constexpr const char* kRedUp = "in";
+constexpr const char* kThiefStay = "stay";
+
 // Coins spin through six looks in turn; a place past the fifteen coins that a strongroom holds has none.
 std::string CoinLook(int place) {
     if (place >= kMostCoins) return "Coin_wrongnum";
@@ -103,7 +118,6 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     cues = {.normalSong = GalleryCaper2_Song::bgm_normal_reel,
             .freeSong = GalleryCaper2_Song::bgm_bonus,
             .reelStart = snd_reel_spin_1,
-            .reelStop = snd_reel_stop,
             .anticipation = snd_reel_delay_1,
             .win = snd_payout_1,
             .scatterWin = snd_scatter_hit,
@@ -129,8 +143,14 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     // A steal darkens every other cell; a respin spin, in its own pictures, darkens none.
     stealDimming = {.picture = Gray(0.25f), .label = Gray(0.25f)};
     respinDims = false;
-    flights = {
-        .look = CoinLook, .size = 56, .countDown = 0.3f, .flight = 1.33f, .countUp = 0.2f, .goldFromThree = true};
+    // The coins stay on the thieves that took them until the steal's show is over.
+    flights = {.look = CoinLook,
+               .size = 56,
+               .countDown = 0.3f,
+               .flight = 1.33f,
+               .countUp = 0.2f,
+               .goldFromThree = true,
+               .coinsStay = true};
     rhythm = {.gap = kStopGap, .holdLead = kDelayLead, .hold = kDelay};
     times.opening = kFreeGameOpening;
     times.message = kFreeGameClosing;
@@ -151,7 +171,7 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     thiefPoses = {.idle = "loop",
                   .steal = "point",
                   .stolen = {"collect", "collect2a", "collect3a"},
-                  .redJump = "1up",
+                  .redJump = "hit",
                   .redCollect = "point",
                   .redCollected = {"collect", "collect2a", "collect3a"},
                   .redLook = "loop_a",
@@ -159,13 +179,21 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                   .redUp = {"1up", "2up", "3up"},
                   .redStand = {"1stay", "2stay", "3stay"},
                   .drop = {"end", "end2", "end3"},
-                  .respinDrop = {"end_a", "end_a2", "end_a3"}};
+                  .respinDrop = {"end_a", "end_a2", "end_a3"},
+                  .more = {kBlueRespinSteal, kRedSteals[1], kRedSteals[2], kRedSteals[3], kRedCollects[1],
+                           kRedCollects[3], kThiefUp, kRedUp, kThiefStay}};
     tick = Tick::FixedStep;
 }
 
 void GalleryCaper2_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
     reels->dressPasser = [this](int reel, int passer, int symbol) { DressPasser(reel, passer, symbol); };
+    // A reel sounds its stop as it is told to, not as it lands; reels told together, in turbo or by a press, once.
+    reels->onToldToStop.Subscribe(*this, [this](int) {
+        if (std::exchange(stopSoundFrame_, Time::FrameCount()) != Time::FrameCount()) {
+            GameAudio().PlaySound(GalleryCaper2_Sound::snd_reel_stop);
+        }
+    });
     HeistGame::OnStart();
     winShow->clearsAmount = false;
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_welcome);
@@ -173,12 +201,17 @@ void GalleryCaper2_QvGM::OnStart() {
 
 void GalleryCaper2_QvGM::ShowFirstBoard() {
     constexpr int kMostJs = 20;
-    const Board stored = SymbolsOf(Round().SlotInfo);
+    Board stored = SymbolsOf(Round().SlotInfo);
+    if (std::ssize(stored) > heist::kCells) {
+        stored.resize(heist::kCells);  // a respin's boards: its first
+    }
     if (std::ranges::count(stored, J) > kMostJs) {
         reels->ShowRandom();
-        return;
+    } else if (std::ssize(stored) == heist::kCells) {
+        reels->Show(stored);
+    } else {
+        HeistGame::ShowFirstBoard();
     }
-    HeistGame::ShowFirstBoard();
 }
 
 void GalleryCaper2_QvGM::OnIdle() {
@@ -188,11 +221,32 @@ void GalleryCaper2_QvGM::OnIdle() {
     idleCells_ = After(IdleSong::kAfter, [this] { ShowIdleCells(); });
 }
 
+// In turn: a reel waits 0.3 s; one held waits 0.3 s, shows its frame and runs on 1.33 s; one past five scatters
+// waits a frame. In a free game or a round with respins each then waits 0.2 s more.
 Routine GalleryCaper2_QvGM::ReelStop() {
+    if (CheckQuick()) {
+        reels->StopAll();
+        co_return;
+    }
     const float slower = Round().FreeGameAction || Round().Prize > 0 ? kSlowerStops : 0;
-    rhythm.gap = kStopGap + slower;
-    rhythm.hold = kDelay + slower;
-    return HeistGame::ReelStop();
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        if (!reels->ReelAt(reel).IsSpinning()) {
+            continue;
+        }
+        if (outcome.scatters.UpTo(reel) > kMostScattersHeld) {
+            co_await NextFrame();
+        } else if (Anticipates(reel)) {
+            co_await Seconds(kDelayLead);
+            reels->ShowHint(reel, true);
+            co_await Seconds(kDelay);
+        } else {
+            co_await Seconds(kStopGap);
+        }
+        if (slower > 0) {
+            co_await Seconds(slower);
+        }
+        reels->Stop(reel);
+    }
 }
 
 // While the scatters up to a reel, its own included, number 2 to 5, except on the reel that brings the second.
@@ -208,10 +262,44 @@ void GalleryCaper2_QvGM::StartRound() {
     idleCells_.Stop();
     idleSong_.Spin();
     ++rounds_;
+    scattersCalm_ = false;
     const int step = HasNextStep() ? Step() + 1 : 0;
     cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
     winShow->HideAmount();
     HeistGame::StartRound();
+    KeepTriggerSpecials();
+}
+
+// The first respin spin keeps the blue thieves and strongrooms of the board that started the respin where they stood,
+// over the running reels and whatever lands under them; the next spin puts them away, all but the red thief.
+void GalleryCaper2_QvGM::KeepTriggerSpecials() {
+    if (!Place().IsRespinSpin()) {
+        kept_.clear();
+        return;
+    }
+    if (Step() >= 2) {
+        for (const int cell : kept_) {
+            if (reels->Front(cell).Symbol() != RedHeist) reels->Unpin(cell);
+        }
+        kept_.clear();
+        return;
+    }
+    const Board& first = Boards().front();
+    const std::vector<double>& values = ValuesSent();
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        const int symbol = first.at(cell);
+        if ((symbol != BlueHeist && symbol != Strongroom) || reels->Front(cell).Symbol() == RedHeist) {
+            continue;
+        }
+        CellView& kept = reels->Pin(cell, symbol);
+        if (respinArt_) {
+            kept.icon->SetSprite(FindSprite(RespinPicture(symbol)));
+        }
+        if (symbol == Strongroom) {
+            ShowCellValue(kept, cell < std::ssize(values) ? values[cell] : 0, goldAbove());
+        }
+        kept_.push_back(cell);
+    }
 }
 
 void GalleryCaper2_QvGM::局數計數() {
@@ -267,6 +355,15 @@ void GalleryCaper2_QvGM::OnReelLanded(int reel) {
     for (const int cell : reels->CellsOf(reel)) {
         landed.insert(reels->mResult.at(cell));
     }
+    if (landed.contains(Scatter) && HoldsForScatters()) {
+        for (const int cell : reels->CellsOf(reel)) {
+            if (reels->mResult.at(cell) == Scatter) {
+                After(kScatterAppears, [this, view = Ref<CellView>(reels->Cell(cell)), round = rounds_] {
+                    if (view && rounds_ == round && !scattersCalm_) view->Pulse(true);
+                });
+            }
+        }
+    }
     if (landed.contains(Scatter)) {
         const int told = reels->getResult ? reels->ReelCount() - 1 : reel;
         int scatterReels = 0;
@@ -294,6 +391,24 @@ void GalleryCaper2_QvGM::OnReelLanded(int reel) {
     }
 }
 
+bool GalleryCaper2_QvGM::HoldsForScatters() const {
+    for (int reel = 0; reel < heist::kGrid.Reels(); ++reel) {
+        if (Anticipates(reel)) return true;
+    }
+    return false;
+}
+
+// Whatever the score shows over the board stops the scatters throbbing; on a board that shows nothing they go on.
+Routine GalleryCaper2_QvGM::ShowScore() {
+    scattersCalm_ = !outcome.wins.empty() || outcome.scatters.isWin || Award().steal || Place().runs;
+    if (scattersCalm_) {
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            if (reels->mResult.at(cell) == Scatter) reels->Cell(cell).Pulse(false);
+        }
+    }
+    co_await HeistGame::ShowScore();
+}
+
 Routine GalleryCaper2_QvGM::ShowFeatures() {
     if (IsLastFreeSpin() && IsLastStep() && Steps() > 0) {
         co_await StateSeconds(kRespinBeforeClosing);
@@ -318,6 +433,9 @@ Routine GalleryCaper2_QvGM::ShowPlainSpin() {
         winShow->ShowAll(outcome);
         if (!outcome.wins.empty()) {
             GameAudio().PlaySound(cues.win);
+        }
+        if (!outcome.wins.empty() || outcome.scatters.isWin) {
+            HideStrongroomValues();
         }
         ShowRoundWinText();
     }
@@ -345,6 +463,7 @@ Routine GalleryCaper2_QvGM::ShowTriggerSpin() {
             winShow->ShowWin(win);
         }
         GameAudio().PlaySound(cues.win);
+        HideStrongroomValues();
         ShowRoundWinText();
         co_await StateSeconds(kLinesBeforeScatters);
     }
@@ -354,6 +473,7 @@ Routine GalleryCaper2_QvGM::ShowTriggerSpin() {
     winShow->HideAmount();
     winShow->Clear();
     winShow->ShowCells(outcome.scatters.cells);
+    HideStrongroomValues();
     co_await StateSeconds(kScattersBeforeOpening);
     co_await Celebrate();
 }
@@ -363,6 +483,15 @@ void GalleryCaper2_QvGM::ShowRoundWinText() {
         winShow->ShowAmount(GetWinCredit_OnlySlot());
     } else {
         winShow->HideAmount();
+    }
+}
+
+void GalleryCaper2_QvGM::HideStrongroomValues() {
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        if (reels->mResult.at(cell) == Strongroom) {
+            reels->Cell(cell).label->SetActive(false);
+            reels->Front(cell).label->SetActive(false);
+        }
     }
 }
 
@@ -422,7 +551,12 @@ Routine GalleryCaper2_QvGM::OpenStrongrooms(bool withRed) {
     }
     if (withRed) {
         for (const int cell : Award().blue.cells) {
-            Pose(cell, thiefPoses.redCollect, thiefPoses.idle);
+            Pose(cell, kBlueRespinSteal, thiefPoses.idle);
+        }
+        if (const int red = Award().red.Cell(); red >= 0) {
+            const double carried = TakenBy(red);
+            const int size = IsBig(carried) ? 3 : carried >= heist::ThiefPoses::kMore * bet ? 2 : carried > 0 ? 1 : 0;
+            Pose(red, kRedSteals[size], kRedCollects[size]);
         }
     }
     co_await Seconds(withRed ? kOpenRespin : kOpenSteal);
@@ -492,6 +626,7 @@ Routine GalleryCaper2_QvGM::AfterCollect(bool withRed, const Cells& takers) {
         BigwinAnimOut(take);
     }
     co_await Seconds(withRed ? kSplashInRespin : kSplash);
+    heist::GatherCoins();
     if (!withRed) {
         co_await BlueEnding();
     }
@@ -624,6 +759,12 @@ Routine GalleryCaper2_QvGM::EnterRespin() {
     GameAudio().PlaySong(heistCues.respinSong);
     co_await Seconds(kOpeningTitle);
     WearRespinArt(true);
+    for (const int cell : Award().blue.cells) {
+        Pose(cell, kThiefUp, kThiefStay);
+    }
+    if (const int red = Award().red.Cell(); red >= 0) {
+        Pose(red, kRedUp, kThiefStay);
+    }
     bigWin.bigWinBG.Out();
     for (const Ref<Node>& group : {layers.respinFrameBG, layers.respinBG}) {
         if (group) {
@@ -639,6 +780,18 @@ Routine GalleryCaper2_QvGM::EnterRespin() {
 Routine GalleryCaper2_QvGM::RespinClosing() {
     StartRoutine(RespinEndAnimation());
     co_await StateSeconds(kClosingWait);
+    ThievesIdle();
+}
+
+// The thieves of the last respin board go back to their idle loops.
+void GalleryCaper2_QvGM::ThievesIdle() {
+    Cells thieves = Award().blue.cells;
+    if (Award().red.Cell() >= 0) {
+        thieves.push_back(Award().red.Cell());
+    }
+    for (const int cell : thieves) {
+        Pose(cell, thiefPoses.idle, thiefPoses.idle);
+    }
 }
 
 // The pay shown is the server's Bonus as it stands, while the calculator counts it in thousandths.
@@ -689,6 +842,7 @@ Routine GalleryCaper2_QvGM::RespinEndAnimation() {
             view.Dim(false);
             view.Frame(false);
         }
+        ThievesIdle();
     }
     co_await Seconds(kClosingSteps[5]);
     for (BigWinLayer* layer :

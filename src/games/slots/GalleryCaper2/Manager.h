@@ -22,7 +22,8 @@ public:
 
 private:
     const heist::Cast& TheCast() const override { return kCast; }
-    // A stored board of more than twenty Js is no real board: random symbols stand in for it.
+    // A stored board of more than twenty Js is no real board: random symbols stand in for it. Of a respin's boards
+    // the first is shown.
     void ShowFirstBoard() override;
     HeistAward Judge(const Board& board, const std::vector<double>& values) const override;
     // Prize counts the boards of the respin, the first spin's included.
@@ -41,6 +42,9 @@ private:
 
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
+    // Some reel of this board is held for the scatters.
+    bool HoldsForScatters() const;
+    Routine ShowScore() override;
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     // A spin without a respin: its lines, or its steal, then the celebration; the spin that wins a free game and the
@@ -52,6 +56,8 @@ private:
     // The round's win stands over the reels from its score to the next spin, where the calculator found a win of its
     // own; a steal's alone writes nothing.
     void ShowRoundWinText();
+    // Line wins and a scatter win take the values off the strongrooms until the next spin.
+    void HideStrongroomValues();
     // On a respin spin what the blue thieves took; on the last, with the red thief's whole take.
     void ShowRespinWinText();
     // The symbols wear their respin pictures, at rest and on the running strips, from the respin's opening to its
@@ -61,6 +67,7 @@ private:
     // spin that won nothing the special symbols on the board play their idle loops.
     void OnIdle() override;
     void StartRound() override;
+    void KeepTriggerSpecials();
     void ShowIdleCells();
 
     // The steal: every strongroom opens at once, then each in turn hands a coin to every thief, which throws its bag
@@ -92,11 +99,16 @@ private:
     // half seconds, while the red window fades and every symbol comes back.
     Routine RespinClosing() override;
     Routine RespinEndAnimation();
+    void ThievesIdle();
     bool IsBig(double amount) const { return amount >= kBigBets * stake.totalBet; }
     static constexpr double kBigBets = 10;
 
     IdleSong idleSong_;
+    std::int64_t stopSoundFrame_ = -1;  // the frame whose told reels have sounded their stop
     bool respinArt_ = false;
+    bool scattersCalm_ = false;
+    Cells kept_;  // the cells kept from the board that started the respin  // the score shows something over the landed
+                  // scatters
     int rounds_ = 0;  // rounds started, so that a closing left running knows a new round from its own
     RoutineHandle idleCells_;
 };

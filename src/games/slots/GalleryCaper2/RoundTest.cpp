@@ -91,6 +91,124 @@ TEST_F(GalleryCaper2Round, TheReelsStopInTheirRhythmAndHoldAfterTheSecondScatter
     ExpectCreditSettled();
 }
 
+// On a spin that holds reels for the scatters, each landed scatter goes on throbbing while the held reels run.
+TEST_F(GalleryCaper2Round, LandedScattersThrobWhileAReelIsHeldForThem) {
+    Deal("anticipation");
+    Stake();
+    const ReelSet& reels = *Manager().reels;
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+    ASSERT_EQ(Manager().outcome.scatters.cells, (Cells{0, 6}));
+    WaitUntil("the third reel told", [&] { return reels.ReelAt(2).IsToldToStop(); });
+    for (const int cell : {0, 6}) {
+        const Animator* throb = Manager().reels->Cell(cell).face->Find<Animator>();
+        ASSERT_NE(throb, nullptr) << cell;
+        EXPECT_EQ(throb->StateName(), "Win") << cell;
+    }
+    PlayOut();
+}
+
+// A reel that brings the sixth scatter is held no longer, nor waits its gap: it stops a frame after the one before.
+TEST_F(GalleryCaper2Round, AReelPastFiveScattersStopsAFrameAfterTheOneBefore) {
+    Deal("six-scatters");
+    Stake();
+    const ReelSet& reels = *Manager().reels;
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+    ASSERT_EQ(Manager().outcome.scatters.UpTo(3), 5);
+    ASSERT_EQ(Manager().outcome.scatters.UpTo(4), 6);
+    const double slower = Round().FreeGameAction || Round().Prize > 0 ? 0.2 : 0;
+    double third = -1;
+    double fourth = -1;
+    WaitUntil("the last reel told", [&] {
+        if (third < 0 && reels.ReelAt(3).IsToldToStop()) third = Time::Now();
+        if (fourth < 0 && reels.ReelAt(4).IsToldToStop()) fourth = Time::Now();
+        return fourth >= 0;
+    });
+    EXPECT_NEAR(fourth - third, Time::kFrame + slower, 0.02);
+    PlayOut();
+}
+
+// A reel sounds its stop as it is told to, before its strip has run in; reels told together sound it once.
+TEST_F(GalleryCaper2Round, EachReelSoundsItsStopAsItIsToldTo) {
+    class StopSounds : public Object {
+    public:
+        StopSounds() {
+            SysAudio::onPlay.Subscribe(*this, [this](const AudioInfo& info) {
+                if (info.clip.name == "snd_reel_stop") at.push_back(Time::Now());
+            });
+        }
+        std::vector<double> at;
+    };
+    struct Case {
+        bool turbo;
+        std::size_t sounds;
+    };
+    for (const Case c : {Case{false, 5}, Case{true, 1}}) {
+        SCOPED_TRACE(c.turbo ? "turbo" : "in turn");
+        if (c.turbo != UserInterfaceInfo().IsQuick) Tap("TurboButton");
+        ASSERT_EQ(UserInterfaceInfo().IsQuick, c.turbo);
+        Deal("lose");
+        StopSounds stops;
+        std::vector<double> told;
+        Stake();
+        const ReelSet& reels = *Manager().reels;
+        WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+        std::array<bool, 5> seen{};
+        WaitUntil("the reels at rest", [&] {
+            for (int reel = 0; reel < 5; ++reel) {
+                if (!seen[reel] && reels.ReelAt(reel).IsToldToStop()) {
+                    seen[reel] = true;
+                    if (told.empty() || told.back() != Time::Now()) told.push_back(Time::Now());
+                }
+            }
+            return reels.AtRest();
+        });
+        ASSERT_EQ(stops.at.size(), c.sounds);
+        ASSERT_EQ(told.size(), c.sounds);
+        for (std::size_t index = 0; index < told.size(); ++index) {
+            EXPECT_NEAR(stops.at[index], told[index], 0.02) << index;
+        }
+        PlayOut();
+    }
+}
+
+// While lines or scatters show their win the strongrooms carry no value; on a board that wins nothing they keep it.
+TEST_F(GalleryCaper2Round, WinsTakeTheValuesOffTheStrongrooms) {
+    for (const auto& [scenario, shown] : {std::pair{"line-and-strongrooms", false}, {"still-strongrooms", true}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the score", [] { return Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+        Wait(0.5);
+        ASSERT_EQ(LinesDrawn(), !shown);
+        int strongrooms = 0;
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            if (Manager().reels->mResult.at(cell) != Strongroom) continue;
+            ++strongrooms;
+            EXPECT_EQ(Manager().reels->Front(cell).label->GetNode().ActiveSelf(), shown) << cell;
+        }
+        EXPECT_GT(strongrooms, 0);
+        PlayOut();
+    }
+}
+
+// Every coin of a steal stays on the thief it flew to while the bags are thrown and the coins splash, and all go
+// together as the show ends.
+TEST_F(GalleryCaper2Round, TheCoinsStayOnTheThievesUntilTheStealIsShown) {
+    const auto coins = [] {
+        return std::ranges::count_if(Scenes::Current().Children(),
+                                     [](const Node* child) { return child->name == "HeistCoin"; });
+    };
+    Deal("steal");
+    Stake();
+    PlayUntil("the bags thrown", [] { return Sight::Find("MoneyBag") != nullptr; });
+    const double thrown = Time::Now();
+    const auto& award = Manager().Award();
+    EXPECT_EQ(coins(), std::ssize(award.strongrooms) * std::ssize(award.blue.cells));
+    PlayUntil("the coins gathered", [&] { return coins() == 0; });
+    EXPECT_NEAR(Time::Now() - thrown, 2.8, 0.05);
+    PlayOut();
+}
+
 // In a steal every thief's take counts up strongroom by strongroom to the sum of them all; then each throws its bag,
 // which carries that sum down while the thief's own amount hides, and the coins splash.
 TEST_F(GalleryCaper2Round, TheThievesCountTheirTakeUpAndThrowTheirBagsDown) {
@@ -268,6 +386,22 @@ TEST_F(GalleryCaper2Round, ABoardThatWonNothingShowsItsSpecialSymbolsIdling) {
 // A player who comes back in the middle of a respin finds its boards waiting for a spin press, then sees the whole of
 // it again from the stored result: nothing is asked of the server or charged, the win counts up to the credit it has
 // paid already, and the round ends as before.
+// A seat taken up again inside a respin shows the first of the respin's boards until the press plays it again.
+TEST_F(GalleryCaper2Round, ASeatTakenAgainInsideARespinShowsItsFirstBoard) {
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the respin going on", [] { return Manager().Place().step == 1; });
+    KillClient();
+    SignIn();
+    TakeSeat("GalleryCaper2");
+    Wait(1);
+    const Board stored = SymbolsOf(Round().SlotInfo);
+    ASSERT_GT(std::ssize(stored), heist::kCells);
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        EXPECT_EQ(Manager().reels->Cell(cell).Symbol(), stored[cell]) << cell;
+    }
+}
+
 TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainAtAPressWithoutARequest) {
     Deal("respin-3");
     Stake();
@@ -590,6 +724,96 @@ TEST_F(GalleryCaper2Round, TheRespinWearsItsOwnPicturesFromItsOpeningToItsClosin
     EXPECT_TRUE(wearsRespinArt(true));
     Wait(0.3);
     EXPECT_TRUE(wearsRespinArt(false));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The first respin spin runs under the blue thieves and strongrooms of the board that started the respin, which stay
+// where they stood with their values; the second spin runs without them, all but the red thief.
+TEST_F(GalleryCaper2Round, TheFirstRespinSpinKeepsTheSpecialsOfTheBoardThatStartedIt) {
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the first board",
+              [] { return Manager().Place().runs && Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+    const Board first = Manager().reels->mResult;
+    ReelSet& reels = *Manager().reels;
+    std::map<int, std::string> specials;
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        if (first[cell] == BlueHeist || first[cell] == Strongroom) {
+            specials[cell] = std::string(reels.Cell(cell).label->GetText());
+        }
+    }
+    ASSERT_FALSE(specials.empty());
+    for (const int step : {1, 2}) {
+        SCOPED_TRACE(step);
+        PlayUntil("the spin", [&] { return Manager().Place().step == step && reels.ReelAt(0).IsSpinning(); });
+        for (const auto& [cell, value] : specials) {
+            if (reels.Front(cell).Symbol() == RedHeist) continue;
+            const bool kept = &reels.Front(cell) != &reels.Cell(cell);
+            EXPECT_EQ(kept, step == 1) << cell;
+            if (kept) {
+                EXPECT_EQ(reels.Front(cell).Symbol(), first[cell]) << cell;
+                EXPECT_EQ(reels.Front(cell).label->GetText(), value) << cell;
+            }
+        }
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The red thief comes up as the respin starts; as the respin's symbols turn the blue thieves strike and the red one
+// steps in, and all stay.
+TEST_F(GalleryCaper2Round, TheThievesComeUpOntoTheBoardAsTheRespinOpens) {
+    Deal("respin");
+    Stake();
+    PlayUntil("the red thief", [] { return GameAudio().IsSoundPlaying("snd_respin_hit"); });
+    const int red = Manager().Award().red.Cell();
+    Wait(0.1);
+    EXPECT_EQ(PoseAt(red), "hit");
+    PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying("snd_respin_opening"); });
+    Wait(3.1);
+    EXPECT_EQ(PoseAt(red), "in");
+    for (const int blue : Manager().Award().blue.cells) EXPECT_EQ(PoseAt(blue), "hit") << blue;
+    Wait(1);
+    EXPECT_EQ(PoseAt(red), "stay");
+    PlayOut();
+}
+
+// Seven and a half seconds into the respin's closing the thieves of its last board go back to their idle loops, and
+// keep them as every symbol comes back.
+TEST_F(GalleryCaper2Round, TheThievesIdleAgainAsTheRespinCloses) {
+    Deal("respin");
+    Stake();
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying("snd_respin_ending"); });
+    Cells thieves = Manager().Award().blue.cells;
+    thieves.push_back(Manager().Award().red.Cell());
+    for (const double after : {7.6, 1.0}) {
+        Wait(after);
+        for (const int cell : thieves) EXPECT_EQ(PoseAt(cell), "loop") << cell << " after " << after;
+    }
+    PlayOut();
+}
+
+// On a respin spin the red thief goes for the values harder the more it carries already, and the blue thieves with
+// their respin pose.
+TEST_F(GalleryCaper2Round, TheRedThiefStealsByWhatItCarries) {
+    Deal("respin-3");
+    Stake();
+    const auto stealOf = [this](int step) {
+        PlayUntil("the steal",
+                  [step] { return Manager().Place().step == step && Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+        Wait(0.2);
+        return std::string(PoseAt(Manager().Award().red.Cell()));
+    };
+    EXPECT_EQ(stealOf(1), "point");
+    const double carried = Manager().Award().red.amount;
+    const double bet = MainUser().TotalBet;
+    ASSERT_GT(carried, 0);
+    const char* expected = carried >= 10 * bet ? "3point" : carried >= 3 * bet ? "2point" : "1point";
+    EXPECT_EQ(stealOf(2), expected);
+    for (const int blue : Manager().Award().blue.cells) {
+        EXPECT_EQ(PoseAt(blue), "point2") << blue;
+    }
     PlayOut();
     ExpectCreditSettled();
 }

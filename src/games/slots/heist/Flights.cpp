@@ -10,6 +10,8 @@
 namespace gh::heist {
 namespace {
 
+constexpr const char* kCoin = "HeistCoin";
+
 // A colour threshold that makes every positive value gold, or none.
 double GoldAbove(bool gold) {
     return gold ? 0 : std::numeric_limits<double>::infinity();
@@ -18,11 +20,21 @@ double GoldAbove(bool gold) {
 }  // namespace
 
 Tween FlyCoin(const HeistFlights& flights, int place, Node& from, Node& to) {
-    Node& coin = AddNode(Scenes::Current(), "HeistCoin", from.WorldPosition().XY());
+    Node& coin = AddNode(Scenes::Current(), kCoin, from.WorldPosition().XY());
     SetSorting(coin, SortingLayer::Default, kFeatureOrder + 1);
     AddImage(coin, "Picture", flights.look(place), {}, {flights.size, flights.size}).preserveAspect = true;
-    coin.DestroyAfter(flights.flight);
+    if (!flights.coinsStay) {
+        coin.DestroyAfter(flights.flight);
+    }
     return Tweens::MoveWorld(coin, to.WorldPosition(), flights.flight).SetEase(Ease::InExpo);
+}
+
+void GatherCoins() {
+    for (Node* child : Scenes::Current().Children()) {
+        if (child->name == kCoin) {
+            child->Destroy();
+        }
+    }
 }
 
 Tween CountValue(CellView& view, double from, double to, float seconds, bool gold, double shortenFrom,

@@ -22,10 +22,14 @@ struct HeistFlights {
     double countedShortenFrom = 1000;
     // A take counts up in gold once it held more than three total bets before the coin; with this, from exactly three.
     bool goldFromThree = false;
+    // A coin stays where it landed until GatherCoins; without, it is gone on arrival.
+    bool coinsStay = false;
 };
 
-// The coin flies from one cell to another in a node of the screen and is gone on arrival.
+// The coin flies from one cell to another in a node of the screen.
 Tween FlyCoin(const HeistFlights& flights, int place, Node& from, Node& to);
+// Takes away the coins that have stayed where they landed.
+void GatherCoins();
 
 // The value on a cell runs from `from` to `to`; `gold` picks the colour for the whole count.
 Tween CountValue(CellView& view, double from, double to, float seconds, bool gold, double shortenFrom,

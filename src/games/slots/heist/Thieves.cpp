@@ -54,6 +54,9 @@ std::shared_ptr<const SkeletonData> ThiefFigure(int symbol, const ThiefPoses& po
     }
     add(poses.redCollect, Clip(poses.redCollect, kSteal).On(kBody).Squash(0.12f, 3).Shake(4, 6));
     add(poses.redLook, Clip(poses.redLook, kIdle).Looping().On(kBody).Sway(6));
+    for (const std::string& name : poses.more) {
+        add(name, Clip(name, kSteal).On(kBody).Squash(0.12f, 3).Shake(4, 6));
+    }
     figure->defaultClip = poses.idle;
     return figure;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/motion/Skeleton.h"
 
@@ -24,6 +25,8 @@ struct ThiefPoses {
     // A thief throws down the bag of what it took, by the same three sizes; in a respin its own.
     std::array<std::string, 3> drop;
     std::array<std::string, 3> respinDrop;
+    // Clips that a game poses its thieves in by itself, beyond those above; each plays once, as a steal does.
+    std::vector<std::string> more;
 
     // The clip for a thief that holds this many total bets.
     static const std::string& ByTake(const std::array<std::string, 3>& clips, double bets) {
