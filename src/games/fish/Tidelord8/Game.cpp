@@ -30,7 +30,8 @@ GameDescriptor DescribeTidelord8() {
     // red, a caught whale lies straight before it turns to its seat, the lightning gun sways idly only on cue, and the
     // crab wheel writes its win as the credit is shown.
     // A drill that its count-down fires lets its waiting sound ring out, the dragon turtle stands whole at each spin,
-    // and the red dragon's bar stands as its counter sets off, while the plate under the count grows in.
+    // and the red dragon's bar stands as its counter sets off, while the plate under the count grows in. The
+    // crocodile's caves part from -200 and 215 to -800 and 840, shaking in place.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -45,6 +46,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .caughtWhalesSquareUp = true,
                                                   .hitFlash = {1, 0, 0, 1},
                                                   .autoDrillLetsItsWaitPlayOut = true,
+                                                  .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},
                                                   .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
                                                   .octopusWritesTheServersMultipliers = false,
                                                   .wheelWinInShownUnit = true,

@@ -33,6 +33,7 @@
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/show/Props.h"
+#include "games/fish/stage/Background.h"
 #include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
@@ -1071,6 +1072,37 @@ TEST_F(Tidelord8Table, TheRockSkullsPanelBeatsWithEachHitAndRestsOnTheTotal) {
     Wait(0.3);
     EXPECT_NEAR(panel.scale.x, kRest, 0.01f) << "it stays at rest";
     WaitUntil("its end", [] { return Scenes::Find<AwakenKingAnimManager>()->IsEnd(); }, 30);
+}
+
+// The crocodile's caves stand shut at -200 and 215, shake in place by at most five as they part, and open to -800 and
+// 840.
+TEST_F(Tidelord8Table, TheCrocodilesCavesOpenFromTheirOwnPlaces) {
+    SitAt(1);
+    const BackgroundControl* before = Table().backgroundManager->curBackgroundControl.Get();
+    Dealer().ChangeStage({King_Crocodile, BackgroundType::Crocodile});
+    WaitUntil(
+        "the crocodile's new sea", [&] { return Table().backgroundManager->curBackgroundControl.Get() != before; }, 5);
+    const Node& sea = Table().backgroundManager->curBackgroundControl->GetNode();
+    std::vector<const Node*> caves;
+    for (const Node* child : sea.Children()) {
+        if (child->name == "Cave") caves.push_back(child);
+    }
+    ASSERT_EQ(caves.size(), 2u);
+    EXPECT_NEAR(caves[0]->position.x, -200, 40);
+    EXPECT_NEAR(caves[1]->position.x, 215, 40);
+    float farthest = 0, mostTurned = 0;
+    for (int frame = 0; frame < 250; ++frame) {
+        for (const Node* cave : caves) {
+            farthest = std::max(farthest, cave->Child("Cliff").position.XY().Length());
+            mostTurned = std::max(mostTurned, std::abs(cave->Child("Cliff").rotation.z));
+        }
+        Frame();
+    }
+    EXPECT_EQ(mostTurned, 0) << "they do not rock";
+    EXPECT_GT(farthest, 0) << "they shake";
+    EXPECT_LE(farthest, 5 * std::sqrt(2.f));
+    EXPECT_FLOAT_EQ(caves[0]->position.x, -800);
+    EXPECT_FLOAT_EQ(caves[1]->position.x, 840);
 }
 
 // Worked from the history's own rules: plain shots are counted bare under their gun's mark and count every catch, a
