@@ -89,6 +89,8 @@ struct Edition {
     // The red dragon's power bar stands at once as its counter sets off for the middle, and the plate under the count
     // grows in on the way; otherwise the bar grows in before the counter sets off, and the count has no plate.
     bool redDragonBarAtTheMove = false;
+    // How far above the middle of the red dragon's power bar the light spot on its fill's edge rides.
+    float redDragonSparkRise = 0;
     // A caught whale fountains coins at its winner's seat besides its coin burst.
     bool whalesFountCoins = true;
     // A caught whale first lies along the table, its head to the right, and turns to its seat from there as it flies

@@ -30,8 +30,9 @@ GameDescriptor DescribeTidelord8() {
     // red, a caught whale lies straight before it turns to its seat, the lightning gun sways idly only on cue, and the
     // crab wheel writes its win as the credit is shown.
     // A drill that its count-down fires lets its waiting sound ring out, the dragon turtle stands whole at each spin,
-    // and the red dragon's bar stands as its counter sets off, while the plate under the count grows in. The
-    // crocodile's caves part from -200 and 215 to -800 and 840, shaking in place.
+    // and the red dragon's bar stands as its counter sets off, while the plate under the count grows in, its light spot
+    // riding a little above the bar's middle. The crocodile's caves part from -200 and 215 to -800 and 840, shaking in
+    // place.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -42,6 +43,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .crabWeaponsShake = false,
                                                   .turtleStandsAtOnce = true,
                                                   .redDragonBarAtTheMove = true,
+                                                  .redDragonSparkRise = 7,
                                                   .whalesFountCoins = false,
                                                   .caughtWhalesSquareUp = true,
                                                   .hitFlash = {1, 0, 0, 1},

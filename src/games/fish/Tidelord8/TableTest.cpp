@@ -927,6 +927,8 @@ TEST_F(Tidelord8Table, TheRedDragonsBarStandsAsItsCounterSetsOff) {
     EXPECT_EQ(counter.FindChild("TimeBase"), nullptr) << "as the counter zooms in";
     WaitUntil("the bar", [&] { return show.FindDescendant("PowerBar") != nullptr; }, 5);
     EXPECT_FLOAT_EQ(show.FindDescendant("PowerBar")->scale.x, 1);
+    const Node& spark = *show.FindDescendant("PowerBar")->FindChild("Spark");
+    EXPECT_EQ(spark.position.XY(), Vec2(-125, 7)) << "its light spot rides above the bar's middle, at the empty end";
     const Node& base = *counter.FindChild("TimeBase");
     EXPECT_LT(base.scale.x, 0.05f);
     EXPECT_GT(counter.position.XY().Length(), 100);

@@ -73,7 +73,8 @@ private:
         AddImage(bar_, "Track", "Show_Plate", {}, kBarSize + Vec2(22, 16));
         fill_ = AddImage(bar_, "PowerFill", "Fill_Red", {}, kBarSize);
         fill_->fillAmount = 0;
-        lightPoint_ = AddLight(bar_, "Spark", {-kBarSize.x / 2, 0}, {80, 80}, kWhite).GetNode();
+        lightPoint_ =
+            AddLight(bar_, "Spark", {-kBarSize.x / 2, Game().edition.redDragonSparkRise}, {80, 80}, kWhite).GetNode();
         score_ = AddNumber(bar_, "PowerScore", "0", {}, 30);
         score_->SetActive(false);
         superBar_ = AddPicture(bar_, "Show_Super", {kBarSize.x / 2 + 24, 26}, 96).GetNode();
