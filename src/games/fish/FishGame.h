@@ -91,6 +91,9 @@ struct Edition {
     bool redDragonBarAtTheMove = false;
     // How far above the middle of the red dragon's power bar the light spot on its fill's edge rides.
     float redDragonSparkRise = 0;
+    // The rock skull's lights breathe four times as they come on and then stand lit, and the skull and its lights stay
+    // until its show is over while only its count fades; otherwise the lights pulse all along and fade with the skull.
+    bool rockSkullStageStays = false;
     // A caught whale fountains coins at its winner's seat besides its coin burst.
     bool whalesFountCoins = true;
     // A caught whale first lies along the table, its head to the right, and turns to its seat from there as it flies

@@ -1076,6 +1076,41 @@ TEST_F(Tidelord8Table, TheRockSkullsPanelBeatsWithEachHitAndRestsOnTheTotal) {
     WaitUntil("its end", [] { return Scenes::Find<AwakenKingAnimManager>()->IsEnd(); }, 30);
 }
 
+// The rock skull's lights breathe out four times, two seconds a breath, as they come on, and then stand lit until its
+// strikes; at the end only its count fades, while the skull and its lights stay until the show is over.
+TEST_F(Tidelord8Table, TheRockSkullsLightsBreatheFourTimesAndItsStageStaysToTheEnd) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_RockSkull,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 30,
+                                .plan = ReadAwakening(King_RockSkull, "1,10_30,10_30")});
+    const Node& show = *manager.GetNode().FindDescendant("King_RockSkullAwakening");
+    const Node& lights = *show.FindDescendant("LightGroupA");
+    WaitUntil("the first breath", [&] { return lights.alpha < 0.9f; }, 5);
+    const double breathing = Time::Now();
+    Wait(7.5 - Time::Now() + breathing);
+    EXPECT_LT(lights.alpha, 0.5f) << "in the fourth breath";
+    Wait(8.3 - Time::Now() + breathing);
+    EXPECT_FLOAT_EQ(lights.alpha, 1) << "lit after the fourth";
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(lights.alpha, 1) << "and it stays so";
+
+    const Ref<Node> stage = show.FindChild("Stage");
+    const Node& panel = *show.FindDescendant("HitPanel");
+    WaitUntil("the count fading", [&] { return panel.ActiveInHierarchy() && panel.alpha < 0.5f; }, 20);
+    float faintest = 1;
+    WaitUntil(
+        "its end",
+        [&] {
+            if (stage) faintest = std::min(faintest, stage->alpha);
+            return manager.IsEnd();
+        },
+        15);
+    EXPECT_FLOAT_EQ(faintest, 1) << "the skull does not fade with its count";
+}
+
 // The crocodile's caves stand shut at -200 and 215, shake in place by at most five as they part, and open to -800 and
 // 840.
 TEST_F(Tidelord8Table, TheCrocodilesCavesOpenFromTheirOwnPlaces) {
