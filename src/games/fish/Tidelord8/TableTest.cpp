@@ -1,5 +1,6 @@
 // Playing at the table: the guns, the seats, and what a server may get wrong.
 #include <set>
+#include <span>
 #include <tuple>
 
 #include "base/Strings.h"
@@ -935,6 +936,50 @@ TEST_F(Tidelord8Table, TheRedDragonsBarStandsAsItsCounterSetsOff) {
     WaitUntil("the counter in the middle", [&] { return counter.position.XY().Length() < 0.1f; }, 5);
     EXPECT_GT(base.scale.x, 0.95f);
     WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
+}
+
+// The full bar's flash closes on it from ten by six times its size in a fifth of a second, stretches out again in 0.8 s
+// and fades in 0.2 s; the super attack then opens with a ring of fire that grows eightfold in 0.3 s.
+TEST_F(Tidelord8Table, TheRedDragonsFlashClosesOnItsBarAndItsRingOpensTheSuperAttack) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_RedDragon, "6,1_2_3_4_1,0")});
+    Frame();
+    const Node& show = *manager.GetNode().FindDescendant("King_RedDragonAwakening");
+    // Its size at each frame that it shows, and how long it shows.
+    const auto follow = [this](const Node& parent, const char* name, double within) {
+        WaitUntil(name, [&] { return parent.FindChild(name) != nullptr; }, within);
+        const Ref<Node> node = *parent.FindChild(name);
+        std::vector<Vec2> sizes;
+        const double since = Time::Now();
+        while (node && node->ActiveInHierarchy() && node->alpha > 0) {
+            sizes.push_back(node->scale.XY());
+            Frame();
+        }
+        return std::pair{sizes, Time::Now() - since};
+    };
+    WaitUntil("the bar", [&] { return show.FindDescendant("PowerBar") != nullptr; }, 5);
+    const auto [flash, flashTime] = follow(*show.FindDescendant("PowerBar"), "BarFinishLight", 30);
+    ASSERT_FALSE(flash.empty());
+    EXPECT_GT(flash.front().x, 8);
+    EXPECT_GT(flash.front().y, 4.8f);
+    const auto narrowest = std::ranges::min_element(flash, {}, &Vec2::x);
+    EXPECT_NEAR(narrowest->x, 1, 0.05f);
+    EXPECT_NEAR(narrowest->y, 1, 0.05f);
+    EXPECT_NEAR((narrowest - flash.begin()) * 0.02, 0.2, 0.03);
+    EXPECT_NEAR(std::ranges::max(std::span(narrowest, flash.end()), {}, &Vec2::x).x, 10, 0.05f);
+    EXPECT_NEAR(flashTime, 1.2, 0.05);
+
+    const auto [ring, ringTime] = follow(*show.FindChild("Stage"), "FirstCircle", 10);
+    ASSERT_FALSE(ring.empty());
+    EXPECT_LT(ring.front().x, 2.5f) << "it grows from its own size";
+    EXPECT_NEAR(std::ranges::max(ring, {}, &Vec2::x).x, 8, 0.3f);
+    EXPECT_NEAR(ringTime, 0.3, 0.05);
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
 }
 
 // The dragon turtle stands at its full size from the first moment of each spin.

@@ -1,5 +1,6 @@
 // The red dragon's heads breathe fire at one half of the sea after the other, and last all together, while a bar
 // fills. A long awakening goes on to a super attack that rains coins, and to a reward title.
+#include "games/fish/Effects.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/GameInfoManager.h"
 #include "games/fish/awakening/AwakenKingAnimCtrl.h"
@@ -145,11 +146,24 @@ private:
         UpdateTimesText();
         // The bar flashes once the fire ball has settled, and its "super" sign goes with the flash.
         if (allTogether) {
-            After(1, [this] { Blast(bar_, {}, 700, kGoldTheme); });
+            After(1, [this] { BetFlashLight(); });
             After(1 + kFlashTime, [this] { superBar_->SetActive(false); });
         }
         co_await Seconds(kFireEndAt - kFireSpurtAt);
         act.Destroy();
+    }
+
+    // The flash of the full bar.
+    void BetFlashLight() {
+        if (!Game().edition.redDragonShapedFlashes) return Blast(bar_, {}, 700, kGoldTheme);
+        constexpr Vec3 kWide{10, 6, 1};
+        Node& flash = AddLight(bar_, "BarFinishLight", "Glow", kBarSize, kWhite).GetNode();
+        flash.scale = kWide;
+        Tweens::Sequence(flash)
+            .Append(Tweens::Scale(flash, 1, 0.2))
+            .Append(Tweens::Scale(flash, kWide, 0.8))
+            .Append(Tweens::Fade(flash, 0, 0.2))
+            .OnComplete([&flash] { flash.Destroy(); });
     }
 
     Routine SuperAttack() {
@@ -164,7 +178,14 @@ private:
         curTimes = totalTimes;
         UpdateTimesText();
         Throb(timesObj, 2, 0.1, 2);
-        Blast(stage, {}, 1600, theme);
+        if (Game().edition.redDragonShapedFlashes) {
+            constexpr float kRingSize = 200, kRingGrowth = 8;
+            Blast(stage, {}, 520, theme);
+            Node& ring = AddLight(stage, "FirstCircle", "Ring", {kRingSize, kRingSize}, theme.light).GetNode();
+            Tweens::Scale(ring, kRingGrowth, kRingTime).OnComplete([&ring] { ring.Destroy(); });
+        } else {
+            Blast(stage, {}, 1600, theme);
+        }
         co_await Seconds(kRingTime);
 
         ShakeHard(kSuperAttackTime);
