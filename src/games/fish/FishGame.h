@@ -93,7 +93,8 @@ struct Edition {
     float redDragonSparkRise = 0;
     // The red dragon's full bar flashes with a white light that closes on it from ten by six times its size in a fifth
     // of a second, stretches out again in 0.8 s and fades in 0.2 s, and its super attack opens with a ring of fire that
-    // grows eightfold in 0.3 s; otherwise each is a burst of light.
+    // grows eightfold in 0.3 s, after which waves of fire come 0.15 s apart and sparks 0.1 s apart; otherwise each is a
+    // burst of light, and a frame of fire fades in.
     bool redDragonShapedFlashes = false;
     // The rock skull's lights breathe four times as they come on and then stand lit, and the skull and its lights stay
     // until its show is over while only its count fades; otherwise the lights pulse all along and fade with the skull.

@@ -1,4 +1,5 @@
 // Playing at the table: the guns, the seats, and what a server may get wrong.
+#include <map>
 #include <set>
 #include <span>
 #include <tuple>
@@ -979,6 +980,25 @@ TEST_F(Tidelord8Table, TheRedDragonsFlashClosesOnItsBarAndItsRingOpensTheSuperAt
     EXPECT_LT(ring.front().x, 2.5f) << "it grows from its own size";
     EXPECT_NEAR(std::ranges::max(ring, {}, &Vec2::x).x, 8, 0.3f);
     EXPECT_NEAR(ringTime, 0.3, 0.05);
+
+    // Then the waves come one after another 0.15 s apart, and the sparks 0.1 s apart.
+    const Node& stage = *show.FindChild("Stage");
+    const auto count = [&stage](const char* name) {
+        return std::ranges::count_if(stage.Children(), [name](const Node* child) { return child->name == name; });
+    };
+    std::map<std::string, std::vector<double>> comings;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (const char* name : {"FireWave", "FireSpark"}) {
+            if (count(name) > std::ssize(comings[name])) comings[name].push_back(Time::Now());
+        }
+        Frame();
+    }
+    for (const auto& [name, gap] : {std::pair{"FireWave", 0.15}, std::pair{"FireSpark", 0.1}}) {
+        SCOPED_TRACE(name);
+        const std::vector<double>& times = comings[name];
+        ASSERT_GE(times.size(), 2u);
+        for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], gap, 0.025);
+    }
     WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
 }
 

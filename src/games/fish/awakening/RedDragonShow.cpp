@@ -153,6 +153,26 @@ private:
         act.Destroy();
     }
 
+    // Waves of fire roll over the sea one after another, from the bottom up.
+    Routine AttackFire_Wave() {
+        constexpr std::array<float, 4> kRows{-270, -90, 90, 270};
+        for (const float row : kRows) {
+            Node& wave = AddLight(stage, "FireWave", "Glow", {1700, 280}, theme.light, {0, row}).GetNode();
+            Loop(wave, Clip("Burn", 0.6).Pulse(0.08f));
+            co_await Seconds(0.15);
+        }
+    }
+
+    // Sparks fly up here and there, one spot after another.
+    Routine AttackFire_Ag() {
+        constexpr std::array<Vec2, 6> kSpots{
+            {{-560, -200}, {420, 160}, {-180, 240}, {600, -160}, {140, -260}, {-420, 120}}};
+        for (const Vec2 spot : kSpots) {
+            AddMotes(AddNode(stage, "FireSpark", spot), theme.mote, {}, {320, 320}, 40);
+            co_await Seconds(0.1);
+        }
+    }
+
     // The flash of the full bar.
     void BetFlashLight() {
         if (!Game().edition.redDragonShapedFlashes) return Blast(bar_, {}, 700, kGoldTheme);
@@ -189,7 +209,12 @@ private:
         co_await Seconds(kRingTime);
 
         ShakeHard(kSuperAttackTime);
-        FadeIn(AddScreenFrame(stage, theme), 0.6);
+        if (Game().edition.redDragonShapedFlashes) {
+            StartRoutine(AttackFire_Wave());
+            StartRoutine(AttackFire_Ag());
+        } else {
+            FadeIn(AddScreenFrame(stage, theme), 0.6);
+        }
         for (const Ref<Node>& head : heads) AddFire(*head, head->position.x < 0 ? -10 : 190, kSuperAttackTime);
         for (int round = 0; round <= kSuperAttackTime; ++round) {
             for (int burst = 0; burst < kBurstsEachSecond; ++burst) {
