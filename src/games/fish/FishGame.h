@@ -93,6 +93,16 @@ struct Edition {
     // The red dragon's power bar stands at once as its counter sets off for the middle, and the plate under the count
     // grows in on the way; otherwise the bar grows in before the counter sets off, and the count has no plate.
     bool redDragonBarAtTheMove = false;
+    // How far above the middle of the red dragon's power bar the light spot on its fill's edge rides.
+    float redDragonSparkRise = 0;
+    // The red dragon's full bar flashes with a white light that closes on it from ten by six times its size in a fifth
+    // of a second, stretches out again in 0.8 s and fades in 0.2 s, and its super attack opens with a ring of fire that
+    // grows eightfold in 0.3 s, after which waves of fire come 0.15 s apart and sparks 0.1 s apart; otherwise each is a
+    // burst of light, and a frame of fire fades in.
+    bool redDragonShapedFlashes = false;
+    // The rock skull's lights breathe four times as they come on and then stand lit, and the skull and its lights stay
+    // until its show is over while only its count fades; otherwise the lights pulse all along and fade with the skull.
+    bool rockSkullStageStays = false;
     // A caught whale fountains coins at its winner's seat besides its coin burst.
     bool whalesFountCoins = true;
     // A caught whale first lies along the table, its head to the right, and turns to its seat from there as it flies

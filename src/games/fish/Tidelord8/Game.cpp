@@ -31,7 +31,10 @@ GameDescriptor DescribeTidelord8() {
     // crab wheel writes its win as the credit is shown. The rainbow gun's and the drill's coins fly from the gun,
     // and every seat's bullets look alike.
     // A drill that its count-down fires lets its waiting sound ring out, the dragon turtle stands whole at each spin,
-    // and the red dragon's bar stands as its counter sets off, while the plate under the count grows in.
+    // and the red dragon's bar stands as its counter sets off, while the plate under the count grows in, its light spot
+    // riding a little above the bar's middle; the full bar's flash closes on it and stretches out again, and a ring of
+    // fire opens the super attack. The rock skull's lights breathe four times and stand lit, and the skull
+    // stays to the end of its show. The crocodile's caves part from -200 and 215 to -800 and 840, shaking in place.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -42,12 +45,16 @@ GameDescriptor DescribeTidelord8() {
                                                   .crabWeaponsShake = false,
                                                   .turtleStandsAtOnce = true,
                                                   .redDragonBarAtTheMove = true,
+                                                  .redDragonSparkRise = 7,
+                                                  .redDragonShapedFlashes = true,
+                                                  .rockSkullStageStays = true,
                                                   .whalesFountCoins = false,
                                                   .caughtWhalesSquareUp = true,
                                                   .hitFlash = {1, 0, 0, 1},
                                                   .tintsNeighboursBullets = false,
                                                   .autoDrillLetsItsWaitPlayOut = true,
                                                   .cannonsPayFromTheGun = true,
+                                                  .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},
                                                   .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
                                                   .octopusWritesTheServersMultipliers = false,
                                                   .wheelWinInShownUnit = true,

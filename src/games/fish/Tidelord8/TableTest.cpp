@@ -1,5 +1,7 @@
 // Playing at the table: the guns, the seats, and what a server may get wrong.
+#include <map>
 #include <set>
+#include <span>
 #include <tuple>
 
 #include "base/Strings.h"
@@ -36,6 +38,7 @@
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/show/Props.h"
+#include "games/fish/stage/Background.h"
 #include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
@@ -1007,12 +1010,77 @@ TEST_F(Tidelord8Table, TheRedDragonsBarStandsAsItsCounterSetsOff) {
     EXPECT_EQ(counter.FindChild("TimeBase"), nullptr) << "as the counter zooms in";
     WaitUntil("the bar", [&] { return show.FindDescendant("PowerBar") != nullptr; }, 5);
     EXPECT_FLOAT_EQ(show.FindDescendant("PowerBar")->scale.x, 1);
+    const Node& spark = *show.FindDescendant("PowerBar")->FindChild("Spark");
+    EXPECT_EQ(spark.position.XY(), Vec2(-125, 7)) << "its light spot rides above the bar's middle, at the empty end";
     const Node& base = *counter.FindChild("TimeBase");
     EXPECT_LT(base.scale.x, 0.05f);
     EXPECT_GT(counter.position.XY().Length(), 100);
     WaitUntil("the counter in the middle", [&] { return counter.position.XY().Length() < 0.1f; }, 5);
     EXPECT_GT(base.scale.x, 0.95f);
     WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
+}
+
+// The full bar's flash closes on it from ten by six times its size in a fifth of a second, stretches out again in 0.8 s
+// and fades in 0.2 s; the super attack then opens with a ring of fire that grows eightfold in 0.3 s.
+TEST_F(Tidelord8Table, TheRedDragonsFlashClosesOnItsBarAndItsRingOpensTheSuperAttack) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_RedDragon, "6,1_2_3_4_1,0")});
+    Frame();
+    const Node& show = *manager.GetNode().FindDescendant("King_RedDragonAwakening");
+    // Its size at each frame that it shows, and how long it shows.
+    const auto follow = [this](const Node& parent, const char* name, double within) {
+        WaitUntil(name, [&] { return parent.FindChild(name) != nullptr; }, within);
+        const Ref<Node> node = *parent.FindChild(name);
+        std::vector<Vec2> sizes;
+        const double since = Time::Now();
+        while (node && node->ActiveInHierarchy() && node->alpha > 0) {
+            sizes.push_back(node->scale.XY());
+            Frame();
+        }
+        return std::pair{sizes, Time::Now() - since};
+    };
+    WaitUntil("the bar", [&] { return show.FindDescendant("PowerBar") != nullptr; }, 5);
+    const auto [flash, flashTime] = follow(*show.FindDescendant("PowerBar"), "BarFinishLight", 30);
+    ASSERT_FALSE(flash.empty());
+    EXPECT_GT(flash.front().x, 8);
+    EXPECT_GT(flash.front().y, 4.8f);
+    const auto narrowest = std::ranges::min_element(flash, {}, &Vec2::x);
+    EXPECT_NEAR(narrowest->x, 1, 0.05f);
+    EXPECT_NEAR(narrowest->y, 1, 0.05f);
+    EXPECT_NEAR((narrowest - flash.begin()) * 0.02, 0.2, 0.03);
+    EXPECT_NEAR(std::ranges::max(std::span(narrowest, flash.end()), {}, &Vec2::x).x, 10, 0.05f);
+    EXPECT_NEAR(flashTime, 1.2, 0.05);
+
+    const auto [ring, ringTime] = follow(*show.FindChild("Stage"), "FirstCircle", 10);
+    ASSERT_FALSE(ring.empty());
+    EXPECT_LT(ring.front().x, 2.5f) << "it grows from its own size";
+    EXPECT_NEAR(std::ranges::max(ring, {}, &Vec2::x).x, 8, 0.3f);
+    EXPECT_NEAR(ringTime, 0.3, 0.05);
+
+    // Then the waves come one after another 0.15 s apart, and the sparks 0.1 s apart.
+    const Node& stage = *show.FindChild("Stage");
+    const auto count = [&stage](const char* name) {
+        return std::ranges::count_if(stage.Children(), [name](const Node* child) { return child->name == name; });
+    };
+    std::map<std::string, std::vector<double>> comings;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (const char* name : {"FireWave", "FireSpark"}) {
+            if (count(name) > std::ssize(comings[name])) comings[name].push_back(Time::Now());
+        }
+        Frame();
+    }
+    for (const auto& [name, gap] : {std::pair{"FireWave", 0.15}, std::pair{"FireSpark", 0.1}}) {
+        SCOPED_TRACE(name);
+        const std::vector<double>& times = comings[name];
+        ASSERT_GE(times.size(), 2u);
+        for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], gap, 0.025);
+    }
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
 }
 
 // The dragon turtle stands at its full size from the first moment of each spin.
@@ -1152,6 +1220,72 @@ TEST_F(Tidelord8Table, TheRockSkullsPanelBeatsWithEachHitAndRestsOnTheTotal) {
     Wait(0.3);
     EXPECT_NEAR(panel.scale.x, kRest, 0.01f) << "it stays at rest";
     WaitUntil("its end", [] { return Scenes::Find<AwakenKingAnimManager>()->IsEnd(); }, 30);
+}
+
+// The rock skull's lights breathe out four times, two seconds a breath, as they come on, and then stand lit until its
+// strikes; at the end only its count fades, while the skull and its lights stay until the show is over.
+TEST_F(Tidelord8Table, TheRockSkullsLightsBreatheFourTimesAndItsStageStaysToTheEnd) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_RockSkull,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 30,
+                                .plan = ReadAwakening(King_RockSkull, "1,10_30,10_30")});
+    const Node& show = *manager.GetNode().FindDescendant("King_RockSkullAwakening");
+    const Node& lights = *show.FindDescendant("LightGroupA");
+    WaitUntil("the first breath", [&] { return lights.alpha < 0.9f; }, 5);
+    const double breathing = Time::Now();
+    Wait(7.5 - Time::Now() + breathing);
+    EXPECT_LT(lights.alpha, 0.5f) << "in the fourth breath";
+    Wait(8.3 - Time::Now() + breathing);
+    EXPECT_FLOAT_EQ(lights.alpha, 1) << "lit after the fourth";
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(lights.alpha, 1) << "and it stays so";
+
+    const Ref<Node> stage = show.FindChild("Stage");
+    const Node& panel = *show.FindDescendant("HitPanel");
+    WaitUntil("the count fading", [&] { return panel.ActiveInHierarchy() && panel.alpha < 0.5f; }, 20);
+    float faintest = 1;
+    WaitUntil(
+        "its end",
+        [&] {
+            if (stage) faintest = std::min(faintest, stage->alpha);
+            return manager.IsEnd();
+        },
+        15);
+    EXPECT_FLOAT_EQ(faintest, 1) << "the skull does not fade with its count";
+}
+
+// The crocodile's caves stand shut at -200 and 215, shake in place by at most five as they part, and open to -800 and
+// 840.
+TEST_F(Tidelord8Table, TheCrocodilesCavesOpenFromTheirOwnPlaces) {
+    SitAt(1);
+    const BackgroundControl* before = Table().backgroundManager->curBackgroundControl.Get();
+    Dealer().ChangeStage({King_Crocodile, BackgroundType::Crocodile});
+    WaitUntil(
+        "the crocodile's new sea", [&] { return Table().backgroundManager->curBackgroundControl.Get() != before; }, 5);
+    const Node& sea = Table().backgroundManager->curBackgroundControl->GetNode();
+    std::vector<const Node*> caves;
+    for (const Node* child : sea.Children()) {
+        if (child->name == "Cave") caves.push_back(child);
+    }
+    ASSERT_EQ(caves.size(), 2u);
+    EXPECT_NEAR(caves[0]->position.x, -200, 40);
+    EXPECT_NEAR(caves[1]->position.x, 215, 40);
+    float farthest = 0, mostTurned = 0;
+    for (int frame = 0; frame < 250; ++frame) {
+        for (const Node* cave : caves) {
+            farthest = std::max(farthest, cave->Child("Cliff").position.XY().Length());
+            mostTurned = std::max(mostTurned, std::abs(cave->Child("Cliff").rotation.z));
+        }
+        Frame();
+    }
+    EXPECT_EQ(mostTurned, 0) << "they do not rock";
+    EXPECT_GT(farthest, 0) << "they shake";
+    EXPECT_LE(farthest, 5 * std::sqrt(2.f));
+    EXPECT_FLOAT_EQ(caves[0]->position.x, -800);
+    EXPECT_FLOAT_EQ(caves[1]->position.x, 840);
 }
 
 // Worked from the history's own rules: plain shots are counted bare under their gun's mark and count every catch, a

@@ -411,7 +411,12 @@ public:
         MusicMessage::Boss_RockSkull_AwakenEnd();
         Titles().AwakenKingFrameTitleBigWin(true);
         co_await Seconds(5);
-        FadeAllOut();
+        if (Game().edition.rockSkullStageStays) {
+            Tweens::Fade(*HitObj, 0, 1);
+            Tweens::Fade(*BMask, 0, 1);
+        } else {
+            FadeAllOut();
+        }
         co_await CloseTitle();
     }
 
@@ -448,6 +453,7 @@ private:
         MusicMessage::Boss_RockSkull_Fire();
         DimTheSea(0.6f);
         FadeIn(lights, 1);
+        if (Game().edition.rockSkullStageStays) BreathingLightCtrl();
         co_await Seconds(2);
         MusicMessage::Boss_RockSkull_StartHit();
         model_->Play("Stage2_Play_Start");
@@ -466,6 +472,17 @@ private:
         co_await Seconds(2);
     }
 
+    // Each group of lights breathes out four times, two seconds a breath, and then stands lit.
+    void BreathingLightCtrl() {
+        constexpr double kBreath = 2;
+        constexpr int kBreaths = 4;
+        for (const Ref<Node>& group : groups_) {
+            Tweens::Kill(*group);
+            group->alpha = 1;
+            Tweens::Fade(*group, 0, kBreath).SetLoops(kBreaths).OnComplete([&node = *group] { node.alpha = 1; });
+        }
+    }
+
     void AddLights(Node& rig) {
         constexpr std::array kColours{Rgb(0xFF3CB4), Rgb(0x3CC8FF)};
         constexpr int kLamps = 6;
@@ -473,7 +490,10 @@ private:
         for (int lamp = 0; lamp < kLamps; ++lamp) {
             Node& mount = AddNode(groups_.at(lamp % 2), "Lamp", {-600 + 240 * lamp, 420});
             AddLight(mount, "Beam", {0, -420}, {230, 1000}, kColours.at(lamp % 2));
-            Loop(mount, Clip("Sweep", 2 + 0.3 * lamp).Sway(24).Blink(1, 0.5f));
+            Clip sweep("Sweep", 2 + 0.3 * lamp);
+            sweep.Sway(24);
+            if (!Game().edition.rockSkullStageStays) sweep.Blink(1, 0.5f);
+            Loop(mount, std::move(sweep));
         }
     }
 

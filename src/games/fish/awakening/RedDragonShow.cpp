@@ -1,5 +1,6 @@
 // The red dragon's heads breathe fire at one half of the sea after the other, and last all together, while a bar
 // fills. A long awakening goes on to a super attack that rains coins, and to a reward title.
+#include "games/fish/Effects.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/GameInfoManager.h"
 #include "games/fish/awakening/AwakenKingAnimCtrl.h"
@@ -73,7 +74,8 @@ private:
         AddImage(bar_, "Track", "Show_Plate", {}, kBarSize + Vec2(22, 16));
         fill_ = AddImage(bar_, "PowerFill", "Fill_Red", {}, kBarSize);
         fill_->fillAmount = 0;
-        lightPoint_ = AddLight(bar_, "Spark", {-kBarSize.x / 2, 0}, {80, 80}, kWhite).GetNode();
+        lightPoint_ =
+            AddLight(bar_, "Spark", {-kBarSize.x / 2, Game().edition.redDragonSparkRise}, {80, 80}, kWhite).GetNode();
         score_ = AddNumber(bar_, "PowerScore", "0", {}, 30);
         score_->SetActive(false);
         superBar_ = AddPicture(bar_, "Show_Super", {kBarSize.x / 2 + 24, 26}, 96).GetNode();
@@ -144,11 +146,44 @@ private:
         UpdateTimesText();
         // The bar flashes once the fire ball has settled, and its "super" sign goes with the flash.
         if (allTogether) {
-            After(1, [this] { Blast(bar_, {}, 700, kGoldTheme); });
+            After(1, [this] { BetFlashLight(); });
             After(1 + kFlashTime, [this] { superBar_->SetActive(false); });
         }
         co_await Seconds(kFireEndAt - kFireSpurtAt);
         act.Destroy();
+    }
+
+    // Waves of fire roll over the sea one after another, from the bottom up.
+    Routine AttackFire_Wave() {
+        constexpr std::array<float, 4> kRows{-270, -90, 90, 270};
+        for (const float row : kRows) {
+            Node& wave = AddLight(stage, "FireWave", "Glow", {1700, 280}, theme.light, {0, row}).GetNode();
+            Loop(wave, Clip("Burn", 0.6).Pulse(0.08f));
+            co_await Seconds(0.15);
+        }
+    }
+
+    // Sparks fly up here and there, one spot after another.
+    Routine AttackFire_Ag() {
+        constexpr std::array<Vec2, 6> kSpots{
+            {{-560, -200}, {420, 160}, {-180, 240}, {600, -160}, {140, -260}, {-420, 120}}};
+        for (const Vec2 spot : kSpots) {
+            AddMotes(AddNode(stage, "FireSpark", spot), theme.mote, {}, {320, 320}, 40);
+            co_await Seconds(0.1);
+        }
+    }
+
+    // The flash of the full bar.
+    void BetFlashLight() {
+        if (!Game().edition.redDragonShapedFlashes) return Blast(bar_, {}, 700, kGoldTheme);
+        constexpr Vec3 kWide{10, 6, 1};
+        Node& flash = AddLight(bar_, "BarFinishLight", "Glow", kBarSize, kWhite).GetNode();
+        flash.scale = kWide;
+        Tweens::Sequence(flash)
+            .Append(Tweens::Scale(flash, 1, 0.2))
+            .Append(Tweens::Scale(flash, kWide, 0.8))
+            .Append(Tweens::Fade(flash, 0, 0.2))
+            .OnComplete([&flash] { flash.Destroy(); });
     }
 
     Routine SuperAttack() {
@@ -163,11 +198,23 @@ private:
         curTimes = totalTimes;
         UpdateTimesText();
         Throb(timesObj, 2, 0.1, 2);
-        Blast(stage, {}, 1600, theme);
+        if (Game().edition.redDragonShapedFlashes) {
+            constexpr float kRingSize = 200, kRingGrowth = 8;
+            Blast(stage, {}, 520, theme);
+            Node& ring = AddLight(stage, "FirstCircle", "Ring", {kRingSize, kRingSize}, theme.light).GetNode();
+            Tweens::Scale(ring, kRingGrowth, kRingTime).OnComplete([&ring] { ring.Destroy(); });
+        } else {
+            Blast(stage, {}, 1600, theme);
+        }
         co_await Seconds(kRingTime);
 
         ShakeHard(kSuperAttackTime);
-        FadeIn(AddScreenFrame(stage, theme), 0.6);
+        if (Game().edition.redDragonShapedFlashes) {
+            StartRoutine(AttackFire_Wave());
+            StartRoutine(AttackFire_Ag());
+        } else {
+            FadeIn(AddScreenFrame(stage, theme), 0.6);
+        }
         for (const Ref<Node>& head : heads) AddFire(*head, head->position.x < 0 ? -10 : 190, kSuperAttackTime);
         for (int round = 0; round <= kSuperAttackTime; ++round) {
             for (int burst = 0; burst < kBurstsEachSecond; ++burst) {
