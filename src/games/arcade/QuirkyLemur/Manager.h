@@ -59,6 +59,7 @@ public:
     std::vector<int> WinningFields() const override;
     void OnResult() override;
     bool ReadyToCount(float waited) const override;
+    void OnAfterCount(float waited) override;
     void OpenJackpot() override;
     double WorkOutWin() const override;
 

@@ -15,6 +15,7 @@
 #include "rooms/ArcadeRoom.h"
 #include "slot/celebration/Slot_ArtWinController.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::quirky_lemur {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(QuirkyLemurTest, StakesWaitForTheOddsToBecomeMultipliers) {
         EXPECT_EQ(Room().MagnificationForm.at(pair), Multiplier(steps.at(pair))) << "pair " << pair;
     }
     Wait(0.05);
-    EXPECT_EQ(TextOf(fmt::format("Bet{}/Odds", BetKeyOf(QL_2_5))), fmt::format("×{}", Multiplier(steps.at(QL_2_5))));
+    EXPECT_EQ(TextOf(fmt::format("Bet{}/Odds", BetKeyOf(QL_2_5))), fmt::format("x{}", Multiplier(steps.at(QL_2_5))));
     Press(Key::F5);
     EXPECT_EQ(StakeOn(QL_1_5), 5) << "the room's second unit";
 }
@@ -217,8 +218,8 @@ TEST_F(QuirkyLemurTest, TheRecordsListShowsTheRankAlone) {
     EXPECT_EQ(jackpot.marks[2].Str(), "X3");
 }
 
-// The result shows whole either way up: every key of the staircase above the credit bar, the ribbon below the
-// jackpots, and the result board, its title and the celebration's amount clear of the keys and of one another.
+// The result shows whole either way up: every key of the staircase above the credit bar, no status ribbon, and the
+// result board, its title and the celebration's amount clear of the keys and of one another.
 TEST_F(QuirkyLemurTest, TheResultShowsWholeUnderTheJackpotsAndAboveTheCredit) {
     Sit();
     Deal("win");
@@ -230,10 +231,8 @@ TEST_F(QuirkyLemurTest, TheResultShowsWholeUnderTheJackpotsAndAboveTheCredit) {
         Screen::SetPortrait(upright);
         Wait(0.1);
         const Rect credit = Sight::Find("Readouts")->WorldRect();
-        const Rect ribbon = Sight::Find("TipPlane")->Child("Banner").WorldRect();
-        for (const char* pill : {"SuperJackpotBox", "MegaJackpotBox", "MajorJackpotBox", "MinorJackpotBox"}) {
-            EXPECT_FALSE(ribbon.Overlaps(Sight::Find(pill)->WorldRect())) << pill;
-        }
+        // No status ribbon comes with the result.
+        EXPECT_FALSE(Sight::Find("TipPlane")->Child("Banner").ActiveInHierarchy());
         std::vector<Rect> board;
         for (const char* part : {"Plate", "YouWin", "MoneyPlate"}) {
             const Node* shown = Sight::Find(part);
@@ -250,7 +249,6 @@ TEST_F(QuirkyLemurTest, TheResultShowsWholeUnderTheJackpotsAndAboveTheCredit) {
             const Rect cell = keys.Child(fmt::format("Result{}", key)).WorldRect();
             EXPECT_GE(cell.min.y, screen.min.y) << key;
             EXPECT_FALSE(cell.Overlaps(credit)) << key;
-            EXPECT_FALSE(cell.Overlaps(ribbon)) << key;
             for (const Rect& part : board) EXPECT_FALSE(cell.Overlaps(part)) << key;
         }
     }
@@ -366,6 +364,77 @@ TEST_F(QuirkyLemurTest, ATooShortTableLeavesTheRoundWithoutOddsAndTheCountEndsIt
     PlayUntil("the race", [this] { return game()._s.Is<QuirkyLemur_OpenAward>(); });
     PlayToNextBetTime();
     ExpectCreditSettled();
+}
+
+// The board stands alone over the race's end, with no status tip, and as the game end goes its places are emptied;
+// the sum of the odds stays until the next round.
+TEST_F(QuirkyLemurTest, TheResultBoardHasNoTipAndEmptiesItsPlacesAtTheGameEnd) {
+    Sit();
+    Deal("lose");
+    Stake();
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); }, 120);
+    Wait(0.05);
+    EXPECT_EQ(game().Status->Shown(), std::nullopt);
+    EXPECT_NE(game().scoreBoard->FirstText(), "");
+    EXPECT_NE(game().scoreBoard->SecondText(), "");
+    PlayUntil("the board's end", [this] { return game().IsEnd; }, 120);
+    EXPECT_NE(game().scoreBoard->FirstText(), "") << "until the game end";
+    const std::size_t reported = Server().Requests(OperationCode::RoomActorActionUpdate).size();
+    PlayUntil("the game end", [&] {
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        return std::any_of(requests.begin() + reported, requests.end(), [](const auto& request) {
+            return request.actorUpdataCode == ActorUpdataCode::UpdateGameState;
+        });
+    });
+    EXPECT_EQ(game().scoreBoard->FirstText(), "");
+    EXPECT_EQ(game().scoreBoard->SecondText(), "");
+    EXPECT_NE(game().scoreBoard->OddText(), "");
+    EXPECT_EQ(game().Status->Shown(), std::nullopt);
+}
+
+// With the remover in hand a pair is taken back whether or not it holds a stake: each press sounds the stake and
+// sends the form.
+TEST_F(QuirkyLemurTest, TheRemoverTakesBackAnyPairWithTheStakesSound) {
+    Sit();
+    TapPair(QL_1_6);
+    ASSERT_GT(StakeOn(QL_1_6), 0);
+    Tap("Eraser");
+    Wait(0.05);
+    const auto betUpdates = [this] {
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        return std::count_if(requests.begin(), requests.end(), [](const auto& request) {
+            return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo;
+        });
+    };
+    const auto before = betUpdates();
+    SoundPlays plays;
+    TapPair(QL_1_6);
+    TapPair(QL_2_5);
+    Wait(0.05);
+    EXPECT_EQ(StakeOn(QL_1_6), 0);
+    EXPECT_EQ(StakeOn(QL_2_5), 0);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_Bet), 2);
+    EXPECT_EQ(betUpdates(), before + 2);
+}
+
+// The ApeRegent's jackpot spins as a bare number from 0 to 5 and stops on the multiple; its wave sounds the monkeys'
+// laugh with a single first place too.
+TEST_F(QuirkyLemurTest, TheApeRegentsJackpotIsABareNumberAndItsWaveLaughs) {
+    Sit();
+    Deal("ape-regent-jp");
+    Stake();
+    PlayUntil("the race", [this] { return game()._s.Is<QuirkyLemur_OpenAward>(); }, 120);
+    SoundPlays plays;
+    const auto text = [](const char* name) {
+        const Node* node = Sight::Find(name);
+        return node ? Sight::TextOf(*node) : std::string();
+    };
+    PlayUntil("the spin", [&] { return !text("Spin").empty(); }, 60);
+    EXPECT_THAT(text("Spin"), testing::MatchesRegex("[0-5]"));
+    PlayUntil("the multiple", [&] { return !text("Multiple").empty(); }, 30);
+    EXPECT_EQ(text("Multiple"), std::to_string(Round().JpGameType));
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); }, 60);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_monkeyLaugh), 1);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ using pair_race::kPairKeys;
 
 // The first monkey's row, the second's column.
 BoardLook Pairs() {
-    BoardLook board{.cellSize = {166, 84}};
+    BoardLook board{.cellSize = {166, 84}, .bettingOddsSign = "x"};
     for (int pair = 0; pair < kPairs; ++pair) {
         board.fields.push_back({fmt::format("QL_Plate{}", kPairMonkeys[pair].first), fmt::format("QL_Pair{}", pair),
                                 LemurBetPlane::PlaceOf(pair), kKeyCaps[pair]});
@@ -58,6 +58,10 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     game.betPlane = panel;
     // The room's second unit is the first chosen.
     panel.firstUnit = 1;
+    // The remover takes a pair back whether or not it holds a stake, and each coin of a bet flies on an arc of -3 to 2.
+    panel.erasesEmptyFields = true;
+    panel.coinFlight.lowestLift = -3;
+    panel.coinFlight.highestLift = 3;
     panel.AddBoard({}, Pairs());
     panel.AddSurround();
     game.mBetClock = BetClock::AddTo(panel, {575, 196}, 128);

@@ -281,7 +281,7 @@ void BetPlaneController::Bet(int field) {
     double& stake = MainUser().EastwardTrek_BetForm.at(field);
     const AudioTag& sound = field <= std::ssize(cues_.fieldBets) ? cues_.fieldBets[field - 1] : cues_.bet;
     if (erasing_) {
-        if (stake <= 0 && !erasesLikeABet) return;
+        if (stake <= 0 && !erasesLikeABet && !erasesEmptyFields) return;
         if (erasesLikeABet) board->Kick(field);
         stake = 0;
         if (!erasesSilently) GameAudio().PlaySound(sound);

@@ -56,6 +56,9 @@ public:
     // On: the eraser kicks the field as a bet does, and takes a field without a stake back all the same, with the
     // sound and the form sent. Off, a field without a stake is left alone.
     bool erasesLikeABet = false;
+    // On: the eraser takes a field without a stake back all the same, with the sound and the form sent, and leaves
+    // the field as it stands.
+    bool erasesEmptyFields = false;
     // On: a chip is raised to the room's smallest stake while both the chip and the field's stake are below it, however
     // near the two come to it together. Off, while the stake and the chip together fall short of it.
     bool raisesWhileBothBelowMinimum = false;
