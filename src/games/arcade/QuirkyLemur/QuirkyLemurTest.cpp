@@ -1,8 +1,10 @@
 #include "core/Stores.h"
 #include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
 #include "engine/draw/Screen.h"
+#include "engine/motion/Animator.h"
 #include "games/arcade/QuirkyLemur/BetPlane.h"
 #include "games/arcade/QuirkyLemur/History.h"
 #include "games/arcade/QuirkyLemur/Manager.h"
@@ -435,6 +437,20 @@ TEST_F(QuirkyLemurTest, TheApeRegentsJackpotIsABareNumberAndItsWaveLaughs) {
     EXPECT_EQ(text("Multiple"), std::to_string(Round().JpGameType));
     PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); }, 60);
     EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_monkeyLaugh), 1);
+}
+
+// The clock ticks through its last five seconds, and at 0 stands still in their colour.
+TEST_F(QuirkyLemurTest, TheClockTicksItsLastSecondsAndStandsStillAtZero) {
+    Sit();
+    Node& digits = *game().mBetClock->GetNode().FindDescendant("BetSeconds");
+    const auto shows = [&](const char* seconds) { return digits.Get<Text>().GetText() == seconds; };
+    PlayUntil("6 seconds", [&] { return shows("6"); }, 40);
+    EXPECT_FALSE(digits.Get<Animator>().IsIn("Tick"));
+    PlayUntil("5 seconds", [&] { return shows("5"); }, 2);
+    EXPECT_TRUE(digits.Get<Animator>().IsIn("Tick"));
+    PlayUntil("0 seconds", [&] { return shows("0"); }, 6);
+    EXPECT_TRUE(digits.Get<Animator>().IsIn("Idle"));
+    EXPECT_EQ(digits.color, look::kBad) << "the last seconds' colour";
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     panel.AddBoard({}, Pairs());
     panel.AddSurround();
     game.mBetClock = BetClock::AddTo(panel, {575, 196}, 128);
+    game.mBetClock->restsAtZero = true;
     panel.AddFeatureButtons({575, 88}, {0, -66}, {180, 56});
     panel.AddDoubleButton({575, -110}, {180, 56});
     panel.AddRoomAndSeat({575, -214}, RoomSeatStyle::Dashed);

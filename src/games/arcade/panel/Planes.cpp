@@ -194,7 +194,7 @@ void BetClock::SetTime(int seconds) {
     digits_->SetText(std::to_string(std::max(0, seconds) % kClockRange));
     digits_->GetNode().color = hurry ? look::kBad : kWhite;
     ring_->GetNode().color = hurry ? look::kBad : look::kGood;
-    if (hurry) digits_->GetNode().Get<Animator>().Play("Tick");
+    if (hurry) digits_->GetNode().Get<Animator>().Play(restsAtZero && seconds <= 0 ? "Idle" : "Tick");
 }
 
 // --- Status banner ---

@@ -67,6 +67,9 @@ public:
 
     static BetClock& AddTo(NodeArg parent, Vec2 at, float diameter = 170);
 
+    // On: at 0 the digits keep the last seconds' colour but stand still, without the tick.
+    bool restsAtZero = false;
+
     // Shows two digits. The ring is full at the first time shown after `Restart`.
     void SetTime(int seconds);
     void Restart() { longest_ = 0; }
