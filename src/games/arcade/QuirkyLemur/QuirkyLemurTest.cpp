@@ -331,6 +331,7 @@ TEST_F(QuirkyLemurTest, SeatNamesAreColouredByTheirStakesAndTheSeatOnView) {
     Tap(fmt::format("SeatPage{}", kWholeTable));
     Wait(0.05);
     EXPECT_EQ(name(own), kGreen);
+    EXPECT_FALSE(Sight::Find(fmt::format("SeatPage{}", own))->Child("StartLamp").ActiveSelf()) << "the name alone";
     EXPECT_EQ(TextOf("Players"), std::to_string(ArcadeRoom::Instance()->NeighborList.size()));
     EXPECT_GT(ArcadeRoom::Instance()->NeighborList.size(), 1u);
 }
@@ -417,6 +418,26 @@ TEST_F(QuirkyLemurTest, TheRemoverTakesBackAnyPairWithTheStakesSound) {
     EXPECT_EQ(StakeOn(QL_2_5), 0);
     EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_Bet), 2);
     EXPECT_EQ(betUpdates(), before + 2);
+}
+
+// Cancel takes every stake back and sends the empty form once.
+TEST_F(QuirkyLemurTest, CancelSendsTheEmptyFormOnce) {
+    Sit();
+    TapPair(QL_1_6);
+    TapPair(QL_2_5);
+    Wait(0.05);
+    const auto betUpdates = [this] {
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        return std::count_if(requests.begin(), requests.end(), [](const auto& request) {
+            return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo;
+        });
+    };
+    const auto before = betUpdates();
+    Tap("CancelButton");
+    Wait(0.05);
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    EXPECT_EQ(Game().ShownCredit(), MainUser().CurCredit());
+    EXPECT_EQ(betUpdates(), before + 1);
 }
 
 // The ApeRegent's jackpot spins as a bare number from 0 to 5 and stops on the multiple; its wave sounds the monkeys'

@@ -60,6 +60,8 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     panel.firstUnit = 1;
     // The remover takes a pair back whether or not it holds a stake, and each coin of a bet flies on an arc of -3 to 2.
     panel.erasesEmptyFields = true;
+    // Taking every stake back sends the empty form once.
+    panel.clearReportsOnce = true;
     panel.coinFlight.lowestLift = -3;
     panel.coinFlight.highestLift = 3;
     panel.AddBoard({}, Pairs());
@@ -76,6 +78,7 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     AddImage(panel, "Logo", "QL_Logo", {-300, -40}, {300, 78}).preserveAspect = true;
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {-40, 268}, 1040, *panel.board);
     game.mPlayerInfo->namesShowStart = true;
+    game.mPlayerInfo->startLamps = false;
     panel.seats = game.mPlayerInfo;
 }
 

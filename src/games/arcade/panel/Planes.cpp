@@ -284,7 +284,7 @@ void PlayerInfoController::AddSeatBackgrounds(const std::string& sprite, Vec2 si
 void PlayerInfoController::MarkStart(int seat, std::optional<bool> reached) {
     if (seat < 1 || seat > kTableSeats) return;
     Image& lamp = *pages_[seat].lamp;
-    lamp.SetActive(reached.has_value());
+    lamp.SetActive(startLamps && reached.has_value());
     if (reached) lamp.GetNode().color = *reached ? Rgb(0x4CFF6A) : Rgb(0xFFD23C);
     if (!namesShowStart) return;
     const Color name = seat == pointIndex_ ? Color{1, 0, 0, 1}

@@ -121,6 +121,8 @@ public:
     // On: MarkStart colours the seats' names as well, green and yellow as the lamps, grey for a free seat, and red for
     // the seat chosen, whatever its stakes.
     bool namesShowStart = false;
+    // Off: MarkStart lights no lamp, and the names alone tell the seats' stakes.
+    bool startLamps = true;
     // Off: a tap on a seat chooses nothing, and the board keeps the whole table's stakes.
     bool seatsChoosable = true;
     // Played as a tap chooses a taken seat; none by default.
