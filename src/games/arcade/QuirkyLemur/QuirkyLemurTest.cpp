@@ -440,6 +440,51 @@ TEST_F(QuirkyLemurTest, CancelSendsTheEmptyFormOnce) {
     EXPECT_EQ(betUpdates(), before + 1);
 }
 
+// Every tap of a tool sounds, also one that has nothing to do: auto, cancel, double and repeat with nothing staked in
+// a first round. None of them stakes, sends or turns auto on.
+TEST_F(QuirkyLemurTest, AToolWithNothingToDoStillSounds) {
+    Sit();
+    Wait(0.05);
+    const std::size_t sent = Server().Requests(OperationCode::RoomActorActionUpdate).size();
+    SoundPlays plays;
+    for (const char* tool : {"AutoButton", "CancelButton", "DoubleButton", "RepeatButton"}) {
+        SCOPED_TRACE(tool);
+        const int before = plays.Of(QuirkyLemur_Sound::QL_BetFunction);
+        Tap(tool);
+        EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetFunction), before + 1);
+    }
+    Wait(0.05);
+    EXPECT_FALSE(UserInterfaceInfo().Auto);
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    EXPECT_EQ(Server().Requests(OperationCode::RoomActorActionUpdate).size(), sent);
+}
+
+// While another seat's stakes are on view, neither the chips nor the tools take a tap; the player's own seat brings
+// them back.
+TEST_F(QuirkyLemurTest, WatchingAnotherSeatLocksTheChipsAndTheTools) {
+    Sit();
+    TapPair(QL_1_6);
+    const int unit = MainUser().BetUnitIndex;
+    Tap(fmt::format("SeatPage{}", kWholeTable));
+    Wait(0.05);
+    SoundPlays plays;
+    EXPECT_FALSE(TryTap("Chip0"));
+    EXPECT_FALSE(TryTap("CancelButton"));
+    EXPECT_FALSE(TryTap("DoubleButton"));
+    Wait(0.05);
+    EXPECT_EQ(MainUser().BetUnitIndex, unit);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetUnit), 0);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetFunction), 0);
+    EXPECT_GT(StakeOn(QL_1_6), 0);
+    Tap(fmt::format("SeatPage{}", MainUser().SeatID));
+    Wait(0.05);
+    EXPECT_TRUE(TryTap("Chip0"));
+    EXPECT_TRUE(TryTap("CancelButton"));
+    EXPECT_EQ(MainUser().BetUnitIndex, 0);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetFunction), 1);
+    EXPECT_EQ(StakeOn(QL_1_6), 0);
+}
+
 // The ApeRegent's jackpot spins as a bare number from 0 to 5 and stops on the multiple; its wave sounds the monkeys'
 // laugh with a single first place too.
 TEST_F(QuirkyLemurTest, TheApeRegentsJackpotIsABareNumberAndItsWaveLaughs) {

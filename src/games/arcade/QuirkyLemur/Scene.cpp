@@ -62,6 +62,10 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     panel.erasesEmptyFields = true;
     // Taking every stake back sends the empty form once.
     panel.clearReportsOnce = true;
+    // The tools sound at every tap, also one that has nothing to do; while another seat is watched, they and the chips
+    // take none.
+    panel.refusedToolsSound = true;
+    panel.watchLocksPanel = true;
     panel.coinFlight.lowestLift = -3;
     panel.coinFlight.highestLift = 3;
     panel.AddBoard({}, Pairs());
