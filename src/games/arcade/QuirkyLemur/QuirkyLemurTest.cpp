@@ -1,3 +1,4 @@
+#include "core/BetFormulas.h"
 #include "core/Stores.h"
 #include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
@@ -457,6 +458,22 @@ TEST_F(QuirkyLemurTest, AToolWithNothingToDoStillSounds) {
     EXPECT_FALSE(UserInterfaceInfo().Auto);
     EXPECT_EQ(MainUser().TotalBet, 0);
     EXPECT_EQ(Server().Requests(OperationCode::RoomActorActionUpdate).size(), sent);
+}
+
+// Repeat looks ready whenever last round had stakes, also beyond the credit: its tap then only sounds.
+TEST_F(QuirkyLemurTest, RepeatLooksReadyBeyondTheCreditAndItsTapOnlySounds) {
+    Sit();
+    const Button& repeat = Sight::Find("RepeatButton")->Get<Button>();
+    EXPECT_TRUE(repeat.looksLocked) << "nothing to repeat yet";
+    TapPair(QL_1_6);
+    PlayToNextBetTime();
+    MainUser().SetCurCredit(CorrectionPrecision(MainUser().CalTotalBeforeBet() / 2));
+    Wait(0.05);
+    EXPECT_FALSE(repeat.looksLocked);
+    SoundPlays plays;
+    Tap("RepeatButton");
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetFunction), 1);
+    EXPECT_EQ(MainUser().TotalBet, 0);
 }
 
 // While another seat's stakes are on view, neither the chips nor the tools take a tap; the player's own seat brings

@@ -65,6 +65,8 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     // The tools sound at every tap, also one that has nothing to do; while another seat is watched, they and the chips
     // take none.
     panel.refusedToolsSound = true;
+    // Repeat looks ready whenever last round had stakes, also beyond the credit, where its tap is refused.
+    panel.repeatShownBeyondCredit = true;
     panel.watchLocksPanel = true;
     panel.coinFlight.lowestLift = -3;
     panel.coinFlight.highestLift = 3;
