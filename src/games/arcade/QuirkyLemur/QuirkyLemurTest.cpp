@@ -421,6 +421,22 @@ TEST_F(QuirkyLemurTest, TheRemoverTakesBackAnyPairWithTheStakesSound) {
     EXPECT_EQ(betUpdates(), before + 2);
 }
 
+// A pair that holds a stake of the player's is marked with its odds, until the stake is taken back.
+TEST_F(QuirkyLemurTest, AStakedPairIsMarkedWithItsOdds) {
+    Sit();
+    const LemurBetPlane& panel = *game().betPlane;
+    EXPECT_FALSE(panel.StakeMark(QL_2_5).ActiveSelf());
+    TapPair(QL_2_5);
+    Wait(0.05);
+    ASSERT_TRUE(panel.StakeMark(QL_2_5).ActiveSelf());
+    EXPECT_EQ(Sight::TextOf(panel.StakeMark(QL_2_5).Child("Odds")),
+              fmt::format("x{}", Room().MagnificationForm.at(QL_2_5)));
+    EXPECT_FALSE(panel.StakeMark(QL_1_6).ActiveSelf());
+    Tap("CancelButton");
+    Wait(0.05);
+    EXPECT_FALSE(panel.StakeMark(QL_2_5).ActiveSelf());
+}
+
 // Cancel takes every stake back and sends the empty form once.
 TEST_F(QuirkyLemurTest, CancelSendsTheEmptyFormOnce) {
     Sit();
