@@ -437,6 +437,19 @@ TEST_F(QuirkyLemurTest, AStakedPairIsMarkedWithItsOdds) {
     EXPECT_FALSE(panel.StakeMark(QL_2_5).ActiveSelf());
 }
 
+// The bet panel plays its open clip as a status tip comes up, and its close clip as the tips close (which the round
+// does only while the panel is put away).
+TEST_F(QuirkyLemurTest, TheBetPanelPlaysItsTransitionWithTheTips) {
+    Sit();
+    const Animator& transition = game().betPlane->GetNode().Get<Animator>();
+    Stake();
+    PlayUntil("the bets' close", [this] { return game().Status->Shown() == TipStatus::ConnectServer; }, 40);
+    EXPECT_TRUE(transition.IsIn("OpenGameAni"));
+    game().Status->TipPlaneClosse();
+    EXPECT_TRUE(transition.IsIn("CloseGameAni"));
+    PlayOut();
+}
+
 // Cancel takes every stake back and sends the empty form once.
 TEST_F(QuirkyLemurTest, CancelSendsTheEmptyFormOnce) {
     Sit();

@@ -1,4 +1,5 @@
 #include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
 #include "games/arcade/QuirkyLemur/BetPlane.h"
 #include "games/arcade/QuirkyLemur/History.h"
 #include "games/arcade/QuirkyLemur/Manager.h"
@@ -146,6 +147,11 @@ void BuildScene(Node& scene) {
     game.scoreBoard = LemurScoreBoard::AddTo(scene, kScoreBoardAt, game, celebration);
     AddFoot(scene, game);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, kRibbonAt);
+    // The bet panel swells a little as a tip comes up, and settles as the tips close.
+    game.Status->transition = &game.betPlane->GetNode()
+                                   .Add<Animator>(Clip("Standing", 1))
+                                   .Add(Clip("OpenGameAni", 0.3).Pulse(0.04f))
+                                   .Add(Clip("CloseGameAni", 0.3).Zoom(1.04f, 1));
     GameHistory::AddTo(
         scene, {.read = ReadRecord, .goldWins = false, .holdsFirstOfEveryPage = true, .filtersResetOnOpen = true});
 }

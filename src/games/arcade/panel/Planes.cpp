@@ -217,6 +217,7 @@ void TipPlaneManager::TipPlaneSet(TipStatus status) {
     if (!sizes || !staysAsItWas) banner_->position = result ? resultAt_ : waitingAt_;
     if (sizes && !staysAsItWas) banner_->size = result ? sizes->second : sizes->first;
     banner_->SetActive(true);
+    if (transition) transition->Play("OpenGameAni");
     shown_ = status;
     SetPhrase(*words_, Tr(kTipTexts[ToInt(status)]));
 }
@@ -224,6 +225,7 @@ void TipPlaneManager::TipPlaneSet(TipStatus status) {
 void TipPlaneManager::TipPlaneClosse() {
     Sys().instruOn = false;
     banner_->SetActive(false);
+    if (transition) transition->Play("CloseGameAni");
 }
 
 void TipPlaneManager::OnDestroy() {

@@ -93,6 +93,8 @@ public:
     // Set: the waiting tip's banner takes the first size and the result's the second, while the connecting and the
     // same-status tips leave the banner where and as large as it stood.
     std::optional<std::pair<Vec2, Vec2>> sizes;
+    // Set: plays "OpenGameAni" as a tip is set and "CloseGameAni" as the tips close.
+    Ref<Animator> transition;
 
     void TipPlaneSet(TipStatus status);
     void TipPlaneClosse();
