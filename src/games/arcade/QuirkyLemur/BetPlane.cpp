@@ -103,9 +103,10 @@ bool LemurBetPlane::OddsReady() const {
     return oddsApplied && !Room().MagnificationForm.empty();
 }
 
-// Doubling leaves the credit short of the doubled stakes.
+// Doubling leaves the credit short of the doubled stakes; with nothing staked it doubles nothing, and the empty form
+// is sent all the same.
 bool LemurBetPlane::DoubleFits(double stakes, double) const {
-    return stakes > 0 && 2 * stakes < MainUser().CurCredit();
+    return 2 * stakes < MainUser().CurCredit();
 }
 
 void LemurBetPlane::ChageFontSize() {

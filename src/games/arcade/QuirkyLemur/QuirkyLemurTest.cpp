@@ -471,7 +471,7 @@ TEST_F(QuirkyLemurTest, CancelSendsTheEmptyFormOnce) {
 }
 
 // Every tap of a tool sounds, also one that has nothing to do: auto, cancel, double and repeat with nothing staked in
-// a first round. None of them stakes, sends or turns auto on.
+// a first round. None of them stakes or turns auto on; the double alone sends its form, empty.
 TEST_F(QuirkyLemurTest, AToolWithNothingToDoStillSounds) {
     Sit();
     Wait(0.05);
@@ -486,7 +486,9 @@ TEST_F(QuirkyLemurTest, AToolWithNothingToDoStillSounds) {
     Wait(0.05);
     EXPECT_FALSE(UserInterfaceInfo().Auto);
     EXPECT_EQ(MainUser().TotalBet, 0);
-    EXPECT_EQ(Server().Requests(OperationCode::RoomActorActionUpdate).size(), sent);
+    const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+    ASSERT_EQ(requests.size(), sent + 1);
+    EXPECT_EQ(requests.back().actorUpdataCode, ActorUpdataCode::UpdateBetInfo);
 }
 
 // Repeat looks ready whenever last round had stakes, also beyond the credit: its tap then only sounds.
