@@ -194,7 +194,7 @@ private:
     Ref<Button> cancel_;
     Ref<Button> repeat_;
     Ref<Button> double_;
-    bool toolsAvailable_ = false;
+    bool toolsAvailable_ = true;  // until the first bet time, as the buttons are made
     Ref<MoneyController> coins_;
     struct Slide {
         Ref<Button> open, close;
