@@ -55,6 +55,8 @@ public:
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;
     void OnBetTime() override;
     void OnBetFrame() override;
+    // The count sounds once the round's odds are taken, from the second it has then reached.
+    bool SoundsTheCount() const override { return oddsApplied; }
     void OpenAward() override;
     std::vector<int> WinningFields() const override;
     void OnResult() override;

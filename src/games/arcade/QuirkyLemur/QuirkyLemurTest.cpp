@@ -51,18 +51,22 @@ protected:
     }
 };
 
-// The steps arrive first, and the stakes wait a tenth of a second for the multipliers.
+// The steps arrive first, and the stakes and the count's sound wait a tenth of a second for the multipliers.
 TEST_F(QuirkyLemurTest, StakesWaitForTheOddsToBecomeMultipliers) {
     Sit();
     PlayUntil("the next bet time",
               [this] { return game()._s.Is<State_BetTime>() && Room().MagnificationForm.empty(); });
     PlayUntil("the steps", [] { return !Room().MagnificationForm.empty(); });
     const std::map<int, int> steps(Room().MagnificationForm.begin(), Room().MagnificationForm.end());
+    SoundPlays plays;
     Press(Key::F5);
     EXPECT_EQ(StakeOn(QL_1_5), 0) << "no stake before the odds are taken";
     EXPECT_FALSE(game().oddsApplied);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetTime_Out10), 0) << "the count sounds from the odds on";
     Wait(QuirkyLemurGM::kOddsSettle);
     ASSERT_TRUE(game().oddsApplied);
+    Wait(0.02);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetTime_Out10), 1);
     for (int pair = 0; pair < kPairs; ++pair) {
         EXPECT_EQ(Room().MagnificationForm.at(pair), Multiplier(steps.at(pair))) << "pair " << pair;
     }
