@@ -32,7 +32,7 @@ void Button::OnClick(const PointerEvent&) {
 }
 
 PointerHandler::Feedback Button::GetFeedback() const {
-    const bool dimmed = dimsWhenLocked && !IsInteractable();
+    const bool dimmed = dimsWhenLocked && (!IsInteractable() || looksLocked);
     return {Lerp(1, pressedScale, dip_), dimmed ? kLockedBrightness : Lerp(1, kPressedBrightness, dip_)};
 }
 

@@ -22,6 +22,8 @@ public:
 
     float pressedScale = 0.94f;
     bool dimsWhenLocked = true;
+    // On: drawn as a locked button is, while it still takes taps.
+    bool looksLocked = false;
     bool silent = false;  // asks the app-wide hook for no click sound
 
     bool IsPressed() const { return pressed_; }

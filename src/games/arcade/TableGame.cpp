@@ -105,7 +105,7 @@ void State_BetTime::TakeBets(float dt) {
     // Stakes taken back before the bets close leave the round unpaid for.
     const bool paid = MainUser().TotalBet > 0 && IsCommittedToRound();
     if (std::exchange(game_.roundCounted_, paid) != paid) game_.paidRounds_ += paid ? 1 : -1;
-    if (game_.followsServerClock) Sound(static_cast<int>(nowTime_));
+    if (game_.followsServerClock && game_.SoundsTheCount()) Sound(static_cast<int>(nowTime_));
     if (nowTime_ <= 0) {
         if (game_.locksExitAsBetsClose && IsCommittedToRound()) MainPlaneManager::Instance()->IndepLockExit(true);
         game_.mBetPlaneController->IsBet = false;

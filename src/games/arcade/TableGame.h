@@ -144,6 +144,8 @@ public:
     virtual void OnBetTime() {}
     // Each frame while bets are taken.
     virtual void OnBetFrame() {}
+    // Whether the count of bet time is sounded yet: by default from its first second.
+    virtual bool SoundsTheCount() const { return true; }
     // Once, when the count has reached 0.
     virtual void OnBettingClosed() {}
     // The result has come, and the bet panel is still up for `times.resultIn`.

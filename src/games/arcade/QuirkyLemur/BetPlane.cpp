@@ -55,6 +55,10 @@ void LemurBetPlane::AddSurround() {
         Image& mark = Hidden(AddImage(board->Cell(BetKeyOf(pair)), "Win", "QL_KeyWin", {}, kCell + Vec2(18, 18)));
         mark.GetNode().Add<Animator>(Clip("ButtonWin", 0.7).Looping().Blink(1, 0.25f));
         wins_[pair] = mark.GetNode();
+        Image& staked =
+            Hidden(AddImage(board->Cell(BetKeyOf(pair)), "StakeMark", "QL_StakeMark", {-52, -30}, {66, 22}));
+        stakeMarks_[pair] = staked.GetNode();
+        stakeMarkOdds_[pair] = AddText(staked, "Odds", "", {}, {62, 20}, look::kGoldValue.Sized(16));
     }
 }
 
@@ -99,9 +103,10 @@ bool LemurBetPlane::OddsReady() const {
     return oddsApplied && !Room().MagnificationForm.empty();
 }
 
-// Doubling leaves the credit short of the doubled stakes.
+// Doubling leaves the credit short of the doubled stakes; with nothing staked it doubles nothing, and the empty form
+// is sent all the same.
 bool LemurBetPlane::DoubleFits(double stakes, double) const {
-    return stakes > 0 && 2 * stakes < MainUser().CurCredit();
+    return 2 * stakes < MainUser().CurCredit();
 }
 
 void LemurBetPlane::ChageFontSize() {
@@ -111,6 +116,11 @@ void LemurBetPlane::ChageFontSize() {
 // The room's stakes on each pair under the seat's own, and the limits while betting is open.
 void LemurBetPlane::OnFrame() {
     PairBetPlane::OnFrame();
+    for (int pair = 0; pair < kPairs; ++pair) {
+        stakeMarks_[pair]->SetActive(MainUser().EastwardTrek_BetForm[BetKeyOf(pair)] > 0);
+        const std::optional<int> odds = PairMultiplier(pair);
+        stakeMarkOdds_[pair]->SetText(odds ? fmt::format("x{}", *odds) : "");
+    }
     board->SetSeatForm(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm);
     players_->SetText(std::to_string(ArcadeRoom::Instance()->NeighborList.size()));
     if (!IsBet) return;

@@ -38,6 +38,8 @@ public:
 
     bool NumberLit(int index) const { return rewardNumIcon_.at(index)->ActiveSelf(); }
     bool KeyWins(int pair) const { return wins_.at(pair)->ActiveSelf(); }
+    // The marker of a pair that holds one of the player's stakes, with the pair's odds.
+    const Node& StakeMark(int pair) const { return *stakeMarks_.at(pair); }
 
     void OnFrame() override;
 
@@ -50,6 +52,8 @@ private:
     // 0-4 the first places 1-5, 6-10 the second places 2-6; 5 stands for none.
     std::array<Ref<Node>, 11> rewardNumIcon_;
     std::array<Ref<Node>, kPairs> wins_;
+    std::array<Ref<Node>, kPairs> stakeMarks_;
+    std::array<Ref<Text>, kPairs> stakeMarkOdds_;
     Ref<Text> min_, max_, players_;
 };
 

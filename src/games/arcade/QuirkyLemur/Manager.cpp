@@ -56,6 +56,8 @@ QuirkyLemurGM::QuirkyLemurGM() {
             .timeUp = QL_BetTime_0,
             .eachSecond = QL_BetTime_Out10};
     times = {.resultWait = kResultShow, .afterCount = 3, .countUpCap = 5};
+    // The result board stands alone over the race; no status tip comes with it.
+    resultTip = std::nullopt;
 }
 
 // With TsetStaticVar on, a developer sees a room of its own: units of 0.01 to 10, at most 20 a pair, credit to play
@@ -187,6 +189,11 @@ void QuirkyLemurGM::OnResult() {
 bool QuirkyLemurGM::ReadyToCount(float waited) const {
     if (Room().IsFastGame) return waited >= kResultShow;
     return IsEnd;
+}
+
+// As the game end goes, the board's places are emptied; its odds stay until the next round.
+void QuirkyLemurGM::OnAfterCount(float waited) {
+    if (waited > times.afterCount) scoreBoard->ClearPlaces();
 }
 
 void QuirkyLemurGM::ResultEnd() {

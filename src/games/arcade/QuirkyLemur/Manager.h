@@ -55,10 +55,13 @@ public:
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;
     void OnBetTime() override;
     void OnBetFrame() override;
+    // The count sounds once the round's odds are taken, from the second it has then reached.
+    bool SoundsTheCount() const override { return oddsApplied; }
     void OpenAward() override;
     std::vector<int> WinningFields() const override;
     void OnResult() override;
     bool ReadyToCount(float waited) const override;
+    void OnAfterCount(float waited) override;
     void OpenJackpot() override;
     double WorkOutWin() const override;
 

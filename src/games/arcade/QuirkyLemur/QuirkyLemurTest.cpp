@@ -1,8 +1,11 @@
+#include "core/BetFormulas.h"
 #include "core/Stores.h"
 #include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
 #include "engine/draw/Screen.h"
+#include "engine/motion/Animator.h"
 #include "games/arcade/QuirkyLemur/BetPlane.h"
 #include "games/arcade/QuirkyLemur/History.h"
 #include "games/arcade/QuirkyLemur/Manager.h"
@@ -15,6 +18,7 @@
 #include "rooms/ArcadeRoom.h"
 #include "slot/celebration/Slot_ArtWinController.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::quirky_lemur {
 namespace {
@@ -47,23 +51,27 @@ protected:
     }
 };
 
-// The steps arrive first, and the stakes wait a tenth of a second for the multipliers.
+// The steps arrive first, and the stakes and the count's sound wait a tenth of a second for the multipliers.
 TEST_F(QuirkyLemurTest, StakesWaitForTheOddsToBecomeMultipliers) {
     Sit();
     PlayUntil("the next bet time",
               [this] { return game()._s.Is<State_BetTime>() && Room().MagnificationForm.empty(); });
     PlayUntil("the steps", [] { return !Room().MagnificationForm.empty(); });
     const std::map<int, int> steps(Room().MagnificationForm.begin(), Room().MagnificationForm.end());
+    SoundPlays plays;
     Press(Key::F5);
     EXPECT_EQ(StakeOn(QL_1_5), 0) << "no stake before the odds are taken";
     EXPECT_FALSE(game().oddsApplied);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetTime_Out10), 0) << "the count sounds from the odds on";
     Wait(QuirkyLemurGM::kOddsSettle);
     ASSERT_TRUE(game().oddsApplied);
+    Wait(0.02);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetTime_Out10), 1);
     for (int pair = 0; pair < kPairs; ++pair) {
         EXPECT_EQ(Room().MagnificationForm.at(pair), Multiplier(steps.at(pair))) << "pair " << pair;
     }
     Wait(0.05);
-    EXPECT_EQ(TextOf(fmt::format("Bet{}/Odds", BetKeyOf(QL_2_5))), fmt::format("×{}", Multiplier(steps.at(QL_2_5))));
+    EXPECT_EQ(TextOf(fmt::format("Bet{}/Odds", BetKeyOf(QL_2_5))), fmt::format("x{}", Multiplier(steps.at(QL_2_5))));
     Press(Key::F5);
     EXPECT_EQ(StakeOn(QL_1_5), 5) << "the room's second unit";
 }
@@ -217,8 +225,8 @@ TEST_F(QuirkyLemurTest, TheRecordsListShowsTheRankAlone) {
     EXPECT_EQ(jackpot.marks[2].Str(), "X3");
 }
 
-// The result shows whole either way up: every key of the staircase above the credit bar, the ribbon below the
-// jackpots, and the result board, its title and the celebration's amount clear of the keys and of one another.
+// The result shows whole either way up: every key of the staircase above the credit bar, no status ribbon, and the
+// result board, its title and the celebration's amount clear of the keys and of one another.
 TEST_F(QuirkyLemurTest, TheResultShowsWholeUnderTheJackpotsAndAboveTheCredit) {
     Sit();
     Deal("win");
@@ -230,10 +238,8 @@ TEST_F(QuirkyLemurTest, TheResultShowsWholeUnderTheJackpotsAndAboveTheCredit) {
         Screen::SetPortrait(upright);
         Wait(0.1);
         const Rect credit = Sight::Find("Readouts")->WorldRect();
-        const Rect ribbon = Sight::Find("TipPlane")->Child("Banner").WorldRect();
-        for (const char* pill : {"SuperJackpotBox", "MegaJackpotBox", "MajorJackpotBox", "MinorJackpotBox"}) {
-            EXPECT_FALSE(ribbon.Overlaps(Sight::Find(pill)->WorldRect())) << pill;
-        }
+        // No status ribbon comes with the result.
+        EXPECT_FALSE(Sight::Find("TipPlane")->Child("Banner").ActiveInHierarchy());
         std::vector<Rect> board;
         for (const char* part : {"Plate", "YouWin", "MoneyPlate"}) {
             const Node* shown = Sight::Find(part);
@@ -250,7 +256,6 @@ TEST_F(QuirkyLemurTest, TheResultShowsWholeUnderTheJackpotsAndAboveTheCredit) {
             const Rect cell = keys.Child(fmt::format("Result{}", key)).WorldRect();
             EXPECT_GE(cell.min.y, screen.min.y) << key;
             EXPECT_FALSE(cell.Overlaps(credit)) << key;
-            EXPECT_FALSE(cell.Overlaps(ribbon)) << key;
             for (const Rect& part : board) EXPECT_FALSE(cell.Overlaps(part)) << key;
         }
     }
@@ -331,6 +336,7 @@ TEST_F(QuirkyLemurTest, SeatNamesAreColouredByTheirStakesAndTheSeatOnView) {
     Tap(fmt::format("SeatPage{}", kWholeTable));
     Wait(0.05);
     EXPECT_EQ(name(own), kGreen);
+    EXPECT_FALSE(Sight::Find(fmt::format("SeatPage{}", own))->Child("StartLamp").ActiveSelf()) << "the name alone";
     EXPECT_EQ(TextOf("Players"), std::to_string(ArcadeRoom::Instance()->NeighborList.size()));
     EXPECT_GT(ArcadeRoom::Instance()->NeighborList.size(), 1u);
 }
@@ -366,6 +372,203 @@ TEST_F(QuirkyLemurTest, ATooShortTableLeavesTheRoundWithoutOddsAndTheCountEndsIt
     PlayUntil("the race", [this] { return game()._s.Is<QuirkyLemur_OpenAward>(); });
     PlayToNextBetTime();
     ExpectCreditSettled();
+}
+
+// The board stands alone over the race's end, with no status tip, and as the game end goes its places are emptied;
+// the sum of the odds stays until the next round.
+TEST_F(QuirkyLemurTest, TheResultBoardHasNoTipAndEmptiesItsPlacesAtTheGameEnd) {
+    Sit();
+    Deal("lose");
+    Stake();
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); }, 120);
+    Wait(0.05);
+    EXPECT_EQ(game().Status->Shown(), std::nullopt);
+    EXPECT_NE(game().scoreBoard->FirstText(), "");
+    EXPECT_NE(game().scoreBoard->SecondText(), "");
+    PlayUntil("the board's end", [this] { return game().IsEnd; }, 120);
+    EXPECT_NE(game().scoreBoard->FirstText(), "") << "until the game end";
+    const std::size_t reported = Server().Requests(OperationCode::RoomActorActionUpdate).size();
+    PlayUntil("the game end", [&] {
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        return std::any_of(requests.begin() + reported, requests.end(), [](const auto& request) {
+            return request.actorUpdataCode == ActorUpdataCode::UpdateGameState;
+        });
+    });
+    EXPECT_EQ(game().scoreBoard->FirstText(), "");
+    EXPECT_EQ(game().scoreBoard->SecondText(), "");
+    EXPECT_NE(game().scoreBoard->OddText(), "");
+    EXPECT_EQ(game().Status->Shown(), std::nullopt);
+}
+
+// With the remover in hand a pair is taken back whether or not it holds a stake: each press sounds the stake and
+// sends the form.
+TEST_F(QuirkyLemurTest, TheRemoverTakesBackAnyPairWithTheStakesSound) {
+    Sit();
+    TapPair(QL_1_6);
+    ASSERT_GT(StakeOn(QL_1_6), 0);
+    Tap("Eraser");
+    Wait(0.05);
+    const auto betUpdates = [this] {
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        return std::count_if(requests.begin(), requests.end(), [](const auto& request) {
+            return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo;
+        });
+    };
+    const auto before = betUpdates();
+    SoundPlays plays;
+    TapPair(QL_1_6);
+    TapPair(QL_2_5);
+    Wait(0.05);
+    EXPECT_EQ(StakeOn(QL_1_6), 0);
+    EXPECT_EQ(StakeOn(QL_2_5), 0);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_Bet), 2);
+    EXPECT_EQ(betUpdates(), before + 2);
+}
+
+// A pair that holds a stake of the player's is marked with its odds, until the stake is taken back.
+TEST_F(QuirkyLemurTest, AStakedPairIsMarkedWithItsOdds) {
+    Sit();
+    const LemurBetPlane& panel = *game().betPlane;
+    EXPECT_FALSE(panel.StakeMark(QL_2_5).ActiveSelf());
+    TapPair(QL_2_5);
+    Wait(0.05);
+    ASSERT_TRUE(panel.StakeMark(QL_2_5).ActiveSelf());
+    EXPECT_EQ(Sight::TextOf(panel.StakeMark(QL_2_5).Child("Odds")),
+              fmt::format("x{}", Room().MagnificationForm.at(QL_2_5)));
+    EXPECT_FALSE(panel.StakeMark(QL_1_6).ActiveSelf());
+    Tap("CancelButton");
+    Wait(0.05);
+    EXPECT_FALSE(panel.StakeMark(QL_2_5).ActiveSelf());
+}
+
+// The bet panel plays its open clip as a status tip comes up, and its close clip as the tips close (which the round
+// does only while the panel is put away).
+TEST_F(QuirkyLemurTest, TheBetPanelPlaysItsTransitionWithTheTips) {
+    Sit();
+    const Animator& transition = game().betPlane->GetNode().Get<Animator>();
+    Stake();
+    PlayUntil("the bets' close", [this] { return game().Status->Shown() == TipStatus::ConnectServer; }, 40);
+    EXPECT_TRUE(transition.IsIn("OpenGameAni"));
+    game().Status->TipPlaneClosse();
+    EXPECT_TRUE(transition.IsIn("CloseGameAni"));
+    PlayOut();
+}
+
+// Cancel takes every stake back and sends the empty form once.
+TEST_F(QuirkyLemurTest, CancelSendsTheEmptyFormOnce) {
+    Sit();
+    TapPair(QL_1_6);
+    TapPair(QL_2_5);
+    Wait(0.05);
+    const auto betUpdates = [this] {
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        return std::count_if(requests.begin(), requests.end(), [](const auto& request) {
+            return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo;
+        });
+    };
+    const auto before = betUpdates();
+    Tap("CancelButton");
+    Wait(0.05);
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    EXPECT_EQ(Game().ShownCredit(), MainUser().CurCredit());
+    EXPECT_EQ(betUpdates(), before + 1);
+}
+
+// Every tap of a tool sounds, also one that has nothing to do: auto, cancel, double and repeat with nothing staked in
+// a first round. None of them stakes or turns auto on; the double alone sends its form, empty.
+TEST_F(QuirkyLemurTest, AToolWithNothingToDoStillSounds) {
+    Sit();
+    Wait(0.05);
+    const std::size_t sent = Server().Requests(OperationCode::RoomActorActionUpdate).size();
+    SoundPlays plays;
+    for (const char* tool : {"AutoButton", "CancelButton", "DoubleButton", "RepeatButton"}) {
+        SCOPED_TRACE(tool);
+        const int before = plays.Of(QuirkyLemur_Sound::QL_BetFunction);
+        Tap(tool);
+        EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetFunction), before + 1);
+    }
+    Wait(0.05);
+    EXPECT_FALSE(UserInterfaceInfo().Auto);
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+    ASSERT_EQ(requests.size(), sent + 1);
+    EXPECT_EQ(requests.back().actorUpdataCode, ActorUpdataCode::UpdateBetInfo);
+}
+
+// Repeat looks ready whenever last round had stakes, also beyond the credit: its tap then only sounds.
+TEST_F(QuirkyLemurTest, RepeatLooksReadyBeyondTheCreditAndItsTapOnlySounds) {
+    Sit();
+    const Button& repeat = Sight::Find("RepeatButton")->Get<Button>();
+    EXPECT_TRUE(repeat.looksLocked) << "nothing to repeat yet";
+    TapPair(QL_1_6);
+    PlayToNextBetTime();
+    MainUser().SetCurCredit(CorrectionPrecision(MainUser().CalTotalBeforeBet() / 2));
+    Wait(0.05);
+    EXPECT_FALSE(repeat.looksLocked);
+    SoundPlays plays;
+    Tap("RepeatButton");
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetFunction), 1);
+    EXPECT_EQ(MainUser().TotalBet, 0);
+}
+
+// While another seat's stakes are on view, neither the chips nor the tools take a tap; the player's own seat brings
+// them back.
+TEST_F(QuirkyLemurTest, WatchingAnotherSeatLocksTheChipsAndTheTools) {
+    Sit();
+    TapPair(QL_1_6);
+    const int unit = MainUser().BetUnitIndex;
+    Tap(fmt::format("SeatPage{}", kWholeTable));
+    Wait(0.05);
+    SoundPlays plays;
+    EXPECT_FALSE(TryTap("Chip0"));
+    EXPECT_FALSE(TryTap("CancelButton"));
+    EXPECT_FALSE(TryTap("DoubleButton"));
+    Wait(0.05);
+    EXPECT_EQ(MainUser().BetUnitIndex, unit);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetUnit), 0);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetFunction), 0);
+    EXPECT_GT(StakeOn(QL_1_6), 0);
+    Tap(fmt::format("SeatPage{}", MainUser().SeatID));
+    Wait(0.05);
+    EXPECT_TRUE(TryTap("Chip0"));
+    EXPECT_TRUE(TryTap("CancelButton"));
+    EXPECT_EQ(MainUser().BetUnitIndex, 0);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetFunction), 1);
+    EXPECT_EQ(StakeOn(QL_1_6), 0);
+}
+
+// The ApeRegent's jackpot spins as a bare number from 0 to 5 and stops on the multiple; its wave sounds the monkeys'
+// laugh with a single first place too.
+TEST_F(QuirkyLemurTest, TheApeRegentsJackpotIsABareNumberAndItsWaveLaughs) {
+    Sit();
+    Deal("ape-regent-jp");
+    Stake();
+    PlayUntil("the race", [this] { return game()._s.Is<QuirkyLemur_OpenAward>(); }, 120);
+    SoundPlays plays;
+    const auto text = [](const char* name) {
+        const Node* node = Sight::Find(name);
+        return node ? Sight::TextOf(*node) : std::string();
+    };
+    PlayUntil("the spin", [&] { return !text("Spin").empty(); }, 60);
+    EXPECT_THAT(text("Spin"), testing::MatchesRegex("[0-5]"));
+    PlayUntil("the multiple", [&] { return !text("Multiple").empty(); }, 30);
+    EXPECT_EQ(text("Multiple"), std::to_string(Round().JpGameType));
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); }, 60);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_monkeyLaugh), 1);
+}
+
+// The clock ticks through its last five seconds, and at 0 stands still in their colour.
+TEST_F(QuirkyLemurTest, TheClockTicksItsLastSecondsAndStandsStillAtZero) {
+    Sit();
+    Node& digits = *game().mBetClock->GetNode().FindDescendant("BetSeconds");
+    const auto shows = [&](const char* seconds) { return digits.Get<Text>().GetText() == seconds; };
+    PlayUntil("6 seconds", [&] { return shows("6"); }, 40);
+    EXPECT_FALSE(digits.Get<Animator>().IsIn("Tick"));
+    PlayUntil("5 seconds", [&] { return shows("5"); }, 2);
+    EXPECT_TRUE(digits.Get<Animator>().IsIn("Tick"));
+    PlayUntil("0 seconds", [&] { return shows("0"); }, 6);
+    EXPECT_TRUE(digits.Get<Animator>().IsIn("Idle"));
+    EXPECT_EQ(digits.color, look::kBad) << "the last seconds' colour";
 }
 
 }  // namespace

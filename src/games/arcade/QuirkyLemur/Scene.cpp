@@ -1,4 +1,5 @@
 #include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
 #include "games/arcade/QuirkyLemur/BetPlane.h"
 #include "games/arcade/QuirkyLemur/History.h"
 #include "games/arcade/QuirkyLemur/Manager.h"
@@ -41,7 +42,7 @@ using pair_race::kPairKeys;
 
 // The first monkey's row, the second's column.
 BoardLook Pairs() {
-    BoardLook board{.cellSize = {166, 84}};
+    BoardLook board{.cellSize = {166, 84}, .bettingOddsSign = "x"};
     for (int pair = 0; pair < kPairs; ++pair) {
         board.fields.push_back({fmt::format("QL_Plate{}", kPairMonkeys[pair].first), fmt::format("QL_Pair{}", pair),
                                 LemurBetPlane::PlaceOf(pair), kKeyCaps[pair]});
@@ -58,9 +59,22 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     game.betPlane = panel;
     // The room's second unit is the first chosen.
     panel.firstUnit = 1;
+    // The remover takes a pair back whether or not it holds a stake, and each coin of a bet flies on an arc of -3 to 2.
+    panel.erasesEmptyFields = true;
+    // Taking every stake back sends the empty form once.
+    panel.clearReportsOnce = true;
+    // The tools sound at every tap, also one that has nothing to do; while another seat is watched, they and the chips
+    // take none.
+    panel.refusedToolsSound = true;
+    // Repeat looks ready whenever last round had stakes, also beyond the credit, where its tap is refused.
+    panel.repeatShownBeyondCredit = true;
+    panel.watchLocksPanel = true;
+    panel.coinFlight.lowestLift = -3;
+    panel.coinFlight.highestLift = 3;
     panel.AddBoard({}, Pairs());
     panel.AddSurround();
     game.mBetClock = BetClock::AddTo(panel, {575, 196}, 128);
+    game.mBetClock->restsAtZero = true;
     panel.AddFeatureButtons({575, 88}, {0, -66}, {180, 56});
     panel.AddDoubleButton({575, -110}, {180, 56});
     panel.AddRoomAndSeat({575, -214}, RoomSeatStyle::Dashed);
@@ -71,6 +85,7 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     AddImage(panel, "Logo", "QL_Logo", {-300, -40}, {300, 78}).preserveAspect = true;
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {-40, 268}, 1040, *panel.board);
     game.mPlayerInfo->namesShowStart = true;
+    game.mPlayerInfo->startLamps = false;
     panel.seats = game.mPlayerInfo;
 }
 
@@ -132,6 +147,11 @@ void BuildScene(Node& scene) {
     game.scoreBoard = LemurScoreBoard::AddTo(scene, kScoreBoardAt, game, celebration);
     AddFoot(scene, game);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, kRibbonAt);
+    // The bet panel swells a little as a tip comes up, and settles as the tips close.
+    game.Status->transition = &game.betPlane->GetNode()
+                                   .Add<Animator>(Clip("Standing", 1))
+                                   .Add(Clip("OpenGameAni", 0.3).Pulse(0.04f))
+                                   .Add(Clip("CloseGameAni", 0.3).Zoom(1.04f, 1));
     GameHistory::AddTo(
         scene, {.read = ReadRecord, .goldWins = false, .holdsFirstOfEveryPage = true, .filtersResetOnOpen = true});
 }

@@ -266,8 +266,6 @@ void ClimbView::OnClipEvent(const ClipEvent& event) {
         SyncEagles();
         Music::Eagle(1);
     } else if (name == "SpecialEventWindUp") {
-        // Only the several winners fly up after the ApeRegent's wave.
-        if (!race.SeveralFirst()) return;
         if (event.number != 0) Music::Monkey(2);
         race.SpecialEventWindUp(static_cast<float>(event.number));
     } else if (name == "SpecialEventEnd") {
@@ -303,11 +301,11 @@ void ClimbView::SpinJackpot(float dt) {
     if (!jpStopped_) {
         textJP_[0]->GetNode().SetActive(false);
         textJP_[1]->GetNode().SetActive(true);
-        textJP_[1]->SetText(fmt::format("×{}", Random::Range(0, kMaxJP)));
+        textJP_[1]->SetText(std::to_string(Random::Range(0, kMaxJP)));
         return;
     }
     // The spinning number stops on the multiple, which then stands alone.
-    const std::string multiple = fmt::format("×{}", Round().JpGameType);
+    const std::string multiple = std::to_string(Round().JpGameType);
     textJP_[0]->SetText(multiple);
     textJP_[1]->SetText(multiple);
     textJP_[0]->GetNode().SetActive(true);
@@ -398,6 +396,11 @@ void LemurScoreBoard::Show(int odd, const Placings& placings, bool celebrate) {
 
 void LemurScoreBoard::EndScoreBoardAnim() {
     animator_->Play("EndScoreBoardAnim");
+}
+
+void LemurScoreBoard::ClearPlaces() {
+    first_->SetText("");
+    second_->SetText("");
 }
 
 void LemurScoreBoard::StopArtWinShow() {

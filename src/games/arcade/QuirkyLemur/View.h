@@ -78,6 +78,8 @@ public:
     // With `celebrate`, the player's win is celebrated by its ratio to the stakes.
     void Show(int odd, const Placings& placings, bool celebrate);
     void EndScoreBoardAnim();
+    // The first and second places are emptied.
+    void ClearPlaces();
     void StopArtWinShow();
 
     std::string OddText() const;

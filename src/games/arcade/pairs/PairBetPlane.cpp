@@ -67,4 +67,9 @@ bool PairBetPlane::TakesStakes() const {
     return IsBet && OddsReady() && (!seats || own < 1 || seats->PointIndex() == own);
 }
 
+bool PairBetPlane::PanelLocked() const {
+    const int own = MainUser().SeatID;
+    return watchLocksPanel && seats && own >= 1 && seats->PointIndex() != own;
+}
+
 }  // namespace gh::pair_race

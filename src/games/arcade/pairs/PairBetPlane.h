@@ -32,6 +32,8 @@ public:
     Ref<PlayerInfoController> seats;
     // Off, the whole table's view is not refreshed from the table's stakes: a room of the developer's own has none.
     bool followsTable = true;
+    // On: while another seat's stakes are on view, the chips and the tool buttons take no tap.
+    bool watchLocksPanel = false;
 
     // Last round's multipliers and stakes, by pair.
     std::array<int, kPairs> autoOdd{};
@@ -51,6 +53,7 @@ protected:
     BetForm RepeatForm() const override;
     bool CanRepeatYet() const override { return OddsReady(); }
     bool TakesStakes() const override;
+    bool PanelLocked() const override;
 };
 
 }  // namespace gh::pair_race

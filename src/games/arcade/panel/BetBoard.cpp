@@ -43,6 +43,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.shownOdds_ = look.shownOdds;
     board.bareOdds_ = use == Use::Result && look.bareResultOdds;
     board.bareBettingOdds_ = use == Use::Betting && look.bareBettingOdds;
+    if (use == Use::Betting) board.oddsSign_ = look.bettingOddsSign;
     board.groupedOdds_ = use == Use::Result && look.groupedResultOdds;
     board.blinkWinningOdds_ = use == Use::Result && look.blinkWinningOdds;
     board.timedWinFrames_ = use == Use::Result && look.timedWinFrames;
@@ -137,7 +138,7 @@ void BetBoard::SetMagnificationForm(const std::map<int, int>& odds) {
         } else if (bareOdds_) {
             cells_[index].odds->SetText(entry == odds.end() ? "-" : fmt::format("{}", shown));
         } else {
-            cells_[index].odds->SetText(fmt::format("×{}", shown));
+            cells_[index].odds->SetText(fmt::format("{}{}", oddsSign_, shown));
         }
     }
 }

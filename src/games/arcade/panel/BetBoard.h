@@ -35,6 +35,8 @@ struct BoardLook {
     bool bareResultOdds = false;
     // The bet panel writes each odds as a bare number ("1000"), and a field the table lacks keeps what it shows.
     bool bareBettingOdds = false;
+    // The sign the bet panel writes before each odds, where it writes one.
+    const char* bettingOddsSign = "×";
     // The result plane writes each odds with thousands separators and no sign ("1,000").
     bool groupedResultOdds = false;
     // On the result plane the winners' odds go out and come back every 0.6 s, starting 0.6 s after they are shown.
@@ -117,6 +119,7 @@ private:
     bool seatLine_ = true;
     bool bareOdds_ = false;
     bool bareBettingOdds_ = false;
+    const char* oddsSign_ = "×";
     bool groupedOdds_ = false;
     bool blinkWinningOdds_ = false;
     bool timedWinFrames_ = false;

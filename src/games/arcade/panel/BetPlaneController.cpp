@@ -197,7 +197,7 @@ void BetPlaneController::OnStart() {
 
 void BetPlaneController::OnFrame() {
     if (autoPending_ && IsBet && CanRepeatYet()) RepeatOrClear();
-    repeat_->interactable = repeatShownBeyondCredit ? CanRepeatYet() && FormTotal(RepeatForm()) > 0 : CanRepeat();
+    ShowAvailable();
     board->SetBetForm(shownForm ? shownForm() : MainUser().EastwardTrek_BetForm);
     if (!Room().MagnificationForm.empty()) board->SetMagnificationForm(Room().MagnificationForm);
     if (shownUnit_ != UserInterfaceInfo().計算幣分單位()) ShowChips();
@@ -227,9 +227,30 @@ void BetPlaneController::ButtonStatusChange() {
     const bool hasStakes = MainUser().CalTotalBet() > 0;
     if (!hasStakes) UserInterfaceInfo().Auto = false;
     auto_->SetOnWithoutNotify(hasStakes && UserInterfaceInfo().CheckAuto());
-    cancel_->interactable = hasStakes;
-    auto_->interactable = hasStakes || toolsReadyWithoutStakes;
-    if (double_) double_->interactable = hasStakes || toolsReadyWithoutStakes;
+    toolsAvailable_ = hasStakes;
+    ShowAvailable();
+}
+
+void BetPlaneController::ShowAvailable() {
+    const bool repeats = repeatShownBeyondCredit ? CanRepeatYet() && FormTotal(RepeatForm()) > 0 : CanRepeat();
+    const bool tools = toolsAvailable_ || toolsReadyWithoutStakes;
+    const auto show = [this](Button& button, bool available) {
+        if (!refusedToolsSound) {
+            button.interactable = available;
+            return;
+        }
+        button.interactable = !PanelLocked();
+        button.looksLocked = !available;
+    };
+    show(*cancel_, toolsAvailable_);
+    show(*auto_, tools);
+    show(*repeat_, repeats);
+    if (double_) show(*double_, tools);
+    if (!PanelLocked() && !refusedToolsSound) return;
+    for (const Chip& chip : chips_) {
+        if (auto* button = chip.node->Find<Button>()) button->interactable = !PanelLocked();
+    }
+    if (eraser_.node) eraser_.node->Get<Button>().interactable = !PanelLocked();
 }
 
 Routine BetPlaneController::MoneyBuild(Vec2 from, Vec2 to, int coins) {
@@ -281,7 +302,7 @@ void BetPlaneController::Bet(int field) {
     double& stake = MainUser().EastwardTrek_BetForm.at(field);
     const AudioTag& sound = field <= std::ssize(cues_.fieldBets) ? cues_.fieldBets[field - 1] : cues_.bet;
     if (erasing_) {
-        if (stake <= 0 && !erasesLikeABet) return;
+        if (stake <= 0 && !erasesLikeABet && !erasesEmptyFields) return;
         if (erasesLikeABet) board->Kick(field);
         stake = 0;
         if (!erasesSilently) GameAudio().PlaySound(sound);
@@ -327,6 +348,10 @@ void BetPlaneController::PressAuto(bool on) {
     if (toolsOnlyWhileBetting && !TakesStakes()) {
         auto_->SetOnWithoutNotify(!on);
         return;
+    }
+    if (refusedToolsSound && auto_->looksLocked) {
+        auto_->SetOnWithoutNotify(false);
+        return GameAudio().PlaySound(cues_.autoTool.name.empty() ? cues_.feature : cues_.autoTool);
     }
     Pressed();
     UserInterfaceInfo().Auto = on;

@@ -56,6 +56,9 @@ public:
     // On: the eraser kicks the field as a bet does, and takes a field without a stake back all the same, with the
     // sound and the form sent. Off, a field without a stake is left alone.
     bool erasesLikeABet = false;
+    // On: the eraser takes a field without a stake back all the same, with the sound and the form sent, and leaves
+    // the field as it stands.
+    bool erasesEmptyFields = false;
     // On: a chip is raised to the room's smallest stake while both the chip and the field's stake are below it, however
     // near the two come to it together. Off, while the stake and the chip together fall short of it.
     bool raisesWhileBothBelowMinimum = false;
@@ -87,6 +90,9 @@ public:
     bool plainSteppedUnit = false;
     // On: the eraser takes a stake back without the bet's sound.
     bool erasesSilently = false;
+    // On: the auto, cancel, repeat and double buttons look locked while they have nothing to do, and still take a tap,
+    // which only sounds. Off, they take none.
+    bool refusedToolsSound = false;
     // Whether a double that the credit doesn't cover is silent; unset: as `toolsOnlyWhileBetting` says.
     std::optional<bool> silentRefusedDouble;
     // Called as a bet or a tool is pressed while stakes are taken, before it acts.
@@ -156,6 +162,8 @@ protected:
     virtual bool TakesStakes() const { return IsBet; }
     // Doubling may go ahead: the stakes' total now, and doubled within the room's limit.
     virtual bool DoubleFits(double stakes, double doubled) const;
+    // The chips and the tool buttons take no tap at all, whatever they show.
+    virtual bool PanelLocked() const { return false; }
 
 private:
     struct Chip {
@@ -169,6 +177,8 @@ private:
     void PressBeforeBet();
     void RepeatOrClear();
     void ButtonStatusChange();
+    // The buttons and chips as they may be pressed now.
+    void ShowAvailable();
     Routine MoneyBuild(Vec2 from, Vec2 to, int coins);
     void Pressed() const;
 
@@ -184,6 +194,7 @@ private:
     Ref<Button> cancel_;
     Ref<Button> repeat_;
     Ref<Button> double_;
+    bool toolsAvailable_ = true;  // until the first bet time, as the buttons are made
     Ref<MoneyController> coins_;
     struct Slide {
         Ref<Button> open, close;

@@ -194,7 +194,7 @@ void BetClock::SetTime(int seconds) {
     digits_->SetText(std::to_string(std::max(0, seconds) % kClockRange));
     digits_->GetNode().color = hurry ? look::kBad : kWhite;
     ring_->GetNode().color = hurry ? look::kBad : look::kGood;
-    if (hurry) digits_->GetNode().Get<Animator>().Play("Tick");
+    if (hurry) digits_->GetNode().Get<Animator>().Play(restsAtZero && seconds <= 0 ? "Idle" : "Tick");
 }
 
 // --- Status banner ---
@@ -217,6 +217,7 @@ void TipPlaneManager::TipPlaneSet(TipStatus status) {
     if (!sizes || !staysAsItWas) banner_->position = result ? resultAt_ : waitingAt_;
     if (sizes && !staysAsItWas) banner_->size = result ? sizes->second : sizes->first;
     banner_->SetActive(true);
+    if (transition) transition->Play("OpenGameAni");
     shown_ = status;
     SetPhrase(*words_, Tr(kTipTexts[ToInt(status)]));
 }
@@ -224,6 +225,7 @@ void TipPlaneManager::TipPlaneSet(TipStatus status) {
 void TipPlaneManager::TipPlaneClosse() {
     Sys().instruOn = false;
     banner_->SetActive(false);
+    if (transition) transition->Play("CloseGameAni");
 }
 
 void TipPlaneManager::OnDestroy() {
@@ -284,7 +286,7 @@ void PlayerInfoController::AddSeatBackgrounds(const std::string& sprite, Vec2 si
 void PlayerInfoController::MarkStart(int seat, std::optional<bool> reached) {
     if (seat < 1 || seat > kTableSeats) return;
     Image& lamp = *pages_[seat].lamp;
-    lamp.SetActive(reached.has_value());
+    lamp.SetActive(startLamps && reached.has_value());
     if (reached) lamp.GetNode().color = *reached ? Rgb(0x4CFF6A) : Rgb(0xFFD23C);
     if (!namesShowStart) return;
     const Color name = seat == pointIndex_ ? Color{1, 0, 0, 1}

@@ -67,6 +67,9 @@ public:
 
     static BetClock& AddTo(NodeArg parent, Vec2 at, float diameter = 170);
 
+    // On: at 0 the digits keep the last seconds' colour but stand still, without the tick.
+    bool restsAtZero = false;
+
     // Shows two digits. The ring is full at the first time shown after `Restart`.
     void SetTime(int seconds);
     void Restart() { longest_ = 0; }
@@ -90,6 +93,8 @@ public:
     // Set: the waiting tip's banner takes the first size and the result's the second, while the connecting and the
     // same-status tips leave the banner where and as large as it stood.
     std::optional<std::pair<Vec2, Vec2>> sizes;
+    // Set: plays "OpenGameAni" as a tip is set and "CloseGameAni" as the tips close.
+    Ref<Animator> transition;
 
     void TipPlaneSet(TipStatus status);
     void TipPlaneClosse();
@@ -118,6 +123,8 @@ public:
     // On: MarkStart colours the seats' names as well, green and yellow as the lamps, grey for a free seat, and red for
     // the seat chosen, whatever its stakes.
     bool namesShowStart = false;
+    // Off: MarkStart lights no lamp, and the names alone tell the seats' stakes.
+    bool startLamps = true;
     // Off: a tap on a seat chooses nothing, and the board keeps the whole table's stakes.
     bool seatsChoosable = true;
     // Played as a tap chooses a taken seat; none by default.
