@@ -120,9 +120,10 @@ Routine LuckyMaru3_QvGM::ShowScore() {
     }
 }
 
+// At the fastest speed the reels do not spin, and the cat does not wave.
 void LuckyMaru3_QvGM::ReelRoll() {
     CascadeGame::ReelRoll();
-    if (Upright()) {
+    if (Upright() && edition.paces.at(SpeedLevel()).spins) {
         mascot->Play("Hand");
     }
 }

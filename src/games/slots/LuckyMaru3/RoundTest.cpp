@@ -339,6 +339,27 @@ TEST_F(LuckyMaru3Round, TheCatGesturesOnlyUpright) {
     }
 }
 
+// Upright, the cat waves as the reels start to spin; at the fastest speed they don't spin, and it doesn't.
+TEST_F(LuckyMaru3Round, TheCatWavesOnlyAtASpinThatTurns) {
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Tap("TurboButton");
+    Tap("TurboButton");
+    for (const bool spins : {true, false}) {
+        SCOPED_TRACE(spins ? "turbo" : "fastest");
+        WaitUntil("the cat at rest", [] { return Slot().mascot->IsIn("Idle"); });
+        Deal("lose");
+        Stake();
+        bool waved = Slot().mascot->IsIn("Hand");
+        WaitUntil("the show", [&] {
+            waved |= Slot().mascot->IsIn("Hand");
+            return Slot()._S->Is<Slot_State_ScoreAnimation>();
+        });
+        EXPECT_EQ(waved, spins);
+        PlayOut();
+        Tap("TurboButton");
+    }
+}
+
 // Upright, the cat cheers a step with cats to count as they start, no earlier than the lantern's turn before them.
 TEST_F(LuckyMaru3Round, TheCatCheersAStepWithCatsAsTheyStart) {
     UserInterfaceInfo().GameOientation = Orientation::Vertical;
