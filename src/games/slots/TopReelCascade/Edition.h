@@ -59,6 +59,18 @@ struct Sounds {
     AudioTag buy;
 };
 
+// How the records write a step.
+struct RecordsLook {
+    // The step's multiplier stands apart: "X 4" at the board's corner, and smaller after each line's odds; two figures
+    // the smaller still. Otherwise the odds read "0.2 X 4".
+    bool multiplierApart = false;
+    // A free game's round leads each page's title, "(10-3)R-1", and the pages are not numbered. Otherwise the round
+    // stands among the marks, and the arrows read "2/3".
+    bool roundLeadsTitle = false;
+    // A count of a thousand ways or more, and a long total win, are written smaller.
+    bool longFiguresSmaller = false;
+};
+
 struct Edition {
     PayTable pays;
     Runs runs = Runs::WithinStep;  // how the cells of a tall symbol are read from the wire
@@ -123,6 +135,7 @@ struct Edition {
     Board (*firstBoard)() = nullptr;
     // That board is shown even when a free game is taken up again; otherwise the free game's last board is.
     bool firstBoardOnResume = false;
+    RecordsLook records;
     // For help and the information panel.
     Phrase booster, wild, scatter, multiplierBoard;
     // Behind the information panel's pages, with its "_V" twin while upright.
