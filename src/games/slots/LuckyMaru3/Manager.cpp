@@ -54,6 +54,8 @@ const Edition& MaruEdition() {
         .shufflesOneFrameUp = true,
         .spotLightFadeOut = 0.5f,
         .spotLightSpeedUp = 1.2f,
+        .fakeAboveDrop = true,
+        .highestRandomFake = kPlainSymbols,
         .spinsUnderClosingCelebration = true,
         .multiplierOutlastsSettlement = true,
         .skippedFreeSpinShowsLastBoosters = true,

@@ -3,6 +3,7 @@
 
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
 #include "games/slots/LuckyMaru3/Manager.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
 #include "platform/Preferences.h"
@@ -337,6 +338,44 @@ TEST_F(LuckyMaru3Round, TheCatGesturesOnlyUpright) {
         EXPECT_EQ(gestures.contains("Win"), upright);
         EXPECT_EQ(gestures.empty(), !upright);
     }
+}
+
+// Above a column's new symbols one more falls, the lowest new one of its next drop, and shows through the gap as the
+// column overshoots; it is gone once the column rests.
+TEST_F(LuckyMaru3Round, ASymbolFallsAboveTheNewOnesAndFillsTheOvershoot) {
+    using namespace top_reel_cascade;
+    Deal("cascade");
+    Stake();
+    const auto fakeOf = [](int reel) {
+        return Slot().window->columns->ReelAt(reel - 1).Cell(0).GetNode().Parent()->FindChild("FakeIcon");
+    };
+    int reel = 0;
+    PlayUntil("a drop", [&] {
+        for (reel = 1; reel <= kColumns; ++reel) {
+            if (const Node* fake = fakeOf(reel); fake != nullptr && fake->ActiveSelf()) {
+                return true;
+            }
+        }
+        return false;
+    });
+    const std::size_t step = Slot().BingoTime_Now;
+    Node& fake = *fakeOf(reel);
+    const Sprite& plate = fake.Child("Piece/Picture/Plate").Get<Image>().sprite;
+    if (step + 2 < Slot().steps.size()) {
+        const auto count =
+            std::ranges::count(Slot().steps.at(step + 1).removed, reel, [](int cell) { return ReelOfCell(cell); });
+        ASSERT_GT(count, 0) << "reel " << reel;
+        const Piece expected = Slot().steps.at(step + 2).board.at(CellsOfReel(reel).at(count - 1));
+        EXPECT_EQ(plate, FindSprite(fmt::format("Plate{}", expected.symbol))) << "reel " << reel;
+    } else {
+        EXPECT_NE(plate, FindSprite(fmt::format("Plate{}", kBooster))) << "a plain one at random";
+    }
+    Node& window = Slot().window->columns->ReelAt(reel - 1).GetNode();
+    Node& picture = fake.Child("Piece/Picture/Plate");
+    PlayUntil("the overshoot", [&] { return Screen::RectOf(picture).min.y < Screen::RectOf(window).max.y - 10; });
+    EXPECT_TRUE(fake.ActiveSelf());
+    PlayUntil("the rest", [&fake] { return !fake.ActiveSelf(); });
+    PlayOut();
 }
 
 // Upright, the cat waves as the reels start to spin; at the fastest speed they don't spin, and it doesn't.

@@ -101,6 +101,8 @@ struct Edition {
     // the lowest new symbol of its next drop, or a random one where no drop follows. The top reel's waits beside its
     // window and comes in as far as the overshoot.
     bool fakeAboveDrop = false;
+    // Where no drop follows, that symbol is a single one at random, up to this one.
+    int highestRandomFake = kBooster;
     // A turn of the device ends a wipe between the two sceneries: the art is at once that of where it was going.
     bool wipeEndsOnTurn = false;
     // The round goes on as the free game's closing celebration starts: the spin button is live under it, and the next
