@@ -771,6 +771,28 @@ TEST_F(LuckyMaru3Round, TheOpeningCatStandsUnderTheCoinsWhichStopForTheLogo) {
     PlayOut();
 }
 
+// Night falls over the opening's backdrop as the cat comes down from its jump; a turn of the device meanwhile makes it
+// night at once, and a turn before leaves the day as it is.
+TEST_F(LuckyMaru3Round, ATurnEndsTheOpeningsNightfall) {
+    Leave();
+    TakeSeat("LuckyMaru3");
+    Tap("InformationEnterButton");
+    WaitUntil("the opening", [] { return Sight::Find("Film/Background/FreeBackdrop") != nullptr; });
+    const Image& night = Sight::Find("Film/Background/FreeBackdrop")->Get<Image>();
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Wait(0.1);
+    EXPECT_EQ(night.fillAmount, 0) << "before the jump";
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    WaitUntil("nightfall", [&night] { return night.fillAmount > 0; });
+    ASSERT_LT(night.fillAmount, 0.5f);
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Frame();
+    Frame();
+    EXPECT_EQ(night.fillAmount, 1);
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, TheOpeningIsSkippedForTheRestOfTheDay) {
     const auto opens = [this] {
         Leave();
