@@ -167,6 +167,38 @@ TEST_F(LuckyMaru3Round, TheLanternDrawsTwoDigitsSmallerAndReachesTheWinAtItsOwnS
     PlayOut();
 }
 
+// A lantern that shows a value flies to the middle for a step's cats, and on to the win in a third of a second; turned
+// on its way there or while it waits, it goes on as a value that the lantern did not show, and takes 0.45 s.
+TEST_F(LuckyMaru3Round, ALanternTurnedAtTheMiddleGoesOnAsANewValue) {
+    const Node& text = Slot().magnificationController->GetNode().Child("MultiplierHome/MultiplierText");
+    const Node& home = Slot().magnificationController->GetNode().Child("MultiplierHome");
+    const Node& centre = Slot().window->GetNode().Child("Centre");
+    const Node& score = Slot().bingoScoreManager->GetNode();
+    for (const auto& [turned, flight] : {std::pair(false, 1.0 / 3), {true, 0.45}}) {
+        SCOPED_TRACE(turned ? "turned" : "still");
+        Deal("multiplier-grows");
+        Stake();
+        const Node* was = text.Parent();
+        WaitUntil(
+            "a shown value on its way to the middle",
+            [&] {
+                const bool set = std::exchange(was, text.Parent()) != &centre && text.Parent() == &centre;
+                return set && Slot().magnificationController->Value() > 0;
+            },
+            60);
+        if (turned) {
+            UserInterfaceInfo().GameOientation = Orientation::Vertical;
+        }
+        WaitUntil("its flight to the win", [&] { return text.Parent() == &score; }, 10);
+        const double left = Time::Now();
+        WaitUntil("its return", [&] { return text.Parent() == &home; }, 10);
+        constexpr double kRest = 0.05;
+        EXPECT_NEAR(Time::Now() - left, flight + kRest, 0.05);
+        UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+        PlayOut();
+    }
+}
+
 // A bolt on its way to the lantern lands at once, with its sound, when the device turns.
 TEST_F(LuckyMaru3Round, ABoltToTheLanternLandsAtOnceWhenTheDeviceTurns) {
     top_reel_cascade::MagnificationController& lantern = *Slot().magnificationController;
