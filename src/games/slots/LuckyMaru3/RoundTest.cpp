@@ -97,6 +97,19 @@ TEST_F(LuckyMaru3Round, TheTeasedColumnsTurnFasterAsTheTeaseBegins) {
     PlayOut();
 }
 
+// The tease darkens none of the symbols that have landed before it.
+TEST_F(LuckyMaru3Round, TheTeaseLeavesTheLandedSymbolsLit) {
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the tease", [] { return Slot().window->IsSpotLight; });
+    Wait(0.5);
+    ASSERT_TRUE(Slot().window->IsSpotLight);
+    for (int cell = 0; cell < top_reel_cascade::kCellCount; ++cell) {
+        EXPECT_EQ(Slot().window->TileAt(cell).Body().Child("Picture/Figure").color, kWhite) << "cell " << cell;
+    }
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, TheShownWinReachesTheTotalStepByStep) {
     Deal("multiplier-grows");
     Stake();

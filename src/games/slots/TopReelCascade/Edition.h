@@ -89,6 +89,8 @@ struct Edition {
     bool scattersHalfLitUnderTease = false;
     // The light over a teased column fades out in so many seconds as the column lands; otherwise it goes at once.
     float spotLightFadeOut = 0;
+    // While a column is teased, the symbols of the reels before it but the scatters are darkened.
+    bool dimsUnderTease = true;
     // As the first column is teased, it and every column after it turn this much faster until they land.
     float spotLightSpeedUp = 1;
     // A teased column is told to stop and slows, over `spotLightSlowing` seconds, to this share of its pace, at which
