@@ -86,26 +86,48 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
             x += kBadge;
         }
     }
-    look::AddLabel(card, "Award", line.label, {(left + right) / 2 + 4, 0}, {right - left - 8, kLineHeight - 10},
-                   look::kButtonText.Sized(23).Aligned(Align::Left));
+    constexpr float kLabelSize = 23;
+    if (line.count.IsEmpty()) {
+        look::AddLabel(card, "Award", line.label, {(left + right) / 2 + 4, 0}, {right - left - 8, kLineHeight - 10},
+                       look::kButtonText.Sized(kLabelSize).Aligned(Align::Left));
+        return whole;
+    }
+    // The reels take a third of the room, the count the rest.
+    const float split = left + (right - left) / 3;
+    look::AddLabel(card, "Award", line.label, {(left + split) / 2 + 4, 0}, {split - left - 8, kLineHeight - 10},
+                   look::kButtonText.Sized(kLabelSize).Aligned(Align::Left));
+    look::AddLabel(card, "Count", line.count, {(split + right) / 2, 0}, {right - split - 8, kLineHeight - 10},
+                   look::kButtonText.Sized(kLabelSize * line.countScale).Aligned(Align::Left));
     return whole;
 }
 
 bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, int rows) {
     const float width = list.GetNode().size.x;
     Node& card = AddImage(list.content, name, line.lit ? "History_Lit" : "Card", {}, {width, kLineHeight}).GetNode();
-    const auto addText = [&](const char* textName, const std::string& text, int column, Color color, float y = 0) {
+    constexpr float kValueSize = 23;
+    const auto addText = [&](const char* textName, const std::string& text, int column, Color color, float y = 0,
+                             float scale = 1) {
         AddText(card, textName, text, {kColumns[column].x * width, y}, {kColumns[column].y * width, kLineHeight - 8},
-                look::kValue.Sized(23).Colored(color));
+                look::kValue.Sized(kValueSize * scale).Colored(color));
     };
-    addText("Odds", line.odds, 1, kWhite);
+    if (line.oddsTimes.empty()) {
+        addText("Odds", line.odds, 1, kWhite);
+    } else {
+        // The odds in the cell's left three fifths, the multiplier in the rest.
+        const Vec2 cell = kColumns[1] * width;
+        const float left = cell.x - cell.y / 2;
+        AddText(card, "Odds", line.odds, {left + cell.y * 0.3f, 0}, {cell.y * 0.6f, kLineHeight - 8},
+                look::kValue.Sized(kValueSize));
+        AddText(card, "OddsTimes", line.oddsTimes, {left + cell.y * 0.8f, 0}, {cell.y * 0.4f, kLineHeight - 8},
+                look::kValue.Sized(kValueSize * line.oddsTimesScale).Colored(look::kGold));
+    }
     addText("Bet", line.plainBet && line.bet ? PlainNumber(*line.bet) : AmountText(line.bet), 2, kWhite);
     if (line.winTimes > 1 && line.win) {
         constexpr float kRaised = 12;
         addText("Win", AmountText(*line.win / line.winTimes), 3, look::kGold, kRaised);
         addText("WinTimes", fmt::format("x{}", line.winTimes), 3, kWhite, -2 * kRaised);
     } else {
-        addText("Win", (line.win ? line.winPrefix : "") + AmountText(line.win), 3, look::kGold);
+        addText("Win", (line.win ? line.winPrefix : "") + AmountText(line.win), 3, look::kGold, 0, line.winScale);
     }
     return DrawAward(card, line, rows);
 }
@@ -173,6 +195,12 @@ bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {
     const float x = pictured ? layout.board.x : 0;
     look::AddLabel(page, "HistoryStepTitle", step.title, {x, layout.titleY}, {600, 44}, look::kTitle.Sized(30));
     bool whole = true;
+    if (!step.boardNote.empty() && pictured) {
+        constexpr float kNoteSize = 44;
+        const Vec2 note{layout.board.x + layout.boardSize.x / 2 - 60, layout.titleY};
+        AddText(page, "HistoryBoardNote", step.boardNote, note, {120, 44},
+                look::kTitle.Sized(kNoteSize * step.boardNoteScale));
+    }
     if (!step.badge.empty()) {
         // After the title's words, or in their place.
         constexpr Vec2 kBadge{64, 38};
@@ -302,6 +330,7 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
                  .bet = bet,
                  .plainBet = plainTotalBet_ || total->plainBet,
                  .win = total->win,
+                 .winScale = total->winScale,
                  .lit = true},
                 rows);
     } else if (step.lines.empty() && saysNoWin) {
@@ -313,7 +342,9 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
 void HistoryDetail::AddPager(Node& page, Vec2 at) {
     const int count = static_cast<int>(round_.steps.size());
     if (count < 2) return;
-    AddText(page, "HistoryStepText", fmt::format("{}/{}", step_ + 1, count), at, {130, 44}, look::kValue.Sized(28));
+    if (!round_.stepsUnnumbered) {
+        AddText(page, "HistoryStepText", fmt::format("{}/{}", step_ + 1, count), at, {130, 44}, look::kValue.Sized(28));
+    }
     if (step_ > 0) {
         look::AddIconButton(page, "HistoryPreviousStep", "Icon_Left", at - Vec2(104, 0), 54)
             .onClick.Subscribe(*this, [this] { ShowStep(step_ - 1); });

@@ -54,21 +54,28 @@ struct HistoryBoard {
 
 // One row of the detail's table: a pay line, a way, a bet spot, a caught fish.
 struct HistoryLine {
-    std::vector<int> path{};            // a pay line's row on each reel, drawn as a small grid; -1 for none
-    std::string icon{};                 // or a picture
-    std::string iconText{};             // written over the picture: a prize's amount
-    Phrase label{};                     // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
+    std::vector<int> path{};  // a pay line's row on each reel, drawn as a small grid; -1 for none
+    std::string icon{};       // or a picture
+    std::string iconText{};   // written over the picture: a prize's amount
+    Phrase label{};           // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
+    // After the label, at a size of its own: a way's count, "NUM = 12", where the label gives the reels, "X 5".
+    Phrase count{};
+    float countScale = 1;
     std::vector<std::string> badges{};  // small pictures after the label
     // The badges stand in one column instead: two a little apart, the first above, or three smaller, the first in the
     // middle, the second above and the third below. Off, side by side.
     bool badgesStacked = false;
     std::string odds = "-";
+    // Written smaller after the odds, in their cell: the step's multiplier, "X 4".
+    std::string oddsTimes{};
+    float oddsTimesScale = 0.6f;
     std::optional<double> bet{};  // none reads "-"
     bool plainBet = false;        // the bet as a plain number, not in the player's money
     std::optional<double> win{};
     // Above 1, the win cell shows the win before that multiplier, with "x" and the multiplier below it.
     int winTimes = 0;
     std::string winPrefix{};  // written before the win, in the same text: "3X"
+    float winScale = 1;       // of the win's text
     bool lit = false;         // stands out: the spot that won
     // More lines lit on the grid of `path`: the lines of a group that won. And the grid's rows, 0 for the board's.
     std::vector<std::vector<int>> alsoPaths{};
@@ -79,12 +86,16 @@ struct HistoryTotal {
     double bet = 0;  // 0 reads "-"
     double win = 0;
     bool plainBet = false;  // the bet as a plain number, not in the player's money
+    float winScale = 1;     // of the win's text: a long amount drawn smaller
 };
 
 // One page of the detail: the spin, a respin, a step of a cascade.
 struct HistoryStep {
     Phrase title{};
     std::string badge{};  // a small picture beside the title: the step's multiplier
+    // Written at the board's upper right corner, at this share of a title's size: the step's multiplier, "X 4".
+    std::string boardNote{};
+    float boardNoteScale = 1;
     HistoryBoard board{};
     HistoryPainter picture{};  // in place of a board. With neither, the table takes the whole page
     std::vector<HistoryLine> lines{};
@@ -105,11 +116,12 @@ struct HistoryRound {
     std::string listIcon{};             // a picture after the note in the list: "Icon_Right"
     bool free = false;                  // the board has the colour of a free game
 
-    HistoryPainter thumbnail{};  // for the list; by default the first step's board or picture
-    bool listBare = false;       // the list shows the thumbnail alone, without the note and marks beside it
-    HistoryPainter detail{};     // the whole detail page, in place of the steps
-    bool hidden = false;         // the record gets no row
-    bool marksInDetail = false;  // the marks show over the detail alone, and the list's row has its picture only
+    HistoryPainter thumbnail{};    // for the list; by default the first step's board or picture
+    bool listBare = false;         // the list shows the thumbnail alone, without the note and marks beside it
+    HistoryPainter detail{};       // the whole detail page, in place of the steps
+    bool hidden = false;           // the record gets no row
+    bool marksInDetail = false;    // the marks show over the detail alone, and the list's row has its picture only
+    bool stepsUnnumbered = false;  // the detail's arrows have no "2/3" between them
 };
 
 // Fills the area with the board, as large as fits; for a painter that draws more than one. False if a picture is

@@ -53,7 +53,10 @@ const Edition& MaruEdition() {
         .shuffledSymbols = kPlainSymbols,
         .shufflesOneFrameUp = true,
         .spotLightFadeOut = 0.5f,
+        .dimsUnderTease = false,
         .spotLightSpeedUp = 1.2f,
+        .fakeAboveDrop = true,
+        .highestRandomFake = kPlainSymbols,
         .spinsUnderClosingCelebration = true,
         .multiplierOutlastsSettlement = true,
         .skippedFreeSpinShowsLastBoosters = true,
@@ -63,6 +66,7 @@ const Edition& MaruEdition() {
         .winnersFadeToHalf = true,
         // A tenth larger for each cell more; a cat of one cell at four fifths of a taller one.
         .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}, .boosterByLength = {86, 107.5f, 107.5f, 107.5f}},
+        .records = {.multiplierApart = true, .roundLeadsTitle = true, .longFiguresSmaller = true},
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),
@@ -120,9 +124,10 @@ Routine LuckyMaru3_QvGM::ShowScore() {
     }
 }
 
+// At the fastest speed the reels do not spin, and the cat does not wave.
 void LuckyMaru3_QvGM::ReelRoll() {
     CascadeGame::ReelRoll();
-    if (Upright()) {
+    if (Upright() && edition.paces.at(SpeedLevel()).spins) {
         mascot->Play("Hand");
     }
 }

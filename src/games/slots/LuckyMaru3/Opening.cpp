@@ -87,7 +87,14 @@ Routine PlayOpening(DailyOpening& opening) {
     door.SetScale(2);
     door.alpha = 0;
     Steady(Tweens::MoveY(cat, kCatY, kJumpDown));
-    Steady(Tweens::Fill(night, 1, kJumpDown));
+    // Once night falls, a turn of the device ends its fall: it is night at once.
+    const Tween nightFalls = Steady(Tweens::Fill(night, 1, kJumpDown));
+    WatchOrientation(film, [&night, nightFalls, turns = 0](bool) mutable {
+        if (turns++ > 0) {
+            Tween(nightFalls).Kill();
+            night.fillAmount = 1;
+        }
+    });
     Steady(Tweens::Fade(door, 1, kJumpDown));
     Steady(Tweens::Scale(door, 1.5f, kJumpDown));
     co_await Seconds(kJumpDown);

@@ -3,6 +3,7 @@
 
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
 #include "games/slots/LuckyMaru3/Manager.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
 #include "platform/Preferences.h"
@@ -96,6 +97,19 @@ TEST_F(LuckyMaru3Round, TheTeasedColumnsTurnFasterAsTheTeaseBegins) {
     PlayOut();
 }
 
+// The tease darkens none of the symbols that have landed before it.
+TEST_F(LuckyMaru3Round, TheTeaseLeavesTheLandedSymbolsLit) {
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the tease", [] { return Slot().window->IsSpotLight; });
+    Wait(0.5);
+    ASSERT_TRUE(Slot().window->IsSpotLight);
+    for (int cell = 0; cell < top_reel_cascade::kCellCount; ++cell) {
+        EXPECT_EQ(Slot().window->TileAt(cell).Body().Child("Picture/Figure").color, kWhite) << "cell " << cell;
+    }
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, TheShownWinReachesTheTotalStepByStep) {
     Deal("multiplier-grows");
     Stake();
@@ -164,6 +178,38 @@ TEST_F(LuckyMaru3Round, TheLanternDrawsTwoDigitsSmallerAndReachesTheWinAtItsOwnS
         60);
     EXPECT_FLOAT_EQ(reached, 1);
     PlayOut();
+}
+
+// A lantern that shows a value flies to the middle for a step's cats, and on to the win in a third of a second; turned
+// on its way there or while it waits, it goes on as a value that the lantern did not show, and takes 0.45 s.
+TEST_F(LuckyMaru3Round, ALanternTurnedAtTheMiddleGoesOnAsANewValue) {
+    const Node& text = Slot().magnificationController->GetNode().Child("MultiplierHome/MultiplierText");
+    const Node& home = Slot().magnificationController->GetNode().Child("MultiplierHome");
+    const Node& centre = Slot().window->GetNode().Child("Centre");
+    const Node& score = Slot().bingoScoreManager->GetNode();
+    for (const auto& [turned, flight] : {std::pair(false, 1.0 / 3), {true, 0.45}}) {
+        SCOPED_TRACE(turned ? "turned" : "still");
+        Deal("multiplier-grows");
+        Stake();
+        const Node* was = text.Parent();
+        WaitUntil(
+            "a shown value on its way to the middle",
+            [&] {
+                const bool set = std::exchange(was, text.Parent()) != &centre && text.Parent() == &centre;
+                return set && Slot().magnificationController->Value() > 0;
+            },
+            60);
+        if (turned) {
+            UserInterfaceInfo().GameOientation = Orientation::Vertical;
+        }
+        WaitUntil("its flight to the win", [&] { return text.Parent() == &score; }, 10);
+        const double left = Time::Now();
+        WaitUntil("its return", [&] { return text.Parent() == &home; }, 10);
+        constexpr double kRest = 0.05;
+        EXPECT_NEAR(Time::Now() - left, flight + kRest, 0.05);
+        UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+        PlayOut();
+    }
 }
 
 // A bolt on its way to the lantern lands at once, with its sound, when the device turns.
@@ -336,6 +382,65 @@ TEST_F(LuckyMaru3Round, TheCatGesturesOnlyUpright) {
         EXPECT_EQ(gestures.contains("Hand"), upright);
         EXPECT_EQ(gestures.contains("Win"), upright);
         EXPECT_EQ(gestures.empty(), !upright);
+    }
+}
+
+// Above a column's new symbols one more falls, the lowest new one of its next drop, and shows through the gap as the
+// column overshoots; it is gone once the column rests.
+TEST_F(LuckyMaru3Round, ASymbolFallsAboveTheNewOnesAndFillsTheOvershoot) {
+    using namespace top_reel_cascade;
+    Deal("cascade");
+    Stake();
+    const auto fakeOf = [](int reel) {
+        return Slot().window->columns->ReelAt(reel - 1).Cell(0).GetNode().Parent()->FindChild("FakeIcon");
+    };
+    int reel = 0;
+    PlayUntil("a drop", [&] {
+        for (reel = 1; reel <= kColumns; ++reel) {
+            if (const Node* fake = fakeOf(reel); fake != nullptr && fake->ActiveSelf()) {
+                return true;
+            }
+        }
+        return false;
+    });
+    const std::size_t step = Slot().BingoTime_Now;
+    Node& fake = *fakeOf(reel);
+    const Sprite& plate = fake.Child("Piece/Picture/Plate").Get<Image>().sprite;
+    if (step + 2 < Slot().steps.size()) {
+        const auto count =
+            std::ranges::count(Slot().steps.at(step + 1).removed, reel, [](int cell) { return ReelOfCell(cell); });
+        ASSERT_GT(count, 0) << "reel " << reel;
+        const Piece expected = Slot().steps.at(step + 2).board.at(CellsOfReel(reel).at(count - 1));
+        EXPECT_EQ(plate, FindSprite(fmt::format("Plate{}", expected.symbol))) << "reel " << reel;
+    } else {
+        EXPECT_NE(plate, FindSprite(fmt::format("Plate{}", kBooster))) << "a plain one at random";
+    }
+    Node& window = Slot().window->columns->ReelAt(reel - 1).GetNode();
+    Node& picture = fake.Child("Piece/Picture/Plate");
+    PlayUntil("the overshoot", [&] { return Screen::RectOf(picture).min.y < Screen::RectOf(window).max.y - 10; });
+    EXPECT_TRUE(fake.ActiveSelf());
+    PlayUntil("the rest", [&fake] { return !fake.ActiveSelf(); });
+    PlayOut();
+}
+
+// Upright, the cat waves as the reels start to spin; at the fastest speed they don't spin, and it doesn't.
+TEST_F(LuckyMaru3Round, TheCatWavesOnlyAtASpinThatTurns) {
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Tap("TurboButton");
+    Tap("TurboButton");
+    for (const bool spins : {true, false}) {
+        SCOPED_TRACE(spins ? "turbo" : "fastest");
+        WaitUntil("the cat at rest", [] { return Slot().mascot->IsIn("Idle"); });
+        Deal("lose");
+        Stake();
+        bool waved = Slot().mascot->IsIn("Hand");
+        WaitUntil("the show", [&] {
+            waved |= Slot().mascot->IsIn("Hand");
+            return Slot()._S->Is<Slot_State_ScoreAnimation>();
+        });
+        EXPECT_EQ(waved, spins);
+        PlayOut();
+        Tap("TurboButton");
     }
 }
 
@@ -708,6 +813,28 @@ TEST_F(LuckyMaru3Round, TheOpeningCatStandsUnderTheCoinsWhichStopForTheLogo) {
     EXPECT_FLOAT_EQ(cat.speed, 1.2f);
     WaitUntil("the logo", [] { return Sight::Find("OpeningLogo") != nullptr; });
     EXPECT_EQ(Sight::Find("Film/CoinRain"), nullptr);
+    PlayOut();
+}
+
+// Night falls over the opening's backdrop as the cat comes down from its jump; a turn of the device meanwhile makes it
+// night at once, and a turn before leaves the day as it is.
+TEST_F(LuckyMaru3Round, ATurnEndsTheOpeningsNightfall) {
+    Leave();
+    TakeSeat("LuckyMaru3");
+    Tap("InformationEnterButton");
+    WaitUntil("the opening", [] { return Sight::Find("Film/Background/FreeBackdrop") != nullptr; });
+    const Image& night = Sight::Find("Film/Background/FreeBackdrop")->Get<Image>();
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Wait(0.1);
+    EXPECT_EQ(night.fillAmount, 0) << "before the jump";
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    WaitUntil("nightfall", [&night] { return night.fillAmount > 0; });
+    ASSERT_LT(night.fillAmount, 0.5f);
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Frame();
+    Frame();
+    EXPECT_EQ(night.fillAmount, 1);
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
     PlayOut();
 }
 

@@ -59,6 +59,18 @@ struct Sounds {
     AudioTag buy;
 };
 
+// How the records write a step.
+struct RecordsLook {
+    // The step's multiplier stands apart: "X 4" at the board's corner, and smaller after each line's odds; two figures
+    // the smaller still. Otherwise the odds read "0.2 X 4".
+    bool multiplierApart = false;
+    // A free game's round leads each page's title, "(10-3)R-1", and the pages are not numbered. Otherwise the round
+    // stands among the marks, and the arrows read "2/3".
+    bool roundLeadsTitle = false;
+    // A count of a thousand ways or more, and a long total win, are written smaller.
+    bool longFiguresSmaller = false;
+};
+
 struct Edition {
     PayTable pays;
     Runs runs = Runs::WithinStep;  // how the cells of a tall symbol are read from the wire
@@ -77,6 +89,8 @@ struct Edition {
     bool scattersHalfLitUnderTease = false;
     // The light over a teased column fades out in so many seconds as the column lands; otherwise it goes at once.
     float spotLightFadeOut = 0;
+    // While a column is teased, the symbols of the reels before it but the scatters are darkened.
+    bool dimsUnderTease = true;
     // As the first column is teased, it and every column after it turn this much faster until they land.
     float spotLightSpeedUp = 1;
     // A teased column is told to stop and slows, over `spotLightSlowing` seconds, to this share of its pace, at which
@@ -89,6 +103,8 @@ struct Edition {
     // the lowest new symbol of its next drop, or a random one where no drop follows. The top reel's waits beside its
     // window and comes in as far as the overshoot.
     bool fakeAboveDrop = false;
+    // Where no drop follows, that symbol is a single one at random, up to this one.
+    int highestRandomFake = kBooster;
     // A turn of the device ends a wipe between the two sceneries: the art is at once that of where it was going.
     bool wipeEndsOnTurn = false;
     // The round goes on as the free game's closing celebration starts: the spin button is live under it, and the next
@@ -123,6 +139,7 @@ struct Edition {
     Board (*firstBoard)() = nullptr;
     // That board is shown even when a free game is taken up again; otherwise the free game's last board is.
     bool firstBoardOnResume = false;
+    RecordsLook records;
     // For help and the information panel.
     Phrase booster, wild, scatter, multiplierBoard;
     // Behind the information panel's pages, with its "_V" twin while upright.

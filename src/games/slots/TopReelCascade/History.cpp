@@ -1,6 +1,7 @@
 // A record is "cells!multiplier!wins;" per step, and then "mode_free spins_played".
 #include "base/Numbers.h"
 #include "base/Strings.h"
+#include "core/store/SysPlayerController.h"
 #include "games/history/CascadeRecord.h"
 #include "games/slots/TopReelCascade/Scene.h"
 
@@ -10,28 +11,84 @@ namespace {
 enum StepField { kCells, kMultiplier, kWins };
 enum WinField { kKey, kOdds, kWays, kAmount };
 
-HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wildsInGold, const FigureSides& figures) {
+// Of a count of ways, against one below a thousand; and of a total's win by the length of its text, against one of
+// nine characters or fewer.
+constexpr float kLongCountScale = 18.f / 21;
+float TotalWinScale(std::size_t length) {
+    constexpr float kShort = 25;
+    switch (length) {
+        case 10: return 22 / kShort;
+        case 11:
+        case 12: return 20 / kShort;
+        case 13:
+        case 14: return 17 / kShort;
+        case 15:
+        case 16: return 14 / kShort;
+        default: return 1;
+    }
+}
+
+HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wildsInGold, const FigureSides& figures,
+                     const RecordsLook& look) {
+    constexpr int kLongCount = 1000;
+    constexpr int kTwoFigures = 10;
     const Pieces board = DecodeSteps(fields.Cut(kCells, ',').Ints()).at(0);
     const int multiplier = fields.Int(kMultiplier);
     HistoryStep step{
         .picture = [board, wildsInGold, figures](Node& area) { DrawBoard(area, board, wildsInGold, figures); }};
+    const std::string times = multiplier > 1 ? fmt::format("X {}", multiplier) : "";
     for (const RecordText& win : fields.Entries(kWins)) {
         const int symbol = win.Int(kKey) / PayKey(1, 0);
         const int reels = win.Int(kKey) - PayKey(symbol, 0);
+        const int ways = win.Int(kWays);
         const std::string odds = FormatNumber(win.Number(kOdds));
-        step.lines.push_back({.icon = fmt::format("Symbol{}", symbol),
-                              .label = fmt::format("X {}  NUM = {}", reels, win.Int(kWays)),
-                              .odds = multiplier > 1 ? fmt::format("{} X {}", odds, multiplier) : odds,
-                              .bet = ParseDouble(row.bet).value_or(0),
-                              .win = win.Number(kAmount)});
+        HistoryLine& line = step.lines.emplace_back(HistoryLine{.icon = fmt::format("Symbol{}", symbol),
+                                                                .bet = ParseDouble(row.bet).value_or(0),
+                                                                .win = win.Number(kAmount)});
+        if (look.longFiguresSmaller) {
+            line.label = fmt::format("X {}", reels);
+            line.count = fmt::format("NUM = {}", ways);
+            line.countScale = ways < kLongCount ? 1 : kLongCountScale;
+        } else {
+            line.label = fmt::format("X {}  NUM = {}", reels, ways);
+        }
+        if (!look.multiplierApart) {
+            line.odds = times.empty() ? odds : fmt::format("{} {}", odds, times);
+            continue;
+        }
+        line.odds = odds;
+        if (!times.empty()) {
+            line.oddsTimes = times;
+            line.oddsTimesScale = multiplier >= kTwoFigures ? 0.5f : 0.6f;
+            step.boardNote = times;
+            step.boardNoteScale = multiplier >= kTwoFigures ? 0.5f : 0.65f;
+        }
     }
     return step;
 }
 
 }  // namespace
 
-HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold, const FigureSides& figures) {
-    return ReadCascadeRecord(row, [&](const RecordText& step) { return ReadStep(step, row, wildsInGold, figures); });
+HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold, const FigureSides& figures, RecordsLook look) {
+    HistoryRound round =
+        ReadCascadeRecord(row, [&](const RecordText& step) { return ReadStep(step, row, wildsInGold, figures, look); });
+    if (look.longFiguresSmaller) {
+        for (HistoryStep& step : round.steps) {
+            if (step.total) {
+                step.total->winScale = TotalWinScale(HistoryText(step.total->win).size());
+            }
+        }
+    }
+    if (look.roundLeadsTitle) {
+        round.stepsUnnumbered = true;
+        if (!round.note.empty()) {
+            for (HistoryStep& step : round.steps) {
+                step.title = round.note + step.title.Str();
+            }
+            round.listNote = std::exchange(round.note, "");
+        }
+    }
+    return round;
 }
 
 }  // namespace gh::top_reel_cascade

@@ -38,6 +38,10 @@ MagnificationController& MagnificationController::AddTo(Node& scene, Node& centr
     WatchOrientation(board, [&board](bool portrait) {
         if (std::exchange(board.portrait_, portrait) != portrait) {
             ++board.turns_;
+            // The value that a turn lands at the centre goes on from there as one that came without the board.
+            if (board.turnEndsFlights && board.text_->GetNode().Parent() == board.centre_.Get()) {
+                board.wasShown_ = false;
+            }
         }
         board.Write();
     });

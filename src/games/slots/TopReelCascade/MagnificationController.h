@@ -19,7 +19,8 @@ public:
     float longValueScale = 1;
     float lyingScoreScale = kScoreScale;
     // A turn of the device ends at once what flies: a bolt to the board lands, and the value on its way to or from the
-    // centre is there. Otherwise they fly on to where their goal now is.
+    // centre is there; at the centre it goes on to the win as one that the board did not show before. Otherwise they
+    // fly on to where their goal now is.
     bool turnEndsFlights = false;
 
     // What the board shows; at 0, nothing.

@@ -75,8 +75,10 @@ void BuildCascadeScene(Node& scene, CascadeGame& game, OpeningKeys keys, std::fu
     game.mBigWinArtController = Slot_ArtWinController::AddTo(scene);
     BuildBetPanels(scene, game, {.extraBet = true, .turboLevels = kSpeedLevels});
     AddCovers(scene, game);
-    GameHistory::AddTo(scene, {.read = [gold = game.edition.wildsInGold, figures = game.edition.figureSides](
-                                           const HistoryRow& row) { return ReadRecord(row, gold, figures); }});
+    GameHistory::AddTo(scene, {.read = [gold = game.edition.wildsInGold, figures = game.edition.figureSides,
+                                        look = game.edition.records](const HistoryRow& row) {
+                           return ReadRecord(row, gold, figures, look);
+                       }});
     game.information = AddInformation(scene, game.edition);
     game.opening = DailyOpening::AddTo(scene, std::move(keys), std::move(film), game.information->canvasObj);
 }

@@ -18,6 +18,7 @@ InformationPanelCtrl& AddInformation(Node& scene, const Edition& edition);
 std::vector<HelpPage> Help(const Edition& edition);
 
 // The board's wilds wear gold frames with `wildsInGold`, as on the reels.
-HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold = false, const FigureSides& figures = kFigureSides);
+HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold = false, const FigureSides& figures = kFigureSides,
+                        RecordsLook look = {});
 
 }  // namespace gh::top_reel_cascade

@@ -195,10 +195,9 @@ Routine CascadeGame::ApplyMultiplier(int index) {
 // The lowest new symbol of each column's next drop, and the last of the top reel's; a random one where none follows,
 // or its board was not sent.
 std::array<Piece, kColumns + 1> CascadeGame::FakesAfter(int index) const {
-    constexpr int kHighestFake = kBooster;
     std::array<Piece, kColumns + 1> fakes{};
     for (int reel = kTopReel; reel <= kColumns; ++reel) {
-        fakes.at(reel) = {.symbol = Random::Range(1, kHighestFake + 1)};
+        fakes.at(reel) = {.symbol = Random::Range(1, edition.highestRandomFake + 1)};
         for (int later = index + 1; later + 1 < std::ssize(steps); ++later) {
             const Cells& removed = steps[later].removed;
             const auto count = std::ranges::count(removed, reel, [](int cell) { return ReelOfCell(cell); });

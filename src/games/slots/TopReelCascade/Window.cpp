@@ -297,7 +297,7 @@ Routine Window::SpotLight(int reel) {
             ReelAt(after).speed *= edition_->spotLightSpeedUp;
         }
     }
-    for (int before = kTopReel; before < reel; ++before) {
+    for (int before = kTopReel; before < reel && edition_->dimsUnderTease; ++before) {
         for (int cell : CellsOfReel(before)) {
             if (board_[cell].symbol != kScatter) {
                 TileAt(cell).Dim(true);

@@ -1,0 +1,87 @@
+// How the records write a round of cascades: the step's multiplier apart, the free game's round in the titles, and
+// long figures smaller.
+#include <gtest/gtest.h>
+
+#include "core/store/SysPlayerController.h"
+#include "games/slots/LuckyMaru3/Manager.h"
+#include "games/slots/TopReelCascade/Scene.h"
+
+namespace gh::lucky_maru3 {
+namespace {
+
+using top_reel_cascade::ReadRecord;
+
+// A step of 34 cells of 10s, with its multiplier and wins "key_odds_ways_amount".
+std::string Step(int multiplier, const std::string& wins) {
+    std::string cells = "1";
+    for (int cell = 1; cell < top_reel_cascade::kCellCount; ++cell) {
+        cells += ",1";
+    }
+    return fmt::format("{}!{}!{};", cells, multiplier, wins);
+}
+
+HistoryRound Read(const std::string& result) {
+    const top_reel_cascade::Edition& edition = MaruEdition();
+    return ReadRecord({.totalBet = 2, .result = result, .bet = "2"}, edition.wildsInGold, edition.figureSides,
+                      edition.records);
+}
+
+TEST(LuckyMaru3Records, AFreeGamesRoundLeadsEveryTitleAndThePagesAreNotNumbered) {
+    const HistoryRound round = Read(Step(4, "45_0.2_1_1.6") + Step(1, "") + "1_10_3");
+    ASSERT_EQ(round.steps.size(), 2u);
+    EXPECT_EQ(round.steps[0].title.Str(), "(10-3)");
+    EXPECT_EQ(round.steps[1].title.Str(), "(10-3)R-1");
+    EXPECT_EQ(round.note, "") << "not among the marks as well";
+    EXPECT_EQ(round.listNote, "(10-3)");
+    EXPECT_TRUE(round.stepsUnnumbered);
+
+    const HistoryRound paid = Read(Step(1, "45_0.2_1_0.4") + Step(1, "") + "0_0_0");
+    EXPECT_EQ(paid.steps[0].title.Str(), "");
+    EXPECT_EQ(paid.steps[1].title.Str(), "R-1");
+    EXPECT_EQ(paid.listNote, "");
+}
+
+TEST(LuckyMaru3Records, TheStepsMultiplierStandsApartSmallerForTwoFigures) {
+    struct Case {
+        int multiplier;
+        std::string times;
+        float lineScale, boardScale;
+    };
+    for (const Case& c : {Case{4, "X 4", 0.6f, 0.65f}, Case{12, "X 12", 0.5f, 0.5f}, Case{1, "", 0.6f, 1}}) {
+        SCOPED_TRACE(c.multiplier);
+        const HistoryStep step = Read(Step(c.multiplier, "45_0.2_3_1.6") + "0_0_0").steps.at(0);
+        ASSERT_EQ(step.lines.size(), 1u);
+        EXPECT_EQ(step.lines[0].odds, "0.2");
+        EXPECT_EQ(step.lines[0].oddsTimes, c.times);
+        EXPECT_FLOAT_EQ(step.lines[0].oddsTimesScale, c.lineScale);
+        EXPECT_EQ(step.boardNote, c.times);
+        EXPECT_FLOAT_EQ(step.boardNoteScale, c.boardScale);
+        EXPECT_EQ(step.lines[0].label.Str(), "X 5");
+        EXPECT_EQ(step.lines[0].count.Str(), "NUM = 3");
+    }
+    EXPECT_EQ(Read(Step(4, "") + "0_0_0").steps.at(0).boardNote, "") << "a step without wins shows none";
+}
+
+TEST(LuckyMaru3Records, ALongCountAndALongTotalAreWrittenSmaller) {
+    const HistoryStep few = Read(Step(1, "45_0.2_999_1") + "0_0_0").steps.at(0);
+    const HistoryStep many = Read(Step(1, "45_0.2_1000_1") + "0_0_0").steps.at(0);
+    EXPECT_FLOAT_EQ(few.lines.at(0).countScale, 1);
+    EXPECT_FLOAT_EQ(many.lines.at(0).countScale, 18.f / 21);
+
+    // By the length of the total's text: up to nine characters 25, then 22, 20, 20, 17, 17, 14, 14, and 25 again.
+    const std::array<float, 9> sizes{25, 22, 20, 20, 17, 17, 14, 14, 25};
+    double amount = 1;
+    while (HistoryText(amount).size() < 9) {
+        amount *= 10;
+    }
+    for (double win = amount; HistoryText(win).size() <= 17; win *= 10) {
+        const std::size_t length = HistoryText(win).size();
+        SCOPED_TRACE(HistoryText(win));
+        const HistoryStep step = Read(Step(1, fmt::format("45_0.2_1_{}", win)) + "0_0_0").steps.at(0);
+        ASSERT_TRUE(step.total);
+        EXPECT_FLOAT_EQ(step.total->winScale, sizes.at(length - 9) / 25);
+    }
+}
+
+}  // namespace
+}  // namespace gh::lucky_maru3
