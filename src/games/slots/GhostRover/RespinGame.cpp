@@ -181,6 +181,7 @@ Routine GhostRover_RespinGameManager::BoostGameProcessing() {
     const int lamps = std::min<int>(std::ssize(info_.wheels), boostSpins_.rows.front()->Count());
     for (int lamp = 1; lamp <= lamps; ++lamp) {
         boostSpins_.Show(lamp);
+        boostSpins_.Play(lamp - 1, kBoostSpinStart);
         music::PlayNumber(respin_board_1, respin_board_5, lamp);
         co_await Seconds(1);
     }
@@ -298,10 +299,12 @@ Routine GhostRover_RespinGameManager::ShowBigAward(BigAward kind, double award, 
     winMoney += award;
 }
 
+// Outside a free game the reels' win text keeps count too, to be seen once the game has closed; the shown win waits
+// for the closing.
 void GhostRover_RespinGameManager::ShowWinMoney() const {
     collectScore_->SetText(ScoreText(winMoney));
     if (!game_->freeGame.bonusTime) {
-        MainUser().SetArtWinCredit(winMoney);
+        game_->winShow->ShowAmount(winMoney);
     }
 }
 

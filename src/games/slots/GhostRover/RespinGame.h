@@ -10,7 +10,8 @@
 
 namespace gh::ghost_rover {
 
-// The animation of a boost lamp whose wheel spins.
+// The animations of a boost lamp: as the count of wheels comes up, and as its wheel spins.
+constexpr std::string_view kBoostSpinStart = "BoostSpinStart";
 constexpr std::string_view kBoostSpinRun = "BoostSpinRun";
 
 class GhostRover_RespinGameManager : public Component {
@@ -38,6 +39,7 @@ private:
         std::vector<Ref<LampRow>> rows;
 
         void Show(int lit) const;
+        void Play(int lamp, std::string_view animation) const;
         // The lamp of the wheel in play flickers until it goes out.
         void Run(int lamp) const;
     };

@@ -13,6 +13,7 @@ constexpr float kWheelHeight = 60;
 constexpr float kWheelRise = 58;  // above the board
 constexpr float kWheelSpeed = 9;
 constexpr float kJackpotLabelY = -16;  // under its name
+constexpr float kFlierGrows = 2;       // as a wheel's value takes off
 
 // One in ten is a tire, of any kind.
 int RandomRespinImage(int) {
@@ -58,8 +59,12 @@ GhostRover_RespinGameManager& GhostRover_RespinGameManager::AddTo(Node& scene, S
                    {.count = kBoostLamps, .off = "LampOff", .on = "OrangeLamp", .size = {28, 28}, .pitch = 30});
     for (const Ref<LampRow>& row : manager.boostSpins_.rows) {
         for (int lamp = 0; lamp < row->Count(); ++lamp) {
-            row->Socket(lamp).Child("On").Get<Animator>().Add(
-                Clip(std::string(kBoostSpinRun), 0.3).Looping().Blink(1, 0.2f));
+            row->Socket(lamp)
+                .Child("On")
+                .Get<Animator>()
+                .Add(Clip(std::string(kBoostSpinStart), 0.4).Pop())
+                .Add(Clip(std::string(kBoostSpinRun), 0.3).Looping().Blink(1, 0.2f))
+                .Then(std::string(kBoostSpinStart), "Glow");
         }
     }
     return manager;
@@ -82,13 +87,17 @@ void GhostRover_RespinGameManager::Counter::Show(int lit) const {
     }
 }
 
-void GhostRover_RespinGameManager::Counter::Run(int lamp) const {
+void GhostRover_RespinGameManager::Counter::Play(int lamp, std::string_view animation) const {
     for (const Ref<LampRow>& row : rows) {
         if (lamp < row->Count()) {
             row->Socket(lamp).Child("On").SetActive(true);
-            row->Socket(lamp).Child("On").Get<Animator>().Play(kBoostSpinRun);
+            row->Socket(lamp).Child("On").Get<Animator>().Play(animation);
         }
     }
+}
+
+void GhostRover_RespinGameManager::Counter::Run(int lamp) const {
+    Play(lamp, kBoostSpinRun);
 }
 
 void GhostRover_RespinGameManager::BuildWheel(Node& stage, Vec2 window) {
@@ -155,7 +164,7 @@ Routine GhostRover_RespinGameManager::AddBonusShow(int column, int value, int ce
     music::Play(respin_fly);
 
     Tweens::MoveY(flier, top - kWheelRise, 0.8);
-    co_await Tweens::Scale(flier, 1.4f, 0.8);
+    co_await Tweens::Scale(flier, kFlierGrows, 0.8);
     co_await Tweens::MoveY(flier, to.y, 0.5);
     co_await Tweens::Scale(flier, 0.f, 0.5);
     flier.Destroy();

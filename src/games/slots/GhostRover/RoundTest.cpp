@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "engine/Scenes.h"
 #include "games/slots/GhostRover/Manager.h"
 #include "slot/SlotStates.h"
@@ -119,6 +122,94 @@ TEST_F(GhostRoverRound, AWheelsLampFlickersAsItSpinsAndThenGoesOut) {
     Wait(0.2);
     EXPECT_EQ(flickering(), 0);
     PlayOut();
+}
+
+// Outside a free game the shown win waits for the closing; the reels' win text counts the collection, to be seen
+// once the game has closed.
+TEST_F(GhostRoverRound, TheShownWinWaitsForTheClosingWhileTheReelsWinTextCounts) {
+    const GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the first tire collected", [&] { return respins.winMoney > 0; });
+    EXPECT_EQ(MainUser().ArtWinCredit(), 0);
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(respins.winMoney));
+    PlayUntil("the closing board", [] { return ShowsBanner("TOTAL WIN"); });
+    EXPECT_EQ(MainUser().ArtWinCredit(), 0);
+    PlayUntil("the closing board's end", [] { return !Slot().banner->IsOpen(); });
+    Frame();
+    EXPECT_NEAR(MainUser().ArtWinCredit(), MainUser().GameWinCredit(), 0.005);
+    EXPECT_TRUE(Slot().winShow->ShowsAmount());
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(respins.winMoney));
+    PlayOut();
+}
+
+// As the count of wheels comes up, each new lamp plays its start on both sides.
+TEST_F(GhostRoverRound, EachBoostLampStartsAsTheWheelsAreCounted) {
+    const auto starting = [] {
+        int lamps = 0;
+        const Node& counter = *Scenes::FindNode("BoostTimes", true);
+        for (int plate = 0; plate < counter.ChildCount(); ++plate) {
+            const Node& row = counter.Child(plate).Child("Lamps");
+            for (int lamp = 0; lamp < row.ChildCount(); ++lamp) {
+                const Node& light = row.Child(lamp).Child("On");
+                lamps += light.ActiveInHierarchy() && light.Get<Animator>().IsIn(kBoostSpinStart);
+            }
+        }
+        return lamps;
+    };
+    SoundPlays plays;
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the first lamp", [&] { return plays.Of(respin_board_1) > 0; });
+    EXPECT_EQ(starting(), 2);
+    PlayUntil("the second lamp", [&] { return plays.Of(respin_board_2) > 0; });
+    EXPECT_EQ(starting(), 2) << "the first has gone on to glow";
+    PlayOut();
+}
+
+// A wheel's value swells to twice its size as it takes off.
+TEST_F(GhostRoverRound, AWheelsValueSwellsToTwiceItsSizeAsItTakesOff) {
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("a value's flight", [] { return Scenes::FindNode("BonusAwardText", true) != nullptr; });
+    float largest = 0;
+    while (const Node* flier = Scenes::FindNode("BonusAwardText", true)) {
+        largest = std::max(largest, flier->scale.x);
+        Frame();
+    }
+    EXPECT_NEAR(largest, 2, 0.01);
+    PlayOut();
+}
+
+// A spark flies straight to its meter, pointing the way; each dash it adds lights the frame beside it, and a level
+// above the last dash goes on sounding the last one.
+TEST_F(GhostRoverRound, AMetersSparkFliesStraightAndItsDashesLightTheirFrame) {
+    Meter& meter = *Slot().drifter_DashBoard.bonus;
+    const Node& wild = Slot().reels->Cell(0).GetNode();
+    const Vec3 from = wild.WorldPosition(), to = meter.GetNode().WorldPosition();
+    meter.LevelIndex = 7;
+    SoundPlays plays;
+    meter.ParticleShow(Slot().reels->Cell(0).GetNode());
+    Frame();
+    ASSERT_NE(Scenes::FindNode("DashParticle", true), nullptr);
+    const Node& spark = *Scenes::FindNode("DashParticle", true);
+    EXPECT_NEAR(spark.rotation.z, std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi, 0.01);
+    Wait(0.5);
+    const Vec3 at = spark.WorldPosition() - from, way = to - from;
+    EXPECT_GT(std::hypot(at.x, at.y), 0.3f * std::hypot(way.x, way.y)) << "on its way";
+    EXPECT_NEAR((at.x * way.y - at.y * way.x) / std::hypot(way.x, way.y), 0, 1) << "off the straight line";
+
+    Wait(0.55);
+    ASSERT_NE(meter.GetNode().FindChild("Dashes/NextDash"), nullptr);
+    const Animator& frame = meter.GetNode().FindChild("Dashes/NextDash")->Get<Animator>();
+    EXPECT_TRUE(frame.IsIn(kAddDashFrame));
+    Wait(7 * 0.3);
+    EXPECT_EQ(meter.CurLevel(), 5);
+    for (const GhostRover_Sound level : {meter_levelup1, meter_levelup2, meter_levelup3, meter_levelup4}) {
+        EXPECT_EQ(plays.Of(level), 1) << ToInt(level);
+    }
+    EXPECT_EQ(plays.Of(meter_levelup5), 3);
+    EXPECT_EQ(plays.Of(meter_res2), 1);
 }
 
 TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
