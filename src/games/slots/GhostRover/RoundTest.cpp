@@ -212,6 +212,24 @@ TEST_F(GhostRoverRound, AMetersSparkFliesStraightAndItsDashesLightTheirFrame) {
     EXPECT_EQ(plays.Of(meter_res2), 1);
 }
 
+// An added spin flies straight to the counter in an eighth of a second, bursts there and rests there as long again.
+TEST_F(GhostRoverRound, AnAddedSpinFliesStraightToTheCounterAndBurstsThere) {
+    Deal("free-sticky");
+    Stake();
+    PlayUntil("an added spin", [] { return Scenes::FindNode("SpinParticle", true) != nullptr; });
+    const Node& particle = *Scenes::FindNode("SpinParticle", true);
+    const Vec3 from = particle.WorldPosition(), to = Slot().freeGamePanel->GetNode().WorldPosition();
+    Wait(0.06);
+    const Vec3 at = particle.WorldPosition() - from, way = to - from;
+    EXPECT_GT(std::hypot(at.x, at.y), 0.2f * std::hypot(way.x, way.y)) << "on its way";
+    EXPECT_NEAR((at.x * way.y - at.y * way.x) / std::hypot(way.x, way.y), 0, 1) << "off the straight line";
+    EXPECT_EQ(Scenes::FindNode("SpinParticleEnd", true), nullptr);
+    Wait(0.08);
+    EXPECT_NE(Scenes::FindNode("SpinParticleEnd", true), nullptr);
+    EXPECT_LT(Distance(particle.WorldPosition().XY(), to.XY()), 1);
+    PlayOut();
+}
+
 TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
     const std::string advertised = TextOf("GrandJackpot");
     Deal("respin-grand");
