@@ -1,5 +1,7 @@
 #include "games/slots/GhostRover/RespinGame.h"
 
+#include <numeric>
+
 #include "engine/Input.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
@@ -135,7 +137,9 @@ Routine GhostRover_RespinGameManager::GameProcessing() {
     wheel_->SetActive(true);
     wheel_->Show(wheel);
     MaskWheel({});
+    SetAwardFrame({});
     collectScore_->SetActive(false);
+    collectPlate_->SetActive(false);
     boostSpins_.root->SetActive(false);
     spins_.root->SetActive(true);
     spins_.Show(kRespins);
@@ -163,15 +167,15 @@ Routine GhostRover_RespinGameManager::Respin(int index) {
     }
 }
 
+// The respins' counter stays up beside the boost's.
 Routine GhostRover_RespinGameManager::BoostGameProcessing() {
-    spins_.root->SetActive(false);
     boostSpins_.root->SetActive(true);
     boostSpins_.Show(0);
     music::Play(respin_board_change);
     co_await Seconds(0.5);
 
     const std::vector<int> columns = info_.FullColumns();
-    MaskWheel(columns);
+    SetAwardFrame(columns);
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         board_->reels->Cell(cell).Dim(std::ranges::count(columns, kGrid.ReelOf(cell)) == 0);
     }
@@ -199,6 +203,9 @@ Routine GhostRover_RespinGameManager::BoostRespin(int index) {
     boostSpins_.Run(left);
     After(kLampBurnsOut, [this, left] { boostSpins_.Show(left); });
     music::Play(respin_wheel_spin);
+    std::vector<int> everyColumn(kGrid.Reels());
+    std::iota(everyColumn.begin(), everyColumn.end(), 0);
+    MaskWheel(everyColumn);
     wheel_->mResult.assign(info_.wheels[index].rbegin(), info_.wheels[index].rend());
     wheel_->ReelRoll(StopWheelLater(wheel_));
     co_await Until([this] { return wheel_->AtRest(); });
@@ -223,8 +230,9 @@ Routine GhostRover_RespinGameManager::AwardTextProcessing(int index) {
     co_await Seconds(2);
 }
 
+// The running total stands over the wheel, which stays.
 Routine GhostRover_RespinGameManager::CollectAwardTextProcessing() {
-    wheel_->SetActive(false);
+    collectPlate_->SetActive(true);
     collectScore_->SetActive(true);
     collectScore_->SetText(ScoreText(0));
     board_->HideFrames();
@@ -248,6 +256,7 @@ Routine GhostRover_RespinGameManager::CollectAwardTextProcessing() {
     ShowWinMoney();
     co_await Seconds(1);
     collectScore_->SetActive(false);
+    collectPlate_->SetActive(false);
 }
 
 Routine GhostRover_RespinGameManager::CollectTire(int cell) {

@@ -45,8 +45,10 @@ private:
     };
 
     // --- RespinScene.cpp ---
-    static Counter AddCounter(Node& stage, const char* name, const char* caption, const LampLayout& lamps);
+    static Counter AddCounter(Node& stage, const char* name, const char* caption, const LampLayout& lamps, float y);
     void BuildWheel(Node& stage, Vec2 window);
+    // The frames over the wheel's elements that stand over full columns; none for an empty list.
+    void SetAwardFrame(const std::vector<int>& columns) const;
     void BgSetting(bool shown);
     void PaintCell(CellView& view, int cell) const;
     void PaintWheelValue(CellView& view, int value) const;
@@ -73,7 +75,9 @@ private:
     Ref<Node> screen_;
     Ref<HoldBoard> board_;
     Ref<ReelSet> wheel_;
+    std::vector<Ref<Node>> awardFrames_;  // by column
     Ref<Text> collectScore_;
+    Ref<Node> collectPlate_;
     Counter spins_;
     Counter boostSpins_;
 

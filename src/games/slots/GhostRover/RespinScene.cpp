@@ -14,6 +14,11 @@ constexpr float kWheelRise = 58;  // above the board
 constexpr float kWheelSpeed = 9;
 constexpr float kJackpotLabelY = -16;  // under its name
 constexpr float kFlierGrows = 2;       // as a wheel's value takes off
+constexpr Vec2 kCollectPlate{420, kWheelHeight + 16};
+constexpr float kRespinCounterY = 60;
+constexpr float kBoostCounterY = -90;
+constexpr Vec2 kAwardFrameGlow{14, 14};
+constexpr Color kAwardFrameColor = Rgb(0xFFB23E);
 
 // One in ten is a tire, of any kind.
 int RandomRespinImage(int) {
@@ -50,13 +55,17 @@ GhostRover_RespinGameManager& GhostRover_RespinGameManager::AddTo(Node& scene, S
     });
 
     manager.BuildWheel(stage, layout.size);
-    manager.collectScore_ = Hidden(AddText(stage, "CollectScoreText", "", {0, layout.size.y / 2 + kWheelRise},
-                                           {500, kWheelHeight}, look::kGoldValue.Sized(52)));
+    // Over the wheel, on a plate of its own.
+    const Vec2 total{0, layout.size.y / 2 + kWheelRise};
+    manager.collectPlate_ = Hidden(AddImage(stage, "CollectScorePlate", "Plate", total, kCollectPlate)).GetNode();
+    manager.collectScore_ =
+        Hidden(AddText(stage, "CollectScoreText", "", total, {500, kWheelHeight}, look::kGoldValue.Sized(52)));
     manager.spins_ = AddCounter(stage, "RespinTimes", "rover.respins",
-                                {.count = kRespins, .off = "LampOff", .on = "BlueLamp", .size = {44, 44}, .pitch = 48});
-    manager.boostSpins_ =
-        AddCounter(stage, "BoostTimes", "rover.boost",
-                   {.count = kBoostLamps, .off = "LampOff", .on = "OrangeLamp", .size = {28, 28}, .pitch = 30});
+                                {.count = kRespins, .off = "LampOff", .on = "BlueLamp", .size = {44, 44}, .pitch = 48},
+                                kRespinCounterY);
+    manager.boostSpins_ = AddCounter(
+        stage, "BoostTimes", "rover.boost",
+        {.count = kBoostLamps, .off = "LampOff", .on = "OrangeLamp", .size = {28, 28}, .pitch = 30}, kBoostCounterY);
     for (const Ref<LampRow>& row : manager.boostSpins_.rows) {
         for (int lamp = 0; lamp < row->Count(); ++lamp) {
             row->Socket(lamp)
@@ -71,10 +80,10 @@ GhostRover_RespinGameManager& GhostRover_RespinGameManager::AddTo(Node& scene, S
 }
 
 auto GhostRover_RespinGameManager::AddCounter(Node& stage, const char* name, const char* caption,
-                                              const LampLayout& lamps) -> Counter {
+                                              const LampLayout& lamps, float y) -> Counter {
     Counter counter{.root = AddNode(stage, name), .rows = {}};
     for (const float side : {-1.f, 1.f}) {
-        Image& plate = AddImage(counter.root, "Plate", "Plate", {side * (kSideColumnX - 14), 60}, {180, 124});
+        Image& plate = AddImage(counter.root, "Plate", "Plate", {side * (kSideColumnX - 14), y}, {180, 124});
         look::AddLabel(plate, "Caption", Tr(caption), {0, 28}, {156, 38}, look::kGoldValue.Sized(30));
         counter.rows.emplace_back(LampRow::AddTo(plate, "Lamps", {0, -22}, lamps));
     }
@@ -109,6 +118,20 @@ void GhostRover_RespinGameManager::BuildWheel(Node& stage, Vec2 window) {
     wheel_->ReelAt(0).speed = kWheelSpeed;
     wheel_->spinSymbol = RandomBonusMult;
     wheel_->paint = [this](CellView& view, int cell) { PaintWheelValue(view, wheel_->mResult.at(cell)); };
+    for (int column = 0; column < kGrid.Reels(); ++column) {
+        const Vec2 over{board_->reels->CellPosition(kGrid.Cell(column, 0)).x, at.y};
+        Node& frame =
+            Hidden(AddImage(stage, "AwardFrame", "Slot_HoldFrame", over, wheel_->CellSize() + kAwardFrameGlow))
+                .GetNode();
+        frame.color = kAwardFrameColor;
+        awardFrames_.emplace_back(frame);
+    }
+}
+
+void GhostRover_RespinGameManager::SetAwardFrame(const std::vector<int>& columns) const {
+    for (int column = 0; column < kGrid.Reels(); ++column) {
+        awardFrames_[column]->SetActive(std::ranges::count(columns, column) > 0);
+    }
 }
 
 void GhostRover_RespinGameManager::BgSetting(bool shown) {

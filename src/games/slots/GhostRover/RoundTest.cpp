@@ -230,6 +230,36 @@ TEST_F(GhostRoverRound, AnAddedSpinFliesStraightToTheCounterAndBurstsThere) {
     PlayOut();
 }
 
+// The boost frames the wheel's elements over the full columns, still dark; the respins' counter stays up beside the
+// boost's, and the wheel stays through the collection.
+TEST_F(GhostRoverRound, TheBoostFramesTheFullColumnsOnTheDarkWheelWhichStaysToTheEnd) {
+    const auto framed = [] {
+        std::vector<int> columns;
+        const Node& stage = *Scenes::FindNode("RespinStage", true);
+        for (int child = 0, column = 0; child < stage.ChildCount(); ++child) {
+            if (const Node& frame = stage.Child(child); frame.name == "AwardFrame") {
+                if (frame.ActiveSelf()) columns.push_back(column);
+                ++column;
+            }
+        }
+        return columns;
+    };
+    SoundPlays plays;
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the boost", [&] { return plays.Of(respin_boost_start) > 0; });
+    EXPECT_EQ(framed(), Slot().RespinGameManager->Info().FullColumns());
+    const ReelSet& wheel = Scenes::FindNode("BoostWheel", true)->Get<ReelSet>();
+    for (int cell = 0; cell < kGrid.Reels(); ++cell) {
+        EXPECT_NE(wheel.Cell(cell).icon->GetNode().color, kWhite) << "element " << cell;
+    }
+    EXPECT_TRUE(Scenes::FindNode("RespinTimes", true)->ActiveInHierarchy());
+    PlayUntil("the collection", [] { return Sight::Find("CollectScoreText") != nullptr; });
+    EXPECT_TRUE(wheel.GetNode().ActiveInHierarchy());
+    EXPECT_EQ(framed(), Slot().RespinGameManager->Info().FullColumns());
+    PlayOut();
+}
+
 TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
     const std::string advertised = TextOf("GrandJackpot");
     Deal("respin-grand");
