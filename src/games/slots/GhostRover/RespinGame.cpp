@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/Input.h"
+#include "engine/motion/Particles.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
 #include "slot/kit/SingleBetGame.h"
@@ -22,6 +23,10 @@ constexpr float kGrandBigMultAwardWaitTime = 5;
 constexpr float kAwardBoardAppears = 0.4f;
 constexpr float kCollectStep = 0.5f;
 constexpr float kClosingTime = 5;
+constexpr float kLabelPop = 1.5f;
+constexpr float kLabelPopsAfter = 0.3f;
+constexpr float kLabelSettles = 0.2f;
+constexpr int kTireSparks = 10;
 
 struct AwardLook {
     const char* title;
@@ -150,8 +155,34 @@ Routine GhostRover_RespinGameManager::GameProcessing() {
     for (int cell : tires) {
         board_->reels->Repaint(cell);
         board_->reels->Cell(cell).Land();
+        PopLabel(board_->reels->Cell(cell));
     }
     co_await Seconds(2);
+}
+
+void GhostRover_RespinGameManager::TireParticle(CellView& view) {
+    Node& sparks = AddNode(view, "TireParticle");
+    sparks.Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                        .burst = kTireSparks,
+                                        .life = {0.35f, 0.6f},
+                                        .speed = {100, 260},
+                                        .size = {20, 40},
+                                        .color = kBoostColor,
+                                        .additive = true});
+    sparks.DestroyAfter(0.7);
+}
+
+// The value comes up large once the tire has turned, and settles.
+void GhostRover_RespinGameManager::PopLabel(CellView& view) {
+    Node& label = view.label->GetNode();
+    label.SetActive(false);
+    label.SetScale(kLabelPop);
+    After(kLabelPopsAfter, [label = Ref<Node>(label)] {
+        if (label) {
+            label->SetActive(true);
+            Tweens::Scale(*label, 1.f, kLabelSettles);
+        }
+    });
 }
 
 Routine GhostRover_RespinGameManager::Respin(int index) {
@@ -177,7 +208,12 @@ Routine GhostRover_RespinGameManager::BoostGameProcessing() {
     const std::vector<int> columns = info_.FullColumns();
     SetAwardFrame(columns);
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        board_->reels->Cell(cell).Dim(std::ranges::count(columns, kGrid.ReelOf(cell)) == 0);
+        const bool full = std::ranges::count(columns, kGrid.ReelOf(cell)) > 0;
+        board_->reels->Cell(cell).Dim(!full);
+        if (full) {
+            board_->reels->Cell(cell).Land();
+            TireParticle(board_->reels->Cell(cell));
+        }
     }
     board_->HideLastCellFrames();
     music::BGMCtrl(bgm_wheel);

@@ -69,6 +69,8 @@ private:
     Routine ShowBigAward(BigAward kind, double award, int mult);
     void ShowWinMoney() const;
     Routine GameEndProcessing();
+    void PopLabel(CellView& view);
+    void TireParticle(CellView& view);
     void RespinGameChangeNormalGame() const;
 
     Ref<SlotGame> game_;

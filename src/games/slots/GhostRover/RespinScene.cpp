@@ -15,6 +15,8 @@ constexpr float kWheelSpeed = 9;
 constexpr float kJackpotLabelY = -16;  // under its name
 constexpr float kFlierGrows = 2;       // as a wheel's value takes off
 constexpr Vec2 kCollectPlate{420, kWheelHeight + 16};
+// The largest of the wheel's sums is written in a face of its own.
+constexpr TextStyle kScore7Style = kOverSymbol.Sized(32).Colored(look::kGoldLight, look::kGoldDeep);
 constexpr float kRespinCounterY = 60;
 constexpr float kBoostCounterY = -90;
 constexpr Vec2 kAwardFrameGlow{14, 14};
@@ -158,7 +160,7 @@ void GhostRover_RespinGameManager::PaintWheelValue(CellView& view, int value) co
         return view.Show(0);
     }
     view.Show(kWheelPictures + value);
-    view.label->style = kOverSymbol.Sized(32);
+    view.label->style = value == Score7 ? kScore7Style : kOverSymbol.Sized(32);
     view.label->GetNode().size = {130, 44};
     view.SetLabel(value < X2 ? ScoreText(info_.totalBet * rndRespinBonusMult[value]) : "");
 }

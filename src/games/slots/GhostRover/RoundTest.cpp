@@ -260,6 +260,50 @@ TEST_F(GhostRoverRound, TheBoostFramesTheFullColumnsOnTheDarkWheelWhichStaysToTh
     PlayOut();
 }
 
+// As the held tires turn into the game's, each value comes up large three tenths of a second later and settles.
+TEST_F(GhostRoverRound, TheHeldTiresValuesComeUpLargeAndSettle) {
+    SoundPlays plays;
+    Deal("respin");
+    Stake();
+    PlayUntil("the tires' turn", [&] { return plays.Of(respin_lizheng) > 0; });
+    const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
+    const Node& label = board.Cell(TiresOn(Slot().RespinGameManager->Info().base).front()).label->GetNode();
+    EXPECT_FALSE(label.ActiveSelf());
+    Wait(0.32);
+    EXPECT_TRUE(label.ActiveSelf());
+    EXPECT_GT(label.scale.x, 1.3f);
+    Wait(0.22);
+    EXPECT_EQ(label.scale.x, 1);
+    PlayOut();
+}
+
+// The boost lights every tire of the full columns with its sparks; the wheel writes its largest sum in a face of its
+// own.
+TEST_F(GhostRoverRound, TheBoostSparksTheFullColumnsAndSetsItsLargestSumApart) {
+    SoundPlays plays;
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the boost", [&] { return plays.Of(respin_boost_start) > 0; });
+    const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
+    const std::vector<int> full = Slot().RespinGameManager->Info().FullColumns();
+    ASSERT_FALSE(full.empty());
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_EQ(board.Cell(cell).GetNode().FindChild("TireParticle") != nullptr,
+                  std::ranges::count(full, kGrid.ReelOf(cell)) > 0)
+            << "cell " << cell;
+    }
+    PlayUntil("the first wheel's stop", [&] { return plays.Of(respin_wheel_stop) > 0; });
+    const ReelSet& wheel = Scenes::FindNode("BoostWheel", true)->Get<ReelSet>();
+    bool seven = false;
+    for (int cell = 0; cell < kGrid.Reels(); ++cell) {
+        const bool largest = wheel.mResult.at(cell) == Score7;
+        seven = seven || largest;
+        EXPECT_EQ(wheel.Cell(cell).label->style.color == look::kGoldLight, largest) << "element " << cell;
+    }
+    EXPECT_TRUE(seven) << "the scenario's first wheel has one";
+    PlayOut();
+}
+
 TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
     const std::string advertised = TextOf("GrandJackpot");
     Deal("respin-grand");
