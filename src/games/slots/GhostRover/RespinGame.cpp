@@ -44,8 +44,9 @@ Node* NewestNote(const Node& banner) {
     return root.Child(root.ChildCount() - 1).FindChild("BannerNote");
 }
 
-Routine StopWheelLater(Ref<ReelSet> wheel) {
+Routine StopWheelLater(Ref<ReelSet> wheel, Ref<Animator> gear) {
     co_await Seconds(kWheelTime);
+    gear->Play(kGearStops);
     wheel->StopAll();
 }
 
@@ -141,6 +142,7 @@ Routine GhostRover_RespinGameManager::GameProcessing() {
     std::ranges::generate(wheel, [] { return Random::Range(Score1, X5 + 1); });
     wheel_->SetActive(true);
     wheel_->Show(wheel);
+    gear_->Play(kGearIdle);
     MaskWheel({});
     SetAwardFrame({});
     collectScore_->SetActive(false);
@@ -243,7 +245,8 @@ Routine GhostRover_RespinGameManager::BoostRespin(int index) {
     std::iota(everyColumn.begin(), everyColumn.end(), 0);
     MaskWheel(everyColumn);
     wheel_->mResult.assign(info_.wheels[index].rbegin(), info_.wheels[index].rend());
-    wheel_->ReelRoll(StopWheelLater(wheel_));
+    gear_->Play(kGearSpins);
+    wheel_->ReelRoll(StopWheelLater(wheel_, gear_));
     co_await Until([this] { return wheel_->AtRest(); });
     MaskWheel(info_.FullColumns());
     co_await Seconds(kAfterStop);

@@ -10,6 +10,11 @@
 
 namespace gh::ghost_rover {
 
+// The boost wheel's gear: turning slowly at rest, fast while the wheel spins, and slowing as it stops.
+constexpr std::string_view kGearIdle = "idle1";
+constexpr std::string_view kGearSpins = "idle2";
+constexpr std::string_view kGearStops = "idle3";
+
 // The animations of a boost lamp: as the count of wheels comes up, and as its wheel spins.
 constexpr std::string_view kBoostSpinStart = "BoostSpinStart";
 constexpr std::string_view kBoostSpinRun = "BoostSpinRun";
@@ -77,6 +82,7 @@ private:
     Ref<Node> screen_;
     Ref<HoldBoard> board_;
     Ref<ReelSet> wheel_;
+    Ref<Animator> gear_;
     std::vector<Ref<Node>> awardFrames_;  // by column
     Ref<Text> collectScore_;
     Ref<Node> collectPlate_;

@@ -15,6 +15,7 @@ constexpr float kWheelSpeed = 9;
 constexpr float kJackpotLabelY = -16;  // under its name
 constexpr float kFlierGrows = 2;       // as a wheel's value takes off
 constexpr Vec2 kCollectPlate{420, kWheelHeight + 16};
+constexpr float kGearSize = 64;
 // The largest of the wheel's sums is written in a face of its own.
 constexpr TextStyle kScore7Style = kOverSymbol.Sized(32).Colored(look::kGoldLight, look::kGoldDeep);
 constexpr float kRespinCounterY = 60;
@@ -120,6 +121,24 @@ void GhostRover_RespinGameManager::BuildWheel(Node& stage, Vec2 window) {
     wheel_->ReelAt(0).speed = kWheelSpeed;
     wheel_->spinSymbol = RandomBonusMult;
     wheel_->paint = [this](CellView& view, int cell) { PaintWheelValue(view, wheel_->mResult.at(cell)); };
+    // What runs past carries its sum too, made up like the rest.
+    Reel& ring = wheel_->ReelAt(0);
+    std::vector<Ref<Text>> passing;
+    for (int passer = 0; passer < ring.PasserCount(); ++passer) {
+        passing.emplace_back(AddText(ring.PasserAt(passer), "Value", "", {}, {130, 44}, kOverSymbol.Sized(32)));
+    }
+    wheel_->dressPasser = [this, passing](int, int passer, int picture) {
+        const int value = picture - kWheelPictures;
+        Text& text = *passing.at(passer);
+        text.style = value == Score7 ? kScore7Style : kOverSymbol.Sized(32);
+        text.SetText(value >= Score1 && value < X2 ? ScoreText(info_.totalBet * rndRespinBonusMult[value]) : "");
+    };
+    Node& gear =
+        AddImage(stage, "Gear", "Gear", at - Vec2(window.x / 2 + kGearSize, 0), {kGearSize, kGearSize}).GetNode();
+    gear_ = gear.Add<Animator>()
+                .Add(Clip(std::string(kGearIdle), 4).Looping().Spin(1))
+                .Add(Clip(std::string(kGearSpins), 0.5).Looping().Spin(1))
+                .Add(Clip(std::string(kGearStops), 2).Looping().Spin(1));
     for (int column = 0; column < kGrid.Reels(); ++column) {
         const Vec2 over{board_->reels->CellPosition(kGrid.Cell(column, 0)).x, at.y};
         Node& frame =

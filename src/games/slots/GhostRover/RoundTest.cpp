@@ -304,6 +304,33 @@ TEST_F(GhostRoverRound, TheBoostSparksTheFullColumnsAndSetsItsLargestSumApart) {
     PlayOut();
 }
 
+// The wheel's gear turns slowly from the opening, fast as the wheel spins, and slows from the stop that is asked three
+// and a half seconds in; what runs past carries its sums.
+TEST_F(GhostRoverRound, TheWheelsGearKeepsItsPaceAndWhatRunsPastCarriesItsSums) {
+    SoundPlays plays;
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the board", [] { return Sight::Find("RespinReels") != nullptr; });
+    const Animator& gear = Scenes::FindNode("Gear", true)->Get<Animator>();
+    EXPECT_TRUE(gear.IsIn(kGearIdle));
+    PlayUntil("a wheel's spin", [&] { return plays.Of(respin_wheel_spin) > 0; });
+    EXPECT_TRUE(gear.IsIn(kGearSpins));
+    Wait(1);
+    const Reel& ring = Scenes::FindNode("BoostWheel", true)->Get<ReelSet>().ReelAt(0);
+    int sums = 0;
+    for (int passer = 0; passer < ring.PasserCount(); ++passer) {
+        sums += !Sight::TextOf(ring.PasserAt(passer).GetNode().Child("Value")).empty();
+    }
+    EXPECT_GT(sums, 0);
+    Wait(2.4);
+    EXPECT_TRUE(gear.IsIn(kGearSpins));
+    Wait(0.2);
+    EXPECT_TRUE(gear.IsIn(kGearStops));
+    PlayUntil("the next wheel", [&] { return plays.Of(respin_wheel_spin) > 1; });
+    EXPECT_TRUE(gear.IsIn(kGearSpins));
+    PlayOut();
+}
+
 TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
     const std::string advertised = TextOf("GrandJackpot");
     Deal("respin-grand");
