@@ -183,8 +183,12 @@ Routine JesterPrizeRiot_QvGM::AllWinShow() {
 Routine JesterPrizeRiot_QvGM::ScatterAwardAnimation() {
     music::StopBGM();
     music::SlotAwardSound(Scatter);
-    // One or two scatters in a free spin play without darkening the rest.
-    winShow->ShowCells(outcome.scatters.cells, outcome.scatters.Count() >= kScattersToStart);
+    // One or two scatters in a free spin play without darkening the rest; on a bought spin that starts the free game
+    // they stay still.
+    const bool started = outcome.scatters.Count() >= kScattersToStart;
+    if (started || Round().FreeGameRound != 0) {
+        winShow->ShowCells(outcome.scatters.cells, started);
+    }
     for (int level = kScattersToStart; level <= ScattersFor(Round().FreeGameMultiplier); ++level) {
         Vibrate();
         co_await Seconds(kPulseGap);
