@@ -36,8 +36,12 @@ void GhostRover_QvGM::OnStart() {
     winShow->clearsAmount = false;
     // A winning cell is framed, except a plain tire, whose animation plays alone.
     winShow->highlight = [this](CellView& view, int cell, bool on) {
-        view.Frame(on && reels->mResult.at(cell) != Tire);
+        const bool tire = reels->mResult.at(cell) == Tire;
+        view.Frame(on && !tire);
         view.Pulse(on);
+        if (on && tire) {
+            TireParticle(view);
+        }
     };
     music::PlayGameSong(false);
     music::Play(welcome);

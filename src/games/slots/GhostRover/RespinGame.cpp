@@ -52,6 +52,18 @@ Routine StopWheelLater(Ref<ReelSet> wheel, Ref<Animator> gear) {
 
 }  // namespace
 
+void TireParticle(CellView& view) {
+    Node& sparks = AddNode(view, "TireParticle");
+    sparks.Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                        .burst = kTireSparks,
+                                        .life = {0.35f, 0.6f},
+                                        .speed = {100, 260},
+                                        .size = {20, 40},
+                                        .color = kBoostColor,
+                                        .additive = true});
+    sparks.DestroyAfter(0.7);
+}
+
 // The server hears of the end of every board and wheel, as of a round: of the board that brought the tires before the
 // game opens, of each later one once it has been scored, and of the last one after the collection.
 Routine GhostRover_RespinGameManager::Play(GhostRover_RespinGameInfo info) {
@@ -160,18 +172,6 @@ Routine GhostRover_RespinGameManager::GameProcessing() {
         PopLabel(board_->reels->Cell(cell));
     }
     co_await Seconds(2);
-}
-
-void GhostRover_RespinGameManager::TireParticle(CellView& view) {
-    Node& sparks = AddNode(view, "TireParticle");
-    sparks.Add<Particles>(ParticleStyle{.sprite = "Spark",
-                                        .burst = kTireSparks,
-                                        .life = {0.35f, 0.6f},
-                                        .speed = {100, 260},
-                                        .size = {20, 40},
-                                        .color = kBoostColor,
-                                        .additive = true});
-    sparks.DestroyAfter(0.7);
 }
 
 // The value comes up large once the tire has turned, and settles.

@@ -19,6 +19,9 @@ constexpr std::string_view kGearStops = "idle3";
 constexpr std::string_view kBoostSpinStart = "BoostSpinStart";
 constexpr std::string_view kBoostSpinRun = "BoostSpinRun";
 
+// The sparks of a tire that wins, or that the boost lights.
+void TireParticle(CellView& view);
+
 class GhostRover_RespinGameManager : public Component {
 public:
     // Its board stands where the game's reels do.
@@ -75,7 +78,6 @@ private:
     void ShowWinMoney() const;
     Routine GameEndProcessing();
     void PopLabel(CellView& view);
-    void TireParticle(CellView& view);
     void RespinGameChangeNormalGame() const;
 
     Ref<SlotGame> game_;

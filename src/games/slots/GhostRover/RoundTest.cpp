@@ -331,6 +331,21 @@ TEST_F(GhostRoverRound, TheWheelsGearKeepsItsPaceAndWhatRunsPastCarriesItsSums) 
     PlayOut();
 }
 
+// A plain tire that shows its win sparks; a tire wild does not.
+TEST_F(GhostRoverRound, APlainTiresWinSparks) {
+    const GhostRover_QvGM& slot = Slot();
+    Deal("respin");
+    Stake();
+    PlayUntil("the tires' show",
+              [&] { return !slot.winShow->Lit().empty() && slot.winShow->Lit() == TiresOn(slot.reels->mResult); });
+    for (const int cell : slot.winShow->Lit()) {
+        EXPECT_EQ(slot.reels->Front(cell).GetNode().FindChild("TireParticle") != nullptr,
+                  slot.reels->mResult[cell] == Tire)
+            << "cell " << cell;
+    }
+    PlayOut();
+}
+
 TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
     const std::string advertised = TextOf("GrandJackpot");
     Deal("respin-grand");
