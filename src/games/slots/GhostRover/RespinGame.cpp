@@ -157,6 +157,7 @@ Routine GhostRover_RespinGameManager::GameProcessing() {
     gear_->Play(kGearIdle);
     MaskWheel({});
     SetAwardFrame({});
+    AwardMultAnim({});
     collectScore_->SetActive(false);
     collectPlate_->SetActive(false);
     boostSpins_.root->SetActive(false);
@@ -244,11 +245,13 @@ Routine GhostRover_RespinGameManager::BoostRespin(int index) {
     std::vector<int> everyColumn(kGrid.Reels());
     std::iota(everyColumn.begin(), everyColumn.end(), 0);
     MaskWheel(everyColumn);
+    AwardMultAnim({});
     wheel_->mResult.assign(info_.wheels[index].rbegin(), info_.wheels[index].rend());
     gear_->Play(kGearSpins);
     wheel_->ReelRoll(StopWheelLater(wheel_, gear_));
     co_await Until([this] { return wheel_->AtRest(); });
     MaskWheel(info_.FullColumns());
+    AwardMultAnim(info_.FullColumns());
     co_await Seconds(kAfterStop);
     music::Play(respin_wheel_stop);
 }

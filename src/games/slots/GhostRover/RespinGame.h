@@ -57,6 +57,8 @@ private:
     void BuildWheel(Node& stage, Vec2 window);
     // The frames over the wheel's elements that stand over full columns; none for an empty list.
     void SetAwardFrame(const std::vector<int>& columns) const;
+    // The awarded look of the elements over these columns, once the wheel has stopped; none while it spins.
+    void AwardMultAnim(const std::vector<int>& columns) const;
     void BgSetting(bool shown);
     void PaintCell(CellView& view, int cell) const;
     void PaintWheelValue(CellView& view, int value) const;
@@ -86,6 +88,7 @@ private:
     Ref<ReelSet> wheel_;
     Ref<Animator> gear_;
     std::vector<Ref<Node>> awardFrames_;  // by column
+    std::vector<Ref<Node>> awardedBgs_;   // by column
     Ref<Text> collectScore_;
     Ref<Node> collectPlate_;
     Counter spins_;

@@ -16,6 +16,7 @@ constexpr float kJackpotLabelY = -16;  // under its name
 constexpr float kFlierGrows = 2;       // as a wheel's value takes off
 constexpr Vec2 kCollectPlate{420, kWheelHeight + 16};
 constexpr float kGearSize = 64;
+constexpr Vec2 kAwardedGlow{1.15f, 1.6f};
 // The largest of the wheel's sums is written in a face of its own.
 constexpr TextStyle kScore7Style = kOverSymbol.Sized(32).Colored(look::kGoldLight, look::kGoldDeep);
 constexpr float kRespinCounterY = 60;
@@ -115,6 +116,15 @@ void GhostRover_RespinGameManager::Counter::Run(int lamp) const {
 void GhostRover_RespinGameManager::BuildWheel(Node& stage, Vec2 window) {
     const Vec2 at{0, window.y / 2 + kWheelRise};
     AddImage(stage, "WheelPlate", "Plate", at, {window.x + 30, kWheelHeight + 10});
+    // Behind the elements that win their value.
+    const Vec2 element{window.x / kGrid.Reels(), kWheelHeight};
+    for (int column = 0; column < kGrid.Reels(); ++column) {
+        const Vec2 over{board_->reels->CellPosition(kGrid.Cell(column, 0)).x, at.y};
+        Image& glow = Hidden(AddImage(stage, "AwardedBg", "Glow", over, element * kAwardedGlow));
+        glow.additive = true;
+        glow.GetNode().color = kAwardFrameColor;
+        awardedBgs_.emplace_back(glow.GetNode());
+    }
     wheel_ = ReelSet::AddTo(
         stage, "BoostWheel", at,
         {.grid = Grid(1, kGrid.Reels()), .size = {window.x, kWheelHeight}, .style = ReelStyle::Sideways});
@@ -146,6 +156,12 @@ void GhostRover_RespinGameManager::BuildWheel(Node& stage, Vec2 window) {
                 .GetNode();
         frame.color = kAwardFrameColor;
         awardFrames_.emplace_back(frame);
+    }
+}
+
+void GhostRover_RespinGameManager::AwardMultAnim(const std::vector<int>& columns) const {
+    for (int column = 0; column < kGrid.Reels(); ++column) {
+        awardedBgs_[column]->SetActive(std::ranges::count(columns, column) > 0);
     }
 }
 

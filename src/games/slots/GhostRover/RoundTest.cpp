@@ -346,6 +346,31 @@ TEST_F(GhostRoverRound, APlainTiresWinSparks) {
     PlayOut();
 }
 
+// Once the wheel has stopped, the elements over the full columns take their awarded look, until it spins again.
+TEST_F(GhostRoverRound, TheElementsThatWinTheirValueLookAwardedUntilTheWheelSpinsAgain) {
+    const auto awarded = [] {
+        std::vector<int> columns;
+        const Node& stage = *Scenes::FindNode("RespinStage", true);
+        for (int child = 0, column = 0; child < stage.ChildCount(); ++child) {
+            if (const Node& glow = stage.Child(child); glow.name == "AwardedBg") {
+                if (glow.ActiveSelf()) columns.push_back(column);
+                ++column;
+            }
+        }
+        return columns;
+    };
+    SoundPlays plays;
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the boost", [&] { return plays.Of(respin_boost_start) > 0; });
+    EXPECT_TRUE(awarded().empty());
+    PlayUntil("the first wheel's stop", [&] { return plays.Of(respin_wheel_stop) > 0; });
+    EXPECT_EQ(awarded(), Slot().RespinGameManager->Info().FullColumns());
+    PlayUntil("the next wheel", [&] { return plays.Of(respin_wheel_spin) > 1; });
+    EXPECT_TRUE(awarded().empty());
+    PlayOut();
+}
+
 TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
     const std::string advertised = TextOf("GrandJackpot");
     Deal("respin-grand");
