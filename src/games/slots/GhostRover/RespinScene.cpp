@@ -24,10 +24,17 @@ constexpr float kBoostCounterY = -90;
 constexpr Vec2 kAwardFrameGlow{14, 14};
 constexpr Color kAwardFrameColor = Rgb(0xFFB23E);
 
-// One in ten is a tire, of any kind.
+// The values a tire running past may carry, all alike: the money ones first, in bets, then the three jackpots'.
+constexpr std::array rndRespinScoreMult{0.5, 0.75, 1.0, 2.0, 3.0, 5.0, 10.0, 20.0};
+constexpr int kMoneyValues = 5;
+
+// One in ten is a tire.
 int RandomRespinImage(int) {
     const int symbol = Random::Range(J, EvilSpirit + 2);
-    return symbol <= EvilSpirit ? symbol : Random::Range(TirePicture(BigAward::None), TirePicture(BigAward::Grand));
+    if (symbol <= EvilSpirit) {
+        return symbol;
+    }
+    return TirePicture(BigAwardOf(rndRespinScoreMult.at(Random::Range(0, std::ssize(rndRespinScoreMult)))));
 }
 
 int RandomBonusMult(int) {
@@ -50,6 +57,19 @@ GhostRover_RespinGameManager& GhostRover_RespinGameManager::AddTo(Node& scene, S
     manager.board_ = board;
     board.reels->spinSymbol = RandomRespinImage;
     board.reels->paint = [&manager](CellView& view, int cell) { manager.PaintCell(view, cell); };
+    // A money tire running past carries a made-up sum.
+    std::vector<std::vector<Ref<Text>>> passing(kGrid.CellCount());
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const Reel& reel = board.reels->ReelAt(cell);
+        for (int passer = 0; passer < reel.PasserCount(); ++passer) {
+            passing[cell].emplace_back(AddText(reel.PasserAt(passer), "Value", "", {}, {150, 60}, kOverSymbol));
+        }
+    }
+    board.reels->dressPasser = [&manager, passing](int cell, int passer, int picture) {
+        const bool money = picture == TirePicture(BigAward::None);
+        const double bets = money ? rndRespinScoreMult.at(Random::Range(0, kMoneyValues)) : 0;
+        passing.at(cell).at(passer)->SetText(money ? ScoreText(manager.info_.totalBet * bets) : "");
+    };
     board.onColumnStop.Subscribe(manager, [&manager] { manager.PlayStopSoon(); });
     board.onCaught.Subscribe(manager, [&manager] { manager.landing_.Play(bonus_appear); });
     board.onColumnFull.Subscribe(manager, [&manager] {

@@ -1,8 +1,10 @@
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "engine/Scenes.h"
 #include "games/slots/GhostRover/Manager.h"
+#include "games/slots/GhostRover/TireFace.h"
 #include "slot/SlotStates.h"
 #include "tests/support/HistoryWindowTest.h"
 #include "tests/support/SoundPlays.h"
@@ -368,6 +370,40 @@ TEST_F(GhostRoverRound, TheElementsThatWinTheirValueLookAwardedUntilTheWheelSpin
     EXPECT_EQ(awarded(), Slot().RespinGameManager->Info().FullColumns());
     PlayUntil("the next wheel", [&] { return plays.Of(respin_wheel_spin) > 1; });
     EXPECT_TRUE(awarded().empty());
+    PlayOut();
+}
+
+// The tires that run past a spinning cell are money tires with a made-up sum, or the three jackpots' without one;
+// never the Grand, which no cell holds.
+TEST_F(GhostRoverRound, TheTiresRunningPastCarryTheirSumsAndNeverTheGrand) {
+    const auto is = [](const Image& picture, BigAward kind) {
+        const int tire = TirePicture(kind);
+        return picture.sprite == SymbolSprite(tire) || picture.sprite == BlurredSymbolSprite(tire);
+    };
+    Deal("respin");
+    Stake();
+    PlayUntil("the first respin", [] { return Slot().RespinGameManager->IsSpinning(); });
+    const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
+    std::map<BigAward, int> seen;
+    for (int frame = 0; frame < 40 && Slot().RespinGameManager->IsSpinning(); ++frame) {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const Reel& reel = board.ReelAt(cell);
+            for (int passer = 0; passer < reel.PasserCount(); ++passer) {
+                const Image& picture = reel.PasserAt(passer);
+                if (!picture.GetNode().ActiveInHierarchy()) continue;
+                const std::string sum = Sight::TextOf(picture.GetNode().Child("Value"));
+                for (const BigAward kind : {BigAward::None, BigAward::Mini, BigAward::Minor, BigAward::Major}) {
+                    if (is(picture, kind)) {
+                        ++seen[kind];
+                        EXPECT_EQ(sum.empty(), kind != BigAward::None);
+                    }
+                }
+                EXPECT_FALSE(is(picture, BigAward::Grand));
+            }
+        }
+        Frame();
+    }
+    EXPECT_GT(seen[BigAward::None], 0);
     PlayOut();
 }
 
