@@ -1,5 +1,10 @@
 #include "games/slots/GhostRover/DashBoard.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/Scenes.h"
+
 #include "games/slots/GhostRover/Sounds.h"
 #include "slot/kit/SlotScene.h"
 
@@ -10,6 +15,7 @@ constexpr int kDashes = 5;
 constexpr Vec2 kDashSize{38, 30};
 constexpr float kFlightTime = 1;
 constexpr float kAddDashTime = 0.3f;
+constexpr float kSparkSize = 64;
 constexpr Color kBlueFire = Rgb(0x3FA8FF);
 constexpr Color kOrangeFire = Rgb(0xFF7A1E);
 
@@ -55,41 +61,61 @@ Meter& Meter::AddTo(Node& stage, Vec2 at, int wild) {
         plate, "Dashes", {92, 0},
         {.count = kDashes, .off = "DashOff", .on = sticky ? "OrangeDash" : "BlueDash", .size = kDashSize, .pitch = 45});
     meter.frame_ = AddImage(meter.dashes_, "NextDash", "NextDash", {}, kDashSize + Vec2(4, 4)).GetNode();
-    meter.frame_->Add<Animator>(Clip("Blink", 1.2).Looping().Blink(1, 0.2f));
+    meter.frame_->Add<Animator>(Clip("Blink", 1.2).Looping().Blink(1, 0.2f))
+        .Add(Clip(std::string(kAddDashFrame), 0.3).Pop())
+        .Then(std::string(kAddDashFrame), "Blink");
     meter.MarkNextDash();
     return meter;
 }
 
 void Meter::ParticleShow(Node& from) {
-    Fly(sticky_ ? "OrangeFlame" : "BlueFlame", from, GetNode(), kFlightTime);
+    const Vec3 start = from.WorldPosition();
+    const Vec3 end = GetNode().WorldPosition();
+    Node& spark = AddNode(Scenes::Current(), "DashParticle", start.XY());
+    SetSorting(spark, SortingLayer::Default, kFeatureOrder + 1);
+    // The flame is drawn upright; laid along the spark's own x axis, it points where the spark is turned.
+    Image& flame = AddImage(spark, "Picture", sticky_ ? "OrangeFlame" : "BlueFlame", {}, {kSparkSize, kSparkSize});
+    flame.preserveAspect = true;
+    flame.GetNode().rotation.z = -90;
+    spark.rotation.z = std::atan2(end.y - start.y, end.x - start.x) * 180 / std::numbers::pi_v<float>;
+    spark.DestroyAfter(kFlightTime);
+    Tweens::Move(spark, end, kFlightTime);
     After(kFlightTime, [this] { AddDash(); });
 }
 
 void Meter::AddDash() {
     if (!adding_.IsRunning()) {
-        adding_ = StartRoutine(AddDashStep(std::min(LevelIndex, kDashes)));
+        adding_ = StartRoutine(AddDashStep(LevelIndex));
     }
     music::Play(sticky_ ? meter_res1 : meter_res2);
 }
 
+// A level above the last dash goes on sounding and pausing at the last one, with no dash to show.
 Routine Meter::AddDashStep(int level) {
     text_->Play("Add");
-    while (CurLevel() < level) {
-        dashes_->Show(CurLevel() + 1);
+    for (int step = CurLevel(); step < level; ++step) {
+        if (CurLevel() < kDashes) {
+            dashes_->Show(CurLevel() + 1);
+        }
         music::PlayNumber(meter_levelup1, meter_levelup5, CurLevel());
+        if (frame_->ActiveSelf()) {
+            frame_->Get<Animator>().Play(kAddDashFrame);
+        }
         co_await Seconds(kAddDashTime);
+        ++nextFrame_;
         MarkNextDash();
     }
 }
 
 void Meter::ResetDash() {
     dashes_->Show(0);
+    nextFrame_ = 0;
     MarkNextDash();
 }
 
 void Meter::MarkNextDash() {
-    frame_->SetActive(CurLevel() < kDashes);
-    frame_->position = dashes_->Socket(std::min(CurLevel(), kDashes - 1)).position;
+    frame_->SetActive(nextFrame_ < kDashes);
+    frame_->position = dashes_->Socket(std::min(nextFrame_, kDashes - 1)).position;
 }
 
 GhostRover_DashBoard GhostRover_DashBoard::Build(Node& stage, Vec2 window) {

@@ -8,6 +8,9 @@
 
 namespace gh::ghost_rover {
 
+// What a meter's frame plays as a dash is added beside it.
+constexpr std::string_view kAddDashFrame = "AddDashFrame";
+
 // It only moves when a spark arrives, and only upward.
 class Meter : public Component {
 public:
@@ -16,7 +19,7 @@ public:
 
     int LevelIndex = 0;  // as the server reports it
 
-    // A spark flies here from a wild.
+    // A spark flies here from a wild, straight and pointing the way.
     void ParticleShow(Node& from);
     void EnterGame() { text_->Play("Win"); }
     void ResetDash();
@@ -25,9 +28,11 @@ public:
 private:
     void AddDash();
     Routine AddDashStep(int level);
+    // Its frame stands on the next slot, and on none past the last.
     void MarkNextDash();
 
     bool sticky_ = false;
+    int nextFrame_ = 0;
     Ref<LampRow> dashes_;
     Ref<Node> frame_;
     Ref<Animator> text_;

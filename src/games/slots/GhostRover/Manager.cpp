@@ -1,5 +1,7 @@
 #include "games/slots/GhostRover/Manager.h"
 
+#include "engine/Scenes.h"
+#include "engine/motion/Particles.h"
 #include "platform/Device.h"
 #include "slot/kit/SlotScene.h"
 
@@ -15,6 +17,7 @@ constexpr int kTiresToAnticipate = 3;
 constexpr float kAnticipationLead = 0.3f;
 constexpr float kAnticipationTime = PLGameData::StepTimeUnite[4];
 constexpr float kSpinFlightTime = 0.125f;
+constexpr float kSpinParticleSize = 64;
 constexpr int kFirstVoicedType = 2;
 
 }  // namespace
@@ -33,8 +36,12 @@ void GhostRover_QvGM::OnStart() {
     winShow->clearsAmount = false;
     // A winning cell is framed, except a plain tire, whose animation plays alone.
     winShow->highlight = [this](CellView& view, int cell, bool on) {
-        view.Frame(on && reels->mResult.at(cell) != Tire);
+        const bool tire = reels->mResult.at(cell) == Tire;
+        view.Frame(on && !tire);
         view.Pulse(on);
+        if (on && tire) {
+            TireParticle(view);
+        }
     };
     music::PlayGameSong(false);
     music::Play(welcome);
@@ -246,18 +253,34 @@ void GhostRover_QvGM::ShowWins() {
     }
 }
 
+// The spin flies straight to the counter, and bursts there as it is counted.
 void GhostRover_QvGM::PlayAddSpinAnim(int cell) {
     reels->Cell(cell).Land();
     Vibrate();
     music::Play(scatter_collect);
-    Fly(SymbolSprite(Spin), reels->Cell(cell), *freeGamePanel, kSpinFlightTime);
-    After(kSpinFlightTime, [this] {
+    const Vec3 to = freeGamePanel->GetNode().WorldPosition();
+    Node& particle = AddNode(Scenes::Current(), "SpinParticle", reels->Cell(cell).GetNode().WorldPosition().XY());
+    SetSorting(particle, SortingLayer::Default, kFeatureOrder + 1);
+    AddImage(particle, "Picture", SymbolSprite(Spin), {}, {kSpinParticleSize, kSpinParticleSize}).preserveAspect = true;
+    particle.DestroyAfter(kSpinFlightTime * 2);
+    Tweens::Move(particle, to, kSpinFlightTime);
+    After(kSpinFlightTime, [this, to] {
         PlayOnce(scatter_res);
         if (freeGame.NewSpins() > 0) {
             ++freeGame.total;
             ++freeGame.spins;
         }
         LocalUpdate();
+        Node& burst = AddNode(Scenes::Current(), "SpinParticleEnd", to.XY());
+        SetSorting(burst, SortingLayer::Default, kFeatureOrder + 1);
+        burst.Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                           .burst = 14,
+                                           .life = {0.25f, 0.45f},
+                                           .speed = {120, 300},
+                                           .size = {20, 40},
+                                           .color = look::kGold,
+                                           .additive = true});
+        burst.DestroyAfter(kSpinFlightTime + 0.45);
     });
 }
 

@@ -1,6 +1,9 @@
 #include "games/slots/GhostRover/RespinGame.h"
 
+#include <numeric>
+
 #include "engine/Input.h"
+#include "engine/motion/Particles.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
 #include "slot/kit/SingleBetGame.h"
@@ -20,6 +23,10 @@ constexpr float kGrandBigMultAwardWaitTime = 5;
 constexpr float kAwardBoardAppears = 0.4f;
 constexpr float kCollectStep = 0.5f;
 constexpr float kClosingTime = 5;
+constexpr float kLabelPop = 1.5f;
+constexpr float kLabelPopsAfter = 0.3f;
+constexpr float kLabelSettles = 0.2f;
+constexpr int kTireSparks = 10;
 
 struct AwardLook {
     const char* title;
@@ -37,12 +44,25 @@ Node* NewestNote(const Node& banner) {
     return root.Child(root.ChildCount() - 1).FindChild("BannerNote");
 }
 
-Routine StopWheelLater(Ref<ReelSet> wheel) {
+Routine StopWheelLater(Ref<ReelSet> wheel, Ref<Animator> gear) {
     co_await Seconds(kWheelTime);
+    gear->Play(kGearStops);
     wheel->StopAll();
 }
 
 }  // namespace
+
+void TireParticle(CellView& view) {
+    Node& sparks = AddNode(view, "TireParticle");
+    sparks.Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                        .burst = kTireSparks,
+                                        .life = {0.35f, 0.6f},
+                                        .speed = {100, 260},
+                                        .size = {20, 40},
+                                        .color = kBoostColor,
+                                        .additive = true});
+    sparks.DestroyAfter(0.7);
+}
 
 // The server hears of the end of every board and wheel, as of a round: of the board that brought the tires before the
 // game opens, of each later one once it has been scored, and of the last one after the collection.
@@ -134,8 +154,12 @@ Routine GhostRover_RespinGameManager::GameProcessing() {
     std::ranges::generate(wheel, [] { return Random::Range(Score1, X5 + 1); });
     wheel_->SetActive(true);
     wheel_->Show(wheel);
+    gear_->Play(kGearIdle);
     MaskWheel({});
+    SetAwardFrame({});
+    AwardMultAnim({});
     collectScore_->SetActive(false);
+    collectPlate_->SetActive(false);
     boostSpins_.root->SetActive(false);
     spins_.root->SetActive(true);
     spins_.Show(kRespins);
@@ -146,8 +170,22 @@ Routine GhostRover_RespinGameManager::GameProcessing() {
     for (int cell : tires) {
         board_->reels->Repaint(cell);
         board_->reels->Cell(cell).Land();
+        PopLabel(board_->reels->Cell(cell));
     }
     co_await Seconds(2);
+}
+
+// The value comes up large once the tire has turned, and settles.
+void GhostRover_RespinGameManager::PopLabel(CellView& view) {
+    Node& label = view.label->GetNode();
+    label.SetActive(false);
+    label.SetScale(kLabelPop);
+    After(kLabelPopsAfter, [label = Ref<Node>(label)] {
+        if (label) {
+            label->SetActive(true);
+            Tweens::Scale(*label, 1.f, kLabelSettles);
+        }
+    });
 }
 
 Routine GhostRover_RespinGameManager::Respin(int index) {
@@ -163,17 +201,22 @@ Routine GhostRover_RespinGameManager::Respin(int index) {
     }
 }
 
+// The respins' counter stays up beside the boost's.
 Routine GhostRover_RespinGameManager::BoostGameProcessing() {
-    spins_.root->SetActive(false);
     boostSpins_.root->SetActive(true);
     boostSpins_.Show(0);
     music::Play(respin_board_change);
     co_await Seconds(0.5);
 
     const std::vector<int> columns = info_.FullColumns();
-    MaskWheel(columns);
+    SetAwardFrame(columns);
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        board_->reels->Cell(cell).Dim(std::ranges::count(columns, kGrid.ReelOf(cell)) == 0);
+        const bool full = std::ranges::count(columns, kGrid.ReelOf(cell)) > 0;
+        board_->reels->Cell(cell).Dim(!full);
+        if (full) {
+            board_->reels->Cell(cell).Land();
+            TireParticle(board_->reels->Cell(cell));
+        }
     }
     board_->HideLastCellFrames();
     music::BGMCtrl(bgm_wheel);
@@ -181,6 +224,7 @@ Routine GhostRover_RespinGameManager::BoostGameProcessing() {
     const int lamps = std::min<int>(std::ssize(info_.wheels), boostSpins_.rows.front()->Count());
     for (int lamp = 1; lamp <= lamps; ++lamp) {
         boostSpins_.Show(lamp);
+        boostSpins_.Play(lamp - 1, kBoostSpinStart);
         music::PlayNumber(respin_board_1, respin_board_5, lamp);
         co_await Seconds(1);
     }
@@ -198,10 +242,16 @@ Routine GhostRover_RespinGameManager::BoostRespin(int index) {
     boostSpins_.Run(left);
     After(kLampBurnsOut, [this, left] { boostSpins_.Show(left); });
     music::Play(respin_wheel_spin);
+    std::vector<int> everyColumn(kGrid.Reels());
+    std::iota(everyColumn.begin(), everyColumn.end(), 0);
+    MaskWheel(everyColumn);
+    AwardMultAnim({});
     wheel_->mResult.assign(info_.wheels[index].rbegin(), info_.wheels[index].rend());
-    wheel_->ReelRoll(StopWheelLater(wheel_));
+    gear_->Play(kGearSpins);
+    wheel_->ReelRoll(StopWheelLater(wheel_, gear_));
     co_await Until([this] { return wheel_->AtRest(); });
     MaskWheel(info_.FullColumns());
+    AwardMultAnim(info_.FullColumns());
     co_await Seconds(kAfterStop);
     music::Play(respin_wheel_stop);
 }
@@ -222,8 +272,9 @@ Routine GhostRover_RespinGameManager::AwardTextProcessing(int index) {
     co_await Seconds(2);
 }
 
+// The running total stands over the wheel, which stays.
 Routine GhostRover_RespinGameManager::CollectAwardTextProcessing() {
-    wheel_->SetActive(false);
+    collectPlate_->SetActive(true);
     collectScore_->SetActive(true);
     collectScore_->SetText(ScoreText(0));
     board_->HideFrames();
@@ -247,6 +298,7 @@ Routine GhostRover_RespinGameManager::CollectAwardTextProcessing() {
     ShowWinMoney();
     co_await Seconds(1);
     collectScore_->SetActive(false);
+    collectPlate_->SetActive(false);
 }
 
 Routine GhostRover_RespinGameManager::CollectTire(int cell) {
@@ -298,10 +350,12 @@ Routine GhostRover_RespinGameManager::ShowBigAward(BigAward kind, double award, 
     winMoney += award;
 }
 
+// Outside a free game the reels' win text keeps count too, to be seen once the game has closed; the shown win waits
+// for the closing.
 void GhostRover_RespinGameManager::ShowWinMoney() const {
     collectScore_->SetText(ScoreText(winMoney));
     if (!game_->freeGame.bonusTime) {
-        MainUser().SetArtWinCredit(winMoney);
+        game_->winShow->ShowAmount(winMoney);
     }
 }
 

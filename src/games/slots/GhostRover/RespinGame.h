@@ -10,8 +10,17 @@
 
 namespace gh::ghost_rover {
 
-// The animation of a boost lamp whose wheel spins.
+// The boost wheel's gear: turning slowly at rest, fast while the wheel spins, and slowing as it stops.
+constexpr std::string_view kGearIdle = "idle1";
+constexpr std::string_view kGearSpins = "idle2";
+constexpr std::string_view kGearStops = "idle3";
+
+// The animations of a boost lamp: as the count of wheels comes up, and as its wheel spins.
+constexpr std::string_view kBoostSpinStart = "BoostSpinStart";
 constexpr std::string_view kBoostSpinRun = "BoostSpinRun";
+
+// The sparks of a tire that wins, or that the boost lights.
+void TireParticle(CellView& view);
 
 class GhostRover_RespinGameManager : public Component {
 public:
@@ -38,13 +47,18 @@ private:
         std::vector<Ref<LampRow>> rows;
 
         void Show(int lit) const;
+        void Play(int lamp, std::string_view animation) const;
         // The lamp of the wheel in play flickers until it goes out.
         void Run(int lamp) const;
     };
 
     // --- RespinScene.cpp ---
-    static Counter AddCounter(Node& stage, const char* name, const char* caption, const LampLayout& lamps);
+    static Counter AddCounter(Node& stage, const char* name, const char* caption, const LampLayout& lamps, float y);
     void BuildWheel(Node& stage, Vec2 window);
+    // The frames over the wheel's elements that stand over full columns; none for an empty list.
+    void SetAwardFrame(const std::vector<int>& columns) const;
+    // The awarded look of the elements over these columns, once the wheel has stopped; none while it spins.
+    void AwardMultAnim(const std::vector<int>& columns) const;
     void BgSetting(bool shown);
     void PaintCell(CellView& view, int cell) const;
     void PaintWheelValue(CellView& view, int value) const;
@@ -65,13 +79,18 @@ private:
     Routine ShowBigAward(BigAward kind, double award, int mult);
     void ShowWinMoney() const;
     Routine GameEndProcessing();
+    void PopLabel(CellView& view);
     void RespinGameChangeNormalGame() const;
 
     Ref<SlotGame> game_;
     Ref<Node> screen_;
     Ref<HoldBoard> board_;
     Ref<ReelSet> wheel_;
+    Ref<Animator> gear_;
+    std::vector<Ref<Node>> awardFrames_;  // by column
+    std::vector<Ref<Node>> awardedBgs_;   // by column
     Ref<Text> collectScore_;
+    Ref<Node> collectPlate_;
     Counter spins_;
     Counter boostSpins_;
 

@@ -13,11 +13,28 @@ constexpr float kWheelHeight = 60;
 constexpr float kWheelRise = 58;  // above the board
 constexpr float kWheelSpeed = 9;
 constexpr float kJackpotLabelY = -16;  // under its name
+constexpr float kFlierGrows = 2;       // as a wheel's value takes off
+constexpr Vec2 kCollectPlate{420, kWheelHeight + 16};
+constexpr float kGearSize = 64;
+constexpr Vec2 kAwardedGlow{1.15f, 1.6f};
+// The largest of the wheel's sums is written in a face of its own.
+constexpr TextStyle kScore7Style = kOverSymbol.Sized(32).Colored(look::kGoldLight, look::kGoldDeep);
+constexpr float kRespinCounterY = 60;
+constexpr float kBoostCounterY = -90;
+constexpr Vec2 kAwardFrameGlow{14, 14};
+constexpr Color kAwardFrameColor = Rgb(0xFFB23E);
 
-// One in ten is a tire, of any kind.
+// The values a tire running past may carry, all alike: the money ones first, in bets, then the three jackpots'.
+constexpr std::array rndRespinScoreMult{0.5, 0.75, 1.0, 2.0, 3.0, 5.0, 10.0, 20.0};
+constexpr int kMoneyValues = 5;
+
+// One in ten is a tire.
 int RandomRespinImage(int) {
     const int symbol = Random::Range(J, EvilSpirit + 2);
-    return symbol <= EvilSpirit ? symbol : Random::Range(TirePicture(BigAward::None), TirePicture(BigAward::Grand));
+    if (symbol <= EvilSpirit) {
+        return symbol;
+    }
+    return TirePicture(BigAwardOf(rndRespinScoreMult.at(Random::Range(0, std::ssize(rndRespinScoreMult)))));
 }
 
 int RandomBonusMult(int) {
@@ -40,6 +57,19 @@ GhostRover_RespinGameManager& GhostRover_RespinGameManager::AddTo(Node& scene, S
     manager.board_ = board;
     board.reels->spinSymbol = RandomRespinImage;
     board.reels->paint = [&manager](CellView& view, int cell) { manager.PaintCell(view, cell); };
+    // A money tire running past carries a made-up sum.
+    std::vector<std::vector<Ref<Text>>> passing(kGrid.CellCount());
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const Reel& reel = board.reels->ReelAt(cell);
+        for (int passer = 0; passer < reel.PasserCount(); ++passer) {
+            passing[cell].emplace_back(AddText(reel.PasserAt(passer), "Value", "", {}, {150, 60}, kOverSymbol));
+        }
+    }
+    board.reels->dressPasser = [&manager, passing](int cell, int passer, int picture) {
+        const bool money = picture == TirePicture(BigAward::None);
+        const double bets = money ? rndRespinScoreMult.at(Random::Range(0, kMoneyValues)) : 0;
+        passing.at(cell).at(passer)->SetText(money ? ScoreText(manager.info_.totalBet * bets) : "");
+    };
     board.onColumnStop.Subscribe(manager, [&manager] { manager.PlayStopSoon(); });
     board.onCaught.Subscribe(manager, [&manager] { manager.landing_.Play(bonus_appear); });
     board.onColumnFull.Subscribe(manager, [&manager] {
@@ -49,27 +79,35 @@ GhostRover_RespinGameManager& GhostRover_RespinGameManager::AddTo(Node& scene, S
     });
 
     manager.BuildWheel(stage, layout.size);
-    manager.collectScore_ = Hidden(AddText(stage, "CollectScoreText", "", {0, layout.size.y / 2 + kWheelRise},
-                                           {500, kWheelHeight}, look::kGoldValue.Sized(52)));
+    // Over the wheel, on a plate of its own.
+    const Vec2 total{0, layout.size.y / 2 + kWheelRise};
+    manager.collectPlate_ = Hidden(AddImage(stage, "CollectScorePlate", "Plate", total, kCollectPlate)).GetNode();
+    manager.collectScore_ =
+        Hidden(AddText(stage, "CollectScoreText", "", total, {500, kWheelHeight}, look::kGoldValue.Sized(52)));
     manager.spins_ = AddCounter(stage, "RespinTimes", "rover.respins",
-                                {.count = kRespins, .off = "LampOff", .on = "BlueLamp", .size = {44, 44}, .pitch = 48});
-    manager.boostSpins_ =
-        AddCounter(stage, "BoostTimes", "rover.boost",
-                   {.count = kBoostLamps, .off = "LampOff", .on = "OrangeLamp", .size = {28, 28}, .pitch = 30});
+                                {.count = kRespins, .off = "LampOff", .on = "BlueLamp", .size = {44, 44}, .pitch = 48},
+                                kRespinCounterY);
+    manager.boostSpins_ = AddCounter(
+        stage, "BoostTimes", "rover.boost",
+        {.count = kBoostLamps, .off = "LampOff", .on = "OrangeLamp", .size = {28, 28}, .pitch = 30}, kBoostCounterY);
     for (const Ref<LampRow>& row : manager.boostSpins_.rows) {
         for (int lamp = 0; lamp < row->Count(); ++lamp) {
-            row->Socket(lamp).Child("On").Get<Animator>().Add(
-                Clip(std::string(kBoostSpinRun), 0.3).Looping().Blink(1, 0.2f));
+            row->Socket(lamp)
+                .Child("On")
+                .Get<Animator>()
+                .Add(Clip(std::string(kBoostSpinStart), 0.4).Pop())
+                .Add(Clip(std::string(kBoostSpinRun), 0.3).Looping().Blink(1, 0.2f))
+                .Then(std::string(kBoostSpinStart), "Glow");
         }
     }
     return manager;
 }
 
 auto GhostRover_RespinGameManager::AddCounter(Node& stage, const char* name, const char* caption,
-                                              const LampLayout& lamps) -> Counter {
+                                              const LampLayout& lamps, float y) -> Counter {
     Counter counter{.root = AddNode(stage, name), .rows = {}};
     for (const float side : {-1.f, 1.f}) {
-        Image& plate = AddImage(counter.root, "Plate", "Plate", {side * (kSideColumnX - 14), 60}, {180, 124});
+        Image& plate = AddImage(counter.root, "Plate", "Plate", {side * (kSideColumnX - 14), y}, {180, 124});
         look::AddLabel(plate, "Caption", Tr(caption), {0, 28}, {156, 38}, look::kGoldValue.Sized(30));
         counter.rows.emplace_back(LampRow::AddTo(plate, "Lamps", {0, -22}, lamps));
     }
@@ -82,24 +120,75 @@ void GhostRover_RespinGameManager::Counter::Show(int lit) const {
     }
 }
 
-void GhostRover_RespinGameManager::Counter::Run(int lamp) const {
+void GhostRover_RespinGameManager::Counter::Play(int lamp, std::string_view animation) const {
     for (const Ref<LampRow>& row : rows) {
         if (lamp < row->Count()) {
             row->Socket(lamp).Child("On").SetActive(true);
-            row->Socket(lamp).Child("On").Get<Animator>().Play(kBoostSpinRun);
+            row->Socket(lamp).Child("On").Get<Animator>().Play(animation);
         }
     }
+}
+
+void GhostRover_RespinGameManager::Counter::Run(int lamp) const {
+    Play(lamp, kBoostSpinRun);
 }
 
 void GhostRover_RespinGameManager::BuildWheel(Node& stage, Vec2 window) {
     const Vec2 at{0, window.y / 2 + kWheelRise};
     AddImage(stage, "WheelPlate", "Plate", at, {window.x + 30, kWheelHeight + 10});
+    // Behind the elements that win their value.
+    const Vec2 element{window.x / kGrid.Reels(), kWheelHeight};
+    for (int column = 0; column < kGrid.Reels(); ++column) {
+        const Vec2 over{board_->reels->CellPosition(kGrid.Cell(column, 0)).x, at.y};
+        Image& glow = Hidden(AddImage(stage, "AwardedBg", "Glow", over, element * kAwardedGlow));
+        glow.additive = true;
+        glow.GetNode().color = kAwardFrameColor;
+        awardedBgs_.emplace_back(glow.GetNode());
+    }
     wheel_ = ReelSet::AddTo(
         stage, "BoostWheel", at,
         {.grid = Grid(1, kGrid.Reels()), .size = {window.x, kWheelHeight}, .style = ReelStyle::Sideways});
     wheel_->ReelAt(0).speed = kWheelSpeed;
     wheel_->spinSymbol = RandomBonusMult;
     wheel_->paint = [this](CellView& view, int cell) { PaintWheelValue(view, wheel_->mResult.at(cell)); };
+    // What runs past carries its sum too, made up like the rest.
+    Reel& ring = wheel_->ReelAt(0);
+    std::vector<Ref<Text>> passing;
+    for (int passer = 0; passer < ring.PasserCount(); ++passer) {
+        passing.emplace_back(AddText(ring.PasserAt(passer), "Value", "", {}, {130, 44}, kOverSymbol.Sized(32)));
+    }
+    wheel_->dressPasser = [this, passing](int, int passer, int picture) {
+        const int value = picture - kWheelPictures;
+        Text& text = *passing.at(passer);
+        text.style = value == Score7 ? kScore7Style : kOverSymbol.Sized(32);
+        text.SetText(value >= Score1 && value < X2 ? ScoreText(info_.totalBet * rndRespinBonusMult[value]) : "");
+    };
+    Node& gear =
+        AddImage(stage, "Gear", "Gear", at - Vec2(window.x / 2 + kGearSize, 0), {kGearSize, kGearSize}).GetNode();
+    gear_ = gear.Add<Animator>()
+                .Add(Clip(std::string(kGearIdle), 4).Looping().Spin(1))
+                .Add(Clip(std::string(kGearSpins), 0.5).Looping().Spin(1))
+                .Add(Clip(std::string(kGearStops), 2).Looping().Spin(1));
+    for (int column = 0; column < kGrid.Reels(); ++column) {
+        const Vec2 over{board_->reels->CellPosition(kGrid.Cell(column, 0)).x, at.y};
+        Node& frame =
+            Hidden(AddImage(stage, "AwardFrame", "Slot_HoldFrame", over, wheel_->CellSize() + kAwardFrameGlow))
+                .GetNode();
+        frame.color = kAwardFrameColor;
+        awardFrames_.emplace_back(frame);
+    }
+}
+
+void GhostRover_RespinGameManager::AwardMultAnim(const std::vector<int>& columns) const {
+    for (int column = 0; column < kGrid.Reels(); ++column) {
+        awardedBgs_[column]->SetActive(std::ranges::count(columns, column) > 0);
+    }
+}
+
+void GhostRover_RespinGameManager::SetAwardFrame(const std::vector<int>& columns) const {
+    for (int column = 0; column < kGrid.Reels(); ++column) {
+        awardFrames_[column]->SetActive(std::ranges::count(columns, column) > 0);
+    }
 }
 
 void GhostRover_RespinGameManager::BgSetting(bool shown) {
@@ -126,7 +215,7 @@ void GhostRover_RespinGameManager::PaintWheelValue(CellView& view, int value) co
         return view.Show(0);
     }
     view.Show(kWheelPictures + value);
-    view.label->style = kOverSymbol.Sized(32);
+    view.label->style = value == Score7 ? kScore7Style : kOverSymbol.Sized(32);
     view.label->GetNode().size = {130, 44};
     view.SetLabel(value < X2 ? ScoreText(info_.totalBet * rndRespinBonusMult[value]) : "");
 }
@@ -155,7 +244,7 @@ Routine GhostRover_RespinGameManager::AddBonusShow(int column, int value, int ce
     music::Play(respin_fly);
 
     Tweens::MoveY(flier, top - kWheelRise, 0.8);
-    co_await Tweens::Scale(flier, 1.4f, 0.8);
+    co_await Tweens::Scale(flier, kFlierGrows, 0.8);
     co_await Tweens::MoveY(flier, to.y, 0.5);
     co_await Tweens::Scale(flier, 0.f, 0.5);
     flier.Destroy();

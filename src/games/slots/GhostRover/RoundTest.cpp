@@ -1,5 +1,10 @@
+#include <cmath>
+#include <map>
+#include <numbers>
+
 #include "engine/Scenes.h"
 #include "games/slots/GhostRover/Manager.h"
+#include "games/slots/GhostRover/TireFace.h"
 #include "slot/SlotStates.h"
 #include "tests/support/HistoryWindowTest.h"
 #include "tests/support/SoundPlays.h"
@@ -118,6 +123,287 @@ TEST_F(GhostRoverRound, AWheelsLampFlickersAsItSpinsAndThenGoesOut) {
     EXPECT_EQ(flickering(), 2);
     Wait(0.2);
     EXPECT_EQ(flickering(), 0);
+    PlayOut();
+}
+
+// Outside a free game the shown win waits for the closing; the reels' win text counts the collection, to be seen
+// once the game has closed.
+TEST_F(GhostRoverRound, TheShownWinWaitsForTheClosingWhileTheReelsWinTextCounts) {
+    const GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the first tire collected", [&] { return respins.winMoney > 0; });
+    EXPECT_EQ(MainUser().ArtWinCredit(), 0);
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(respins.winMoney));
+    PlayUntil("the closing board", [] { return ShowsBanner("TOTAL WIN"); });
+    EXPECT_EQ(MainUser().ArtWinCredit(), 0);
+    PlayUntil("the closing board's end", [] { return !Slot().banner->IsOpen(); });
+    Frame();
+    EXPECT_NEAR(MainUser().ArtWinCredit(), MainUser().GameWinCredit(), 0.005);
+    EXPECT_TRUE(Slot().winShow->ShowsAmount());
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(respins.winMoney));
+    PlayOut();
+}
+
+// As the count of wheels comes up, each new lamp plays its start on both sides.
+TEST_F(GhostRoverRound, EachBoostLampStartsAsTheWheelsAreCounted) {
+    const auto starting = [] {
+        int lamps = 0;
+        const Node& counter = *Scenes::FindNode("BoostTimes", true);
+        for (int plate = 0; plate < counter.ChildCount(); ++plate) {
+            const Node& row = counter.Child(plate).Child("Lamps");
+            for (int lamp = 0; lamp < row.ChildCount(); ++lamp) {
+                const Node& light = row.Child(lamp).Child("On");
+                lamps += light.ActiveInHierarchy() && light.Get<Animator>().IsIn(kBoostSpinStart);
+            }
+        }
+        return lamps;
+    };
+    SoundPlays plays;
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the first lamp", [&] { return plays.Of(respin_board_1) > 0; });
+    EXPECT_EQ(starting(), 2);
+    PlayUntil("the second lamp", [&] { return plays.Of(respin_board_2) > 0; });
+    EXPECT_EQ(starting(), 2) << "the first has gone on to glow";
+    PlayOut();
+}
+
+// A wheel's value swells to twice its size as it takes off.
+TEST_F(GhostRoverRound, AWheelsValueSwellsToTwiceItsSizeAsItTakesOff) {
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("a value's flight", [] { return Scenes::FindNode("BonusAwardText", true) != nullptr; });
+    float largest = 0;
+    while (const Node* flier = Scenes::FindNode("BonusAwardText", true)) {
+        largest = std::max(largest, flier->scale.x);
+        Frame();
+    }
+    EXPECT_NEAR(largest, 2, 0.01);
+    PlayOut();
+}
+
+// A spark flies straight to its meter, pointing the way; each dash it adds lights the frame beside it, and a level
+// above the last dash goes on sounding the last one.
+TEST_F(GhostRoverRound, AMetersSparkFliesStraightAndItsDashesLightTheirFrame) {
+    Meter& meter = *Slot().drifter_DashBoard.bonus;
+    const Node& wild = Slot().reels->Cell(0).GetNode();
+    const Vec3 from = wild.WorldPosition(), to = meter.GetNode().WorldPosition();
+    meter.LevelIndex = 7;
+    SoundPlays plays;
+    meter.ParticleShow(Slot().reels->Cell(0).GetNode());
+    Frame();
+    ASSERT_NE(Scenes::FindNode("DashParticle", true), nullptr);
+    const Node& spark = *Scenes::FindNode("DashParticle", true);
+    EXPECT_NEAR(spark.rotation.z, std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi, 0.01);
+    Wait(0.5);
+    const Vec3 at = spark.WorldPosition() - from, way = to - from;
+    EXPECT_GT(std::hypot(at.x, at.y), 0.3f * std::hypot(way.x, way.y)) << "on its way";
+    EXPECT_NEAR((at.x * way.y - at.y * way.x) / std::hypot(way.x, way.y), 0, 1) << "off the straight line";
+
+    Wait(0.55);
+    ASSERT_NE(meter.GetNode().FindChild("Dashes/NextDash"), nullptr);
+    const Animator& frame = meter.GetNode().FindChild("Dashes/NextDash")->Get<Animator>();
+    EXPECT_TRUE(frame.IsIn(kAddDashFrame));
+    Wait(7 * 0.3);
+    EXPECT_EQ(meter.CurLevel(), 5);
+    for (const GhostRover_Sound level : {meter_levelup1, meter_levelup2, meter_levelup3, meter_levelup4}) {
+        EXPECT_EQ(plays.Of(level), 1) << ToInt(level);
+    }
+    EXPECT_EQ(plays.Of(meter_levelup5), 3);
+    EXPECT_EQ(plays.Of(meter_res2), 1);
+}
+
+// An added spin flies straight to the counter in an eighth of a second, bursts there and rests there as long again.
+TEST_F(GhostRoverRound, AnAddedSpinFliesStraightToTheCounterAndBurstsThere) {
+    Deal("free-sticky");
+    Stake();
+    PlayUntil("an added spin", [] { return Scenes::FindNode("SpinParticle", true) != nullptr; });
+    const Node& particle = *Scenes::FindNode("SpinParticle", true);
+    const Vec3 from = particle.WorldPosition(), to = Slot().freeGamePanel->GetNode().WorldPosition();
+    Wait(0.06);
+    const Vec3 at = particle.WorldPosition() - from, way = to - from;
+    EXPECT_GT(std::hypot(at.x, at.y), 0.2f * std::hypot(way.x, way.y)) << "on its way";
+    EXPECT_NEAR((at.x * way.y - at.y * way.x) / std::hypot(way.x, way.y), 0, 1) << "off the straight line";
+    EXPECT_EQ(Scenes::FindNode("SpinParticleEnd", true), nullptr);
+    Wait(0.08);
+    EXPECT_NE(Scenes::FindNode("SpinParticleEnd", true), nullptr);
+    EXPECT_LT(Distance(particle.WorldPosition().XY(), to.XY()), 1);
+    PlayOut();
+}
+
+// The boost frames the wheel's elements over the full columns, still dark; the respins' counter stays up beside the
+// boost's, and the wheel stays through the collection.
+TEST_F(GhostRoverRound, TheBoostFramesTheFullColumnsOnTheDarkWheelWhichStaysToTheEnd) {
+    const auto framed = [] {
+        std::vector<int> columns;
+        const Node& stage = *Scenes::FindNode("RespinStage", true);
+        for (int child = 0, column = 0; child < stage.ChildCount(); ++child) {
+            if (const Node& frame = stage.Child(child); frame.name == "AwardFrame") {
+                if (frame.ActiveSelf()) columns.push_back(column);
+                ++column;
+            }
+        }
+        return columns;
+    };
+    SoundPlays plays;
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the boost", [&] { return plays.Of(respin_boost_start) > 0; });
+    EXPECT_EQ(framed(), Slot().RespinGameManager->Info().FullColumns());
+    const ReelSet& wheel = Scenes::FindNode("BoostWheel", true)->Get<ReelSet>();
+    for (int cell = 0; cell < kGrid.Reels(); ++cell) {
+        EXPECT_NE(wheel.Cell(cell).icon->GetNode().color, kWhite) << "element " << cell;
+    }
+    EXPECT_TRUE(Scenes::FindNode("RespinTimes", true)->ActiveInHierarchy());
+    PlayUntil("the collection", [] { return Sight::Find("CollectScoreText") != nullptr; });
+    EXPECT_TRUE(wheel.GetNode().ActiveInHierarchy());
+    EXPECT_EQ(framed(), Slot().RespinGameManager->Info().FullColumns());
+    PlayOut();
+}
+
+// As the held tires turn into the game's, each value comes up large three tenths of a second later and settles.
+TEST_F(GhostRoverRound, TheHeldTiresValuesComeUpLargeAndSettle) {
+    SoundPlays plays;
+    Deal("respin");
+    Stake();
+    PlayUntil("the tires' turn", [&] { return plays.Of(respin_lizheng) > 0; });
+    const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
+    const Node& label = board.Cell(TiresOn(Slot().RespinGameManager->Info().base).front()).label->GetNode();
+    EXPECT_FALSE(label.ActiveSelf());
+    Wait(0.32);
+    EXPECT_TRUE(label.ActiveSelf());
+    EXPECT_GT(label.scale.x, 1.3f);
+    Wait(0.22);
+    EXPECT_EQ(label.scale.x, 1);
+    PlayOut();
+}
+
+// The boost lights every tire of the full columns with its sparks; the wheel writes its largest sum in a face of its
+// own.
+TEST_F(GhostRoverRound, TheBoostSparksTheFullColumnsAndSetsItsLargestSumApart) {
+    SoundPlays plays;
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the boost", [&] { return plays.Of(respin_boost_start) > 0; });
+    const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
+    const std::vector<int> full = Slot().RespinGameManager->Info().FullColumns();
+    ASSERT_FALSE(full.empty());
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_EQ(board.Cell(cell).GetNode().FindChild("TireParticle") != nullptr,
+                  std::ranges::count(full, kGrid.ReelOf(cell)) > 0)
+            << "cell " << cell;
+    }
+    PlayUntil("the first wheel's stop", [&] { return plays.Of(respin_wheel_stop) > 0; });
+    const ReelSet& wheel = Scenes::FindNode("BoostWheel", true)->Get<ReelSet>();
+    bool seven = false;
+    for (int cell = 0; cell < kGrid.Reels(); ++cell) {
+        const bool largest = wheel.mResult.at(cell) == Score7;
+        seven = seven || largest;
+        EXPECT_EQ(wheel.Cell(cell).label->style.color == look::kGoldLight, largest) << "element " << cell;
+    }
+    EXPECT_TRUE(seven) << "the scenario's first wheel has one";
+    PlayOut();
+}
+
+// The wheel's gear turns slowly from the opening, fast as the wheel spins, and slows from the stop that is asked three
+// and a half seconds in; what runs past carries its sums.
+TEST_F(GhostRoverRound, TheWheelsGearKeepsItsPaceAndWhatRunsPastCarriesItsSums) {
+    SoundPlays plays;
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the board", [] { return Sight::Find("RespinReels") != nullptr; });
+    const Animator& gear = Scenes::FindNode("Gear", true)->Get<Animator>();
+    EXPECT_TRUE(gear.IsIn(kGearIdle));
+    PlayUntil("a wheel's spin", [&] { return plays.Of(respin_wheel_spin) > 0; });
+    EXPECT_TRUE(gear.IsIn(kGearSpins));
+    Wait(1);
+    const Reel& ring = Scenes::FindNode("BoostWheel", true)->Get<ReelSet>().ReelAt(0);
+    int sums = 0;
+    for (int passer = 0; passer < ring.PasserCount(); ++passer) {
+        sums += !Sight::TextOf(ring.PasserAt(passer).GetNode().Child("Value")).empty();
+    }
+    EXPECT_GT(sums, 0);
+    Wait(2.4);
+    EXPECT_TRUE(gear.IsIn(kGearSpins));
+    Wait(0.2);
+    EXPECT_TRUE(gear.IsIn(kGearStops));
+    PlayUntil("the next wheel", [&] { return plays.Of(respin_wheel_spin) > 1; });
+    EXPECT_TRUE(gear.IsIn(kGearSpins));
+    PlayOut();
+}
+
+// A plain tire that shows its win sparks; a tire wild does not.
+TEST_F(GhostRoverRound, APlainTiresWinSparks) {
+    const GhostRover_QvGM& slot = Slot();
+    Deal("respin");
+    Stake();
+    PlayUntil("the tires' show",
+              [&] { return !slot.winShow->Lit().empty() && slot.winShow->Lit() == TiresOn(slot.reels->mResult); });
+    for (const int cell : slot.winShow->Lit()) {
+        EXPECT_EQ(slot.reels->Front(cell).GetNode().FindChild("TireParticle") != nullptr,
+                  slot.reels->mResult[cell] == Tire)
+            << "cell " << cell;
+    }
+    PlayOut();
+}
+
+// Once the wheel has stopped, the elements over the full columns take their awarded look, until it spins again.
+TEST_F(GhostRoverRound, TheElementsThatWinTheirValueLookAwardedUntilTheWheelSpinsAgain) {
+    const auto awarded = [] {
+        std::vector<int> columns;
+        const Node& stage = *Scenes::FindNode("RespinStage", true);
+        for (int child = 0, column = 0; child < stage.ChildCount(); ++child) {
+            if (const Node& glow = stage.Child(child); glow.name == "AwardedBg") {
+                if (glow.ActiveSelf()) columns.push_back(column);
+                ++column;
+            }
+        }
+        return columns;
+    };
+    SoundPlays plays;
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the boost", [&] { return plays.Of(respin_boost_start) > 0; });
+    EXPECT_TRUE(awarded().empty());
+    PlayUntil("the first wheel's stop", [&] { return plays.Of(respin_wheel_stop) > 0; });
+    EXPECT_EQ(awarded(), Slot().RespinGameManager->Info().FullColumns());
+    PlayUntil("the next wheel", [&] { return plays.Of(respin_wheel_spin) > 1; });
+    EXPECT_TRUE(awarded().empty());
+    PlayOut();
+}
+
+// The tires that run past a spinning cell are money tires with a made-up sum, or the three jackpots' without one;
+// never the Grand, which no cell holds.
+TEST_F(GhostRoverRound, TheTiresRunningPastCarryTheirSumsAndNeverTheGrand) {
+    const auto is = [](const Image& picture, BigAward kind) {
+        const int tire = TirePicture(kind);
+        return picture.sprite == SymbolSprite(tire) || picture.sprite == BlurredSymbolSprite(tire);
+    };
+    Deal("respin");
+    Stake();
+    PlayUntil("the first respin", [] { return Slot().RespinGameManager->IsSpinning(); });
+    const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
+    std::map<BigAward, int> seen;
+    for (int frame = 0; frame < 40 && Slot().RespinGameManager->IsSpinning(); ++frame) {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const Reel& reel = board.ReelAt(cell);
+            for (int passer = 0; passer < reel.PasserCount(); ++passer) {
+                const Image& picture = reel.PasserAt(passer);
+                if (!picture.GetNode().ActiveInHierarchy()) continue;
+                const std::string sum = Sight::TextOf(picture.GetNode().Child("Value"));
+                for (const BigAward kind : {BigAward::None, BigAward::Mini, BigAward::Minor, BigAward::Major}) {
+                    if (is(picture, kind)) {
+                        ++seen[kind];
+                        EXPECT_EQ(sum.empty(), kind != BigAward::None);
+                    }
+                }
+                EXPECT_FALSE(is(picture, BigAward::Grand));
+            }
+        }
+        Frame();
+    }
+    EXPECT_GT(seen[BigAward::None], 0);
     PlayOut();
 }
 

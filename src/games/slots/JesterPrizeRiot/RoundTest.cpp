@@ -172,6 +172,33 @@ TEST_F(JesterPrizeRiotRound, TheMultipliersClownDancesThroughTheAllWinShow) {
     PlayOut();
 }
 
+// Every cell of every way bounces once the jester has come in, and only then; the other cells keep still.
+TEST_F(JesterPrizeRiotRound, TheWinningCellsBounceAsTheJesterHasComeIn) {
+    // Those that move over so many seconds.
+    const auto bouncing = [this](double seconds) {
+        std::set<int> cells;
+        for (const double end = Time::Now() + seconds; Time::Now() < end;) {
+            Wait(0.02);
+            for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+                if (Slot().reels->Cell(cell).GetNode().scale.x != 1) cells.insert(cell);
+            }
+        }
+        return cells;
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin's jester", [] { return Slot().decor.allWinClown->ActiveSelf(); });
+    std::set<int> ways;
+    for (const Win& win : Slot().outcome.wins) {
+        ways.insert(win.cells.begin(), win.cells.end());
+    }
+    ASSERT_FALSE(ways.empty());
+    EXPECT_TRUE(bouncing(0.55).empty()) << "not while the jester comes in";
+    EXPECT_EQ(bouncing(0.5), ways);
+    EXPECT_TRUE(bouncing(0.3).empty());
+    PlayOut();
+}
+
 // The win show closes with the celebration: the cells brighten, and the round's win stays up until the reels start.
 TEST_F(JesterPrizeRiotRound, ACelebrationClosesTheWinShowButLeavesTheRoundsWin) {
     Deal("big-win");

@@ -1,4 +1,5 @@
 // The three roads of the score, and the shows that they are made of.
+#include "engine/motion/Tween.h"
 #include "games/slots/JesterPrizeRiot/Manager.h"
 #include "games/slots/JesterPrizeRiot/Sounds.h"
 #include "platform/Device.h"
@@ -25,6 +26,9 @@ constexpr float kMultiplyTime = 1.2f;
 constexpr float kJesterOutTime = 0.4f;
 constexpr float kScatterAwardTime = 2;
 constexpr float kPulseGap = 0.3f;
+constexpr Vec3 kBounce{0.18f, 0.18f, 0};
+constexpr float kBounceTime = 0.5f;
+constexpr int kBounceVibrato = 4;
 
 }  // namespace
 
@@ -159,6 +163,12 @@ Routine JesterPrizeRiot_QvGM::AllWinShow() {
     decor.allWinClown->SetActive(true);
     co_await Seconds(kJesterInTime);
 
+    // As the jester has come in, every cell of every way bounces.
+    for (const Win& win : outcome.wins) {
+        for (int cell : win.cells) {
+            Tweens::PunchScale(reels->Cell(cell).GetNode(), kBounce, kBounceTime, kBounceVibrato);
+        }
+    }
     for (const Win& win : outcome.wins) {
         for (int cell : strongroom_.Collected(reels->mResult, win.symbol)) {
             if (const int raised = strongroom_.RaisedAt(cell); raised > 0) {
@@ -173,8 +183,12 @@ Routine JesterPrizeRiot_QvGM::AllWinShow() {
 Routine JesterPrizeRiot_QvGM::ScatterAwardAnimation() {
     music::StopBGM();
     music::SlotAwardSound(Scatter);
-    // One or two scatters in a free spin play without darkening the rest.
-    winShow->ShowCells(outcome.scatters.cells, outcome.scatters.Count() >= kScattersToStart);
+    // One or two scatters in a free spin play without darkening the rest; on a bought spin that starts the free game
+    // they stay still.
+    const bool started = outcome.scatters.Count() >= kScattersToStart;
+    if (started || Round().FreeGameRound != 0) {
+        winShow->ShowCells(outcome.scatters.cells, started);
+    }
     for (int level = kScattersToStart; level <= ScattersFor(Round().FreeGameMultiplier); ++level) {
         Vibrate();
         co_await Seconds(kPulseGap);
