@@ -9,9 +9,11 @@
 #include "games/fish/Field.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
+#include "games/fish/awards/AwardCoin.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/sea/FishManager.h"
+#include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
 #include "server/PracticeServer.h"
 #include "tests/support/ClientTest.h"
@@ -81,6 +83,28 @@ protected:
             },
             60);
         return shook;
+    }
+
+    // Plays the scenario's crab weapon on the main seat, and says whether its win's coins set off from the seat's gun
+    // itself rather than from its muzzle.
+    bool CrabsCoinsFlyFromTheGun(const std::string& scenario, WeaponType weapon) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the weapon", [&] { return Table().MainPlayer->GetWeaponType() == weapon; }, 60);
+        const Vec2 gun = Table().MainPlayer->weaponController->Position();
+        bool fromTheGun = false;
+        WaitUntil(
+            "the weapon's end",
+            [&] {
+                for (const auto& burst : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+                    const bool isNew = burst->ActiveInHierarchy() && burst->Get<AwardCoinManager>().win > 0;
+                    fromTheGun = fromTheGun || (isNew && (burst->position.XY() - gun).Length() < 1);
+                }
+                return Table().MainPlayer->GetWeaponType() != weapon;
+            },
+            60);
+        Settle();
+        return fromTheGun;
     }
 
     // The lock gun's multiple button writes only the bet a lock shot makes, and steps 2, 3, ... up to the room's most.

@@ -849,6 +849,80 @@ TEST_F(Tidelord7Table, TheDrillsCoinsFlyFromTheGun) {
     EXPECT_TRUE(isFromTheGun);
 }
 
+// The bomb's and the hammer's wins fly to the seat from the gun itself, as the drill's do.
+TEST_F(Tidelord7Table, TheBombsAndTheHammersCoinsFlyFromTheGun) {
+    EXPECT_TRUE(CrabsCoinsFlyFromTheGun("bomb-crab-1", WeaponType::Bomb));
+    EXPECT_TRUE(CrabsCoinsFlyFromTheGun("hammer-crab", WeaponType::Hammer));
+}
+
+// At the bomb's end the seat is told its credit with the bomb's win, as a shot tells it: so while the server's own
+// credit stands at nothing, the seat and the shown credit both show nothing rather than the win.
+TEST_F(Tidelord7Table, TheBombsEndTellsTheSeatItsCreditWithTheWin) {
+    Deal("bomb-crab-1");
+    Stake();
+    WaitUntil("the bomb", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb; }, 60);
+    const int seat = Table().MainPlayer->PlayerSeat;
+    double win = 0;
+    WaitUntil(
+        "the bomb's end",
+        [&] {
+            MainUser().SetCurCredit(0);
+            win = std::max(win, Table().mBetPlaneController->GetAccumulateScore(seat));
+            return Table().MainPlayer->GetWeaponType() != WeaponType::Bomb;
+        },
+        60);
+    ASSERT_GT(win, 0);
+    EXPECT_EQ(MainUser().ArtCredit(), 0);
+    EXPECT_EQ(Table().mBetPlaneController->ShownCredit(seat), 0);
+}
+
+// The wheel grows out of its crab from a twentieth of the size at which it then stands by the gun.
+TEST_F(Tidelord7Table, TheWheelGrowsFromATwentiethOfItsSize) {
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(WheelCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    Time::SetScale(0);
+    MainSeatCatches(9001, 5, "1:5,2:6,3:7,4:8,5:9,6:10,7:11,8:12;9:1,10:2,11:3,12:4,13:5,14:6;15:1,16:2,17:3;1;5");
+    for (int frame = 0; frame < 10 && Sight::Find("Wheel") == nullptr; ++frame) Frame();
+    Time::SetScale(1);
+    const Node* wheel = Sight::Find("Wheel");
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_NEAR(wheel->scale.x, 0.05f / 1.2f, 0.0005f);
+    Wait(3.5);
+    EXPECT_NEAR(wheel->scale.x, 1, 0.01f) << "its size by the gun";
+    WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
+}
+
+// The lock gun takes the fish at the very point tapped: a tap just beside a fish leaves the target as it was.
+TEST_F(Tidelord7Table, TheLockGunTakesOnlyAFishAtThePointTapped) {
+    Tap("LockButton");
+    const int fishNo = Dealer().Spawn(SeaTurtle, 0.45).no;
+    Dealer().SendScript();
+    Wait(3);
+    const Fish* fish = Table().fishManager->FindFishNo(fishNo);
+    ASSERT_NE(fish, nullptr);
+    const auto fishAt = [](Vec2 point) {
+        return !Table().fishManager->Touching({ColliderShape::Circle(0, point), {}}).empty();
+    };
+    // Just off the fish's side, towards the middle of the screen.
+    const Vec2 centre = fish->GetPosition();
+    const Vec2 out = (Vec2{} - centre).Length() > 1 ? (Vec2{} - centre).Normalized() : Vec2{1, 0};
+    Vec2 beside = centre;
+    while (fishAt(beside)) beside += out;
+    beside += out * 3;
+    ASSERT_FALSE(fishAt(beside));
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    Input::InjectPointerDown(beside);
+    Frame();
+    Input::InjectPointerUp(beside);
+    Frame();
+    EXPECT_EQ(gun.targetFishTypeIndex, None) << "beside it";
+    Input::InjectPointerDown(fish->GetPosition());
+    Frame();
+    Input::InjectPointerUp(fish->GetPosition());
+    Frame();
+    EXPECT_EQ(gun.targetFishTypeIndex, SeaTurtle) << "on it";
+}
+
 // The lightning gun stands straight out from the seat while its beam holds a fish, and reports that angle; letting go
 // does not settle its barrel into its idle sway.
 TEST_F(Tidelord7Table, TheLightningGunStandsStillAndReportsItsOwnAngle) {

@@ -48,7 +48,7 @@ void SpecialWeapon::Shake(float duration, float strength, int vibrato) {
     if (Game().edition.crabWeaponsShake) CameraControl::ShakeCamera(duration, strength, vibrato);
 }
 
-Routine SpecialWeapon::Settle(double titleTime, double pause, bool paysFromTheGun) {
+Routine SpecialWeapon::Settle(double titleTime, double pause, bool paysFromTheGun, bool tellsTheSeat) {
     const auto win = [this] { return Panel().GetAccumulateScore(seat.PlayerSeat); };
     Titles().SpecialWeaponTitleOpenWinText(true, win());
     co_await Seconds(titleTime);
@@ -57,7 +57,9 @@ Routine SpecialWeapon::Settle(double titleTime, double pause, bool paysFromTheGu
     Titles().SpecialWeaponTitleCtrl(false, from, bet);
     if (showsFrame_) ShowAccumulateFrame(false);
     co_await Seconds(pause);
-    if (seat.IsMain()) MainUser().AddArtCredit(win());
+    if (!seat.IsMain()) co_return;
+    tellsTheSeat ? Panel().UpdatePlayerInfo(seat.PlayerSeat, MainUser().ArtCredit() + win())
+                 : MainUser().AddArtCredit(win());
 }
 
 namespace {
@@ -97,7 +99,7 @@ private:
         Shake(0.7f, 0.3f);
         Strike(area, type);
         co_await Seconds(kPause);
-        co_await Settle(3, 0.2);
+        co_await Settle(3, 0.2, Game().edition.crabStrikesPayFromTheGun);
     }
 
     static Clip Swing() {
@@ -156,7 +158,7 @@ private:
         crab_ = {};
         badge_->SetActive(false);
         co_await Seconds(0.5);
-        co_await Settle(1.5, 1);
+        co_await Settle(1.5, 1, Game().edition.crabStrikesPayFromTheGun, Game().edition.bombTellsTheSeatItsWin);
     }
 
     Routine Burst(Vec2 place) {

@@ -28,7 +28,9 @@ struct RingArt {
 constexpr RingArt kRingArt[] = {
     {"Sea_WheelOuter", 190, 158}, {"Sea_WheelMiddle", 130, 101}, {"Sea_WheelInner", 78, 48}};
 
-constexpr float kSeedSize = 0.04f, kFullSize = 1.1f;
+// The wheel grows from a twentieth to 1.32 and settles at 1.2 by the gun, which is its size 1 here.
+constexpr float kStandingSize = 1.2f;
+constexpr float kSeedSize = 0.05f / kStandingSize, kFullSize = 1.32f / kStandingSize;
 constexpr float kMaxSpeed = 1000;  // degrees a second
 constexpr double kAccelerateTime = 1, kSpeedUpTime = 5, kCoastTime = 2, kStopTime = 1.2, kTopPrizeTime = 5;
 constexpr float kSlowSpeed = 5;
