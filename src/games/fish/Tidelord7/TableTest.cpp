@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/Numbers.h"
+#include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
@@ -24,6 +25,7 @@
 #include "games/fish/awards/AwardCoin.h"
 #include "games/fish/kings/FishKing.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/seats/FishUIManager.h"
 #include "games/fish/seats/SeatPanel.h"
 #include "games/fish/show/Props.h"
 #include "games/fish/stage/Background.h"
@@ -921,6 +923,24 @@ TEST_F(Tidelord7Table, TheLockGunTakesOnlyAFishAtThePointTapped) {
     Input::InjectPointerUp(fish->GetPosition());
     Frame();
     EXPECT_EQ(gun.targetFishTypeIndex, SeaTurtle) << "on it";
+}
+
+// The game's own leave goes nowhere while the room has no round step, as a fish room never has; with one, it leaves
+// to the hall's leaving sound, and the game falls silent at once.
+TEST_F(Tidelord7Table, TheGamesOwnLeaveWaitsForARoundStep) {
+    ASSERT_EQ(Room().state, GameStateCode::None);
+    Table().mUIManager->ExitHome();
+    Frame();
+    EXPECT_FALSE(HallAudio().IsSoundPlaying(Sound::Lobby_Exit));
+    EXPECT_EQ(MainUser().InGameServer, Place::Seated);
+
+    Room().state = GameStateCode::SetBetTime;
+    Table().mUIManager->ExitHome();
+    EXPECT_TRUE(HallAudio().IsSoundPlaying(Sound::Lobby_Exit));
+    for (const auto type : {AudioInfo::AudioType::music, AudioInfo::AudioType::sound}) {
+        EXPECT_TRUE(GameAudio().Player().SoundingNow(type).empty());
+    }
+    WaitUntil("the way out", [] { return MainUser().InGameServer != Place::Seated; }, 10);
 }
 
 // The lightning gun stands straight out from the seat while its beam holds a fish, and reports that angle; letting go
