@@ -13,6 +13,7 @@
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/sea/FishManager.h"
+#include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
 #include "server/PracticeServer.h"
@@ -105,6 +106,27 @@ protected:
             60);
         Settle();
         return fromTheGun;
+    }
+
+    // At the bomb's end the seat is told its credit with the bomb's win, as a shot tells it: so while the server's
+    // own credit stands at nothing, the seat and the shown credit both show nothing rather than the win.
+    void ExpectTheBombsEndTellsTheSeatItsCreditWithTheWin() {
+        Deal("bomb-crab-1");
+        Stake();
+        WaitUntil("the bomb", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb; }, 60);
+        const int seat = Table().MainPlayer->PlayerSeat;
+        double win = 0;
+        WaitUntil(
+            "the bomb's end",
+            [&] {
+                MainUser().SetCurCredit(0);
+                win = std::max(win, Table().mBetPlaneController->GetAccumulateScore(seat));
+                return Table().MainPlayer->GetWeaponType() != WeaponType::Bomb;
+            },
+            60);
+        ASSERT_GT(win, 0);
+        EXPECT_EQ(MainUser().ArtCredit(), 0);
+        EXPECT_EQ(Table().mBetPlaneController->ShownCredit(seat), 0);
     }
 
     // The lock gun's multiple button writes only the bet a lock shot makes, and steps 2, 3, ... up to the room's most.

@@ -857,25 +857,9 @@ TEST_F(Tidelord7Table, TheBombsAndTheHammersCoinsFlyFromTheGun) {
     EXPECT_TRUE(CrabsCoinsFlyFromTheGun("hammer-crab", WeaponType::Hammer));
 }
 
-// At the bomb's end the seat is told its credit with the bomb's win, as a shot tells it: so while the server's own
-// credit stands at nothing, the seat and the shown credit both show nothing rather than the win.
+// At the bomb's end the seat is told its credit with the bomb's win, and the shown credit follows.
 TEST_F(Tidelord7Table, TheBombsEndTellsTheSeatItsCreditWithTheWin) {
-    Deal("bomb-crab-1");
-    Stake();
-    WaitUntil("the bomb", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb; }, 60);
-    const int seat = Table().MainPlayer->PlayerSeat;
-    double win = 0;
-    WaitUntil(
-        "the bomb's end",
-        [&] {
-            MainUser().SetCurCredit(0);
-            win = std::max(win, Table().mBetPlaneController->GetAccumulateScore(seat));
-            return Table().MainPlayer->GetWeaponType() != WeaponType::Bomb;
-        },
-        60);
-    ASSERT_GT(win, 0);
-    EXPECT_EQ(MainUser().ArtCredit(), 0);
-    EXPECT_EQ(Table().mBetPlaneController->ShownCredit(seat), 0);
+    ExpectTheBombsEndTellsTheSeatItsCreditWithTheWin();
 }
 
 // The wheel grows out of its crab from a twentieth of the size at which it then stands by the gun.

@@ -629,6 +629,12 @@ TEST_F(Tidelord8Table, ABigWinsCoinsFallTowardsTheirSeat) {
     }
 }
 
+// At the bomb's end the seat is told its credit with the bomb's win, and the shown credit follows.
+TEST_F(Tidelord8Table, TheBombsEndTellsTheSeatItsCreditWithTheWin) {
+    SitAt(1);
+    ExpectTheBombsEndTellsTheSeatItsCreditWithTheWin();
+}
+
 // The hammer's and the bomb's wins fly to the seat from the gun itself.
 TEST_F(Tidelord8Table, TheHammersAndTheBombsCoinsFlyFromTheGun) {
     SitAt(1);
