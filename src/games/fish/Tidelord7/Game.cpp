@@ -83,6 +83,7 @@ GameDescriptor DescribeTidelord7() {
                                 .neighboursDrillFiresWhereItIs = true,
                                 .autoDrillLetsItsWaitPlayOut = true,
                                 .drillPaysFromTheGun = true,
+                                .cannonsPayFromTheGun = true,
                                 .crabStrikesPayFromTheGun = true,
                                 .bombTellsTheSeatItsWin = true,
                                 .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},

@@ -852,10 +852,11 @@ TEST_F(Tidelord7Table, TheDrillsCoinsFlyFromTheGun) {
     EXPECT_TRUE(isFromTheGun);
 }
 
-// The bomb's and the hammer's wins fly to the seat from the gun itself, as the drill's do.
-TEST_F(Tidelord7Table, TheBombsAndTheHammersCoinsFlyFromTheGun) {
+// The bomb's, the hammer's and the rainbow gun's wins fly to the seat from the gun itself, as the drill's do.
+TEST_F(Tidelord7Table, TheCrabsStrikesCoinsFlyFromTheGun) {
     EXPECT_TRUE(CrabsCoinsFlyFromTheGun("bomb-crab-1", WeaponType::Bomb));
     EXPECT_TRUE(CrabsCoinsFlyFromTheGun("hammer-crab", WeaponType::Hammer));
+    EXPECT_TRUE(CrabsCoinsFlyFromTheGun("rainbow-crab", WeaponType::RainbowGun));
 }
 
 // At the bomb's end the seat is told its credit with the bomb's win, and the shown credit follows.
