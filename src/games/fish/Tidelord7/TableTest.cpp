@@ -800,6 +800,38 @@ TEST_F(Tidelord7Table, ABombBurstsAsOftenAsItsTextSaysButAtMostSixTimes) {
     }
 }
 
+// The bomb crab hops to its place in a second, but its warning shows as soon as the crab is nearly there; its badge
+// stands on the crab itself.
+TEST_F(Tidelord7Table, TheBombsWarningShowsAsItsCrabNearsItsPlace) {
+    Deal("bomb-crab-1");
+    Stake();
+    int crabNo = 0;
+    WaitUntil(
+        "the bomb",
+        [&] {
+            if (const Fish* crab = Table().fishManager->FindFish(BoomCrab)) crabNo = crab->uuid;
+            return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb;
+        },
+        60);
+    const double start = Time::Now();
+    const Node& weapon = Table().MainPlayer->weaponController->currentWeapon->GetNode();
+    int looked = 0;
+    WaitUntil("the warning", [&] {
+        const Node* badge = weapon.FindChild("BombTimeBase");
+        const Fish* crab = Table().fishManager->FindFishNo(crabNo);
+        if (badge != nullptr && crab != nullptr) {
+            ++looked;
+            EXPECT_LT(Distance(badge->WorldPosition().XY(), crab->GetNode().WorldPosition().XY()), 12)
+                << "it follows the crab, a frame behind at most";
+        }
+        return weapon.FindChild("BombAreaTip") != nullptr;
+    });
+    EXPECT_GT(looked, 10);
+    EXPECT_LT(Time::Now() - start, 0.95);
+    EXPECT_GT(Time::Now() - start, 0.6);
+    Settle();
+}
+
 // Another seat's drill that is fired while it still grows out of its crab flies from there at once.
 TEST_F(Tidelord7Table, ANeighboursDrillFiredAsItGrowsFliesFromWhereItIs) {
     PlayerController& seat = Neighbour();
