@@ -896,8 +896,9 @@ TEST_F(Tidelord7Table, TheBombsEndTellsTheSeatItsCreditWithTheWin) {
     ExpectTheBombsEndTellsTheSeatItsCreditWithTheWin();
 }
 
-// The wheel grows out of its crab from a twentieth of the size at which it then stands by the gun.
-TEST_F(Tidelord7Table, TheWheelGrowsFromATwentiethOfItsSize) {
+// The wheel grows out of its crab from a twentieth of the size at which it then stands by the gun, and each of its
+// steps goes on as it nears what it grows or flies to.
+TEST_F(Tidelord7Table, TheWheelGrowsFromATwentiethOfItsSizeAndGoesOnAsItNearsEachEnd) {
     ASSERT_NE(Script({.No = 9001, .FishType = ToInt(WheelCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
               nullptr);
     Time::SetScale(0);
@@ -907,7 +908,12 @@ TEST_F(Tidelord7Table, TheWheelGrowsFromATwentiethOfItsSize) {
     const Node* wheel = Sight::Find("Wheel");
     ASSERT_NE(wheel, nullptr);
     EXPECT_NEAR(wheel->scale.x, 0.05f / 1.2f, 0.0005f);
-    Wait(3.5);
+    // Its golden coins come as it nears its full size, a second later it flies to the gun, and as it nears the gun it
+    // opens: a second on, its top prize shows. Had each waited for its whole tween, that would be four seconds in.
+    const double start = Time::Now();
+    WaitUntil("the top prize", [] { return Sight::Find("Wheel/Max_1000") != nullptr; }, 10);
+    EXPECT_LT(Time::Now() - start, 3.85);
+    EXPECT_GT(Time::Now() - start, 3.3);
     EXPECT_NEAR(wheel->scale.x, 1, 0.01f) << "its size by the gun";
     WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
 }
