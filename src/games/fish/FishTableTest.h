@@ -3,6 +3,7 @@
 
 #include "core/Stores.h"
 #include "core/store/FishGameInfoGlobal.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Camera.h"
 #include "engine/widgets/Text.h"
@@ -127,6 +128,37 @@ protected:
         ASSERT_GT(win, 0);
         EXPECT_EQ(MainUser().ArtCredit(), 0);
         EXPECT_EQ(Table().mBetPlaneController->ShownCredit(seat), 0);
+    }
+
+    // A tap with the lock gun just beside a fish leaves the target as it was; one on it takes it.
+    void ExpectTheLockGunTakesOnlyAFishAtThePointTapped() {
+        Tap("LockButton");
+        const int fishNo = Dealer().Spawn(EFishType::SeaTurtle, 0.45).no;
+        Dealer().SendScript();
+        Wait(3);
+        const Fish* fish = Table().fishManager->FindFishNo(fishNo);
+        ASSERT_NE(fish, nullptr);
+        const auto fishAt = [](Vec2 point) {
+            return !Table().fishManager->Touching({ColliderShape::Circle(0, point), {}}).empty();
+        };
+        // Just off the fish's side, towards the middle of the screen.
+        const Vec2 centre = fish->GetPosition();
+        const Vec2 out = (Vec2{} - centre).Length() > 1 ? (Vec2{} - centre).Normalized() : Vec2{1, 0};
+        Vec2 beside = centre;
+        while (fishAt(beside)) beside += out;
+        beside += out * 3;
+        ASSERT_FALSE(fishAt(beside));
+        const WeaponController& gun = *Table().MainPlayer->weaponController;
+        Input::InjectPointerDown(beside);
+        Frame();
+        Input::InjectPointerUp(beside);
+        Frame();
+        EXPECT_EQ(gun.targetFishTypeIndex, EFishType::None) << "beside it";
+        Input::InjectPointerDown(fish->GetPosition());
+        Frame();
+        Input::InjectPointerUp(fish->GetPosition());
+        Frame();
+        EXPECT_EQ(gun.targetFishTypeIndex, EFishType::SeaTurtle) << "on it";
     }
 
     // The lock gun's multiple button writes only the bet a lock shot makes, and steps 2, 3, ... up to the room's most.

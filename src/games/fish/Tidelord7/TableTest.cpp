@@ -918,35 +918,9 @@ TEST_F(Tidelord7Table, TheWheelGrowsFromATwentiethOfItsSizeAndGoesOnAsItNearsEac
     WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
 }
 
-// The lock gun takes the fish at the very point tapped: a tap just beside a fish leaves the target as it was.
+// The lock gun takes the fish at the very point tapped.
 TEST_F(Tidelord7Table, TheLockGunTakesOnlyAFishAtThePointTapped) {
-    Tap("LockButton");
-    const int fishNo = Dealer().Spawn(SeaTurtle, 0.45).no;
-    Dealer().SendScript();
-    Wait(3);
-    const Fish* fish = Table().fishManager->FindFishNo(fishNo);
-    ASSERT_NE(fish, nullptr);
-    const auto fishAt = [](Vec2 point) {
-        return !Table().fishManager->Touching({ColliderShape::Circle(0, point), {}}).empty();
-    };
-    // Just off the fish's side, towards the middle of the screen.
-    const Vec2 centre = fish->GetPosition();
-    const Vec2 out = (Vec2{} - centre).Length() > 1 ? (Vec2{} - centre).Normalized() : Vec2{1, 0};
-    Vec2 beside = centre;
-    while (fishAt(beside)) beside += out;
-    beside += out * 3;
-    ASSERT_FALSE(fishAt(beside));
-    const WeaponController& gun = *Table().MainPlayer->weaponController;
-    Input::InjectPointerDown(beside);
-    Frame();
-    Input::InjectPointerUp(beside);
-    Frame();
-    EXPECT_EQ(gun.targetFishTypeIndex, None) << "beside it";
-    Input::InjectPointerDown(fish->GetPosition());
-    Frame();
-    Input::InjectPointerUp(fish->GetPosition());
-    Frame();
-    EXPECT_EQ(gun.targetFishTypeIndex, SeaTurtle) << "on it";
+    ExpectTheLockGunTakesOnlyAFishAtThePointTapped();
 }
 
 // The game's own leave goes nowhere while the room has no round step, as a fish room never has; with one, it leaves

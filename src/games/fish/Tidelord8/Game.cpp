@@ -30,7 +30,8 @@ GameDescriptor DescribeTidelord8() {
     // red, a caught whale lies straight before it turns to its seat, the lightning gun sways idly only on cue, and the
     // crab wheel writes its win as the credit is shown. The rainbow gun's and the drill's coins fly from the gun,
     // and every seat's bullets look alike. The hammer's and the bomb's coins fly from the gun too, and the bomb tells
-    // the seat its credit with its win as it ends.
+    // the seat its credit with its win as it ends. A tap with the lock or lightning gun takes only the fish at its
+    // point.
     // A drill that its count-down fires lets its waiting sound ring out, the dragon turtle stands whole at each spin,
     // and the red dragon's bar stands as its counter sets off, while the plate under the count grows in.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
@@ -38,6 +39,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .tipSounds = false,
                                                   .showersFallToTheSeat = true,
                                                   .lockShotFlashes = true,
+                                                  .lockTapTakesTheTopFish = true,
                                                   .showsNeighboursLockIcon = true,
                                                   .lightningIdlesOnCue = true,
                                                   .crabWeaponsShake = false,

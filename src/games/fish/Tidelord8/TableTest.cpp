@@ -673,6 +673,12 @@ TEST_F(Tidelord8Table, ABigWinsCoinsFallTowardsTheirSeat) {
     }
 }
 
+// The lock gun takes the fish at the very point tapped.
+TEST_F(Tidelord8Table, TheLockGunTakesOnlyAFishAtThePointTapped) {
+    SitAt(1);
+    ExpectTheLockGunTakesOnlyAFishAtThePointTapped();
+}
+
 // At the bomb's end the seat is told its credit with the bomb's win, and the shown credit follows.
 TEST_F(Tidelord8Table, TheBombsEndTellsTheSeatItsCreditWithTheWin) {
     SitAt(1);
