@@ -80,6 +80,9 @@ struct Edition {
     bool gunOffStopsAuto = true;
     // Each lock shot flashes under the target marker for a second.
     bool lockShotFlashes = false;
+    // A tap with the lock or lightning gun goes to the fish drawn on top at the tapped point, and takes it if those
+    // guns take its kind; otherwise to the topmost fish within a finger's breadth that they take and may still shoot.
+    bool lockTapTakesTheTopFish = false;
     // Another seat's lightning shot shows that seat's lock icon with the kind of the fish it strikes.
     bool showsNeighboursLockIcon = false;
     // The lightning gun's barrel holds still after its shots and settles into its idle sway only on cue: a fifth of a
@@ -143,6 +146,11 @@ struct Edition {
     bool drillPaysFromTheGun = false;
     // The rainbow gun's and the drill's coins both fly from the seat's gun itself.
     bool cannonsPayFromTheGun = false;
+    // The hammer's and the bomb's coins fly from the seat's gun itself; otherwise from its muzzle.
+    bool crabStrikesPayFromTheGun = false;
+    // At the bomb's end the player's seat is told its credit with the bomb's win, as a shot or a catch tells it, and
+    // the shown credit follows; otherwise the win is added to the shown credit.
+    bool bombTellsTheSeatItsWin = false;
     // The crocodile's caves stand shut at these x and open to those, shaking in place as they go; otherwise they
     // stand at the family's places and rock as they open.
     std::optional<CaveMotion> crocodileCaves{};

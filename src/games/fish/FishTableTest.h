@@ -3,15 +3,19 @@
 
 #include "core/Stores.h"
 #include "core/store/FishGameInfoGlobal.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Camera.h"
 #include "engine/widgets/Text.h"
 #include "games/fish/Field.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
+#include "games/fish/awards/AwardCoin.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/sea/FishManager.h"
+#include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
 #include "server/PracticeServer.h"
 #include "tests/support/ClientTest.h"
@@ -81,6 +85,80 @@ protected:
             },
             60);
         return shook;
+    }
+
+    // Plays the scenario's crab weapon on the main seat, and says whether its win's coins set off from the seat's gun
+    // itself rather than from its muzzle.
+    bool CrabsCoinsFlyFromTheGun(const std::string& scenario, WeaponType weapon) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the weapon", [&] { return Table().MainPlayer->GetWeaponType() == weapon; }, 60);
+        const Vec2 gun = Table().MainPlayer->weaponController->Position();
+        bool fromTheGun = false;
+        WaitUntil(
+            "the weapon's end",
+            [&] {
+                for (const auto& burst : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+                    const bool isNew = burst->ActiveInHierarchy() && burst->Get<AwardCoinManager>().win > 0;
+                    fromTheGun = fromTheGun || (isNew && (burst->position.XY() - gun).Length() < 1);
+                }
+                return Table().MainPlayer->GetWeaponType() != weapon;
+            },
+            60);
+        Settle();
+        return fromTheGun;
+    }
+
+    // At the bomb's end the seat is told its credit with the bomb's win, as a shot tells it: so while the server's
+    // own credit stands at nothing, the seat and the shown credit both show nothing rather than the win.
+    void ExpectTheBombsEndTellsTheSeatItsCreditWithTheWin() {
+        Deal("bomb-crab-1");
+        Stake();
+        WaitUntil("the bomb", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb; }, 60);
+        const int seat = Table().MainPlayer->PlayerSeat;
+        double win = 0;
+        WaitUntil(
+            "the bomb's end",
+            [&] {
+                MainUser().SetCurCredit(0);
+                win = std::max(win, Table().mBetPlaneController->GetAccumulateScore(seat));
+                return Table().MainPlayer->GetWeaponType() != WeaponType::Bomb;
+            },
+            60);
+        ASSERT_GT(win, 0);
+        EXPECT_EQ(MainUser().ArtCredit(), 0);
+        EXPECT_EQ(Table().mBetPlaneController->ShownCredit(seat), 0);
+    }
+
+    // A tap with the lock gun just beside a fish leaves the target as it was; one on it takes it.
+    void ExpectTheLockGunTakesOnlyAFishAtThePointTapped() {
+        Tap("LockButton");
+        const int fishNo = Dealer().Spawn(EFishType::SeaTurtle, 0.45).no;
+        Dealer().SendScript();
+        Wait(3);
+        const Fish* fish = Table().fishManager->FindFishNo(fishNo);
+        ASSERT_NE(fish, nullptr);
+        const auto fishAt = [](Vec2 point) {
+            return !Table().fishManager->Touching({ColliderShape::Circle(0, point), {}}).empty();
+        };
+        // Just off the fish's side, towards the middle of the screen.
+        const Vec2 centre = fish->GetPosition();
+        const Vec2 out = (Vec2{} - centre).Length() > 1 ? (Vec2{} - centre).Normalized() : Vec2{1, 0};
+        Vec2 beside = centre;
+        while (fishAt(beside)) beside += out;
+        beside += out * 3;
+        ASSERT_FALSE(fishAt(beside));
+        const WeaponController& gun = *Table().MainPlayer->weaponController;
+        Input::InjectPointerDown(beside);
+        Frame();
+        Input::InjectPointerUp(beside);
+        Frame();
+        EXPECT_EQ(gun.targetFishTypeIndex, EFishType::None) << "beside it";
+        Input::InjectPointerDown(fish->GetPosition());
+        Frame();
+        Input::InjectPointerUp(fish->GetPosition());
+        Frame();
+        EXPECT_EQ(gun.targetFishTypeIndex, EFishType::SeaTurtle) << "on it";
     }
 
     // The lock gun's multiple button writes only the bet a lock shot makes, and steps 2, 3, ... up to the room's most.

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/Numbers.h"
+#include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
@@ -25,6 +26,7 @@
 #include "games/fish/awards/Banners.h"
 #include "games/fish/kings/FishKing.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/seats/FishUIManager.h"
 #include "games/fish/seats/SeatPanel.h"
 #include "games/fish/show/Props.h"
 #include "games/fish/stage/Background.h"
@@ -798,6 +800,38 @@ TEST_F(Tidelord7Table, ABombBurstsAsOftenAsItsTextSaysButAtMostSixTimes) {
     }
 }
 
+// The bomb crab hops to its place in a second, but its warning shows as soon as the crab is nearly there; its badge
+// stands on the crab itself.
+TEST_F(Tidelord7Table, TheBombsWarningShowsAsItsCrabNearsItsPlace) {
+    Deal("bomb-crab-1");
+    Stake();
+    int crabNo = 0;
+    WaitUntil(
+        "the bomb",
+        [&] {
+            if (const Fish* crab = Table().fishManager->FindFish(BoomCrab)) crabNo = crab->uuid;
+            return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb;
+        },
+        60);
+    const double start = Time::Now();
+    const Node& weapon = Table().MainPlayer->weaponController->currentWeapon->GetNode();
+    int looked = 0;
+    WaitUntil("the warning", [&] {
+        const Node* badge = weapon.FindChild("BombTimeBase");
+        const Fish* crab = Table().fishManager->FindFishNo(crabNo);
+        if (badge != nullptr && crab != nullptr) {
+            ++looked;
+            EXPECT_LT(Distance(badge->WorldPosition().XY(), crab->GetNode().WorldPosition().XY()), 12)
+                << "it follows the crab, a frame behind at most";
+        }
+        return weapon.FindChild("BombAreaTip") != nullptr;
+    });
+    EXPECT_GT(looked, 10);
+    EXPECT_LT(Time::Now() - start, 0.95);
+    EXPECT_GT(Time::Now() - start, 0.6);
+    Settle();
+}
+
 // Another seat's drill that is fired while it still grows out of its crab flies from there at once.
 TEST_F(Tidelord7Table, ANeighboursDrillFiredAsItGrowsFliesFromWhereItIs) {
     PlayerController& seat = Neighbour();
@@ -848,6 +882,63 @@ TEST_F(Tidelord7Table, TheDrillsCoinsFlyFromTheGun) {
         },
         60);
     EXPECT_TRUE(isFromTheGun);
+}
+
+// The bomb's, the hammer's and the rainbow gun's wins fly to the seat from the gun itself, as the drill's do.
+TEST_F(Tidelord7Table, TheCrabsStrikesCoinsFlyFromTheGun) {
+    EXPECT_TRUE(CrabsCoinsFlyFromTheGun("bomb-crab-1", WeaponType::Bomb));
+    EXPECT_TRUE(CrabsCoinsFlyFromTheGun("hammer-crab", WeaponType::Hammer));
+    EXPECT_TRUE(CrabsCoinsFlyFromTheGun("rainbow-crab", WeaponType::RainbowGun));
+}
+
+// At the bomb's end the seat is told its credit with the bomb's win, and the shown credit follows.
+TEST_F(Tidelord7Table, TheBombsEndTellsTheSeatItsCreditWithTheWin) {
+    ExpectTheBombsEndTellsTheSeatItsCreditWithTheWin();
+}
+
+// The wheel grows out of its crab from a twentieth of the size at which it then stands by the gun, and each of its
+// steps goes on as it nears what it grows or flies to.
+TEST_F(Tidelord7Table, TheWheelGrowsFromATwentiethOfItsSizeAndGoesOnAsItNearsEachEnd) {
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(WheelCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    Time::SetScale(0);
+    MainSeatCatches(9001, 5, "1:5,2:6,3:7,4:8,5:9,6:10,7:11,8:12;9:1,10:2,11:3,12:4,13:5,14:6;15:1,16:2,17:3;1;5");
+    for (int frame = 0; frame < 10 && Sight::Find("Wheel") == nullptr; ++frame) Frame();
+    Time::SetScale(1);
+    const Node* wheel = Sight::Find("Wheel");
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_NEAR(wheel->scale.x, 0.05f / 1.2f, 0.0005f);
+    // Its golden coins come as it nears its full size, a second later it flies to the gun, and as it nears the gun it
+    // opens: a second on, its top prize shows. Had each waited for its whole tween, that would be four seconds in.
+    const double start = Time::Now();
+    WaitUntil("the top prize", [] { return Sight::Find("Wheel/Max_1000") != nullptr; }, 10);
+    EXPECT_LT(Time::Now() - start, 3.85);
+    EXPECT_GT(Time::Now() - start, 3.3);
+    EXPECT_NEAR(wheel->scale.x, 1, 0.01f) << "its size by the gun";
+    WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
+}
+
+// The lock gun takes the fish at the very point tapped.
+TEST_F(Tidelord7Table, TheLockGunTakesOnlyAFishAtThePointTapped) {
+    ExpectTheLockGunTakesOnlyAFishAtThePointTapped();
+}
+
+// The game's own leave goes nowhere while the room has no round step, as a fish room never has; with one, it leaves
+// to the hall's leaving sound, and the game falls silent at once.
+TEST_F(Tidelord7Table, TheGamesOwnLeaveWaitsForARoundStep) {
+    ASSERT_EQ(Room().state, GameStateCode::None);
+    Table().mUIManager->ExitHome();
+    Frame();
+    EXPECT_FALSE(HallAudio().IsSoundPlaying(Sound::Lobby_Exit));
+    EXPECT_EQ(MainUser().InGameServer, Place::Seated);
+
+    Room().state = GameStateCode::SetBetTime;
+    Table().mUIManager->ExitHome();
+    EXPECT_TRUE(HallAudio().IsSoundPlaying(Sound::Lobby_Exit));
+    for (const auto type : {AudioInfo::AudioType::music, AudioInfo::AudioType::sound}) {
+        EXPECT_TRUE(GameAudio().Player().SoundingNow(type).empty());
+    }
+    WaitUntil("the way out", [] { return MainUser().InGameServer != Place::Seated; }, 10);
 }
 
 // The lightning gun stands straight out from the seat while its beam holds a fish, and reports that angle; letting go

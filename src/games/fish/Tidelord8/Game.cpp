@@ -29,7 +29,9 @@ GameDescriptor DescribeTidelord8() {
     // counts its multiplier up itself, and the developers' auto-test panel is not offered. A hit turns a fish pure
     // red, a caught whale lies straight before it turns to its seat, the lightning gun sways idly only on cue, and the
     // crab wheel writes its win as the credit is shown. The rainbow gun's and the drill's coins fly from the gun,
-    // and every seat's bullets look alike.
+    // and every seat's bullets look alike. The hammer's and the bomb's coins fly from the gun too, and the bomb tells
+    // the seat its credit with its win as it ends. A tap with the lock or lightning gun takes only the fish at its
+    // point.
     // A drill that its count-down fires lets its waiting sound ring out, the dragon turtle stands whole at each spin,
     // and the red dragon's bar stands as its counter sets off, while the plate under the count grows in, its light spot
     // riding a little above the bar's middle; the full bar's flash closes on it and stretches out again, and a ring of
@@ -40,6 +42,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .tipSounds = false,
                                                   .showersFallToTheSeat = true,
                                                   .lockShotFlashes = true,
+                                                  .lockTapTakesTheTopFish = true,
                                                   .showsNeighboursLockIcon = true,
                                                   .lightningIdlesOnCue = true,
                                                   .crabWeaponsShake = false,
@@ -54,6 +57,8 @@ GameDescriptor DescribeTidelord8() {
                                                   .tintsNeighboursBullets = false,
                                                   .autoDrillLetsItsWaitPlayOut = true,
                                                   .cannonsPayFromTheGun = true,
+                                                  .crabStrikesPayFromTheGun = true,
+                                                  .bombTellsTheSeatItsWin = true,
                                                   .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},
                                                   .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
                                                   .octopusWritesTheServersMultipliers = false,

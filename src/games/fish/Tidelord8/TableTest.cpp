@@ -676,6 +676,25 @@ TEST_F(Tidelord8Table, ABigWinsCoinsFallTowardsTheirSeat) {
     }
 }
 
+// The lock gun takes the fish at the very point tapped.
+TEST_F(Tidelord8Table, TheLockGunTakesOnlyAFishAtThePointTapped) {
+    SitAt(1);
+    ExpectTheLockGunTakesOnlyAFishAtThePointTapped();
+}
+
+// At the bomb's end the seat is told its credit with the bomb's win, and the shown credit follows.
+TEST_F(Tidelord8Table, TheBombsEndTellsTheSeatItsCreditWithTheWin) {
+    SitAt(1);
+    ExpectTheBombsEndTellsTheSeatItsCreditWithTheWin();
+}
+
+// The hammer's and the bomb's wins fly to the seat from the gun itself.
+TEST_F(Tidelord8Table, TheHammersAndTheBombsCoinsFlyFromTheGun) {
+    SitAt(1);
+    EXPECT_TRUE(CrabsCoinsFlyFromTheGun("hammer-crab", WeaponType::Hammer));
+    EXPECT_TRUE(CrabsCoinsFlyFromTheGun("bomb-crab-1", WeaponType::Bomb));
+}
+
 // The drill spins up as it grows out of its crab, waits in front of the gun, flies a third larger than it waited,
 // shrinks back to that once its ten seconds are over, and lies under its burst until the burst ends.
 TEST_F(Tidelord8Table, TheDrillFliesLargerThanItWaitsAndShrinksToTumble) {

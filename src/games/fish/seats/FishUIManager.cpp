@@ -3,8 +3,11 @@
 #include <exception>
 
 #include "base/Log.h"
+#include "core/RoomGui.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/audio/HallSounds.h"
+#include "core/audio/SysAudioHelper.h"
 #include "core/text/CreditDisplay.h"
 #include "core/ui/Look.h"
 #include "engine/widgets/Text.h"
@@ -54,6 +57,13 @@ void FishUIManager::BindJackpotBar() {
     if (bar == nullptr) return;
     for (const Ref<Text>& text : bar->TakeTexts()) NumberText.push_back(text);
     if (Sys().JpIn_FishingDetailPlane) Sys().JpIn_FishingDetailPlane->position.y -= kDetailDrop;
+}
+
+void FishUIManager::ExitHome() {
+    if (Room().state == GameStateCode::None) return;
+    HallAudio().PlaySound(Sound::Lobby_Exit);
+    if (Sys().mRoomGUI) Sys().mRoomGUI->ExitRoom();
+    GameAudio().Player().AllStop();
 }
 
 void FishUIManager::ResetInfoValue() {

@@ -15,8 +15,9 @@ public:
     void ResetInfoValue();
 
     void MoneyUnitChange() override;
-    // The menu leaves through the tool plane, which also closes what the game has open.
-    void ExitHome() override {}
+    // Leaves the room once it has a game state, to the hall's leaving sound, and silences the game at once. The tool
+    // plane's own leave button goes through the tool plane instead, which also closes what the game has open.
+    void ExitHome() override;
 
     void OnCreate() override;
     void OnStart() override;

@@ -180,13 +180,17 @@ private:
 
     // Of several fish under the finger, the one drawn on top.
     void OnClick() {
+        const bool takesTheTop = Game().edition.lockTapTakesTheTopFish;
+        const float reach = takesTheTop ? 0 : kFingerRadius;
         const Fish* touched = nullptr;
         for (const Fish* fish :
-             Game().fishManager->Touching({ColliderShape::Circle(kFingerRadius, Input::PointerPosition()), {}})) {
-            if (!Game().edition.groups.lock(fish->type) || !fish->IsTarget()) continue;
+             Game().fishManager->Touching({ColliderShape::Circle(reach, Input::PointerPosition()), {}})) {
+            if (!takesTheTop && (!Game().edition.groups.lock(fish->type) || !fish->IsTarget())) continue;
             if (touched == nullptr || fish->kind->layer > touched->kind->layer) touched = fish;
         }
-        if (touched == nullptr) return;
+        // A fish on top that the lock gun does not take leaves the target as it was. One that is dying is let go
+        // again as the gun next looks at it.
+        if (touched == nullptr || !Game().edition.groups.lock(touched->type)) return;
         Lock(*touched);
         marker_->SetActive(false);
     }

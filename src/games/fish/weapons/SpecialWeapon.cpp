@@ -48,7 +48,7 @@ void SpecialWeapon::Shake(float duration, float strength, int vibrato) {
     if (Game().edition.crabWeaponsShake) CameraControl::ShakeCamera(duration, strength, vibrato);
 }
 
-Routine SpecialWeapon::Settle(double titleTime, double pause, bool paysFromTheGun) {
+Routine SpecialWeapon::Settle(double titleTime, double pause, bool paysFromTheGun, bool tellsTheSeat) {
     const auto win = [this] { return Panel().GetAccumulateScore(seat.PlayerSeat); };
     Titles().SpecialWeaponTitleOpenWinText(true, win());
     co_await Seconds(titleTime);
@@ -57,7 +57,9 @@ Routine SpecialWeapon::Settle(double titleTime, double pause, bool paysFromTheGu
     Titles().SpecialWeaponTitleCtrl(false, from, bet);
     if (showsFrame_) ShowAccumulateFrame(false);
     co_await Seconds(pause);
-    if (seat.IsMain()) MainUser().AddArtCredit(win());
+    if (!seat.IsMain()) co_return;
+    tellsTheSeat ? Panel().UpdatePlayerInfo(seat.PlayerSeat, MainUser().ArtCredit() + win())
+                 : MainUser().AddArtCredit(win());
 }
 
 namespace {
@@ -97,7 +99,7 @@ private:
         Shake(0.7f, 0.3f);
         Strike(area, type);
         co_await Seconds(kPause);
-        co_await Settle(3, 0.2);
+        co_await Settle(3, 0.2, Game().edition.crabStrikesPayFromTheGun);
     }
 
     static Clip Swing() {
@@ -135,18 +137,21 @@ public:
     bool CarriesCrab() const override { return IsRunning() && crab_; }
 
     void Tick(float) override {
-        if (crab_) badge_->position = crab_->position + Vec3(0, 84);
+        if (crab_) badge_->position = crab_->position;
     }
 
 private:
     static constexpr Vec2 kArea{430, 430};
     static constexpr double kHopTime = 1, kFuseTime = 1.5;
     static constexpr float kSwell = 1.5f;
+    // How near its place the crab counts as there, and how near its fullest it starts to shrink back.
+    static constexpr float kArrival = 0.1f * kUnit, kNearlyFull = 0.1f;
 
     Routine Play() override {
+        normalSize_ = crab_->scale.x;
         Begin();
         ShowAccumulateFrame(true);
-        badge_ = AddImage(GetNode(), "BombTimeBase", "Sea_Badge").GetNode();
+        badge_ = AddImage(GetNode(), "BombTimeBase", "Sea_Badge", crab_->position.XY()).GetNode();
         Text& count = AddText(*badge_, "BombTimeText", "", {}, {44, 44}, look::kValue);
         for (int burst = 0; burst < bursts_; ++burst) {
             count.SetText(std::to_string(burst + 1));
@@ -156,14 +161,24 @@ private:
         crab_ = {};
         badge_->SetActive(false);
         co_await Seconds(0.5);
-        co_await Settle(1.5, 1);
+        co_await Settle(1.5, 1, Game().edition.crabStrikesPayFromTheGun, Game().edition.bombTellsTheSeatItsWin);
     }
 
+    // The crab swells as it hops, shrinks back once nearly at its fullest, and is at its place once near it.
     Routine Burst(Vec2 place) {
         MusicMessage::AwardTitle_Main_Bomb(true);
-        Tweens::Move(*crab_, place, kHopTime);
-        Tweens::Scale(*crab_, kSwell, kHopTime / 2).SetLoops(2, LoopType::Yoyo);
-        co_await Seconds(kHopTime);
+        const Tween hop = Tweens::Move(*crab_, place, kHopTime);
+        const float maxSize = kSwell * normalSize_;
+        Tween swell = Tweens::Scale(*crab_, maxSize, kHopTime / 2);
+        const auto isOnItsWay = [&] {
+            return crab_ && hop.IsActive() && Distance(crab_->position.XY(), place) >= kArrival;
+        };
+        for (bool shrinks = false; isOnItsWay(); co_await NextFrame()) {
+            if (shrinks || maxSize - crab_->scale.x >= kNearlyFull) continue;
+            shrinks = true;
+            swell.Kill();
+            Tweens::Scale(*crab_, normalSize_, kHopTime / 2);
+        }
 
         Node& tip = AddLight(GetNode(), "BombAreaTip", "Sea_Target", kArea, Rgb(0xFF6050, 0.7f), place).GetNode();
         tip.Add<Animator>(Clip("Warn", 0.5).Looping().Blink(1, 0.3f));
@@ -179,6 +194,7 @@ private:
 
     Ref<Node> crab_, badge_;
     int bursts_;
+    float normalSize_ = 1;
 };
 
 // Only holds the title: the jellyfish does the striking.

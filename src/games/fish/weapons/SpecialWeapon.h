@@ -29,8 +29,9 @@ protected:
     void Strike(const ColliderAreaCheck& area, WeaponType as) const;
     // With an edition whose crab weapons shake the sea; `strength` is in world units.
     static void Shake(float duration, float strength, int vibrato = 24);
-    // Shows the accumulated win, after `titleTime` sends its coins, and after `pause` adds it to the credit.
-    Routine Settle(double titleTime, double pause, bool paysFromTheGun = false);
+    // Shows the accumulated win, after `titleTime` sends its coins, and after `pause` adds it to the credit, or tells
+    // the player's seat its credit with the win.
+    Routine Settle(double titleTime, double pause, bool paysFromTheGun = false, bool tellsTheSeat = false);
 
     const WeaponType type;
     const EFishType from;

@@ -28,7 +28,10 @@ struct RingArt {
 constexpr RingArt kRingArt[] = {
     {"Sea_WheelOuter", 190, 158}, {"Sea_WheelMiddle", 130, 101}, {"Sea_WheelInner", 78, 48}};
 
-constexpr float kSeedSize = 0.04f, kFullSize = 1.1f;
+// The wheel grows from a twentieth to 1.32 and settles at 1.2 by the gun, which is its size 1 here.
+constexpr float kStandingSize = 1.2f;
+constexpr float kSeedSize = 0.05f / kStandingSize, kFullSize = 1.32f / kStandingSize;
+constexpr float kNearEnough = 0.1f / kStandingSize, kNearEnoughPlace = 0.1f * kUnit;
 constexpr float kMaxSpeed = 1000;  // degrees a second
 constexpr double kAccelerateTime = 1, kSpeedUpTime = 5, kCoastTime = 2, kStopTime = 1.2, kTopPrizeTime = 5;
 constexpr float kSlowSpeed = 5;
@@ -50,11 +53,15 @@ public:
 private:
     Routine Play() override {
         Build();
-        co_await Tweens::Scale(*wheel_, kFullSize, 1);
+        // Each step goes on as the wheel comes near enough to what it grows, flies or shrinks to.
+        const Tween growth = Tweens::Scale(*wheel_, kFullSize, 1);
+        while (growth.IsActive() && kFullSize - wheel_->scale.x >= kNearEnough) co_await NextFrame();
         Game().CoinEFX->GoldenCoinEFX(origin_);
         co_await Seconds(1);
         Tweens::Scale(*wheel_, 1, 1);
-        co_await Tweens::Move(*wheel_, GunCtrl.Position(), 1);
+        const Vec2 gun = GunCtrl.Position();
+        const Tween flight = Tweens::Move(*wheel_, gun, 1);
+        while (flight.IsActive() && Distance(wheel_->position.XY(), gun) >= kNearEnoughPlace) co_await NextFrame();
         co_await Open();
 
         for (int ring = 0; ring <= std::min(award_.SpinTimes, WheelAward::kRings - 1); ++ring) co_await Spin(ring);
@@ -70,7 +77,9 @@ private:
         const double credit =
             seat.IsMain() ? MainUser().CurCredit() : Panel().ShownCredit(seat.PlayerSeat) + award_.win;
         Panel().UpdatePlayerInfo(seat.PlayerSeat, credit);
-        co_await Tweens::Scale(*wheel_, 0, 0.4);
+        const Tween shrinking = Tweens::Scale(*wheel_, 0, 0.4);
+        while (shrinking.IsActive() && wheel_->scale.x >= kNearEnough) co_await NextFrame();
+        wheel_->SetActive(false);
     }
 
     void Build() {
