@@ -45,7 +45,7 @@ constexpr double kMillionsFrom = 1'000'000;
 // The score board.
 constexpr float kTwoBoardX = 236.5f, kTwoBoardLeftX = -221.5f, kThreeBoardX = 310;
 constexpr float kRaisedY = 16, kMiddleY = -50;
-constexpr Vec2 kBingoAt{-420, -184}, kLotteryAt{100, -184};
+constexpr Vec2 kBingoAt{-430, -190}, kLotteryAt{90, -190};
 constexpr Vec2 kSideBoard{290, 230};
 constexpr int kSmallHolder = 6;
 

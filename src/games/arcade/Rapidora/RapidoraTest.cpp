@@ -15,6 +15,7 @@
 #include "games/arcade/Rapidora/MusicMessage.h"
 #include "games/arcade/Rapidora/States.h"
 #include "games/arcade/TableGameTest.h"
+#include "rooms/ArcadeRoom.h"
 #include "slot/celebration/Slot_ArtWinController.h"
 
 namespace gh::rapidora {
@@ -334,6 +335,131 @@ TEST_F(RapidoraTest, TheEraserTakesAFieldBackAsABetIsPlaced) {
               2);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The double asks the credit for every stake twice over, before the room's limit cuts the doubled stakes.
+TEST_F(RapidoraTest, TheDoubleIsMeasuredBeforeTheLimitCutsIt) {
+    Server().account().balance = 25;
+    Sit();
+    Room().MinRateLimit = 0;
+    Room().MaxRateLimit = 20;
+    const auto stakeTo = [this](double stake) {
+        Tap("CancelButton");
+        while (MainUser().EastwardTrek_BetForm.at(1) < stake) Tap("Bet1");
+        ASSERT_EQ(MainUser().EastwardTrek_BetForm.at(1), stake);
+    };
+    Tap("Chip2");
+    ASSERT_EQ(Room().GetBetUnitValue(), 1);
+    Hearing hearing;
+    const auto sounded = [&hearing] { return hearing.Report().find("Rapidora_BetFunction") != std::string::npos; };
+
+    stakeTo(15);
+    sounded();
+    Tap("DoubleButton");
+    EXPECT_FALSE(sounded()) << "30 is beyond the credit, though the limit would make it 20";
+    EXPECT_EQ(MainUser().EastwardTrek_BetForm.at(1), 15);
+
+    stakeTo(12);
+    sounded();
+    Tap("DoubleButton");
+    EXPECT_TRUE(sounded());
+    EXPECT_EQ(MainUser().EastwardTrek_BetForm.at(1), 20) << "24, within the limit";
+    EXPECT_EQ(MainUser().TotalBet, 20);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tool with nothing to do still takes its tap and sounds; taking the stakes back sends the empty form once and
+// gives the display the whole credit.
+TEST_F(RapidoraTest, TheToolsSoundWithNothingToDoAndACancelSendsOneForm) {
+    Sit();
+    Hearing hearing;
+    for (const char* tool : {"CancelButton", "DoubleButton", "AutoButton"}) {
+        Tap(tool);
+        EXPECT_NE(hearing.Report().find("Rapidora_BetFunction"), std::string::npos) << tool;
+    }
+    EXPECT_FALSE(UserInterfaceInfo().Auto);
+
+    const auto sent = [this] {
+        Wait(0.1);
+        return std::ranges::count_if(
+            Server().Requests(OperationCode::RoomActorActionUpdate),
+            [](const GameData& request) { return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo; });
+    };
+    Tap("Bet1");
+    Tap("Bet7");
+    const auto before = sent();
+    Tap("CancelButton");
+    EXPECT_EQ(sent(), before + 1);
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    EXPECT_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A seat shows only whether it is taken, in one picture for everybody, and its number.
+TEST_F(RapidoraTest, ASeatShowsWhetherItIsTakenAndItsNumber) {
+    Sit();
+    PlayFor(0.1);
+    const ArcadeRoom& room = *ArcadeRoom::Instance();
+    int taken = 0;
+    for (int seat = 1; seat <= kTableSeats; ++seat) {
+        const Node& page = *Sight::Find(fmt::format("SeatPage{}", seat));
+        const bool occupied = room.NeighborAt(seat) != nullptr;
+        taken += occupied;
+        EXPECT_EQ(page.Child("Picture").Get<Image>().sprite,
+                  FindSprite(occupied ? "Table_SeatTaken" : "Table_SeatFree"))
+            << seat;
+        EXPECT_EQ(Sight::TextOf(page.Child("Name")), std::to_string(seat));
+    }
+    EXPECT_GT(taken, 1) << "the player and somebody else";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The score board's boards stand where the kind and the multiple put them, and count for its time.
+TEST_F(RapidoraTest, TheScoreBoardLaysItsBoardsOutByKindAndMultiple) {
+    Sit();
+    ScoreBoard& board = *game().mScoreBoardController;
+    struct Case {
+        GameType kind;
+        int multiple;
+        int boards;
+        std::map<std::string, Vec2> shown;
+    };
+    const Case kCases[] = {
+        {GameType::Normal, 1, 1, {{"MainLight", {0, -50}}}},
+        {GameType::Normal, 2, 2, {{"MainLight", {236.5f, -50}}, {"JackpotBoard", {-221.5f, -50}}}},
+        {GameType::ShootLight,
+         3,
+         3,
+         {{"AwardBoard", {-310, -50}}, {"JackpotBoard", {0, -50}}, {"MainLight", {310, -50}}}},
+        {GameType::Bingo,
+         1,
+         2,
+         {{"MainLight", {236.5f, 16}}, {"AwardBoard", {-221.5f, 16}}, {"BingoBoard", {-430, -190}}}},
+        {GameType::Lottery,
+         1,
+         2,
+         {{"MainLight", {236.5f, 16}},
+          {"AwardBoard", {-221.5f, 16}},
+          {"BingoBoard", {-430, -190}},
+          {"LotteryBoard", {90, -190}}}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(fmt::format("kind {} x{}", ToInt(c.kind), c.multiple));
+        board.SetClose();
+        board.SetAwrdBoard(c.kind);
+        board.SetMainBoard(4, 12, c.multiple);
+        board.OpenScoreBoard();
+        EXPECT_EQ(board.BoardCount, c.boards);
+        for (const char* name : {"MainLight", "AwardBoard", "BingoBoard", "LotteryBoard", "JackpotBoard"}) {
+            const Node& part = board.GetNode().Child(name);
+            const auto at = c.shown.find(name);
+            EXPECT_EQ(part.ActiveSelf(), at != c.shown.end()) << name;
+            if (at != c.shown.end()) EXPECT_EQ(part.position.XY(), at->second) << name;
+        }
+    }
 }
 
 // Chinese voices under simplified Chinese, English ones under any other language.

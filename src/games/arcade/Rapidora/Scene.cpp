@@ -1,3 +1,4 @@
+#include "core/BetFormulas.h"
 #include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
@@ -35,6 +36,17 @@ constexpr CelebrationLook kCelebration{.shade = false,
                                                   {CelebrationCoins::Rain, 10, true, false},
                                                   {CelebrationCoins::Rain, 20, true, false}}}};
 
+// The double goes ahead only while the credit covers every stake twice over, before the room's limit cuts them.
+class RapidoraBetPlane : public BetPlaneController {
+public:
+    using BetPlaneController::BetPlaneController;
+
+protected:
+    bool DoubleFits(double stakes, double) const override {
+        return stakes > 0 && CorrectionPrecision(stakes * 2) <= CorrectionPrecision(MainUser().CurCredit());
+    }
+};
+
 BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
@@ -58,7 +70,7 @@ void AddScenery(Node& scene, QvGM& game) {
 void AddBetPanel(Node& scene, QvGM& game) {
     auto& panel =
         AddDeck(scene, "BetPage", kDeckAt, kDeckSize)
-            .Add<BetPlaneController>(
+            .Add<RapidoraBetPlane>(
                 BetCues{.bet = Cue::Rapidora_Bet, .chip = Cue::Rapidora_BetUnit, .feature = Cue::Rapidora_BetFunction});
     game.mBetPlaneController = panel;
     // The repeat button stands ready whenever last round had stakes; beyond the credit its press only sounds.
@@ -66,6 +78,13 @@ void AddBetPanel(Node& scene, QvGM& game) {
     panel.repeatChecksLastRound = true;
     panel.toolsOnlyWhileBetting = true;
     panel.erasesLikeABet = true;
+    // A tool with nothing to do looks so and still sounds as it is pressed; taking the stakes back sends one form.
+    panel.refusedToolsSound = true;
+    panel.clearReportsOnce = true;
+    panel.narrowsLongChipValues = true;
+    // The coins' arcs rise from 3 below to 2 above.
+    panel.coinFlight.lowestLift = -3;
+    panel.coinFlight.highestLift = 3;
     game.mBetClock = BetClock::AddTo(panel, {560, 178}, 140);
     game.mBonusDisplay = BonusDisplay::AddTo(panel, {560, 44});
     panel.AddFeatureButtons({560, -46}, {0, -62}, {190, 56});
@@ -75,6 +94,9 @@ void AddBetPanel(Node& scene, QvGM& game) {
     panel.AddBoard({kMiddle, 10}, Fields());
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 1000, *panel.board);
     game.mPlayerInfo->seatSound = Cue::Rapidora_BetFunction;
+    // A seat shows whether it is free or taken, a locked one as taken, and its number.
+    game.mPlayerInfo->anonymousSeats = true;
+    game.mPlayerInfo->occupantPictures = {"Table_SeatTaken", "Table_SeatTaken"};
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 80, -209}, {830, 80});
     panel.AddChips({kMiddle + 80, -209}, 0, true);
     panel.AddRoomAndSeat({-540, -209}, RoomSeatStyle::Padded);

@@ -73,15 +73,16 @@ BetPlaneController::Chip BetPlaneController::AddChip(std::string_view name, int 
     Image& ring = AddImage(node, "Chosen", "Table_ChipRing", {}, size * 1.3f);
     ring.additive = true;
     const TextStyle ink{.size = 24, .color = Rgb(0x2A1408), .wrap = false};
-    if (narrowsChipValues) {
+    if (narrowsChipValues || narrowsLongChipValues) {
         const TextStyle drawn{.size = kNarrowedValueSize, .color = ink.color, .wrap = false, .shrink = false};
         return {node, AddText(node, "Value", "", {}, {kNarrowedValueRoom, 32}, drawn)};
     }
     return {node, AddText(node, "Value", "", {}, {kChipSize * 0.5f, 32}, ink)};
 }
 
-float ChipValueWidth(std::string_view text) {
+float ChipValueWidth(std::string_view text, bool longOnly) {
     const std::size_t length = DecodeUtf8(text).size();
+    if (longOnly) return length > 3 ? 0.6f : 0.8f;
     return length >= 5 ? 0.45f : length == 4 ? 0.5f : 0.6f;
 }
 
@@ -215,7 +216,9 @@ void BetPlaneController::ShowChips() {
     for (const Chip& chip : chips_) {
         const double unit = Room().GetBetUnitValue(index);
         chip.value->SetText(stepsUnits_ && plainSteppedUnit ? FormatNumber(unit) : ChipText(unit));
-        if (narrowsChipValues) chip.value->GetNode().scale.x = ChipValueWidth(chip.value->GetText());
+        if (narrowsChipValues || narrowsLongChipValues) {
+            chip.value->GetNode().scale.x = ChipValueWidth(chip.value->GetText(), narrowsLongChipValues);
+        }
         chip.node->Get<Image>().SetSprite(fmt::format("Table_Chip{}", index % kChipColours));
         mark(chip, !erasing_ && index == chosen);
         ++index;

@@ -86,6 +86,9 @@ public:
     // On: a chip's value is drawn at one size and narrowed by its length, to 0.6 of its width below four characters,
     // 0.5 at four and 0.45 from five. Off, it shrinks to fit the chip.
     bool narrowsChipValues = false;
+    // On: a chip's value is drawn at one size and narrowed to 0.8 of its width up to three characters, and to 0.6
+    // from four.
+    bool narrowsLongChipValues = false;
     // On: the unit stepper's chip shows the unit as its plain number, never shortened to thousands with a "k".
     bool plainSteppedUnit = false;
     // On: the eraser takes a stake back without the bet's sound.
