@@ -67,6 +67,25 @@ void LayOutInformation(InformationPanelCtrl& panel, bool portrait) {
     }
 }
 
+// The tablet's value is drawn lying at 1.4 with one digit and at 1 with two, at 3 in the middle and 2 on its way to the
+// win; upright at 3, and at 2 on its way to the win. Bolts come down 30 above the middle, and above the tablet's value.
+void LayOutMultiplier(MagnificationController& board) {
+    constexpr float kLyingRest = 1.4f;
+    constexpr float kUprightRest = 3;
+    constexpr float kCentre = 3;
+    constexpr float kToWin = 2;
+    board.longValueScale = 1 / kLyingRest;
+    board.centreScale = kCentre / kLyingRest;
+    board.lyingScoreScale = board.straightScoreScale = kToWin / kLyingRest;
+    board.uprightCentreScale = kCentre / kUprightRest;
+    board.uprightScoreScale = kToWin / kUprightRest;
+    board.centreLanding = {0, 30};
+    board.lyingBoardLanding = {0, 70};
+    board.uprightBoardLanding = {5, 55.7f};
+    board.turnEndsFlights = true;
+    board.turnLandsBoltsInFlight = true;
+}
+
 // As shares of the columns' clips: they spin at 1.2, and a teased one lands at 0.2.
 constexpr float kColumnSpinSpeed = 1.2f;
 constexpr float kSpotLightLandingSpeed = 0.2f;
@@ -79,6 +98,7 @@ const Edition& TolanEdition() {
         .carry = Carry::LastAndFreeGameValue,
         .paces = {{{0.3f}, {0.2f}, {0.1f}, {0}}},
         .scatterHit = {.shrinkAt = 1.2f, .wait = 1.2f, .swings = 3},
+        .scattersGreyUnderHit = true,
         .freeGameTimes = {.wipeIn = 6, .wipeOut = 6, .boxIn = 5, .againCount = 1, .againHold = 1.5f},
         .sounds = {.silence = HOT_bgm_none,
                    .reelStop = HOT_snd_reel_stop,
@@ -98,6 +118,7 @@ const Edition& TolanEdition() {
                    .freeGameEnd = HOT_snd_freegame_end,
                    .buy = HOT_snd_buy_indepgame},
         .shuffledSymbols = kBooster,
+        .flipsInOwnFrame = true,
         .afterDrop = 0.1f,
         .scattersHalfLitUnderTease = true,
         .spotLightFadeOut = 0.5f,
@@ -106,8 +127,11 @@ const Edition& TolanEdition() {
         .stopSoundsAtOvershoot = true,
         .fakeAboveDrop = true,
         .wipeEndsOnTurn = true,
+        .framesWipe = true,
         .spinsUnderClosingCelebration = true,
+        .restsOnSpentBoosters = true,
         .spinsLikeTheBoard = true,
+        .tallPassersThroughTheTease = true,
         .columnsDrawLikeTheTopReel = true,
         .firstBoard = FirstBoard,
         .firstBoardOnResume = true,
@@ -122,6 +146,7 @@ const Edition& TolanEdition() {
 
 void HoardOfTolan_QvGM::OnStart() {
     CascadeGame::OnStart();
+    LayOutMultiplier(*magnificationController);
     Sys().HVTransIsButton = true;
     StartRoutine(Priness_V_AnimPlay());
 }

@@ -375,6 +375,11 @@ TEST_F(HoardOfTolanRound, TheOpeningShowsTheFreeGameBoxLateAndATurnEndsItsWipe) 
     EXPECT_TRUE(Slot().buyPanel->button->GetNode().ActiveSelf());
     EXPECT_GT(freeArt(), 0.3f);
     EXPECT_LT(freeArt(), 0.9f);
+    for (const char* window : {"ReelsWindow", "TopReelWindow"}) {
+        const Image& frame = Slot().window->GetNode().Child(window).Child("Frame/FreeFrame").Get<Image>();
+        EXPECT_EQ(frame.GetNode().alpha, 1) << window << ": the frames are wiped over with the backdrop";
+        EXPECT_FLOAT_EQ(frame.fillAmount, freeArt()) << window;
+    }
 
     Press(Key::F2);
     Wait(0.1);
@@ -402,6 +407,147 @@ TEST_F(HoardOfTolanRound, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     PlayOut();
     ExpectCreditSettled();
     EXPECT_NE(Sight::FindTappable("BuyButton"), nullptr);
+}
+
+// A silver frame flips through the symbols in silver for 0.7 s, and stops in gold on what the next board has there.
+TEST_F(HoardOfTolanRound, ASilverFrameFlipsInSilverAndStopsInGold) {
+    using namespace top_reel_cascade;
+    Deal("silver-frame");
+    Stake();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const std::vector<GameResult>& steps = Slot().steps;
+    int index = 0, head = -1;
+    for (; head < 0; ++index) {
+        ASSERT_LT(index, std::ssize(steps));
+        for (int cell : steps[index].changing) {
+            if (head < 0 && steps[index].board[cell].box == Box::Silver) {
+                head = cell;
+            }
+        }
+    }
+    --index;
+    const Tile& tile = Slot().window->TileAt(head);
+    const int was = steps[index].board[head].symbol;
+    PlayUntil("the flip", [&] { return Slot().BingoTime_Now == index && tile.piece().symbol != was; });
+    const double flipped = Time::Now();
+    EXPECT_EQ(tile.piece().box, Box::Silver);
+    PlayUntil("the stop", [&] { return tile.piece().box == Box::Gold; });
+    EXPECT_NEAR(Time::Now() - flipped, 0.7, 0.1);
+    EXPECT_EQ(tile.piece().symbol, steps.at(index + 1).board[steps[index].LandingCell(head)].symbol);
+    PlayOut();
+}
+
+// The spin that wins the free game runs tall symbols past its teased middle columns too, and its scatters swell with
+// their plates and frames half grey, lit again as the free game goes on.
+TEST_F(HoardOfTolanRound, TheScattersThatWinFreeGamesSwellHalfGrey) {
+    using namespace top_reel_cascade;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the spin", [] { return !Slot().window->AtRest(); });
+    bool tallUnderTease = false;
+    PlayUntil("the reels to rest", [&] {
+        for (int reel : {4, 5}) {  // the third scatter is on the third column
+            tallUnderTease |=
+                std::ranges::any_of(Slot().window->Passing(reel), [](const Piece& piece) { return piece.length > 1; });
+        }
+        return Slot().window->AtRest();
+    });
+    EXPECT_TRUE(tallUnderTease);
+    const auto part = [](const char* name) {
+        return Slot().window->TileAt(1).Body().Child("Picture").Child(name).color;
+    };
+    PlayUntil("the hit", [&] { return part("Plate") == Gray(0.5f); });
+    const double hit = Time::Now();
+    EXPECT_EQ(part("Box"), Gray(0.5f));
+    EXPECT_EQ(part("Figure"), kWhite);
+    PlayUntil("the plates lit", [&] { return part("Plate") == kWhite; });
+    EXPECT_NEAR(Time::Now() - hit, 1.2, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free spin that ends on a board without a win, whose chieftains have all counted in an earlier step, rests on it
+// for half a second.
+TEST_F(HoardOfTolanRound, AFreeSpinRestsOnChieftainsThatHaveCounted) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
+    ASSERT_FALSE(Slot().steps.back().newBoosters.empty());
+    Slot().steps.back().newBoosters.clear();  // as if they had counted before
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double score = Time::Now();
+    PlayUntil("the next reset", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_GE(Time::Now() - score, 0.5);
+    PlayOut();
+}
+
+// Over the lying rest of one digit: lying, two digits at 1 / 1.4, the middle at 3 / 1.4 and the way to the win at
+// 2 / 1.4; upright the rest and the middle alike, and the way to the win at two thirds of them.
+TEST_F(HoardOfTolanRound, TheTabletsValueKeepsItsProportions) {
+    top_reel_cascade::MagnificationController& board = *Slot().magnificationController;
+    const Node& text = board.GetNode().Child("MultiplierHome/MultiplierText");
+    struct Case {
+        bool upright;
+        float longRest, centre, toWin;
+    };
+    for (const Case& c : {Case{false, 1 / 1.4f, 3 / 1.4f, 2 / 1.4f}, Case{true, 1, 1, 2 / 3.f}}) {
+        if (c.upright != Screen::IsPortrait()) {
+            Press(Key::F2);
+            Wait(0.5);
+        }
+        board.Set(4);
+        EXPECT_FLOAT_EQ(text.scale.x, 1) << c.upright;
+        board.Set(12);
+        EXPECT_FLOAT_EQ(text.scale.x, c.longRest) << c.upright;
+        board.StartRoutine(board.ToCentre());
+        Wait(0.55);
+        EXPECT_NEAR(text.scale.x, c.centre, 1e-3) << c.upright;
+        board.StartRoutine(board.CentreToScore());
+        Wait(0.36);
+        EXPECT_NEAR(text.scale.x, c.toWin, 1e-3) << c.upright;
+        Wait(0.2);
+        board.StartRoutine(board.StraightToScore());
+        Wait(0.42);
+        EXPECT_NEAR(text.scale.x, c.toWin, 1e-3) << c.upright;
+        Wait(0.2);
+    }
+}
+
+// Bolts come down 30 above the middle in a winning step and 70 above the tablet's value otherwise. A turn lands at once
+// every bolt that has appeared; one that is still appearing flies on.
+TEST_F(HoardOfTolanRound, BoltsComeDownAboveTheirGoalsAndATurnLandsThoseInFlight) {
+    top_reel_cascade::MagnificationController& board = *Slot().magnificationController;
+    const Node& centre = Slot().window->GetNode().Child("Centre");
+    const Node& home = board.GetNode().Child("MultiplierHome");
+    const auto landing = [&](Node& from, bool inWin) {
+        board.Throw_LightBolt(from, 250, inWin);
+        Vec3 last;
+        PlayUntil("the landing", [&] {
+            if (const Node* bolt = Sight::Find("Bolt")) {
+                last = bolt->WorldPosition();
+            }
+            return board.BoltsHaveLanded();
+        });
+        return last;
+    };
+    const Vec3 inWin = landing(Slot().window->TileAt(14).Body(), true);
+    EXPECT_NEAR(inWin.x, centre.WorldPosition().x, 4);
+    EXPECT_NEAR(inWin.y, centre.WorldPosition().y + 30, 4);
+    const Vec3 onBoard = landing(Slot().window->TileAt(30).Body(), false);
+    EXPECT_NEAR(onBoard.x, home.WorldPosition().x, 20);
+    EXPECT_NEAR(onBoard.y, home.WorldPosition().y + 70, 20);
+
+    board.Throw_LightBolt(Slot().window->TileAt(14).Body(), 250, true);
+    Wait(0.5);
+    Press(Key::F2);
+    Wait(0.06);
+    EXPECT_TRUE(board.BoltsHaveLanded()) << "a turn lands it";
+    board.Throw_LightBolt(Slot().window->TileAt(14).Body(), 250, true);
+    Wait(0.1);
+    Press(Key::F2);
+    Wait(0.1);
+    EXPECT_FALSE(board.BoltsHaveLanded()) << "it was still appearing";
+    PlayUntil("the landing", [&] { return board.BoltsHaveLanded(); });
 }
 
 class HoardOfTolanOpening : public ClientTest {

@@ -61,13 +61,23 @@ Routine CascadeGame::ScatterHitAnim() {
     UserInterfaceInfo().IsPlaying = true;
     window->DimPlainSymbols();
     GameAudio().PlaySound(edition.sounds.scatterTrigger);
-    for (int cell : steps.back().Scatter_Info.cells) {
+    const Cells& scatters = steps.back().Scatter_Info.cells;
+    constexpr float kGreyUnderHit = 0.5f;
+    for (int cell : scatters) {
         window->TileAt(cell).Play("Hit");
+        if (edition.scattersGreyUnderHit) {
+            window->TileAt(cell).ShadeBackground(kGreyUnderHit);
+        }
     }
     for (int pulse = 0; pulse < kPulses; ++pulse) {
         After(pulse * kPulseGap, [] { Vibrate(); });
     }
     co_await Seconds(edition.scatterHit.wait);
+    if (edition.scattersGreyUnderHit) {
+        for (int cell : scatters) {
+            window->TileAt(cell).ShadeBackground(1);
+        }
+    }
 }
 
 Routine CascadeGame::OpenStartPanel(BannerText text, AudioTag sound) {

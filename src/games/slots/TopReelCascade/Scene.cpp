@@ -66,6 +66,7 @@ void AddCovers(Node& scene, CascadeGame& game) {
 
 void BuildCascadeScene(Node& scene, CascadeGame& game, OpeningKeys keys, std::function<Routine(DailyOpening&)> film) {
     game.scenery = Scenery::AddTo(scene);
+    game.scenery->framesWipe = game.edition.framesWipe;
     if (game.edition.wipeEndsOnTurn) {
         WatchOrientation(game.scenery->GetNode(), [&scenery = *game.scenery](bool) { scenery.EndWipe(); });
     }
