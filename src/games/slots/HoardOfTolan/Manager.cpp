@@ -133,6 +133,7 @@ const Edition& TolanEdition() {
         .spinsLikeTheBoard = true,
         .tallPassersThroughTheTease = true,
         .columnsDrawLikeTheTopReel = true,
+        .buyButtonShowsFreeSpins = true,
         .firstBoard = FirstBoard,
         .firstBoardOnResume = true,
         .booster = Tr("tolan.chieftain"),
@@ -147,6 +148,15 @@ const Edition& TolanEdition() {
 void HoardOfTolan_QvGM::OnStart() {
     CascadeGame::OnStart();
     LayOutMultiplier(*magnificationController);
+    // The buy button never shows a price. From one refresh of the bet panel to the next it wears the face of free spins
+    // through a free or a bought game, locked but lit, and counts the spins left in a free game.
+    buyPanel->face = [this]() -> std::optional<std::string> {
+        return buttonRuns_ ? std::optional<std::string>("FreeSpinsActice") : std::nullopt;
+    };
+    buyPanel->caption = [this]() -> std::optional<std::string> {
+        return buttonSpins_ ? std::to_string(*buttonSpins_) : "";
+    };
+    buyPanel->litWhileLocked = [this] { return buttonRuns_; };
     Sys().HVTransIsButton = true;
     StartRoutine(Priness_V_AnimPlay());
 }
@@ -216,6 +226,12 @@ void HoardOfTolan_QvGM::OnStepLit() {
 
 void HoardOfTolan_QvGM::LocalUpdate() {
     CascadeGame::LocalUpdate();
+    HorizontalBonus();
+}
+
+void HoardOfTolan_QvGM::HorizontalBonus() {
+    buttonRuns_ = freeGame.bonusTime || IndepGameLevel > 0;
+    buttonSpins_ = freeGame.bonusTime ? std::optional<int>(freeGame.spins) : std::nullopt;
     const std::vector<double> levels = BuyLevels();
     const bool tagged = IndepGameLevel > 0 && !levels.empty();
     levelTag->SetText(tagged ? "X" + FormatNumber(levels.at(IndepGameLevel - 1)) : "");

@@ -32,8 +32,12 @@ private:
     void LocalUpdate() override;
 
     Routine Priness_V_AnimPlay();
+    void HorizontalBonus();
 
     bool IsTrigerStop = false;
+    // What the buy button showed at the last refresh of the bet panel: the free game's face, and its spins left.
+    bool buttonRuns_ = false;
+    std::optional<int> buttonSpins_;
     RoutineHandle songStart_;
 };
 

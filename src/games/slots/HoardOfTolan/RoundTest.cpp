@@ -364,14 +364,21 @@ TEST_F(HoardOfTolanRound, TurningWhileTheMultiplierFliesLosesNothing) {
     EXPECT_FALSE(Sys().HVTransIsButton);
 }
 
-TEST_F(HoardOfTolanRound, TheOpeningShowsTheFreeGameBoxLateAndATurnEndsItsWipe) {
+// The buy button stays through the free game and takes its face and count of spins 5 s into the wipe; the free game's
+// box stays away, and the button shows no price.
+TEST_F(HoardOfTolanRound, TheOpeningShowsTheFreeSpinsOnTheBuyButtonLateAndATurnEndsItsWipe) {
     const auto boxShown = [] { return Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf(); };
+    const auto ownFace = [own = Slot().buyPanel->button->GetNode().Get<Image>().sprite] {
+        return Slot().buyPanel->button->GetNode().Get<Image>().sprite == own;
+    };
+    EXPECT_EQ(TextOf("BuyPrice"), "");
     const auto freeArt = [] { return Slot().scenery->GetNode().Child("FreeBackdrop").Get<Image>().fillAmount; };
     Deal("free-games");
     Stake();
     WaitFor("BannerHeadline");
     Wait(4.5);
-    EXPECT_FALSE(boxShown()) << "the box comes up 5 s into the wipe";
+    EXPECT_TRUE(ownFace()) << "the button turns 5 s into the wipe";
+    EXPECT_EQ(TextOf("BuyPrice"), "");
     EXPECT_TRUE(Slot().buyPanel->button->GetNode().ActiveSelf());
     EXPECT_GT(freeArt(), 0.3f);
     EXPECT_LT(freeArt(), 0.9f);
@@ -385,10 +392,13 @@ TEST_F(HoardOfTolanRound, TheOpeningShowsTheFreeGameBoxLateAndATurnEndsItsWipe) 
     Wait(0.1);
     EXPECT_EQ(freeArt(), 1) << "a turn ends the wipe";
     Wait(1.2);
-    EXPECT_TRUE(boxShown());
-    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Round().FreeGameRoundTotal));
+    EXPECT_FALSE(ownFace()) << "the face of free spins";
+    EXPECT_EQ(TextOf("BuyPrice"), std::to_string(Round().FreeGameRoundTotal));
+    EXPECT_FALSE(boxShown());
     PlayOut();
     ExpectCreditSettled();
+    EXPECT_TRUE(ownFace());
+    EXPECT_EQ(TextOf("BuyPrice"), "");
 }
 
 TEST_F(HoardOfTolanRound, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
