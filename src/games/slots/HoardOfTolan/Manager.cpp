@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "core/SysManager.h"
 #include "engine/Time.h"
+#include "engine/draw/Screen.h"
 #include "games/slots/HoardOfTolan/Rules.h"
 #include "games/slots/HoardOfTolan/Sounds.h"
 
@@ -136,6 +137,7 @@ const Edition& TolanEdition() {
         .buyButtonShowsFreeSpins = true,
         .firstBoard = FirstBoard,
         .firstBoardOnResume = true,
+        .mascotUprightOnly = true,
         .booster = Tr("tolan.chieftain"),
         .wild = Tr("tolan.princess"),
         .scatter = Tr("tolan.carving"),
@@ -237,16 +239,41 @@ void HoardOfTolan_QvGM::HorizontalBonus() {
     levelTag->SetText(tagged ? "X" + FormatNumber(levels.at(IndepGameLevel - 1)) : "");
 }
 
-// Every three seconds at rest, there is an even chance that she moves.
+// Upright, she moves as she comes into sight, and then every three seconds at rest there is an even chance that she
+// moves again.
 Routine HoardOfTolan_QvGM::Priness_V_AnimPlay() {
     constexpr float kRest = 3;
     while (true) {
-        co_await Until([this] { return mascot->IsIn("Idle"); });
-        co_await Seconds(kRest);
-        if (Random::Source().OneIn(2)) {
-            mascot->Play("Hand");
+        co_await Until([] { return Screen::IsPortrait(); });
+        mascot->Play("Hand");
+        while (Screen::IsPortrait()) {
+            co_await Until([this] { return mascot->IsIn("Idle") || !Screen::IsPortrait(); });
+            const double since = Time::Now();
+            co_await Until([&] { return Time::Now() - since >= kRest || !Screen::IsPortrait(); });
+            if (Screen::IsPortrait() && Random::Source().OneIn(2)) {
+                mascot->Play("Hand");
+            }
         }
     }
+}
+
+// As a free game's panel opens she jumps after 5/12 s, goes with it a third of a second later, and is back after two
+// loops of 2.5 s, or one for more spins.
+void HoardOfTolan_QvGM::OnStartPanelOpened() {
+    StartRoutine(PrinessAnimPlay_Timer(freeGame.bonusTime ? 1 : 2));
+}
+
+Routine HoardOfTolan_QvGM::PrinessAnimPlay_Timer(int loops) {
+    constexpr float kBeforePlay = 5.f / 12;
+    constexpr float kGoesAfter = 1.f / 3;
+    constexpr float kLoop = 2.5f;
+    Node& figure = mascot->GetNode();
+    co_await Seconds(kBeforePlay);
+    mascot->Play("Win");
+    co_await Seconds(kGoesAfter);
+    figure.SetActive(false);
+    co_await Seconds(loops * kLoop - kGoesAfter);
+    figure.SetActive(true);
 }
 
 }  // namespace gh::hoard_of_tolan

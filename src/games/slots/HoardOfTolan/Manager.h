@@ -31,7 +31,9 @@ private:
     void OnStepLit() override;
     void LocalUpdate() override;
 
+    void OnStartPanelOpened() override;
     Routine Priness_V_AnimPlay();
+    Routine PrinessAnimPlay_Timer(int loops);
     void HorizontalBonus();
 
     bool IsTrigerStop = false;

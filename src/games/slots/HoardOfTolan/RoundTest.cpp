@@ -560,6 +560,27 @@ TEST_F(HoardOfTolanRound, BoltsComeDownAboveTheirGoalsAndATurnLandsThoseInFlight
     PlayUntil("the landing", [&] { return board.BoltsHaveLanded(); });
 }
 
+// The princess stands beside the reels only upright. As a free game's panel opens she goes with it 0.75 s later, and is
+// back once two loops of 2.5 s have passed since she jumped.
+TEST_F(HoardOfTolanRound, ThePrincessStandsByTheReelsOnlyUprightAndGoesWithTheStartPanel) {
+    const Node& place = *Slot().mascot->GetNode().Parent();
+    const Node& figure = Slot().mascot->GetNode();
+    EXPECT_EQ(place.scale.x, 0) << "lying";
+    Press(Key::F2);
+    Wait(0.5);
+    EXPECT_EQ(place.scale.x, 1) << "upright";
+    Deal("free-games");
+    Stake();
+    WaitFor("BannerHeadline");
+    const double opened = Time::Now();
+    PlayUntil("she goes", [&] { return !figure.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - opened, 5.f / 12 + 1.f / 3, 0.05);
+    PlayUntil("she is back", [&] { return figure.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - opened, 5.f / 12 + 5, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 class HoardOfTolanOpening : public ClientTest {
 protected:
     void SetUp() override {

@@ -135,6 +135,8 @@ struct Edition {
     Board (*firstBoard)() = nullptr;
     // That board is shown even when a free game is taken up again; otherwise the free game's last board is.
     bool firstBoardOnResume = false;
+    // The mascot stands beside the reels only while the game is upright.
+    bool mascotUprightOnly = false;
     // For help and the information panel.
     Phrase booster, wild, scatter, multiplierBoard;
     // Behind the information panel's pages, with its "_V" twin while upright.
