@@ -159,6 +159,12 @@ void HoardOfTolan_QvGM::OnStart() {
         return buttonSpins_ ? std::to_string(*buttonSpins_) : "";
     };
     buyPanel->litWhileLocked = [this] { return buttonRuns_; };
+    // Nor does the dialog: its levels are bought by their buttons alone.
+    for (Node* card : buyPanel->dialog.panel->Children()) {
+        if (Node* price = card->FindChild("BuyLevelPrice")) {
+            price->SetActive(false);
+        }
+    }
     Sys().HVTransIsButton = true;
     StartRoutine(Priness_V_AnimPlay());
 }

@@ -61,10 +61,14 @@ TEST_F(HoardOfTolanRound, TheFirstBoardIsDrawnAsTheSpinningReelsDraw) {
     }
 }
 
+// No price is written on the buy button or in the dialog.
 TEST_F(HoardOfTolanRound, TheSecondLevelIsChargedOnceAndTheNextSpinIsOrdinary) {
     const double bet = MainUser().TotalBet;
     const double before = Balance();
+    EXPECT_EQ(TextOf("BuyPrice"), "");
     Tap("BuyButton");
+    Wait(0.3);
+    EXPECT_EQ(Sight::Find("BuyLevelPrice"), nullptr);
     Tap("BuyConfirm2");
     WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_NEAR(MainUser().ArtCredit(), before - 100 * bet, 1e-9);
