@@ -232,6 +232,19 @@ void HoardOfTolan_QvGM::OnStepLit() {
     }
 }
 
+// A big win's celebration greys the buy button, its words and its tag to half.
+void HoardOfTolan_QvGM::OnLateFrame() {
+    constexpr float kUnderCelebration = 0.5f;
+    CascadeGame::OnLateFrame();
+    const bool celebrating = CloseCelebrate_Button->GetNode().ActiveSelf();
+    const Color tint = celebrating ? Gray(kUnderCelebration) : kWhite;
+    Button& button = *buyPanel->button;
+    button.dimsWhenLocked = !celebrating && !buttonRuns_;
+    for (Node* part : {&button.GetNode(), &button.GetNode().Child("BuyCaption"), &levelTag->GetNode()}) {
+        part->color = tint;
+    }
+}
+
 void HoardOfTolan_QvGM::LocalUpdate() {
     CascadeGame::LocalUpdate();
     HorizontalBonus();

@@ -24,6 +24,7 @@ public:
     bool CheckBGM() override;
     void ReelRoll() override;
     void QuickResult() override;
+    void OnLateFrame() override;
 
 private:
     Routine PlayBoosters(Cells chieftains, bool inWin) override;

@@ -411,6 +411,8 @@ TEST_F(HoardOfTolanRound, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     ASSERT_TRUE(Slot().CloseCelebrate_Button->GetNode().ActiveSelf()) << "a big celebration of the whole free game";
     EXPECT_TRUE(Game().IsAtRest());
     EXPECT_EQ(Sight::FindTappable("BuyButton"), nullptr) << "greyed out while it shows";
+    EXPECT_EQ(Slot().buyPanel->button->GetNode().color, Gray(0.5f));
+    EXPECT_FALSE(Slot().buyPanel->button->dimsWhenLocked) << "to half, and no darker";
     ExpectCreditSettled();
 
     Deal("lose");
@@ -421,6 +423,7 @@ TEST_F(HoardOfTolanRound, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     PlayOut();
     ExpectCreditSettled();
     EXPECT_NE(Sight::FindTappable("BuyButton"), nullptr);
+    EXPECT_EQ(Slot().buyPanel->button->GetNode().color, kWhite);
 }
 
 // A silver frame flips through the symbols in silver for 0.7 s, and stops in gold on what the next board has there.
