@@ -159,6 +159,11 @@ void HoardOfTolan_QvGM::OnStart() {
         return buttonSpins_ ? std::to_string(*buttonSpins_) : "";
     };
     buyPanel->litWhileLocked = [this] { return buttonRuns_; };
+    // A room that sells fewer than two levels has both buttons buy at its one multiple.
+    if (BuyLevels().empty()) {
+        const double multiple = Room().IndepGameBetMulti;
+        buyPanel->OfferLevels({multiple, multiple});
+    }
     // Nor does the dialog: its levels are bought by their buttons alone.
     for (Node* card : buyPanel->dialog.panel->Children()) {
         if (Node* price = card->FindChild("BuyLevelPrice")) {
@@ -204,7 +209,7 @@ Routine HoardOfTolan_QvGM::PlayBoosters(Cells chieftains, bool inWin) {
     GameAudio().PlaySound(edition.sounds.booster);
     co_await Seconds(kLead);
     for (int cell : chieftains) {
-        window->TileAt(cell).Play("Pulse");
+        window->TileAt(cell).Play("Throb");
     }
     for (int cell : chieftains) {
         Shoot_LightBolt(cell, inWin);

@@ -83,6 +83,32 @@ TEST_F(HoardOfTolanRound, TheSecondLevelIsChargedOnceAndTheNextSpinIsOrdinary) {
     EXPECT_NEAR(Balance(), after - bet, 1e-9);
 }
 
+// A room that sells one level, or none, has both buttons buy at its IndepGameBetMulti, and shows no multiple.
+TEST_F(HoardOfTolanRound, WithOneLevelBothButtonsBuyAtTheRoomsMultiple) {
+    for (const std::vector<double>& levels : {std::vector<double>{75}, std::vector<double>{}}) {
+        Leave();
+        afterFrame = [&levels](double) {
+            if (Scenes::Find<HoardOfTolan_QvGM>() == nullptr) {
+                Room().IndepGameBetMultiLevel = levels;
+            }
+        };
+        TakeSeat("HoardOfTolan");
+        afterFrame = nullptr;
+        Tap("InformationEnterButton");
+        const double bet = MainUser().TotalBet;
+        const double before = MainUser().ArtCredit();
+        Tap("BuyButton");
+        Wait(0.3);
+        EXPECT_NE(Sight::FindTappable("BuyConfirm"), nullptr) << levels.size();
+        Tap("BuyConfirm2");
+        WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        EXPECT_NEAR(MainUser().ArtCredit(), before - Room().IndepGameBetMulti * bet, 1e-9) << levels.size();
+        EXPECT_EQ(TextOf("BuyLevelTag"), "") << levels.size();
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 TEST_F(HoardOfTolanRound, ALevelThatTheCreditDoesNotCoverIsNeverStaked) {
     const double bet = MainUser().TotalBet;
     Balance() = 81 * bet;
@@ -586,6 +612,27 @@ TEST_F(HoardOfTolanRound, ThePrincessStandsByTheReelsOnlyUprightAndGoesWithTheSt
     EXPECT_NEAR(Time::Now() - opened, 5.f / 12 + 5, 0.05);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A chieftain about to fire swells to 1.2 and back three times in straight lines, a tenth of a second each way.
+TEST_F(HoardOfTolanRound, AChieftainThrobsInStraightLines) {
+    top_reel_cascade::Tile& tile = Slot().window->TileAt(0);
+    const Node& figure = tile.Body().Child("Picture/Figure");
+    const float rest = figure.scale.x;
+    tile.Play("Throb");
+    std::vector<float> seen{1};
+    for (double start = Time::Now(); Time::Now() - start < 0.6 - 1e-6;) {
+        Wait(0.02);
+        seen.push_back(figure.scale.x / rest);
+    }
+    EXPECT_NEAR(*std::ranges::max_element(seen), 1.2f, 1e-3);
+    EXPECT_NEAR(seen.back(), 1, 1e-3);
+    for (std::size_t at = 2; at < seen.size(); ++at) {
+        const float before = seen[at - 1] - seen[at - 2], now = seen[at] - seen[at - 1];
+        if (before * now > 0) {
+            EXPECT_NEAR(now, before, 1e-3) << "frame " << at;
+        }
+    }
 }
 
 class HoardOfTolanOpening : public ClientTest {
