@@ -134,6 +134,7 @@ const Edition& TolanEdition() {
         .spinsLikeTheBoard = true,
         .tallPassersThroughTheTease = true,
         .columnsDrawLikeTheTopReel = true,
+        .boughtGlowFadesEvenly = true,
         .buyButtonShowsFreeSpins = true,
         .firstBoard = FirstBoard,
         .firstBoardOnResume = true,

@@ -75,6 +75,10 @@ TEST_F(HoardOfTolanRound, TheSecondLevelIsChargedOnceAndTheNextSpinIsOrdinary) {
     EXPECT_NEAR(Balance(), before - 100 * bet + Game().ServerWin(), 1e-9);
     EXPECT_GE(Round().FreeGameRoundTotal, 12);
     EXPECT_EQ(TextOf("BuyLevelTag"), "X100");
+    const Node& glow = *Slot().Panel_Effect;
+    PlayUntil("the glow to fade", [&glow] { return glow.alpha < 1; });
+    Wait(1);
+    EXPECT_NEAR(glow.alpha, 0.5f, 0.02f) << "it fades out evenly over 2 s";
     PlayOut();
 
     const double after = Balance();

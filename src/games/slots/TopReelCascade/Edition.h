@@ -122,6 +122,8 @@ struct Edition {
     bool columnsDrawLikeTheTopReel = false;
     // Every wild wears a gold frame, as the server marks it; one that wins is removed all the same.
     bool wildsInGold = false;
+    // The glow of a bought game fades out evenly over its two seconds; otherwise it eases out.
+    bool boughtGlowFadesEvenly = false;
     // The buy button stays through a free game and through a bought one, locked but lit, with the face
     // "FreeSpinsActice" and, in a free game, the spins left in place of its price; the free game's box stays away.
     // Otherwise a free game hides the button, and the box shows the spins and the win in its place.

@@ -40,7 +40,10 @@ void CascadeGame::LocalUpdate() {
         Tweens::Kill(*Panel_Effect);
         Panel_Effect->alpha = 1;
     } else if (Panel_Effect->alpha == 1) {
-        Tweens::Fade(*Panel_Effect, 0, kEffectFadeTime);
+        Tween fade = Tweens::Fade(*Panel_Effect, 0, kEffectFadeTime);
+        if (edition.boughtGlowFadesEvenly) {
+            fade.SetEase(Ease::Linear);
+        }
     }
 }
 
