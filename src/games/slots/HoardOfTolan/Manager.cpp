@@ -136,6 +136,8 @@ const Edition& TolanEdition() {
         .columnsDrawLikeTheTopReel = true,
         .boughtGlowFadesEvenly = true,
         .buyButtonShowsFreeSpins = true,
+        // A tenth larger for each cell more.
+        .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}},
         .firstBoard = FirstBoard,
         .firstBoardOnResume = true,
         .mascotUprightOnly = true,

@@ -618,6 +618,22 @@ TEST_F(HoardOfTolanRound, ThePrincessStandsByTheReelsOnlyUprightAndGoesWithTheSt
     ExpectCreditSettled();
 }
 
+// A symbol's figure is drawn a tenth larger for each cell more that the symbol is tall, a chieftain's too.
+TEST_F(HoardOfTolanRound, TallerSymbolsHaveATenthLargerFigureForEachCell) {
+    using namespace top_reel_cascade;
+    Tile& tile = Slot().window->TileAt(10);
+    const auto side = [&tile](int symbol, int length) {
+        tile.Show({.symbol = symbol, .length = length, .part = length});
+        return tile.Body().Child("Picture/Figure").size.y;
+    };
+    for (int symbol : {5, kBooster}) {
+        const float single = side(symbol, 1);
+        for (int length = 2; length <= kLongest; ++length) {
+            EXPECT_NEAR(side(symbol, length) / single, 1 + 0.1f * (length - 1), 1e-4) << symbol << " " << length;
+        }
+    }
+}
+
 // A chieftain about to fire swells to 1.2 and back three times in straight lines, a tenth of a second each way.
 TEST_F(HoardOfTolanRound, AChieftainThrobsInStraightLines) {
     top_reel_cascade::Tile& tile = Slot().window->TileAt(0);
