@@ -29,6 +29,7 @@ void BuildScene(Node& scene) {
     // The bought level's multiple stands over the buy button.
     game.levelTag = AddText(game.buyPanel->button, "BuyLevelTag", "", {0, 74}, {140, 44}, look::kTitle.Sized(36));
     game.buyPanel->opensWhenShort = true;
+    game.buyPanel->staysThroughPurchase = true;  // until the fireworks are over
     // A big win's celebration greys the buy button out, the free game's closing one too.
     game.buyPanel->offered = [&game] { return !game.CloseCelebrate_Button->GetNode().ActiveSelf(); };
 }

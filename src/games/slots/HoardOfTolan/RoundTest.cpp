@@ -61,7 +61,7 @@ TEST_F(HoardOfTolanRound, TheFirstBoardIsDrawnAsTheSpinningReelsDraw) {
     }
 }
 
-// No price is written on the buy button or in the dialog.
+// No price is written on the buy button or in the dialog, which stays up through the fireworks.
 TEST_F(HoardOfTolanRound, TheSecondLevelIsChargedOnceAndTheNextSpinIsOrdinary) {
     const double bet = MainUser().TotalBet;
     const double before = Balance();
@@ -70,7 +70,10 @@ TEST_F(HoardOfTolanRound, TheSecondLevelIsChargedOnceAndTheNextSpinIsOrdinary) {
     Wait(0.3);
     EXPECT_EQ(Sight::Find("BuyLevelPrice"), nullptr);
     Tap("BuyConfirm2");
+    Wait(0.5);
+    EXPECT_TRUE(Slot().buyPanel->IsOpen()) << "through the fireworks";
     WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(Slot().buyPanel->IsOpen());
     EXPECT_NEAR(MainUser().ArtCredit(), before - 100 * bet, 1e-9);
     EXPECT_NEAR(Balance(), before - 100 * bet + Game().ServerWin(), 1e-9);
     EXPECT_GE(Round().FreeGameRoundTotal, 12);
