@@ -162,6 +162,8 @@ void HoardOfTolan_QvGM::OnStart() {
         return buttonSpins_ ? std::to_string(*buttonSpins_) : "";
     };
     buyPanel->litWhileLocked = [this] { return buttonRuns_; };
+    // A turn of the device refreshes it too.
+    Sys().OnAspectRatioChange.Subscribe(*this, [this] { HorizontalBonus(); });
     // A room that sells fewer than two levels has both buttons buy at its one multiple.
     if (BuyLevels().empty()) {
         const double multiple = Room().IndepGameBetMulti;

@@ -401,8 +401,8 @@ TEST_F(HoardOfTolanRound, TurningWhileTheMultiplierFliesLosesNothing) {
     EXPECT_FALSE(Sys().HVTransIsButton);
 }
 
-// The buy button stays through the free game and takes its face and count of spins 5 s into the wipe; the free game's
-// box stays away, and the button shows no price.
+// The buy button stays through the free game and takes its face and count of spins 5 s into the wipe, or at a turn
+// before; the free game's box stays away, and the button shows no price.
 TEST_F(HoardOfTolanRound, TheOpeningShowsTheFreeSpinsOnTheBuyButtonLateAndATurnEndsItsWipe) {
     const auto boxShown = [] { return Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf(); };
     const auto ownFace = [own = Slot().buyPanel->button->GetNode().Get<Image>().sprite] {
@@ -428,8 +428,11 @@ TEST_F(HoardOfTolanRound, TheOpeningShowsTheFreeSpinsOnTheBuyButtonLateAndATurnE
     Press(Key::F2);
     Wait(0.1);
     EXPECT_EQ(freeArt(), 1) << "a turn ends the wipe";
-    Wait(1.2);
-    EXPECT_FALSE(ownFace()) << "the face of free spins";
+    Wait(0.5);
+    EXPECT_FALSE(ownFace()) << "and, once the screen has turned, refreshes the button: the face of free spins";
+    EXPECT_EQ(TextOf("BuyPrice"), std::to_string(Round().FreeGameRoundTotal));
+    Wait(0.6);
+    EXPECT_FALSE(ownFace());
     EXPECT_EQ(TextOf("BuyPrice"), std::to_string(Round().FreeGameRoundTotal));
     EXPECT_FALSE(boxShown());
     PlayOut();
