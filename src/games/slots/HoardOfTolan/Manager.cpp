@@ -134,6 +134,7 @@ const Edition& TolanEdition() {
         .spinsLikeTheBoard = true,
         .tallPassersThroughTheTease = true,
         .columnsDrawLikeTheTopReel = true,
+        .panelsShowTheScattersAward = true,
         .boughtGlowFadesEvenly = true,
         .buyButtonShowsFreeSpins = true,
         // A tenth larger for each cell more.
@@ -262,7 +263,8 @@ void HoardOfTolan_QvGM::LocalUpdate() {
 
 void HoardOfTolan_QvGM::HorizontalBonus() {
     buttonRuns_ = freeGame.bonusTime || IndepGameLevel > 0;
-    buttonSpins_ = freeGame.bonusTime ? std::optional<int>(freeGame.spins) : std::nullopt;
+    const int left = countsTheAward_ ? FreeGame_NowTatol_Times - Round().FreeGameRound : freeGame.spins;
+    buttonSpins_ = freeGame.bonusTime ? std::optional<int>(left) : std::nullopt;
     const std::vector<double> levels = BuyLevels();
     const bool tagged = IndepGameLevel > 0 && !levels.empty();
     levelTag->SetText(tagged ? "X" + FormatNumber(levels.at(IndepGameLevel - 1)) : "");
@@ -289,7 +291,16 @@ Routine HoardOfTolan_QvGM::Priness_V_AnimPlay() {
 // As a free game's panel opens she jumps after 5/12 s, goes with it a third of a second later, and is back after two
 // loops of 2.5 s, or one for more spins.
 void HoardOfTolan_QvGM::OnStartPanelOpened() {
-    StartRoutine(PrinessAnimPlay_Timer(freeGame.bonusTime ? 1 : 2));
+    const bool again = freeGame.bonusTime;
+    FreeGame_NowTatol_Times = (again ? FreeGame_NowTatol_Times : 0) + SpinsWon();
+    countsTheAward_ = false;  // a panel shows what is left of the server's total
+    StartRoutine(PrinessAnimPlay_Timer(again ? 1 : 2));
+}
+
+// Each free spin counts down from the spins the scatters have awarded, whatever the server's total.
+void HoardOfTolan_QvGM::RollStart() {
+    countsTheAward_ = freeGame.bonusTime;
+    CascadeGame::RollStart();
 }
 
 Routine HoardOfTolan_QvGM::PrinessAnimPlay_Timer(int loops) {

@@ -25,6 +25,7 @@ public:
     void ReelRoll() override;
     void QuickResult() override;
     void OnLateFrame() override;
+    void RollStart() override;
 
 private:
     Routine PlayBoosters(Cells chieftains, bool inWin) override;
@@ -38,6 +39,9 @@ private:
     void HorizontalBonus();
 
     bool IsTrigerStop = false;
+    // The free spins that the scatters have awarded in this free game, by the game's own rule.
+    int FreeGame_NowTatol_Times = 10;
+    bool countsTheAward_ = false;  // a free spin is under way, and the button counts down from those spins
     // What the buy button showed at the last refresh of the bet panel: the free game's face, and its spins left.
     bool buttonRuns_ = false;
     std::optional<int> buttonSpins_;

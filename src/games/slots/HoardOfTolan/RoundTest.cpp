@@ -462,6 +462,27 @@ TEST_F(HoardOfTolanRound, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     EXPECT_EQ(Slot().buyPanel->button->GetNode().color, kWhite);
 }
 
+// The free game's panel shows the spins that the scatters award, and each free spin counts down from them, whatever
+// total the server keeps.
+TEST_F(HoardOfTolanRound, ThePanelAndTheCountFollowTheScattersAward) {
+    constexpr int kServersTotal = 12;
+    Deal("free-games");
+    Stake();
+    afterFrame = [](double) {
+        if (Round().FreeGameAction) {
+            Round().FreeGameRoundTotal = kServersTotal;
+        }
+    };
+    WaitFor("BannerHeadline");
+    EXPECT_EQ(Slot().steps.back().Scatter_Info.FreeGame_WinSpin, 10);
+    EXPECT_EQ(TextOf("BannerHeadline"), "10");
+    PlayUntil("the first free spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(TextOf("BuyPrice"), "9");
+    afterFrame = nullptr;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A silver frame flips through the symbols in silver for 0.7 s, and stops in gold on what the next board has there.
 TEST_F(HoardOfTolanRound, ASilverFrameFlipsInSilverAndStopsInGold) {
     using namespace top_reel_cascade;

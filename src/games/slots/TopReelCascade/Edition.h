@@ -122,6 +122,9 @@ struct Edition {
     bool columnsDrawLikeTheTopReel = false;
     // Every wild wears a gold frame, as the server marks it; one that wins is removed all the same.
     bool wildsInGold = false;
+    // The panels of a free game's start and of more spins show what the scatters award by the game's own rule;
+    // otherwise what the server's count of spins has grown by.
+    bool panelsShowTheScattersAward = false;
     // The glow of a bought game fades out evenly over its two seconds; otherwise it eases out.
     bool boughtGlowFadesEvenly = false;
     // The buy button stays through a free game and through a bought one, locked but lit, with the face

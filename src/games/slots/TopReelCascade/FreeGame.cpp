@@ -58,6 +58,10 @@ Routine CascadeGame::BeforeSpin() {
     co_await SlotGame::BeforeSpin();
 }
 
+int CascadeGame::SpinsWon() const {
+    return edition.panelsShowTheScattersAward ? steps.back().Scatter_Info.FreeGame_WinSpin : freeGame.NewSpins();
+}
+
 Routine CascadeGame::ScatterHitAnim() {
     constexpr int kPulses = 3;
     constexpr float kPulseGap = 0.5f;
@@ -96,7 +100,7 @@ Routine CascadeGame::OpenStartPanel(BannerText text, AudioTag sound) {
 
 Routine CascadeGame::OpenFreeGame() {
     const float seconds = edition.freeGameTimes.wipeIn;
-    BannerText text = FreeSpinsWonText(freeGame.NewSpins());
+    BannerText text = FreeSpinsWonText(SpinsWon());
     text.note = Tr("cascade.starts_at", kFreeGameMultiplier);
     GameAudio().PlaySong(edition.sounds.silence);
     co_await OpenStartPanel(text, edition.sounds.freeGameStart);
@@ -118,7 +122,7 @@ Routine CascadeGame::OpenFreeGame() {
 }
 
 Routine CascadeGame::ShowRetrigger() {
-    const BannerText text = MoreFreeSpinsText(freeGame.NewSpins());
+    const BannerText text = MoreFreeSpinsText(SpinsWon());
     co_await OpenStartPanel(text, edition.sounds.freeGameAgain);
     co_await Seconds(edition.freeGameTimes.againCount);
     freeGame.Recount();
