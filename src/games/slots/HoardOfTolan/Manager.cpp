@@ -175,6 +175,11 @@ void HoardOfTolan_QvGM::OnStart() {
         if (Node* price = card->FindChild("BuyLevelPrice")) {
             price->SetActive(false);
         }
+        for (const char* name : {"BuyConfirm", "BuyConfirm2"}) {
+            if (Node* button = card->FindChild(name)) {
+                levelButtons_.emplace_back(button->Get<Button>());
+            }
+        }
     }
     Sys().HVTransIsButton = true;
     StartRoutine(Priness_V_AnimPlay());
@@ -245,7 +250,7 @@ void HoardOfTolan_QvGM::OnStepLit() {
 
 // A big win's celebration greys the buy button, its words and its tag to half.
 void HoardOfTolan_QvGM::OnLateFrame() {
-    constexpr float kUnderCelebration = 0.5f;
+    constexpr float kUnderCelebration = 0.5f;  // and a level that can't be bought
     CascadeGame::OnLateFrame();
     const bool celebrating = CloseCelebrate_Button->GetNode().ActiveSelf();
     const Color tint = celebrating ? Gray(kUnderCelebration) : kWhite;
@@ -253,6 +258,11 @@ void HoardOfTolan_QvGM::OnLateFrame() {
     button.dimsWhenLocked = !celebrating && !buttonRuns_;
     for (Node* part : {&button.GetNode(), &button.GetNode().Child("BuyCaption"), &levelTag->GetNode()}) {
         part->color = tint;
+    }
+    // A level that can't be bought is drawn at half.
+    for (const Ref<Button>& level : levelButtons_) {
+        level->dimsWhenLocked = false;
+        level->GetNode().color = level->interactable ? kWhite : Gray(kUnderCelebration);
     }
 }
 

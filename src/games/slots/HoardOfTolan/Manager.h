@@ -41,7 +41,8 @@ private:
     bool IsTrigerStop = false;
     // The free spins that the scatters have awarded in this free game, by the game's own rule.
     int FreeGame_NowTatol_Times = 10;
-    bool countsTheAward_ = false;  // a free spin is under way, and the button counts down from those spins
+    std::vector<Ref<Button>> levelButtons_;  // of the buy dialog
+    bool countsTheAward_ = false;            // a free spin is under way, and the button counts down from those spins
     // What the buy button showed at the last refresh of the bet panel: the free game's face, and its spins left.
     bool buttonRuns_ = false;
     std::optional<int> buttonSpins_;

@@ -151,6 +151,11 @@ TEST_F(HoardOfTolanRound, TheBuyButtonOpensWhatCannotBeBoughtWithEveryLevelGreye
         EXPECT_TRUE(Slot().buyPanel->IsOpen());
         EXPECT_EQ(Sight::FindTappable("BuyConfirm"), nullptr);
         EXPECT_EQ(Sight::FindTappable("BuyConfirm2"), nullptr);
+        for (const char* level : {"BuyConfirm", "BuyConfirm2"}) {
+            const Node& button = *Sight::Find(level);
+            EXPECT_EQ(button.color, Gray(0.5f)) << level << ": drawn at half";
+            EXPECT_FALSE(button.Get<Button>().dimsWhenLocked) << level << ", and no darker";
+        }
         Tap("BuyCancel");
         Wait(0.3);
         EXPECT_FALSE(Slot().buyPanel->IsOpen());
