@@ -26,9 +26,10 @@ void BuildScene(Node& scene) {
     top_reel_cascade::BuildCascadeScene(scene, game, keys, PlayOpening);
     // The opening covers everything, the floating button and the marquee too.
     SetSorting(game.opening->GetNode(), SortingLayer::Sys, kOpeningOrder);
-    game.levelTag = AddText(game.freeGamePanel, "BuyLevelTag", "", {0, 140}, {140, 44}, look::kTitle.Sized(36));
-    game.freeGamePanel->showsWin = false;  // the box counts the spins left, and the WIN below shows the rest
+    // The bought level's multiple stands over the buy button.
+    game.levelTag = AddText(game.buyPanel->button, "BuyLevelTag", "", {0, 74}, {140, 44}, look::kTitle.Sized(36));
     game.buyPanel->opensWhenShort = true;
+    game.buyPanel->staysThroughPurchase = true;  // until the fireworks are over
     // A big win's celebration greys the buy button out, the free game's closing one too.
     game.buyPanel->offered = [&game] { return !game.CloseCelebrate_Button->GetNode().ActiveSelf(); };
 }

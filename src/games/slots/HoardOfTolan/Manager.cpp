@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "core/SysManager.h"
 #include "engine/Time.h"
+#include "engine/draw/Screen.h"
 #include "games/slots/HoardOfTolan/Rules.h"
 #include "games/slots/HoardOfTolan/Sounds.h"
 
@@ -67,6 +68,25 @@ void LayOutInformation(InformationPanelCtrl& panel, bool portrait) {
     }
 }
 
+// The tablet's value is drawn lying at 1.4 with one digit and at 1 with two, at 3 in the middle and 2 on its way to the
+// win; upright at 3, and at 2 on its way to the win. Bolts come down 30 above the middle, and above the tablet's value.
+void LayOutMultiplier(MagnificationController& board) {
+    constexpr float kLyingRest = 1.4f;
+    constexpr float kUprightRest = 3;
+    constexpr float kCentre = 3;
+    constexpr float kToWin = 2;
+    board.longValueScale = 1 / kLyingRest;
+    board.centreScale = kCentre / kLyingRest;
+    board.lyingScoreScale = board.straightScoreScale = kToWin / kLyingRest;
+    board.uprightCentreScale = kCentre / kUprightRest;
+    board.uprightScoreScale = kToWin / kUprightRest;
+    board.centreLanding = {0, 30};
+    board.lyingBoardLanding = {0, 70};
+    board.uprightBoardLanding = {5, 55.7f};
+    board.turnEndsFlights = true;
+    board.turnLandsBoltsInFlight = true;
+}
+
 // As shares of the columns' clips: they spin at 1.2, and a teased one lands at 0.2.
 constexpr float kColumnSpinSpeed = 1.2f;
 constexpr float kSpotLightLandingSpeed = 0.2f;
@@ -79,6 +99,7 @@ const Edition& TolanEdition() {
         .carry = Carry::LastAndFreeGameValue,
         .paces = {{{0.3f}, {0.2f}, {0.1f}, {0}}},
         .scatterHit = {.shrinkAt = 1.2f, .wait = 1.2f, .swings = 3},
+        .scattersGreyUnderHit = true,
         .freeGameTimes = {.wipeIn = 6, .wipeOut = 6, .boxIn = 5, .againCount = 1, .againHold = 1.5f},
         .sounds = {.silence = HOT_bgm_none,
                    .reelStop = HOT_snd_reel_stop,
@@ -98,6 +119,7 @@ const Edition& TolanEdition() {
                    .freeGameEnd = HOT_snd_freegame_end,
                    .buy = HOT_snd_buy_indepgame},
         .shuffledSymbols = kBooster,
+        .flipsInOwnFrame = true,
         .afterDrop = 0.1f,
         .scattersHalfLitUnderTease = true,
         .spotLightFadeOut = 0.5f,
@@ -106,11 +128,20 @@ const Edition& TolanEdition() {
         .stopSoundsAtOvershoot = true,
         .fakeAboveDrop = true,
         .wipeEndsOnTurn = true,
+        .framesWipe = true,
         .spinsUnderClosingCelebration = true,
+        .restsOnSpentBoosters = true,
         .spinsLikeTheBoard = true,
+        .tallPassersThroughTheTease = true,
         .columnsDrawLikeTheTopReel = true,
+        .panelsShowTheScattersAward = true,
+        .boughtGlowFadesEvenly = true,
+        .buyButtonShowsFreeSpins = true,
+        // A tenth larger for each cell more.
+        .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}},
         .firstBoard = FirstBoard,
         .firstBoardOnResume = true,
+        .mascotUprightOnly = true,
         .booster = Tr("tolan.chieftain"),
         .wild = Tr("tolan.princess"),
         .scatter = Tr("tolan.carving"),
@@ -122,6 +153,34 @@ const Edition& TolanEdition() {
 
 void HoardOfTolan_QvGM::OnStart() {
     CascadeGame::OnStart();
+    LayOutMultiplier(*magnificationController);
+    // The buy button never shows a price. From one refresh of the bet panel to the next it wears the face of free spins
+    // through a free or a bought game, locked but lit, and counts the spins left in a free game.
+    buyPanel->face = [this]() -> std::optional<std::string> {
+        return buttonRuns_ ? std::optional<std::string>("FreeSpinsActice") : std::nullopt;
+    };
+    buyPanel->caption = [this]() -> std::optional<std::string> {
+        return buttonSpins_ ? std::to_string(*buttonSpins_) : "";
+    };
+    buyPanel->litWhileLocked = [this] { return buttonRuns_; };
+    // A turn of the device refreshes it too.
+    Sys().OnAspectRatioChange.Subscribe(*this, [this] { HorizontalBonus(); });
+    // A room that sells fewer than two levels has both buttons buy at its one multiple.
+    if (BuyLevels().empty()) {
+        const double multiple = Room().IndepGameBetMulti;
+        buyPanel->OfferLevels({multiple, multiple});
+    }
+    // Nor does the dialog: its levels are bought by their buttons alone.
+    for (Node* card : buyPanel->dialog.panel->Children()) {
+        if (Node* price = card->FindChild("BuyLevelPrice")) {
+            price->SetActive(false);
+        }
+        for (const char* name : {"BuyConfirm", "BuyConfirm2"}) {
+            if (Node* button = card->FindChild(name)) {
+                levelButtons_.emplace_back(button->Get<Button>());
+            }
+        }
+    }
     Sys().HVTransIsButton = true;
     StartRoutine(Priness_V_AnimPlay());
 }
@@ -161,7 +220,7 @@ Routine HoardOfTolan_QvGM::PlayBoosters(Cells chieftains, bool inWin) {
     GameAudio().PlaySound(edition.sounds.booster);
     co_await Seconds(kLead);
     for (int cell : chieftains) {
-        window->TileAt(cell).Play("Pulse");
+        window->TileAt(cell).Play("Throb");
     }
     for (int cell : chieftains) {
         Shoot_LightBolt(cell, inWin);
@@ -189,23 +248,82 @@ void HoardOfTolan_QvGM::OnStepLit() {
     }
 }
 
+// A big win's celebration greys the buy button, its words and its tag to half.
+void HoardOfTolan_QvGM::OnLateFrame() {
+    constexpr float kUnderCelebration = 0.5f;  // and a level that can't be bought
+    CascadeGame::OnLateFrame();
+    const bool celebrating = CloseCelebrate_Button->GetNode().ActiveSelf();
+    const Color tint = celebrating ? Gray(kUnderCelebration) : kWhite;
+    Button& button = *buyPanel->button;
+    button.dimsWhenLocked = !celebrating && !buttonRuns_;
+    for (Node* part : {&button.GetNode(), &button.GetNode().Child("BuyCaption"), &levelTag->GetNode()}) {
+        part->color = tint;
+    }
+    // A level that can't be bought is drawn at half.
+    for (const Ref<Button>& level : levelButtons_) {
+        level->dimsWhenLocked = false;
+        level->GetNode().color = level->interactable ? kWhite : Gray(kUnderCelebration);
+    }
+}
+
 void HoardOfTolan_QvGM::LocalUpdate() {
     CascadeGame::LocalUpdate();
+    HorizontalBonus();
+}
+
+void HoardOfTolan_QvGM::HorizontalBonus() {
+    buttonRuns_ = freeGame.bonusTime || IndepGameLevel > 0;
+    const int left = countsTheAward_ ? FreeGame_NowTatol_Times - Round().FreeGameRound : freeGame.spins;
+    buttonSpins_ = freeGame.bonusTime ? std::optional<int>(left) : std::nullopt;
     const std::vector<double> levels = BuyLevels();
     const bool tagged = IndepGameLevel > 0 && !levels.empty();
     levelTag->SetText(tagged ? "X" + FormatNumber(levels.at(IndepGameLevel - 1)) : "");
 }
 
-// Every three seconds at rest, there is an even chance that she moves.
+// Upright, she moves as she comes into sight, and then every three seconds at rest there is an even chance that she
+// moves again.
 Routine HoardOfTolan_QvGM::Priness_V_AnimPlay() {
     constexpr float kRest = 3;
     while (true) {
-        co_await Until([this] { return mascot->IsIn("Idle"); });
-        co_await Seconds(kRest);
-        if (Random::Source().OneIn(2)) {
-            mascot->Play("Hand");
+        co_await Until([] { return Screen::IsPortrait(); });
+        mascot->Play("Hand");
+        while (Screen::IsPortrait()) {
+            co_await Until([this] { return mascot->IsIn("Idle") || !Screen::IsPortrait(); });
+            const double since = Time::Now();
+            co_await Until([&] { return Time::Now() - since >= kRest || !Screen::IsPortrait(); });
+            if (Screen::IsPortrait() && Random::Source().OneIn(2)) {
+                mascot->Play("Hand");
+            }
         }
     }
+}
+
+// As a free game's panel opens she jumps after 5/12 s, goes with it a third of a second later, and is back after two
+// loops of 2.5 s, or one for more spins.
+void HoardOfTolan_QvGM::OnStartPanelOpened() {
+    const bool again = freeGame.bonusTime;
+    FreeGame_NowTatol_Times = (again ? FreeGame_NowTatol_Times : 0) + SpinsWon();
+    countsTheAward_ = false;  // a panel shows what is left of the server's total
+    StartRoutine(PrinessAnimPlay_Timer(again ? 1 : 2));
+}
+
+// Each free spin counts down from the spins the scatters have awarded, whatever the server's total.
+void HoardOfTolan_QvGM::RollStart() {
+    countsTheAward_ = freeGame.bonusTime;
+    CascadeGame::RollStart();
+}
+
+Routine HoardOfTolan_QvGM::PrinessAnimPlay_Timer(int loops) {
+    constexpr float kBeforePlay = 5.f / 12;
+    constexpr float kGoesAfter = 1.f / 3;
+    constexpr float kLoop = 2.5f;
+    Node& figure = mascot->GetNode();
+    co_await Seconds(kBeforePlay);
+    mascot->Play("Win");
+    co_await Seconds(kGoesAfter);
+    figure.SetActive(false);
+    co_await Seconds(loops * kLoop - kGoesAfter);
+    figure.SetActive(true);
 }
 
 }  // namespace gh::hoard_of_tolan

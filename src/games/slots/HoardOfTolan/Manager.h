@@ -24,6 +24,8 @@ public:
     bool CheckBGM() override;
     void ReelRoll() override;
     void QuickResult() override;
+    void OnLateFrame() override;
+    void RollStart() override;
 
 private:
     Routine PlayBoosters(Cells chieftains, bool inWin) override;
@@ -31,9 +33,19 @@ private:
     void OnStepLit() override;
     void LocalUpdate() override;
 
+    void OnStartPanelOpened() override;
     Routine Priness_V_AnimPlay();
+    Routine PrinessAnimPlay_Timer(int loops);
+    void HorizontalBonus();
 
     bool IsTrigerStop = false;
+    // The free spins that the scatters have awarded in this free game, by the game's own rule.
+    int FreeGame_NowTatol_Times = 10;
+    std::vector<Ref<Button>> levelButtons_;  // of the buy dialog
+    bool countsTheAward_ = false;            // a free spin is under way, and the button counts down from those spins
+    // What the buy button showed at the last refresh of the bet panel: the free game's face, and its spins left.
+    bool buttonRuns_ = false;
+    std::optional<int> buttonSpins_;
     RoutineHandle songStart_;
 };
 

@@ -61,22 +61,59 @@ TEST_F(HoardOfTolanRound, TheFirstBoardIsDrawnAsTheSpinningReelsDraw) {
     }
 }
 
+// No price is written on the buy button or in the dialog, which stays up through the fireworks.
 TEST_F(HoardOfTolanRound, TheSecondLevelIsChargedOnceAndTheNextSpinIsOrdinary) {
     const double bet = MainUser().TotalBet;
     const double before = Balance();
+    EXPECT_EQ(TextOf("BuyPrice"), "");
     Tap("BuyButton");
+    Wait(0.3);
+    EXPECT_EQ(Sight::Find("BuyLevelPrice"), nullptr);
     Tap("BuyConfirm2");
+    Wait(0.5);
+    EXPECT_TRUE(Slot().buyPanel->IsOpen()) << "through the fireworks";
     WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(Slot().buyPanel->IsOpen());
     EXPECT_NEAR(MainUser().ArtCredit(), before - 100 * bet, 1e-9);
     EXPECT_NEAR(Balance(), before - 100 * bet + Game().ServerWin(), 1e-9);
     EXPECT_GE(Round().FreeGameRoundTotal, 12);
     EXPECT_EQ(TextOf("BuyLevelTag"), "X100");
+    const Node& glow = *Slot().Panel_Effect;
+    PlayUntil("the glow to fade", [&glow] { return glow.alpha < 1; });
+    Wait(1);
+    EXPECT_NEAR(glow.alpha, 0.5f, 0.02f) << "it fades out evenly over 2 s";
     PlayOut();
 
     const double after = Balance();
     Deal("lose");
     Play();
     EXPECT_NEAR(Balance(), after - bet, 1e-9);
+}
+
+// A room that sells one level, or none, has both buttons buy at its IndepGameBetMulti, and shows no multiple.
+TEST_F(HoardOfTolanRound, WithOneLevelBothButtonsBuyAtTheRoomsMultiple) {
+    for (const std::vector<double>& levels : {std::vector<double>{75}, std::vector<double>{}}) {
+        Leave();
+        afterFrame = [&levels](double) {
+            if (Scenes::Find<HoardOfTolan_QvGM>() == nullptr) {
+                Room().IndepGameBetMultiLevel = levels;
+            }
+        };
+        TakeSeat("HoardOfTolan");
+        afterFrame = nullptr;
+        Tap("InformationEnterButton");
+        const double bet = MainUser().TotalBet;
+        const double before = MainUser().ArtCredit();
+        Tap("BuyButton");
+        Wait(0.3);
+        EXPECT_NE(Sight::FindTappable("BuyConfirm"), nullptr) << levels.size();
+        Tap("BuyConfirm2");
+        WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        EXPECT_NEAR(MainUser().ArtCredit(), before - Room().IndepGameBetMulti * bet, 1e-9) << levels.size();
+        EXPECT_EQ(TextOf("BuyLevelTag"), "") << levels.size();
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 TEST_F(HoardOfTolanRound, ALevelThatTheCreditDoesNotCoverIsNeverStaked) {
@@ -114,6 +151,11 @@ TEST_F(HoardOfTolanRound, TheBuyButtonOpensWhatCannotBeBoughtWithEveryLevelGreye
         EXPECT_TRUE(Slot().buyPanel->IsOpen());
         EXPECT_EQ(Sight::FindTappable("BuyConfirm"), nullptr);
         EXPECT_EQ(Sight::FindTappable("BuyConfirm2"), nullptr);
+        for (const char* level : {"BuyConfirm", "BuyConfirm2"}) {
+            const Node& button = *Sight::Find(level);
+            EXPECT_EQ(button.color, Gray(0.5f)) << level << ": drawn at half";
+            EXPECT_FALSE(button.Get<Button>().dimsWhenLocked) << level << ", and no darker";
+        }
         Tap("BuyCancel");
         Wait(0.3);
         EXPECT_FALSE(Slot().buyPanel->IsOpen());
@@ -364,26 +406,44 @@ TEST_F(HoardOfTolanRound, TurningWhileTheMultiplierFliesLosesNothing) {
     EXPECT_FALSE(Sys().HVTransIsButton);
 }
 
-TEST_F(HoardOfTolanRound, TheOpeningShowsTheFreeGameBoxLateAndATurnEndsItsWipe) {
+// The buy button stays through the free game and takes its face and count of spins 5 s into the wipe, or at a turn
+// before; the free game's box stays away, and the button shows no price.
+TEST_F(HoardOfTolanRound, TheOpeningShowsTheFreeSpinsOnTheBuyButtonLateAndATurnEndsItsWipe) {
     const auto boxShown = [] { return Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf(); };
+    const auto ownFace = [own = Slot().buyPanel->button->GetNode().Get<Image>().sprite] {
+        return Slot().buyPanel->button->GetNode().Get<Image>().sprite == own;
+    };
+    EXPECT_EQ(TextOf("BuyPrice"), "");
     const auto freeArt = [] { return Slot().scenery->GetNode().Child("FreeBackdrop").Get<Image>().fillAmount; };
     Deal("free-games");
     Stake();
     WaitFor("BannerHeadline");
     Wait(4.5);
-    EXPECT_FALSE(boxShown()) << "the box comes up 5 s into the wipe";
+    EXPECT_TRUE(ownFace()) << "the button turns 5 s into the wipe";
+    EXPECT_EQ(TextOf("BuyPrice"), "");
     EXPECT_TRUE(Slot().buyPanel->button->GetNode().ActiveSelf());
     EXPECT_GT(freeArt(), 0.3f);
     EXPECT_LT(freeArt(), 0.9f);
+    for (const char* window : {"ReelsWindow", "TopReelWindow"}) {
+        const Image& frame = Slot().window->GetNode().Child(window).Child("Frame/FreeFrame").Get<Image>();
+        EXPECT_EQ(frame.GetNode().alpha, 1) << window << ": the frames are wiped over with the backdrop";
+        EXPECT_FLOAT_EQ(frame.fillAmount, freeArt()) << window;
+    }
 
     Press(Key::F2);
     Wait(0.1);
     EXPECT_EQ(freeArt(), 1) << "a turn ends the wipe";
-    Wait(1.2);
-    EXPECT_TRUE(boxShown());
-    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Round().FreeGameRoundTotal));
+    Wait(0.5);
+    EXPECT_FALSE(ownFace()) << "and, once the screen has turned, refreshes the button: the face of free spins";
+    EXPECT_EQ(TextOf("BuyPrice"), std::to_string(Round().FreeGameRoundTotal));
+    Wait(0.6);
+    EXPECT_FALSE(ownFace());
+    EXPECT_EQ(TextOf("BuyPrice"), std::to_string(Round().FreeGameRoundTotal));
+    EXPECT_FALSE(boxShown());
     PlayOut();
     ExpectCreditSettled();
+    EXPECT_TRUE(ownFace());
+    EXPECT_EQ(TextOf("BuyPrice"), "");
 }
 
 TEST_F(HoardOfTolanRound, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
@@ -392,6 +452,8 @@ TEST_F(HoardOfTolanRound, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     ASSERT_TRUE(Slot().CloseCelebrate_Button->GetNode().ActiveSelf()) << "a big celebration of the whole free game";
     EXPECT_TRUE(Game().IsAtRest());
     EXPECT_EQ(Sight::FindTappable("BuyButton"), nullptr) << "greyed out while it shows";
+    EXPECT_EQ(Slot().buyPanel->button->GetNode().color, Gray(0.5f));
+    EXPECT_FALSE(Slot().buyPanel->button->dimsWhenLocked) << "to half, and no darker";
     ExpectCreditSettled();
 
     Deal("lose");
@@ -402,6 +464,227 @@ TEST_F(HoardOfTolanRound, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     PlayOut();
     ExpectCreditSettled();
     EXPECT_NE(Sight::FindTappable("BuyButton"), nullptr);
+    EXPECT_EQ(Slot().buyPanel->button->GetNode().color, kWhite);
+}
+
+// The free game's panel shows the spins that the scatters award, and each free spin counts down from them, whatever
+// total the server keeps.
+TEST_F(HoardOfTolanRound, ThePanelAndTheCountFollowTheScattersAward) {
+    constexpr int kServersTotal = 12;
+    Deal("free-games");
+    Stake();
+    afterFrame = [](double) {
+        if (Round().FreeGameAction) {
+            Round().FreeGameRoundTotal = kServersTotal;
+        }
+    };
+    WaitFor("BannerHeadline");
+    EXPECT_EQ(Slot().steps.back().Scatter_Info.FreeGame_WinSpin, 10);
+    EXPECT_EQ(TextOf("BannerHeadline"), "10");
+    PlayUntil("the first free spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(TextOf("BuyPrice"), "9");
+    afterFrame = nullptr;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A silver frame flips through the symbols in silver for 0.7 s, and stops in gold on what the next board has there.
+TEST_F(HoardOfTolanRound, ASilverFrameFlipsInSilverAndStopsInGold) {
+    using namespace top_reel_cascade;
+    Deal("silver-frame");
+    Stake();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const std::vector<GameResult>& steps = Slot().steps;
+    int index = 0, head = -1;
+    for (; head < 0; ++index) {
+        ASSERT_LT(index, std::ssize(steps));
+        for (int cell : steps[index].changing) {
+            if (head < 0 && steps[index].board[cell].box == Box::Silver) {
+                head = cell;
+            }
+        }
+    }
+    --index;
+    const Tile& tile = Slot().window->TileAt(head);
+    const int was = steps[index].board[head].symbol;
+    PlayUntil("the flip", [&] { return Slot().BingoTime_Now == index && tile.piece().symbol != was; });
+    const double flipped = Time::Now();
+    EXPECT_EQ(tile.piece().box, Box::Silver);
+    PlayUntil("the stop", [&] { return tile.piece().box == Box::Gold; });
+    EXPECT_NEAR(Time::Now() - flipped, 0.7, 0.1);
+    EXPECT_EQ(tile.piece().symbol, steps.at(index + 1).board[steps[index].LandingCell(head)].symbol);
+    PlayOut();
+}
+
+// The spin that wins the free game runs tall symbols past its teased middle columns too, and its scatters swell with
+// their plates and frames half grey, lit again as the free game goes on.
+TEST_F(HoardOfTolanRound, TheScattersThatWinFreeGamesSwellHalfGrey) {
+    using namespace top_reel_cascade;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the spin", [] { return !Slot().window->AtRest(); });
+    bool tallUnderTease = false;
+    PlayUntil("the reels to rest", [&] {
+        for (int reel : {4, 5}) {  // the third scatter is on the third column
+            tallUnderTease |=
+                std::ranges::any_of(Slot().window->Passing(reel), [](const Piece& piece) { return piece.length > 1; });
+        }
+        return Slot().window->AtRest();
+    });
+    EXPECT_TRUE(tallUnderTease);
+    const auto part = [](const char* name) {
+        return Slot().window->TileAt(1).Body().Child("Picture").Child(name).color;
+    };
+    PlayUntil("the hit", [&] { return part("Plate") == Gray(0.5f); });
+    const double hit = Time::Now();
+    EXPECT_EQ(part("Box"), Gray(0.5f));
+    EXPECT_EQ(part("Figure"), kWhite);
+    PlayUntil("the plates lit", [&] { return part("Plate") == kWhite; });
+    EXPECT_NEAR(Time::Now() - hit, 1.2, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free spin that ends on a board without a win, whose chieftains have all counted in an earlier step, rests on it
+// for half a second.
+TEST_F(HoardOfTolanRound, AFreeSpinRestsOnChieftainsThatHaveCounted) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
+    ASSERT_FALSE(Slot().steps.back().newBoosters.empty());
+    Slot().steps.back().newBoosters.clear();  // as if they had counted before
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double score = Time::Now();
+    PlayUntil("the next reset", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_GE(Time::Now() - score, 0.5);
+    PlayOut();
+}
+
+// Over the lying rest of one digit: lying, two digits at 1 / 1.4, the middle at 3 / 1.4 and the way to the win at
+// 2 / 1.4; upright the rest and the middle alike, and the way to the win at two thirds of them.
+TEST_F(HoardOfTolanRound, TheTabletsValueKeepsItsProportions) {
+    top_reel_cascade::MagnificationController& board = *Slot().magnificationController;
+    const Node& text = board.GetNode().Child("MultiplierHome/MultiplierText");
+    struct Case {
+        bool upright;
+        float longRest, centre, toWin;
+    };
+    for (const Case& c : {Case{false, 1 / 1.4f, 3 / 1.4f, 2 / 1.4f}, Case{true, 1, 1, 2 / 3.f}}) {
+        if (c.upright != Screen::IsPortrait()) {
+            Press(Key::F2);
+            Wait(0.5);
+        }
+        board.Set(4);
+        EXPECT_FLOAT_EQ(text.scale.x, 1) << c.upright;
+        board.Set(12);
+        EXPECT_FLOAT_EQ(text.scale.x, c.longRest) << c.upright;
+        board.StartRoutine(board.ToCentre());
+        Wait(0.55);
+        EXPECT_NEAR(text.scale.x, c.centre, 1e-3) << c.upright;
+        board.StartRoutine(board.CentreToScore());
+        Wait(0.36);
+        EXPECT_NEAR(text.scale.x, c.toWin, 1e-3) << c.upright;
+        Wait(0.2);
+        board.StartRoutine(board.StraightToScore());
+        Wait(0.42);
+        EXPECT_NEAR(text.scale.x, c.toWin, 1e-3) << c.upright;
+        Wait(0.2);
+    }
+}
+
+// Bolts come down 30 above the middle in a winning step and 70 above the tablet's value otherwise. A turn lands at once
+// every bolt that has appeared; one that is still appearing flies on.
+TEST_F(HoardOfTolanRound, BoltsComeDownAboveTheirGoalsAndATurnLandsThoseInFlight) {
+    top_reel_cascade::MagnificationController& board = *Slot().magnificationController;
+    const Node& centre = Slot().window->GetNode().Child("Centre");
+    const Node& home = board.GetNode().Child("MultiplierHome");
+    const auto landing = [&](Node& from, bool inWin) {
+        board.Throw_LightBolt(from, 250, inWin);
+        Vec3 last;
+        PlayUntil("the landing", [&] {
+            if (const Node* bolt = Sight::Find("Bolt")) {
+                last = bolt->WorldPosition();
+            }
+            return board.BoltsHaveLanded();
+        });
+        return last;
+    };
+    const Vec3 inWin = landing(Slot().window->TileAt(14).Body(), true);
+    EXPECT_NEAR(inWin.x, centre.WorldPosition().x, 4);
+    EXPECT_NEAR(inWin.y, centre.WorldPosition().y + 30, 4);
+    const Vec3 onBoard = landing(Slot().window->TileAt(30).Body(), false);
+    EXPECT_NEAR(onBoard.x, home.WorldPosition().x, 20);
+    EXPECT_NEAR(onBoard.y, home.WorldPosition().y + 70, 20);
+
+    board.Throw_LightBolt(Slot().window->TileAt(14).Body(), 250, true);
+    Wait(0.5);
+    Press(Key::F2);
+    Wait(0.06);
+    EXPECT_TRUE(board.BoltsHaveLanded()) << "a turn lands it";
+    board.Throw_LightBolt(Slot().window->TileAt(14).Body(), 250, true);
+    Wait(0.1);
+    Press(Key::F2);
+    Wait(0.1);
+    EXPECT_FALSE(board.BoltsHaveLanded()) << "it was still appearing";
+    PlayUntil("the landing", [&] { return board.BoltsHaveLanded(); });
+}
+
+// The princess stands beside the reels only upright. As a free game's panel opens she goes with it 0.75 s later, and is
+// back once two loops of 2.5 s have passed since she jumped.
+TEST_F(HoardOfTolanRound, ThePrincessStandsByTheReelsOnlyUprightAndGoesWithTheStartPanel) {
+    const Node& place = *Slot().mascot->GetNode().Parent();
+    const Node& figure = Slot().mascot->GetNode();
+    EXPECT_EQ(place.scale.x, 0) << "lying";
+    Press(Key::F2);
+    Wait(0.5);
+    EXPECT_EQ(place.scale.x, 1) << "upright";
+    Deal("free-games");
+    Stake();
+    WaitFor("BannerHeadline");
+    const double opened = Time::Now();
+    PlayUntil("she goes", [&] { return !figure.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - opened, 5.f / 12 + 1.f / 3, 0.05);
+    PlayUntil("she is back", [&] { return figure.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - opened, 5.f / 12 + 5, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A symbol's figure is drawn a tenth larger for each cell more that the symbol is tall, a chieftain's too.
+TEST_F(HoardOfTolanRound, TallerSymbolsHaveATenthLargerFigureForEachCell) {
+    using namespace top_reel_cascade;
+    Tile& tile = Slot().window->TileAt(10);
+    const auto side = [&tile](int symbol, int length) {
+        tile.Show({.symbol = symbol, .length = length, .part = length});
+        return tile.Body().Child("Picture/Figure").size.y;
+    };
+    for (int symbol : {5, kBooster}) {
+        const float single = side(symbol, 1);
+        for (int length = 2; length <= kLongest; ++length) {
+            EXPECT_NEAR(side(symbol, length) / single, 1 + 0.1f * (length - 1), 1e-4) << symbol << " " << length;
+        }
+    }
+}
+
+// A chieftain about to fire swells to 1.2 and back three times in straight lines, a tenth of a second each way.
+TEST_F(HoardOfTolanRound, AChieftainThrobsInStraightLines) {
+    top_reel_cascade::Tile& tile = Slot().window->TileAt(0);
+    const Node& figure = tile.Body().Child("Picture/Figure");
+    const float rest = figure.scale.x;
+    tile.Play("Throb");
+    std::vector<float> seen{1};
+    for (double start = Time::Now(); Time::Now() - start < 0.6 - 1e-6;) {
+        Wait(0.02);
+        seen.push_back(figure.scale.x / rest);
+    }
+    EXPECT_NEAR(*std::ranges::max_element(seen), 1.2f, 1e-3);
+    EXPECT_NEAR(seen.back(), 1, 1e-3);
+    for (std::size_t at = 2; at < seen.size(); ++at) {
+        const float before = seen[at - 1] - seen[at - 2], now = seen[at] - seen[at - 1];
+        if (before * now > 0) {
+            EXPECT_NEAR(now, before, 1e-3) << "frame " << at;
+        }
+    }
 }
 
 class HoardOfTolanOpening : public ClientTest {

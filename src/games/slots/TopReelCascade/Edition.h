@@ -77,12 +77,17 @@ struct Edition {
     Carry carry = Carry::FreeGameValue;
     std::array<Pace, 4> paces;
     ScatterHit scatterHit;
+    // The plates and frames of scatters that win free spins are half grey while they swell, and lit again as the
+    // free game may go on.
+    bool scattersGreyUnderHit = false;
     FreeGameTimes freeGameTimes;
     Sounds sounds;
     int shuffledSymbols = 0;  // a silver frame flips through symbols 1 to this
     // A frame flips through the symbols in the frame one better, a copper one in silver, and ends in gold. Otherwise
     // every frame flips in gold.
     bool shufflesOneFrameUp = false;
+    // A frame keeps its own colour while the symbols flip through it, and turns gold as the flipping stops.
+    bool flipsInOwnFrame = false;
     float afterDrop = 0;  // seconds
     // Under the tease a scatter that has landed shows its plate and frame half lit, until the reels rest; a tap that
     // hurries the reels lights them in full.
@@ -107,6 +112,8 @@ struct Edition {
     int highestRandomFake = kBooster;
     // A turn of the device ends a wipe between the two sceneries: the art is at once that of where it was going.
     bool wipeEndsOnTurn = false;
+    // The reels' frames are wiped over with the backdrop; otherwise they fade across in the same time.
+    bool framesWipe = false;
     // The round goes on as the free game's closing celebration starts: the spin button is live under it, and the next
     // spin ends it. Otherwise the celebration holds the round until it is over or closed.
     bool spinsUnderClosingCelebration = false;
@@ -116,16 +123,26 @@ struct Edition {
     // A free spin's show that is cut short by a tap still lets the boosters of its last board count one by one, with
     // their bolts, unless the tap came while the reels were turning. Otherwise the board just takes its last value.
     bool skippedFreeSpinShowsLastBoosters = false;
+    // A free spin whose last board wins nothing but holds boosters that have already counted rests half a second on
+    // it; otherwise its show ends at once.
+    bool restsOnSpentBoosters = false;
     // What runs past a spinning reel is drawn as the board is: the middle columns run tall symbols, some of them in
     // silver or gold frames (not those from the third scatter's reel on, when the spin wins the free game); a column
     // runs one booster at a time and no scatter, the top reel one booster and one scatter at a time. Otherwise single
     // symbols run past, the boosters among them but no scatters.
     bool spinsLikeTheBoard = false;
+    // With it, the middle columns run tall and framed symbols from the third scatter's reel on too.
+    bool tallPassersThroughTheTease = false;
     // With it, a column draws as the top reel does: one in ten a scatter and two in ten a booster, each while none of
     // its kind runs past; a scatter is single and unframed, a booster on a middle column tall and framed as the rest.
     bool columnsDrawLikeTheTopReel = false;
     // Every wild wears a gold frame, as the server marks it; one that wins is removed all the same.
     bool wildsInGold = false;
+    // The panels of a free game's start and of more spins show what the scatters award by the game's own rule;
+    // otherwise what the server's count of spins has grown by.
+    bool panelsShowTheScattersAward = false;
+    // The glow of a bought game fades out evenly over its two seconds; otherwise it eases out.
+    bool boughtGlowFadesEvenly = false;
     // The buy button stays through a free game and through a bought one, locked but lit, with the face
     // "FreeSpinsActice" and, in a free game, the spins left in place of its price; the free game's box stays away.
     // Otherwise a free game hides the button, and the box shows the spins and the win in its place.
@@ -140,6 +157,8 @@ struct Edition {
     // That board is shown even when a free game is taken up again; otherwise the free game's last board is.
     bool firstBoardOnResume = false;
     RecordsLook records;
+    // The mascot stands beside the reels only while the game is upright.
+    bool mascotUprightOnly = false;
     // For help and the information panel.
     Phrase booster, wild, scatter, multiplierBoard;
     // Behind the information panel's pages, with its "_V" twin while upright.

@@ -40,7 +40,10 @@ void CascadeGame::LocalUpdate() {
         Tweens::Kill(*Panel_Effect);
         Panel_Effect->alpha = 1;
     } else if (Panel_Effect->alpha == 1) {
-        Tweens::Fade(*Panel_Effect, 0, kEffectFadeTime);
+        Tween fade = Tweens::Fade(*Panel_Effect, 0, kEffectFadeTime);
+        if (edition.boughtGlowFadesEvenly) {
+            fade.SetEase(Ease::Linear);
+        }
     }
 }
 
@@ -55,19 +58,33 @@ Routine CascadeGame::BeforeSpin() {
     co_await SlotGame::BeforeSpin();
 }
 
+int CascadeGame::SpinsWon() const {
+    return edition.panelsShowTheScattersAward ? steps.back().Scatter_Info.FreeGame_WinSpin : freeGame.NewSpins();
+}
+
 Routine CascadeGame::ScatterHitAnim() {
     constexpr int kPulses = 3;
     constexpr float kPulseGap = 0.5f;
     UserInterfaceInfo().IsPlaying = true;
     window->DimPlainSymbols();
     GameAudio().PlaySound(edition.sounds.scatterTrigger);
-    for (int cell : steps.back().Scatter_Info.cells) {
+    const Cells& scatters = steps.back().Scatter_Info.cells;
+    constexpr float kGreyUnderHit = 0.5f;
+    for (int cell : scatters) {
         window->TileAt(cell).Play("Hit");
+        if (edition.scattersGreyUnderHit) {
+            window->TileAt(cell).ShadeBackground(kGreyUnderHit);
+        }
     }
     for (int pulse = 0; pulse < kPulses; ++pulse) {
         After(pulse * kPulseGap, [] { Vibrate(); });
     }
     co_await Seconds(edition.scatterHit.wait);
+    if (edition.scattersGreyUnderHit) {
+        for (int cell : scatters) {
+            window->TileAt(cell).ShadeBackground(1);
+        }
+    }
 }
 
 Routine CascadeGame::OpenStartPanel(BannerText text, AudioTag sound) {
@@ -83,7 +100,7 @@ Routine CascadeGame::OpenStartPanel(BannerText text, AudioTag sound) {
 
 Routine CascadeGame::OpenFreeGame() {
     const float seconds = edition.freeGameTimes.wipeIn;
-    BannerText text = FreeSpinsWonText(freeGame.NewSpins());
+    BannerText text = FreeSpinsWonText(SpinsWon());
     text.note = Tr("cascade.starts_at", kFreeGameMultiplier);
     GameAudio().PlaySong(edition.sounds.silence);
     co_await OpenStartPanel(text, edition.sounds.freeGameStart);
@@ -105,7 +122,7 @@ Routine CascadeGame::OpenFreeGame() {
 }
 
 Routine CascadeGame::ShowRetrigger() {
-    const BannerText text = MoreFreeSpinsText(freeGame.NewSpins());
+    const BannerText text = MoreFreeSpinsText(SpinsWon());
     co_await OpenStartPanel(text, edition.sounds.freeGameAgain);
     co_await Seconds(edition.freeGameTimes.againCount);
     freeGame.Recount();

@@ -11,7 +11,6 @@
 namespace gh::top_reel_cascade {
 namespace {
 
-constexpr float kCentreScale = 2.5f;
 // Seconds.
 constexpr float kBoltAppearTime = 1.f / 3;
 constexpr float kBoltFlightTime = 0.75f;
@@ -98,16 +97,24 @@ Routine MagnificationController::Bolt(Ref<Node> from, float rise, bool inWin) {
     bolt.Add<Trail>(36, 0.25f, look::kGold);
     Node& picture = AddImage(bolt, "Picture", "BoostBolt").GetNode();
     const Ref<Node> to = inWin ? centre_ : home_;
+    const auto landing = [&] {
+        const Vec2 off = inWin ? centreLanding : portrait_ ? uprightBoardLanding : lyingBoardLanding;
+        return to->WorldPosition() + Vec3(off.x, off.y, 0);
+    };
     bool sounded = false;
-    const int turns = turns_;
+    const bool landsAtTurn = turnLandsBoltsInFlight || (turnEndsFlights && !inWin);
+    int turns = turns_;
     for (float time = 0; time < kBoltAppearTime + kBoltFlightTime; time += Time::Delta()) {
-        if (turnEndsFlights && !inWin && turns_ != turns) {
+        if (turnLandsBoltsInFlight && time < kBoltAppearTime) {
+            turns = turns_;
+        }
+        if (landsAtTurn && turns_ != turns) {
             break;
         }
         const float flown = Clamp01((time - kBoltAppearTime) / kBoltFlightTime);
         picture.SetScale(picture.alpha = Clamp01(time / kBoltAppearTime));
         picture.rotation.z += Time::Delta() * kDegreesPerSecond * (flown > 0.5f ? 2 : 1);
-        bolt.position = Lerp(from->WorldPosition(), to->WorldPosition(), flown);
+        bolt.position = Lerp(from->WorldPosition(), landing(), flown);
         bolt.position.y += rise * std::sin(kPi * flown);
         if (flown > kSoundAt && !std::exchange(sounded, true)) {
             GameAudio().PlaySound(boltSound_);
@@ -139,23 +146,24 @@ Routine MagnificationController::Fly(Ref<Node> to, float seconds, float scale, f
 Routine MagnificationController::ToCentre() {
     constexpr float kFlightTime = 0.5f;
     wasShown_ = value_ > 0;
+    const float scale = portrait_ ? uprightCentreScale : centreScale;
     if (wasShown_) {
-        co_await Fly(centre_, kFlightTime, kCentreScale, 1);
+        co_await Fly(centre_, kFlightTime, scale, 1);
     } else {
         text_->GetNode().SetParent(*centre_);
-        text_->GetNode().SetScale(kCentreScale);
+        text_->GetNode().SetScale(scale);
     }
 }
 
 Routine MagnificationController::CentreToScore() {
     constexpr float kFirstDisplayTime = 0.45f;
-    co_await Fly(score_, wasShown_ ? 1.f / 3 : kFirstDisplayTime, portrait_ ? kScoreScale : lyingScoreScale, 1);
+    co_await Fly(score_, wasShown_ ? 1.f / 3 : kFirstDisplayTime, portrait_ ? uprightScoreScale : lyingScoreScale, 1);
     co_await HitScore();
 }
 
 Routine MagnificationController::StraightToScore() {
     constexpr float kFlightTime = 0.4f;
-    co_await Fly(score_, kFlightTime, kScoreScale, 0.8f);
+    co_await Fly(score_, kFlightTime, portrait_ ? uprightScoreScale : straightScoreScale, 0.8f);
     co_await HitScore();
 }
 

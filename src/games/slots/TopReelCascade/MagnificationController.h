@@ -10,6 +10,7 @@ namespace gh::top_reel_cascade {
 class MagnificationController : public Component {
 public:
     static constexpr float kScoreScale = 1.5f;
+    static constexpr float kCentreScale = 2.5f;
 
     // Adds "MultiplierBoard", on the picture of that name. `centre` is where a winning step collects its bolts.
     static MagnificationController& AddTo(Node& scene, Node& centre, Node& score, AudioTag boltSound);
@@ -18,10 +19,23 @@ public:
     // centre reaches the step's win at this scale (upright always at kScoreScale).
     float longValueScale = 1;
     float lyingScoreScale = kScoreScale;
+    // The scale of the value at the centre, lying and upright, and of one that flies straight to the step's win
+    // (upright also of one that comes back from the centre).
+    float centreScale = kCentreScale;
+    float uprightCentreScale = kCentreScale;
+    float straightScoreScale = kScoreScale;
+    float uprightScoreScale = kScoreScale;
+    // Where bolts land, from their goal: the centre in a winning step, and the board's value, lying or upright.
+    Vec2 centreLanding{};
+    Vec2 lyingBoardLanding{};
+    Vec2 uprightBoardLanding{};
     // A turn of the device ends at once what flies: a bolt to the board lands, and the value on its way to or from the
     // centre is there; at the centre it goes on to the win as one that the board did not show before. Otherwise they
     // fly on to where their goal now is.
     bool turnEndsFlights = false;
+    // A turn lands every bolt that has appeared, in a winning step too; one that is still appearing stays with its
+    // booster and flies on.
+    bool turnLandsBoltsInFlight = false;
 
     // What the board shows; at 0, nothing.
     int Value() const { return value_; }

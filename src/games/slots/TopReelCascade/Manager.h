@@ -70,6 +70,8 @@ protected:
     virtual void OnFreeGameClosed(bool /*bought*/) {}
 
     void Shoot_LightBolt(int cell, bool inWin);
+    // What the panel of a free game's start, or of more spins, shows.
+    int SpinsWon() const;
     // The celebration that closed the last free game is still on.
     bool ClosingCelebrationRuns() const { return closingCelebration_.IsRunning(); }
     // The board shows no multiplier of 1.

@@ -37,7 +37,8 @@ void AddSides(Node& scene, CascadeGame& game) {
     PlaceByOrientation(AddImage(scene, "Logo", "Logo"), {{-kSideX, 206}}, {.scale = 0});
     PlaceByOrientation(AddImage(scene, "WideLogo", "WideLogo"), {.scale = 0}, {{0, 494}});
     game.mascot = AddMascot(scene);
-    PlaceByOrientation(scene.Child("Mascot"), {{kSideX, 176}}, {{256, 262}});
+    PlaceByOrientation(scene.Child("Mascot"), {{kSideX, 176}, game.edition.mascotUprightOnly ? 0.f : 1.f},
+                       {{256, 262}});
 
     game.freeGamePanel = FreeGamePanel::AddTo(scene, {}, Axis::Vertical);
     PlaceByOrientation(game.freeGamePanel, {{-kSideX, -50}}, {{-270, 258}});
@@ -66,6 +67,7 @@ void AddCovers(Node& scene, CascadeGame& game) {
 
 void BuildCascadeScene(Node& scene, CascadeGame& game, OpeningKeys keys, std::function<Routine(DailyOpening&)> film) {
     game.scenery = Scenery::AddTo(scene);
+    game.scenery->framesWipe = game.edition.framesWipe;
     if (game.edition.wipeEndsOnTurn) {
         WatchOrientation(game.scenery->GetNode(), [&scenery = *game.scenery](bool) { scenery.EndWipe(); });
     }

@@ -41,11 +41,18 @@ void Scenery::EndWipe() {
 
 void Scenery::OnFrame() {
     shown_ = Clamp01(shown_ + rate_ * Time::Delta());
+    const Fill from = Screen::IsPortrait() ? Fill::FromTop : Fill::FromRight;
     free_->SetActive(shown_ > 0);
-    free_->fill = Screen::IsPortrait() ? Fill::FromTop : Fill::FromRight;
+    free_->fill = from;
     free_->fillAmount = shown_;
     for (const Ref<Image>& frame : frames_) {
-        frame->GetNode().alpha = shown_;
+        if (framesWipe) {
+            frame->GetNode().alpha = shown_ > 0 ? 1 : 0;
+            frame->fill = from;
+            frame->fillAmount = shown_;
+        } else {
+            frame->GetNode().alpha = shown_;
+        }
     }
 }
 

@@ -15,6 +15,8 @@ public:
 
     // The reels' frames change with the backdrop.
     void AddFrame(Image& frame);
+    // They are wiped over as the backdrop is; otherwise they fade across.
+    bool framesWipe = false;
     // Wipes over to the free game's art or back: sideways, or from the top while upright.
     void Wipe(bool toFreeGame, float seconds);
     // A wipe under way is over at once.

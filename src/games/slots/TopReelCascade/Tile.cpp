@@ -53,6 +53,16 @@ Piece Visible(const Pieces& board, int head) {
     return piece;
 }
 
+// Up to 1.2 and back three times, a tenth of a second each way, in straight lines.
+Clip ThrobClip() {
+    constexpr float kLength = 0.6f, kUp = 1.2f;
+    std::vector<Vec2> keys;
+    for (int segment = 0; segment <= 6; ++segment) {
+        keys.push_back({segment / 6.f, segment % 2 == 0 ? 1 : kUp});
+    }
+    return Clip("Throb", kLength).On("Picture/Figure").Zoom(Curve::Straight(std::move(keys)));
+}
+
 Clip HitClip(const ScatterHit& hit) {
     constexpr float kSwell = 0.3f, kShrink = 0.5f, kShake = 1.5f, kSize = 1.5f;
     const float length = hit.shrinkAt + kShrink;
@@ -118,6 +128,7 @@ Tile& Tile::AddTo(Node& cell, const ScatterHit& hit, bool wildsInGold, bool fade
         .Add(Clip("Hand", 0.6).On("Picture/Figure").Sway(14, 2))
         .Add(Clip("Jump", 0.5).On("Picture/Figure").Hop(34).Pulse(0.3f))
         .Add(Clip("Pulse", 0.6).On("Picture/Figure").Pulse(0.2f, 3))
+        .Add(ThrobClip())
         .Add(HitClip(hit))
         .Add(Clip("Vanish", 0.3).Zoom(1, 1.2f).FadeOut());
     return tile;

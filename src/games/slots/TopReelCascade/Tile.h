@@ -39,7 +39,7 @@ public:
     void ShadeBackground(float grey);
     // Framed and pulsing.
     void Win();
-    // "Appear", "Hand", "Jump", "Pulse" or "Hit", over its neighbours.
+    // "Appear", "Hand", "Jump", "Pulse", "Throb" or "Hit", over its neighbours.
     void Play(std::string_view clip);
     // Shows another symbol in its place, and stays lit.
     void Change(const Piece& piece);

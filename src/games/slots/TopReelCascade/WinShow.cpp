@@ -78,6 +78,11 @@ Routine CascadeGame::BingoAnim() {
 // In a free game the boosters of a board without a win raise the free game's value all the same.
 Routine CascadeGame::ShowBoostersWithoutWin(const GameResult& step) {
     if (step.newBoosters.empty()) {
+        const bool spent = std::ranges::any_of(
+            step.board, [](const Piece& piece) { return piece.symbol == kBooster && piece.IsHead(); });
+        if (edition.restsOnSpentBoosters && freeGame.bonusTime && spent) {
+            co_await Seconds(kAfterBoltsWithoutWin);
+        }
         co_return;
     }
     magnificationController->Set(lastMultiplier - kBoost * static_cast<int>(step.newBoosters.size()));
@@ -151,7 +156,10 @@ Routine CascadeGame::ChangeFrames(int index) {
     }
     const Cells shuffling = WithBox(step, false);
     const auto flipsIn = [&](int head) {
-        return edition.shufflesOneFrameUp ? static_cast<Box>(static_cast<int>(step.board[head].box) + 1) : Box::Gold;
+        const Box own = step.board[head].box;
+        return edition.shufflesOneFrameUp ? static_cast<Box>(static_cast<int>(own) + 1)
+               : edition.flipsInOwnFrame  ? own
+                                          : Box::Gold;
     };
     for (int flip = 0; !shuffling.empty() && flip * kShuffleStep < kShuffleTime; ++flip) {
         for (int head : shuffling) {

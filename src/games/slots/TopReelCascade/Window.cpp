@@ -213,7 +213,8 @@ Piece Window::RandomPasser(int reel) const {
                        : Random::Range(1, kDraws + 1) == 1 && !runs(kBooster) ? kBooster
                                                                               : plain();
     const bool middle = reel > 1 && reel < kColumns;
-    const bool beyondFreeGame = scatters_.FreeGame_WinSpin > 0 && reel >= scatters_.Spot_Light_ReelNum;
+    const bool beyondFreeGame =
+        !edition_->tallPassersThroughTheTease && scatters_.FreeGame_WinSpin > 0 && reel >= scatters_.Spot_Light_ReelNum;
     if (!middle || beyondFreeGame || symbol == kScatter) {
         return {.symbol = symbol};
     }
