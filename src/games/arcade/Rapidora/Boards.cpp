@@ -547,7 +547,7 @@ void ScoreBoard::SetMainBoard(int key, int odds, int jackpot) {
     mainBase_->SetSprite(ArtSource::MainLampBase(key));
     logo_->SetSprite(ArtSource::Lamp(key));
     jackpot_ = jackpot;
-    odds_->SetText(odds > 0 ? fmt::format("×{}", odds) : "-");
+    odds_->SetText(odds > 0 ? fmt::format("x{}", odds) : "-");
     jackpotText_->SetText(fmt::format("X{}", jackpot));
 }
 

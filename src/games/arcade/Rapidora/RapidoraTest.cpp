@@ -453,6 +453,7 @@ TEST_F(RapidoraTest, TheScoreBoardLaysItsBoardsOutByKindAndMultiple) {
         board.SetMainBoard(4, 12, c.multiple);
         board.OpenScoreBoard();
         EXPECT_EQ(board.BoardCount, c.boards);
+        EXPECT_EQ(Sight::TextOf(board.GetNode().Child("MainLight").Child("Odds")), "x12");
         for (const char* name : {"MainLight", "AwardBoard", "BingoBoard", "LotteryBoard", "JackpotBoard"}) {
             const Node& part = board.GetNode().Child(name);
             const auto at = c.shown.find(name);
