@@ -34,6 +34,16 @@ std::string StripFigure(GameType kind, const HistoryInfo& round) {
     }
 }
 
+// The figures of the strip's rounds that it draws.
+std::string StripKey(const std::vector<HistoryInfo>& recent) {
+    std::string key;
+    for (const HistoryInfo& round : recent) {
+        key += fmt::format("{},{},{},{},{},{};", round.MainLamp.empty() ? 0 : round.MainLamp.front(), round.PrizType,
+                           round.BankPlayer, round.JP1, round.JP2, round.JP3);
+    }
+    return key;
+}
+
 }  // namespace
 
 void StoreResult(const GameData& round) {
@@ -58,6 +68,10 @@ Lamp24Game::Lamp24Game(const Lamp24Row& row) : row(row) {
             .timeUp = row.cues.timeOver,
             .countStep = row.cues.getWin,
             .countEnd = row.cues.getWinEnd};
+    if (row.oneWaitingTip) {
+        betsClosedTip = allBetsInTip = TipStatus::WaittingPlayer;
+        resultTip = std::nullopt;
+    }
 }
 
 void Lamp24Game::OnCreate() {
@@ -114,10 +128,12 @@ void Lamp24Game::ShowHistory(const std::vector<HistoryInfo>& recent) {
         entries.push_back({special ? AwardOf(kind) : IconOf(main), "", special});
     }
     mHistoryManager->SetHistory(entries);
+    stripShown_ = StripKey(recent);
 }
 
 void Lamp24Game::OnWaitFrame() {
     if (row.seatsWhileWaiting && mPlayerInfo) mPlayerInfo->Refresh();
+    if (row.stripWhileWaiting && StripKey(Room().mHistroyInfo) != stripShown_) ShowHistory(Room().mHistroyInfo);
 }
 
 void Lamp24Game::OnBetTime() {
@@ -283,6 +299,10 @@ double Lamp24Game::WorkOutWin() const {
     double win = 0;
     for (int field = 1; field <= kResultKeys; ++field) win += pays[field - 1] * MainUser().EastwardTrek_BetForm[field];
     return win;
+}
+
+bool Lamp24Game::IsAtRest() const {
+    return TableGame::IsAtRest() && !(loadingCover && loadingCover->IsShown());
 }
 
 }  // namespace gh::lamp24

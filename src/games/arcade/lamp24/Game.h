@@ -5,6 +5,7 @@
 
 #include "games/arcade/TableGame.h"
 #include "games/arcade/lamp24/Boards.h"
+#include "games/arcade/lamp24/LoadingCover.h"
 #include "games/arcade/lamp24/ResultEditor.h"
 #include "games/arcade/lamp24/Row.h"
 #include "games/arcade/lamp24/fish/Fish.h"
@@ -31,6 +32,8 @@ public:
     Ref<HistoryManager> mHistoryManager;
     // The scripted rounds, played with the setting IsRealResult off.
     Ref<Lamp24ResultEditor> mResultEditor;
+    // Over the screen as the scene opens, where the row has it.
+    Ref<LoadingCover> loadingCover;
 
     // The round being shown; empty when it can't be.
     std::optional<RoundRecord> record;
@@ -62,6 +65,8 @@ public:
     void OnCountUp() override;
     void OpenJackpot() override;
     double WorkOutWin() const override;
+    // Not while the loading cover stands.
+    bool IsAtRest() const override;
 
     void OnCreate() override;
 
@@ -73,6 +78,8 @@ private:
     std::size_t nextMainLamp_ = 0;
     std::optional<AudioTag> maxOddsSong_;
     std::optional<AudioTag> specialSong_;
+    // What the strip shows now, as its rounds' figures.
+    std::string stripShown_;
 };
 
 // The round's store: the lamps in the server's order, its bonus and the seats' wins.

@@ -127,6 +127,17 @@ struct Lamp24Row {
     // A record's detail stands a row's stars in one column, at most a main star and two others: three at a smaller
     // size, the main one in the middle (`HistoryLine::badgesStacked`).
     bool recordStarsStacked = false;
+    // A record names its main lamp and its shots by their bet fields, 1 to 12, and a value beyond them marks no line of
+    // the detail; otherwise by their results, 1 to 24, the two halves of the ring alike.
+    bool recordNamesFields = false;
+    // One tip stands while the round waits: for the next bet time, for all bets once betting has closed, and for the
+    // result; none stands over the result plane.
+    bool oneWaitingTip = false;
+    // The history strip follows the room's list in every frame of the wait for the next bet time, so that a seat taken
+    // in the middle of a round sees the machine's last rounds at once.
+    bool stripWhileWaiting = false;
+    // The game screen opens under a cover whose bar fills faster and faster, and which goes once it is full.
+    bool loadingCover = false;
     // The result plane frames every winner and blinks the frames in two runs, the second as the win is counted
     // (`BoardLook::timedWinFrames`).
     bool timedWinFrames = true;

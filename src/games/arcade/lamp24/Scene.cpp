@@ -199,6 +199,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
                                .busyWaitsOutTheClock = row.recordsClockRunsOut,
                                .holdsFirstOfEveryPage = row.recordsHoldEveryPage,
                                .clockThroughClosing = row.recordsClockRunsOut});
+    if (row.loadingCover) game.loadingCover = LoadingCover::AddTo(scene);
 }
 
 }  // namespace gh::lamp24
