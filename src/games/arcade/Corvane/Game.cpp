@@ -50,6 +50,7 @@ const lamp24::Lamp24Row& Row() {
         .oneWaitingTip = true,
         .stripWhileWaiting = true,
         .loadingCover = true,
+        .testBetUnits = "0.01_0.1_0.5_5",
         .soundsEndWithTheirStep = true,
         .cues = {.lampRun = Corvane_LampRun,
                  .shootLightStart = Corvane_ShootLightStart,

@@ -2,10 +2,13 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
 #include "games/arcade/CountDownEvent.h"
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
 #include "net/protocol/GameData.h"
+#include "rooms/ArcadeRoom.h"
 
 namespace gh::lamp24 {
 namespace {
@@ -77,6 +80,50 @@ Lamp24Game::Lamp24Game(const Lamp24Row& row) : row(row) {
 void Lamp24Game::OnCreate() {
     TableGame::OnCreate();
     ring->MainRunStopped.Subscribe(*this, &Lamp24Game::OnMainRunStopped);
+    followsServerClock = !UsesTestRoom();
+    if (UsesTestRoom()) SeedTestRoom();
+}
+
+void Lamp24Game::SeedTestRoom() const {
+    constexpr double kShownCredit = 500;
+    constexpr int kRestingLamp = 10;
+    constexpr int kOwnSeat = 5;
+    constexpr int kFirstOtherSeat = 2, kOtherSeats = 4, kSexes = 3;
+    gh::SeedTestRoom(row.testBetUnits);
+    MainUser().SetArtCredit(kShownCredit);
+    Round().BankerPlayer = kRestingLamp;
+    MainUser().SeatID = kOwnSeat;
+    if (ArcadeRoom* room = ArcadeRoom::Instance().Get()) {
+        for (int seat = kFirstOtherSeat; seat < kFirstOtherSeat + kOtherSeats; ++seat) {
+            room->NeighborList.push_back({.Sex = Random::Range(0, kSexes), .Room = 1, .Seat = seat});
+        }
+    }
+}
+
+bool Lamp24Game::HoldsBetTime() {
+    constexpr int kTestBetTime = 15;
+    if (UsesTestRoom()) Room().BetTime = kTestBetTime;
+    return false;
+}
+
+void Lamp24Game::OnFrame() {
+    TableGame::OnFrame();
+    if (UsesTestRoom() && Input::KeyDown(Key::H)) RandomHistory();
+}
+
+// Each round with a main result 1 to 24 and a prize 1 to 5, an extra of 1 to 79, a multiplier of 1 to 8 and a doubling
+// of 1 to 9; its shots are not counted.
+void Lamp24Game::RandomHistory() {
+    constexpr int kRounds = 9;
+    std::vector<HistoryInfo> rounds;
+    for (int round = 0; round < kRounds; ++round) {
+        rounds.push_back({.MainLamp = {Random::Range(1, kLamps24 + 1)},
+                          .PrizType = Random::Range(1, 6),
+                          .JP1 = Random::Range(1, 80),
+                          .JP2 = Random::Range(1, 9),
+                          .JP3 = Random::Range(1, 10)});
+    }
+    ShowHistory(rounds);
 }
 
 int Lamp24Game::RestingLamp() {

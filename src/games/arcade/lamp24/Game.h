@@ -69,8 +69,15 @@ public:
     bool IsAtRest() const override;
 
     void OnCreate() override;
+    void OnFrame() override;
+    // The developer's bet time begins at its own length.
+    bool HoldsBetTime() override;
 
 private:
+    bool UsesTestRoom() const { return TsetStaticVar && !row.testBetUnits.empty(); }
+    void SeedTestRoom() const;
+    // Nine made-up rounds in the strip.
+    void RandomHistory();
     void WriteSaveInfo();
     void OnMainRunStopped(int lamp);
     static void PlaySpecialSong(bool on, const std::vector<AudioTag>& songs, std::optional<AudioTag>& playing);

@@ -295,6 +295,25 @@ TEST_F(Lamp24Test, CorvaneOpensUnderACoverThatFillsFasterAndFaster) {
     EXPECT_GT(fills[3] - fills[2], fills[2] - fills[1]) << "faster and faster";
 }
 
+// With TsetStaticVar on, Corvane counts bet time down itself from 15 s, whatever the server's seconds, and key H fills
+// the strip with nine made-up rounds.
+TEST_F(Lamp24Test, CorvanesDeveloperRoomCountsItsOwnBetTimeAndMakesUpItsStrip) {
+    UseAsset("settings.json", R"({"TsetStaticVar": true})");
+    SignIn();
+    Enter("Corvane");
+    PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+    PlayUntil("the next bet time", [&] { return game().mBetPlaneController->IsBet; });
+    const double start = Time::Now();
+    PlayUntil("its close", [&] { return !game().mBetPlaneController->IsBet; });
+    EXPECT_NEAR(Time::Now() - start, 15, 0.1);
+    Press(Key::H);
+    PlayFor(0.1);
+    const Node& strip = game().mHistoryManager->GetNode();
+    EXPECT_NE(strip.FindDescendant("Past8"), nullptr);
+    EXPECT_EQ(strip.FindDescendant("Past9"), nullptr);
+    PlayOut();
+}
+
 // Corvane's history strip takes the round when its result plane shows, not at the next bet time.
 TEST_F(Lamp24Test, CorvaneShowsTheRoundInItsHistoryWithTheResult) {
     SignIn();

@@ -138,6 +138,11 @@ struct Lamp24Row {
     bool stripWhileWaiting = false;
     // The game screen opens under a cover whose bar fills faster and faster, and which goes once it is full.
     bool loadingCover = false;
+    // With the setting TsetStaticVar on, a developer sees a room of its own until the server's settings come: these
+    // bet units, 20,000 credits of which 500 are shown, at a display rate of 100, the ring resting on lamp 10, the
+    // player on seat 5 and four others on seats 2 to 5, odds of 1 to 99; bet time is counted down here from 15 s, and
+    // key H fills the strip with nine made-up rounds. Empty: the setting changes nothing.
+    std::string testBetUnits{};
     // The result plane frames every winner and blinks the frames in two runs, the second as the win is counted
     // (`BoardLook::timedWinFrames`).
     bool timedWinFrames = true;
