@@ -47,6 +47,7 @@ const lamp24::Lamp24Row& Row() {
         .listShowsPrizeAlone = true,
         .recordStarsStacked = true,
         .recordNamesFields = true,
+        .recordDetailKept = true,
         .oneWaitingTip = true,
         .stripWhileWaiting = true,
         .loadingCover = true,

@@ -130,6 +130,9 @@ struct Lamp24Row {
     // A record names its main lamp and its shots by their bet fields, 1 to 12, and a value beyond them marks no line of
     // the detail; otherwise by their results, 1 to 24, the two halves of the ring alike.
     bool recordNamesFields = false;
+    // The detail of the record shown last, opened again, is only shown again, as it was left
+    // (`HistoryDescriptor::detailKeepsItsRecord`).
+    bool recordDetailKept = false;
     // One tip stands while the round waits: for the next bet time, for all bets once betting has closed, and for the
     // result; none stands over the result plane.
     bool oneWaitingTip = false;

@@ -198,7 +198,8 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
                                .goldWins = false,
                                .busyWaitsOutTheClock = row.recordsClockRunsOut,
                                .holdsFirstOfEveryPage = row.recordsHoldEveryPage,
-                               .clockThroughClosing = row.recordsClockRunsOut});
+                               .clockThroughClosing = row.recordsClockRunsOut,
+                               .detailKeepsItsRecord = row.recordDetailKept});
     if (row.loadingCover) game.loadingCover = LoadingCover::AddTo(scene);
 }
 
