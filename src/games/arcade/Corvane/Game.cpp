@@ -49,6 +49,7 @@ const lamp24::Lamp24Row& Row() {
         .recordNamesFields = true,
         .recordDetailKept = true,
         .oneWaitingTip = true,
+        .clockZeroWhileWaiting = true,
         .stripWhileWaiting = true,
         .loadingCover = true,
         .testBetUnits = "0.01_0.1_0.5_5",

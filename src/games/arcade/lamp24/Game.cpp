@@ -146,6 +146,7 @@ void Lamp24Game::ResetArt() {
     record.reset();
     nextMainLamp_ = 0;
     mRandomFishMovement->OpenBetTimeRandomFish();
+    if (row.clockZeroWhileWaiting) mBetClock->SetTime(0);
     if (!Sys().IsRealResult) mResultEditor->Next();
 }
 

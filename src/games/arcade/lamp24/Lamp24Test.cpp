@@ -272,6 +272,19 @@ TEST_F(Lamp24Test, CorvanesStripFollowsTheRoomWhileItWaits) {
     EXPECT_EQ(game().mHistoryManager->GetNode().FindDescendant("Past1"), nullptr);
 }
 
+// Corvane's wait for the next bet time writes 0 on the bet clock.
+TEST_F(Lamp24Test, CorvanesWaitWritesNoSecondsOnTheClock) {
+    SignIn();
+    Enter("Corvane");
+    Deal("lose");
+    Stake();
+    PlayUntil("the show", [&] { return game()._s.Is<State_OpenAward>(); });
+    game().mBetClock->SetTime(7);
+    PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+    EXPECT_EQ(game().mBetClock->GetNode().FindDescendant("BetSeconds")->Get<Text>().GetText(), "0");
+    PlayOut();
+}
+
 // Corvane opens under a cover whose bar fills by a sixtieth of the seconds since its start each frame, faster and
 // faster, and goes once it is full, after about 1.5 s.
 TEST_F(Lamp24Test, CorvaneOpensUnderACoverThatFillsFasterAndFaster) {

@@ -136,6 +136,8 @@ struct Lamp24Row {
     // One tip stands while the round waits: for the next bet time, for all bets once betting has closed, and for the
     // result; none stands over the result plane.
     bool oneWaitingTip = false;
+    // Each wait for the next bet time writes 0 on the bet clock, a wait that the scene opens in too.
+    bool clockZeroWhileWaiting = false;
     // The history strip follows the room's list in every frame of the wait for the next bet time, so that a seat taken
     // in the middle of a round sees the machine's last rounds at once.
     bool stripWhileWaiting = false;
