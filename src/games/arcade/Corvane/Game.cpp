@@ -36,6 +36,7 @@ const lamp24::Lamp24Row& Row() {
         .upperPlane = FloatingPlaces{{590, -305, 0}, {610, -325, 0}},
         .slidesBetPanel = true,
         .repeatChecksLastRound = true,
+        .repeatReadyFromBetTime = true,
         .shotChaseOnesFirst = true,
         .seatsOnlyShown = true,
         .seatPicturesOnly = true,

@@ -272,6 +272,23 @@ TEST_F(Lamp24Test, CorvanesStripFollowsTheRoomWhileItWaits) {
     EXPECT_EQ(game().mHistoryManager->GetNode().FindDescendant("Past1"), nullptr);
 }
 
+// Corvane's repeat button takes its look as bet time opens, from last round's stakes, and keeps it until the next.
+TEST_F(Lamp24Test, CorvanesRepeatIsReadyFromTheBetTimeAfterARoundWithStakes) {
+    SignIn();
+    Enter("Corvane");
+    const auto ready = [&] {
+        return game().mBetPlaneController->GetNode().FindDescendant("RepeatButton")->Get<Button>().interactable;
+    };
+    Deal("lose");
+    Stake();
+    EXPECT_FALSE(ready());
+    PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+    PlayFor(0.1);
+    EXPECT_FALSE(ready()) << "before the bet time";
+    PlayUntil("the bet time", [&] { return game().mBetPlaneController->IsBet; });
+    EXPECT_TRUE(ready());
+}
+
 // Corvane's wait for the next bet time writes 0 on the bet clock.
 TEST_F(Lamp24Test, CorvanesWaitWritesNoSecondsOnTheClock) {
     SignIn();
@@ -462,10 +479,12 @@ TEST_F(Lamp24Test, CorvanesRecordsShowAPrizesFigure) {
 }
 
 // Corvane's auto button clicks and its repeat sounds its own call; while bets are not taken, the panel standing
-// between rounds, the repeat is silent and places nothing.
+// between rounds, the repeat is silent and places nothing. A round with stakes first has the repeat ready.
 TEST_F(Lamp24Test, CorvanesToolsSoundTheirOwnAndOnlyWhileBetting) {
     SignIn();
     Enter("Corvane");
+    Deal("lose");
+    Play();
     Deal("lose");
     Stake();
     SoundPlays plays;
@@ -498,6 +517,8 @@ TEST_F(Lamp24Test, RepeatNeedsTheCreditForLastRoundsWholeStakes) {
     for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
         SCOPED_TRACE(name);
         Enter(name);
+        // Corvane's repeat is ready only from a bet time after a round with stakes.
+        if (std::string(name) == "Corvane") Play();
         PlayUntil("the bet time", [&] { return game().IsAtRest(); });
         const double credit = MainUser().CurCredit();
         const double limit = Room().MaxRateLimit;

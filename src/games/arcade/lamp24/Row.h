@@ -89,6 +89,9 @@ struct Lamp24Row {
     // Repeat and auto need the credit for the whole of last round's stakes
     // (`BetPlaneController::repeatChecksLastRound`).
     bool repeatChecksLastRound = false;
+    // The repeat button is ready from each bet time on when last round had stakes, and keeps its look until the next
+    // (`BetPlaneController::repeatReadyFromBetTime`).
+    bool repeatReadyFromBetTime = false;
     // The shot's chase lights its pattern's 1-lamps first (`Ring24::shotChaseOnesFirst`).
     bool shotChaseOnesFirst = false;
     // A tap on a seat chooses nothing (`PlayerInfoController::seatsChoosable` off).

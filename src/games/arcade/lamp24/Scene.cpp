@@ -55,6 +55,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     panel.toolsOnlyWhileBetting = panel.refusedRepeatSilent = panel.repeatShownBeyondCredit = row.ownToolSounds;
     panel.flyingCoins = panel.soundsFirstUnit = !row.plainBets;
     panel.repeatChecksLastRound = row.repeatChecksLastRound;
+    panel.repeatReadyFromBetTime = row.repeatReadyFromBetTime;
     // Taking every stake back sends the empty form once.
     panel.clearReportsOnce = true;
     game.mBetPlaneController = panel;

@@ -197,7 +197,9 @@ void BetPlaneController::OnStart() {
 
 void BetPlaneController::OnFrame() {
     if (autoPending_ && IsBet && CanRepeatYet()) RepeatOrClear();
-    repeat_->interactable = repeatShownBeyondCredit ? CanRepeatYet() && FormTotal(RepeatForm()) > 0 : CanRepeat();
+    if (!repeatReadyFromBetTime) {
+        repeat_->interactable = repeatShownBeyondCredit ? CanRepeatYet() && FormTotal(RepeatForm()) > 0 : CanRepeat();
+    }
     board->SetBetForm(shownForm ? shownForm() : MainUser().EastwardTrek_BetForm);
     if (!Room().MagnificationForm.empty()) board->SetMagnificationForm(Room().MagnificationForm);
     if (shownUnit_ != UserInterfaceInfo().計算幣分單位()) ShowChips();
@@ -253,6 +255,7 @@ void BetPlaneController::DestroyAllCoin() const {
 
 void BetPlaneController::OpenBetting() {
     IsBet = true;
+    if (repeatReadyFromBetTime) repeat_->interactable = MainUser().CalTotalBeforeBet() > 0;
     autoPending_ = UserInterfaceInfo().Auto;
     if (autoPending_ && CanRepeatYet()) return RepeatOrClear();
     MainUser().ResetBetForm();
