@@ -50,6 +50,7 @@ const lamp24::Lamp24Row& Row() {
         .recordNamesFields = true,
         .recordDetailKept = true,
         .oneWaitingTip = true,
+        .jackpotsByShare = true,
         .clockZeroWhileWaiting = true,
         .stripWhileWaiting = true,
         .loadingCover = true,

@@ -289,6 +289,26 @@ TEST_F(Lamp24Test, CorvanesRepeatIsReadyFromTheBetTimeAfterARoundWithStakes) {
     EXPECT_TRUE(ready());
 }
 
+// Corvane's jackpots are worth nothing below the bet that wins half of one, and half or the whole from there, with no
+// sparkles of the table's own.
+TEST_F(Lamp24Test, CorvanesJackpotsAreWorthTheShareItsBetWins) {
+    SignIn();
+    Enter("Corvane");
+    PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+    PlayFor(0.1);
+    ASSERT_EQ(MainUser().TotalBet, 0);
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(0));
+    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(0));
+    Stake();
+    PlayFor(0.1);
+    const double bet = MainUser().TotalBet;
+    const double share = bet >= SpRank().AllJPGetMinBet ? 1 : bet >= SpRank().HalfJPGetMinBet ? 0.5 : 0;
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(share * SpRank().Super()));
+    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(share * SpRank().Minor()));
+    EXPECT_FALSE(game().mUIManager->IsEffect());
+    PlayOut();
+}
+
 // Corvane's wait for the next bet time writes 0 on the bet clock.
 TEST_F(Lamp24Test, CorvanesWaitWritesNoSecondsOnTheClock) {
     SignIn();

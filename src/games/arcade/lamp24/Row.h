@@ -139,6 +139,10 @@ struct Lamp24Row {
     // One tip stands while the round waits: for the next bet time, for all bets once betting has closed, and for the
     // result; none stands over the result plane.
     bool oneWaitingTip = false;
+    // The tool plane's four jackpots are written as what the total bet wins of them: nothing below the bet that wins
+    // half of one, half from there, and the whole from the bet that wins it all (`TableReadouts::jackpotsByShare`,
+    // without its sparkles).
+    bool jackpotsByShare = false;
     // Each wait for the next bet time writes 0 on the bet clock, a wait that the scene opens in too.
     bool clockZeroWhileWaiting = false;
     // The history strip follows the room's list in every frame of the wait for the next bet time, so that a seat taken

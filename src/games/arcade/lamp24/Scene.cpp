@@ -189,6 +189,8 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, plane);
     if (row.planeShowsRoundOdds) game.ResultPlane->roundOdds = [&game] { return game.PlaneOdds(); };
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, game.row.cues.button);
+    game.mUIManager->jackpotsByShare = row.jackpotsByShare;
+    game.mUIManager->shareSparkles = false;
     if (row.slidesBetPanel) {
         game.mBetPlaneController->AddSlide(*game.mUIManager, kSlideButton, row.cues.button, [&row](bool open) {
             if (row.upperPlane) UpPlaneControl(open, row.kind, *row.upperPlane, true);
