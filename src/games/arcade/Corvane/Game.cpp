@@ -55,6 +55,7 @@ const lamp24::Lamp24Row& Row() {
         .stripWhileWaiting = true,
         .loadingCover = true,
         .testBetUnits = "0.01_0.1_0.5_5",
+        .scriptlessRoundShowsTheLast = true,
         .soundsEndWithTheirStep = true,
         .cues = {.lampRun = Corvane_LampRun,
                  .shootLightStart = Corvane_ShootLightStart,

@@ -202,7 +202,11 @@ void Lamp24Game::OnAllBetsIn() {
     }
     mResultEditor->Save();
     const ServerRound* scripted = mResultEditor->Current();
-    record = scripted ? MakeRecord(*scripted, Room().MagnificationForm, row.kinds) : std::nullopt;
+    if (scripted) {
+        record = lastScripted_ = MakeRecord(*scripted, Room().MagnificationForm, row.kinds);
+    } else {
+        record = row.scriptlessRoundShowsTheLast ? lastScripted_ : std::nullopt;
+    }
 }
 
 void Lamp24Game::OpenAward() {

@@ -85,6 +85,8 @@ private:
     std::size_t nextMainLamp_ = 0;
     std::optional<AudioTag> maxOddsSong_;
     std::optional<AudioTag> specialSong_;
+    // The last scripted round, as it was made.
+    std::optional<RoundRecord> lastScripted_;
     // What the strip shows now, as its rounds' figures.
     std::string stripShown_;
 };

@@ -155,6 +155,9 @@ struct Lamp24Row {
     // player on seat 5 and four others on seats 2 to 5, odds of 1 to 99; bet time is counted down here from 15 s, and
     // key H fills the strip with nine made-up rounds. Empty: the setting changes nothing.
     std::string testBetUnits{};
+    // With the setting IsRealResult off and no scripted round to play, the round shows the last one again, as the
+    // error log says; otherwise it goes straight to the result plane.
+    bool scriptlessRoundShowsTheLast = false;
     // The result plane frames every winner and blinks the frames in two runs, the second as the win is counted
     // (`BoardLook::timedWinFrames`).
     bool timedWinFrames = true;
