@@ -193,6 +193,10 @@ void Lamp24Game::OnBetTime() {
     }
 }
 
+void Lamp24Game::OnBetFrame() {
+    if (UsesTestRoom()) mBetPlaneController->board->SetSeatForm(MainUser().EastwardTrek_BetForm);
+}
+
 void Lamp24Game::OnAllBetsIn() {
     if (!row.cues.betSong.name.empty()) GameAudio().StopSong(row.cues.betSong, false);
     if (!row.cues.betBGM.name.empty() && row.soundsEndWithTheirStep) GameAudio().StopSound(row.cues.betBGM);

@@ -56,6 +56,8 @@ public:
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;
     void OnWaitFrame() override;
     void OnBetTime() override;
+    // The developer's seats show the player's own stakes.
+    void OnBetFrame() override;
     void OnAllBetsIn() override;
     void OpenAward() override;
     std::vector<int> WinningFields() const override;

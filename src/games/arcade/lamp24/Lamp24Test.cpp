@@ -345,8 +345,8 @@ TEST_F(Lamp24Test, CorvaneOpensUnderACoverThatFillsFasterAndFaster) {
     EXPECT_GT(fills[3] - fills[2], fills[2] - fills[1]) << "faster and faster";
 }
 
-// With TsetStaticVar on, Corvane counts bet time down itself from 15 s, whatever the server's seconds, and key H fills
-// the strip with nine made-up rounds.
+// With TsetStaticVar on, Corvane counts bet time down itself from 15 s, whatever the server's seconds, its seats show
+// the player's own stakes, and key H fills the strip with nine made-up rounds.
 TEST_F(Lamp24Test, CorvanesDeveloperRoomCountsItsOwnBetTimeAndMakesUpItsStrip) {
     UseAsset("settings.json", R"({"TsetStaticVar": true})");
     SignIn();
@@ -356,6 +356,12 @@ TEST_F(Lamp24Test, CorvanesDeveloperRoomCountsItsOwnBetTimeAndMakesUpItsStrip) {
     const double start = Time::Now();
     PlayUntil("its close", [&] { return !game().mBetPlaneController->IsBet; });
     EXPECT_NEAR(Time::Now() - start, 15, 0.1);
+    PlayUntil("the next bet time", [&] { return game().mBetPlaneController->IsBet; });
+    MainUser().EastwardTrek_BetForm[4] = 7;
+    PlayFor(0.05);
+    const Node& seats = *game().mBetPlaneController->board->Cell(4).FindDescendant("SeatStake");
+    EXPECT_THAT(seats.Get<Text>().GetText(), testing::HasSubstr("7")) << "the player's own stake";
+    MainUser().EastwardTrek_BetForm[4] = 0;
     Press(Key::H);
     PlayFor(0.1);
     const Node& strip = game().mHistoryManager->GetNode();

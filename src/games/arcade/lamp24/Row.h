@@ -152,8 +152,9 @@ struct Lamp24Row {
     bool loadingCover = false;
     // With the setting TsetStaticVar on, a developer sees a room of its own until the server's settings come: these
     // bet units, 20,000 credits of which 500 are shown, at a display rate of 100, the ring resting on lamp 10, the
-    // player on seat 5 and four others on seats 2 to 5, odds of 1 to 99; bet time is counted down here from 15 s, and
-    // key H fills the strip with nine made-up rounds. Empty: the setting changes nothing.
+    // player on seat 5 and four others on seats 2 to 5, odds of 1 to 99; bet time is counted down here from 15 s, the
+    // seats show the player's own stakes, and key H fills the strip with nine made-up rounds. Empty: the setting
+    // changes nothing.
     std::string testBetUnits{};
     // With the setting IsRealResult off and no scripted round to play, the round shows the last one again, as the
     // error log says; otherwise it goes straight to the result plane.
