@@ -34,9 +34,9 @@ int FieldNamed(const Lamp24Row& game, int value) {
 }  // namespace
 
 // A main result of the left half stands for the same field as its twin of the right, as the server pays it, where the
-// record names results rather than fields (`Lamp24Row::recordNamesFields`). The odds
-// shown are those paid, with the lightning's extra or the all-prizes multiplier, and times the flame's doubling; the
-// further lamps win the same odds, undoubled.
+// record names results rather than fields (`Lamp24Row::recordNamesFields`). The odds shown are those paid, with the
+// lightning's extra or the all-prizes multiplier, and times the flame's doubling; the further lamps win the same odds,
+// undoubled.
 HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const int prize = parts.Int(kKind);
