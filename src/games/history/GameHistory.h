@@ -81,6 +81,8 @@ struct HistoryDescriptor {
     bool filtersResetOnOpen = false;
     // A page turn writes the new page's number at once, before its records come.
     bool pageTextTurnsAtOnce = false;
+    // The detail of the record shown last, opened again, is only shown again, as it was left.
+    bool detailKeepsItsRecord = false;
 };
 
 class GameHistory : public Component {

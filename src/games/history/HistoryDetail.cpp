@@ -160,6 +160,10 @@ HistoryDetail& HistoryDetail::AddTo(Node& window, const std::array<Phrase, 4>& h
 }
 
 void HistoryDetail::Open(const HistoryRow& row, const HistoryRound& round) {
+    if (keepsItsRecord && drawn_ && row.serialNO == row_.serialNO && row.logTime == row_.logTime) {
+        return SetActive(true);
+    }
+    drawn_ = true;
     row_ = row;
     round_ = round;
     if (round_.steps.empty()) round_.steps.emplace_back();

@@ -18,6 +18,8 @@ public:
     Event<const HistoryRow&> PictureMissing;
     // Under a step without wins, a word that it won nothing.
     bool saysNoWin = true;
+    // The record shown last, opened again, is only shown again: as it was left, scrolled where it was.
+    bool keepsItsRecord = false;
 
     void Open(const HistoryRow& row, const HistoryRound& round);
 
@@ -39,6 +41,7 @@ private:
     bool snapping_ = false;
     bool plainTotalBet_ = false;
     HistoryRow row_;
+    bool drawn_ = false;
     HistoryRound round_;
     int step_ = 0;
     Ref<Text> subtitle_;

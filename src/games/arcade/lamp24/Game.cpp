@@ -2,10 +2,13 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
 #include "games/arcade/CountDownEvent.h"
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
 #include "net/protocol/GameData.h"
+#include "rooms/ArcadeRoom.h"
 
 namespace gh::lamp24 {
 namespace {
@@ -34,6 +37,16 @@ std::string StripFigure(GameType kind, const HistoryInfo& round) {
     }
 }
 
+// The figures of the strip's rounds that it draws.
+std::string StripKey(const std::vector<HistoryInfo>& recent) {
+    std::string key;
+    for (const HistoryInfo& round : recent) {
+        key += fmt::format("{},{},{},{},{},{};", round.MainLamp.empty() ? 0 : round.MainLamp.front(), round.PrizType,
+                           round.BankPlayer, round.JP1, round.JP2, round.JP3);
+    }
+    return key;
+}
+
 }  // namespace
 
 void StoreResult(const GameData& round) {
@@ -58,11 +71,59 @@ Lamp24Game::Lamp24Game(const Lamp24Row& row) : row(row) {
             .timeUp = row.cues.timeOver,
             .countStep = row.cues.getWin,
             .countEnd = row.cues.getWinEnd};
+    if (row.oneWaitingTip) {
+        betsClosedTip = allBetsInTip = TipStatus::WaittingPlayer;
+        resultTip = std::nullopt;
+    }
 }
 
 void Lamp24Game::OnCreate() {
     TableGame::OnCreate();
     ring->MainRunStopped.Subscribe(*this, &Lamp24Game::OnMainRunStopped);
+    followsServerClock = !UsesTestRoom();
+    if (UsesTestRoom()) SeedTestRoom();
+}
+
+void Lamp24Game::SeedTestRoom() const {
+    constexpr double kShownCredit = 500;
+    constexpr int kRestingLamp = 10;
+    constexpr int kOwnSeat = 5;
+    constexpr int kFirstOtherSeat = 2, kOtherSeats = 4, kSexes = 3;
+    gh::SeedTestRoom(row.testBetUnits);
+    MainUser().SetArtCredit(kShownCredit);
+    Round().BankerPlayer = kRestingLamp;
+    MainUser().SeatID = kOwnSeat;
+    if (ArcadeRoom* room = ArcadeRoom::Instance().Get()) {
+        for (int seat = kFirstOtherSeat; seat < kFirstOtherSeat + kOtherSeats; ++seat) {
+            room->NeighborList.push_back({.Sex = Random::Range(0, kSexes), .Room = 1, .Seat = seat});
+        }
+    }
+}
+
+bool Lamp24Game::HoldsBetTime() {
+    constexpr int kTestBetTime = 15;
+    if (UsesTestRoom()) Room().BetTime = kTestBetTime;
+    return false;
+}
+
+void Lamp24Game::OnFrame() {
+    TableGame::OnFrame();
+    if (UsesTestRoom() && Input::KeyDown(Key::H)) RandomHistory();
+}
+
+// Each round with a main result 1 to 24 and a prize 1 to 5, an extra of 1 to 79, a multiplier of 1 to 8 and a doubling
+// of 1 to 9; its shots are not counted.
+void Lamp24Game::RandomHistory() {
+    constexpr int kRounds = 9;
+    std::vector<HistoryInfo> rounds;
+    for (int round = 0; round < kRounds; ++round) {
+        rounds.push_back({.MainLamp = {Random::Range(1, kLamps24 + 1)},
+                          .PrizType = Random::Range(1, 6),
+                          .JP1 = Random::Range(1, 80),
+                          .JP2 = Random::Range(1, 9),
+                          .JP3 = Random::Range(1, 10)});
+    }
+    ShowHistory(rounds);
 }
 
 int Lamp24Game::RestingLamp() {
@@ -85,6 +146,7 @@ void Lamp24Game::ResetArt() {
     record.reset();
     nextMainLamp_ = 0;
     mRandomFishMovement->OpenBetTimeRandomFish();
+    if (row.clockZeroWhileWaiting) mBetClock->SetTime(0);
     if (!Sys().IsRealResult) mResultEditor->Next();
 }
 
@@ -114,10 +176,12 @@ void Lamp24Game::ShowHistory(const std::vector<HistoryInfo>& recent) {
         entries.push_back({special ? AwardOf(kind) : IconOf(main), "", special});
     }
     mHistoryManager->SetHistory(entries);
+    stripShown_ = StripKey(recent);
 }
 
 void Lamp24Game::OnWaitFrame() {
     if (row.seatsWhileWaiting && mPlayerInfo) mPlayerInfo->Refresh();
+    if (row.stripWhileWaiting && StripKey(Room().mHistroyInfo) != stripShown_) ShowHistory(Room().mHistroyInfo);
 }
 
 void Lamp24Game::OnBetTime() {
@@ -129,6 +193,10 @@ void Lamp24Game::OnBetTime() {
     }
 }
 
+void Lamp24Game::OnBetFrame() {
+    if (UsesTestRoom()) mBetPlaneController->board->SetSeatForm(MainUser().EastwardTrek_BetForm);
+}
+
 void Lamp24Game::OnAllBetsIn() {
     if (!row.cues.betSong.name.empty()) GameAudio().StopSong(row.cues.betSong, false);
     if (!row.cues.betBGM.name.empty() && row.soundsEndWithTheirStep) GameAudio().StopSound(row.cues.betBGM);
@@ -138,7 +206,11 @@ void Lamp24Game::OnAllBetsIn() {
     }
     mResultEditor->Save();
     const ServerRound* scripted = mResultEditor->Current();
-    record = scripted ? MakeRecord(*scripted, Room().MagnificationForm, row.kinds) : std::nullopt;
+    if (scripted) {
+        record = lastScripted_ = MakeRecord(*scripted, Room().MagnificationForm, row.kinds);
+    } else {
+        record = row.scriptlessRoundShowsTheLast ? lastScripted_ : std::nullopt;
+    }
 }
 
 void Lamp24Game::OpenAward() {
@@ -283,6 +355,10 @@ double Lamp24Game::WorkOutWin() const {
     double win = 0;
     for (int field = 1; field <= kResultKeys; ++field) win += pays[field - 1] * MainUser().EastwardTrek_BetForm[field];
     return win;
+}
+
+bool Lamp24Game::IsAtRest() const {
+    return TableGame::IsAtRest() && !(loadingCover && loadingCover->IsShown());
 }
 
 }  // namespace gh::lamp24

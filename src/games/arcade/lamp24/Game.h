@@ -5,6 +5,7 @@
 
 #include "games/arcade/TableGame.h"
 #include "games/arcade/lamp24/Boards.h"
+#include "games/arcade/lamp24/LoadingCover.h"
 #include "games/arcade/lamp24/ResultEditor.h"
 #include "games/arcade/lamp24/Row.h"
 #include "games/arcade/lamp24/fish/Fish.h"
@@ -31,6 +32,8 @@ public:
     Ref<HistoryManager> mHistoryManager;
     // The scripted rounds, played with the setting IsRealResult off.
     Ref<Lamp24ResultEditor> mResultEditor;
+    // Over the screen as the scene opens, where the row has it.
+    Ref<LoadingCover> loadingCover;
 
     // The round being shown; empty when it can't be.
     std::optional<RoundRecord> record;
@@ -53,6 +56,8 @@ public:
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;
     void OnWaitFrame() override;
     void OnBetTime() override;
+    // The developer's seats show the player's own stakes.
+    void OnBetFrame() override;
     void OnAllBetsIn() override;
     void OpenAward() override;
     std::vector<int> WinningFields() const override;
@@ -62,10 +67,19 @@ public:
     void OnCountUp() override;
     void OpenJackpot() override;
     double WorkOutWin() const override;
+    // Not while the loading cover stands.
+    bool IsAtRest() const override;
 
     void OnCreate() override;
+    void OnFrame() override;
+    // The developer's bet time begins at its own length.
+    bool HoldsBetTime() override;
 
 private:
+    bool UsesTestRoom() const { return TsetStaticVar && !row.testBetUnits.empty(); }
+    void SeedTestRoom() const;
+    // Nine made-up rounds in the strip.
+    void RandomHistory();
     void WriteSaveInfo();
     void OnMainRunStopped(int lamp);
     static void PlaySpecialSong(bool on, const std::vector<AudioTag>& songs, std::optional<AudioTag>& playing);
@@ -73,6 +87,10 @@ private:
     std::size_t nextMainLamp_ = 0;
     std::optional<AudioTag> maxOddsSong_;
     std::optional<AudioTag> specialSong_;
+    // The last scripted round, as it was made.
+    std::optional<RoundRecord> lastScripted_;
+    // What the strip shows now, as its rounds' figures.
+    std::string stripShown_;
 };
 
 // The round's store: the lamps in the server's order, its bonus and the seats' wins.

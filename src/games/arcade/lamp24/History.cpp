@@ -25,11 +25,18 @@ HistoryPainter ListPicture(GameType kind, int main, const RecordText& parts) {
     return PictureRow({AwardOf(kind)}, Phrase(figure));
 }
 
+// The bet field a record's value names, or 0 for none.
+int FieldNamed(const Lamp24Row& game, int value) {
+    if (game.recordNamesFields) return value >= 1 && value <= kResultKeys ? value : 0;
+    return IsLampResult24(value) ? FieldOf24(value) : 0;
+}
+
 }  // namespace
 
-// A main result of the left half stands for the same field as its twin of the right, as the server pays it. The odds
-// shown are those paid, with the lightning's extra or the all-prizes multiplier, and times the flame's doubling; the
-// further lamps win the same odds, undoubled.
+// A main result of the left half stands for the same field as its twin of the right, as the server pays it, where the
+// record names results rather than fields (`Lamp24Row::recordNamesFields`). The odds shown are those paid, with the
+// lightning's extra or the all-prizes multiplier, and times the flame's doubling; the further lamps win the same odds,
+// undoubled.
 HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const int prize = parts.Int(kKind);
@@ -68,7 +75,7 @@ HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
                          .odds = std::to_string(paid * doubling),
                          .bet = bets.Number(field - 1)};
         double win = 0;
-        const bool mainWins = IsLampResult24(main) && FieldOf24(main) == field;
+        const bool mainWins = FieldNamed(game, main) == field;
         if (allPrizes > 0 || mainWins) {
             line.lit = true;
             win = *line.bet * paid * (allPrizes > 0 ? 1 : doubling);
@@ -79,7 +86,7 @@ HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
         line.badgesStacked = game.recordStarsStacked;
         const std::size_t stars = line.badges.size() + 2;
         for (const int shot : further) {
-            if (!IsLampResult24(shot) || FieldOf24(shot) != field) continue;
+            if (FieldNamed(game, shot) != field) continue;
             line.lit = true;
             if (!game.recordStarsStacked || line.badges.size() < stars) line.badges.push_back("WinStarSide");
             win += *line.bet * paid;

@@ -1,8 +1,10 @@
+#include "base/Strings.h"
 #include "core/EnergyBar.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/arcade/lamp24/Game.h"
 #include "games/arcade/lamp24/History.h"
@@ -210,6 +212,191 @@ TEST_F(Lamp24Test, CorvaneCountsTheWinWithItsSounds) {
     ExpectCreditSettled();
 }
 
+// Corvane's one tip waits for the result with the seat, from the close of bets until the result is in, and none stands
+// over the result plane; MightyNugget's tips tell the close of bets and the round-up apart, and name the result.
+TEST_F(Lamp24Test, CorvaneWaitsUnderOneTipAndShowsTheResultWithoutOne) {
+    SignIn();
+    for (const auto& [name, one] : {std::pair{"Corvane", true}, std::pair{"MightyNugget", false}}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        Deal("win");
+        Stake();
+        PlayUntil("the close of bets", [&] { return !game().mBetPlaneController->IsBet; });
+        EXPECT_EQ(game().Status->Shown(), one ? TipStatus::WaittingPlayer : TipStatus::ConnectServer);
+        PlayUntil("the round-up", [&] { return Room().state >= GameStateCode::GetAllBetInfo; });
+        PlayFor(0.05);
+        if (Room().state < GameStateCode::SetGameInfo) {
+            EXPECT_EQ(game().Status->Shown(), one ? TipStatus::WaittingPlayer : TipStatus::SameStatus);
+        }
+        PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+        EXPECT_EQ(game().Status->Shown(), one ? std::nullopt : std::optional(TipStatus::Result));
+        PlayOut();
+        ExpectCreditSettled();
+        Leave();
+    }
+}
+
+// Corvane's bet music starts only when it is not playing already, and stops as the bets close.
+TEST_F(Lamp24Test, CorvanesBetMusicPlaysOnceAndStopsAsTheBetsClose) {
+    SignIn();
+    Enter("Corvane");
+    const AudioTag music = game().row.cues.betBGM;
+    Deal("lose");
+    Stake();
+    // As a longer clip would be.
+    GameAudio().PlaySound(music);
+    SoundPlays plays;
+    game().OnBetTime();
+    EXPECT_EQ(plays.Of(music), 0) << "started again";
+    PlayUntil("the close of bets", [&] { return !game().mBetPlaneController->IsBet; });
+    GameAudio().PlaySound(music);
+    PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(music));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Corvane's strip follows the room's list while the next bet time is awaited, so that a round that the room reports
+// then is shown at once.
+TEST_F(Lamp24Test, CorvanesStripFollowsTheRoomWhileItWaits) {
+    SignIn();
+    Enter("Corvane");
+    Deal("lose");
+    Play();
+    PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+    Room().mHistroyInfo = {{.MainLamp = {20}, .PrizType = 1}};
+    PlayFor(0.1);
+    const Node* newest = game().mHistoryManager->GetNode().FindDescendant("Past0");
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(20)));
+    EXPECT_EQ(game().mHistoryManager->GetNode().FindDescendant("Past1"), nullptr);
+}
+
+// Corvane's repeat button takes its look as bet time opens, from last round's stakes, and keeps it until the next.
+TEST_F(Lamp24Test, CorvanesRepeatIsReadyFromTheBetTimeAfterARoundWithStakes) {
+    SignIn();
+    Enter("Corvane");
+    const auto ready = [&] {
+        return game().mBetPlaneController->GetNode().FindDescendant("RepeatButton")->Get<Button>().interactable;
+    };
+    Deal("lose");
+    Stake();
+    EXPECT_FALSE(ready());
+    PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+    PlayFor(0.1);
+    EXPECT_FALSE(ready()) << "before the bet time";
+    PlayUntil("the bet time", [&] { return game().mBetPlaneController->IsBet; });
+    EXPECT_TRUE(ready());
+}
+
+// Corvane's jackpots are worth nothing below the bet that wins half of one, and half or the whole from there, with no
+// sparkles of the table's own.
+TEST_F(Lamp24Test, CorvanesJackpotsAreWorthTheShareItsBetWins) {
+    SignIn();
+    Enter("Corvane");
+    PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+    PlayFor(0.1);
+    ASSERT_EQ(MainUser().TotalBet, 0);
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(0));
+    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(0));
+    Stake();
+    PlayFor(0.1);
+    const double bet = MainUser().TotalBet;
+    const double share = bet >= SpRank().AllJPGetMinBet ? 1 : bet >= SpRank().HalfJPGetMinBet ? 0.5 : 0;
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(share * SpRank().Super()));
+    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(share * SpRank().Minor()));
+    EXPECT_FALSE(game().mUIManager->IsEffect());
+    PlayOut();
+}
+
+// Corvane's wait for the next bet time writes 0 on the bet clock.
+TEST_F(Lamp24Test, CorvanesWaitWritesNoSecondsOnTheClock) {
+    SignIn();
+    Enter("Corvane");
+    Deal("lose");
+    Stake();
+    PlayUntil("the show", [&] { return game()._s.Is<State_OpenAward>(); });
+    game().mBetClock->SetTime(7);
+    PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+    EXPECT_EQ(game().mBetClock->GetNode().FindDescendant("BetSeconds")->Get<Text>().GetText(), "0");
+    PlayOut();
+}
+
+// Corvane opens under a cover whose bar fills by a sixtieth of the seconds since its start each frame, faster and
+// faster, and goes once it is full, after about 1.5 s.
+TEST_F(Lamp24Test, CorvaneOpensUnderACoverThatFillsFasterAndFaster) {
+    SignIn();
+    Enter("Corvane");
+    const LoadingCover* opened = Scenes::Find<LoadingCover>(true);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(opened->IsShown()) << "gone before the game is played";
+    const LoadingCover& cover = LoadingCover::AddTo(*game().GetNode().Parent());
+    PlayFor(0.02);
+    ASSERT_TRUE(cover.IsShown());
+    const double start = Time::Now();
+    std::vector<float> fills{cover.Filled()};
+    while (cover.IsShown() && Time::Now() - start < 3) {
+        PlayFor(0.02);
+        fills.push_back(cover.Filled());
+    }
+    EXPECT_FALSE(cover.IsShown());
+    EXPECT_NEAR(Time::Now() - start, 1.5, 0.1);
+    ASSERT_GE(fills.size(), 4u);
+    EXPECT_GT(fills[3] - fills[2], fills[2] - fills[1]) << "faster and faster";
+}
+
+// With TsetStaticVar on, Corvane counts bet time down itself from 15 s, whatever the server's seconds, its seats show
+// the player's own stakes, and key H fills the strip with nine made-up rounds.
+TEST_F(Lamp24Test, CorvanesDeveloperRoomCountsItsOwnBetTimeAndMakesUpItsStrip) {
+    UseAsset("settings.json", R"({"TsetStaticVar": true})");
+    SignIn();
+    Enter("Corvane");
+    PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+    PlayUntil("the next bet time", [&] { return game().mBetPlaneController->IsBet; });
+    const double start = Time::Now();
+    PlayUntil("its close", [&] { return !game().mBetPlaneController->IsBet; });
+    EXPECT_NEAR(Time::Now() - start, 15, 0.1);
+    PlayUntil("the next bet time", [&] { return game().mBetPlaneController->IsBet; });
+    MainUser().EastwardTrek_BetForm[4] = 7;
+    PlayFor(0.05);
+    const Node& seats = *game().mBetPlaneController->board->Cell(4).FindDescendant("SeatStake");
+    EXPECT_THAT(seats.Get<Text>().GetText(), testing::HasSubstr("7")) << "the player's own stake";
+    MainUser().EastwardTrek_BetForm[4] = 0;
+    Press(Key::H);
+    PlayFor(0.1);
+    const Node& strip = game().mHistoryManager->GetNode();
+    EXPECT_NE(strip.FindDescendant("Past8"), nullptr);
+    EXPECT_EQ(strip.FindDescendant("Past9"), nullptr);
+    PlayOut();
+}
+
+// Corvane's detail, opened again on the record it shows, is only shown again, as it was left; another record is drawn
+// afresh.
+TEST_F(Lamp24Test, CorvanesDetailOpenedAgainOnItsRecordStaysAsItWasLeft) {
+    SignIn();
+    Enter("Corvane");
+    for (int round = 0; round < 2; ++round) {
+        Deal("win");
+        Play();
+    }
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    PlayFor(1);
+    Tap("HistoryRow0");
+    PlayFor(0.2);
+    const Ref<Node> page = *Scenes::FindNode("Page");
+    Tap("HistoryDetailCloseButton");
+    Tap("HistoryRow0");
+    PlayFor(0.2);
+    ASSERT_TRUE(page) << "drawn again";
+    EXPECT_TRUE(page->ActiveInHierarchy());
+    Tap("HistoryDetailCloseButton");
+    Tap("HistoryRow1");
+    PlayFor(0.2);
+    EXPECT_FALSE(page) << "another record";
+}
+
 // Corvane's history strip takes the round when its result plane shows, not at the next bet time.
 TEST_F(Lamp24Test, CorvaneShowsTheRoundInItsHistoryWithTheResult) {
     SignIn();
@@ -318,10 +505,12 @@ TEST_F(Lamp24Test, CorvanesRecordsShowAPrizesFigure) {
 }
 
 // Corvane's auto button clicks and its repeat sounds its own call; while bets are not taken, the panel standing
-// between rounds, the repeat is silent and places nothing.
+// between rounds, the repeat is silent and places nothing. A round with stakes first has the repeat ready.
 TEST_F(Lamp24Test, CorvanesToolsSoundTheirOwnAndOnlyWhileBetting) {
     SignIn();
     Enter("Corvane");
+    Deal("lose");
+    Play();
     Deal("lose");
     Stake();
     SoundPlays plays;
@@ -354,6 +543,8 @@ TEST_F(Lamp24Test, RepeatNeedsTheCreditForLastRoundsWholeStakes) {
     for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
         SCOPED_TRACE(name);
         Enter(name);
+        // Corvane's repeat is ready only from a bet time after a round with stakes.
+        if (std::string(name) == "Corvane") Play();
         PlayUntil("the bet time", [&] { return game().IsAtRest(); });
         const double credit = MainUser().CurCredit();
         const double limit = Room().MaxRateLimit;
@@ -468,15 +659,16 @@ TEST_F(Lamp24Test, TheRecordsListShowsThePrizeAloneAsEachGameWritesIt) {
     }
 }
 
-// MightyNugget's and Motrix's detail stacks a row's stars in one column, with room for the main star and two others;
-// every shot on the row still wins. Corvane keeps them side by side, one for each shot.
+// The detail stacks a row's stars in one column, with room for the main star and two others; every shot on the row
+// still wins. MightyNugget's and Motrix's records name results, so that 15 stands for field 3; Corvane's name bet
+// fields, and 15 marks no line.
 TEST_F(Lamp24Test, TheDetailStacksARowsStarsWithRoomForTwoShots) {
     struct Case {
         std::string game;
-        bool stacked;
         std::size_t mainRow, shotsRow;  // stars on field 3, the main lamp's, and on field 5, shot three times
+        int shotsOnMainRow;
     };
-    const Case cases[] = {{"MightyNugget", true, 3, 2}, {"Motrix3D", true, 3, 2}, {"Corvane", false, 4, 3}};
+    const Case cases[] = {{"MightyNugget", 3, 2, 3}, {"Motrix3D", 3, 2, 3}, {"Corvane", 3, 2, 2}};
     SignIn();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
@@ -489,11 +681,34 @@ TEST_F(Lamp24Test, TheDetailStacksARowsStarsWithRoomForTwoShots) {
         EXPECT_EQ(lines[2].badges.size(), c.mainRow);
         EXPECT_EQ(lines[2].badges.front(), "WinStarMain");
         EXPECT_EQ(lines[4].badges.size(), c.shotsRow);
-        EXPECT_EQ(lines[2].badgesStacked, c.stacked);
-        EXPECT_EQ(lines[2].win.value_or(0), 2 * 8 + 3 * 2 * 8);
+        EXPECT_TRUE(lines[2].badgesStacked);
+        EXPECT_EQ(lines[2].win.value_or(0), 2 * 8 + c.shotsOnMainRow * 2 * 8);
         EXPECT_EQ(lines[4].win.value_or(0), 3 * 8);
         Leave();
     }
+}
+
+// Corvane's record names bet fields: a main value or a shot beyond 12 marks no line, and the server writes the shots
+// of the left half by their fields.
+TEST_F(Lamp24Test, CorvanesRecordsNameBetFields) {
+    SignIn();
+    Enter("Corvane");
+    const HistoryRound beyond = Record("2;15;16;0;0;0");
+    for (const HistoryLine& line : beyond.steps.at(0).lines) {
+        EXPECT_TRUE(line.badges.empty());
+        EXPECT_FALSE(line.lit);
+    }
+    Deal("shoot-light");
+    Play();
+    const std::vector<UserGameAccountData>& records = Server().account().history[GameKind::Corvane];
+    ASSERT_FALSE(records.empty());
+    const std::vector<std::string> parts = Split(records.front().Result, ';');
+    ASSERT_GE(parts.size(), 3u);
+    for (const std::string& value : Split(parts[1] + "," + parts[2], ',')) {
+        SCOPED_TRACE(records.front().Result);
+        EXPECT_THAT(ParseInt(value).value_or(0), testing::AllOf(testing::Ge(1), testing::Le(kResultKeys)));
+    }
+    ExpectCreditSettled();
 }
 
 // Corvane's result plane frames every winning field, staked or not: they stand half a second, blink till 5.3 s, rest
@@ -1222,7 +1437,8 @@ TEST_F(Lamp24Test, ARecordsDetailMarksTheWinningRowsWithStars) {
     for (const char* name : {"MightyNugget", "Corvane"}) {
         SCOPED_TRACE(name);
         Enter(name);
-        const HistoryRound round = Record("2;3;3,15,5;0;0;0");
+        // Corvane's record names the two shots on field 3 by the field.
+        const HistoryRound round = Record(std::string(name) == "Corvane" ? "2;3;3,3,5;0;0;0" : "2;3;3,15,5;0;0;0");
         const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
         ASSERT_EQ(lines.size(), 12u);
         EXPECT_THAT(lines[2].badges, testing::ElementsAre("WinStarMain", "WinStarSide", "WinStarSide"));

@@ -4,6 +4,7 @@
 #include "games/arcade/lamp24/Game.h"
 #include "games/arcade/lamp24/States.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace gh::lamp24 {
 namespace {
@@ -56,6 +57,24 @@ TEST_F(ScriptedRoundsTest, TheRoundsComeFromTheEditorInTurn) {
     EXPECT_THAT(second.subLamp, ElementsAre(3, 0));
     // The reset before the third round has moved on to its entry.
     EXPECT_EQ(game.mResultEditor->GameListIndex, 2);
+}
+
+// Corvane's round without a scripted one to play logs the error and shows the last scripted round again.
+TEST_F(ScriptedRoundsTest, CorvanesRoundWithoutAScriptShowsTheLastOneAgain) {
+    UseAsset("settings.json", R"({"IsRealResult": false})");
+    SignIn();
+    Enter("Corvane");
+    auto& game = static_cast<Lamp24Game&>(Game());
+    PlayUntil("the award", [&] { return game._s.Is<State_OpenAward>(); });
+    const RoundRecord first = *game.record;
+    PlayUntil("the next bet time", [&] { return game._s.Is<State_BetTime>(); });
+    game.mResultEditor->EditorList.clear();
+    const ExpectedErrors errors("測試結果未給值");
+    PlayUntil("the next award", [&] { return game._s.Is<State_OpenAward>(); });
+    ASSERT_TRUE(game.record);
+    EXPECT_EQ(game.record->AwardKind, first.AwardKind);
+    EXPECT_EQ(game.record->mainLamp, first.mainLamp);
+    PlayUntil("the wait", [&] { return game._s.Is<State_ArtReset>(); });
 }
 
 }  // namespace

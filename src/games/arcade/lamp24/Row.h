@@ -89,6 +89,9 @@ struct Lamp24Row {
     // Repeat and auto need the credit for the whole of last round's stakes
     // (`BetPlaneController::repeatChecksLastRound`).
     bool repeatChecksLastRound = false;
+    // The repeat button is ready from each bet time on when last round had stakes, and keeps its look until the next
+    // (`BetPlaneController::repeatReadyFromBetTime`).
+    bool repeatReadyFromBetTime = false;
     // The shot's chase lights its pattern's 1-lamps first (`Ring24::shotChaseOnesFirst`).
     bool shotChaseOnesFirst = false;
     // A tap on a seat chooses nothing (`PlayerInfoController::seatsChoosable` off).
@@ -127,6 +130,35 @@ struct Lamp24Row {
     // A record's detail stands a row's stars in one column, at most a main star and two others: three at a smaller
     // size, the main one in the middle (`HistoryLine::badgesStacked`).
     bool recordStarsStacked = false;
+    // A record names its main lamp and its shots by their bet fields, 1 to 12, and a value beyond them marks no line of
+    // the detail; otherwise by their results, 1 to 24, the two halves of the ring alike.
+    bool recordNamesFields = false;
+    // The detail of the record shown last, opened again, is only shown again, as it was left
+    // (`HistoryDescriptor::detailKeepsItsRecord`).
+    bool recordDetailKept = false;
+    // One tip stands while the round waits: for the next bet time, for all bets once betting has closed, and for the
+    // result; none stands over the result plane.
+    bool oneWaitingTip = false;
+    // The tool plane's four jackpots are written as what the total bet wins of them: nothing below the bet that wins
+    // half of one, half from there, and the whole from the bet that wins it all (`TableReadouts::jackpotsByShare`,
+    // without its sparkles).
+    bool jackpotsByShare = false;
+    // Each wait for the next bet time writes 0 on the bet clock, a wait that the scene opens in too.
+    bool clockZeroWhileWaiting = false;
+    // The history strip follows the room's list in every frame of the wait for the next bet time, so that a seat taken
+    // in the middle of a round sees the machine's last rounds at once.
+    bool stripWhileWaiting = false;
+    // The game screen opens under a cover whose bar fills faster and faster, and which goes once it is full.
+    bool loadingCover = false;
+    // With the setting TsetStaticVar on, a developer sees a room of its own until the server's settings come: these
+    // bet units, 20,000 credits of which 500 are shown, at a display rate of 100, the ring resting on lamp 10, the
+    // player on seat 5 and four others on seats 2 to 5, odds of 1 to 99; bet time is counted down here from 15 s, the
+    // seats show the player's own stakes, and key H fills the strip with nine made-up rounds. Empty: the setting
+    // changes nothing.
+    std::string testBetUnits{};
+    // With the setting IsRealResult off and no scripted round to play, the round shows the last one again, as the
+    // error log says; otherwise it goes straight to the result plane.
+    bool scriptlessRoundShowsTheLast = false;
     // The result plane frames every winner and blinks the frames in two runs, the second as the win is counted
     // (`BoardLook::timedWinFrames`).
     bool timedWinFrames = true;

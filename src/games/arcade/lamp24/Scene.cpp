@@ -55,6 +55,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     panel.toolsOnlyWhileBetting = panel.refusedRepeatSilent = panel.repeatShownBeyondCredit = row.ownToolSounds;
     panel.flyingCoins = panel.soundsFirstUnit = !row.plainBets;
     panel.repeatChecksLastRound = row.repeatChecksLastRound;
+    panel.repeatReadyFromBetTime = row.repeatReadyFromBetTime;
     // Taking every stake back sends the empty form once.
     panel.clearReportsOnce = true;
     game.mBetPlaneController = panel;
@@ -188,6 +189,8 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, plane);
     if (row.planeShowsRoundOdds) game.ResultPlane->roundOdds = [&game] { return game.PlaneOdds(); };
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, game.row.cues.button);
+    game.mUIManager->jackpotsByShare = row.jackpotsByShare;
+    game.mUIManager->shareSparkles = false;
     if (row.slidesBetPanel) {
         game.mBetPlaneController->AddSlide(*game.mUIManager, kSlideButton, row.cues.button, [&row](bool open) {
             if (row.upperPlane) UpPlaneControl(open, row.kind, *row.upperPlane, true);
@@ -198,7 +201,9 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
                                .goldWins = false,
                                .busyWaitsOutTheClock = row.recordsClockRunsOut,
                                .holdsFirstOfEveryPage = row.recordsHoldEveryPage,
-                               .clockThroughClosing = row.recordsClockRunsOut});
+                               .clockThroughClosing = row.recordsClockRunsOut,
+                               .detailKeepsItsRecord = row.recordDetailKept});
+    if (row.loadingCover) game.loadingCover = LoadingCover::AddTo(scene);
 }
 
 }  // namespace gh::lamp24

@@ -154,6 +154,7 @@ void State_OpenAward::Update(float dt) {
 // --- The sub-shows ---
 
 void State_OASub::Start() {
+    LogDebug("State_OASub");
     const RoundRecord& round = *game_.record;
     switch (round.AwardKind) {
         case GameType::MaxOdds:
@@ -218,6 +219,7 @@ void State_OASub::Update(float dt) {
 // --- The score board ---
 
 void State_ScoreBoard::Start() {
+    LogDebug("State_ScoreBoard");
     game_.scoreBoard->SeatPictureScoreBoardSetting();
     winLampDisTime_ =
         game_.AwardKind() == GameType::AllPrizes ? game_.row.times.allPrizesBoardOpens : game_.row.times.boardOpens;

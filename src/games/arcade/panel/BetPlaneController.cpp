@@ -247,7 +247,8 @@ void BetPlaneController::ShowAvailable() {
     };
     show(*cancel_, toolsAvailable_);
     show(*auto_, tools);
-    show(*repeat_, repeats);
+    // Where the repeat takes its look as the bet time opens, it keeps it through the round.
+    if (!repeatReadyFromBetTime) show(*repeat_, repeats);
     if (double_) show(*double_, tools);
     if (!PanelLocked() && !refusedToolsSound) return;
     for (const Chip& chip : chips_) {
@@ -277,6 +278,7 @@ void BetPlaneController::DestroyAllCoin() const {
 
 void BetPlaneController::OpenBetting() {
     IsBet = true;
+    if (repeatReadyFromBetTime) repeat_->interactable = MainUser().CalTotalBeforeBet() > 0;
     autoPending_ = UserInterfaceInfo().Auto;
     if (autoPending_ && CanRepeatYet()) return RepeatOrClear();
     MainUser().ResetBetForm();

@@ -76,6 +76,9 @@ public:
     bool repeatChecksLastRound = false;
     // On: a repeat that can't be placed (nothing to repeat, or more than the credit) is silent. Off, it sounds.
     bool refusedRepeatSilent = false;
+    // On: the repeat button takes its look as bet time opens, ready when last round had stakes, and keeps it until
+    // the next bet time. Off, it follows the stakes to repeat in every frame.
+    bool repeatReadyFromBetTime = false;
     // On: taking every stake back reports the empty form once, from the seat's record. Off, twice: the record's
     // report, then the form's.
     bool clearReportsOnce = false;

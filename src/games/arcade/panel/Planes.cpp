@@ -122,7 +122,7 @@ void TableReadouts::MoneyUnitChange() {
     NumberText[kCredit]->SetText(LimitedCreditText(MainUser().ArtCredit()));
     NumberText[kTotalBet]->SetText(ScoreText(MainUser().TotalBet));
     NumberText[kWin]->SetText(ScoreText(MainUser().ArtWinCredit()));
-    if (jackpotsByShare &&
+    if (jackpotsByShare && shareSparkles &&
         shareEffect_.Rebuild(MainUser().TotalBet, SpRank().HalfJPGetMinBet, SpRank().AllJPGetMinBet)) {
         isEffect_ = true;
         effectShown_ = false;

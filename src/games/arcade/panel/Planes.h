@@ -39,6 +39,9 @@ public:
     // On: the tool plane's four jackpots are written here, each worth nothing below the total bet that wins half a
     // jackpot, half from there, and the whole from the bet that wins it all.
     bool jackpotsByShare = false;
+    // With `jackpotsByShare`: a change of share is announced with the system's jackpot sparkles. Off, the amounts
+    // only change.
+    bool shareSparkles = true;
 
     // In money.
     double ShownCredit() const;

@@ -93,9 +93,11 @@ private:
                           .JP1 = record.ExtraBonus,
                           .JP2 = record.AllPrizeMagnificationan,
                           .JP3 = record.DoubleBonus};
-        const int main = table_.recordsField ? FieldOf24(record.mMainLight) : record.mMainLight;
-        result.record = fmt::format("{};{};{};{};{}", round.prize, main, Join(record.mSubLight, ","), record.ExtraBonus,
-                                    record.AllPrizeMagnificationan);
+        const auto named = [this](int result) { return table_.recordsField ? FieldOf24(result) : result; };
+        std::vector<int> shots;
+        for (const int shot : record.mSubLight) shots.push_back(named(shot));
+        result.record = fmt::format("{};{};{};{};{}", round.prize, named(record.mMainLight), Join(shots, ","),
+                                    record.ExtraBonus, record.AllPrizeMagnificationan);
         if (Has(GameType::FlameDoubled)) result.record += fmt::format(";{}", record.DoubleBonus);
         return result;
     }

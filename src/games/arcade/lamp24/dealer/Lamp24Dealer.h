@@ -14,7 +14,7 @@ struct Lamp24Table {
     // A figure's odds for its three colours; which colour has which changes from round to round.
     std::array<std::array<int, 3>, 4> figureOdds;
     int maxOddsSongs;
-    // The record names the main lamp's bet field, 1 to 12, rather than its result.
+    // The record names the main lamp's and the shots' bet fields, 1 to 12, rather than their results.
     bool recordsField = false;
     // All prizes' further results carry the multiplier, which the lamps show, rather than their lamps.
     bool allPrizesOnLamps = false;
