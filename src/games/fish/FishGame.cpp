@@ -260,7 +260,8 @@ void FishGame::TakeHit(PlayerController& seat, const SeatAction& hit) {
 
     unansweredHits_ = std::max(0, unansweredHits_ - 1);
     const std::vector<std::string> info = Split(hit.Info, ':');
-    if (const auto kind = info.size() > 1 && info[0] == "JP" ? ParseInt(info[1]) : std::nullopt) {
+    const bool isMark = info.size() > 1 && (info[0] == "JP" || edition.jackpotMarkOfAnyWord);
+    if (const auto kind = isMark ? ParseInt(info[1]) : std::nullopt) {
         jpAward->GetJpAward(*kind, hit.FishNo);
     }
     onPalmEnergy.Raise(hit.ExtData2);

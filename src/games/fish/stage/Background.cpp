@@ -244,16 +244,21 @@ void BackgroundManager::OnCreate() {
 }
 
 void BackgroundManager::BackgroundChange(BackgroundType type) {
-    if (type == BackgroundType::None || !EnumFromInt<BackgroundType>(ToInt(type)))
-        return LogWarning("無此{}背景", type);
+    const bool atOnce = Game().edition.seasChangeAtOnce;
+    const bool isKnown = type != BackgroundType::None && EnumFromInt<BackgroundType>(ToInt(type));
+    if (!isKnown && !atOnce) return LogWarning("無此{}背景", type);
     const std::vector<BackgroundType>& carried = Game().edition.backgrounds;
-    const bool isCarried = carried.empty() || std::ranges::count(carried, type) > 0;
-    const bool crossFades = static_cast<bool>(curBackgroundControl);
-    if (crossFades) {
+    const bool isCarried = isKnown && (carried.empty() || std::ranges::count(carried, type) > 0);
+    const bool crossFades = curBackgroundControl && !atOnce;
+    if (curBackgroundControl) {
         Node& before = curBackgroundControl->GetNode();
         Tweens::Kill(before);
-        Tweens::Fade(before, 0, kCrossFadeTime);
-        before.DestroyAfter(kCrossFadeTime);
+        if (crossFades) {
+            Tweens::Fade(before, 0, kCrossFadeTime);
+            before.DestroyAfter(kCrossFadeTime);
+        } else {
+            before.Destroy();
+        }
         curBackgroundControl = {};
     }
     if (!isCarried) return LogWarning("無此{}背景", type);
@@ -299,7 +304,13 @@ void OctopusRootTransCtrl::Reset() {
 
 void OctopusRootTransCtrl::Init() {
     Reset();
-    for (const Ref<Node>& hole : holes_) Tweens::Fade(*hole, 1, 1);
+    for (const Ref<Node>& hole : holes_) {
+        if (Game().edition.octopusHolesAtOnce) {
+            hole->alpha = 1;
+        } else {
+            Tweens::Fade(*hole, 1, 1);
+        }
+    }
 }
 
 void OctopusRootTransCtrl::RotateAngle(int rotation) {
