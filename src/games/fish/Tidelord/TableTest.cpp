@@ -764,6 +764,22 @@ TEST_F(TidelordTable, TheKingsThatRoamShakeAndHurryAsTheirArtIsDrawn) {
     EXPECT_TRUE(Table().fishManager->FindFishNo(9100) == nullptr || dragon->isDestroy) << "it has raced out";
 }
 
+// A hit names a jackpot by the field after its first colon, whatever its first word; only the player's own seat asks
+// for it.
+TEST_F(TidelordTable, AJackpotMarkIsReadAfterItsColonAndOnlyTheOwnSeatAsksForIt) {
+    const int own = Table().MainPlayer->PlayerSeat, other = own == 2 ? 3 : 2;
+    Receive(CommandType::New, {.GunNum = other, .Credit = 500, .Info = "Ann"});
+    Frame();
+    for (const auto& [seat, mark, asks] :
+         {std::tuple{own, "3", false}, {other, "JP:3", false}, {own, "Prize:3", true}}) {
+        SCOPED_TRACE(mark);
+        const std::size_t before = Server().Requests(OperationCode::GetJP).size();
+        Receive(CommandType::GetHit, {.GunNum = seat, .Credit = MainUser().CurCredit(), .Info = mark});
+        Wait(0.5);
+        EXPECT_EQ(Server().Requests(OperationCode::GetJP).size(), before + (asks ? 1 : 0));
+    }
+}
+
 // The title flies in from so far off that it is seen only as it arrives; a fade out that cuts a fade in short ends
 // both, with the backdrop down.
 TEST_F(TidelordTable, TheTitleArrivesFromAfarAndAFadeOutEndsAFadeInItCuts) {
