@@ -153,6 +153,8 @@ struct Edition {
     // A stage change puts the new sea in the old one's place at once, and a type that no sea has leaves none;
     // otherwise the two cross-fade, and such a type changes nothing.
     bool seasChangeAtOnce = false;
+    // The octopus's sea fades in over its first second even as it turns; otherwise a turn brings it in at once.
+    bool octopusSeaFadesWhileItTurns = false;
     // The octopus's holes stand there at once as its scene opens; otherwise they fade in over a second.
     bool octopusHolesAtOnce = false;
     // A plain catch writes the catching shot's bet on its seat's panel besides the credit.

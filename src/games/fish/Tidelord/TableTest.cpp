@@ -700,6 +700,22 @@ TEST_F(TidelordTable, TheSeaAndTheOctopussHolesChangeAtOnce) {
     }
 }
 
+// The octopus's sea fades in over a second while it turns to the scene's rotation over two.
+TEST_F(TidelordTable, TheOctopussSeaFadesInAsItTurns) {
+    BackgroundManager& seas = *Table().backgroundManager;
+    seas.BackgroundChange(BackgroundType::Octopus);
+    Frame();
+    const Node& lair = *seas.curBackgroundControl->GetNode().FindDescendant("Lair");
+    seas.curBackgroundControl->StartAnim();
+    seas.curBackgroundControl->MoveAction(2);
+    Wait(0.5);
+    EXPECT_GT(lair.alpha, 0.2f);
+    EXPECT_LT(lair.alpha, 0.9f);
+    Wait(2);
+    EXPECT_EQ(lair.alpha, 1);
+    EXPECT_NEAR(std::abs(lair.rotation.z), 180, 0.5);
+}
+
 // The crocodile's caves stand shut at -200 and 215, shake in place by at most five as they part, and open to -800 and
 // 840.
 TEST_F(TidelordTable, TheCrocodilesCavesOpenFromTheirOwnPlaces) {

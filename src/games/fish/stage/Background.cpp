@@ -31,9 +31,14 @@ bool HasPlainTitle(SceneType scene) {
     return (scene >= SceneType::DragonTurtle && scene <= SceneType::Mermaid) || scene >= SceneType::IceDragon;
 }
 
-void TurnTo(Node& node, int rotation) {
+Tween RotateTo(Node& node, int rotation) {
+    return Tweens::Rotate(node, node.rotation.z + DeltaAngle(node.rotation.z, kOctopusRotations.at(rotation)),
+                          kTurnTime);
+}
+
+Tween TurnTo(Node& node, int rotation) {
     Tweens::Kill(node);
-    Tweens::Rotate(node, node.rotation.z + DeltaAngle(node.rotation.z, kOctopusRotations.at(rotation)), kTurnTime);
+    return RotateTo(node, rotation);
 }
 
 Node& AddVeil(Node& parent, std::string_view name, Color color) {
@@ -171,12 +176,18 @@ public:
     }
     void StartAnim() override { Tweens::Fade(*lair_, 1, 1); }
     void MoveAction(int rotation) override {
+        if (Game().edition.octopusSeaFadesWhileItTurns) {
+            turn_.Kill();
+            turn_ = RotateTo(*lair_, rotation);
+            return;
+        }
         Tweens::Kill(*lair_, true);
         TurnTo(*lair_, rotation);
     }
 
 private:
     Ref<Node> lair_;
+    Tween turn_;
 };
 
 BackgroundControl& AddControl(Node& node, BackgroundType type) {
