@@ -167,6 +167,7 @@ bool FishGame::SeatPlayers() {
     mBetPlaneController->UpdatePlayerInfo(own->GunPlatformNo, own->Credit);
     MainUser().SetArtCredit(MainUser().CurCredit());
     mUIManager->ResetInfoValue();
+    if (edition.hidesTheInfoRow) mUIManager->UpPlaneInfomation->SetActive(false);
 
     for (const GunPlatformInfo& platform : platforms) {
         if (!isSeat(platform) || Seat(platform.GunPlatformNo).havePlayer) continue;

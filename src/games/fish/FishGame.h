@@ -153,6 +153,9 @@ struct Edition {
     // A stage change puts the new sea in the old one's place at once, and a type that no sea has leaves none;
     // otherwise the two cross-fade, and such a type changes nothing.
     bool seasChangeAtOnce = false;
+    // The row of the credit, the bet and the win at the top of the screen is put away as the player sits down; their
+    // credit and bet stand on their seat's panel.
+    bool hidesTheInfoRow = false;
     // The octopus's sea fades in over its first second even as it turns; otherwise a turn brings it in at once.
     bool octopusSeaFadesWhileItTurns = false;
     // The octopus's holes stand there at once as its scene opens; otherwise they fade in over a second.

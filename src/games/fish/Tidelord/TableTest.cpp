@@ -593,6 +593,14 @@ TEST_F(TidelordTable, OneWhoComesBackWhileANeighboursShowRunsSeatsThemWithTheNor
 
 // ---- The sea, its fish and its screen as this game has them
 
+// The row of the credit, the bet and the win at the top is put away as the player sits down; the seat's panel shows
+// the credit.
+TEST_F(TidelordTable, TheInfoRowIsPutAwayAsThePlayerSitsDown) {
+    EXPECT_FALSE(IsShown("InfoRow"));
+    const SeatPanel& own = Table().mBetPlaneController->Panel(Table().MainPlayer->PlayerSeat);
+    EXPECT_EQ(own.GetNode().FindDescendant("CreditText")->Get<Text>().GetText(), Score(MainUser().ArtCredit()));
+}
+
 // A fish that reaches its path's end uncaught is gone in that frame, and a hit turns a fish pure red.
 TEST_F(TidelordTable, AFishIsGoneAtItsPathsEndAndAHitTurnsItPureRed) {
     Server().FallSilent(server::LinkKind::Game);

@@ -96,6 +96,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .awakeningsFollowTheServersWin = true,
                                         .backgrounds = BackgroundsOf(kind),
                                         .seasChangeAtOnce = true,
+                                        .hidesTheInfoRow = true,
                                         .octopusSeaFadesWhileItTurns = true,
                                         .octopusHolesAtOnce = true,
                                         .catchWritesItsBet = true,
