@@ -594,9 +594,15 @@ TEST_F(TidelordTable, OneWhoComesBackWhileANeighboursShowRunsSeatsThemWithTheNor
 // ---- The sea, its fish and its screen as this game has them
 
 // The row of the credit, the bet and the win at the top is put away as the player sits down; the seat's panel shows
-// the credit.
+// the credit. Sitting down tells the server of one normal gun.
 TEST_F(TidelordTable, TheInfoRowIsPutAwayAsThePlayerSitsDown) {
     EXPECT_FALSE(IsShown("InfoRow"));
+    const std::vector<GunActionInfo> moves = Sent("Move");
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].GunType, 1);
+    EXPECT_EQ(moves[0].Credit, 0);
+    EXPECT_EQ(moves[0].FishNo, 0);
+    EXPECT_EQ(moves[0].BetCoin, MainUser().TotalBet);
     const SeatPanel& own = Table().mBetPlaneController->Panel(Table().MainPlayer->PlayerSeat);
     EXPECT_EQ(own.GetNode().FindDescendant("CreditText")->Get<Text>().GetText(), Score(MainUser().ArtCredit()));
 }
