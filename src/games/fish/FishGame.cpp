@@ -167,6 +167,7 @@ bool FishGame::SeatPlayers() {
     mBetPlaneController->UpdatePlayerInfo(own->GunPlatformNo, own->Credit);
     MainUser().SetArtCredit(MainUser().CurCredit());
     mUIManager->ResetInfoValue();
+    if (edition.hidesTheInfoRow) mUIManager->UpPlaneInfomation->SetActive(false);
 
     for (const GunPlatformInfo& platform : platforms) {
         if (!isSeat(platform) || Seat(platform.GunPlatformNo).havePlayer) continue;
@@ -260,7 +261,8 @@ void FishGame::TakeHit(PlayerController& seat, const SeatAction& hit) {
 
     unansweredHits_ = std::max(0, unansweredHits_ - 1);
     const std::vector<std::string> info = Split(hit.Info, ':');
-    if (const auto kind = info.size() > 1 && info[0] == "JP" ? ParseInt(info[1]) : std::nullopt) {
+    const bool isMark = info.size() > 1 && (info[0] == "JP" || edition.jackpotMarkOfAnyWord);
+    if (const auto kind = isMark ? ParseInt(info[1]) : std::nullopt) {
         jpAward->GetJpAward(*kind, hit.FishNo);
     }
     onPalmEnergy.Raise(hit.ExtData2);

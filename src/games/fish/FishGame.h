@@ -108,6 +108,8 @@ struct Edition {
     bool rockSkullStageStays = false;
     // A caught whale fountains coins at its winner's seat besides its coin burst.
     bool whalesFountCoins = true;
+    // A whale is caught by any catch, whatever its text; otherwise only by one without a text, and "3" is a star award.
+    bool whalesTakeEveryCatch = false;
     // A caught whale first lies along the table, its head to the right, and turns to its seat from there as it flies
     // to it; otherwise it turns from where it was heading.
     bool caughtWhalesSquareUp = false;
@@ -166,6 +168,24 @@ struct Edition {
     bool wheelWinInShownUnit = false;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
+    // A stage change puts the new sea in the old one's place at once, and a type that no sea has leaves none;
+    // otherwise the two cross-fade, and such a type changes nothing.
+    bool seasChangeAtOnce = false;
+    // The row of the credit, the bet and the win at the top of the screen is put away as the player sits down; their
+    // credit and bet stand on their seat's panel.
+    bool hidesTheInfoRow = false;
+    // The octopus's sea fades in over its first second even as it turns; otherwise a turn brings it in at once.
+    bool octopusSeaFadesWhileItTurns = false;
+    // The octopus's holes stand there at once as its scene opens; otherwise they fade in over a second.
+    bool octopusHolesAtOnce = false;
+    // A plain catch writes the catching shot's bet on its seat's panel besides the credit.
+    bool catchWritesItsBet = false;
+    // A hit's jackpot mark is read from the field after its first colon, whatever stands before it; otherwise only a
+    // mark that begins "JP" names a jackpot.
+    bool jackpotMarkOfAnyWord = false;
+    // A fish looked for by its kind is the first of them in the order in which they swam in, a newcomer taking the
+    // place of the last to have left; otherwise the one with the lowest number.
+    bool findsFishInSpawnOrder = false;
     // The developers' auto-test panel comes with the table, to be shown when the settings ask for it.
     bool hasAutoTestPanel = true;
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.

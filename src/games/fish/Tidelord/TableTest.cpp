@@ -14,6 +14,8 @@
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/seats/AutoTestSetting.h"
+#include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/seats/SeatPanel.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/stage/Transition.h"
 #include "games/fish/tides/Rules.h"
@@ -587,6 +589,258 @@ TEST_F(TidelordTable, OneWhoComesBackWhileANeighboursShowRunsSeatsThemWithTheNor
     Wait(8);
     EXPECT_NE(Table().Seat(seat).GetWeaponType(), WeaponType::Bomb) << "the rest of a show is not replayed";
     ExpectCreditSettled();
+}
+
+// ---- The sea, its fish and its screen as this game has them
+
+// The row of the credit, the bet and the win at the top is put away as the player sits down; the seat's panel shows
+// the credit. Sitting down tells the server of one normal gun.
+TEST_F(TidelordTable, TheInfoRowIsPutAwayAsThePlayerSitsDown) {
+    EXPECT_FALSE(IsShown("InfoRow"));
+    const std::vector<GunActionInfo> moves = Sent("Move");
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].GunType, 1);
+    EXPECT_EQ(moves[0].Credit, 0);
+    EXPECT_EQ(moves[0].FishNo, 0);
+    EXPECT_EQ(moves[0].BetCoin, MainUser().TotalBet);
+    const SeatPanel& own = Table().mBetPlaneController->Panel(Table().MainPlayer->PlayerSeat);
+    EXPECT_EQ(own.GetNode().FindDescendant("CreditText")->Get<Text>().GetText(), Score(MainUser().ArtCredit()));
+}
+
+// A fish that reaches its path's end uncaught is gone in that frame, and a hit turns a fish pure red.
+TEST_F(TidelordTable, AFishIsGoneAtItsPathsEndAndAHitTurnsItPureRed) {
+    Server().FallSilent(server::LinkKind::Game);
+    Fish* fish = Script({.No = 9001, .FishType = 1, .PathType = 1, .SyncValue = 30, .TotalTime = 40});
+    ASSERT_NE(fish, nullptr);
+    EXPECT_EQ(fish->body->hurt, (Color{1, 0, 0, 1}));
+    WaitUntil("the path's end", [&] { return fish->moveCtrler->PathEnd(); }, 15);
+    Frame();
+    EXPECT_TRUE(fish->isDestroy);
+}
+
+// A caught whale lies along the table and turns to its seat from there, whatever its catch's text, with no shower of
+// coins beside its burst; its shadow is black.
+TEST_F(TidelordTable, ACaughtWhaleSquaresUpAndFliesToItsSeatWhateverItsTextWithoutAShower) {
+    Fish& whale = BringIntoSight(KillerWhale);
+    EXPECT_EQ(whale.body->shadow, (Color{0, 0, 0, 1}));
+    Server().FallSilent(server::LinkKind::Game);
+    Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                  .GunType = 1,
+                                  .BetCoin = 1,
+                                  .FishNo = whale.uuid,
+                                  .Credit = MainUser().CurCredit() + 200,
+                                  .Win = 200,
+                                  .Info = "1;200"});
+    whale.GetNode().rotation.z = 90;
+    Frame();
+    ASSERT_TRUE(whale.isDead) << "a text does not keep it alive";
+    EXPECT_NEAR(whale.GetNode().rotation.z, TurnAngle(0), 20) << "it turns from lying along the table";
+    Wait(1);
+    const Node* show = Table().sea->FindDescendant("KillerWhaleShow");
+    EXPECT_TRUE(show == nullptr || show->FindDescendant("Coins") == nullptr);
+    EXPECT_LT(Distance(whale.GetNode().WorldPosition().XY(), Table().MainPlayer->AwardPosition()), 0.1f * kUnit);
+}
+
+// A plain catch writes the shot's bet on the catcher's panel with the credit.
+TEST_F(TidelordTable, ANeighboursCatchWritesItsBetBesideItsCredit) {
+    Server().FallSilent(server::LinkKind::Game);
+    const int seat = Table().MainPlayer->PlayerSeat == 2 ? 3 : 2;
+    Receive(CommandType::New, {.GunNum = seat, .Credit = 500, .Info = "Ann"});
+    Frame();
+    ASSERT_TRUE(Table().Seat(seat).havePlayer);
+    Fish* fish = Script({.No = 9001, .FishType = 1, .PathType = 1, .SyncValue = 10, .TotalTime = 40});
+    ASSERT_NE(fish, nullptr);
+    Receive(CommandType::GetWin,
+            {.GunNum = seat, .GunType = 1, .BetCoin = 7, .FishNo = 9001, .Credit = 600, .Win = 14, .Info = ""});
+    Frame();
+    const SeatPanel& panel = Table().mBetPlaneController->Panel(seat);
+    EXPECT_EQ(panel.GetNode().FindDescendant("BetText")->Get<Text>().GetText(), Score(7));
+    EXPECT_EQ(panel.GetNode().FindDescendant("SeatCreditText")->Get<Text>().GetText(), Score(600));
+}
+
+// A fish sought by its kind is the first of them in the order in which they swam in, where one that comes takes the
+// place of the last to leave, whatever their numbers.
+TEST_F(TidelordTable, AFishSoughtByItsKindIsTheFirstToHaveTakenItsPlace) {
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    Table().fishManager->AllClearFish();
+    auto& script = FishGameInfoGlobal::Get();
+    script.mAllFishPathInfo.clear();
+    // Each script lists the fish before it too, or they would hurry out.
+    const auto swims = [&](int fishNo, EFishType type) {
+        const double time = Dealer().SpeciesOf(type).time;
+        script.mAllFishPathInfo.push_back({.No = fishNo,
+                                           .FishType = Table().edition.numbering.Number(type),
+                                           .PathType = 1,
+                                           .SyncValue = 0.45 * time,
+                                           .TotalTime = time});
+        script.updatefishinfo = true;
+        Wait(0.2);
+        return Table().fishManager->FindFishNo(fishNo);
+    };
+    Fish* first = swims(9005, Gurnard);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(swims(9006, ClownFish), nullptr);
+    first->FishEnd();
+    std::erase_if(script.mAllFishPathInfo, [](const FishPathInfo& entry) { return entry.No == 9005; });
+    script.updatefishinfo = true;
+    Frame();
+    ASSERT_NE(swims(9007, ClownFish), nullptr);
+    for (const int fishNo : {9006, 9007}) ASSERT_TRUE(Table().fishManager->FindFishNo(fishNo)->IsTarget()) << fishNo;
+    const Fish* found = Table().fishManager->FindFish(ClownFish);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->uuid, 9007) << "in the place that the first had left";
+}
+
+// A stage change puts the new sea in place of the old at once, and one of no kind leaves the sea without a floor; the
+// octopus's holes stand there as soon as its scene opens.
+TEST_F(TidelordTable, TheSeaAndTheOctopussHolesChangeAtOnce) {
+    BackgroundManager& seas = *Table().backgroundManager;
+    const auto floors = [&] { return seas.GetNode().Child("Floors").Children().size(); };
+    seas.BackgroundChange(BackgroundType::Phoenix);
+    Frame();
+    ASSERT_TRUE(seas.curBackgroundControl);
+    EXPECT_EQ(floors(), 1u);
+    EXPECT_EQ(seas.curBackgroundControl->GetNode().alpha, 1);
+    seas.BackgroundChange(BackgroundType::None);
+    Frame();
+    EXPECT_FALSE(seas.curBackgroundControl);
+    EXPECT_EQ(floors(), 0u);
+
+    Table().octopusRootTransCtrl->Init();
+    Frame();
+    for (const Node* anchor : Table().octopusRootTransCtrl->GetNode().Children()) {
+        EXPECT_EQ(anchor->Child("Hole").alpha, 1);
+    }
+}
+
+// The octopus's sea fades in over a second while it turns to the scene's rotation over two.
+TEST_F(TidelordTable, TheOctopussSeaFadesInAsItTurns) {
+    BackgroundManager& seas = *Table().backgroundManager;
+    seas.BackgroundChange(BackgroundType::Octopus);
+    Frame();
+    const Node& lair = *seas.curBackgroundControl->GetNode().FindDescendant("Lair");
+    seas.curBackgroundControl->StartAnim();
+    seas.curBackgroundControl->MoveAction(2);
+    Wait(0.5);
+    EXPECT_GT(lair.alpha, 0.2f);
+    EXPECT_LT(lair.alpha, 0.9f);
+    Wait(2);
+    EXPECT_EQ(lair.alpha, 1);
+    EXPECT_NEAR(std::abs(lair.rotation.z), 180, 0.5);
+}
+
+// The crocodile's caves stand shut at -200 and 215, shake in place by at most five as they part, and open to -800 and
+// 840.
+TEST_F(TidelordTable, TheCrocodilesCavesOpenFromTheirOwnPlaces) {
+    BackgroundManager& seas = *Table().backgroundManager;
+    seas.BackgroundChange(BackgroundType::Crocodile);
+    Frame();
+    const Node& sea = seas.curBackgroundControl->GetNode();
+    std::vector<const Node*> caves;
+    for (const Node* child : sea.Children()) {
+        if (child->name == "Cave") caves.push_back(child);
+    }
+    ASSERT_EQ(caves.size(), 2u);
+    EXPECT_FLOAT_EQ(caves[0]->position.x, -200);
+    EXPECT_FLOAT_EQ(caves[1]->position.x, 215);
+    seas.curBackgroundControl->StartAnim();
+    float farthest = 0;
+    for (int frame = 0; frame < 250; ++frame) {
+        for (const Node* cave : caves) farthest = std::max(farthest, cave->Child("Cliff").position.XY().Length());
+        Frame();
+    }
+    EXPECT_GT(farthest, 0) << "they shake";
+    EXPECT_LE(farthest, 5 * std::sqrt(2.f));
+    EXPECT_FLOAT_EQ(caves[0]->position.x, -800);
+    EXPECT_FLOAT_EQ(caves[1]->position.x, 840);
+}
+
+// The mermaid and the phoenix, drawn as pictures, shake by 25 of the screen's units as they are caught; the red
+// dragon keeps time at half speed, so that one far behind the server races out at twenty times the server's clock.
+TEST_F(TidelordTable, TheKingsThatRoamShakeAndHurryAsTheirArtIsDrawn) {
+    Server().FallSilent(server::LinkKind::Game);
+    const auto king = [&](int fishNo, EFishType type, double sync, double total) {
+        return Script({.No = fishNo,
+                       .FishType = Table().edition.numbering.Number(type),
+                       .PathType = 1,
+                       .SyncValue = sync,
+                       .TotalTime = total});
+    };
+    for (const EFishType type : {King_Mermaid, King_Phoenix}) {
+        SCOPED_TRACE(EnumName(type));
+        Fish* fish = king(9001 + ToInt(type), type, 1, 40);
+        ASSERT_NE(fish, nullptr);
+        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                      .GunType = 1,
+                                      .BetCoin = 1,
+                                      .FishNo = fish->uuid,
+                                      .Credit = MainUser().CurCredit(),
+                                      .Win = 100});
+        Frame();
+        ASSERT_TRUE(fish->isDead);
+        float farthest = 0;
+        for (int frame = 0; frame < 50; ++frame) {
+            farthest = std::max(farthest, fish->GetNode().position.XY().Length());
+            Frame();
+        }
+        EXPECT_GT(farthest, 5);
+        EXPECT_LE(farthest, 25 * std::sqrt(2.f));
+    }
+
+    Fish* dragon = king(9100, King_RedDragon, 40.5, 44);
+    ASSERT_NE(dragon, nullptr);
+    Wait(2.6);
+    EXPECT_TRUE(Table().fishManager->FindFishNo(9100) == nullptr || dragon->isDestroy) << "it has raced out";
+}
+
+// A hit names a jackpot by the field after its first colon, whatever its first word; only the player's own seat asks
+// for it.
+TEST_F(TidelordTable, AJackpotMarkIsReadAfterItsColonAndOnlyTheOwnSeatAsksForIt) {
+    const int own = Table().MainPlayer->PlayerSeat, other = own == 2 ? 3 : 2;
+    Receive(CommandType::New, {.GunNum = other, .Credit = 500, .Info = "Ann"});
+    Frame();
+    for (const auto& [seat, mark, asks] :
+         {std::tuple{own, "3", false}, {other, "JP:3", false}, {own, "Prize:3", true}}) {
+        SCOPED_TRACE(mark);
+        const std::size_t before = Server().Requests(OperationCode::GetJP).size();
+        Receive(CommandType::GetHit, {.GunNum = seat, .Credit = MainUser().CurCredit(), .Info = mark});
+        Wait(0.5);
+        EXPECT_EQ(Server().Requests(OperationCode::GetJP).size(), before + (asks ? 1 : 0));
+    }
+}
+
+// The title flies in from so far off that it is seen only as it arrives; a fade out that cuts a fade in short ends
+// both, with the backdrop down.
+TEST_F(TidelordTable, TheTitleArrivesFromAfarAndAFadeOutEndsAFadeInItCuts) {
+    TransitionalControl& screen = *Table().transitionalControl;
+    const Node& title = *screen.GetNode().FindDescendant("TitleImage");
+    screen.SceneTitleChange(SceneType::Phoenix);
+    Wait(0.25);
+    EXPECT_LT(title.WorldPosition().x, -10 * kField.Size().x) << "still far off";
+    Wait(0.3);
+    EXPECT_NEAR(title.position.x, 0, 0.01f);
+
+    screen.FadeIn();
+    screen.FadeOut();
+    Wait(0.6);
+    EXPECT_FALSE(screen.IsFadeIn);
+    EXPECT_FALSE(screen.IsFadeOut);
+    EXPECT_FALSE(ScreenIsUp());
+}
+
+// The fish of an ended scene all swim out, however long their paths, before the stage changes.
+TEST_F(TidelordTable, AnEndedScenesLongestPathIsSwumOutBeforeTheStageChanges) {
+    Server().FallSilent(server::LinkKind::Game);
+    Fish* fish = Script({.No = 9001, .FishType = 1, .PathType = 1, .SyncValue = 10, .TotalTime = 100});
+    ASSERT_NE(fish, nullptr);
+    const SceneType before = Table().mSceneType;
+    SendCommand("End");
+    SendCommand("Title,6,38");
+    Wait(5);
+    EXPECT_EQ(Table().fishManager->FindFishNo(9001), fish) << "it still swims out";
+    EXPECT_EQ(Table().mSceneType, before);
+    WaitUntil("the stage change", [] { return Table().mSceneType == SceneType::Octopus; }, 20);
 }
 
 // ---- The developers' auto-test panel, which the assets' settings switch on

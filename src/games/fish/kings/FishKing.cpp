@@ -83,7 +83,7 @@ void FishKing::OnCaught() {
 }
 
 Routine FishKing::PlayCatch() {
-    Tremble(*this, 0.5f, kShakeTime);
+    Tremble(*this, sheet.catchShake, kShakeTime);
     co_await Seconds(kCoinAnimTime);
 
     MusicMessage::BossCoinJump();

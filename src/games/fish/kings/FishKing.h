@@ -38,6 +38,11 @@ struct KingSheet {
     // The special award's banner and a star award's coins start where the king's node stands, rather than at its
     // first aim point in sight.
     bool awardsFromNode = false;
+    // How far, in the sea's units, it shakes when caught.
+    float catchShake = 0.5f;
+    // The speed at which a king that moves by its own animation keeps the server's time, where its edition plays that
+    // animation at another speed than the king's own.
+    std::optional<float> animationSpeed{};
 };
 
 class FishKing : public Fish {

@@ -359,6 +359,9 @@ FishKind KingKind(EFishType type, KingSheet sheet) {
     const auto build = [type, sheet](Node& node) {
         FishKing& king = AddKing(node, type);
         king.sheet = sheet;
+        if (auto* roaming = dynamic_cast<RoamingKing*>(&king); roaming && sheet.animationSpeed) {
+            roaming->normalTimeScale = *sheet.animationSpeed;
+        }
         DressKing(king, type);
     };
     return {.type = type, .paths = PathsOf(type), .layer = kKingLayer, .build = build};

@@ -116,6 +116,12 @@ Fish* FishManager::CreateFish(const FishPathInfo& entry) {
     fish.AwardPlayerCtrl = {};
     if (fish.body) fish.body->thrashes = false;
     fish_[entry.No] = fish;
+    if (leftSlots_.empty()) {
+        slots_.emplace_back(entry.No);
+    } else {
+        slots_.at(leftSlots_.back()) = entry.No;
+        leftSlots_.pop_back();
+    }
     areasAreStale_ = true;
     if (!Guarded("Fish::Init", [&] { fish.Init(); })) fish.FishEnd();
     return &fish;
@@ -200,7 +206,8 @@ void FishManager::ShowCredit(Fish& fish, const SeatAction& action) {
         fish.updateCredit = true;
         if (Game().IsBossAnim && Game().Seat(action.Seat).IsMain()) credit = MainUser().ArtCredit() + action.Win;
     }
-    Game().mBetPlaneController->UpdatePlayerInfo(action.Seat, credit);
+    Game().mBetPlaneController->UpdatePlayerInfo(action.Seat, credit,
+                                                 Game().edition.catchWritesItsBet ? action.BetCoin : 0);
 }
 
 void FishManager::TickFish(float dt) {
@@ -240,15 +247,38 @@ void FishManager::AllClearFish() {
         if (!Guarded("Fish::FishEnd", [&] { handle->FishEnd(); })) handle->Fish::FishEnd();
     }
     RemoveFinished();
+    slots_.clear();
+    leftSlots_.clear();
     areasAreStale_ = true;
 }
 
 void FishManager::RemoveFinished() {
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+        const Fish* fish = slots_[slot] ? FindFishNo(*slots_[slot]) : nullptr;
+        if (fish == nullptr || !fish->isDestroy) continue;
+        slots_[slot].reset();
+        leftSlots_.push_back(slot);
+    }
     std::erase_if(fish_, [this](const auto& entry) {
         Fish& fish = *entry.second;
         if (fish.isDestroy) stocks_.at(fish.type).pool->PoolRecovery(fish.GetNode());
         return fish.isDestroy;
     });
+}
+
+Fish* FishManager::FirstTarget(const std::function<bool(EFishType)>& matches) const {
+    const auto isFound = [&](const Fish& fish) { return matches(fish.type) && fish.IsTarget(); };
+    if (!Game().edition.findsFishInSpawnOrder) {
+        for (const auto& [fishNo, fish] : fish_) {
+            if (isFound(*fish)) return fish.Get();
+        }
+        return nullptr;
+    }
+    for (const std::optional<int>& fishNo : slots_) {
+        Fish* fish = fishNo ? FindFishNo(*fishNo) : nullptr;
+        if (fish != nullptr && isFound(*fish)) return fish;
+    }
+    return nullptr;
 }
 
 Fish* FishManager::FindFishNo(int fishNo) const {
@@ -257,19 +287,13 @@ Fish* FishManager::FindFishNo(int fishNo) const {
 }
 
 Fish* FishManager::FindFishIndex(EFishType type) const {
-    for (const auto& [fishNo, fish] : fish_) {
-        if (fish->type == type && fish->IsTarget()) return fish.Get();
-    }
-    return nullptr;
+    return FirstTarget([type](EFishType each) { return each == type; });
 }
 
 Fish* FishManager::FindFish(EFishType type) const {
     const FishRange group = CrabRange(type) ? CrabRange : BossRange(type) ? BossRange : nullptr;
     if (group == nullptr) return FindFishIndex(type);
-    for (const auto& [fishNo, fish] : fish_) {
-        if (group(fish->type) && fish->IsTarget()) return fish.Get();
-    }
-    return nullptr;
+    return FirstTarget(group);
 }
 
 const std::vector<Fish*>& FishManager::Touching(const PlacedShape& shape) {

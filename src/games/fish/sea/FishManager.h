@@ -2,7 +2,9 @@
 // answers the guns' questions.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "games/fish/GameInfoManager.h"
@@ -67,11 +69,15 @@ private:
     void ShowCredit(Fish& fish, const SeatAction& action);
     void TickFish(float dt);
     void RemoveFinished();
+    Fish* FirstTarget(const std::function<bool(EFishType)>& matches) const;
 
     std::array<Ref<Node>, 3> layers_;
     std::map<EFishType, Stock> stocks_;
     std::map<std::string, std::shared_ptr<const path::Curve>> curves_;
     std::map<int, Ref<Fish>> fish_;
+    // The fish by the place that each took as it swam in; a newcomer takes the place that was left last.
+    std::vector<std::optional<int>> slots_;
+    std::vector<std::size_t> leftSlots_;
     std::map<int, std::size_t> scriptIndex_;  // by fish number
     std::set<int> skipped_;                   // entries of the script that cannot be shown
     std::vector<PlacedArea> areas_;

@@ -35,6 +35,7 @@ double JackpotShare(double totalBet) {
 
 void FishUIManager::OnCreate() {
     Node& row = AddNode(GetNode(), "InfoRow", {0, kRowY});
+    UpPlaneInfomation = row;
     NumberText = {
         look::AddValueBox(row, "CreditText", Tr("fish.credit"), {-112, 0}, kCreditSize),
         look::AddValueBox(row, "TotalBetText", Tr("fish.total_bet"), {28, 0}, kValueSize),

@@ -11,6 +11,9 @@ public:
     // NumberText, in this order.
     enum Index { kCredit, kTotalBet, kWin, kSuper, kMega, kMajor, kMinor, kSum, kTextCount };
 
+    // The row of the credit, the bet and the win.
+    Ref<Node> UpPlaneInfomation;
+
     // Shows the credit as a score and the bet and win as 0 until the next frame's texts.
     void ResetInfoValue();
 

@@ -9,12 +9,13 @@ namespace {
 
 using enum EFishType;
 
-// An empty text catches it; "3" is a star award.
+// An empty text catches it; "3" is a star award. Where every catch takes it, its text is not read.
 class Fish_Whale : public SpecialFish {
 public:
     void Dead(PlayerController& seat, double caughtWin, double caughtBet, const std::string& info) override {
-        if (FieldOf(info, ';', 0) == "3") StartRoutine(AwardStar(*this, seat, caughtWin));
-        if (!info.empty() || isDead) return;
+        const bool readsText = !Game().edition.whalesTakeEveryCatch;
+        if (readsText && FieldOf(info, ';', 0) == "3") StartRoutine(AwardStar(*this, seat, caughtWin));
+        if ((readsText && !info.empty()) || isDead) return;
         TakeCatch(seat, caughtWin, caughtBet);
         StartShow(AwardShow());
     }

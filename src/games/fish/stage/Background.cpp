@@ -31,9 +31,14 @@ bool HasPlainTitle(SceneType scene) {
     return (scene >= SceneType::DragonTurtle && scene <= SceneType::Mermaid) || scene >= SceneType::IceDragon;
 }
 
-void TurnTo(Node& node, int rotation) {
+Tween RotateTo(Node& node, int rotation) {
+    return Tweens::Rotate(node, node.rotation.z + DeltaAngle(node.rotation.z, kOctopusRotations.at(rotation)),
+                          kTurnTime);
+}
+
+Tween TurnTo(Node& node, int rotation) {
     Tweens::Kill(node);
-    Tweens::Rotate(node, node.rotation.z + DeltaAngle(node.rotation.z, kOctopusRotations.at(rotation)), kTurnTime);
+    return RotateTo(node, rotation);
 }
 
 Node& AddVeil(Node& parent, std::string_view name, Color color) {
@@ -171,12 +176,18 @@ public:
     }
     void StartAnim() override { Tweens::Fade(*lair_, 1, 1); }
     void MoveAction(int rotation) override {
+        if (Game().edition.octopusSeaFadesWhileItTurns) {
+            turn_.Kill();
+            turn_ = RotateTo(*lair_, rotation);
+            return;
+        }
         Tweens::Kill(*lair_, true);
         TurnTo(*lair_, rotation);
     }
 
 private:
     Ref<Node> lair_;
+    Tween turn_;
 };
 
 BackgroundControl& AddControl(Node& node, BackgroundType type) {
@@ -244,16 +255,21 @@ void BackgroundManager::OnCreate() {
 }
 
 void BackgroundManager::BackgroundChange(BackgroundType type) {
-    if (type == BackgroundType::None || !EnumFromInt<BackgroundType>(ToInt(type)))
-        return LogWarning("無此{}背景", type);
+    const bool atOnce = Game().edition.seasChangeAtOnce;
+    const bool isKnown = type != BackgroundType::None && EnumFromInt<BackgroundType>(ToInt(type));
+    if (!isKnown && !atOnce) return LogWarning("無此{}背景", type);
     const std::vector<BackgroundType>& carried = Game().edition.backgrounds;
-    const bool isCarried = carried.empty() || std::ranges::count(carried, type) > 0;
-    const bool crossFades = static_cast<bool>(curBackgroundControl);
-    if (crossFades) {
+    const bool isCarried = isKnown && (carried.empty() || std::ranges::count(carried, type) > 0);
+    const bool crossFades = curBackgroundControl && !atOnce;
+    if (curBackgroundControl) {
         Node& before = curBackgroundControl->GetNode();
         Tweens::Kill(before);
-        Tweens::Fade(before, 0, kCrossFadeTime);
-        before.DestroyAfter(kCrossFadeTime);
+        if (crossFades) {
+            Tweens::Fade(before, 0, kCrossFadeTime);
+            before.DestroyAfter(kCrossFadeTime);
+        } else {
+            before.Destroy();
+        }
         curBackgroundControl = {};
     }
     if (!isCarried) return LogWarning("無此{}背景", type);
@@ -299,7 +315,13 @@ void OctopusRootTransCtrl::Reset() {
 
 void OctopusRootTransCtrl::Init() {
     Reset();
-    for (const Ref<Node>& hole : holes_) Tweens::Fade(*hole, 1, 1);
+    for (const Ref<Node>& hole : holes_) {
+        if (Game().edition.octopusHolesAtOnce) {
+            hole->alpha = 1;
+        } else {
+            Tweens::Fade(*hole, 1, 1);
+        }
+    }
 }
 
 void OctopusRootTransCtrl::RotateAngle(int rotation) {

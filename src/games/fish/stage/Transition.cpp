@@ -21,10 +21,13 @@ namespace {
 constexpr int kBackgroundFactor = 100;
 constexpr double kFadeTime = 0.5;
 constexpr float kTitleTilt = -35, kTitleSwing = 70, kTitleAway = 1600;
+// The title flies in from this far off in the sea's own units, so that it is seen only as it arrives.
+constexpr Vec2 kTitleStart{-1600 * kUnit, 0};
 // A random whole number below this picks the next scene song.
 constexpr int kSongChoices = 7;
-// A sea whose fish will not all run out is cleared after this long, but never while a special weapon runs.
-constexpr float kLongestRunOut = 3;
+// A sea whose fish will not all run out is cleared after this long, but never while a special weapon runs. A fish runs
+// out at ten times its speed, so that the longest path is left well before.
+constexpr float kLongestRunOut = 20;
 
 struct StagePlan {
     SceneType scene = SceneType::None;
@@ -285,7 +288,7 @@ void TransitionalControl::SceneTitleChange(SceneType scene) {
     Node& title = title_->GetNode();
     Tweens::Kill(title);
     title.rotation.z = kTitleTilt;
-    title.position = {-kTitleAway, 0};
+    title.SetWorldPosition(kTitleStart);
     Tweens::Move(title, {}, kFadeTime).OnComplete([this] { TitleLoopAnim(); });
 }
 
@@ -321,12 +324,13 @@ bool TransitionalControl::IsUp() const {
     return backdrop_->GetNode().ActiveSelf();
 }
 
+// A fade in that it cuts short ends with it.
 void TransitionalControl::FadeOut() {
     IsFadeOut = true;
     Tweens::Kill(backdrop_->GetNode());
     Tweens::Fade(title_->GetNode(), 0, kFadeTime);
     Tweens::Fade(backdrop_->GetNode(), 0, kFadeTime).OnComplete([this] {
-        IsFadeOut = false;
+        IsFadeIn = IsFadeOut = false;
         backdrop_->SetActive(false);
     });
 }

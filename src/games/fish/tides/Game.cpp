@@ -2,6 +2,7 @@
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/kings/FishKing.h"
+#include "games/fish/sea/FishBody.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/sea/NormalFish.h"
 #include "games/fish/sea/WeaponFish.h"
@@ -15,12 +16,32 @@ namespace {
 
 using enum fish::EFishType;
 
+// The whales' shadows are black.
+constexpr Color kWhaleShadow{0, 0, 0, 1};
+
 // Here the dragons may also be caught without an awakening: the fire dragon for an award under its ball, as the kings
-// on a path are, and the red dragon for its special award alone.
+// on a path are, and the red dragon for its special award alone; the red dragon keeps time at half speed, as the
+// thunder dragon does. The mermaid and the phoenix, drawn as pictures, shake by 25 of the screen's units when caught.
 fish::FishKind KingKindOf(fish::EFishType type) {
     if (type == King_FireDragon) return fish::KingKind(type, {.freezes = true});
-    if (type == King_RedDragon) return fish::KingKind(type, {.hasAwardBall = false, .freezes = true});
+    if (type == King_RedDragon) {
+        return fish::KingKind(type, {.hasAwardBall = false, .freezes = true, .animationSpeed = 0.5f});
+    }
+    if (type == King_Mermaid || type == King_Phoenix) {
+        fish::KingSheet sheet = fish::KingSheetOf(type);
+        sheet.catchShake = 25 / fish::kUnit;
+        return fish::KingKind(type, sheet);
+    }
     return fish::KingKind(type);
+}
+
+fish::FishKind WhaleKindOf(fish::EFishType type) {
+    fish::FishKind kind = fish::SpecialKind(type);
+    kind.build = [build = std::move(kind.build)](Node& node) {
+        build(node);
+        node.Get<fish::Fish>().body->shadow = kWhaleShadow;
+    };
+    return kind;
 }
 
 void Install(fish::FishGame& game, GameKind kind) {
@@ -28,7 +49,7 @@ void Install(fish::FishGame& game, GameKind kind) {
     fish::AddGiantFish(*game.fishManager);
     fish::AddWeaponFish(*game.fishManager);
     for (const Ref<fish::PlayerController>& seat : game.Players) fish::AwardTitleManager::AddTo(*seat);
-    for (const fish::EFishType type : {KillerWhale, GoldenWhale}) game.fishManager->AddKind(fish::SpecialKind(type));
+    for (const fish::EFishType type : {KillerWhale, GoldenWhale}) game.fishManager->AddKind(WhaleKindOf(type));
     const std::vector<fish::EFishType> kings = KingsOf(kind);
     for (const fish::EFishType type : kings) game.fishManager->AddKind(KingKindOf(type));
     fish::AwakenKingAnimManager::AddTo(*game.sea, kings);
@@ -62,12 +83,25 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .burstSoundsCoinJump = true,
                                         .clicksAuto = false,
                                         .gunOffStopsAuto = false,
+                                        .whalesFountCoins = false,
+                                        .whalesTakeEveryCatch = true,
+                                        .caughtWhalesSquareUp = true,
+                                        .hitFlash = {1, 0, 0, 1},
                                         .sendsEnergy = false,
                                         .bulletSpeed = 10,
                                         .lockGunRoars = false,
+                                        .fishLeaveAtTheirPathsEnd = true,
+                                        .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},
                                         .dimmingAwakenings = std::vector<fish::EFishType>{},
                                         .awakeningsFollowTheServersWin = true,
                                         .backgrounds = BackgroundsOf(kind),
+                                        .seasChangeAtOnce = true,
+                                        .hidesTheInfoRow = true,
+                                        .octopusSeaFadesWhileItTurns = true,
+                                        .octopusHolesAtOnce = true,
+                                        .catchWritesItsBet = true,
+                                        .jackpotMarkOfAnyWord = true,
+                                        .findsFishInSpawnOrder = true,
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
         Tr("fish.help.specials"),
