@@ -20,12 +20,17 @@ class HitCountShow : public AwakenKingAnimCtrl {
 protected:
     static constexpr float kCountingScale = 1.5f, kBeatScale = 1.7f;
 
-    // The king's emblem comes to the middle, and waits there.
-    Routine BringEmblemIn() {
+    // The king's emblem comes to the middle, and waits there. Without `blasts` it grows in where the king was caught
+    // with no burst around it.
+    Routine BringEmblemIn(bool blasts = true) {
         AddCounter("");
         AddPicture(timesObj, FishIcon(awakening.kingType), {}, 230);
         AddHitPanel();
-        co_await ZoomInTimesObj();
+        if (blasts) {
+            co_await ZoomInTimesObj();
+        } else {
+            co_await ScaleIn(timesObj, 1);
+        }
         co_await MoveTimesObj();
         co_await Seconds(2);
     }
@@ -212,12 +217,17 @@ public:
         OpenTitle();
         StartMusic();
         DimTheSea(0.5f);
-        co_await BringEmblemIn();
+        const bool cues = Game().edition.icePhoenixPanelCues;
+        co_await BringEmblemIn(!cues);
+        // The panel comes without its number, which it writes as the waves begin.
+        Node& count = timesText->GetNode();
+        if (cues) count.SetActive(false);
         MusicMessage::Boss_icePhoenix_Shoot();
         co_await Explode();
         HitObjFadeIn();
         co_await Seconds(1);
 
+        count.SetActive(true);
         Node& iceFrame = AddScreenFrame(stage, theme);
         for (const AwakeningPlan::Wave& wave : Plan().waves) {
             co_await (&wave == &Plan().waves.back() ? LastWave(wave) : PlayWave(wave));
@@ -266,6 +276,8 @@ private:
 
     Routine LastWave(AwakeningPlan::Wave wave) {
         constexpr int kMostExplosions = 15;
+        // The panel beats once as the great phoenix sets off, and shows the count it had.
+        if (Game().edition.icePhoenixPanelCues) StartRoutine(CountTo(curTimes));
         Fly(AddFirebird(*stage, awakening.kingType, 720), {0, -850}, {0, 850}, true);
         MusicMessage::Boss_icePhoenix_Attack();
         co_await Seconds(0.5);
@@ -412,8 +424,8 @@ public:
         Titles().AwakenKingFrameTitleBigWin(true);
         co_await Seconds(5);
         if (Game().edition.rockSkullStageStays) {
+            // The stage's lighting stays with it, and goes with the show.
             Tweens::Fade(*HitObj, 0, 1);
-            Tweens::Fade(*BMask, 0, 1);
         } else {
             FadeAllOut();
         }
@@ -421,7 +433,8 @@ public:
     }
 
 private:
-    static constexpr double kStrikeGap = 0.55, kHitTime = 0.02;
+    // The attack ends this long after its third strike.
+    static constexpr double kStrikeGap = 0.55, kHitTime = 0.02, kAttackEnd = 0.35;
     // Between its beats the panel stands swollen by `kHitBeat` over its resting size, and shrinks to it with each
     // hit; the total swells it by `kTotalBeat` and leaves it at rest.
     static constexpr float kHitBeat = 1.25f, kTotalBeat = 1.3f, kRestScale = kCountingScale / kHitBeat;
@@ -439,7 +452,12 @@ private:
         Node& lights = Hidden(AddNode(stage, "Lights"));
         AddLights(lights);
         Node& holder = AddNode(stage, "Model", awakening.position);
-        model_ = AddRockSkull(holder).Add<Animator>(Clip("Catch", 1).Shake(16, 14).Pulse(0.25f));
+        Node& skull = AddRockSkull(holder);
+        model_ = skull.Add<Animator>(Clip("Catch", 1).Shake(16, 14).Pulse(0.25f));
+        if (Game().edition.rockSkullLightPoint) {
+            lightPoint_ = Hidden(AddNode(skull, "LightPoint", {0, 40}));
+            Loop(AddLight(*lightPoint_, "Spark", {}, {170, 170}, theme.light), Clip("Shine", 0.4).Pulse(0.3f));
+        }
         model_->Add(Clip("idle2", 1).Looping().Sway(6))
             .Add(Clip("Stage2_Play_Start", 2).Spin(2, Ease::InOutQuad).Pulse(-0.3f))
             .Add(Clip("Hit1", 0.6).Hop(90).Pulse(0.3f))
@@ -451,7 +469,7 @@ private:
         co_await Tweens::Move(holder, Vec2(), 1);
         model_->Play("idle2");
         MusicMessage::Boss_RockSkull_Fire();
-        DimTheSea(0.6f);
+        DimTheSea(0.6f, 1);
         FadeIn(lights, 1);
         if (Game().edition.rockSkullStageStays) BreathingLightCtrl();
         co_await Seconds(2);
@@ -504,6 +522,7 @@ private:
         for (std::size_t strike = 0; strike < 3; ++strike) {
             co_await Seconds(kStrikeGap);
             Blast(stage, {0, -150}, 800, theme);
+            LightPoint(true);
             if (strike < groups_.size()) {
                 groups_[strike]->alpha = 1;
                 Tweens::Fade(*groups_[strike], 0, 0.075).SetLoops(8, LoopType::Yoyo);
@@ -516,6 +535,18 @@ private:
         }
         PlayCoinSound();
         RainCoins(win / kBursts, RainCells(Random::Source(), kBursts));
+        co_await Seconds(kAttackEnd);
+        LightPoint(false);
+    }
+
+    // Each strike lights the point afresh.
+    void LightPoint(bool lit) {
+        if (!lightPoint_) return;
+        lightPoint_->SetActive(false);
+        if (!lit) return;
+        lightPoint_->SetActive(true);
+        lightPoint_->SetScale(0.4f);
+        Tweens::Scale(*lightPoint_, 1, 0.2).SetEase(Ease::OutBack);
     }
 
     // The coins fall on their cells. A label that would lie under a seat's plate, a title or the count shows just
@@ -542,6 +573,7 @@ private:
     }
 
     Ref<Animator> model_;
+    Ref<Node> lightPoint_;
     std::array<Ref<Node>, 2> groups_;
 };
 
