@@ -522,7 +522,7 @@ TEST_F(Tidelord7Table, TheRockSkullsStageStaysLitToTheEndAndItsLightPointShinesT
 
 // The ice phoenix's counter grows in where the king was caught with no burst of its own; its hit panel fades in
 // without a number, which it writes as the waves begin; and the panel beats once, still showing its 0, as the
-// great phoenix of the last wave sets off, before it beats again with the total.
+// great phoenix of the last wave sets off, before it beats again with the total. Snow and smoke come as it ends.
 TEST_F(Tidelord7Table, TheIcePhoenixsPanelWritesItsCountAsTheWavesBeginAndBeatsAsTheLastOneSetsOff) {
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     Table().onAwakenKing.Raise({.kingType = King_IcePhoenix,
@@ -570,6 +570,9 @@ TEST_F(Tidelord7Table, TheIcePhoenixsPanelWritesItsCountAsTheWavesBeginAndBeatsA
     EXPECT_GT(beatOnZero, 1.65f) << "the beat as the great phoenix sets off";
     EXPECT_EQ(count.Find<Text>()->GetText(), "15");
     WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
+    Frame();
+    const Node* smoke = show.FindDescendant("SmokeFrame");
+    EXPECT_TRUE(smoke != nullptr && smoke->ActiveInHierarchy()) << "smoke drifts in with the snow at the end";
 }
 
 // While an awakening's title is up, a neighbour's catch that dies under it shows its amount clear of the title, grown

@@ -244,11 +244,28 @@ public:
         ParticleStyle& snow = AddMotes(front, theme.mote, {0, 200}, kScreen, 8).style;
         snow.direction = {250, 290};
         snow.life = {2, 4};
+        if (Game().edition.icePhoenixPanelCues) AddSmokeFrame();
     }
 
     bool LeavesWeather() const override { return true; }
 
 private:
+    // Frost smoke drifts in along the top and bottom edges of the screen with the snow.
+    void AddSmokeFrame() {
+        Node& frame = AddNode(front, "SmokeFrame");
+        for (const int side : {-1, 1}) {
+            ParticleStyle& smoke = AddMotes(frame, "Glow", {0, side * kScreen.y / 2}, {kScreen.x, 90}, 8).style;
+            smoke.size = {260, 480};
+            smoke.endSize = 1.6f;
+            smoke.speed = {10, 35};
+            smoke.direction = side < 0 ? Span{60, 120} : Span{240, 300};
+            smoke.life = {3, 5};
+            smoke.fadeOut = 0.6f;
+            smoke.color = Color{0.9f, 0.97f, 1, 0.75f};
+            smoke.otherColor = Color{1, 1, 1, 0.5f};
+        }
+    }
+
     Routine PlayWave(AwakeningPlan::Wave wave) {
         MusicMessage::Boss_icePhoenix_Attack();
         MusicMessage::Boss_icePhoenix_Shoot();
