@@ -110,6 +110,9 @@ struct Edition {
     // waves begin, and the panel beats once as the last wave's great phoenix sets off; otherwise the counter bursts in,
     // the panel writes its 0 as it fades in, and the last wave starts without a beat.
     bool icePhoenixPanelCues = false;
+    // A count of hits run fast (the ice phoenix's wave past its hits one by one, each of the rock skull's attacks) runs
+    // on to its end beside the counts that follow it; otherwise the next count first finishes it at once.
+    bool fastHitCountsRunOn = false;
     // A caught whale fountains coins at its winner's seat besides its coin burst.
     bool whalesFountCoins = true;
     // A caught whale first lies along the table, its head to the right, and turns to its seat from there as it flies

@@ -73,6 +73,7 @@ GameDescriptor DescribeTidelord7() {
                                 .rockSkullStageStays = true,
                                 .rockSkullLightPoint = true,
                                 .icePhoenixPanelCues = true,
+                                .fastHitCountsRunOn = true,
                                 .whalesFountCoins = false,
                                 .hitFlash = {1, 0, 0, 1},
                                 .fishLeaveAtTheirPathsEnd = true,

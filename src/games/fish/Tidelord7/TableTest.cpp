@@ -520,6 +520,45 @@ TEST_F(Tidelord7Table, TheRockSkullsStageStaysLitToTheEndAndItsLightPointShinesT
     EXPECT_EQ(shone, 2) << "once for each attack, and out between them";
 }
 
+// A long fast count runs on to its end beside the counts that follow it, the ice phoenix's next wave counting its
+// hits one by one and the rock skull's next attack adding its own, rather than jumping to its end as they begin. The
+// total still lands on its own.
+TEST_F(Tidelord7Table, ALongFastCountOfHitsRunsOnBesideTheNextOne) {
+    struct Case {
+        EFishType king;
+        const char* text;
+        int total;
+    };
+    for (const Case& c : {Case{King_IcePhoenix, "3,1_300_300,2_20_20,0_20_20,340_340", 340},
+                          Case{King_RockSkull, "2,300_300,10_10,310_310", 310}}) {
+        SCOPED_TRACE(c.text);
+        const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+        Table().onAwakenKing.Raise({.kingType = c.king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .win = static_cast<double>(c.total),
+                                    .plan = ReadAwakening(c.king, c.text)});
+        const Node* show = manager.GetNode().FindDescendant(EnumName(c.king) + "Awakening");
+        ASSERT_NE(show, nullptr);
+        const Text& count = *show->FindDescendant("HitPanel")->FindDescendant("AwakenHits")->Find<Text>();
+        int shown = 0, biggestStep = 0;
+        WaitUntil(
+            "the total",
+            [&] {
+                const int now = ParseInt(count.GetText()).value_or(0);
+                if (now == c.total) return true;
+                biggestStep = std::max(biggestStep, now - shown);
+                shown = now;
+                return false;
+            },
+            60);
+        EXPECT_GT(shown, 200) << "counted up to near the total";
+        EXPECT_LE(biggestStep, 3) << "no count jumps to its end";
+        WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
+        Wait(1);
+    }
+}
+
 // The ice phoenix's counter grows in where the king was caught with no burst of its own; its hit panel fades in
 // without a number, which it writes as the waves begin; and the panel beats once, still showing its 0, as the
 // great phoenix of the last wave sets off, before it beats again with the total. Snow and smoke come as it ends.

@@ -62,8 +62,18 @@ protected:
         UpdateTimesText();
     }
 
-    // One hit for each `pulse` seconds.
+    // One hit for each `pulse` seconds. Where fast counts run on, it adds its hits to the count as it goes, whatever
+    // else counts beside it; otherwise it counts on from where the count stood.
     Tween CountQuickly(int hits, double pulse) {
+        if (Game().edition.fastHitCountsRunOn) {
+            auto added = std::make_shared<int>(0);
+            const auto add = [this, added](double reached) {
+                const int now = static_cast<int>(reached);
+                curTimes += now - std::exchange(*added, now);
+                UpdateTimesText();
+            };
+            return Tweens::Value(*this, 0, hits, hits * pulse, add).SetEase(Ease::Linear);
+        }
         const auto show = [this](double count) {
             curTimes = static_cast<int>(count);
             UpdateTimesText();
@@ -281,10 +291,10 @@ private:
             co_await Seconds(0.05);
             MusicMessage::Boss_icePhoenix_Explos();
             if (hit >= oneByOne) {
-                hurry_ = CountQuickly(wave.hits - hit, 0.02);
+                hurries_.push_back(CountQuickly(wave.hits - hit, 0.02));
                 break;
             }
-            hurry_.Complete();
+            if (!Game().edition.fastHitCountsRunOn) FinishHurries();
             co_await CountTo(curTimes + 1);
         }
         RunWinText(totalWin += wave.win);
@@ -301,7 +311,8 @@ private:
         MusicMessage::Boss_icePhoenix_Explos();
         for (int hit = 0; hit < std::min(wave.hits, kMostExplosions); ++hit) IceExplode(wave);
         co_await Seconds(0.2);
-        hurry_.Complete();
+        // The total stands from here: a fast count still running would carry the count past it.
+        FinishHurries();
         RunWinText(totalWin += wave.win);
         // The show goes on at once: the panel's last beat plays under its closing shrink.
         StartRoutine(CountTo(Plan().totalHits));
@@ -333,8 +344,14 @@ private:
         });
     }
 
+    void FinishHurries() {
+        for (Tween& hurry : hurries_) hurry.Complete();
+        hurries_.clear();
+    }
+
     double totalWin = 0;
-    Tween hurry_;
+    // The fast counts of the waves.
+    std::vector<Tween> hurries_;
 };
 
 class PhoenixAnimCtrl : public HitCountShow {
@@ -414,19 +431,24 @@ public:
         HitObj->SetActive(true);
         double totalWin = 0;
         const int first = std::exchange(curTimes, 0);
-        Tween counting, beating;
+        std::vector<Tween> counting;
+        Tween beating;
         for (int attack = first; attack < totalTimes; ++attack) {
             const AwakeningPlan::Wave wave = Plan().waves.at(attack);
             MusicMessage::Boss_RockSkull_3AttackHit(attack);
             StartRoutine(StrikeThrice(wave.win));
-            counting.Complete();
+            if (!Game().edition.fastHitCountsRunOn) {
+                for (Tween& count : counting) count.Complete();
+                counting.clear();
+            }
             beating.Kill();
-            counting = CountQuickly(wave.hits, kHitTime);
+            counting.push_back(CountQuickly(wave.hits, kHitTime));
             beating = BeatWhileCounting(wave.hits);
             RunWinText(totalWin += wave.win, 2);
             co_await Seconds(2.2);
         }
-        counting.Kill();
+        // The total takes over from any count still running, which would carry the count past it.
+        for (Tween& count : counting) count.Kill();
         beating.Kill();
         // The total lands with a beat of its own: the panel swells, settles at its resting size and shows it.
         HitObj->SetScale(kTotalBeat * kRestScale);
