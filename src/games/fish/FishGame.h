@@ -106,6 +106,16 @@ struct Edition {
     // The rock skull's lights breathe four times as they come on and then stand lit, and the skull and its lights stay
     // until its show is over while only its count fades; otherwise the lights pulse all along and fade with the skull.
     bool rockSkullStageStays = false;
+    // A light point shines on the rock skull from the first strike of each of its attacks, lit afresh at every strike,
+    // and goes out as the attack ends.
+    bool rockSkullLightPoint = false;
+    // The ice phoenix's counter grows in without a blast of its own, its hit panel writes its number only as the
+    // waves begin, and the panel beats once as the last wave's great phoenix sets off; otherwise the counter bursts in,
+    // the panel writes its 0 as it fades in, and the last wave starts without a beat.
+    bool icePhoenixPanelCues = false;
+    // A count of hits run fast (the ice phoenix's wave past its hits one by one, each of the rock skull's attacks) runs
+    // on to its end beside the counts that follow it; otherwise the next count first finishes it at once.
+    bool fastHitCountsRunOn = false;
     // A caught whale fountains coins at its winner's seat besides its coin burst.
     bool whalesFountCoins = true;
     // A whale is caught by any catch, whatever its text; otherwise only by one without a text, and "3" is a star award.

@@ -475,6 +475,147 @@ TEST_F(Tidelord7Table, TheRockSkullsLabelsShowClearOfTheSeatsPlatesAndTitle) {
     EXPECT_EQ(lowest, static_cast<int>(-5 * kUnit)) << "the coins of the bottom row start at its cells";
 }
 
+// The rock skull's lights breathe out four times, two seconds a breath, as they come on, and then stand lit; its sea
+// darkens in the second in which they come on and stays dark, with the skull whole, until the show is over, while
+// only its count fades. A light point shines on the skull from the first strike of each attack until it ends.
+TEST_F(Tidelord7Table, TheRockSkullsStageStaysLitToTheEndAndItsLightPointShinesThroughEachAttack) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_RockSkull,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 45,
+                                .plan = ReadAwakening(King_RockSkull, "2,10_30,5_15,15_45")});
+    const Node& show = *manager.GetNode().FindDescendant("King_RockSkullAwakening");
+    const Node& lights = *show.FindDescendant("LightGroupA");
+    const Node& veil = *show.FindChild("Veil");
+    WaitUntil("the lights coming on", [&] { return veil.alpha > 0; }, 5);
+    const double lit = Time::Now() - Time::Delta();
+    Wait(1.02);
+    EXPECT_NEAR(veil.alpha, 0.6f, 0.01f) << "dark within a second";
+    Wait(7.5 - Time::Now() + lit);
+    EXPECT_LT(lights.alpha, 0.5f) << "in the fourth breath";
+    Wait(8.3 - Time::Now() + lit);
+    EXPECT_FLOAT_EQ(lights.alpha, 1) << "lit after the fourth";
+
+    const Node* lightPoint = show.FindDescendant("LightPoint");
+    ASSERT_NE(lightPoint, nullptr);
+    const Node& point = *lightPoint;
+    EXPECT_FALSE(point.ActiveInHierarchy()) << "before the strikes";
+    const Ref<Node> stage = show.FindChild("Stage");
+    float faintest = 1, darkest = 1;
+    int shone = 0;
+    bool wasShining = false;
+    WaitUntil(
+        "its end",
+        [&] {
+            if (manager.IsEnd()) return true;
+            faintest = std::min(faintest, stage->alpha);
+            darkest = std::min(darkest, veil.alpha);
+            const bool shining = point.ActiveInHierarchy();
+            if (shining && !wasShining) ++shone;
+            wasShining = shining;
+            return false;
+        },
+        20);
+    EXPECT_FLOAT_EQ(faintest, 1) << "the skull does not fade with its count";
+    EXPECT_FLOAT_EQ(darkest, 0.6f) << "nor does its lighting";
+    EXPECT_EQ(shone, 2) << "once for each attack, and out between them";
+}
+
+// A long fast count runs on to its end beside the counts that follow it, the ice phoenix's next wave counting its
+// hits one by one and the rock skull's next attack adding its own, rather than jumping to its end as they begin. The
+// total still lands on its own.
+TEST_F(Tidelord7Table, ALongFastCountOfHitsRunsOnBesideTheNextOne) {
+    struct Case {
+        EFishType king;
+        const char* text;
+        int total;
+    };
+    for (const Case& c : {Case{King_IcePhoenix, "3,1_300_300,2_20_20,0_20_20,340_340", 340},
+                          Case{King_RockSkull, "2,300_300,10_10,310_310", 310}}) {
+        SCOPED_TRACE(c.text);
+        const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+        Table().onAwakenKing.Raise({.kingType = c.king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .win = static_cast<double>(c.total),
+                                    .plan = ReadAwakening(c.king, c.text)});
+        const Node* show = manager.GetNode().FindDescendant(EnumName(c.king) + "Awakening");
+        ASSERT_NE(show, nullptr);
+        const Text& count = *show->FindDescendant("HitPanel")->FindDescendant("AwakenHits")->Find<Text>();
+        int shown = 0, biggestStep = 0;
+        WaitUntil(
+            "the total",
+            [&] {
+                const int now = ParseInt(count.GetText()).value_or(0);
+                if (now == c.total) return true;
+                biggestStep = std::max(biggestStep, now - shown);
+                shown = now;
+                return false;
+            },
+            60);
+        EXPECT_GT(shown, 200) << "counted up to near the total";
+        EXPECT_LE(biggestStep, 3) << "no count jumps to its end";
+        WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
+        Wait(1);
+    }
+}
+
+// The ice phoenix's counter grows in where the king was caught with no burst of its own; its hit panel fades in
+// without a number, which it writes as the waves begin; and the panel beats once, still showing its 0, as the
+// great phoenix of the last wave sets off, before it beats again with the total. Snow and smoke come as it ends.
+TEST_F(Tidelord7Table, TheIcePhoenixsPanelWritesItsCountAsTheWavesBeginAndBeatsAsTheLastOneSetsOff) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_IcePhoenix,
+                                .awardPlayer = Table().MainPlayer,
+                                .position = {300, -200},
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_IcePhoenix, "1,2_15_40,15_40")});
+    const Node& show = *manager.GetNode().FindDescendant("King_IcePhoenixAwakening");
+    const Node& counter = *show.FindChild("Counter");
+    const Node& panel = *show.FindDescendant("HitPanel");
+    const Node& count = *panel.FindDescendant("AwakenHits");
+    bool burst = false;
+    WaitUntil(
+        "the counter in the middle",
+        [&] {
+            burst = burst || show.FindDescendant("Blast") != nullptr;
+            return counter.position.Length() < 0.1f;
+        },
+        5);
+    EXPECT_FALSE(burst) << "the counter grows in alone";
+
+    bool numberedEarly = false;
+    WaitUntil(
+        "the ice frame",
+        [&] {
+            if (show.FindDescendant("Frame") != nullptr) return true;
+            if (panel.ActiveInHierarchy() && panel.alpha > 0) numberedEarly = numberedEarly || count.ActiveSelf();
+            return false;
+        },
+        10);
+    EXPECT_FALSE(numberedEarly) << "no number while the panel fades in";
+    EXPECT_TRUE(count.ActiveInHierarchy());
+    EXPECT_EQ(count.Find<Text>()->GetText(), "0");
+
+    float beatOnZero = 0;
+    WaitUntil(
+        "the total",
+        [&] {
+            if (count.Find<Text>()->GetText() != "0") return true;
+            beatOnZero = std::max(beatOnZero, panel.scale.x);
+            return false;
+        },
+        5);
+    EXPECT_GT(beatOnZero, 1.65f) << "the beat as the great phoenix sets off";
+    EXPECT_EQ(count.Find<Text>()->GetText(), "15");
+    WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
+    Frame();
+    const Node* smoke = show.FindDescendant("SmokeFrame");
+    EXPECT_TRUE(smoke != nullptr && smoke->ActiveInHierarchy()) << "smoke drifts in with the snow at the end";
+}
+
 // While an awakening's title is up, a neighbour's catch that dies under it shows its amount clear of the title, grown
 // or growing, and of the top row and the jackpot bar, and a catch away from it shows its amount where its fish died.
 // One that showed there before the title came up slides off it. The vampire brings a title of his own to the middle

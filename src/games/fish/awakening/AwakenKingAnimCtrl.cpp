@@ -39,10 +39,10 @@ void AwakenKingAnimCtrl::StartAction() const {
     StartMusic();
 }
 
-void AwakenKingAnimCtrl::DimTheSea(float alpha) {
+void AwakenKingAnimCtrl::DimTheSea(float alpha, double seconds) {
     const std::optional<std::vector<EFishType>>& dimming = Game().edition.dimmingAwakenings;
     if (dimming && std::ranges::find(*dimming, awakening.kingType) == dimming->end()) return;
-    Tweens::Fade(*BMask, alpha, 1.2);
+    Tweens::Fade(*BMask, alpha, seconds);
 }
 
 void AwakenKingAnimCtrl::KeepLabelsOff(Node& title, float fullScale) {

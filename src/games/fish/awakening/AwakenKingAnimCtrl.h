@@ -33,7 +33,7 @@ protected:
     void ShowPowerUpFrame(bool shown) const;
     // The three together.
     void StartAction() const;
-    void DimTheSea(float alpha = 0.35f);
+    void DimTheSea(float alpha = 0.35f, double seconds = 1.2);
     // The labels of coin bursts keep clear of `title` while it shows, as if it were at least this large, and those
     // that show on it already slide off. Called again, it takes the new scale.
     void KeepLabelsOff(Node& title, float fullScale = 1);

@@ -20,12 +20,17 @@ class HitCountShow : public AwakenKingAnimCtrl {
 protected:
     static constexpr float kCountingScale = 1.5f, kBeatScale = 1.7f;
 
-    // The king's emblem comes to the middle, and waits there.
-    Routine BringEmblemIn() {
+    // The king's emblem comes to the middle, and waits there. Without `blasts` it grows in where the king was caught
+    // with no burst around it.
+    Routine BringEmblemIn(bool blasts = true) {
         AddCounter("");
         AddPicture(timesObj, FishIcon(awakening.kingType), {}, 230);
         AddHitPanel();
-        co_await ZoomInTimesObj();
+        if (blasts) {
+            co_await ZoomInTimesObj();
+        } else {
+            co_await ScaleIn(timesObj, 1);
+        }
         co_await MoveTimesObj();
         co_await Seconds(2);
     }
@@ -57,8 +62,18 @@ protected:
         UpdateTimesText();
     }
 
-    // One hit for each `pulse` seconds.
+    // One hit for each `pulse` seconds. Where fast counts run on, it adds its hits to the count as it goes, whatever
+    // else counts beside it; otherwise it counts on from where the count stood.
     Tween CountQuickly(int hits, double pulse) {
+        if (Game().edition.fastHitCountsRunOn) {
+            auto added = std::make_shared<int>(0);
+            const auto add = [this, added](double reached) {
+                const int now = static_cast<int>(reached);
+                curTimes += now - std::exchange(*added, now);
+                UpdateTimesText();
+            };
+            return Tweens::Value(*this, 0, hits, hits * pulse, add).SetEase(Ease::Linear);
+        }
         const auto show = [this](double count) {
             curTimes = static_cast<int>(count);
             UpdateTimesText();
@@ -212,12 +227,17 @@ public:
         OpenTitle();
         StartMusic();
         DimTheSea(0.5f);
-        co_await BringEmblemIn();
+        const bool cues = Game().edition.icePhoenixPanelCues;
+        co_await BringEmblemIn(!cues);
+        // The panel comes without its number, which it writes as the waves begin.
+        Node& count = timesText->GetNode();
+        if (cues) count.SetActive(false);
         MusicMessage::Boss_icePhoenix_Shoot();
         co_await Explode();
         HitObjFadeIn();
         co_await Seconds(1);
 
+        count.SetActive(true);
         Node& iceFrame = AddScreenFrame(stage, theme);
         for (const AwakeningPlan::Wave& wave : Plan().waves) {
             co_await (&wave == &Plan().waves.back() ? LastWave(wave) : PlayWave(wave));
@@ -234,11 +254,28 @@ public:
         ParticleStyle& snow = AddMotes(front, theme.mote, {0, 200}, kScreen, 8).style;
         snow.direction = {250, 290};
         snow.life = {2, 4};
+        if (Game().edition.icePhoenixPanelCues) AddSmokeFrame();
     }
 
     bool LeavesWeather() const override { return true; }
 
 private:
+    // Frost smoke drifts in along the top and bottom edges of the screen with the snow.
+    void AddSmokeFrame() {
+        Node& frame = AddNode(front, "SmokeFrame");
+        for (const int side : {-1, 1}) {
+            ParticleStyle& smoke = AddMotes(frame, "Glow", {0, side * kScreen.y / 2}, {kScreen.x, 90}, 8).style;
+            smoke.size = {260, 480};
+            smoke.endSize = 1.6f;
+            smoke.speed = {10, 35};
+            smoke.direction = side < 0 ? Span{60, 120} : Span{240, 300};
+            smoke.life = {3, 5};
+            smoke.fadeOut = 0.6f;
+            smoke.color = Color{0.9f, 0.97f, 1, 0.75f};
+            smoke.otherColor = Color{1, 1, 1, 0.5f};
+        }
+    }
+
     Routine PlayWave(AwakeningPlan::Wave wave) {
         MusicMessage::Boss_icePhoenix_Attack();
         MusicMessage::Boss_icePhoenix_Shoot();
@@ -254,10 +291,10 @@ private:
             co_await Seconds(0.05);
             MusicMessage::Boss_icePhoenix_Explos();
             if (hit >= oneByOne) {
-                hurry_ = CountQuickly(wave.hits - hit, 0.02);
+                hurries_.push_back(CountQuickly(wave.hits - hit, 0.02));
                 break;
             }
-            hurry_.Complete();
+            if (!Game().edition.fastHitCountsRunOn) FinishHurries();
             co_await CountTo(curTimes + 1);
         }
         RunWinText(totalWin += wave.win);
@@ -266,13 +303,16 @@ private:
 
     Routine LastWave(AwakeningPlan::Wave wave) {
         constexpr int kMostExplosions = 15;
+        // The panel beats once as the great phoenix sets off, and shows the count it had.
+        if (Game().edition.icePhoenixPanelCues) StartRoutine(CountTo(curTimes));
         Fly(AddFirebird(*stage, awakening.kingType, 720), {0, -850}, {0, 850}, true);
         MusicMessage::Boss_icePhoenix_Attack();
         co_await Seconds(0.5);
         MusicMessage::Boss_icePhoenix_Explos();
         for (int hit = 0; hit < std::min(wave.hits, kMostExplosions); ++hit) IceExplode(wave);
         co_await Seconds(0.2);
-        hurry_.Complete();
+        // The total stands from here: a fast count still running would carry the count past it.
+        FinishHurries();
         RunWinText(totalWin += wave.win);
         // The show goes on at once: the panel's last beat plays under its closing shrink.
         StartRoutine(CountTo(Plan().totalHits));
@@ -304,8 +344,14 @@ private:
         });
     }
 
+    void FinishHurries() {
+        for (Tween& hurry : hurries_) hurry.Complete();
+        hurries_.clear();
+    }
+
     double totalWin = 0;
-    Tween hurry_;
+    // The fast counts of the waves.
+    std::vector<Tween> hurries_;
 };
 
 class PhoenixAnimCtrl : public HitCountShow {
@@ -385,19 +431,24 @@ public:
         HitObj->SetActive(true);
         double totalWin = 0;
         const int first = std::exchange(curTimes, 0);
-        Tween counting, beating;
+        std::vector<Tween> counting;
+        Tween beating;
         for (int attack = first; attack < totalTimes; ++attack) {
             const AwakeningPlan::Wave wave = Plan().waves.at(attack);
             MusicMessage::Boss_RockSkull_3AttackHit(attack);
             StartRoutine(StrikeThrice(wave.win));
-            counting.Complete();
+            if (!Game().edition.fastHitCountsRunOn) {
+                for (Tween& count : counting) count.Complete();
+                counting.clear();
+            }
             beating.Kill();
-            counting = CountQuickly(wave.hits, kHitTime);
+            counting.push_back(CountQuickly(wave.hits, kHitTime));
             beating = BeatWhileCounting(wave.hits);
             RunWinText(totalWin += wave.win, 2);
             co_await Seconds(2.2);
         }
-        counting.Kill();
+        // The total takes over from any count still running, which would carry the count past it.
+        for (Tween& count : counting) count.Kill();
         beating.Kill();
         // The total lands with a beat of its own: the panel swells, settles at its resting size and shows it.
         HitObj->SetScale(kTotalBeat * kRestScale);
@@ -412,8 +463,8 @@ public:
         Titles().AwakenKingFrameTitleBigWin(true);
         co_await Seconds(5);
         if (Game().edition.rockSkullStageStays) {
+            // The stage's lighting stays with it, and goes with the show.
             Tweens::Fade(*HitObj, 0, 1);
-            Tweens::Fade(*BMask, 0, 1);
         } else {
             FadeAllOut();
         }
@@ -421,7 +472,8 @@ public:
     }
 
 private:
-    static constexpr double kStrikeGap = 0.55, kHitTime = 0.02;
+    // The attack ends this long after its third strike.
+    static constexpr double kStrikeGap = 0.55, kHitTime = 0.02, kAttackEnd = 0.35;
     // Between its beats the panel stands swollen by `kHitBeat` over its resting size, and shrinks to it with each
     // hit; the total swells it by `kTotalBeat` and leaves it at rest.
     static constexpr float kHitBeat = 1.25f, kTotalBeat = 1.3f, kRestScale = kCountingScale / kHitBeat;
@@ -439,7 +491,12 @@ private:
         Node& lights = Hidden(AddNode(stage, "Lights"));
         AddLights(lights);
         Node& holder = AddNode(stage, "Model", awakening.position);
-        model_ = AddRockSkull(holder).Add<Animator>(Clip("Catch", 1).Shake(16, 14).Pulse(0.25f));
+        Node& skull = AddRockSkull(holder);
+        model_ = skull.Add<Animator>(Clip("Catch", 1).Shake(16, 14).Pulse(0.25f));
+        if (Game().edition.rockSkullLightPoint) {
+            lightPoint_ = Hidden(AddNode(skull, "LightPoint", {0, 40}));
+            Loop(AddLight(*lightPoint_, "Spark", {}, {170, 170}, theme.light), Clip("Shine", 0.4).Pulse(0.3f));
+        }
         model_->Add(Clip("idle2", 1).Looping().Sway(6))
             .Add(Clip("Stage2_Play_Start", 2).Spin(2, Ease::InOutQuad).Pulse(-0.3f))
             .Add(Clip("Hit1", 0.6).Hop(90).Pulse(0.3f))
@@ -451,7 +508,7 @@ private:
         co_await Tweens::Move(holder, Vec2(), 1);
         model_->Play("idle2");
         MusicMessage::Boss_RockSkull_Fire();
-        DimTheSea(0.6f);
+        DimTheSea(0.6f, 1);
         FadeIn(lights, 1);
         if (Game().edition.rockSkullStageStays) BreathingLightCtrl();
         co_await Seconds(2);
@@ -504,6 +561,7 @@ private:
         for (std::size_t strike = 0; strike < 3; ++strike) {
             co_await Seconds(kStrikeGap);
             Blast(stage, {0, -150}, 800, theme);
+            LightPoint(true);
             if (strike < groups_.size()) {
                 groups_[strike]->alpha = 1;
                 Tweens::Fade(*groups_[strike], 0, 0.075).SetLoops(8, LoopType::Yoyo);
@@ -516,6 +574,18 @@ private:
         }
         PlayCoinSound();
         RainCoins(win / kBursts, RainCells(Random::Source(), kBursts));
+        co_await Seconds(kAttackEnd);
+        LightPoint(false);
+    }
+
+    // Each strike lights the point afresh.
+    void LightPoint(bool lit) {
+        if (!lightPoint_) return;
+        lightPoint_->SetActive(false);
+        if (!lit) return;
+        lightPoint_->SetActive(true);
+        lightPoint_->SetScale(0.4f);
+        Tweens::Scale(*lightPoint_, 1, 0.2).SetEase(Ease::OutBack);
     }
 
     // The coins fall on their cells. A label that would lie under a seat's plate, a title or the count shows just
@@ -542,6 +612,7 @@ private:
     }
 
     Ref<Animator> model_;
+    Ref<Node> lightPoint_;
     std::array<Ref<Node>, 2> groups_;
 };
 
