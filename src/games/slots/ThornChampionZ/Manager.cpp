@@ -508,12 +508,21 @@ Routine ThornChampionZ_QvGM::ReelStop() {
 // not stop them.
 Routine ThornChampionZ_QvGM::ScatterPreview() {
     previewShows_ = true;
-    preview->GetNode().SetActive(true);
-    preview->SetAnimation(0, "dianchang", false);
-    preview->Update(0);
+    previewNode->SetActive(true);
+    for (int part = 0; part < kPreviewParts; ++part) {
+        Skeleton& figure = *preview.at(part);
+        figure.ClearTrack(0);
+        figure.Update(0);
+        figure.SetAnimation(0, PreviewClip(static_cast<PreviewPart>(part)), false);
+    }
     Play(TCZ_dianchang);
     co_await Seconds(kPreview);
-    preview->GetNode().SetActive(false);
+    previewNode->SetActive(false);
+    // Back to the first frame for the next time.
+    for (const Ref<Skeleton>& figure : preview) {
+        figure->ClearTrack(0);
+        figure->Update(0);
+    }
     previewShows_ = false;
 }
 

@@ -2,6 +2,7 @@
 // rose fills again, five jackpots of the game's own, free games with extra games, and a bought free game.
 #pragma once
 
+#include "games/slots/ThornChampionZ/Figures.h"
 #include "games/slots/ThornChampionZ/Meter.h"
 #include "games/slots/ThornChampionZ/Rules.h"
 #include "slot/kit/BuyPanel.h"
@@ -48,7 +49,9 @@ public:
     Ref<Node> reelFrame;           // greys through the scatter show, until the reels spin again
     Ref<Animator> goldenParticle;  // sparkles over a golden rose from its opening until the reels spin again
     Ref<Animator> bigWinShake;     // the reels' "BigWinShake", and their "New State"
-    Ref<Skeleton> preview;         // crosses the reels, now and then, while a free game is being won
+    // Crosses the reels, now and then, while a free game is being won: its face, its hair and its hat.
+    Ref<Node> previewNode;
+    std::array<Ref<Skeleton>, kPreviewParts> preview;
 
     std::vector<TCZ_RoseInfo> roseInfos;
 

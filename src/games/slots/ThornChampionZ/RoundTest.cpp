@@ -442,6 +442,41 @@ TEST_F(ThornChampionZRound, TheFreeGamesBoardsPlayBeforeTheirRoundEnds) {
     ExpectCreditSettled();
 }
 
+// Now and then, while a free game is being won, the champion crosses the spinning reels: face, hair and hat each play
+// their own clip for 3 s, a tap doesn't stop the reels meanwhile, and then the reels stop.
+TEST_F(ThornChampionZRound, TheTeaserCrossesInThreePartsBeforeTheReelsStop) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    for (int attempt = 0; attempt < 12 && !game.previewNode->ActiveSelf(); ++attempt) {
+        Deal("free-games");
+        Heard heard;
+        Stake();
+        PlayUntil("the teaser or the reels' stop",
+                  [&] { return game.previewNode->ActiveSelf() || !heard.Named("TCZ_reel_stop").empty(); });
+        if (!game.previewNode->ActiveSelf()) {
+            PlayOut();
+            continue;
+        }
+        const double shown = Time::Now();
+        EXPECT_THAT(heard.Named("TCZ_dianchang"), testing::SizeIs(1));
+        for (const auto& [part, clip] :
+             {std::pair{PreviewPart::Face, "dianchang"}, std::pair{PreviewPart::Hair, "dianchang_up1"},
+              std::pair{PreviewPart::Hat, "dianchang_up2"}}) {
+            const TrackEntry* entry = game.preview.at(static_cast<std::size_t>(part))->Current(0);
+            ASSERT_NE(entry, nullptr) << clip;
+            EXPECT_EQ(entry->Name(), clip);
+            EXPECT_FALSE(entry->Loops()) << clip;
+        }
+        Tap("SpinButton");
+        PlayUntil("the reels' stop", [&] { return !heard.Named("TCZ_reel_stop").empty(); });
+        EXPECT_GE(Time::Now() - shown, 3 - 0.05);
+        EXPECT_FALSE(game.previewNode->ActiveSelf());
+        PlayOut();
+        ExpectCreditSettled();
+        return;
+    }
+    FAIL() << "the teaser never crossed the reels";
+}
+
 // A bloomed rose's effects grow in; as it opens they follow its colour and its overlay plays the colour's state, then
 // the prize's loop. They go as the next spin starts.
 TEST_F(ThornChampionZRound, ARosesEffectsFollowItsColourAsItOpens) {
