@@ -573,6 +573,7 @@ Routine ThornChampionZ_QvGM::ShowScore() {
         co_await Seconds(kBeforeEndBoard);
         co_await ShowSettlement();
         co_await CelebrateWin(total);
+        CloseCelebration();
     } else if (store.FreeGameAction && (store.FreeGameRound == 0 || outcome.scatters.isWin)) {
         co_await ShowRoundWin(won ? kRoundWinHoldWon : 0, false);
         co_await ScatterShow();
@@ -582,6 +583,7 @@ Routine ThornChampionZ_QvGM::ShowScore() {
         const bool hold = won && !hurried && !Flags().按鈕點擊紀錄;
         co_await ShowRoundWin(hold ? (IsFreeSpin() ? kRoundWinHoldFree : kRoundWinHold) : 0, true);
         co_await Celebrate();
+        CloseCelebration();
     }
     co_await HoldEnd();
 }
@@ -690,6 +692,11 @@ void ThornChampionZ_QvGM::CelebratAnim_Start(int type, float seconds, double win
     if (type >= kFirstCelebratedType) {
         StartRoutine(CelebrateVibration(seconds));
     }
+}
+
+void ThornChampionZ_QvGM::CloseCelebration() {
+    Slot_QvGM_Base::關閉中獎動畫();
+    GameAudio().StopSound(cues.celebration);
 }
 
 void ThornChampionZ_QvGM::BigWin() {

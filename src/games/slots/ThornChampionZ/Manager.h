@@ -86,6 +86,10 @@ private:
     void ShowWins() override;
     // A big win's celebration makes the phone vibrate through it.
     void CelebratAnim_Start(int type, float seconds, double win) override;
+    // A tap ends the celebration, as its time does: its art goes, and the ways' lights and the win over the reels stay
+    // until the next spin.
+    bool SkipClosesShow() const override { return false; }
+    void CloseCelebration();
     AudioTag WinSound() const override { return {}; }
     // The round's wins, ways and roses, reach ten times the total bet: the big win's show in place of a win sound.
     bool ScoreJudge() const;

@@ -8,6 +8,7 @@
 #include "games/slots/ThornChampionZ/Sounds.h"
 #include "platform/Device.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/ExpectedErrors.h"
 
@@ -695,6 +696,23 @@ TEST_F(ThornChampionZRound, TheReelsShakeThroughABigWin) {
     EXPECT_TRUE(game.bigWinShake->IsIn("BigWinShake"));
     PlayOut();
     EXPECT_TRUE(game.bigWinShake->IsIn("New State"));
+    ExpectCreditSettled();
+}
+
+// A tap ends a celebration and its art; the ways stay lit and the win stays over the reels until the next spin.
+TEST_F(ThornChampionZRound, ATapEndsTheCelebrationAndLeavesTheWaysLit) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
+    const Cells lit = game.winShow->Lit();
+    ASSERT_FALSE(lit.empty());
+    Tap("SpinButton");
+    PlayUntil("the celebration's end", [&] { return !game.mBigWinArtController->IsOpen; }, 1);
+    EXPECT_EQ(game.winShow->Lit(), lit);
+    EXPECT_TRUE(game.winShow->ShowsAmount());
+    PlayUntil("the round's end", [&] { return game._S->Is<Slot_State_Reset>(); });
+    EXPECT_EQ(game.winShow->Lit(), lit);
     ExpectCreditSettled();
 }
 
