@@ -547,6 +547,8 @@ void ThornChampionZ_QvGM::ReConnect() {
 Routine ThornChampionZ_QvGM::ShowScore() {
     const bool hurried = Flags().跳過滾動紀錄;
     Flags().跳過滾動紀錄 = false;
+    // The last free round forgets a tap made while its reels spun.
+    tapped_ = hurried && !IsLastFreeSpin();
     // The award show starts 0.1 s after the reels, 0.25 s after reels that a tap stopped; the last free round's at
     // once.
     if (!IsLastFreeSpin()) {
@@ -580,10 +582,14 @@ Routine ThornChampionZ_QvGM::ShowScore() {
         // The start board, or the extra one, plays before the round ends: the game end follows it.
         co_await SlotGame::BeforeSpin();
     } else {
-        const bool hold = won && !hurried && !Flags().按鈕點擊紀錄;
+        const bool hold = won && !Tapped() && !Flags().按鈕點擊紀錄;
         co_await ShowRoundWin(hold ? (IsFreeSpin() ? kRoundWinHoldFree : kRoundWinHold) : 0, true);
-        co_await Celebrate();
-        CloseCelebration();
+        // Only a win from the golden one up is celebrated, and held for its time; a smaller one holds the round no
+        // longer.
+        if (!Round().FreeGameAction && GetAwardShowType() >= kFirstCelebratedType) {
+            co_await Celebrate();
+            CloseCelebration();
+        }
     }
     co_await HoldEnd();
 }
@@ -717,9 +723,11 @@ void ThornChampionZ_QvGM::BigWinClose() {
     bigWinHides_ = After(kBigWinCloses, [this] { bigWinAnim->GetNode().SetActive(false); });
 }
 
-// The round ends with the big win's light going out.
+// The round ends with the big win's light going out; at once after a tap.
 Routine ThornChampionZ_QvGM::HoldEnd() {
-    co_await SingleBetGame::HoldEnd();
+    if (!Tapped()) {
+        co_await SingleBetGame::HoldEnd();
+    }
     BigWinClose();
 }
 

@@ -140,6 +140,11 @@ private:
     void RoseEffectsOpen(int cell, TCZ_RoseType type);
     std::vector<RoseEffects> roseEffects_;
 
+    // A tap in the round, while the reels spun or since: the win's figure then holds no time, and the round ends at
+    // once.
+    bool Tapped() const { return tapped_ || Flags().跳過滾動紀錄; }
+    bool tapped_ = false;
+
     TCZ_EnergyMeter meter_;
     bool previewShows_ = false;
     std::int64_t reelStopFrame_ = -1;  // the reels told to stop in one frame, all at once, sound one stop

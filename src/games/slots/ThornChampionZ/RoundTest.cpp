@@ -286,6 +286,32 @@ TEST_F(ThornChampionZRound, TheAwardShowWaitsLongerAfterATap) {
     }
 }
 
+// The round ends 0.1 s after its win's figure has held, and at once after a tap while the reels spun; a win too small
+// to be celebrated holds it no longer.
+TEST_F(ThornChampionZRound, ATappedRoundEndsAtOnce) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const auto ends = [this] {
+        return std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate),
+                                  ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode);
+    };
+    for (const auto& [tap, wait] : {std::pair{false, 0.1}, std::pair{true, 0.0}}) {
+        SCOPED_TRACE(tap);
+        Deal("ways");
+        Heard heard;
+        const std::ptrdiff_t before = ends();
+        Stake();
+        WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+        if (tap) Tap("SpinButton");
+        WaitUntil("the win sound's ending", [&] { return !heard.Times("TCZ_win_base_end").empty(); });
+        const double held = heard.Times("TCZ_win_base_end").front();
+        WaitUntil("the game end", [&] { return ends() > before; });
+        EXPECT_GE(Time::Now() - held, wait - 0.001);
+        EXPECT_LE(Time::Now() - held, wait + 0.06);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // Every symbol rests in the first pose of its idle, the horse in that of its win with its hand.
 TEST_F(ThornChampionZRound, TheHorseRestsInTheFirstPoseOfItsWin) {
     auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
