@@ -93,24 +93,28 @@ std::shared_ptr<SkeletonData> MakeHorse() {
     return data;
 }
 
-std::shared_ptr<SkeletonData> MakePreview() {
+constexpr std::array<const char*, kPreviewParts> kPreviewClips{"dianchang", "dianchang_up1", "dianchang_up2"};
+constexpr std::array<const char*, kPreviewParts> kPreviewPictures{"PreviewFace", "PreviewHair", "PreviewHat"};
+constexpr double kPreviewTime = 3;
+
+// The three parts come in from the left together and leave to the right together; the hair sways behind the face, and
+// the hat hops above it.
+std::shared_ptr<SkeletonData> MakePreview(PreviewPart part) {
     auto data = std::make_shared<SkeletonData>();
-    data->setUp = [](Node& figure) { Dress(figure, "PreviewFace", "PreviewHat"); };
-    data->Add(Clip("dianchang", 3)
-                  .On(kBody)
-                  .During(0, 0.6)
-                  .Slide({-900, 0}, {}, Ease::OutBack)
-                  .During(2.4, 3)
-                  .Slide({}, {900, 0}, Ease::InQuad)
-                  .On(kHand)
-                  .During(0.3, 1.1)
-                  .Hop(60, 2)
-                  .During(0, 3)
-                  .Sway(10, 3)
-                  .On(kGlow)
-                  .During(0.4, 2.6)
-                  .Fade(0, 0.9f)
-                  .Pulse(0.2f, 4));
+    const auto index = static_cast<std::size_t>(part);
+    data->setUp = [picture = kPreviewPictures.at(index)](Node& figure) { Dress(figure, picture, {}); };
+    Clip clip(kPreviewClips.at(index), kPreviewTime);
+    clip.On(kBody)
+        .During(0, 0.6)
+        .Slide({-900, 0}, {}, Ease::OutBack)
+        .During(2.4, kPreviewTime)
+        .Slide({}, {900, 0}, Ease::InQuad);
+    switch (part) {
+        case PreviewPart::Face: clip.On(kGlow).During(0.4, 2.6).Fade(0, 0.9f).Pulse(0.2f, 4); break;
+        case PreviewPart::Hair: clip.On(kBody).During(0, kPreviewTime).Sway(6, 3); break;
+        case PreviewPart::Hat: clip.On(kBody).During(0.3, 1.1).Hop(60, 2).During(0, kPreviewTime).Sway(10, 3); break;
+    }
+    data->Add(std::move(clip));
     return data;
 }
 
@@ -144,9 +148,14 @@ std::shared_ptr<const SkeletonData> BloomFigure() {
     return bloom;
 }
 
-std::shared_ptr<const SkeletonData> PreviewFigure() {
-    static const auto preview = MakePreview();
-    return preview;
+std::shared_ptr<const SkeletonData> PreviewFigure(PreviewPart part) {
+    static const std::array<std::shared_ptr<const SkeletonData>, kPreviewParts> parts{
+        MakePreview(PreviewPart::Face), MakePreview(PreviewPart::Hair), MakePreview(PreviewPart::Hat)};
+    return parts.at(static_cast<std::size_t>(part));
+}
+
+std::string PreviewClip(PreviewPart part) {
+    return kPreviewClips.at(static_cast<std::size_t>(part));
 }
 
 }  // namespace gh::thorn_champion

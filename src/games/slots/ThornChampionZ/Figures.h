@@ -17,8 +17,12 @@ namespace gh::thorn_champion {
 std::shared_ptr<const SkeletonData> IconFigure(int symbol);
 // A rose that has bloomed, in any colour: its skins are "blue", "pink", "red" and "yellow".
 std::shared_ptr<const SkeletonData> BloomFigure();
-// The figure that crosses the reels while a free game is being won.
-std::shared_ptr<const SkeletonData> PreviewFigure();
+// The figure that crosses the reels while a free game is being won: its face, its hair and its hat, each a skeleton
+// with its own clip, "dianchang", "dianchang_up1" and "dianchang_up2".
+enum class PreviewPart { Face, Hair, Hat };
+inline constexpr int kPreviewParts = 3;
+std::shared_ptr<const SkeletonData> PreviewFigure(PreviewPart part);
+std::string PreviewClip(PreviewPart part);
 
 // A rose colour's name in the clips and skins: "blue", "pink", "red" or "yellow"; "gold" in its change clip.
 std::string RoseColour(TCZ_RoseType type);

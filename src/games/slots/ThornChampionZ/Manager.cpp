@@ -508,12 +508,21 @@ Routine ThornChampionZ_QvGM::ReelStop() {
 // not stop them.
 Routine ThornChampionZ_QvGM::ScatterPreview() {
     previewShows_ = true;
-    preview->GetNode().SetActive(true);
-    preview->SetAnimation(0, "dianchang", false);
-    preview->Update(0);
+    previewNode->SetActive(true);
+    for (int part = 0; part < kPreviewParts; ++part) {
+        Skeleton& figure = *preview.at(part);
+        figure.ClearTrack(0);
+        figure.Update(0);
+        figure.SetAnimation(0, PreviewClip(static_cast<PreviewPart>(part)), false);
+    }
     Play(TCZ_dianchang);
     co_await Seconds(kPreview);
-    preview->GetNode().SetActive(false);
+    previewNode->SetActive(false);
+    // Back to the first frame for the next time.
+    for (const Ref<Skeleton>& figure : preview) {
+        figure->ClearTrack(0);
+        figure->Update(0);
+    }
     previewShows_ = false;
 }
 
@@ -538,6 +547,8 @@ void ThornChampionZ_QvGM::ReConnect() {
 Routine ThornChampionZ_QvGM::ShowScore() {
     const bool hurried = Flags().跳過滾動紀錄;
     Flags().跳過滾動紀錄 = false;
+    // The last free round forgets a tap made while its reels spun.
+    tapped_ = hurried && !IsLastFreeSpin();
     // The award show starts 0.1 s after the reels, 0.25 s after reels that a tap stopped; the last free round's at
     // once.
     if (!IsLastFreeSpin()) {
@@ -564,15 +575,21 @@ Routine ThornChampionZ_QvGM::ShowScore() {
         co_await Seconds(kBeforeEndBoard);
         co_await ShowSettlement();
         co_await CelebrateWin(total);
+        CloseCelebration();
     } else if (store.FreeGameAction && (store.FreeGameRound == 0 || outcome.scatters.isWin)) {
         co_await ShowRoundWin(won ? kRoundWinHoldWon : 0, false);
         co_await ScatterShow();
         // The start board, or the extra one, plays before the round ends: the game end follows it.
         co_await SlotGame::BeforeSpin();
     } else {
-        const bool hold = won && !hurried && !Flags().按鈕點擊紀錄;
+        const bool hold = won && !Tapped() && !Flags().按鈕點擊紀錄;
         co_await ShowRoundWin(hold ? (IsFreeSpin() ? kRoundWinHoldFree : kRoundWinHold) : 0, true);
-        co_await Celebrate();
+        // Only a win from the golden one up is celebrated, and held for its time; a smaller one holds the round no
+        // longer.
+        if (!Round().FreeGameAction && GetAwardShowType() >= kFirstCelebratedType) {
+            co_await Celebrate();
+            CloseCelebration();
+        }
     }
     co_await HoldEnd();
 }
@@ -683,6 +700,11 @@ void ThornChampionZ_QvGM::CelebratAnim_Start(int type, float seconds, double win
     }
 }
 
+void ThornChampionZ_QvGM::CloseCelebration() {
+    Slot_QvGM_Base::關閉中獎動畫();
+    GameAudio().StopSound(cues.celebration);
+}
+
 void ThornChampionZ_QvGM::BigWin() {
     bigWinShake->Play("BigWinShake");
     bigWinHides_.Stop();
@@ -701,9 +723,11 @@ void ThornChampionZ_QvGM::BigWinClose() {
     bigWinHides_ = After(kBigWinCloses, [this] { bigWinAnim->GetNode().SetActive(false); });
 }
 
-// The round ends with the big win's light going out.
+// The round ends with the big win's light going out; at once after a tap.
 Routine ThornChampionZ_QvGM::HoldEnd() {
-    co_await SingleBetGame::HoldEnd();
+    if (!Tapped()) {
+        co_await SingleBetGame::HoldEnd();
+    }
     BigWinClose();
 }
 

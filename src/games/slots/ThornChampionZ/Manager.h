@@ -2,6 +2,7 @@
 // rose fills again, five jackpots of the game's own, free games with extra games, and a bought free game.
 #pragma once
 
+#include "games/slots/ThornChampionZ/Figures.h"
 #include "games/slots/ThornChampionZ/Meter.h"
 #include "games/slots/ThornChampionZ/Rules.h"
 #include "slot/kit/BuyPanel.h"
@@ -48,7 +49,9 @@ public:
     Ref<Node> reelFrame;           // greys through the scatter show, until the reels spin again
     Ref<Animator> goldenParticle;  // sparkles over a golden rose from its opening until the reels spin again
     Ref<Animator> bigWinShake;     // the reels' "BigWinShake", and their "New State"
-    Ref<Skeleton> preview;         // crosses the reels, now and then, while a free game is being won
+    // Crosses the reels, now and then, while a free game is being won: its face, its hair and its hat.
+    Ref<Node> previewNode;
+    std::array<Ref<Skeleton>, kPreviewParts> preview;
 
     std::vector<TCZ_RoseInfo> roseInfos;
 
@@ -83,6 +86,10 @@ private:
     void ShowWins() override;
     // A big win's celebration makes the phone vibrate through it.
     void CelebratAnim_Start(int type, float seconds, double win) override;
+    // A tap ends the celebration, as its time does: its art goes, and the ways' lights and the win over the reels stay
+    // until the next spin.
+    bool SkipClosesShow() const override { return false; }
+    void CloseCelebration();
     AudioTag WinSound() const override { return {}; }
     // The round's wins, ways and roses, reach ten times the total bet: the big win's show in place of a win sound.
     bool ScoreJudge() const;
@@ -132,6 +139,11 @@ private:
     void RoseEffectsShow(int cell, TCZ_RoseType type);
     void RoseEffectsOpen(int cell, TCZ_RoseType type);
     std::vector<RoseEffects> roseEffects_;
+
+    // A tap in the round, while the reels spun or since: the win's figure then holds no time, and the round ends at
+    // once.
+    bool Tapped() const { return tapped_ || Flags().跳過滾動紀錄; }
+    bool tapped_ = false;
 
     TCZ_EnergyMeter meter_;
     bool previewShows_ = false;

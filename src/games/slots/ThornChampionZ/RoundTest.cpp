@@ -8,6 +8,7 @@
 #include "games/slots/ThornChampionZ/Sounds.h"
 #include "platform/Device.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/ExpectedErrors.h"
 
@@ -285,6 +286,32 @@ TEST_F(ThornChampionZRound, TheAwardShowWaitsLongerAfterATap) {
     }
 }
 
+// The round ends 0.1 s after its win's figure has held, and at once after a tap while the reels spun; a win too small
+// to be celebrated holds it no longer.
+TEST_F(ThornChampionZRound, ATappedRoundEndsAtOnce) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const auto ends = [this] {
+        return std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate),
+                                  ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode);
+    };
+    for (const auto& [tap, wait] : {std::pair{false, 0.1}, std::pair{true, 0.0}}) {
+        SCOPED_TRACE(tap);
+        Deal("ways");
+        Heard heard;
+        const std::ptrdiff_t before = ends();
+        Stake();
+        WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+        if (tap) Tap("SpinButton");
+        WaitUntil("the win sound's ending", [&] { return !heard.Times("TCZ_win_base_end").empty(); });
+        const double held = heard.Times("TCZ_win_base_end").front();
+        WaitUntil("the game end", [&] { return ends() > before; });
+        EXPECT_GE(Time::Now() - held, wait - 0.001);
+        EXPECT_LE(Time::Now() - held, wait + 0.06);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // Every symbol rests in the first pose of its idle, the horse in that of its win with its hand.
 TEST_F(ThornChampionZRound, TheHorseRestsInTheFirstPoseOfItsWin) {
     auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
@@ -440,6 +467,41 @@ TEST_F(ThornChampionZRound, TheFreeGamesBoardsPlayBeforeTheirRoundEnds) {
     }
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Now and then, while a free game is being won, the champion crosses the spinning reels: face, hair and hat each play
+// their own clip for 3 s, a tap doesn't stop the reels meanwhile, and then the reels stop.
+TEST_F(ThornChampionZRound, TheTeaserCrossesInThreePartsBeforeTheReelsStop) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    for (int attempt = 0; attempt < 12 && !game.previewNode->ActiveSelf(); ++attempt) {
+        Deal("free-games");
+        Heard heard;
+        Stake();
+        PlayUntil("the teaser or the reels' stop",
+                  [&] { return game.previewNode->ActiveSelf() || !heard.Named("TCZ_reel_stop").empty(); });
+        if (!game.previewNode->ActiveSelf()) {
+            PlayOut();
+            continue;
+        }
+        const double shown = Time::Now();
+        EXPECT_THAT(heard.Named("TCZ_dianchang"), testing::SizeIs(1));
+        for (const auto& [part, clip] :
+             {std::pair{PreviewPart::Face, "dianchang"}, std::pair{PreviewPart::Hair, "dianchang_up1"},
+              std::pair{PreviewPart::Hat, "dianchang_up2"}}) {
+            const TrackEntry* entry = game.preview.at(static_cast<std::size_t>(part))->Current(0);
+            ASSERT_NE(entry, nullptr) << clip;
+            EXPECT_EQ(entry->Name(), clip);
+            EXPECT_FALSE(entry->Loops()) << clip;
+        }
+        Tap("SpinButton");
+        PlayUntil("the reels' stop", [&] { return !heard.Named("TCZ_reel_stop").empty(); });
+        EXPECT_GE(Time::Now() - shown, 3 - 0.05);
+        EXPECT_FALSE(game.previewNode->ActiveSelf());
+        PlayOut();
+        ExpectCreditSettled();
+        return;
+    }
+    FAIL() << "the teaser never crossed the reels";
 }
 
 // A bloomed rose's effects grow in; as it opens they follow its colour and its overlay plays the colour's state, then
@@ -660,6 +722,23 @@ TEST_F(ThornChampionZRound, TheReelsShakeThroughABigWin) {
     EXPECT_TRUE(game.bigWinShake->IsIn("BigWinShake"));
     PlayOut();
     EXPECT_TRUE(game.bigWinShake->IsIn("New State"));
+    ExpectCreditSettled();
+}
+
+// A tap ends a celebration and its art; the ways stay lit and the win stays over the reels until the next spin.
+TEST_F(ThornChampionZRound, ATapEndsTheCelebrationAndLeavesTheWaysLit) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
+    const Cells lit = game.winShow->Lit();
+    ASSERT_FALSE(lit.empty());
+    Tap("SpinButton");
+    PlayUntil("the celebration's end", [&] { return !game.mBigWinArtController->IsOpen; }, 1);
+    EXPECT_EQ(game.winShow->Lit(), lit);
+    EXPECT_TRUE(game.winShow->ShowsAmount());
+    PlayUntil("the round's end", [&] { return game._S->Is<Slot_State_Reset>(); });
+    EXPECT_EQ(game.winShow->Lit(), lit);
     ExpectCreditSettled();
 }
 

@@ -91,9 +91,16 @@ void AddMeter(Node& scene, ThornChampionZ_QvGM& game) {
 void AddPreview(Node& scene, ThornChampionZ_QvGM& game) {
     Node& node = Hidden(AddNode(scene, "ScatterPreview", kOffset, {420, 420}));
     SetSorting(node, kFeatureOrder);
-    Skeleton& figure = node.Add<Skeleton>();
-    figure.SetData(PreviewFigure());
-    game.preview = figure;
+    game.previewNode = node;
+    // The hair behind the face, the hat over it.
+    constexpr std::array kParts{std::tuple{PreviewPart::Hair, "Hair", Vec2{-30, 40}, Vec2{380, 380}},
+                                std::tuple{PreviewPart::Face, "Face", Vec2{}, Vec2{420, 420}},
+                                std::tuple{PreviewPart::Hat, "Hat", Vec2{40, 150}, Vec2{200, 200}}};
+    for (const auto& [part, name, place, size] : kParts) {
+        Skeleton& figure = AddNode(node, name, place, size).Add<Skeleton>();
+        figure.SetData(PreviewFigure(part));
+        game.preview.at(static_cast<std::size_t>(part)) = figure;
+    }
 }
 
 // A golden light over the reels while a big win shows; it fades out over 3 s as the round ends.
