@@ -167,6 +167,8 @@ void MaidenGame::StartRound() {
     scattersLanded_ = wildsLanded_ = 0;
     fullBoard_->SetActive(false);
     SlotGame::StartRound();
+    // As the reels start, the night falls silent and the game's song comes back if it had stopped.
+    if (!TsetStaticVar) CheckBGM();
 }
 
 void MaidenGame::RollStart() {

@@ -71,6 +71,17 @@ TEST_F(MaidenRound, ARollingCellShowsOnlyTheFirstSixSymbols) {
     EXPECT_LE(*rolled.rbegin(), Item6);
 }
 
+// The free game's box writes its multiplier as a plain number, 1 included.
+TEST_F(MaidenRound, TheFreeGameBoxWritesItsMultiplier) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    Wait(0.1);
+    ASSERT_GE(Round().FreeGameMultiplier, 1);
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), std::to_string(Round().FreeGameMultiplier));
+    PlayOut();
+}
+
 // The kiss writes the scatter into the shown board, and that third scatter wins the free games.
 TEST_F(MaidenRound, TheKissTurnsItsCellIntoTheThirdScatter) {
     Deal("love-third-scatter");
@@ -374,6 +385,9 @@ TEST_F(MaidenRound, MoonlitSpectersNightFillsTheQuietAfterASpin) {
     EXPECT_TRUE(heard);
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying("MSO_NormalGameBGM"));
     Stake();
+    PlayUntil("the reels", [] { return !Slot().reels->AtRest(); });
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("MSO_NormalGameBGM")) << "the song comes back as the reels start";
+    EXPECT_FALSE(nightSounds()) << "and the night falls silent with it";
     PlayOut();
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("MSO_NormalGameBGM")) << "the next spin brings the song back";
 }
