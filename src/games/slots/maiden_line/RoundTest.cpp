@@ -271,6 +271,25 @@ TEST_F(MaidenRound, ATapBetweenFreeSpinsStartsTheNextAtOnce) {
     ExpectCreditSettled();
 }
 
+// A tap during a free spin's win show doesn't count: the spin still ends only after its lines' voice, 1.2 seconds
+// after the lines light.
+TEST_F(MaidenRound, ATapDuringAFreeSpinsShowLetsTheLinesVoiceEnd) {
+    Deal("free-games");
+    Stake();
+    const auto lit = [] {
+        return Slot().freeGame.bonusTime && Round().FreeGameRound >= 1 && !Slot().outcome.wins.empty() &&
+               Slot().winShow->bingoAnimPlay;
+    };
+    PlayUntil("a free spin's lines", lit);
+    const double from = Time::Now();
+    Wait(0.15);
+    Slot().點擊命令();
+    PlayUntil("its end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_GE(Time::Now() - from, 1.15);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A free game come back to turns turbo off, and keeps it off after its end: it was not won with turbo on here.
 TEST_F(MaidenRound, AFreeGameComeBackToLeavesTurboOffAfterIt) {
     Deal("free-games");
