@@ -27,6 +27,7 @@ TEST(MaidenHistory, EachAwardHasARowAtTheLineBet) {
 
     EXPECT_EQ(Read("11_36_0_5000_2500").steps.at(0).lines.at(0).label.Str(), "X15") << "a full board";
     EXPECT_TRUE(Read("").note.empty());
+    EXPECT_TRUE(Read("", "_3_10").note.empty()) << "an empty flag is no free game";
     EXPECT_TRUE(Read("").steps.at(0).lines.empty());
 }
 

@@ -167,6 +167,8 @@ void MaidenGame::StartRound() {
     scattersLanded_ = wildsLanded_ = 0;
     fullBoard_->SetActive(false);
     SlotGame::StartRound();
+    // As the reels start, the night falls silent and the game's song comes back if it had stopped.
+    if (!TsetStaticVar) CheckBGM();
 }
 
 void MaidenGame::RollStart() {
@@ -271,6 +273,7 @@ void MaidenGame::StartLines() {
     // The reels' part ends after the voice.
     const float hold = lines ? kLineVoiceHold : 0;
     winShow->HighlightFor(hold);
+    linesHeldUntil_ = Time::Now() + hold;
 }
 
 // The free game opens, or grows, on the server's count. Its opening leaves the exit free: a free game left is resumed
@@ -406,7 +409,12 @@ Routine MaidenGame::ShowScore() {
         co_await HoldCelebration(seconds);
         TurboAndAutoBack();
     } else if (freeGame.bonusTime || opens) {
-        co_await StateSeconds(kFreeAward[UserInterfaceInfo().CheckAuto() ? 1 : 0]);
+        // A press in this short step, or in the one before it, does not count.
+        const float seconds = kFreeAward[UserInterfaceInfo().CheckAuto() ? 1 : 0];
+        co_await EachTick([this, seconds] {
+            if (AnimRunTime <= times.skipGuard) Flags().跳過滾動紀錄 = false;
+            return AnimRunTime > seconds;
+        });
     } else {
         const int type = GetAwardShowType();
         const float seconds =
@@ -418,7 +426,9 @@ Routine MaidenGame::ShowScore() {
 
     co_await Until([this] { return FreeGameAnim == 0; });
     Flags().準備完成 = true;
-    co_await Until([this] { return !winShow->bingoAnimPlay || Flags().跳過滾動紀錄; });
+    // A press that counted ends the round at once; otherwise the lines' voice is let end. A press ends the win show's
+    // timers, but not this hold.
+    co_await Until([this] { return Time::Now() >= linesHeldUntil_ || Flags().跳過滾動紀錄; });
     // The spin that won the free game ends with turbo and auto play as they were; they are off for the free spins.
     if (opens) TurboAndAutoOff(true);
 }

@@ -160,6 +160,7 @@ private:
     std::array<bool, 5> wildReels_{};  // reels that land a wild, for its landing sound
     int scattersLanded_ = 0;
     int wildsLanded_ = 0;
+    double linesHeldUntil_ = 0;  // the lines' voice holds the round's end until then, whatever is pressed
     bool overlaysShown_ = false;
     bool keepAmbience_ = false;
     bool ifquick_ = false, ifauto_ = false;

@@ -71,6 +71,17 @@ TEST_F(MaidenRound, ARollingCellShowsOnlyTheFirstSixSymbols) {
     EXPECT_LE(*rolled.rbegin(), Item6);
 }
 
+// The free game's box writes its multiplier as a plain number, 1 included.
+TEST_F(MaidenRound, TheFreeGameBoxWritesItsMultiplier) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    Wait(0.1);
+    ASSERT_GE(Round().FreeGameMultiplier, 1);
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), std::to_string(Round().FreeGameMultiplier));
+    PlayOut();
+}
+
 // The kiss writes the scatter into the shown board, and that third scatter wins the free games.
 TEST_F(MaidenRound, TheKissTurnsItsCellIntoTheThirdScatter) {
     Deal("love-third-scatter");
@@ -260,6 +271,25 @@ TEST_F(MaidenRound, ATapBetweenFreeSpinsStartsTheNextAtOnce) {
     ExpectCreditSettled();
 }
 
+// A tap during a free spin's win show doesn't count: the spin still ends only after its lines' voice, 1.2 seconds
+// after the lines light.
+TEST_F(MaidenRound, ATapDuringAFreeSpinsShowLetsTheLinesVoiceEnd) {
+    Deal("free-games");
+    Stake();
+    const auto lit = [] {
+        return Slot().freeGame.bonusTime && Round().FreeGameRound >= 1 && !Slot().outcome.wins.empty() &&
+               Slot().winShow->bingoAnimPlay;
+    };
+    PlayUntil("a free spin's lines", lit);
+    const double from = Time::Now();
+    Wait(0.15);
+    Slot().點擊命令();
+    PlayUntil("its end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_GE(Time::Now() - from, 1.15);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A free game come back to turns turbo off, and keeps it off after its end: it was not won with turbo on here.
 TEST_F(MaidenRound, AFreeGameComeBackToLeavesTurboOffAfterIt) {
     Deal("free-games");
@@ -374,6 +404,9 @@ TEST_F(MaidenRound, MoonlitSpectersNightFillsTheQuietAfterASpin) {
     EXPECT_TRUE(heard);
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying("MSO_NormalGameBGM"));
     Stake();
+    PlayUntil("the reels", [] { return !Slot().reels->AtRest(); });
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("MSO_NormalGameBGM")) << "the song comes back as the reels start";
+    EXPECT_FALSE(nightSounds()) << "and the night falls silent with it";
     PlayOut();
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("MSO_NormalGameBGM")) << "the next spin brings the song back";
 }

@@ -75,7 +75,19 @@ void MaidenGame::BuildScene(Node& scene) {
     freeOpening_ = Hidden(AddImage(stage, "FreeOpening", "FreeOpening", {0, 20}, {640, 220})).GetNode();
     freeOpening_->Add<Animator>(Clip("Show", 0.5).Pop());
 
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // The free-game box writes the multiplier as a plain number, 1 included.
+    freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
+
+    // The close button starts the list again; a query out as the window closes, or answered busy, waits out its five
+    // seconds on the window's own clock; the round in play holds back the first record of every page; and a round's
+    // win is written as the other amounts are.
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .goldWins = false,
+                               .busyWaitsOutTheClock = true,
+                               .busyThroughClosing = true,
+                               .holdsFirstOfEveryPage = true,
+                               .clockThroughClosing = true,
+                               .closeResetsPage = true});
 }
 
 std::vector<HelpPage> Help(std::string_view texts) {
@@ -101,7 +113,8 @@ std::vector<HelpPage> Help(std::string_view texts) {
 }
 
 // "cells;awards;free game": an award is "line_prize_wild_odds_win", the prize being symbol x 10 + count; line 11
-// names an award that lies on no line (the full board, the scatters). The free game is "flag_total_played".
+// names an award that lies on no line (the full board, the scatters). The free game is "flag_total_played", and no free
+// game when the flag is empty.
 HistoryRound ReadRecord(const HistoryRow& row) {
     enum Field { kCells = 0, kAwards = 1, kFree = 2 };
     enum AwardField { kLine = 0, kPrize = 1, kWild = 2, kOdds = 3, kWin = 4 };
@@ -136,7 +149,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         spin.lines.push_back(std::move(shown));
     }
     HistoryRound round{.steps = {spin}};
-    NoteFreeSpin(round, parts.Cut(kFree, '_'), 1);
+    // An empty flag means no free game, whatever follows it.
+    if (const RecordText free = parts.Cut(kFree, '_'); free.Has(0)) {
+        NoteFreeSpin(round, free, 1);
+    }
     return round;
 }
 

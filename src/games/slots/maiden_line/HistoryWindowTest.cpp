@@ -1,0 +1,65 @@
+// The records window of the two games: closing starts the list again, the round in play and a busy server.
+#include <gmock/gmock.h>
+
+#include "core/Stores.h"
+#include "tests/support/BuiltKinds.h"
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh::maiden_line {
+namespace {
+
+std::vector<GameKind> Games() {
+    return BuiltKindsAmong({GameKind::CrimsonMaiden, GameKind::MoonlitSpecter});
+}
+std::string Named(const testing::TestParamInfo<GameKind>& info) {
+    return std::string(EnumName(info.param));
+}
+
+class MaidenHistoryWindow : public HistoryWindowTest, public testing::WithParamInterface<GameKind> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(std::string(EnumName(GetParam())));
+    }
+    static int Rows() { return Scenes::Find<GameHistory>(true)->RowCount(); }
+};
+
+// The close button empties the list and sets the pages back to 0/0; a round's win is written as the other amounts.
+TEST_P(MaidenHistoryWindow, ClosingStartsTheListAgain) {
+    Deal("win");
+    Play();
+    ASSERT_GT(Server().account().lastWin, 0);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
+    EXPECT_EQ(WaitFor("HistoryRow0/win").color, WaitFor("HistoryRow0/bet").color);
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+}
+
+TEST_P(MaidenHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam());
+}
+
+TEST_P(MaidenHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
+    ExpectABusyReplyWaitsOutTheClock(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, MaidenHistoryWindow, testing::ValuesIn(Games()), Named);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MaidenHistoryWindow);
+
+class MaidenHistoryClosing : public HistoryWindowTest, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(MaidenHistoryClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy(std::string(EnumName(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, MaidenHistoryClosing, testing::ValuesIn(Games()), Named);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MaidenHistoryClosing);
+
+}  // namespace
+}  // namespace gh::maiden_line
