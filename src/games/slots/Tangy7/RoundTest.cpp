@@ -49,6 +49,23 @@ TEST_F(Tangy7Round, TheScatterAwardStaysThroughTheFreeGamesOpening) {
     ExpectCreditSettled();
 }
 
+// The free games' opening plays its own variant for 5, 7 and 10 games, and another for any other number.
+TEST(Tangy7FreeStart, EachUsualTotalHasItsOpeningAndAnyOtherTheFirst) {
+    for (const auto [total, variant] : {std::pair{5, 1}, {7, 2}, {10, 3}, {0, 0}, {6, 0}, {8, 0}, {15, 0}}) {
+        EXPECT_EQ(FreeStartVariant(total), variant) << total;
+    }
+}
+
+TEST_F(Tangy7Round, TheFreeGamesOpeningIsTheVariantOfItsTotal) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return Slot().crl_Panel->Shown(kFreeStartSlot); });
+    const Animator& opening = Slot().crl_Panel->GOskeletons.at(kFreeStartSlot)->Get<Animator>();
+    EXPECT_EQ(opening.StateName(), fmt::format("hit_{}", FreeStartVariant(Round().FreeGameRoundTotal)));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The respins draw the symbols that land at half strength, until they end.
 TEST_F(Tangy7Round, TheRespinsDrawTheLandedSymbolsAtHalfStrength) {
     Deal("respins");

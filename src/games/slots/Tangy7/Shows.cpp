@@ -61,7 +61,7 @@ Phrase CaptionOf(int slot, const std::string& animation) {
     }
     switch (slot) {
         case 2: return Tr("t7.free_total");
-        case 3: return Tr("t7.free_games", Round().FreeGameRoundTotal);
+        case 3: return animation == "hit_0" ? Tr("t7.free_game") : Tr("t7.free_games", Round().FreeGameRoundTotal);
         case 14: return Tr("t7.respin");
         case 16: return Tr(animation == "bonus" ? "t7.free_respin" : "t7.respin");
         default: return {};
@@ -78,6 +78,15 @@ Image& MarkOf(CellView& front) {
 }
 
 }  // namespace
+
+int FreeStartVariant(int total) {
+    switch (total) {
+        case 5: return 1;
+        case 7: return 2;
+        case 10: return 3;
+        default: return 0;
+    }
+}
 
 // --- Panel ---
 
@@ -113,6 +122,12 @@ void Tangy7_PanelControl::Build(Node& stage, Vec2 window) {
             .Add(Clip("hit", 0.45).Pop())
             .Add(Clip("loop", 1.4).Looping().Pulse(0.05f))
             .Add(Clip("in", 0.4).Slide({0, 120}, {}).FadeIn());
+        if (slot == kFreeStartSlot) {
+            // The free games' opening: one for each of the usual totals, and one for any other.
+            for (int variant = 0; variant <= 3; ++variant) {
+                node.Get<Animator>().Add(Clip(fmt::format("hit_{}", variant), 0.45).Pop());
+            }
+        }
         GOskeletons.emplace_back(node);
     }
     for (int slot = 9; slot <= 13; ++slot) {
@@ -129,7 +144,8 @@ void Tangy7_PanelControl::Play(int slot, const std::string& animation, bool loop
     SetPhrase(*captions_.at(slot), CaptionOf(slot, animation));
     node.SetActive(shown);
     if (shown) {
-        node.Get<Animator>().Play(animation == "in" ? "in" : loop ? "loop" : "hit", 0);
+        Animator& animator = node.Get<Animator>();
+        animator.Play(animator.HasState(animation) ? animation : loop ? "loop" : "hit", 0);
     }
 }
 
@@ -336,7 +352,7 @@ void Tangy7_BingoArtControl::Finish() {
 RoutineHandle Tangy7_BingoArtControl::FreeGameStart() {
     bingoAnimPlay = true;
     return StartRoutine([this]() -> Routine {
-        panel_->Play(3, "hit");
+        panel_->Play(kFreeStartSlot, fmt::format("hit_{}", FreeStartVariant(Round().FreeGameRoundTotal)));
         if (checkBgm) {
             checkBgm();
         }
@@ -345,7 +361,7 @@ RoutineHandle Tangy7_BingoArtControl::FreeGameStart() {
         co_await Seconds(4.5);
         music_->EffectMusic(snd_multipot_hit_2);
         co_await Seconds(3.167);
-        panel_->Hide(3);
+        panel_->Hide(kFreeStartSlot);
         bingoAnimPlay = false;
     });
 }

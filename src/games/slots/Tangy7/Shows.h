@@ -16,6 +16,11 @@ namespace gh::tangy7 {
 // Cells drawn at half strength: through the respins, and behind the awards' art.
 inline constexpr CellDimming kHalfStrength{.picture = Gray(1, 0.5f), .label = Gray(1, 0.5f)};
 
+// The panel's slot of the free games' opening, and which of its openings a number of free games plays: 1, 2 and 3 for
+// 5, 7 and 10 games, 0 for any other.
+inline constexpr int kFreeStartSlot = 3;
+int FreeStartVariant(int total);
+
 class Tangy7_PanelControl : public Component {
 public:
     static constexpr int kSlots = 18;
