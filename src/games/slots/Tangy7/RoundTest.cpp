@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
@@ -64,6 +66,27 @@ TEST_F(Tangy7Round, TheFreeGamesOpeningIsTheVariantOfItsTotal) {
     EXPECT_EQ(opening.StateName(), fmt::format("hit_{}", FreeStartVariant(Round().FreeGameRoundTotal)));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// In the awards' art, the wild multipliers of an award that holds fruit or wild marks are drawn over the other cells:
+// those that landed and those that are carried as marks. Nothing else is.
+TEST_F(Tangy7Round, TheAwardsWildMultipliersAreDrawnOverTheOtherCells) {
+    Tangy7_BingoArtControl& art = *Slot().bingoArtController;
+    RoundOnShow shown;
+    shown.symbols = Board(kCells, J);
+    shown.marks = Board(kCells, 0);
+    for (int cell : {0, 4, 8}) shown.symbols[cell] = Cherry;
+    shown.symbols[9] = Wildx3;
+    shown.symbols[13] = Wildx2;  // in no award
+    shown.marks[0] = Wildx2;
+    shown.marks[4] = Lemon;
+    shown.awards = {{.symbol = Cherry, .cells = {0, 4, 9}, .marked = {0, 4}, .reels = 3, .amount = 1}};
+    art.round = shown;
+    art.AwardAnimationStart();
+    Wait(0.1);
+    for (int cell = 0; cell < kCells; ++cell) {
+        EXPECT_EQ(art.Raised(cell), cell == 0 || cell == 9) << "cell " << cell;
+    }
 }
 
 // The respins draw the symbols that land at half strength, until they end.

@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "core/text/Phrase.h"
 #include "core/ui/Look.h"
+#include "engine/draw/Canvas.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/ring/RingViews.h"
@@ -288,6 +289,15 @@ Routine Tangy7_BingoArtControl::AwardAnimation() {
                 front.Frame(true);
                 front.Pulse(true);
             }
+            // Wild multipliers, landed or carried, are brought to the front of the drawing order.
+            if (!award.marked.empty()) {
+                for (int cell : award.cells) {
+                    if (round.symbols.at(cell) >= Wildx2 && round.symbols.at(cell) <= Wildx4) Raise(cell, true);
+                }
+                for (int cell : award.marked) {
+                    if (IsWild(round.marks.at(cell))) Raise(cell, true);
+                }
+            }
             if (!award.pots.empty()) {
                 music_->EffectMusic(snd_multipot_hit01);
             }
@@ -325,6 +335,7 @@ Routine Tangy7_BingoArtControl::Pot(int cell, int pot) {
         GameAudio().StopSound(snd_payout_1);
         co_await Seconds(1);
     }
+    Raise(cell, true);
     reels_->FrontCell(cell).Land();
     panel_->Play(4 + index, "hit", true);
     music_->EffectMusic(snd_multipot_hit02, false);
@@ -339,8 +350,29 @@ Routine Tangy7_BingoArtControl::Pot(int cell, int pot) {
     static constexpr Tangy7_Sound kVoices[] = {NMini, NSmall, NMedium, NUltra, NGrand};
     music_->EffectMusic(kVoices[index], false);
     co_await Seconds(1);
+    Raise(cell, false);
     reels_->FrontCell(cell).Pulse(true);
     co_await Seconds(3);
+}
+
+// Over, or back in line with, the other cells' art.
+void Tangy7_BingoArtControl::Raise(int cell, bool on) {
+    Node& front = reels_->FrontCell(cell).GetNode();
+    int above = 1;
+    for (const Node* node = front.Parent(); node != nullptr; node = node->Parent()) {
+        if (const Canvas* canvas = node->Find<Canvas>(); canvas != nullptr && canvas->overrideSorting) {
+            above = canvas->order + 1;
+            break;
+        }
+    }
+    Canvas& canvas = front.GetOrAdd<Canvas>();
+    canvas.overrideSorting = on;
+    canvas.order = above;
+}
+
+bool Tangy7_BingoArtControl::Raised(int cell) const {
+    const Canvas* canvas = reels_->FrontCell(cell).GetNode().Find<Canvas>();
+    return canvas != nullptr && canvas->overrideSorting;
 }
 
 void Tangy7_BingoArtControl::Finish() {

@@ -86,6 +86,9 @@ public:
     // Every cell at half strength and its front cleared, for the awards' art to stand out.
     void BBingo();
 
+    // The cell's art is drawn over the other cells' (its own drawing order).
+    bool Raised(int cell) const;
+
     // The front of a cell: a red 7 over the window, and the mark that it or a fruit carries.
     static void PaintFront(CellView& front, int symbol, int mark);
 
@@ -93,6 +96,7 @@ private:
     Routine AwardAnimation();
     Routine Pot(int cell, int pot);
     Routine LoopRed7(int cell, double after);
+    void Raise(int cell, bool on);
     void Finish();
 
     Ref<ReelSet> reels_;
