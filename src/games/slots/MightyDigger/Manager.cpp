@@ -83,6 +83,20 @@ int At(const std::vector<int>& list, std::size_t index) {
     return index < list.size() ? list[index] : 0;
 }
 
+}  // namespace
+
+TakenUp WhatIsTakenUp(bool awardOwed, const std::vector<int>& respins, bool wildsStand) {
+    if (awardOwed) {
+        return TakenUp::CartAward;
+    }
+    const int granted = At(respins, 0);
+    const int played = At(respins, 1);
+    const bool running = At(respins, 2) > 1 || (granted > 1 && played != granted) || wildsStand;
+    return running && granted != played ? TakenUp::Respins : TakenUp::Nothing;
+}
+
+namespace {
+
 std::vector<int> HeldReels() {
     std::vector<int> reels;
     for (int reel = 0; reel < kReels; ++reel) {
@@ -204,12 +218,12 @@ void MightyDigger_QvGM::Resume() {
     if (respins.empty()) {
         return;
     }
-    // Carts blown up outside the respins, with all five not yet blown up: their award round is owed.
-    if (Round().OpenPrizeType && At(respins, 0) <= At(respins, 1) && std::ssize(HeldReels()) < kReels) {
+    const TakenUp taken = WhatIsTakenUp(Round().OpenPrizeType, respins, !Round().EnemyFightMove.empty());
+    if (taken == TakenUp::CartAward) {
         ResumeAward();
         return;
     }
-    if (respins.size() < 3 || At(respins, 0) <= At(respins, 1)) {
+    if (taken == TakenUp::Nothing) {
         return;
     }
     awarded_ = HeldReels();
@@ -267,14 +281,14 @@ void MightyDigger_QvGM::ResumeAward() {
     countFrom_ = BonusTotal();
 }
 
+// The base game's song, unless a bonus keeps its own: the super bonus, a cart award that is owed, the respins.
 bool MightyDigger_QvGM::CheckBGM() {
-    if ((bonus_.respinTime && !freeGame.bonusTime) || opening_) {
-        return false;  // the bonus keeps the song it opened with
+    if (Round().FreeType > 0 || Round().OpenPrizeType || bonus_.respinTime || opening_ ||
+        GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM)) {
+        return false;
     }
-    if (Round().OpenPrizeType) {
-        return false;  // nor does a cart award that is owed bring the song back
-    }
-    return SlotGame::CheckBGM();
+    GameAudio().PlaySong(MightyDigger_Song::MD_NormalGame_BGM);
+    return true;
 }
 
 Routine MightyDigger_QvGM::BeforeSpin() {
@@ -470,7 +484,7 @@ Routine MightyDigger_QvGM::OpenFreeGame() {
     SetStatus("結算流程從FreeGameOpeningEnd進入End");
     // Its music is on by now; should its clip have been cut short, the music is started here.
     opening_ = false;
-    CheckBGM();
+    SlotGame::CheckBGM();
     SetStatus("進入SuperBonus");
 }
 

@@ -22,6 +22,12 @@ struct MightyDigger_BonusInformation {
     double bonusWin = 0;  // won since it opened, the round that opened it included
 };
 
+// What a seat taken up again picks up from its store (`LeftWild_X` as respins): a cart award owed, or a respin bonus
+// that runs on with a multiplier, with respins granted and not all played, or with wilds standing; a bonus whose
+// respins are all played has ended.
+enum class TakenUp { Nothing, CartAward, Respins };
+TakenUp WhatIsTakenUp(bool awardOwed, const std::vector<int>& respins, bool wildsStand);
+
 class MightyDigger_QvGM : public SlotGame {
 public:
     MightyDigger_QvGM();

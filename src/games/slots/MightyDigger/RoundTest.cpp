@@ -917,6 +917,39 @@ TEST_F(MightyDiggerRound, TheSongWaitsWhileACartAwardIsOwed) {
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
 }
 
+// Nor does the base game's song come in the super bonus.
+TEST_F(MightyDiggerRound, TheSongWaitsThroughTheSuperBonus) {
+    SlotGame& game = Slot();
+    GameAudio().StopSong(MightyDigger_Song::MD_NormalGame_BGM, false);
+    Round().FreeType = 3;
+    EXPECT_FALSE(game.CheckBGM());
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    Round().FreeType = 0;
+    EXPECT_TRUE(game.CheckBGM());
+    EXPECT_FALSE(game.CheckBGM()) << "once it plays";
+}
+
+// A seat taken up again: an owed award comes first; a respin bonus runs on by its multiplier, its respins or its
+// wilds, but not once its respins are all played.
+TEST(MightyDiggerTakenUp, AnOwedAwardOrARespinBonusStillRunning) {
+    using enum TakenUp;
+    const struct {
+        bool owed;
+        std::vector<int> respins;  // granted, played, multiplier
+        bool wilds;
+        TakenUp taken;
+    } cases[] = {
+        {true, {3, 3, 1}, false, CartAward}, {true, {}, false, CartAward},       {true, {4, 1, 2}, true, CartAward},
+        {false, {3, 1, 1}, false, Respins},  {false, {2, 1, 1}, false, Respins}, {false, {1, 0, 2}, false, Respins},
+        {false, {1, 0, 1}, true, Respins},   {false, {1, 0, 1}, false, Nothing}, {false, {3, 3, 2}, true, Nothing},
+        {false, {0, 0, 1}, false, Nothing},  {false, {}, false, Nothing},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& c = cases[index];
+        EXPECT_EQ(WhatIsTakenUp(c.owed, c.respins, c.wilds), c.taken) << "case " << index;
+    }
+}
+
 // A dynamite's landing sound is not started again while it still rings from the reel before.
 TEST_F(MightyDiggerRound, ADynamiteLandingDoesNotCutTheOneBefore) {
     Deal("sweep");

@@ -165,6 +165,7 @@ void Stonegaze_QvGM::OnStart() {
     AddDividers();
     AddExpansionEffects();
     AddBoughtSpinLight();
+    AddIndepScale();
     GameAudio().PlaySound(SG_snd_welcome);
     CheckBGM();
     ShowLevel();
@@ -380,6 +381,22 @@ void Stonegaze_QvGM::AddBoughtSpinLight() {
     AddBox(light, "Glow", kJadeLight.WithAlpha(0.16f), {}, set.size, 22).additive = true;
     light.SetActive(false);
     boughtSpinLight_ = light;
+}
+
+void Stonegaze_QvGM::AddIndepScale() {
+    constexpr float kFrom = 1.08f;
+    constexpr float kTime = 0.8f;
+    Node& window = *reels->GetNode().Parent();
+    Node& scene = *GetNode().Parent();
+    for (Node* node : {scene.FindChild("Backdrop"), scene.FindChild("FreeBackdrop"), window.FindChild("Frame")}) {
+        if (node == nullptr) continue;
+        Animator* animator = node->Find<Animator>();
+        if (animator == nullptr) {
+            animator = &node->Add<Animator>().Add(Clip("Rest", 1));
+        }
+        animator->Add(Clip("IndepScaleSmall", kTime).Zoom(kFrom, 1));
+        indepScale_.emplace_back(*animator);
+    }
 }
 
 // The lines slide in between the rows of a reel as it lands.
@@ -871,7 +888,8 @@ Routine Stonegaze_QvGM::ScatterAward() {
 }
 
 // Seven, ten and fifteen free games each open with a banner of their own, and a bought game with its own again; a
-// bought game then plays its film, and seven seconds after the banner its ways count up to the full 3087.
+// bought game then plays its film, over a backdrop and reel frame that settle in smaller, and seven seconds after the
+// banner its ways count up to the full 3087.
 // The base game's song goes with the opening, and the free games' comes once the banner, or the bought game's film,
 // has played.
 Routine Stonegaze_QvGM::OpenFreeGame() {
@@ -884,6 +902,9 @@ Routine Stonegaze_QvGM::OpenFreeGame() {
     if (!bought) {
         GameAudio().PlaySong(SG_bgm_bonus_reel);
         co_return;
+    }
+    for (const Ref<Animator>& scale : indepScale_) {
+        scale->Play("IndepScaleSmall");
     }
     const RoutineHandle film = StartRoutine(BoughtFilm());
     co_await Seconds(kBoughtOpening);

@@ -61,6 +61,8 @@ private:
     void HideExtensions();
     // The light over the reels while the bought round turns.
     void AddBoughtSpinLight();
+    // The background and the reel frame, which settle in smaller as a bought game opens.
+    void AddIndepScale();
     // A reel runs at the round's height from the moment its resting cells have left the window.
     void SetStripRows(int reel, int rows);
     int SpinSymbol(int reel) const;
@@ -125,6 +127,7 @@ private:
     bool scattersAwait_ = false;        // the reels have started, and the round is not yet scored
     Heights stripRows_{3, 3, 3, 3, 3};  // the height each reel runs at
     Ref<Node> boughtSpinLight_;
+    std::vector<Ref<Animator>> indepScale_;
     std::vector<Ref<Animator>> resting_;  // on the pictures breathing at rest
     // How far the free games' closing has come: their count goes as the end banner comes up, their backdrop and the
     // buy button's absence as it leaves.

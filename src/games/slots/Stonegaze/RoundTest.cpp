@@ -296,6 +296,27 @@ TEST_F(StonegazeRound, ABoughtGameIsPaidOnceAsItGoesOutAndPlaysOnFullReels) {
     ExpectCreditSettled();
 }
 
+// As a bought game's film starts, its backdrop and the reel frame settle in smaller; a free game won by scatters leaves
+// them be.
+TEST_F(StonegazeRound, ABoughtGamesOpeningScalesTheBackdropAndTheFrame) {
+    const auto scaling = [](const char* name) {
+        const Node* node = Scenes::FindNode(name, true);
+        return node != nullptr && node->Get<Animator>().IsIn("IndepScaleSmall");
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(scaling("Frame") || scaling("Backdrop"));
+    PlayOut();
+    Deal("buy");
+    Stake();
+    PlayUntil("the film", [] { return Sight::Find("BoughtGaze") != nullptr; });
+    EXPECT_TRUE(scaling("Frame"));
+    EXPECT_TRUE(scaling("Backdrop"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The Stonegaze symbol's ways are framed a cell at a time, on darkened reels; the jackpot that they run through
 // lights its place over the reels.
 TEST_F(StonegazeRound, TheStonegazeWaysAreFramedInTurnAndAJackpotLightsItsPlace) {

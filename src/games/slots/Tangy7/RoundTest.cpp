@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
@@ -47,6 +49,44 @@ TEST_F(Tangy7Round, TheScatterAwardStaysThroughTheFreeGamesOpening) {
     for (int cell = 0; cell < kCells; ++cell) EXPECT_EQ(Tint(cell), kWhite) << "cell " << cell;
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The free games' opening plays its own variant for 5, 7 and 10 games, and another for any other number.
+TEST(Tangy7FreeStart, EachUsualTotalHasItsOpeningAndAnyOtherTheFirst) {
+    for (const auto [total, variant] : {std::pair{5, 1}, {7, 2}, {10, 3}, {0, 0}, {6, 0}, {8, 0}, {15, 0}}) {
+        EXPECT_EQ(FreeStartVariant(total), variant) << total;
+    }
+}
+
+TEST_F(Tangy7Round, TheFreeGamesOpeningIsTheVariantOfItsTotal) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return Slot().crl_Panel->Shown(kFreeStartSlot); });
+    const Animator& opening = Slot().crl_Panel->GOskeletons.at(kFreeStartSlot)->Get<Animator>();
+    EXPECT_EQ(opening.StateName(), fmt::format("hit_{}", FreeStartVariant(Round().FreeGameRoundTotal)));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// In the awards' art, the wild multipliers of an award that holds fruit or wild marks are drawn over the other cells:
+// those that landed and those that are carried as marks. Nothing else is.
+TEST_F(Tangy7Round, TheAwardsWildMultipliersAreDrawnOverTheOtherCells) {
+    Tangy7_BingoArtControl& art = *Slot().bingoArtController;
+    RoundOnShow shown;
+    shown.symbols = Board(kCells, J);
+    shown.marks = Board(kCells, 0);
+    for (int cell : {0, 4, 8}) shown.symbols[cell] = Cherry;
+    shown.symbols[9] = Wildx3;
+    shown.symbols[13] = Wildx2;  // in no award
+    shown.marks[0] = Wildx2;
+    shown.marks[4] = Lemon;
+    shown.awards = {{.symbol = Cherry, .cells = {0, 4, 9}, .marked = {0, 4}, .reels = 3, .amount = 1}};
+    art.round = shown;
+    art.AwardAnimationStart();
+    Wait(0.1);
+    for (int cell = 0; cell < kCells; ++cell) {
+        EXPECT_EQ(art.Raised(cell), cell == 0 || cell == 9) << "cell " << cell;
+    }
 }
 
 // The respins draw the symbols that land at half strength, until they end.

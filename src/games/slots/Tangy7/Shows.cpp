@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "core/text/Phrase.h"
 #include "core/ui/Look.h"
+#include "engine/draw/Canvas.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/ring/RingViews.h"
@@ -61,7 +62,7 @@ Phrase CaptionOf(int slot, const std::string& animation) {
     }
     switch (slot) {
         case 2: return Tr("t7.free_total");
-        case 3: return Tr("t7.free_games", Round().FreeGameRoundTotal);
+        case 3: return animation == "hit_0" ? Tr("t7.free_game") : Tr("t7.free_games", Round().FreeGameRoundTotal);
         case 14: return Tr("t7.respin");
         case 16: return Tr(animation == "bonus" ? "t7.free_respin" : "t7.respin");
         default: return {};
@@ -78,6 +79,15 @@ Image& MarkOf(CellView& front) {
 }
 
 }  // namespace
+
+int FreeStartVariant(int total) {
+    switch (total) {
+        case 5: return 1;
+        case 7: return 2;
+        case 10: return 3;
+        default: return 0;
+    }
+}
 
 // --- Panel ---
 
@@ -113,6 +123,12 @@ void Tangy7_PanelControl::Build(Node& stage, Vec2 window) {
             .Add(Clip("hit", 0.45).Pop())
             .Add(Clip("loop", 1.4).Looping().Pulse(0.05f))
             .Add(Clip("in", 0.4).Slide({0, 120}, {}).FadeIn());
+        if (slot == kFreeStartSlot) {
+            // The free games' opening: one for each of the usual totals, and one for any other.
+            for (int variant = 0; variant <= 3; ++variant) {
+                node.Get<Animator>().Add(Clip(fmt::format("hit_{}", variant), 0.45).Pop());
+            }
+        }
         GOskeletons.emplace_back(node);
     }
     for (int slot = 9; slot <= 13; ++slot) {
@@ -129,7 +145,8 @@ void Tangy7_PanelControl::Play(int slot, const std::string& animation, bool loop
     SetPhrase(*captions_.at(slot), CaptionOf(slot, animation));
     node.SetActive(shown);
     if (shown) {
-        node.Get<Animator>().Play(animation == "in" ? "in" : loop ? "loop" : "hit", 0);
+        Animator& animator = node.Get<Animator>();
+        animator.Play(animator.HasState(animation) ? animation : loop ? "loop" : "hit", 0);
     }
 }
 
@@ -272,6 +289,15 @@ Routine Tangy7_BingoArtControl::AwardAnimation() {
                 front.Frame(true);
                 front.Pulse(true);
             }
+            // Wild multipliers, landed or carried, are brought to the front of the drawing order.
+            if (!award.marked.empty()) {
+                for (int cell : award.cells) {
+                    if (round.symbols.at(cell) >= Wildx2 && round.symbols.at(cell) <= Wildx4) Raise(cell, true);
+                }
+                for (int cell : award.marked) {
+                    if (IsWild(round.marks.at(cell))) Raise(cell, true);
+                }
+            }
             if (!award.pots.empty()) {
                 music_->EffectMusic(snd_multipot_hit01);
             }
@@ -309,6 +335,7 @@ Routine Tangy7_BingoArtControl::Pot(int cell, int pot) {
         GameAudio().StopSound(snd_payout_1);
         co_await Seconds(1);
     }
+    Raise(cell, true);
     reels_->FrontCell(cell).Land();
     panel_->Play(4 + index, "hit", true);
     music_->EffectMusic(snd_multipot_hit02, false);
@@ -323,8 +350,29 @@ Routine Tangy7_BingoArtControl::Pot(int cell, int pot) {
     static constexpr Tangy7_Sound kVoices[] = {NMini, NSmall, NMedium, NUltra, NGrand};
     music_->EffectMusic(kVoices[index], false);
     co_await Seconds(1);
+    Raise(cell, false);
     reels_->FrontCell(cell).Pulse(true);
     co_await Seconds(3);
+}
+
+// Over, or back in line with, the other cells' art.
+void Tangy7_BingoArtControl::Raise(int cell, bool on) {
+    Node& front = reels_->FrontCell(cell).GetNode();
+    int above = 1;
+    for (const Node* node = front.Parent(); node != nullptr; node = node->Parent()) {
+        if (const Canvas* canvas = node->Find<Canvas>(); canvas != nullptr && canvas->overrideSorting) {
+            above = canvas->order + 1;
+            break;
+        }
+    }
+    Canvas& canvas = front.GetOrAdd<Canvas>();
+    canvas.overrideSorting = on;
+    canvas.order = above;
+}
+
+bool Tangy7_BingoArtControl::Raised(int cell) const {
+    const Canvas* canvas = reels_->FrontCell(cell).GetNode().Find<Canvas>();
+    return canvas != nullptr && canvas->overrideSorting;
 }
 
 void Tangy7_BingoArtControl::Finish() {
@@ -336,7 +384,7 @@ void Tangy7_BingoArtControl::Finish() {
 RoutineHandle Tangy7_BingoArtControl::FreeGameStart() {
     bingoAnimPlay = true;
     return StartRoutine([this]() -> Routine {
-        panel_->Play(3, "hit");
+        panel_->Play(kFreeStartSlot, fmt::format("hit_{}", FreeStartVariant(Round().FreeGameRoundTotal)));
         if (checkBgm) {
             checkBgm();
         }
@@ -345,7 +393,7 @@ RoutineHandle Tangy7_BingoArtControl::FreeGameStart() {
         co_await Seconds(4.5);
         music_->EffectMusic(snd_multipot_hit_2);
         co_await Seconds(3.167);
-        panel_->Hide(3);
+        panel_->Hide(kFreeStartSlot);
         bingoAnimPlay = false;
     });
 }

@@ -16,6 +16,11 @@ namespace gh::tangy7 {
 // Cells drawn at half strength: through the respins, and behind the awards' art.
 inline constexpr CellDimming kHalfStrength{.picture = Gray(1, 0.5f), .label = Gray(1, 0.5f)};
 
+// The panel's slot of the free games' opening, and which of its openings a number of free games plays: 1, 2 and 3 for
+// 5, 7 and 10 games, 0 for any other.
+inline constexpr int kFreeStartSlot = 3;
+int FreeStartVariant(int total);
+
 class Tangy7_PanelControl : public Component {
 public:
     static constexpr int kSlots = 18;
@@ -81,6 +86,9 @@ public:
     // Every cell at half strength and its front cleared, for the awards' art to stand out.
     void BBingo();
 
+    // The cell's art is drawn over the other cells' (its own drawing order).
+    bool Raised(int cell) const;
+
     // The front of a cell: a red 7 over the window, and the mark that it or a fruit carries.
     static void PaintFront(CellView& front, int symbol, int mark);
 
@@ -88,6 +96,7 @@ private:
     Routine AwardAnimation();
     Routine Pot(int cell, int pot);
     Routine LoopRed7(int cell, double after);
+    void Raise(int cell, bool on);
     void Finish();
 
     Ref<ReelSet> reels_;

@@ -77,7 +77,18 @@ TrioSerpents_QvGM::TrioSerpents_QvGM() {
 }
 
 void TrioSerpents_QvGM::OnStart() {
-    reels->spinSymbol = [](int) { return Random::Range(Sactter, Dragon_Y); };
+    // What runs past is drawn as it comes in, so that a dragon's slices follow one another.
+    reels->spinPasser = [this](int reel, int passer) {
+        const Passing passing = strip_.Next(reel, Random::Source());
+        passerParts_.at(reel)[passer] = passing.part;
+        return passing.symbol;
+    };
+    reels->dressPasser = [this](int reel, int passer, int symbol) {
+        if (const int part = passerParts_.at(reel)[passer]; part > 0) {
+            reels->ReelAt(reel).PasserAt(passer).SetSprite(
+                StackSlice(FindSprite(fmt::format("Symbol{}_Tall", symbol)), part, kDragonHeight));
+        }
+    };
     // The slices of a dragon would come apart if they pulsed.
     winShow->highlight = [](CellView& view, int, bool on) {
         view.Frame(on);

@@ -2,9 +2,12 @@
 // scatter on each reel. A win is final at once: the round waits for no count-up and no celebration.
 #pragma once
 
+#include <map>
+
 #include "core/ui/MoneyController.h"
 #include "games/history/HistoryRound.h"
 #include "games/slots/TrioSerpents/SpinWheel.h"
+#include "games/slots/TrioSerpents/Strip.h"
 #include "games/slots/classic/ClassicSlot.h"
 #include "lobby/HistoryPage.h"
 #include "slot/kit/SlotGame.h"
@@ -52,6 +55,8 @@ private:
     void UPdateJP();
 
     bool ResetSpinGame = false;  // an unfinished wheel game is to be taken up
+    RunningStrip strip_;
+    std::array<std::map<int, int>, classic::kSide> passerParts_;  // the slice each running picture shows, by its number
 };
 
 }  // namespace gh::trio_serpents

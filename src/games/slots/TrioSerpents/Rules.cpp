@@ -1,5 +1,7 @@
 #include "games/slots/TrioSerpents/Rules.h"
 
+#include <algorithm>
+
 namespace gh::trio_serpents {
 namespace {
 
@@ -87,6 +89,18 @@ const std::vector<int>& SegmentsOf(int wheel) {
     static const std::vector<int> red{X7, X10, X30, X7, X20, X30, X15, UP};
     static const std::vector<int> other{X5, X2, X1, X5, X3, X1};
     return wheel == kRed ? red : other;
+}
+
+int SegmentFor(int wheel, int result, int draw) {
+    constexpr int kFirstBelow = 501;
+    const std::vector<int>& segments = SegmentsOf(wheel);
+    const auto first = std::ranges::find(segments, result);
+    if (first == segments.end()) {
+        return static_cast<int>(std::ssize(segments)) - 1;
+    }
+    const auto second = std::find(std::next(first), segments.end(), result);
+    const auto chosen = second != segments.end() && draw >= kFirstBelow ? second : first;
+    return static_cast<int>(std::distance(segments.begin(), chosen));
 }
 
 int TopResultOf(int wheel) {

@@ -64,6 +64,9 @@ inline constexpr int kUpFactor = 2;
 
 // The result on each segment, clockwise.
 const std::vector<int>& SegmentsOf(int wheel);
+// The segment a wheel stops on for its result, by a draw of 0 to 999: of two segments with the result, the first when
+// the draw is below 501 and else the second. A result without a segment stops where the last segment does.
+int SegmentFor(int wheel, int result, int draw);
 // The result that wins the wheel's named prize: Large, Medium or Mini.
 int TopResultOf(int wheel);
 // Times the total bet; 0 for UP.

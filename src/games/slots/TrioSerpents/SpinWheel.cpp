@@ -29,11 +29,7 @@ constexpr float kQuickChoiceTime = 10;
 
 constexpr int kSpinsPerJointStop = 4;
 
-// Of two segments with the result, either. One without a segment takes the last.
-int SegmentFor(int wheel, int result) {
-    const Cells segments = CellsWith(SegmentsOf(wheel), result);
-    return segments.empty() ? std::ssize(SegmentsOf(wheel)) - 1 : Random::Source().Pick(segments);
-}
+constexpr int kDrawRange = 1000;
 
 }  // namespace
 
@@ -177,7 +173,7 @@ Routine SpinWheel::Accelerate(std::vector<int> wheels, float seconds, float ramp
 Routine SpinWheel::Land(std::vector<Landing> landings) {
     WheelResults segments{};
     for (const Landing& landing : landings) {
-        segments[landing.wheel] = SegmentFor(landing.wheel, landing.result);
+        segments[landing.wheel] = SegmentFor(landing.wheel, landing.result, Random::Source().Range(0, kDrawRange));
     }
     for (float time = 0; !landings.empty(); time += Time::Delta()) {
         std::erase_if(landings, [&](const Landing& landing) {

@@ -33,6 +33,26 @@ protected:
     }
 };
 
+// Segments are counted from 0 here, clockwise.
+TEST(TrioSerpentsWheelSegments, TwoSegmentsSplitAtADrawOf501AndAStrangeResultStopsOnTheLast) {
+    struct Case {
+        int wheel;
+        int result;
+        int draw;
+        int segment;
+    };
+    const std::vector<Case> cases{
+        {kRed, X30, 0, 2},    {kRed, X30, 500, 2},  {kRed, X30, 501, 5}, {kRed, X30, 999, 5}, {kRed, X7, 500, 0},
+        {kRed, X7, 501, 3},   {kRed, UP, 999, 7},   {kRed, X15, 0, 6},   {kRed, 0, 0, 7},     {kRed, 9, 999, 7},
+        {kGreen, X5, 500, 0}, {kGreen, X5, 501, 3}, {kBlue, X1, 500, 2}, {kBlue, X1, 501, 5}, {kBlue, X3, 999, 4},
+        {kBlue, 0, 0, 5},     {kGreen, 7, 600, 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SegmentFor(c.wheel, c.result, c.draw), c.segment)
+            << "wheel " << c.wheel << ", result " << c.result << ", draw " << c.draw;
+    }
+}
+
 TEST_F(TrioSerpentsWheel, TakingTheWinPaysWhatTheWheelsShow) {
     Deal("wheel-up");
     Stake();

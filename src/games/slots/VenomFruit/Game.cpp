@@ -1,6 +1,7 @@
 // VenomFruit: a dark orchard of witches, queens and poisoned apples. Apple cards carry multipliers that pay when they
 // chain from the left; a respin apple holds the apples and spins the other cells under three flames; a reverse game
 // spins the reels back to a second board; scatters open free games, which can also be bought.
+#include "base/Numbers.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Particles.h"
 #include "engine/motion/Skeleton.h"
@@ -280,6 +281,8 @@ public:
         frame_ = window.Parent()->Child("Frame").Get<Image>();
         // The box writes its multiplier, which no round sets, as 0.
         freeGamePanel->multiplierText = [](int) { return std::string("0"); };
+        // and its win as it stands, with thousands and two decimals.
+        freeGamePanel->winText = [](double win) { return FormatNumber(win, "N2"); };
         spinsLeft_ = freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeft").Get<Text>();
 
         respin_ = AddNode(stage, "AppleRespin");

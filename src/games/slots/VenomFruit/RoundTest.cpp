@@ -292,6 +292,15 @@ TEST_F(VenomFruitRound, TheFreeGamesTotalCountsUpToItsWin) {
     PlayOut();
 }
 
+// The free game's win is written as it stands, with thousands and two decimals, in a hall that shows scores too.
+TEST_F(VenomFruitRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
+    UserInterfaceInfo().IsRate = true;
+    Room().ConversionRaito = 100;
+    ASSERT_NE(ScoreText(1234.5), "1,234.50");
+    Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .bonusWin = 1234.5});
+    EXPECT_EQ(TextOf("FreeGameWin"), "1,234.50");
+}
+
 // 3.6 s after the round that won or bought it has shown its wins, the free game opens: the wins go out, and its box,
 // its announcement and its song come at once, a bought game's with the buy call. The round ends at 5 s and the first
 // free spin goes out half a second later.
