@@ -80,11 +80,18 @@ void SageGame::BuildScene(Node& scene) {
     overAllPicture_->GetNode().Add<Animator>(Clip("Play", 0.8).Looping().Pulse(0.08f));
     AddBox(overAll_, "ScoreBack", kBlack.WithAlpha(0.6f), {0, -150}, {460, 96}, 40);
     overAllScore_ = AddText(overAll_, "Score", "", {0, -150}, {440, 90}, look::kGoldValue.Sized(72));
-    // Only a free game laid out upright tells its multiplier, as the figure it is; otherwise the box has none.
+    // Only a free game laid out upright tells its multiplier, as the figure it is; otherwise the box has none. Its
+    // win figure is written in landscape alone: upright it stays empty.
     freeGamePanel->multiplierText = [lays = edition_.laysOutFreeGame](int multiplier) {
         const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
         return lays && upright ? std::to_string(multiplier) : std::string();
     };
+    if (edition_.laysOutFreeGame) {
+        freeGamePanel->winShown = [](const FreeGameTracker& game) -> std::optional<double> {
+            if (UserInterfaceInfo().GameOientation == Orientation::Vertical) return std::nullopt;
+            return game.bonusWin;
+        };
+    }
     if (edition_.laysOutFreeGame) AddFreeGameLayout(scene, stage);
     GameHistory::AddTo(scene,
                        {.read = [bags = edition_.luckyBags](const HistoryRow& row) { return ReadRecord(row, bags); },
@@ -299,6 +306,23 @@ void SageGame::LionSuspense(int reel) {
     const bool brings = bats_.empty() ? reel >= kGrid.ReelOf(lions_[1]) : !IsBatReel(reel + 1);
     if (bats_.empty() || brings) GameAudio().PlaySound(sageCues_.lionAxis);
     if (brings) reels->ShowHint(reel + 1, true);
+}
+
+void SageGame::Resume() {
+    SlotGame::Resume();
+    if (freeGame.bonusTime) {
+        doorOnResume_ = true;
+        MoveMarquees(true);
+    }
+}
+
+// A resumed free game's door opens before its first spin, which then starts by itself.
+Routine SageGame::BeforeSpin() {
+    if (std::exchange(doorOnResume_, false)) {
+        CheckBGM();
+        co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
+    }
+    co_await SlotGame::BeforeSpin();
 }
 
 // The backdrop follows the clock as the game opens and as each spin starts, not at the idle between them.

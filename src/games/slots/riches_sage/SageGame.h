@@ -92,6 +92,8 @@ public:
 
     void BuildScene(Node& scene);
     void OnStart() override;
+    // A free game left unfinished opens again behind its door, with the marquees moved as for a new one.
+    void Resume() override;
     void 關閉中獎動畫() override;
 
 private:
@@ -117,6 +119,7 @@ private:
     // A skipped celebration stops the big-win show alone: the lines stay lit until the next spin.
     bool SkipClosesShow() const override { return false; }
     void StopSkippedShow();
+    Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     // After the last free spin, beside its count-up: the free game's song stops with its end sound, and the
@@ -152,6 +155,7 @@ private:
     bool awardPastGuard_ = false;  // the award held past its skip guard, so the spin button stays live after it
     double lionDanceEnd_ = 0;      // game time at which three lions' dance ends
     bool settling_ = false;        // the free game's settlement stands: the layout already shows the base game's
+    bool doorOnResume_ = false;    // a resumed free game's door is still to open
     std::vector<int> bats_;
 
     Ref<Node> evening_, afternoon_;
