@@ -245,7 +245,9 @@ void SageGame::StopSkippedShow() {
     if (Flags().跳過滾動紀錄) mBigWinArtController->StopShow();
 }
 
+// An all-over round shows no big-win show, the free game's total after its last spin included.
 void SageGame::CelebratAnim_Start(int type, float seconds, double win) {
+    if (judgement_.allOver.isOverAll) type = 0;
     SlotGame::CelebratAnim_Start(type, seconds, win);
     if (type >= kFirstCelebratedType) GameAudio().PlaySong(sageCues_.youWinSong);
 }
