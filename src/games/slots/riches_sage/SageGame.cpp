@@ -72,7 +72,7 @@ void SageGame::BuildScene(Node& scene) {
         Node& bat = Hidden(AddImage(stage, fmt::format("Bat{}", reel), "Bat",
                                     top + Vec2(0, reels->CellSize().y / 2 + 8), {120, 90}))
                         .GetNode();
-        bat.Add<Animator>(Clip("Flap", 0.6).Looping().Sway(8, 3));
+        bat.Add<Animator>().Add(Clip("Idle", 1).Looping()).Add(Clip("Flap", 0.6).Looping().Sway(8, 3));
         batPictures_.emplace_back(bat);
     }
     overAll_ = Hidden(AddNode(stage, "OverAll"));
@@ -321,6 +321,7 @@ Routine SageGame::BeforeSpin() {
     if (std::exchange(doorOnResume_, false)) {
         CheckBGM();
         co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
+        ShowBats(false);
     }
     co_await SlotGame::BeforeSpin();
 }
@@ -375,11 +376,17 @@ void SageGame::LayOutFreeGame() {
     if (std::exchange(laidOutUpright_, upright) != upright) LocalUpdate();
 }
 
-void SageGame::ShowBats(bool on) {
+// A bat hangs over every reel from the door's opening into the free game to its opening out of it; those of the
+// spin's bat reels flap from its start to the lions' stage.
+void SageGame::ShowBats(bool flap) {
     for (int reel = 0; reel < std::ssize(batPictures_); ++reel) {
-        const bool shows = on && freeGame.bonusTime && Round().FreeGameRound >= 1 && IsBatReel(reel);
-        batPictures_[reel]->SetActive(shows);
-        if (shows) batPictures_[reel]->Get<Animator>().Play("Flap");
+        batPictures_[reel]->SetActive(freeGame.bonusTime);
+        Animator& animator = batPictures_[reel]->Get<Animator>();
+        if (flap && freeGame.bonusTime && Round().FreeGameRound >= 1 && IsBatReel(reel)) {
+            animator.Play("Flap");
+        } else {
+            animator.Rebind();
+        }
     }
 }
 

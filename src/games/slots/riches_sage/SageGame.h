@@ -129,7 +129,7 @@ private:
     // brings up the next reel's frame, unless the reels were stopped at once.
     void LionSuspense(int reel);
     void CelebratAnim_Start(int type, float seconds, double win) override;
-    void ShowBats(bool on);
+    void ShowBats(bool flap);
     void AddPathScores(Node& stage);
     void ShowPathScores(const std::vector<Win>& wins);
     void HidePathScores();

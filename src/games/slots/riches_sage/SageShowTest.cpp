@@ -1,13 +1,16 @@
-// What both editions show and play around the lines: the lines' wins join the shown win as they light, the last free
-// spin stops the free game's song and opens the exit as its settlement opens, more lions in a free spin don't hold the
-// next one back, a purple split plays on after a quick stop, a skipped celebration leaves the lines lit, the all-over
-// label counts up a step a frame, an all-over board of lions shows its award alone, the backdrop follows the clock as
-// a spin starts, and the purple Fa runs past on the reels. RichesSage5's lions bring up the suspense from the second
-// lion's reel on, and their dance runs out over stilled cells unless a tap ends it.
+// What both editions show and play around the lines: the lines' wins join the shown win as they light, a bat hangs
+// over every reel through the free game, the last free spin stops the free game's song and opens the exit as its
+// settlement opens, more lions in a free spin don't hold the next one back, a purple split plays on after a quick stop,
+// a skipped celebration leaves the lines lit, the all-over label counts up a step a frame, an all-over board of lions
+// shows its award alone, the backdrop follows the clock as a spin starts, and the purple Fa runs past on the reels.
+// RichesSage5's lions bring up the suspense from the second lion's reel on, and their dance runs out over stilled cells
+// unless a tap ends it.
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Text.h"
+#include "games/slots/riches_sage/SageRound.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotGame.h"
@@ -51,6 +54,31 @@ TEST_P(SageShows, TheLinesWinsJoinTheShownWinAsTheyLight) {
     ASSERT_GT(lines, 0);
     EXPECT_GE(MainUser().ArtWinCredit(), lines - 1e-9);
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// A bat hangs over every reel through the free game; those of the spin's bat reels flap while it rolls.
+TEST_P(SageShows, ABatHangsOverEveryReelThroughTheFreeGame) {
+    const auto bat = [](int reel) { return Scenes::FindNode(fmt::format("Bat{}", reel), true); };
+    Deal("free-games");
+    Stake();
+    int flapped = 0;
+    for (int spin = 1; spin <= 3; ++spin) {
+        SCOPED_TRACE(spin);
+        PlayUntil("a free spin", [spin] { return Round().FreeGameRound >= spin && !Game().reels->AtRest(); });
+        const std::vector<int>& bats = riches_sage::Broadcast().BatChangePosition;
+        ASSERT_EQ(std::ssize(bats), 5);
+        for (int reel = 0; reel < 5; ++reel) {
+            SCOPED_TRACE(reel);
+            EXPECT_TRUE(bat(reel)->ActiveSelf());
+            EXPECT_EQ(bat(reel)->Get<Animator>().IsIn("Flap"), bats[reel] == 1);
+            flapped += bats[reel] == 1 ? 1 : 0;
+        }
+        PlayUntil("the spin's show", [] { return Game().reels->AtRest(); });
+    }
+    EXPECT_GT(flapped, 0);
+    PlayOut();
+    for (int reel = 0; reel < 5; ++reel) EXPECT_FALSE(bat(reel)->ActiveSelf()) << reel;
     ExpectCreditSettled();
 }
 

@@ -44,6 +44,7 @@ Routine SageGame::ShowScore() {
         // The door opens out of the free game.
         MoveMarquees(false);
         CheckBg();
+        ShowBats(false);
         co_await CelebrateWin(freeGame.bonusWin);
     } else {
         co_await Award();
@@ -263,6 +264,7 @@ Routine SageGame::OpenFreeGame() {
     MoveMarquees(true);
     CheckBg();
     co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
+    ShowBats(false);
 }
 
 void SageGame::MoveMarquees(bool intoFreeGame) {
