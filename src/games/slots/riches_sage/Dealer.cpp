@@ -170,6 +170,10 @@ DealerDescriptor DescribeSageDealer(GameKind kind, bool luckyBags) {
                std::ranges::count(spin.info.SlotIcon, static_cast<int>(金發));
     };
     const Scenario goldenFree{.name = "golden", .arrange = Put(金發, {4}), .fits = expands};
+    const Scenario allOver{
+        .name = "all-over",
+        .arrange = PutBoard({福神, 福神, 福神, 福神, 金發, 福神, 福神, 福神, 福神, 福神, 銀發, 福神, 福神, 福神, 福神}),
+        .fits = anyWin};
     Scenarios own{
         {.name = "purple-horizontal", .arrange = Put(紫發, {7}), .fits = Splits},
         {.name = "purple-diagonal", .arrange = Put(紫發, {4}), .fits = Splits},
@@ -193,10 +197,12 @@ DealerDescriptor DescribeSageDealer(GameKind kind, bool luckyBags) {
          .arrange =
              PutBoard({舞獅, 舞獅, 舞獅, 金發, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅}),
          .fits = anyWin},
-        {.name = "all-over",
-         .arrange =
-             PutBoard({福神, 福神, 福神, 福神, 金發, 福神, 福神, 福神, 福神, 福神, 銀發, 福神, 福神, 福神, 福神}),
-         .fits = anyWin},
+        allOver,
+        // Every free spin all over, the last one too.
+        {.name = "all-over-free-game",
+         .arrange = Lions(),
+         .fits = WinsFreeSpins,
+         .then = std::vector<Scenario>(kFreeSpins, allOver)},
     };
     if (luckyBags) {
         own.push_back({.name = "bag-credit", .fits = anyWin});

@@ -1,10 +1,10 @@
 // What both editions show and play around the lines: the lines' wins join the shown win as they light, a bat hangs
 // over every reel through the free game, the last free spin stops the free game's song and opens the exit as its
 // settlement opens, more lions in a free spin don't hold the next one back, a purple split plays on after a quick stop,
-// a skipped celebration leaves the lines lit, the all-over label counts up a step a frame, an all-over board of lions
-// shows its award alone, the backdrop follows the clock as a spin starts, and the purple Fa runs past on the reels.
-// RichesSage5's lions bring up the suspense from the second lion's reel on, and their dance runs out over stilled cells
-// unless a tap ends it.
+// a skipped celebration leaves the lines lit, an all-over last free spin has no big-win show, the all-over label counts
+// up a step a frame, an all-over board of lions shows its award alone, the backdrop follows the clock as a spin starts,
+// and the purple Fa runs past on the reels. RichesSage5's lions bring up the suspense from the second lion's reel on,
+// and their dance runs out over stilled cells unless a tap ends it.
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -12,6 +12,7 @@
 #include "engine/widgets/Text.h"
 #include "games/slots/riches_sage/SageRound.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
@@ -111,6 +112,24 @@ TEST_P(SageShows, AnAllOverBoardOfLionsShowsTheAwardAlone) {
         EXPECT_FALSE(Game().reels->Front(cell).GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
     }
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// An all-over last free spin celebrates the free game's total with no big-win show and no win song. RichesSage2's
+// all-over spins add nothing to that total; RichesSage5's add theirs, enough for a big win.
+TEST_P(SageShows, AnAllOverLastFreeSpinCelebratesWithNoBigWinShow) {
+    Deal("all-over-free-game");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the settlement's close", [] { return IsLastFreeSpin() && !Game().freeGame.bonusTime; });
+    const FreeGameTracker& free = Game().freeGame;
+    if (GetParam().kind == GameKind::RichesSage2) {
+        EXPECT_DOUBLE_EQ(free.bonusWin, free.FeatureWin);
+    } else {
+        ASSERT_GE(GetAwardShowType(free.bonusWin), kFirstCelebratedType);
+    }
+    PlayOut();
+    EXPECT_EQ(plays.Of("Back_YouWin"), 0);
     ExpectCreditSettled();
 }
 
