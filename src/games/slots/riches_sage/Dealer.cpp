@@ -26,8 +26,9 @@ const std::vector<SymbolOdds> kOdds{
 };
 
 constexpr int kFreeSpins = 8;
-constexpr int kBatChance = 5;  // one reel in so many
-constexpr int kBagChance = 8;  // one paid spin in so many opens bags
+constexpr int kBatChance = 5;            // one reel in so many
+constexpr int kBagChance = 8;            // one paid spin in so many opens bags
+constexpr std::size_t kSplitValues = 4;  // sent for each purple Fa
 
 struct Deal {
     Board first;
@@ -178,6 +179,9 @@ DealerDescriptor DescribeSageDealer(GameKind kind, bool luckyBags) {
         {.name = "purple-horizontal", .arrange = Put(紫發, {7}), .fits = Splits},
         {.name = "purple-diagonal", .arrange = Put(紫發, {4}), .fits = Splits},
         {.name = "purple-anti-diagonal", .arrange = Put(紫發, {10}), .fits = Splits},
+        {.name = "purple-twice",
+         .arrange = Put(紫發, {4, 10}),
+         .fits = [](const Spin& spin) { return spin.info.LeftWild_X.size() >= 2 * kSplitValues; }},
         {.name = "golden-expansion", .arrange = Put(金發, {1, 10}), .fits = expands},
         {.name = "golden-free-spin", .arrange = Lions(), .fits = WinsFreeSpins, .then = {goldenFree}},
         // The lion on reel 2 lies under its golden reel.

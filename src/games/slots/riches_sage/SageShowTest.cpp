@@ -1,10 +1,10 @@
 // What both editions show and play around the lines: the lines' wins join the shown win as they light, a bat hangs
 // over every reel through the free game, the last free spin stops the free game's song and opens the exit as its
-// settlement opens, more lions in a free spin don't hold the next one back, a purple split plays on after a quick stop,
-// a skipped celebration leaves the lines lit, an all-over last free spin has no big-win show, the all-over label counts
-// up a step a frame, an all-over board of lions shows its award alone, the backdrop follows the clock as a spin starts,
-// and the purple Fa runs past on the reels. RichesSage5's lions bring up the suspense from the second lion's reel on,
-// and their dance runs out over stilled cells unless a tap ends it.
+// settlement opens, more lions in a free spin don't hold the next one back, each purple Fa sounds its split, which
+// plays on after a quick stop, a skipped celebration leaves the lines lit, an all-over last free spin has no big-win
+// show, the all-over label counts up a step a frame, an all-over board of lions shows its award alone, the backdrop
+// follows the clock as a spin starts, and the purple Fa runs past on the reels. RichesSage5's lions bring up the
+// suspense from the second lion's reel on, and their dance runs out over stilled cells unless a tap ends it.
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -142,6 +142,18 @@ TEST_P(SageShows, MoreLionsInAFreeSpinDontHoldTheNextOneBack) {
     PlayUntil("the next free spin", [] { return !Game().reels->AtRest(); });
     EXPECT_LT(Time::Now() - added, 0.5);
     EXPECT_TRUE(Game().banner->IsOpen()) << "the spins added show over it";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Two purple Fa split side by side, each with its own sound.
+TEST_P(SageShows, EachPurpleFaSoundsItsSplit) {
+    Deal("purple-twice");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the score", [] { return Game()._S->Is<Slot_State_ScoreAnimation>(); });
+    Wait(0.1);
+    EXPECT_EQ(plays.Of("PurpleFA_Change"), 2);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -80,8 +80,11 @@ Routine SageGame::PurpleFa() {
         if (const std::optional<SplitTargets> targets = TargetsOf(split)) splits.emplace_back(split, *targets);
     }
     if (!splits.empty()) {
-        GameAudio().PlaySound(sageCues_.purpleChange);
-        for (const auto& [split, targets] : splits) reels->Cell(split.cell).Pulse(true);
+        // Each purple Fa sounds its own split.
+        for (const auto& [split, targets] : splits) {
+            GameAudio().PlaySound(sageCues_.purpleChange);
+            reels->Cell(split.cell).Pulse(true);
+        }
         co_await cutOrTap(kPurpleCut);
         for (const auto& [split, targets] : splits) {
             reels->Cell(split.cell).Pulse(false);
