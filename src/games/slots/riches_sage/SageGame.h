@@ -48,6 +48,8 @@ struct Edition {
     // Three lions' dance: the cells are stilled before the round waits for it to end, and a tap ends the wait;
     // otherwise the round waits for the dance with the cells dancing, and no tap ends it.
     bool lionWinSkips = false;
+    // A tap in the score cuts the golden reels' filling short (RichesSage5); otherwise it runs its time.
+    bool goldenFillSkips = false;
 };
 
 // What a reel waits for before its stop order, one after the other: a frame for a bat's reel, then the seconds. A
@@ -110,6 +112,8 @@ private:
     Routine GoldenFa();
     Routine LuckyBags();
     Routine LionChange();
+    // On the state's clock, or until the spin button is tapped in the score from now on.
+    Wait StateSecondsOrTap(float seconds);
     void ShowWins() override;
     void VoiceBigAward();
     void ShowLions();

@@ -1,10 +1,11 @@
 // What both editions show and play around the lines: the lines' wins join the shown win as they light, a bat hangs
 // over every reel through the free game, the last free spin stops the free game's song and opens the exit as its
-// settlement opens, more lions in a free spin don't hold the next one back, each purple Fa sounds its split, which
-// plays on after a quick stop, a skipped celebration leaves the lines lit, an all-over last free spin has no big-win
-// show, the all-over label counts up a step a frame, an all-over board of lions shows its award alone, the backdrop
-// follows the clock as a spin starts, and the purple Fa runs past on the reels. RichesSage5's lions bring up the
-// suspense from the second lion's reel on, and their dance runs out over stilled cells unless a tap ends it.
+// settlement opens, more lions in a free spin don't hold the next one back, a tap cuts the lions' coming out short,
+// each purple Fa sounds its split, which plays on after a quick stop, a skipped celebration leaves the lines lit, an
+// all-over last free spin has no big-win show, the all-over label counts up a step a frame, an all-over board of lions
+// shows its award alone, the backdrop follows the clock as a spin starts, and the purple Fa runs past on the reels.
+// RichesSage5's lions bring up the suspense from the second lion's reel on, and their dance runs out over stilled cells
+// unless a tap ends it.
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -143,6 +144,55 @@ TEST_P(SageShows, MoreLionsInAFreeSpinDontHoldTheNextOneBack) {
     EXPECT_LT(Time::Now() - added, 0.5);
     EXPECT_TRUE(Game().banner->IsOpen()) << "the spins added show over it";
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap in the score cuts short the lions' coming out from under a golden reel, and RichesSage5's golden reels'
+// filling; RichesSage2's filling runs its time.
+TEST_P(SageShows, ATapCutsTheLionsComingOutShortAndRichesSage5sGoldenReels) {
+    constexpr int kGoldenFa = 9, kLion = 11, kHiddenLion = 7;
+    const auto filled = [] {
+        for (const int cell : {0, 1, 2, 9, 10, 11}) {
+            if (Game().reels->Cell(cell).Symbol() != kGoldenFa) return false;
+        }
+        return true;
+    };
+    struct Stage {
+        const char* scenario;
+        std::function<bool(const SoundPlays&)> begun;
+        std::function<bool()> over;
+        float seconds;
+        bool cut;
+    };
+    const bool sage5 = GetParam().kind == GameKind::RichesSage5;
+    const Stage stages[] = {
+        {"golden-expansion", [](const SoundPlays& plays) { return plays.Of("GoldenFA_Change") > 0; }, filled, 1.5f,
+         sage5},
+        {"lion-under-golden",
+         [](const SoundPlays&) {
+             return Game().reels->Cell(kHiddenLion).Symbol() == kGoldenFa &&
+                    Game().reels->mResult.at(kHiddenLion) == kLion;
+         },
+         [] { return Game().reels->Front(0).GetNode().Child("Frame").ActiveSelf(); }, 1.2f, true},
+    };
+    for (const Stage& stage : stages) {
+        for (const bool tap : {false, true}) {
+            SCOPED_TRACE(testing::Message() << stage.scenario << (tap ? ", tapped" : ""));
+            Deal(stage.scenario);
+            Stake();
+            SoundPlays plays;
+            PlayUntil("the stage", [&] { return stage.begun(plays); });
+            const double start = Time::Now();
+            if (tap) Tap("SpinButton");
+            PlayUntil("its end", stage.over);
+            if (tap && stage.cut) {
+                EXPECT_LT(Time::Now() - start, 0.3);
+            } else {
+                EXPECT_GT(Time::Now() - start, stage.seconds - 0.2);
+            }
+            PlayOut();
+        }
+    }
     ExpectCreditSettled();
 }
 

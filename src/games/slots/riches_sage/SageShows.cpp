@@ -109,7 +109,7 @@ Routine SageGame::GoldenFa() {
             fill.icon->SetSprite(FindSprite("GoldenReel"));
             fill.Land();
         }
-        co_await StateSeconds(kGoldenFill);
+        co_await (edition_.goldenFillSkips ? StateSecondsOrTap(kGoldenFill) : StateSeconds(kGoldenFill));
         reels->UnpinAll();
     }
     reels->Show(final_);
@@ -138,6 +138,12 @@ Routine SageGame::LuckyBags() {
     }
 }
 
+Wait SageGame::StateSecondsOrTap(float seconds) {
+    Flags().按鈕點擊紀錄 = false;
+    const float until = AnimRunTime + seconds;
+    return Until([this, until] { return AnimRunTime > until || Flags().按鈕點擊紀錄; });
+}
+
 // With three lions, those that a golden reel covered come out again.
 Routine SageGame::LionChange() {
     if (lions_.size() >= kFreeGameLions && !hiddenLions_.empty()) {
@@ -146,7 +152,8 @@ Routine SageGame::LionChange() {
             reels->mResult.at(cell) = 舞獅;
             reels->Cell(cell).FlipTo(舞獅);
         }
-        co_await StateSeconds(kLionTurn);
+        // A tap cuts the lions' coming out short.
+        co_await StateSecondsOrTap(kLionTurn);
     }
 }
 
