@@ -1,5 +1,8 @@
-// RichesSage2's marquees move down as the door opens into the free game, and back up as it opens out of it.
+// RichesSage2's marquees move down as the door opens into the free game, and back up as it opens out of it. A free
+// game taken up again after the client was gone opens behind its door too, before its next spin.
 #include "core/notices/Marquees.h"
+#include "engine/Scenes.h"
+#include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -20,6 +23,28 @@ TEST_F(RichesSage2Marquees, MoveWithTheDoorOfTheFreeGame) {
     PlayOut();
     EXPECT_FALSE(Round().FreeGameAction);
     EXPECT_FLOAT_EQ(height(), 286.5f);
+}
+
+TEST_F(RichesSage2Marquees, AResumedFreeGameOpensItsDoorFirst) {
+    SignIn();
+    Enter("RichesSage2");
+    const auto height = [] { return MarqueeManager::Instance()->GetNode().position.y; };
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; });
+    KillClient();
+    SignIn();
+    TakeSeat("RichesSage2");
+    ASSERT_TRUE(Round().FreeGameAction);
+    EXPECT_FLOAT_EQ(height(), 245);
+    const int played = Round().FreeGameRound;
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    WaitUntil("the door", [&game] { return game.banner->IsOpen(); });
+    EXPECT_EQ(Round().FreeGameRound, played) << "no spin goes out behind the door";
+    PlayOut();
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_FLOAT_EQ(height(), 286.5f);
+    ExpectCreditSettled();
 }
 
 }  // namespace

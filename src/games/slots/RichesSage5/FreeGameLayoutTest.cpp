@@ -39,6 +39,8 @@ TEST_F(RichesSage5FreeGameLayout, FollowsTheOrientationEveryFrame) {
     EXPECT_TRUE(titleIs("FreeTitle"));
     EXPECT_TRUE(lions());
     EXPECT_EQ(multiplier.GetText(), "");
+    const Node& win = Named("FreeGameWin");
+    EXPECT_TRUE(win.ActiveSelf()) << "landscape writes the free game's win";
 
     Scenes::Find<SlotGame>()->freeGame.mutiplier = 2;
     Screen::SetPortrait(true);
@@ -47,11 +49,13 @@ TEST_F(RichesSage5FreeGameLayout, FollowsTheOrientationEveryFrame) {
     EXPECT_TRUE(lions()) << "left as they stand";
     EXPECT_EQ(multiplier.GetText(), "2");
     EXPECT_TRUE(Named("FreeGameBox").ActiveInHierarchy());
+    EXPECT_FALSE(win.ActiveSelf()) << "upright the win goes unwritten";
 
     Screen::SetPortrait(false);
     Wait(0.1);
     EXPECT_TRUE(titleIs("FreeTitle"));
     EXPECT_EQ(multiplier.GetText(), "");
+    EXPECT_TRUE(win.ActiveSelf());
 
     PlayOut();
     Wait(0.1);

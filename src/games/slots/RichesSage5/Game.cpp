@@ -30,7 +30,8 @@ public:
                     .normalSongAfterSettlement = true,
                     .laysOutFreeGame = true,
                     .historyScrollMarks = true,
-                    .lionWinSkips = true},
+                    .lionWinSkips = true,
+                    .goldenFillSkips = true},
                    {.luckyBag = LuckyBag, .lionAxis = Lion_Axis}) {}
 };
 

@@ -26,8 +26,9 @@ const std::vector<SymbolOdds> kOdds{
 };
 
 constexpr int kFreeSpins = 8;
-constexpr int kBatChance = 5;  // one reel in so many
-constexpr int kBagChance = 8;  // one paid spin in so many opens bags
+constexpr int kBatChance = 5;            // one reel in so many
+constexpr int kBagChance = 8;            // one paid spin in so many opens bags
+constexpr std::size_t kSplitValues = 4;  // sent for each purple Fa
 
 struct Deal {
     Board first;
@@ -170,10 +171,17 @@ DealerDescriptor DescribeSageDealer(GameKind kind, bool luckyBags) {
                std::ranges::count(spin.info.SlotIcon, static_cast<int>(金發));
     };
     const Scenario goldenFree{.name = "golden", .arrange = Put(金發, {4}), .fits = expands};
+    const Scenario allOver{
+        .name = "all-over",
+        .arrange = PutBoard({福神, 福神, 福神, 福神, 金發, 福神, 福神, 福神, 福神, 福神, 銀發, 福神, 福神, 福神, 福神}),
+        .fits = anyWin};
     Scenarios own{
         {.name = "purple-horizontal", .arrange = Put(紫發, {7}), .fits = Splits},
         {.name = "purple-diagonal", .arrange = Put(紫發, {4}), .fits = Splits},
         {.name = "purple-anti-diagonal", .arrange = Put(紫發, {10}), .fits = Splits},
+        {.name = "purple-twice",
+         .arrange = Put(紫發, {4, 10}),
+         .fits = [](const Spin& spin) { return spin.info.LeftWild_X.size() >= 2 * kSplitValues; }},
         {.name = "golden-expansion", .arrange = Put(金發, {1, 10}), .fits = expands},
         {.name = "golden-free-spin", .arrange = Lions(), .fits = WinsFreeSpins, .then = {goldenFree}},
         // The lion on reel 2 lies under its golden reel.
@@ -193,10 +201,12 @@ DealerDescriptor DescribeSageDealer(GameKind kind, bool luckyBags) {
          .arrange =
              PutBoard({舞獅, 舞獅, 舞獅, 金發, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅, 舞獅}),
          .fits = anyWin},
-        {.name = "all-over",
-         .arrange =
-             PutBoard({福神, 福神, 福神, 福神, 金發, 福神, 福神, 福神, 福神, 福神, 銀發, 福神, 福神, 福神, 福神}),
-         .fits = anyWin},
+        allOver,
+        // Every free spin all over, the last one too.
+        {.name = "all-over-free-game",
+         .arrange = Lions(),
+         .fits = WinsFreeSpins,
+         .then = std::vector<Scenario>(kFreeSpins, allOver)},
     };
     if (luckyBags) {
         own.push_back({.name = "bag-credit", .fits = anyWin});

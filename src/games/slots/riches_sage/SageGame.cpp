@@ -72,7 +72,7 @@ void SageGame::BuildScene(Node& scene) {
         Node& bat = Hidden(AddImage(stage, fmt::format("Bat{}", reel), "Bat",
                                     top + Vec2(0, reels->CellSize().y / 2 + 8), {120, 90}))
                         .GetNode();
-        bat.Add<Animator>(Clip("Flap", 0.6).Looping().Sway(8, 3));
+        bat.Add<Animator>().Add(Clip("Idle", 1).Looping()).Add(Clip("Flap", 0.6).Looping().Sway(8, 3));
         batPictures_.emplace_back(bat);
     }
     overAll_ = Hidden(AddNode(stage, "OverAll"));
@@ -80,11 +80,18 @@ void SageGame::BuildScene(Node& scene) {
     overAllPicture_->GetNode().Add<Animator>(Clip("Play", 0.8).Looping().Pulse(0.08f));
     AddBox(overAll_, "ScoreBack", kBlack.WithAlpha(0.6f), {0, -150}, {460, 96}, 40);
     overAllScore_ = AddText(overAll_, "Score", "", {0, -150}, {440, 90}, look::kGoldValue.Sized(72));
-    // Only a free game laid out upright tells its multiplier, as the figure it is; otherwise the box has none.
+    // Only a free game laid out upright tells its multiplier, as the figure it is; otherwise the box has none. Its
+    // win figure is written in landscape alone: upright it stays empty.
     freeGamePanel->multiplierText = [lays = edition_.laysOutFreeGame](int multiplier) {
         const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
         return lays && upright ? std::to_string(multiplier) : std::string();
     };
+    if (edition_.laysOutFreeGame) {
+        freeGamePanel->winShown = [](const FreeGameTracker& game) -> std::optional<double> {
+            if (UserInterfaceInfo().GameOientation == Orientation::Vertical) return std::nullopt;
+            return game.bonusWin;
+        };
+    }
     if (edition_.laysOutFreeGame) AddFreeGameLayout(scene, stage);
     GameHistory::AddTo(scene,
                        {.read = [bags = edition_.luckyBags](const HistoryRow& row) { return ReadRecord(row, bags); },
@@ -301,6 +308,24 @@ void SageGame::LionSuspense(int reel) {
     if (brings) reels->ShowHint(reel + 1, true);
 }
 
+void SageGame::Resume() {
+    SlotGame::Resume();
+    if (freeGame.bonusTime) {
+        doorOnResume_ = true;
+        MoveMarquees(true);
+    }
+}
+
+// A resumed free game's door opens before its first spin, which then starts by itself.
+Routine SageGame::BeforeSpin() {
+    if (std::exchange(doorOnResume_, false)) {
+        CheckBGM();
+        co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
+        ShowBats(false);
+    }
+    co_await SlotGame::BeforeSpin();
+}
+
 // The backdrop follows the clock as the game opens and as each spin starts, not at the idle between them.
 void SageGame::OnStart() {
     SlotGame::OnStart();
@@ -351,11 +376,17 @@ void SageGame::LayOutFreeGame() {
     if (std::exchange(laidOutUpright_, upright) != upright) LocalUpdate();
 }
 
-void SageGame::ShowBats(bool on) {
+// A bat hangs over every reel from the door's opening into the free game to its opening out of it; those of the
+// spin's bat reels flap from its start to the lions' stage.
+void SageGame::ShowBats(bool flap) {
     for (int reel = 0; reel < std::ssize(batPictures_); ++reel) {
-        const bool shows = on && freeGame.bonusTime && Round().FreeGameRound >= 1 && IsBatReel(reel);
-        batPictures_[reel]->SetActive(shows);
-        if (shows) batPictures_[reel]->Get<Animator>().Play("Flap");
+        batPictures_[reel]->SetActive(freeGame.bonusTime);
+        Animator& animator = batPictures_[reel]->Get<Animator>();
+        if (flap && freeGame.bonusTime && Round().FreeGameRound >= 1 && IsBatReel(reel)) {
+            animator.Play("Flap");
+        } else {
+            animator.Rebind();
+        }
     }
 }
 

@@ -48,6 +48,8 @@ struct Edition {
     // Three lions' dance: the cells are stilled before the round waits for it to end, and a tap ends the wait;
     // otherwise the round waits for the dance with the cells dancing, and no tap ends it.
     bool lionWinSkips = false;
+    // A tap in the score cuts the golden reels' filling short (RichesSage5); otherwise it runs its time.
+    bool goldenFillSkips = false;
 };
 
 // What a reel waits for before its stop order, one after the other: a frame for a bat's reel, then the seconds. A
@@ -92,6 +94,8 @@ public:
 
     void BuildScene(Node& scene);
     void OnStart() override;
+    // A free game left unfinished opens again behind its door, with the marquees moved as for a new one.
+    void Resume() override;
     void 關閉中獎動畫() override;
 
 private:
@@ -108,6 +112,8 @@ private:
     Routine GoldenFa();
     Routine LuckyBags();
     Routine LionChange();
+    // On the state's clock, or until the spin button is tapped in the score from now on.
+    Wait StateSecondsOrTap(float seconds);
     void ShowWins() override;
     void VoiceBigAward();
     void ShowLions();
@@ -117,6 +123,7 @@ private:
     // A skipped celebration stops the big-win show alone: the lines stay lit until the next spin.
     bool SkipClosesShow() const override { return false; }
     void StopSkippedShow();
+    Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     // After the last free spin, beside its count-up: the free game's song stops with its end sound, and the
@@ -126,7 +133,7 @@ private:
     // brings up the next reel's frame, unless the reels were stopped at once.
     void LionSuspense(int reel);
     void CelebratAnim_Start(int type, float seconds, double win) override;
-    void ShowBats(bool on);
+    void ShowBats(bool flap);
     void AddPathScores(Node& stage);
     void ShowPathScores(const std::vector<Win>& wins);
     void HidePathScores();
@@ -152,6 +159,7 @@ private:
     bool awardPastGuard_ = false;  // the award held past its skip guard, so the spin button stays live after it
     double lionDanceEnd_ = 0;      // game time at which three lions' dance ends
     bool settling_ = false;        // the free game's settlement stands: the layout already shows the base game's
+    bool doorOnResume_ = false;    // a resumed free game's door is still to open
     std::vector<int> bats_;
 
     Ref<Node> evening_, afternoon_;

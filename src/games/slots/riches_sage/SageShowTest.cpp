@@ -1,14 +1,19 @@
-// What both editions show and play around the lines: the lines' wins join the shown win as they light, the last free
-// spin stops the free game's song and opens the exit as its settlement opens, more lions in a free spin don't hold the
-// next one back, a purple split plays on after a quick stop, a skipped celebration leaves the lines lit, the all-over
-// label counts up a step a frame, an all-over board of lions shows its award alone, the backdrop follows the clock as
-// a spin starts, and the purple Fa runs past on the reels. RichesSage5's lions bring up the suspense from the second
-// lion's reel on, and their dance runs out over stilled cells unless a tap ends it.
+// What both editions show and play around the lines: the lines' wins join the shown win as they light, a bat hangs
+// over every reel through the free game, the last free spin stops the free game's song and opens the exit as its
+// settlement opens, more lions in a free spin don't hold the next one back, a tap cuts the lions' coming out short,
+// each purple Fa sounds its split, which plays on after a quick stop, a skipped celebration leaves the lines lit, an
+// all-over last free spin has no big-win show, the all-over label counts up a step a frame, an all-over board of lions
+// shows its award alone, the backdrop follows the clock as a spin starts, and the purple Fa runs past on the reels.
+// RichesSage5's lions bring up the suspense from the second lion's reel on, and their dance runs out over stilled cells
+// unless a tap ends it.
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Text.h"
+#include "games/slots/riches_sage/SageRound.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
@@ -54,6 +59,31 @@ TEST_P(SageShows, TheLinesWinsJoinTheShownWinAsTheyLight) {
     ExpectCreditSettled();
 }
 
+// A bat hangs over every reel through the free game; those of the spin's bat reels flap while it rolls.
+TEST_P(SageShows, ABatHangsOverEveryReelThroughTheFreeGame) {
+    const auto bat = [](int reel) { return Scenes::FindNode(fmt::format("Bat{}", reel), true); };
+    Deal("free-games");
+    Stake();
+    int flapped = 0;
+    for (int spin = 1; spin <= 3; ++spin) {
+        SCOPED_TRACE(spin);
+        PlayUntil("a free spin", [spin] { return Round().FreeGameRound >= spin && !Game().reels->AtRest(); });
+        const std::vector<int>& bats = riches_sage::Broadcast().BatChangePosition;
+        ASSERT_EQ(std::ssize(bats), 5);
+        for (int reel = 0; reel < 5; ++reel) {
+            SCOPED_TRACE(reel);
+            EXPECT_TRUE(bat(reel)->ActiveSelf());
+            EXPECT_EQ(bat(reel)->Get<Animator>().IsIn("Flap"), bats[reel] == 1);
+            flapped += bats[reel] == 1 ? 1 : 0;
+        }
+        PlayUntil("the spin's show", [] { return Game().reels->AtRest(); });
+    }
+    EXPECT_GT(flapped, 0);
+    PlayOut();
+    for (int reel = 0; reel < 5; ++reel) EXPECT_FALSE(bat(reel)->ActiveSelf()) << reel;
+    ExpectCreditSettled();
+}
+
 TEST_P(SageShows, TheLastFreeSpinStopsTheFreeSongAsItsSettlementOpens) {
     Deal("free-games");
     Stake();
@@ -86,6 +116,24 @@ TEST_P(SageShows, AnAllOverBoardOfLionsShowsTheAwardAlone) {
     ExpectCreditSettled();
 }
 
+// An all-over last free spin celebrates the free game's total with no big-win show and no win song. RichesSage2's
+// all-over spins add nothing to that total; RichesSage5's add theirs, enough for a big win.
+TEST_P(SageShows, AnAllOverLastFreeSpinCelebratesWithNoBigWinShow) {
+    Deal("all-over-free-game");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the settlement's close", [] { return IsLastFreeSpin() && !Game().freeGame.bonusTime; });
+    const FreeGameTracker& free = Game().freeGame;
+    if (GetParam().kind == GameKind::RichesSage2) {
+        EXPECT_DOUBLE_EQ(free.bonusWin, free.FeatureWin);
+    } else {
+        ASSERT_GE(GetAwardShowType(free.bonusWin), kFirstCelebratedType);
+    }
+    PlayOut();
+    EXPECT_EQ(plays.Of("Back_YouWin"), 0);
+    ExpectCreditSettled();
+}
+
 TEST_P(SageShows, MoreLionsInAFreeSpinDontHoldTheNextOneBack) {
     Deal("retrigger");
     Stake();
@@ -95,6 +143,67 @@ TEST_P(SageShows, MoreLionsInAFreeSpinDontHoldTheNextOneBack) {
     PlayUntil("the next free spin", [] { return !Game().reels->AtRest(); });
     EXPECT_LT(Time::Now() - added, 0.5);
     EXPECT_TRUE(Game().banner->IsOpen()) << "the spins added show over it";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap in the score cuts short the lions' coming out from under a golden reel, and RichesSage5's golden reels'
+// filling; RichesSage2's filling runs its time.
+TEST_P(SageShows, ATapCutsTheLionsComingOutShortAndRichesSage5sGoldenReels) {
+    constexpr int kGoldenFa = 9, kLion = 11, kHiddenLion = 7;
+    const auto filled = [] {
+        for (const int cell : {0, 1, 2, 9, 10, 11}) {
+            if (Game().reels->Cell(cell).Symbol() != kGoldenFa) return false;
+        }
+        return true;
+    };
+    struct Stage {
+        const char* scenario;
+        std::function<bool(const SoundPlays&)> begun;
+        std::function<bool()> over;
+        float seconds;
+        bool cut;
+    };
+    const bool sage5 = GetParam().kind == GameKind::RichesSage5;
+    const Stage stages[] = {
+        {"golden-expansion", [](const SoundPlays& plays) { return plays.Of("GoldenFA_Change") > 0; }, filled, 1.5f,
+         sage5},
+        {"lion-under-golden",
+         [](const SoundPlays&) {
+             return Game().reels->Cell(kHiddenLion).Symbol() == kGoldenFa &&
+                    Game().reels->mResult.at(kHiddenLion) == kLion;
+         },
+         [] { return Game().reels->Front(0).GetNode().Child("Frame").ActiveSelf(); }, 1.2f, true},
+    };
+    for (const Stage& stage : stages) {
+        for (const bool tap : {false, true}) {
+            SCOPED_TRACE(testing::Message() << stage.scenario << (tap ? ", tapped" : ""));
+            Deal(stage.scenario);
+            Stake();
+            SoundPlays plays;
+            PlayUntil("the stage", [&] { return stage.begun(plays); });
+            const double start = Time::Now();
+            if (tap) Tap("SpinButton");
+            PlayUntil("its end", stage.over);
+            if (tap && stage.cut) {
+                EXPECT_LT(Time::Now() - start, 0.3);
+            } else {
+                EXPECT_GT(Time::Now() - start, stage.seconds - 0.2);
+            }
+            PlayOut();
+        }
+    }
+    ExpectCreditSettled();
+}
+
+// Two purple Fa split side by side, each with its own sound.
+TEST_P(SageShows, EachPurpleFaSoundsItsSplit) {
+    Deal("purple-twice");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the score", [] { return Game()._S->Is<Slot_State_ScoreAnimation>(); });
+    Wait(0.1);
+    EXPECT_EQ(plays.Of("PurpleFA_Change"), 2);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -44,6 +44,7 @@ Routine SageGame::ShowScore() {
         // The door opens out of the free game.
         MoveMarquees(false);
         CheckBg();
+        ShowBats(false);
         co_await CelebrateWin(freeGame.bonusWin);
     } else {
         co_await Award();
@@ -79,8 +80,11 @@ Routine SageGame::PurpleFa() {
         if (const std::optional<SplitTargets> targets = TargetsOf(split)) splits.emplace_back(split, *targets);
     }
     if (!splits.empty()) {
-        GameAudio().PlaySound(sageCues_.purpleChange);
-        for (const auto& [split, targets] : splits) reels->Cell(split.cell).Pulse(true);
+        // Each purple Fa sounds its own split.
+        for (const auto& [split, targets] : splits) {
+            GameAudio().PlaySound(sageCues_.purpleChange);
+            reels->Cell(split.cell).Pulse(true);
+        }
         co_await cutOrTap(kPurpleCut);
         for (const auto& [split, targets] : splits) {
             reels->Cell(split.cell).Pulse(false);
@@ -105,7 +109,7 @@ Routine SageGame::GoldenFa() {
             fill.icon->SetSprite(FindSprite("GoldenReel"));
             fill.Land();
         }
-        co_await StateSeconds(kGoldenFill);
+        co_await (edition_.goldenFillSkips ? StateSecondsOrTap(kGoldenFill) : StateSeconds(kGoldenFill));
         reels->UnpinAll();
     }
     reels->Show(final_);
@@ -134,6 +138,12 @@ Routine SageGame::LuckyBags() {
     }
 }
 
+Wait SageGame::StateSecondsOrTap(float seconds) {
+    Flags().按鈕點擊紀錄 = false;
+    const float until = AnimRunTime + seconds;
+    return Until([this, until] { return AnimRunTime > until || Flags().按鈕點擊紀錄; });
+}
+
 // With three lions, those that a golden reel covered come out again.
 Routine SageGame::LionChange() {
     if (lions_.size() >= kFreeGameLions && !hiddenLions_.empty()) {
@@ -142,7 +152,8 @@ Routine SageGame::LionChange() {
             reels->mResult.at(cell) = 舞獅;
             reels->Cell(cell).FlipTo(舞獅);
         }
-        co_await StateSeconds(kLionTurn);
+        // A tap cuts the lions' coming out short.
+        co_await StateSecondsOrTap(kLionTurn);
     }
 }
 
@@ -245,7 +256,9 @@ void SageGame::StopSkippedShow() {
     if (Flags().跳過滾動紀錄) mBigWinArtController->StopShow();
 }
 
+// An all-over round shows no big-win show, the free game's total after its last spin included.
 void SageGame::CelebratAnim_Start(int type, float seconds, double win) {
+    if (judgement_.allOver.isOverAll) type = 0;
     SlotGame::CelebratAnim_Start(type, seconds, win);
     if (type >= kFirstCelebratedType) GameAudio().PlaySong(sageCues_.youWinSong);
 }
@@ -261,6 +274,7 @@ Routine SageGame::OpenFreeGame() {
     MoveMarquees(true);
     CheckBg();
     co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
+    ShowBats(false);
 }
 
 void SageGame::MoveMarquees(bool intoFreeGame) {
