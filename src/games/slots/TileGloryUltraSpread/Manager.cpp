@@ -52,6 +52,7 @@ const Edition& GloryEdition() {
                    .superScatter = TGUS_snd_freegame_supperscatter,
                    .buy = TGUS_snd_buy_indepgame,
                    .clickPanel = TGUS_snd_click_buypanel},
+        .buyPanelStaysThroughShow = true,
         .formatBuyPrice = false,
         // The records name a scatter's win by 13 and a super scatter's by 14, as the tiles' own numbers would be
         // gold tiles, which never start a way.
@@ -80,19 +81,18 @@ void TileGloryUltraSpread_QvGM::PlaceEnergyBar(Orientation orientation) {
     }
 }
 
-// The dragons on the frame stir at half their pace until the first spin, at their own through a round, and slowly
-// while the game waits for the player.
+// The dragons on the frame stir at half their pace until the game first waits for the player, with its information
+// and its opening out of the way; then at their own through a round, and slowly while the game waits.
 Routine TileGloryUltraSpread_QvGM::PaceDragons() {
     constexpr float kBefore = 0.5f;
     constexpr float kWaiting = 0.3f;
     bool waited = false;
-    bool spun = false;
     for (;;) {
         const bool waiting = IsIdle();
-        spun = spun || (waited && !waiting);
-        waited = waited || waiting;
+        const bool covered = HoldsSpins() || (information && information->canvasObj->ActiveSelf());
+        waited = waited || (waiting && !covered);
         for (const Ref<Node>& dragon : dragons) {
-            dragon->Get<Animator>().speed = !spun ? kBefore : waiting ? kWaiting : 1;
+            dragon->Get<Animator>().speed = !waited ? kBefore : waiting ? kWaiting : 1;
         }
         co_await NextFrame();
     }

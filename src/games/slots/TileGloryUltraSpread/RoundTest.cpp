@@ -7,6 +7,7 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
@@ -116,15 +117,23 @@ TEST_F(TileGloryRound, TheGameBoxAndItsDragonsTurnGreenForTheFreeGame) {
     }
 }
 
-// The dragons on the frame stir at half their pace until the first spin, at their own through the round, and at 0.3
-// of it while the game waits for the player.
+// The dragons on the frame stir at half their pace while the information is up, at 0.3 of it once the game waits for
+// the player, and at their own through the round.
 TEST_F(TileGloryRound, TheDragonsStirByWhatTheGameIsDoing) {
     const auto pace = [] {
         std::set<float> paces;
         for (const Ref<Node>& dragon : Slot().dragons) paces.insert(dragon->Get<Animator>().speed);
         return paces;
     };
+    Leave();
+    TakeSeat("TileGloryUltraSpread");
+    WaitUntil("the information", [] { return Sight::Find("InformationEnterButton") != nullptr; });
+    Wait(0.5);
     EXPECT_EQ(pace(), std::set<float>{0.5f});
+    Tap("InformationEnterButton");
+    WaitUntil("the wait for the player", [] { return Slot().IsAtRest(); }, 10);
+    Frame();
+    EXPECT_EQ(pace(), std::set<float>{0.3f}) << "before the first spin too";
     Deal("lose");
     Stake();
     WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
@@ -453,6 +462,44 @@ TEST_F(TileGloryRound, AWinningStepKeepsItsOwnTimes) {
     EXPECT_NEAR(Time::Now() - lit, 1.484, 0.03);
     WaitUntil("the drop", [] { return Slot().winShow->Lit().empty(); });
     EXPECT_NEAR(Time::Now() - lit, 1.984, 0.03);
+    PlayOut();
+}
+
+// The ladder's first rung lights up at once and a rung goes out at once; any other rung plays its light each time it
+// is lit, once more for a step beyond the last rung too.
+TEST_F(TileGloryRound, TheLaddersRungsLightAsTheyAreReached) {
+    tile_cascade::MultiplierLadder& ladder = *Slot().ladder;
+    const auto rung = [&](int index) -> Node& { return ladder.GetNode().Child(fmt::format("Rung{}", index)); };
+    ladder.Set(3, false);
+    Wait(1);
+    EXPECT_FALSE(Tweens::IsTweening(rung(3)));
+    ladder.Set(3, false);
+    EXPECT_TRUE(Tweens::IsTweening(rung(3))) << "lit again for a later step";
+    EXPECT_FLOAT_EQ(rung(3).scale.x, 1);
+    ladder.Set(0, false);
+    EXPECT_FALSE(Tweens::IsTweening(rung(0)));
+    EXPECT_FALSE(Tweens::IsTweening(rung(3)));
+    EXPECT_GT(rung(0).scale.x, 1);
+    EXPECT_FLOAT_EQ(rung(3).scale.x, 1);
+}
+
+// Confirmed, the buy panel clicks and stays open under the purchase's show; it clicks again as it closes, and the
+// bought spin starts.
+TEST_F(TileGloryRound, TheBuyPanelStaysOpenThroughThePurchasesShow) {
+    const auto open = [] { return Slot().buyPanel->IsOpen(); };
+    Deal("buy");
+    Tap("BuyButton");
+    WaitUntil("the buy panel", open);
+    SoundPlays plays;
+    Tap("BuyConfirm");
+    EXPECT_EQ(plays.Of(TileGloryUltraSpread_Sound::TGUS_snd_click_buypanel), 1);
+    EXPECT_EQ(plays.Of(TileGloryUltraSpread_Sound::TGUS_snd_buy_indepgame), 1);
+    Wait(0.6);
+    EXPECT_TRUE(open()) << "under the show";
+    EXPECT_TRUE(Slot().fireworks->ActiveSelf());
+    WaitUntil("the panel closes", [&] { return !open(); }, 3);
+    EXPECT_EQ(plays.Of(TileGloryUltraSpread_Sound::TGUS_snd_click_buypanel), 2);
+    WaitUntil("the bought spin", [] { return Slot().IsBuySpin() || !Slot()._S->Is<Slot_State_Reset>(); }, 3);
     PlayOut();
 }
 
