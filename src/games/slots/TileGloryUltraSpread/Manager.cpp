@@ -53,6 +53,7 @@ const Edition& GloryEdition() {
                    .buy = TGUS_snd_buy_indepgame,
                    .clickPanel = TGUS_snd_click_buypanel},
         .buyPanelStaysThroughShow = true,
+        .buyLockedGrey = 0.5f,
         .formatBuyPrice = false,
         // The records name a scatter's win by 13 and a super scatter's by 14, as the tiles' own numbers would be
         // gold tiles, which never start a way.

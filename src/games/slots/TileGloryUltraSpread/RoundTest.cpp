@@ -483,6 +483,25 @@ TEST_F(TileGloryRound, TheLaddersRungsLightAsTheyAreReached) {
     EXPECT_FLOAT_EQ(rung(3).scale.x, 1);
 }
 
+// While it can't be pressed, through a spin say, the buy button, its words and its price turn grey 0.5.
+TEST_F(TileGloryRound, TheBuyButtonTurnsGreyWhileItCantBePressed) {
+    const Node& button = Slot().buyPanel->button->GetNode();
+    const auto colours = [&] {
+        return std::set<float>{button.color.r, button.Child("BuyCaption").color.r, button.Child("BuyPrice").color.r};
+    };
+    Frame();
+    EXPECT_EQ(colours(), std::set<float>{1});
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Frame();
+    EXPECT_EQ(colours(), std::set<float>{0.5f});
+    EXPECT_FALSE(Slot().buyPanel->button->interactable);
+    PlayOut();
+    Frame();
+    EXPECT_EQ(colours(), std::set<float>{1});
+}
+
 // Confirmed, the buy panel clicks and stays open under the purchase's show; it clicks again as it closes, and the
 // bought spin starts.
 TEST_F(TileGloryRound, TheBuyPanelStaysOpenThroughThePurchasesShow) {
