@@ -299,10 +299,19 @@ Routine TileGloryUltraSpread_QvGM::OpenFirstFreeSpin() {
     Tweens::Fade(*goldGlow, 0, kGlowOut).OnComplete([&glow = *goldGlow] { glow.SetActive(false); });
 }
 
-// Its rungs stand in their places 0.8 s after it has begun to come in, and the first lights up.
+// Its line draws itself along it; 0.8 s after that the line goes, the rungs stand in their places, and the first
+// lights up.
 Routine TileGloryUltraSpread_QvGM::FreeLadderComesIn() {
+    constexpr float kLineIn = 0.5f;
     constexpr float kBeforeRungs = 0.8f;
-    co_await Seconds(kBeforeRungs);
+    Node& line = *freeLadderLine;
+    Tweens::Kill(line);
+    line.SetActive(true);
+    line.scale = {0, 1, 1};
+    line.alpha = 1;
+    Tweens::Scale(line, Vec3{1, 1, 1}, kLineIn).SetEase(Ease::OutQuad);
+    co_await Seconds(kLineIn + kBeforeRungs);
+    line.SetActive(false);
     ladder->Set(0, true);
     ladder->Pulse();
 }

@@ -619,7 +619,8 @@ TEST_F(TileGloryRound, TheGoldReelsGlowFadesOnceTheReelHasTurned) {
 }
 
 // The free spins' box counts the spins left and shows no win; on the last spin it says so in place of the count. The
-// free game's ladder shows no rungs under its opening panel; they come in 1.3 s into the first free spin.
+// free game's ladder shows no rungs under its opening panel. Half a second into the first free spin its line draws
+// itself along it for half a second; 0.8 s later the line is gone and the rungs come in.
 TEST_F(TileGloryRound, TheFreeGameCountsItsSpinsAndItsLadderComesInWithTheFirst) {
     const auto rungsShown = [] {
         const Node& ladder = Slot().ladder->GetNode();
@@ -633,8 +634,14 @@ TEST_F(TileGloryRound, TheFreeGameCountsItsSpinsAndItsLadderComesInWithTheFirst)
     WaitUntil("the first free spin", [] { return Slot().reels->ReelAt(2).IsSpinning(); }, 20);
     const double spun = Time::Now();
     EXPECT_EQ(rungsShown(), 0);
+    const Node& line = *Slot().freeLadderLine;
+    WaitUntil("the ladder's line", [&] { return line.ActiveSelf(); }, 5);
+    EXPECT_NEAR(Time::Now() - spun, 0.5, 0.05);
+    WaitUntil("the line drawn", [&] { return line.scale.x >= 1; }, 5);
+    EXPECT_NEAR(Time::Now() - spun, 1, 0.05);
     WaitUntil("the rungs", [&] { return rungsShown() > 0; }, 5);
-    EXPECT_NEAR(Time::Now() - spun, 1.3, 0.05);
+    EXPECT_NEAR(Time::Now() - spun, 1.8, 0.05);
+    EXPECT_FALSE(line.ActiveSelf());
     EXPECT_EQ(rungsShown(), 4);
     EXPECT_FALSE(Sight::Find("FreeGameWin"));
     EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Slot().freeGame.spins));
