@@ -5,6 +5,7 @@
 #include "games/slots/TileGloryUltraSpread/Rules.h"
 #include "games/slots/TileGloryUltraSpread/Sounds.h"
 #include "platform/Device.h"
+#include "slot/kit/CellView.h"
 
 namespace gh::tile_glory {
 
@@ -67,8 +68,27 @@ const Edition& GloryEdition() {
     return edition;
 }
 
+namespace {
+
+// A running picture's scale: the blurred scatter, super scatter and wild are drawn larger than their tiles.
+Vec3 BlurredScale(int tile) {
+    switch (tile) {
+        case kScatter: return {1.2f, 1.2f, 1};
+        case kSuperScatter: return {1.025f, 1.120549f, 1};
+        case kWild: return {1, 1.1f, 1};
+        default: return {1, 1, 1};
+    }
+}
+
+}  // namespace
+
 void TileGloryUltraSpread_QvGM::OnStart() {
     TileCascadeGame::OnStart();
+    reels->dressPasser = [this](int reel, int passer, int symbol) {
+        Image& picture = reels->ReelAt(reel).PasserAt(passer);
+        const bool blurred = picture.sprite != SymbolSprite(symbol);
+        picture.GetNode().scale = blurred ? BlurredScale(symbol) : Vec3{1, 1, 1};
+    };
     StartRoutine(PaceDragons());
     Sys().OnAspectRatioChange.Subscribe(*this, &TileGloryUltraSpread_QvGM::PlaceEnergyBar);
 }

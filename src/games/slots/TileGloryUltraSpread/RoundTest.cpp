@@ -483,6 +483,25 @@ TEST_F(TileGloryRound, TheLaddersRungsLightAsTheyAreReached) {
     EXPECT_FLOAT_EQ(rung(3).scale.x, 1);
 }
 
+// Running past blurred, a scatter is drawn at 1.2 of its tile, a super scatter at 1.025 by 1.120549 and a wild at 1 by
+// 1.1; every other picture, and every sharp one, at its own size.
+TEST_F(TileGloryRound, TheBlurredScattersAndWildRunLarger) {
+    Reel& reel = Slot().reels->ReelAt(2);
+    struct Case {
+        int tile;
+        Vec3 scale;
+    };
+    for (const Case& c : {Case{kScatter, {1.2f, 1.2f, 1}}, Case{kSuperScatter, {1.025f, 1.120549f, 1}},
+                          Case{kWild, {1, 1.1f, 1}}, Case{4, {1, 1, 1}}, Case{14, {1, 1, 1}}}) {
+        reel.PasserAt(0).SetSprite(BlurredSymbolSprite(c.tile));
+        Slot().reels->dressPasser(2, 0, c.tile);
+        EXPECT_EQ(reel.PasserAt(0).GetNode().scale, c.scale) << c.tile;
+        reel.PasserAt(0).SetSprite(SymbolSprite(c.tile));
+        Slot().reels->dressPasser(2, 0, c.tile);
+        EXPECT_EQ(reel.PasserAt(0).GetNode().scale, (Vec3{1, 1, 1})) << "sharp " << c.tile;
+    }
+}
+
 // While it can't be pressed, through a spin say, the buy button, its words and its price turn grey 0.5.
 TEST_F(TileGloryRound, TheBuyButtonTurnsGreyWhileItCantBePressed) {
     const Node& button = Slot().buyPanel->button->GetNode();
