@@ -141,6 +141,9 @@ void BuyPanel::OnFrame() {
         const Color tint = button->interactable ? kWhite : *lockedTint;
         button->GetNode().color = tint;
         button->GetNode().Child("BuyCaption").color = tint;  // the words are part of the button's picture
+        if (lockedTintsPrice) {
+            buttonPrice_->GetNode().color = tint;
+        }
     }
     // A celebration stays up until the next spin; a live button stands clear of its shade.
     button->GetNode().Get<Canvas>().overrideSorting = button->interactable && game_->mBigWinArtController->IsOpen;

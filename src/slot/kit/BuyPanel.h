@@ -40,6 +40,8 @@ public:
     // Where set, the button's picture and its words take this tint while it can't be pressed, and its price stays as it
     // is; by default the whole button is drawn darker.
     std::optional<Color> lockedTint;
+    // ...and so does its price.
+    bool lockedTintsPrice = false;
     // While this holds, a button that can't be pressed is drawn as one that can: through a bought series, say, where
     // it does nothing. By default it is dimmed.
     std::function<bool()> litWhileLocked;

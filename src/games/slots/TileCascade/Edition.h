@@ -125,6 +125,12 @@ struct Edition {
     // board's, and fillers.
     bool queuesTiles = false;
     Sounds sounds;
+    // The buy panel stays open under the purchase's show, and clicks as it is confirmed and again as it closes when
+    // the show is over; otherwise it closes, silently, as it is confirmed.
+    bool buyPanelStaysThroughShow = false;
+    // The buy button, its words and its price turn this grey while it can't be pressed; none: the button is drawn
+    // darker as a whole.
+    std::optional<float> buyLockedGrey;
     // The buy price with the display's decimals and separators; otherwise written plain.
     bool formatBuyPrice = true;
     // The tiles that the records' wins name the scatter and the super scatter by, where they are not the tiles' own.

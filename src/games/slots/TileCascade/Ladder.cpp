@@ -57,10 +57,17 @@ void MultiplierLadder::Set(int level, bool freeGame) {
             }
             continue;
         }
+        // A rung goes out at once. The first lights up at once too; any other plays its light from the start each
+        // time it is lit, again when it is lit once more for a later step.
         rung.node->SetActive(true);
         rung.node->alpha = lit ? 1 : 0.55f;
         Tweens::Kill(*rung.node);
-        Tweens::Scale(*rung.node, lit ? kLitScale : 1.f, kLightTime).SetEase(Ease::OutBack);
+        if (lit && index > 0) {
+            rung.node->SetScale(1);
+            Tweens::Scale(*rung.node, kLitScale, kLightTime).SetEase(Ease::OutBack);
+        } else {
+            rung.node->SetScale(lit ? kLitScale : 1.f);
+        }
     }
 }
 

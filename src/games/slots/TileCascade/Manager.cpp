@@ -177,10 +177,18 @@ void TileCascadeGame::StartIndepGame() {
 
 Routine TileCascadeGame::PurchaseShow() {
     constexpr float kFireworksTime = 1.2f;
+    const bool staysOpen = edition.buyPanelStaysThroughShow;
+    if (staysOpen) {
+        GameAudio().PlaySound(edition.sounds.clickPanel);
+    }
     GameAudio().PlaySound(edition.sounds.buy);
     fireworks->SetActive(true);
     co_await Seconds(kFireworksTime);
     fireworks->SetActive(false);
+    if (staysOpen && buyPanel->IsOpen()) {
+        GameAudio().PlaySound(edition.sounds.clickPanel);
+        buyPanel->EndPurchase();
+    }
 }
 
 Routine TileCascadeGame::WaitServer() {

@@ -19,6 +19,11 @@ constexpr float kTeaseShadeCorner = 8;
 void AddBuy(Node& scene, TileCascadeGame& game) {
     game.buyPanel = BuyPanel::AddTo(scene, game, {});
     game.buyPanel->formatPrice = game.edition.formatBuyPrice;
+    game.buyPanel->staysThroughPurchase = game.edition.buyPanelStaysThroughShow;
+    if (game.edition.buyLockedGrey) {
+        game.buyPanel->lockedTint = Gray(*game.edition.buyLockedGrey);
+        game.buyPanel->lockedTintsPrice = true;
+    }
     game.buyPanel->onConfirm.Subscribe(game, &TileCascadeGame::StartIndepGame);
     game.buyPanel->onOpen.Subscribe(game, [&game] { GameAudio().PlaySound(game.edition.sounds.clickPanel); });
     game.buyPanel->onCancel.Subscribe(game, [&game] { GameAudio().PlaySound(game.edition.sounds.clickPanel); });

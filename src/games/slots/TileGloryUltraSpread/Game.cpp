@@ -196,6 +196,15 @@ void AddDragons(Node& stage, TileGloryUltraSpread_QvGM& game) {
     }
 }
 
+// Along the ladder, over its rungs.
+void AddFreeLadderLine(TileGloryUltraSpread_QvGM& game) {
+    Node& ladder = game.ladder->GetNode();
+    Image& line = Hidden(AddImage(*ladder.Parent(), "FreeLadderLine", "FreeLadderLine", ladder.position.XY()));
+    line.additive = true;
+    SetSorting(line, kFeatureOrder);
+    game.freeLadderLine = line.GetNode();
+}
+
 // The free spins' box counts the spins left, and says so on the last one; it shows no win.
 void DressFreeGamePanel(FreeGamePanel& panel) {
     panel.showsWin = false;
@@ -207,6 +216,7 @@ void BuildScene(Node& scene) {
     Node& stage = tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}, .extraBet = true});
     DressFreeGamePanel(*game.freeGamePanel);
     AddDragons(stage, game);
+    AddFreeLadderLine(game);
     if (const Node* frame = stage.FindChild("ReelsWindow/Frame")) game.reelFrame = frame->Find<Image>();
     AddBubbles(scene);
     AddSuperScatterPanel(scene, game);

@@ -5,6 +5,7 @@
 #include "games/slots/TileGloryUltraSpread/Rules.h"
 #include "games/slots/TileGloryUltraSpread/Sounds.h"
 #include "platform/Device.h"
+#include "slot/kit/CellView.h"
 
 namespace gh::tile_glory {
 
@@ -52,6 +53,8 @@ const Edition& GloryEdition() {
                    .superScatter = TGUS_snd_freegame_supperscatter,
                    .buy = TGUS_snd_buy_indepgame,
                    .clickPanel = TGUS_snd_click_buypanel},
+        .buyPanelStaysThroughShow = true,
+        .buyLockedGrey = 0.5f,
         .formatBuyPrice = false,
         // The records name a scatter's win by 13 and a super scatter's by 14, as the tiles' own numbers would be
         // gold tiles, which never start a way.
@@ -65,8 +68,27 @@ const Edition& GloryEdition() {
     return edition;
 }
 
+namespace {
+
+// A running picture's scale: the blurred scatter, super scatter and wild are drawn larger than their tiles.
+Vec3 BlurredScale(int tile) {
+    switch (tile) {
+        case kScatter: return {1.2f, 1.2f, 1};
+        case kSuperScatter: return {1.025f, 1.120549f, 1};
+        case kWild: return {1, 1.1f, 1};
+        default: return {1, 1, 1};
+    }
+}
+
+}  // namespace
+
 void TileGloryUltraSpread_QvGM::OnStart() {
     TileCascadeGame::OnStart();
+    reels->dressPasser = [this](int reel, int passer, int symbol) {
+        Image& picture = reels->ReelAt(reel).PasserAt(passer);
+        const bool blurred = picture.sprite != SymbolSprite(symbol);
+        picture.GetNode().scale = blurred ? BlurredScale(symbol) : Vec3{1, 1, 1};
+    };
     StartRoutine(PaceDragons());
     Sys().OnAspectRatioChange.Subscribe(*this, &TileGloryUltraSpread_QvGM::PlaceEnergyBar);
 }
@@ -80,19 +102,18 @@ void TileGloryUltraSpread_QvGM::PlaceEnergyBar(Orientation orientation) {
     }
 }
 
-// The dragons on the frame stir at half their pace until the first spin, at their own through a round, and slowly
-// while the game waits for the player.
+// The dragons on the frame stir at half their pace until the game first waits for the player, with its information
+// and its opening out of the way; then at their own through a round, and slowly while the game waits.
 Routine TileGloryUltraSpread_QvGM::PaceDragons() {
     constexpr float kBefore = 0.5f;
     constexpr float kWaiting = 0.3f;
     bool waited = false;
-    bool spun = false;
     for (;;) {
         const bool waiting = IsIdle();
-        spun = spun || (waited && !waiting);
-        waited = waited || waiting;
+        const bool covered = HoldsSpins() || (information && information->canvasObj->ActiveSelf());
+        waited = waited || (waiting && !covered);
         for (const Ref<Node>& dragon : dragons) {
-            dragon->Get<Animator>().speed = !spun ? kBefore : waiting ? kWaiting : 1;
+            dragon->Get<Animator>().speed = !waited ? kBefore : waiting ? kWaiting : 1;
         }
         co_await NextFrame();
     }
@@ -298,10 +319,19 @@ Routine TileGloryUltraSpread_QvGM::OpenFirstFreeSpin() {
     Tweens::Fade(*goldGlow, 0, kGlowOut).OnComplete([&glow = *goldGlow] { glow.SetActive(false); });
 }
 
-// Its rungs stand in their places 0.8 s after it has begun to come in, and the first lights up.
+// Its line draws itself along it; 0.8 s after that the line goes, the rungs stand in their places, and the first
+// lights up.
 Routine TileGloryUltraSpread_QvGM::FreeLadderComesIn() {
+    constexpr float kLineIn = 0.5f;
     constexpr float kBeforeRungs = 0.8f;
-    co_await Seconds(kBeforeRungs);
+    Node& line = *freeLadderLine;
+    Tweens::Kill(line);
+    line.SetActive(true);
+    line.scale = {0, 1, 1};
+    line.alpha = 1;
+    Tweens::Scale(line, Vec3{1, 1, 1}, kLineIn).SetEase(Ease::OutQuad);
+    co_await Seconds(kLineIn + kBeforeRungs);
+    line.SetActive(false);
     ladder->Set(0, true);
     ladder->Pulse();
 }

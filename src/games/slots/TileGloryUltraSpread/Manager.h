@@ -27,6 +27,7 @@ public:
     Ref<Button> superScatterSkip;
     std::array<Ref<Node>, 2> dragons;  // on the reels' frame, left then right
     Ref<Image> reelFrame;              // the game box: its base or free game's look
+    Ref<Node> freeLadderLine;          // draws itself along the free game's ladder as it comes in
 
     // Per reel, one record a step.
     std::vector<std::vector<TileGloryUltraSpread_DebugResult>> DebugReel_Result;

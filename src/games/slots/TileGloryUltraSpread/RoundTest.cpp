@@ -7,6 +7,7 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
@@ -116,15 +117,23 @@ TEST_F(TileGloryRound, TheGameBoxAndItsDragonsTurnGreenForTheFreeGame) {
     }
 }
 
-// The dragons on the frame stir at half their pace until the first spin, at their own through the round, and at 0.3
-// of it while the game waits for the player.
+// The dragons on the frame stir at half their pace while the information is up, at 0.3 of it once the game waits for
+// the player, and at their own through the round.
 TEST_F(TileGloryRound, TheDragonsStirByWhatTheGameIsDoing) {
     const auto pace = [] {
         std::set<float> paces;
         for (const Ref<Node>& dragon : Slot().dragons) paces.insert(dragon->Get<Animator>().speed);
         return paces;
     };
+    Leave();
+    TakeSeat("TileGloryUltraSpread");
+    WaitUntil("the information", [] { return Sight::Find("InformationEnterButton") != nullptr; });
+    Wait(0.5);
     EXPECT_EQ(pace(), std::set<float>{0.5f});
+    Tap("InformationEnterButton");
+    WaitUntil("the wait for the player", [] { return Slot().IsAtRest(); }, 10);
+    Frame();
+    EXPECT_EQ(pace(), std::set<float>{0.3f}) << "before the first spin too";
     Deal("lose");
     Stake();
     WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
@@ -456,6 +465,82 @@ TEST_F(TileGloryRound, AWinningStepKeepsItsOwnTimes) {
     PlayOut();
 }
 
+// The ladder's first rung lights up at once and a rung goes out at once; any other rung plays its light each time it
+// is lit, once more for a step beyond the last rung too.
+TEST_F(TileGloryRound, TheLaddersRungsLightAsTheyAreReached) {
+    tile_cascade::MultiplierLadder& ladder = *Slot().ladder;
+    const auto rung = [&](int index) -> Node& { return ladder.GetNode().Child(fmt::format("Rung{}", index)); };
+    ladder.Set(3, false);
+    Wait(1);
+    EXPECT_FALSE(Tweens::IsTweening(rung(3)));
+    ladder.Set(3, false);
+    EXPECT_TRUE(Tweens::IsTweening(rung(3))) << "lit again for a later step";
+    EXPECT_FLOAT_EQ(rung(3).scale.x, 1);
+    ladder.Set(0, false);
+    EXPECT_FALSE(Tweens::IsTweening(rung(0)));
+    EXPECT_FALSE(Tweens::IsTweening(rung(3)));
+    EXPECT_GT(rung(0).scale.x, 1);
+    EXPECT_FLOAT_EQ(rung(3).scale.x, 1);
+}
+
+// Running past blurred, a scatter is drawn at 1.2 of its tile, a super scatter at 1.025 by 1.120549 and a wild at 1 by
+// 1.1; every other picture, and every sharp one, at its own size.
+TEST_F(TileGloryRound, TheBlurredScattersAndWildRunLarger) {
+    Reel& reel = Slot().reels->ReelAt(2);
+    struct Case {
+        int tile;
+        Vec3 scale;
+    };
+    for (const Case& c : {Case{kScatter, {1.2f, 1.2f, 1}}, Case{kSuperScatter, {1.025f, 1.120549f, 1}},
+                          Case{kWild, {1, 1.1f, 1}}, Case{4, {1, 1, 1}}, Case{14, {1, 1, 1}}}) {
+        reel.PasserAt(0).SetSprite(BlurredSymbolSprite(c.tile));
+        Slot().reels->dressPasser(2, 0, c.tile);
+        EXPECT_EQ(reel.PasserAt(0).GetNode().scale, c.scale) << c.tile;
+        reel.PasserAt(0).SetSprite(SymbolSprite(c.tile));
+        Slot().reels->dressPasser(2, 0, c.tile);
+        EXPECT_EQ(reel.PasserAt(0).GetNode().scale, (Vec3{1, 1, 1})) << "sharp " << c.tile;
+    }
+}
+
+// While it can't be pressed, through a spin say, the buy button, its words and its price turn grey 0.5.
+TEST_F(TileGloryRound, TheBuyButtonTurnsGreyWhileItCantBePressed) {
+    const Node& button = Slot().buyPanel->button->GetNode();
+    const auto colours = [&] {
+        return std::set<float>{button.color.r, button.Child("BuyCaption").color.r, button.Child("BuyPrice").color.r};
+    };
+    Frame();
+    EXPECT_EQ(colours(), std::set<float>{1});
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Frame();
+    EXPECT_EQ(colours(), std::set<float>{0.5f});
+    EXPECT_FALSE(Slot().buyPanel->button->interactable);
+    PlayOut();
+    Frame();
+    EXPECT_EQ(colours(), std::set<float>{1});
+}
+
+// Confirmed, the buy panel clicks and stays open under the purchase's show; it clicks again as it closes, and the
+// bought spin starts.
+TEST_F(TileGloryRound, TheBuyPanelStaysOpenThroughThePurchasesShow) {
+    const auto open = [] { return Slot().buyPanel->IsOpen(); };
+    Deal("buy");
+    Tap("BuyButton");
+    WaitUntil("the buy panel", open);
+    SoundPlays plays;
+    Tap("BuyConfirm");
+    EXPECT_EQ(plays.Of(TileGloryUltraSpread_Sound::TGUS_snd_click_buypanel), 1);
+    EXPECT_EQ(plays.Of(TileGloryUltraSpread_Sound::TGUS_snd_buy_indepgame), 1);
+    Wait(0.6);
+    EXPECT_TRUE(open()) << "under the show";
+    EXPECT_TRUE(Slot().fireworks->ActiveSelf());
+    WaitUntil("the panel closes", [&] { return !open(); }, 3);
+    EXPECT_EQ(plays.Of(TileGloryUltraSpread_Sound::TGUS_snd_click_buypanel), 2);
+    WaitUntil("the bought spin", [] { return Slot().IsBuySpin() || !Slot()._S->Is<Slot_State_Reset>(); }, 3);
+    PlayOut();
+}
+
 // A reel that lands with a scatter sounds it. Otherwise a reel sounds its stop at the two slowest levels, and after
 // running on alone in the tease, unless the player has stopped the spin short; the second reel always does.
 TEST_F(TileGloryRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
@@ -553,7 +638,8 @@ TEST_F(TileGloryRound, TheGoldReelsGlowFadesOnceTheReelHasTurned) {
 }
 
 // The free spins' box counts the spins left and shows no win; on the last spin it says so in place of the count. The
-// free game's ladder shows no rungs under its opening panel; they come in 1.3 s into the first free spin.
+// free game's ladder shows no rungs under its opening panel. Half a second into the first free spin its line draws
+// itself along it for half a second; 0.8 s later the line is gone and the rungs come in.
 TEST_F(TileGloryRound, TheFreeGameCountsItsSpinsAndItsLadderComesInWithTheFirst) {
     const auto rungsShown = [] {
         const Node& ladder = Slot().ladder->GetNode();
@@ -567,8 +653,14 @@ TEST_F(TileGloryRound, TheFreeGameCountsItsSpinsAndItsLadderComesInWithTheFirst)
     WaitUntil("the first free spin", [] { return Slot().reels->ReelAt(2).IsSpinning(); }, 20);
     const double spun = Time::Now();
     EXPECT_EQ(rungsShown(), 0);
+    const Node& line = *Slot().freeLadderLine;
+    WaitUntil("the ladder's line", [&] { return line.ActiveSelf(); }, 5);
+    EXPECT_NEAR(Time::Now() - spun, 0.5, 0.05);
+    WaitUntil("the line drawn", [&] { return line.scale.x >= 1; }, 5);
+    EXPECT_NEAR(Time::Now() - spun, 1, 0.05);
     WaitUntil("the rungs", [&] { return rungsShown() > 0; }, 5);
-    EXPECT_NEAR(Time::Now() - spun, 1.3, 0.05);
+    EXPECT_NEAR(Time::Now() - spun, 1.8, 0.05);
+    EXPECT_FALSE(line.ActiveSelf());
     EXPECT_EQ(rungsShown(), 4);
     EXPECT_FALSE(Sight::Find("FreeGameWin"));
     EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Slot().freeGame.spins));
