@@ -46,7 +46,7 @@ private:
     void GiveValue(const heist::Strongroom& strongroom, bool withRed) override;
     void PlayPeach(int cell);
     void OnPose(int cell, const std::string& clip) override;
-    void Fog(Node& parent, Vec2 at);
+    void Fog(Node& parent, Vec2 at, bool sounds = true);
 
     // The testers' mixed panel, when there is one, may switch the extra bet for this spin.
     Routine WaitServer() override;
