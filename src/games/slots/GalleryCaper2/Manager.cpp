@@ -91,6 +91,12 @@ double StripValue(double totalBet) {
     return totalBet * (Random::Range(1, kMostWhole + 1) + Random::Range(1, kMostTenths + 1) / 10.0);
 }
 
+// A sound that may still be playing from the last time fades out and begins anew.
+void RestartSound(GalleryCaper2_Sound sound) {
+    GameAudio().StopSound(sound, true);
+    GameAudio().PlaySound(sound);
+}
+
 std::string RespinPicture(int symbol) {
     return fmt::format("RespinSymbol{}", symbol);
 }
@@ -279,18 +285,14 @@ void GalleryCaper2_QvGM::OnReelLanded(int reel) {
             GameAudio().PlaySound(kAppear[scatterReels - 1]);
         }
     }
-    const auto restart = [](GalleryCaper2_Sound sound) {
-        GameAudio().StopSound(sound, true);
-        GameAudio().PlaySound(sound);
-    };
     if (landed.contains(BlueHeist) && respinStep != 1) {
-        restart(snd_thief_appear);
+        RestartSound(snd_thief_appear);
     }
     if (landed.contains(RedHeist) && respinStep == 0) {
         GameAudio().PlaySound(snd_thief_appear_2);
     }
     if (landed.contains(Strongroom)) {
-        restart(respinStep > 0 ? snd_respin_appear : snd_safe_appear);
+        RestartSound(respinStep > 0 ? snd_respin_appear : snd_safe_appear);
     }
 }
 
@@ -464,7 +466,7 @@ Routine GalleryCaper2_QvGM::AfterCollect(bool withRed, const Cells& takers) {
             continue;
         }
         if (withRed && std::exchange(first, false)) {
-            GameAudio().PlaySound(snd_bundle_fall_1);
+            RestartSound(snd_bundle_fall_1);
         }
         DropBag(taker, withRed);
     }
