@@ -60,6 +60,7 @@ void GameHistory::OnCreate() {
     SocketController::Get().GetUserAccountDataCompleted.Subscribe(*this, &GameHistory::DropStaleReply);
     detail_ = HistoryDetail::AddTo(GetNode(), game_.headings, game_.panels, game_.plainTotalBet, game_.snapping);
     detail_->saysNoWin = !game_.quiet;
+    detail_->snapsAtOnce = game_.snapsAtOnce;
     detail_->PictureMissing.Subscribe(*this, [this](const HistoryRow& row) { Misread(row, "a picture is missing"); });
 }
 

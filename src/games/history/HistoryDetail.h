@@ -18,6 +18,8 @@ public:
     Event<const HistoryRow&> PictureMissing;
     // Under a step without wins, a word that it won nothing.
     bool saysNoWin = true;
+    // Its snapping view jumps to a step and locks the arrows it can't use (HistoryDescriptor::snapsAtOnce).
+    bool snapsAtOnce = false;
 
     void Open(const HistoryRow& row, const HistoryRound& round);
 
