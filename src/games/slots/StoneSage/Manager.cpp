@@ -567,11 +567,13 @@ Routine StoneSage_QvGM::RespinClosing() {
     CheckBGM();
 }
 
-// A big win's celebration buzzes the device for as long as it stands, or until the spin button is tapped.
+// A big win's celebration buzzes the device for as long as it stands, or until the spin button is tapped; after a
+// respin, for the respin panel's exit longer.
 void StoneSage_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     HeistGame::CelebratAnim_Start(type, seconds, win);
+    const float lead = std::exchange(vibrationLead_, 0);
     if (type >= kFirstCelebratedType && seconds > 0) {
-        StartRoutine(CelebrateVibration(seconds));
+        StartRoutine(CelebrateVibration(lead + seconds));
     }
 }
 
@@ -622,6 +624,7 @@ Routine StoneSage_QvGM::Celebrate() {
         co_await StateSeconds(kAfterCount);
     }
     const double win = CheckFreeGame() ? (IsLastFreeSpin() ? freeGame.bonusWin : 0) : GetWinCredit_OnlySlot();
+    vibrationLead_ = !plain && !CheckFreeGame() ? heistTimes.respinExit : 0;
     if (GetAwardShowType(win) >= kFirstCelebratedType) {
         co_await HeistGame::Celebrate();
     }

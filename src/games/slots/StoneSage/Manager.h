@@ -93,6 +93,7 @@ private:
     Cells held_;                   // the cells that hold their symbols while the reels roll
     double redCollected_ = 0;      // by the red monkey over the respin's spins so far
     bool freeGameOpened_ = false;  // by the spin that won it, before its end
+    float vibrationLead_ = 0;      // seconds that the next celebration's vibration runs before its own time
 };
 
 void BuildScene(Node& scene);
