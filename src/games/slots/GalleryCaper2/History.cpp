@@ -89,10 +89,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                          heist::kGrid.Reels(), heist::kGrid.MaxRows());
     round.thumbnail = [plain](Node& area) { DrawHistoryBoard(area, plain); };
     // Each page's label tells the free spin's place, "(played-total)", and on a respin the board's number after it;
-    // the list's row tells the place alone.
+    // the list's row tells the place alone. A free spin's board lies on the same background as any other.
     if (freeGame.Has(0)) {
         NoteFreeSpin(round, freeGame, 1);
         round.listNote = std::exchange(round.note, {});
+        round.free = false;
     }
     for (int page = 0; page < boards; ++page) {
         round.steps[page].title = round.listNote + (boards > 1 ? fmt::format("(R-{})", page) : "");

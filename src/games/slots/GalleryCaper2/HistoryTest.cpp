@@ -94,6 +94,7 @@ TEST(GalleryCaper2History, EachPageIsLabelledWithTheFreeSpinsPlaceAndItsBoard) {
         }
         EXPECT_EQ(round.listNote, c.listNote);
         EXPECT_TRUE(round.note.empty()) << "no note beside the labels";
+        EXPECT_FALSE(round.free) << "no board of a colour of its own";
     }
 }
 
