@@ -174,6 +174,9 @@ void GalleryCaper2_QvGM::OnStart() {
     reels->dressPasser = [this](int reel, int passer, int symbol) { DressPasser(reel, passer, symbol); };
     HeistGame::OnStart();
     winShow->clearsAmount = false;
+    // The free game's box counts the spins left, and no win.
+    freeGamePanel->showsWin = false;
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && !openingFreeGame_; };
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_welcome);
 }
 
@@ -214,6 +217,7 @@ void GalleryCaper2_QvGM::StartRound() {
     idleCells_.Stop();
     idleSong_.Spin();
     ++rounds_;
+    openingFreeGame_ = false;
     const int step = HasNextStep() ? Step() + 1 : 0;
     cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
     winShow->HideAmount();
@@ -636,6 +640,13 @@ Routine GalleryCaper2_QvGM::EnterRespin() {
     layers.respinReelsLine.In();
     co_await Seconds(kOpeningEnd);
     layers.respinOpening.Hide();
+}
+
+Routine GalleryCaper2_QvGM::OpenFreeGame() {
+    openingFreeGame_ = true;
+    co_await HeistGame::OpenFreeGame();
+    openingFreeGame_ = false;
+    LocalUpdate();
 }
 
 Routine GalleryCaper2_QvGM::RespinClosing() {

@@ -92,12 +92,15 @@ private:
     // half seconds, while the red window fades and every symbol comes back.
     Routine RespinClosing() override;
     Routine RespinEndAnimation();
+    // The box of the free spins left opens once the opening's title has stood its time.
+    Routine OpenFreeGame() override;
     bool IsBig(double amount) const { return amount >= kBigBets * stake.totalBet; }
     static constexpr double kBigBets = 10;
 
     IdleSong idleSong_;
     bool respinArt_ = false;
     int rounds_ = 0;  // rounds started, so that a closing left running knows a new round from its own
+    bool openingFreeGame_ = false;
     RoutineHandle idleCells_;
 };
 
