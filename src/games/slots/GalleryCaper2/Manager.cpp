@@ -176,7 +176,9 @@ void GalleryCaper2_QvGM::OnStart() {
     winShow->clearsAmount = false;
     // The free game's box counts the spins left, and no win.
     freeGamePanel->showsWin = false;
-    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && !openingFreeGame_; };
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) {
+        return game.bonusTime && !openingFreeGame_ && !closingFreeGame_;
+    };
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_welcome);
 }
 
@@ -217,7 +219,7 @@ void GalleryCaper2_QvGM::StartRound() {
     idleCells_.Stop();
     idleSong_.Spin();
     ++rounds_;
-    openingFreeGame_ = false;
+    openingFreeGame_ = closingFreeGame_ = false;
     const int step = HasNextStep() ? Step() + 1 : 0;
     cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
     winShow->HideAmount();
@@ -647,6 +649,12 @@ Routine GalleryCaper2_QvGM::OpenFreeGame() {
     co_await HeistGame::OpenFreeGame();
     openingFreeGame_ = false;
     LocalUpdate();
+}
+
+Routine GalleryCaper2_QvGM::ShowSettlement() {
+    closingFreeGame_ = true;
+    co_await HeistGame::ShowSettlement();
+    closingFreeGame_ = false;
 }
 
 Routine GalleryCaper2_QvGM::RespinClosing() {

@@ -92,8 +92,10 @@ private:
     // half seconds, while the red window fades and every symbol comes back.
     Routine RespinClosing() override;
     Routine RespinEndAnimation();
-    // The box of the free spins left opens once the opening's title has stood its time.
+    // The box of the free spins left opens once the opening's title has stood its time, and goes as the closing
+    // starts.
     Routine OpenFreeGame() override;
+    Routine ShowSettlement() override;
     bool IsBig(double amount) const { return amount >= kBigBets * stake.totalBet; }
     static constexpr double kBigBets = 10;
 
@@ -101,6 +103,7 @@ private:
     bool respinArt_ = false;
     int rounds_ = 0;  // rounds started, so that a closing left running knows a new round from its own
     bool openingFreeGame_ = false;
+    bool closingFreeGame_ = false;
     RoutineHandle idleCells_;
 };
 

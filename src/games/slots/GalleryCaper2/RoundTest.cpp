@@ -425,8 +425,9 @@ TEST_F(GalleryCaper2Round, AFreeGameOpensAndClosesTwoSecondsAfterTheScoreOfItsFi
     ExpectCreditSettled();
 }
 
-// The box of the free spins left opens once the opening's title has stood its 4.5 s, and counts the spins alone.
-TEST_F(GalleryCaper2Round, TheFreeSpinsBoxOpensAfterTheOpeningAndWritesNoWin) {
+// The box of the free spins left opens once the opening's title has stood its 4.5 s, counts the spins alone, and goes
+// as the closing starts.
+TEST_F(GalleryCaper2Round, TheFreeSpinsBoxStandsFromTheOpeningsEndToTheClosingAndWritesNoWin) {
     Deal("free-games");
     Stake();
     PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying("snd_bonus_opening"); });
@@ -436,6 +437,8 @@ TEST_F(GalleryCaper2Round, TheFreeSpinsBoxOpensAfterTheOpeningAndWritesNoWin) {
     EXPECT_NEAR(Time::Now() - opened, 4.5, 0.15);
     EXPECT_EQ(Sight::Find("FreeGameWin"), nullptr);
     EXPECT_EQ(Sight::Find("FreeGameWinCaption"), nullptr);
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying("snd_bonus_ending"); });
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "gone with the closing";
     PlayOut();
     ExpectCreditSettled();
 }
