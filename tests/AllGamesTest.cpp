@@ -70,7 +70,7 @@ protected:
         WaitUntil("the history", [] { return !HistoryPage::Get().SearchType; });
         for (int row = 0; row < history->RowCount(); ++row) {
             history->OpenDetail(row);
-            while (Sight::Find("HistoryNextStep") != nullptr) Tap("HistoryNextStep");
+            while (Sight::FindTappable("HistoryNextStep") != nullptr) Tap("HistoryNextStep");
         }
         EXPECT_EQ(history->Misreadings(), 0) << "the warnings above name the records";
         history->SetActive(false);

@@ -48,6 +48,9 @@ struct HistoryDescriptor {
     // The detail's steps lie side by side in one view that the player drags or steps with the arrows; let go, it
     // glides to the nearest step. A step's painter finds the SnapPager above it to learn where the view comes to rest.
     bool snapping = false;
+    // With snapping: a step or a let-go puts the view on its step at once, with no glide, and the arrows change only
+    // then, not through a drag; an arrow with no step to go to stays in sight, locked, and with one step both do.
+    bool snapsAtOnce = false;
     // The detail's total row gives the bet as a plain number, not in the player's money.
     bool plainTotalBet = false;
     // The list shows no marks over and under it for the rows that are scrolled out of view.

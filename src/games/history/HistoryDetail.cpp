@@ -288,6 +288,7 @@ void HistoryDetail::OpenSnapping() {
     next.onClick.Subscribe(*this, [&pager] { pager.Next(); });
     pager.previousArrow = previous.GetNode();
     pager.nextArrow = next.GetNode();
+    pager.jumps = snapsAtOnce;
     pager.Start(count);
     step_ = 0;
     if (!whole) PictureMissing.Raise(row_);

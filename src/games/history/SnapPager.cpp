@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/widgets/Pointer.h"
+
 namespace gh {
 namespace {
 
@@ -20,10 +22,10 @@ void SnapPager::Start(int pages) {
     pages_ = std::max(pages, 1);
     onPage_ = 0;
     anchors_.clear();
-    previousArrow->SetActive(false);
-    nextArrow->SetActive(false);
+    Arrow(*previousArrow, false);
+    Arrow(*nextArrow, false);
     if (pages_ > 1) {
-        nextArrow->SetActive(true);
+        Arrow(*nextArrow, true);
         interval_ = 1.0f / static_cast<float>(pages_ - 1);
         for (int page = 0; page < pages_; ++page) anchors_.push_back(interval_ * static_cast<float>(page));
         SetHorizontalPosition(0);
@@ -34,30 +36,36 @@ void SnapPager::Start(int pages) {
 }
 
 int SnapPager::Nearest() const {
-    // Rounds halves to the even neighbour.
-    return static_cast<int>(std::nearbyint(NormalizedPosition().x / interval_));
+    const float at = NormalizedPosition().x / interval_;
+    // Halfway between two pages: the even one, or with `jumps` the first.
+    return static_cast<int>(jumps ? std::ceil(at - 0.5f) : std::nearbyint(at));
 }
 
 void SnapPager::Arrows(int page) {
     if (pages_ == 1) return;
-    if (page < 1) {
-        onPage_ = 0;
-        previousArrow->SetActive(false);
-        nextArrow->SetActive(true);
-    } else if (page < pages_ - 1) {
-        onPage_ = page;
-        previousArrow->SetActive(true);
-        nextArrow->SetActive(true);
-    } else {
-        onPage_ = pages_ - 1;
-        previousArrow->SetActive(true);
-        nextArrow->SetActive(false);
+    onPage_ = std::clamp(page, 0, pages_ - 1);
+    Arrow(*previousArrow, onPage_ > 0);
+    Arrow(*nextArrow, onPage_ < pages_ - 1);
+}
+
+void SnapPager::Arrow(Node& arrow, bool leads) const {
+    if (!jumps) {
+        arrow.SetActive(leads);
+        return;
     }
+    arrow.SetActive(true);
+    if (auto* handler = arrow.Find<PointerHandler>()) handler->interactable = leads;
 }
 
 void SnapPager::GlideTo(int page) {
     glide_.Stop();
-    glide_ = StartRoutine(Glide(anchors_[std::clamp(page, 0, pages_ - 1)]));
+    const float target = anchors_[std::clamp(page, 0, pages_ - 1)];
+    if (jumps) {
+        SetHorizontalPosition(target);
+        settled.Raise(Nearest());
+        return;
+    }
+    glide_ = StartRoutine(Glide(target));
 }
 
 Routine SnapPager::Glide(float target) {
@@ -83,7 +91,7 @@ void SnapPager::OnDragBegin(const PointerEvent& event) {
 
 void SnapPager::OnDrag(const PointerEvent& event) {
     ScrollView::OnDrag(event);
-    Arrows(Nearest());
+    if (!jumps) Arrows(Nearest());
 }
 
 void SnapPager::OnDragEnd(const PointerEvent& event) {

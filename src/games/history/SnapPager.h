@@ -22,13 +22,16 @@ public:
 
     Ref<Node> previousArrow;
     Ref<Node> nextArrow;
+    // A step or a let-go puts the view on its page at once, and the arrows follow only then; an arrow with no page to
+    // go to stays in sight, locked, rather than going.
+    bool jumps = false;
 
     // Back on the first page, with the arrows for `pages`.
     void Start(int pages);
     int Pages() const { return pages_; }
     // The page the arrows step from.
     int OnPage() const { return onPage_; }
-    // The page nearest the position; halfway between two, the even one.
+    // The page nearest the position; halfway between two, the even one (with `jumps`, the first).
     int Nearest() const;
     bool Gliding() const { return glide_.IsRunning(); }
     // Glides to the page, kept within the pages.
@@ -44,6 +47,8 @@ private:
     void Step(int by);
     // The arrows for the page: none before the first, none after the last.
     void Arrows(int page);
+    // Shows the arrow, or with `jumps` locks it, where it leads nowhere.
+    void Arrow(Node& arrow, bool leads) const;
     Routine Glide(float target);
 
     std::vector<float> anchors_{0};

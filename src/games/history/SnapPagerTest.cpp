@@ -113,5 +113,46 @@ TEST_F(SnapPagerTest, ADragLetGoGlidesToTheNearestPage) {
     EXPECT_EQ(rested, (std::vector{0, 0, 1}));
 }
 
+// Jumping, a step or a let-go lands at once, the arrows keep still through a drag, and an arrow that leads nowhere
+// stays in sight, locked; halfway between two pages is the first's.
+TEST_F(SnapPagerTest, AJumpingPagerLandsAtOnceAndLocksTheArrowsAtItsEnds) {
+    SnapPager& pager = AddScrollView<SnapPager>(screen, "Pager", {}, kPage, Axis::Horizontal);
+    pager.content->size = {kPage.x * 3, kPage.y};
+    Button& previous = AddNode(screen, "Previous", {-300, 0}, {40, 40}).Add<Button>();
+    Button& next = AddNode(screen, "Next", {300, 0}, {40, 40}).Add<Button>();
+    pager.previousArrow = previous.GetNode();
+    pager.nextArrow = next.GetNode();
+    pager.jumps = true;
+    pager.settled.Subscribe(pager, [this](int page) { rested.push_back(page); });
+    const auto usable = [&] { return std::pair(previous.interactable, next.interactable); };
+
+    pager.Start(1);
+    EXPECT_TRUE(previous.GetNode().ActiveSelf() && next.GetNode().ActiveSelf()) << "one page: both in sight";
+    EXPECT_EQ(usable(), std::pair(false, false));
+
+    pager.Start(3);
+    EXPECT_EQ(usable(), std::pair(false, true));
+    pager.Next();
+    EXPECT_FALSE(pager.Gliding());
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0.5f);
+    EXPECT_EQ(usable(), std::pair(true, true));
+    pager.Next();
+    EXPECT_EQ(usable(), std::pair(true, false));
+    EXPECT_TRUE(next.GetNode().ActiveSelf());
+    EXPECT_EQ(rested, (std::vector{1, 2}));
+
+    Pull({0, 0}, {0.6f * kPage.x, 0});
+    EXPECT_EQ(usable(), std::pair(true, false)) << "still through the drag";
+    Release();
+    EXPECT_FALSE(pager.Gliding());
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0.5f);
+    EXPECT_EQ(usable(), std::pair(true, true));
+
+    for (const auto& [position, page] : {std::pair(0.25f, 0), std::pair(0.75f, 1), std::pair(0.76f, 2)}) {
+        pager.SetHorizontalPosition(position);
+        EXPECT_EQ(pager.Nearest(), page) << position;
+    }
+}
+
 }  // namespace
 }  // namespace gh

@@ -82,17 +82,21 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             shown = CreditOn(shown, credits.Number(index), lineBet);
             shown.dim = page >= 1 && board[cell] < BlueHeist;
         }
-        if (boards > 1) {
-            step.title = fmt::format("(R-{})", page);
-        }
         round.steps.push_back(std::move(step));
     }
     HistoryBoard plain =
         HistoryBoard::Of(std::vector(ids.begin(), ids.begin() + std::min<int>(std::ssize(ids), heist::kCells)),
                          heist::kGrid.Reels(), heist::kGrid.MaxRows());
     round.thumbnail = [plain](Node& area) { DrawHistoryBoard(area, plain); };
+    // Each page's label tells the free spin's place, "(played-total)", and on a respin the board's number after it;
+    // the list's row tells the place alone. A free spin's board lies on the same background as any other.
     if (freeGame.Has(0)) {
         NoteFreeSpin(round, freeGame, 1);
+        round.listNote = std::exchange(round.note, {});
+        round.free = false;
+    }
+    for (int page = 0; page < boards; ++page) {
+        round.steps[page].title = round.listNote + (boards > 1 ? fmt::format("(R-{})", page) : "");
     }
     return round;
 }

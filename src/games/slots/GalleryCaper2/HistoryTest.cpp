@@ -35,10 +35,9 @@ HistoryRound Read(int boards, std::string_view awards, std::string_view freeGame
 TEST(GalleryCaper2History, EachRespinBoardIsAPageUnderTheSameAwards) {
     const HistoryRound round = Read(3, "7_55_5_2.5,51_161_3_6,52_181_4_4,", "1_3_8");
     ASSERT_EQ(round.steps.size(), 3u);
-    EXPECT_EQ(round.note, "(3-8)");
     for (int page = 0; page < 3; ++page) {
         const HistoryStep& step = round.steps[page];
-        EXPECT_EQ(step.title.Str(), fmt::format("(R-{})", page));
+        EXPECT_EQ(step.title.Str(), fmt::format("(3-8)(R-{})", page));
         ASSERT_EQ(step.lines.size(), 3u) << "page " << page;
         EXPECT_EQ(step.lines[0].path, RowsOf(heist::kGrid, heist::kLines.at(6)));
         EXPECT_EQ(step.lines[0].bet, 0.5);
@@ -70,6 +69,33 @@ TEST(GalleryCaper2History, ACellsCreditIsGoldFromThreeLineBets) {
     EXPECT_LT(round.steps[1].board.cells[9].textScale, 1);
     EXPECT_TRUE(round.note.empty());
     EXPECT_TRUE(round.steps[0].lines.empty());
+}
+
+// Each page is labelled by itself: a free spin's place, then the board's number when it respins. The list's row shows
+// the place alone, and the detail writes it nowhere but in the labels.
+TEST(GalleryCaper2History, EachPageIsLabelledWithTheFreeSpinsPlaceAndItsBoard) {
+    struct Case {
+        int boards;
+        std::string_view freeGame;
+        std::vector<std::string> titles;
+        std::string_view listNote;
+    };
+    const Case cases[] = {
+        {1, "", {""}, ""},
+        {1, "1_3_8", {"(3-8)"}, "(3-8)"},
+        {3, "", {"(R-0)", "(R-1)", "(R-2)"}, ""},
+        {2, "1_8_8", {"(8-8)(R-0)", "(8-8)(R-1)"}, "(8-8)"},
+    };
+    for (const Case& c : cases) {
+        const HistoryRound round = Read(c.boards, "3_35_10_5,", c.freeGame);
+        ASSERT_EQ(round.steps.size(), c.titles.size()) << c.freeGame;
+        for (std::size_t page = 0; page < c.titles.size(); ++page) {
+            EXPECT_EQ(round.steps[page].title.Str(), c.titles[page]) << c.boards << " " << c.freeGame;
+        }
+        EXPECT_EQ(round.listNote, c.listNote);
+        EXPECT_TRUE(round.note.empty()) << "no note beside the labels";
+        EXPECT_FALSE(round.free) << "no board of a colour of its own";
+    }
 }
 
 TEST(GalleryCaper2History, ASpinWithoutARespinIsOnePageWithoutATitle) {

@@ -106,6 +106,12 @@ double StripValue(double totalBet) {
     return totalBet * (Random::Range(1, kMostWhole + 1) + Random::Range(1, kMostTenths + 1) / 10.0);
 }
 
+// A sound that may still be playing from the last time fades out and begins anew.
+void RestartSound(GalleryCaper2_Sound sound) {
+    GameAudio().StopSound(sound, true);
+    GameAudio().PlaySound(sound);
+}
+
 std::string RespinPicture(int symbol) {
     return fmt::format("RespinSymbol{}", symbol);
 }
@@ -196,6 +202,11 @@ void GalleryCaper2_QvGM::OnStart() {
     });
     HeistGame::OnStart();
     winShow->clearsAmount = false;
+    // The free game's box counts the spins left, and no win.
+    freeGamePanel->showsWin = false;
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) {
+        return game.bonusTime && !openingFreeGame_ && !closingFreeGame_;
+    };
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_welcome);
 }
 
@@ -263,6 +274,7 @@ void GalleryCaper2_QvGM::StartRound() {
     idleSong_.Spin();
     ++rounds_;
     scattersCalm_ = false;
+    openingFreeGame_ = closingFreeGame_ = false;
     const int step = HasNextStep() ? Step() + 1 : 0;
     cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
     winShow->HideAmount();
@@ -376,18 +388,14 @@ void GalleryCaper2_QvGM::OnReelLanded(int reel) {
             GameAudio().PlaySound(kAppear[scatterReels - 1]);
         }
     }
-    const auto restart = [](GalleryCaper2_Sound sound) {
-        GameAudio().StopSound(sound, true);
-        GameAudio().PlaySound(sound);
-    };
     if (landed.contains(BlueHeist) && respinStep != 1) {
-        restart(snd_thief_appear);
+        RestartSound(snd_thief_appear);
     }
     if (landed.contains(RedHeist) && respinStep == 0) {
         GameAudio().PlaySound(snd_thief_appear_2);
     }
     if (landed.contains(Strongroom)) {
-        restart(respinStep > 0 ? snd_respin_appear : snd_safe_appear);
+        RestartSound(respinStep > 0 ? snd_respin_appear : snd_safe_appear);
     }
 }
 
@@ -598,7 +606,7 @@ Routine GalleryCaper2_QvGM::AfterCollect(bool withRed, const Cells& takers) {
             continue;
         }
         if (withRed && std::exchange(first, false)) {
-            GameAudio().PlaySound(snd_bundle_fall_1);
+            RestartSound(snd_bundle_fall_1);
         }
         DropBag(taker, withRed);
     }
@@ -775,6 +783,19 @@ Routine GalleryCaper2_QvGM::EnterRespin() {
     layers.respinReelsLine.In();
     co_await Seconds(kOpeningEnd);
     layers.respinOpening.Hide();
+}
+
+Routine GalleryCaper2_QvGM::OpenFreeGame() {
+    openingFreeGame_ = true;
+    co_await HeistGame::OpenFreeGame();
+    openingFreeGame_ = false;
+    LocalUpdate();
+}
+
+Routine GalleryCaper2_QvGM::ShowSettlement() {
+    closingFreeGame_ = true;
+    co_await HeistGame::ShowSettlement();
+    closingFreeGame_ = false;
 }
 
 Routine GalleryCaper2_QvGM::RespinClosing() {

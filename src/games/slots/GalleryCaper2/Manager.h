@@ -100,6 +100,10 @@ private:
     Routine RespinClosing() override;
     Routine RespinEndAnimation();
     void ThievesIdle();
+    // The box of the free spins left opens once the opening's title has stood its time, and goes as the closing
+    // starts.
+    Routine OpenFreeGame() override;
+    Routine ShowSettlement() override;
     bool IsBig(double amount) const { return amount >= kBigBets * stake.totalBet; }
     static constexpr double kBigBets = 10;
 
@@ -110,6 +114,8 @@ private:
     Cells kept_;  // the cells kept from the board that started the respin  // the score shows something over the landed
                   // scatters
     int rounds_ = 0;  // rounds started, so that a closing left running knows a new round from its own
+    bool openingFreeGame_ = false;
+    bool closingFreeGame_ = false;
     RoutineHandle idleCells_;
 };
 

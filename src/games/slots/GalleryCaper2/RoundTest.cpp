@@ -559,6 +559,24 @@ TEST_F(GalleryCaper2Round, AFreeGameOpensAndClosesTwoSecondsAfterTheScoreOfItsFi
     ExpectCreditSettled();
 }
 
+// The box of the free spins left opens once the opening's title has stood its 4.5 s, counts the spins alone, and goes
+// as the closing starts.
+TEST_F(GalleryCaper2Round, TheFreeSpinsBoxStandsFromTheOpeningsEndToTheClosingAndWritesNoWin) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying("snd_bonus_opening"); });
+    const double opened = Time::Now();
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "no box under the opening's title";
+    PlayUntil("the box", [] { return Sight::Find("FreeGameBox") != nullptr; });
+    EXPECT_NEAR(Time::Now() - opened, 4.5, 0.15);
+    EXPECT_EQ(Sight::Find("FreeGameWin"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeGameWinCaption"), nullptr);
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying("snd_bonus_ending"); });
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "gone with the closing";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Left alone for five seconds the base game turns to its quiet music, and the next spin brings the reels' back; a free
 // game keeps its own.
 TEST_F(GalleryCaper2Round, AGameLeftAloneTurnsToItsQuietMusicUntilTheNextSpin) {

@@ -12,7 +12,7 @@ void BuildScene(Node& scene) {
     AddLineMarks(*game.reels, heist::kLines);
     game.respinLayers = AddRespinLayers(stage, game.reels->GetNode(), kWindow);
     game.bigWin = AddBigWinLayers(stage, kWindow);
-    GameHistory::AddTo(scene, {.read = ReadRecord, .snapping = true});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .snapping = true, .snapsAtOnce = true, .busyThroughClosing = true});
 }
 
 }  // namespace gh::gallery_caper2

@@ -191,7 +191,7 @@ HeistAward StoneSage_QvGM::Judge(const Board& board, const std::vector<double>& 
 
 void StoneSage_QvGM::ThievesOut() {
     if (idleSS && idleSS->ActiveSelf()) {
-        Fog(*idleSS->Parent(), Vec2(idleSS->position.x, idleSS->position.y));
+        Fog(*idleSS->Parent(), Vec2(idleSS->position.x, idleSS->position.y), false);
         idleSS->SetActive(false);
     }
 }
@@ -201,7 +201,7 @@ void StoneSage_QvGM::ThievesOut() {
 void StoneSage_QvGM::ThievesBack() {
     if (idleSS && !Place().runs && Award().steal) {
         idleSS->SetActive(true);
-        Fog(*idleSS->Parent(), Vec2(idleSS->position.x, idleSS->position.y));
+        Fog(*idleSS->Parent(), Vec2(idleSS->position.x, idleSS->position.y), false);
     }
 }
 
@@ -212,9 +212,11 @@ void StoneSage_QvGM::OnPose(int cell, const std::string& clip) {
     }
 }
 
-// A puff of smoke.
-void StoneSage_QvGM::Fog(Node& parent, Vec2 at) {
-    GameAudio().PlaySound(StoneSage_Sound::SS_snd_symbolSmoke);
+// A puff of smoke; a monkey on the grid sounds its own, the idle one beside the grid comes and goes silently.
+void StoneSage_QvGM::Fog(Node& parent, Vec2 at, bool sounds) {
+    if (sounds) {
+        GameAudio().PlaySound(StoneSage_Sound::SS_snd_symbolSmoke);
+    }
     Node& puff = AddNode(parent, "Fog", at);
     puff.Add<Particles>(ParticleStyle{.sprite = "Spark",
                                       .burst = 24,
@@ -565,11 +567,13 @@ Routine StoneSage_QvGM::RespinClosing() {
     CheckBGM();
 }
 
-// A big win's celebration buzzes the device for as long as it stands, or until the spin button is tapped.
+// A big win's celebration buzzes the device for as long as it stands, or until the spin button is tapped; after a
+// respin, for the respin panel's exit longer.
 void StoneSage_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     HeistGame::CelebratAnim_Start(type, seconds, win);
+    const float lead = std::exchange(vibrationLead_, 0);
     if (type >= kFirstCelebratedType && seconds > 0) {
-        StartRoutine(CelebrateVibration(seconds));
+        StartRoutine(CelebrateVibration(lead + seconds));
     }
 }
 
@@ -620,6 +624,7 @@ Routine StoneSage_QvGM::Celebrate() {
         co_await StateSeconds(kAfterCount);
     }
     const double win = CheckFreeGame() ? (IsLastFreeSpin() ? freeGame.bonusWin : 0) : GetWinCredit_OnlySlot();
+    vibrationLead_ = !plain && !CheckFreeGame() ? heistTimes.respinExit : 0;
     if (GetAwardShowType(win) >= kFirstCelebratedType) {
         co_await HeistGame::Celebrate();
     }

@@ -46,7 +46,7 @@ private:
     void GiveValue(const heist::Strongroom& strongroom, bool withRed) override;
     void PlayPeach(int cell);
     void OnPose(int cell, const std::string& clip) override;
-    void Fog(Node& parent, Vec2 at);
+    void Fog(Node& parent, Vec2 at, bool sounds = true);
 
     // The testers' mixed panel, when there is one, may switch the extra bet for this spin.
     Routine WaitServer() override;
@@ -93,6 +93,7 @@ private:
     Cells held_;                   // the cells that hold their symbols while the reels roll
     double redCollected_ = 0;      // by the red monkey over the respin's spins so far
     bool freeGameOpened_ = false;  // by the spin that won it, before its end
+    float vibrationLead_ = 0;      // seconds that the next celebration's vibration runs before its own time
 };
 
 void BuildScene(Node& scene);

@@ -312,9 +312,11 @@ TEST_F(StoneSageRound, TheIdleMonkeyComesBackAfterAStealUnlessARespinStarts) {
     Play();
     EXPECT_FALSE(idle());
     Deal("lose");
+    SoundPlays plays;
     Stake();
     PlayUntil("the spin", started);
     EXPECT_TRUE(idle()) << "back after the steal";
+    EXPECT_EQ(plays.Of(SS_snd_symbolSmoke), 0) << "its puff of smoke is silent";
     PlayOut();
     Deal("steal");
     Play();
@@ -431,7 +433,8 @@ TEST_F(StoneSageRound, AStealsMonkeysEatAfterItsEntryInPuffsOfSmoke) {
     EXPECT_GE(Time::Now() - entered, 2.95);
     EXPECT_FALSE(king.GetNode().ActiveSelf()) << "the panel goes as the peaches open";
     PlayOut();
-    EXPECT_EQ(plays.Of(SS_snd_symbolSmoke), 1 + 2 * static_cast<int>(Slot().Award().blue.cells.size()));
+    // Each monkey's eating and laughing sounds its smoke; the idle monkey's puff as it leaves is silent.
+    EXPECT_EQ(plays.Of(SS_snd_symbolSmoke), 2 * static_cast<int>(Slot().Award().blue.cells.size()));
     ExpectCreditSettled();
 }
 
