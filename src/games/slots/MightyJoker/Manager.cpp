@@ -80,8 +80,8 @@ void MightyJoker_QvGM::OnStart() {
         if (_S->Is<Slot_State_RollRun>() && !std::exchange(prewin_, true)) GameAudio().PlaySound(MJ_prewin_voice1_en);
     });
     indepGameManager->offered = [this] { return !IsBuySpin() && !CheckFreeGame(); };
-    indepGameManager->onConfirm.Subscribe(*this, [this] { ShowBought(true); });
-    indepGameManager->onCancel.Subscribe(*this, [this] { ShowBought(false); });
+    indepGameManager->onConfirm.Subscribe(*this, [this] { ShowBought(true, false); });
+    indepGameManager->onCancel.Subscribe(*this, [this] { ShowBought(false, false); });
     opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
     // The win show keeps the step's winners; the figures light themselves.
     winShow->highlight = [](CellView&, int, bool) {};
@@ -145,7 +145,7 @@ Routine MightyJoker_QvGM::BeforeSpin() {
         co_await Seconds(kFreeRoundGap);
     } else if (UserInterfaceInfo().IsBuyIndepGame && !CheckFreeGame() && indepGameManager->CanBuy()) {
         ArmPurchase(indepGameManager->Price());
-        ShowBought(true);
+        ShowBought(true, false);
     }
 }
 
@@ -229,13 +229,9 @@ void MightyJoker_QvGM::BookFreeGameOffline() {
     LogInfo("FreeGame won offline");
 }
 
-// The reel after two scatters runs on, unless it brought the second itself.
+// The first screen's scatters decide which reels run on.
 bool MightyJoker_QvGM::Anticipates(int reel) const {
-    if (round.steps.empty() || reel == 0) {
-        return false;
-    }
-    const std::array<int, kReels>& upTo = round.steps.front().scatters.Axis_Scatter;
-    return upTo.at(reel - 1) >= 2;
+    return !round.steps.empty() && round.steps.front().scatters.Anticipates(reel);
 }
 
 void MightyJoker_QvGM::PaintCell(CellView&, int cell) {
