@@ -128,17 +128,25 @@ Routine MightyJoker_QvGM::Flash() {
 
 // The boards of a free game, or of a bought one, while it runs.
 void MightyJoker_QvGM::ShowBoards() {
-    ShowBought(Round().IndepGameMode == 1 && CheckFreeGame());
+    const bool bought = Round().IndepGameMode == 1 && CheckFreeGame();
+    ShowBought(bought, bought);
 }
 
-void MightyJoker_QvGM::ShowBought(bool on) {
+void MightyJoker_QvGM::ShowBought(bool on, bool running) {
     indepGameManager->button->SetActive(!on && !CheckFreeGame());
     shows.indepBG->SetActive(on);
     shows.indepTopBoard->SetActive(on);
+    shows.activeAnim->SetActive(on);
     if (on) {
-        shows.frameAnim->Play("FrameActive");
+        shows.activeAnim->Get<Animator>().Play("Active");
     }
-    shows.frameAnim->GetNode().SetActive(on);
+    const bool frames = on && running;
+    shows.frameAnim->GetNode().SetActive(frames);
+    shows.mulAnim->GetNode().SetActive(frames);
+    if (frames) {
+        shows.frameAnim->Play("FrameActive");
+        shows.mulAnim->Play("MulActive");
+    }
 }
 
 }  // namespace gh::mighty_joker

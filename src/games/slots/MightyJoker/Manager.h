@@ -36,6 +36,8 @@ struct FreeGameShows {
     Ref<Node> indepBG;                                         // the bought game's backdrop
     Ref<Node> indepTopBoard;                                   // and its mark over the reels
     Ref<Animator> frameAnim;                                   // the reels' frame glows in a bought game
+    Ref<Animator> mulAnim;                                     // and the ladder's frame
+    Ref<Node> activeAnim;                                      // where the buy button stood, while one is bought
     std::array<Ref<Text>, 2> startCount, moreCount, totalWin;  // of the won and the bought show
 };
 
@@ -127,7 +129,8 @@ private:
     // The flash after a show; the free game's screen follows it, coming or going.
     Routine Flash();
     void ShowBoards();
-    void ShowBought(bool on);
+    // The bought game's backdrop, mark and the buy panel's active mark; once it runs, its frames too.
+    void ShowBought(bool on, bool running);
 
     SuspendedAuto suspended_;
     Cells lit_;                        // cells that stand out of the darkening: winners

@@ -108,6 +108,12 @@ void AddStepWin(Node& stage, MightyJoker_QvGM& game) {
 }
 
 void AddTop(Node& scene, Node& stage, MightyJoker_QvGM& game) {
+    // In a bought game the ladder stands in a frame of light.
+    Node& ladderFrame = Hidden(AddNode(stage, "BoughtLadderFrame", {0, kLadderY}));
+    Image& ladderLight = AddImage(ladderFrame, "Glow", "Glow", {}, {560, 110});
+    ladderLight.additive = true;
+    ladderLight.GetNode().color = look::kGoldLight;
+    game.shows.mulAnim = ladderFrame.Add<Animator>(Clip("MulActive", 1.4).Looping().Blink(1, 0.4f));
     game.ladder = MultiplierLadder::AddTo(stage, {0, kLadderY});
     Node& combo = Hidden(AddNode(scene, "Combo", {283, kTopRowY}));
     AddImage(combo, "Plate", "ComboBadge", {}, {120, 76});
@@ -139,6 +145,20 @@ void AddBoughtLook(Node& scene, Node& stage, MightyJoker_QvGM& game) {
     game.shows.indepTopBoard = mark.GetNode();
 }
 
+// Where the buy button stood, a bought game's mark glows while it runs.
+void AddActiveMark(Node& scene, MightyJoker_QvGM& game) {
+    Node& mark = Hidden(AddNode(scene, "BuyActive", kBuyPlace));
+    Image& light = AddImage(mark, "Glow", "Glow", {}, {170, 114});
+    light.additive = true;
+    light.GetNode().color = look::kGoldLight;
+    // Under the free games' box, which comes to the same row.
+    if (Node& box = game.freeGamePanel->GetNode(); box.Parent() == mark.Parent()) {
+        mark.SetSiblingIndex(box.SiblingIndex());
+    }
+    mark.Add<Animator>(Clip("Active", 1.4).Looping().Pulse(0.05f));
+    game.shows.activeAnim = mark;
+}
+
 // The opening: the joker deals himself in, and the phone answers half a second later.
 Routine Film(DailyOpening& opening) {
     Node& card = AddNode(opening.screen, "OpeningCard", {0, 80});
@@ -166,6 +186,7 @@ void BuildScene(Node& scene) {
     AddStepWin(stage, game);
     game.flyLayer = AddNode(stage, "JokerCopies");
     game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace, 0.f);
+    AddActiveMark(scene, game);
     AddFreeGameShows(scene, game);
     // The free games of a series still to come are left out, even before their count has come.
     GameHistory::AddTo(scene,
