@@ -83,6 +83,8 @@ void MightyJoker_QvGM::OnStart() {
     indepGameManager->onConfirm.Subscribe(*this, [this] { ShowBought(true, false); });
     indepGameManager->onCancel.Subscribe(*this, [this] { ShowBought(false, false); });
     opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
+    // An anticipation's frame stays up until its reel has landed.
+    reels->hintsUntilLanded = true;
     // The win show keeps the step's winners; the figures light themselves.
     winShow->highlight = [](CellView&, int, bool) {};
     SlotGame::OnStart();
@@ -232,6 +234,51 @@ void MightyJoker_QvGM::BookFreeGameOffline() {
 // The first screen's scatters decide which reels run on.
 bool MightyJoker_QvGM::Anticipates(int reel) const {
     return !round.steps.empty() && round.steps.front().scatters.Anticipates(reel);
+}
+
+// The reels stop from left to right, or in turbo all at once. After a reel that holds two scatters or more with those
+// before it, the next one waits for it to land; otherwise a short gap.
+Routine MightyJoker_QvGM::ReelStop() {
+    co_await Seconds(kFirstStop);
+    if (CheckQuick()) {
+        for (int reel = 0; reel < kReels; ++reel) StartRoutine(RollStop(reel));
+        co_return;
+    }
+    const std::array<int, kReels> upTo =
+        round.steps.empty() ? std::array<int, kReels>{} : round.steps.front().scatters.Axis_Scatter;
+    for (int reel = 0; reel < kReels; ++reel) {
+        StartRoutine(RollStop(reel));
+        if (upTo.at(reel) <= 1) {
+            co_await Seconds(kStopGap);
+        } else {
+            co_await NextFrame();
+            co_await Until([this, reel] { return !reels->ReelAt(reel).IsSpinning(); });
+        }
+    }
+}
+
+Routine MightyJoker_QvGM::RollStop(int reel) {
+    Reel& one = reels->ReelAt(reel);
+    if (!one.IsSpinning() || one.IsToldToStop()) {
+        co_return;
+    }
+    if (Anticipates(reel)) {
+        reels->ShowHint(reel, true);
+        co_await Seconds(kSlowStop);
+        if (!one.IsSpinning() || one.IsToldToStop()) {
+            co_return;
+        }
+    }
+    reels->Stop(reel);
+}
+
+// A press stops every reel at once; those with anticipation still show their frames until they land.
+void MightyJoker_QvGM::QuickResult() {
+    for (int reel = 0; reel < kReels; ++reel) {
+        const Reel& one = reels->ReelAt(reel);
+        if (one.IsSpinning() && !one.IsToldToStop() && Anticipates(reel)) reels->ShowHint(reel, true);
+    }
+    SlotGame::QuickResult();
 }
 
 void MightyJoker_QvGM::PaintCell(CellView&, int cell) {

@@ -92,6 +92,10 @@ private:
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
+    Routine ReelStop() override;
+    void QuickResult() override;
+    // A reel is told to stop: one with anticipation shows its frame, calls out and runs on first.
+    Routine RollStop(int reel);
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     void LocalUpdate() override;

@@ -77,5 +77,35 @@ TEST_F(MightyJokerRound, ASlowRefillSoundsItsNearWinOncePerReel) {
     Leave();
 }
 
+// Once two scatters stand on a reel and those before it, the next reel begins its stop only when that reel has landed:
+// each anticipation frame comes up after the reel before it has come to rest, and the call is heard once a spin.
+TEST_F(MightyJokerRound, AfterTwoScattersEachReelWaitsForTheOneBeforeItToLand) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Object watcher;
+    std::vector<std::pair<char, int>> order;  // 'h' a reel's frame came up, 'l' a reel landed
+    game.reels->onHold.Subscribe(watcher, [&order](int reel) { order.emplace_back('h', reel); });
+    game.reels->onLanded.Subscribe(watcher, [&order](int reel) { order.emplace_back('l', reel); });
+    Deal("anticipation");
+    SoundPlays plays;
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    WaitUntil("the reels to rest", [&] { return game.reels->AtRest(); });
+    const std::array<int, kReels> upTo = game.round.steps.front().scatters.Axis_Scatter;
+    int held = 0;
+    for (int reel = 1; reel < kReels; ++reel) {
+        if (upTo[reel - 1] < 2) continue;
+        SCOPED_TRACE(reel);
+        const auto hint = std::ranges::find(order, std::pair{'h', reel});
+        const auto before = std::ranges::find(order, std::pair{'l', reel - 1});
+        ASSERT_NE(hint, order.end());
+        EXPECT_LT(before, hint);
+        ++held;
+    }
+    ASSERT_GT(held, 0) << "the scenario holds a reel";
+    EXPECT_EQ(plays.Of(MJ_prewin_voice1_en), 1);
+    PlayOut();
+    Leave();
+}
+
 }  // namespace
 }  // namespace gh::mighty_joker
