@@ -91,6 +91,16 @@ void MightyJoker_QvGM::OnStart() {
     MulImage(0, false);
 }
 
+// The buy button's price is written in white, and at half strength while the button can't be pressed.
+void MightyJoker_QvGM::OnFrame() {
+    SlotGame::OnFrame();
+    if (Node* price = indepGameManager->button->GetNode().FindChild("BuyPrice")) {
+        Text& text = price->Get<Text>();
+        text.style.color = kWhite.WithAlpha(indepGameManager->button->interactable ? 1 : 0.5f);
+        text.style.gradient.reset();
+    }
+}
+
 // The last screen the seat knows, or cards at random.
 void MightyJoker_QvGM::ShowFirstBoard() {
     const Board stored = SymbolsOf(Round().SlotInfo);

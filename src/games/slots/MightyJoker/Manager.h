@@ -69,6 +69,7 @@ public:
 
     void OnStart() override;
     void OnCreate() override;
+    void OnFrame() override;
     Routine WaitServer() override;
     bool CheckBGM() override;
     void 關閉中獎動畫() override;

@@ -107,5 +107,22 @@ TEST_F(MightyJokerRound, AfterTwoScattersEachReelWaitsForTheOneBeforeItToLand) {
     Leave();
 }
 
+// The buy button's price reads white, at half strength while a round runs and the button can't be pressed.
+TEST_F(MightyJokerRound, TheBuyPriceDimsWhileTheButtonIsLocked) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const Text& price = game.indepGameManager->button->GetNode().Child("BuyPrice").Get<Text>();
+    WaitUntil("the button", [&] { return game.indepGameManager->button->interactable; });
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    EXPECT_FALSE(game.indepGameManager->button->interactable);
+    EXPECT_EQ(price.style.color, kWhite.WithAlpha(0.5f));
+    PlayOut();
+    WaitUntil("the button again", [&] { return game.indepGameManager->button->interactable; });
+    Wait(0.1);
+    EXPECT_EQ(price.style.color, kWhite);
+    EXPECT_FALSE(price.style.gradient);
+    Leave();
+}
+
 }  // namespace
 }  // namespace gh::mighty_joker
