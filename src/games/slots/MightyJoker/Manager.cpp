@@ -252,6 +252,7 @@ Routine MightyJoker_QvGM::ReelStop() {
     co_await Seconds(kFirstStop);
     if (CheckQuick()) {
         for (int reel = 0; reel < kReels; ++reel) StartRoutine(RollStop(reel));
+        DealAll();
         co_return;
     }
     const std::array<int, kReels> upTo =
@@ -264,7 +265,15 @@ Routine MightyJoker_QvGM::ReelStop() {
             co_await NextFrame();
             co_await Until([this, reel] { return !reels->ReelAt(reel).IsSpinning(); });
         }
+        GameAudio().PlaySound(cues.reelStop);
+        decks.at(reel)->SetAnimation(0, "Start", false);
     }
+}
+
+// Every deck deals at once, to one stop sound.
+void MightyJoker_QvGM::DealAll() {
+    for (const Ref<Skeleton>& deck : decks) deck->SetAnimation(0, "Start", false);
+    GameAudio().PlaySound(cues.reelStop);
 }
 
 Routine MightyJoker_QvGM::RollStop(int reel) {
@@ -272,6 +281,8 @@ Routine MightyJoker_QvGM::RollStop(int reel) {
     if (!one.IsSpinning() || one.IsToldToStop()) {
         co_return;
     }
+    // The reel's deck deals on until the reel has its turn.
+    decks.at(reel)->SetAnimation(0, "Start", true);
     if (Anticipates(reel)) {
         reels->ShowHint(reel, true);
         co_await Seconds(kSlowStop);
@@ -289,6 +300,7 @@ void MightyJoker_QvGM::QuickResult() {
         if (one.IsSpinning() && !one.IsToldToStop() && Anticipates(reel)) reels->ShowHint(reel, true);
     }
     SlotGame::QuickResult();
+    DealAll();
 }
 
 void MightyJoker_QvGM::PaintCell(CellView&, int cell) {
@@ -296,10 +308,8 @@ void MightyJoker_QvGM::PaintCell(CellView&, int cell) {
     PaintFigure(cell, code, IsJoker(code) ? "Idle" : code == Scatter ? "Idle" : "Front", code == Scatter);
 }
 
-// Each scatter that lands calls out its count.
+// Each scatter that lands calls out its count; the stop sound and the deck keep the stop order's time.
 void MightyJoker_QvGM::OnReelLanded(int reel) {
-    PlayOnce(cues.reelStop);
-    decks.at(reel)->Play("Start");
     for (int cell : reels->CellsOf(reel)) {
         if (reels->mResult.at(cell) == Scatter) {
             sound::ScatterSE(++scatterNum_);

@@ -56,7 +56,7 @@ public:
     Ref<Text> comboText;
     Ref<Animator> comboAnim;
     Ref<MultiplierLadder> ladder;
-    std::array<Ref<Animator>, kReels> decks;  // a deck over each reel deals its cards
+    std::array<Ref<Skeleton>, kReels> decks;  // a deck over each reel deals its cards
     Ref<Node> flyLayer;                       // where the big jokers' copies travel
     FreeGameShows shows;
 
@@ -97,6 +97,7 @@ private:
     void QuickResult() override;
     // A reel is told to stop: one with anticipation shows its frame, calls out and runs on first.
     Routine RollStop(int reel);
+    void DealAll();
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     void LocalUpdate() override;

@@ -124,5 +124,22 @@ TEST_F(MightyJokerRound, TheBuyPriceDimsWhileTheButtonIsLocked) {
     Leave();
 }
 
+// Each reel's stop sounds as its turn passes; in turbo the reels stop together, to one sound.
+TEST_F(MightyJokerRound, TheReelsStopToOneSoundEachOrToOneInTurbo) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    for (const bool turbo : {false, true}) {
+        SCOPED_TRACE(turbo);
+        if (turbo) Tap("TurboButton");
+        Deal("lose");
+        SoundPlays plays;
+        Stake();
+        WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+        WaitUntil("the reels to rest", [&] { return game.reels->AtRest(); });
+        EXPECT_EQ(plays.Of(MJ_DrawSingleCard), turbo ? 1 : kReels);
+        PlayOut();
+    }
+    Leave();
+}
+
 }  // namespace
 }  // namespace gh::mighty_joker

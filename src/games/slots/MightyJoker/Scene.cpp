@@ -125,8 +125,11 @@ void AddTop(Node& scene, Node& stage, MightyJoker_QvGM& game) {
 
     const float pitch = kReelsSize.x / kReels;
     for (int reel = 0; reel < kReels; ++reel) {
-        Image& deck = AddImage(stage, fmt::format("Deck{}", reel + 1), "Deck", {(reel - 2) * pitch, kDeckY}, {72, 72});
-        game.decks[reel] = deck.GetNode().Add<Animator>(Clip("Start", 0.3).Hop(12).Pulse(0.1f));
+        Node& deck = AddNode(stage, fmt::format("Deck{}", reel + 1), {(reel - 2) * pitch, kDeckY});
+        AddImage(deck, "Card", "Deck", {}, {72, 72});
+        auto deals = std::make_shared<SkeletonData>();
+        deals->Add(Clip("Start", 0.3).On("Card").Hop(12).Pulse(0.1f));
+        game.decks[reel] = deck.Add<Skeleton>(deals);
     }
 }
 
