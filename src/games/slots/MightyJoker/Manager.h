@@ -33,6 +33,8 @@ struct FreeGameShows {
     Ref<Skeleton> FreeGame_More, indepFreeGame_More;
     Ref<Skeleton> settlement, indepSettlement;
     Ref<Skeleton> bling;
+    Ref<Animator> FGStartBoard;                                // the counter's board as it comes in ("ShowNum")
+    Ref<Skeleton> BoardFX;                                     // and its light
     Ref<Node> indepBG;                                         // the bought game's backdrop
     Ref<Node> indepTopBoard;                                   // and its mark over the reels
     Ref<Animator> frameAnim;                                   // the reels' frame glows in a bought game
@@ -132,6 +134,7 @@ private:
     Routine FGStartAnim(bool bought);
     Routine ExtraRoundAnim(bool bought);
     Routine FGEndAnim(bool bought);
+    Routine DelaySkeAnim();
     // The flash after a show; the free game's screen follows it, coming or going.
     Routine Flash();
     void ShowBoards();

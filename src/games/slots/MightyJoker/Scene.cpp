@@ -148,6 +148,20 @@ void AddBoughtLook(Node& scene, Node& stage, MightyJoker_QvGM& game) {
     game.shows.indepTopBoard = mark.GetNode();
 }
 
+// The free games' box comes in with its count, under a light that runs while it does.
+void AddBoardEntrance(MightyJoker_QvGM& game) {
+    Node& box = game.freeGamePanel->GetNode().Child("FreeGameBox");
+    game.shows.FGStartBoard = box.Get<Animator>();
+    game.shows.FGStartBoard->Add(Clip("ShowNum", 1.7).Pop());
+    Node& fx = Hidden(AddNode(box, "BoardFX"));
+    Image& light = AddImage(fx, "Glow", "Glow", {}, {600, 150});
+    light.additive = true;
+    light.GetNode().color = look::kGoldLight;
+    auto data = std::make_shared<SkeletonData>();
+    data->Add(Clip("Start", 0.6).Looping().On("Glow").Blink(1, 0.3f));
+    game.shows.BoardFX = fx.Add<Skeleton>(data);
+}
+
 // Where the buy button stood, a bought game's mark glows while it runs.
 void AddActiveMark(Node& scene, MightyJoker_QvGM& game) {
     Node& mark = Hidden(AddNode(scene, "BuyActive", kBuyPlace));
@@ -187,6 +201,7 @@ void BuildScene(Node& scene) {
     // The free games' box takes the logo's place while they play.
     PlaceByOrientation(game.freeGamePanel, {{kSideColumnX, 60}}, {{0, kTopRowY}});
     AddStepWin(stage, game);
+    AddBoardEntrance(game);
     game.flyLayer = AddNode(stage, "JokerCopies");
     game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace, 0.f);
     AddActiveMark(scene, game);
