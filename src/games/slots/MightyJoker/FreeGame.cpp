@@ -14,6 +14,8 @@ namespace {
 constexpr float kPulseGap = 0.5f;
 constexpr float kAfterPulses = 2;
 constexpr int kScattersBeforePulses = 2;
+constexpr float kBoardPace = 1.7f;
+constexpr float kBoardLightAfter = 0.5f;
 
 // Plays the three parts of a show on one track, and ends with the last.
 Routine PlayThrough(Skeleton& show, std::string_view start, std::string_view loop, std::string_view end) {
@@ -62,9 +64,23 @@ Routine MightyJoker_QvGM::FGStartAnim(bool bought) {
     shows.blackMask->SetActive(false);
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     co_await Flash();
-    // The counter's board comes in, and the ladder stands at its first rung of the free rounds.
+    co_await DelaySkeAnim();
     MulImage(0, false);
     ladder->Show(0, true);
+}
+
+// The counter's board comes in at its quick pace; its light runs from half a second in until it stands, and then the
+// ladder stands at its first rung of the free rounds.
+Routine MightyJoker_QvGM::DelaySkeAnim() {
+    Animator& board = *shows.FGStartBoard;
+    board.speed = kBoardPace;
+    board.Play("ShowNum");
+    co_await Seconds(kBoardLightAfter);
+    shows.BoardFX->GetNode().SetActive(true);
+    shows.BoardFX->SetAnimation(0, "Start", true);
+    co_await Seconds(board.ClipLength("ShowNum") / kBoardPace - kBoardLightAfter);
+    board.speed = 1;
+    shows.BoardFX->GetNode().SetActive(false);
 }
 
 // More rounds: the counter shows them as the show begins.
@@ -128,17 +144,25 @@ Routine MightyJoker_QvGM::Flash() {
 
 // The boards of a free game, or of a bought one, while it runs.
 void MightyJoker_QvGM::ShowBoards() {
-    ShowBought(Round().IndepGameMode == 1 && CheckFreeGame());
+    const bool bought = Round().IndepGameMode == 1 && CheckFreeGame();
+    ShowBought(bought, bought);
 }
 
-void MightyJoker_QvGM::ShowBought(bool on) {
+void MightyJoker_QvGM::ShowBought(bool on, bool running) {
     indepGameManager->button->SetActive(!on && !CheckFreeGame());
     shows.indepBG->SetActive(on);
     shows.indepTopBoard->SetActive(on);
+    shows.activeAnim->SetActive(on);
     if (on) {
-        shows.frameAnim->Play("FrameActive");
+        shows.activeAnim->Get<Animator>().Play("Active");
     }
-    shows.frameAnim->GetNode().SetActive(on);
+    const bool frames = on && running;
+    shows.frameAnim->GetNode().SetActive(frames);
+    shows.mulAnim->GetNode().SetActive(frames);
+    if (frames) {
+        shows.frameAnim->Play("FrameActive");
+        shows.mulAnim->Play("MulActive");
+    }
 }
 
 }  // namespace gh::mighty_joker

@@ -20,8 +20,13 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row) {
     const int multiplier = fields.Int(kMultiplier);
     const double lineBet = ParseDouble(row.bet).value_or(0);
     for (const RecordText& win : fields.Entries(kWins)) {
+        if (!win.Has(kKey) || !win.Has(kWays) || !win.Has(kAmount)) continue;
         const int key = win.Int(kKey);
-        if (key < 1) continue;
+        // A win without a symbol still counts towards the page's total, on a row of its amount alone.
+        if (key < 1) {
+            step.lines.push_back({.odds = "", .win = win.Number(kAmount)});
+            continue;
+        }
         const std::string odds = FormatNumber(win.Number(kOdds));
         step.lines.push_back({.icon = fmt::format("Symbol{}", key / 10),
                               .label = fmt::format("x{}  NUM:{}", key % 10, FormatNumber(win.Number(kWays))),
@@ -45,12 +50,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (kind == kBoughtKind) {
         round.marks.push_back(Tr("history.bought"));
     }
+    const bool cascade = parts.size() > 2;
     for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
         const RecordText fields(parts[index], '!');
         HistoryStep& step = round.steps.emplace_back(ReadStep(fields, row));
-        // A later step is titled by its number, and by the multiplier it was paid at when that is above 1.
+        // A later step is titled by its number; each screen of a cascade by the multiplier it was paid at when that
+        // is above 1, the first too in a free round.
         std::string title = index == 0 ? note : fmt::format("{}R-{}", note, index);
-        if (const int multiplier = fields.Int(kMultiplier); index > 0 && multiplier > 1) {
+        if (const int multiplier = fields.Int(kMultiplier); cascade && multiplier > 1) {
             title += fmt::format("   ×{}", multiplier);
         }
         step.title = title;

@@ -46,5 +46,26 @@ TEST(MightyJokerHistory, PagesAreTitledByTheirStepMultiplierAndFreeGame) {
     }
 }
 
+// In a free round the first screen of a cascade is paid at x2 already, and its page says so; a free round of one
+// screen names no multiplier. A win without a symbol has a row of its amount and counts towards the total.
+TEST(MightyJokerHistory, AFreeRoundsFirstPageCarriesItsMultiplierAndEveryWinCounts) {
+    const HistoryRound cascade = ReadRecord(
+        {.totalBet = 0, .result = fmt::format("{0}!2!53_2_4_1,0_0_0_0.5;{0}!4!;1_3_10", kCells), .bet = "0.1"});
+    ASSERT_EQ(cascade.steps.size(), 2u);
+    EXPECT_EQ(cascade.steps[0].title.Str(), "(3-10)   ×2");
+    EXPECT_EQ(cascade.steps[1].title.Str(), "(3-10)R-1   ×4");
+    const std::vector<HistoryLine>& lines = cascade.steps[0].lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[1].icon.empty());
+    EXPECT_EQ(lines[1].win, 0.5);
+    ASSERT_TRUE(cascade.steps[0].total);
+    EXPECT_DOUBLE_EQ(cascade.steps[0].total->win, 1.5);
+
+    const HistoryRound single =
+        ReadRecord({.totalBet = 0, .result = fmt::format("{0}!2!53_2_4_1;1_3_10", kCells), .bet = "0.1"});
+    ASSERT_EQ(single.steps.size(), 1u);
+    EXPECT_EQ(single.steps[0].title.Str(), "(3-10)");
+}
+
 }  // namespace
 }  // namespace gh::mighty_joker

@@ -80,13 +80,25 @@ void MightyJoker_QvGM::OnStart() {
         if (_S->Is<Slot_State_RollRun>() && !std::exchange(prewin_, true)) GameAudio().PlaySound(MJ_prewin_voice1_en);
     });
     indepGameManager->offered = [this] { return !IsBuySpin() && !CheckFreeGame(); };
-    indepGameManager->onConfirm.Subscribe(*this, [this] { ShowBought(true); });
-    indepGameManager->onCancel.Subscribe(*this, [this] { ShowBought(false); });
+    indepGameManager->onConfirm.Subscribe(*this, [this] { ShowBought(true, false); });
+    indepGameManager->onCancel.Subscribe(*this, [this] { ShowBought(false, false); });
     opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
+    // An anticipation's frame stays up until its reel has landed.
+    reels->hintsUntilLanded = true;
     // The win show keeps the step's winners; the figures light themselves.
     winShow->highlight = [](CellView&, int, bool) {};
     SlotGame::OnStart();
     MulImage(0, false);
+}
+
+// The buy button's price is written in white, and at half strength while the button can't be pressed.
+void MightyJoker_QvGM::OnFrame() {
+    SlotGame::OnFrame();
+    if (Node* price = indepGameManager->button->GetNode().FindChild("BuyPrice")) {
+        Text& text = price->Get<Text>();
+        text.style.color = kWhite.WithAlpha(indepGameManager->button->interactable ? 1 : 0.5f);
+        text.style.gradient.reset();
+    }
 }
 
 // The last screen the seat knows, or cards at random.
@@ -145,7 +157,7 @@ Routine MightyJoker_QvGM::BeforeSpin() {
         co_await Seconds(kFreeRoundGap);
     } else if (UserInterfaceInfo().IsBuyIndepGame && !CheckFreeGame() && indepGameManager->CanBuy()) {
         ArmPurchase(indepGameManager->Price());
-        ShowBought(true);
+        ShowBought(true, false);
     }
 }
 
@@ -229,13 +241,66 @@ void MightyJoker_QvGM::BookFreeGameOffline() {
     LogInfo("FreeGame won offline");
 }
 
-// The reel after two scatters runs on, unless it brought the second itself.
+// The first screen's scatters decide which reels run on.
 bool MightyJoker_QvGM::Anticipates(int reel) const {
-    if (round.steps.empty() || reel == 0) {
-        return false;
+    return !round.steps.empty() && round.steps.front().scatters.Anticipates(reel);
+}
+
+// The reels stop from left to right, or in turbo all at once. After a reel that holds two scatters or more with those
+// before it, the next one waits for it to land; otherwise a short gap.
+Routine MightyJoker_QvGM::ReelStop() {
+    co_await Seconds(kFirstStop);
+    if (CheckQuick()) {
+        for (int reel = 0; reel < kReels; ++reel) StartRoutine(RollStop(reel));
+        DealAll();
+        co_return;
     }
-    const std::array<int, kReels>& upTo = round.steps.front().scatters.Axis_Scatter;
-    return upTo.at(reel - 1) >= 2;
+    const std::array<int, kReels> upTo =
+        round.steps.empty() ? std::array<int, kReels>{} : round.steps.front().scatters.Axis_Scatter;
+    for (int reel = 0; reel < kReels; ++reel) {
+        StartRoutine(RollStop(reel));
+        if (upTo.at(reel) <= 1) {
+            co_await Seconds(kStopGap);
+        } else {
+            co_await NextFrame();
+            co_await Until([this, reel] { return !reels->ReelAt(reel).IsSpinning(); });
+        }
+        GameAudio().PlaySound(cues.reelStop);
+        decks.at(reel)->SetAnimation(0, "Start", false);
+    }
+}
+
+// Every deck deals at once, to one stop sound.
+void MightyJoker_QvGM::DealAll() {
+    for (const Ref<Skeleton>& deck : decks) deck->SetAnimation(0, "Start", false);
+    GameAudio().PlaySound(cues.reelStop);
+}
+
+Routine MightyJoker_QvGM::RollStop(int reel) {
+    Reel& one = reels->ReelAt(reel);
+    if (!one.IsSpinning() || one.IsToldToStop()) {
+        co_return;
+    }
+    // The reel's deck deals on until the reel has its turn.
+    decks.at(reel)->SetAnimation(0, "Start", true);
+    if (Anticipates(reel)) {
+        reels->ShowHint(reel, true);
+        co_await Seconds(kSlowStop);
+        if (!one.IsSpinning() || one.IsToldToStop()) {
+            co_return;
+        }
+    }
+    reels->Stop(reel);
+}
+
+// A press stops every reel at once; those with anticipation still show their frames until they land.
+void MightyJoker_QvGM::QuickResult() {
+    for (int reel = 0; reel < kReels; ++reel) {
+        const Reel& one = reels->ReelAt(reel);
+        if (one.IsSpinning() && !one.IsToldToStop() && Anticipates(reel)) reels->ShowHint(reel, true);
+    }
+    SlotGame::QuickResult();
+    DealAll();
 }
 
 void MightyJoker_QvGM::PaintCell(CellView&, int cell) {
@@ -243,10 +308,8 @@ void MightyJoker_QvGM::PaintCell(CellView&, int cell) {
     PaintFigure(cell, code, IsJoker(code) ? "Idle" : code == Scatter ? "Idle" : "Front", code == Scatter);
 }
 
-// Each scatter that lands calls out its count.
+// Each scatter that lands calls out its count; the stop sound and the deck keep the stop order's time.
 void MightyJoker_QvGM::OnReelLanded(int reel) {
-    PlayOnce(cues.reelStop);
-    decks.at(reel)->Play("Start");
     for (int cell : reels->CellsOf(reel)) {
         if (reels->mResult.at(cell) == Scatter) {
             sound::ScatterSE(++scatterNum_);

@@ -33,9 +33,13 @@ struct FreeGameShows {
     Ref<Skeleton> FreeGame_More, indepFreeGame_More;
     Ref<Skeleton> settlement, indepSettlement;
     Ref<Skeleton> bling;
+    Ref<Animator> FGStartBoard;                                // the counter's board as it comes in ("ShowNum")
+    Ref<Skeleton> BoardFX;                                     // and its light
     Ref<Node> indepBG;                                         // the bought game's backdrop
     Ref<Node> indepTopBoard;                                   // and its mark over the reels
     Ref<Animator> frameAnim;                                   // the reels' frame glows in a bought game
+    Ref<Animator> mulAnim;                                     // and the ladder's frame
+    Ref<Node> activeAnim;                                      // where the buy button stood, while one is bought
     std::array<Ref<Text>, 2> startCount, moreCount, totalWin;  // of the won and the bought show
 };
 
@@ -54,7 +58,7 @@ public:
     Ref<Text> comboText;
     Ref<Animator> comboAnim;
     Ref<MultiplierLadder> ladder;
-    std::array<Ref<Animator>, kReels> decks;  // a deck over each reel deals its cards
+    std::array<Ref<Skeleton>, kReels> decks;  // a deck over each reel deals its cards
     Ref<Node> flyLayer;                       // where the big jokers' copies travel
     FreeGameShows shows;
 
@@ -67,6 +71,7 @@ public:
 
     void OnStart() override;
     void OnCreate() override;
+    void OnFrame() override;
     Routine WaitServer() override;
     bool CheckBGM() override;
     void 關閉中獎動畫() override;
@@ -90,6 +95,11 @@ private:
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
+    Routine ReelStop() override;
+    void QuickResult() override;
+    // A reel is told to stop: one with anticipation shows its frame, calls out and runs on first.
+    Routine RollStop(int reel);
+    void DealAll();
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     void LocalUpdate() override;
@@ -124,10 +134,12 @@ private:
     Routine FGStartAnim(bool bought);
     Routine ExtraRoundAnim(bool bought);
     Routine FGEndAnim(bool bought);
+    Routine DelaySkeAnim();
     // The flash after a show; the free game's screen follows it, coming or going.
     Routine Flash();
     void ShowBoards();
-    void ShowBought(bool on);
+    // The bought game's backdrop, mark and the buy panel's active mark; once it runs, its frames too.
+    void ShowBought(bool on, bool running);
 
     SuspendedAuto suspended_;
     Cells lit_;                        // cells that stand out of the darkening: winners

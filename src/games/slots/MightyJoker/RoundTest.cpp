@@ -77,5 +77,69 @@ TEST_F(MightyJokerRound, ASlowRefillSoundsItsNearWinOncePerReel) {
     Leave();
 }
 
+// Once two scatters stand on a reel and those before it, the next reel begins its stop only when that reel has landed:
+// each anticipation frame comes up after the reel before it has come to rest, and the call is heard once a spin.
+TEST_F(MightyJokerRound, AfterTwoScattersEachReelWaitsForTheOneBeforeItToLand) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Object watcher;
+    std::vector<std::pair<char, int>> order;  // 'h' a reel's frame came up, 'l' a reel landed
+    game.reels->onHold.Subscribe(watcher, [&order](int reel) { order.emplace_back('h', reel); });
+    game.reels->onLanded.Subscribe(watcher, [&order](int reel) { order.emplace_back('l', reel); });
+    Deal("anticipation");
+    SoundPlays plays;
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    WaitUntil("the reels to rest", [&] { return game.reels->AtRest(); });
+    const std::array<int, kReels> upTo = game.round.steps.front().scatters.Axis_Scatter;
+    int held = 0;
+    for (int reel = 1; reel < kReels; ++reel) {
+        if (upTo[reel - 1] < 2) continue;
+        SCOPED_TRACE(reel);
+        const auto hint = std::ranges::find(order, std::pair{'h', reel});
+        const auto before = std::ranges::find(order, std::pair{'l', reel - 1});
+        ASSERT_NE(hint, order.end());
+        EXPECT_LT(before, hint);
+        ++held;
+    }
+    ASSERT_GT(held, 0) << "the scenario holds a reel";
+    EXPECT_EQ(plays.Of(MJ_prewin_voice1_en), 1);
+    PlayOut();
+    Leave();
+}
+
+// The buy button's price reads white, at half strength while a round runs and the button can't be pressed.
+TEST_F(MightyJokerRound, TheBuyPriceDimsWhileTheButtonIsLocked) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const Text& price = game.indepGameManager->button->GetNode().Child("BuyPrice").Get<Text>();
+    WaitUntil("the button", [&] { return game.indepGameManager->button->interactable; });
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    EXPECT_FALSE(game.indepGameManager->button->interactable);
+    EXPECT_EQ(price.style.color, kWhite.WithAlpha(0.5f));
+    PlayOut();
+    WaitUntil("the button again", [&] { return game.indepGameManager->button->interactable; });
+    Wait(0.1);
+    EXPECT_EQ(price.style.color, kWhite);
+    EXPECT_FALSE(price.style.gradient);
+    Leave();
+}
+
+// Each reel's stop sounds as its turn passes; in turbo the reels stop together, to one sound.
+TEST_F(MightyJokerRound, TheReelsStopToOneSoundEachOrToOneInTurbo) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    for (const bool turbo : {false, true}) {
+        SCOPED_TRACE(turbo);
+        if (turbo) Tap("TurboButton");
+        Deal("lose");
+        SoundPlays plays;
+        Stake();
+        WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+        WaitUntil("the reels to rest", [&] { return game.reels->AtRest(); });
+        EXPECT_EQ(plays.Of(MJ_DrawSingleCard), turbo ? 1 : kReels);
+        PlayOut();
+    }
+    Leave();
+}
+
 }  // namespace
 }  // namespace gh::mighty_joker

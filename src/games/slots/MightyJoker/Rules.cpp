@@ -113,6 +113,14 @@ MightyJoker_AwardLineInfo SingleLineAward(const Board& screen, int card, double 
     return award;
 }
 
+bool MightyJoker_ScatterAwardInfo::Anticipates(int reel) const {
+    const int upTo = Axis_Scatter.at(reel);
+    if (upTo < 2) {
+        return false;
+    }
+    return !(reel > 0 && Axis_Scatter.at(reel - 1) == 1 && upTo == 2);
+}
+
 MightyJoker_ScatterAwardInfo CountScatters(const Board& screen) {
     MightyJoker_ScatterAwardInfo info;
     int count = 0;

@@ -102,6 +102,9 @@ struct MightyJoker_ScatterAwardInfo {
     std::array<int, kReels> Axis_Scatter{};  // on reels 0 to r
 
     int Count() const { return Axis_Scatter.back(); }
+    // The reel stops slowly, with its anticipation: two scatters or more stand on it and the reels to its left, unless
+    // it is the reel that brought the second.
+    bool Anticipates(int reel) const;
 };
 
 // A big joker of a step, and the cells its copies take.

@@ -154,6 +154,30 @@ TEST(MightyJokerRules, TheLastScreensScattersWinTheFreeGame) {
     EXPECT_EQ(FreeGamesFor(5), 20);
 }
 
+// A reel runs on with its anticipation once two scatters stand on it and the reels before it, except the reel that
+// brought the second alone; one that brought two at once, or the second and the third, runs on too.
+TEST(MightyJokerRules, TheFirstScreensScattersChooseTheReelsThatRunOn) {
+    struct Case {
+        const char* name;
+        Cells scatters;
+        std::array<bool, kReels> runsOn;
+    };
+    const Case cases[] = {
+        {"one scatter", {0}, {false, false, false, false, false}},
+        {"reels 1 and 3", {1, 10}, {false, false, false, true, true}},
+        {"two on the first reel", {0, 3}, {true, true, true, true, true}},
+        {"two on the second reel alone", {4, 7}, {false, true, true, true, true}},
+        {"the second and third together", {0, 9, 11}, {false, false, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board screen = kDead;
+        for (int cell : c.scatters) screen[cell] = Scatter;
+        const MightyJoker_ScatterAwardInfo scatters = CountScatters(screen);
+        for (int reel = 0; reel < kReels; ++reel) EXPECT_EQ(scatters.Anticipates(reel), c.runsOn[reel]) << reel;
+    }
+}
+
 // The card that won golden turns into a joker in place; the joker that stood in and the plain cards are dealt anew,
 // each reel from its bottom row up.
 TEST(MightyJokerRules, AWinEmptiesItsCellsButTheGoldenCardThatTurned) {

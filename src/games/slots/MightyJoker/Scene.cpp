@@ -108,6 +108,12 @@ void AddStepWin(Node& stage, MightyJoker_QvGM& game) {
 }
 
 void AddTop(Node& scene, Node& stage, MightyJoker_QvGM& game) {
+    // In a bought game the ladder stands in a frame of light.
+    Node& ladderFrame = Hidden(AddNode(stage, "BoughtLadderFrame", {0, kLadderY}));
+    Image& ladderLight = AddImage(ladderFrame, "Glow", "Glow", {}, {560, 110});
+    ladderLight.additive = true;
+    ladderLight.GetNode().color = look::kGoldLight;
+    game.shows.mulAnim = ladderFrame.Add<Animator>(Clip("MulActive", 1.4).Looping().Blink(1, 0.4f));
     game.ladder = MultiplierLadder::AddTo(stage, {0, kLadderY});
     Node& combo = Hidden(AddNode(scene, "Combo", {283, kTopRowY}));
     AddImage(combo, "Plate", "ComboBadge", {}, {120, 76});
@@ -119,8 +125,11 @@ void AddTop(Node& scene, Node& stage, MightyJoker_QvGM& game) {
 
     const float pitch = kReelsSize.x / kReels;
     for (int reel = 0; reel < kReels; ++reel) {
-        Image& deck = AddImage(stage, fmt::format("Deck{}", reel + 1), "Deck", {(reel - 2) * pitch, kDeckY}, {72, 72});
-        game.decks[reel] = deck.GetNode().Add<Animator>(Clip("Start", 0.3).Hop(12).Pulse(0.1f));
+        Node& deck = AddNode(stage, fmt::format("Deck{}", reel + 1), {(reel - 2) * pitch, kDeckY});
+        AddImage(deck, "Card", "Deck", {}, {72, 72});
+        auto deals = std::make_shared<SkeletonData>();
+        deals->Add(Clip("Start", 0.3).On("Card").Hop(12).Pulse(0.1f));
+        game.decks[reel] = deck.Add<Skeleton>(deals);
     }
 }
 
@@ -137,6 +146,34 @@ void AddBoughtLook(Node& scene, Node& stage, MightyJoker_QvGM& game) {
     Text& mark = Hidden(
         look::AddLabel(scene, "IndepTopBoard", Tr("mj.bought"), {0, kBoughtMarkY}, {420, 44}, look::kTitle.Sized(34)));
     game.shows.indepTopBoard = mark.GetNode();
+}
+
+// The free games' box comes in with its count, under a light that runs while it does.
+void AddBoardEntrance(MightyJoker_QvGM& game) {
+    Node& box = game.freeGamePanel->GetNode().Child("FreeGameBox");
+    game.shows.FGStartBoard = box.Get<Animator>();
+    game.shows.FGStartBoard->Add(Clip("ShowNum", 1.7).Pop());
+    Node& fx = Hidden(AddNode(box, "BoardFX"));
+    Image& light = AddImage(fx, "Glow", "Glow", {}, {600, 150});
+    light.additive = true;
+    light.GetNode().color = look::kGoldLight;
+    auto data = std::make_shared<SkeletonData>();
+    data->Add(Clip("Start", 0.6).Looping().On("Glow").Blink(1, 0.3f));
+    game.shows.BoardFX = fx.Add<Skeleton>(data);
+}
+
+// Where the buy button stood, a bought game's mark glows while it runs.
+void AddActiveMark(Node& scene, MightyJoker_QvGM& game) {
+    Node& mark = Hidden(AddNode(scene, "BuyActive", kBuyPlace));
+    Image& light = AddImage(mark, "Glow", "Glow", {}, {170, 114});
+    light.additive = true;
+    light.GetNode().color = look::kGoldLight;
+    // Under the free games' box, which comes to the same row.
+    if (Node& box = game.freeGamePanel->GetNode(); box.Parent() == mark.Parent()) {
+        mark.SetSiblingIndex(box.SiblingIndex());
+    }
+    mark.Add<Animator>(Clip("Active", 1.4).Looping().Pulse(0.05f));
+    game.shows.activeAnim = mark;
 }
 
 // The opening: the joker deals himself in, and the phone answers half a second later.
@@ -164,8 +201,10 @@ void BuildScene(Node& scene) {
     // The free games' box takes the logo's place while they play.
     PlaceByOrientation(game.freeGamePanel, {{kSideColumnX, 60}}, {{0, kTopRowY}});
     AddStepWin(stage, game);
+    AddBoardEntrance(game);
     game.flyLayer = AddNode(stage, "JokerCopies");
     game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace, 0.f);
+    AddActiveMark(scene, game);
     AddFreeGameShows(scene, game);
     // The free games of a series still to come are left out, even before their count has come.
     GameHistory::AddTo(scene,

@@ -220,7 +220,7 @@ Routine MightyJoker_QvGM::Refill(int index) {
     auto lit = std::make_shared<int>(-1);  // the reel being dealt into, whose hint sounds once as it comes up
     co_await StartRoutine(RefillInPlace(reels, RefillOrder(kGrid, step.Removed(next)), next, [=, this](int cell) {
         const int reel = kGrid.ReelOf(cell);
-        decks.at(reel)->Play("Start");
+        decks.at(reel)->SetAnimation(0, "Start", false);
         GameAudio().PlaySound(MJ_DrawSingleCard);
         if (!tense) {
             return kRefillEach;
