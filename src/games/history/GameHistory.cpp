@@ -145,7 +145,8 @@ void GameHistory::TurnPage(int direction) {
     const int wanted = page_ + direction;
     if (page_ < 1 || wanted < 1 || wanted > pageCount_) return;
     if (PageSize() != askedPageSize_) return SendTimeMessage(1);
-    if (HistoryPage::Get().SearchType) return;
+    if (HistoryPage::Get().SearchType && !game_.pagesTurnWhileAsking) return;
+    if (HistoryPage::Get().SearchType) AbandonQuery();
     page_ = wanted;
     SendTimeMessage(wanted, true);
     if (game_.pageTextTurnsAtOnce) pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));

@@ -81,6 +81,9 @@ struct HistoryDescriptor {
     bool filtersResetOnOpen = false;
     // A page turn writes the new page's number at once, before its records come.
     bool pageTextTurnsAtOnce = false;
+    // The page arrows turn while a query is out: that query's reply is no longer waited for, and the new page's is.
+    // A search still waits for the query's end.
+    bool pagesTurnWhileAsking = false;
 };
 
 class GameHistory : public Component {

@@ -1141,9 +1141,9 @@ TEST_F(Tidelord7Table, TheHistoryCountsShotsBareAndTotalsTheirBet) {
     const HistoryStep shots = read("0;10;3,2,8_17,1,100_25,1,0", 1);
     ASSERT_EQ(shots.lines.size(), 3u);
     EXPECT_EQ(shots.lines[0].label.Str(), "x2");
-    EXPECT_EQ(shots.lines[0].odds, "4");
-    EXPECT_EQ(shots.lines[1].odds, "100");
-    EXPECT_EQ(shots.lines[2].odds, "0") << "the bomb crab";
+    EXPECT_EQ(shots.lines[0].odds, HistoryText(4));
+    EXPECT_EQ(shots.lines[1].odds, HistoryText(100));
+    EXPECT_EQ(shots.lines[2].odds, HistoryText(0)) << "the bomb crab";
     ASSERT_TRUE(shots.total);
     EXPECT_EQ(shots.total->bet, 10);
     EXPECT_EQ(shots.total->win, 108);
@@ -1174,8 +1174,42 @@ TEST_F(Tidelord7Table, TheHistoryCountsShotsBareAndTotalsTheirBet) {
     EXPECT_EQ(jackpot.lines[1].icon, "Sea_Jp_MAJOR");
     EXPECT_EQ(jackpot.lines[1].win, 1500);
     EXPECT_EQ(jackpot.total->win, 1590);
-    // The drill's blast shows the drill, not the jellyfish.
-    EXPECT_TRUE(pictures(read("2;1;3,1,4", 10), FishIcon(DrillCrab)).first);
+    // The drill's blast shows the picture that stands after the wheel's: the jellyfish's.
+    EXPECT_TRUE(pictures(read("2;1;3,1,4", 10), FishIcon(JellyFish)).first);
+    EXPECT_TRUE(pictures(read("2;1;3,1,4", 9), FishIcon(JellyFish)).first);
+}
+
+// The bonus and the special award are told by their pictures alone, and odds are written as amounts are.
+TEST_F(Tidelord7Table, TheHistoryWritesOddsAsAmountsAndNamesNoAwardRow) {
+    const auto read = [](const std::string& result, int weapon, const std::string& specialAward = "0") {
+        const HistoryRow row{
+            .result = result, .bet = "1", .weaponType = std::to_string(weapon), .specialAward = specialAward};
+        return ReadFishRecord(row, tidelord7::Numbering(), tidelord7::HistoryStyle()).steps.at(0);
+    };
+    // In scores, one to one, whatever the room said.
+    struct ScoreHistory {
+        InterfaceInfomation& display = UserInterfaceInfo();
+        const int showType = display.History_ShowType;
+        const double rate = display.History_ScoreRate;
+        ScoreHistory() { display.History_ShowType = 1, display.History_ScoreRate = 1; }
+        ~ScoreHistory() { display.History_ShowType = showType, display.History_ScoreRate = rate; }
+    } const scores;
+    ASSERT_EQ(HistoryText(1000), "1,000") << "the fixture's amounts are grouped";
+
+    const HistoryStep phoenix = read("1;39;1000", 1);
+    ASSERT_EQ(phoenix.lines.size(), 1u);
+    EXPECT_EQ(phoenix.lines[0].odds, "1,000");
+    const HistoryStep shots = read("0;2;39,1,1000", 1);
+    ASSERT_EQ(shots.lines.size(), 1u);
+    EXPECT_EQ(shots.lines[0].odds, "1,000");
+
+    const HistoryStep bonus = read("2;1500;11,1,90;800", 19, "1");
+    ASSERT_EQ(bonus.lines.size(), 3u);
+    EXPECT_EQ(bonus.lines[1].odds, "1,500") << "the bonus row's odds are the multiple";
+    for (const HistoryLine& line : {bonus.lines[1], bonus.lines[2]}) {
+        EXPECT_TRUE(line.label.Str().empty()) << line.icon << ": " << line.label.Str();
+        EXPECT_FALSE(line.icon.empty());
+    }
 }
 
 // The client is started again and takes its seat back while the table plays on.

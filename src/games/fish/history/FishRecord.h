@@ -29,11 +29,19 @@ struct FishHistoryStyle {
     bool picturesJackpots = false;
     // The weapons whose bonus row carries their picture; empty for every weapon's.
     std::vector<WeaponType> bonusPictures{};
+    // The bonus row and the special award's row carry no word, only their picture.
+    bool wordlessAwardRows = false;
+    // Odds are written as the history writes its amounts.
+    bool oddsAsAmounts = false;
+    // Weapons whose records show another weapon's picture: {weapon, the weapon whose picture it shows}.
+    std::vector<std::pair<WeaponType, WeaponType>> picturedAs{};
 };
 
 // Throws on a record that makes no sense.
 HistoryRound ReadFishRecord(const HistoryRow& row, const Numbering& numbering, const FishHistoryStyle& style = {});
 
-void AddFishHistory(Node& scene, const Numbering& numbering, FishHistoryStyle style = {});
+// The window's `read` is the record's; its other choices are the game's.
+void AddFishHistory(Node& scene, const Numbering& numbering, FishHistoryStyle style = {},
+                    HistoryDescriptor window = {});
 
 }  // namespace gh::fish

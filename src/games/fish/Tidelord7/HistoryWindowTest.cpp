@@ -1,0 +1,80 @@
+// Tidelord7's records window: its close button, its clock while it is closed, a busy server and the page arrows.
+#include <gmock/gmock.h>
+
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh::tidelord7 {
+namespace {
+
+class Tidelord7HistoryWindow : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("Tidelord7");
+    }
+
+    static GameHistory& Window() { return *Scenes::Find<GameHistory>(true); }
+    std::size_t Queries() { return Server().Requests(OperationCode::GetUserAccountData).size(); }
+    int AskedPage() { return Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->CurrentPage; }
+    void Ask(const std::string& button = "HistorySearchButton") {
+        Tap(button);
+        Wait(0.2);
+    }
+};
+
+TEST_F(Tidelord7HistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
+    ExpectABusyReplyWaitsOutTheClock(GameKind::Tidelord7);
+}
+
+// The close button empties the list; a query out as the window closes frees the search, and its five seconds run on
+// only while the window is open again, ending in the busy tip.
+TEST_F(Tidelord7HistoryWindow, ClosingEmptiesTheListAndPausesTheQuerysClock) {
+    Records(GameKind::Tidelord7, 60);
+    OpenTheRecords();
+    Ask();
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/2");
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Window().RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask();
+    Wait(1.8);
+    Tap("HistoryCloseButton");
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    EXPECT_FALSE(HistoryPage::Get().SearchType) << "the search is free";
+    Wait(4);
+    OpenTheRecords();
+    Wait(2);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)))
+        << "four seconds of five have run";
+    Wait(1.2);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+}
+
+// A page arrow turns even while the last page asked for has not come, and only the newest page is drawn.
+TEST_F(Tidelord7HistoryWindow, ThePageArrowsTurnWhileAPageIsOnItsWay) {
+    Records(GameKind::Tidelord7, 120);
+    OpenTheRecords();
+    Ask();
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/3");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask("HistoryNextButton");
+    EXPECT_EQ(AskedPage(), 2);
+    const std::size_t asked = Queries();
+    Ask("HistoryNextButton");
+    EXPECT_EQ(Queries(), asked + 1);
+    EXPECT_EQ(AskedPage(), 3);
+    EXPECT_EQ(TextOf("HistoryPageText"), "3/3");
+    EXPECT_EQ(Window().RowCount(), 20);
+    EXPECT_EQ(TextOf("HistoryRow0/serial"), "101");
+
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask("HistoryPreviousButton");
+    Ask("HistorySearchButton");
+    EXPECT_EQ(AskedPage(), 2) << "a search still waits for the page";
+}
+
+}  // namespace
+}  // namespace gh::tidelord7
