@@ -28,6 +28,7 @@
 #include "games/fish/seats/SeatPanel.h"
 #include "games/fish/show/Props.h"
 #include "games/fish/stage/Background.h"
+#include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/WeaponController.h"
 
 namespace gh::fish {
@@ -1114,6 +1115,46 @@ TEST_F(Tidelord7Table, ABigWinsCoinsFallTowardsTheirSeat) {
         const bool isAtTheTop = seat->awardTrans->position.y > 0;
         EXPECT_EQ(shower.Get<Particles>().style.gravity < 0, isAtTheTop) << seat->PlayerSeat;
     }
+}
+
+// The vampire's frame title stands at once at its full size, with neither bet nor win; the skull's grows with its bet.
+TEST_F(Tidelord7Table, TheVampiresFrameTitleStandsAtOnceWithoutBetOrWin) {
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const Node& frame = *titles.GetNode().FindDescendant("AwakenFrameTitle");
+    const auto plateShown = [&frame](const std::string& text) {
+        return frame.FindDescendant(text)->Parent()->ActiveInHierarchy();
+    };
+    titles.AwakenKingTitleCtrl(true, King_Vampire, 5);
+    EXPECT_TRUE(frame.ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(frame.scale.x, 1);
+    EXPECT_FALSE(plateShown("AwakenFrameTitleBet"));
+    EXPECT_FALSE(plateShown("AwakenFrameTitleWin"));
+    titles.AwakenKingTitleCtrl(false);
+    EXPECT_FALSE(frame.ActiveInHierarchy()) << "closed at once";
+
+    titles.AwakenKingTitleCtrl(true, King_RockSkull, 5);
+    EXPECT_TRUE(frame.ActiveInHierarchy());
+    EXPECT_LT(frame.scale.x, 1) << "it grows";
+    EXPECT_TRUE(plateShown("AwakenFrameTitleBet"));
+    titles.AwakenKingTitleCtrl(false);
+}
+
+// A counting burst counts at the size of the other amounts, and hovering coins stop one step into their fall.
+TEST_F(Tidelord7Table, ACountingBurstKeepsItsSizeAndHoveringCoinsStopJustBelowTheTop) {
+    const int seat = Table().MainPlayer->PlayerSeat;
+    AwardCoinManager& counting = Table().CoinEFX->PoolUse(seat, 500, {0, 0}, false, AwardText::CountUp);
+    Frame();
+    EXPECT_FLOAT_EQ(counting.GetNode().Child("AwardText").scale.x, 0.8f);
+
+    AwardCoinManager& hovering = Table().CoinEFX->PoolUse(seat, 500, {0, 0}, false, AwardText::Stay);
+    Wait(1);
+    const float top = 100.f * 768 / 1080;
+    ASSERT_FALSE(hovering.CoinHeights().empty());
+    for (const float height : hovering.CoinHeights()) {
+        EXPECT_LT(height, top);
+        EXPECT_GT(height, top - 20);
+    }
+    hovering.SetStay(false);
 }
 
 // Worked from the history's own rules: plain shots are counted bare under their gun's mark, a crab's odds are 0, only
