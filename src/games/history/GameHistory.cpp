@@ -226,8 +226,9 @@ void GameHistory::ShowReply() {
     // The newest record would give away the round that is still being shown.
     const bool holds = reply.CurrentPage <= 1 || game_.holdsFirstOfEveryPage;
     const int first = UserInterfaceInfo().IsPlaying && holds && !game_.showsRoundInPlay ? 1 : 0;
-    const int count = std::min<int>(askedPageSize_, std::ssize(reply.rows));
+    const int count = std::min<int>(game_.pageSizeAtTheReply ? PageSize() : askedPageSize_, std::ssize(reply.rows));
     if (count < 1) return;
+    if (game_.pageSizeAtTheReply) askedPageSize_ = PageSize();
     page_ = reply.CurrentPage;
     pageCount_ = reply.TotalPage;
     if (count == 1 && (first == 1 || (game_.hides && game_.hides(reply.rows, 0)))) return;

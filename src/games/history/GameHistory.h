@@ -84,6 +84,9 @@ struct HistoryDescriptor {
     // The page arrows turn while a query is out: that query's reply is no longer waited for, and the new page's is.
     // A search still waits for the query's end.
     bool pagesTurnWhileAsking = false;
+    // A reply is drawn at the page size chosen when it comes, which later page turns then keep; otherwise at the size
+    // it was asked with.
+    bool pageSizeAtTheReply = false;
 };
 
 class GameHistory : public Component {

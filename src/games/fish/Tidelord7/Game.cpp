@@ -55,12 +55,14 @@ fish::FishHistoryStyle HistoryStyle() {
 }
 
 // Closing the window starts its list again; a query's five seconds stop while it is closed, and a busy reply only
-// frees the search. The page arrows turn even while a query is out.
+// frees the search. The page arrows turn even while a query is out, and a reply is drawn at the page size chosen as
+// it comes.
 HistoryDescriptor HistoryWindow() {
     return {.busyWaitsOutTheClock = true,
             .clockThroughClosing = true,
             .closeResetsPage = true,
-            .pagesTurnWhileAsking = true};
+            .pagesTurnWhileAsking = true,
+            .pageSizeAtTheReply = true};
 }
 
 }  // namespace tidelord7

@@ -76,5 +76,26 @@ TEST_F(Tidelord7HistoryWindow, ThePageArrowsTurnWhileAPageIsOnItsWay) {
     EXPECT_EQ(AskedPage(), 2) << "a search still waits for the page";
 }
 
+// A page size chosen while a page is on its way is the size it is drawn at, and the page arrows go on from there.
+TEST_F(Tidelord7HistoryWindow, APageIsDrawnAtTheSizeChosenAsItComes) {
+    Records(GameKind::Tidelord7, 120);
+    OpenTheRecords();
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask();
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(asked.DataUnitNum, 100);
+    Tap("HistoryPageSize");
+    Tap("Option0");
+    SocketController::GetUserAccount(MainUser().UniquelID, asked.StartTime, asked.EndTime, 1, asked.DataUnitNum);
+    Wait(0.2);
+    EXPECT_EQ(Window().RowCount(), 50);
+    Ask("HistoryNextButton");
+    const UserAccountData next = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(next.CurrentPage, 2) << "the page turns rather than the search starting again";
+    EXPECT_EQ(next.DataUnitNum, 50);
+}
+
 }  // namespace
 }  // namespace gh::tidelord7
