@@ -1215,6 +1215,15 @@ TEST_F(Tidelord7Table, TheHistoryCountsShotsBareAndTotalsTheirBet) {
     EXPECT_EQ(jackpot.lines[1].icon, "Sea_Jp_MAJOR");
     EXPECT_EQ(jackpot.lines[1].win, 1500);
     EXPECT_EQ(jackpot.total->win, 1590);
+    // A kind it has not shows its weapon and only the jackpot's row, and totals no bet.
+    for (const std::string& kind : {"3;3,1,40", "4;3,1,40", "5;3,1,40"}) {
+        const HistoryStep other = read(kind, 6, "5", "MINOR");
+        EXPECT_TRUE(pictures(other, FishIcon(DrillCrab)).first) << kind;
+        ASSERT_EQ(other.lines.size(), 1u) << kind;
+        EXPECT_EQ(other.lines[0].icon, "Sea_Jp_MINOR");
+        ASSERT_TRUE(other.total);
+        EXPECT_EQ(other.total->bet, 0);
+    }
     // The drill's blast shows the picture that stands after the wheel's: the jellyfish's.
     EXPECT_TRUE(pictures(read("2;1;3,1,4", 10), FishIcon(JellyFish)).first);
     EXPECT_TRUE(pictures(read("2;1;3,1,4", 9), FishIcon(JellyFish)).first);

@@ -73,6 +73,10 @@ public:
             case kBigFish: AddBigFish(); break;
             case kChain:
             case kVortex:
+                if (style_.knowsNoChainOrVortex) {
+                    step_.picture = PictureRow({WeaponPicture(pictured_)});
+                    break;
+                }
                 step_.picture =
                     PictureRow({WeaponPicture(*kind == kChain ? WeaponType::LigntningChain : WeaponType::Vortex)});
                 AddKills(1, *kind == kChain);

@@ -33,6 +33,9 @@ struct FishHistoryStyle {
     bool wordlessAwardRows = false;
     // Odds are written as the history writes its amounts.
     bool oddsAsAmounts = false;
+    // A record of a kind beyond the special weapon's shows its weapon's picture and no rows of its own, as one of no
+    // kind known; otherwise the lightning chain and the vortex show theirs.
+    bool knowsNoChainOrVortex = false;
     // Weapons whose records show another weapon's picture: {weapon, the weapon whose picture it shows}.
     std::vector<std::pair<WeaponType, WeaponType>> picturedAs{};
 };
