@@ -56,11 +56,12 @@ fish::FishHistoryStyle HistoryStyle() {
             .picturedAs = {{W::DrillBomb, W::JellyFish}}};
 }
 
-// Closing the window starts its list again; a query's five seconds stop while it is closed, and a busy reply only
-// frees the search. The page arrows turn even while a query is out, and a reply is drawn at the page size chosen as
-// it comes.
+// The window holds no record back, and closing it starts its list again; a query's five seconds stop while it is
+// closed, and a busy reply only frees the search. The page arrows turn even while a query is out, and a reply is drawn
+// at the page size chosen as it comes.
 HistoryDescriptor HistoryWindow() {
-    return {.busyWaitsOutTheClock = true,
+    return {.showsRoundInPlay = true,
+            .busyWaitsOutTheClock = true,
             .clockThroughClosing = true,
             .closeResetsPage = true,
             .pagesTurnWhileAsking = true,

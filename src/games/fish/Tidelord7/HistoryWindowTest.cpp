@@ -22,6 +22,17 @@ protected:
     }
 };
 
+// Whatever the shared in-play flag says, every record of the page is listed.
+TEST_F(Tidelord7HistoryWindow, HoldsNoRecordBack) {
+    Records(GameKind::Tidelord7, 3);
+    OpenTheRecords();
+    UserInterfaceInfo().IsPlaying = true;
+    Ask();
+    UserInterfaceInfo().IsPlaying = false;
+    EXPECT_EQ(Window().RowCount(), 3);
+    EXPECT_EQ(TextOf("HistoryRow0/serial"), "1");
+}
+
 TEST_F(Tidelord7HistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GameKind::Tidelord7);
 }
