@@ -47,6 +47,7 @@ void GameHistory::OnCreate() {
     sheet.subtitle.SetText(MainUser().Nickname);
 
     list_ = HistoryList::AddTo(sheet.panel, !game_.noScrollMarks);
+    list_->marksTheEndReached = game_.marksTheEndReached;
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {
         const Record& record = records_.at(index);

@@ -52,6 +52,9 @@ struct HistoryDescriptor {
     bool plainTotalBet = false;
     // The list shows no marks over and under it for the rows that are scrolled out of view.
     bool noScrollMarks = false;
+    // The list scrolled to its end shows the mark at that end, under the last row or over the first; otherwise the
+    // mark at the other end, towards the rows scrolled out of view.
+    bool marksTheEndReached = false;
     // The list writes a round's win in gold when it won something; off, in white as the other amounts.
     bool goldWins = true;
     // The window says nothing of what it lacks: no hint before the first search, no note that a period has no rounds,

@@ -56,11 +56,12 @@ fish::FishHistoryStyle HistoryStyle() {
             .picturedAs = {{W::DrillBomb, W::JellyFish}}};
 }
 
-// The window holds no record back, and closing it starts its list again; a query's five seconds stop while it is
-// closed, and a busy reply only frees the search. The page arrows turn even while a query is out, and a reply is drawn
-// at the page size chosen as it comes.
+// The list marks the end it is scrolled to. The window holds no record back, and closing it starts its list again; a
+// query's five seconds stop while it is closed, and a busy reply only frees the search. The page arrows turn even while
+// a query is out, and a reply is drawn at the page size chosen as it comes.
 HistoryDescriptor HistoryWindow() {
-    return {.showsRoundInPlay = true,
+    return {.marksTheEndReached = true,
+            .showsRoundInPlay = true,
             .busyWaitsOutTheClock = true,
             .clockThroughClosing = true,
             .closeResetsPage = true,

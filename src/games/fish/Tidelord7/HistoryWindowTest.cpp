@@ -1,6 +1,7 @@
 // Tidelord7's records window: its close button, its clock while it is closed, a busy server and the page arrows.
 #include <gmock/gmock.h>
 
+#include "engine/widgets/ScrollView.h"
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh::tidelord7 {
@@ -14,6 +15,10 @@ protected:
     }
 
     static GameHistory& Window() { return *Scenes::Find<GameHistory>(true); }
+    static bool IsShown(const std::string& name) {
+        const Node* node = Sight::Find(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    }
     std::size_t Queries() { return Server().Requests(OperationCode::GetUserAccountData).size(); }
     int AskedPage() { return Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->CurrentPage; }
     void Ask(const std::string& button = "HistorySearchButton") {
@@ -31,6 +36,22 @@ TEST_F(Tidelord7HistoryWindow, HoldsNoRecordBack) {
     UserInterfaceInfo().IsPlaying = false;
     EXPECT_EQ(Window().RowCount(), 3);
     EXPECT_EQ(TextOf("HistoryRow0/serial"), "1");
+}
+
+// Scrolled to the top, the mark over the list shows; to the bottom, the mark under it; between, neither.
+TEST_F(Tidelord7HistoryWindow, TheListMarksTheEndItIsScrolledTo) {
+    Records(GameKind::Tidelord7, 20);
+    OpenTheRecords();
+    Ask();
+    const auto marks = [] { return std::pair(IsShown("MoreAbove"), IsShown("MoreBelow")); };
+    EXPECT_EQ(marks(), std::pair(true, false)) << "at the top";
+    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    list.SetVerticalPosition(0.5f);
+    Wait(0.1);
+    EXPECT_EQ(marks(), std::pair(false, false));
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_EQ(marks(), std::pair(false, true)) << "at the bottom";
 }
 
 TEST_F(Tidelord7HistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
