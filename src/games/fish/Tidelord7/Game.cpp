@@ -42,7 +42,8 @@ void Install(fish::FishGame& game) {
 // whose awakening pays a bonus of its own show their picture on its row, a jackpot shows its kind's picture, and the
 // total's bet is that of the shots. The bonus and the special award are shown by their pictures alone, odds are
 // written as amounts are, and the drill's blast shows the jellyfish's picture, which stands next to it. A record of a
-// kind it has not, such as a chain, shows its weapon alone.
+// kind it has not, such as a chain, shows its weapon alone, and a king's multiple shows beside its wins even when it is
+// 1.
 fish::FishHistoryStyle HistoryStyle() {
     using W = fish::WeaponType;
     return {.countsBulletsBare = true,
@@ -51,6 +52,7 @@ fish::FishHistoryStyle HistoryStyle() {
             .picturesJackpots = true,
             .bonusPictures = {W::RedDragon, W::Phoenix, W::RockSkull, W::Vampire, W::GhostShip, W::IcePhoenix},
             .wordlessAwardRows = true,
+            .showsMultipleOfOne = true,
             .oddsAsAmounts = true,
             .knowsNoChainOrVortex = true,
             .picturedAs = {{W::DrillBomb, W::JellyFish}}};

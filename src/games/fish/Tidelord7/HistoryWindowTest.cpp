@@ -54,6 +54,23 @@ TEST_F(Tidelord7HistoryWindow, TheListMarksTheEndItIsScrolledTo) {
     EXPECT_EQ(marks(), std::pair(false, true)) << "at the bottom";
 }
 
+// A king's weapon that multiplies its kills writes its multiple beside each win, a multiple of 1 too.
+TEST_F(Tidelord7HistoryWindow, AKingsWeaponWritesEveryMultipleBesideItsWins) {
+    for (const int multiple : {1, 3}) {
+        UserGameAccountData& record = Records(GameKind::Tidelord7, 1).front();
+        record.Result = fmt::format("2;{};3,1,{}", multiple, 12 * multiple);
+        record.PlayInfo = "12;1;0";  // the spider crab's weapon
+        OpenTheRecords();
+        Ask();
+        Tap("HistoryRow0");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("WinTimes"), fmt::format("x{}", multiple));
+        EXPECT_EQ(TextOf("Win"), HistoryText(12)) << "the win before its multiple";
+        Tap("HistoryDetailCloseButton");
+        Tap("HistoryCloseButton");
+    }
+}
+
 TEST_F(Tidelord7HistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GameKind::Tidelord7);
 }

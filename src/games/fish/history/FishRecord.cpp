@@ -157,7 +157,11 @@ private:
             const auto index = static_cast<std::size_t>(type);
             const int odds = index < kNormalMagnification.size() ? kNormalMagnification[index] : 0;
             const bool isCounted = countsEvery || (type != EFishType::RainbowGunCrab && type != EFishType::JellyFish);
-            HistoryLine line{.icon = FishIcon(type), .bet = bet_, .win = kill.Number(2), .winTimes = multiple};
+            HistoryLine line{.icon = FishIcon(type),
+                             .bet = bet_,
+                             .win = kill.Number(2),
+                             .winTimes = multiple,
+                             .showsWinTimesOfOne = style_.showsMultipleOfOne};
             if (isCounted) line.label = "x" + (oneOfEach ? "1" : kill[1]);
             if (odds > 0 || (style_.showsZeroOdds && index < kNormalMagnification.size()))
                 line.odds = Odds(std::to_string(odds));

@@ -31,6 +31,8 @@ struct FishHistoryStyle {
     std::vector<WeaponType> bonusPictures{};
     // The bonus row and the special award's row carry no word, only their picture.
     bool wordlessAwardRows = false;
+    // The kings' weapons that multiply their kills show a multiple of 1 beside their wins too.
+    bool showsMultipleOfOne = false;
     // Odds are written as the history writes its amounts.
     bool oddsAsAmounts = false;
     // A record of a kind beyond the special weapon's shows its weapon's picture and no rows of its own, as one of no
