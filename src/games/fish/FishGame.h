@@ -74,6 +74,14 @@ struct Edition {
     bool hasGiantCatchSound = true;
     // A coin burst sounds its coins' jump as they start; otherwise only the catch does.
     bool burstSoundsCoinJump = false;
+    // A counting burst's amount keeps the size of the other amounts; otherwise it counts larger.
+    bool burstCountsAtItsSize = false;
+    // Hovering coins take one step of their fall before they stop, just below the top of their jump; otherwise they
+    // stop at the top.
+    bool coinsHoverBelowTheTop = false;
+    // The vampire's awakening opens his frame title at the seat as well, at full size at once and without a bet or a
+    // win; otherwise his awakening brings the only title.
+    bool vampireFrameTitle = false;
     // The auto button clicks as it is pressed.
     bool clicksAuto = true;
     // Turning the lock or lightning gun off also stops the auto fire.

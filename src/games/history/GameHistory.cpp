@@ -47,6 +47,7 @@ void GameHistory::OnCreate() {
     sheet.subtitle.SetText(MainUser().Nickname);
 
     list_ = HistoryList::AddTo(sheet.panel, !game_.noScrollMarks);
+    list_->marksTheEndReached = game_.marksTheEndReached;
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {
         const Record& record = records_.at(index);
@@ -147,7 +148,8 @@ void GameHistory::TurnPage(int direction) {
     const int wanted = page_ + direction;
     if (page_ < 1 || wanted < 1 || wanted > pageCount_) return;
     if (PageSize() != askedPageSize_) return SendTimeMessage(1);
-    if (HistoryPage::Get().SearchType) return;
+    if (HistoryPage::Get().SearchType && !game_.pagesTurnWhileAsking) return;
+    if (HistoryPage::Get().SearchType) AbandonQuery();
     page_ = wanted;
     SendTimeMessage(wanted, true);
     if (game_.pageTextTurnsAtOnce) pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
@@ -227,8 +229,9 @@ void GameHistory::ShowReply() {
     // The newest record would give away the round that is still being shown.
     const bool holds = reply.CurrentPage <= 1 || game_.holdsFirstOfEveryPage;
     const int first = UserInterfaceInfo().IsPlaying && holds && !game_.showsRoundInPlay ? 1 : 0;
-    const int count = std::min<int>(askedPageSize_, std::ssize(reply.rows));
+    const int count = std::min<int>(game_.pageSizeAtTheReply ? PageSize() : askedPageSize_, std::ssize(reply.rows));
     if (count < 1) return;
+    if (game_.pageSizeAtTheReply) askedPageSize_ = PageSize();
     page_ = reply.CurrentPage;
     pageCount_ = reply.TotalPage;
     if (count == 1 && (first == 1 || (game_.hides && game_.hides(reply.rows, 0)))) return;

@@ -55,6 +55,9 @@ struct HistoryDescriptor {
     bool plainTotalBet = false;
     // The list shows no marks over and under it for the rows that are scrolled out of view.
     bool noScrollMarks = false;
+    // The list scrolled to its end shows the mark at that end, under the last row or over the first; otherwise the
+    // mark at the other end, towards the rows scrolled out of view.
+    bool marksTheEndReached = false;
     // The list writes a round's win in gold when it won something; off, in white as the other amounts.
     bool goldWins = true;
     // The window says nothing of what it lacks: no hint before the first search, no note that a period has no rounds,
@@ -86,6 +89,12 @@ struct HistoryDescriptor {
     bool pageTextTurnsAtOnce = false;
     // The detail of the record shown last, opened again, is only shown again, as it was left.
     bool detailKeepsItsRecord = false;
+    // The page arrows turn while a query is out: that query's reply is no longer waited for, and the new page's is.
+    // A search still waits for the query's end.
+    bool pagesTurnWhileAsking = false;
+    // A reply is drawn at the page size chosen when it comes, which later page turns then keep; otherwise at the size
+    // it was asked with.
+    bool pageSizeAtTheReply = false;
 };
 
 class GameHistory : public Component {

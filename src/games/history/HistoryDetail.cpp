@@ -122,7 +122,7 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
                 look::kValue.Sized(kValueSize * line.oddsTimesScale).Colored(look::kGold));
     }
     addText("Bet", line.plainBet && line.bet ? PlainNumber(*line.bet) : AmountText(line.bet), 2, kWhite);
-    if (line.winTimes > 1 && line.win) {
+    if ((line.winTimes > 1 || (line.winTimes == 1 && line.showsWinTimesOfOne)) && line.win) {
         constexpr float kRaised = 12;
         addText("Win", AmountText(*line.win / line.winTimes), 3, look::kGold, kRaised);
         addText("WinTimes", fmt::format("x{}", line.winTimes), 3, kWhite, -2 * kRaised);

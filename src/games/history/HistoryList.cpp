@@ -157,8 +157,10 @@ void HistoryList::OnFrame() {
     const float above = scroll_->ContentBounds().max.y - scroll_->ViewBounds().max.y;
     const float below = scroll_->ViewBounds().min.y - scroll_->ContentBounds().min.y;
     if (moreAbove_) {
-        moreAbove_->SetActive(above > rowHeight / 2 && below < 1);
-        moreBelow_->SetActive(below > rowHeight / 2 && above < 1);
+        const bool atTheBottom = above > rowHeight / 2 && below < 1;
+        const bool atTheTop = below > rowHeight / 2 && above < 1;
+        moreAbove_->SetActive(marksTheEndReached ? atTheTop : atTheBottom);
+        moreBelow_->SetActive(marksTheEndReached ? atTheBottom : atTheTop);
     }
 
     const int first = std::max(static_cast<int>(above / rowHeight) - 1, 0);

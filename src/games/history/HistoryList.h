@@ -24,6 +24,8 @@ public:
     static HistoryList& AddTo(Node& panel, bool scrollMarks = true);
 
     std::function<void(int index, HistoryRowView& view)> fill;
+    // At an end of the scroll the mark of that end shows; otherwise that of the other end.
+    bool marksTheEndReached = false;
     Event<int> Opened;
 
     // Starts again from the top.

@@ -74,9 +74,10 @@ struct HistoryLine {
     std::optional<double> win{};
     // Above 1, the win cell shows the win before that multiplier, with "x" and the multiplier below it.
     int winTimes = 0;
-    std::string winPrefix{};  // written before the win, in the same text: "3X"
-    float winScale = 1;       // of the win's text
-    bool lit = false;         // stands out: the spot that won
+    bool showsWinTimesOfOne = false;  // a multiplier of 1 is shown so too
+    std::string winPrefix{};          // written before the win, in the same text: "3X"
+    float winScale = 1;               // of the win's text
+    bool lit = false;                 // stands out: the spot that won
     // More lines lit on the grid of `path`: the lines of a group that won. And the grid's rows, 0 for the board's.
     std::vector<std::vector<int>> alsoPaths{};
     int pathRows = 0;

@@ -33,21 +33,42 @@ void Install(fish::FishGame& game) {
         game.fishManager->AddKind(fish::KingKind(type, sheet));
     }
     fish::AwakenKingAnimManager::AddTo(*game.sea, {kAwakenings.begin(), kAwakenings.end()});
-    fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle());
+    fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle(), HistoryWindow());
 }
 
 }  // namespace
 
 // Plain shots are counted bare under their own gun's mark, the crabs' odds of 0 stand as they are, only the kings
 // whose awakening pays a bonus of its own show their picture on its row, a jackpot shows its kind's picture, and the
-// total's bet is that of the shots.
+// total's bet is that of the shots. The bonus and the special award are shown by their pictures alone, odds are
+// written as amounts are, and the drill's blast shows the jellyfish's picture, which stands next to it. A record of a
+// kind it has not, such as a chain, shows its weapon alone, and a king's multiple shows beside its wins even when it is
+// 1.
 fish::FishHistoryStyle HistoryStyle() {
     using W = fish::WeaponType;
     return {.countsBulletsBare = true,
             .showsZeroOdds = true,
             .totalsTheShots = true,
             .picturesJackpots = true,
-            .bonusPictures = {W::RedDragon, W::Phoenix, W::RockSkull, W::Vampire, W::GhostShip, W::IcePhoenix}};
+            .bonusPictures = {W::RedDragon, W::Phoenix, W::RockSkull, W::Vampire, W::GhostShip, W::IcePhoenix},
+            .wordlessAwardRows = true,
+            .showsMultipleOfOne = true,
+            .oddsAsAmounts = true,
+            .knowsNoChainOrVortex = true,
+            .picturedAs = {{W::DrillBomb, W::JellyFish}}};
+}
+
+// The list marks the end it is scrolled to. The window holds no record back, and closing it starts its list again; a
+// query's five seconds stop while it is closed, and a busy reply only frees the search. The page arrows turn even while
+// a query is out, and a reply is drawn at the page size chosen as it comes.
+HistoryDescriptor HistoryWindow() {
+    return {.marksTheEndReached = true,
+            .showsRoundInPlay = true,
+            .busyWaitsOutTheClock = true,
+            .clockThroughClosing = true,
+            .closeResetsPage = true,
+            .pagesTurnWhileAsking = true,
+            .pageSizeAtTheReply = true};
 }
 
 }  // namespace tidelord7
@@ -64,6 +85,9 @@ GameDescriptor DescribeTidelord7() {
                                 .showersFallToTheSeat = true,
                                 .keepsSongForPlainScenes = true,
                                 .spawnsRoomFish = false,
+                                .burstCountsAtItsSize = true,
+                                .coinsHoverBelowTheTop = true,
+                                .vampireFrameTitle = true,
                                 .lockShotFlashes = true,
                                 .lockTapTakesTheTopFish = true,
                                 .showsNeighboursLockIcon = true,

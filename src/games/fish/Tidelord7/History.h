@@ -6,5 +6,6 @@
 namespace gh::tidelord7 {
 
 fish::FishHistoryStyle HistoryStyle();
+HistoryDescriptor HistoryWindow();
 
 }  // namespace gh::tidelord7

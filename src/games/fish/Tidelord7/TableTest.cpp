@@ -30,6 +30,7 @@
 #include "games/fish/seats/SeatPanel.h"
 #include "games/fish/show/Props.h"
 #include "games/fish/stage/Background.h"
+#include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/WeaponController.h"
 
 namespace gh::fish {
@@ -1348,6 +1349,46 @@ TEST_F(Tidelord7Table, ABigWinsCoinsFallTowardsTheirSeat) {
     }
 }
 
+// The vampire's frame title stands at once at its full size, with neither bet nor win; the skull's grows with its bet.
+TEST_F(Tidelord7Table, TheVampiresFrameTitleStandsAtOnceWithoutBetOrWin) {
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const Node& frame = *titles.GetNode().FindDescendant("AwakenFrameTitle");
+    const auto plateShown = [&frame](const std::string& text) {
+        return frame.FindDescendant(text)->Parent()->ActiveInHierarchy();
+    };
+    titles.AwakenKingTitleCtrl(true, King_Vampire, 5);
+    EXPECT_TRUE(frame.ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(frame.scale.x, 1);
+    EXPECT_FALSE(plateShown("AwakenFrameTitleBet"));
+    EXPECT_FALSE(plateShown("AwakenFrameTitleWin"));
+    titles.AwakenKingTitleCtrl(false);
+    EXPECT_FALSE(frame.ActiveInHierarchy()) << "closed at once";
+
+    titles.AwakenKingTitleCtrl(true, King_RockSkull, 5);
+    EXPECT_TRUE(frame.ActiveInHierarchy());
+    EXPECT_LT(frame.scale.x, 1) << "it grows";
+    EXPECT_TRUE(plateShown("AwakenFrameTitleBet"));
+    titles.AwakenKingTitleCtrl(false);
+}
+
+// A counting burst counts at the size of the other amounts, and hovering coins stop one step into their fall.
+TEST_F(Tidelord7Table, ACountingBurstKeepsItsSizeAndHoveringCoinsStopJustBelowTheTop) {
+    const int seat = Table().MainPlayer->PlayerSeat;
+    AwardCoinManager& counting = Table().CoinEFX->PoolUse(seat, 500, {0, 0}, false, AwardText::CountUp);
+    Frame();
+    EXPECT_FLOAT_EQ(counting.GetNode().Child("AwardText").scale.x, 0.8f);
+
+    AwardCoinManager& hovering = Table().CoinEFX->PoolUse(seat, 500, {0, 0}, false, AwardText::Stay);
+    Wait(1);
+    const float top = 100.f * 768 / 1080;
+    ASSERT_FALSE(hovering.CoinHeights().empty());
+    for (const float height : hovering.CoinHeights()) {
+        EXPECT_LT(height, top);
+        EXPECT_GT(height, top - 20);
+    }
+    hovering.SetStay(false);
+}
+
 // Worked from the history's own rules: plain shots are counted bare under their gun's mark, a crab's odds are 0, only
 // the kings whose awakening pays a bonus picture its row, and the total's bet is that of the shots.
 TEST_F(Tidelord7Table, TheHistoryCountsShotsBareAndTotalsTheirBet) {
@@ -1373,9 +1414,9 @@ TEST_F(Tidelord7Table, TheHistoryCountsShotsBareAndTotalsTheirBet) {
     const HistoryStep shots = read("0;10;3,2,8_17,1,100_25,1,0", 1);
     ASSERT_EQ(shots.lines.size(), 3u);
     EXPECT_EQ(shots.lines[0].label.Str(), "x2");
-    EXPECT_EQ(shots.lines[0].odds, "4");
-    EXPECT_EQ(shots.lines[1].odds, "100");
-    EXPECT_EQ(shots.lines[2].odds, "0") << "the bomb crab";
+    EXPECT_EQ(shots.lines[0].odds, HistoryText(4));
+    EXPECT_EQ(shots.lines[1].odds, HistoryText(100));
+    EXPECT_EQ(shots.lines[2].odds, HistoryText(0)) << "the bomb crab";
     ASSERT_TRUE(shots.total);
     EXPECT_EQ(shots.total->bet, 10);
     EXPECT_EQ(shots.total->win, 108);
@@ -1406,8 +1447,51 @@ TEST_F(Tidelord7Table, TheHistoryCountsShotsBareAndTotalsTheirBet) {
     EXPECT_EQ(jackpot.lines[1].icon, "Sea_Jp_MAJOR");
     EXPECT_EQ(jackpot.lines[1].win, 1500);
     EXPECT_EQ(jackpot.total->win, 1590);
-    // The drill's blast shows the drill, not the jellyfish.
-    EXPECT_TRUE(pictures(read("2;1;3,1,4", 10), FishIcon(DrillCrab)).first);
+    // A kind it has not shows its weapon and only the jackpot's row, and totals no bet.
+    for (const std::string& kind : {"3;3,1,40", "4;3,1,40", "5;3,1,40"}) {
+        const HistoryStep other = read(kind, 6, "5", "MINOR");
+        EXPECT_TRUE(pictures(other, FishIcon(DrillCrab)).first) << kind;
+        ASSERT_EQ(other.lines.size(), 1u) << kind;
+        EXPECT_EQ(other.lines[0].icon, "Sea_Jp_MINOR");
+        ASSERT_TRUE(other.total);
+        EXPECT_EQ(other.total->bet, 0);
+    }
+    // The drill's blast shows the picture that stands after the wheel's: the jellyfish's.
+    EXPECT_TRUE(pictures(read("2;1;3,1,4", 10), FishIcon(JellyFish)).first);
+    EXPECT_TRUE(pictures(read("2;1;3,1,4", 9), FishIcon(JellyFish)).first);
+}
+
+// The bonus and the special award are told by their pictures alone, and odds are written as amounts are.
+TEST_F(Tidelord7Table, TheHistoryWritesOddsAsAmountsAndNamesNoAwardRow) {
+    const auto read = [](const std::string& result, int weapon, const std::string& specialAward = "0") {
+        const HistoryRow row{
+            .result = result, .bet = "1", .weaponType = std::to_string(weapon), .specialAward = specialAward};
+        return ReadFishRecord(row, tidelord7::Numbering(), tidelord7::HistoryStyle()).steps.at(0);
+    };
+    // In scores, one to one, whatever the room said.
+    struct ScoreHistory {
+        InterfaceInfomation& display = UserInterfaceInfo();
+        const int showType = display.History_ShowType;
+        const double rate = display.History_ScoreRate;
+        ScoreHistory() { display.History_ShowType = 1, display.History_ScoreRate = 1; }
+        ~ScoreHistory() { display.History_ShowType = showType, display.History_ScoreRate = rate; }
+    } const scores;
+    ASSERT_EQ(HistoryText(1000), "1,000") << "the fixture's amounts are grouped";
+
+    const HistoryStep phoenix = read("1;39;1000", 1);
+    ASSERT_EQ(phoenix.lines.size(), 1u);
+    EXPECT_EQ(phoenix.lines[0].odds, "1,000");
+    const HistoryStep shots = read("0;2;39,1,1000", 1);
+    ASSERT_EQ(shots.lines.size(), 1u);
+    EXPECT_EQ(shots.lines[0].odds, "1,000");
+
+    const HistoryStep bonus = read("2;1500;11,1,90;800", 19, "1");
+    ASSERT_EQ(bonus.lines.size(), 3u);
+    EXPECT_EQ(bonus.lines[1].odds, "1,500") << "the bonus row's odds are the multiple";
+    for (const HistoryLine& line : {bonus.lines[1], bonus.lines[2]}) {
+        EXPECT_TRUE(line.label.Str().empty()) << line.icon << ": " << line.label.Str();
+        EXPECT_FALSE(line.icon.empty());
+    }
 }
 
 // The client is started again and takes its seat back while the table plays on.

@@ -46,7 +46,7 @@ Routine AwardCoinManager::Play(AwardText text) {
     if (text == AwardText::Pulse)
         Tweens::Scale(label, kPulsedLabelScale, kAwardTextTime / 4).SetLoops(4, LoopType::Yoyo);
     if (text == AwardText::CountUp) {
-        label.SetScale(1.3f);
+        if (!Game().edition.burstCountsAtItsSize) label.SetScale(1.3f);
         Tweens::Value(label, 0, win, kCountTime, [this](double amount) { text_->SetText(Score(amount)); });
     }
     co_await Seconds(hasText ? kAwardTextTime : 0);
@@ -66,6 +66,12 @@ Rect AwardCoinManager::LabelArea() const {
     const Vec2 size(text_->PreferredWidth(), text_->PreferredHeight());
     const float largest = std::max(text_->GetNode().scale.x, kPulsedLabelScale);
     return Rect::Around(text_->GetNode().WorldPosition().XY(), size * largest);
+}
+
+std::vector<float> AwardCoinManager::CoinHeights() const {
+    std::vector<float> heights;
+    for (const Coin& coin : coins_) heights.push_back(coin.position.y - coin.start.y);
+    return heights;
 }
 
 void AwardCoinManager::LiftLabel(float lift, double seconds) {
@@ -90,14 +96,21 @@ void AwardCoinManager::Advance(Coin& coin, float dt) const {
         case Step::Jump:
             if (reach(coin.start + Vec2(0, kJumpHeight), kJumpSpeed)) coin.step = Step::Landing;
             break;
-        case Step::Landing:
+        case Step::Landing: {
+            // A hovering coin stops at once, or after one step of its fall.
+            if (isStay_ && !Game().edition.coinsHoverBelowTheTop) {
+                coin.step = Step::Stay;
+                break;
+            }
+            const bool landed = reach(coin.start, kFallSpeed);
             if (isStay_) {
                 coin.step = Step::Stay;
-            } else if (reach(coin.start, kFallSpeed)) {
+            } else if (landed) {
                 coin.shrinking = 0;
                 coin.step = Step::Move;
             }
             break;
+        }
         case Step::Stay:
             if (!isStay_) coin.step = Step::Move;
             break;

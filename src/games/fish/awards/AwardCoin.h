@@ -30,6 +30,8 @@ public:
     void SetStay(bool stay) { isStay_ = stay; }
     // Where the amount shows, at its largest.
     Rect LabelArea() const;
+    // How high each coin that is out stands over its start.
+    std::vector<float> CoinHeights() const;
     // The amount shows this much higher (lower, when negative), at once or sliding there; the coins stay where they
     // start.
     void LiftLabel(float lift, double seconds = 0);

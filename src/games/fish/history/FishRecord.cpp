@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Strings.h"
+#include "core/Stores.h"
 #include "games/fish/sea/Fish.h"
 #include "net/protocol/Codes.h"
 
@@ -54,6 +55,7 @@ public:
           style_(style),
           parts_(row.result, ';'),
           weapon_(numbering.Weapon(ParseInt(row.weaponType).value_or(0))),
+          pictured_(PicturedAs(weapon_, style)),
           bet_(ParseDouble(row.bet).value_or(0)) {}
 
     HistoryRound Read() {
@@ -63,7 +65,7 @@ public:
             case kBullets: {
                 const bool looksNormal = style_.marksLockAsNormalGun && weapon_ == WeaponType::Lock;
                 const bool isBare = style_.marksLockAsNormalGun || style_.countsBulletsBare;
-                step_.picture = PictureRow({WeaponPicture(looksNormal ? WeaponType::Normal : weapon_)},
+                step_.picture = PictureRow({WeaponPicture(looksNormal ? WeaponType::Normal : pictured_)},
                                            (isBare ? "" : "x") + parts_[1]);
                 AddKills(2, false, 0, true);
                 break;
@@ -71,12 +73,16 @@ public:
             case kBigFish: AddBigFish(); break;
             case kChain:
             case kVortex:
+                if (style_.knowsNoChainOrVortex) {
+                    step_.picture = PictureRow({WeaponPicture(pictured_)});
+                    break;
+                }
                 step_.picture =
                     PictureRow({WeaponPicture(*kind == kChain ? WeaponType::LigntningChain : WeaponType::Vortex)});
                 AddKills(1, *kind == kChain);
                 break;
             default:
-                step_.picture = PictureRow({WeaponPicture(weapon_)});
+                step_.picture = PictureRow({WeaponPicture(pictured_)});
                 if (*kind == kSpecialWeapon) AddWeaponWins();
         }
         if (IsJackpotName(row_.jptype) && style_.picturesJackpots) {
@@ -85,7 +91,8 @@ public:
             step_.lines.push_back({.icon = "Icon_Trophy", .label = row_.jptype, .win = ParseDouble(row_.jpwin)});
         }
         if (ParseInt(row_.specialAward) > 0) {
-            step_.lines.push_back({.icon = "Icon_Star", .label = Tr("fish.history.special")});
+            step_.lines.push_back(
+                {.icon = "Icon_Star", .label = style_.wordlessAwardRows ? Phrase() : Tr("fish.history.special")});
         }
         if (style_.totalsTheShots) TotalTheShots(*kind);
         return {.steps = {step_}};
@@ -96,6 +103,17 @@ private:
         const EFishType type = numbering_.Fish(number);
         if (type == EFishType::None) throw std::invalid_argument(fmt::format("there is no fish {}", number));
         return type;
+    }
+
+    static WeaponType PicturedAs(WeaponType weapon, const FishHistoryStyle& style) {
+        const auto as = std::ranges::find(style.picturedAs, weapon, &std::pair<WeaponType, WeaponType>::first);
+        return as != style.picturedAs.end() ? as->second : weapon;
+    }
+
+    std::string Odds(const std::string& odds) const {
+        if (!style_.oddsAsAmounts) return odds;
+        const std::optional<double> number = ParseDouble(odds);
+        return number ? HistoryText(*number) : odds;
     }
 
     // Of all that the record won, jackpot included; none when it won nothing.
@@ -114,7 +132,7 @@ private:
         if (parts_.Int(1) == 0) return;
         const std::string picture = FishIcon(FishOf(parts_.Int(1)));
         step_.picture = PictureRow({picture});
-        step_.lines.push_back({.icon = picture, .odds = parts_[2], .bet = bet_, .win = bet_ * parts_.Int(2)});
+        step_.lines.push_back({.icon = picture, .odds = Odds(parts_[2]), .bet = bet_, .win = bet_ * parts_.Int(2)});
     }
 
     void AddWeaponWins() {
@@ -124,9 +142,9 @@ private:
         if (parts_.Number(3) <= 0) return;
         const auto& pictured = style_.bonusPictures;
         const bool isPictured = pictured.empty() || std::ranges::find(pictured, weapon_) != pictured.end();
-        step_.lines.push_back({.icon = isPictured ? WeaponPicture(weapon_) : "",
-                               .label = Tr("fish.history.bonus"),
-                               .odds = parts_[1],
+        step_.lines.push_back({.icon = isPictured ? WeaponPicture(pictured_) : "",
+                               .label = style_.wordlessAwardRows ? Phrase() : Tr("fish.history.bonus"),
+                               .odds = Odds(parts_[1]),
                                .bet = bet_,
                                .win = parts_.Number(3)});
     }
@@ -139,10 +157,14 @@ private:
             const auto index = static_cast<std::size_t>(type);
             const int odds = index < kNormalMagnification.size() ? kNormalMagnification[index] : 0;
             const bool isCounted = countsEvery || (type != EFishType::RainbowGunCrab && type != EFishType::JellyFish);
-            HistoryLine line{.icon = FishIcon(type), .bet = bet_, .win = kill.Number(2), .winTimes = multiple};
+            HistoryLine line{.icon = FishIcon(type),
+                             .bet = bet_,
+                             .win = kill.Number(2),
+                             .winTimes = multiple,
+                             .showsWinTimesOfOne = style_.showsMultipleOfOne};
             if (isCounted) line.label = "x" + (oneOfEach ? "1" : kill[1]);
             if (odds > 0 || (style_.showsZeroOdds && index < kNormalMagnification.size()))
-                line.odds = std::to_string(odds);
+                line.odds = Odds(std::to_string(odds));
             step_.lines.push_back(line);
         }
     }
@@ -152,6 +174,7 @@ private:
     const FishHistoryStyle& style_;
     const RecordText parts_;
     const WeaponType weapon_;
+    const WeaponType pictured_;  // whose picture the record shows
     const double bet_;
     HistoryStep step_;
 };
@@ -162,10 +185,11 @@ HistoryRound ReadFishRecord(const HistoryRow& row, const Numbering& numbering, c
     return RecordReader(row, numbering, style).Read();
 }
 
-void AddFishHistory(Node& scene, const Numbering& numbering, FishHistoryStyle style) {
-    GameHistory::AddTo(scene, {.read = [numbering, style = std::move(style)](const HistoryRow& row) {
-                           return ReadFishRecord(row, numbering, style);
-                       }});
+void AddFishHistory(Node& scene, const Numbering& numbering, FishHistoryStyle style, HistoryDescriptor window) {
+    window.read = [numbering, style = std::move(style)](const HistoryRow& row) {
+        return ReadFishRecord(row, numbering, style);
+    };
+    GameHistory::AddTo(scene, std::move(window));
 }
 
 }  // namespace gh::fish

@@ -29,11 +29,24 @@ struct FishHistoryStyle {
     bool picturesJackpots = false;
     // The weapons whose bonus row carries their picture; empty for every weapon's.
     std::vector<WeaponType> bonusPictures{};
+    // The bonus row and the special award's row carry no word, only their picture.
+    bool wordlessAwardRows = false;
+    // The kings' weapons that multiply their kills show a multiple of 1 beside their wins too.
+    bool showsMultipleOfOne = false;
+    // Odds are written as the history writes its amounts.
+    bool oddsAsAmounts = false;
+    // A record of a kind beyond the special weapon's shows its weapon's picture and no rows of its own, as one of no
+    // kind known; otherwise the lightning chain and the vortex show theirs.
+    bool knowsNoChainOrVortex = false;
+    // Weapons whose records show another weapon's picture: {weapon, the weapon whose picture it shows}.
+    std::vector<std::pair<WeaponType, WeaponType>> picturedAs{};
 };
 
 // Throws on a record that makes no sense.
 HistoryRound ReadFishRecord(const HistoryRow& row, const Numbering& numbering, const FishHistoryStyle& style = {});
 
-void AddFishHistory(Node& scene, const Numbering& numbering, FishHistoryStyle style = {});
+// The window's `read` is the record's; its other choices are the game's.
+void AddFishHistory(Node& scene, const Numbering& numbering, FishHistoryStyle style = {},
+                    HistoryDescriptor window = {});
 
 }  // namespace gh::fish

@@ -135,6 +135,14 @@ void AwardTitleManager::AwakenKingTitleCtrl(bool state, EFishType type, double b
         Game().CoinEFX->MoveLabelsOffTitles();
     } else if (!HasFrameTitle(type)) {
         LogWarning("無此{}AwakenKingTitle", type);
+    } else if (type == King_Vampire && Game().edition.vampireFrameTitle) {
+        // His frame has no bet and no running win, and stands at its full size from the start.
+        frameTitle_->Dress(type);
+        frameTitle_->Open(0);
+        Tweens::Kill(frameTitle_->GetNode());
+        frameTitle_->GetNode().SetScale(1);
+        frameTitle_->RaiseBanner();
+        CurWin = 0;
     } else if (type != King_Vampire) {  // he brings a title of his own
         frameTitle_->Dress(type);
         frameTitle_->Open(1);

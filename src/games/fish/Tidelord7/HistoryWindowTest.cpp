@@ -1,0 +1,150 @@
+// Tidelord7's records window: its close button, its clock while it is closed, a busy server and the page arrows.
+#include <gmock/gmock.h>
+
+#include "engine/widgets/ScrollView.h"
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh::tidelord7 {
+namespace {
+
+class Tidelord7HistoryWindow : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("Tidelord7");
+    }
+
+    static GameHistory& Window() { return *Scenes::Find<GameHistory>(true); }
+    static bool IsShown(const std::string& name) {
+        const Node* node = Sight::Find(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    }
+    std::size_t Queries() { return Server().Requests(OperationCode::GetUserAccountData).size(); }
+    int AskedPage() { return Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->CurrentPage; }
+    void Ask(const std::string& button = "HistorySearchButton") {
+        Tap(button);
+        Wait(0.2);
+    }
+};
+
+// Whatever the shared in-play flag says, every record of the page is listed.
+TEST_F(Tidelord7HistoryWindow, HoldsNoRecordBack) {
+    Records(GameKind::Tidelord7, 3);
+    OpenTheRecords();
+    UserInterfaceInfo().IsPlaying = true;
+    Ask();
+    UserInterfaceInfo().IsPlaying = false;
+    EXPECT_EQ(Window().RowCount(), 3);
+    EXPECT_EQ(TextOf("HistoryRow0/serial"), "1");
+}
+
+// Scrolled to the top, the mark over the list shows; to the bottom, the mark under it; between, neither.
+TEST_F(Tidelord7HistoryWindow, TheListMarksTheEndItIsScrolledTo) {
+    Records(GameKind::Tidelord7, 20);
+    OpenTheRecords();
+    Ask();
+    const auto marks = [] { return std::pair(IsShown("MoreAbove"), IsShown("MoreBelow")); };
+    EXPECT_EQ(marks(), std::pair(true, false)) << "at the top";
+    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    list.SetVerticalPosition(0.5f);
+    Wait(0.1);
+    EXPECT_EQ(marks(), std::pair(false, false));
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_EQ(marks(), std::pair(false, true)) << "at the bottom";
+}
+
+// A king's weapon that multiplies its kills writes its multiple beside each win, a multiple of 1 too.
+TEST_F(Tidelord7HistoryWindow, AKingsWeaponWritesEveryMultipleBesideItsWins) {
+    for (const int multiple : {1, 3}) {
+        UserGameAccountData& record = Records(GameKind::Tidelord7, 1).front();
+        record.Result = fmt::format("2;{};3,1,{}", multiple, 12 * multiple);
+        record.PlayInfo = "12;1;0";  // the spider crab's weapon
+        OpenTheRecords();
+        Ask();
+        Tap("HistoryRow0");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("WinTimes"), fmt::format("x{}", multiple));
+        EXPECT_EQ(TextOf("Win"), HistoryText(12)) << "the win before its multiple";
+        Tap("HistoryDetailCloseButton");
+        Tap("HistoryCloseButton");
+    }
+}
+
+TEST_F(Tidelord7HistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
+    ExpectABusyReplyWaitsOutTheClock(GameKind::Tidelord7);
+}
+
+// The close button empties the list; a query out as the window closes frees the search, and its five seconds run on
+// only while the window is open again, ending in the busy tip.
+TEST_F(Tidelord7HistoryWindow, ClosingEmptiesTheListAndPausesTheQuerysClock) {
+    Records(GameKind::Tidelord7, 60);
+    OpenTheRecords();
+    Ask();
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/2");
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Window().RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask();
+    Wait(1.8);
+    Tap("HistoryCloseButton");
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    EXPECT_FALSE(HistoryPage::Get().SearchType) << "the search is free";
+    Wait(4);
+    OpenTheRecords();
+    Wait(2);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)))
+        << "four seconds of five have run";
+    Wait(1.2);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+}
+
+// A page arrow turns even while the last page asked for has not come, and only the newest page is drawn.
+TEST_F(Tidelord7HistoryWindow, ThePageArrowsTurnWhileAPageIsOnItsWay) {
+    Records(GameKind::Tidelord7, 120);
+    OpenTheRecords();
+    Ask();
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/3");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask("HistoryNextButton");
+    EXPECT_EQ(AskedPage(), 2);
+    const std::size_t asked = Queries();
+    Ask("HistoryNextButton");
+    EXPECT_EQ(Queries(), asked + 1);
+    EXPECT_EQ(AskedPage(), 3);
+    EXPECT_EQ(TextOf("HistoryPageText"), "3/3");
+    EXPECT_EQ(Window().RowCount(), 20);
+    EXPECT_EQ(TextOf("HistoryRow0/serial"), "101");
+
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask("HistoryPreviousButton");
+    Ask("HistorySearchButton");
+    EXPECT_EQ(AskedPage(), 2) << "a search still waits for the page";
+}
+
+// A page size chosen while a page is on its way is the size it is drawn at, and the page arrows go on from there.
+TEST_F(Tidelord7HistoryWindow, APageIsDrawnAtTheSizeChosenAsItComes) {
+    Records(GameKind::Tidelord7, 120);
+    OpenTheRecords();
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask();
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(asked.DataUnitNum, 100);
+    Tap("HistoryPageSize");
+    Tap("Option0");
+    SocketController::GetUserAccount(MainUser().UniquelID, asked.StartTime, asked.EndTime, 1, asked.DataUnitNum);
+    Wait(0.2);
+    EXPECT_EQ(Window().RowCount(), 50);
+    Ask("HistoryNextButton");
+    const UserAccountData next = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(next.CurrentPage, 2) << "the page turns rather than the search starting again";
+    EXPECT_EQ(next.DataUnitNum, 50);
+}
+
+}  // namespace
+}  // namespace gh::tidelord7
