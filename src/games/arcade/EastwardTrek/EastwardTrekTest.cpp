@@ -783,5 +783,24 @@ TEST_F(EastwardTrekTest, RepeatStaysEnabledForLastRoundsStakesBeyondTheCreditBut
     ExpectRepeatBeyondTheCredit(true);
 }
 
+// Repeat weighs last round's stakes against the credit whole, and places them cut to the room's limit.
+TEST_F(EastwardTrekTest, RepeatNeedsTheCreditForLastRoundsWholeStakes) {
+    Sit();
+    PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+    const double credit = MainUser().CurCredit();
+    Room().MaxRateLimit = 10;
+    BetForm& last = MainUser().EastwardTrek_BeforeBetForm;
+    last[1] = credit + 1;
+    Tap("RepeatButton");
+    EXPECT_EQ(MainUser().CalTotalBet(), 0) << "beyond the credit before the cut";
+    last[1] = credit;
+    Tap("RepeatButton");
+    EXPECT_EQ(StakeOn(1), 10);
+    EXPECT_THAT(SentForms().back(), ElementsAre(10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::eastward_trek

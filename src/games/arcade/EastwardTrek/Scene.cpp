@@ -58,6 +58,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mBetPlaneController = panel;
     // Last round's stakes may be repeated whenever there are any; beyond the credit the press is refused.
     panel.repeatShownBeyondCredit = true;
+    // Repeat and auto need the credit for the whole of last round's stakes, before they are cut to the room's limit.
+    panel.repeatChecksLastRound = true;
     panel.narrowsChipValues = true;
     panel.plainSteppedUnit = true;
     game.mBetClock = BetClock::AddTo(panel, {550, vertical ? 156 : 88}, 176);
