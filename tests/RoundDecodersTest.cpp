@@ -162,6 +162,23 @@ TEST_F(RoundDecoders, ARoundWithoutItsBoardIsRefused) {
     }
 }
 
+// LuckyMaru3 reads its board before its free game: a round without one leaves the free game of the round before.
+TEST_F(RoundDecoders, LuckyMaru3sRoundWithoutItsBoardLeavesTheFreeGameAsItWas) {
+    try {
+        if (!DecodeAsSent(LuckyMaru3, {.FreeGameMultiplier = 3})) GTEST_SKIP();
+        ADD_FAILURE() << "took a round without its board";
+    } catch (const std::invalid_argument&) {
+    }
+    const GameInfoGlobal& store = Round();
+    EXPECT_TRUE(store.FreeGameAction);
+    EXPECT_EQ(store.FreeGameRoundTotal, 10);
+    EXPECT_EQ(store.FreeGameRound, 3);
+    EXPECT_EQ(store.FreeGameRoundAdd, 2);
+    EXPECT_EQ(store.FreeGameMultiplier, 5);
+    EXPECT_EQ(store.IndepGameMode, 1);
+    EXPECT_TRUE(store.SlotInfo.empty());
+}
+
 // The fire wheel marks cells only once a free round has been played; a board before the feature roll is kept apart.
 TEST_F(RoundDecoders, BlazeWhirlKeepsItsMarkedCellsAndTheBoardBeforeTheFeatureRoll) {
     Round().MainLamp = {{0, 7}};
