@@ -26,9 +26,15 @@ protected:
     }
     void TearDown() override { DropSharedState(); }
 
-    // False when the game is not built. A round given no board gets a one-cell one.
+    // False when the game is not built. A round given no board gets a one-cell one, and the lists it leaves out are
+    // sent empty.
     static bool Decode(GameKind kind, GameInfo info) {
         if (!info.SlotIcon) info.SlotIcon = {1};
+        for (WireList<int>* list :
+             {&info.LeftWild_X, &info.RightWild_X, &info.WildMultiplier, &info.PlayerFightMove, &info.EnemyFightMove}) {
+            if (!*list) *list = kPresent;
+        }
+        if (!info.ExtData2) info.ExtData2 = kPresent;
         return DecodeAsSent(kind, std::move(info));
     }
 
@@ -160,6 +166,61 @@ TEST_F(RoundDecoders, ARoundWithoutItsBoardIsRefused) {
         EXPECT_TRUE(Round().SlotInfo.empty()) << EnumName(kind);
         EXPECT_TRUE(Round().WheelInfo.empty()) << EnumName(kind);
     }
+}
+
+// A list that a decoder reads must come with the round, if only empty; without it the round is refused before its
+// board, the stores made before the list stay, and the game goes on waiting.
+TEST_F(RoundDecoders, ARoundWithoutAListItsDecoderReadsIsRefusedBeforeItsBoard) {
+    struct Case {
+        GameKind kind;
+        const char* list;
+        int gameMode = 0;
+    };
+    const Case kCases[] = {{PayoutTorrent, "LeftWild_X"},
+                           {JesterPrizeRiot, "ExtData2"},
+                           {AbyssHexer, "WildMultiplier"},
+                           {NewSkyhall, "LeftWild_X", 1}};
+    for (const Case& game : kCases) {
+        SetUp();
+        Round().SlotInfo.clear();
+        MainUser().SetCurCredit(0);
+        GameInfo info{.SlotIcon = std::vector{1, 2, 3}, .RightWild_X = std::vector{0, 0}, .GameMode = game.gameMode};
+        UserData user{.Balnce = 7};
+        bool built = false;
+        try {
+            for (const GameDescriptor& entry : BuiltGames()) {
+                if (std::ranges::count(entry.kinds, game.kind) == 0) continue;
+                built = true;
+                GameData round;
+                round.userData = user;
+                round.gameInfo = info;
+                entry.room.decode(round);
+            }
+            if (built) ADD_FAILURE() << EnumName(game.kind) << " took a round without its " << game.list;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(game.list)) << EnumName(game.kind);
+        }
+        if (!built) continue;
+        EXPECT_TRUE(Round().SlotInfo.empty()) << EnumName(game.kind);
+        EXPECT_EQ(MainUser().CurCredit(), 7) << EnumName(game.kind);
+    }
+}
+
+// LuckyMaru3 reads its board before its free game: a round without one leaves the free game of the round before.
+TEST_F(RoundDecoders, LuckyMaru3sRoundWithoutItsBoardLeavesTheFreeGameAsItWas) {
+    try {
+        if (!DecodeAsSent(LuckyMaru3, {.FreeGameMultiplier = 3})) GTEST_SKIP();
+        ADD_FAILURE() << "took a round without its board";
+    } catch (const std::invalid_argument&) {
+    }
+    const GameInfoGlobal& store = Round();
+    EXPECT_TRUE(store.FreeGameAction);
+    EXPECT_EQ(store.FreeGameRoundTotal, 10);
+    EXPECT_EQ(store.FreeGameRound, 3);
+    EXPECT_EQ(store.FreeGameRoundAdd, 2);
+    EXPECT_EQ(store.FreeGameMultiplier, 5);
+    EXPECT_EQ(store.IndepGameMode, 1);
+    EXPECT_TRUE(store.SlotInfo.empty());
 }
 
 // The fire wheel marks cells only once a free round has been played; a board before the feature roll is kept apart.

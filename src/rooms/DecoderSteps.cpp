@@ -139,6 +139,10 @@ void LogStoredFreeGameShort() {
             store.FreeGameRound);
 }
 
+void ThrowMissingList(const char* name) {
+    throw std::invalid_argument(fmt::format("a round without its {}", name));
+}
+
 CellMap ToCells(const std::vector<int>& symbols, int firstKey) {
     CellMap cells;
     int key = firstKey;

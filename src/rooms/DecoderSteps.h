@@ -69,6 +69,15 @@ void LogFreeGame(const GameData& round);
 void LogStoredFreeGame();
 void LogStoredFreeGameShort();
 
+// A list the round must carry. Absent (null on the wire) it throws, ending the decoding before the board is published,
+// as for any other malformed round; sent empty it is taken as it is.
+[[noreturn]] void ThrowMissingList(const char* name);
+template <class T>
+const std::vector<T>& Sent(const WireList<T>& list, const char* name) {
+    if (!list.has_value()) ThrowMissingList(name);
+    return list;
+}
+
 // Symbols keyed by their position, counted from firstKey.
 CellMap ToCells(const std::vector<int>& symbols, int firstKey = 0);
 // The round's SlotIcon. A round without one throws, ending the decoding before anything waited for is published:

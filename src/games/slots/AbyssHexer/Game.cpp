@@ -17,8 +17,8 @@ constexpr Vec2 kWindow{970, 498};
 void DecodeRound(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
     decode::Credit(round);
-    Round().LeftWild_X = *info.WildMultiplier;
-    Round().RightWild_X = *info.LeftWild_X;
+    Round().LeftWild_X = decode::Sent(info.WildMultiplier, "WildMultiplier");
+    Round().RightWild_X = decode::Sent(info.LeftWild_X, "LeftWild_X");
     ring::DecodeRest(round);
 }
 

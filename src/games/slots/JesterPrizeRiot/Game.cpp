@@ -15,12 +15,12 @@ void DecodeRound(const GameData& round) {
     decode::Credit(round);
     decode::LogFreeGame(round);
     store.RightWild_X.clear();
-    for (const double tenths : info.ExtData2) {
+    for (const double tenths : decode::Sent(info.ExtData2, "ExtData2")) {
         store.RightWild_X.push_back(SaturateToInt(tenths));
     }
     store.FreeType = info.FreeGameType;
     store.Bonus = info.Bonus;
-    store.LeftWild_X = info.LeftWild_X;
+    store.LeftWild_X = decode::Sent(info.LeftWild_X, "LeftWild_X");
     if (decode::FreeGame(round, decode::kFull.WithBetCheck().WithIndepMode())) {
         store.LeftRollActor = info.LeftRollActor;
     }

@@ -308,7 +308,8 @@ TEST_F(JesterPrizeRiotRound, TheSpinningStripCarriesChangingDecoyValues) {
 
 TEST_F(JesterPrizeRiotRound, StrongroomValuesAreCutToWholeNumbersAndSaturate) {
     GameData round = Server().account().dealer->Reply(*Server().account().dealer->players().front());
-    round.gameInfo = GameInfo{.SlotIcon = std::vector(15, 1), .ExtData2 = std::vector{12.9, -3.7, 1e12}};
+    round.gameInfo =
+        GameInfo{.SlotIcon = std::vector(15, 1), .LeftWild_X = kPresent, .ExtData2 = std::vector{12.9, -3.7, 1e12}};
     SocketController::Get().GameProcessBroadcastCompleted.Raise(round);
     EXPECT_EQ(Round().RightWild_X, (std::vector{12, -3, std::numeric_limits<int>::max()}));
 }

@@ -10,14 +10,16 @@ namespace gh {
 namespace lucky_maru3 {
 namespace {
 
-// The count of cats comes with every spin, in a free game or not.
+// The board is read before the free game, so a round without one leaves the free game as it was. The count of cats
+// comes with every spin, in a free game or not.
 void DecodeRound(const GameData& round) {
     decode::Credit(round);
+    CellMap cells = decode::ToCells(decode::Board(*round.gameInfo));
     decode::FreeGame(round, decode::kFull);
     Round().FreeGameMultiplier = round.gameInfo->FreeGameMultiplier;
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    Round().SlotInfo = std::move(cells);
 }
 
 void BuildScene(Node& scene) {

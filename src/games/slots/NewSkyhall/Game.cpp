@@ -365,7 +365,7 @@ void DecodeRound(const GameData& round) {
     Round().IndepGameThisRound = info.IndepGameThisRound;
     Round().IndepGameRestRound = info.IndepGameRestRound;
     if (Round().IndepGameMode == 1) {
-        Round().LeftWild_X = info.LeftWild_X;
+        Round().LeftWild_X = decode::Sent(info.LeftWild_X, "LeftWild_X");
     }
     decode::Cells(round);
 }

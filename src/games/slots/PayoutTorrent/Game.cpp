@@ -11,6 +11,21 @@ namespace gh {
 namespace payout_torrent {
 namespace {
 
+// The bursts' multipliers, the free game's type and the bonus come before the free game; a round without the
+// multipliers is not shown.
+void DecodeRound(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    decode::Credit(round);
+    decode::LogFreeGame(round);
+    Round().LeftWild_X = decode::Sent(info.LeftWild_X, "LeftWild_X");
+    Round().FreeType = info.FreeGameType;
+    Round().Bonus = info.Bonus;
+    decode::FreeGame(round, decode::kFull.WithBetCheck().WithIndepMode());
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
 void AddPots(Node& scene, PayoutTorrent_QvGM& game) {
     using enum look::Tone;
     std::vector<JackpotSpot> pots;
@@ -63,7 +78,7 @@ GameDescriptor DescribePayoutTorrent() {
     using namespace payout_torrent;
     return {.kinds = {GameKind::PayoutTorrent},
             .buildScene = BuildScene,
-            .room = {.decode = decode::ScreensRound},
+            .room = {.decode = DecodeRound},
             .sounds = SoundsOf<PayoutTorrent_Song, PayoutTorrent_Sound>(),
             .help = Help()};
 }
