@@ -36,7 +36,7 @@ std::string PlainNumber(double amount) {
     return fmt::format("{:.15g}", amount);
 }
 
-void DrawPath(Node& parent, const HistoryLine& line, int rows, Vec2 at, Vec2 size) {
+bool DrawPath(Node& parent, const HistoryLine& line, int rows, Vec2 at, Vec2 size) {
     const std::vector<int>& path = line.path;
     const Vec2 cells{path.size(), std::max(line.pathRows > 0 ? line.pathRows : rows, std::ranges::max(path) + 1)};
     const float side = std::min(size.x / cells.x, size.y / std::max(cells.y, 1.0f));
@@ -45,13 +45,20 @@ void DrawPath(Node& parent, const HistoryLine& line, int rows, Vec2 at, Vec2 siz
                    return reel < std::ssize(more) && more[reel] == row;
                });
     };
+    bool whole = true;
     for (int reel = 0; reel < std::ssize(path); ++reel) {
         for (int row = 0; row < cells.y; ++row) {
             const Vec2 place = Vec2(reel + 0.5f - cells.x / 2, cells.y / 2 - row - 0.5f) * side;
+            if (!line.pathPictures[0].empty()) {
+                whole &= AddRecordPicture(parent, line.pathPictures[lit(reel, row) ? 0 : 1], at + place,
+                                          Vec2(side, side) * 0.92f);
+                continue;
+            }
             const Color color = lit(reel, row) ? look::kGold : Rgb(0x150C34);
             AddBox(parent, "Dot", color, at + place, Vec2(side, side) * 0.86f, side * 0.16f);
         }
     }
+    return whole;
 }
 
 bool DrawAward(Node& card, const HistoryLine& line, int rows) {
@@ -64,7 +71,7 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
     if (!line.iconText.empty()) {
         AddText(card, "IconText", line.iconText, picture, {kPicture.x, kPicture.y * 0.5f}, look::kGoldValue.Sized(20));
     }
-    if (!line.path.empty()) DrawPath(card, line, rows, picture, kPicture);
+    if (!line.path.empty()) whole &= DrawPath(card, line, rows, picture, kPicture);
     if (!line.path.empty() || !line.icon.empty()) left += kPicture.x;
 
     if (line.badgesStacked && !line.badges.empty()) {

@@ -1,6 +1,7 @@
 // What the history window shows of one record. A game reads its record text into this, and the window draws it.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -81,6 +82,8 @@ struct HistoryLine {
     // More lines lit on the grid of `path`: the lines of a group that won. And the grid's rows, 0 for the board's.
     std::vector<std::vector<int>> alsoPaths{};
     int pathRows = 0;
+    // The grid's cells as pictures, a lit cell's then another's, in place of its dots: a pattern of symbols.
+    std::array<std::string, 2> pathPictures{};
 };
 
 struct HistoryTotal {

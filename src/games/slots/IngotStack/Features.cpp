@@ -57,7 +57,7 @@ Routine IngotStack_QvGM::ShowScore() {
     const bool bonus = Round().SlotSmallGameAction;
     const int board = Round().SubGameInfo;
     // Held back from the shown credit and from the win compared with the server's, until the feature pays it.
-    held_ = bonus || board >= 1 ? Round().SlotSmallGameCredit : 0;
+    held_ = bonus || board >= 1 ? Round().SlotSmallGameCredit + localTotalWin_2nd : 0;
     Round().SubGameBonus = held_;
     LocalTotalWin -= held_;
     winShow->ShowAll(outcome);

@@ -9,6 +9,7 @@ namespace {
 
 enum Part { kCells, kMarks, kLines, kBonusPart, kRespinCells, kRespinLines, kIngotAwards, kGoldBoard, kGroupAwards };
 enum LineField { kLine, kKey, kUnread, kWin, kWild };
+constexpr int kFirstIngotAward = 91;
 
 std::vector<HistoryLine> LineRows(const RecordText& parts, int part, const HistoryRow& row) {
     std::vector<HistoryLine> rows;
@@ -21,6 +22,7 @@ std::vector<HistoryLine> LineRows(const RecordText& parts, int part, const Histo
         const int key = entry.Int(kKey);
         HistoryLine line = PayLineRow(classic::ThreeByThree(), Lines(), entry.Int(kLine),
                                       FormatNumber(kPays.Pay(key / 10, key % 10)), row, entry.Number(kWin));
+        line.label = {};  // the line's picture alone tells it
         if (entry.Int(kWild) == 1) line.badges.push_back(fmt::format("Symbol{}", static_cast<int>(Wild)));
         rows.push_back(std::move(line));
     }
@@ -31,14 +33,20 @@ std::vector<HistoryLine> LineRows(const RecordText& parts, int part, const Histo
 // row lights them on a grid of the group's nine cells.
 HistoryLine GroupRow(const RecordText& award) {
     constexpr int kGroupSide = 3;
-    HistoryLine group{.label = fmt::format("{}  Frame", award.Int(0)), .win = award.Number(2), .pathRows = kGroupSide};
+    HistoryLine group{.path = std::vector<int>(kGroupSide, -1),
+                      .label = fmt::format("{}  Frame", award.Int(0)),
+                      .win = award.Number(2),
+                      .pathRows = kGroupSide,
+                      .pathPictures = {fmt::format("Symbol{}", static_cast<int>(IngotStack)),
+                                       fmt::format("Symbol{}", static_cast<int>(None))}};
+    bool first = true;
     for (const int code : RecordText(award[1], ',').Ints()) {
         if (code < 1 || code > kGroupLines) continue;
         std::vector<int> path(kGroupSide, -1);
         for (const int cell : GoldLines()[code - 1]) path.at(GoldGrid().ReelOf(cell)) = GoldGrid().RowOf(cell);
-        (group.path.empty() ? group.path : group.alsoPaths.emplace_back()) = std::move(path);
+        (first ? group.path : group.alsoPaths.emplace_back()) = std::move(path);
+        first = false;
     }
-    if (group.path.empty()) group.icon = fmt::format("Symbol{}", static_cast<int>(IngotStack));
     return group;
 }
 
@@ -46,30 +54,33 @@ HistoryLine GroupRow(const RecordText& award) {
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
-    const Board cells = parts.Cut(kCells, ',').Ints();
-    if (std::ssize(cells) != kCellCount) throw std::invalid_argument("not a board of nine cells");
-    HistoryStep spin = BoardStep(parts, kCells, classic::ThreeByThree());
-    const RecordText marks = parts.Cut(kMarks, ',');
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        if (marks.Int(cell) == Scatter) spin.board.cells.at(cell).overlay = "ScatterMark";
+    // A record without the spin's board draws no board for it, but still lists its lines and the other boards.
+    const bool spun = parts.Has(kCells);
+    HistoryStep spin;
+    if (spun) {
+        const Board cells = parts.Cut(kCells, ',').Ints();
+        if (std::ssize(cells) != kCellCount) throw std::invalid_argument("not a board of nine cells");
+        spin = BoardStep(parts, kCells, classic::ThreeByThree());
+        const RecordText marks = parts.Cut(kMarks, ',');
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            if (marks.Int(cell) == Scatter) spin.board.cells.at(cell).overlay = "ScatterMark";
+        }
     }
     spin.lines = LineRows(parts, kLines, row);
     if (const RecordText bonus = parts.Cut(kBonusPart, '_'); bonus.Has(1)) {
-        spin.lines.push_back({.icon = "RouletteIcon",
-                              .label = Tr("ingot.roulette"),
-                              .odds = FormatNumber(bonus.Number(0)),
-                              .win = bonus.Number(1)});
+        spin.lines.push_back({.icon = "RouletteIcon", .odds = FormatNumber(bonus.Number(0)), .win = bonus.Number(1)});
     }
     HistoryRound round{.steps = {spin}};
+    if (!spun) round.thumbnail = [](Node&) {};
     if (parts.Has(kRespinCells)) {
         HistoryStep respin = BoardStep(parts, kRespinCells, classic::ThreeByThree());
         respin.title = Tr("ingot.respin");
         respin.lines = LineRows(parts, kRespinLines, row);
         for (const RecordText& award : parts.Entries(kIngotAwards)) {
             if (!award.Has(1)) break;
-            respin.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(IngotStack)),
-                                    .label = Tr("ingot.ingot_lines_count", IngotLinesOfAward(award.Int(0))),
-                                    .win = award.Number(1)});
+            // Each award has a picture of its own: the codes 91 to 99 show pictures 0 to 8.
+            respin.lines.push_back(
+                {.icon = fmt::format("IngotStack9Award{}", award.Int(0) % kFirstIngotAward), .win = award.Number(1)});
         }
         round.steps.push_back(std::move(respin));
     }

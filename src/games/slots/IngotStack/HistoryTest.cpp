@@ -40,6 +40,8 @@ TEST_F(IngotStackHistory, AnEntryWithAnEmptyFieldIsABlankRow) {
     EXPECT_FALSE(round.steps[0].lines[1].win.has_value());
     EXPECT_TRUE(round.steps[0].lines[1].path.empty());
     EXPECT_EQ(round.steps[0].lines[2].badges.size(), 1u);
+    EXPECT_EQ(round.steps[0].lines[0].path, (std::vector{1, 1, 1})) << "line 1 runs along the middle row";
+    EXPECT_EQ(round.steps[0].lines[0].label, Phrase()) << "nothing is written beside its picture";
 }
 
 // A group of the gold board lights its lines on a grid of its nine cells: code 1 its middle row, 4 the diagonal from
@@ -57,6 +59,55 @@ TEST_F(IngotStackHistory, AGoldGroupLightsItsLinesOnItsNineCells) {
     EXPECT_EQ(group.path, (std::vector{1, 1, 1}));
     EXPECT_EQ(group.alsoPaths, (std::vector<std::vector<int>>{{0, 1, 2}}));
     EXPECT_EQ(group.win, 300);
+    EXPECT_EQ(group.pathPictures, (std::array<std::string, 2>{"Symbol8", "Symbol0"}))
+        << "the ingot on the group's lines, the empty cell elsewhere";
+    EXPECT_TRUE(group.icon.empty());
+}
+
+// The diagonals of a group cover cells 0, 4 and 8 of its nine; a group with no code is a grid of empty cells.
+TEST_F(IngotStackHistory, AGoldGroupsPatternIsAGridOfItsNineCells) {
+    std::string gold = "8";
+    for (int cell = 1; cell < kGoldCells; ++cell) gold += ",8";
+    const HistoryRound round =
+        ReadRecord({.result = "6,6,6,1,2,3,4,5,7;0,0,0,0,0,0,0,0,0;;;;;;" + gold + ";2_4_300:3__50:", .bet = "1"});
+    ASSERT_EQ(round.steps.at(1).lines.size(), 2u);
+    EXPECT_EQ(round.steps[1].lines[0].path, (std::vector{0, 1, 2}));
+    EXPECT_EQ(round.steps[1].lines[0].label, Phrase("2  Frame"));
+    const HistoryLine& bare = round.steps[1].lines[1];
+    EXPECT_EQ(bare.path, (std::vector{-1, -1, -1}));
+    EXPECT_TRUE(bare.alsoPaths.empty());
+    EXPECT_FALSE(bare.pathPictures[0].empty());
+}
+
+// A respin's ingot award shows the picture of its code, 91 the first and 99 the last, with nothing written beside it.
+TEST_F(IngotStackHistory, ARespinsIngotAwardShowsThePictureOfItsCode) {
+    for (const auto& [code, picture] :
+         {std::pair{91, "IngotStack9Award0"}, {93, "IngotStack9Award2"}, {99, "IngotStack9Award8"}}) {
+        const HistoryRound round = ReadRecord({.result = fmt::format("6,6,6,1,2,3,4,5,7;0,0,0,0,0,0,0,0,0;;;8,8,8,1,"
+                                                                     "2,3,4,5,7;;{}_40;;",
+                                                                     code),
+                                               .bet = "1"});
+        ASSERT_EQ(round.steps.at(1).lines.size(), 1u) << code;
+        const HistoryLine& award = round.steps[1].lines[0];
+        EXPECT_EQ(award.icon, picture);
+        EXPECT_EQ(award.label, Phrase());
+        EXPECT_EQ(award.odds, "-");
+        EXPECT_FALSE(award.bet.has_value());
+        EXPECT_EQ(award.win, 40);
+    }
+}
+
+// A record without the spin's board is still read: its lines and its other boards show, with no board for the spin.
+TEST_F(IngotStackHistory, ARecordWithoutTheSpinsBoardShowsItsOtherBoards) {
+    const HistoryRound round = ReadRecord({.result = ";;;5_100;8,8,8,1,2,3,4,5,7;;91_40;;", .bet = "1"});
+    ASSERT_EQ(round.steps.size(), 2u);
+    EXPECT_TRUE(round.steps[0].board.cells.empty());
+    ASSERT_EQ(round.steps[0].lines.size(), 1u) << "the roulette's award";
+    EXPECT_EQ(round.steps[0].lines[0].odds, "5");
+    EXPECT_EQ(round.steps[0].lines[0].win, 100);
+    EXPECT_EQ(round.steps[0].lines[0].label, Phrase());
+    EXPECT_TRUE(round.thumbnail) << "the list's row draws no board";
+    EXPECT_EQ(round.steps[1].board.cells.size(), 9u);
 }
 
 }  // namespace

@@ -58,14 +58,6 @@ IngotStack_QvGM::IngotStack_QvGM() {
     songAtIdle = false;
 }
 
-void IngotStack_QvGM::OnCreate() {
-    SlotGame::OnCreate();
-    // The bet goes out for the lines there are.
-    const int lines = static_cast<int>(std::ssize(Lines()));
-    Room().LineMaxLimit = std::min(Room().LineMaxLimit, lines);
-    MainUser().LineCount = std::min(MainUser().LineCount, lines);
-}
-
 void IngotStack_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Seven, Wild + 1); };
     SlotGame::OnStart();
@@ -240,9 +232,13 @@ Outcome IngotStack_QvGM::Evaluate(const Board& board) {
     marksShown_ = true;
     Outcome judged{.wins = LineWins(board, stake.lines, PaysInUse(Room().MagnificationForm), stake.LineBet())};
     LogLines(judged.wins);
+    localTotalWin_2nd = 0;
     if (const Board second = SymbolsOf(Round().SlotInfo_Frist);
         Round().SubGameInfo == 1 && std::ssize(second) == kCellCount) {
-        LogLines(LineWins(second, stake.lines, PaysInUse(Room().MagnificationForm), stake.LineBet()));
+        const std::vector<Win> wins =
+            LineWins(second, stake.lines, PaysInUse(Room().MagnificationForm), stake.LineBet());
+        LogLines(wins);
+        for (const Win& win : wins) localTotalWin_2nd += win.amount;
         LogIngotWalks(second, stake.lines);
     }
     judged.scatters = {.cells = marks_, .isWin = std::ssize(marks_) >= kScatterShow};

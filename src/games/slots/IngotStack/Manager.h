@@ -52,11 +52,12 @@ public:
     IngotStack_QvGM();
 
     void BuildScene(Node& scene);
-    void OnCreate() override;
     bool CheckBGM() override;
     void 關閉中獎動畫() override;
 
     Feature feature = Feature::None;
+    // The line win of the respin's board, as the client reads it: held back with the feature's credit.
+    double localTotalWin_2nd = 0;
 
 private:
     void OnStart() override;

@@ -164,6 +164,36 @@ TEST_F(IngotStackScene, TheRespinsIngotLinesShowForFourAndAHalfSeconds) {
     ExpectCreditSettled();
 }
 
+// The bet goes out as the room's lines: the lines played take the line bet, and the others of the room's limit 0.
+TEST_F(IngotStackScene, TheBetGoesOutForTheRoomsLinesWithZerosForThoseNotPlayed) {
+    Room().LineMaxLimit = 8;
+    MainUser().LineCount = 5;
+    Slot().OnCreate();
+    EXPECT_EQ(Room().LineMaxLimit, 8);
+    const double unit = Room().GetBetUnitValue();
+    EXPECT_EQ(Slot_QvGM_Base::LineBets(), (std::vector<double>{unit, unit, unit, unit, unit, 0, 0, 0}));
+}
+
+// A respin's credit is held back from the shown credit with the line win of the respin's board, until the respin pays.
+TEST_F(IngotStackScene, ARespinHoldsBackItsBoardsLineWinWithItsCredit) {
+    double lineWin = 0;
+    for (int round = 0; round < 40 && lineWin == 0; ++round) {
+        Deal("respin-some");
+        Stake();
+        PlayUntil("the score", [] { return Round().SubGameBonus > 0; });
+        const double lineBet = Room().GetBetUnitValue();
+        for (const Win& win : LineWins(CellsOf(Round().SlotInfo_Frist, kCellCount), MainUser().LineCount,
+                                       PaysInUse(Room().MagnificationForm), lineBet)) {
+            lineWin += win.amount;
+        }
+        EXPECT_DOUBLE_EQ(Round().SubGameBonus, Round().SlotSmallGameCredit + lineWin);
+        EXPECT_DOUBLE_EQ(Slot().localTotalWin_2nd, lineWin);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+    EXPECT_GT(lineWin, 0) << "no respin's board won a line";
+}
+
 // The wheel turns four seconds at speed and eases onto the award's sector; the sector lifts off the wheel while the
 // award plays, and is back on it once the award has paid.
 TEST_F(IngotStackScene, TheWheelStopsOnTheAwardsSectorWhichLiftsOffWhileItsAwardPlays) {
