@@ -94,7 +94,9 @@ GameDescriptor DescribeLusterTokens() {
             .buildScene = BuildScene,
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<LusterTokens_Song, LusterTokens_Sound>(),
-            .help = Help()};
+            .help = Help(),
+            // Its page number stands apart, to the left of the arrows.
+            .helpPageNumberAt = {-339.6f, 0}};
 }
 
 }  // namespace gh
