@@ -57,6 +57,21 @@ TEST_F(ToolPlaneTest, HelpPagesEndWithTheJackpotsAndReopenAtTheFirst) {
     EXPECT_EQ(TextOf("HelpTitle"), "First");
 }
 
+// The page number stands between the arrows, unless the game puts it elsewhere on the pager.
+TEST_F(ToolPlaneTest, HelpPageNumberStandsBetweenTheArrows) {
+    SitAt(GameKind::LadRegentHoard);
+    TapInMenu("HelpButton");
+    EXPECT_EQ(Scenes::FindNode("HelpPageNumber")->position.XY(), Vec2());
+}
+
+TEST_F(ToolPlaneTest, HelpPageNumberStandsWhereTheGamePutsIt) {
+    game.helpPageNumberAt = {-339.6f, 0};
+    SitAt(GameKind::LadRegentHoard);
+    TapInMenu("HelpButton");
+    EXPECT_EQ(Scenes::FindNode("HelpPageNumber")->position.XY(), Vec2(-339.6f, 0));
+    EXPECT_EQ(TextOf("HelpPageNumber"), "1 / 3");
+}
+
 TEST_F(ToolPlaneTest, TheFloatingButtonStaysOffThePagesThatCoverTheScreen) {
     SitAt(GameKind::LadRegentHoard);
     Wait(0.1);

@@ -81,7 +81,10 @@ void Driver::Settle() {
         const auto featureTap = game != nullptr ? game->NextFeatureTap() : std::nullopt;
         // A dialog that asks before a purchase has no close button, only its cancel; an open drop-down list is
         // dismissed by a tap beside it before anything under it can be tapped.
-        const bool closed = TryTap("Outside") || TryTap("*CloseButton") || TryTap("BuyCancel");
+        // The tool plane's menu stays open until its button is tapped again, and may lie over the game's own
+        // buttons, auto play's among them.
+        const bool closed = TryTap("Outside") || TryTap("*CloseButton") || TryTap("BuyCancel") ||
+                            (Sight::Find("TopRight/Menu") != nullptr && TryTap("MenuButton"));
         if (closed || TryStopAutoPlay() || TryTap(featureTap) || busy) busyAt = Time::UnscaledNow();
         return Time::UnscaledNow() - busyAt >= kCalm;
     };

@@ -38,6 +38,8 @@ struct GameDescriptor {
     GameSounds sounds{};
     // The page about the shared jackpots is added to these.
     std::vector<HelpPage> help{};
+    // Where the help window writes its page number, from the middle of its pager, between the arrows.
+    Vec2 helpPageNumberAt{};
     // Adds to the shared machine lobby while it is this game's.
     std::function<void(Node& lobby)> addToLobby{};
 };

@@ -41,7 +41,8 @@ void BuildJackpotPage(Node& page, bool percentShares) {
 
 }  // namespace
 
-Instruction::Instruction(GameKind kind, std::vector<HelpPage> pages) : kind_(kind), pages_(std::move(pages)) {
+Instruction::Instruction(GameKind kind, std::vector<HelpPage> pages, Vec2 pageNumberAt)
+    : kind_(kind), pages_(std::move(pages)), pageNumberAt_(pageNumberAt) {
     const bool wantsJackpotPage = !kNoJackpotHelpGames.Contains(kind) && !kOneHelpPageGames.Contains(kind);
     if (!wantsJackpotPage && !pages_.empty()) return;
     const bool second = kind == GameKind::FairwayRally && !pages_.empty();
@@ -85,7 +86,7 @@ void Instruction::BuildWindow() {
     page_ = AddNode(window_, "HelpPage", {}, Screen::IsPortrait() ? kPortraitPage : kLandscapePage);
 
     Node& pager = AddNode(window_, "Pager", {0, foot});
-    pageNumber_ = AddText(pager, "HelpPageNumber", "", {}, {120, 50}, look::kValue.Sized(28));
+    pageNumber_ = AddText(pager, "HelpPageNumber", "", pageNumberAt_, {120, 50}, look::kValue.Sized(28));
     previous_ = look::AddIconButton(pager, "HelpPreviousButton", "Icon_Left", {-110, 0}, 60);
     next_ = look::AddIconButton(pager, "HelpNextButton", "Icon_Right", {110, 0}, 60);
     pager.SetActive(!kOneHelpPageGames.Contains(kind_));

@@ -10,7 +10,8 @@ class Instruction : public Component, public Singleton<Instruction> {
 public:
     static constexpr int kSortingOrder = 500;  // on the Interact layer
 
-    Instruction(GameKind kind, std::vector<HelpPage> pages);
+    // The page number stands `pageNumberAt` from the middle of the pager, between its arrows.
+    Instruction(GameKind kind, std::vector<HelpPage> pages, Vec2 pageNumberAt = {});
 
     // These two may be called where there is no help.
     static bool IsOpen();
@@ -30,6 +31,7 @@ private:
 
     GameKind kind_;
     std::vector<HelpPage> pages_;
+    Vec2 pageNumberAt_;
     int nowIndex_ = 0;
     Ref<Node> window_;
     Ref<Node> page_;

@@ -12,6 +12,10 @@ protected:
     }
 };
 
+TEST_F(QuirkyLemurRecords, ClosingStartsAgainFromToday) {
+    ExpectClosingStartsAgainFromToday(GameKind::QuirkyLemur);
+}
+
 TEST_F(QuirkyLemurRecords, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::QuirkyLemur);
 }

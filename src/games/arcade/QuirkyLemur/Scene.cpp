@@ -152,8 +152,11 @@ void BuildScene(Node& scene) {
                                    .Add<Animator>(Clip("Standing", 1))
                                    .Add(Clip("OpenGameAni", 0.3).Pulse(0.04f))
                                    .Add(Clip("CloseGameAni", 0.3).Zoom(1.04f, 1));
-    GameHistory::AddTo(
-        scene, {.read = ReadRecord, .goldWins = false, .holdsFirstOfEveryPage = true, .filtersResetOnOpen = true});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .goldWins = false,
+                               .holdsFirstOfEveryPage = true,
+                               .closeResetsPage = true,
+                               .filtersResetOnOpen = true});
 }
 
 }  // namespace gh::quirky_lemur

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kFreeGame = 1;
 constexpr int kChipGame = 2;
+constexpr float kOuterReelX = 384.5f;
 
 int EntryOf(const std::vector<int>& list, int index) {
     return index < std::ssize(list) ? list[index] : 0;
@@ -53,6 +54,15 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<LusterTokens_QvGM>(scene);
     Node& stage = BuildSlotScene(
         scene, game, {.reels = {.grid = kGrid, .size = {960, 498}, .plainSymbols = Jackpot}, .lines = kLines});
+    // The outer reels stand half a point further out than the reels' pitch, their lanes and hint frames with them.
+    Node& lanes = stage.Child("ReelsWindow/Lanes");
+    for (const auto& [reel, x] : {std::pair{0, -kOuterReelX}, std::pair{kGrid.Reels() - 1, kOuterReelX}}) {
+        Node& node = game.reels->ReelAt(reel).GetNode();
+        const float shift = x - node.position.x;
+        node.position.x = x;
+        lanes.Child(reel).position.x += shift;
+        game.reels->GetNode().Child(fmt::format("Reel{}Hint", reel)).position.x += shift;
+    }
     std::vector<JackpotSpot> tiers;
     using enum look::Tone;
     const auto tier = [&game](int index) { return [&game, index] { return game.tiers.Of(index); }; };
@@ -94,7 +104,9 @@ GameDescriptor DescribeLusterTokens() {
             .buildScene = BuildScene,
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<LusterTokens_Song, LusterTokens_Sound>(),
-            .help = Help()};
+            .help = Help(),
+            // Its page number stands apart, to the left of the arrows.
+            .helpPageNumberAt = {-339.6f, 0}};
 }
 
 }  // namespace gh

@@ -27,10 +27,16 @@ protected:
     }
 };
 
-// The five reels stand 192 apart about the window's middle.
-TEST_F(LusterTokensRound, TheReelsStand192ApartAboutTheMiddle) {
+// The five reels stand about the window's middle, 192 apart, the outer two half a point further out; their lanes, hint
+// frames and the cells that lines are drawn through go with them.
+TEST_F(LusterTokensRound, TheReelsStandAboutTheMiddleTheOuterTwoHalfAPointOut) {
+    constexpr std::array kX{-384.5f, -192.f, 0.f, 192.f, 384.5f};
+    const Node& lanes = *Scenes::FindNode("ReelsWindow/Lanes");
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
-        EXPECT_NEAR(Scenes::FindNode(fmt::format("Reel{}", reel))->position.x, (reel - 2) * 192.0f, 0.01) << reel;
+        EXPECT_NEAR(Scenes::FindNode(fmt::format("Reel{}", reel))->position.x, kX[reel], 0.01) << reel;
+        EXPECT_NEAR(Scenes::FindNode(fmt::format("Reel{}Hint", reel), true)->position.x, kX[reel], 0.01) << reel;
+        EXPECT_NEAR(lanes.Child(reel).position.x, kX[reel], 0.01) << reel;
+        EXPECT_NEAR(Slot().reels->CellPosition(reel * 3).x, kX[reel], 0.01) << reel;
     }
 }
 

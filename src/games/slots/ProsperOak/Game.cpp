@@ -49,7 +49,9 @@ GameDescriptor DescribeProsperOak() {
             .buildScene = BuildScene,
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<ProsPerOak_Song, ProsPerOak_Sound>(),
-            .help = Help()};
+            .help = Help(),
+            // Its page number stands apart, to the left of the arrows.
+            .helpPageNumberAt = {-339.6f, 0}};
 }
 
 }  // namespace gh
