@@ -1,7 +1,9 @@
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Screen.h"
 #include "games/slots/StoneSage/Manager.h"
 #include "games/slots/StoneSage/Sounds.h"
 #include "platform/Device.h"
@@ -372,6 +374,29 @@ TEST_F(StoneSageRound, TheLastFreeSpinsWinsStandHalfASecondBeforeTheEndPanel) {
     }
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Upright the idle monkey sits over the reels; on a screen taller than 1366 pixels it grows with the height, up to
+// twice its upright size, once the screen is resized after the turn. Lying down it has its own size again.
+TEST_F(StoneSageRound, TheIdleMonkeyGrowsWithATallUprightScreen) {
+    Window& window = Presenter::Get().GetWindow();
+    const auto scale = [] { return Slot().idleSS->scale.x; };
+    window.Resize(1080, 2400);
+    Wait(1);
+    ASSERT_TRUE(Screen::IsPortrait());
+    EXPECT_NE(Sight::Find("IdleMonkey"), nullptr);
+    EXPECT_FLOAT_EQ(scale(), 0.8f) << "it grew before the screen was resized";
+    window.Resize(1200, 2732);
+    Wait(0.1);
+    EXPECT_FLOAT_EQ(scale(), 1.6f);
+    window.Resize(2400, 1080);
+    Wait(1);
+    EXPECT_FLOAT_EQ(scale(), 1);
+    window.Resize(1080, 3600);
+    Wait(1);
+    window.Resize(1200, 4000);
+    Wait(0.1);
+    EXPECT_FLOAT_EQ(scale(), 2) << "it grows to twice its size at most";
 }
 
 // The box counts the spins left as each spin was asked for: all of them through the first free spin, one through the
