@@ -593,6 +593,8 @@ void StoneSage_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
 }
 
 Routine StoneSage_QvGM::OpenFreeGame() {
+    // The panel's card is made as the banner opens, within the call below; the burst lands on it a frame later.
+    After(0, [this] { StartPanelBoom(); });
     co_await HeistGame::OpenFreeGame();
     co_await Seconds(kAfterStartPanel);
 }
@@ -629,6 +631,25 @@ Routine StoneSage_QvGM::ShowSettlement() {
     });
     co_await HeistGame::ShowSettlement();
     freeSceneryDown_ = false;
+}
+
+void StoneSage_QvGM::StartPanelBoom() {
+    constexpr Vec2 kBoom{420, 300};
+    Node* card = banner->GetNode().FindChild("BannerRoot/BannerCard");
+    if (!card) {
+        return;
+    }
+    AddNode(*card, "StartBoom", {}, kBoom)
+        .Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                      .burst = 60,
+                                      .duration = 1.2f,
+                                      .life = {0.5f, 1.1f},
+                                      .speed = {260, 620},
+                                      .area = {40, 40},
+                                      .size = {12, 30},
+                                      .color = look::kGold,
+                                      .otherColor = look::kGoldLight,
+                                      .additive = true});
 }
 
 void StoneSage_QvGM::SoldierOnPosition() {

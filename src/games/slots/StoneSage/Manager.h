@@ -90,6 +90,8 @@ private:
     // The free game's backdrop, reel frame and box of spins left stand from its start panel until the end panel goes.
     bool FreeSceneryUp(const FreeGameTracker& game) const { return game.bonusTime && !freeSceneryDown_; }
     void LocalUpdate() override;
+    // The start panel opens with a burst of sparks.
+    void StartPanelBoom();
     // Two seconds into the end panel the soldier comes on beside its totals, in a shower of sparkles.
     void SoldierOnPosition();
 

@@ -436,6 +436,7 @@ TEST_F(StoneSageRound, TheFreeGamesSceneryStandsUntilTheEndPanelGoesOut) {
     };
     PlayUntil("the start panel", [&] { return plays.Of(SS_snd_FreeStart) > 0; });
     PlayFor(0.05);
+    EXPECT_NE(Sight::Find("StartBoom"), nullptr) << "the start panel opened without its burst";
     EXPECT_TRUE(Sight::Find("FreeBackdrop") != nullptr);
     EXPECT_EQ(Sight::Find("FreeBackdrop")->alpha, 1) << "the backdrop faded in";
     EXPECT_EQ(std::get<2>(freeScenery()), true);
