@@ -2,6 +2,7 @@
 
 #include "core/SysManager.h"
 #include "core/store/SysPlayerController.h"
+#include "core/ui/Look.h"
 #include "engine/Build.h"
 #include "engine/motion/Particles.h"
 #include "games/slots/StoneSage/Sounds.h"
@@ -41,6 +42,8 @@ constexpr int kIngotLooks = 5;
 // Seconds that the free game's start and end panels stand.
 constexpr float kFreeGameStartPanel = 6;
 constexpr float kFreeGameEndPanel = 7;
+// Into the end panel's seven seconds: the ordinary backdrop and frame come back and the panel goes out.
+constexpr float kEndPanelOut = 6;
 
 int SpinSymbol(int) {
     return Random::Range(J, RedStoneSage + 1);
@@ -98,10 +101,10 @@ StoneSage_QvGM::StoneSage_QvGM() {
     // The monkeys eat once the full-body monkey's entry has stood its time.
     heistTimes.posesAfterEntry = true;
     times.opening = kFreeGameStartPanel;
-    times.message = kFreeGameEndPanel;
+    times.message = kEndPanelOut;
     // The free game's song stops as its end panel opens, and the base game's comes as it closes, with the
     // celebration of the free game's total.
-    times.afterMessage = 0;
+    times.afterMessage = kFreeGameEndPanel - kEndPanelOut;
     times.closingSong = kFreeGameEndPanel;
     // A tap closes a celebration at once, however soon it comes. The win is set as the shows end, without a count.
     times.skipGuard = 0;
@@ -132,6 +135,13 @@ void StoneSage_QvGM::OnStart() {
     AddRollingValues();
     // The free game's box counts the spins left, and no win.
     freeGamePanel->showsWin = false;
+    // The free game's backdrop and frame are put up and taken down at once.
+    freeGamePanel->sceneryFade = 0;
+    freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) { return FreeSceneryUp(game); };
+    freeGamePanel->boxUp = freeGamePanel->sceneryUp;
+    if (Node* frame = reels->GetNode().Parent()->FindChild("Frame")) {
+        reelFrame_ = frame->Get<Image>();
+    }
     // The coins burst from behind the round's win.
     coinBurst_ = AddNode(winShow->GetNode(), "CoinBurst", {0, 34 - reels->GetNode().size.y / 2});
     coinBurst_->SetAsFirstSibling();
@@ -274,6 +284,11 @@ Routine StoneSage_QvGM::WaitServer() {
     if (const auto mixed = EBIFMixTest::Instance(); mixed && !HasNextStep()) {
         mixed->RandomMixed();
     }
+    if (freeGame.bonusTime) {
+        spinsLeftAtStart_ = Round().FreeGameRoundTotal - Round().FreeGameRound;
+        freeGame.spins = spinsLeftAtStart_;
+        LocalUpdate();
+    }
     return HeistGame::WaitServer();
 }
 
@@ -360,6 +375,10 @@ void StoneSage_QvGM::StartRound() {
     const Board before = reels->mResult;
     const std::vector<double> values = ValuesShown();
     HeistGame::StartRound();
+    if (freeGame.bonusTime) {
+        freeGame.spins = spinsLeftAtStart_;
+        LocalUpdate();
+    }
     held_.clear();
     if (!firstRespinSpin) {
         return;
@@ -578,6 +597,8 @@ void StoneSage_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
 }
 
 Routine StoneSage_QvGM::OpenFreeGame() {
+    // The panel's card is made as the banner opens, within the call below; the burst lands on it a frame later.
+    After(0, [this] { StartPanelBoom(); });
     co_await HeistGame::OpenFreeGame();
     co_await Seconds(kAfterStartPanel);
 }
@@ -604,8 +625,68 @@ Routine StoneSage_QvGM::ShowFeatures() {
 }
 
 Routine StoneSage_QvGM::ShowSettlement() {
-    After(kSoldierSwipe, [] { GameAudio().PlaySound(StoneSage_Sound::SS_snd_soldier_swipe); });
+    After(kSoldierSwipe, [this] {
+        GameAudio().PlaySound(StoneSage_Sound::SS_snd_soldier_swipe);
+        SoldierOnPosition();
+    });
+    After(kEndPanelOut, [this] {
+        freeSceneryDown_ = true;
+        LocalUpdate();
+    });
     co_await HeistGame::ShowSettlement();
+    freeSceneryDown_ = false;
+}
+
+void StoneSage_QvGM::StartPanelBoom() {
+    constexpr Vec2 kBoom{420, 300};
+    Node* card = banner->GetNode().FindChild("BannerRoot/BannerCard");
+    if (!card) {
+        return;
+    }
+    AddNode(*card, "StartBoom", {}, kBoom)
+        .Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                      .burst = 60,
+                                      .duration = 1.2f,
+                                      .life = {0.5f, 1.1f},
+                                      .speed = {260, 620},
+                                      .area = {40, 40},
+                                      .size = {12, 30},
+                                      .color = look::kGold,
+                                      .otherColor = look::kGoldLight,
+                                      .additive = true});
+}
+
+void StoneSage_QvGM::SoldierOnPosition() {
+    constexpr Vec2 kSparkles{560, 380};
+    constexpr Vec2 kSoldierAt{-330, -30};
+    constexpr float kSoldierSize = 200;
+    constexpr float kSoldierIn = 0.5f;
+    Node* card = banner->GetNode().FindChild("BannerRoot/BannerCard");
+    if (!card) {
+        return;
+    }
+    AddNode(*card, "EndSparkle", {}, kSparkles)
+        .Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                      .rate = 40,
+                                      .loops = true,
+                                      .life = {0.6f, 1.2f},
+                                      .speed = {30, 120},
+                                      .area = kSparkles,
+                                      .size = {10, 26},
+                                      .color = look::kGold,
+                                      .otherColor = look::kGoldLight,
+                                      .additive = true});
+    Node& soldier = AddImage(*card, "EndSoldier", fmt::format("Symbol{}", static_cast<int>(Soldier)), kSoldierAt,
+                             {kSoldierSize, kSoldierSize})
+                        .GetNode();
+    soldier.Add<Animator>().Add(Clip("Soldier", kSoldierIn).Slide({-160, 0}, {0, 0}).FadeIn()).Play("Soldier");
+}
+
+void StoneSage_QvGM::LocalUpdate() {
+    HeistGame::LocalUpdate();
+    if (reelFrame_) {
+        reelFrame_->SetSprite(FreeSceneryUp(freeGame) ? "FreeReelFrame" : "ReelFrame");
+    }
 }
 
 // On the last free spin its win stands a moment, then the end panel, then the free game's celebration. A plain spin

@@ -87,13 +87,24 @@ private:
     Routine Celebrate() override;
 
     void AddRollingValues();
+    // The free game's backdrop, reel frame and box of spins left stand from its start panel until the end panel goes.
+    bool FreeSceneryUp(const FreeGameTracker& game) const { return game.bonusTime && !freeSceneryDown_; }
+    void LocalUpdate() override;
+    // The start panel opens with a burst of sparks.
+    void StartPanelBoom();
+    // Two seconds into the end panel the soldier comes on beside its totals, in a shower of sparkles.
+    void SoldierOnPosition();
 
     std::vector<std::vector<Ref<Text>>> rollingValues_;  // by reel, then by rolling picture
     Ref<Node> coinBurst_;
-    Cells held_;                   // the cells that hold their symbols while the reels roll
-    double redCollected_ = 0;      // by the red monkey over the respin's spins so far
-    bool freeGameOpened_ = false;  // by the spin that won it, before its end
-    float vibrationLead_ = 0;      // seconds that the next celebration's vibration runs before its own time
+    Cells held_;                    // the cells that hold their symbols while the reels roll
+    double redCollected_ = 0;       // by the red monkey over the respin's spins so far
+    bool freeGameOpened_ = false;   // by the spin that won it, before its end
+    float vibrationLead_ = 0;       // seconds that the next celebration's vibration runs before its own time
+    bool freeSceneryDown_ = false;  // as the end panel goes out, a second before the free game is over
+    Ref<Image> reelFrame_;
+    // Free spins left as the spin was asked for: they stand through the spin, whatever its result says.
+    int spinsLeftAtStart_ = 0;
 };
 
 void BuildScene(Node& scene);

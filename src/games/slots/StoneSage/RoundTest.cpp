@@ -1,7 +1,9 @@
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Screen.h"
 #include "games/slots/StoneSage/Manager.h"
 #include "games/slots/StoneSage/Sounds.h"
 #include "platform/Device.h"
@@ -373,6 +375,87 @@ TEST_F(StoneSageRound, TheLastFreeSpinsWinsStandHalfASecondBeforeTheEndPanel) {
         EXPECT_NEAR(Time::Now() - rested, 1.1, 0.1);
     }
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// Upright the idle monkey sits over the reels; on a screen taller than 1366 pixels it grows with the height, up to
+// twice its upright size, once the screen is resized after the turn. Lying down it has its own size again.
+TEST_F(StoneSageRound, TheIdleMonkeyGrowsWithATallUprightScreen) {
+    Window& window = Presenter::Get().GetWindow();
+    const auto scale = [] { return Slot().idleSS->scale.x; };
+    window.Resize(1080, 2400);
+    Wait(1);
+    ASSERT_TRUE(Screen::IsPortrait());
+    EXPECT_NE(Sight::Find("IdleMonkey"), nullptr);
+    EXPECT_FLOAT_EQ(scale(), 0.8f) << "it grew before the screen was resized";
+    window.Resize(1200, 2732);
+    Wait(0.1);
+    EXPECT_FLOAT_EQ(scale(), 1.6f);
+    window.Resize(2400, 1080);
+    Wait(1);
+    EXPECT_FLOAT_EQ(scale(), 1);
+    window.Resize(1080, 3600);
+    Wait(1);
+    window.Resize(1200, 4000);
+    Wait(0.1);
+    EXPECT_FLOAT_EQ(scale(), 2) << "it grows to twice its size at most";
+}
+
+// The box counts the spins left as each spin was asked for: all of them through the first free spin, one through the
+// last.
+TEST_F(StoneSageRound, TheSpinsLeftStandThroughEachFreeSpin) {
+    Deal("free-games");
+    Stake();
+    const auto shown = [] { return Sight::TextOf(*Sight::Find("FreeSpinsLeft")); };
+    const auto atRest = [](int round) {
+        return [round] {
+            return Round().FreeGameAction && Round().FreeGameRound == round && UserInterfaceInfo().IsPlaying &&
+                   Slot().reels->rollEnd == 5;
+        };
+    };
+    PlayUntil("the first free spin at rest", atRest(1));
+    const int total = Round().FreeGameRoundTotal;
+    ASSERT_GT(total, 1);
+    EXPECT_EQ(shown(), std::to_string(total));
+    PlayUntil("the second free spin at rest", atRest(2));
+    EXPECT_EQ(shown(), std::to_string(total - 1));
+    PlayUntil("the last free spin at rest", atRest(total));
+    EXPECT_EQ(shown(), "1");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's backdrop, reel frame and box of spins left are up at once with its start panel, and stay through the
+// end panel until it goes out, six seconds into its seven. The panel's soldier comes on at two seconds.
+TEST_F(StoneSageRound, TheFreeGamesSceneryStandsUntilTheEndPanelGoesOut) {
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    const auto freeScenery = [] {
+        const Node* frame = Slot().reels->GetNode().Parent()->FindChild("Frame");
+        return std::tuple(Sight::Find("FreeBackdrop") != nullptr, Sight::Find("FreeGameBox") != nullptr,
+                          frame->Get<Image>().sprite == FindSprite("FreeReelFrame"));
+    };
+    PlayUntil("the start panel", [&] { return plays.Of(SS_snd_FreeStart) > 0; });
+    PlayFor(0.05);
+    EXPECT_NE(Sight::Find("StartBoom"), nullptr) << "the start panel opened without its burst";
+    EXPECT_TRUE(Sight::Find("FreeBackdrop") != nullptr);
+    EXPECT_EQ(Sight::Find("FreeBackdrop")->alpha, 1) << "the backdrop faded in";
+    EXPECT_EQ(std::get<2>(freeScenery()), true);
+    PlayUntil("the end panel", [&] { return plays.Of(SS_snd_FreeEnd) > 0; });
+    PlayFor(1.9);
+    EXPECT_EQ(Sight::Find("EndSoldier"), nullptr) << "the soldier came on early";
+    PlayFor(0.2);
+    EXPECT_NE(Sight::Find("EndSoldier"), nullptr);
+    EXPECT_NE(Sight::Find("EndSparkle"), nullptr);
+    PlayFor(3.8);
+    EXPECT_EQ(freeScenery(), std::tuple(true, true, true));
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    PlayFor(0.2);
+    EXPECT_EQ(freeScenery(), std::tuple(false, false, false));
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
+    EXPECT_EQ(freeScenery(), std::tuple(false, false, false));
     ExpectCreditSettled();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/draw/Screen.h"
 #include "engine/motion/Particles.h"
 #include "games/slots/StoneSage/History.h"
 #include "games/slots/StoneSage/Manager.h"
@@ -16,9 +17,43 @@ constexpr float kLogoHold = 2.4f;
 constexpr float kLogoOut = 0.8f;
 constexpr float kLogoStartScale = 4;
 
-// In the left column, under the title; in portrait there is no room beside the reels.
+// In the left column, under the title; upright, over the reels beside the title, a little smaller.
 constexpr Vec2 kIdleMonkeyAt{-kSideColumnX, -150};
+constexpr Vec2 kIdleMonkeyUprightAt{-250, 430};
+constexpr float kIdleMonkeyUprightScale = 0.8f;
 constexpr Vec2 kIdleMonkeySize{170, 190};
+// A screen taller than this many pixels, upright, has the idle monkey grow with its height, up to twice its size, once
+// the screen has been resized after the turn; the 3:4 and 10:16 screens keep its plain size.
+constexpr float kTallScreen = 1366;
+constexpr float kMostGrowth = 2;
+
+bool KeepsPlainUprightSize() {
+    const Vec2 viewport = Screen::ViewportSize();
+    const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 0;
+    return (aspect >= 0.73f && aspect < 0.77f) || (aspect >= 0.62f && aspect < 0.63f);
+}
+
+Routine GrowWithTheHeight(Ref<Node> monkey) {
+    const Vec2 size = Screen::WindowSize();
+    co_await Until([size] { return Screen::WindowSize() != size; });
+    const float height = Screen::WindowSize().y;
+    if (monkey && height > kTallScreen) {
+        monkey->SetScale(std::min(kIdleMonkeyUprightScale * height / kTallScreen, kMostGrowth));
+    }
+}
+
+void PlaceIdleMonkey(StoneSage_QvGM& game) {
+    auto growing = std::make_shared<RoutineHandle>();
+    WatchOrientation(game.idleSS, [&game, growing](bool portrait) {
+        Node& monkey = *game.idleSS;
+        growing->Stop();
+        monkey.position = portrait ? kIdleMonkeyUprightAt : kIdleMonkeyAt;
+        monkey.SetScale(portrait ? kIdleMonkeyUprightScale : 1);
+        if (portrait && !KeepsPlainUprightSize()) {
+            *growing = game.StartRoutine(GrowWithTheHeight(game.idleSS));
+        }
+    });
+}
 
 const OpeningKeys kOpeningKeys{.skip = "SgOpeningAnimSwitch", .player = "SgPlayerID", .date = "SgLastResetDate"};
 
@@ -78,7 +113,7 @@ void BuildScene(Node& scene) {
     AddLineMarks(*game.reels, heist::kLines);
     game.respinCtrl = AddRespinPanel(stage, kWindow);
     game.idleSS = AddImage(stage, "IdleMonkey", "IdleMonkey", kIdleMonkeyAt, kIdleMonkeySize).GetNode();
-    WatchOrientation(game.idleSS, [node = game.idleSS](bool portrait) { node->SetScale(portrait ? 0 : 1); });
+    PlaceIdleMonkey(game);
     GameHistory::AddTo(scene, {.read = ReadRecord});
     game.information = AddInformation(scene);
     // A free game taken up again goes straight on once the pages are closed.
