@@ -48,6 +48,7 @@ const lamp24::Lamp24Row& Row() {
         .recordsHoldEveryPage = true,
         .recordsClockRunsOut = true,
         .recordStarsStacked = true,
+        .recordDetailKept = true,
         .soundsEndWithTheirStep = true,
         .cues = {.lampRun = Motrix3D_LampRun,
                  .shootLightStart = Motrix3D_ShootLightStart,

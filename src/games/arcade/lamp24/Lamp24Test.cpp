@@ -373,31 +373,35 @@ TEST_F(Lamp24Test, CorvanesDeveloperRoomCountsItsOwnBetTimeAndMakesUpItsStrip) {
     PlayOut();
 }
 
-// Corvane's detail, opened again on the record it shows, is only shown again, as it was left; another record is drawn
+// The detail, opened again on the record it shows, is only shown again, as it was left; another record is drawn
 // afresh.
-TEST_F(Lamp24Test, CorvanesDetailOpenedAgainOnItsRecordStaysAsItWasLeft) {
+TEST_F(Lamp24Test, TheDetailOpenedAgainOnItsRecordStaysAsItWasLeft) {
     SignIn();
-    Enter("Corvane");
-    for (int round = 0; round < 2; ++round) {
-        Deal("win");
-        Play();
+    for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        for (int round = 0; round < 2; ++round) {
+            Deal("win");
+            Play();
+        }
+        Tap("MenuButton");
+        Tap("HistoryButton");
+        Tap("HistorySearchButton");
+        PlayFor(1);
+        Tap("HistoryRow0");
+        PlayFor(0.2);
+        const Ref<Node> page = *Scenes::FindNode("Page");
+        Tap("HistoryDetailCloseButton");
+        Tap("HistoryRow0");
+        PlayFor(0.2);
+        ASSERT_TRUE(page) << "drawn again";
+        EXPECT_TRUE(page->ActiveInHierarchy());
+        Tap("HistoryDetailCloseButton");
+        Tap("HistoryRow1");
+        PlayFor(0.2);
+        EXPECT_FALSE(page) << "another record";
+        Leave();
     }
-    Tap("MenuButton");
-    Tap("HistoryButton");
-    Tap("HistorySearchButton");
-    PlayFor(1);
-    Tap("HistoryRow0");
-    PlayFor(0.2);
-    const Ref<Node> page = *Scenes::FindNode("Page");
-    Tap("HistoryDetailCloseButton");
-    Tap("HistoryRow0");
-    PlayFor(0.2);
-    ASSERT_TRUE(page) << "drawn again";
-    EXPECT_TRUE(page->ActiveInHierarchy());
-    Tap("HistoryDetailCloseButton");
-    Tap("HistoryRow1");
-    PlayFor(0.2);
-    EXPECT_FALSE(page) << "another record";
 }
 
 // Corvane's history strip takes the round when its result plane shows, not at the next bet time.
