@@ -94,7 +94,8 @@ const lamp24::Lamp24Row& Row() {
                  .relaunchTypes = 7,
                  .show = lamp24::FishRow::Show::Paths},
         .backLampBase = {"BackLamp0", "BackLamp1", "BackLamp2", "BackLamp3", "BackLamp4", "BackLamp5", "BackLamp6",
-                         "BackLamp7", "BackLamp8"}};
+                         "BackLamp7", "BackLamp8"},
+        .splitCorners = true};
     return row;
 }
 
