@@ -450,6 +450,36 @@ TEST_F(GrandGallopTest, TheResultRowTakesThisRoundsWinnersOnTheFirstBeatOfTheirB
     }
 }
 
+// The result plane writes the stakes of the seat on view on the bet panel: another seat's, when the player looks at
+// it, and the player's own again once back on the own seat.
+TEST_F(GrandGallopTest, TheResultPlaneWritesTheStakesOfTheSeatOnView) {
+    Sit();
+    TapPair(GGR_1_6);
+    const int own = MainUser().SeatID;
+    int other = 0;
+    for (int seat = 1; seat <= kTableSeats && other == 0; ++seat) {
+        if (seat != own && Players().NeighborBetInfo[seat].mSeatStatus == SeatStatus::Seat) other = seat;
+    }
+    ASSERT_NE(other, 0) << "the dealer seats neighbours";
+    Tap(fmt::format("SeatPage{}", other));
+    PlayUntil("the result plane", [this] { return game().ResultPlane->GetNode().ActiveSelf(); }, 180);
+    Wait(0.1);
+    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+    const auto expectStakes = [&](const BetForm& form) {
+        for (int pair = 0; pair < kPairs; ++pair) {
+            const int key = BetKeyOf(pair);
+            EXPECT_EQ(board.Child(fmt::format("Result{}", key)).Child("Stake").Get<Text>().GetText(),
+                      StakeText(form.contains(key) ? form.at(key) : 0))
+                << "pair " << pair;
+        }
+    };
+    expectStakes(Players().NeighborBetInfo.at(other).EastwardTrek_BetForm);
+    game().mPlayerInfo->OpenPlayerInfo(own);
+    Wait(0.05);
+    expectStakes(MainUser().EastwardTrek_BetForm);
+    PlayOut();
+}
+
 // The result plane writes the odds as bare numbers with separators, and the winners' odds go out and come back every
 // 0.6 s, starting 0.6 s after the plane opens, while the others stay.
 TEST_F(GrandGallopTest, TheResultPlaneBlinksTheWinnersOddsWrittenWithSeparators) {

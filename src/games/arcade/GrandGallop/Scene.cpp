@@ -153,6 +153,8 @@ void BuildScene(Node& scene) {
     game.view = RaceView::AddTo(scene, game);
     AddBetPanel(scene, game);
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Pairs());
+    // The stakes on the result plane are those of the seat on view on the bet panel.
+    game.ResultPlane->shownStakes = [&game]() -> const BetForm& { return game.mPlayerInfo->ChosenForm(); };
     game.resultRounds = LatestRounds::AddRowTo(game.ResultPlane, {0, -250});
     game.resultSeats = ResultSeats::AddTo(game.ResultPlane, {0, 168});
     game.resultViews = ResultViews::AddTo(game.ResultPlane, {0, 226});

@@ -40,6 +40,7 @@ const lamp24::Lamp24Row& Row() {
         .recordsHoldEveryPage = true,
         .recordsClockRunsOut = true,
         .recordStarsStacked = true,
+        .recordDetailKept = true,
         .soundsEndWithTheirStep = true,
         .cues = {.lampRun = MightyNugget_LampRun,
                  .shootLightStart = MightyNugget_ShootLightStart,

@@ -48,6 +48,7 @@ const lamp24::Lamp24Row& Row() {
         .recordsHoldEveryPage = true,
         .recordsClockRunsOut = true,
         .recordStarsStacked = true,
+        .recordDetailKept = true,
         .soundsEndWithTheirStep = true,
         .cues = {.lampRun = Motrix3D_LampRun,
                  .shootLightStart = Motrix3D_ShootLightStart,
@@ -93,7 +94,8 @@ const lamp24::Lamp24Row& Row() {
                  .relaunchTypes = 7,
                  .show = lamp24::FishRow::Show::Paths},
         .backLampBase = {"BackLamp0", "BackLamp1", "BackLamp2", "BackLamp3", "BackLamp4", "BackLamp5", "BackLamp6",
-                         "BackLamp7", "BackLamp8"}};
+                         "BackLamp7", "BackLamp8"},
+        .splitCorners = true};
     return row;
 }
 

@@ -323,24 +323,27 @@ TEST_F(Lamp24Test, CorvanesWaitWritesNoSecondsOnTheClock) {
 }
 
 // Corvane opens under a cover whose bar fills by a sixtieth of the seconds since its start each frame, faster and
-// faster, and goes once it is full, after about 1.5 s.
+// faster, and goes once it is full. How long that takes rests on the frame rate: after n frames of d seconds the bar
+// holds d * n * (n + 1) / 120, so about 1.5 s at 50 frames a second and 85 frames, 1.42 s, at 60.
 TEST_F(Lamp24Test, CorvaneOpensUnderACoverThatFillsFasterAndFaster) {
     SignIn();
     Enter("Corvane");
     const LoadingCover* opened = Scenes::Find<LoadingCover>(true);
     ASSERT_NE(opened, nullptr);
     EXPECT_FALSE(opened->IsShown()) << "gone before the game is played";
+    int frames = 1;
+    while (Time::kFrame * frames * (frames + 1) / 120 < 1) ++frames;
+    const double start = Time::Now();
     const LoadingCover& cover = LoadingCover::AddTo(*game().GetNode().Parent());
     PlayFor(0.02);
     ASSERT_TRUE(cover.IsShown());
-    const double start = Time::Now();
     std::vector<float> fills{cover.Filled()};
     while (cover.IsShown() && Time::Now() - start < 3) {
         PlayFor(0.02);
         fills.push_back(cover.Filled());
     }
     EXPECT_FALSE(cover.IsShown());
-    EXPECT_NEAR(Time::Now() - start, 1.5, 0.1);
+    EXPECT_NEAR(Time::Now() - start, frames * Time::kFrame, 0.05);
     ASSERT_GE(fills.size(), 4u);
     EXPECT_GT(fills[3] - fills[2], fills[2] - fills[1]) << "faster and faster";
 }
@@ -370,31 +373,35 @@ TEST_F(Lamp24Test, CorvanesDeveloperRoomCountsItsOwnBetTimeAndMakesUpItsStrip) {
     PlayOut();
 }
 
-// Corvane's detail, opened again on the record it shows, is only shown again, as it was left; another record is drawn
+// The detail, opened again on the record it shows, is only shown again, as it was left; another record is drawn
 // afresh.
-TEST_F(Lamp24Test, CorvanesDetailOpenedAgainOnItsRecordStaysAsItWasLeft) {
+TEST_F(Lamp24Test, TheDetailOpenedAgainOnItsRecordStaysAsItWasLeft) {
     SignIn();
-    Enter("Corvane");
-    for (int round = 0; round < 2; ++round) {
-        Deal("win");
-        Play();
+    for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        for (int round = 0; round < 2; ++round) {
+            Deal("win");
+            Play();
+        }
+        Tap("MenuButton");
+        Tap("HistoryButton");
+        Tap("HistorySearchButton");
+        PlayFor(1);
+        Tap("HistoryRow0");
+        PlayFor(0.2);
+        const Ref<Node> page = *Scenes::FindNode("Page");
+        Tap("HistoryDetailCloseButton");
+        Tap("HistoryRow0");
+        PlayFor(0.2);
+        ASSERT_TRUE(page) << "drawn again";
+        EXPECT_TRUE(page->ActiveInHierarchy());
+        Tap("HistoryDetailCloseButton");
+        Tap("HistoryRow1");
+        PlayFor(0.2);
+        EXPECT_FALSE(page) << "another record";
+        Leave();
     }
-    Tap("MenuButton");
-    Tap("HistoryButton");
-    Tap("HistorySearchButton");
-    PlayFor(1);
-    Tap("HistoryRow0");
-    PlayFor(0.2);
-    const Ref<Node> page = *Scenes::FindNode("Page");
-    Tap("HistoryDetailCloseButton");
-    Tap("HistoryRow0");
-    PlayFor(0.2);
-    ASSERT_TRUE(page) << "drawn again";
-    EXPECT_TRUE(page->ActiveInHierarchy());
-    Tap("HistoryDetailCloseButton");
-    Tap("HistoryRow1");
-    PlayFor(0.2);
-    EXPECT_FALSE(page) << "another record";
 }
 
 // Corvane's history strip takes the round when its result plane shows, not at the next bet time.

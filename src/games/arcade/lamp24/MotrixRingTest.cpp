@@ -16,17 +16,32 @@ protected:
     }
 };
 
-// The back lamps take the super bonus's set as its run starts and the normal set when the score board opens.
+// The back lamps take the super bonus's set as its run starts and the normal set when the score board opens: each
+// set frames the halos with its first picture, the ring's four outer corners with its second and the four of its
+// middle with its third, and there is nothing behind the lamps.
 TEST_F(MotrixRingTest, TheBackLampsFollowThePrize) {
     Lamp24Game& game = Sit();
+    const auto expectSet = [&](int set) {
+        EXPECT_EQ(game.ring->BackLampSet(), set);
+        const auto& corners = game.ring->Corners();
+        ASSERT_EQ(corners.size(), 8u);
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            EXPECT_EQ(corners[corner]->sprite, FindSprite(fmt::format("BackLamp{}", set * 3 + (corner < 4 ? 1 : 2))))
+                << corner;
+        }
+        for (int lamp = 0; lamp < kLamps24; ++lamp) {
+            EXPECT_EQ(game.ring->HaloOf(lamp).sprite, FindSprite(fmt::format("BackLamp{}", set * 3))) << lamp;
+        }
+        EXPECT_EQ(game.GetNode().FindDescendant("Plate"), nullptr) << "no plates behind the lamps";
+    };
     Deal("super-bonus");
     Stake();
     PlayUntil("the award", [&] { return game._s.Is<State_OpenAward>(); });
-    EXPECT_EQ(game.ring->BackLampSet(), 0);
+    expectSet(0);
     PlayFor(1.1);
-    EXPECT_EQ(game.ring->BackLampSet(), 1);
+    expectSet(1);
     PlayUntil("the score board", [&] { return game.scoreBoard->GetNode().ActiveSelf(); });
-    EXPECT_EQ(game.ring->BackLampSet(), 0);
+    expectSet(0);
     PlayOut();
     ExpectCreditSettled();
 }

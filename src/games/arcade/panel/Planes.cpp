@@ -368,12 +368,17 @@ void ResultPlaneController::SetBetInfo(const std::vector<int>& winningFields) {
     board_->SetMagnificationForm(roundOdds ? roundOdds() : Room().MagnificationForm);
     board_->SetBetForm(MainUser().EastwardTrek_BetForm);
     board_->ShowWinners(winningFields, MainUser().EastwardTrek_BetForm);
+    if (shownStakes) board_->SetBetForm(ShownStakes());
     board_->SetSeatForm(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm);
+}
+
+const BetForm& ResultPlaneController::ShownStakes() const {
+    return shownStakes ? shownStakes() : MainUser().EastwardTrek_BetForm;
 }
 
 // The display unit may be switched meanwhile.
 void ResultPlaneController::OnFrame() {
-    board_->SetBetForm(MainUser().EastwardTrek_BetForm);
+    board_->SetBetForm(ShownStakes());
     board_->SetSeatForm(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm);
 }
 

@@ -207,10 +207,14 @@ public:
 
     // The odds SetBetInfo shows, keyed from 0, where a game's round changes them; the pay table's when unset.
     std::function<std::map<int, int>()> roundOdds;
+    // The stakes the board writes, where a game shows those of the seat on view; the player's own when unset.
+    std::function<const BetForm&()> shownStakes;
 
     void OnFrame() override;
 
 private:
+    const BetForm& ShownStakes() const;
+
     Ref<BetBoard> board_;
 };
 
