@@ -66,6 +66,9 @@ struct Edition {
     // The default bet that the player sits down with keeps to the room's limits as a pressed bet does; otherwise a
     // default outside them stands until the next shot.
     bool defaultBetKeepsToTheLimits = false;
+    // A release anywhere but on the list's opener and its bet buttons closes the open bet list, also one on the list's
+    // own frame between them; otherwise the whole list keeps it open.
+    bool betListStaysOpenOnItsButtonsAlone = false;
     // The player's panel carries a button that switches between the lightning and the lock gun.
     bool hasChangeWeaponButton = true;
     // A stage change runs behind a transition screen, which clears the sea; otherwise the fish swim on.

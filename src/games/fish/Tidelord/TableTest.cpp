@@ -218,6 +218,20 @@ TEST_F(TidelordTable, ASeatsPanelKeepsItsNameToItsEdgeAndWritesItsRisingWinInWhi
     EXPECT_EQ(rising->Get<Text>().style.color, kWhite);
 }
 
+// A release on the open bet list's own frame, off its bet buttons, closes it as a release on the sea does.
+TEST_F(TidelordTable, AReleaseOnTheBetListsFrameClosesIt) {
+    Tap("BetListButton");
+    Frame();
+    ASSERT_TRUE(Table().input.IsLock);
+    const Node* list = Sight::Find("BetLevel");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->ActiveInHierarchy());
+    Tap(list->WorldPosition().XY() + Vec2(0, list->size.y / 2 - 4));
+    Wait(0.1);
+    EXPECT_FALSE(Table().input.IsLock);
+    EXPECT_FALSE(list->ActiveInHierarchy());
+}
+
 // A default bet that the room's limits leave out is pressed as their nearest bet, with that bet's sound.
 TEST_F(TidelordTable, ADefaultBetOutsideTheLimitsSitsDownAtTheNearestBetWithin) {
     const std::vector<double>& units = Room().BetUnit;

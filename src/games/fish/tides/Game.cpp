@@ -79,6 +79,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .lockHitGun = fish::WeaponType::Normal,
                                         .hasBetList = true,
                                         .defaultBetKeepsToTheLimits = true,
+                                        .betListStaysOpenOnItsButtonsAlone = true,
                                         .hasChangeWeaponButton = false,
                                         .hasTransition = true,
                                         .hasGiantCatchSound = false,
