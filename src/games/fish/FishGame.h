@@ -63,6 +63,14 @@ struct Edition {
     WeaponType lockHitGun = WeaponType::Lock;
     // The player picks the bet from a drop-down list rather than stepping it.
     bool hasBetList = false;
+    // The default bet that the player sits down with keeps to the room's limits as a pressed bet does; otherwise a
+    // default outside them stands until the next shot.
+    bool defaultBetKeepsToTheLimits = false;
+    // A release anywhere but on the list's opener and its bet buttons closes the open bet list, also one on the list's
+    // own frame between them; otherwise the whole list keeps it open.
+    bool betListStaysOpenOnItsButtonsAlone = false;
+    // The player's panel carries a button that switches between the lightning and the lock gun.
+    bool hasChangeWeaponButton = true;
     // A stage change runs behind a transition screen, which clears the sea; otherwise the fish swim on.
     bool hasTransition = false;
     // A change to a scene without a cue of its own (a king other than the dragons, the skull, the vampire, the ghost

@@ -11,6 +11,7 @@
 #include "games/fish/MusicMessage.h"
 #include "games/fish/Sounds.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
+#include "games/fish/awards/AwardCoin.h"
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/seats/AutoTestSetting.h"
@@ -58,6 +59,16 @@ protected:
         return node != nullptr && node->ActiveInHierarchy();
     }
     static bool ScreenIsUp() { return IsShown("TransitionalBackground"); }
+
+    void Catch(const Fish& fish, const std::string& info = "") {
+        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                      .GunType = 1,
+                                      .BetCoin = 1,
+                                      .FishNo = fish.uuid,
+                                      .Credit = MainUser().CurCredit(),
+                                      .Info = info});
+        Frame();
+    }
 };
 
 TEST_F(TidelordTable, AnEndedSceneChangesOnlyOnceItsSeaIsEmptyAndTheScreenStaysUntilStart) {
@@ -143,6 +154,100 @@ TEST_F(TidelordTable, ADrillLeftUnaimedFiresByItselfWhenItsTwentySecondsRunOut) 
     ASSERT_EQ(Sent("SFOk").size(), 1u);
     EXPECT_EQ(Sent("SFOk").back().GunType, 6);
     ExpectCreditSettled();
+}
+
+// Left to fire by themselves, the rainbow gun and the drill strike without shaking the sea and send their win's coins
+// from the gun itself, and the drill lets its waiting sound ring out after its own shot.
+TEST_F(TidelordTable, TheCannonsFireByThemselvesWithoutShakingTheSeaAndPayFromTheGun) {
+    for (const auto& [crab, weapon] :
+         {std::pair{RainbowGunCrab, WeaponType::RainbowGun}, std::pair{DrillCrab, WeaponType::Drill}}) {
+        SCOPED_TRACE(EnumName(crab));
+        Catch(BringIntoSight(crab));
+        WaitUntil("the cannon", [&] { return Table().MainPlayer->GetWeaponType() == weapon; }, 30);
+        const WeaponController& gun = *Table().MainPlayer->weaponController;
+        const Node& bursts = *Table().CoinEFX->GetNode().FindChild("Bursts");
+        std::set<const Node*> out;  // the bursts whose coins are out
+        for (const auto& burst : bursts.ChildList()) {
+            if (burst->Get<AwardCoinManager>().PlayCoinAnim) out.insert(burst.get());
+        }
+        const SoundPlays plays;
+        bool shook = false, fromTheGun = false, fromTheMuzzle = false, shot = false, waitRingsOn = false;
+        WaitUntil(
+            "the cannon's end",
+            [&] {
+                shook = shook || Table().mainCamera->IsShaking();
+                if (!shot && plays.Of(FishSound::Tidelord_Crab_Drill_Shoot) > 0) {
+                    shot = true;
+                    waitRingsOn = GameAudio().IsSoundPlaying(FishSound::Tidelord_Crab_Drill_ReadyShoot);
+                }
+                for (const auto& burst : bursts.ChildList()) {
+                    const AwardCoinManager& coins = burst->Get<AwardCoinManager>();
+                    if (!coins.PlayCoinAnim) out.erase(burst.get());
+                    if (!coins.PlayCoinAnim || !out.insert(burst.get()).second) continue;
+                    if (coins.Seat != Table().MainPlayer->PlayerSeat) continue;
+                    fromTheGun = fromTheGun || (burst->position.XY() - gun.Position()).Length() < 1;
+                    fromTheMuzzle = fromTheMuzzle || (burst->position.XY() - gun.Muzzle()).Length() < 1;
+                }
+                return Table().MainPlayer->GetWeaponType() != weapon;
+            },
+            60);
+        EXPECT_FALSE(shook);
+        EXPECT_TRUE(fromTheGun);
+        EXPECT_FALSE(fromTheMuzzle);
+        if (weapon == WeaponType::Drill) EXPECT_TRUE(waitRingsOn);
+        PlayOut();
+    }
+}
+
+// The player's panel has no button to switch between the guns, each seat's name keeps to the outer end of its plate,
+// and the "+win" that rises from a seat's credit is written in white.
+TEST_F(TidelordTable, ASeatsPanelKeepsItsNameToItsEdgeAndWritesItsRisingWinInWhite) {
+    EXPECT_EQ(Sight::Find("ChangeWeaponButton"), nullptr);
+    for (int seat = 1; seat <= kMaxPlayer; ++seat) {
+        SeatPanel& panel = Table().mBetPlaneController->Panel(seat);
+        const Text& name = panel.GetNode().FindDescendant("NameText")->Get<Text>();
+        EXPECT_EQ(name.style.align, panel.GetNode().position.x < 0 ? Align::Left : Align::Right) << seat;
+    }
+    SeatPanel& panel = Table().mBetPlaneController->Panel(Table().MainPlayer->PlayerSeat);
+    panel.UpdateScore(4321);
+    const Node* rising = nullptr;
+    for (const Node* text : panel.GetNode().Child("PlusTexts").Children()) {
+        if (text->ActiveSelf() && text->Get<Text>().GetText() == "+" + Score(4321)) rising = text;
+    }
+    ASSERT_NE(rising, nullptr);
+    EXPECT_EQ(rising->Get<Text>().style.color, kWhite);
+}
+
+// A release on the open bet list's own frame, off its bet buttons, closes it as a release on the sea does.
+TEST_F(TidelordTable, AReleaseOnTheBetListsFrameClosesIt) {
+    Tap("BetListButton");
+    Frame();
+    ASSERT_TRUE(Table().input.IsLock);
+    const Node* list = Sight::Find("BetLevel");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->ActiveInHierarchy());
+    Tap(list->WorldPosition().XY() + Vec2(0, list->size.y / 2 - 4));
+    Wait(0.1);
+    EXPECT_FALSE(Table().input.IsLock);
+    EXPECT_FALSE(list->ActiveInHierarchy());
+}
+
+// A default bet that the room's limits leave out is pressed as their nearest bet, with that bet's sound.
+TEST_F(TidelordTable, ADefaultBetOutsideTheLimitsSitsDownAtTheNearestBetWithin) {
+    const std::vector<double>& units = Room().BetUnit;
+    ASSERT_GT(units.size(), 4u);
+    Room().MinRateLimit = units[2];
+    Room().MaxRateLimit = units[3];
+    for (const auto& [preset, expected] : {std::pair{0, 2}, std::pair{4, 3}}) {
+        SCOPED_TRACE(preset);
+        FishGameInfoGlobal::Get().defaultBet = units[preset];
+        const SoundPlays plays;
+        Table().mBetPlaneController->SetMainPlayerButton(Table().MainPlayer->PlayerSeat);
+        EXPECT_EQ(MainUser().BetUnitIndex, expected);
+        EXPECT_EQ(MainUser().TotalBet, units[expected]);
+        EXPECT_GT(plays.Of(FishSound::Tidelord_BetSwitch), 0);
+        EXPECT_EQ(plays.Of(FishSound::Tidelord_MaxBetSwitch), 0);
+    }
 }
 
 // Worked from the history's own rules: a lock gun's shots stand under the normal gun with their bare count, the

@@ -1,5 +1,7 @@
 #include "games/fish/seats/BetList.h"
 
+#include <algorithm>
+
 #include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "engine/Input.h"
@@ -63,8 +65,15 @@ void BetList::Close() {
 void BetList::CloseBetList() {
     if (!Game().input.IsLock || !Input::PointerUp()) return;
     const Node* released = Input::HitTest(Input::PointerPosition());
-    const bool onList = released != nullptr && (released->IsUnder(*list_) || released->IsUnder(opener_->GetNode()));
-    if (!onList) Close();
+    if (released != nullptr && released->IsUnder(opener_->GetNode())) return;
+    if (!Game().edition.betListStaysOpenOnItsButtonsAlone) {
+        if (released == nullptr || !released->IsUnder(*list_)) Close();
+        return;
+    }
+    const bool onAButton = released != nullptr && std::ranges::any_of(levels_, [released](const Ref<Button>& level) {
+                               return level && released->IsUnder(level->GetNode());
+                           });
+    if (!onAButton) Close();
 }
 
 void BetList::PressBet(int index) {

@@ -74,9 +74,11 @@ void BetPlaneController::SetMainPlayerButton(int seat) {
         look::AddIconButton(panel, "BetUpButton", "Icon_Plus", {98, y}, 56, look::Tone::Blue)
             .onClick.Subscribe(*this, &BetPlaneController::PressIncreaseBet);
     }
-    look::AddIconButton(panel, "ChangeWeaponButton", "Icon_Refresh", {panel.position.x < 0 ? 160 : -160, y}, 56,
-                        look::Tone::Teal)
-        .onClick.Subscribe(*this, &BetPlaneController::ChangeWeapon);
+    if (Game().edition.hasChangeWeaponButton) {
+        look::AddIconButton(panel, "ChangeWeaponButton", "Icon_Refresh", {panel.position.x < 0 ? 160 : -160, y}, 56,
+                            look::Tone::Teal)
+            .onClick.Subscribe(*this, &BetPlaneController::ChangeWeapon);
+    }
     AddSideButtons();
     if (Room().BetUnit.empty()) return;
     if (Game().edition.hasBetList) betList_ = BetList::AddTo(*Panel(seat).betPlate, *this);
@@ -84,7 +86,8 @@ void BetPlaneController::SetMainPlayerButton(int seat) {
     SetBet(std::clamp(MainUser().BetUnitIndex, 0, LastBetIndex()));
     const double defaultBet = RoundHalfEven(FishGameInfoGlobal::Get().defaultBet, kBetDecimals);
     for (int index = 0; index <= LastBetIndex(); ++index) {
-        if (RoundHalfEven(Room().BetUnit[index], kBetDecimals) == defaultBet) return PressBet(index);
+        if (RoundHalfEven(Room().BetUnit[index], kBetDecimals) != defaultBet) continue;
+        return PressBet(Game().edition.defaultBetKeepsToTheLimits ? LimitedBetIndex(index) : index);
     }
 }
 
