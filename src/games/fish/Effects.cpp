@@ -83,9 +83,19 @@ void Explode(Node& parent, Vec2 at, float diameter, Color color) {
     blast.DestroyAfter(kLength);
 }
 
+void RainbowColor::Restart() {
+    startedAt_ = Time::Now();
+    time_ = 0;
+    GetNode().color = kRainbow[0];
+}
+
+void RainbowColor::OnEnable() {
+    if (!startedAt_) time_ = 0;
+}
+
 void RainbowColor::OnFrame() {
     constexpr int kHues = std::size(kRainbow);
-    time_ += Time::Delta();
+    time_ = startedAt_ ? static_cast<float>(Time::Now() - *startedAt_) : time_ + Time::Delta();
     const int step = static_cast<int>(time_);
     const int way = reverse_ ? -1 : 1;
     GetNode().color = Lerp(kRainbow[Wrap(step * way, kHues)], kRainbow[Wrap((step + 1) * way, kHues)],

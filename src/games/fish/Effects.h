@@ -1,6 +1,8 @@
 // Small pieces of light and motion that fish, weapons and awards share.
 #pragma once
 
+#include <optional>
+
 #include "engine/Build.h"
 #include "engine/Node.h"
 #include "engine/draw/Graphic.h"
@@ -35,12 +37,16 @@ class RainbowColor : public Component {
 public:
     explicit RainbowColor(bool reverse = false) : reverse_(reverse) {}
 
-    void OnEnable() override { time_ = 0; }
+    // Sets the cycle off from red now, to run on while the node is hidden; it no longer starts anew as it is shown.
+    void Restart();
+
+    void OnEnable() override;
     void OnFrame() override;
 
 private:
     bool reverse_;
     float time_ = 0;
+    std::optional<double> startedAt_{};
 };
 
 }  // namespace gh::fish

@@ -216,6 +216,22 @@ struct Edition {
     bool hasAutoTestPanel = true;
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.
     std::vector<EFishType> autoTargets{};
+    // The special award's rings and the jackpot's flashes hold still, only their colours changing, and the banner's
+    // second ring keeps the cycle it set off on with the banner; otherwise they spin, and that ring's cycle starts
+    // anew as it appears.
+    bool awardLightsHoldStill = false;
+    // The player's jackpot shows its amount only as the count sets off; otherwise a "0" stands under the title as it
+    // grows in.
+    bool jackpotAmountWaitsForItsCount = false;
+    // A seat's jackpot title grows in from nothing at its full strength, without the big show's flashes and blinking,
+    // and sinks down the table: down the screen, up it in the flipped view. Otherwise it grows in from a fifth with
+    // the flashes, blinks, and sinks towards its seat's edge.
+    bool seatJackpotTitlesArePlain = false;
+    // Releasing auto fishing's plus or minus after it has repeated steps the count once more, as a click; otherwise
+    // a release after repeats adds nothing.
+    bool heldShotStepsEndWithAClick = false;
+    // Auto fishing's panel closes with its cancel sound as the table is set up; otherwise it starts shut, silent.
+    bool autoFishingClosesAtSetUp = false;
     // Adds the game's fish, titles and shows. By then the seats have their places and everything in FishGame is there.
     std::function<void(FishGame&)> install{};
 };

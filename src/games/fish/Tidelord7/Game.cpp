@@ -117,6 +117,11 @@ GameDescriptor DescribeTidelord7() {
                                 .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},
                                 .dimmingAwakenings = std::vector{King_RockSkull, King_GhostShip, King_IcePhoenix},
                                 .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),
+                                .awardLightsHoldStill = true,
+                                .jackpotAmountWaitsForItsCount = true,
+                                .seatJackpotTitlesArePlain = true,
+                                .heldShotStepsEndWithAClick = true,
+                                .autoFishingClosesAtSetUp = true,
                                 .install = Install});
     game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(GeneralLobster), "fish.help.crit"},
                                                                       {FishIcon(King_RedDragon), "fish.help.kings"}}));

@@ -24,9 +24,11 @@
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/awards/AwardCoin.h"
 #include "games/fish/awards/Banners.h"
+#include "games/fish/awards/JPAward.h"
 #include "games/fish/kings/FishKing.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/seats/FishUIManager.h"
+#include "games/fish/seats/PlayerController.h"
 #include "games/fish/seats/SeatPanel.h"
 #include "games/fish/show/Props.h"
 #include "games/fish/stage/Background.h"
@@ -1571,6 +1573,73 @@ TEST_F(Tidelord7Return, LateInAKingsRunItIsMetOnlyWithTimeLeftAndLeavesWithItsSc
     EXPECT_GT(unmet, 0) << "none came too late";
     Wait(longest + kLeaving);
     for (const int no : kings) EXPECT_EQ(Table().fishManager->FindFishNo(no), nullptr) << no;
+}
+
+// The special award's rings hold still and change only their colours. The second ring, shown once the banner has grown
+// in, carries on the reverse cycle it set off on with the banner: red, magenta, blue, a second to each.
+TEST_F(Tidelord7Table, TheSpecialAwardsRingsCycleTheirColoursFromTheBannersStart) {
+    Table().SpecialAwardCtrl(Table().MainPlayer->AwardPosition(), {});
+    Wait(1.5);
+    const Node& banner = *Table().SpecialAward->GetNode().FindDescendant("SpecialAward");
+    const Node& loop = *banner.FindDescendant("ExplosLoop");
+    ASSERT_TRUE(loop.ActiveInHierarchy());
+    EXPECT_NEAR(loop.color.r, 0.5, 0.1) << "half way from magenta to blue";
+    EXPECT_NEAR(loop.color.g, 0, 0.01);
+    EXPECT_NEAR(loop.color.b, 1, 0.01);
+    for (const char* ring : {"Explos", "ExplosLoop"}) {
+        EXPECT_EQ(banner.FindDescendant(ring)->Find<Animator>(), nullptr) << ring << " moves";
+    }
+    Wait(7);
+}
+
+// The player's jackpot writes no amount while its title grows in; the amount comes as the count sets off, a second
+// after the title.
+TEST_F(Tidelord7Table, ThePlayersJackpotShowsItsAmountOnlyAsItCounts) {
+    Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
+    Receive(CommandType::GetHit,
+            {.GunNum = Table().MainPlayer->PlayerSeat, .Credit = MainUser().CurCredit(), .Info = "JP:2"});
+    const Node& show = Table().jpAward->GetNode();
+    const auto isShown = [&show](std::string_view name) {
+        const Node* node = show.FindDescendant(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    WaitUntil("the title", [&] { return isShown("JpAwardObj"); }, 10);
+    Wait(0.9);
+    EXPECT_FALSE(isShown("JpAwardMoneyText")) << "while the title grows in";
+    Wait(0.2);
+    EXPECT_TRUE(isShown("JpAwardMoneyText")) << "as it counts";
+    Wait(11);
+}
+
+// Another seat's jackpot grows its small title in from nothing at its full strength, without the big show's flashes,
+// and sinks it down the screen at its end.
+TEST_F(Tidelord7Table, ASeatsJackpotTitleGrowsInPlainAndSinksDownTheScreen) {
+    ASSERT_FALSE(CameraControl::IsReverse());
+    const PlayerController& seat = Neighbour();
+    Receive(CommandType::HitJP, {.GunNum = seat.PlayerSeat, .GunAngle = 100, .GunType = 3});
+    Frame();
+    const Node& title = *seat.jpAwardTitle->GetNode().FindDescendant("JpAwardObj");
+    ASSERT_TRUE(title.ActiveInHierarchy());
+    EXPECT_LT(title.scale.x, 0.1);
+    EXPECT_EQ(title.alpha, 1);
+    EXPECT_FALSE(title.FindDescendant("JpLightWave")->ActiveInHierarchy());
+    const float startY = title.WorldPosition().y;
+    Wait(5.8);
+    EXPECT_LT(title.WorldPosition().y, startY - 150) << "down the screen";
+    Wait(0.4);
+    EXPECT_FALSE(title.ActiveInHierarchy());
+}
+
+// Holding auto fishing's plus repeats a step every quarter second, and letting it go steps once more.
+TEST_F(Tidelord7Table, HoldingTheShotCountersPlusRepeatsAndItsReleaseStepsOnceMore) {
+    Tap("AIFishingButton");
+    const Vec2 plus = *Input::FindTapPoint(WaitFor("ShootTimesIncrease"));
+    Input::InjectPointerDown(plus);
+    Wait(0.85);
+    EXPECT_EQ(TextOf("ShootTimesText"), "3300") << "three repeats";
+    Input::InjectPointerUp(plus);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("ShootTimesText"), "3400");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void SpecialAwardBanner::OnCreate() {
     burst.Add<RainbowColor>();
     loop_ = AddLight(award_, "ExplosLoop", "Rays", {560, 560}).GetNode();
     loop_->Add<RainbowColor>(true);
-    KeepSpinning(loop_, 0.2f);
+    if (!Game().edition.awardLightsHoldStill) KeepSpinning(loop_, 0.2f);
     picture_ = AddImage(award_, "AwardImage", "Sea_SpecialAward").GetNode();
 }
 
@@ -66,6 +66,7 @@ Routine SpecialAwardBanner::Play(Vec2 awardPlayerPos) {
     MusicMessage::SpecialAward_Appear();
     MusicMessage::SpecialAward_Loop(true);
     loop_->SetActive(false);
+    if (Game().edition.awardLightsHoldStill) loop_->Get<RainbowColor>().Restart();
     picture_->SetScale(0);
     picture_->alpha = 0;
     Tweens::Fade(*picture_, 1, 0.4);

@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "games/fish/Effects.h"
+#include "games/fish/Field.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/MusicMessage.h"
 #include "games/fish/sea/FishManager.h"
@@ -40,7 +41,7 @@ void JpAwardTitle::OnCreate() {
     for (const bool isBig : {true, false}) {
         Node& flash = AddLight(lights_, "JpFlash", "Rays", isBig ? Vec2(1100, 1100) : Vec2(760, 760)).GetNode();
         flash.Add<RainbowColor>(isBig);
-        KeepSpinning(flash, isBig ? 0.08f : -0.12f);
+        if (!Game().edition.awardLightsHoldStill) KeepSpinning(flash, isBig ? 0.08f : -0.12f);
     }
     frame_ = AddImage(title_, "JpAwardFrame", "Sea_JpFrame").GetNode();
     kindImage_ = AddImage(title_, "JpAwardTextImg", "Sea_Jp_MAJOR", {0, 48});
@@ -49,33 +50,39 @@ void JpAwardTitle::OnCreate() {
 }
 
 void JpAwardTitle::Flicker() const {
-    if (!IsShowing()) return;
+    if (!IsShowing() || (isAtSeat_ && Game().edition.seatJackpotTitlesArePlain)) return;
     for (Node* lamp : {frame_.Get(), &kindImage_->GetNode()}) lamp->color = Gray(Random::Source().OneIn(2) ? 0.8f : 1);
 }
 
 Routine JpAwardTitle::Open(int kind, double money, float size) {
+    const Edition& edition = Game().edition;
+    const bool isPlain = isAtSeat_ && edition.seatJackpotTitlesArePlain;
     Tweens::Kill(*title_);
     Tweens::Kill(*frame_);
     Tweens::Kill(*money_);
     frame_->SetScale(1);
     kindImage_->SetSprite(JpAwardTextChoose(kind, money));
     money_->SetText(ScoreText(0));
+    money_->GetNode().SetActive(isAtSeat_ || !edition.jackpotAmountWaitsForItsCount);
     title_->position = {};
-    title_->SetScale(0.2f * size);
-    title_->alpha = 0.2f;
+    title_->SetScale(isPlain ? 0 : 0.2f * size);
+    title_->alpha = isPlain ? 1 : 0.2f;
     title_->SetActive(true);
-    lights_->SetActive(true);
-    Tweens::Fade(*title_, 1, 1);
+    lights_->SetActive(!isPlain);
+    if (!isPlain) Tweens::Fade(*title_, 1, 1);
     co_await Tweens::Scale(*title_, size, 1).SetEase(Ease::OutBack);
 }
 
 void JpAwardTitle::RunMoney(double money, float pulse) {
+    money_->GetNode().SetActive(true);
     Tweens::Scale(*frame_, 1 + pulse, 1).SetLoops(kForever, LoopType::Yoyo);
     Tweens::Value(*money_, 0, money, kRunMoneyTime, [this](double amount) { money_->SetText(ScoreText(amount)); });
 }
 
 Routine JpAwardTitle::Sink(double seconds) {
-    Tweens::MoveY(*title_, title_->WorldPosition().y > 0 ? kSinkDepth : -kSinkDepth, seconds).SetRelative();
+    bool isUp = title_->WorldPosition().y > 0;
+    if (isAtSeat_ && Game().edition.seatJackpotTitlesArePlain) isUp = CameraControl::IsReverse();
+    Tweens::MoveY(*title_, isUp ? kSinkDepth : -kSinkDepth, seconds).SetRelative();
     co_await Tweens::Scale(*title_, 0, seconds);
     Tweens::Kill(*frame_);
     title_->SetActive(false);
@@ -97,6 +104,7 @@ Routine JpAwardTitle::PlayAtSeat(int kind, double money) {
 
 void JPAward::OnCreate() {
     title_ = AddNode(GetNode(), "Title").Add<JpAwardTitle>();
+    title_->isAtSeat_ = false;
 }
 
 void JPAward::GetJpAward(int kind, int fishNo) {

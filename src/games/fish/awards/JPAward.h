@@ -40,6 +40,7 @@ private:
     Ref<Node> title_, frame_, lights_;
     Ref<Image> kindImage_;
     Ref<Text> money_;
+    bool isAtSeat_ = true;  // otherwise the player's own big show
 };
 
 class JPAward : public Component {

@@ -34,6 +34,7 @@ bool IsOffered(EFishType type) {
 void AIFishingManager::OnCreate() {
     remaining_ = Hidden(AddImage(GetNode(), "AutoShootTimes", "Sea_ScoreFrame", {522, -86}, {130, 42})).GetNode();
     remainingText_ = AddText(remaining_, "AutoShootTimesText", "", {}, {106, 30}, look::kValue.Sized(24));
+    if (Game().edition.autoFishingClosesAtSetUp) HallAudio().PlaySound(Sound::ButtonCancle);
 }
 
 void AIFishingManager::Build() {
@@ -76,8 +77,8 @@ void AIFishingManager::AddCounter(Node& panel) {
     increase_ = look::AddIconButton(box, "ShootTimesIncrease", "Icon_Plus", {108, 0}, 54, look::Tone::Blue);
     reduce_->onClick.Subscribe(*this, [this] { StepShots(-1); });
     increase_->onClick.Subscribe(*this, [this] { StepShots(1); });
-    // A press that has repeated gives no click.
-    reduce_->holdTime = increase_->holdTime = kHoldTime;
+    // A press that has repeated gives no click, unless the edition steps once more as it is let go.
+    if (!Game().edition.heldShotStepsEndWithAClick) reduce_->holdTime = increase_->holdTime = kHoldTime;
 }
 
 void AIFishingManager::Open() {
