@@ -47,12 +47,16 @@ struct Edition {
     Numbering numbering{};
     FishGroups groups{};
     bool hasLockMultiple = true;
+    // The lock multiple's button stands on the screen whichever gun is chosen; otherwise only with the lock gun.
+    bool lockMultipleAlwaysShown = false;
     // The lock multiple's button writes the multiple before the bet it makes; otherwise only that bet.
     bool writesLockMultiple = true;
     // A banner tells of each crab and jellyfish that swims in.
     bool tipsWeaponFish = true;
     // The banner that tells of a crab or the jellyfish coming sounds as it slides in.
     bool tipSounds = true;
+    // That banner's pulse shakes its frame alone, the icon standing still in it; otherwise the whole banner.
+    bool tipPunchesItsFrameAlone = false;
     // The coins of a seat's big-win shower fall towards the seat's own edge of the screen; otherwise down it.
     bool showersFallToTheSeat = false;
     // What a lock bullet's hit reports as its gun.
@@ -100,12 +104,19 @@ struct Edition {
     bool sendsEnergy = true;
     // A plain bullet's speed, in the table's units a second. A lock bullet flies at 25 in every edition.
     float bulletSpeed = 25;
+    // Another seat's bullets and nets are drawn paler and bluer than the player's own; otherwise all look alike.
+    bool tintsNeighboursBullets = true;
     // Taking up the lock gun sounds its roar besides the gun switch.
     bool lockGunRoars = true;
     // A fish that comes to the end of its path is gone at once; otherwise it lingers for a moment and a half first.
     bool fishLeaveAtTheirPathsEnd = false;
     // The colour of the crabs' shadows; none given, the sea's own soft blue.
     std::optional<Color> crabShadow{};
+    // The colour in which a seat's "+win" rises from its credit as coins land; none given, the gold of the amounts.
+    std::optional<Color> risingWinColor{};
+    // A seat's name keeps to the outer end of its plate: to the left on the left of the screen, to the right on the
+    // right. Otherwise it stands in the middle.
+    bool seatNamesKeepToTheirEdge = false;
     // A bomb crab whose catcher leaves stops spinning and is gone half a second later; otherwise at once.
     bool bombCrabLingersAfterItsSeat = false;
     // The lightning gun stands straight out from its seat and reports that angle, its beam leaving the muzzle for the
@@ -120,6 +131,8 @@ struct Edition {
     bool autoDrillLetsItsWaitPlayOut = false;
     // The drill's coins fly from the seat's gun itself; otherwise from its muzzle, as the other crabs' weapons do.
     bool drillPaysFromTheGun = false;
+    // The rainbow gun's and the drill's coins both fly from the seat's gun itself.
+    bool cannonsPayFromTheGun = false;
     // The crocodile's caves stand shut at these x and open to those, shaking in place as they go; otherwise they
     // stand at the family's places and rock as they open.
     std::optional<CaveMotion> crocodileCaves{};

@@ -178,12 +178,14 @@ void BuyPanel::Open() {
     if (!CanBuy()) {
         return;
     }
-    if (keepsWinShow) {
-        game_->mBigWinArtController->StopShow();
-    } else {
-        game_->關閉中獎動畫();
+    if (!opensOverTheGame) {
+        if (keepsWinShow) {
+            game_->mBigWinArtController->StopShow();
+        } else {
+            game_->關閉中獎動畫();
+        }
+        game_->mBetController->BetPlaneCloseReset();
     }
-    game_->mBetController->BetPlaneCloseReset();
     Flags().準備完成 = false;
     dialog.root->SetActive(true);
     onOpen.Raise();

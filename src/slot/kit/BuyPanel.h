@@ -50,6 +50,8 @@ public:
     // Opening the dialog closes only a big win's celebration; the round's wins stay on the reels. By default it
     // closes the whole win show.
     bool keepsWinShow = false;
+    // Opening the dialog leaves the game as it stands: the win show, a celebration and the bet plane stay under it.
+    bool opensOverTheGame = false;
     // The button opens the dialog whenever the game is at rest, and the dialog greys out each price that the credit
     // doesn't cover, or every price while the total bet lies outside the room's range for buying. By default the
     // button itself is locked then.

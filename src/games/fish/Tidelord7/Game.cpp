@@ -57,8 +57,10 @@ GameDescriptor DescribeTidelord7() {
     using fish::FishIcon;
     GameDescriptor game = fish::DescribeFishGame(
         {GameKind::Tidelord7}, {.numbering = Numbering(),
+                                .lockMultipleAlwaysShown = true,
                                 .writesLockMultiple = false,
                                 .tipSounds = false,
+                                .tipPunchesItsFrameAlone = true,
                                 .showersFallToTheSeat = true,
                                 .keepsSongForPlainScenes = true,
                                 .spawnsRoomFish = false,
@@ -72,6 +74,8 @@ GameDescriptor DescribeTidelord7() {
                                 .hitFlash = {1, 0, 0, 1},
                                 .fishLeaveAtTheirPathsEnd = true,
                                 .crabShadow = Color{0, 0, 0, 1},
+                                .risingWinColor = kWhite,
+                                .seatNamesKeepToTheirEdge = true,
                                 .bombCrabLingersAfterItsSeat = true,
                                 .lightningKeepsTheGunStill = true,
                                 .neighboursBeamHoldsDyingFish = true,

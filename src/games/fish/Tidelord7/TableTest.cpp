@@ -22,6 +22,7 @@
 #include "games/fish/Tidelord7/Rules.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/awards/AwardCoin.h"
+#include "games/fish/awards/Banners.h"
 #include "games/fish/kings/FishKing.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/seats/SeatPanel.h"
@@ -979,6 +980,21 @@ TEST_F(Tidelord7Table, TheLockMultipleWritesTheBetItMakes) {
     ExpectTheLockMultipleWritesTheBetItMakes();
 }
 
+// The multiple's button is on the screen with every gun, and steps the multiple with the normal gun too.
+TEST_F(Tidelord7Table, TheLockMultiplesButtonStandsWithEveryGun) {
+    FishGameInfoGlobal::Get().LevelMaxUnit = 3;
+    Wait(0.1);
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    EXPECT_TRUE(IsShown("MultBetButton"));
+    EXPECT_EQ(TextOf("MultBetText"), Score(MainUser().TotalBet * 2));
+    Tap("MultBetButton");
+    Wait(0.1);
+    EXPECT_EQ(TextOf("MultBetText"), Score(MainUser().TotalBet * 3));
+    Tap("LightningButton");
+    Wait(0.1);
+    EXPECT_TRUE(IsShown("MultBetButton"));
+}
+
 // Each shot of the lock gun flashes on the target's marker, and each flash is gone a second later.
 TEST_F(Tidelord7Table, EachLockShotFlashesOnTheTargetForASecond) {
     Tap("LockButton");
@@ -1040,6 +1056,55 @@ TEST_F(Tidelord7Table, TheCrabsTipComesInSilence) {
     Wait(0.1);
     EXPECT_TRUE(IsShown("CrabTip"));
     EXPECT_FALSE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Tip));
+}
+
+// The tip slides in for half a second and pulses its icon for another; then only its frame pulses, for a second,
+// before it slides out again for half a second.
+TEST_F(Tidelord7Table, TheCrabsTipPulsesItsFrameAloneAfterItsIcon) {
+    Table().tipControl->OpenTip(DrillCrab);
+    const Node& tip = WaitFor("CrabTip");
+    const Node& frame = tip.Child("Frame");
+    const Node& icon = tip.Child("Icon");
+    float frameSwell = 0, iconSwell = 0;
+    for (const double start = Time::Now(); Time::Now() - start < 2;) {
+        Frame();
+        const double elapsed = Time::Now() - start;
+        if (elapsed > 1.05 && elapsed < 1.95) {
+            frameSwell = std::max(frameSwell, std::abs(frame.scale.x - 1));
+            iconSwell = std::max(iconSwell, std::abs(icon.WorldScale().x / tip.WorldScale().x - 1));
+        }
+    }
+    EXPECT_GT(frameSwell, 0.05f);
+    EXPECT_LT(iconSwell, 0.01f) << "the frame's pulse leaves the icon";
+    Wait(0.6);
+    EXPECT_FALSE(tip.ActiveSelf());
+}
+
+// The "+win" that rises from a seat's credit as its coins land is written in white, and fades as it rises.
+TEST_F(Tidelord7Table, ASeatsRisingWinIsWhite) {
+    SeatPanel& panel = Table().mBetPlaneController->Panel(Neighbour().PlayerSeat);
+    panel.UpdateScore(4321);
+    const Node* rising = nullptr;
+    for (const Node* text : panel.GetNode().Child("PlusTexts").Children()) {
+        if (text->ActiveSelf() && text->Get<Text>().GetText() == "+" + Score(4321)) rising = text;
+    }
+    ASSERT_NE(rising, nullptr);
+    const Text& plus = rising->Get<Text>();
+    EXPECT_EQ(plus.style.color, kWhite);
+    EXPECT_FALSE(plus.style.gradient.has_value());
+    Wait(0.75);
+    EXPECT_LT(rising->alpha, 1);
+    EXPECT_GT(rising->alpha, 0);
+}
+
+// Each seat's name keeps to the outer end of its plate: to the left on the left of the screen, to the right on the
+// right.
+TEST_F(Tidelord7Table, ASeatsNameKeepsToTheOuterEndOfItsPlate) {
+    for (int seat = 1; seat <= kMaxPlayer; ++seat) {
+        const Node& panel = Table().mBetPlaneController->Panel(seat).GetNode();
+        const Text& name = panel.Child("PlayerInfo").Child("CreditBox").Child("NameText").Get<Text>();
+        EXPECT_EQ(name.style.align, panel.position.x < 0 ? Align::Left : Align::Right) << seat;
+    }
 }
 
 // A big win's coins fall towards the seat: down for the seats along the bottom of the screen, up for those at the top.

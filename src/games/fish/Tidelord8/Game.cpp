@@ -28,7 +28,8 @@ GameDescriptor DescribeTidelord8() {
     // with its coin burst alone, and only the ghost ship's and the ice phoenix's awakenings dim the sea. The octopus
     // counts its multiplier up itself, and the developers' auto-test panel is not offered. A hit turns a fish pure
     // red, a caught whale lies straight before it turns to its seat, the lightning gun sways idly only on cue, and the
-    // crab wheel writes its win as the credit is shown.
+    // crab wheel writes its win as the credit is shown. The rainbow gun's and the drill's coins fly from the gun,
+    // and every seat's bullets look alike.
     // A drill that its count-down fires lets its waiting sound ring out, the dragon turtle stands whole at each spin,
     // and the red dragon's bar stands as its counter sets off, while the plate under the count grows in.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
@@ -44,7 +45,9 @@ GameDescriptor DescribeTidelord8() {
                                                   .whalesFountCoins = false,
                                                   .caughtWhalesSquareUp = true,
                                                   .hitFlash = {1, 0, 0, 1},
+                                                  .tintsNeighboursBullets = false,
                                                   .autoDrillLetsItsWaitPlayOut = true,
+                                                  .cannonsPayFromTheGun = true,
                                                   .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
                                                   .octopusWritesTheServersMultipliers = false,
                                                   .wheelWinInShownUnit = true,

@@ -10,9 +10,11 @@
 #include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
+#include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Particles.h"
 #include "engine/motion/Skeleton.h"
@@ -26,6 +28,7 @@
 #include "games/fish/Sounds.h"
 #include "games/fish/Tidelord8/History.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
+#include "games/fish/awards/AwardCoin.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/rules/CatchTexts.h"
@@ -247,6 +250,47 @@ TEST_F(Tidelord8Table, ALockBulletOnItsDyingFishBurstsAsItGoes) {
 }
 
 // A bullet of no kind is refused with an error, and nothing flies.
+// Every seat's bullets come from the same pools: a neighbour's looks as the player's own does, in flight and as it
+// opens into a net. Only the bullets are left in the sea, so that what shows through them is the same.
+TEST_F(Tidelord8Table, ANeighboursBulletsLookAsThePlayersOwn) {
+    SitAt(1);
+    BulletManager& bullets = *Table().bulletManager;
+    for (const auto& part : Table().sea->ChildList()) {
+        if (part.get() != &bullets.GetNode()) part->SetActive(false);
+    }
+    const auto patchesOf = [&](bool hasHit) {
+        bullets.Clear();
+        for (const bool isMain : {true, false}) {
+            bullets.CreateBullet({.type = BulletType::Normal,
+                                  .isMain = isMain,
+                                  .position = {isMain ? -300.f : 300.f, -100},
+                                  .direction = {0, 1},
+                                  .hasHit = hasHit,
+                                  .timer = 0.05f});
+        }
+        Frame();
+        const Picture picture = Presenter::Get().TakePicture();
+        std::vector<std::vector<Color>> patches;
+        for (const Bullet& bullet : bullets.All()) {
+            const Vec2 pixel = Screen::ToWindow(Screen::FromLocal(bullets.GetNode(), bullet.position));
+            std::vector<Color>& patch = patches.emplace_back();
+            for (int dy = -40; dy <= 40; dy += 4) {
+                for (int dx = -40; dx <= 40; dx += 4) {
+                    patch.push_back(picture.At(static_cast<int>(pixel.x) + dx, static_cast<int>(pixel.y) + dy));
+                }
+            }
+        }
+        return patches;
+    };
+    for (const bool hasHit : {false, true}) {
+        SCOPED_TRACE(hasHit ? "net" : "in flight");
+        const std::vector<std::vector<Color>> patches = patchesOf(hasHit);
+        ASSERT_EQ(patches.size(), 2u);
+        EXPECT_NE(patches[0], std::vector<Color>(patches[0].size(), Color{0, 0, 0, 1})) << "the bullet is drawn";
+        EXPECT_EQ(patches[0], patches[1]);
+    }
+}
+
 TEST_F(Tidelord8Table, ABulletOfNoKindIsNotMade) {
     SitAt(1);
     Table().bulletManager->Clear();
@@ -673,6 +717,43 @@ TEST_F(Tidelord8Table, OnlyATouchedDrillCutsItsWaitingSound) {
         if (touched) Tap(Vec2(0, 100));
         WaitUntil("the shot", [&] { return plays.Of(FishSound::Tidelord_Crab_Drill_Shoot) > 0; }, 25);
         EXPECT_EQ(GameAudio().IsSoundPlaying(FishSound::Tidelord_Crab_Drill_ReadyShoot), !touched);
+        PlayOut();
+    }
+}
+
+// The win of either cannon flies to the seat from the gun itself, not from its muzzle.
+TEST_F(Tidelord8Table, TheCannonsCoinsFlyFromTheGun) {
+    SitAt(1);
+    for (const auto& [crab, weapon] :
+         {std::pair{RainbowGunCrab, WeaponType::RainbowGun}, std::pair{DrillCrab, WeaponType::Drill}}) {
+        SCOPED_TRACE(EnumName(crab));
+        Catch(BringIntoSight(crab), "");
+        WaitUntil("the cannon", [&] { return Table().MainPlayer->GetWeaponType() == weapon; }, 30);
+        Wait(4);
+        const WeaponController& gun = *Table().MainPlayer->weaponController;
+        const Vec2 at = gun.Position();
+        Tap(Vec2(0, 100));
+        Wait(0.5);
+        const Vec2 muzzle = gun.Muzzle();
+        std::set<const Node*> before;
+        for (const auto& burst : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+            if (burst->ActiveInHierarchy()) before.insert(burst.get());
+        }
+        bool fromTheGun = false, fromTheMuzzle = false;
+        WaitUntil(
+            "the cannon's coins",
+            [&] {
+                for (const auto& burst : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+                    if (!burst->ActiveInHierarchy() || before.contains(burst.get())) continue;
+                    if (burst->Get<AwardCoinManager>().Seat != Table().MainPlayer->PlayerSeat) continue;
+                    fromTheGun = fromTheGun || (burst->position.XY() - at).Length() < 1;
+                    fromTheMuzzle = fromTheMuzzle || (burst->position.XY() - muzzle).Length() < 1;
+                }
+                return fromTheGun || fromTheMuzzle || Table().MainPlayer->GetWeaponType() != weapon;
+            },
+            40);
+        EXPECT_TRUE(fromTheGun);
+        EXPECT_FALSE(fromTheMuzzle);
         PlayOut();
     }
 }

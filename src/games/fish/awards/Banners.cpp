@@ -16,8 +16,14 @@ constexpr float kTipInX = 560, kTipOutX = 850, kTipY = 272;
 }  // namespace
 
 void TipControl::OnCreate() {
-    tip_ = Hidden(AddImage(GetNode(), "CrabTip", "Sea_ScoreFrame", {kTipOutX, kTipY}, {230, 54})).GetNode();
-    look::AddLabel(tip_, "CrabTipText", Tr("fish.incoming"), {30, 0}, {140, 36}, look::kGoldValue.Sized(23));
+    const Vec2 at{kTipOutX, kTipY}, size{230, 54};
+    if (Game().edition.tipPunchesItsFrameAlone) {
+        tip_ = Hidden(AddNode(GetNode(), "CrabTip", at));
+        frame_ = AddImage(tip_, "Frame", "Sea_ScoreFrame", {}, size).GetNode();
+    } else {
+        tip_ = frame_ = Hidden(AddImage(GetNode(), "CrabTip", "Sea_ScoreFrame", at, size)).GetNode();
+    }
+    look::AddLabel(frame_, "CrabTipText", Tr("fish.incoming"), {30, 0}, {140, 36}, look::kGoldValue.Sized(23));
     icon_ = AddImage(tip_, "Icon", "", {-78, 4}, {76, 76});
     icon_->preserveAspect = true;
 }
@@ -32,7 +38,7 @@ void TipControl::OpenTip(EFishType type) {
         .Append(Tweens::MoveX(tip, kTipInX, 0.5))
         .Append(Tweens::Scale(icon_->GetNode(), 1.25f, 0.25))
         .Append(Tweens::Scale(icon_->GetNode(), 1, 0.25))
-        .Append(Tweens::PunchScale(tip, {0.2, 0.2}, 1))
+        .Append(Tweens::PunchScale(*frame_, {0.2, 0.2}, 1))
         .Append(Tweens::MoveX(tip, kTipOutX, 0.5))
         .OnComplete([&tip] { tip.SetActive(false); });
 }

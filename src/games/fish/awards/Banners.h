@@ -19,7 +19,7 @@ public:
     void OnCreate() override;
 
 private:
-    Ref<Node> tip_;
+    Ref<Node> tip_, frame_;  // the frame is the tip itself, unless the edition punches the frame alone
     Ref<Image> icon_;
 };
 

@@ -116,10 +116,12 @@ void BetPlaneController::OnLateFrame() {
     lightning_->SetOnWithoutNotify(chosenGun_ == WeaponType::Lightning);
     auto_->SetOnWithoutNotify(UserInterfaceInfo().Auto);
     aiFishing_->SetOnWithoutNotify(AIFishingState);
-    multButton_->SetActive(chosenGun_ == WeaponType::Lock && Game().edition.hasLockMultiple);
+    const Edition& edition = Game().edition;
+    multButton_->SetActive((chosenGun_ == WeaponType::Lock || edition.lockMultipleAlwaysShown) &&
+                           edition.hasLockMultiple);
     if (multButton_->ActiveSelf()) {
         const std::string bet = Score(MainUser().TotalBet * MultBetIndex);
-        multBetText_->SetText(Game().edition.writesLockMultiple ? fmt::format("×{}  {}", MultBetIndex, bet) : bet);
+        multBetText_->SetText(edition.writesLockMultiple ? fmt::format("×{}  {}", MultBetIndex, bet) : bet);
     }
 }
 

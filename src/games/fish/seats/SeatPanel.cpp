@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "games/fish/Field.h"
+#include "games/fish/FishGame.h"
 #include "games/fish/MusicMessage.h"
 
 namespace gh::fish {
@@ -75,6 +76,8 @@ void SeatPanel::OnCreate() {
     AddImage(creditBox_, "Coin", "Coin", {-92, 0}, {38, 38});
     TextStyle nameStyle = look::kValue.Sized(16);
     nameStyle.tags = false;
+    if (Game().edition.seatNamesKeepToTheirEdge)
+        nameStyle = nameStyle.Aligned(outward < 0 ? Align::Left : Align::Right);
     name_ = AddText(creditBox_, "NameText", "", {16, 15}, {170, 20}, nameStyle);
     creditText_ = AddText(creditBox_, "SeatCreditText", "", {16, -8}, {170, 30}, look::kValue.Sized(26));
     betPlate = AddImage(taken_, "BetBase", "Sea_SeatOther", {0, inward_ * -26}, {124, 36}).GetNode();
@@ -117,7 +120,9 @@ Vec2 SeatPanel::CreditPosition() const {
 
 void SeatPanel::UpdateScore(double win) {
     Node& text = plusTexts_->PoolUse();
-    text.Get<Text>().SetText("+" + Score(win));
+    Text& plus = text.Get<Text>();
+    if (const std::optional<Color>& color = Game().edition.risingWinColor) plus.style = plus.style.Colored(*color);
+    plus.SetText("+" + Score(win));
     text.position = creditBox_->GetNode().position + Vec3(0, inward_ * 40);
     text.alpha = 1;
     Tweens::MoveY(text, inward_ * kPlusRise, kPlusTime).SetRelative();

@@ -151,7 +151,7 @@ void BulletManager::Draw(Painter& painter) {
     const Sprite shots[] = {{}, FindSprite("Sea_Bullet"), FindSprite("Sea_LockBullet"), FindSprite("Sea_FreeBullet")};
     const Sprite net = FindSprite("Sea_Net");
     for (const Bullet& bullet : bullets_) {
-        const Color tint = bullet.isMain ? kWhite : kOthersTint;
+        const Color tint = bullet.isMain || !Game().edition.tintsNeighboursBullets ? kWhite : kOthersTint;
         const float angle = bullet.direction.Angle() - 90;
         if (bullet.hasHit) {
             const float progress = bullet.timer / NetTime(bullet);

@@ -151,7 +151,7 @@ private:
         Strike(beam.Add<ColliderAreaCheck>(kBeam), type);
         co_await Seconds(kBeamTime);
         beam.Destroy();
-        co_await Settle(2, 1);
+        co_await Settle(2, 1, Game().edition.cannonsPayFromTheGun);
     }
 };
 
@@ -219,7 +219,7 @@ private:
         // It lies still under its burst, and goes with it.
         co_await Seconds(kBurstTime);
         cannon->SetActive(false);
-        co_await Settle(2, 1, edition.drillPaysFromTheGun);
+        co_await Settle(2, 1, edition.drillPaysFromTheGun || edition.cannonsPayFromTheGun);
     }
 
     bool Move(float speed) {

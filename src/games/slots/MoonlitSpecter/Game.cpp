@@ -57,6 +57,7 @@ maiden_line::MaidenDifferences Differences() {
             .heroineIdles = true,
             .filmOnExtension = false,
             .resumeLocksExit = true,
+            .filmDecidesAtLoad = true,
             .ambience = {{MSO_GhostSound, 6.576f},
                          {MSO_OwlSound, 3.5f},
                          {MSO_WindSound, 6.478f},

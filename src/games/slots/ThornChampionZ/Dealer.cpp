@@ -251,6 +251,8 @@ DealerDescriptor DescribeThornChampionZDealer() {
         RoseScenario("golden-rose", GoldenRose),
         RoseScenario("rose-free-games", OrangeRose, {{.arrange = Put(BlueRose, {4})}}),
         {.name = "extra-games", .arrange = trigger, .then = {extra}},
+        // A rose beside the scatters that win the free game: its show comes between the reels and theirs.
+        {.name = "scatters-and-rose", .arrange = Both(trigger, Put(BlueRose, {4}))},
         {.name = "meter-full", .arrange = Put(Wild, {4, 10})},
         {.name = "buy", .arrange = ScattersOn({7, 10, 13})},
     };

@@ -12,6 +12,7 @@ namespace {
 
 // In seconds.
 constexpr double kBloomStep = 0.33;
+constexpr double kPoolDrop = 0.33;  // from a rose's landing to its colour's count in the pool
 constexpr double kPrizesAfterPrepare = 1;
 constexpr std::array<double, kRoseTypes> kOpenDelay{0.33, 1.0, 1.33, 1.5};  // blue, red, orange, golden
 constexpr double kGoldenShow = 2;
@@ -97,7 +98,8 @@ int ScatterPulses(int added) {
 std::string TotalText(double amount) {
     return UserInterfaceInfo().CreditConvertRatioForText_Symbol(amount, true, true, kTotalShortFrom);
 }
-constexpr double kBloomHold = 2.5;  // the reels stop so much later while the meter blooms
+constexpr Color kPriceGrey = Gray(0.5f);  // the buy button's price while it is not offered
+constexpr double kBloomHold = 2.5;        // the reels stop so much later while the meter blooms
 
 using music::Play;
 
@@ -134,13 +136,23 @@ void ThornChampionZ_RoseLeftCtrl::ResetDefaultPrizePool(const std::vector<int>& 
     }
 }
 
-// A colour that runs out as its roses land shows an empty text.
+// A colour that runs out as its roses land shows an empty text. Each drop counts from what the panel holds as it is
+// written, so that roses landing a third of a second apart each take their own one off.
 void ThornChampionZ_RoseLeftCtrl::AmountMinus(TCZ_RoseType type) {
     if (type == TCZ_RoseType::None) {
         return;
     }
-    const int left = --leftNum_.at(Index(type));
-    leftText.at(Index(type))->SetText(left >= 1 ? fmt::format("X{}", left) : "");
+    const std::size_t index = Index(type);
+    icon.at(index)->Play("show_sj_3");
+    After(kPoolDrop, [this, index] {
+        const int left = --leftNum_.at(index);
+        leftText.at(index)->SetText(left >= 1 ? fmt::format("X{}", left) : "");
+    });
+}
+
+void ThornChampionZ_RoseLeftCtrl::ResetAnim() {
+    animator->Play("ResetPrizeAmount");
+    Play(TCZ_board_roseleft);
 }
 
 ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
@@ -166,10 +178,10 @@ ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
 }
 
 void ThornChampionZ_QvGM::OnStart() {
-    // Free rounds spin past the fan and the higher symbols only.
+    // The reels spin past every symbol, the roses included; free rounds past the fan and the higher symbols only.
     reels->spinSymbol = [](int) {
         const GameInfoGlobal& round = Round();
-        return Random::Range(round.FreeGameAction && round.FreeGameRound != 0 ? Fan : J, Wild + 1);
+        return Random::Range(round.FreeGameAction && round.FreeGameRound != 0 ? Fan : J, GoldenRose + 1);
     };
     // The phone pulses once as the game opens.
     Vibrate();
@@ -221,14 +233,29 @@ void ThornChampionZ_QvGM::ShowFirstBoard() {
 }
 
 // A bought series keeps its mark through the pauses between its rounds; the end board takes it away.
+// At rest the buy button's price is white unless auto play runs, and grey once a round starts.
 void ThornChampionZ_QvGM::OnIdle() {
     SingleBetGame::OnIdle();
+    PaintPrice(!UserInterfaceInfo().CheckAuto());
     if (!freeGame.bonusTime && !WonFreeSpins() && !IsBuySpin()) {
         boughtMark->SetActive(false);
     }
 }
 
+void ThornChampionZ_QvGM::押注變更() {
+    SingleBetGame::押注變更();
+    const double price = Room().GetBetUnitValue() * Room().IndepGameBetMulti;
+    const double bet = CorrectionPrecision(MainUser().TotalBet);
+    PaintPrice(CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(price) &&
+               bet >= Room().IndepMinRateLimit && bet <= Room().IndepMaxRateLimit);
+}
+
+void ThornChampionZ_QvGM::PaintPrice(bool offered) {
+    indepPrice->GetNode().color = offered ? kWhite : kPriceGrey;
+}
+
 void ThornChampionZ_QvGM::StartRound() {
+    PaintPrice(false);
     boughtMark->SetActive(purchase > 0 || Round().IndepGameMode == 1);
     SingleBetGame::StartRound();
 }
@@ -326,16 +353,15 @@ void ThornChampionZ_QvGM::StoppingPlay(int cell) {
     }
 }
 
-// The ways' cells and the scatters play their wins; the roses have shows of their own.
+// The ways' cells play their wins; the scatters wait for their own show, and the roses have theirs.
 void ThornChampionZ_QvGM::ShowWins() {
-    SingleBetGame::ShowWins();
+    Outcome ways = outcome;
+    ways.scatters.isWin = false;
+    winShow->ShowAll(ways);
+    freeGame.BonusWinAdd(outcome.Total());
+    winShow->HighlightFor(times.highlight);
     for (const Win& win : outcome.wins) {
         for (int cell : win.cells) {
-            PlayWin(cell);
-        }
-    }
-    if (outcome.scatters.isWin) {
-        for (int cell : outcome.scatters.cells) {
             PlayWin(cell);
         }
     }
@@ -440,6 +466,8 @@ void ThornChampionZ_QvGM::ReelRoll() {
     for (const RoseEffects& effects : roseEffects_) {
         effects.overlay->GetNode().SetActive(false);
     }
+    goldenParticle->GetNode().SetActive(false);
+    reelFrame->color = kWhite;
     if (meter_.isBloom) {
         energyRoseController->HideComplete();
         energyRoseController->FinalRoseBloom();
@@ -503,10 +531,10 @@ void ThornChampionZ_QvGM::ReConnect() {
     LocalUpdate();
 }
 
-// The ways wins first, then the roses bloom and open, and the win sounds; the win and its figure over the reels follow
-// at once. A round that wins free games or adds some then shows its scatters and the free game's board before it ends;
-// the last free round brings the end board
-// and the celebration of the free game's total; any other round outside a free game celebrates its own win.
+// The wilds charge the meter, the roses bloom and open, and then the ways show their wins with the win sounds; the win
+// and its figure over the reels follow at once. A round that wins free games or adds some then shows its scatters and
+// the free game's board before it ends; the last free round brings the end board and the celebration of the free game's
+// total; any other round outside a free game celebrates its own win.
 Routine ThornChampionZ_QvGM::ShowScore() {
     const bool hurried = Flags().跳過滾動紀錄;
     Flags().跳過滾動紀錄 = false;
@@ -517,12 +545,12 @@ Routine ThornChampionZ_QvGM::ShowScore() {
         const bool freeGamesWon = round.FreeGameAction && (round.FreeGameRound == 0 || outcome.scatters.isWin);
         co_await StateSeconds(hurried && !freeGamesWon ? kAwardAfterTap : kAwardAfterReels);
     }
-    ShowWins();
     co_await WildDraw();
     if (!roseInfos.empty()) {
         co_await RoseBloom();
         co_await RosePrizes();
     }
+    ShowWins();
     PlayAwardSound();
     // The win counts once the meter's rose has played its step.
     co_await Until([this] { return energyRoseController->AnimOver(); });
@@ -600,12 +628,16 @@ Routine ThornChampionZ_QvGM::ShowRoundWin(float hold, bool bigWin) {
 
 // The ways put out, the scatters and the roses lit over reels gone grey; then the phone pulses, 0.3 s apart.
 Routine ThornChampionZ_QvGM::ScatterShow() {
+    goldenParticle->GetNode().SetActive(false);
     winShow->HideAmount();
     StopWinSounds();
     const Scatters& scatters = outcome.scatters;
     Cells standing;
     if (scatters.Count() > 2) {
         standing = scatters.cells;
+        for (int cell : scatters.cells) {
+            PlayWin(cell);
+        }
         Play(TCZ_scatter_show);
     }
     Play(TCZ_free_jiesuan_res_free);
@@ -614,9 +646,19 @@ Routine ThornChampionZ_QvGM::ScatterShow() {
     }
     winShow->Clear();
     winShow->ShowCells(standing, false);
+    // The roses that paid rest now; those of free games show theirs, until the free game's board comes.
+    for (const TCZ_RoseInfo& rose : roseInfos) {
+        if (rose.freeGame_Amount < 1) {
+            RoseIdle(rose.pos);
+        } else {
+            RoseShowAward(rose.pos);
+        }
+    }
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         GreyCell(cell, std::ranges::count(standing, cell) == 0);
     }
+    reelFrame->color = kScatterShowGrey;
+    bigWinShake->Play("New State");
     for (int pulse = 0; pulse < ScatterPulses(Round().FreeGameRoundAdd); ++pulse) {
         Vibrate();
         co_await Seconds(kPulseGap);
@@ -625,6 +667,11 @@ Routine ThornChampionZ_QvGM::ScatterShow() {
         std::max(kScatterShow - kPulseGap * static_cast<float>(ScatterPulses(Round().FreeGameRoundAdd)), 0.f));
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         GreyCell(cell, false);
+    }
+    for (const TCZ_RoseInfo& rose : roseInfos) {
+        if (rose.freeGame_Amount > 0) {
+            RoseIdle(rose.pos);
+        }
     }
 }
 
@@ -637,6 +684,7 @@ void ThornChampionZ_QvGM::CelebratAnim_Start(int type, float seconds, double win
 }
 
 void ThornChampionZ_QvGM::BigWin() {
+    bigWinShake->Play("BigWinShake");
     bigWinHides_.Stop();
     bigWinAnim->GetNode().SetActive(true);
     bigWinAnim->Play("BigWinAnim");
@@ -645,6 +693,7 @@ void ThornChampionZ_QvGM::BigWin() {
 }
 
 void ThornChampionZ_QvGM::BigWinClose() {
+    bigWinShake->Play("New State");
     if (!bigWinAnim->GetNode().ActiveSelf() || bigWinAnim->IsIn("BigWinAnimEnd")) {
         return;
     }
@@ -810,7 +859,7 @@ Routine ThornChampionZ_QvGM::RoseBloom() {
     banner->Open({.title = Tr("tcz.golden_rose"), .note = Tr("tcz.pool_refilled")});
     co_await Seconds(kGoldenShow);
     roseLeftCtrl->ResetDefaultPrizePool(Round().LeftWild_X);
-    Play(TCZ_board_roseleft);
+    roseLeftCtrl->ResetAnim();
     co_await Seconds(kGoldenEnd);
     banner->Close();
     co_await Seconds(kGoldenParticles);
@@ -829,11 +878,18 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
         const std::string colour = RoseColour(static_cast<TCZ_RoseType>(type));
         for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
             RoseClip(rose.pos, "queren_" + colour, "", false);
+            if (rose.type == TCZ_RoseType::GoldenRose) {
+                goldenParticle->GetNode().position = reels->Cell(rose.pos).GetNode().WorldPosition();
+            }
         }
         co_await Seconds(kPrizesAfterPrepare);
         for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
             RoseClip(rose.pos, "opean_" + colour, "idle");
             RoseEffectsOpen(rose.pos, rose.type);
+            if (rose.type == TCZ_RoseType::GoldenRose) {
+                goldenParticle->GetNode().SetActive(true);
+                goldenParticle->Play("Sparkle");
+            }
             reels->Cell(rose.pos).SetLabel(PrizeLabel(rose));
             Play(BudAwardSound(rose.type, AwardMode(rose)));
             co_await Seconds(kOpenDelay.at(type - 1));
@@ -843,17 +899,25 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
             }
         }
     }
-    // A rose that pays shows its prize in a loop; one with free games rests in its idle while they start.
+    // A rose that pays shows its prize in a loop; one with free games stays as it opened, for the scatter show.
     for (const TCZ_RoseInfo& rose : roseInfos) {
         if (rose.freeGame_Amount < 1) {
-            reels->Cell(rose.pos).Frame(true, look::kGoldLight);
-            RoseClip(rose.pos, "show");
-            roseEffects_.at(rose.pos).overlay->Play("ShowLoop");
-        } else {
-            RoseClip(rose.pos, "idle");
-            roseEffects_.at(rose.pos).overlay->Play("IdleLoop");
+            RoseShowAward(rose.pos);
         }
     }
+}
+
+void ThornChampionZ_QvGM::RoseShowAward(int cell) {
+    reels->Cell(cell).Frame(true, look::kGoldLight);
+    RoseClip(cell, "show");
+    roseEffects_.at(cell).overlay->Play("ShowLoop");
+}
+
+void ThornChampionZ_QvGM::RoseIdle(int cell) {
+    reels->Cell(cell).Frame(false);
+    RoseClip(cell, "idle");
+    roseEffects_.at(cell).overlay->GetNode().SetActive(true);
+    roseEffects_.at(cell).overlay->Play("IdleLoop");
 }
 
 // The level's place over the reels lights up; then its board counts the jackpot up from nothing at the round's bet.

@@ -14,11 +14,17 @@ namespace gh::thorn_champion {
 class ThornChampionZ_RoseLeftCtrl : public Component {
 public:
     std::array<Ref<Text>, kRoseTypes> leftText;
+    // Each colour's rose: it plays "show_sj_3" as one of its roses lands, and then rests in "idle_sj".
+    std::array<Ref<Animator>, kRoseTypes> icon;
+    // The whole panel's "ResetPrizeAmount", as a golden rose fills the pool again.
+    Ref<Animator> animator;
 
     // Takes the server's counts: as the game opens, comes back to its seat, or a golden rose fills the pool.
     void ResetDefaultPrizePool(const std::vector<int>& counts);
-    // One rose of the colour has landed.
+    // One rose of the colour has landed: its rose plays at once, its count drops a third of a second later.
     void AmountMinus(TCZ_RoseType type);
+    // The panel takes the pool again: its animation and sound.
+    void ResetAnim();
     int Left(TCZ_RoseType type) const { return leftNum_.at(Index(type)); }
 
 private:
@@ -32,13 +38,17 @@ public:
 
     Ref<ThornChampionZ_RoseLeftCtrl> roseLeftCtrl;
     Ref<BuyPanel> indepMgr;
+    Ref<Text> indepPrice;  // the buy button's price: white while the button is offered, grey otherwise
     Ref<Node> boughtMark;
     Ref<LampRow> topRoseMgr;  // the meter's stages
     Ref<Image> meterRose;
     Ref<ThornChampionZ_EnergyRoseController> energyRoseController;
     std::array<Ref<Animator>, kJackpotLevels> jackpotBoards;  // Mini first, over the reels
     Ref<Animator> bigWinAnim;                                 // the big win's light over the reels
-    Ref<Skeleton> preview;  // crosses the reels, now and then, while a free game is being won
+    Ref<Node> reelFrame;           // greys through the scatter show, until the reels spin again
+    Ref<Animator> goldenParticle;  // sparkles over a golden rose from its opening until the reels spin again
+    Ref<Animator> bigWinShake;     // the reels' "BigWinShake", and their "New State"
+    Ref<Skeleton> preview;         // crosses the reels, now and then, while a free game is being won
 
     std::vector<TCZ_RoseInfo> roseInfos;
 
@@ -55,6 +65,9 @@ private:
     void ShowFirstBoard() override;
     void OnIdle() override;
     void StartRound() override;
+    // A new bet prices the buy button again: its price is white while the credit covers it and the bet may buy.
+    void 押注變更() override;
+    void PaintPrice(bool offered);
     // A free round goes on from the win shown so far; the spin that wins the free game starts it from nothing.
     void RollStart() override;
     // In a free game the win shown is the free game's whole win so far.
@@ -95,6 +108,9 @@ private:
     void BloomRose(const TCZ_RoseInfo& rose);
     void BloomedRose(int cell, TCZ_RoseType type);
     void RoseClip(int cell, const std::string& clip, std::string_view then = {}, bool loop = true);
+    // A rose shows its prize in a loop, or rests in its idle.
+    void RoseShowAward(int cell);
+    void RoseIdle(int cell);
 
     Routine ScatterPreview();
     Routine ReelStop() override;

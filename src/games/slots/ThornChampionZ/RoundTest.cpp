@@ -80,7 +80,8 @@ TEST_F(ThornChampionZRound, ABoughtSeriesWearsItsMarkThroughout) {
 }
 
 // The pool writes the server's counts as they stand, none left included; a colour that runs out as its roses land
-// shows nothing.
+// shows nothing. A landing rose's colour plays at once and its count drops a third of a second later; two roses of a
+// colour landing that far apart each take one off.
 TEST_F(ThornChampionZRound, TheRosePoolWritesTheCountsAndEmptiesAColourThatRunsOut) {
     ThornChampionZ_RoseLeftCtrl& pool = *Scenes::Find<ThornChampionZ_QvGM>()->roseLeftCtrl;
     const auto texts = [&] {
@@ -92,7 +93,19 @@ TEST_F(ThornChampionZRound, TheRosePoolWritesTheCountsAndEmptiesAColourThatRunsO
     EXPECT_THAT(texts(), testing::ElementsAre("X3", "X0", "X1", "X2"));
     pool.AmountMinus(TCZ_RoseType::OrangeRose);
     pool.AmountMinus(TCZ_RoseType::GoldenRose);
+    EXPECT_TRUE(pool.icon[2]->IsIn("show_sj_3"));
+    EXPECT_FALSE(pool.icon[0]->IsIn("show_sj_3"));
+    Wait(0.3);
+    EXPECT_THAT(texts(), testing::ElementsAre("X3", "X0", "X1", "X2"));
+    Wait(0.05);
     EXPECT_THAT(texts(), testing::ElementsAre("X3", "X0", "", "X1"));
+    pool.AmountMinus(TCZ_RoseType::BlueRose);
+    Wait(0.33);
+    pool.AmountMinus(TCZ_RoseType::BlueRose);
+    Wait(0.35);
+    EXPECT_EQ(texts().front(), "X1");
+    Wait(1);
+    EXPECT_TRUE(pool.icon[0]->IsIn("idle_sj"));
 }
 
 // The game greets the player with one of its voices, and the phone pulses once, each time it opens.
@@ -485,6 +498,33 @@ TEST_F(ThornChampionZRound, WinningScattersShowOnceAndHold) {
     ExpectCreditSettled();
 }
 
+// In the round that wins a free game the scatters stand in their landing until their own show, after the roses'.
+TEST_F(ThornChampionZRound, TheScattersWaitForTheirOwnShow) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("scatters-and-rose");
+    Heard heard;
+    Stake();
+    bool early = false;
+    bool spun = false;
+    PlayUntil("the scatter show", [&] {
+        if (heard.First("TCZ_free_jiesuan_res_free")) return true;
+        spun = spun || !game.reels->AtRest();
+        for (int cell : game.outcome.scatters.cells) {
+            const Skeleton* each = game.reels->Cell(cell).Figure();
+            early = early || (spun && game.reels->AtRest() && each && each->AnimationName(0) == "show");
+        }
+        return false;
+    });
+    EXPECT_FALSE(early);
+    ASSERT_TRUE(game.outcome.scatters.isWin);
+    EXPECT_TRUE(heard.First("TCZ_flower_pre").has_value());
+    for (int cell : game.outcome.scatters.cells) {
+        EXPECT_EQ(game.reels->Cell(cell).Figure()->AnimationName(0), "show") << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The round's win stands over the reels only in a round this client found a win in.
 TEST_F(ThornChampionZRound, TheRoundsWinShowsOnlyWhereTheClientFoundOne) {
     auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
@@ -522,17 +562,139 @@ TEST_F(ThornChampionZRound, ARoseOfFreeGamesWritesTheirNumber) {
     ExpectCreditSettled();
 }
 
-// In a free round the reels spin past the fan and the higher symbols only.
+// A rose of free games stays as it opened while the roses' prizes end, shows its prize through the scatter show, and
+// rests in its idle as the free game's board comes. The reels' frame greys from the scatter show to the next spin.
+TEST_F(ThornChampionZRound, ARoseOfFreeGamesShowsItsPrizeThroughTheScatterShow) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("rose-free-games");
+    Heard heard;
+    Stake();
+    PlayUntil("the scatter show", [&] { return heard.First("TCZ_free_jiesuan_res_free").has_value(); });
+    const TCZ_RoseInfo& rose = game.roseInfos.at(0);
+    ASSERT_GT(rose.freeGame_Amount, 0);
+    const Skeleton* figure = game.reels->Cell(rose.pos).Figure();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->AnimationName(0), "show");
+    Animator& overlay = game.reels->Cell(rose.pos).GetNode().Child("RoseFX").Get<Animator>();
+    EXPECT_TRUE(overlay.IsIn("ShowLoop"));
+    EXPECT_EQ(game.reelFrame->color, Gray(0.5f)) << "the reels' frame greys through the scatter show";
+    PlayUntil("the start board", [&] { return heard.First("TCZ_board_free_enter_open").has_value(); });
+    EXPECT_EQ(figure->AnimationName(0), "idle");
+    EXPECT_TRUE(overlay.IsIn("IdleLoop"));
+    EXPECT_EQ(game.reelFrame->color, Gray(0.5f)) << "until the reels spin again";
+    PlayUntil("a free round", [&] { return Round().FreeGameRound > 0 && game.reels->ReelAt(0).IsSpinning(); });
+    EXPECT_EQ(game.reelFrame->color, kWhite);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The buy button's price is white at rest and grey through a round; a bet the credit can't buy at greys it on a
+// button that can't be pressed.
+TEST_F(ThornChampionZRound, TheBuyButtonsPriceIsWhiteAtRestAndGreyThroughARound) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const Node& price = game.indepPrice->GetNode();
+    EXPECT_EQ(price.color, kWhite);
+    EXPECT_TRUE(game.indepMgr->button->interactable);
+    Deal("lose");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    EXPECT_EQ(price.color, Gray(0.5f));
+    PlayOut();
+    EXPECT_EQ(price.color, kWhite);
+    const double credit = MainUser().CurCredit();
+    MainUser().SetCurCredit(Room().GetBetUnitValue() * Room().IndepGameBetMulti - 0.01);
+    static_cast<QvGM_Base&>(game).押注變更();
+    EXPECT_EQ(price.color, Gray(0.5f));
+    Wait(0.1);
+    EXPECT_FALSE(game.indepMgr->button->interactable);
+    MainUser().SetCurCredit(credit);
+    static_cast<QvGM_Base&>(game).押注變更();
+    EXPECT_EQ(price.color, kWhite);
+}
+
+// A golden rose sparkles from its opening until the reels spin again.
+TEST_F(ThornChampionZRound, AGoldenRoseSparklesFromItsOpeningUntilTheNextSpin) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const Node& sparkle = game.goldenParticle->GetNode();
+    Deal("golden-rose");
+    Heard heard;
+    Stake();
+    PlayUntil("the rose prepared", [&] { return heard.First("TCZ_flower_pre").has_value(); });
+    EXPECT_FALSE(sparkle.ActiveSelf());
+    PlayUntil("the rose opens", [&] { return heard.First("TCZ_bud_").has_value() && sparkle.ActiveSelf(); });
+    const int cell = game.roseInfos.at(0).pos;
+    EXPECT_EQ(game.roseInfos.at(0).type, TCZ_RoseType::GoldenRose);
+    EXPECT_EQ(sparkle.WorldPosition(), game.reels->Cell(cell).GetNode().WorldPosition());
+    PlayOut();
+    EXPECT_TRUE(sparkle.ActiveSelf());
+    Deal("lose");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    EXPECT_FALSE(sparkle.ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The buy dialog opens over the round's win as it stands; closing it brings the spin button back.
+TEST_F(ThornChampionZRound, TheBuyDialogOpensOverTheRoundsWin) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("ways");
+    Stake();
+    PlayOut();
+    ASSERT_TRUE(game.winShow->ShowsAmount());
+    Tap("BuyButton");
+    EXPECT_TRUE(game.indepMgr->IsOpen());
+    EXPECT_TRUE(game.winShow->ShowsAmount());
+    EXPECT_FALSE(Flags().準備完成);
+    Tap("BuyCancel");
+    EXPECT_TRUE(Flags().準備完成);
+}
+
+// The reels shake as a big win comes up, and stand still again as it closes.
+TEST_F(ThornChampionZRound, TheReelsShakeThroughABigWin) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("big-win");
+    Heard heard;
+    Stake();
+    PlayUntil("the big win", [&] { return heard.First("TCZ_bigwin").has_value(); });
+    EXPECT_TRUE(game.bigWinShake->IsIn("BigWinShake"));
+    PlayOut();
+    EXPECT_TRUE(game.bigWinShake->IsIn("New State"));
+    ExpectCreditSettled();
+}
+
+// Through a free game its box counts the rounds left, and writes no win.
+TEST_F(ThornChampionZRound, TheFreeGamesBoxCountsOnlyTheRoundsLeft) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free round", [&] { return Round().FreeGameAction && Round().FreeGameRound > 0; });
+    const Node& box = game.freeGamePanel->GetNode().Child("FreeGameBox");
+    EXPECT_TRUE(box.ActiveSelf());
+    EXPECT_FALSE(box.Child("FreeGameWin").ActiveSelf());
+    EXPECT_FALSE(box.Child("FreeGameWinCaption").ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The reels spin past every symbol, the roses included; in a free round past the fan and the higher symbols only.
 TEST_F(ThornChampionZRound, FreeRoundsSpinPastTheHigherSymbolsOnly) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const auto range = [&] {
+        std::pair<int, int> seen{GoldenRose, J};
+        for (int draw = 0; draw < 400; ++draw) {
+            const int symbol = game.reels->spinSymbol(0);
+            seen = {std::min(seen.first, symbol), std::max(seen.second, symbol)};
+        }
+        return seen;
+    };
+    EXPECT_EQ(range(), std::pair(static_cast<int>(J), static_cast<int>(GoldenRose)));
     Deal("free-games");
     Stake();
     PlayUntil("a free round", [&] {
         return Round().FreeGameAction && Round().FreeGameRound > 0 && game.reels->ReelAt(2).IsSpinning();
     });
-    int lowest = Wild;
-    for (int draw = 0; draw < 200; ++draw) lowest = std::min(lowest, game.reels->spinSymbol(0));
-    EXPECT_EQ(lowest, Fan);
+    EXPECT_EQ(range(), std::pair(static_cast<int>(Fan), static_cast<int>(GoldenRose)));
     PlayOut();
     ExpectCreditSettled();
 }

@@ -52,10 +52,16 @@ ThornChampionZ_RoseLeftCtrl& AddRosePool(Node& scene) {
     for (int i = 0; i < kRoseTypes; ++i) {
         const float y = kPoolRow * (kRoseTypes - 1) / 2 - kPoolRow * i;
         const int symbol = RoseSymbol(static_cast<TCZ_RoseType>(i + 1));
-        AddImage(plate, fmt::format("Rose{}", i + 1), SymbolSprite(symbol), {-32, y}, {72, 72});
+        Image& rose = AddImage(plate, fmt::format("Rose{}", i + 1), SymbolSprite(symbol), {-32, y}, {72, 72});
+        pool.icon[i] = rose.GetNode()
+                           .Add<Animator>()
+                           .Add(Clip("idle_sj", 2.4).Looping().Pulse(0.03f))
+                           .Add(Clip("show_sj_3", 0.5).Pop())
+                           .Then("show_sj_3", "idle_sj");
         pool.leftText[i] =
             &look::AddLabel(plate, fmt::format("Left{}", i + 1), "", {36, y}, {72, 48}, look::kGoldValue.Sized(28));
     }
+    pool.animator = plate.GetNode().Add<Animator>().Add(Clip("ResetPrizeAmount", 0.8).Pulse(0.08f, 2).Blink(2, 0.6f));
     return pool;
 }
 
@@ -100,6 +106,14 @@ void AddBigWin(Node& scene, ThornChampionZ_QvGM& game) {
                           .Add(Clip("BigWinAnimEnd", 3).FadeOut());
 }
 
+// The sparkles over a golden rose once it has opened.
+void AddGoldenParticle(Node& scene, ThornChampionZ_QvGM& game) {
+    Node& node = Hidden(AddNode(scene, "GoldenParticle", {}, {180, 180}));
+    SetSorting(node, SortingLayer::Default, kFeatureOrder + 1);
+    AddImage(node, "Sparkle", "FigureGlow", {}, {180, 180}).GetNode().color = look::kGoldLight;
+    game.goldenParticle = node.Add<Animator>().Add(Clip("Sparkle", 1.2).Looping().Pulse(0.12f, 2).Blink(2, 0.5f));
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -111,14 +125,29 @@ void BuildScene(Node& scene) {
                     .offset = kOffset,
                     .panel = {.turboLevels = kSpeedLevels},
                     .freeBox = Placement{kFreeBoxPlace, kFreeBoxScale}});
+    game.reelFrame = scene.FindDescendant("ReelsWindow")->Child("Frame");
+    // The free game's box counts the rounds left, and nothing else.
+    game.freeGamePanel->showsWin = false;
+    // The reels shake through a big win.
+    game.bigWinShake = game.reels->GetNode()
+                           .Add<Animator>()
+                           .Add(Clip("New State", 1))
+                           .Add(Clip("BigWinShake", 0.6).Shake(8, 6))
+                           .Then("BigWinShake", "New State");
     game.indepMgr = AddBuyPanel(scene, game, kBuyPlace, 0);
     game.indepMgr->shortenFrom = 1000;  // the price is written in thousands from 1,000
+    game.indepMgr->opensOverTheGame = true;
+    // A button that can't be pressed is drawn darker, its price aside: that is white or grey by the game's own rule.
+    game.indepMgr->lockedTint = Gray(0.55f);
+    game.indepPrice = game.indepMgr->button->GetNode().Child("BuyPrice").Get<Text>();
+    game.indepPrice->style = look::kValue.Sized(27);
     game.boughtMark = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
     game.roseLeftCtrl = AddRosePool(scene);
     AddJackpots(scene, game);
     AddMeter(scene, game);
     AddPreview(scene, game);
     AddBigWin(scene, game);
+    AddGoldenParticle(scene, game);
     // The free games of a series still to come are left out.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .hides = [](const auto& page, int index) { return IsUnplayedFreeSpin(page, index); }});

@@ -1,5 +1,6 @@
 #include "games/slots/maiden_line/MaidenGame.h"
 
+#include "engine/Time.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
 #include "rooms/DecoderSteps.h"
@@ -51,6 +52,8 @@ float MaidenGame::Turbo(float quick, float normal) const {
 void MaidenGame::OnStart() {
     // A rolling cell shows only the first six symbols; the others appear only as it lands.
     reels->spinSymbol = [](int) { return Random::Range(Hero1, kLastRollingSymbol + 1); };
+    // Where the film decides as the scene loads, a stored free game keeps it away even if all its rounds are played.
+    const bool filmKeptAway = differences.filmDecidesAtLoad && Round().FreeGameAction;
     SlotGame::OnStart();
     // A win lights its cells over reels greyed to 120/255; no line is drawn.
     winShow->drawsPaths = false;
@@ -58,8 +61,10 @@ void MaidenGame::OnStart() {
     changes_ = AddNode(*this, "MaidenChanges").Add<Component>();
     Room().SetLineMinLimit(kPaths);
     if (!CheckFreeGame()) {
-        opening_ = DailyOpening::AddTo(*GetNode().Parent(), OpeningPreferences(),
-                                       [this](DailyOpening& opening) { return PlayOpening(opening); });
+        if (!filmKeptAway) {
+            opening_ = DailyOpening::AddTo(*GetNode().Parent(), OpeningPreferences(),
+                                           [this](DailyOpening& opening) { return PlayOpening(opening); });
+        }
         if (!differences.ambience.empty()) {
             GameAudio().StopSong(cues.normalSong, false);
             keepAmbience_ = true;
@@ -78,7 +83,8 @@ void MaidenGame::Resume() {
         // MoonlitSpecter keeps the player in the free game he came back to; CrimsonMaiden leaves him free to go.
         if (differences.resumeLocksExit) MainPlaneManager::Instance()->LockExit(true);
         LocalUpdate();
-        TurboAndAutoOff();
+        // Turbo and auto play are switched off, and nothing is kept to bring back: this free game was not won here.
+        TurboAndAutoOff(false);
     }
     CheckBGM();
 }
@@ -113,8 +119,10 @@ void MaidenGame::關閉中獎動畫() {
     Slot_QvGM_Base::關閉中獎動畫();
 }
 
-// The quiet is filled with one ambience sound after another, never the same twice in a row.
+// The quiet is filled with one ambience sound after another, never the same twice in a row. On entry the opening
+// film, when it plays, sounds first: its wind is one of the ambience sounds, and the night waits for it.
 Routine MaidenGame::Ambient() {
+    co_await Until([this] { return !opening_ || opening_->IsOver() || opening_->screen->ActiveSelf(); });
     while (keepAmbience_) {
         const bool busy =
             std::ranges::any_of(differences.ambience,
@@ -139,6 +147,7 @@ Routine MaidenGame::Ambient() {
 // The last spin's flags and presentations are cleared; its x2 overlays go.
 void MaidenGame::StartRound() {
     changes_->StopAllRoutines();
+    ClearKissHits();
     CancelInvoke("HeroineIdle");
     if (differences.heroineIdles) {
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Pulse(false);
@@ -271,7 +280,6 @@ Routine MaidenGame::FreeGameStart(bool first) {
     if (first) {
         關閉中獎動畫();
         Flags().準備完成 = false;
-        TurboAndAutoOff();
     }
     if (first || differences.filmOnExtension) {
         freeOpening_->SetActive(true);
@@ -296,12 +304,14 @@ Routine MaidenGame::FreeGameStart(bool first) {
     FreeGameAnim = 0;
 }
 
-void MaidenGame::TurboAndAutoOff() {
+void MaidenGame::TurboAndAutoOff(bool keep) {
     InterfaceInfomation& display = UserInterfaceInfo();
-    ifquick_ = display.IsQuick;
-    ifauto_ = display.CheckAuto();
-    autotimes_ = display.AutoTime;
-    if (ifquick_ || ifauto_) {
+    if (keep) {
+        ifquick_ = display.IsQuick;
+        ifauto_ = display.CheckAuto();
+        autotimes_ = display.AutoTime;
+    }
+    if (display.IsQuick || display.CheckAuto()) {
         display.IsQuick = false;
         display.AutoReset();
         mBetController->SwitchTurbo();
@@ -409,13 +419,17 @@ Routine MaidenGame::ShowScore() {
     co_await Until([this] { return FreeGameAnim == 0; });
     Flags().準備完成 = true;
     co_await Until([this] { return !winShow->bingoAnimPlay || Flags().跳過滾動紀錄; });
+    // The spin that won the free game ends with turbo and auto play as they were; they are off for the free spins.
+    if (opens) TurboAndAutoOff(true);
 }
 
-// Free spins follow one another half a second after the last one's end.
+// Free spins follow one another half a second after the last one's end; a tap in that half second asks at once.
 Routine MaidenGame::BeforeSpin() {
     co_await SlotGame::BeforeSpin();
     if (freeGame.bonusTime && !FreeGameEnd()) {
-        co_await Seconds(kNextFreeSpin);
+        co_await Until([from = Time::Now()] {
+            return Time::Now() - from >= kNextFreeSpin || Flags().WaitServerLock || Flags().IsOpenGame;
+        });
     }
 }
 

@@ -50,9 +50,12 @@ struct MaidenDifferences {
     float afterStops = 0;                 // after the last cell, before the love
     bool normalWinChecksWild = true;      // the line sound waits for the wild's
     bool lineSoundAfterScatters = false;  // a scatter win also plays the line sound
-    bool heroineIdles = false;       // on a spin without a win the heroine's symbols move a second after the kisses
-    bool filmOnExtension = true;     // more free games play the free game's opening film again
-    bool resumeLocksExit = false;    // a free game come back to locks the exit
+    bool heroineIdles = false;     // on a spin without a win the heroine's symbols move a second after the kisses
+    bool filmOnExtension = true;   // more free games play the free game's opening film again
+    bool resumeLocksExit = false;  // a free game come back to locks the exit
+    // The opening film decides as the scene loads, before a stored free game whose rounds are all played is let go:
+    // such a free game keeps the film away, as a running one does.
+    bool filmDecidesAtLoad = false;
     std::vector<Ambience> ambience;  // played after a quiet spell without spins; none for no ambience
     bool logsStops = true;           // the log follows the marks, the boards and the stops' waits
     bool logsFreeSteps = false;      // the log follows the steps of a free game's opening round
@@ -112,16 +115,19 @@ private:
     Routine Give(int cell);
     Routine Love(int cell, int kiss, bool last);
     Routine FullBoardPanel(int symbol);
-    Routine AfterStops();  // the love or the full board, once every cell has stopped
+    Routine AfterStops(float lead);  // the love or the full board, once every cell has stopped
     Routine QuickEnd();
     Routine HeroineIdle();
     Routine StopSound(float after);
+    void ReelStopSound();
     void StopCell(int cell, bool withSound);
     void LandSound(int cell);
     void ShowOverlays(int reel, bool on);
     // A given or kissed cell's frame blinks in step with the frames already lit: an opened reel's, else a gift's.
     void FrameCell(int cell, bool on, bool kissed = false);
     float FramePhase(bool afterGifts) const;
+    Node& KissHit(int cell);
+    void ClearKissHits();
     void TurnToScatter(int cell);
     Routine FadeToScatter(int cell);
     void Speak(Stage stage);
@@ -133,8 +139,8 @@ private:
     Routine FreeGameStart(bool first);
     Routine FreeGameEndPanel();
     Routine Ambient();
-    // Turbo and auto play are off for a free game, and come back after it as they were.
-    void TurboAndAutoOff();
+    // Turbo and auto play are off for a free game, and come back after it as they were when `keep` took them.
+    void TurboAndAutoOff(bool keep);
     void TurboAndAutoBack();
     float Turbo(float quick, float normal) const;
 
@@ -143,6 +149,7 @@ private:
     std::vector<Ref<Node>> falls_, fires_, goldFrames_;  // by reel
     std::vector<Ref<Node>> overlays_, bursts_, frames_;  // by cell
     Ref<Node> kissFrom_;
+    std::vector<Ref<Node>> kissHits_;  // a kiss that has hit stays on its cell until it is taken away
     Ref<Node> fullBoard_;
     Ref<Text> fullBoardWin_;
     Ref<Image> fullBoardSymbol_;

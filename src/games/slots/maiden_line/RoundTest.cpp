@@ -221,16 +221,59 @@ TEST_F(MaidenRound, TheFreeGamesOpeningBuzzesOnce) {
     ExpectCreditSettled();
 }
 
-// Turbo is off while the free game runs, and on again after it.
+// Turbo is off while the free game runs, and on again after it. The spin that wins it keeps turbo to its end.
 TEST_F(MaidenRound, AFreeGameTurnsTurboOffUntilItEnds) {
     UserInterfaceInfo().IsQuick = true;
     Deal("free-games");
     Stake();
     PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick) << "through the winning spin's show";
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound >= 1; });
     EXPECT_FALSE(UserInterfaceInfo().IsQuick);
     PlayOut();
     EXPECT_TRUE(UserInterfaceInfo().IsQuick);
     UserInterfaceInfo().IsQuick = false;
+    ExpectCreditSettled();
+}
+
+// Free spins follow one another half a second apart, and a tap in that half second starts the next one at once.
+TEST_F(MaidenRound, ATapBetweenFreeSpinsStartsTheNextAtOnce) {
+    Deal("free-games-last-round-love");
+    Stake();
+    const auto scoring = [](int round) {
+        return [round] { return Round().FreeGameRound == round && Slot()._S->Is<Slot_State_ScoreAnimation>(); };
+    };
+    const auto idle = [] { return Slot()._S->Is<Slot_State_Reset>(); };
+    const auto rolling = [] { return Slot()._S->Is<Slot_State_RollRun>(); };
+    PlayUntil("the first free spin's score", scoring(1));
+    PlayUntil("its end", idle);
+    double from = Time::Now();
+    PlayUntil("the second free spin", rolling);
+    EXPECT_NEAR(Time::Now() - from, 0.5, 0.1) << "by itself";
+    PlayUntil("the second free spin's score", scoring(2));
+    PlayUntil("its end", idle);
+    from = Time::Now();
+    Slot().點擊命令();
+    PlayUntil("the third free spin", rolling);
+    EXPECT_LT(Time::Now() - from, 0.3) << "at the tap";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free game come back to turns turbo off, and keeps it off after its end: it was not won with turbo on here.
+TEST_F(MaidenRound, AFreeGameComeBackToLeavesTurboOffAfterIt) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound >= 1; });
+    KillClient();
+    SignIn();
+    UserInterfaceInfo().IsQuick = true;
+    TakeSeat("CrimsonMaiden");
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    PlayOut();
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
     ExpectCreditSettled();
 }
 
@@ -333,6 +376,101 @@ TEST_F(MaidenRound, MoonlitSpectersNightFillsTheQuietAfterASpin) {
     Stake();
     PlayOut();
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("MSO_NormalGameBGM")) << "the next spin brings the song back";
+}
+
+// A tap while the cells stop plays the landing sound of the next scatter, counting those that landed before it, and
+// the kiss that only waited for the stops flies at once, in both games.
+TEST_F(MaidenRound, ATapCountsTheLandedScattersOnAndTheKissFliesAtOnce) {
+    for (const auto& [game, third] :
+         {std::pair{"CrimsonMaiden", "CM_Scatter03"}, std::pair{"MoonlitSpecter", "MSO_Scatter03"}}) {
+        SCOPED_TRACE(game);
+        Leave();
+        Enter(game);
+        Deal("love-third-scatter");
+        Stake();
+        PlayUntil("the reels", [] { return Slot().reels->ReelAt(7).IsSpinning(); });
+        PlayUntil("the second scatter's landing", [] { return !Slot().reels->ReelAt(7).IsSpinning(); });
+        ASSERT_TRUE(Slot().reels->ReelAt(14).IsSpinning());
+        SoundPlays plays;
+        Slot().點擊命令();
+        Frame();
+        EXPECT_EQ(plays.Of(third), 1);
+        EXPECT_EQ(Slot().SpecialAnim, 3) << "the kiss is on its way";
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// In turbo every cell stops at once with the stop's sound, which is not started again while it still sounds.
+TEST_F(MaidenRound, TurboDoesNotRestartAStopThatStillSounds) {
+    UserInterfaceInfo().IsQuick = true;
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    // The stop keeps sounding from the reels' start to their stop.
+    SoundPlays plays;
+    int kept = 0;
+    while (!Slot().reels->AtRest()) {
+        if (!GameAudio().IsSoundPlaying("CM_reelstop")) {
+            GameAudio().PlaySound("CM_reelstop");
+            ++kept;
+        }
+        Frame();
+    }
+    EXPECT_EQ(plays.Of("CM_reelstop"), kept);
+    UserInterfaceInfo().IsQuick = false;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The full board's panel writes the spin's win as the client worked it out.
+TEST_F(MaidenRound, TheFullBoardPanelWritesTheWinWorkedOutHere) {
+    Deal("full-board");
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    const double worked = Slot().LocalTotalWin;
+    ASSERT_GT(worked, 0);
+    Slot().LocalTotalWin = worked + 1;
+    const Node& panel = *Scenes::FindNode("FullBoard", true);
+    PlayUntil("the panel", [&] { return panel.ActiveSelf(); });
+    EXPECT_EQ(Scenes::FindNode("FullBoardWin", true)->Get<Text>().GetText(),
+              UserInterfaceInfo().ScoreConvertRatioForText(worked + 1));
+    Slot().LocalTotalWin = worked;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// On entering MoonlitSpecter its film's wind is the first sound of the night, and no other joins it at once.
+TEST_F(MaidenRound, MoonlitSpectersFilmSoundsBeforeTheNight) {
+    const std::set<std::string> night = {"MSO_GhostSound",    "MSO_OwlSound",      "MSO_WindSound", "MSO_DogBarkSound",
+                                         "MSO_DrippingSound", "MSO_OpenDoorSound", "MSO_OwlSound2", "MSO_ThunderSound"};
+    std::vector<std::string> heard;
+    Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (night.contains(info.clip.name)) heard.push_back(info.clip.name);
+    });
+    Leave();
+    Enter("MoonlitSpecter");
+    ASSERT_NE(Sight::Find("OpeningSkipToggle"), nullptr);
+    Wait(1);
+    EXPECT_THAT(heard, testing::ElementsAre("MSO_WindSound"));
+}
+
+// The kiss stays on its cell from its hit, with its hit effects, until it is taken away a second later; the scatter
+// then shows alone.
+TEST_F(MaidenRound, TheKissStaysOnItsCellWithItsHitEffectsUntilItIsTakenAway) {
+    Deal("love");
+    Stake();
+    PlayUntil("the kiss's hit", [] { return Scenes::FindNode("FadingSymbol") != nullptr; });
+    const Node* hit = Scenes::FindNode("KissHit");
+    ASSERT_NE(hit, nullptr);
+    EXPECT_NEAR(hit->WorldPosition().x, Slot().reels->Cell(13).GetNode().WorldPosition().x, 1);
+    const double from = Time::Now();
+    PlayUntil("the kiss taken away", [] { return Scenes::FindNode("KissHit") == nullptr; });
+    EXPECT_NEAR(Time::Now() - from, 1, 0.1);
+    EXPECT_NE(Slot().SpecialAnim, 4) << "the scatter still shows alone for a while";
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // A gift is framed from its stop to the end of the changes, and its frame blinks with the opened reel's.

@@ -59,21 +59,32 @@ void MaidenGame::StopCell(int cell, bool withSound) {
 
 Routine MaidenGame::StopSound(float after) {
     co_await Seconds(after);
+    ReelStopSound();
+}
+
+// In turbo the stops come close together: a stop that still sounds is not started again.
+void MaidenGame::ReelStopSound() {
     if (!CheckQuick() || !GameAudio().IsSoundPlaying(cues.reelStop)) {
         GameAudio().PlaySound(cues.reelStop);
     }
 }
 
+namespace {
+
+// The landing sound of the count-th scatter or wild of the spin; none past the fifth.
+void PlayLanding(const std::array<AudioTag, 5>& sounds, int count) {
+    if (count >= 1 && count <= std::ssize(sounds)) GameAudio().PlaySound(sounds[count - 1]);
+}
+
+}  // namespace
+
 // The landing sounds: the scatters by how many have landed, and a reel's wild when its last row is in.
 void MaidenGame::LandSound(int cell) {
-    const auto play = [](const std::array<AudioTag, 5>& sounds, int count) {
-        if (count >= 1 && count <= std::ssize(sounds)) GameAudio().PlaySound(sounds[count - 1]);
-    };
     const int reel = kGrid.ReelOf(cell);
     if (reels->mResult.at(cell) == Scatter) {
-        play(maidenCues.scatterLands, ++scattersLanded_);
+        PlayLanding(maidenCues.scatterLands, ++scattersLanded_);
     } else if (kGrid.RowOf(cell) == kGrid.Rows(reel) - 1 && wildReels_.at(reel)) {
-        play(maidenCues.wildLands, ++wildsLanded_);
+        PlayLanding(maidenCues.wildLands, ++wildsLanded_);
     }
 }
 
@@ -202,6 +213,7 @@ Routine MaidenGame::Love(int cell, int kiss, bool last) {
     // The kiss sounds as it flies off, or, when it flies at its own pace, as it arrives.
     if (fades) GameAudio().PlaySound(maidenCues.love);
     co_await Fly("Kiss", *kissFrom_, reels->Cell(cell).GetNode(), fades ? kKissFlight / 2 : kKissFlight, 72);
+    Node& hit = KissHit(cell);
     if (!fades) GameAudio().PlaySound(maidenCues.love);
     co_await FadeToScatter(cell);
     FrameCell(cell, true, true);
@@ -212,11 +224,35 @@ Routine MaidenGame::Love(int cell, int kiss, bool last) {
     GameAudio().PlaySound(maidenCues.symbolScatter);
     co_await Seconds(kKissHit);
     if (landing != nullptr) landing->speed = 1;
+    hit.SetActive(false);
     co_await Seconds(differences.kissTail);
     FrameCell(cell, false);
     if (last) {
         SpecialAnim = 4;
         NowEndSpecialGame = Stage::Love;
+    }
+}
+
+// Where the kiss hits, it stays on the cell with its two hit effects, one on the cell and raised a little, one along
+// the line, until it is taken away.
+Node& MaidenGame::KissHit(int cell) {
+    constexpr float kHitRaise = 47.5f;
+    constexpr float kHitPop = 0.4f;
+    const Vec2 at = reels->CellPosition(cell);
+    Node& hit = AddNode(*frames_.at(cell)->Parent(), "KissHit", at);
+    const auto effect = [&hit](std::string_view name, Vec2 place, Vec2 size) {
+        AddImage(hit, name, name, place, size).GetNode().Add<Animator>(Clip("S", kHitPop).Pop()).Play("S");
+    };
+    effect("KissLine", {}, {24, reels->CellSize().y});
+    effect("KissHit", {0, kHitRaise}, reels->CellSize());
+    AddImage(hit, "Kiss", "Kiss", {}, {72, 72}).preserveAspect = true;
+    kissHits_.push_back(hit);
+    return hit;
+}
+
+void MaidenGame::ClearKissHits() {
+    for (const Ref<Node>& hit : std::exchange(kissHits_, {})) {
+        if (hit) hit->Destroy();
     }
 }
 
@@ -244,7 +280,7 @@ Routine MaidenGame::FadeToScatter(int cell) {
     Tweens::Fade(*view.face, 1, kFadingSymbol);
 }
 
-// The board of one symbol: its panel holds for that symbol's time. It shows the server's win.
+// The board of one symbol: its panel holds for that symbol's time. It shows the spin's win as worked out here.
 Routine MaidenGame::FullBoardPanel(int symbol) {
     if (changes.Last() >= Stage::Open && changes.Last() <= Stage::Give) {
         co_await UntilChangesEnd();
@@ -253,7 +289,7 @@ Routine MaidenGame::FullBoardPanel(int symbol) {
     }
     fullBoard_->SetActive(true);
     fullBoardSymbol_->SetSprite(fmt::format("Symbol{}", symbol));
-    fullBoardWin_->SetText(UserInterfaceInfo().ScoreConvertRatioForText(GetWinCredit_OnlySlot()));
+    fullBoardWin_->SetText(UserInterfaceInfo().ScoreConvertRatioForText(LocalTotalWin));
     fullBoard_->Get<Animator>().Play("Show");
     GameAudio().PlaySound(maidenCues.allSame);
     co_await Seconds(kFullBoardStep);
@@ -265,9 +301,9 @@ Routine MaidenGame::FullBoardPanel(int symbol) {
     SpecialAnim = 4;
 }
 
-// Once the cells have stopped: the full board, or else the kisses.
-Routine MaidenGame::AfterStops() {
-    co_await Seconds(differences.afterStops);
+// Once the cells have stopped: the full board, or else the kisses. `lead` is the stops' own pause before them.
+Routine MaidenGame::AfterStops(float lead) {
+    co_await Seconds(lead);
     reels->getResult = true;
     if (evaluation.allSame) {
         SpecialAnim = 3;
@@ -318,7 +354,7 @@ Routine MaidenGame::ReelStop() {
     }
     if (CheckQuick()) {
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) StopCell(cell, false);
-        GameAudio().PlaySound(cues.reelStop);
+        ReelStopSound();
     } else {
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             co_await Seconds(kCellGap);
@@ -326,7 +362,7 @@ Routine MaidenGame::ReelStop() {
             LandSound(cell);
         }
     }
-    changes_->StartRoutine(AfterStops());
+    changes_->StartRoutine(AfterStops(differences.afterStops));
     if (differences.heroineIdles) co_await HeroineIdle();
 }
 
@@ -350,6 +386,7 @@ Routine MaidenGame::HeroineIdle() {
 void MaidenGame::QuickResult() {
     const bool special = changes.Has(Stage::Open) || changes.Has(Stage::OpenAgain) || changes.Has(Stage::Give);
     changes_->StopAllRoutines();
+    ClearKissHits();
     SlotGame::QuickResult();
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         falls_.at(reel)->SetActive(false);
@@ -362,16 +399,17 @@ void MaidenGame::QuickResult() {
         FrameCell(cell, false);
     }
     if (!special) {
-        // One landing sound at most, a scatter's before a wild's.
+        // One landing sound at most, a scatter's before a wild's, counting on from those that have landed. The love or
+        // the full board follows at once, without the stops' own pause.
         if (std::ranges::count(reels->mResult, static_cast<int>(Scatter)) > 0) {
-            GameAudio().PlaySound(maidenCues.scatterLands[0]);
+            PlayLanding(maidenCues.scatterLands, ++scattersLanded_);
         } else if (std::ranges::count(wildReels_, true) > 0) {
-            GameAudio().PlaySound(maidenCues.wildLands[0]);
+            PlayLanding(maidenCues.wildLands, ++wildsLanded_);
         }
-        changes_->StartRoutine(AfterStops());
+        changes_->StartRoutine(AfterStops(0));
         return;
     }
-    GameAudio().PlaySound(cues.reelStop);
+    ReelStopSound();
     if (evaluation.allSame) {
         SpecialAnim = 4;
         changes_->StartRoutine(FullBoardPanel(evaluation.allSameType));
