@@ -740,6 +740,9 @@ void Renderer::UploadNewPictures(std::span<const Batch> batches) {
         entry->second |= 1u << batch.level;
     }
     if (wanted.empty()) return;
+    // What the heap holds freed goes back before the new pictures come in: the scene just read, or a screen's worth of
+    // nodes and letters that went since, would otherwise stand beside them.
+    malloc_trim(0);
     std::ranges::stable_sort(wanted, std::greater{}, [](const auto& entry) { return BytesOf(*entry.first); });
     const auto upload = [this](const Texture& texture, Levels levels) {
         for (std::size_t level = 0; level < levels.size(); ++level) {
@@ -762,9 +765,11 @@ void Renderer::UploadNewPictures(std::span<const Batch> batches) {
             return true;
         });
     };
-    // Not yet begun: from `front`, the largest, to `back`, the smallest.
+    // Not yet begun: from `front`, the largest, to `back`, the smallest. The largest is always streamed here, even when
+    // it is the only one: a worker would hold it decoded whole beside its texture while this thread waits anyway.
     for (std::size_t front = 0, back = wanted.size(); front < back || !decoding.empty();) {
-        while (front < back && decoding.size() < kWorkers && held + BytesOf(*wanted[back - 1].first) <= kBytesDecoded) {
+        while (front + 1 < back && decoding.size() < kWorkers &&
+               held + BytesOf(*wanted[back - 1].first) <= kBytesDecoded) {
             --back;
             const auto& [texture, levelBits] = wanted[back];
             held += BytesOf(*texture);
