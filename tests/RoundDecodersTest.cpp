@@ -145,7 +145,7 @@ TEST_F(RoundDecoders, LotusLadMapsBothItsBoardsAndRefusesAFirstBoardMissingOrToo
     EXPECT_THROW(Decode(LotusLadRisen, info), std::exception);
     EXPECT_TRUE(Round().SlotInfo.empty());
     info.WildMultiplier.reset();
-    EXPECT_THROW(Decode(LotusLadRisen, info), std::exception);
+    EXPECT_THROW(DecodeAsSent(LotusLadRisen, info), std::exception);
     EXPECT_TRUE(Round().SlotInfo.empty());
 }
 
