@@ -12,6 +12,19 @@
 namespace gh::ghost_rover {
 namespace {
 
+// The columns of the hold-and-spin stage whose piece of this name is showing, one piece to a column.
+std::vector<int> ColumnsShowing(std::string_view name) {
+    std::vector<int> columns;
+    const Node& stage = *Scenes::FindNode("RespinStage", true);
+    for (int child = 0, column = 0; child < stage.ChildCount(); ++child) {
+        if (const Node& piece = stage.Child(child); piece.name == name) {
+            if (piece.ActiveSelf()) columns.push_back(column);
+            ++column;
+        }
+    }
+    return columns;
+}
+
 class GhostRoverRound : public HistoryWindowTest {
 protected:
     void SetUp() override {
@@ -235,17 +248,7 @@ TEST_F(GhostRoverRound, AnAddedSpinFliesStraightToTheCounterAndBurstsThere) {
 // The boost frames the wheel's elements over the full columns, still dark; the respins' counter stays up beside the
 // boost's, and the wheel stays through the collection.
 TEST_F(GhostRoverRound, TheBoostFramesTheFullColumnsOnTheDarkWheelWhichStaysToTheEnd) {
-    const auto framed = [] {
-        std::vector<int> columns;
-        const Node& stage = *Scenes::FindNode("RespinStage", true);
-        for (int child = 0, column = 0; child < stage.ChildCount(); ++child) {
-            if (const Node& frame = stage.Child(child); frame.name == "AwardFrame") {
-                if (frame.ActiveSelf()) columns.push_back(column);
-                ++column;
-            }
-        }
-        return columns;
-    };
+    const auto framed = [] { return ColumnsShowing("AwardFrame"); };
     SoundPlays plays;
     Deal("respin-boost");
     Stake();
@@ -350,17 +353,7 @@ TEST_F(GhostRoverRound, APlainTiresWinSparks) {
 
 // Once the wheel has stopped, the elements over the full columns take their awarded look, until it spins again.
 TEST_F(GhostRoverRound, TheElementsThatWinTheirValueLookAwardedUntilTheWheelSpinsAgain) {
-    const auto awarded = [] {
-        std::vector<int> columns;
-        const Node& stage = *Scenes::FindNode("RespinStage", true);
-        for (int child = 0, column = 0; child < stage.ChildCount(); ++child) {
-            if (const Node& glow = stage.Child(child); glow.name == "AwardedBg") {
-                if (glow.ActiveSelf()) columns.push_back(column);
-                ++column;
-            }
-        }
-        return columns;
-    };
+    const auto awarded = [] { return ColumnsShowing("AwardedBg"); };
     SoundPlays plays;
     Deal("respin-boost");
     Stake();

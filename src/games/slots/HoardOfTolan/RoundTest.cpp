@@ -3,6 +3,7 @@
 #include "engine/draw/Screen.h"
 #include "games/slots/HoardOfTolan/Manager.h"
 #include "games/slots/HoardOfTolan/Sounds.h"
+#include "games/slots/TopReelCascade/FakeDrop.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -280,18 +281,9 @@ TEST_F(HoardOfTolanRound, ASymbolFallsAboveTheNewOnesAndFillsTheOvershoot) {
     using namespace top_reel_cascade;
     Deal("cascade");
     Stake();
-    const auto fakeOf = [](int reel) {
-        return Slot().window->columns->ReelAt(reel - 1).Cell(0).GetNode().Parent()->FindChild("FakeIcon");
-    };
+    const auto fakeOf = [](int reel) { return FakeAbove(Slot(), reel); };
     int reel = 0;
-    PlayUntil("a drop", [&] {
-        for (reel = 1; reel <= kColumns; ++reel) {
-            if (const Node* fake = fakeOf(reel); fake != nullptr && fake->ActiveSelf()) {
-                return true;
-            }
-        }
-        return false;
-    });
+    PlayUntil("a drop", [&] { return (reel = ReelWithFakeShowing(Slot())) != 0; });
     ASSERT_GE(Slot().steps.size(), 3u) << "a drop follows the next one";
     const GameResult& next = Slot().steps.at(1);
     const auto count = std::ranges::count(next.removed, reel, [](int cell) { return ReelOfCell(cell); });

@@ -6,6 +6,7 @@
 #include "engine/draw/Screen.h"
 #include "games/slots/LuckyMaru3/Manager.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
+#include "games/slots/TopReelCascade/FakeDrop.h"
 #include "platform/Preferences.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -391,18 +392,9 @@ TEST_F(LuckyMaru3Round, ASymbolFallsAboveTheNewOnesAndFillsTheOvershoot) {
     using namespace top_reel_cascade;
     Deal("cascade");
     Stake();
-    const auto fakeOf = [](int reel) {
-        return Slot().window->columns->ReelAt(reel - 1).Cell(0).GetNode().Parent()->FindChild("FakeIcon");
-    };
+    const auto fakeOf = [](int reel) { return FakeAbove(Slot(), reel); };
     int reel = 0;
-    PlayUntil("a drop", [&] {
-        for (reel = 1; reel <= kColumns; ++reel) {
-            if (const Node* fake = fakeOf(reel); fake != nullptr && fake->ActiveSelf()) {
-                return true;
-            }
-        }
-        return false;
-    });
+    PlayUntil("a drop", [&] { return (reel = ReelWithFakeShowing(Slot())) != 0; });
     const std::size_t step = Slot().BingoTime_Now;
     Node& fake = *fakeOf(reel);
     const Sprite& plate = fake.Child("Piece/Picture/Plate").Get<Image>().sprite;
