@@ -148,7 +148,8 @@ Node& DuelLineGame::BuildScene(Node& scene) {
                                .bloodAfter = 0.6f,
                                .bloodTime = 1,
                                .winPoseAfter = 1.7f,
-                               .winIdleTime = 0.3f};
+                               .winIdleTime = 0.3f,
+                               .finalWithPose = true};
                 break;
             case DuelEdition::FrontierGulch3H:
                 board.style = {.shootAfter = 0.7f,

@@ -289,12 +289,14 @@ void DuelLineGame::ReelRoll() {
     SlotGame::ReelRoll();
 }
 
+// FrontierGulch3's board fades out as its strip fades back in; the others' go at once.
 void DuelLineGame::StopDuelAnim(int reel) {
-    SuperWildControllers.at(reel)->BackToDefault();
+    constexpr float kBackFade = 0.2f;
+    SuperWildControllers.at(reel)->BackToDefault(Is(FrontierGulch3) ? kBackFade : 0);
     Node& strip = reels->ReelAt(reel).GetNode();
     Tweens::Kill(strip);
     if (Is(FrontierGulch3)) {
-        Tweens::Fade(strip, 1, 0.2);
+        Tweens::Fade(strip, 1, kBackFade);
     } else {
         strip.alpha = 1;
     }
@@ -401,13 +403,16 @@ Routine DuelLineGame::DuelGame() {
         if (WinnerOf(reel) == 0) {
             continue;
         }
-        StartRoutine(OpenReel(reel));
+        const RoutineHandle open = StartRoutine(OpenReel(reel));
         if (Is(FrontierGulch3)) {
             co_await Seconds(3.5);
         } else {
             // The board's winner settling into its idle releases the next reel. The board's duel is timed, so the
-            // wait ends; a board that is put back to rest ends it too.
-            co_await SuperWildControllers.at(reel)->WinIdle();
+            // wait ends; a board that is put back to rest ends it too. ShadowBlade's board opens only after its
+            // reel's flash, and the wait starts from there.
+            const DuelBoard& board = *SuperWildControllers.at(reel);
+            co_await Until([&board, open] { return board.IsShown() || !open.IsRunning(); });
+            co_await board.WinIdle();
         }
     }
     duelPlaying_ = false;
