@@ -518,7 +518,9 @@ Routine DuelLineGame::ShowPlainSpin() {
         AwardTime = DuelGameThisRound ? 1 : 0;
         AnimRunTime = 0;
     } else if (Is(FrontierGulch3)) {
-        co_await Timer(DuelGameThisRound ? 3.2f : 0.2f);
+        // Its count-up starts at once; the timer is only the overlay's.
+        AwardTime = DuelGameThisRound ? 3.2f : 0.2f;
+        AnimRunTime = 0;
     }
     co_await ScoreStep();
 }
@@ -534,14 +536,13 @@ Routine DuelLineGame::ShowTriggerSpin() {
     CurrentStep = "FreeGameStartRoundShowScore";
     if (Is(FrontierGulch3)) {
         co_await EachTick([this] { return CheckArtWinCredit(false, 0.1); });
+        SettleWin();
+        StartRoutine(StartFreeGame());
     } else {
         StartRoutine(StartFreeGame());
+        SettleWin();
     }
-    SettleWin();
     co_await Timer(Is(ShadowBlade) ? 7 : Is(FrontierGulch3H) ? 1.5f : 6);
-    if (Is(FrontierGulch3)) {
-        StartRoutine(StartFreeGame());
-    }
     CurrentStep = "FreeGameStartRoundShowStartAnim";
     EndStep();
     co_await AwardStep();
@@ -559,10 +560,14 @@ Routine DuelLineGame::ShowLastFreeSpin() {
         co_await Until([this] { return !duelPlaying_; });
     }
     StartRoutine(Present());
-    co_await Timer(Is(FrontierGulch3) ? 4 : 2);
     CurrentStep = "FreeGameEndRoundShowScore";
     if (Is(FrontierGulch3)) {
+        // The series' count-up starts with the presentation.
+        AwardTime = 4;
+        AnimRunTime = 0;
         co_await EachTick([this] { return CheckArtWinCredit(false, 0.5); });
+    } else {
+        co_await Timer(2);
     }
     SettleWin();
     StartRoutine(EndFreeGame());
@@ -592,6 +597,7 @@ Routine DuelLineGame::ScoreStep() {
     LogInfo("算分結束 {}", SeverTotalWin);
     const bool lines = !outcome.wins.empty();
     const double win = GetWinCredit_OnlySlot();
+    const float duelSecond = AwardTime;  // FrontierGulch3H's, from the presentation's step
     AwardTime = 0;
     AnimRunTime = 0;
     const bool celebrates = !CheckFreeGame();
@@ -606,7 +612,7 @@ Routine DuelLineGame::ScoreStep() {
         }
         case FrontierGulch3H: {
             if (const int rank = GetAwardShowType(win); celebrates && rank >= kFirstCelebratedType) {
-                CelebrateRank(rank, GetAwardShowTime(rank), SeverTotalWin);
+                CelebrateRank(rank, duelSecond + GetAwardShowTime(rank), SeverTotalWin);
             }
             AwardTime = Skipped() || Tapped() || !lines ? 0 : 0.5f;
             break;
@@ -717,8 +723,9 @@ void DuelLineGame::關閉中獎動畫() {
 
 bool DuelLineGame::CheckBGM() {
     if (CheckFreeGame() || freeGame.bonusTime) {
-        if (Is(FrontierGulch3H) && (winShow->AwardEnd || GameAudio().IsSpecialSongPlaying(sounds.megawinSong))) {
-            GameAudio().PlaySong(cues.freeSong);
+        // FrontierGulch3H's big-win song gives way to the base game's song, which plays on through the series.
+        if (Is(FrontierGulch3H) && GameAudio().IsSpecialSongPlaying(sounds.megawinSong)) {
+            GameAudio().PlaySong(cues.normalSong);
         }
         return false;
     }
