@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/Scenes.h"
@@ -156,6 +157,31 @@ TEST_F(ShadowBladeRound, ADuelOfEqualValuesStrikesForThePlayerAndPosesTheEnemy) 
     EXPECT_EQ(plays.Of(shadow_blade::ShadowBlade_Sound::ShadowBlade_ShadowBladeVoice01), 0);
     EXPECT_TRUE(board.enemy->IsIn("Win"));
     board.BackToDefault();
+}
+
+// The opening's song, 3.5 s later the two voices, then the base song and the opening's sound, and 3 s after that the
+// game is free.
+TEST_F(ShadowBladeRound, TheOpeningRunsItsSongVoicesAndSoundOnTime) {
+    using namespace shadow_blade;
+    struct FirstPlays : Object {
+        std::map<std::string, double> at;
+        FirstPlays() {
+            SysAudio::onPlay.Subscribe(*this,
+                                       [this](const AudioInfo& info) { at.try_emplace(info.clip.name, Time::Now()); });
+        }
+        double Of(const AudioTag& tag) const { return at.contains(tag.name) ? at.at(tag.name) : -1; }
+    };
+    Leave();
+    FirstPlays plays;
+    TakeSeat("ShadowBlade");
+    WaitUntil("the end of the opening", [] { return !Slot().opening->ActiveSelf(); }, 20);
+    const double start = plays.Of(ShadowBlade_Song::ShadowBlade_OpBGM);
+    ASSERT_GE(start, 0);
+    EXPECT_NEAR(plays.Of(ShadowBlade_Sound::ShadowBlade_ShadowBladeVoice01) - start, 3.5, 0.1);
+    EXPECT_NEAR(plays.Of(ShadowBlade_Sound::ShadowBlade_ShadowBladeVoice02) - start, 3.5, 0.1);
+    EXPECT_NEAR(plays.Of(ShadowBlade_Sound::ShadowBlade_OpSE) - start, 3.6, 0.1);
+    EXPECT_NEAR(Time::Now() - start, 6.6, 0.1);
+    EXPECT_TRUE(Game().IsAtRest());
 }
 
 TEST_F(ShadowBladeRound, TheOpeningHoldsTheSpinButIsSkippedInTheMiddleOfASeries) {
