@@ -39,6 +39,19 @@ TEST_F(ShadowBladeRound, ARetriggeredSeriesSettlesOnItsLastSpinAndGivesBackAutoP
     ExpectCreditSettled();
 }
 
+// The free game's opening holds the trigger's round for its 7 s alone: the first free spin comes half a second later.
+TEST_F(ShadowBladeRound, TheFirstFreeSpinFollowsTheFreeGamesOpening) {
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's opening",
+              [&] { return plays.Of(shadow_blade::ShadowBlade_Sound::ShadowBlade_FGTrans) > 0; });
+    const double start = Time::Now();
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1 && !Slot().reels->AtRest(); });
+    EXPECT_NEAR(Time::Now() - start, 7.5, 0.2);
+    PlayOut();
+}
+
 // The markers of exactly the winning lines show with the presentation; the next spin puts them out.
 TEST_F(ShadowBladeRound, TheWinningLinesMarkersShowWithThePresentation) {
     const Node& markers = Slot().reels->GetNode().Child("ScoreObj");

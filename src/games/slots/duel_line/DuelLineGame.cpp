@@ -544,7 +544,10 @@ Routine DuelLineGame::ShowTriggerSpin() {
     }
     co_await Timer(Is(ShadowBlade) ? 7 : Is(FrontierGulch3H) ? 1.5f : 6);
     CurrentStep = "FreeGameStartRoundShowStartAnim";
-    EndStep();
+    // ShadowBlade keeps its clock into the award step, which then finds the free game's time already up.
+    if (!Is(ShadowBlade)) {
+        EndStep();
+    }
     co_await AwardStep();
 }
 
