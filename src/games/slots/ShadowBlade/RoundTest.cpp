@@ -103,7 +103,7 @@ TEST_F(ShadowBladeRound, TheCelebrationEndsOnItsPayoutSound) {
 }
 
 // The loser bleeds and the winner takes its pose once the strike has played out: the fall's two hurts, or the throw.
-// The winner's multiplier shows as the pose opens.
+// The blood fades in evenly, and the winner's multiplier shows as the pose opens.
 TEST_F(ShadowBladeRound, ADuelsBloodAndPoseFollowTheStrike) {
     struct Case {
         const char* scenario;
@@ -118,14 +118,19 @@ TEST_F(ShadowBladeRound, ADuelsBloodAndPoseFollowTheStrike) {
         WaitUntil("the duel", [&] { return board.IsShown(); }, 30);
         const double start = Time::Now();
         std::optional<double> blood, final;
+        std::optional<float> halfway;  // the blood's opacity half way through its 1 s fade-in
         WaitUntil("the winner's pose", [&] {
-            if (!blood && (board.upBlood->alpha > 0 || board.downBlood->alpha > 0)) blood = Time::Now() - start;
+            const float alpha = std::max(board.upBlood->alpha, board.downBlood->alpha);
+            if (!blood && alpha > 0) blood = Time::Now() - start;
+            if (blood && !halfway && Time::Now() - start >= *blood + 0.5) halfway = alpha;
             if (!final && !board.finalText->GetText().empty()) final = Time::Now() - start;
             return board.InWinIdle();
         });
         ASSERT_TRUE(blood.has_value());
         ASSERT_TRUE(final.has_value());
         EXPECT_NEAR(*blood, duel.blood, 0.1);
+        ASSERT_TRUE(halfway.has_value());
+        EXPECT_NEAR(*halfway, 0.5, 0.1) << "in equal steps";
         EXPECT_NEAR(*final, duel.final, 0.1);
         EXPECT_EQ(board.finalText->GetText(), MultiplierText(Round().LeftWild_X.at(duel.reel)));
         EXPECT_NEAR(Time::Now() - start, duel.pose, 0.1);

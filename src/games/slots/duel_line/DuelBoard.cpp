@@ -149,7 +149,10 @@ Routine DuelBoard::ShowBlood(Side side) {
     }
     // The loser bleeds.
     Node& blood = *(side == Side::Player ? upBlood : downBlood);
-    Tweens::Fade(blood, 1, style.bloodTime);
+    Tween fade = Tweens::Fade(blood, 1, style.bloodTime);
+    if (style.bloodLinear) {
+        fade.SetEase(Ease::Linear);
+    }
 }
 
 void DuelBoard::ShowFinal(int value) {

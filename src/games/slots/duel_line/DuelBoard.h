@@ -17,6 +17,7 @@ struct DuelStyle {
     float enemyStrike = 0;       // the same when the enemy wins
     float bloodAfter = 0.6f;     // from the end of the strike to the blood
     float bloodTime = 1;         // the blood's fade-in
+    bool bloodLinear = false;    // the fade-in in equal steps; off, it slows towards its end
     float winPoseAfter = 1.7f;   // from the end of the strike to the winner's pose
     float winIdleTime = 0.5f;    // the pose's opening, until it stands in its idle
     float holdPose = 5;          // the pose stays so long before the board rests

@@ -151,6 +151,7 @@ Node& DuelLineGame::BuildScene(Node& scene) {
                                .enemyStrike = 0.3f,
                                .bloodAfter = 0.6f,
                                .bloodTime = 1,
+                               .bloodLinear = true,
                                .winPoseAfter = 1.7f,
                                .winIdleTime = 0.3f,
                                .finalWithPose = true};
@@ -161,6 +162,7 @@ Node& DuelLineGame::BuildScene(Node& scene) {
                                .enemyGunAfter = 1,
                                .bloodAfter = 1.2f,
                                .bloodTime = 1,
+                               .bloodLinear = true,
                                .winPoseAfter = 2,
                                .winIdleTime = 0.5f,
                                .enemyFinalGunAfter = 0.8f};
