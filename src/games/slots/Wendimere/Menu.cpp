@@ -1,5 +1,6 @@
 // The feature menu: the wheel, the quick prize and the free spins side by side, picked by the player or, once the
 // count-down has run out, at random.
+#include "base/Strings.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/Wendimere/Manager.h"
@@ -49,6 +50,12 @@ std::string CountedTotalBets(double value) {
 }
 std::string Amount(double value) {
     return ScoreText(value, 0);
+}
+
+void WheelMaxMinController(Text& text) {
+    if (const std::optional<float> width = WheelPrizeWidth(DecodeUtf8(text.GetText()).size())) {
+        text.GetNode().scale = {*width, 1, 1};
+    }
 }
 
 }  // namespace
@@ -160,8 +167,13 @@ Routine Wendimere_QvGM::FeatureMenu(MenuPath path) {
     co_await Seconds(kMenuIntro);
     if (path == MenuPath::Hearts) {
         co_await CountUpOffer();
-    } else {
+    } else if (hearts) {
         ShowOffer(offer_);
+    } else {
+        // The wheel is not offered: its figures stay as the menu opened with them.
+        quickMinText_->SetText(Amount(offer_.QuickGameMin));
+        quickMaxText_->SetText(Amount(offer_.QuickGameMax));
+        freeSpinsText_->SetText(Spins(offer_.FreeGameTimes));
     }
     EnableButtons(true);
     isLockMenu_ = false;
@@ -182,11 +194,13 @@ void Wendimere_QvGM::OpenMenu(bool wheelOffered) {
     menu_->SetActive(true);
 }
 
-// Every figure as the offer has it: the wheel's spins and bounds only where the wheel is offered.
+// Every figure as the offer has it.
 void Wendimere_QvGM::ShowOffer(const BonusOffer& offer) {
     wheelSpinsText_->SetText(Spins(offer.WheelGameTimes));
     wheelMinText_->SetText(TotalBets(offer.WheelGameMinTB));
     wheelMaxText_->SetText(TotalBets(offer.WheelGameMaxTB));
+    WheelMaxMinController(*wheelMinText_);
+    WheelMaxMinController(*wheelMaxText_);
     quickMinText_->SetText(Amount(offer.QuickGameMin));
     quickMaxText_->SetText(Amount(offer.QuickGameMax));
     freeSpinsText_->SetText(Spins(offer.FreeGameTimes));
@@ -200,15 +214,14 @@ void Wendimere_QvGM::EnableButtons(bool enable) {
     freeButton_->interactable = enable;
 }
 
-// Sapphire, ruby and diamond in turn raise the prizes from what the kind before reached to their own.
+// Sapphire, ruby and diamond in turn raise the prizes from what the kind before reached to their own. The figures
+// stay where the count left them: the wheel's bounds are counted with the sapphire alone, and keep the menu's "0"
+// without one.
 Routine Wendimere_QvGM::CountUpOffer() {
     double freeShown = 0;
     for (int kind = 0; kind < 3; ++kind) {
         co_await CountOfferKind(kind, freeShown);
     }
-    ShowOffer(offer_);
-    wheelMinText_->SetText(CountedTotalBets(offer_.WheelGameMinTB));
-    wheelMaxText_->SetText(CountedTotalBets(offer_.WheelGameMaxTB));
 }
 
 // A kind the final board holds no heart of is passed over after a moment. Otherwise its prizes count on the fixed step,
@@ -241,6 +254,8 @@ Routine Wendimere_QvGM::CountOfferKind(int kind, double& freeShown) {
         Figure{quickMinText_, double(target.QuickGameMin), double(previous.QuickGameMin), Amount},
         Figure{freeSpinsText_, double(target.FreeGameTimes), double(previous.FreeGameTimes), Spins},
     };
+    // The wheel's bounds count with the sapphire alone; the ruby and the diamond leave them as they stand.
+    const auto counts = [kind](std::size_t i) { return kind == 0 || (i != 1 && i != 2); };
     std::array<double, figures.size()> display{};
     for (std::size_t i = 0; i < figures.size(); ++i) {
         // The wheel's spins show 1 before any heart is counted.
@@ -251,7 +266,13 @@ Routine Wendimere_QvGM::CountOfferKind(int kind, double& freeShown) {
     for (int tick = 1; tick <= kOfferTicks; ++tick) {
         for (std::size_t i = 0; i < figures.size(); ++i) {
             const Figure& figure = figures[i];
-            figure.text->SetText(figure.format(ArtWinAnim(display[i], figure.target, figure.previous, tick)));
+            if (counts(i)) {
+                figure.text->SetText(figure.format(ArtWinAnim(display[i], figure.target, figure.previous, tick)));
+            }
+        }
+        if (kind == 0) {
+            WheelMaxMinController(*wheelMinText_);
+            WheelMaxMinController(*wheelMaxText_);
         }
         co_await NextFixedStep();
     }
