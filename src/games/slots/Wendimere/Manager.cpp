@@ -90,6 +90,11 @@ void Wendimere_QvGM::BuildHeartGame(Node& stage) {
         heartBoard_->reels->ReelAt(reel).PasserAt(passer).GetNode().color = IsHeart(symbol) ? kWhite : kHeartGrey;
     };
     board.reels->GetNode().Child("HoldFrames").SetActive(false);  // every cell that stays is lit by its own pulse
+    // A heart that a respin reveals beats as its cell lands.
+    board.onCaught.Subscribe(*this, [this](int cell) {
+        heartBoard_->reels->Cell(cell).Pulse(true);
+        GameAudio().PlaySound(Sound::HeartHit);
+    });
     Node& panel = AddImage(*heartGame_, "HeartCountPanel", "BannerPanel", {kSideColumnX - 4, 0}, {160, 330}).GetNode();
     for (int kind = 0; kind < 3; ++kind) {
         const float y = 100 - 100.0f * kind;
@@ -289,10 +294,6 @@ Routine Wendimere_QvGM::HeartGame() {
         if (revealed.empty()) {
             co_await Seconds(kEmptyRespin);
             continue;
-        }
-        for (const int cell : revealed) {
-            heartBoard_->reels->Cell(cell).Pulse(true);
-            GameAudio().PlaySound(Sound::HeartHit);
         }
         GameAudio().PlaySound(Sound::HeartFix);
         co_await Seconds(kHeartFix);
