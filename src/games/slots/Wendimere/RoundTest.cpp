@@ -63,6 +63,37 @@ TEST_F(WendimereRound, TheHeartsStandOutOfAGreyBoard) {
     PlayOut();
 }
 
+// Each heart that a respin reveals beats as its own cell lands, while the columns after it still turn; the spin's
+// hearts, fixed from the start, beat no more.
+TEST_F(WendimereRound, ARespinsHeartsBeatAsTheyLand) {
+    SoundPlays plays;
+    Deal("hearts");
+    Stake();
+    const ReelSet& respins = *Scenes::FindNode("HeartBoard", true)->Get<HoldBoard>().reels;
+    using Sound = wendimere::Wendimere_Sound;
+    int beats = 0, whileTurning = 0, heard = 0;
+    Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo&) {
+        if (std::exchange(heard, plays.Of(Sound::HeartHit)) == heard || plays.Of(Sound::RespinOpening) == 0 ||
+            plays.Of(Sound::BarAppear) > 0) {
+            return;
+        }
+        ++beats;
+        whileTurning += !respins.AtRest();
+    });
+    WaitUntil("the count", [&] { return plays.Of(Sound::BarAppear) > 0; }, kRoundTimeout);
+    const std::vector<int> cells = SymbolsOf(Round().SlotInfo);
+    ASSERT_GE(cells.size(), 30u);
+    int revealed = 0;
+    for (int cell = 0; cell < 15; ++cell) {
+        revealed += wendimere::IsHeart(cells[15 + cell]) && cells[15 + cell] != cells[cell];
+    }
+    ASSERT_GT(revealed, 0);
+    EXPECT_EQ(beats, revealed);
+    EXPECT_GT(whileTurning, 0) << "every heart beat only once its respin had landed whole";
+    PlayOut();
+}
+
 // Hearts and cats alike: the quick prize is one more round, paid as the server dealt it; free spins are as many more
 // as were offered.
 TEST_F(WendimereRound, EachPickPlaysItsOwnRounds) {
@@ -119,20 +150,25 @@ TEST_F(WendimereRound, NeitherTheSpinThatOpensTheMenuNorTheWheelsWholeIsCelebrat
     }
 }
 
-// With no sapphire heart the prizes count from the ruby on, and the menu still shows every prize of the offer,
-// the wheel's bounds among them, to the one place they are counted with.
-TEST_F(WendimereRound, AMenuAfterHeartsShowsTheWholeOffer) {
-    Deal("hearts-no-sapphire");
-    Stake();
-    WaitUntil("the pick", [] { return Sight::FindTappable("QuickButton") != nullptr; }, kRoundTimeout);
-    const std::vector<double> offer = Round().JPGameInfo;
-    ASSERT_GE(offer.size(), 21u);
-    EXPECT_EQ(TextOf("WheelSpins"), FormatNumber(static_cast<int>(offer[15]), "N0"));
-    EXPECT_EQ(TextOf("WheelMin"), FormatNumber(offer[16], "N1"));
-    EXPECT_EQ(TextOf("WheelMax"), FormatNumber(offer[17], "N1"));
-    EXPECT_EQ(TextOf("FreeSpins"), FormatNumber(static_cast<int>(offer[20]), "N0"));
-    Tap("WheelButton");
-    ExpectAtRestAndPaid();
+// The menu's figures stay where the count left them. The wheel's bounds count with the sapphire alone: without one
+// they keep the "0" the menu opened with, while the spins and the free spins reach the diamond's offer.
+TEST_F(WendimereRound, AMenuAfterHeartsKeepsTheFiguresWhereItsCountLeftThem) {
+    for (const char* scenario : {"hearts", "hearts-no-sapphire"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the pick", [] { return Sight::FindTappable("QuickButton") != nullptr; }, kRoundTimeout);
+        const std::vector<double> offer = Round().JPGameInfo;
+        ASSERT_GE(offer.size(), 21u);
+        const bool sapphire = offer[0] > 0;
+        EXPECT_EQ(sapphire, std::string(scenario) == "hearts");
+        EXPECT_EQ(TextOf("WheelSpins"), FormatNumber(static_cast<int>(offer[15]), "N0"));
+        EXPECT_EQ(TextOf("WheelMin"), sapphire ? FormatNumber(offer[2], "N1") : "0");
+        EXPECT_EQ(TextOf("WheelMax"), sapphire ? FormatNumber(offer[3], "N1") : "0");
+        EXPECT_EQ(TextOf("FreeSpins"), FormatNumber(static_cast<int>(offer[20]), "N0"));
+        Tap("WheelButton");
+        ExpectAtRestAndPaid();
+    }
 }
 
 // Without a sapphire the ruby's free spins count up from nothing, not from the sapphire's offer, which never showed.
