@@ -94,6 +94,23 @@ TEST_F(WendimereRound, ARespinsHeartsBeatAsTheyLand) {
     PlayOut();
 }
 
+// The quick prize's transition plays before its panel comes up, and the panel's sounds start with the panel.
+TEST_F(WendimereRound, TheQuickPrizesPanelFollowsItsTransition) {
+    SoundPlays plays;
+    Deal("quick-prize");
+    Stake();
+    Tap("QuickButton");
+    const Node& transition = *Scenes::FindNode("QuickTransition", true);
+    const Node& card = *Scenes::FindNode("QuickCard", true);
+    WaitUntil("the transition", [&] { return transition.ActiveInHierarchy(); }, kRoundTimeout);
+    EXPECT_FALSE(card.ActiveInHierarchy());
+    EXPECT_EQ(plays.Of(wendimere::Wendimere_Sound::QuickPrizeRise), 0);
+    WaitUntil("the panel", [&] { return card.ActiveInHierarchy(); }, kRoundTimeout);
+    EXPECT_FALSE(transition.ActiveInHierarchy());
+    EXPECT_EQ(plays.Of(wendimere::Wendimere_Sound::QuickPrizeRise), 1);
+    ExpectAtRestAndPaid();
+}
+
 // Hearts and cats alike: the quick prize is one more round, paid as the server dealt it; free spins are as many more
 // as were offered.
 TEST_F(WendimereRound, EachPickPlaysItsOwnRounds) {
