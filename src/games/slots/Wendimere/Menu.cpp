@@ -26,6 +26,7 @@ constexpr float kCountStart = 0.5f;
 constexpr float kCountHold = 1.5f;
 constexpr float kCountGap = 0.25f;
 constexpr float kPickShow = 1.2f;
+constexpr float kFreeSpinsPickShow = 1;  // the free spins' transition takes over from the menu sooner
 constexpr float kTitleIn = 1;
 constexpr float kTitleKeep = 2.4f;
 constexpr float kTitleY = 290;
@@ -178,7 +179,7 @@ Routine Wendimere_QvGM::FeatureMenu(MenuPath path) {
     EnableButtons(true);
     isLockMenu_ = false;
     co_await CountDown();
-    co_await Seconds(kPickShow);
+    co_await Seconds(wendimereBonusGameKind == Kind_t::FreeSpins ? kFreeSpinsPickShow : kPickShow);
     menu_->SetActive(false);
 }
 
@@ -322,6 +323,12 @@ void Wendimere_QvGM::ButtonEvent(Kind_t kind) {
     GameAudio().PlaySound(kind == Kind_t::PocketWatchWheel ? Sound::WheelOpening
                           : kind == Kind_t::QuickPrize     ? Sound::QuickPrizeOpening
                                                            : Sound::FreespinOpening);
+    // The wheel's song starts with the pick; the free spins' backdrop comes up behind the menu at once.
+    if (kind == Kind_t::PocketWatchWheel) {
+        CheckBGM();
+    } else if (kind == Kind_t::FreeSpins) {
+        BonusGameBg(kind);
+    }
     LogInfo("Feature {} picked", static_cast<int>(kind));
 }
 

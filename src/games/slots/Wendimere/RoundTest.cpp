@@ -111,6 +111,25 @@ TEST_F(WendimereRound, TheQuickPrizesPanelFollowsItsTransition) {
     ExpectAtRestAndPaid();
 }
 
+// The wheel's song starts with its pick, and the free spins' backdrop comes up behind the menu as they are picked.
+TEST_F(WendimereRound, APickBringsItsSongOrItsBackdropAtOnce) {
+    for (const char* button : {"WheelButton", "FreeButton"}) {
+        SCOPED_TRACE(button);
+        SoundPlays plays;
+        Deal("hearts");
+        Stake();
+        Tap(button);
+        Wait(0.1);
+        if (std::string_view(button) == "WheelButton") {
+            EXPECT_EQ(plays.Of(wendimere::Wendimere_Song::WheelGame), 1);
+        } else {
+            EXPECT_TRUE(Scenes::FindNode("FreeSpinsBackdrop", true)->ActiveInHierarchy());
+            EXPECT_TRUE(Scenes::FindNode("FeatureMenu", true)->ActiveInHierarchy());
+        }
+        ExpectAtRestAndPaid();
+    }
+}
+
 // Hearts and cats alike: the quick prize is one more round, paid as the server dealt it; free spins are as many more
 // as were offered.
 TEST_F(WendimereRound, EachPickPlaysItsOwnRounds) {
