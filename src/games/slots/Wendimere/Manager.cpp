@@ -306,8 +306,7 @@ Routine Wendimere_QvGM::HeartGame() {
     }
     heartGame_->SetActive(false);
     reels->Show(final);
-    GameAudio().StopSong(Song::Heart);
-    CheckBGM();
+    // The heart game's song plays on until the menu's takes over.
 }
 
 Routine Wendimere_QvGM::RespinsTransition() {

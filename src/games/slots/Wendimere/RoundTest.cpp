@@ -130,6 +130,19 @@ TEST_F(WendimereRound, APickBringsItsSongOrItsBackdropAtOnce) {
     }
 }
 
+// The heart game's song plays on until the menu's takes over: the base game's is not heard between them.
+TEST_F(WendimereRound, TheHeartGamesSongPlaysOnIntoTheMenus) {
+    using Song = wendimere::Wendimere_Song;
+    SoundPlays plays;
+    Deal("hearts");
+    Stake();
+    WaitUntil("the heart game's song", [&] { return plays.Of(Song::Heart) > 0; }, kRoundTimeout);
+    const int normal = plays.Of(Song::NormalGame);
+    WaitUntil("the menu's song", [&] { return plays.Of(Song::Menu) > 0; }, kRoundTimeout);
+    EXPECT_EQ(plays.Of(Song::NormalGame), normal);
+    PlayOut();
+}
+
 // Hearts and cats alike: the quick prize is one more round, paid as the server dealt it; free spins are as many more
 // as were offered.
 TEST_F(WendimereRound, EachPickPlaysItsOwnRounds) {
