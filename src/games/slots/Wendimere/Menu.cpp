@@ -186,7 +186,13 @@ Routine Wendimere_QvGM::FeatureMenu(MenuPath path) {
 void Wendimere_QvGM::OpenMenu(bool wheelOffered) {
     wheelOffered_ = wheelOffered;
     isLockMenu_ = true;
-    ShowOffer({.WheelGameTimes = 1});
+    // The menu opens cleared: one spin of the wheel, and nought for every other figure.
+    freeSpinsText_->SetText("0");
+    quickMinText_->SetText("0");
+    quickMaxText_->SetText("0");
+    wheelSpinsText_->SetText("1");
+    wheelMinText_->SetText("0");
+    wheelMaxText_->SetText("0");
     countDownText_->SetText("");
     EnableButtons(false);
     for (const Ref<Button>& card : {wheelButton_, quickButton_, freeButton_}) {

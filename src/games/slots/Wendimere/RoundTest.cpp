@@ -199,13 +199,23 @@ TEST_F(WendimereRound, NeitherTheSpinThatOpensTheMenuNorTheWheelsWholeIsCelebrat
     }
 }
 
-// The menu's figures stay where the count left them. The wheel's bounds count with the sapphire alone: without one
-// they keep the "0" the menu opened with, while the spins and the free spins reach the diamond's offer.
+// The menu opens cleared, and its figures stay where the count left them. The wheel's bounds count with the sapphire
+// alone: without one they keep the "0" the menu opened with, while the spins and the free spins reach the diamond's
+// offer.
 TEST_F(WendimereRound, AMenuAfterHeartsKeepsTheFiguresWhereItsCountLeftThem) {
     for (const char* scenario : {"hearts", "hearts-no-sapphire"}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
+        WaitUntil("the menu", [] { return Scenes::FindNode("FeatureMenu", true)->ActiveInHierarchy(); }, kRoundTimeout);
+        for (const auto& [text, cleared] : {std::pair{"WheelSpins", "1"},
+                                            {"WheelMin", "0"},
+                                            {"WheelMax", "0"},
+                                            {"QuickMin", "0"},
+                                            {"QuickMax", "0"},
+                                            {"FreeSpins", "0"}}) {
+            EXPECT_EQ(TextOf(text), cleared) << "as the menu opens";
+        }
         WaitUntil("the pick", [] { return Sight::FindTappable("QuickButton") != nullptr; }, kRoundTimeout);
         const std::vector<double> offer = Round().JPGameInfo;
         ASSERT_GE(offer.size(), 21u);
