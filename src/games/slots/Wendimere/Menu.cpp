@@ -163,7 +163,10 @@ Routine Wendimere_QvGM::FeatureMenu(MenuPath path) {
     }
     wendimereBonusGameKind = Kind_t::Menu;
     CheckBGM();
-    GameAudio().PlaySound(Sound::MenuOpening);
+    // The heart game hands over to the menu with its own sound; cats, or a menu taken up again, open it without.
+    if (path == MenuPath::Hearts) {
+        GameAudio().PlaySound(Sound::MenuOpening);
+    }
     OpenMenu(hearts);
     co_await Seconds(kMenuIntro);
     if (path == MenuPath::Hearts) {

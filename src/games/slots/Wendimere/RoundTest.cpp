@@ -143,6 +143,22 @@ TEST_F(WendimereRound, TheHeartGamesSongPlaysOnIntoTheMenus) {
     PlayOut();
 }
 
+// The heart game hands over to the menu with its opening sound; cats open it with their crossing alone.
+TEST_F(WendimereRound, TheMenuOpensWithTheSoundsOfItsPath) {
+    using Sound = wendimere::Wendimere_Sound;
+    for (const auto& [scenario, hearts] : {std::pair{"hearts", true}, std::pair{"free-spins", false}}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        WaitUntil("the pick", [] { return Sight::FindTappable("FreeButton") != nullptr; }, kRoundTimeout);
+        EXPECT_EQ(plays.Of(Sound::MenuOpening), hearts ? 1 : 0);
+        EXPECT_EQ(plays.Of(Sound::CatTransition), hearts ? 0 : 1);
+        Tap("FreeButton");
+        ExpectAtRestAndPaid();
+    }
+}
+
 // Hearts and cats alike: the quick prize is one more round, paid as the server dealt it; free spins are as many more
 // as were offered.
 TEST_F(WendimereRound, EachPickPlaysItsOwnRounds) {
