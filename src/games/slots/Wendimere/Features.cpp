@@ -50,9 +50,9 @@ bool Wendimere_QvGM::SpinsByItself() const {
     }
 }
 
+// The menu's song is its screen's own, not the round's: a round that opens the menu plays the normal song.
 AudioTag Wendimere_QvGM::BackgroundSong() const {
     switch (wendimereBonusGameKind) {
-        case Kind_t::Menu: return Song::Menu;
         case Kind_t::PocketWatchWheel: return Song::WheelGame;
         case Kind_t::QuickPrize: return Song::QuickGame;
         case Kind_t::FreeSpins: return Song::FreeGame;

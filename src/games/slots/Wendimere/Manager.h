@@ -78,6 +78,7 @@ private:
     void BuildPrizeColumn(Node& heartGame);
     Routine FeatureMenu(MenuPath path);
     void OpenMenu(bool wheelOffered);
+    void ShowMenuScreen(bool shown);
     void ShowOffer(const BonusOffer& offer);
     Routine CountUpOffer();
     // `freeShown` is where the free spins' figure stands: it carries on from kind to kind, a kind passed over too.

@@ -150,34 +150,42 @@ Routine Wendimere_QvGM::FeatureMenu(MenuPath path) {
     MainPlaneManager::Instance()->LockExit(true);
     winShow->Clear();
     HideWinBadge();
-    if (path == MenuPath::HeartsResumed) {
-        // The respins are announced again, and the menu follows as long after as it does the cats' crossing.
-        const double menuAt = Time::Now() + kCatTransition;
-        co_await RespinsTransition();
-        co_await Until([menuAt] { return Time::Now() >= menuAt; });
-    }
-    if (!hearts) {
-        GameAudio().PlaySound(Sound::CatTransition);
-        catCharacter_->GetNode().SetActive(false);
-        co_await banner->Show({.title = Tr("wm.cats_open"), .emblem = "CatCharacter"}, kCatTransition);
+    if (path != MenuPath::Hearts) {
+        // The prizes come up at once with their figures, under the cats' crossing or, for a hearts menu taken up
+        // again, the respins' announcement; the menu's own screen follows as the crossing ends.
+        const double screenAt = Time::Now() + kCatTransition;
+        OpenMenu(hearts);
+        ShowMenuScreen(false);
+        if (hearts) {
+            ShowOffer(offer_);
+        } else {
+            // The wheel is not offered: its figures stay as the menu opened with them.
+            quickMinText_->SetText(Amount(offer_.QuickGameMin));
+            quickMaxText_->SetText(Amount(offer_.QuickGameMax));
+            freeSpinsText_->SetText(Spins(offer_.FreeGameTimes));
+        }
+        if (hearts) {
+            co_await RespinsTransition();
+        } else {
+            GameAudio().PlaySound(Sound::CatTransition);
+            catCharacter_->GetNode().SetActive(false);
+            co_await banner->Show({.title = Tr("wm.cats_open"), .emblem = "CatCharacter"}, kCatTransition);
+        }
+        co_await Until([screenAt] { return Time::Now() >= screenAt; });
+        ShowMenuScreen(true);
     }
     wendimereBonusGameKind = Kind_t::Menu;
-    CheckBGM();
-    // The heart game hands over to the menu with its own sound; cats, or a menu taken up again, open it without.
-    if (path == MenuPath::Hearts) {
-        GameAudio().PlaySound(Sound::MenuOpening);
+    if (!GameAudio().IsSpecialSongPlaying(Wendimere_Song::Menu)) {
+        GameAudio().PlaySong(Wendimere_Song::Menu);
     }
-    OpenMenu(hearts);
+    if (path == MenuPath::Hearts) {
+        // The heart game hands over to the menu with its own sound.
+        GameAudio().PlaySound(Sound::MenuOpening);
+        OpenMenu(true);
+    }
     co_await Seconds(kMenuIntro);
     if (path == MenuPath::Hearts) {
         co_await CountUpOffer();
-    } else if (hearts) {
-        ShowOffer(offer_);
-    } else {
-        // The wheel is not offered: its figures stay as the menu opened with them.
-        quickMinText_->SetText(Amount(offer_.QuickGameMin));
-        quickMaxText_->SetText(Amount(offer_.QuickGameMax));
-        freeSpinsText_->SetText(Spins(offer_.FreeGameTimes));
     }
     EnableButtons(true);
     isLockMenu_ = false;
@@ -201,7 +209,14 @@ void Wendimere_QvGM::OpenMenu(bool wheelOffered) {
     for (const Ref<Button>& card : {wheelButton_, quickButton_, freeButton_}) {
         card->GetNode().alpha = 1;
     }
+    ShowMenuScreen(true);
     menu_->SetActive(true);
+}
+
+// The menu's backdrop and its title with Wendimere: they come in as the menu's screen does.
+void Wendimere_QvGM::ShowMenuScreen(bool shown) {
+    menu_->Child("MenuShade").SetActive(shown);
+    menu_->Child("MenuRow").Child("MenuTitleGroup").SetActive(shown);
 }
 
 // Every figure as the offer has it.

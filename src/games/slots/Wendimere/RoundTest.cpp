@@ -159,6 +159,27 @@ TEST_F(WendimereRound, TheMenuOpensWithTheSoundsOfItsPath) {
     }
 }
 
+// Cats bring the prizes up at once with their figures, under the crossing; the menu's screen and its song follow as
+// the crossing ends, two seconds on.
+TEST_F(WendimereRound, TheCatsMenuShowsItsPrizesUnderTheCrossingAndItsScreenAfter) {
+    SoundPlays plays;
+    Deal("free-spins");
+    Stake();
+    WaitUntil(
+        "the cats' crossing", [&] { return plays.Of(wendimere::Wendimere_Sound::CatTransition) > 0; }, kRoundTimeout);
+    const Node& title = *Scenes::FindNode("MenuTitleGroup", true);
+    EXPECT_TRUE(Scenes::FindNode("FeatureMenu", true)->ActiveInHierarchy());
+    EXPECT_EQ(TextOf("FreeSpins"), FormatNumber(static_cast<int>(Round().JPGameInfo.at(4)), "N0"));
+    Wait(1.8);
+    EXPECT_FALSE(title.ActiveInHierarchy());
+    EXPECT_EQ(plays.Of(wendimere::Wendimere_Song::Menu), 0);
+    Wait(0.4);
+    EXPECT_TRUE(title.ActiveInHierarchy());
+    EXPECT_EQ(plays.Of(wendimere::Wendimere_Song::Menu), 1);
+    Tap("FreeButton");
+    ExpectAtRestAndPaid();
+}
+
 // Hearts and cats alike: the quick prize is one more round, paid as the server dealt it; free spins are as many more
 // as were offered.
 TEST_F(WendimereRound, EachPickPlaysItsOwnRounds) {
