@@ -69,6 +69,8 @@ private:
     // The heart respins are announced; a hearts menu taken up again is announced alike.
     Routine RespinsTransition();
     Routine CountHearts();
+    // The count panel stays up beside the menu while its prizes count up, and goes with the count-up's end.
+    void PanelBesideMenu(bool beside);
     void GreyHeartBoard();
 
     // The menu (Menu.cpp).
@@ -118,6 +120,7 @@ private:
     Ref<HoldBoard> heartBoard_;
     Ref<Node> countPanel_;
     std::array<Ref<Text>, 3> countTexts_;
+    std::array<Ref<Animator>, 3> countHearts_;  // the panel's heart of each kind
 
     // The feature kind of the moment, sent as the play mode of every request.
     Kind_t wendimereBonusGameKind = Kind_t::none;

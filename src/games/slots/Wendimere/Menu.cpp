@@ -186,6 +186,7 @@ Routine Wendimere_QvGM::FeatureMenu(MenuPath path) {
     co_await Seconds(kMenuIntro);
     if (path == MenuPath::Hearts) {
         co_await CountUpOffer();
+        PanelBesideMenu(false);
     }
     EnableButtons(true);
     isLockMenu_ = false;
@@ -261,6 +262,7 @@ Routine Wendimere_QvGM::CountOfferKind(int kind, double& freeShown) {
     const BonusOffer& target = heartStages_[kind].offer;
     const BonusOffer previous = kind > 0 ? heartStages_[kind - 1].offer : BonusOffer{};
     GameAudio().PlaySound(kSpinCount[kind]);
+    countHearts_[kind]->Play("Pay");
     for (const Ref<Button>& card : {wheelButton_, quickButton_, freeButton_}) {
         card->GetNode().Get<Animator>().Play("Pick");
     }
@@ -303,6 +305,7 @@ Routine Wendimere_QvGM::CountOfferKind(int kind, double& freeShown) {
     }
     freeShown = display[kFree];
     co_await Seconds(kCountHold - kOfferTicks * Time::kFixedStep);
+    countHearts_[kind]->Rebind();
     co_await Seconds(kCountGap);
 }
 

@@ -180,6 +180,29 @@ TEST_F(WendimereRound, TheCatsMenuShowsItsPrizesUnderTheCrossingAndItsScreenAfte
     ExpectAtRestAndPaid();
 }
 
+// The count panel stays up beside the menu while the prizes count up, and goes as the buttons come alive; the next
+// heart game counts on it again from nought.
+TEST_F(WendimereRound, TheCountPanelStaysBesideTheMenuThroughItsCountUp) {
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        SoundPlays plays;
+        Deal("hearts");
+        Stake();
+        const Node& panel = *Scenes::FindNode("HeartCountPanel", true);
+        WaitUntil(
+            "the first count", [&] { return plays.Of(wendimere::Wendimere_Sound::BlueCount) > 0; }, kRoundTimeout);
+        EXPECT_TRUE(panel.ActiveInHierarchy());
+        WaitUntil(
+            "the prizes' count", [&] { return plays.Of(wendimere::Wendimere_Sound::SpinCount1) > 0; }, kRoundTimeout);
+        EXPECT_TRUE(panel.ActiveInHierarchy());
+        EXPECT_TRUE(Scenes::FindNode("FeatureMenu", true)->ActiveInHierarchy());
+        WaitUntil("the pick", [] { return Sight::FindTappable("FreeButton") != nullptr; }, kRoundTimeout);
+        EXPECT_FALSE(panel.ActiveInHierarchy());
+        Tap("FreeButton");
+        ExpectAtRestAndPaid();
+    }
+}
+
 // Hearts and cats alike: the quick prize is one more round, paid as the server dealt it; free spins are as many more
 // as were offered.
 TEST_F(WendimereRound, EachPickPlaysItsOwnRounds) {
