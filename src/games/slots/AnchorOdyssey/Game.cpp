@@ -20,6 +20,9 @@ GH_ENUM(AnchorOdyssey_Sound, AO_reelstop, AO_reelstart, AO_reelroll, AO_symbol_n
 // Win frames: green, magenta in the free game.
 constexpr Color kBaseFrame = Rgb(0x00FF00);
 constexpr Color kFreeFrame = Rgb(0xFF00FF);
+// The reels stand closer together than on CorsairHoard's board, and lower, their line scores with them, as low as
+// the bet bar leaves room for.
+constexpr float kReelsLower = -18;
 // The most scatters that still hold a reel back.
 constexpr int kMostForAnticipation = 5;
 
@@ -56,7 +59,9 @@ public:
 
     void BuildScene(Node& scene) {
         BuildSlotScene(scene, *this,
-                       {.reels = {.grid = kGrid, .size = {930, 498}, .plainSymbols = Wild}, .lines = kLines});
+                       {.reels = {.grid = kGrid, .size = {875, 498}, .plainSymbols = Wild},
+                        .lines = kLines,
+                        .offset = {0, kReelsLower}});
         AddLineMarks(*reels, kLines);
         GameHistory::AddTo(scene, {.read = ReadRecord});
     }
@@ -91,12 +96,6 @@ private:
     // A reel after the first is held back when two scatters have landed before it.
     bool Anticipates(int reel) const override {
         return reel >= 1 && FollowsScatters(reel) && outcome.scatters.UpTo(reel) <= kMostForAnticipation;
-    }
-
-    // A tap that hurries the reels also silences a held reel's roll.
-    void QuickResult() override {
-        GameAudio().StopSound(cues.anticipation);
-        CorsairLineGame::QuickResult();
     }
 
     // Lines and scatters, each with its own win, without the round's total over the reels.

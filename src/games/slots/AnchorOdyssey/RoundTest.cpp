@@ -2,6 +2,7 @@
 #include <set>
 
 #include "base/Strings.h"
+#include "core/audio/SysAudio.h"
 #include "engine/Scenes.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
@@ -85,6 +86,19 @@ TEST_F(AnchorOdysseyRound, EachLineWritesItsOwnWin) {
     }
     EXPECT_EQ(written, wins);
     EXPECT_EQ(std::ssize(places), tags.ChildCount());
+    PlayOut();
+}
+
+// A tap that brings a held reel down at once leaves its roll sounding.
+TEST_F(AnchorOdysseyRound, ATapDuringAHoldLeavesTheReelRollSounding) {
+    const auto rolling = [] { return GameAudio().IsSoundPlaying(AudioTag("AO_reelroll")); };
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the held reel's roll", rolling);
+    Tap("SpinButton");
+    Wait(0.05);
+    EXPECT_TRUE(Scenes::Find<SlotGame>()->reels->getResult);
+    EXPECT_TRUE(rolling());
     PlayOut();
 }
 
