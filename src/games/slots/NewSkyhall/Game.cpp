@@ -31,7 +31,7 @@ constexpr float kWildChange = 0.5f;
 constexpr float kFlipToFace = 0.2f;  // a cell's flip shows its new face so far into it
 constexpr float kStopGap = 0.15f;
 constexpr float kBoughtStopGap = 0.4f;
-constexpr float kRedLight = 1;  // the flash of a winning stop
+constexpr float kRedLight = 1;  // the flash of a winning stop, from the order that stops the last reel
 constexpr float kRedLightMargin = 30;
 constexpr int kBackdrops = 3;
 constexpr int kBackdropChangeOneIn = 21;
@@ -45,6 +45,17 @@ constexpr float kEndBuyBack = 7.6f;  // the buy button takes taps again
 constexpr float kEndCelebration = 8;
 // The buy button takes taps again so long after the reels were told to stop, through the round's show.
 constexpr float kBuyAfterStop = 0.3f;
+// Into the score the wins come up so late, with turbo sooner; in a bought game's last round at once.
+constexpr float kWinsAfter = 0.25f;
+constexpr float kWinsAfterTurbo = 0.12f;
+// The price on the buy button is written at this size, smaller for a longer amount; the round counter at the first.
+constexpr float kPriceSize = 42;
+constexpr float kPriceSizeFrom1000 = 36;
+constexpr float kPriceSizeFrom10000 = 33;
+
+float PriceSize(double price) {
+    return price < 1'000 ? kPriceSize : price < 10'000 ? kPriceSizeFrom1000 : kPriceSizeFrom10000;
+}
 
 // The city behind the reels: one of three skies, which now and then gives way to the next.
 class Skyline : public Component {
@@ -106,6 +117,10 @@ public:
         skyline_ = Skyline::AddTo(scene);
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
         buyFreeSpin->formatPrice = false;
+        buyFreeSpin->priceScale = [this](std::size_t) {
+            const float size = IsBought() ? kPriceSize : PriceSize(buyFreeSpin->Price());
+            return Vec2(size / kPriceSize, size / kPriceSize);
+        };
         buyFreeSpin->keepsWinShow = true;
         buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         // From the confirmation on, the button counts the bought game's rounds.
@@ -191,9 +206,14 @@ private:
         ReelsToldToStop();
     }
 
+    // Reels told to stop on a win, one by one or all at once, flash red around them as the last is told.
     void ReelsToldToStop() {
         if (!stopOrderedAt_) {
             stopOrderedAt_ = Time::Now();
+            if (!outcome.wins.empty() || outcome.scatters.isWin) {
+                redLight_->SetActive(true);
+                After(kRedLight, [this] { redLight_->SetActive(false); });
+            }
         }
         EndBoughtGame();
     }
@@ -249,16 +269,14 @@ private:
         After(kWildChange, [this] { --changing_; });
     }
 
-    // Reels that stop on a win, one by one or all at once, flash red around them.
-    void OnReelLanded(int reel) override {
-        IndepLineGame::OnReelLanded(reel);
-        if (reels->rollEnd == kGrid.Reels() && (!outcome.wins.empty() || outcome.scatters.isWin)) {
-            redLight_->SetActive(true);
-            After(kRedLight, [this] { redLight_->SetActive(false); });
-        }
-    }
-
     bool ReelsAtRest() const override { return IndepLineGame::ReelsAtRest() && changing_ == 0; }
+
+    Routine ShowScore() override {
+        if (!IsBought() || Round().IndepGameThisRound != kBoughtRounds) {
+            co_await Seconds(UserInterfaceInfo().IsQuick ? kWinsAfterTurbo : kWinsAfter);
+        }
+        co_await IndepLineGame::ShowScore();
+    }
 
     // The wilds that multiply the win light up with it.
     void ShowWins() override {

@@ -4,10 +4,12 @@
 #include "core/audio/SysAudio.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "games/slots/NewSkyhall/Rules.h"
 #include "games/slots/corsair_line/IndepLineGame.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/BuyPanel.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -49,6 +51,47 @@ TEST_F(NewSkyhallRound, ReelsThatStopOnAWinFlashRed) {
         EXPECT_EQ(flashed, flashes) << scenario;
         PlayOut();
         EXPECT_FALSE(lit()) << scenario;
+    }
+}
+
+// The flash comes with the order that stops the last reel, before that reel has landed.
+TEST_F(NewSkyhallRound, TheRedFlashComesAsTheLastReelIsToldToStop) {
+    const IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    Deal("win");
+    Stake();
+    WaitUntil("the flash", [] { return Scenes::FindNode("RedLight", true)->ActiveSelf(); });
+    EXPECT_TRUE(game.reels->getResult);
+    EXPECT_LT(game.reels->rollEnd, new_skyhall::kGrid.Reels()) << "the last reel is still on its way";
+    PlayOut();
+}
+
+// A round's wins come up a quarter of a second into its score, an eighth with turbo.
+TEST_F(NewSkyhallRound, TheWinsComeUpAMomentIntoTheScore) {
+    const IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    for (const auto& [turbo, after] : {std::pair{false, 0.25}, std::pair{true, 0.12}}) {
+        UserInterfaceInfo().IsQuick = turbo;
+        Deal("win");
+        Stake();
+        WaitUntil("the score", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+        const double start = Time::Now();
+        WaitUntil("the wins", [&] { return !game.winShow->Lit().empty(); });
+        EXPECT_NEAR(Time::Now() - start, after, 0.05) << turbo;
+        PlayOut();
+    }
+    UserInterfaceInfo().IsQuick = false;
+}
+
+// The price is written smaller as it grows: at the full size below 1000, smaller up to 10000, smaller still from there.
+TEST_F(NewSkyhallRound, TheButtonsPriceShrinksAsItGrows) {
+    BuyPanel& panel = *Scenes::Find<IndepLineGame>()->buyFreeSpin;
+    const Node& price = *Scenes::FindNode("BuyPrice");
+    const float full = price.scale.x;
+    for (const auto& [amount, size] :
+         {std::pair{999.99, 42.f}, std::pair{1000., 36.f}, std::pair{9999.99, 36.f}, std::pair{10000., 33.f}}) {
+        panel.price = [amount] { return amount; };
+        Wait(0.05);
+        EXPECT_FLOAT_EQ(price.scale.x, full * size / 42) << amount;
+        EXPECT_FLOAT_EQ(price.scale.y, full * size / 42) << amount;
     }
 }
 
