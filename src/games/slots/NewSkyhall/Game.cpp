@@ -131,6 +131,10 @@ public:
         // The button counts the rounds and the credit's place shows the win: the kit's box has nothing to add.
         freeGamePanel->GetNode().SetActive(false);
         winInPlaceOfCredit_.AddTo(scene, "FreeGameWin", Tr("slot.total_win"));
+        // A plain 0 from the confirmation until the first bought round starts.
+        winInPlaceOfCredit_.format = [](double amount) {
+            return Round().IndepGameThisRound == 0 ? std::string("0") : ScoreText(amount);
+        };
         GameHistory::AddTo(scene, {.read = ReadRecord});
     }
 

@@ -96,8 +96,8 @@ TEST_F(NewSkyhallRound, TheButtonsPriceShrinksAsItGrows) {
 }
 
 // The price reads as a plain amount. From the confirmation on, before the server has answered, the button wears its
-// bought face and counts the rounds from 0 of 8, and the credit box gives way to the game's win, 0 until the first
-// round, whatever the game before left; both come back when the game is over.
+// bought face and counts the rounds from 0 of 8, and the credit box gives way to the game's win, a plain 0 until the
+// first round, whatever the game before left; both come back when the game is over.
 TEST_F(NewSkyhallRound, TheBoughtGameCountsOnTheButtonAndShowsItsWinInPlaceOfTheCredit) {
     const auto face = [] { return Scenes::FindNode("BuyButton")->Get<Image>().sprite; };
     const auto creditShown = [] { return Scenes::FindNode("CreditText") != nullptr; };
@@ -113,7 +113,7 @@ TEST_F(NewSkyhallRound, TheBoughtGameCountsOnTheButtonAndShowsItsWinInPlaceOfThe
     EXPECT_EQ(TextOf("BuyPrice"), "0/8");
     EXPECT_EQ(face(), FindSprite("BuyButtonBought"));
     EXPECT_FALSE(creditShown());
-    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(0));
+    EXPECT_EQ(TextOf("FreeGameWin"), "0");
     WaitUntil("the first round", [] { return AtRound(1); });
     Wait(0.5);
     EXPECT_EQ(TextOf("BuyPrice"), "1/8");
