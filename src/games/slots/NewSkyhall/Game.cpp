@@ -222,6 +222,22 @@ private:
         EndBoughtGame();
     }
 
+    // A purchase goes to the server even while the other rounds are dealt here.
+    Routine WaitServer() override {
+        if (Sys().IsRealResult || !PurchaseStands()) {
+            co_await IndepLineGame::WaitServer();
+            co_return;
+        }
+        purchase = buyFreeSpin->Price();
+        ArmPurchase(0);
+        Round().SlotInfo.clear();
+        Flags().WaitServerLock = true;
+        SendBet();
+        co_await Until([this] { return HasResult(); });
+        Flags().IsOpenGame = true;
+        Flags().WaitServerLock = false;
+    }
+
     // A second into a celebration the buy dialog puts an end to it.
     bool CelebrationGivesWay() const override { return buyFreeSpin->IsOpen(); }
 

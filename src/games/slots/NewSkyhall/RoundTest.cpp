@@ -81,6 +81,17 @@ TEST_F(NewSkyhallRound, TheWinsComeUpAMomentIntoTheScore) {
     UserInterfaceInfo().IsQuick = false;
 }
 
+// While the rounds are dealt here, the purchase still goes to the server, which charges it.
+TEST_F(NewSkyhallRound, APurchaseGoesToTheServerWhileRoundsAreDealtHere) {
+    const double balance = Server().account().balance;
+    Sys().IsRealResult = false;
+    Buy();
+    WaitUntil("the bought round", [] { return AtRound(1); });
+    Sys().IsRealResult = true;
+    EXPECT_LT(Server().account().balance, balance);
+    PlayOut();
+}
+
 // The price is written smaller as it grows: at the full size below 1000, smaller up to 10000, smaller still from there.
 TEST_F(NewSkyhallRound, TheButtonsPriceShrinksAsItGrows) {
     BuyPanel& panel = *Scenes::Find<IndepLineGame>()->buyFreeSpin;
