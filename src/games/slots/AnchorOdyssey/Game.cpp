@@ -23,6 +23,8 @@ constexpr Color kFreeFrame = Rgb(0xFF00FF);
 // The reels stand closer together than on CorsairHoard's board, and lower, their line scores with them, as low as
 // the bet bar leaves room for.
 constexpr float kReelsLower = -18;
+// A winning line's number stands out beside the reels this much larger through the win show.
+constexpr float kWinningLineMark = 1.35f;
 // The most scatters that still hold a reel back.
 constexpr int kMostForAnticipation = 5;
 
@@ -98,8 +100,26 @@ private:
         return reel >= 1 && FollowsScatters(reel) && outcome.scatters.UpTo(reel) <= kMostForAnticipation;
     }
 
-    // Lines and scatters, each with its own win, without the round's total over the reels.
+    // The win show closes with the next spin, the winning lines' numbers with it.
+    void 關閉中獎動畫() override {
+        MarkWinningLines(false);
+        CorsairLineGame::關閉中獎動畫();
+    }
+
+    void MarkWinningLines(bool on) {
+        Node& marks = reels->GetNode().Child("LineMarks");
+        for (int index = 0; index < marks.ChildCount(); ++index) {
+            marks.Child(index).SetScale(1);
+        }
+        for (const Win& win : on ? outcome.wins : std::vector<Win>()) {
+            marks.Child(win.line - 1).SetScale(kWinningLineMark);
+        }
+    }
+
+    // Lines and scatters, each with its own win, without the round's total over the reels; the winning lines'
+    // numbers stand out.
     void ShowWins() override {
+        MarkWinningLines(true);
         Cells tagged;
         ShowLinesWithOwnScores(*winShow, outcome.wins, tagged);
         if (outcome.scatters.isWin) {

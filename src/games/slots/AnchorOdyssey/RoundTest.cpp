@@ -89,6 +89,33 @@ TEST_F(AnchorOdysseyRound, EachLineWritesItsOwnWin) {
     PlayOut();
 }
 
+// The numbers of the winning lines stand out beside the reels through the show, until the next spin.
+TEST_F(AnchorOdysseyRound, TheWinningLinesNumbersStandOutUntilTheNextSpin) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    const Node& marks = game.reels->GetNode().Child("LineMarks");
+    const auto standsOut = [&](int line) { return marks.Child(line - 1).scale.x > 1; };
+    Deal("lines-on-one-cell");
+    Stake();
+    WaitUntil("the wins", [&] { return !game.winShow->Lit().empty(); });
+    std::set<int> winning;
+    for (const Win& win : game.outcome.wins) {
+        winning.insert(win.line);
+    }
+    ASSERT_FALSE(winning.empty());
+    for (int line = 1; line <= marks.ChildCount(); ++line) {
+        EXPECT_EQ(standsOut(line), winning.contains(line)) << line;
+    }
+    PlayOut();
+    EXPECT_TRUE(standsOut(*winning.begin())) << "through the rest of the round";
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [&] { return game._S->Is<Slot_State_RollRun>(); });
+    for (int line = 1; line <= marks.ChildCount(); ++line) {
+        EXPECT_FALSE(standsOut(line)) << line;
+    }
+    PlayOut();
+}
+
 // A tap that brings a held reel down at once leaves its roll sounding.
 TEST_F(AnchorOdysseyRound, ATapDuringAHoldLeavesTheReelRollSounding) {
     const auto rolling = [] { return GameAudio().IsSoundPlaying(AudioTag("AO_reelroll")); };
