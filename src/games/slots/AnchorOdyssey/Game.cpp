@@ -6,6 +6,7 @@
 #include "games/slots/corsair_line/CorsairLineGame.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Offline.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/LineScores.h"
 #include "slot/kit/SlotScene.h"
@@ -66,6 +67,14 @@ public:
                         .offset = {0, kReelsLower}});
         AddLineMarks(*reels, kLines);
         GameHistory::AddTo(scene, {.read = ReadRecord});
+    }
+
+    // Without the server: a room of its own, of 1 to 15 lines.
+    void OnCreate() override {
+        CorsairLineGame::OnCreate();
+        if (TsetStaticVar) {
+            offline::UseTestRoom(static_cast<int>(std::ssize(kLines)));
+        }
     }
 
     void OnStart() override {

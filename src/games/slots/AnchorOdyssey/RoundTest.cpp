@@ -142,5 +142,20 @@ TEST_F(AnchorOdysseyRound, TheFreeGamesBoxComesUpWhenItsOpeningIsOver) {
     ExpectCreditSettled();
 }
 
+class AnchorOdysseyOffline : public ClientTest {
+protected:
+    void SetUp() override {
+        UseAsset("settings.json", R"({"TsetStaticVar": true})");
+        SignIn();
+        Enter("AnchorOdyssey");
+    }
+};
+
+TEST_F(AnchorOdysseyOffline, ItPlaysInARoomOfItsOwnOfOneToFifteenLines) {
+    EXPECT_EQ(Room().BetUnit.size(), 20U);
+    EXPECT_EQ(Room().LineMinLimit(), 1);
+    EXPECT_EQ(Room().LineMaxLimit, 15);
+}
+
 }  // namespace
 }  // namespace gh

@@ -9,6 +9,7 @@
 #include "games/slots/corsair_line/IndepLineGame.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Offline.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/CreditStandIn.h"
 #include "slot/kit/HelpPages.h"
@@ -138,8 +139,12 @@ public:
         GameHistory::AddTo(scene, {.read = ReadRecord});
     }
 
+    // Without the server a room of its own, which holds the twelve lines that are always played.
     void OnCreate() override {
         IndepLineGame::OnCreate();
+        if (TsetStaticVar) {
+            offline::UseTestRoom(static_cast<int>(std::ssize(kLines)));
+        }
         Room().SetLineMinLimit(std::ssize(kLines));
     }
 

@@ -293,5 +293,20 @@ TEST_F(NewSkyhallRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
     ExpectCreditSettled();
 }
 
+class NewSkyhallOffline : public ClientTest {
+protected:
+    void SetUp() override {
+        UseAsset("settings.json", R"({"TsetStaticVar": true})");
+        SignIn();
+        Enter("NewSkyhall");
+    }
+};
+
+TEST_F(NewSkyhallOffline, ItPlaysInARoomOfItsOwnThatHoldsItsTwelveLines) {
+    EXPECT_EQ(Room().BetUnit.size(), 20U);
+    EXPECT_EQ(Room().LineMinLimit(), 12);
+    EXPECT_EQ(Room().LineMaxLimit, 12);
+}
+
 }  // namespace
 }  // namespace gh
