@@ -69,11 +69,12 @@ public:
         GameHistory::AddTo(scene, {.read = ReadRecord});
     }
 
-    // Without the server: a room of its own, of 1 to 15 lines.
+    // Without the server: a room of its own, of 1 to 15 lines, and no reel or win sound.
     void OnCreate() override {
         CorsairLineGame::OnCreate();
         if (TsetStaticVar) {
             offline::UseTestRoom(static_cast<int>(std::ssize(kLines)));
+            cues.reelStart = cues.reelStop = cues.win = cues.wildWin = cues.scatterWin = {};
         }
     }
 

@@ -9,6 +9,7 @@
 #include "slot/kit/Banner.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -155,6 +156,16 @@ TEST_F(AnchorOdysseyOffline, ItPlaysInARoomOfItsOwnOfOneToFifteenLines) {
     EXPECT_EQ(Room().BetUnit.size(), 20U);
     EXPECT_EQ(Room().LineMinLimit(), 1);
     EXPECT_EQ(Room().LineMaxLimit, 15);
+}
+
+TEST_F(AnchorOdysseyOffline, ItsReelsAndWinsAreSilent) {
+    const SoundPlays plays;
+    Deal("wild");
+    Stake();
+    PlayOut();
+    for (const char* sound : {"AO_reelstart", "AO_reelstop", "AO_symbol_normal", "AO_symbol_wild"}) {
+        EXPECT_EQ(plays.Of(sound), 0) << sound;
+    }
 }
 
 }  // namespace

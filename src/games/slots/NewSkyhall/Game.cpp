@@ -139,11 +139,13 @@ public:
         GameHistory::AddTo(scene, {.read = ReadRecord});
     }
 
-    // Without the server a room of its own, which holds the twelve lines that are always played.
+    // Without the server a room of its own, which holds the twelve lines that are always played, and no reel or win
+    // sound.
     void OnCreate() override {
         IndepLineGame::OnCreate();
         if (TsetStaticVar) {
             offline::UseTestRoom(static_cast<int>(std::ssize(kLines)));
+            cues.reelStart = cues.reelStop = cues.win = cues.wildWin = cues.scatterWin = {};
         }
         Room().SetLineMinLimit(std::ssize(kLines));
     }

@@ -11,6 +11,7 @@
 #include "slot/SlotStates.h"
 #include "slot/kit/BuyPanel.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -306,6 +307,16 @@ TEST_F(NewSkyhallOffline, ItPlaysInARoomOfItsOwnThatHoldsItsTwelveLines) {
     EXPECT_EQ(Room().BetUnit.size(), 20U);
     EXPECT_EQ(Room().LineMinLimit(), 12);
     EXPECT_EQ(Room().LineMaxLimit, 12);
+}
+
+TEST_F(NewSkyhallOffline, ItsReelsAndWinsAreSilent) {
+    const SoundPlays plays;
+    Deal("wild-x2");
+    Stake();
+    PlayOut();
+    for (const char* sound : {"NSE_reelstart", "NSE_reelstop", "NSE_symbol_normal", "NSE_symbol_wild"}) {
+        EXPECT_EQ(plays.Of(sound), 0) << sound;
+    }
 }
 
 }  // namespace
