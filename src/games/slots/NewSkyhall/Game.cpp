@@ -415,11 +415,24 @@ void DecodeRound(const GameData& round) {
     decode::Cells(round);
 }
 
+// Two pages' contents on one: side by side, or the first over the second while upright.
+HelpPage OnePageOf(HelpPage first, const HelpPage& second) {
+    return {first.title, [first = first.build, second = second.build](Node& page) {
+                const bool upright = page.size.y > page.size.x;
+                const Vec2 half = upright ? Vec2(page.size.x, page.size.y / 2) : Vec2(page.size.x / 2, page.size.y);
+                const Vec2 offset = upright ? Vec2(0, half.y / 2) : Vec2(-half.x / 2, 0);
+                first(AddNode(page, "First", offset, half));
+                second(AddNode(page, "Second", -offset, half));
+            }};
+}
+
+// Two pages: the pays, then the wilds, the scatter and the bought game beside the lines.
 std::vector<HelpPage> Help() {
     return {PayTablePage(kPays, Tr("slot.help.line_and_scatter_pays")),
-            FeaturesPage({{{Wildx1, Wildx2, Wildx3}, Tr("slot.wild"), Tr("nse.wild")},
-                          {{Scatter}, Tr("slot.scatter"), Tr("nse.scatter")}}),
-            LinesPage(kGrid, kLines), RulesPage(Tr("nse.bought"), {Tr("nse.bought_text", kBoughtRounds)})};
+            OnePageOf(FeaturesPage({{{Wildx1, Wildx2, Wildx3}, Tr("slot.wild"), Tr("nse.wild")},
+                                    {{Scatter}, Tr("slot.scatter"), Tr("nse.scatter")},
+                                    {{}, Tr("nse.bought"), Tr("nse.bought_text", kBoughtRounds)}}),
+                      LinesPage(kGrid, kLines))};
 }
 
 }  // namespace new_skyhall
