@@ -291,12 +291,8 @@ private:
         view.Show(before);
         view.Land();
         GameAudio().PlaySound(NSE_wildchange);
-        ++changing_;
         After(kWildChange - kFlipToFace, [&view, symbol] { view.FlipTo(symbol); });
-        After(kWildChange, [this] { --changing_; });
     }
-
-    bool ReelsAtRest() const override { return IndepLineGame::ReelsAtRest() && changing_ == 0; }
 
     Routine ShowScore() override {
         if (!IsBought() || Round().IndepGameThisRound != kBoughtRounds) {
@@ -391,7 +387,6 @@ private:
     Ref<Node> redLight_;
     Cells wilds_;
     std::vector<int> changes_;  // what each cell showed before it changed; 0 once it has
-    int changing_ = 0;          // cells that are still to change into wilds
     bool ending_ = false;       // the bought game's end has begun
     bool scored_ = false;       // the round's wins have been shown
     std::optional<double> stopOrderedAt_;

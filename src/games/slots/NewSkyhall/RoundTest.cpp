@@ -263,6 +263,37 @@ TEST_F(NewSkyhallRound, ACellTurnedIntoAWildSoundsAsItLandsAndShowsTheWildHalfAS
     PlayOut();
 }
 
+// The score follows the last reel's landing as in any round: it doesn't wait for a cell of that reel to change.
+TEST_F(NewSkyhallRound, TheScoreDoesNotWaitForACellToChangeIntoAWild) {
+    IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    const auto changesOnTheLastReel = [&] {
+        const std::vector<int>& before = Round().LeftWild_X;
+        for (const int cell : game.reels->CellsOf(game.reels->ReelCount() - 1)) {
+            if (cell < std::ssize(before) && before[cell] > 0 && before[cell] != game.reels->mResult.at(cell)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Buy();
+    WaitUntil(
+        "a round that changes a cell of the last reel",
+        [&] {
+            return (game._S->Is<Slot_State_RollRun>() && Round().IndepGameMode == 1 && changesOnTheLastReel()) ||
+                   AtRound(8);
+        },
+        kGameTimeout);
+    if (!changesOnTheLastReel()) {
+        GTEST_SKIP() << "no bought round changed a cell of the last reel";
+    }
+    WaitUntil("the last landing", [&] { return game.reels->rollEnd == game.reels->ReelCount(); });
+    const double landed = Time::Now();
+    WaitUntil("the score", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_LT(Time::Now() - landed, 0.2);
+    WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
+    PlayOut();
+}
+
 TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWhenItEnds) {
     UserInterfaceInfo().IsBuyIndepGame = true;
     const double before = Server().account().balance;
