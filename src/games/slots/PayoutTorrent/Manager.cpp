@@ -44,6 +44,9 @@ void PayoutTorrent_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Grenade, Scatter + 1); };
     winShow->dims = true;
     winShow->frames = false;  // a winning symbol plays its animation, with no border
+    // The x3 buff bursts the win box before it counts the win up.
+    winBox_ = winShow->GetNode().FindChild("RoundWinText");
+    winBox_->Get<Animator>().Add(Clip("BurstWin", 0.5).Pulse(0.3f).Shake(8, 6));
     Round().SCWild_X = 0;
     AddBombReelMarks();
     WireBuyPanel();
@@ -229,8 +232,13 @@ Outcome PayoutTorrent_QvGM::Evaluate(const Board& board) {
 
 // Turbo doesn't hurry a free game, though it keeps the held reel's roll sound quiet there.
 Routine PayoutTorrent_QvGM::ReelStop() {
+    // A free game's reels wait twice as long before each stop, but the held reel's light and roll sound still come
+    // up at the ordinary gap: the extra wait follows the hold.
     const float gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
-    rhythm = {.gap = gap, .turboWait = freeGame.bonusTime ? -1 : kTurboWait, .holdLead = gap, .hold = kSuspense};
+    rhythm = {.gap = gap,
+              .turboWait = freeGame.bonusTime ? -1 : kTurboWait,
+              .holdLead = kStopGap,
+              .hold = kSuspense + gap - kStopGap};
     cues.anticipation = CheckQuick() ? AudioTag() : AudioTag(PTA_Payout);
     stopsInTurn_.assign(kGrid.Reels(), rhythm.turboWait < 0 || !CheckQuick());
     for (const Ref<Node>& mark : bombReelMarks_) {

@@ -85,6 +85,7 @@ private:
     // The reels that stop in turn, which alone mark their bombs and ring their scatters; turbo and a tap stop the
     // others all at once.
     std::vector<bool> stopsInTurn_;
+    Ref<Node> winBox_;  // the round's win under the reels
     bool bought_ = false;
     bool respinAwaitsTap_ = false;
     bool celebratesFreeGame_ = false;

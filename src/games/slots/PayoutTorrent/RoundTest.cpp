@@ -1,6 +1,7 @@
 #include "core/SysManager.h"
 #include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
 #include "games/history/RecordText.h"
 #include "games/slots/PayoutTorrent/Manager.h"
 #include "games/slots/PayoutTorrent/Sounds.h"
@@ -277,6 +278,40 @@ TEST_F(PayoutTorrentRound, ASettlementMessageClosesAndCelebratesTheWholeWin) {
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     EXPECT_EQ(Slot().mBigWinArtController->_WinKind, WinKind::YouWin_Golden);
     EXPECT_EQ(TextOf("BigWinText"), ScoreText(30));
+}
+
+// The pot message names the bombs' count alone: the pots above the reels already show what it pays.
+TEST_F(PayoutTorrentRound, ThePotMessageShowsTheBombsCount) {
+    for (const auto& [scenario, bombs] : {std::pair{"respin", "6"}, std::pair{"largest-burst", "10"}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the pot message", [] { return Sight::Find("BannerHeadline") != nullptr; });
+        EXPECT_EQ(TextOf("BannerTitle"), "BIG WIN POT");
+        EXPECT_EQ(TextOf("BannerHeadline"), bombs);
+        PlayOut();
+    }
+}
+
+// The x3 count waits a second, bursts the win box, and half a second later sounds its fire and counts.
+TEST_F(PayoutTorrentRound, TheTripleBuffBurstsTheWinBoxBeforeItCounts) {
+    const Animator& box = Slot().winShow->GetNode().Child("RoundWinText").Get<Animator>();
+    Deal("roulette-3");
+    Stake();
+    PlayUntil("the x3 count", [] { return Sight::Find("AllWillX3") != nullptr; });
+    const double start = Time::Now();
+    SoundPlays plays;
+    PlayUntil("the burst", [&] { return box.IsIn("BurstWin"); });
+    EXPECT_NEAR(Time::Now() - start, 1, 0.05);
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Fire), 0);
+    const double shownWin = MainUser().ArtWinCredit();
+    Wait(0.4);
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Fire), 0);
+    EXPECT_EQ(MainUser().ArtWinCredit(), shownWin) << "it counts only after the burst";
+    Wait(0.2);
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Fire), 1);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 TEST_F(PayoutTorrentRound, OfflineItDealsBombsAndPlaysAFreeGameToItsEndWithoutTheServer) {

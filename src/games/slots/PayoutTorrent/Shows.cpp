@@ -112,7 +112,7 @@ Routine PayoutTorrent_QvGM::AnnounceRespin() {
         GameAudio().PlaySound(PTA_special_intro_02);
         return StateSeconds(kMessageTime);
     };
-    const BannerText pot{.title = Tr("pta.pot", award_.count_PTA()), .headline = ScoreText(award_.TotalBurstWin)};
+    const BannerText pot{.title = Tr("pta.big_win_pot"), .headline = fmt::format("{}", award_.count_PTA())};
     const BannerText torrent{.title = Tr("pta.torrent"), .note = Tr("pta.bombs_go_wild")};
     const BannerText again{.title = Tr("pta.torrent"), .headline = Tr("slot.respin")};
 
@@ -149,9 +149,13 @@ Routine PayoutTorrent_QvGM::Upx3WinText() {
     const double part = (LocalTotalWin - single) / kParts;
     GameAudio().PlaySound(PTA_wild_pumpbomb);
     crl_SmallGgame->allWillx3->SetActive(true);
-    co_await Seconds(1.5);
-    GameAudio().PlaySound(PTA_Fire);
+    co_await Seconds(1);
     const bool onTheBox = winShow->ShowsAmount();  // a burst's count runs on the credit alone
+    if (onTheBox) {
+        winBox_->Get<Animator>().Play("BurstWin");
+    }
+    co_await Seconds(0.5);
+    GameAudio().PlaySound(PTA_Fire);
     for (int i = 1; i <= kParts; ++i) {
         if (onTheBox) {
             winShow->ShowAmount(single + part * i);
