@@ -17,6 +17,7 @@ constexpr float kStopGap = 0.25f;
 constexpr float kFreeStopGap = 0.5f;
 constexpr float kTurboWait = 0.5f;
 constexpr float kSuspense = 4;
+constexpr float kCueDelay = 0.25f;  // from a reel's stop to its bombs' or scatters' sound
 constexpr int kTestRoomLines = 10;
 
 }  // namespace
@@ -241,8 +242,12 @@ Routine PayoutTorrent_QvGM::ReelStop() {
               .hold = kSuspense + gap - kStopGap};
     cues.anticipation = CheckQuick() ? AudioTag() : AudioTag(PTA_Payout);
     stopsInTurn_.assign(kGrid.Reels(), rhythm.turboWait < 0 || !CheckQuick());
+    stopCues_.clear();
     for (const Ref<Node>& mark : bombReelMarks_) {
         mark->SetActive(false);
+    }
+    if (stopsInTurn_.front()) {
+        stopCues_.push_back(StartRoutine(StopCues(gap)));
     }
     return SlotGame::ReelStop();
 }
@@ -253,6 +258,9 @@ bool PayoutTorrent_QvGM::Anticipates(int reel) const {
 
 void PayoutTorrent_QvGM::QuickResult() {
     GameAudio().StopSound(PTA_Payout);
+    for (RoutineHandle& cue : stopCues_) {
+        cue.Stop();
+    }
     for (int reel = 0; reel < std::ssize(stopsInTurn_); ++reel) {
         stopsInTurn_[reel] = stopsInTurn_[reel] && reels->ReelAt(reel).IsToldToStop();
     }
@@ -264,31 +272,39 @@ void PayoutTorrent_QvGM::PaintCell(CellView& view, int cell) {
     view.Show(symbol == Wild && ActiveBuffs().x2 ? Wildx2 : symbol);
 }
 
-// A reel that stops in turn marks its bombs and rings once for its scatters; the held last reel rings as it lands,
-// whether it brings a scatter or not, and its mark gives way to the hold's light.
+// Beside the reels' stops, a quarter of a second into each reel's turn: a reel with a bomb is marked and sounds it a
+// quarter of a second later, and one with a scatter rings then. The held last reel's mark gives way to the hold's
+// light, and it rings at the hold's end, whether it brings a scatter or not. A free game's turns are twice as long.
+Routine PayoutTorrent_QvGM::StopCues(float gap) {
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        co_await Seconds(kStopGap);
+        const bool held = Anticipates(reel);
+        const auto holds = [this, reel](int symbol) {
+            return std::ranges::any_of(reels->CellsOf(reel),
+                                       [&](int cell) { return reels->mResult.at(cell) == symbol; });
+        };
+        if (holds(PTA)) {
+            bombReelMarks_.at(reel)->SetActive(!held);
+            stopCues_.push_back(After(kCueDelay, [] { GameAudio().PlaySound(PTA_Ba); }));
+        }
+        if (held) {
+            co_await Seconds(kSuspense);
+            GameAudio().PlaySound(PTA_BingoSCtoRe);
+        } else if (holds(Scatter)) {
+            stopCues_.push_back(After(kCueDelay, [] { GameAudio().PlaySound(PTA_BingoSCtoRe); }));
+        }
+        co_await Seconds(gap - kStopGap);
+    }
+}
+
 void PayoutTorrent_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
-    bool scatter = false;
-    bool bomb = false;
+    const bool inTurn = reel < std::ssize(stopsInTurn_) && stopsInTurn_[reel];
     for (const int cell : reels->CellsOf(reel)) {
         reels->Unpin(cell);
-        scatter = scatter || reels->mResult.at(cell) == Scatter;
-        bomb = bomb || reels->mResult.at(cell) == PTA;
-    }
-    if (reel >= std::ssize(stopsInTurn_) || !stopsInTurn_[reel]) {
-        return;
-    }
-    if (bomb) {
-        for (const int cell : reels->CellsOf(reel)) {
-            if (reels->mResult.at(cell) == PTA) {
-                reels->Cell(cell).Land();
-            }
+        if (inTurn && reels->mResult.at(cell) == PTA) {
+            reels->Cell(cell).Land();
         }
-        bombReelMarks_.at(reel)->SetActive(!Anticipates(reel));
-        PlayOnce(PTA_Ba);
-    }
-    if (scatter || Anticipates(reel)) {
-        GameAudio().PlaySound(PTA_BingoSCtoRe);
     }
 }
 

@@ -56,6 +56,7 @@ private:
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void PaintCell(CellView& view, int cell) override;
+    Routine StopCues(float gap);
     void OnReelLanded(int reel) override;
     void AddBombReelMarks();
 
@@ -86,6 +87,7 @@ private:
     // others all at once.
     std::vector<bool> stopsInTurn_;
     Ref<Node> winBox_;  // the round's win under the reels
+    std::vector<RoutineHandle> stopCues_;
     bool bought_ = false;
     bool respinAwaitsTap_ = false;
     bool celebratesFreeGame_ = false;

@@ -246,6 +246,30 @@ TEST_F(PayoutTorrentRound, ReelsThatStopInTurnMarkTheirBombs) {
     }
 }
 
+// A reel's bomb is marked as its turn to stop comes, before it lands, and sounded a quarter of a second later.
+TEST_F(PayoutTorrentRound, ABombIsMarkedAndSoundedBesideItsReelsTurn) {
+    Deal("burst");
+    Stake();
+    PlayUntil("the roll", [] { return !Slot().reels->AtRest(); });
+    const double start = Time::Now();
+    int first = 0;
+    while (std::ranges::none_of(Slot().reels->CellsOf(first),
+                                [](int cell) { return Slot().reels->mResult[cell] == PTA; })) {
+        ++first;
+    }
+    SoundPlays plays;
+    const std::string mark = fmt::format("BombReel{}", first);
+    PlayUntil("the mark", [&] { return Sight::Find(mark) != nullptr; });
+    EXPECT_NEAR(Time::Now() - start, 0.25 * (first + 1), 0.05);
+    EXPECT_TRUE(Slot().reels->ReelAt(first).IsSpinning());
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Ba), 0);
+    Wait(0.2);
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Ba), 0);
+    Wait(0.1);
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Ba), 1);
+    PlayOut();
+}
+
 TEST_F(PayoutTorrentRound, TheHeldLastReelRingsTheScattersSoundAsItLands) {
     for (const auto& [scenario, rings] : {std::pair{"free-games", 3}, std::pair{"free-games-early", 4}}) {
         SCOPED_TRACE(scenario);
