@@ -178,6 +178,22 @@ TEST_F(PayoutTorrentRound, TheSettlementStandsTwelveSecondsBeforeTheCelebration)
     ExpectCreditSettled();
 }
 
+TEST_F(PayoutTorrentRound, TheSettlementDrawsItsTwoPartsSmallerThanItsTotal) {
+    Deal("rich-free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Sight::Find("BannerValue") != nullptr; });
+    const std::vector<Node*> parts = Sight::FindAll("BannerValue");
+    ASSERT_EQ(parts.size(), 2U);
+    for (const Node* part : parts) {
+        const float narrowed = 0.05f * std::max<float>(DecodeUtf8(Sight::TextOf(*part)).size() - 8.f, 0);
+        EXPECT_FLOAT_EQ(part->scale.x, 0.7f - narrowed) << Sight::TextOf(*part);
+        EXPECT_FLOAT_EQ(part->scale.y, 0.7f);
+    }
+    EXPECT_FLOAT_EQ(Sight::Find("BannerHeadline")->scale.x, 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(PayoutTorrentRound, TheCelebrationWritesTheWinWholeFromItsFirstFrame) {
     Deal("big-win");
     Stake();

@@ -14,6 +14,25 @@ constexpr float kMessageTime = 4.5f;
 constexpr float kScoreSkipGuard = 2;
 constexpr float kFeatureSkipGuard = 1;
 
+// The settlement's game win and feature win are drawn at 0.7, and narrowed by 0.05 more for each character over
+// eight; the total keeps its size.
+void NarrowSettlementParts(Node& node) {
+    constexpr float kPartScale = 0.7f;
+    constexpr float kPerCharacter = 0.05f;
+    constexpr std::ptrdiff_t kRoomy = 8;
+    for (Node* child : node.Children()) {
+        if (child->name == "BannerValue") {
+            const auto length = std::ssize(DecodeUtf8(child->Get<Text>().GetText()));
+            const float width =
+                kPartScale - kPerCharacter * static_cast<float>(std::max<std::ptrdiff_t>(length - kRoomy, 0));
+            child->scale = {width, kPartScale, 1};
+            child->position.x += child->size.x * (1 - width) / 2;  // still flush with the row's right edge
+        } else {
+            NarrowSettlementParts(*child);
+        }
+    }
+}
+
 }  // namespace
 
 // A burst never keeps a free game from opening or ending; if it earns a respin, that is played first.
@@ -235,6 +254,7 @@ Routine PayoutTorrent_QvGM::ShowSettlement() {
     freeGame.bonusTime = false;
     crl_SmallGgame->lights->SetActive(false);
     banner->Open(SettlementText(Round().FreeGameTotalWin - Round().FeatureWin, Round().FeatureWin));
+    NarrowSettlementParts(banner->GetNode());
     co_await Seconds(kPanelTime);
     banner->Close();
     co_await Seconds(1);
