@@ -53,7 +53,9 @@ PayoutTorrent_SmallGgameControl& PayoutTorrent_SmallGgameControl::AddTo(Node& sc
     for (const int cell : kBlastCells) {
         AddImage(control.lights, "Light", "BlastLight", reels.CellPosition(cell), reels.CellSize());
     }
-    control.lights->Add<Animator>(Clip("Glow", 0.9).Looping().Blink(1, 0.5f));
+    control.lights->Add<Animator>(Clip("Glow", 0.9).Looping().Blink(1, 0.5f))
+        .Add(Clip("Bingo_ToPTALight", 0.6).Pop().FadeIn())
+        .Then("Bingo_ToPTALight", "Glow");
     control.burn = Hidden(AddImage(reels, "Burn", "Burn", {}, reels.GetNode().size + Vec2(64, 64))).GetNode();
     control.burn->Add<Animator>(Clip("Flicker", 0.6).Looping().Blink(1, 0.5f));
     control.allWillx3 = Hidden(AddImage(reels, "AllWillX3", "BuffX3", {0, 30}, {280, 280})).GetNode();

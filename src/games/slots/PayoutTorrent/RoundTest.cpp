@@ -354,6 +354,20 @@ TEST_F(PayoutTorrentRound, TheTripleBuffBurstsTheWinBoxBeforeItCounts) {
     ExpectCreditSettled();
 }
 
+// The blast buff's lights come up with their own entrance, and glow from then on.
+TEST_F(PayoutTorrentRound, TheBlastLightsComeUpWithTheirEntrance) {
+    SoundPlays plays;
+    Deal("roulette-1");
+    Stake();
+    PlayUntil("the lights", [] { return Sight::Find("BlastLights") != nullptr; });
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_ToPTAbgLight), 1);
+    const Animator& lights = Sight::Find("BlastLights")->Get<Animator>();
+    EXPECT_TRUE(lights.IsIn("Bingo_ToPTALight"));
+    Wait(1);
+    EXPECT_TRUE(lights.IsIn("Glow"));
+    PlayOut();
+}
+
 TEST_F(PayoutTorrentRound, OfflineItDealsBombsAndPlaysAFreeGameToItsEndWithoutTheServer) {
     Leave();
     MachineNumberShow::Create();

@@ -224,6 +224,7 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     if (buffs.blast) {
         GameAudio().PlaySound(PTA_ToPTAbgLight);
         crl_SmallGgame->lights->SetActive(true);
+        crl_SmallGgame->lights->Get<Animator>().Play("Bingo_ToPTALight");
     }
     co_await StateSeconds(1);
 }
