@@ -354,6 +354,21 @@ TEST_F(PayoutTorrentRound, TheTripleBuffBurstsTheWinBoxBeforeItCounts) {
     ExpectCreditSettled();
 }
 
+// The buffs that the free game has come to life with an explosion; the others stay grey and still.
+TEST_F(PayoutTorrentRound, TheFreeGamesBuffsLightUpWithAnExplosion) {
+    Deal("roulette-6");  // x2 and x3
+    Stake();
+    PlayUntil("the buffs", [] { return Sight::Find("BuffRow") != nullptr; });
+    for (const auto& [medal, lit] : {std::pair{"BuffBlast", false}, {"BuffX2", true}, {"BuffX3", true}}) {
+        SCOPED_TRACE(medal);
+        const Node& image = *Sight::Find(fmt::format("BuffRow/{}", medal));
+        EXPECT_EQ(image.Get<Animator>().IsIn("Lit"), lit);
+        EXPECT_EQ(Sight::Find(fmt::format("BuffRow/{}/Explosion", medal)) != nullptr, lit);
+    }
+    PlayOut();
+    EXPECT_EQ(Sight::Find("BuffRow"), nullptr);
+}
+
 // The blast buff's lights come up with their own entrance, and glow from then on.
 TEST_F(PayoutTorrentRound, TheBlastLightsComeUpWithTheirEntrance) {
     SoundPlays plays;
