@@ -369,6 +369,19 @@ TEST_F(PayoutTorrentRound, TheFreeGamesBuffsLightUpWithAnExplosion) {
     EXPECT_EQ(Sight::Find("BuffRow"), nullptr);
 }
 
+// A free spin's win is shown for three seconds of the state's clock from the spin's score, six with the x3 count,
+// before the next spin goes out; the state's clock runs at twice the speed of the wall clock.
+TEST_F(PayoutTorrentRound, AFreeSpinsWinIsShownForItsTimeFromTheScore) {
+    Deal("roulette-3");
+    Stake();
+    PlayUntil("the x3 count", [] { return Sight::Find("AllWillX3") != nullptr; });
+    const double counted = Time::Now();  // a second of the state's clock into the score
+    const int rounds = Server().account().roundsPlayed;
+    PlayUntil("the next spin", [&] { return Server().account().roundsPlayed > rounds; });
+    EXPECT_NEAR(Time::Now() - counted, (6 - 1) / 2.0, 0.1);
+    PlayOut();
+}
+
 // The blast buff's lights come up with their own entrance, and glow from then on.
 TEST_F(PayoutTorrentRound, TheBlastLightsComeUpWithTheirEntrance) {
     SoundPlays plays;

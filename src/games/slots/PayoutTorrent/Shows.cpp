@@ -229,11 +229,15 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     co_await StateSeconds(1);
 }
 
+// A win is shown for three seconds from the spin's score, six with the x3 count, which starts a second in.
 Routine PayoutTorrent_QvGM::EndFreeSpin(bool tripledAlready) {
+    constexpr float kBeforeCount = 1;
+    constexpr float kWinTime = 3;
+    constexpr float kCountTime = 3;
     CurrentStep = "Playing";
     if (LocalTotalWin > 0 && !tripledAlready) {
-        co_await StateSeconds(1);
-        co_await StateSeconds(BuffMultiply() ? 6 : 3);
+        co_await StateSeconds(kBeforeCount);
+        co_await StateSeconds((BuffMultiply() ? kCountTime : 0) + kWinTime - kBeforeCount);
     }
     freeGame.bonusWin = Round().FreeGameTotalWin;
     freeGame.Recount();
