@@ -72,6 +72,7 @@ private:
     Routine OpenFreeGame() override;
     Routine EndFreeSpin(bool tripledAlready);
     Routine ShowSettlement() override;
+    Routine CloseSettlement();
 
     // --- Debug.cpp ---
     void AddDebugOverlay();

@@ -164,7 +164,8 @@ TEST_F(PayoutTorrentRound, AFreeGameCanBeBoughtWhileTheLastOneIsCelebrated) {
     ExpectCreditSettled();
 }
 
-// The free game's total is celebrated, and the base song comes back, twelve seconds after the settlement opens.
+// The free game's total is celebrated, and the base song comes back, twelve seconds of the state's clock (which runs
+// at twice the wall clock's speed) after the settlement opens.
 TEST_F(PayoutTorrentRound, TheSettlementStandsTwelveSecondsBeforeTheCelebration) {
     Deal("rich-free-games");
     Stake();
@@ -172,7 +173,7 @@ TEST_F(PayoutTorrentRound, TheSettlementStandsTwelveSecondsBeforeTheCelebration)
     const double opened = Time::Now();
     SoundPlays plays;
     PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
-    EXPECT_NEAR(Time::Now() - opened, 12, 0.2);
+    EXPECT_NEAR(Time::Now() - opened, 12 / 2.0, 0.1);
     EXPECT_GE(plays.Of(PayoutTorrent_Song::PTA_NormalGame), 1);
     PlayOut();
     ExpectCreditSettled();

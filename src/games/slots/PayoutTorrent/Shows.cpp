@@ -248,9 +248,10 @@ Routine PayoutTorrent_QvGM::EndFreeSpin(bool tripledAlready) {
     }
 }
 
+// The panel stands five seconds of the wall clock and takes one more to leave; the celebration and the base song
+// come twelve seconds of the state's clock after it opened.
 Routine PayoutTorrent_QvGM::ShowSettlement() {
-    constexpr double kPanelTime = 5;        // on the wall clock, and one second more for it to leave
-    constexpr double kSettlementTime = 12;  // from the panel's opening to the celebration and the base song
+    constexpr float kSettlementTime = 12;
     CurrentStep = "Exit";
     FreeRunEnd();
     GameAudio().StopSong(cues.freeSong);
@@ -260,12 +261,8 @@ Routine PayoutTorrent_QvGM::ShowSettlement() {
     crl_SmallGgame->lights->SetActive(false);
     banner->Open(SettlementText(Round().FreeGameTotalWin - Round().FeatureWin, Round().FeatureWin));
     NarrowSettlementParts(banner->GetNode());
-    co_await Seconds(kPanelTime);
-    banner->Close();
-    co_await Seconds(1);
-    crl_SmallGgame->CloseBuff();
-    LocalUpdate();
-    co_await Seconds(kSettlementTime - kPanelTime - 1);
+    StartRoutine(CloseSettlement());
+    co_await StateSeconds(kSettlementTime);
 
     if (bought_ && UserInterfaceInfo().IsBuyIndepGame) {
         ArmPurchase(indepGameManager->Price());
@@ -276,6 +273,16 @@ Routine PayoutTorrent_QvGM::ShowSettlement() {
     celebratesFreeGame_ = true;
     co_await CelebrateAfresh(Round().FreeGameTotalWin, kFeatureSkipGuard);
     celebratesFreeGame_ = false;
+}
+
+Routine PayoutTorrent_QvGM::CloseSettlement() {
+    constexpr double kPanelTime = 5;
+    constexpr double kLeaving = 1;
+    co_await Seconds(kPanelTime);
+    banner->Close();
+    co_await Seconds(kLeaving);
+    crl_SmallGgame->CloseBuff();
+    LocalUpdate();
 }
 
 }  // namespace gh::payout_torrent
