@@ -383,6 +383,16 @@ TEST_F(PayoutTorrentRound, AFreeSpinsWinIsShownForItsTimeFromTheScore) {
     PlayOut();
 }
 
+TEST_F(PayoutTorrentRound, TheFreeGamesBoxCountsTheSpinsLeftAlone) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free spins", [] { return Slot().freeGame.bonusTime && Sight::Find("FreeSpinsLeft") != nullptr; });
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), fmt::format("{}", Round().FreeGameRoundTotal - Round().FreeGameRound));
+    EXPECT_EQ(Sight::Find("FreeGameWin"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeGameWinCaption"), nullptr);
+    PlayOut();
+}
+
 // The blast buff's lights come up with their own entrance, and glow from then on.
 TEST_F(PayoutTorrentRound, TheBlastLightsComeUpWithTheirEntrance) {
     SoundPlays plays;
