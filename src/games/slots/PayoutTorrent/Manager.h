@@ -64,7 +64,7 @@ private:
     Routine ShowScore() override;
     void ShowWins() override;
     bool CheckArtWinCredit(bool End, double SlowTime) override;
-    Routine CelebrateAfresh(double win, float skipGuard);
+    Routine CelebrateAfresh(double win, float skipGuard, std::optional<double> rated = std::nullopt);
     Routine ShowBurst();
     Routine AnnounceRespin();
     bool BuffMultiply();

@@ -215,6 +215,20 @@ TEST_F(PayoutTorrentRound, TheWinBoxGoesOutForAnyCelebration) {
     EXPECT_FALSE(show.ShowsAmount());
 }
 
+// Where the client's figure differs from the server's, the server's win decides how grand the celebration is.
+TEST_F(PayoutTorrentRound, TheServersWinDecidesTheCelebration) {
+    const WinShow& show = *Slot().winShow;
+    Deal("win");
+    Stake();
+    PlayUntil("the roll", [] { return !Slot().reels->AtRest(); });
+    ASSERT_LT(GetAwardShowType(MainUser().GameWinCredit()), kFirstCelebratedType);
+    Slot().LocalTotalWin += 100 * MainUser().TotalBet;
+    const ExpectedErrors mismatch("伺服器分數有異");
+    PlayUntil("the celebration", [&] { return show.AwardEnd; });
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+}
+
 // A burst's bombs and a free game's scatters play with nothing dimmed or framed, and no win box over them.
 TEST_F(PayoutTorrentRound, TheBombsAndTheScattersPlayAlone) {
     for (const auto& [scenario, symbol] : {std::pair{"burst", PTA}, std::pair{"free-games", Scatter}}) {

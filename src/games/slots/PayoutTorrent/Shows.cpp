@@ -50,7 +50,7 @@ Routine PayoutTorrent_QvGM::ShowScore() {
     if (paidRespin) {
         co_await CelebrateAfresh(Round().Bonus, kScoreSkipGuard);
     } else if (!freeGame.bonusTime && !award_.Bursts() && !opensFreeGame) {
-        co_await CelebrateAfresh(LocalTotalWin, kScoreSkipGuard);
+        co_await CelebrateAfresh(LocalTotalWin, kScoreSkipGuard, GetWinCredit_OnlySlot());
     }
 
     respin = false;
@@ -93,15 +93,19 @@ bool PayoutTorrent_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
     return CountUpStep(End, whole - heldBack, CountUpStride(SlowTime) - heldBack / 100, CreditBeforeShows() - heldBack);
 }
 
-Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard) {
+// The server's win, where given, decides how grand the celebration is; it shows `win`.
+Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard, std::optional<double> rated) {
     CurrentStep = "Award";
     AnimRunTime = 0;
     times.skipGuard = skipGuard;
+    const int type = GetAwardShowType(rated.value_or(win));
+    const float seconds = GetAwardShowTime(type);
     // Any celebration that takes time puts the win box out, small ones too.
-    if (GetAwardShowTime(GetAwardShowType(win)) > 0) {
+    if (seconds > 0) {
         winShow->HideAmount();
     }
-    return CelebrateWin(win);
+    CelebratAnim_Start(type, seconds, win);
+    co_await HoldCelebration(seconds);
 }
 
 // --- Bursts ---
