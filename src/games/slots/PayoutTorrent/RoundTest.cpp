@@ -348,6 +348,20 @@ TEST_F(PayoutTorrentRound, ThePotMessageShowsTheBombsCount) {
     }
 }
 
+// The pot message silences the song at once, and the song comes back with the respin message's end.
+TEST_F(PayoutTorrentRound, ThePotMessageSilencesTheSongAtOnce) {
+    Deal("respin");
+    Stake();
+    PlayUntil("the pot message", [] { return Sight::Find("BannerHeadline") != nullptr; });
+    const auto sounding = [] { return GameAudio().Player().SoundingNow(AudioInfo::AudioType::music); };
+    EXPECT_TRUE(sounding().empty());
+    PlayUntil("the respin", [] { return Slot().respin; });
+    Wait(0.2);
+    ASSERT_EQ(sounding().size(), 1U);
+    EXPECT_EQ(sounding().front().name, "PTA_NormalGame");
+    PlayOut();
+}
+
 // The x3 count waits a second, bursts the win box, and half a second later sounds its fire and counts.
 TEST_F(PayoutTorrentRound, TheTripleBuffBurstsTheWinBoxBeforeItCounts) {
     const Animator& box = Slot().winShow->GetNode().Child("RoundWinText").Get<Animator>();

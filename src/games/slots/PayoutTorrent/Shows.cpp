@@ -141,7 +141,7 @@ Routine PayoutTorrent_QvGM::AnnounceRespin() {
 
     CurrentStep = "BigWinPot";
     MainPlaneManager::Instance()->CloseHis();
-    GameAudio().StopSong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
+    GameAudio().StopSong(freeGame.bonusTime ? cues.freeSong : cues.normalSong, false);  // silenced at once
     GameAudio().PlaySound(PTA_payout_jackpotRe);
     co_await say(pot);
     co_await say(torrent);
