@@ -22,7 +22,9 @@ constexpr double kTreesFrom = 50;       // the scene's freeGameWin from which th
 constexpr float kTreeGrowth = 0.6f;
 constexpr int kPoolCopies = 8;  // of each of the level's mid symbols
 constexpr float kBowlJump = 1.2f;
-constexpr int kBowlShakes = 3;  // the device shakes with the bowl's first three jumps
+constexpr int kBowlShakes = 3;        // the device shakes with the bowl's first three jumps
+constexpr float kWinTextHold = 0.5f;  // a round's own win, in the free game or without a celebration of its own
+constexpr float kStepGuard = 0.01f;   // the score's last step waits this long before it ends the round
 
 LocalJackpotStyle BowlStyle() {
     return {.names = {Tr("sw.super"), Tr("sw.mega"), Tr("sw.grand"), Tr("sw.jackpot")},
@@ -58,6 +60,9 @@ SunWyrm_QvGM::SunWyrm_QvGM() : LevelWaysGame(BowlStyle()) {
     rhythm = {.gap = kStopGap, .turboWait = kStopGap};
     times.opening = 2;
     times.skipGuard = 0.01f;
+    times.endHold = kStepGuard;
+    prizesHideInRounds =
+        false;  // the panel comes back only once the idle has shown the bowl and the free game's boards
 }
 
 void SunWyrm_QvGM::OnStart() {
@@ -70,7 +75,8 @@ void SunWyrm_QvGM::OnStart() {
             }
         }
     }
-    reels->spinSymbol = [this](int) { return PoolSymbol(); };
+    // What runs past a spinning reel is any symbol up to the golden ship; the pool only fills the first window.
+    reels->spinSymbol = [](int) { return Random::Range(Nine, GoldenShip + 1); };
     spins_.Listen(*this);
     LevelWaysGame::OnStart();
     winShow->frames = false;  // a winning cell plays its symbol's animation alone
@@ -169,10 +175,17 @@ void SunWyrm_QvGM::FreeRunStart() {
 }
 
 Routine SunWyrm_QvGM::CountUp() {
-    co_await LevelWaysGame::CountUp();
+    CheckWinCredit();
+    if (!HasLocalJackpot()) {
+        CheckArtWinCredit(true);
+    }
     if (const double own = GetWinCredit_OnlySlot() - Round().JpGamePoint; own > 0) {
         winShow->ShowAmount(own);
     }
+    if (freeGame.bonusTime) {
+        LocalUpdate();
+    }
+    co_return;
 }
 
 void SunWyrm_QvGM::關閉中獎動畫() {
@@ -183,10 +196,12 @@ void SunWyrm_QvGM::關閉中獎動畫() {
     MoneyTreeAnim(false);
 }
 
-// One for each cell of a scatter win, as they light up and again as they go out.
+// One for each scatter of a scatter win, as they light up and again as they go out; the wilds in its run are silent.
 void SunWyrm_QvGM::ScatterSounds() const {
-    for (std::size_t cell = 0; cell < outcome.scatters.cells.size(); ++cell) {
-        GameAudio().PlaySound(SPU_ScatterAppear);
+    for (int cell : outcome.scatters.cells) {
+        if (reels->mResult.at(cell) == Scatter) {
+            GameAudio().PlaySound(SPU_ScatterAppear);
+        }
     }
 }
 
@@ -229,8 +244,19 @@ void SunWyrm_QvGM::OnIdle() {
     LevelWaysGame::OnIdle();
 }
 
+// Only a base round that opens neither the bowl nor a free game celebrates; any other round with a win of its own holds
+// its win text for half a second.
 Routine SunWyrm_QvGM::Celebrate() {
-    return endHeld_ ? Routine() : LevelWaysGame::Celebrate();
+    AnimRunTime = 0;
+    float hold = GetWinCredit_OnlySlot() - Round().JpGamePoint > 0 ? kWinTextHold : 0;
+    if (!freeGame.bonusTime && !outcome.scatters.isWin && !HasLocalJackpot()) {
+        const int type = GetAwardShowType();
+        hold = GetAwardShowTime(type);
+        CelebratAnim_Start(type, hold, GetWinCredit_OnlySlot());
+    }
+    if (hold > 0) {
+        co_await HoldCelebration(hold);
+    }
 }
 
 Routine SunWyrm_QvGM::BeforeSpin() {
@@ -238,6 +264,14 @@ Routine SunWyrm_QvGM::BeforeSpin() {
         co_await StartRoutine(EndFreeGame());
     }
     co_await LevelWaysGame::BeforeSpin();
+    if (!freeGame.bonusTime) {
+        jackpotPanel->bar->SetActive(true);
+    }
+}
+
+void SunWyrm_QvGM::StartRound() {
+    LevelWaysGame::StartRound();
+    jackpotPanel->bar->SetActive(false);
 }
 
 Routine SunWyrm_QvGM::PlayLocalJackpot(int tier, double prize) {
@@ -268,7 +302,7 @@ Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
         co_return;
     }
     Flags().準備完成 = true;
-    co_await countDown(OpenCelebrateAnimation(prize));
+    co_await countDown(OpenCelebrateAnimation(prize, GetWinCredit_OnlySlot()));
     關閉中獎動畫();
 }
 
@@ -280,20 +314,21 @@ Routine SunWyrm_QvGM::OpenFreeGame() {
 Routine SunWyrm_QvGM::EndFreeGame() {
     endHeld_ = false;
     endShown_ = true;
+    關閉中獎動畫();  // the last spin's symbols rest; its win text stays
     if (winShow->HoldsAmount()) {
         co_await Seconds(kWinTextBeforeEnd);
         winShow->HideAmount();
     }
     co_await StartRoutine(ShowSettlement());
     Flags().準備完成 = true;
-    co_await countDown(OpenCelebrateAnimation(freeGame.bonusWin));
+    co_await countDown(OpenCelebrateAnimation(freeGame.bonusWin, freeGame.bonusWin));
     關閉中獎動畫();
 }
 
-float SunWyrm_QvGM::OpenCelebrateAnimation(double win) {
+float SunWyrm_QvGM::OpenCelebrateAnimation(double win, double shown) {
     const int type = GetAwardShowType(win);
     const float seconds = GetAwardShowTime(type);
-    CelebratAnim_Start(type, seconds, win);
+    CelebratAnim_Start(type, seconds, shown);
     return seconds;
 }
 

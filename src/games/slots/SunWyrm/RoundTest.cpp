@@ -69,6 +69,59 @@ TEST_F(SunWyrmRound, TheMoneyTreesShowAtFreeSpinsOnly) {
     PlayOut();
 }
 
+// The score writes the win whole, not counting it up; a small win then holds for half a second before the round ends,
+// and a free spin's win the same, without a celebration.
+TEST_F(SunWyrmRound, AWinIsWrittenWholeAndHeldHalfASecond) {
+    const auto heldFor = [this] {
+        PlayUntil("the win", [] { return MainUser().ArtWinCredit() > 0; });
+        EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot()) << "written whole";
+        EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
+        const double shown = Time::Now();
+        PlayUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        return Time::Now() - shown;
+    };
+    Deal("ways");
+    Stake();
+    ASSERT_EQ(GetAwardShowType(Server().account().lastWin), 1) << "the scenario's win is small";
+    EXPECT_NEAR(heldFor(), 0.5, 0.1);
+    ExpectCreditSettled();
+
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the free spin that wins more", [] {
+        return IsFreeSpin() && Slot().outcome.scatters.isWin && Slot()._S->Is<Slot_State_ScoreAnimation>();
+    });
+    EXPECT_NEAR(heldFor(), 0.5, 0.1) << "a free spin's win";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The prizes' panel hides as a spin starts and comes back only once the game is idle again outside a free game: not
+// while the bowl plays, nor through the free spins, but right after the free game's end.
+TEST_F(SunWyrmRound, ThePrizesPanelShowsOnlyBetweenBaseRounds) {
+    const auto panelShown = [] { return Slot().jackpotPanel->bar->ActiveSelf(); };
+    EXPECT_TRUE(panelShown());
+    Deal("bowl-2");
+    Stake();
+    PlayUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(panelShown());
+    PlayUntil("the bowl", [] { return Slot().vessel->ActiveSelf(); });
+    EXPECT_FALSE(panelShown()) << "while the bowl plays";
+    PlayOut();
+    EXPECT_TRUE(panelShown());
+
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    bool shownInFreeGame = false;
+    PlayUntil("the free game's end", [&] {
+        shownInFreeGame |= IsFreeSpin() && panelShown();
+        return !Round().FreeGameAction && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成;
+    });
+    EXPECT_FALSE(shownInFreeGame);
+    EXPECT_TRUE(panelShown()) << "at the idle after the end board";
+}
+
 // A round's celebration drops taps only for its first hundredth of a second; a tap after that ends it at once.
 TEST_F(SunWyrmRound, ATapJustAfterACelebrationStartsEndsIt) {
     Deal("big-win");
@@ -130,7 +183,8 @@ TEST_F(SunWyrmRound, TheFreeGamesSounds) {
     Stake();
     SoundPlays plays;
     PlayUntil("the trigger's win", [&] { return plays.Of(SPU_NormalWin) > 0; });
-    const int scatters = static_cast<int>(Slot().outcome.scatters.cells.size());
+    const int scatters = static_cast<int>(std::ranges::count_if(
+        Slot().outcome.scatters.cells, [](int cell) { return Slot().reels->mResult.at(cell) == Scatter; }));
     ASSERT_GE(scatters, 3);
     EXPECT_EQ(plays.Of(SPU_ScatterAppear), scatters) << "none as the reels landed";
     EXPECT_EQ(plays.Of(SPU_TriggerFreegame), 1);
