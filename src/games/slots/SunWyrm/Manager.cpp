@@ -278,6 +278,10 @@ Routine SunWyrm_QvGM::PlayLocalJackpot(int tier, double prize) {
     winShow->HideAmount();
     StartRoutine(ShakeWithTheBowl());
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
+    if (freeGame.bonusTime) {
+        freeGame.bonusWin += prize;
+        LocalUpdate();
+    }
     if (endHeld_) {
         co_await StartRoutine(EndFreeGame());
     }
@@ -306,9 +310,23 @@ Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
     關閉中獎動畫();
 }
 
+// The free game's win starts at the trigger's own win: a bowl prize of the trigger has been paid outside it.
 Routine SunWyrm_QvGM::OpenFreeGame() {
-    co_await LevelWaysGame::OpenFreeGame();
+    const double own = LocalTotalWin - outcome.extra;
+    freeGame.Begin(own, own);
+    CheckBGM();
+    LocalUpdate();
+    GameAudio().PlaySound(cues.freeGameStart);
+    co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
     GameAudio().PlaySound(SPU_DisappearPanelFreegameEnter);
+}
+
+// A free spin's bowl prize joins the free game's win only once the bowl has found it.
+void SunWyrm_QvGM::ShowWins() {
+    LevelWaysGame::ShowWins();
+    if (freeGame.bonusTime) {
+        freeGame.bonusWin -= outcome.extra;
+    }
 }
 
 Routine SunWyrm_QvGM::EndFreeGame() {

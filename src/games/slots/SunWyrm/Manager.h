@@ -34,6 +34,7 @@ private:
     void ReelRoll() override;
     void FreeRunStart() override;
     Routine ShowScore() override;
+    void ShowWins() override;
     // The win is settled whole, not counted up; a round with a bowl leaves the credit to the bowl. Then the round's own
     // win shows below the reels, its bowl prize left out, until the next spin or free game.
     Routine CountUp() override;

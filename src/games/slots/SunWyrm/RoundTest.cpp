@@ -224,6 +224,18 @@ TEST_F(SunWyrmRound, TheExtensionBoardSaysTenAndClosesAfterTwoSeconds) {
     ExpectCreditSettled();
 }
 
+// A free spin's bowl prize joins the free game's win once the bowl has found it, not with the spin's own win.
+TEST_F(SunWyrmRound, AFreeSpinsBowlPrizeJoinsTheFreeGamesWinWhenFound) {
+    Deal("free-bowl-2");
+    Stake();
+    PlayUntil("the free spin's bowl", [] { return IsFreeSpin() && Slot().vessel->ActiveSelf(); });
+    const double before = Slot().freeGame.bonusWin;
+    PlayUntil("the bowl's end", [] { return !Slot().vessel->ActiveSelf(); });
+    EXPECT_DOUBLE_EQ(Slot().freeGame.bonusWin, before + Round().JpGamePoint);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The bowl jumps four times and closes over its coins, each with its sound; the round's win is put away first.
 TEST_F(SunWyrmRound, TheBowlsSounds) {
     using enum SunWyrm_Sound;
