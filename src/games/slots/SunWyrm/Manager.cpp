@@ -43,7 +43,8 @@ LocalJackpotStyle BowlStyle() {
             .threeAlike = SPU_JPGame3Same,
             .won = SPU_CongratulationWinJP,
             .close = SPU_BowlClose,
-            .opensAloneOnly = true};
+            .opensAloneOnly = true,
+            .firstAutoAfterInterval = true};
 }
 
 }  // namespace
@@ -66,15 +67,6 @@ SunWyrm_QvGM::SunWyrm_QvGM() : LevelWaysGame(BowlStyle()) {
 }
 
 void SunWyrm_QvGM::OnStart() {
-    for (int symbol = Nine; symbol <= Wild; ++symbol) {
-        if (symbol < Ingot || symbol == Golden || symbol >= Scatter) {
-            pool_.push_back(symbol);
-        } else if (symbol == Ingot) {
-            for (int mid : MidSymbolsAt(MainUser().LineCount)) {
-                pool_.insert(pool_.end(), kPoolCopies, mid);
-            }
-        }
-    }
     // What runs past a spinning reel is any symbol up to the golden ship; the pool only fills the first window.
     reels->spinSymbol = [](int) { return Random::Range(Nine, GoldenShip + 1); };
     spins_.Listen(*this);
@@ -107,7 +99,22 @@ int SunWyrm_QvGM::PoolSymbol() const {
     return pool_.empty() ? Random::Range(Nine, Golden) : Random::Source().Pick(pool_);
 }
 
+// By the level that the round's set-up has chosen.
+void SunWyrm_QvGM::FillPool() {
+    pool_.clear();
+    for (int symbol = Nine; symbol <= Wild; ++symbol) {
+        if (symbol < Ingot || symbol == Golden || symbol >= Scatter) {
+            pool_.push_back(symbol);
+        } else if (symbol == Ingot) {
+            for (int mid : MidSymbolsAt(MainUser().LineCount)) {
+                pool_.insert(pool_.end(), kPoolCopies, mid);
+            }
+        }
+    }
+}
+
 void SunWyrm_QvGM::ShowFirstBoard() {
+    FillPool();
     if (std::ssize(Round().SlotInfo) >= kGrid.CellCount()) {
         LevelWaysGame::ShowFirstBoard();
         return;

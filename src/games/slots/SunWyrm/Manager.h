@@ -65,6 +65,7 @@ private:
 
     Routine AnnounceFreeGame();
     Routine FlyBats();
+    void FillPool();
     int PoolSymbol() const;
 
     UncheckedSpins spins_;

@@ -122,6 +122,41 @@ TEST_F(SunWyrmRound, ThePrizesPanelShowsOnlyBetweenBaseRounds) {
     EXPECT_TRUE(panelShown()) << "at the idle after the end board";
 }
 
+// Without a stored result the first window shows symbols of the pool of the level that the seat starts at, golden
+// forms and all; what runs past a spinning reel is any symbol from Nine to GoldenShip, whatever the level.
+TEST_F(SunWyrmRound, TheFirstWindowIsOfTheLevelsPoolAndTheSpinOfAnySymbolToTheGoldenShip) {
+    ASSERT_EQ(MainUser().LineCount, kTopLevel);
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int shown = Slot().reels->Cell(cell).Symbol();
+        EXPECT_TRUE(shown < Ingot || shown > Dragon) << "cell " << cell << " shows " << shown << ", not golden";
+    }
+    std::set<int> spun;
+    for (int draw = 0; draw < 2000; ++draw) spun.insert(Slot().reels->spinSymbol(draw % 5));
+    EXPECT_EQ(spun.size(), 14u);
+    EXPECT_EQ(*spun.begin(), Nine);
+    EXPECT_EQ(*spun.rbegin(), GoldenShip);
+}
+
+// Each prize that the bet level unlocks wears a golden icon: none at level 1, one more for each level above it.
+TEST_F(SunWyrmRound, EachUnlockedPrizeWearsAGoldenIcon) {
+    const auto iconsShown = [] {
+        std::vector<bool> shown;
+        for (int prize = 0; prize < 4; ++prize) {
+            const Node& pill = Slot().jackpotPanel->bar->Child(fmt::format("LocalJackpot{}Box", prize));
+            shown.push_back(pill.Child("GoldenIcon").ActiveSelf());
+        }
+        return shown;
+    };
+    for (const auto& [level, shown] : {std::pair{1, std::vector{false, false, false, false}},
+                                       {2, std::vector{true, false, false, false}},
+                                       {4, std::vector{true, true, true, false}},
+                                       {5, std::vector{true, true, true, true}}}) {
+        MainUser().LineCount = level;
+        Wait(0.05);
+        EXPECT_EQ(iconsShown(), shown) << "level " << level;
+    }
+}
+
 // A round's celebration drops taps only for its first hundredth of a second; a tap after that ends it at once.
 TEST_F(SunWyrmRound, ATapJustAfterACelebrationStartsEndsIt) {
     Deal("big-win");
@@ -279,8 +314,8 @@ TEST_F(SunWyrmRound, TheBowlShakesTheDeviceAndItsPrizeIsShownAsItIsFound) {
     ExpectCreditSettled();
 }
 
-// Left alone, the coins count down from 10 to 0, each figure the nearest to the seconds left; once they open by
-// themselves, one every 1.2 s, a tap opens none.
+// Left alone, the coins count down from 10 to 0, each figure the nearest to the seconds left; 1.2 s after it ends they
+// open by themselves, one every 1.2 s, and a tap opens none.
 TEST_F(SunWyrmRound, TheBowlsCountDownShowsTheNearestSecond) {
     Deal("bowl-2");
     Stake();
@@ -292,6 +327,7 @@ TEST_F(SunWyrmRound, TheBowlsCountDownShowsTheNearestSecond) {
     }
     const PickBoard& board = *Slot().jackpotPick;
     WaitUntil("the first coin to open by itself", [&] { return board.Left().size() < 12; });
+    EXPECT_NEAR(Time::Now() - start, 10 + 1.2, 0.05) << "one interval after the count-down's end";
     const std::size_t left = board.Left().size();
     ASSERT_TRUE(TryTap(Slot().NextFeatureTap()));
     Wait(0.5);

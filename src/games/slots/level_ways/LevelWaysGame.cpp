@@ -286,10 +286,18 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
     if (style.autoInOrder) {
         board.choose = [&board] { return board.Left().front(); };
     }
+    if (style.firstAutoAfterInterval) {
+        // The first time the wait runs out the board picks nothing (no item is -1), and the wait goes on.
+        board.choose = [&board, inOrder = board.choose, first = true]() mutable {
+            if (std::exchange(first, false)) return -1;
+            return inOrder ? inOrder() : Random::Source().Pick(board.Left());
+        };
+    }
     float wait = style.idleSeconds;
     board.takesTaps = true;
     while (std::ssize(picks_) < style.mostPicks && !deck.empty()) {
         const double asked = Time::Now();
+        board.picked = -1;
         if (style.waitsAfterEveryPick && !picks_.empty()) {
             co_await board.Pick(style.autoOpenSeconds, true, style.idleSeconds);
         } else {
@@ -298,6 +306,10 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
         if (Time::Now() - asked >= wait) {
             wait = style.autoOpenSeconds;  // from now on the coins open by themselves
             board.takesTaps = !style.opensAloneOnly;
+        }
+        if (board.picked < 0) {
+            if (board.Left().empty()) break;
+            continue;
         }
         GameAudio().PlaySound(style.pick);
         const int prize = DrawFrom(deck);
