@@ -1,6 +1,7 @@
 #include "games/slots/SunWyrm/Manager.h"
 
 #include "core/ui/Look.h"
+#include "engine/Scenes.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/SunWyrm/Sounds.h"
 #include "platform/Device.h"
@@ -13,7 +14,10 @@ namespace {
 using enum SunWyrm_Sound;
 
 constexpr float kStopGap = 0.3f;
-constexpr float kBatsFly = 1;
+constexpr float kBatsFly = 1;     // the presentation waits this long for the bats
+constexpr float kBatLeg = 0.3f;   // each of a bat's three legs
+constexpr float kBatSwing = 200;  // how far it swings out first
+constexpr float kBatSize = 72;
 constexpr float kScatterShow = 2;
 constexpr float kDragonSwing = 0.9f;
 constexpr float kBoardHold = 2;         // the extension board, before it starts closing
@@ -227,10 +231,30 @@ Routine SunWyrm_QvGM::FlyBats() {
     PlayOnce(SPU_BatFlying);
     for (int cell : CellsWith(reels->mResult, Wild)) {
         reels->Cell(cell).Land();
-        Fly("Bat", reels->Cell(cell).GetNode(), batNest, kBatsFly * 0.9f, 72);
+        StartRoutine(FlyBat(reels->Cell(cell).GetNode()));
     }
     co_await Seconds(kBatsFly);
+}
+
+// The bat swings out towards the middle and back, turning each time, then flies to the nest, sinking or rising to it
+// all the while.
+Routine SunWyrm_QvGM::FlyBat(const Node& wild) {
+    Node& bat = AddNode(Scenes::Current(), "Bat", wild.WorldPosition().XY());
+    SetSorting(bat, SortingLayer::Default, kFeatureOrder + 1);
+    AddImage(bat, "Picture", "Bat", {}, {kBatSize, kBatSize}).preserveAspect = true;
+    const float home = bat.LocalPosition().x;
+    const Vec3 nest = batNest->WorldPosition();
+    const float dir = home > 0 ? -1.f : 1.f;
+    const auto face = [&bat](float x) { bat.scale = {x, 1, 1}; };
+    face(dir);
+    Tweens::MoveY(bat, nest.y, 3 * kBatLeg).SetEase(Ease::InSine);
+    co_await Tweens::MoveX(bat, home + dir * kBatSwing, kBatLeg).SetEase(Ease::InSine);
+    face(-dir);
+    co_await Tweens::MoveX(bat, home, kBatLeg).SetEase(Ease::InSine);
+    face(dir);
+    co_await Tweens::MoveX(bat, nest.x, kBatLeg).SetEase(Ease::InSine);
     PlayOnce(SPU_BatFinish);
+    bat.Destroy();
 }
 
 Routine SunWyrm_QvGM::ShowFeatures() {

@@ -65,6 +65,7 @@ private:
 
     Routine AnnounceFreeGame();
     Routine FlyBats();
+    Routine FlyBat(const Node& wild);
     void FillPool();
     int PoolSymbol() const;
 

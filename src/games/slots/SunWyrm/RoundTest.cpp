@@ -1,3 +1,4 @@
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/SunWyrm/Manager.h"
@@ -135,6 +136,27 @@ TEST_F(SunWyrmRound, TheFirstWindowIsOfTheLevelsPoolAndTheSpinOfAnySymbolToTheGo
     EXPECT_EQ(spun.size(), 14u);
     EXPECT_EQ(*spun.begin(), Nine);
     EXPECT_EQ(*spun.rbegin(), GoldenShip);
+}
+
+// A bat swings 200 out towards the middle and back, then flies to the nest: 0.3 s a leg, one finishing sound.
+TEST_F(SunWyrmRound, ABatSwingsOutAndBackBeforeItFliesToTheNest) {
+    using enum SunWyrm_Sound;
+    Deal("bats");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("a bat", [] { return Sight::Find("Bat") != nullptr; });
+    const Node& bat = *Sight::Find("Bat");
+    const float home = bat.LocalPosition().x;
+    const float dir = home > 0 ? -1.f : 1.f;
+    Wait(0.3);
+    EXPECT_NEAR(bat.LocalPosition().x, home + dir * 200, 15) << "out";
+    Wait(0.3);
+    EXPECT_NEAR(bat.LocalPosition().x, home, 15) << "and back";
+    EXPECT_EQ(plays.Of(SPU_BatFinish), 0);
+    Wait(0.35);
+    EXPECT_EQ(Sight::Find("Bat"), nullptr) << "in the nest";
+    EXPECT_EQ(plays.Of(SPU_BatFinish), 1);
+    PlayOut();
 }
 
 // Each prize that the bet level unlocks wears a golden icon: none at level 1, one more for each level above it.
