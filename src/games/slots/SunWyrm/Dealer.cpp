@@ -93,6 +93,16 @@ bool BatsOnly(const Spin& spin) {
     return spin.Win() == 0 && std::ranges::count(spin.board, Wild) > 0;
 }
 
+bool BatsAndAWin(const Spin& spin) {
+    return IsSmallWin(spin) && std::ranges::count(spin.board, Wild) > 0;
+}
+
+// Aces on the first three reels, a wild beside the second.
+void AcesWithABat(Spin& spin) {
+    Put(Ace, {0, 3, 6})(spin);
+    Put(Wild, {4})(spin);
+}
+
 RoomInfo SunWyrmRoom() {
     RoomInfo room = DefaultRoom();
     room.LevelUnit = "1_4_7_10_15";
@@ -111,6 +121,7 @@ DealerDescriptor DescribeSunWyrmDealer() {
     Scenarios own{
         {.name = "ways", .arrange = Put(Ace, {0, 4, 5, 7}), .fits = IsSmallWin},
         {.name = "bats", .arrange = Put(Wild, {4, 10}), .fits = BatsOnly},
+        {.name = "bats-win", .arrange = AcesWithABat, .fits = BatsAndAWin},
     };
     for (int tier = 1; tier <= 4; ++tier) {
         own.push_back({.name = fmt::format("bowl-{}", tier), .arrange = Bowl(tier), .fits = HasBowl});

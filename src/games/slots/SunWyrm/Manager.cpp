@@ -66,6 +66,7 @@ SunWyrm_QvGM::SunWyrm_QvGM() : LevelWaysGame(BowlStyle()) {
     times.opening = 2;
     times.skipGuard = 0.01f;
     times.endHold = kStepGuard;
+    times.guardDropsSkip = false;  // a tap before the guard ends the show once it has passed
     prizesHideInRounds =
         false;  // the panel comes back only once the idle has shown the bowl and the free game's boards
 }
@@ -162,13 +163,16 @@ Routine SunWyrm_QvGM::AnnounceFreeGame() {
     dragon->SetActive(false);
 }
 
+// The kit's show, but for a tap while the bats fly: it is kept, and ends the show once the win has been written.
 Routine SunWyrm_QvGM::ShowScore() {
+    Flags().跳過滾動紀錄 = false;  // a tap that stopped the reels
     if (HasLocalJackpot()) {
         GameAudio().PlaySound(SPU_BooRain);
     }
     if (std::ranges::count(reels->mResult, Wild) > 0) {
         co_await FlyBats();
     }
+    const bool tappedUnderBats = Flags().跳過滾動紀錄;
     if (outcome.scatters.isWin) {
         ScatterSounds();
         scattersLit_ = true;
@@ -177,7 +181,12 @@ Routine SunWyrm_QvGM::ShowScore() {
         GameAudio().PlaySound(SPU_EffectTree);
         MoneyTreeAnim(true);
     }
-    co_await LevelWaysGame::ShowScore();
+    ShowWins();
+    Flags().跳過滾動紀錄 = tappedUnderBats;
+    co_await ShowFeatures();
+    co_await CountUp();
+    co_await Celebrate();
+    co_await HoldEnd();
 }
 
 void SunWyrm_QvGM::FreeRunStart() {

@@ -159,6 +159,21 @@ TEST_F(SunWyrmRound, ABatSwingsOutAndBackBeforeItFliesToTheNest) {
     PlayOut();
 }
 
+// A tap while the bats fly is kept: once the win has been written the show closes and the round ends, without the
+// half second's hold.
+TEST_F(SunWyrmRound, ATapWhileTheBatsFlyEndsTheShowOnceTheWinIsWritten) {
+    Deal("bats-win");
+    Stake();
+    PlayUntil("a bat", [] { return Sight::Find("Bat") != nullptr; });
+    Tap("SpinButton");
+    PlayUntil("the win", [] { return MainUser().ArtWinCredit() > 0; });
+    const double written = Time::Now();
+    PlayUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_LT(Time::Now() - written, 0.2);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Each prize that the bet level unlocks wears a golden icon: none at level 1, one more for each level above it.
 TEST_F(SunWyrmRound, EachUnlockedPrizeWearsAGoldenIcon) {
     const auto iconsShown = [] {
