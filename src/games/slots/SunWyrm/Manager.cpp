@@ -55,14 +55,12 @@ LocalJackpotStyle BowlStyle() {
 
 SunWyrm_QvGM::SunWyrm_QvGM() : LevelWaysGame(BowlStyle()) {
     cues = {.reelStart = SPU_ReelStartSpin,
-            .reelStop = SPU_ReelStop,
             .win = SPU_NormalWin,
             .scatterWin = SPU_NormalWin,
             .freeGameStart = SPU_FreeGameEnter,
             .retrigger = SPU_FreeGameEnter,
             .settlement = SPU_FreegameLeave};
     tick = Tick::FixedStep;
-    rhythm = {.gap = kStopGap, .turboWait = kStopGap};
     times.opening = 2;
     times.skipGuard = 0.01f;
     times.endHold = kStepGuard;
@@ -136,6 +134,27 @@ Outcome SunWyrm_QvGM::Evaluate(const Board& board) {
     Outcome result = AwardCal(board, stake.totalBet, ServerPaysOr(kPays, Room().MagnificationForm, kServerTableFrom));
     result.extra = LocalJackpotPrize();
     return result;
+}
+
+// Each reel is told to stop with its sound, 0.3 s after the last; in turbo all at once after 0.3 s, with one sound.
+Routine SunWyrm_QvGM::ReelStop() {
+    if (UserInterfaceInfo().IsQuick) {
+        co_await Seconds(kStopGap);
+        GameAudio().PlaySound(SPU_ReelStop);
+        reels->StopAll();
+        co_return;
+    }
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        co_await Seconds(kStopGap);
+        GameAudio().PlaySound(SPU_ReelStop);
+        reels->Stop(reel);
+    }
+}
+
+// A tap stops every reel at once, with one sound.
+void SunWyrm_QvGM::QuickResult() {
+    LevelWaysGame::QuickResult();
+    GameAudio().PlaySound(SPU_ReelStop);
 }
 
 void SunWyrm_QvGM::ReelRoll() {

@@ -32,6 +32,8 @@ private:
     void ShowFirstBoard() override;
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
+    Routine ReelStop() override;
+    void QuickResult() override;
     void FreeRunStart() override;
     Routine ShowScore() override;
     void ShowWins() override;

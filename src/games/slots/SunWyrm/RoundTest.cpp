@@ -174,6 +174,40 @@ TEST_F(SunWyrmRound, ATapWhileTheBatsFlyEndsTheShowOnceTheWinIsWritten) {
     ExpectCreditSettled();
 }
 
+// The stop sound goes with the word to stop, not with the landing: one a reel every 0.3 s; in turbo one for all at
+// 0.3 s; a tap, one for all at once.
+TEST_F(SunWyrmRound, EachReelSoundsAsItIsToldToStop) {
+    using enum SunWyrm_Sound;
+    const auto stopsAt = [this](std::vector<double> times) {
+        Deal("lose");
+        SoundPlays plays;
+        Tap("SpinButton");
+        WaitUntil("the spin", [&] { return plays.Of(SPU_ReelStartSpin) > 0; });
+        const double start = Time::Now();
+        for (int stop = 0; stop < std::ssize(times); ++stop) {
+            Wait(times[stop] - 0.03 - (Time::Now() - start));
+            EXPECT_EQ(plays.Of(SPU_ReelStop), stop) << "before " << times[stop] << " s";
+            Wait(0.06);
+            EXPECT_EQ(plays.Of(SPU_ReelStop), stop + 1) << "after " << times[stop] << " s";
+        }
+        PlayOut();
+        EXPECT_EQ(plays.Of(SPU_ReelStop), std::ssize(times)) << "none as they land";
+    };
+    stopsAt({0.3, 0.6, 0.9, 1.2, 1.5});
+    UserInterfaceInfo().IsQuick = true;
+    stopsAt({0.3});
+    UserInterfaceInfo().IsQuick = false;
+
+    Deal("lose");
+    SoundPlays plays;
+    Tap("SpinButton");
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Wait(0.1);
+    Tap("SpinButton");
+    PlayOut();
+    EXPECT_EQ(plays.Of(SPU_ReelStop), 1) << "the tap's";
+}
+
 // Each prize that the bet level unlocks wears a golden icon: none at level 1, one more for each level above it.
 TEST_F(SunWyrmRound, EachUnlockedPrizeWearsAGoldenIcon) {
     const auto iconsShown = [] {
