@@ -48,7 +48,8 @@ LocalJackpotStyle BowlStyle() {
             .won = SPU_CongratulationWinJP,
             .close = SPU_BowlClose,
             .opensAloneOnly = true,
-            .firstAutoAfterInterval = true};
+            .firstAutoAfterInterval = true,
+            .shadeFadeIn = 1};
 }
 
 }  // namespace

@@ -342,7 +342,8 @@ TEST_F(SunWyrmRound, AFreeSpinsBowlPrizeJoinsTheFreeGamesWinWhenFound) {
     ExpectCreditSettled();
 }
 
-// The bowl jumps four times and closes over its coins, each with its sound; the round's win is put away first.
+// The bowl jumps four times and closes over its coins, each with its sound; the round's win is put away first, and the
+// shade behind the coins fades in as they come out.
 TEST_F(SunWyrmRound, TheBowlsSounds) {
     using enum SunWyrm_Sound;
     Deal("bowl-4");
@@ -350,6 +351,14 @@ TEST_F(SunWyrmRound, TheBowlsSounds) {
     SoundPlays plays;
     PlayUntil("the bowl", [] { return Slot().vessel->ActiveSelf(); });
     EXPECT_EQ(Sight::Find("RoundWinText"), nullptr);
+    const Node& shade = Slot().jackpotPick->root->Child("PickShade");
+    EXPECT_EQ(shade.alpha, 0) << "the shade comes with the coins";
+    PlayUntil("the coins", [&] { return plays.Of(SPU_BowlReleaseCoin) > 0; });
+    Wait(0.5);
+    EXPECT_GT(shade.alpha, 0.2) << "fading in over a second";
+    EXPECT_LT(shade.alpha, 1);
+    Wait(0.6);
+    EXPECT_EQ(shade.alpha, 1);
     PlayOut();
     EXPECT_EQ(plays.Of(SPU_BooRain), 1);
     EXPECT_EQ(plays.Of(SPU_Bowl_Jumping), 4);

@@ -256,6 +256,9 @@ Phrase LevelWaysGame::KindName(int kind) const {
 
 Routine LevelWaysGame::Intro() {
     vessel->SetActive(true);
+    if (style.shadeFadeIn > 0) {
+        jackpotPick->root->Child("PickShade").alpha = 0;
+    }
     GameAudio().PlaySound(style.opening);
     for (const float jump : kJumps) {
         GameAudio().PlaySound(style.jump);
@@ -266,6 +269,9 @@ Routine LevelWaysGame::Intro() {
     Tweens::ShakeRotation(*vessel, 12, kClose * 0.6f);
     co_await Seconds(kClose);
     GameAudio().PlaySound(style.release);
+    if (style.shadeFadeIn > 0) {
+        Tweens::Fade(jackpotPick->root->Child("PickShade"), 1, style.shadeFadeIn);
+    }
     for (int coin = 0; coin < style.coins; ++coin) {
         Node& node = jackpotPick->Item(coin).GetNode();
         const Vec3 place = node.LocalPosition();
