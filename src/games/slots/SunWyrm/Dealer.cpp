@@ -89,6 +89,10 @@ bool HasBowl(const Spin& spin) {
     return spin.info.JpGameType >= 1 && spin.freeSpinsWon == 0;
 }
 
+bool HasBowlAndAWin(const Spin& spin) {
+    return HasBowl(spin) && spin.Win() > spin.info.JpGamePoint;
+}
+
 bool BatsOnly(const Spin& spin) {
     return spin.Win() == 0 && std::ranges::count(spin.board, Wild) > 0;
 }
@@ -123,6 +127,13 @@ DealerDescriptor DescribeSunWyrmDealer() {
         {.name = "bats", .arrange = Put(Wild, {4, 10}), .fits = BatsOnly},
         {.name = "bats-win", .arrange = AcesWithABat, .fits = BatsAndAWin},
     };
+    own.push_back({.name = "bowl-win",
+                   .arrange =
+                       [](Spin& spin) {
+                           Bowl(4)(spin);
+                           Put(Ace, {0, 3, 6})(spin);
+                       },
+                   .fits = HasBowlAndAWin});
     for (int tier = 1; tier <= 4; ++tier) {
         own.push_back({.name = fmt::format("bowl-{}", tier), .arrange = Bowl(tier), .fits = HasBowl});
         own.push_back({.name = fmt::format("free-bowl-{}", tier),

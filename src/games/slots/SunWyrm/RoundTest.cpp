@@ -262,6 +262,19 @@ TEST_F(SunWyrmRound, ATapWhileIdleEndsTheBowlsCelebrationAndSpins) {
     EXPECT_FALSE(Slot().SkipSpecialGameBigAward);
 }
 
+// The bowl's prize is celebrated by its own size, with the round's whole win written on the celebration.
+TEST_F(SunWyrmRound, TheBowlsCelebrationWritesTheRoundsWholeWin) {
+    Deal("bowl-win");
+    Stake();
+    PlayUntil("the prize's celebration",
+              [] { return Slot()._S->Is<Slot_State_Reset>() && Sight::Find("Celebration") != nullptr; });
+    ASSERT_GT(GetWinCredit_OnlySlot(), Round().JpGamePoint) << "the round won more than its prize";
+    Wait(2);
+    EXPECT_EQ(TextOf("BigWinText"), ScoreText(GetWinCredit_OnlySlot()));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The round's own win shows below the reels once it has counted up, and stays until the next spin.
 TEST_F(SunWyrmRound, TheRoundsWinShowsUntilTheNextSpin) {
     Deal("win");
