@@ -321,6 +321,27 @@ TEST_F(SunWyrmRound, TheFreeGamesSounds) {
         << "the dragon's, the start and extension boards', the end board's";
 }
 
+// As the free game ends the last spin's symbols come to rest at once, while its win stays written for 2 s before the
+// end board.
+TEST_F(SunWyrmRound, TheFreeGamesEndPutsTheLastWinsSymbolsToRest) {
+    using enum SunWyrm_Sound;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free spin's show",
+              [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    PlayUntil("the idle after it", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    SoundPlays plays;
+    Wait(0.1);
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    if (Slot().winShow->HoldsAmount()) {
+        EXPECT_NE(Sight::Find("RoundWinText"), nullptr) << "the win stays written";
+        Wait(1.8);
+        EXPECT_EQ(plays.Of(SPU_FreegameLeave), 0) << "the end board waits 2 s";
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The extension board says ten whatever was added, and starts closing 2 s after it opened; the counter then shows
 // the server's spins left.
 TEST_F(SunWyrmRound, TheExtensionBoardSaysTenAndClosesAfterTwoSeconds) {
