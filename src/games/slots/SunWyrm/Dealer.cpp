@@ -127,6 +127,13 @@ DealerDescriptor DescribeSunWyrmDealer() {
         {.name = "bats", .arrange = Put(Wild, {4, 10}), .fits = BatsOnly},
         {.name = "bats-win", .arrange = AcesWithABat, .fits = BatsAndAWin},
     };
+    own.push_back({.name = "free-games-bat",
+                   .arrange =
+                       [](Spin& spin) {
+                           Put(Scatter, {1, 7})(spin);
+                           Put(Wild, {4})(spin);
+                       },
+                   .fits = WinsFreeSpins});
     own.push_back({.name = "bowl-win",
                    .arrange =
                        [](Spin& spin) {

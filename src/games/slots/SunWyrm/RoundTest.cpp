@@ -342,6 +342,21 @@ TEST_F(SunWyrmRound, TheFreeGamesEndPutsTheLastWinsSymbolsToRest) {
     ExpectCreditSettled();
 }
 
+// A wild that stands in for a scatter lights with the scatters' win but makes no scatter sound.
+TEST_F(SunWyrmRound, OnlyTheScattersOfAScatterWinSound) {
+    using enum SunWyrm_Sound;
+    Deal("free-games-bat");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the trigger's win", [&] { return plays.Of(SPU_NormalWin) > 0; });
+    const Cells& run = Slot().outcome.scatters.cells;
+    const auto scatters =
+        std::ranges::count_if(run, [](int cell) { return Slot().reels->mResult.at(cell) == Scatter; });
+    ASSERT_LT(scatters, std::ssize(run)) << "a wild in the run";
+    EXPECT_EQ(plays.Of(SPU_ScatterAppear), scatters);
+    PlayOut();
+}
+
 // The extension board says ten whatever was added, and starts closing 2 s after it opened; the counter then shows
 // the server's spins left.
 TEST_F(SunWyrmRound, TheExtensionBoardSaysTenAndClosesAfterTwoSeconds) {
