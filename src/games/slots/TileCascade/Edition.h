@@ -46,6 +46,9 @@ struct PanelTimes {
     // From the free spins' panel's close to the free game's song and a bought game's ring, which then come that long
     // before the round goes on; none: both come as it goes on.
     std::optional<float> dressedAfterClose;
+    // In a game where nothing sweeps: from the free spins' panel's opening to the change of dressing, the ladder's
+    // and the spins' count; none: they change as it opens.
+    std::optional<float> dressedAfterOpen;
     // From the settlement's opening to its gong.
     float settlement = 3;
     // The figure of the free game's panel fades in over this as the panel opens, and out as it starts to close, which
@@ -100,6 +103,8 @@ struct Edition {
     std::string totalSymbol;
     // The total is drawn smaller as it grows wider, over the size it has up to a width of 550 (TotalScale).
     bool totalScalesByWidth = false;
+    // ...or smaller as it grows longer (LengthScale).
+    bool totalScalesByLength = false;
     // The free game's total counts the win of the spin that won it; otherwise the free spins' alone.
     bool settlesWithTriggerWin = false;
     // ...but only in a bought game, whose total counts the spin that opened it; a free game that was won closes on

@@ -167,10 +167,14 @@ Routine PlayOpening(DailyOpening& opening) {
     logo.alpha = 0;
     Tweens::Fade(logo, 1, kIn);
     Tweens::Scale(logo, 1.f, kIn).SetEase(Ease::OutBack);
+    // The switch goes at nine tenths of the whole, as the film fades.
+    constexpr float kWhole = kIn + kHold + kOut;
+    constexpr float kSwitchGoes = 0.9f * kWhole;
     co_await Seconds(kIn + kHold);
-    opening.toggle->SetActive(false);
     Tweens::Fade(film, 0, kOut);
-    co_await Seconds(kOut);
+    co_await Seconds(kSwitchGoes - (kIn + kHold));
+    opening.toggle->SetActive(false);
+    co_await Seconds(kWhole - kSwitchGoes);
 }
 
 // A dragon at each upper corner of the frame, facing in. Upright the frame reaches the screen's sides, so the dragons
@@ -205,10 +209,42 @@ void AddFreeLadderLine(TileGloryUltraSpread_QvGM& game) {
     game.freeLadderLine = line.GetNode();
 }
 
+// Over the middle reel, over its glow.
+void AddGoldDragon(Node& stage, TileGloryUltraSpread_QvGM& game) {
+    constexpr Vec2 kSize{240, 240};
+    const Node& glow = *game.goldGlow;
+    Image& dragon = Hidden(AddImage(stage, "GoldDragon_Effect", "GoldDragon", glow.position.XY(), kSize));
+    SetSorting(dragon, kFeatureOrder);
+    game.goldDragon = dragon.GetNode();
+}
+
 // The free spins' box counts the spins left, and says so on the last one; it shows no win.
 void DressFreeGamePanel(FreeGamePanel& panel) {
     panel.showsWin = false;
     panel.lastSpin = Tr("glory.last_spin");
+}
+
+// The step's win stands 249.5 below the middle of the screen at 0.7 of its size lying down, and 472 above the
+// screen's lower edge at 0.9 upright.
+void PlaceStepScore(Node& scene, TileGloryUltraSpread_QvGM& game) {
+    constexpr Placement kLying{{1.2f, -249.5f}, 0.7f};
+    constexpr float kFromBottom = 472;
+    constexpr float kUprightScale = 0.9f;
+    Node& score = game.stepScore->GetNode();
+    score.SetParent(scene);
+    PlaceByOrientation(score, kLying, {{0, kFromBottom - kPortraitSize.y / 2}, kUprightScale});
+}
+
+// Upright, the logo stands only on a screen at least 1.8 times as tall as it is wide, as the screen was when the game
+// opened.
+void HideUprightLogoOnShortScreens(Node& scene) {
+    constexpr float kTallEnough = 1.8f;
+    Node* logo = scene.FindChild("Logo");
+    if (logo == nullptr) return;
+    const Vec2 window = Screen::WindowSize();
+    const float aspect = std::max(window.x, window.y) / std::max(std::min(window.x, window.y), 1.f);
+    if (aspect >= kTallEnough) return;
+    WatchOrientation(scene, [logo = Ref<Node>(*logo)](bool portrait) { logo->SetActive(!portrait); });
 }
 
 void BuildScene(Node& scene) {
@@ -217,6 +253,7 @@ void BuildScene(Node& scene) {
     DressFreeGamePanel(*game.freeGamePanel);
     AddDragons(stage, game);
     AddFreeLadderLine(game);
+    AddGoldDragon(stage, game);
     if (const Node* frame = stage.FindChild("ReelsWindow/Frame")) game.reelFrame = frame->Find<Image>();
     AddBubbles(scene);
     AddSuperScatterPanel(scene, game);
@@ -227,7 +264,10 @@ void BuildScene(Node& scene) {
     constexpr float kFromEdge = 100;
     const float lying = kLandscapeSize.y / 2;
     const float upright = kPortraitSize.y / 2;
-    game.opening->togglePlaces = {.lying = {0, kFromEdge - lying}, .upright = {0, upright - kFromEdge}};
+    game.opening->togglePlaces = {
+        .lying = {0, kFromEdge - lying}, .upright = {0, upright - kFromEdge}, .uprightScale = 1};
+    PlaceStepScore(scene, game);
+    HideUprightLogoOnShortScreens(scene);
 }
 
 }  // namespace

@@ -172,7 +172,88 @@ TEST_F(TileGloryRound, TheInformationAndTheOpeningFollowTheLayout) {
     ASSERT_TRUE(Sight::Find("OpeningSkipToggle"));
     EXPECT_NEAR(switchAt().x, 0, 0.5);
     EXPECT_NEAR(switchAt().y, 1366 / 2.f - 100, 0.5);
+    EXPECT_FLOAT_EQ(Sight::Find("OpeningSkipToggle")->scale.x, 1) << "the switch keeps its size upright";
     turn(window, Orientation::Horizontal);
+}
+
+// The switch goes at nine tenths of the opening's film, which takes 3.1 s.
+TEST_F(TileGloryRound, TheOpeningsSwitchGoesAtNineTenthsOfTheFilm) {
+    Leave();
+    TakeSeat("TileGloryUltraSpread");
+    WaitUntil("the information", [] { return Sight::Find("InformationEnterButton") != nullptr; });
+    Tap("InformationEnterButton");
+    WaitUntil("the opening", [] { return Sight::Find("OpeningSkipToggle") != nullptr; }, 3);
+    const double shown = Time::Now();
+    WaitUntil("the switch to go", [] { return Sight::Find("OpeningSkipToggle") == nullptr; }, 5);
+    EXPECT_NEAR(Time::Now() - shown, 0.9 * 3.1, 0.05);
+    WaitUntil("the opening to end", [] { return Slot().opening->IsOver(); }, 5);
+    EXPECT_NEAR(Time::Now() - shown, 3.1, 0.05);
+}
+
+// The step's win stands 249.5 below the middle of the screen at 0.7 of its size lying down, and 472 above its lower
+// edge at 0.9 upright. Upright on a screen less than 1.8 times as tall as it is wide, the logo is not shown.
+TEST_F(TileGloryRound, TheStepsWinAndTheLogoTakeTheirPlacesByTheLayout) {
+    const Vec2 window = Screen::WindowSize();
+    ASSERT_LT(std::max(window.x, window.y) / std::min(window.x, window.y), 1.8f);
+    const auto turn = [this](Vec2 size, Orientation orientation) {
+        Presenter::Get().GetWindow().Resize(size.x, size.y);
+        WaitUntil("the layout", [=] { return UserInterfaceInfo().GameOientation == orientation; });
+        Wait(0.05);
+    };
+    Deal("step");
+    Stake();
+    WaitUntil("the step's win", [] { return Sight::Find("StepScoreText") != nullptr; });
+    Wait(0.3);  // past its pop
+    const Node& score = Slot().stepScore->GetNode();
+    const float full = score.FindChild("StepScorePlate/Plate")->size.x;
+    const auto width = [&score] { return Screen::RectOf(*score.FindChild("StepScorePlate/Plate")).Size().x; };
+    EXPECT_NEAR(Screen::FromLocal(score).x, 1.2, 0.01);
+    EXPECT_NEAR(Screen::FromLocal(score).y, -249.5, 0.01);
+    EXPECT_NEAR(width(), 0.7 * full, 0.5);
+    EXPECT_TRUE(Sight::Find("Logo"));
+    turn({window.y, window.x}, Orientation::Vertical);
+    EXPECT_NEAR(Screen::FromLocal(score).x, 0, 0.01);
+    EXPECT_NEAR(Screen::FromLocal(score).y, 472 - 1366 / 2.f, 0.01);
+    EXPECT_NEAR(width(), 0.9 * full, 0.5);
+    EXPECT_FALSE(Sight::Find("Logo"));
+    turn(window, Orientation::Horizontal);
+    EXPECT_TRUE(Sight::Find("Logo"));
+    PlayOut();
+}
+
+// The free game's dressing, its ladder and the count of its spins come as the free spins' panel has popped open.
+TEST_F(TileGloryRound, TheFreeGameDressesOnceItsPanelHasPoppedOpen) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free spins' panel", [] { return Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(Slot().ladder->IsFree());
+    WaitUntil("the dressing", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_NEAR(Time::Now() - opened, 0.4, 0.05);
+    EXPECT_TRUE(Slot().ladder->IsFree());
+    EXPECT_TRUE(Sight::Find("FreeSpinsLeft"));
+    PlayOut();
+}
+
+// An amount is drawn smaller as it is written longer.
+TEST(TileGloryAmounts, AreScaledByTheirLength) {
+    const std::vector<std::pair<std::string, float>> cases{{"", 0.25f},
+                                                           {"1", 0.75f},
+                                                           {"1,234.", 0.75f},
+                                                           {"1,234.5", 0.6f},
+                                                           {"12,345.6", 0.6f},
+                                                           {"123,456.7", 0.5f},
+                                                           {"1,234,567.", 0.5f},
+                                                           {"1,234,567.8", 0.4f},
+                                                           {"12,345,678.9", 0.4f},
+                                                           {"123,456,789.0", 0.3f},
+                                                           {"1,234,567,890.", 0.3f},
+                                                           {"1,234,567,890.1", 0.25f},
+                                                           {"12,345,678,901,234.56", 0.25f}};
+    for (const auto& [text, scale] : cases) {
+        EXPECT_FLOAT_EQ(tile_cascade::LengthScale(text), scale) << text;
+    }
 }
 
 // Where a node is drawn among those of its layer: the order of the nearest canvas above it that sets one.
@@ -626,6 +707,11 @@ TEST_F(TileGloryRound, TheGoldReelsGlowFadesOnceTheReelHasTurned) {
     const Node& glow = *Slot().goldGlow;
     PlayUntil("the glow", [&] { return glow.ActiveSelf(); });
     const double shown = Time::Now();
+    const Node& dragon = *Slot().goldDragon;
+    WaitUntil("the gold dragon", [&] { return dragon.ActiveSelf(); }, 5);
+    EXPECT_NEAR(Time::Now() - shown, 1, 0.05);
+    WaitUntil("the gold dragon to go", [&] { return !dragon.ActiveSelf(); }, 5);
+    EXPECT_NEAR(Time::Now() - shown, 1 + 4 / 3.0, 0.05);
     WaitUntil("the glow to go", [&] { return !glow.ActiveSelf(); }, 10);
     EXPECT_NEAR(Time::Now() - shown, 2.2 + 1 + 0.5, 0.05);
     bool again = false;
@@ -862,8 +948,15 @@ TEST_F(TileGloryRound, ThePanelsFiguresFollowTheDisplay) {
     Tap("SuperScatterSkip");
     Wait(0.1);
     EXPECT_TRUE(turned("SuperScatter_Win"));
+    const auto scaledByLength = [](const std::string& name) {
+        const Node& node = *Sight::Find(name);
+        return node.scale.x == tile_cascade::LengthScale(node.Get<Text>().GetText()) / 0.75f;
+    };
+    EXPECT_TRUE(scaledByLength("SuperScatter_Win"));
     PlayUntil("the settlement", [] { return Slot().banner->IsOpen() && !Round().FreeGameAction; });
     EXPECT_TRUE(turned("BannerHeadline"));
+    Wait(0.05);
+    EXPECT_TRUE(scaledByLength("BannerHeadline"));
     PlayOut();
 }
 
