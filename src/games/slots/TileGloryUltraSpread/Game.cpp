@@ -15,6 +15,9 @@ namespace tile_glory {
 namespace {
 
 constexpr Vec2 kWindow{820, 470};
+// The free game's panels stand 100 below the middle of the screen lying down, and in the middle upright.
+constexpr Vec2 kPanelLying{0, -100};
+constexpr Vec2 kPanelUpright{0, 0};
 
 // Bubbles rise now and then over the backdrop: beside the reels lying down, below them upright. Each rise begins 0.5
 // to 2.5 s, in hundredths, after the last one has gone.
@@ -110,7 +113,8 @@ void DecodeRound(const GameData& round) {
 void AddSuperScatterPanel(Node& scene, TileGloryUltraSpread_QvGM& game) {
     Node& canvas = Hidden(AddCanvas(scene, "SuperScatterPanel", SortingLayer::Default, kBannerOrder));
     AddShade(canvas, "SuperScatterShade", kBlack.WithAlpha(0.55f));
-    Node& card = AddImage(canvas, "Card", "BannerPanel", {0, 10}, {620, 360}).GetNode();
+    Node& card = AddImage(canvas, "Card", "BannerPanel", kPanelLying, {620, 340}).GetNode();
+    PlaceByOrientation(card, {kPanelLying}, {kPanelUpright});
     AddImage(card, "Figure", "Symbol21", {0, 150}, {150, 150});
     look::AddLabel(card, "Title", Tr("glory.super_scatter"), {0, 40}, {560, 60}, look::kTitle.Sized(44));
     game.superScatterOdds = AddText(card, "SuperScatter_Odds", "", {0, -20}, {200, 56}, look::kTitle.Sized(40));
@@ -251,6 +255,8 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<TileGloryUltraSpread_QvGM>(scene);
     Node& stage = tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}, .extraBet = true});
     DressFreeGamePanel(*game.freeGamePanel);
+    game.banner->lyingAt = kPanelLying;
+    game.banner->uprightAt = kPanelUpright;
     AddDragons(stage, game);
     AddFreeLadderLine(game);
     AddGoldDragon(stage, game);

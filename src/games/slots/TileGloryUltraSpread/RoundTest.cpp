@@ -221,12 +221,14 @@ TEST_F(TileGloryRound, TheStepsWinAndTheLogoTakeTheirPlacesByTheLayout) {
     PlayOut();
 }
 
-// The free game's dressing, its ladder and the count of its spins come as the free spins' panel has popped open.
+// The free game's dressing, its ladder and the count of its spins come as the free spins' panel has popped open. The
+// panel stands 100 below the middle of the screen.
 TEST_F(TileGloryRound, TheFreeGameDressesOnceItsPanelHasPoppedOpen) {
     Deal("free-games");
     Stake();
     PlayUntil("the free spins' panel", [] { return Slot().banner->IsOpen(); });
     const double opened = Time::Now();
+    EXPECT_NEAR(Screen::FromLocal(*Slot().banner->Headline()->GetNode().Parent()).y, -100, 0.5);
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     EXPECT_FALSE(Slot().ladder->IsFree());
     WaitUntil("the dressing", [] { return Slot().freeGame.bonusTime; });
@@ -945,6 +947,7 @@ TEST_F(TileGloryRound, ThePanelsFiguresFollowTheDisplay) {
     Deal("super-scatter-1");
     Stake();
     WaitUntil("the award", [] { return Slot().superScatterPanel->ActiveSelf(); });
+    EXPECT_NEAR(Screen::FromLocal(*Sight::Find("SuperScatter_Win")->Parent()).y, -100, 0.5) << "where the panel stands";
     Tap("SuperScatterSkip");
     Wait(0.1);
     EXPECT_TRUE(turned("SuperScatter_Win"));
