@@ -36,6 +36,7 @@ const Edition& GloryEdition() {
                                  .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
                                  .goldReel = true,
                                  .undimsWithCoins = true,
+                                 .framesWinningStep = true,
                                  .totalFollowsDisplay = true,
                                  .totalScalesByLength = true,
                                  .sweeps = false,

@@ -522,7 +522,8 @@ bool ShowsScatter(const Image& picture) {
     });
 }
 
-// A winning step's tiles stay lit under the shade for 0.984 s; then its coins come and the shade lifts, the ladder
+// A winning step's tiles stay lit under the shade, with the frame lit round the reels, for 0.984 s; then its coins
+// come and the shade and the frame go, the ladder
 // climbs half a second later, and half a second after that the step's win closes as the next tiles drop.
 TEST_F(TileGloryRound, AWinningStepKeepsItsOwnTimes) {
     const ReelSet& reels = *Slot().reels;
@@ -537,10 +538,12 @@ TEST_F(TileGloryRound, AWinningStepKeepsItsOwnTimes) {
     WaitUntil("the winning tiles", [] { return !Slot().winShow->Lit().empty(); });
     const double lit = Time::Now();
     EXPECT_TRUE(shaded());
+    EXPECT_TRUE(Slot().teaseFrame->ActiveSelf()) << "the frame lights round the reels";
     WaitUntil("the coins", [] { return Slot().bursts->ChildCount() > 0; });
     EXPECT_NEAR(Time::Now() - lit, 0.984, 0.03);
     EXPECT_FALSE(Slot().winShow->Lit().empty()) << "the winners are still lit";
     EXPECT_FALSE(shaded());
+    EXPECT_FALSE(Slot().teaseFrame->ActiveSelf());
     WaitUntil("the ladder", [] { return Slot().ladder->Level() > 0; });
     EXPECT_NEAR(Time::Now() - lit, 1.484, 0.03);
     WaitUntil("the drop", [] { return Slot().winShow->Lit().empty(); });
