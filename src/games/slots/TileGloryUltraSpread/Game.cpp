@@ -159,10 +159,16 @@ Routine PlayOpening(DailyOpening& opening) {
     constexpr float kOut = 0.5f;
     Node& film = AddNode(opening.screen, "Film").Stretch();
     AddShade(film, "Black_BG", kBlack.WithAlpha(0.85f));
+    // Upright the tiles close up and shrink, to stand within the screen's width.
+    constexpr float kLyingGap = 170;
+    constexpr float kUprightGap = 140;
+    constexpr float kUprightScale = 0.85f;
     for (int index = 0; index < 5; ++index) {
+        const float column = static_cast<float>(index - 2);
         Node& tile =
-            AddImage(film, "Tile", fmt::format("Symbol{}", 11 + 2 * index), {(index - 2) * 170.f, -120}, {126, 150})
+            AddImage(film, "Tile", fmt::format("Symbol{}", 11 + 2 * index), {column * kLyingGap, -120}, {126, 150})
                 .GetNode();
+        PlaceByOrientation(tile, {{column * kLyingGap, -120}}, {{column * kUprightGap, -120}, kUprightScale});
         tile.alpha = 0;
         Tweens::Fade(tile, 1, kIn + index * 0.1f);
     }
