@@ -279,6 +279,12 @@ void BuildScene(Node& scene) {
     game.opening->togglePlaces = {
         .lying = {0, kFromEdge - lying}, .upright = {0, upright - kFromEdge}, .uprightScale = 1};
     PlaceStepScore(scene, game);
+    // The purchase's question stands 145 above the middle of the screen upright.
+    constexpr Placement kBuyLying{{0, 0}};
+    constexpr Placement kBuyUpright{{0, 145}};
+    if (Node* question = scene.FindChild("BuyPanel/BuyDialog/Panel")) {
+        PlaceByOrientation(*question, kBuyLying, kBuyUpright);
+    }
     HideUprightLogoOnShortScreens(scene);
 }
 

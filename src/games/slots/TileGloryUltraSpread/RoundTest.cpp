@@ -221,6 +221,23 @@ TEST_F(TileGloryRound, TheStepsWinAndTheLogoTakeTheirPlacesByTheLayout) {
     PlayOut();
 }
 
+// The purchase's question stands in the middle of the screen lying down, and 145 above it upright.
+TEST_F(TileGloryRound, ThePurchasesQuestionStandsHigherUpright) {
+    const Vec2 window = Screen::WindowSize();
+    const auto question = [] { return Screen::FromLocal(*Sight::Find("BuyQuestion")->Parent()); };
+    Tap("BuyButton");
+    WaitUntil("the question", [] { return Sight::Find("BuyQuestion") != nullptr; });
+    EXPECT_NEAR(question().y, 0, 0.5);
+    Presenter::Get().GetWindow().Resize(window.y, window.x);
+    WaitUntil("the upright layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Vertical; });
+    Wait(0.05);
+    EXPECT_NEAR(question().x, 0, 0.5);
+    EXPECT_NEAR(question().y, 145, 0.5);
+    Presenter::Get().GetWindow().Resize(window.x, window.y);
+    WaitUntil("the layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Horizontal; });
+    Tap("BuyCancel");
+}
+
 // The free game's dressing, its ladder and the count of its spins come as the free spins' panel has popped open. The
 // panel stands 100 below the middle of the screen.
 TEST_F(TileGloryRound, TheFreeGameDressesOnceItsPanelHasPoppedOpen) {
