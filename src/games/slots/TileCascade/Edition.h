@@ -54,6 +54,9 @@ struct PanelTimes {
     // The figure of the free game's panel fades in over this as the panel opens, and out as it starts to close, which
     // the panel does when half of it has passed; 0: it comes and goes with the panel.
     float figureFade = 0;
+    // The whole of the panel's card, its words and amounts with it, fades in over this as it opens; 0: it comes at
+    // once.
+    float cardFadeIn = 0;
     // From a retrigger's panel opening to its spins joining the count; none: as it closes. A retrigger's own short
     // panel then holds its time from the count on.
     std::optional<float> retriggerCounted;

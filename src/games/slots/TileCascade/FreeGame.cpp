@@ -204,6 +204,7 @@ Routine TileCascadeGame::ShowRetrigger() {
     if (edition.retriggerAsIntro) {
         PlayIntroSound();
         banner->Open(FreeSpinsWonText(freeGame.NewSpins()));
+        FadeInCard();
         const std::optional<float> counted = edition.panelTimes.retriggerCounted;
         if (counted) {
             co_await Seconds(*counted);
@@ -290,11 +291,23 @@ Routine TileCascadeGame::EndFreeGame() {
 
 void TileCascadeGame::OpenPanel(const BannerText& text) {
     banner->Open(text);
+    FadeInCard();
     Text* figure = banner->Headline();
     if (const float fade = edition.panelTimes.figureFade; fade > 0 && figure) {
         figure->GetNode().alpha = 0;
         Tweens::Fade(figure->GetNode(), 1, fade).SetEase(Ease::Linear);
     }
+}
+
+void TileCascadeGame::FadeInCard() {
+    const float fade = edition.panelTimes.cardFadeIn;
+    Text* headline = banner->Headline();
+    if (fade <= 0 || headline == nullptr) {
+        return;
+    }
+    Node& card = *headline->GetNode().Parent();
+    card.alpha = 0;
+    Tweens::Fade(card, 1, fade).SetEase(Ease::Linear);
 }
 
 Routine TileCascadeGame::ClosePanel() {

@@ -170,6 +170,7 @@ private:
     // The free game's panels, whose figure may fade in and out on its own.
     void OpenPanel(const BannerText& text);
     Routine ClosePanel();
+    void FadeInCard();
     // The edition's symbol beside the total, shown while the display shows money.
     void AddTotalSymbol(Text& total);
 

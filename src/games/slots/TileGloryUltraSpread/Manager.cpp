@@ -16,6 +16,8 @@ using enum TileGloryUltraSpread_Sound;
 // Seconds that the free game's panels take to pop open and to fade.
 constexpr float kPanelOpen = 0.4f;
 constexpr float kPanelFade = 0.3f;
+// And that their words and amounts take to fade in as they open.
+constexpr float kCardFadeIn = 0.5f;
 
 const Edition& GloryEdition() {
     static const Edition edition{.tiles = kTiles,
@@ -27,6 +29,7 @@ const Edition& GloryEdition() {
                                  .panelTimes = {.afterFreeSpins = kPanelFade + 1,
                                                 .dressedAfterOpen = kPanelOpen,
                                                 .settlement = kPanelOpen + 2,
+                                                .cardFadeIn = kCardFadeIn,
                                                 .retriggerCounted = kPanelOpen},
                                  .freeRungsAtFirstSpin = true,
                                  .pulsesOnceAtTrigger = true,

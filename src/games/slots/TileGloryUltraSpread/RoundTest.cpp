@@ -239,19 +239,25 @@ TEST_F(TileGloryRound, ThePurchasesQuestionStandsHigherUpright) {
 }
 
 // The free game's dressing, its ladder and the count of its spins come as the free spins' panel has popped open. The
-// panel stands 100 below the middle of the screen.
+// panel stands 100 below the middle of the screen, and its words fade in over half a second.
 TEST_F(TileGloryRound, TheFreeGameDressesOnceItsPanelHasPoppedOpen) {
     Deal("free-games");
     Stake();
     PlayUntil("the free spins' panel", [] { return Slot().banner->IsOpen(); });
     const double opened = Time::Now();
-    EXPECT_NEAR(Screen::FromLocal(*Slot().banner->Headline()->GetNode().Parent()).y, -100, 0.5);
+    const Node& card = *Slot().banner->Headline()->GetNode().Parent();
+    EXPECT_NEAR(Screen::FromLocal(card).y, -100, 0.5);
+    EXPECT_LT(card.alpha, 0.1f);
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     EXPECT_FALSE(Slot().ladder->IsFree());
+    Wait(0.25);
+    EXPECT_NEAR(card.alpha, 0.5f, 0.06f);
     WaitUntil("the dressing", [] { return Slot().freeGame.bonusTime; });
     EXPECT_NEAR(Time::Now() - opened, 0.4, 0.05);
     EXPECT_TRUE(Slot().ladder->IsFree());
     EXPECT_TRUE(Sight::Find("FreeSpinsLeft"));
+    WaitUntil("the words", [&card] { return card.alpha >= 1; });
+    EXPECT_NEAR(Time::Now() - opened, 0.5, 0.05);
     PlayOut();
 }
 
