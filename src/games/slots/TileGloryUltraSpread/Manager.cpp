@@ -276,6 +276,10 @@ Routine TileGloryUltraSpread_QvGM::ShowAward() {
         After(pulse * kPulseGap, [] { Vibrate(); });
     }
     superScatterPanel->SetActive(true);
+    Node& card = *superScatterOdds->GetNode().Parent();
+    Tweens::Kill(card);
+    card.alpha = 0;
+    Tweens::Fade(card, 1, kCardFadeIn).SetEase(Ease::Linear);
     Text& written = superScatterWin->GetNode().Get<Text>();
     constexpr std::string_view kScaling = "ScaleByLength";
     written.StopRoutine(kScaling);

@@ -956,7 +956,8 @@ TEST_F(TileGloryRound, UnderAutoPlayTheNextSpinWaitsForTheFreeGamesCelebration) 
 }
 
 // The super scatters' award and the free game's total on its settlement are written again as the display turns
-// between money and score.
+// between money and score, and drawn smaller as they are written longer. The award's panel stands 100 below the
+// middle of the screen, and its words fade in over half a second.
 TEST_F(TileGloryRound, ThePanelsFiguresFollowTheDisplay) {
     InterfaceInfomation& display = UserInterfaceInfo();
     display.Rate = 100;
@@ -973,7 +974,11 @@ TEST_F(TileGloryRound, ThePanelsFiguresFollowTheDisplay) {
     Deal("super-scatter-1");
     Stake();
     WaitUntil("the award", [] { return Slot().superScatterPanel->ActiveSelf(); });
-    EXPECT_NEAR(Screen::FromLocal(*Sight::Find("SuperScatter_Win")->Parent()).y, -100, 0.5) << "where the panel stands";
+    const Node& card = *Slot().superScatterOdds->GetNode().Parent();
+    EXPECT_NEAR(Screen::FromLocal(card).y, -100, 0.5) << "where the panel stands";
+    EXPECT_LT(card.alpha, 0.1f) << "its words fade in";
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(card.alpha, 1);
     Tap("SuperScatterSkip");
     Wait(0.1);
     EXPECT_TRUE(turned("SuperScatter_Win"));
