@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/Build.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Canvas.h"
@@ -279,6 +280,18 @@ TEST(TileGloryAmounts, AreScaledByTheirLength) {
     for (const auto& [text, scale] : cases) {
         EXPECT_FLOAT_EQ(tile_cascade::LengthScale(text), scale) << text;
     }
+}
+
+// The panels' amounts keep to their length's share of a short amount's size as they are written again.
+TEST_F(TileGloryRound, ALongerAmountIsDrawnSmaller) {
+    Text& amount = AddText(Slot().GetNode(), "Amount", "1,234,567.8", {}, {400, 80});
+    amount.StartRoutine(tile_cascade::ScaleByLength(amount));
+    Wait(0.05);
+    EXPECT_FLOAT_EQ(amount.GetNode().scale.x, 0.4f / 0.75f);
+    amount.SetText("12.50");
+    Wait(0.05);
+    EXPECT_FLOAT_EQ(amount.GetNode().scale.x, 1);
+    amount.GetNode().Destroy();
 }
 
 // Where a node is drawn among those of its layer: the order of the nearest canvas above it that sets one.
