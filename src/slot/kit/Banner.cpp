@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "slot/RoundChecks.h"
 #include "slot/kit/SlotLayers.h"
+#include "slot/kit/SlotScene.h"
 
 namespace gh {
 namespace {
@@ -74,7 +75,10 @@ void Banner::Open(const BannerText& text) {
         card_->SetActive(false);
         card_->Destroy();
     }
-    Node& card = AddNode(root_, "BannerCard", {0, 20});
+    Node& card = AddNode(root_, "BannerCard", lyingAt);
+    if (lyingAt != uprightAt) {
+        PlaceByOrientation(card, {lyingAt}, {uprightAt});
+    }
     const float height = HeightOf(text);
     AddFrame(card, height, text.emblem, text.panel);
 

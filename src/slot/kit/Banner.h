@@ -37,6 +37,10 @@ public:
     // Opens it, and closes it after that time or on its button.
     Routine Show(BannerText text, float seconds);
 
+    // Where its card stands, lying down and upright, from the middle of the screen.
+    Vec2 lyingAt{0, 20};
+    Vec2 uprightAt{0, 20};
+
     bool IsOpen() const { return open_; }
     // Once it has faded out after a Close.
     Event<> onClosed;
