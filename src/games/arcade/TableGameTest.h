@@ -142,6 +142,40 @@ protected:
         EXPECT_EQ(MainUser().CalTotalBet(), 0);
     }
 
+    // The jackpots are worth nothing below the bet that wins half of one, and half or the whole from there, with no
+    // sparkles of the table's own.
+    void ExpectJackpotsWorthTheShareTheBetWins() {
+        Sit();
+        PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+        PlayFor(0.1f);
+        ASSERT_EQ(MainUser().TotalBet, 0);
+        EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(0));
+        EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(0));
+        Stake();
+        PlayFor(0.1f);
+        const double bet = MainUser().TotalBet;
+        const double share = bet >= SpRank().AllJPGetMinBet ? 1 : bet >= SpRank().HalfJPGetMinBet ? 0.5 : 0;
+        EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(share * SpRank().Super()));
+        EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(share * SpRank().Minor()));
+        EXPECT_FALSE(game().mUIManager->IsEffect());
+        PlayOut();
+    }
+
+    // A chip's value is drawn narrowed by its length: to `shortWidth` of its width up to three characters, and to 0.6
+    // from four.
+    void ExpectChipValuesNarrowed(float shortWidth) {
+        Sit();
+        PlayTo<State_BetTime>();
+        Room().BetUnit.front() = 1000;  // "1k"
+        Tap("Chip1");
+        Tap("Chip0");
+        ASSERT_LE(TextOf("Chip0/Value").size(), 3u);
+        ASSERT_GE(TextOf("Chip1/Value").size(), 4u);
+        EXPECT_FLOAT_EQ(Sight::Find("Chip0/Value")->scale.x, shortWidth) << TextOf("Chip0/Value");
+        EXPECT_FLOAT_EQ(Sight::Find("Chip1/Value")->scale.x, 0.6f) << TextOf("Chip1/Value");
+        PlayOut();
+    }
+
 private:
     const char* name_;
 };

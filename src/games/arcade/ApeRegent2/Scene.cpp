@@ -57,8 +57,9 @@ void AddScenery(Node& scene, QvGM& game) {
 }
 
 void AddBetPanel(Node& scene, QvGM& game) {
-    game.mHistoryManager = AddUprightBetDeck(
-        scene, game, kDeckAt, kDeckSize, BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1}, Fields());
+    game.mHistoryManager = AddUprightBetDeck(scene, game, kDeckAt, kDeckSize,
+                                             BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1},
+                                             Fields(), {.shortChipValueWidth = 0.7f});
     game.mBetPlaneController->repeatShownBeyondCredit = true;
     // The tools sound whenever they are pressed, but for a double that the credit doesn't cover.
     game.mBetPlaneController->silentRefusedDouble = true;

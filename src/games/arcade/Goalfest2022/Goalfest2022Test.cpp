@@ -151,6 +151,15 @@ TEST_F(Goalfest2022Test, TheTestModeSeedsARoomOfItsOwn) {
     EXPECT_THAT(Room().BetUnit, ElementsAre(0.1, 0.5, 1, 5, 10));
     EXPECT_EQ(Game().ShownCredit(), 20000);
     EXPECT_EQ(Room().MagnificationForm.size(), 12u);
+    EXPECT_EQ(MainUser().SeatID, 5);
+}
+
+TEST_F(Goalfest2022Test, TheJackpotsAreWorthTheShareTheBetWins) {
+    ExpectJackpotsWorthTheShareTheBetWins();
+}
+
+TEST_F(Goalfest2022Test, AChipsValueIsNarrowedByItsLength) {
+    ExpectChipValuesNarrowed(0.8f);
 }
 
 TEST_F(Goalfest2022Test, AllPrizesMarkTheRingFromTheLampAfterTheSpecialOne) {

@@ -20,6 +20,7 @@ constexpr FloatingPlaces kFloatingButton{{-610, -320, 0}, {-640, -320, 0}};
 constexpr int kTestHistoryLength = 12;
 constexpr double kMarkStep = 0.2;
 constexpr float kTransitionAfter = 3;
+constexpr int kTestSeat = 5;
 
 // The figure: the shoot light's lamps, all prizes' odds, and the highest odds of an ordinary prize.
 StripEntry EntryOf(GameType kind, int mainLight, int figure = 0) {
@@ -47,6 +48,11 @@ QvGM::QvGM() {
 void QvGM::OnCreate() {
     LampTableOf::OnCreate();
     UseTestRoom("0.1_0.5_1_5_10");
+    // A developer's room of its own seats the player fifth.
+    if (TsetStaticVar) MainUser().SeatID = kTestSeat;
+    // Each jackpot is worth half from the bet that wins half of one, and the whole from the bet that wins it all.
+    mUIManager->jackpotsByShare = true;
+    mUIManager->shareSparkles = false;
     mSoccerControl->arrived = [this](const std::vector<int>& lamps) {
         for (const int lamp : lamps) mLampControl.board->Uncover(lamp);
         MusicMessage::LightUp_Award(AwardKind);

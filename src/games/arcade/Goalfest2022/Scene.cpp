@@ -53,7 +53,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
         scene, game, kDeckAt, kDeckSize,
         BetCues{
             .bet = Cue::Goalfest2022_Bet, .chip = Cue::Goalfest2022_BetUnit, .feature = Cue::Goalfest2022_BetFunction},
-        Fields(), {.eraser = true});
+        Fields(), {.eraser = true, .shortChipValueWidth = 0.8f});
     game.mBetPlaneController->repeatShownBeyondCredit = true;
     // A cell for each of the last twelve rounds, special or not.
     game.mHistoryManager->cells = 12;
