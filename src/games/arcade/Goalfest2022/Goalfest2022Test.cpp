@@ -378,7 +378,7 @@ TEST_F(Goalfest2022Test, TheSixthChipIsAnEraserThatTakesAFieldBackSilently) {
 }
 
 // All prizes write their multiplier in every field of the result plane, an ordinary prize the table's odds; a
-// celebrated win's tier stands in place of the result's title.
+// celebrated win's tier stands in place of the result's title, and its count sounds until the round has ended.
 TEST_F(Goalfest2022Test, TheResultPlaneWritesTheRoundsOddsUnderTheTierOrTheTitle) {
     Sit();
     const struct {
@@ -401,6 +401,11 @@ TEST_F(Goalfest2022Test, TheResultPlaneWritesTheRoundsOddsUnderTheTierOrTheTitle
         }
         EXPECT_EQ(game().YouWinBoard->ActiveSelf(), celebrated);
         EXPECT_EQ(game().Status->Shown(), celebrated ? std::nullopt : std::optional(TipStatus::Result));
+        EXPECT_EQ(HallAudio().IsSoundPlaying(Sound::MoneySound), celebrated);
+        PlayFor(9);  // the count is over, and the game end still to come
+        EXPECT_EQ(HallAudio().IsSoundPlaying(Sound::MoneySound), celebrated);
+        PlayTo<State_ArtReset>();
+        EXPECT_FALSE(HallAudio().IsSoundPlaying(Sound::MoneySound));
         PlayOut();
         ExpectCreditSettled();
     }

@@ -60,6 +60,7 @@ void QvGM::OnCreate() {
 }
 
 void QvGM::ResetArt() {
+    MainSoundController::CloseMoneySound();
     LampTableOf::ResetArt();
     MusicMessage::BetBGM();
     mSceneTransitions->CloseSceneTransitions();
@@ -205,6 +206,13 @@ void QvGM::OnResult() {
     YouWinBoard->Child("Win").Get<Text>().SetText(ScoreText(win));
     YouWinBoard->Get<Animator>().Play("YouWinOpen");
     MusicMessage::YouWinBGM();
+    MainSoundController::PlayMoneySound();
+}
+
+// The count's sound goes as the round ends, with or without a jackpot to follow.
+void QvGM::OpenJackpot() {
+    MainSoundController::CloseMoneySound();
+    LampTableOf::OpenJackpot();
 }
 
 void QvGM::OnAfterCount(float waited) {

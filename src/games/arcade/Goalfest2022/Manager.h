@@ -39,6 +39,7 @@ public:
     // The result's title gives way to a celebrated win's tier.
     std::optional<TipStatus> ResultTip() const override;
     void OnAfterCount(float waited) override;
+    void OpenJackpot() override;
     double WorkOutWin() const override;
 
     void OnCreate() override;
