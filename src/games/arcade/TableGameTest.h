@@ -16,6 +16,7 @@
 #include "games/arcade/TableGame.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
+#include "rooms/ArcadeRoom.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -173,6 +174,26 @@ protected:
         ASSERT_GE(TextOf("Chip1/Value").size(), 4u);
         EXPECT_FLOAT_EQ(Sight::Find("Chip0/Value")->scale.x, shortWidth) << TextOf("Chip0/Value");
         EXPECT_FLOAT_EQ(Sight::Find("Chip1/Value")->scale.x, 0.6f) << TextOf("Chip1/Value");
+        PlayOut();
+    }
+
+    // A seat's page shows only whether it is taken, in one picture for everybody, and its number.
+    void ExpectSeatsShowOnlyWhetherTaken() {
+        Sit();
+        PlayTo<State_BetTime>();
+        PlayFor(0.1f);
+        int taken = 0;
+        for (int seat = 1; seat <= kTableSeats; ++seat) {
+            const Node& page = *Sight::Find(fmt::format("SeatPage{}", seat));
+            const SeatStatus status = Players().NeighborBetInfo.at(seat).mSeatStatus;
+            taken += status == SeatStatus::Seat;
+            const char* picture = status == SeatStatus::Seat   ? "Table_SeatTaken"
+                                  : status == SeatStatus::Lock ? "Icon_Lock"
+                                                               : "Table_SeatFree";
+            EXPECT_EQ(page.Child("Picture").template Get<Image>().sprite, FindSprite(picture)) << seat;
+            EXPECT_EQ(Sight::TextOf(page.Child("Name")), std::to_string(seat));
+        }
+        EXPECT_GT(taken, 1) << "the player and somebody else";
         PlayOut();
     }
 

@@ -253,6 +253,10 @@ TEST_F(ApeRegent2Test, TheJackpotsAreWorthTheShareTheBetWins) {
     ExpectJackpotsWorthTheShareTheBetWins();
 }
 
+TEST_F(ApeRegent2Test, ASeatShowsWhetherItIsTakenAndItsNumber) {
+    ExpectSeatsShowOnlyWhetherTaken();
+}
+
 TEST_F(ApeRegent2Test, AChipsValueIsNarrowedByItsLength) {
     ExpectChipValuesNarrowed(0.7f);
 }

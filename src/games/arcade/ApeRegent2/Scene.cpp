@@ -64,6 +64,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     // The tools sound whenever they are pressed, but for a double that the credit doesn't cover.
     game.mBetPlaneController->silentRefusedDouble = true;
     game.mHistoryManager->shownCount = ShownOnTheStrip;
+    // A seat shows only whether it is taken, in one picture for everybody.
+    game.mPlayerInfo->anonymousSeats = true;
 }
 
 void AddLampShow(Node& scene, QvGM& game) {

@@ -158,6 +158,10 @@ TEST_F(Goalfest2022Test, TheJackpotsAreWorthTheShareTheBetWins) {
     ExpectJackpotsWorthTheShareTheBetWins();
 }
 
+TEST_F(Goalfest2022Test, ASeatShowsWhetherItIsTakenAndItsNumber) {
+    ExpectSeatsShowOnlyWhetherTaken();
+}
+
 TEST_F(Goalfest2022Test, AChipsValueIsNarrowedByItsLength) {
     ExpectChipValuesNarrowed(0.8f);
 }

@@ -60,6 +60,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     // The player's own seat is shown first, with the whole table's stakes under each field.
     PlayerInfoController& seats = *game.mPlayerInfo;
     seats.keepsChosenSeat = true;
+    // A seat shows only whether it is taken, in one picture for everybody.
+    game.mPlayerInfo->anonymousSeats = true;
     BetPlaneController& panel = *game.mBetPlaneController;
     panel.shownForm = [&seats]() -> const BetForm& { return seats.ChosenForm(); };
     // A bet or a tool brings the player's own seat back first. Outside the bet time the tools are silent; within it
