@@ -197,6 +197,17 @@ protected:
         PlayOut();
     }
 
+    // The bet panel writes each field's odds as a bare number.
+    void ExpectBareBettingOdds() {
+        Sit();
+        PlayUntil("the pay table", [] { return !Room().MagnificationForm.empty(); });
+        PlayFor(0.1f);
+        for (int field = 1; field <= kResultKeys; ++field) {
+            EXPECT_EQ(TextOf(fmt::format("Bet{}/Odds", field)), std::to_string(Room().MagnificationForm.at(field - 1)));
+        }
+        PlayOut();
+    }
+
 private:
     const char* name_;
 };

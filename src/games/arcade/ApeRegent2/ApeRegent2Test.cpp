@@ -257,6 +257,10 @@ TEST_F(ApeRegent2Test, ASeatShowsWhetherItIsTakenAndItsNumber) {
     ExpectSeatsShowOnlyWhetherTaken();
 }
 
+TEST_F(ApeRegent2Test, TheBetPanelWritesBareOdds) {
+    ExpectBareBettingOdds();
+}
+
 TEST_F(ApeRegent2Test, AChipsValueIsNarrowedByItsLength) {
     ExpectChipValuesNarrowed(0.7f);
 }

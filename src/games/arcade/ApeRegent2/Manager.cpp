@@ -52,6 +52,8 @@ QvGM::QvGM() {
 }
 
 void QvGM::OnCreate() {
+    // A seat comes to the table connecting, whatever became of its last stake elsewhere.
+    UserInterfaceInfo().BackToWait = false;
     DuelTableOf::OnCreate();
     UseTestRoom("0.01_0.1_0.5_1_5_10");
     // Each jackpot is worth half from the bet that wins half of one, and the whole from the bet that wins it all.

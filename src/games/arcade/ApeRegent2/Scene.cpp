@@ -36,6 +36,8 @@ BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
     board.cellSize = {210, 110};
+    // The bet panel writes each field's odds as a bare number.
+    board.bareBettingOdds = true;
     board.unstakedHitFrame = "Table_HitFrame";
     for (int key = 1; key <= kResultKeys; ++key) {
         board.fields.push_back({ArtSource::Plate(key), ArtSource::Lamp(key),

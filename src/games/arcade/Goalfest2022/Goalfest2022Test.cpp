@@ -162,6 +162,10 @@ TEST_F(Goalfest2022Test, ASeatShowsWhetherItIsTakenAndItsNumber) {
     ExpectSeatsShowOnlyWhetherTaken();
 }
 
+TEST_F(Goalfest2022Test, TheBetPanelWritesBareOdds) {
+    ExpectBareBettingOdds();
+}
+
 TEST_F(Goalfest2022Test, AChipsValueIsNarrowedByItsLength) {
     ExpectChipValuesNarrowed(0.8f);
 }

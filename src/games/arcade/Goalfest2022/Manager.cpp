@@ -46,6 +46,7 @@ QvGM::QvGM() {
 }
 
 void QvGM::OnCreate() {
+    UserInterfaceInfo().BackToWait = false;
     LampTableOf::OnCreate();
     UseTestRoom("0.1_0.5_1_5_10");
     // A developer's room of its own seats the player fifth.

@@ -30,6 +30,8 @@ BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
     board.cellSize = {210, 110};
+    // The bet panel writes each field's odds as a bare number.
+    board.bareBettingOdds = true;
     board.tableOnResult = true;
     // From a stake of 10,000 the whole table's stake moves aside and shrinks.
     board.largeSeatStake = {.from = 10000, .shift = 7.5f, .scale = 0.8f};
