@@ -208,6 +208,29 @@ protected:
         PlayOut();
     }
 
+    // With the developer's setting on, key H fills the strip with made-up rounds, in the show `Show` as in bet time.
+    template <class Show>
+    void ExpectKeyHFillsTheStripAtAnyMoment() {
+        const auto filled = [this] { return game().mHistoryManager->GetNode().FindDescendant("Past0") != nullptr; };
+        Sit();
+        game().TsetStaticVar = true;
+        Deal("lose");
+        Stake();
+        PlayTo<Show>();
+        game().ShowHistory({});
+        PlayFor(0.05f);  // the old entries go at the frame's end
+        ASSERT_FALSE(filled());
+        Press(Key::H);
+        EXPECT_TRUE(filled());
+        PlayOut();
+        game().ShowHistory({});
+        PlayFor(0.05f);
+        ASSERT_FALSE(filled());
+        Press(Key::H);
+        EXPECT_TRUE(filled()) << "in bet time";
+        game().TsetStaticVar = false;
+    }
+
 private:
     const char* name_;
 };

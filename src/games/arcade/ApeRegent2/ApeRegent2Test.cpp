@@ -261,6 +261,10 @@ TEST_F(ApeRegent2Test, TheBetPanelWritesBareOdds) {
     ExpectBareBettingOdds();
 }
 
+TEST_F(ApeRegent2Test, ADevelopersKeyHFillsTheStripAtAnyMomentOfTheRound) {
+    ExpectKeyHFillsTheStripAtAnyMoment<State_OpenAward>();
+}
+
 TEST_F(ApeRegent2Test, AChipsValueIsNarrowedByItsLength) {
     ExpectChipValuesNarrowed(0.7f);
 }

@@ -89,6 +89,11 @@ void QvGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
     mHistoryManager->SetHistory(entries);
 }
 
+void QvGM::OnFrame() {
+    TableGame::OnFrame();
+    if (TsetStaticVar && Input::KeyDown(Key::H)) RandomHistory();
+}
+
 void QvGM::RandomHistory() {
     std::vector<StripEntry> entries;
     for (int entry = 0; entry < kTestHistoryLength; ++entry) {

@@ -166,6 +166,10 @@ TEST_F(Goalfest2022Test, TheBetPanelWritesBareOdds) {
     ExpectBareBettingOdds();
 }
 
+TEST_F(Goalfest2022Test, ADevelopersKeyHFillsTheStripAtAnyMomentOfTheRound) {
+    ExpectKeyHFillsTheStripAtAnyMoment<State_OpenAward>();
+}
+
 TEST_F(Goalfest2022Test, AChipsValueIsNarrowedByItsLength) {
     ExpectChipValuesNarrowed(0.8f);
 }

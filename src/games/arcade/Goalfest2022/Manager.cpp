@@ -84,13 +84,17 @@ void QvGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
     mHistoryManager->SetHistory(entries);
 }
 
+void QvGM::OnFrame() {
+    TableGame::OnFrame();
+    if (TsetStaticVar && Input::KeyDown(Key::H)) RandomHistory();
+}
+
 void QvGM::RandomHistory() {
+    // A made-up round has a main lamp and a kind, and no figures.
     std::vector<StripEntry> entries;
-    constexpr int kOdds[] = {40, 50, 60};
     for (int entry = 0; entry < kTestHistoryLength; ++entry) {
-        const auto kind = static_cast<GameType>(Random::Range(1, 4));
-        const int figure = kind == GameType::AllPrize ? kOdds[Random::Range(0, 3)] : Random::Range(2, 7);
-        entries.push_back(EntryOf(kind, Random::Range(1, kResultKeys + 1), figure));
+        const int mainLight = Random::Range(1, kResultKeys + 1);
+        entries.push_back(EntryOf(static_cast<GameType>(Random::Range(1, 4)), mainLight));
     }
     mHistoryManager->SetHistory(entries);
 }

@@ -43,10 +43,13 @@ public:
     double WorkOutWin() const override;
 
     void OnCreate() override;
+    // Key H fills the strip with made-up rounds at any moment of the round.
+    void OnFrame() override;
 
 private:
     RtBaseGame RealResult() override;
     void RandomHistory() override;
+    bool MakesUpHistory() const override { return false; }
     void WriteSaveInfo() override;
     Routine ChangeAllPrizesMagnification(int lamp);
     WinTier Celebrated() const;
