@@ -280,6 +280,31 @@ TEST_F(ApeRegent2Test, TheJackpotSharesAreWrittenAsPercentages) {
     EXPECT_EQ(TextOf("WholeJackpotBet"), "@" + ScoreText(SpRank().AllJPGetMinBet));
 }
 
+// The help marks its pages by a row of dots, the current one filled, and writes no page number; it does not turn past
+// its last page, and opens again on the first.
+TEST_F(ApeRegent2Test, TheHelpMarksItsPagesByDots) {
+    Sit();
+    Tap("HelpButton");
+    const auto filled = [] {
+        std::vector<int> current;
+        for (int dot = 0; const Node* node = Sight::Find(fmt::format("HelpPageDot{}", dot)); ++dot) {
+            if (node->Get<Image>().sprite == FindSprite("Circle")) current.push_back(dot);
+        }
+        return current;
+    };
+    EXPECT_EQ(Sight::Find("HelpPageNumber"), nullptr);
+    ASSERT_NE(Sight::Find("HelpPageDot1"), nullptr);
+    EXPECT_THAT(filled(), ElementsAre(0));
+    Tap("HelpNextButton");
+    EXPECT_THAT(filled(), ElementsAre(1));
+    for (int page = 0; page < 10 && WaitFor("HelpNextButton").Get<Button>().interactable; ++page) Tap("HelpNextButton");
+    const int last = filled().at(0);
+    EXPECT_EQ(Sight::Find(fmt::format("HelpPageDot{}", last + 1)), nullptr);
+    Tap("HelpCloseButton");
+    Tap("HelpButton");
+    EXPECT_THAT(filled(), ElementsAre(0));
+}
+
 TEST_F(ApeRegent2Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {
     ExpectRepeatBeyondTheCredit(true);
 }
