@@ -25,6 +25,7 @@ constexpr Color kRunningBallTop = Rgb(0xC8DCEE);
 constexpr Color kRunningBallFoot = Rgb(0x7FA8CC);
 
 // State seconds.
+constexpr float kStartLead = 0.1f;  // from the score's start to its first show, but on a sequence's last step
 constexpr float kLineWait = 0.5f;
 constexpr float kRespinBalls = 2;
 constexpr float kRespinSymbol = 3.33f;
@@ -39,7 +40,8 @@ constexpr float kRespinEnd = 8;
 constexpr float kBuyButtonBack = 3;  // into the closing, before the base music is back
 constexpr float kRespinDressOff = 6;
 constexpr float kRespinChangeGap = 0.2f;
-constexpr float kFlipTurn = 0.25f;  // the flip has turned its back, and the ball is drawn
+constexpr float kRespinScreenOpens = 0.5f;  // into the opening, the respin backdrop comes up
+constexpr float kFlipTurn = 0.25f;          // the flip has turned its back, and the ball is drawn
 constexpr float kRespinChange = 2 * kRespinChangeGap;
 
 // The reels that take their respin pictures together, from the middle outward; -1 for none.
@@ -104,6 +106,9 @@ void MiserFrostHoard_QvGM::OnStart() {
     indepMgr->onCancel.Subscribe(*this, [this] { buyHidden_ = false; });
     freeGamePanel->NameSpins(Tr("mfh.respins_left"));
     freeGamePanel->showsWin = false;  // the box counts the steps alone
+    // The respin backdrop comes up half a second into the opening and goes with the closing's dress, at once.
+    freeGamePanel->sceneryUp = [this](const FreeGameTracker&) { return respinScreen_; };
+    freeGamePanel->sceneryFade = 0;
     PlayedBackGame::OnStart();
     // The reels go dark behind the winning lines until the next spin, and only the winning cells stay bright.
     winShow->dims = true;
@@ -155,8 +160,8 @@ void MiserFrostHoard_QvGM::StartRound() {
             values_[index / kCells][index % kCells] = sent[index];
         }
         roundLocal_ = 0;
-        // A respin sequence is played to its end: the player cannot leave between its steps.
-        if (Round().FreeGameAction) {
+        // A respin sequence, or a bought round, is played to its end: the player cannot leave between its steps.
+        if (Round().FreeGameAction || purchase > 0) {
             MainPlaneManager::Instance()->LockExit(true);
         }
     }
@@ -168,7 +173,7 @@ void MiserFrostHoard_QvGM::StartRound() {
         starTree->Show(0);
     }
     respinCount_.bonusTime = Steps() > 0 && Step() > 0;
-    respinCount_.spins = Steps() - Step();
+    respinCount_.spins = StepsLeft();
     LocalUpdate();
 }
 
@@ -376,9 +381,6 @@ Routine MiserFrostHoard_QvGM::WaitServer() {
 void MiserFrostHoard_QvGM::SendBet() {
     SocketController::SendActorBetUpdate(std::vector{Room().GetBetUnitValue()}, purchase > 0 ? kBoughtMode : 0,
                                          purchase);
-    if (purchase > 0) {
-        MainPlaneManager::Instance()->LockExit(true);
-    }
 }
 
 // Once the last step of a sequence has been shown the store stops saying that one is pending.
@@ -395,15 +397,18 @@ Routine MiserFrostHoard_QvGM::BeforeSpin() {
 Routine MiserFrostHoard_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
     const bool opens = Steps() > 0 && Step() == 0 && award_.balls.HasRespin();
+    if (!(PlaysBack() && IsLastStep())) {
+        co_await StateSeconds(kStartLead);
+    }
     // Lines are shown only on a spin that neither opens a sequence nor pays its balls.
     if (Steps() == 0 && !BallsPay()) {
         co_await ShowLines();
     }
     if (opens) {
-        co_await ShowRespinSymbol();
+        co_await ShowRespinSymbol(true);
         co_await OpenRespin();
     } else if (Steps() > 0 && !IsLastStep()) {
-        co_await ShowRespinSymbol();
+        co_await ShowRespinSymbol(false);
     } else if (BallsPay()) {
         co_await ShowBalls();
         if (Steps() > 0) {
@@ -424,7 +429,6 @@ Routine MiserFrostHoard_QvGM::ShowScore() {
 
 Routine MiserFrostHoard_QvGM::ShowLines() {
     if (outcome.wins.empty()) {
-        co_await StateSeconds(times.settle);
         co_return;
     }
     double lines = 0;
@@ -432,7 +436,8 @@ Routine MiserFrostHoard_QvGM::ShowLines() {
     const bool big = lines >= kBigLineWinBets * stake.totalBet;
     winShow->ShowAll({.wins = outcome.wins});
     GameAudio().PlaySound(big ? snd_payout_big : snd_payout_1);
-    co_await StateSecondsOrSkip(times.highlight);
+    // The win is counted in as soon as the lines are drawn.
+    co_await StateSeconds(0);
     Settle();
     ShowRoundWinText();
     if (big) {
@@ -449,15 +454,18 @@ void MiserFrostHoard_QvGM::ShowRoundWinText() {
     }
 }
 
-// Every ball lights, then the respin ball that drives this step, which then turns into a ball.
-Routine MiserFrostHoard_QvGM::ShowRespinSymbol() {
+// On the spin that opens a sequence every ball lights first; then the respin ball that drives the step plays, and
+// turns into a ball.
+Routine MiserFrostHoard_QvGM::ShowRespinSymbol(bool opening) {
     winShow->Clear();  // the balls take the window: no line stays drawn
-    for (const int cell : award_.balls.all) {
-        reels->Cell(cell).Frame(true);
-        reels->Cell(cell).Pulse(true);
+    if (opening) {
+        for (const int cell : award_.balls.all) {
+            reels->Cell(cell).Frame(true);
+            reels->Cell(cell).Pulse(true);
+        }
+        GameAudio().PlaySound(snd_ball_hit);
+        co_await StateSeconds(kRespinBalls);
     }
-    GameAudio().PlaySound(snd_ball_hit);
-    co_await StateSeconds(kRespinBalls);
     if (!award_.balls.respins.empty()) {
         const int cell = award_.balls.respins.front();
         reels->Cell(cell).Land();
@@ -477,8 +485,13 @@ Routine MiserFrostHoard_QvGM::OpenRespin() {
     winShow->HideAmount();
     GameAudio().PlaySong(MiserFrostHoard_Song::bgm_respin);
     GameAudio().PlaySound(snd_respin_opening_1);
-    respinCount_ = {.bonusTime = true, .spins = Steps(), .total = Steps()};
+    // The box is set, but comes up with the first respin step.
+    respinCount_ = {.bonusTime = false, .spins = StepsLeft(), .total = Steps()};
     LocalUpdate();
+    After(kRespinScreenOpens, [this] {
+        respinScreen_ = true;
+        LocalUpdate();
+    });
     // The banner waits until the reels have changed and the respin ball has turned, which it would hide.
     co_await ChangeToRespinArt();
     co_await Seconds(kFlipTurn);
@@ -534,9 +547,14 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
         }
     }
     int reached = 0;
+    // The first level's payout loops from the chain's start; each level further gives it way to the next, played
+    // once, while the one before still plays.
     for (int level = 1; level <= highest; ++level) {
-        GameAudio().PlaySound_Loop(kLevelSounds.at(level - 1));
-        if (level > 1) GameAudio().StopSound(kLevelSounds.at(level - 2));
+        if (level == 1) {
+            GameAudio().PlaySound_Loop(kLevelSounds.front());
+        } else {
+            GiveWay(kLevelSounds.at(level - 2), kLevelSounds.at(level - 1));
+        }
         // The coin comes in once the first level is through, and beats harder as the chain climbs to the third and
         // the fourth.
         if (level >= 3) CoinBallAward(level == 3 ? "Loop2" : "Loop3");
@@ -550,7 +568,10 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
         }
         reached = level;
         co_await StateSeconds(kLevel);
-        if (level == 1) CoinBallAward("In");
+        if (level == 1) {
+            CoinBallAward("In");
+            GameAudio().PlaySound_Loop(snd_coin_loop);
+        }
     }
     if (reached > 0) EndSound(kLevelSounds.at(reached - 1));
     co_await StateSeconds(kBallCount);  // the balls end
@@ -573,12 +594,13 @@ Routine MiserFrostHoard_QvGM::CloseRespin() {
     co_await StateSeconds(kBuyButtonBack);
     buyHidden_ = false;
     co_await StateSeconds(kRespinDressOff - kBuyButtonBack);
+    CheckBGM();
+    banner->Close();
     ShowRespinFrame(false);
     respinCount_ = {};
+    respinScreen_ = false;
     LocalUpdate();
-    CheckBGM();
     co_await StateSeconds(kRespinEnd - kRespinDressOff);
-    banner->Close();
 }
 
 // The device buzzes through a celebration in pieces of ten seconds until it ends or the player taps.

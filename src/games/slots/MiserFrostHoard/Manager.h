@@ -43,6 +43,8 @@ private:
     void SendBet() override;
     // The box counts the respin steps left.
     void LocalUpdate() override;
+    // The respin steps left, as the server counts them.
+    static int StepsLeft() { return Round().FreeGameRoundTotal - Round().FreeGameRound; }
 
     // A respin sequence is a series of the kit's played-back rounds, not a free game.
     void Resume() override {}
@@ -53,7 +55,7 @@ private:
 
     Routine ShowScore() override;
     Routine ShowLines();
-    Routine ShowRespinSymbol();
+    Routine ShowRespinSymbol(bool opening);
     Routine OpenRespin();
     Routine ShowBalls();
     Routine CloseRespin();
@@ -86,9 +88,10 @@ private:
     MiserAward award_;
     Ref<Image> frame_;
     std::vector<Ref<Image>> reelFrames_;
-    bool respinArt_ = false;  // the cells wear their respin pictures
-    Cells turnedBalls_;       // respin balls shown as balls since their step was driven
-    bool buyHidden_ = false;  // from a confirmed purchase until its round, or its respin sequence, is over
+    bool respinArt_ = false;     // the cells wear their respin pictures
+    bool respinScreen_ = false;  // the respin backdrop is up, from the opening into the closing
+    Cells turnedBalls_;          // respin balls shown as balls since their step was driven
+    bool buyHidden_ = false;     // from a confirmed purchase until its round, or its respin sequence, is over
     std::vector<std::vector<int>> values_;
     double roundLocal_ = 0;
     FreeGameTracker respinCount_;
