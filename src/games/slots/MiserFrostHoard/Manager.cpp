@@ -49,7 +49,6 @@ constexpr std::array<std::array<int, 2>, 3> kRespinChangeWaves{{{2, -1}, {3, 1},
 
 constexpr std::array kLevelSounds{snd_payout_2, snd_payout_3, snd_payout_4, snd_payout_5};
 constexpr std::array kLevelFrom{0, 3, 10, 20};
-constexpr int kLeastValueShown = 2;  // a ball of 1 carries no figure
 
 int SpinSymbol(int) {
     return Random::Range(Balance, Respin + 1);
@@ -156,7 +155,9 @@ void MiserFrostHoard_QvGM::StartRound() {
         // The values of each board, 15 apiece; what did not arrive is no ball value.
         const std::vector<int>& sent = Round().WheelInfo;
         values_.assign(Boards().size(), std::vector<int>(kCells, 0));
-        for (int index = 0; index < std::min<int>(std::ssize(sent), std::ssize(values_) * kCells); ++index) {
+        // A respin round whose values did not come beyond its own spin's carries none.
+        const bool none = Steps() > 0 && std::ssize(sent) <= kCells;
+        for (int index = 0; !none && index < std::min<int>(std::ssize(sent), std::ssize(values_) * kCells); ++index) {
             values_[index / kCells][index % kCells] = sent[index];
         }
         roundLocal_ = 0;
@@ -252,8 +253,8 @@ bool MiserFrostHoard_QvGM::BallsPay() const {
     return award_.balls.isWin && !award_.balls.HasRespin();
 }
 
-void MiserFrostHoard_QvGM::ShowBallValue(CellView& view, int value) const {
-    if (value < kLeastValueShown) {
+void MiserFrostHoard_QvGM::ShowBallValue(CellView& view, int value, int least) const {
+    if (value < least) {
         view.SetLabel("");
         return;
     }
@@ -511,16 +512,24 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     for (int cell = 0; cell < kCells; ++cell) {
         reels->Cell(cell).Dim(std::ranges::count(balls.all, cell) == 0);
     }
+    // As they play their award the balls write their values, a ball of 1 included.
+    for (const int cell : balls.paying) {
+        if (reels->mResult.at(cell) == Scatter) {
+            ShowBallValue(reels->Cell(cell), values_.at(Step()).at(cell), 1);
+        }
+    }
     co_await StateSeconds(kBallsLead);
     if (!balls.stars.empty()) {
         for (const int cell : balls.stars) {
             reels->Cell(cell).Frame(true);
             reels->Cell(cell).Pulse(true);
         }
+        // Each star plays its multiplier.
+        for (const int cell : balls.stars) {
+            reels->Cell(cell).SetLabel(fmt::format("x{}", Round().FreeGameMultiplier));
+        }
         GameAudio().PlaySound(snd_scatter_hit);
-        banner->Open({.title = Tr("mfh.stars"), .headline = Phrase(fmt::format("x{}", balls.multiplier))});
         co_await StateSeconds(kStars);
-        banner->Close();
     }
     Cells order = balls.paying;
     const std::vector<int>& sent = values_.at(Step());
@@ -541,7 +550,7 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
             const int value = balls.values.at(cell);
             if (value <= 0) continue;
             Tweens::Value(*this, sent.at(cell), value, kValueCountUp,
-                          [this, cell](double shown) { ShowBallValue(reels->Cell(cell), static_cast<int>(shown)); })
+                          [this, cell](double shown) { ShowBallValue(reels->Cell(cell), static_cast<int>(shown), 1); })
                 .SetEase(Ease::Linear)
                 .OnComplete([this, cell, value] { ShowBallValue(reels->Cell(cell), value); });
         }

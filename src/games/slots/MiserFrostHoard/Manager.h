@@ -71,7 +71,8 @@ private:
     // The step's balls pay: it holds six or more and no respin ball, or it is the last of its sequence.
     bool BallsPay() const;
 
-    void ShowBallValue(CellView& view, int value) const;
+    // A ball of 1 carries no figure on the reels, but writes it as it pays.
+    void ShowBallValue(CellView& view, int value, int least = 2) const;
     // The respin sequence's dress: each symbol's respin picture, on the reels and running past, and the respin frame.
     void DressCell(CellView& view, int symbol) const;
     void DressPasser(int reel, int passer, int symbol) const;

@@ -515,5 +515,26 @@ TEST_F(MiserFrostHoardScore, TheRespinStepsPlayTheirRespinBallAloneUnderTheServe
     ExpectCreditSettled();
 }
 
+// As the balls pay each writes the value it came with, a ball of 1 included; then each star writes the multiplier
+// it plays, and nothing covers the reels.
+TEST_F(MiserFrostHoardScore, ThePayingBallsWriteTheirValuesAndTheStarsTheirMultiplier) {
+    Deal("balls-2-stars");
+    Stake();
+    PlayUntil("the stars", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_scatter_hit); });
+    const std::vector<int> sent(Round().WheelInfo.begin(), Round().WheelInfo.begin() + kCells);
+    for (int cell = 0; cell < kCells; ++cell) {
+        const CellView& view = Slot().reels->Cell(cell);
+        const int symbol = Slot().reels->mResult.at(cell);
+        if (symbol == AllWinStar) {
+            EXPECT_EQ(view.label->GetText(), fmt::format("x{}", Round().FreeGameMultiplier)) << "cell " << cell;
+        } else if (symbol == Scatter && sent.at(cell) >= 1) {
+            EXPECT_EQ(view.label->GetText(), fmt::format("x{}", sent.at(cell))) << "cell " << cell;
+        }
+    }
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::miser_frost_hoard
