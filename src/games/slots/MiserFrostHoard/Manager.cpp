@@ -412,11 +412,15 @@ Routine MiserFrostHoard_QvGM::ShowScore() {
         co_await ShowRespinSymbol(false);
     } else if (BallsPay()) {
         co_await ShowBalls();
-        if (Steps() > 0) {
-            co_await CloseRespin();
-        }
         CoinBallClose();
-        co_await CelebrateWin(GetWinCredit_OnlySlot());
+        if (Steps() > 0) {
+            // The sequence's closing celebrates its total on a clock of its own, however small the total.
+            co_await CloseRespin();
+            EndStep();
+            co_await CelebrateWin(Round().FreeGameTotalWin);
+        } else {
+            co_await CelebrateWin(GetWinCredit_OnlySlot());
+        }
     } else {
         Settle();
         CoinBallClose();
