@@ -117,6 +117,12 @@ void MiserFrostHoard_QvGM::OnStart() {
     Vibrate();
 }
 
+void MiserFrostHoard_QvGM::OnLateFrame() {
+    if (Sys().JPEffect && Sys().JPEffect->ActiveSelf()) {
+        Sys().JPEffect->SetActive(false);
+    }
+}
+
 std::vector<Board> MiserFrostHoard_QvGM::ResultBoards() const {
     const Board cells = SymbolsOf(Round().SlotInfo);
     const int declared = Round().FreeGameRoundTotal >= 1 ? Round().FreeGameRoundTotal + 1 : 1;

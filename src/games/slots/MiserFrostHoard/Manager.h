@@ -23,6 +23,8 @@ public:
     Ref<LampRow> starTree;  // the stars that have landed, through a respin sequence
 
     void OnStart() override;
+    // The jackpots' sparkles never show over this game.
+    void OnLateFrame() override;
     void QuickResult() override;
     const MiserAward& Award() const { return award_; }
 

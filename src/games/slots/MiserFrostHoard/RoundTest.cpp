@@ -536,5 +536,20 @@ TEST_F(MiserFrostHoardScore, ThePayingBallsWriteTheirValuesAndTheStarsTheirMulti
     ExpectCreditSettled();
 }
 
+// The jackpots' sparkles never show over the game, through a round or at rest.
+TEST_F(MiserFrostHoardScore, TheJackpotsSparklesNeverShowOverTheGame) {
+    Sys().JPEffect->SetActive(true);
+    Wait(0.05);
+    EXPECT_FALSE(Sys().JPEffect->ActiveSelf());
+    Deal("win");
+    Stake();
+    PlayUntil("the roll", [] { return !Slot().reels->AtRest(); });
+    Sys().JPEffect->SetActive(true);
+    Wait(0.05);
+    EXPECT_FALSE(Sys().JPEffect->ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::miser_frost_hoard
