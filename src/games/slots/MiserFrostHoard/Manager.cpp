@@ -86,6 +86,8 @@ MiserFrostHoard_QvGM::MiserFrostHoard_QvGM()
     // The songs change at set moments: the idle music, the respin sequence's opening and its closing. Between the
     // steps of a sequence nothing restarts the base game's song.
     songAtIdle = false;
+    // A tap ends a celebration at once; the show behind it stays until the next spin.
+    times.skipGuard = 0;
 }
 
 void MiserFrostHoard_QvGM::OnStart() {
@@ -427,10 +429,12 @@ Routine MiserFrostHoard_QvGM::ShowScore() {
         } else {
             co_await CelebrateWin(GetWinCredit_OnlySlot());
         }
+        CloseBigWin();
     } else {
         Settle();
         CoinBallClose();
         co_await CelebrateWin(GetWinCredit_OnlySlot());
+        CloseBigWin();
     }
     if (Steps() == 0) {
         buyHidden_ = false;  // a bought round without a respin sequence
@@ -627,6 +631,12 @@ void MiserFrostHoard_QvGM::CelebratAnim_Start(int type, float seconds, double wi
     PlayedBackGame::CelebratAnim_Start(type, seconds, win);
     if (type >= kFirstCelebratedType) {
         StartRoutine(CelebrateVibration(seconds));
+    }
+}
+
+void MiserFrostHoard_QvGM::CloseBigWin() {
+    if (mBigWinArtController->IsOpen) {
+        mBigWinArtController->StopShow();
     }
 }
 

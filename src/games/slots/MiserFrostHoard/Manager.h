@@ -62,6 +62,9 @@ private:
     Routine ShowBalls();
     Routine CloseRespin();
     void CelebratAnim_Start(int type, float seconds, double win) override;
+    bool SkipClosesShow() const override { return false; }
+    // The celebration's show closes as its time is up or a tap ends it.
+    void CloseBigWin();
     void Settle();
     // The round's win over the reels while the client has found one, until the next spin.
     void ShowRoundWinText();

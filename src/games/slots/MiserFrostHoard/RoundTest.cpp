@@ -551,5 +551,28 @@ TEST_F(MiserFrostHoardScore, TheJackpotsSparklesNeverShowOverTheGame) {
     ExpectCreditSettled();
 }
 
+// A tap ends a celebration at once, however soon it comes; the balls stay lit over the dimmed reels and the win stays
+// over them until the next spin.
+TEST_F(MiserFrostHoardScore, ATapEndsACelebrationAtOnceAndLeavesTheBallsLit) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; }, kRoundTimeout);
+    Wait(0.2);
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayUntil("the rest", [] { return Slot().IsAtRest(); });
+    int dimmed = 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const bool ball = Slot().reels->mResult.at(cell) >= Scatter;
+        const bool dark = Slot().reels->Cell(cell).icon->GetNode().color != kWhite;
+        EXPECT_EQ(dark, !ball) << "cell " << cell;
+        dimmed += dark ? 1 : 0;
+    }
+    EXPECT_GT(dimmed, 0);
+    EXPECT_NE(Sight::Find("RoundWinText"), nullptr);
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::miser_frost_hoard
