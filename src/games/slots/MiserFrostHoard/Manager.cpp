@@ -510,8 +510,14 @@ Routine MiserFrostHoard_QvGM::OpenRespin() {
     // The banner waits until the reels have changed and the respin ball has turned, which it would hide.
     co_await ChangeToRespinArt();
     co_await Seconds(kFlipTurn);
-    co_await banner->Show({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))},
-                          kRespinOpening - kRespinChange - kFlipTurn);
+    // A tap ends the rest of the opening.
+    banner->Open({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))});
+    const float from = AnimRunTime;
+    co_await EachTick([this, from] {
+        Flags().準備完成 = true;
+        return AnimRunTime - from > kRespinOpening - kRespinChange - kFlipTurn || Flags().按鈕點擊紀錄;
+    });
+    banner->Close();
 }
 
 // The stars light, then each ball climbs its levels in the order of its value, while the big coin rises with the
@@ -520,16 +526,18 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     const Balls& balls = award_.balls;
     winShow->Clear();  // the balls take the window: no line stays drawn
     GameAudio().PlaySound(snd_ball_hit);
+    // Six balls or more play their award over the dimmed reels, each ball writing its value, a ball of 1 included;
+    // fewer rest as they are.
     if (balls.isWin) {
         Vibrate();
-    }
-    for (int cell = 0; cell < kCells; ++cell) {
-        reels->Cell(cell).Dim(std::ranges::count(balls.all, cell) == 0);
-    }
-    // As they play their award the balls write their values, a ball of 1 included.
-    for (const int cell : balls.paying) {
-        if (reels->mResult.at(cell) == Scatter) {
-            ShowBallValue(reels->Cell(cell), values_.at(Step()).at(cell), 1);
+        for (int cell = 0; cell < kCells; ++cell) {
+            reels->Cell(cell).Dim(std::ranges::count(balls.all, cell) == 0);
+        }
+        for (const int cell : balls.paying) {
+            reels->Cell(cell).Land();
+            if (reels->mResult.at(cell) == Scatter) {
+                ShowBallValue(reels->Cell(cell), values_.at(Step()).at(cell), 1);
+            }
         }
     }
     co_await StateSeconds(kBallsLead);
@@ -544,6 +552,14 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
         }
         GameAudio().PlaySound(snd_scatter_hit);
         co_await StateSeconds(kStars);
+    }
+    // The stars go dark as the balls start to climb.
+    for (const int cell : balls.stars) {
+        CellView& star = reels->Cell(cell);
+        star.Pulse(false);
+        star.Frame(false);
+        star.SetLabel("");
+        star.Dim(true);
     }
     Cells order = balls.paying;
     const std::vector<int>& sent = values_.at(Step());

@@ -551,8 +551,8 @@ TEST_F(MiserFrostHoardScore, TheJackpotsSparklesNeverShowOverTheGame) {
     ExpectCreditSettled();
 }
 
-// A tap ends a celebration at once, however soon it comes; the balls stay lit over the dimmed reels and the win stays
-// over them until the next spin.
+// A tap ends a celebration at once, however soon it comes; the balls stay lit over the dimmed reels, the stars among
+// them, and the win stays over them until the next spin.
 TEST_F(MiserFrostHoardScore, ATapEndsACelebrationAtOnceAndLeavesTheBallsLit) {
     Deal("big-win");
     Stake();
@@ -564,13 +564,28 @@ TEST_F(MiserFrostHoardScore, ATapEndsACelebrationAtOnceAndLeavesTheBallsLit) {
     PlayUntil("the rest", [] { return Slot().IsAtRest(); });
     int dimmed = 0;
     for (int cell = 0; cell < kCells; ++cell) {
-        const bool ball = Slot().reels->mResult.at(cell) >= Scatter;
+        const int symbol = Slot().reels->mResult.at(cell);
+        const bool ball = symbol == Scatter || symbol == Respin;  // the stars went dark as the balls climbed
         const bool dark = Slot().reels->Cell(cell).icon->GetNode().color != kWhite;
         EXPECT_EQ(dark, !ball) << "cell " << cell;
         dimmed += dark ? 1 : 0;
     }
     EXPECT_GT(dimmed, 0);
     EXPECT_NE(Sight::Find("RoundWinText"), nullptr);
+    ExpectCreditSettled();
+}
+
+// A tap during the respin opening ends the rest of it: the first respin step rolls at once.
+TEST_F(MiserFrostHoardScore, ATapEndsTheRestOfTheRespinOpening) {
+    Deal("respin");
+    Stake();
+    PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_opening_1); });
+    PlayUntil("the banner", [] { return Slot().banner->IsOpen(); });
+    const double tapped = Time::Now();
+    Tap("SpinButton");
+    PlayUntil("the first respin step", [] { return !Slot().reels->AtRest(); });
+    EXPECT_LT(Time::Now() - tapped, 0.5);
+    PlayOut();
     ExpectCreditSettled();
 }
 
