@@ -174,7 +174,7 @@ void BuildScene(Node& scene) {
         .Add(Clip("text_Multi_X5", 1.2).Pop().Pulse(0.3f, 3))
         .Add(Clip("text_Multi_fadeout", 0.8).FadeOut());
     game.Text_Multi = Hidden(multiplier);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, true));
 }
 
 }  // namespace

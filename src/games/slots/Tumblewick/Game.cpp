@@ -148,7 +148,7 @@ void BuildScene(Node& scene) {
     game.bandBoard = AwardBoard::AddTo(scene, "BandBonuses", {kBoardX, 205}, {kBoardWidth, 166}, bands);
     game.freeBoard = AwardBoard::AddTo(scene, "FreeSymbols", {kBoardX, -52}, {kBoardWidth, 332}, free);
     game.boards = {game.symbolBoard, game.bandBoard, game.freeBoard};
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, true));
 }
 
 }  // namespace

@@ -30,4 +30,12 @@ HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row) {
     return spin;
 }
 
+HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, bool pageTextAtOnce) {
+    return {.read = std::move(read),
+            .marksTheEndReached = true,
+            .busyWaitsOutTheClock = true,
+            .holdsFirstOfEveryPage = true,
+            .pageTextTurnsAtOnce = pageTextAtOnce};
+}
+
 }  // namespace gh::classic

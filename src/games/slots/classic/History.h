@@ -13,4 +13,9 @@ HistoryLine LineRow(int line);
 // Field 0, the cells, and field 1: "line_key_odds_win" for each line.
 HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row);
 
+// The window of these slots: every page holds back its first record while a round is in play, a busy reply ends no
+// wait before the query's five seconds are out, and the marks at the list's ends show as an end is reached. With
+// `pageTextAtOnce`, a page turn writes the new page's number before its records come.
+HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, bool pageTextAtOnce);
+
 }  // namespace gh::classic

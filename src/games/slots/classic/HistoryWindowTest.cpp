@@ -1,0 +1,58 @@
+// The records window of the three-by-three slots, as their player opens it.
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh::classic {
+namespace {
+
+struct Window {
+    GameKind game;
+    bool pageTextAtOnce;
+    bool tellsBusy = true;
+};
+
+class ClassicRecords : public HistoryWindowTest, public testing::WithParamInterface<Window> {
+protected:
+    void SetUp() override {
+        if (!Server().Describe(GetParam().game)) GTEST_SKIP() << EnumName(GetParam().game) << " is not built";
+        SignIn();
+        Enter(EnumName(GetParam().game));
+    }
+};
+
+// Some write the new page's number as the page is turned, the others once its records have come.
+TEST_P(ClassicRecords, APageTurnWritesItsNumberAsTheGameDoes) {
+    Records(GetParam().game, 120);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/3");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), GetParam().pageTextAtOnce ? "2/3" : "1/3");
+    Wait(5);
+    Tap(Vec2{0, 0});
+    Tap("HistoryPreviousButton");
+    Wait(0.2);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/3");
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+}
+
+TEST_P(ClassicRecords, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
+}
+
+TEST_P(ClassicRecords, ABusyReplyEndsTheWaitOnlyWhenTheQuerysTimeIsOut) {
+    if (!GetParam().tellsBusy) GTEST_SKIP() << "the game takes a busy reply for no reply";
+    ExpectABusyReplyWaitsOutTheClock(GetParam().game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ClassicRecords,
+                         testing::Values(Window{GameKind::Nova97, true}, Window{GameKind::Mighty8, false},
+                                         Window{GameKind::TrioSerpents, false, false},
+                                         Window{GameKind::Tumblewick3, true}),
+                         [](const auto& info) { return EnumName(info.param.game); });
+
+}  // namespace
+}  // namespace gh::classic
