@@ -141,12 +141,10 @@ void BuildScene(Node& scene) {
     for (const BandAward award : {kAllDifferent, kNineAlike, kAllBlank}) {
         bands.rows.push_back({.key = kBandRow + award, .caption = NameOf(award)});
     }
-    AwardTable free = FreeSpinCounts();
-    free.rows.push_back({.key = kFreeWinRow, .caption = Tr("slot.total_win")});
 
     game.symbolBoard = AwardBoard::AddTo(scene, "SymbolBonuses", {-kBoardX, -26}, {kBoardWidth, 452}, SymbolBonuses());
     game.bandBoard = AwardBoard::AddTo(scene, "BandBonuses", {kBoardX, 205}, {kBoardWidth, 166}, bands);
-    game.freeBoard = AwardBoard::AddTo(scene, "FreeSymbols", {kBoardX, -52}, {kBoardWidth, 332}, free);
+    game.freeBoard = AwardBoard::AddTo(scene, "FreeSymbols", {kBoardX, -29}, {kBoardWidth, 286}, FreeSpinCounts());
     game.boards = {game.symbolBoard, game.bandBoard, game.freeBoard};
     GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, true));
 }
