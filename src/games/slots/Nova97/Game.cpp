@@ -110,14 +110,14 @@ HistoryLine AwardLine(int award) {
 }  // namespace
 
 // A free spin's record carries "multiplier_played_total"; the opening round's, with none played, gets no row. Once a
-// free round has been played, every odds figure reads with the multiplier under it.
+// free round has been played, every odds figure reads with the multiplier under it; a line's odds of 0 are left blank.
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const RecordText free = parts.Cut(4, '_');
     const std::string suffix = free.Has(1) && free.Has(2) && free[2] != "0" ? "\r\nFree × " + free[0] : "";
     HistoryStep spin = ReadCellsAndLines(parts, row);
     for (HistoryLine& line : spin.lines) {
-        line.odds = line.odds.empty() || line.odds == "0" ? "-" : line.odds + suffix;
+        line.odds = line.odds.empty() || line.odds == "0" ? "" : line.odds + suffix;
     }
     if (const std::vector<RecordText> awards = parts.Entries(2); !awards.empty()) {
         HistoryLine line = AwardLine(awards.front().Int(0));

@@ -16,7 +16,7 @@ TEST(Nova97History, APlayedFreeRoundWritesItsMultiplierUnderEveryOdds) {
     const HistoryStep& spin = free.steps.at(0);
     ASSERT_EQ(spin.lines.size(), 3u);
     EXPECT_EQ(spin.lines[0].odds, "10\r\nFree × 5");
-    EXPECT_EQ(spin.lines[1].odds, "-") << "odds of 0 are not written";
+    EXPECT_EQ(spin.lines[1].odds, "") << "a line's odds of 0 are not written";
     EXPECT_EQ(spin.lines[2].odds, "40\r\nFree × 5");
     EXPECT_EQ(spin.lines[2].bet, std::nullopt);
     EXPECT_EQ(free.note, "(8-3)");
