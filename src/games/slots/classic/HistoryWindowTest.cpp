@@ -1,5 +1,6 @@
 // The records window of the three-by-three slots, as their player opens it.
 #include "tests/support/HistoryWindowTest.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace gh::classic {
 namespace {
@@ -37,6 +38,21 @@ TEST_P(ClassicRecords, APageTurnWritesItsNumberAsTheGameDoes) {
     Wait(0.2);
     EXPECT_EQ(TextOf("HistoryPageText"), "1/3");
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+}
+
+// The mark over the list shows while its first row is in view, and the one under it once the last is.
+TEST_P(ClassicRecords, TheMarksShowAtTheEndOfTheListThatIsReached) {
+    Records(GetParam().game, 30);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
+    EXPECT_TRUE(shown("MoreAbove"));
+    EXPECT_FALSE(shown("MoreBelow"));
+    Scenes::FindNode("HistoryList")->Get<ScrollView>().SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_FALSE(shown("MoreAbove"));
+    EXPECT_TRUE(shown("MoreBelow"));
 }
 
 TEST_P(ClassicRecords, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
