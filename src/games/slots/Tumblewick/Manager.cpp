@@ -207,11 +207,12 @@ Routine Tumblewick_QvGM_Test::Celebrate() {
     co_return;
 }
 
+// A celebration stops both songs at once, and the idle that follows starts the game's song again under it.
 void Tumblewick_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win) {
     ClassicSlot::CelebratAnim_Start(type, seconds, win);
     if (type >= kFirstCelebratedType) {
-        GameAudio().StopSong(cues.normalSong);
-        GameAudio().StopSong(cues.freeSong);
+        GameAudio().StopSong(cues.normalSong, false);
+        GameAudio().StopSong(cues.freeSong, false);
     }
 }
 
