@@ -135,7 +135,7 @@ namespace {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<Tumblewick_QvGM_Test>(scene);
-    BuildClassicScene(scene, game);
+    BuildClassicScene(scene, game, {531, 525});
 
     AwardTable bands{Tr("tumblewick.bet_bonus")};
     for (const BandAward award : {kAllDifferent, kNineAlike, kAllBlank}) {
