@@ -137,9 +137,10 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<Tumblewick_QvGM_Test>(scene);
     BuildClassicScene(scene, game, {531, 525});
 
+    // The bonuses read 0.00 until the first idle writes those of the bet's band.
     AwardTable bands{Tr("tumblewick.bet_bonus")};
     for (const BandAward award : {kAllDifferent, kNineAlike, kAllBlank}) {
-        bands.rows.push_back({.key = kBandRow + award, .caption = NameOf(award)});
+        bands.rows.push_back({.key = kBandRow + award, .caption = NameOf(award), .value = "0.00"});
     }
 
     game.symbolBoard = AwardBoard::AddTo(scene, "SymbolBonuses", {-kBoardX, -26}, {kBoardWidth, 452}, SymbolBonuses());
