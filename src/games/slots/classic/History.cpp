@@ -35,6 +35,7 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
             .marksTheEndReached = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
+            .closeResetsPage = true,
             .pageTextTurnsAtOnce = pageTextAtOnce};
 }
 

@@ -14,7 +14,8 @@ HistoryLine LineRow(int line);
 HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row);
 
 // The window of these slots: every page holds back its first record while a round is in play, a busy reply ends no
-// wait before the query's five seconds are out, and the marks at the list's ends show as an end is reached. With
+// wait before the query's five seconds are out, the marks at the list's ends show as an end is reached, and the close
+// button empties the list, its filters kept. With
 // `pageTextAtOnce`, a page turn writes the new page's number before its records come.
 HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, bool pageTextAtOnce);
 

@@ -55,6 +55,22 @@ TEST_P(ClassicRecords, TheMarksShowAtTheEndOfTheListThatIsReached) {
     EXPECT_TRUE(shown("MoreBelow"));
 }
 
+// The close button empties the list; the period and the page size stay as they were chosen.
+TEST_P(ClassicRecords, ClosingEmptiesTheListAndKeepsTheFilters) {
+    Records(GetParam().game, 60);
+    OpenTheRecords();
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
+}
+
 TEST_P(ClassicRecords, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
 }
