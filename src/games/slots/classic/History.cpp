@@ -30,13 +30,14 @@ HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row) {
     return spin;
 }
 
-HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, bool pageTextAtOnce) {
+HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window) {
     return {.read = std::move(read),
             .marksTheEndReached = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
             .closeResetsPage = true,
-            .pageTextTurnsAtOnce = pageTextAtOnce};
+            .filtersResetOnOpen = window.closeResetsFilters,
+            .pageTextTurnsAtOnce = window.pageTextAtOnce};
 }
 
 }  // namespace gh::classic

@@ -13,10 +13,15 @@ HistoryLine LineRow(int line);
 // Field 0, the cells, and field 1: "line_key_odds_win" for each line.
 HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row);
 
+// How the games' windows differ.
+struct HistoryWindow {
+    bool pageTextAtOnce = false;      // a page turn writes the new page's number before its records come
+    bool closeResetsFilters = false;  // closing also puts the period and the page size back to their first choices
+};
+
 // The window of these slots: every page holds back its first record while a round is in play, a busy reply ends no
 // wait before the query's five seconds are out, the marks at the list's ends show as an end is reached, and the close
-// button empties the list, its filters kept. With
-// `pageTextAtOnce`, a page turn writes the new page's number before its records come.
-HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, bool pageTextAtOnce);
+// button empties the list.
+HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window);
 
 }  // namespace gh::classic

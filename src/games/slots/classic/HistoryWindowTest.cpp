@@ -8,6 +8,7 @@ namespace {
 struct Window {
     GameKind game;
     bool pageTextAtOnce;
+    bool resetsFilters;
     bool tellsBusy = true;
 };
 
@@ -55,12 +56,16 @@ TEST_P(ClassicRecords, TheMarksShowAtTheEndOfTheListThatIsReached) {
     EXPECT_TRUE(shown("MoreBelow"));
 }
 
-// The close button empties the list; the period and the page size stay as they were chosen.
-TEST_P(ClassicRecords, ClosingEmptiesTheListAndKeepsTheFilters) {
+// The close button empties the list; some also put the period and the page size back to their first choices.
+TEST_P(ClassicRecords, ClosingEmptiesTheListAndResetsTheFiltersAsTheGameDoes) {
     Records(GetParam().game, 60);
     OpenTheRecords();
     Tap("HistoryPeriod");
     Tap("Option2");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Tap("HistoryPageSize");
+    Tap("Option0");
     Tap("HistorySearchButton");
     Wait(0.2);
     ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
@@ -68,7 +73,8 @@ TEST_P(ClassicRecords, ClosingEmptiesTheListAndKeepsTheFilters) {
     OpenTheRecords();
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
     EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
-    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), GetParam().resetsFilters ? 0 : 2);
+    EXPECT_EQ(TextOf("HistoryStartDate"), Time::Date().AddDays(GetParam().resetsFilters ? 0 : -7).Format("yyyy/MM/dd"));
 }
 
 TEST_P(ClassicRecords, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
@@ -81,9 +87,9 @@ TEST_P(ClassicRecords, ABusyReplyEndsTheWaitOnlyWhenTheQuerysTimeIsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ClassicRecords,
-                         testing::Values(Window{GameKind::Nova97, true}, Window{GameKind::Mighty8, false},
-                                         Window{GameKind::TrioSerpents, false, false},
-                                         Window{GameKind::Tumblewick3, true}),
+                         testing::Values(Window{GameKind::Nova97, true, true}, Window{GameKind::Mighty8, false, false},
+                                         Window{GameKind::TrioSerpents, false, true, false},
+                                         Window{GameKind::Tumblewick3, true, true}),
                          [](const auto& info) { return EnumName(info.param.game); });
 
 }  // namespace
