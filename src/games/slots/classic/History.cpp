@@ -37,7 +37,8 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
             .holdsFirstOfEveryPage = true,
             .closeResetsPage = true,
             .filtersResetOnOpen = window.closeResetsFilters,
-            .pageTextTurnsAtOnce = window.pageTextAtOnce};
+            .pageTextTurnsAtOnce = window.pageTextAtOnce,
+            .rowHeight = window.rowHeight};
 }
 
 }  // namespace gh::classic

@@ -17,6 +17,7 @@ HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row);
 struct HistoryWindow {
     bool pageTextAtOnce = false;      // a page turn writes the new page's number before its records come
     bool closeResetsFilters = false;  // closing also puts the period and the page size back to their first choices
+    float rowHeight = 125;            // of the list
 };
 
 // The window of these slots: every page holds back its first record while a round is in play, a busy reply ends no

@@ -10,6 +10,7 @@ struct Window {
     bool pageTextAtOnce;
     bool resetsFilters;
     bool tellsBusy = true;
+    float rowHeight = 125;
 };
 
 class ClassicRecords : public HistoryWindowTest, public testing::WithParamInterface<Window> {
@@ -41,12 +42,15 @@ TEST_P(ClassicRecords, APageTurnWritesItsNumberAsTheGameDoes) {
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
 }
 
-// The mark over the list shows while its first row is in view, and the one under it once the last is.
-TEST_P(ClassicRecords, TheMarksShowAtTheEndOfTheListThatIsReached) {
+// The rows stand as far apart as the game has them; the mark over the list shows while its first row is in view,
+// and the one under it once the last is.
+TEST_P(ClassicRecords, RowsStandApartAndTheMarksShowAtTheEndReached) {
     Records(GetParam().game, 30);
     OpenTheRecords();
     Tap("HistorySearchButton");
     Wait(0.2);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y,
+                    GetParam().rowHeight);
     const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
     EXPECT_TRUE(shown("MoreAbove"));
     EXPECT_FALSE(shown("MoreBelow"));
@@ -88,7 +92,7 @@ TEST_P(ClassicRecords, ABusyReplyEndsTheWaitOnlyWhenTheQuerysTimeIsOut) {
 
 INSTANTIATE_TEST_SUITE_P(Games, ClassicRecords,
                          testing::Values(Window{GameKind::Nova97, true, true}, Window{GameKind::Mighty8, false, false},
-                                         Window{GameKind::TrioSerpents, false, true, false},
+                                         Window{GameKind::TrioSerpents, false, true, false, 112},
                                          Window{GameKind::Tumblewick3, true, true}),
                          [](const auto& info) { return EnumName(info.param.game); });
 
