@@ -38,7 +38,8 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
             .closeResetsPage = true,
             .filtersResetOnOpen = window.closeResetsFilters,
             .pageTextTurnsAtOnce = window.pageTextAtOnce,
-            .rowHeight = window.rowHeight};
+            .rowHeight = window.rowHeight,
+            .pageSizeAtTheReply = true};
 }
 
 }  // namespace gh::classic

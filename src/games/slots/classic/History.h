@@ -21,8 +21,8 @@ struct HistoryWindow {
 };
 
 // The window of these slots: every page holds back its first record while a round is in play, a busy reply ends no
-// wait before the query's five seconds are out, the marks at the list's ends show as an end is reached, and the close
-// button empties the list.
+// wait before the query's five seconds are out, the marks at the list's ends show as an end is reached, the close
+// button empties the list, and a reply is drawn at the page size chosen as it comes.
 HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window);
 
 }  // namespace gh::classic

@@ -81,6 +81,28 @@ TEST_P(ClassicRecords, ClosingEmptiesTheListAndResetsTheFiltersAsTheGameDoes) {
     EXPECT_EQ(TextOf("HistoryStartDate"), Time::Date().AddDays(GetParam().resetsFilters ? 0 : -7).Format("yyyy/MM/dd"));
 }
 
+// A page size chosen while a query is out is the one its reply is drawn at, and the pages then turn at it.
+TEST_P(ClassicRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    Records(GetParam().game, 120);
+    OpenTheRecords();
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    ASSERT_EQ(asked.DataUnitNum, 100);
+    Tap("HistoryPageSize");
+    Tap("Option0");
+    SocketController::GetUserAccount(MainUser().UniquelID, asked.StartTime, asked.EndTime, 1, 100);
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    EXPECT_EQ(Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->CurrentPage, 2)
+        << "the page turns, and does not start again";
+}
+
 TEST_P(ClassicRecords, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
 }
