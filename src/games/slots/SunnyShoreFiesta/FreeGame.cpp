@@ -60,11 +60,15 @@ void SunnyShoreFiesta_QvGM::Resume() {
     LogInfo("DisconnectionRecover");
 }
 
-// A second on the restored grid, then the main game's next spin, or the free games where they stood.
+// A second on the restored grid, then the main game's next spin, or the free games where they stood. The spin button
+// is dead through it, and through the end of free games that had none left.
 Routine SunnyShoreFiesta_QvGM::BeforeSpin() {
     if (!std::exchange(recovered_, false)) {
         co_return;
     }
+    recovering_ = true;
+    HoldIdleState();
+    MainPlaneManager::Instance()->IndepLockExit(true);
     subState_ = "DisconnectionRecover";
     MainUser().SetArtCredit(Round().IndepGameFeatureWin);
     co_await Seconds(kRecoveryWait);
@@ -75,6 +79,11 @@ Routine SunnyShoreFiesta_QvGM::BeforeSpin() {
             co_await ExitFreeGames();
         }
     }
+    if (!freeGame.bonusTime) {
+        MainPlaneManager::Instance()->IndepLockExit(false);
+    }
+    recovering_ = false;
+    _S->NextStep();
     LocalUpdate();
 }
 
@@ -99,8 +108,10 @@ Routine SunnyShoreFiesta_QvGM::EnterFreeGames() {
     LocalUpdate();
 }
 
+// The spin button is dead through the end panel and the wave, and lit again for the celebration.
 Routine SunnyShoreFiesta_QvGM::ExitFreeGames() {
     endsFreeGames_ = true;
+    Flags().準備完成 = false;
     subState_ = "PlayFGEndDisplay";
     const double total = FGTotalWin + FGFirstSetWin;
     GameAudio().PlaySound(FreeGameEnd);

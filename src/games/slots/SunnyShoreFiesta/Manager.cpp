@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/SunnyShoreFiesta/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
@@ -95,9 +96,13 @@ void SunnyShoreFiesta_QvGM::ShowFirstBoard() {
     reels->mResult = grid;
 }
 
+// The main game's idle gives the exit back, as a purchase or a recovery may have locked it; a free game's keeps it.
 void SunnyShoreFiesta_QvGM::OnIdle() {
     CheckBGM();
     UIManager->SetShowGirlState(freeGame.bonusTime ? 1 : 2, 1);
+    if (!freeGame.bonusTime && !recovered_) {
+        MainPlaneManager::Instance()->IndepLockExit(false);
+    }
 }
 
 bool SunnyShoreFiesta_QvGM::CheckBGM() {
@@ -229,8 +234,17 @@ void SunnyShoreFiesta_QvGM::QuickResult() {
 }
 
 // The spin button: a spin from idle, a skip of the falling grid, and the end of a celebration. A cascade's steps are
-// never skipped.
+// never skipped, and a tap while the next grid comes in and its columns move does nothing. Through a recovery the
+// button only closes a celebration.
 void SunnyShoreFiesta_QvGM::點擊命令() {
+    if (recovering_) {
+        if (mBigWinArtController->IsOpen) 關閉中獎動畫();
+        Flags().準備完成 = false;
+        return;
+    }
+    if (respinning_) {
+        return;
+    }
     if (_S->Is<Slot_State_Reset>()) {
         Slot_QvGM_Base::點擊命令();
         return;
@@ -297,7 +311,7 @@ Routine SunnyShoreFiesta_QvGM::CountStep(StepFigures figures) {
 }
 
 Routine SunnyShoreFiesta_QvGM::ShowScore() {
-    startsFreeGames_ = endsFreeGames_ = false;
+    startsFreeGames_ = endsFreeGames_ = respinning_ = false;
     co_await Cascade();
     if (startsFreeGames_) {
         co_await EnterFreeGames();
@@ -311,6 +325,10 @@ Routine SunnyShoreFiesta_QvGM::ShowScore() {
 // Each step that pays a cluster asks for the next grid while its win shows, and moves the columns into it.
 Routine SunnyShoreFiesta_QvGM::Cascade() {
     for (;;) {
+        // Each step's show takes taps afresh, as the spin that began it did.
+        Flags().準備完成 = true;
+        Flags().按鈕點擊紀錄 = false;
+        Flags().跳過滾動紀錄 = false;
         const StepFigures figures = TakeFigures();
         const bool free = freeGame.bonusTime;
         subState_ = "Start";
@@ -325,6 +343,7 @@ Routine SunnyShoreFiesta_QvGM::Cascade() {
             RequestStep();
             subState_ = "Score";
             co_await CountStep(figures);
+            respinning_ = true;
             subState_ = "WaitSocket";
             co_await StepArrived();
             SetRespin();
@@ -333,6 +352,7 @@ Routine SunnyShoreFiesta_QvGM::Cascade() {
             ReelsController->StartMoves();
             subState_ = "ReSupply";
             co_await Until([this] { return !ReelsController->IsAnimating(); });
+            respinning_ = false;
             continue;
         }
         const bool scatters = CalculateScatter();

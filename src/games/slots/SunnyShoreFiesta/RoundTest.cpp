@@ -2,6 +2,7 @@
 #include "games/slots/SunnyShoreFiesta/History.h"
 #include "games/slots/SunnyShoreFiesta/Manager.h"
 #include "games/slots/SunnyShoreFiesta/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -101,6 +102,65 @@ TEST_F(SunnyShoreFiestaRound, ALapsedPurchaseEndsBoughtMode) {
     EXPECT_FALSE(Slot().UIManager->BuyFreeButtonMaskObj->ActiveSelf());
     PlayOut();
     EXPECT_NEAR(*ServerBalance(), balance - MainUser().TotalBet, 1e-9) << "charged as an ordinary spin";
+    ExpectCreditSettled();
+}
+
+// A main round taken up again holds the spin button for its second, a tap then asking for nothing, and gives the exit
+// back when the main game's idle comes.
+TEST_F(SunnyShoreFiestaRound, ARecoveredRoundHoldsItsSecondAndThenFreesTheExit) {
+    Deal("cluster");
+    Stake();
+    PlayUntil("a cascade under way", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>() && Slot().CountWin > 0; });
+    KillClient();
+    SignIn();
+    // Seated as the game appears, without the quiet wait that TakeSeat gives a new seat.
+    WaitUntil("the game", [this] {
+        if (TryTap("Game_SunnyShoreFiesta") || TryTap("EnterButton") || TryTap("Seat_*")) Wait(0.05);
+        return Scenes::Find<SunnyShoreFiesta_QvGM>() != nullptr && Slot()._S != nullptr;
+    });
+    const int dealt = RoundsDealt();
+    Wait(0.3);
+    EXPECT_FALSE(Flags().準備完成) << "the spin button is lit through the recovery";
+    Slot().點擊命令();
+    EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock);
+    Wait(1);
+    EXPECT_FALSE(Flags().WaitServerLock || Flags().IsOpenGame) << "a tap in the recovery asked for a spin";
+    EXPECT_EQ(RoundsDealt(), dealt);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成);
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock) << "the exit stayed locked after the recovery";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap during a step's count locks the spin button until the next step's show lights it again; a tap while the
+// columns move into the next grid does nothing.
+TEST_F(SunnyShoreFiestaRound, ACascadeStepTakesTapsAfresh) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the first step's count, with the next grid in",
+              [] { return Slot().UIManager->CountWin->ActiveSelf() && !Flags().WaitServerLock; });
+    Wait(0.05);
+    Slot().mBetController->BetClick();
+    EXPECT_FALSE(Flags().準備完成);
+    PlayUntil("the columns moving",
+              [] { return !Slot().UIManager->CountWin->ActiveSelf() && Slot().ReelsController->IsAnimating(); });
+    PlayUntil("the next step's count", [] { return Slot().UIManager->CountWin->ActiveSelf(); });
+    EXPECT_TRUE(Flags().準備完成) << "the next step's show held the spin button dead";
+    PlayUntil("the columns moving again",
+              [] { return !Slot().UIManager->CountWin->ActiveSelf() && Slot().ReelsController->IsAnimating(); });
+    Slot().mBetController->BetClick();
+    EXPECT_TRUE(Flags().準備完成) << "a tap while the columns moved locked the spin button";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Through the end panel and the wave out of free games the spin button is dead.
+TEST_F(SunnyShoreFiestaRound, TheSpinButtonIsDeadThroughTheFreeGamesEnd) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the wave out", [] { return Slot().FreeGameRestNum == 0 && Slot().UIManager->Wave->ActiveSelf(); });
+    EXPECT_FALSE(Flags().準備完成);
+    PlayOut();
     ExpectCreditSettled();
 }
 
