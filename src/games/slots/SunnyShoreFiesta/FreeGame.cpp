@@ -1,3 +1,4 @@
+#include "base/Strings.h"
 #include "games/slots/SunnyShoreFiesta/Manager.h"
 #include "games/slots/SunnyShoreFiesta/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -14,6 +15,14 @@ constexpr float kSettlementTime = 3.5f;
 constexpr float kAutoBuyCelebration = 0.1f;
 
 }  // namespace
+
+// The longer the free games' win or the feature's, the smaller both are written: in full from six characters down,
+// and at 7/8, 6/8 and 5/8 of that for up to eight, up to ten and more.
+float SettlementScale(std::size_t longest) {
+    constexpr float kFull = 0.8f;
+    const float scale = longest > 10 ? 0.5f : longest > 8 ? 0.6f : longest > 6 ? 0.7f : kFull;
+    return scale / kFull;
+}
 
 // --- Recovery: the seat's reply held a grid ---
 
@@ -115,8 +124,13 @@ Routine SunnyShoreFiesta_QvGM::ExitFreeGames() {
     subState_ = "PlayFGEndDisplay";
     const double total = FGTotalWin + FGFirstSetWin;
     GameAudio().PlaySound(FreeGameEnd);
-    BannerText text = SettlementText(FGTotalWin, FGFirstSetWin);
-    if (BuyFreeGameModeFlag) text.title = Tr("ssf.bought_over");
+    const std::string gameWin = CreditText(FGTotalWin);
+    const std::string featureWin = CreditText(FGFirstSetWin);
+    BannerText text{
+        .title = BuyFreeGameModeFlag ? Tr("ssf.bought_over") : Tr("slot.total_win"),
+        .headline = CreditText(total),
+        .rows = {{Tr("slot.game_win"), gameWin}, {Tr("slot.feature_win"), featureWin}},
+        .rowValueScale = SettlementScale(std::max(DecodeUtf8(gameWin).size(), DecodeUtf8(featureWin).size()))};
     co_await banner->Show(text, kSettlementTime);
 
     subState_ = "PlayWave";

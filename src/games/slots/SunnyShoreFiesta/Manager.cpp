@@ -52,6 +52,18 @@ void SunnyShoreFiesta_QvGM::OnStart() {
     buyPanel->onCancel.Subscribe(*this, [] { GameAudio().PlaySound(BuyFreeButton_X); });
     buyPanel->onConfirm.Subscribe(*this, [this] { BuyConfirmed(); });
     buyPanel->offered = [this] { return !freeGame.bonusTime && !BuyFreeSocketFlag; };
+    // The button looks as it did when the main game's idle began, when the price is in reach: under the cover of a
+    // purchase, in auto play, through a recovery. A round, and the free games, grey it.
+    buyPanel->litWhileLocked = [this] {
+        return !freeGame.bonusTime && _S && _S->Is<Slot_State_Reset>() && !Flags().IsOpenGame &&
+               CheckBuyFreeAvailable();
+    };
+    // The free games' win, narrowed to the width of five characters.
+    freeGamePanel->winText = [](double win) { return CreditText(win); };
+    freeGamePanel->winFit = [](std::size_t length) {
+        constexpr float kFitted = 5;
+        return Vec2(length > kFitted ? kFitted / static_cast<float>(length) : 1, 1);
+    };
     UIManager->onTurn = [this](bool toFreeGame) {
         freeGame.bonusTime = toFreeGame;
         LocalUpdate();
@@ -439,7 +451,7 @@ void SunnyShoreFiesta_UIManager::SetShowGirlState(int sg, int p) {
 
 void SunnyShoreFiesta_UIManager::CallTotalCountWin(double credit) {
     CountWin->SetActive(true);
-    CountWinText->SetText(ScoreText(credit));
+    CountWinText->SetText(CreditText(credit));
     Tweens::PunchScale(*CountWin, {0.2f, 0.2f, 0}, 0.3);
     StartRoutine([this]() -> Routine {
         co_await Until([this] { return !grid->IsAnimating(); });
@@ -454,7 +466,7 @@ void SunnyShoreFiesta_UIManager::CallGroupWin(double credit, Vec2 at) {
         return;  // more clusters than texts: the rest show no amount
     }
     Text& text = **idle;
-    text.SetText(ScoreText(credit));
+    text.SetText(CreditText(credit));
     text.GetNode().position = at;
     text.GetNode().scale = Vec3(1, 1, 1);
     text.SetActive(true);

@@ -136,4 +136,7 @@ private:
 
 void BuildScene(Node& scene);
 
+// The scale of the free games' end panel's two wins, by the length of the longer, in characters.
+float SettlementScale(std::size_t longest);
+
 }  // namespace gh::sunny_shore_fiesta

@@ -1,3 +1,4 @@
+#include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
 #include "games/slots/SunnyShoreFiesta/History.h"
 #include "games/slots/SunnyShoreFiesta/Manager.h"
@@ -281,6 +282,68 @@ TEST_F(SunnyShoreFiestaRound, TheBuyPriceIsPlainAndFittedToFourCharacters) {
     EXPECT_EQ(TextOf("BuyPrice"), "20");
     EXPECT_FLOAT_EQ(Scenes::FindNode("BuyPrice")->scale.x, 2);
     EXPECT_FLOAT_EQ(Scenes::FindNode("BuyPrice")->scale.y, 1);
+}
+
+// The buy button greys its picture to half and fades its white price to half while it can't be pressed; it keeps its
+// look under the cover of a purchase that waits for its spin.
+TEST_F(SunnyShoreFiestaRound, TheBuyButtonGreysItsPictureAndFadesItsPrice) {
+    const Node& button = *Scenes::FindNode("BuyButton");
+    const Node& price = *Scenes::FindNode("BuyPrice");
+    const auto expectLit = [&](bool lit, const char* when) {
+        EXPECT_EQ(button.color, lit ? kWhite : Gray(0.5f)) << when;
+        EXPECT_EQ(price.color, lit ? kWhite : Gray(1, 0.5f)) << when;
+        EXPECT_EQ(price.Get<Text>().style.color, kWhite) << when;
+    };
+    expectLit(true, "at idle");
+    Deal("lose");
+    Stake();
+    Wait(0.05);
+    expectLit(false, "through a spin");
+    PlayOut();
+    const double credit = MainUser().CurCredit();
+    MainUser().SetCurCredit(MainUser().TotalBet * Room().IndepGameBetMulti - 0.01);
+    Wait(0.05);
+    expectLit(false, "with the credit one unit short");
+    MainUser().SetCurCredit(MainUser().TotalBet * Room().IndepGameBetMulti);
+    Wait(0.05);
+    expectLit(true, "with the credit at the price");
+    MainUser().SetCurCredit(credit);
+    Buy();
+    Wait(0.05);
+    expectLit(true, "under the cover of a purchase");
+}
+
+// The end panel writes its two wins the smaller the longer the longer of them is.
+TEST(SunnyShoreFiestaSettlement, TheLongerWinSetsTheScaleOfBoth) {
+    const std::vector<std::pair<std::size_t, float>> cases{{1, 1},     {6, 1},      {7, 0.875f},  {8, 0.875f},
+                                                           {9, 0.75f}, {10, 0.75f}, {11, 0.625f}, {14, 0.625f}};
+    for (const auto& [longest, scale] : cases) {
+        EXPECT_FLOAT_EQ(SettlementScale(longest), scale) << longest;
+    }
+}
+
+// The free games' win, and the end panel's, are money texts; the box narrows a win of more than five characters.
+TEST_F(SunnyShoreFiestaRound, TheFreeGamesWinIsNarrowedPastFiveCharacters) {
+    Localization().TxtMoneyUnit = "$";
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free game's idle",
+              [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成; });
+    const Node& win = *Scenes::FindNode("FreeGameWin");
+    EXPECT_EQ(win.Get<Text>().GetText(), CreditText(Slot().FGFirstSetWin));
+    EXPECT_TRUE(win.Get<Text>().GetText().starts_with("$"));
+    EXPECT_FLOAT_EQ(win.scale.x, 1) << win.Get<Text>().GetText();
+    Slot().FGFirstSetWin = 1234.5;  // "$1,234.50"
+    Tap("SpinButton");
+    PlayUntil("the free game", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(win.Get<Text>().GetText(), CreditText(Slot().FGFirstSetWin + Slot().FGTotalWin));
+    EXPECT_FLOAT_EQ(win.scale.x, 5.f / 9);
+    EXPECT_FLOAT_EQ(win.scale.y, 1);
+    PlayUntil("the end panel", [] { return Scenes::FindNode("BannerValue", true) != nullptr; });
+    EXPECT_EQ(TextOf("BannerValue"), CreditText(Slot().FGTotalWin));
+    EXPECT_FLOAT_EQ(Scenes::FindNode("BannerValue")->scale.x, 0.75f) << "the feature's win has nine characters";
+    Slot().FGFirstSetWin = 0;  // the credit the server settles holds none of it
+    PlayOut();
 }
 
 // The pay table gives each of the eleven cluster sizes of every symbol a row as tall as a line game's pay.
