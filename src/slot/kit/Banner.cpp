@@ -97,7 +97,9 @@ void Banner::Open(const BannerText& text) {
         const Vec2 at = next(kRowHeight);
         const Vec2 size{kTextWidth - 2 * kMargin, kRowHeight};
         look::AddLabel(card, "BannerCaption", row.caption, at, size, look::kLabel.Sized(28).Aligned(Align::Left));
-        AddText(card, "BannerValue", row.value, at, size, look::kGoldValue.Aligned(Align::Right));
+        Text& value = AddText(card, "BannerValue", row.value, at, size / text.rowValueScale,
+                              look::kGoldValue.Aligned(Align::Right));
+        value.GetNode().scale = {text.rowValueScale, text.rowValueScale, 1};
     }
     button_ = nullptr;
     if (!text.button.IsEmpty()) {

@@ -16,6 +16,7 @@ struct BannerText {
     Phrase headline = {};  // large: a count, an amount
     Phrase note = {};
     std::vector<Row> rows = {};
+    float rowValueScale = 1;  // the rows' values drawn smaller, or larger, within the same place
     Phrase button = {};       // for a banner that waits for the player; the button is "BannerButton"
     std::string emblem = {};  // a sprite to crown it in place of the game's "Emblem"
     std::string panel = {};   // a sprite to draw it on in place of the game's "BannerPanel"
