@@ -525,6 +525,7 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     boughtLogo->SetActive(IsBuy6Spin || IsBuy8Spin);
     buyPanel->button->GetNode().SetActive(false);
     co_await CloseCurtain();
+    SetFreeGameBg(IsBuy6Spin || IsBuy8Spin);
     if (indepTransitional->ActiveSelf()) indepTransitional->Get<Animator>().Play("Out");
     UseBoard(true);
     ReelCopy();
@@ -654,6 +655,7 @@ void LeYunDaHao3_QvGM::Resume() {
     }
     ScatterAwardInfo = record;
     for (const int cell : record.pos_Scatter) PinCoin(cell, record.ScatterName.at(cell), record.ScatterValue.at(cell));
+    SetFreeGameBg(IsBuy6Spin || IsBuy8Spin);
     topLock->SetActive(!TopRowOpen());
     topLock->alpha = 1;
     boughtMark->SetActive(IsBuy6Spin || IsBuy8Spin);
@@ -893,6 +895,11 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
     buyPanel->button->GetNode().SetActive(true);
     freeGame.bonusTime = false;
     LocalUpdate();
+}
+
+void LeYunDaHao3_QvGM::SetFreeGameBg(bool bought) {
+    freeWindow->Child("Back").Get<Image>().SetSprite(bought ? "BoughtReelBack" : "ReelBack");
+    topLock->Get<Image>().SetSprite(bought ? "BoughtTopLock" : "TopLock");
 }
 
 bool LeYunDaHao3_QvGM::TopRowOpen() const {

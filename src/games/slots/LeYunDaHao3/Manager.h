@@ -106,6 +106,8 @@ private:
     void ShowPurchase(bool on);
     // The free game with the extra bet, or the bought one of eight spins, plays its top row.
     bool TopRowOpen() const;
+    // The free board's back and the lock of its top row, a bought game's or the standard ones.
+    void SetFreeGameBg(bool bought);
 
     // The coins on the free board, which stay in front of its reels.
     void PinCoin(int cell, int symbol, int value);

@@ -166,6 +166,10 @@ TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheSer
         EXPECT_EQ(Round().IndepGameMode, game.indepMode);
         EXPECT_EQ(TopRowLocked(), game.spins == kFreeSpins) << "the top row opens with the two more spins";
         EXPECT_TRUE(UserInterfaceInfo().IsExtraBetLock) << "the extra bet stays as it was through the free game";
+        const bool boughtBack = Slot().freeWindow->Child("Back").Get<Image>().sprite == FindSprite("BoughtReelBack");
+        const bool boughtLock = Slot().topLock->Get<Image>().sprite == FindSprite("BoughtTopLock");
+        EXPECT_EQ(boughtBack, game.bought) << "a bought game's free board has its own back";
+        EXPECT_EQ(boughtLock, game.bought) << "and its own lock";
         PlayOut();
         ExpectCreditSettled();
         EXPECT_FALSE(Slot().StepByStepTime()) << "the base board is back";
