@@ -260,7 +260,17 @@ Routine LeYunDaHao3_QvGM::Celebrate() {
     const int type = GetAwardShowType(win);
     const float seconds = GetAwardShowTime(type);
     CelebratAnim_Start(type, seconds, win);
-    co_await HoldCelebration(triggered_ && seconds < 1 ? kTriggerShow : seconds);
+    const float hold = triggered_ && seconds < 1 ? kTriggerShow : seconds;
+    if (type >= kFirstCelebratedType) {
+        co_await HoldCelebration(hold);
+        co_return;
+    }
+    // A win held without a celebration gives way to a tap at once.
+    if (hold > 0) {
+        Flags().準備完成 = true;
+        co_await EachTick([this, hold] { return AnimRunTime > hold || Flags().跳過滾動紀錄; });
+    }
+    EndStep();
 }
 
 Routine LeYunDaHao3_QvGM::ShowFeatures() {

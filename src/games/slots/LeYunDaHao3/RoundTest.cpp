@@ -123,6 +123,23 @@ TEST_F(LeYunDaHao3Round, TheRoundThatOpensTheFreeGameCelebratesItsOwnWin) {
     ExpectCreditSettled();
 }
 
+// The round that opens the free game without a celebration is held 2 s, and a tap ends the hold at once, in its first
+// second too.
+TEST_F(LeYunDaHao3Round, ATapEndsAWinHeldWithoutACelebrationAtOnce) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the opening round's show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    ASSERT_LT(GetAwardShowType(), kFirstCelebratedType);
+    WaitUntil("the hold", [] { return !Slot().winShow->bingoAnimPlay; });
+    Wait(0.3);
+    Tap("SpinButton");
+    const double tapped = Time::Now();
+    WaitUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_LT(Time::Now() - tapped, 0.3) << "the hold and the end's 0.1 s";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The free game's total is celebrated once the free game has ended, and the game doesn't wait for it: it comes to
 // rest with the celebration on.
 TEST_F(LeYunDaHao3Round, TheFreeGamesTotalIsCelebratedAsTheGameComesToRest) {
