@@ -57,6 +57,9 @@ constexpr float kJackpotAdded = 2.5f;
 constexpr float kJackpotBoard = 5;
 constexpr float kJackpotStep = 13;  // the collection goes on as the board closes
 constexpr int kTestJackpot = 10'000;
+constexpr int kTestLines = 50;
+constexpr double kTestTotalBet = 0.88;
+constexpr int kTestLineCount = 88;
 constexpr int kTestFirstReelCells = 3;  // where test mode puts no red coin of 8
 // A value flight: the coin swells, then its value flies; the next flight starts 0.5 s after this one.
 constexpr float kCoinSwell = 0.3f;
@@ -125,6 +128,18 @@ LeYunDaHao3_QvGM::LeYunDaHao3_QvGM() {
     rhythm = {.gap = kBaseStopGap, .turboWait = kTurboWait};
     times.opening = 0;
     levelBet = true;
+}
+
+// For developers without the server: bet units 1 to 20 on up to 50 lines, at a total bet of 0.88 on 88.
+void UseTestRoom() {
+    offline::UseTestRoom(kTestLines);
+    MainUser().TotalBet = kTestTotalBet;
+    MainUser().LineCount = kTestLineCount;
+}
+
+void LeYunDaHao3_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) UseTestRoom();
 }
 
 void LeYunDaHao3_QvGM::OnStart() {
@@ -688,7 +703,11 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
     ShowWins();
     Flags().跳過滾動紀錄 = false;
     if (StepByStepTime()) {
+        // The button doesn't answer through the collection show.
+        Flags().準備完成 = false;
         co_await CollectionShow();
+        Flags().準備完成 = true;
+        Flags().跳過滾動紀錄 = false;
         freeGame.spins = Round().FreeGameRoundTotal - Round().FreeGameRound;
         LocalUpdate();
     }

@@ -16,6 +16,7 @@ class LeYunDaHao3_QvGM : public SlotGame {
 public:
     LeYunDaHao3_QvGM();
 
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     bool CheckBGM() override;
@@ -153,5 +154,7 @@ inline constexpr float kEightSpinOfferY = -210;
 Vec2 OfferPriceScale(std::size_t length);
 
 void BuildScene(Node& scene);
+// The room and the bet of test mode.
+void UseTestRoom();
 
 }  // namespace gh::le_yun

@@ -656,6 +656,7 @@ TEST(LeYunDaHao3Decoder, MarksTheFreeGameByItsActionAndClearsAllOutsideOne) {
 TEST_F(LeYunDaHao3Round, InTestModeItPlaysItsOwnBoardsAndPaysThem) {
     Sys().IsRealResult = false;
     Slot().TsetStaticVar = true;
+    UseTestRoom();
     const int dealt = RoundsDealt();
     const auto mirrorCell = std::ranges::find(stepReelDict, 0) - stepReelDict.begin();
     int freeSpins = 0;
