@@ -7,6 +7,7 @@
 #include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 
 namespace gh::frontier_gulch_multi_path {
 namespace {
@@ -27,8 +28,10 @@ constexpr float kSlide = 1.5f;
 constexpr float kTurboSlide = 1;
 // In seconds: the settlement's stand, the wait after it, and the moment its song changes.
 constexpr float kSettlementShown = 5;
-constexpr float kAfterSettlement = 1.5f;
 constexpr float kSongBack = 1.5f;
+// From the settlement's closing: the free game is over a second in, and its celebration starts half a second later.
+constexpr float kOverAfterClosing = 1;
+constexpr float kCelebrationAfterOver = 0.5f;
 constexpr float kPayoutPerReel = 0.1f;
 constexpr float kScattersAfterWays = 2.1f;
 constexpr float kScattersShown = 2;
@@ -61,12 +64,11 @@ void BonusInEnd() {
 }  // namespace
 
 FrontierGulchMultiPath_QvGM::FrontierGulchMultiPath_QvGM() {
+    // A hold plays its own rising sound and its long one (ReelStop); a landing scatter rings nothing of its own.
     cues = {.normalSong = FGMP_bgm_normal,
             .freeSong = FGMP_bgm_freegame,
             .reelStart = FGMP_ReelStart,
             .reelStop = FGMP_ReelStop,
-            .anticipation = FGMP_longbingo,
-            .scatterLand = FGMP_mscatter,
             .win = FGMP_bingo_payout_1,
             .celebration = FGMP_bigwin,
             .freeGameStart = FGMP_feergame_start,
@@ -76,20 +78,27 @@ FrontierGulchMultiPath_QvGM::FrontierGulchMultiPath_QvGM() {
     times.settle = 步驟時間單位[2];
     times.opening = kOpeningBanner;
     // The settlement stands for five seconds; a second and a half in, the base game's song takes over from the free
-    // game's with the sound of the way out. The round goes on a second and a half after it has closed.
+    // game's with the sound of the way out. The free game is over a second after it has closed, and its celebration
+    // starts half a second later.
     times.message = kSettlementShown;
-    times.afterMessage = kAfterSettlement;
     times.closingSongStop = kSongBack;
     times.closingSong = kSongBack;
 }
 
 void FrontierGulchMultiPath_QvGM::OnStart() {
     reels->onMayStop.Subscribe(*this, [this](int reel) { FitReel(reel); });
+    // A held reel's effect goes a moment after the reel is told to stop.
+    reels->hintLingers = kHoldFade;
     SlotGame::OnStart();
     indepGameManager->offered = [this] { return CanBuyGame && !Round().FreeGameAction; };
+    // From the show of a spin on, and through auto play, as long as no free game runs or is on its way.
+    indepGameManager->windingUp = [this] {
+        return CanBuyGame && !freeGame.bonusTime && _S && !_S->Is<Slot_State_RollRun>();
+    };
     // Uncovered, though it does nothing, from a confirmed purchase through the series it buys and in every free game.
     indepGameManager->litWhileLocked = [this] { return BoughtSeriesStands() || freeGame.bonusTime; };
     indepGameManager->onConfirm.Subscribe(*this, [this] {
+        boughtSeries_ = true;
         GameAudio().PlaySound(FGMP_buyfreegame);
         GameAudio().PlaySound(FGMP_buyfreegame2);
         Round().SCWild_X = 1;
@@ -100,10 +109,19 @@ void FrontierGulchMultiPath_QvGM::OnStart() {
         flash.SetActive(true);
         Tweens::Fade(flash, 0, kTransitional).OnComplete([&flash] { flash.SetActive(false); });
     });
-    indepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(FGMP_ReelStart); });
+    // The dialog takes the last spin's win out of the box.
+    indepGameManager->onOpen.Subscribe(*this, [this] {
+        spinWinShown_ = false;
+        LocalUpdate();
+        GameAudio().PlaySound(FGMP_ReelStart);
+    });
+    // A purchase confirmed before keeps the bet held.
     indepGameManager->onCancel.Subscribe(*this, [this] {
         PlayOnce(FGMP_ReelStop);
-        if (!freeGame.bonusTime) Round().SCWild_X = 0;
+        if (!freeGame.bonusTime && !IsBuySpin()) {
+            boughtSeries_ = false;
+            Round().SCWild_X = 0;
+        }
         LocalUpdate();
     });
     // The box writes the spin's own win, from its show to the next spin.
@@ -111,6 +129,10 @@ void FrontierGulchMultiPath_QvGM::OnStart() {
     freeGamePanel->winShown = [this](const FreeGameTracker&) {
         return spinWinShown_ ? std::optional(LocalTotalWin) : std::nullopt;
     };
+    // The box has the spins left and the spin's win, and no multiplier.
+    freeGamePanel->multiplierText = [](int) { return std::string(); };
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return BoxUp(game); };
+    freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) { return game.bonusTime && backdropUp_; };
     StartRoutine(RunDebugDisplay());
 }
 
@@ -209,6 +231,9 @@ void FrontierGulchMultiPath_QvGM::Resume() {
         return;
     }
     MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
+    openingOver_ = backdropUp_ = true;
+    boughtSeries_ = Round().IndepGameMode == 1;
+    LocalUpdate();
     CanBuyGame = false;
     Round().SCWild_X = 1;
     CheckBGM();
@@ -218,19 +243,17 @@ bool FrontierGulchMultiPath_QvGM::BoughtSeriesStands() const {
     return IsBuySpin() || purchase > 0;
 }
 
+bool FrontierGulchMultiPath_QvGM::BoxUp(const FreeGameTracker& game) const {
+    return (game.bonusTime && openingOver_) || boughtSeries_ || BoughtSeriesStands();
+}
+
 // From a confirmed purchase the box stands outside the free game too, with no count of spins yet.
 void FrontierGulchMultiPath_QvGM::LocalUpdate() {
-    Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
-    if (std::exchange(boxForPurchase_, false)) {
-        box.SetActive(false);  // so that the panel brings the free game's scenery with it
-    }
     SlotGame::LocalUpdate();
     if (freeGame.bonusTime) {
         Round().SCWild_X = 1;
-    } else if (BoughtSeriesStands()) {
-        box.SetActive(true);
-        box.Child("FreeSpinsLeft").Get<Text>().SetText("");
-        boxForPurchase_ = true;
+    } else if (BoxUp(freeGame)) {
+        freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeft").Get<Text>().SetText("");
     }
 }
 
@@ -239,9 +262,13 @@ void FrontierGulchMultiPath_QvGM::LocalUpdate() {
 void FrontierGulchMultiPath_QvGM::StartRound() {
     const double soFar = MainUser().ArtWinCredit();
     payout_.Stop();
+    showCut_.Stop();
     celebration_.Stop();
     GameAudio().StopSound(FGMP_bingo_payout_1);
     spinWinShown_ = false;
+    if (!freeGame.bonusTime && purchase <= 0) {
+        boughtSeries_ = false;  // a purchase that lapsed
+    }
     SlotGame::StartRound();
     LocalUpdate();
     CanBuyGame = false;
@@ -283,9 +310,8 @@ Routine FrontierGulchMultiPath_QvGM::ReelStop() {
             reels->ShowHint(reel, true);
             GameAudio().PlaySound(FGMP_longbingo);
             co_await Seconds(kHold);
-            reels->Stop(reel);
+            reels->Stop(reel);  // its effect lingers for kHoldFade
             co_await Seconds(kHoldFade);
-            reels->ShowHint(reel, false);
             continue;
         }
         if (free) {
@@ -301,9 +327,24 @@ bool FrontierGulchMultiPath_QvGM::Anticipates(int reel) const {
     return reel > 0 && (before >= kScattersToExtend || (freeGame.bonusTime && before == 1));
 }
 
+// Every reel at once, and every held reel's effect with it.
 void FrontierGulchMultiPath_QvGM::QuickResult() {
     GameAudio().StopSound(FGMP_longbingo);
     SlotGame::QuickResult();
+    for (int reel = 0; reel < kReels; ++reel) {
+        reels->ShowHint(reel, false);
+    }
+}
+
+void FrontierGulchMultiPath_QvGM::發出開始訊號() {
+    CanBuyGame = false;
+    SlotGame::發出開始訊號();
+}
+
+// The win show closes with its payout's sound, which ends here without its closing sound.
+void FrontierGulchMultiPath_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    GameAudio().StopSound(FGMP_bingo_payout_1);
 }
 
 void FrontierGulchMultiPath_QvGM::OnReelLanded(int reel) {
@@ -376,16 +417,19 @@ void FrontierGulchMultiPath_QvGM::HideBadges() {
 
 // --- Free games ---
 
-// The box and the song come only after the banner.
+// The box and the song come only after the banner; a bought series' box stands through it, with the count.
 Routine FrontierGulchMultiPath_QvGM::OpenFreeGame() {
     spinWinShown_ = false;
+    openingOver_ = false;
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
     BonusIn(false);
     After(kGallopAfterHorn, [] { GameAudio().PlaySound(FGMP_freegame2); });
     co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
     co_await Seconds(kOpeningToSong);
     BonusInEnd();
+    openingOver_ = backdropUp_ = true;
     LocalUpdate();
     co_await Seconds(kOpeningToSpin);
 }
@@ -436,6 +480,7 @@ void FrontierGulchMultiPath_QvGM::ShowWins() {
     Outcome ways = outcome;
     ways.scatters.isWin = false;
     winShow->ShowAll(ScattersFollowWays() ? ways : outcome);
+    CanBuyGame = true;  // offered again from the show on
     freeGame.BonusWinAdd(outcome.Total());
     GameAudio().PlaySound(WinSound());
     if (freeGame.bonusTime || outcome.scatters.Count() >= kScattersToStart) {
@@ -482,13 +527,26 @@ float FrontierGulchMultiPath_QvGM::PayoutSeconds() const {
     return kPayoutPerReel * static_cast<float>(longest);
 }
 
-// The ways' payout, the scatters two seconds after it and two more of them, and half a second more in a free game.
+float FrontierGulchMultiPath_QvGM::WaysClipSeconds() const {
+    float longest = 0;
+    for (const Win& win : outcome.wins) {
+        for (int cell : win.cells) {
+            if (const auto* animator = reels->Cell(cell).face->Find<Animator>()) {
+                longest = std::max(longest, animator->ClipLength("Win"));
+            }
+        }
+    }
+    return longest;
+}
+
+// The ways' payout, the scatters two seconds after it and two more of them, the longest clip of the ways' cells, and
+// half a second more in a free game.
 float FrontierGulchMultiPath_QvGM::AwardShowSeconds() const {
     float seconds = outcome.wins.empty() ? 0 : PayoutSeconds();
     if (ScattersShown()) {
         seconds += (ScattersFollowWays() ? kScattersAfterWays : 0) + kScattersShown;
     }
-    return seconds + (freeGame.bonusTime ? kFreeSpinShowEnd : 0);
+    return seconds + WaysClipSeconds() + (freeGame.bonusTime ? kFreeSpinShowEnd : 0);
 }
 
 void FrontierGulchMultiPath_QvGM::EndPayout() {
@@ -519,6 +577,8 @@ Routine FrontierGulchMultiPath_QvGM::BeforeSpin() {
     FreeRunEnd();
     spinWinShown_ = false;
     co_await ShowSettlement();
+    co_await Seconds(kCelebrationAfterOver);
+    CanBuyGame = true;
     _S->NextStep();
     celebration_.Stop();
     celebration_ = StartRoutine(CelebrateFreeGame());
@@ -531,6 +591,8 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
     freeGame.FeatureWin = Round().FeatureWin;
     freeGame.bonusWin = Round().FreeGameTotalWin;
     LocalUpdate();
+    // The box stands under the settlement, and goes as it closes, unless the series was bought.
+    openingOver_ = false;
     BannerText text = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
     if (Round().IndepGameMode == 1) {
         text.panel = "BannerPanelBought";
@@ -538,8 +600,10 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
     banner->Open(text);
     co_await Seconds(times.message);
     banner->Close();
-    co_await Seconds(times.afterMessage);
+    LocalUpdate();
+    co_await Seconds(kOverAfterClosing);
     freeGame.bonusTime = false;
+    backdropUp_ = boughtSeries_ = false;
     LocalUpdate();
     CheckBGM();
     // With auto-buy on the bet stays held for the next purchase; otherwise a bought series ends auto play.
@@ -548,7 +612,6 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
     if (!autoBuy && Round().IndepGameMode == 1 && UserInterfaceInfo().CheckAuto()) {
         UserInterfaceInfo().AutoReset();
     }
-    CanBuyGame = true;
 }
 
 // By the free spins' own win, showing the whole; it ends with its time, or with the next spin.
@@ -573,6 +636,9 @@ Routine FrontierGulchMultiPath_QvGM::Celebrate() {
     const bool auto_ = UserInterfaceInfo().IsAuto;
     const float seconds = type <= 2 && !auto_ ? 0 : GetAwardShowTime(type);
     CelebratAnim_Start(type, seconds, GetWinCredit_OnlySlot());
+    // The celebration's end cuts the ways' payout short, its sound left to ring out without its closing one.
+    showCut_.Stop();
+    showCut_ = After(seconds, [this] { payout_.Stop(); });
     co_await HoldCelebration(seconds);
 }
 

@@ -6,6 +6,7 @@
 #include "games/slots/FrontierGulchMultiPath/Sounds.h"
 #include "lobby/MachineNumberShow.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/SlotGameStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -148,24 +149,31 @@ TEST_F(FrontierGulchMultiPathRound, MoreFreeGamesStandForFourSecondsAndAHalf) {
     ExpectCreditSettled();
 }
 
-// The ways' payout sounds a tenth of a second for each reel of the longest way, and ends on its own end.
+// The ways' payout sounds a tenth of a second for each reel of the longest way, and ends on its own end; but the end
+// of a celebration cuts the show short, and a small win in manual play has a celebration of no time: its payout rings
+// out without its end.
 TEST_F(FrontierGulchMultiPathRound, ThePayoutSoundsForTheLongestWayAndEndsOnItsEnd) {
-    SoundPlays plays;
-    Deal("win");
-    Stake();
-    PlayUntil("the payout", [&] { return plays.Of(FGMP_bingo_payout_1) > 0; });
-    const double start = Time::Now();
-    int longest = 0;
-    for (const Win& win : Slot().outcome.wins) longest = std::max(longest, win.count);
-    ASSERT_GE(longest, 3);
-    WaitTill(start, 0.1 * longest - 0.05);
-    EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), 0);
-    WaitTill(start, 0.1 * longest + 0.05);
-    EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), 1);
-    EXPECT_FALSE(GameAudio().IsSoundPlaying(FGMP_bingo_payout_1));
-    EXPECT_EQ(plays.Of(FGMP_bingo_payout_1), 1);
-    PlayOut();
-    ExpectCreditSettled();
+    for (const auto& [scenario, ends] : {std::pair{"big-win", true}, {"win", false}}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        PlayUntil("the payout", [&] { return plays.Of(FGMP_bingo_payout_1) > 0; });
+        const double start = Time::Now();
+        int longest = 0;
+        for (const Win& win : Slot().outcome.wins) longest = std::max(longest, win.count);
+        ASSERT_GE(longest, 3);
+        WaitTill(start, 0.1 * longest - 0.05);
+        EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), 0);
+        EXPECT_TRUE(GameAudio().IsSoundPlaying(FGMP_bingo_payout_1));
+        WaitTill(start, 0.1 * longest + 0.05);
+        EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), ends ? 1 : 0);
+        EXPECT_EQ(GameAudio().IsSoundPlaying(FGMP_bingo_payout_1), !ends) << "rings out";
+        EXPECT_EQ(plays.Of(FGMP_bingo_payout_1), 1);
+        PlayOut();
+        EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), ends ? 1 : 0);
+        ExpectCreditSettled();
+    }
 }
 
 // The buy dialog opens on the reels' start sound and is cancelled on their stop sound; a confirmed purchase waits for
@@ -192,6 +200,9 @@ TEST_F(FrontierGulchMultiPathRound, TheBoughtSpinWaitsForTheSpinButton) {
     PlayUntil("the bought spin", [dealt, this] { return RoundsDealt() > dealt; });
     EXPECT_GT(Slot().purchase, 0) << "it went out bought";
     PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    EXPECT_TRUE(BoxShown());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Slot().freeGame.spins)) << "from the banner on";
     EXPECT_FALSE(Slot().indepGameManager->button->interactable);
     EXPECT_FALSE(Slot().indepGameManager->button->dimsWhenLocked) << "uncovered, though it does nothing";
     PlayOut();
@@ -223,6 +234,43 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGameSettlesAfterItsLastSpin) {
     }
 }
 
+// The settlement stands five seconds over the box, which goes with it, or a second later for a bought series, as the
+// free game ends; half a second after that the round goes on with the free game's celebration.
+TEST_F(FrontierGulchMultiPathRound, TheBoxGoesAsTheSettlementCloses) {
+    const auto settling = [] {
+        return Slot().banner->IsOpen() && Slot().freeGame.bonusTime && !Round().FreeGameAction;
+    };
+    const auto goesOn = [] { return Slot()._S->As<SlotGame_State_Reset>()->IsWaitingForTap(); };
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        Deal(bought ? "buy" : "free-games-x5");
+        if (bought) {
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+            Tap("SpinButton");
+        } else {
+            Stake();
+        }
+        PlayUntil("the settlement", settling);
+        const double start = Time::Now();
+        WaitTill(start, 4.9);
+        EXPECT_TRUE(BoxShown());
+        WaitTill(start, 5.1);
+        EXPECT_FALSE(Slot().banner->IsOpen());
+        EXPECT_EQ(BoxShown(), bought);
+        WaitTill(start, 5.9);
+        EXPECT_TRUE(Slot().freeGame.bonusTime);
+        WaitTill(start, 6.1);
+        EXPECT_FALSE(Slot().freeGame.bonusTime);
+        EXPECT_FALSE(BoxShown());
+        EXPECT_FALSE(goesOn());
+        WaitTill(start, 6.6);
+        EXPECT_TRUE(goesOn());
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // In a free game the box writes each spin's own win, from its show until the next spin starts.
 TEST_F(FrontierGulchMultiPathRound, TheFreeGamesBoxWritesTheSpinsOwnWin) {
     Deal("free-games-x5");
@@ -235,6 +283,7 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGamesBoxWritesTheSpinsOwnWin) {
     EXPECT_TRUE(win.ActiveInHierarchy());
     EXPECT_EQ(win.Get<Text>().GetText(), ScoreText(Slot().LocalTotalWin));
     EXPECT_EQ(TextOf("FreeGameWinCaption"), "WIN");
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier", true)->Get<Text>().GetText(), "") << "no multiplier, at x5";
     PlayUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_FALSE(win.ActiveInHierarchy());
     PlayOut();
@@ -251,6 +300,65 @@ TEST_F(FrontierGulchMultiPathRound, ABaseGamesWinIsWrittenAtOnce) {
     EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit());
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A held reel sounds its long hint once, and its effect stays a fifth of a second after the reel is told to stop; a
+// scatter that lands rings nothing of its own.
+TEST_F(FrontierGulchMultiPathRound, AHeldReelSoundsOnceAndItsEffectLingers) {
+    SoundPlays plays;
+    Object listener;
+    std::vector<double> stops;
+    Slot().reels->onToldToStop.Subscribe(listener, [&](int) { stops.push_back(Time::Now()); });
+    Deal("anticipation");
+    Stake();
+    PlayUntil("the first hold", [&] { return plays.Of(FGMP_longbingo) > 0; });
+    EXPECT_EQ(plays.Of(FGMP_longbingo), 1);
+    const Node& hint = *Scenes::FindNode("Reel2Hint", true);
+    EXPECT_TRUE(hint.ActiveSelf());
+    PlayUntil("the held reel's stop", [&] { return std::ssize(stops) > 2; });
+    Wait(0.1);
+    EXPECT_TRUE(hint.ActiveSelf()) << "a moment longer";
+    Wait(0.15);
+    EXPECT_FALSE(hint.ActiveSelf());
+    PlayOut();
+    int held = 0;
+    for (int reel = 1; reel < kReels; ++reel) held += Slot().outcome.scatters.UpTo(reel - 1) >= 2 ? 1 : 0;
+    EXPECT_EQ(plays.Of(FGMP_longbingo), held);
+    EXPECT_EQ(plays.Of(FGMP_longbingo_Start), held);
+    EXPECT_EQ(plays.Of(FGMP_mscatter), 0);
+    ExpectCreditSettled();
+}
+
+// The buy button is offered again as soon as a spin's show begins, through its celebration.
+TEST_F(FrontierGulchMultiPathRound, TheBuyGameIsOfferedFromTheShowOn) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Wait(0.1);
+    EXPECT_FALSE(Slot().indepGameManager->button->interactable);
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>());
+    EXPECT_TRUE(Slot().indepGameManager->button->interactable);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Opening the buy dialog takes the last spin's win out of the box that a purchase brings; a second dialog cancelled
+// keeps the purchase and the held bet.
+TEST_F(FrontierGulchMultiPathRound, APurchaseShowsTheBoxWithoutTheLastWin) {
+    Deal("win");
+    Stake();
+    PlayOut();
+    ASSERT_GT(Slot().LocalTotalWin, 0);
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    EXPECT_TRUE(BoxShown());
+    EXPECT_FALSE(Scenes::FindNode("FreeGameWin", true)->ActiveInHierarchy());
+    Tap("BuyButton");
+    Tap("BuyCancel");
+    EXPECT_TRUE(Slot().IsBuySpin());
+    EXPECT_EQ(Round().SCWild_X, 1);
+    EXPECT_TRUE(BoxShown());
 }
 
 // The developer's display is there only with the testers' machine-number display; the left Control key toggles it.
