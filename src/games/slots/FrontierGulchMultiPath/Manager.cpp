@@ -1,6 +1,7 @@
 #include "games/slots/FrontierGulchMultiPath/Manager.h"
 
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "engine/Input.h"
 #include "games/slots/FrontierGulchMultiPath/CellLook.h"
 #include "games/slots/FrontierGulchMultiPath/Sounds.h"
@@ -46,6 +47,10 @@ constexpr float kMoreClosed = 4;
 constexpr float kMoreToSpin = 0.5f;
 constexpr float kGallopAfterHorn = 1;
 constexpr float kTransitional = 0.5f;  // the flash of a confirmed purchase
+// The settlement's figures are squeezed across by a tenth for each character beyond these: the two wins, the total.
+constexpr std::size_t kWinRoom = 6;
+constexpr std::size_t kTotalRoom = 9;
+constexpr float kSqueeze = 0.9f;
 
 // As a banner of free games opens: the song of the game under it stops for its horn; its gallop follows
 // (kGallopAfterHorn).
@@ -59,6 +64,18 @@ void BonusInEnd() {
     GameAudio().StopSound(FGMP_feergame_start);
     GameAudio().PlaySound(FGMP_feergame_end);
     GameAudio().PlaySong(FGMP_bgm_freegame);
+}
+
+// Narrower, in a box as much wider, so that it is drawn within the same width and never cut.
+void Squeeze(Text& text, std::size_t room) {
+    const std::size_t length = DecodeUtf8(text.GetText()).size();
+    if (length <= room) {
+        return;
+    }
+    const float scale = std::pow(kSqueeze, static_cast<float>(length - room));
+    Node& node = text.GetNode();
+    node.scale.x = scale;
+    node.size.x /= scale;
 }
 
 }  // namespace
@@ -263,7 +280,6 @@ void FrontierGulchMultiPath_QvGM::StartRound() {
     const double soFar = MainUser().ArtWinCredit();
     payout_.Stop();
     showCut_.Stop();
-    celebration_.Stop();
     GameAudio().StopSound(FGMP_bingo_payout_1);
     spinWinShown_ = false;
     if (!freeGame.bonusTime && purchase <= 0) {
@@ -580,8 +596,7 @@ Routine FrontierGulchMultiPath_QvGM::BeforeSpin() {
     co_await Seconds(kCelebrationAfterOver);
     CanBuyGame = true;
     _S->NextStep();
-    celebration_.Stop();
-    celebration_ = StartRoutine(CelebrateFreeGame());
+    CelebrateFreeGame();
 }
 
 // The free spins' own win, the spin that won them, and both, as the server counted them; a bought series on a
@@ -598,6 +613,12 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
         text.panel = "BannerPanelBought";
     }
     banner->Open(text);
+    if (Text* total = banner->Headline()) {
+        Squeeze(*total, kTotalRoom);
+        for (Node* row : total->GetNode().Parent()->Children()) {
+            if (row->name == "BannerValue") Squeeze(row->Get<Text>(), kWinRoom);
+        }
+    }
     co_await Seconds(times.message);
     banner->Close();
     LocalUpdate();
@@ -614,16 +635,12 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
     }
 }
 
-// By the free spins' own win, showing the whole; it ends with its time, or with the next spin.
-Routine FrontierGulchMultiPath_QvGM::CelebrateFreeGame() {
+// By the free spins' own win, showing the whole. Its time over, its show stays, as a base spin's does, until the next
+// spin or the buy dialog closes it.
+void FrontierGulchMultiPath_QvGM::CelebrateFreeGame() {
     const double total = freeGame.bonusWin;
     const int type = GetAwardShowType(total - freeGame.FeatureWin);
-    const float seconds = GetAwardShowTime(type);
-    CelebratAnim_Start(type, seconds, total);
-    co_await Seconds(seconds);
-    if (mBigWinArtController->IsOpen) {
-        關閉中獎動畫();
-    }
+    CelebratAnim_Start(type, GetAwardShowTime(type), total);
 }
 
 // No free spin is celebrated; the base game's spins are, when they start no free game.

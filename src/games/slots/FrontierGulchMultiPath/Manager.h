@@ -73,14 +73,13 @@ private:
     // The longest of the clips that the ways' cells play.
     float WaysClipSeconds() const;
     float AwardShowSeconds() const;
-    Routine CelebrateFreeGame();
+    void CelebrateFreeGame();
     void EndPayout();
 
     int ways_ = 0;
     Board past_;  // the board of the spin before, for the sliding badges
     std::vector<Ref<Image>> badges_;
     RoutineHandle payout_;
-    RoutineHandle celebration_;
     RoutineHandle showCut_;      // the end of a base spin's celebration cuts its win show's sounds short
     bool spinWinShown_ = false;  // in the free games' box
     bool openingOver_ = false;   // the free game's banner has given way to its box

@@ -271,6 +271,52 @@ TEST_F(FrontierGulchMultiPathRound, TheBoxGoesAsTheSettlementCloses) {
     }
 }
 
+// A settlement's win of seven characters or more is squeezed across by a tenth for each one beyond six, and its total
+// from ten characters on for each one beyond nine, in a box as much wider.
+TEST_F(FrontierGulchMultiPathRound, LongSettlementFiguresAreSqueezed) {
+    Deal("free-games-x5");
+    Stake();
+    PlayUntil("the last free spin", [] {
+        return Slot().freeGame.bonusTime && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+               Slot()._S->Is<Slot_State_ScoreAnimation>();
+    });
+    Round().FeatureWin = 2.5;
+    Round().FreeGameTotalWin = 1234567.5;
+    PlayUntil("the settlement", [] { return Slot().banner->IsOpen() && !Round().FreeGameAction; });
+    const Text& total = *Slot().banner->Headline();
+    EXPECT_EQ(total.GetText(), "1,234,567.50");
+    EXPECT_NEAR(total.GetNode().scale.x, 0.729, 1e-4);
+    std::vector<std::pair<std::string, float>> rows;
+    for (const Node* row : total.GetNode().Parent()->Children()) {
+        if (row->name == "BannerValue") rows.emplace_back(row->Get<Text>().GetText(), row->scale.x);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].first, "1,234,565.00");
+    EXPECT_NEAR(rows[0].second, 0.531441, 1e-4);
+    EXPECT_EQ(rows[1].first, "2.50");
+    EXPECT_FLOAT_EQ(rows[1].second, 1);
+}
+
+// The free game's celebration, its time over, stays up as a base spin's does, until the next spin closes it.
+TEST_F(FrontierGulchMultiPathRound, TheFreeGamesCelebrationStaysUntilTheNextSpin) {
+    SoundPlays plays;
+    Deal("free-games-x5");
+    Stake();
+    PlayUntil("the last free spin", [] {
+        return Slot().freeGame.bonusTime && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+               Slot()._S->Is<Slot_State_ScoreAnimation>();
+    });
+    Round().FreeGameTotalWin = Round().FeatureWin + 200 * MainUser().TotalBet;  // a super win: 30 s
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    Wait(31);
+    EXPECT_TRUE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(FGMP_bigwin));
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(FGMP_bigwin));
+}
+
 // In a free game the box writes each spin's own win, from its show until the next spin starts.
 TEST_F(FrontierGulchMultiPathRound, TheFreeGamesBoxWritesTheSpinsOwnWin) {
     Deal("free-games-x5");
