@@ -361,6 +361,7 @@ void FrontierGulchMultiPath_QvGM::發出開始訊號() {
 void FrontierGulchMultiPath_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
     GameAudio().StopSound(FGMP_bingo_payout_1);
+    PlayMarks(false);
 }
 
 void FrontierGulchMultiPath_QvGM::OnReelLanded(int reel) {
@@ -524,9 +525,25 @@ Routine FrontierGulchMultiPath_QvGM::SoundPayout() {
         for (const Win& win : outcome.wins) {
             for (int cell : win.cells) PaintCell(reels->Cell(cell), cell);
         }
-        winShow->ShowCells(outcome.scatters.cells);
+        if (!freeGame.bonusTime) {
+            winShow->ShowCells(outcome.scatters.cells);
+        }
+    }
+    // In a free game only the scatter marks play, and a scatter itself rests.
+    if (freeGame.bonusTime) {
+        PlayMarks(true);
     }
     GameAudio().PlaySound(freeGame.bonusTime ? FGMP_mscatter : FGMP_scatter);
+}
+
+void FrontierGulchMultiPath_QvGM::PlayMarks(bool on) {
+    if (on) {
+        for (int cell : outcome.scatters.cells) PlayMark(reels->Cell(cell), reels->mResult.at(cell), true);
+        return;
+    }
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        PlayMark(reels->Cell(cell), reels->mResult.at(cell), false);
+    }
 }
 
 bool FrontierGulchMultiPath_QvGM::ScattersShown() const {

@@ -67,6 +67,8 @@ private:
     Vec2 BadgeSize(int reel, int height) const;
     Routine RunDebugDisplay();
     Routine SoundPayout();
+    // The scatter marks of the spin's scatters, or at rest on every cell.
+    void PlayMarks(bool on);
     bool ScattersShown() const;
     bool ScattersFollowWays() const;
     float PayoutSeconds() const;

@@ -407,6 +407,36 @@ TEST_F(FrontierGulchMultiPathRound, APurchaseShowsTheBoxWithoutTheLastWin) {
     EXPECT_TRUE(BoxShown());
 }
 
+// In a free game the scatters that win more free games rest, and only the marks of the marked symbols among them
+// play, until the cell is dressed again.
+TEST_F(FrontierGulchMultiPathRound, InAFreeGameOnlyTheScatterMarksPlay) {
+    SoundPlays plays;
+    Deal("more-free-games");
+    Stake();
+    PlayUntil("the scatters of a free spin", [&] { return plays.Of(FGMP_mscatter) > 0; });
+    ASSERT_GE(Slot().outcome.scatters.Count(), kScattersToExtend);
+    ASSERT_FALSE(Slot().outcome.wins.empty()) << "after the ways";
+    for (int cell : Slot().outcome.scatters.cells) {
+        EXPECT_EQ(std::ranges::count(Slot().winShow->Lit(), cell), 0) << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+
+    CellView& view = Slot().reels->Cell(0);
+    for (const int symbol : {ScatterK, ScatterSheriff}) {
+        SCOPED_TRACE(symbol);
+        view.Show(symbol);
+        DressCell(view, symbol, 4, true);
+        PlayMark(view, symbol, true);
+        const Node& mark =
+            symbol == ScatterK ? view.face->Child("PlayingMark") : view.face->Child("FigureWindow").Child("FigureMark");
+        EXPECT_TRUE(mark.ActiveInHierarchy());
+        EXPECT_TRUE(mark.Get<Animator>().IsIn("Win"));
+        DressCell(view, symbol, 4, true);
+        EXPECT_FALSE(mark.Get<Animator>().IsIn("Win"));
+    }
+}
+
 // The developer's display is there only with the testers' machine-number display; the left Control key toggles it.
 TEST_F(FrontierGulchMultiPathRound, TheDeveloperDisplayIsForTestersOnly) {
     Press(Key::LeftControl);
