@@ -112,8 +112,11 @@ void FrontierGulchMultiPath_QvGM::OnStart() {
     indepGameManager->windingUp = [this] {
         return CanBuyGame && !freeGame.bonusTime && _S && !_S->Is<Slot_State_RollRun>();
     };
-    // Uncovered, though it does nothing, from a confirmed purchase through the series it buys and in every free game.
-    indepGameManager->litWhileLocked = [this] { return BoughtSeriesStands() || freeGame.bonusTime; };
+    // Uncovered, though it does nothing, from a confirmed purchase through the series it buys, and in every free game
+    // from the end of its opening until it is over.
+    indepGameManager->litWhileLocked = [this] {
+        return BoughtSeriesStands() || boughtSeries_ || (freeGame.bonusTime && freeGameUp_);
+    };
     indepGameManager->onConfirm.Subscribe(*this, [this] {
         boughtSeries_ = true;
         GameAudio().PlaySound(FGMP_buyfreegame);
@@ -149,7 +152,7 @@ void FrontierGulchMultiPath_QvGM::OnStart() {
     // The box has the spins left and the spin's win, and no multiplier.
     freeGamePanel->multiplierText = [](int) { return std::string(); };
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return BoxUp(game); };
-    freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) { return game.bonusTime && backdropUp_; };
+    freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) { return game.bonusTime && freeGameUp_; };
     StartRoutine(RunDebugDisplay());
 }
 
@@ -248,7 +251,7 @@ void FrontierGulchMultiPath_QvGM::Resume() {
         return;
     }
     MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
-    openingOver_ = backdropUp_ = true;
+    openingOver_ = freeGameUp_ = true;
     boughtSeries_ = Round().IndepGameMode == 1;
     LocalUpdate();
     CanBuyGame = false;
@@ -446,7 +449,7 @@ Routine FrontierGulchMultiPath_QvGM::OpenFreeGame() {
     co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
     co_await Seconds(kOpeningToSong);
     BonusInEnd();
-    openingOver_ = backdropUp_ = true;
+    openingOver_ = freeGameUp_ = true;
     LocalUpdate();
     co_await Seconds(kOpeningToSpin);
 }
@@ -641,7 +644,7 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
     LocalUpdate();
     co_await Seconds(kOverAfterClosing);
     freeGame.bonusTime = false;
-    backdropUp_ = boughtSeries_ = false;
+    freeGameUp_ = boughtSeries_ = false;
     LocalUpdate();
     CheckBGM();
     // With auto-buy on the bet stays held for the next purchase; otherwise a bought series ends auto play.

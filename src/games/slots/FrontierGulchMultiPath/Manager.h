@@ -85,7 +85,7 @@ private:
     RoutineHandle showCut_;      // the end of a base spin's celebration cuts its win show's sounds short
     bool spinWinShown_ = false;  // in the free games' box
     bool openingOver_ = false;   // the free game's banner has given way to its box
-    bool backdropUp_ = false;    // from the end of the opening until the free game is over
+    bool freeGameUp_ = false;    // the free game runs on screen: from the end of its opening until it is over
     bool boughtSeries_ = false;  // from a confirmed purchase until the settlement of the series it buys
 };
 
