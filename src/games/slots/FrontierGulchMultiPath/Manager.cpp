@@ -267,13 +267,16 @@ bool FrontierGulchMultiPath_QvGM::BoxUp(const FreeGameTracker& game) const {
     return (game.bonusTime && openingOver_) || boughtSeries_ || BoughtSeriesStands();
 }
 
-// From a confirmed purchase the box stands outside the free game too, with no count of spins yet.
+// From a confirmed purchase the box stands outside the free game too, with no count of spins yet. Its win, caption and
+// all, is there only while a spin's win is shown.
 void FrontierGulchMultiPath_QvGM::LocalUpdate() {
     SlotGame::LocalUpdate();
+    Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
+    box.Child("FreeGameWinCaption").SetActive(spinWinShown_);
     if (freeGame.bonusTime) {
         Round().SCWild_X = 1;
     } else if (BoxUp(freeGame)) {
-        freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeft").Get<Text>().SetText("");
+        box.Child("FreeSpinsLeft").Get<Text>().SetText("");
     }
 }
 

@@ -341,6 +341,7 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGamesBoxWritesTheSpinsOwnWin) {
     EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier", true)->Get<Text>().GetText(), "") << "no multiplier, at x5";
     PlayUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_FALSE(win.ActiveInHierarchy());
+    EXPECT_FALSE(Scenes::FindNode("FreeGameWinCaption", true)->ActiveInHierarchy()) << "its caption with it";
     PlayOut();
     ExpectCreditSettled();
 }
