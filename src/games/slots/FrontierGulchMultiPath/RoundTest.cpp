@@ -383,6 +383,19 @@ TEST_F(FrontierGulchMultiPathRound, AHeldReelSoundsOnceAndItsEffectLingers) {
     EXPECT_EQ(plays.Of(FGMP_longbingo_Start), held);
     EXPECT_EQ(plays.Of(FGMP_mscatter), 0);
     ExpectCreditSettled();
+
+    // A quick stop in a hold silences it and takes every effect away at once.
+    Deal("anticipation");
+    Stake();
+    PlayUntil("the next hold", [&] { return GameAudio().IsSoundPlaying(FGMP_longbingo); });
+    Tap("SpinButton");
+    Wait(0.05);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(FGMP_longbingo));
+    for (int reel = 0; reel < kReels; ++reel) {
+        EXPECT_FALSE(Scenes::FindNode(fmt::format("Reel{}Hint", reel), true)->ActiveSelf()) << reel;
+    }
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The buy button is offered again as soon as a spin's show begins, through its celebration.
