@@ -346,6 +346,26 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGamesBoxWritesTheSpinsOwnWin) {
     ExpectCreditSettled();
 }
 
+// A free spin's count-up ends, at the latest, with its show: its payout, the longest clip of its ways' cells (0.7 s)
+// and half a second more.
+TEST_F(FrontierGulchMultiPathRound, AFreeSpinsCountUpEndsWithItsShow) {
+    SoundPlays plays;
+    Deal("free-games-x5");
+    Stake();
+    PlayUntil("a free spin with ways", [] {
+        return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>() && !Slot().outcome.wins.empty() &&
+               Slot().outcome.scatters.Count() < kScattersToExtend;
+    });
+    Round().FreeGameTotalWin += 1000;  // more than the count-up can reach in its time
+    const int payouts = plays.Of(FGMP_bingo_payout_1);
+    PlayUntil("its payout", [&] { return plays.Of(FGMP_bingo_payout_1) > payouts; });
+    const double start = Time::Now();
+    int longest = 0;
+    for (const Win& win : Slot().outcome.wins) longest = std::max(longest, win.count);
+    PlayUntil("the count-up's end", [] { return MainUser().ArtWinCredit() == Round().FreeGameTotalWin; });
+    EXPECT_NEAR(Time::Now() - start, 0.1 * longest + 0.7 + 0.5, 0.05);
+}
+
 // A base game's win that starts no free game is written at once, not counted up, and the round goes on as its show
 // plays.
 TEST_F(FrontierGulchMultiPathRound, ABaseGamesWinIsWrittenAtOnce) {
