@@ -36,6 +36,14 @@ Cells BeerCells(const Board& board) {
 
 }  // namespace
 
+bool ScatterWatch::Landed(int reel, const Cells& scatters, bool counts) {
+    constexpr int kWatchedFrom = 2;
+    if (std::ssize(scatters) >= kWatchedFrom && counts && !reached && kGrid.ReelOf(scatters.at(counted)) == reel) {
+        reached = ++counted >= kWatchedFrom;
+    }
+    return counted >= kWatchedFrom;
+}
+
 MaltPavilion_QvGM::MaltPavilion_QvGM() {
     using enum MaltPavilion_Sound;
     cues = {.normalSong = MaltPavilion_Song::NormalGame,
@@ -56,6 +64,8 @@ MaltPavilion_QvGM::MaltPavilion_QvGM() {
 
 void MaltPavilion_QvGM::OnStart() {
     reels->spinSymbol = [this](int) { return SpinSymbol(); };
+    // A reel's anticipation stays until the reel has landed.
+    reels->hintsUntilLanded = true;
     for (int board = 0; board < boards->Count(); ++board) {
         boards->Reels(board).spinSymbol = [](int) { return Random::Range(Ham, Wild + 1); };
         boards->Reels(board).onLanded.Subscribe(*this, [this](int) { PlayOnce(cues.reelStop); });
@@ -66,6 +76,11 @@ void MaltPavilion_QvGM::OnStart() {
     // The base mugs that the seat's list holds rock now and then, and all those of the boards.
     baseMugs->StartIdle(static_cast<int>(Malt().base.now.size()));
     for (const Ref<MugRow>& row : boardMugs) row->StartIdle(kReels);
+}
+
+Routine MaltPavilion_QvGM::WaitServer() {
+    co_await SlotGame::WaitServer();
+    Flags().CanQuickClick = true;
 }
 
 int MaltPavilion_QvGM::SpinSymbol() const {
@@ -219,6 +234,7 @@ Outcome MaltPavilion_QvGM::Evaluate(const Board& board) {
 }
 
 void MaltPavilion_QvGM::ReelRoll() {
+    watch_ = {};
     if (!freeGame.bonusTime) return SlotGame::ReelRoll();
     boards->Roll(freeBoards_, {.gap = kBoardStopGap, .turboWait = kBoardStopGap});
 }
@@ -258,15 +274,14 @@ void MaltPavilion_QvGM::OnReelLanded(int reel) {
         const bool plain = !CheckQuick() && !Flags().跳過滾動紀錄;
         plain ? GameAudio().PlaySound(cues.scatterLand) : PlayOnce(cues.scatterLand);
     }
-    // After the second scatter the next reels are watched, whatever comes.
-    const int landed = outcome.scatters.UpTo(reel);
-    const bool watched = landed >= 2 && !Flags().按鈕點擊紀錄 && !CheckQuick();
-    if (watched && reel + 1 < kReels && !baseMugs->Covers(reel + 1)) reels->ShowHint(reel + 1, true);
+    const bool watches = watch_.Landed(reel, outcome.scatters.cells, !Flags().按鈕點擊紀錄 && !CheckQuick());
+    if (watches && reel + 1 < kReels && !baseMugs->Covers(reel + 1)) reels->ShowHint(reel + 1, true);
 }
 
 // --- The score ---
 
 Routine MaltPavilion_QvGM::ShowScore() {
+    Flags().CanQuickClick = false;
     co_await PourBeer();
     ShowWins();
     Flags().跳過滾動紀錄 = false;

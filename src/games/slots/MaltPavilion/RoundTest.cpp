@@ -7,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "games/slots/MaltPavilion/Manager.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/Reel.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::malt_pavilion {
@@ -134,6 +135,55 @@ TEST_F(MaltPavilionRound, TheMusicChangesOnlyAsARoundStarts) {
     EXPECT_FALSE(playing(MaltPavilion_Song::NormalGame));
     EXPECT_FALSE(playing(MaltPavilion_Song::FreeGame));
     ExpectCreditSettled();
+}
+
+// From the result's arrival until the reels have stopped the spin button offers a stop. With scatters on reels 0, 2
+// and 4, the landing of reel 2 brings up reel 3's anticipation, which stays until reel 3 itself has landed.
+TEST_F(MaltPavilionRound, TheAnticipationStaysOnAReelUntilItLandsAndTheButtonOffersAStopMeanwhile) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(Flags().CanQuickClick);
+    const Node& hint = Slot().reels->GetNode().Child("Reel3Hint");
+    const Reel& reel = Slot().reels->ReelAt(3);
+    WaitUntil("reel 2's landing", [] { return Slot().reels->rollEnd == 3; }, 5);
+    EXPECT_TRUE(hint.ActiveSelf());
+    WaitUntil("reel 3 told to stop", [&] { return reel.IsToldToStop(); }, 5);
+    EXPECT_TRUE(reel.IsSpinning());
+    EXPECT_TRUE(hint.ActiveSelf()) << "told to stop, not yet landed";
+    WaitUntil("reel 3's landing", [&] { return !reel.IsSpinning(); }, 2);
+    EXPECT_FALSE(hint.ActiveSelf());
+    EXPECT_TRUE(Slot().reels->GetNode().Child("Reel4Hint").ActiveSelf());
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 5);
+    Wait(0.05);
+    EXPECT_FALSE(Flags().CanQuickClick);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The scatters are counted in cell order, one a landing, and only while untapped; once two are, every landing
+// watches on.
+TEST(MaltPavilionScatterWatch, CountsOneScatterALandingInCellOrder) {
+    struct Case {
+        const char* name;
+        Cells scatters;
+        std::vector<bool> counts;  // by reel
+        std::vector<bool> watches;
+    };
+    const Case cases[] = {
+        {"reels 0 and 2", {1, 7}, {true, true, true, true, true}, {false, false, true, true, true}},
+        {"two on reel 0 count as one", {0, 1, 10}, {true, true, true, true, true}, {false, false, false, false, false}},
+        {"a tap after the second", {1, 4}, {true, true, false, false, false}, {false, true, true, true, true}},
+        {"a tap before the second", {1, 7}, {true, false, false, false, false}, {false, false, false, false, false}},
+        {"one scatter", {4}, {true, true, true, true, true}, {false, false, false, false, false}},
+    };
+    for (const Case& each : cases) {
+        ScatterWatch watch;
+        for (int reel = 0; reel < kReels; ++reel) {
+            EXPECT_EQ(watch.Landed(reel, each.scatters, each.counts[reel]), each.watches[reel])
+                << each.name << ", reel " << reel;
+        }
+    }
 }
 
 TEST_F(MaltPavilionRound, AFullMugCoversItsReelWithAWildProstThatCountsDown) {
