@@ -1,5 +1,6 @@
 #include "games/slots/MaltPavilion/Manager.h"
 
+#include "games/slots/MaltPavilion/Stars.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 
@@ -13,7 +14,6 @@ constexpr float kBoardStopGap = 0.625f;
 constexpr float kBeerShow = 0.8f;        // the beer cups' own show, whether or not a cell could play it
 constexpr float kMugShow = 0.7f;         // the mugs that move after it
 constexpr float kGoldenLanding = 0.45f;  // a cell's landing clip
-constexpr float kStarFlight = 1.05f;
 constexpr float kBackToBase = 1;
 constexpr float kResumedSettlement = 1.5f;  // before the totals of a free game taken up again
 constexpr int kBlurredSymbols = 9;
@@ -365,14 +365,16 @@ Routine MaltPavilion_QvGM::FlyStars() {
     golden_ += newGolden_;
     const int total = golden_;
     co_await Seconds(kGoldenLanding);
+    const Vec2 counter = goldenCounter->WorldPosition().XY();
     for (int board = 0; board < std::ssize(golden); ++board) {
         for (const int cell : golden[board]) {
-            Fly("Star", boards->Reels(board).Cell(cell).GetNode(), goldenCounter, kStarFlight);
+            const Vec2 from = boards->Reels(board).Cell(cell).GetNode().WorldPosition().XY();
+            StartRoutine(FlyStar(from, counter, [this, total] {
+                goldenCount->SetText(std::to_string(total));
+                goldenCounter->Get<Animator>().Play("Hit");
+            }));
         }
     }
-    co_await Seconds(kStarFlight);
-    goldenCount->SetText(std::to_string(total));
-    goldenCounter->Get<Animator>().Play("Hit");
 }
 
 // After the last free spin: the totals, and the base reels back with the first board's cells and mugs.
