@@ -18,6 +18,15 @@ constexpr float kBackToBase = 1;
 constexpr float kResumedSettlement = 1.5f;  // before the totals of a free game taken up again
 constexpr int kBlurredSymbols = 9;
 
+// The room and the player that a test scene plays with, without the server's settings.
+constexpr const char* kTestBetUnits =
+    "0.01_0.02_0.03_0.04_0.05_0.06_0.07_0.08_0.09_0.10_0.15_0.20_0.25_0.30_0.35_0.40_0.45_0.50_0.60_0.70_0.80_0.90_1."
+    "00_"
+    "1.50_2.00_2.50_3.00_3.50_4.00_4.50_5.00_5.00_6.00_7.00_8.00_9.00_10.00_12.50_15.00_20.00";
+constexpr int kTestLines = 8;
+constexpr double kTestRate = 100;
+constexpr double kTestCredit = 20'000;
+
 std::vector<bool> PouredReels(const Board& board) {
     std::vector<bool> poured(kReels, false);
     for (int cell = 0; cell < std::ssize(board); ++cell) {
@@ -62,6 +71,15 @@ MaltPavilion_QvGM::MaltPavilion_QvGM() {
     songAtIdle = false;
 }
 
+void MaltPavilion_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    if (!TsetStaticVar) return;
+    Room().TestProJectSetting(kTestBetUnits, 0, 1, kTestLines);
+    UserInterfaceInfo().Rate = kTestRate;
+    MainUser().SetCurCredit(kTestCredit);
+    Room().ConversionRaito = kTestRate;
+}
+
 void MaltPavilion_QvGM::OnStart() {
     reels->spinSymbol = [this](int) { return SpinSymbol(); };
     // A reel's anticipation stays until the reel has landed.
@@ -72,6 +90,7 @@ void MaltPavilion_QvGM::OnStart() {
     }
     Malt().base = {MugsFrom(Round().LeftWild_X), {}};
     SlotGame::OnStart();
+    started_ = true;
     if (!freeGame.bonusTime) baseMugs->Redraw(Malt().base);
     // The base mugs that the seat's list holds rock now and then, and all those of the boards.
     baseMugs->StartIdle(static_cast<int>(Malt().base.now.size()));
@@ -87,8 +106,9 @@ int MaltPavilion_QvGM::SpinSymbol() const {
     return Random::Range(Ham, kBlurredSymbols + 1);
 }
 
+// A test scene opens without music; its rounds ask for it as any do.
 bool MaltPavilion_QvGM::CheckBGM() {
-    SlotGame::CheckBGM();
+    if (started_ || !TsetStaticVar) SlotGame::CheckBGM();
     return false;
 }
 
@@ -195,7 +215,13 @@ void MaltPavilion_QvGM::局數計數() {
 
 // --- The round ---
 
+// A test scene plays a board of its own, of the paying symbols and the wild.
 Board MaltPavilion_QvGM::ResultBoard() const {
+    if (TsetStaticVar) {
+        Board drawn(kCells);
+        for (int& symbol : drawn) symbol = Random::Range(Ham, Wild + 1);
+        return drawn;
+    }
     Board all = SlotGame::ResultBoard();
     if (std::ssize(all) > kCells) all.resize(kCells);
     return all;
@@ -206,7 +232,7 @@ void MaltPavilion_QvGM::StartRound() {
     SlotGame::StartRound();
     freeBoards_.clear();
     if (!freeGame.bonusTime) {
-        baseMugs->StartRound(Malt().base, Malt().ProstReset);
+        if (!TsetStaticVar) baseMugs->StartRound(Malt().base, Malt().ProstReset);
         return;
     }
     // Each board in play has fifteen cells of the map; a short map adds no board.
@@ -220,6 +246,8 @@ void MaltPavilion_QvGM::StartRound() {
 Outcome MaltPavilion_QvGM::Evaluate(const Board& board) {
     const PayTable pays = PaysOf(Room().MagnificationForm);
     const double lineBet = stake.LineBet();
+    // A test scene counts each board that it judges as a free round played.
+    if (TsetStaticVar) Round().FreeGameRound += freeGame.bonusTime ? static_cast<int>(std::ssize(freeBoards_)) : 1;
     if (!freeGame.bonusTime) return Judge(board, lineBet, stake.lines, pays).outcome;
     boardOutcomes_.clear();
     goldenCells_.clear();

@@ -30,6 +30,7 @@ class MaltPavilion_QvGM : public SlotGame {
 public:
     MaltPavilion_QvGM();
 
+    void OnCreate() override;
     void OnStart() override;
     // Once the result is in, the spin button offers to stop the reels, until they have stopped.
     Routine WaitServer() override;
@@ -90,6 +91,7 @@ private:
     int newGolden_ = 0;               // landed in the spin being shown
     bool wasEndless_ = false;         // auto play was endless when the free game began
     bool resumed_ = false;            // the free game was taken up again on entering, and has not yet settled
+    bool started_ = false;            // the scene's start is over
     ScatterWatch watch_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "games/slots/MaltPavilion/Manager.h"
 #include "slot/SlotStates.h"
@@ -184,6 +185,27 @@ TEST(MaltPavilionScatterWatch, CountsOneScatterALandingInCellOrder) {
                 << each.name << ", reel " << reel;
         }
     }
+}
+
+// A test scene plays a board of its own drawn from the paying symbols and the wild, leaves its mugs as they stand, and
+// counts the board it judged as a free round.
+TEST_F(MaltPavilionRound, ATestSceneDrawsItsOwnBoardOfPayingSymbols) {
+    Deal("wild-prost");
+    Play();
+    const float fill = Slot().baseMugs->GetNode().Child("Mug3").Child("Beer").Get<Image>().fillAmount;
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    const int dealt = RoundsDealt();
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(Round().FreeGameRound, 1);
+    EXPECT_FALSE(Slot().baseMugs->Covers(2)) << "the mug filled, but no round of the server's started";
+    EXPECT_EQ(Slot().baseMugs->GetNode().Child("Mug3").Child("Beer").Get<Image>().fillAmount, fill);
+    const Board& shown = Slot().reels->mResult;
+    ASSERT_EQ(std::ssize(shown), kCells);
+    EXPECT_TRUE(std::ranges::all_of(shown, [](int symbol) { return symbol >= Ham && symbol <= Wild; }));
+    EXPECT_FALSE(std::ranges::all_of(shown, [](int symbol) { return symbol == Hamburger; })) << "the store's board";
+    EXPECT_EQ(RoundsDealt(), dealt);
 }
 
 TEST_F(MaltPavilionRound, AFullMugCoversItsReelWithAWildProstThatCountsDown) {
