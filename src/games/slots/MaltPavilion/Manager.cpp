@@ -176,9 +176,12 @@ void MaltPavilion_QvGM::EnterBoards(bool on) {
     if (!on) return;
     const Board stored = SymbolsOf(Round().SlotInfo);
     const Board first = std::ssize(stored) >= kCells ? Board(stored.begin(), stored.begin() + kCells) : kLockedBoard;
+    const int unlocked = UnlockedBoards(Malt().freeGameInfo.GroupUnlock);
     for (int board = 0; board < boards->Count(); ++board) {
-        // A board that opens shows the cells of the last round, as the first does.
-        boards->Show(board, board == 0 || Round().FreeGameRound > 0 ? first : kLockedBoard);
+        // A board that opens shows the cells of the last round, as the first does; so does every unlocked board of a
+        // free game taken up again.
+        const bool stored = board == 0 || Round().FreeGameRound > 0 || (resumed_ && board < unlocked);
+        boards->Show(board, stored ? first : kLockedBoard);
         boardMugs.at(board)->Redraw(Malt().free);
     }
     ShowCovers();
