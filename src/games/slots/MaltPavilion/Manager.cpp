@@ -1,5 +1,6 @@
 #include "games/slots/MaltPavilion/Manager.h"
 
+#include "core/notices/Marquees.h"
 #include "games/slots/MaltPavilion/Stars.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
@@ -17,6 +18,9 @@ constexpr float kGoldenLanding = 0.45f;  // a cell's landing clip
 constexpr float kBackToBase = 1;
 constexpr float kResumedSettlement = 1.5f;  // before the totals of a free game taken up again
 constexpr int kBlurredSymbols = 9;
+// The win and announcement marquees stand higher through the free game.
+constexpr float kMarqueeY = 210;
+constexpr float kFreeMarqueeY = 263;
 
 // The room and the player that a test scene plays with, without the server's settings.
 constexpr const char* kTestBetUnits =
@@ -41,6 +45,11 @@ Cells BeerCells(const Board& board) {
         if (IsBeer(board[cell])) cells.push_back(cell);
     }
     return cells;
+}
+
+void PlaceMarquees(float y) {
+    if (const auto strip = MarqueeManager::Instance()) strip->MarqueeSetting(0, y, 0, GameKind::MaltPavilion);
+    if (const auto strip = CarouselMarqueeManager::Instance()) strip->MarqueeSetting(0, y, 0, GameKind::MaltPavilion);
 }
 
 }  // namespace
@@ -131,6 +140,7 @@ void MaltPavilion_QvGM::Resume() {
                            .BarrelGoldCnt = Round().RightRollActor};
     golden_ = Round().RightRollActor;
     resumed_ = true;
+    PlaceMarquees(kFreeMarqueeY);
     EnterBoards(true);
     TakeAutoPlay(freeGame.spins);
 }
@@ -155,6 +165,7 @@ Routine MaltPavilion_QvGM::OpenFeature() {
     // The free game is the game's own: the round store hears of it from here.
     Round().FreeGameAction = true;
     Round().IgnoreBetCheck = true;
+    PlaceMarquees(kFreeMarqueeY);
     freeGame.Begin(SeverTotalWin, SeverTotalWin);
     golden_ = 0;
     co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.message);
@@ -427,6 +438,7 @@ Routine MaltPavilion_QvGM::Settle() {
     Malt().base.Set(std::move(back));
     baseMugs->Redraw(Malt().base);
     EnterBoards(false);
+    PlaceMarquees(kMarqueeY);
     co_await Seconds(kBackToBase);
     GiveAutoPlayBack();
     Round().FreeGameAction = false;

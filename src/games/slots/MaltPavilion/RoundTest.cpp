@@ -1,6 +1,7 @@
 // MaltPavilion's own round: the free game's boards, the mugs and the counted auto play.
 #include <set>
 
+#include "core/notices/Marquees.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
@@ -36,11 +37,18 @@ TEST_F(MaltPavilionRound, TheWindowOpensOnThePayingSymbolsAndTheWild) {
     EXPECT_EQ(seen, expected);
 }
 
+// The marquees stand higher through the free game, and back in their place after it.
 TEST_F(MaltPavilionRound, TheFreeGamePlaysOnTheUnlockedBoardsAsCountedAutoPlay) {
+    const auto marqueesAt = [](float y) {
+        for (const Node* strip :
+             {&MarqueeManager::Instance()->GetNode(), &CarouselMarqueeManager::Instance()->GetNode()})
+            EXPECT_EQ(strip->position, (Vec3{0, y, 0})) << strip->name;
+    };
     Deal("free-games");
     Stake();
     PlayUntil("the first free spin",
               [] { return Round().FreeGameRound == 1 && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    marqueesAt(263);
     EXPECT_EQ(Slot().FreeBoards().size(), 1u);
     EXPECT_EQ(UserInterfaceInfo().CheckAutoType(), 1);
     PlayUntil("the second free spin",
@@ -48,6 +56,7 @@ TEST_F(MaltPavilionRound, TheFreeGamePlaysOnTheUnlockedBoardsAsCountedAutoPlay) 
     EXPECT_EQ(Slot().FreeBoards().size(), 2u) << "three golden scatters unlock the second board";
     EXPECT_TRUE(Slot().boards->AtRest());
     PlayOut();
+    marqueesAt(210);
     EXPECT_EQ(RoundsDealt(), 1 + Round().FreeGameRoundTotal);
     EXPECT_FALSE(Round().FreeGameAction);
     EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
