@@ -410,6 +410,7 @@ Routine MaltPavilion_QvGM::FlyStars() {
     const Vec2 counter = goldenCounter->WorldPosition().XY();
     for (int board = 0; board < std::ssize(golden); ++board) {
         for (const int cell : golden[board]) {
+            LogDebug("i :{}   j :{}", board, cell);
             const Vec2 from = boards->Reels(board).Cell(cell).GetNode().WorldPosition().XY();
             StartRoutine(FlyStar(from, counter, [this, total] {
                 goldenCount->SetText(std::to_string(total));

@@ -82,20 +82,25 @@ void MugRow::Cover(int reel, bool on) {
 }
 
 // Its own clips: "Start" as it comes up, after which the mug stands at its second level, and "End", after which it is
-// gone. The reel's symbols are behind it throughout.
+// gone. The reel's symbols go as it starts and come back as it ends: only its picture fades, over its backing while
+// it comes up, over the reel while it goes.
 CellView& MugRow::AddCover(int reel) {
     const int cell = reel * 3;
     CellView& cover = reels_->Pin(cell, kProstCover, 3);
     cover.GetNode()
         .Add<Animator>()
         .Add(Clip("Idle", 1))
-        .Add(Clip("Start", kCoverStart).FadeIn().Call(kCoverStart, [this, reel] { Fill(reel, Second); }))
-        .Add(Clip("End", kCoverEnd).FadeOut().Call(kCoverEnd, [this, cell] { reels_->Unpin(cell); }));
+        .Add(
+            Clip("Start", kCoverStart).On(*cover.face).FadeIn().Call(kCoverStart, [this, reel] { Fill(reel, Second); }))
+        .Add(Clip("End", kCoverEnd).On(*cover.face).FadeOut().Call(kCoverEnd, [this, cell] { reels_->Unpin(cell); }));
     return cover;
 }
 
 void MugRow::EndCover(int reel) {
-    if (Covers(reel) && !CoverEnding(reel)) reels_->Front(reel * 3).GetNode().Get<Animator>().Play("End");
+    if (!Covers(reel) || CoverEnding(reel)) return;
+    Node& cover = reels_->Front(reel * 3).GetNode();
+    cover.Child("Cover").SetActive(false);
+    cover.Get<Animator>().Play("End");
 }
 
 void MugRow::Play(int reel, const char* clip) {
