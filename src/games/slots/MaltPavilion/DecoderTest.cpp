@@ -7,8 +7,16 @@
 #include "rooms/GameDescriptor.h"
 #include "tests/support/RoomDecode.h"
 
-namespace gh::malt_pavilion {
+namespace gh {
+GameDescriptor DescribeMaltPavilion();
+
+namespace malt_pavilion {
 namespace {
+
+// The help has its four pages: the pays, the wilds and the mugs, the free game and the lines.
+TEST(MaltPavilionHelp, HasFourPages) {
+    EXPECT_EQ(DescribeMaltPavilion().help.size(), 4u);
+}
 
 class MaltPavilionDecoder : public testing::Test {
 protected:
@@ -75,4 +83,5 @@ TEST_F(MaltPavilionDecoder, ABroadcastWithoutItsRoundRecordOrItsMugsStopsAtTheMu
 }
 
 }  // namespace
-}  // namespace gh::malt_pavilion
+}  // namespace malt_pavilion
+}  // namespace gh

@@ -54,11 +54,12 @@ PayTable LinePays() {
     return table;
 }
 
+// Four pages: the pays, the wilds and the mugs, the free game, the lines.
 std::vector<HelpPage> Help() {
     return {PayTablePage(LinePays, Tr("malt.line_pays")),
             FeaturesPage({{{Wild, WildProst}, Tr("slot.wild"), Tr("malt.wild")},
-                          {{BeerCup_1, BeerCup_2, BeerCup_3}, Tr("malt.mugs_name"), Tr("malt.mugs")},
-                          {{Scatter}, Tr("slot.scatter"), Tr("malt.scatter")},
+                          {{BeerCup_1, BeerCup_2, BeerCup_3}, Tr("malt.mugs_name"), Tr("malt.mugs")}}),
+            FeaturesPage({{{Scatter}, Tr("slot.scatter"), Tr("malt.scatter")},
                           {{GoldenScatter}, Tr("malt.golden_name"), Tr("malt.golden")}}),
             LinesPage(kGrid, kLines)};
 }

@@ -1,5 +1,7 @@
 #include "games/slots/MaltPavilion/Manager.h"
 
+#include "core/notices/Marquees.h"
+#include "games/slots/MaltPavilion/Stars.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 
@@ -13,10 +15,21 @@ constexpr float kBoardStopGap = 0.625f;
 constexpr float kBeerShow = 0.8f;        // the beer cups' own show, whether or not a cell could play it
 constexpr float kMugShow = 0.7f;         // the mugs that move after it
 constexpr float kGoldenLanding = 0.45f;  // a cell's landing clip
-constexpr float kStarFlight = 1.05f;
 constexpr float kBackToBase = 1;
 constexpr float kResumedSettlement = 1.5f;  // before the totals of a free game taken up again
 constexpr int kBlurredSymbols = 9;
+// The win and announcement marquees stand higher through the free game.
+constexpr float kMarqueeY = 210;
+constexpr float kFreeMarqueeY = 263;
+
+// The room and the player that a test scene plays with, without the server's settings.
+constexpr const char* kTestBetUnits =
+    "0.01_0.02_0.03_0.04_0.05_0.06_0.07_0.08_0.09_0.10_0.15_0.20_0.25_0.30_0.35_0.40_0.45_0.50_0.60_0.70_0.80_0.90_1."
+    "00_"
+    "1.50_2.00_2.50_3.00_3.50_4.00_4.50_5.00_5.00_6.00_7.00_8.00_9.00_10.00_12.50_15.00_20.00";
+constexpr int kTestLines = 8;
+constexpr double kTestRate = 100;
+constexpr double kTestCredit = 20'000;
 
 std::vector<bool> PouredReels(const Board& board) {
     std::vector<bool> poured(kReels, false);
@@ -34,7 +47,20 @@ Cells BeerCells(const Board& board) {
     return cells;
 }
 
+void PlaceMarquees(float y) {
+    if (const auto strip = MarqueeManager::Instance()) strip->MarqueeSetting(0, y, 0, GameKind::MaltPavilion);
+    if (const auto strip = CarouselMarqueeManager::Instance()) strip->MarqueeSetting(0, y, 0, GameKind::MaltPavilion);
+}
+
 }  // namespace
+
+bool ScatterWatch::Landed(int reel, const Cells& scatters, bool counts) {
+    constexpr int kWatchedFrom = 2;
+    if (std::ssize(scatters) >= kWatchedFrom && counts && !reached && kGrid.ReelOf(scatters.at(counted)) == reel) {
+        reached = ++counted >= kWatchedFrom;
+    }
+    return counted >= kWatchedFrom;
+}
 
 MaltPavilion_QvGM::MaltPavilion_QvGM() {
     using enum MaltPavilion_Sound;
@@ -54,26 +80,44 @@ MaltPavilion_QvGM::MaltPavilion_QvGM() {
     songAtIdle = false;
 }
 
+void MaltPavilion_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    if (!TsetStaticVar) return;
+    Room().TestProJectSetting(kTestBetUnits, 0, 1, kTestLines);
+    UserInterfaceInfo().Rate = kTestRate;
+    MainUser().SetCurCredit(kTestCredit);
+    Room().ConversionRaito = kTestRate;
+}
+
 void MaltPavilion_QvGM::OnStart() {
     reels->spinSymbol = [this](int) { return SpinSymbol(); };
+    // A reel's anticipation stays until the reel has landed.
+    reels->hintsUntilLanded = true;
     for (int board = 0; board < boards->Count(); ++board) {
         boards->Reels(board).spinSymbol = [](int) { return Random::Range(Ham, Wild + 1); };
         boards->Reels(board).onLanded.Subscribe(*this, [this](int) { PlayOnce(cues.reelStop); });
     }
     Malt().base = {MugsFrom(Round().LeftWild_X), {}};
     SlotGame::OnStart();
+    started_ = true;
     if (!freeGame.bonusTime) baseMugs->Redraw(Malt().base);
     // The base mugs that the seat's list holds rock now and then, and all those of the boards.
     baseMugs->StartIdle(static_cast<int>(Malt().base.now.size()));
     for (const Ref<MugRow>& row : boardMugs) row->StartIdle(kReels);
 }
 
+Routine MaltPavilion_QvGM::WaitServer() {
+    co_await SlotGame::WaitServer();
+    Flags().CanQuickClick = true;
+}
+
 int MaltPavilion_QvGM::SpinSymbol() const {
     return Random::Range(Ham, kBlurredSymbols + 1);
 }
 
+// A test scene opens without music; its rounds ask for it as any do.
 bool MaltPavilion_QvGM::CheckBGM() {
-    SlotGame::CheckBGM();
+    if (started_ || !TsetStaticVar) SlotGame::CheckBGM();
     return false;
 }
 
@@ -96,6 +140,7 @@ void MaltPavilion_QvGM::Resume() {
                            .BarrelGoldCnt = Round().RightRollActor};
     golden_ = Round().RightRollActor;
     resumed_ = true;
+    PlaceMarquees(kFreeMarqueeY);
     EnterBoards(true);
     TakeAutoPlay(freeGame.spins);
 }
@@ -120,6 +165,7 @@ Routine MaltPavilion_QvGM::OpenFeature() {
     // The free game is the game's own: the round store hears of it from here.
     Round().FreeGameAction = true;
     Round().IgnoreBetCheck = true;
+    PlaceMarquees(kFreeMarqueeY);
     freeGame.Begin(SeverTotalWin, SeverTotalWin);
     golden_ = 0;
     co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.message);
@@ -141,9 +187,12 @@ void MaltPavilion_QvGM::EnterBoards(bool on) {
     if (!on) return;
     const Board stored = SymbolsOf(Round().SlotInfo);
     const Board first = std::ssize(stored) >= kCells ? Board(stored.begin(), stored.begin() + kCells) : kLockedBoard;
+    const int unlocked = UnlockedBoards(Malt().freeGameInfo.GroupUnlock);
     for (int board = 0; board < boards->Count(); ++board) {
-        // A board that opens shows the cells of the last round, as the first does.
-        boards->Show(board, board == 0 || Round().FreeGameRound > 0 ? first : kLockedBoard);
+        // A board that opens shows the cells of the last round, as the first does; so does every unlocked board of a
+        // free game taken up again.
+        const bool stored = board == 0 || Round().FreeGameRound > 0 || (resumed_ && board < unlocked);
+        boards->Show(board, stored ? first : kLockedBoard);
         boardMugs.at(board)->Redraw(Malt().free);
     }
     ShowCovers();
@@ -180,7 +229,13 @@ void MaltPavilion_QvGM::局數計數() {
 
 // --- The round ---
 
+// A test scene plays a board of its own, of the paying symbols and the wild.
 Board MaltPavilion_QvGM::ResultBoard() const {
+    if (TsetStaticVar) {
+        Board drawn(kCells);
+        for (int& symbol : drawn) symbol = Random::Range(Ham, Wild + 1);
+        return drawn;
+    }
     Board all = SlotGame::ResultBoard();
     if (std::ssize(all) > kCells) all.resize(kCells);
     return all;
@@ -191,7 +246,7 @@ void MaltPavilion_QvGM::StartRound() {
     SlotGame::StartRound();
     freeBoards_.clear();
     if (!freeGame.bonusTime) {
-        baseMugs->StartRound(Malt().base, Malt().ProstReset);
+        if (!TsetStaticVar) baseMugs->StartRound(Malt().base, Malt().ProstReset);
         return;
     }
     // Each board in play has fifteen cells of the map; a short map adds no board.
@@ -205,6 +260,8 @@ void MaltPavilion_QvGM::StartRound() {
 Outcome MaltPavilion_QvGM::Evaluate(const Board& board) {
     const PayTable pays = PaysOf(Room().MagnificationForm);
     const double lineBet = stake.LineBet();
+    // A test scene counts each board that it judges as a free round played.
+    if (TsetStaticVar) Round().FreeGameRound += freeGame.bonusTime ? static_cast<int>(std::ssize(freeBoards_)) : 1;
     if (!freeGame.bonusTime) return Judge(board, lineBet, stake.lines, pays).outcome;
     boardOutcomes_.clear();
     goldenCells_.clear();
@@ -219,6 +276,7 @@ Outcome MaltPavilion_QvGM::Evaluate(const Board& board) {
 }
 
 void MaltPavilion_QvGM::ReelRoll() {
+    watch_ = {};
     if (!freeGame.bonusTime) return SlotGame::ReelRoll();
     boards->Roll(freeBoards_, {.gap = kBoardStopGap, .turboWait = kBoardStopGap});
 }
@@ -258,15 +316,14 @@ void MaltPavilion_QvGM::OnReelLanded(int reel) {
         const bool plain = !CheckQuick() && !Flags().跳過滾動紀錄;
         plain ? GameAudio().PlaySound(cues.scatterLand) : PlayOnce(cues.scatterLand);
     }
-    // After the second scatter the next reels are watched, whatever comes.
-    const int landed = outcome.scatters.UpTo(reel);
-    const bool watched = landed >= 2 && !Flags().按鈕點擊紀錄 && !CheckQuick();
-    if (watched && reel + 1 < kReels && !baseMugs->Covers(reel + 1)) reels->ShowHint(reel + 1, true);
+    const bool watches = watch_.Landed(reel, outcome.scatters.cells, !Flags().按鈕點擊紀錄 && !CheckQuick());
+    if (watches && reel + 1 < kReels && !baseMugs->Covers(reel + 1)) reels->ShowHint(reel + 1, true);
 }
 
 // --- The score ---
 
 Routine MaltPavilion_QvGM::ShowScore() {
+    Flags().CanQuickClick = false;
     co_await PourBeer();
     ShowWins();
     Flags().跳過滾動紀錄 = false;
@@ -350,14 +407,17 @@ Routine MaltPavilion_QvGM::FlyStars() {
     golden_ += newGolden_;
     const int total = golden_;
     co_await Seconds(kGoldenLanding);
+    const Vec2 counter = goldenCounter->WorldPosition().XY();
     for (int board = 0; board < std::ssize(golden); ++board) {
         for (const int cell : golden[board]) {
-            Fly("Star", boards->Reels(board).Cell(cell).GetNode(), goldenCounter, kStarFlight);
+            LogDebug("i :{}   j :{}", board, cell);
+            const Vec2 from = boards->Reels(board).Cell(cell).GetNode().WorldPosition().XY();
+            StartRoutine(FlyStar(from, counter, [this, total] {
+                goldenCount->SetText(std::to_string(total));
+                goldenCounter->Get<Animator>().Play("Hit");
+            }));
         }
     }
-    co_await Seconds(kStarFlight);
-    goldenCount->SetText(std::to_string(total));
-    goldenCounter->Get<Animator>().Play("Hit");
 }
 
 // After the last free spin: the totals, and the base reels back with the first board's cells and mugs.
@@ -379,6 +439,7 @@ Routine MaltPavilion_QvGM::Settle() {
     Malt().base.Set(std::move(back));
     baseMugs->Redraw(Malt().base);
     EnterBoards(false);
+    PlaceMarquees(kMarqueeY);
     co_await Seconds(kBackToBase);
     GiveAutoPlayBack();
     Round().FreeGameAction = false;

@@ -15,11 +15,25 @@ GH_ENUM(MaltPavilion_Song, NormalGame, NormalGame_YouWin, FreeGame);
 GH_ENUM(MaltPavilion_Sound, RollStart, RollStop, OtherBingo, ScatterHit, Beer, ScatterBingo, WildProst, WildProstLight,
         FreeGame_Into, GoldenScatterHit, FreeGame_End, Axis);
 
+// The scatters that the base reels count as they land, for the anticipation: in cell order and one a landing, while
+// the reels run at their own pace and untapped. From the second on, every reel that lands watches the next, whatever
+// comes, and a tap after that changes nothing.
+struct ScatterWatch {
+    int counted = 0;
+    bool reached = false;
+
+    // A reel has landed; true if it now watches the next.
+    bool Landed(int reel, const Cells& scatters, bool counts);
+};
+
 class MaltPavilion_QvGM : public SlotGame {
 public:
     MaltPavilion_QvGM();
 
+    void OnCreate() override;
     void OnStart() override;
+    // Once the result is in, the spin button offers to stop the reels, until they have stopped.
+    Routine WaitServer() override;
     bool CheckBGM() override;
     void 關閉中獎動畫() override;
 
@@ -77,6 +91,8 @@ private:
     int newGolden_ = 0;               // landed in the spin being shown
     bool wasEndless_ = false;         // auto play was endless when the free game began
     bool resumed_ = false;            // the free game was taken up again on entering, and has not yet settled
+    bool started_ = false;            // the scene's start is over
+    ScatterWatch watch_;
 };
 
 void BuildScene(Node& scene);

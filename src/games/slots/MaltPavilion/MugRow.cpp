@@ -17,6 +17,9 @@ constexpr float kCountSize = 36;
 constexpr float kBoardMug = 1.5f;
 constexpr float kBoardCount = 2;
 constexpr float kIdleEvery = 6;
+// The Wild Prost cover comes up over its reel, and goes, in this long.
+constexpr float kCoverStart = 0.4f;
+constexpr float kCoverEnd = 0.4f;
 
 enum Kind { None, First, Second, Third, WildProst_End, WildProst_First, WildProst_Second, WildProst_Third };
 
@@ -65,13 +68,39 @@ bool MugRow::Covers(int reel) const {
     return reels_->Front(reel * 3).Symbol() == kProstCover;
 }
 
+bool MugRow::CoverEnding(int reel) const {
+    return Covers(reel) && reels_->Front(reel * 3).GetNode().Get<Animator>().IsIn("End");
+}
+
 void MugRow::Cover(int reel, bool on) {
-    if (on == Covers(reel)) return;
+    if (on == Covers(reel) && !(on && CoverEnding(reel))) return;
     if (on) {
-        reels_->Pin(reel * 3, kProstCover, 3).Land();
+        AddCover(reel);
     } else {
         reels_->Unpin(reel * 3);
     }
+}
+
+// Its own clips: "Start" as it comes up, after which the mug stands at its second level, and "End", after which it is
+// gone. The reel's symbols go as it starts and come back as it ends: only its picture fades, over its backing while
+// it comes up, over the reel while it goes.
+CellView& MugRow::AddCover(int reel) {
+    const int cell = reel * 3;
+    CellView& cover = reels_->Pin(cell, kProstCover, 3);
+    cover.GetNode()
+        .Add<Animator>()
+        .Add(Clip("Idle", 1))
+        .Add(
+            Clip("Start", kCoverStart).On(*cover.face).FadeIn().Call(kCoverStart, [this, reel] { Fill(reel, Second); }))
+        .Add(Clip("End", kCoverEnd).On(*cover.face).FadeOut().Call(kCoverEnd, [this, cell] { reels_->Unpin(cell); }));
+    return cover;
+}
+
+void MugRow::EndCover(int reel) {
+    if (!Covers(reel) || CoverEnding(reel)) return;
+    Node& cover = reels_->Front(reel * 3).GetNode();
+    cover.Child("Cover").SetActive(false);
+    cover.Get<Animator>().Play("End");
 }
 
 void MugRow::Play(int reel, const char* clip) {
@@ -86,7 +115,7 @@ void MugRow::Reciprocal(int reel) {
 void MugRow::StartProst(int reel) {
     Play(reel, "Start");
     GameAudio().PlaySound("WildProst");
-    Cover(reel, true);
+    AddCover(reel).GetNode().Get<Animator>().Play("Start");
 }
 
 // A timer rather than a routine, so that the rocking goes on while the row is hidden: the boards' rows before the
@@ -131,7 +160,7 @@ bool MugRow::StartRound(const MugList& mugs, bool prostReset) {
                 if (freeGame) break;
                 Fill(reel, 0);
                 Count(reel, std::nullopt);
-                Cover(reel, false);
+                EndCover(reel);
                 break;
             case WildProst_End:
             case WildProst_First:
@@ -166,7 +195,7 @@ bool MugRow::StartRound(const MugList& mugs, bool prostReset) {
             if (freeGame && Covers(reel)) LogDebug("第{}軸WildProst關閉", index);
             Fill(reel, prostReset ? 0 : before.level);
             Count(reel, std::nullopt);
-            Cover(reel, false);
+            EndCover(reel);
         }
     }
     return moved;

@@ -45,7 +45,12 @@ private:
 
     void Fill(int reel, int level);
     void Count(int reel, std::optional<int> shown);
+    // At once, as the redraw does.
     void Cover(int reel, bool on);
+    CellView& AddCover(int reel);
+    // The cover plays its end, and is then gone.
+    void EndCover(int reel);
+    bool CoverEnding(int reel) const;
     void Play(int reel, const char* clip);
     // The mug's count shows again, with the WildProstLight sound.
     void Reciprocal(int reel);

@@ -63,7 +63,8 @@ TEST_F(MaltPavilionMugs, ARedrawShowsEachMugAsItStands) {
 
 // At a round's start, against the round before: a Wild Prost reel on its first round counts down from the full mug it
 // had, the reel after its last round ends, and a reset ends every Wild Prost reel; a mug that has emptied lifts its
-// cover over the base reels only, and against a list of the round before shorter than the row no reel ends.
+// cover over the base reels only, and against a list of the round before shorter than the row no reel ends. A cover
+// that comes up leaves its mug at the second level; one that goes plays its end first, over the reel's symbols.
 TEST_F(MaltPavilionMugs, ARoundStartCountsDownAndEndsTheWildProstReels) {
     struct Case {
         const char* what;
@@ -89,11 +90,20 @@ TEST_F(MaltPavilionMugs, ARoundStartCountsDownAndEndsTheWildProstReels) {
         {"emptied", false, with({1, 1}), with({0, 0}), false, 0, 0, std::nullopt, false},
         {"emptied on a board", true, with({1, 1}), with({0, 0}), false, 0, 0.42f, "1", true},
         {"after a short list", false, {1, 0}, with({0, 2}), false, 0, 0, std::nullopt, true},
+        {"Wild Prost out of an empty mug", false, with({0, 0}), with({1, 3}), false, 0, 0.66f, std::nullopt, true},
     };
+    constexpr float kClips = 0.5f;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
+        const ReelSet& reels = each.free ? Slot().boards->Reels(0) : *Slot().reels;
         Row(each.free).Redraw(Mugs(each.before));
+        const bool wasCovered = Row(each.free).Covers(each.reel);
         Row(each.free).StartRound(Mugs(each.now, each.before), each.reset);
+        if (wasCovered && !each.covered) {
+            EXPECT_TRUE(Row(each.free).Covers(each.reel));
+            EXPECT_TRUE(reels.Front(each.reel * 3).GetNode().Get<Animator>().IsIn("End"));
+        }
+        Wait(kClips);
         EXPECT_FLOAT_EQ(Fill(each.free, each.reel), each.fill);
         EXPECT_EQ(Count(each.free, each.reel), each.count);
         EXPECT_EQ(Row(each.free).Covers(each.reel), each.covered);

@@ -1,12 +1,15 @@
 // MaltPavilion's own round: the free game's boards, the mugs and the counted auto play.
 #include <set>
 
+#include "core/notices/Marquees.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "games/slots/MaltPavilion/Manager.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/Reel.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::malt_pavilion {
@@ -34,11 +37,18 @@ TEST_F(MaltPavilionRound, TheWindowOpensOnThePayingSymbolsAndTheWild) {
     EXPECT_EQ(seen, expected);
 }
 
+// The marquees stand higher through the free game, and back in their place after it.
 TEST_F(MaltPavilionRound, TheFreeGamePlaysOnTheUnlockedBoardsAsCountedAutoPlay) {
+    const auto marqueesAt = [](float y) {
+        for (const Node* strip :
+             {&MarqueeManager::Instance()->GetNode(), &CarouselMarqueeManager::Instance()->GetNode()})
+            EXPECT_EQ(strip->position, (Vec3{0, y, 0})) << strip->name;
+    };
     Deal("free-games");
     Stake();
     PlayUntil("the first free spin",
               [] { return Round().FreeGameRound == 1 && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    marqueesAt(263);
     EXPECT_EQ(Slot().FreeBoards().size(), 1u);
     EXPECT_EQ(UserInterfaceInfo().CheckAutoType(), 1);
     PlayUntil("the second free spin",
@@ -46,6 +56,7 @@ TEST_F(MaltPavilionRound, TheFreeGamePlaysOnTheUnlockedBoardsAsCountedAutoPlay) 
     EXPECT_EQ(Slot().FreeBoards().size(), 2u) << "three golden scatters unlock the second board";
     EXPECT_TRUE(Slot().boards->AtRest());
     PlayOut();
+    marqueesAt(210);
     EXPECT_EQ(RoundsDealt(), 1 + Round().FreeGameRoundTotal);
     EXPECT_FALSE(Round().FreeGameAction);
     EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
@@ -134,6 +145,76 @@ TEST_F(MaltPavilionRound, TheMusicChangesOnlyAsARoundStarts) {
     EXPECT_FALSE(playing(MaltPavilion_Song::NormalGame));
     EXPECT_FALSE(playing(MaltPavilion_Song::FreeGame));
     ExpectCreditSettled();
+}
+
+// From the result's arrival until the reels have stopped the spin button offers a stop. With scatters on reels 0, 2
+// and 4, the landing of reel 2 brings up reel 3's anticipation, which stays until reel 3 itself has landed.
+TEST_F(MaltPavilionRound, TheAnticipationStaysOnAReelUntilItLandsAndTheButtonOffersAStopMeanwhile) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(Flags().CanQuickClick);
+    const Node& hint = Slot().reels->GetNode().Child("Reel3Hint");
+    const Reel& reel = Slot().reels->ReelAt(3);
+    WaitUntil("reel 2's landing", [] { return Slot().reels->rollEnd == 3; }, 5);
+    EXPECT_TRUE(hint.ActiveSelf());
+    WaitUntil("reel 3 told to stop", [&] { return reel.IsToldToStop(); }, 5);
+    EXPECT_TRUE(reel.IsSpinning());
+    EXPECT_TRUE(hint.ActiveSelf()) << "told to stop, not yet landed";
+    WaitUntil("reel 3's landing", [&] { return !reel.IsSpinning(); }, 2);
+    EXPECT_FALSE(hint.ActiveSelf());
+    EXPECT_TRUE(Slot().reels->GetNode().Child("Reel4Hint").ActiveSelf());
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 5);
+    Wait(0.05);
+    EXPECT_FALSE(Flags().CanQuickClick);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The scatters are counted in cell order, one a landing, and only while untapped; once two are, every landing
+// watches on.
+TEST(MaltPavilionScatterWatch, CountsOneScatterALandingInCellOrder) {
+    struct Case {
+        const char* name;
+        Cells scatters;
+        std::vector<bool> counts;  // by reel
+        std::vector<bool> watches;
+    };
+    const Case cases[] = {
+        {"reels 0 and 2", {1, 7}, {true, true, true, true, true}, {false, false, true, true, true}},
+        {"two on reel 0 count as one", {0, 1, 10}, {true, true, true, true, true}, {false, false, false, false, false}},
+        {"a tap after the second", {1, 4}, {true, true, false, false, false}, {false, true, true, true, true}},
+        {"a tap before the second", {1, 7}, {true, false, false, false, false}, {false, false, false, false, false}},
+        {"one scatter", {4}, {true, true, true, true, true}, {false, false, false, false, false}},
+    };
+    for (const Case& each : cases) {
+        ScatterWatch watch;
+        for (int reel = 0; reel < kReels; ++reel) {
+            EXPECT_EQ(watch.Landed(reel, each.scatters, each.counts[reel]), each.watches[reel])
+                << each.name << ", reel " << reel;
+        }
+    }
+}
+
+// A test scene plays a board of its own drawn from the paying symbols and the wild, leaves its mugs as they stand, and
+// counts the board it judged as a free round.
+TEST_F(MaltPavilionRound, ATestSceneDrawsItsOwnBoardOfPayingSymbols) {
+    Deal("wild-prost");
+    Play();
+    const float fill = Slot().baseMugs->GetNode().Child("Mug3").Child("Beer").Get<Image>().fillAmount;
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    const int dealt = RoundsDealt();
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(Round().FreeGameRound, 1);
+    EXPECT_FALSE(Slot().baseMugs->Covers(2)) << "the mug filled, but no round of the server's started";
+    EXPECT_EQ(Slot().baseMugs->GetNode().Child("Mug3").Child("Beer").Get<Image>().fillAmount, fill);
+    const Board& shown = Slot().reels->mResult;
+    ASSERT_EQ(std::ssize(shown), kCells);
+    EXPECT_TRUE(std::ranges::all_of(shown, [](int symbol) { return symbol >= Ham && symbol <= Wild; }));
+    EXPECT_FALSE(std::ranges::all_of(shown, [](int symbol) { return symbol == Hamburger; })) << "the store's board";
+    EXPECT_EQ(RoundsDealt(), dealt);
 }
 
 TEST_F(MaltPavilionRound, AFullMugCoversItsReelWithAWildProstThatCountsDown) {
