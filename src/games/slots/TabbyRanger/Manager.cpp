@@ -68,6 +68,27 @@ double TabbyRanger_QvGM::BuyPrice() {
     return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti);
 }
 
+Vec2 TabbyRanger_QvGM::BuyPriceScale(double price) {
+    struct Step {
+        double below;
+        float width;
+    };
+    constexpr Step kSteps[] = {{1'000'000, 0.8f}, {10'000'000, 0.75f}};
+    constexpr float kWidest = 0.6f;
+    constexpr float kHeight = 0.8f;
+    for (const Step& step : kSteps) {
+        if (price < step.below) {
+            return {step.width, kHeight};
+        }
+    }
+    return {kWidest, kHeight};
+}
+
+void TabbyRanger_QvGM::押注變更() {
+    SlotGame::押注變更();
+    plainPrice_ = false;
+}
+
 void TabbyRanger_QvGM::OnCreate() {
     SlotGame::OnCreate();
     Room().SetLineMinLimit(std::ssize(kLines));
@@ -77,6 +98,15 @@ void TabbyRanger_QvGM::OnStart() {
     buy_->price = &BuyPrice;
     buy_->offered = [this] { return !IsBuySpin() && Round().IndepGameMode == 0; };
     buy_->onConfirm.Subscribe(*this, [this] { ArmBoughtGame(); });
+    buy_->priceScale = [](std::size_t) { return BuyPriceScale(BuyPrice()); };
+    buy_->caption = [this]() -> std::optional<std::string> {
+        if (!plainPrice_) {
+            return std::nullopt;
+        }
+        const InterfaceInfomation& display = UserInterfaceInfo();
+        return display.CreditConvertRatioForText(BuyPrice(), display.IsRate, false, true);
+    };
+    buy_->onOpen.Subscribe(*this, [this] { plainPrice_ = false; });
     buy_->onCancel.Subscribe(*this, [this] {
         if (!IsBuySpin() && Round().IndepGameMode == 1 && !freeGame.bonusTime) {
             EndBoughtMode();
@@ -468,6 +498,11 @@ Routine TabbyRanger_QvGM::WindUpBoughtGame() {
     }
     Round().SCWild_X = Round().IndepGameMode = Round().IndepGameThisRound = Round().Prize = 0;
     boughtFrame_->SetActive(false);
+    // The base game's backdrop comes back under the settlement; the button writes its price whole.
+    if (!bonus.spinTime) {
+        ShowBackdrop(0);
+    }
+    plainPrice_ = true;
     mBetController->ControlPanelButton(true);
     co_await Seconds(kWindUpStep);
     MainPlaneManager::Instance()->IndepLockExit(false);

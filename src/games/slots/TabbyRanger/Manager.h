@@ -49,11 +49,16 @@ public:
 
     // A purchase that the credit no longer covers is dropped before the spin's own credit check.
     void 點擊命令() override;
+    // A bet change writes the buy price in its usual form again.
+    void 押注變更() override;
 
     bool IsBought() const { return Round().IndepGameMode == 1 || Round().Prize == 1; }
     // What the buy button asks and the purchase sends: a bet unit on every line the room allows, times the room's
     // multiple for a bought game.
     static double BuyPrice();
+    // The button's price is drawn narrower as it grows: (0.8, 0.8) below 1,000,000, (0.75, 0.8) below 10,000,000, else
+    // (0.6, 0.8).
+    static Vec2 BuyPriceScale(double price);
 
 private:
     // --- The round (Manager.cpp) ---
@@ -128,6 +133,9 @@ private:
     bool restoresSpinGame_ = false;
     std::array<bool, 5> bootsHeard_{};
     RoutineHandle windUp_;
+    // From the end of a bought free game until the bet changes or the buy dialog opens, the button writes its price
+    // whole, with the display's unit and no thousands.
+    bool plainPrice_ = false;
 };
 
 }  // namespace gh::tabby_ranger

@@ -6,6 +6,7 @@
 #include "games/slots/TabbyRanger/Manager.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/kit/Banner.h"
+#include "slot/kit/CellView.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -215,6 +216,96 @@ TEST_F(TabbyRangerRound, TheSpinGamesScoreBoardSoundsAndTheBoughtFrameMakesWay) 
     EXPECT_EQ(plays.Of("TRA_SpinGame_panelST"), 1);
     EXPECT_EQ(plays.Of("TRA_SpinGame_panelED"), 1);
     PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// The button's price is drawn narrower as the price grows.
+TEST_F(TabbyRangerRound, TheBuyPriceNarrowsAtAMillionAndAtTenMillion) {
+    struct Case {
+        double price;
+        float width;
+    };
+    const Node& text = *Scenes::FindNode("BuyPrice", true);
+    for (const auto [price, width] : {Case{999'999, 0.8f}, Case{1'000'000, 0.75f}, Case{10'000'000, 0.6f}}) {
+        Room().IndepGameBetMulti =
+            static_cast<int>(std::lround(price / (Room().GetBetUnitValue() * Room().LineMaxLimit)));
+        ASSERT_DOUBLE_EQ(tabby_ranger::TabbyRanger_QvGM::BuyPrice(), price);
+        Wait(0.1);
+        EXPECT_FLOAT_EQ(text.scale.x, width) << price;
+        EXPECT_FLOAT_EQ(text.scale.y, 0.8f) << price;
+    }
+}
+
+// Once a bought free game is over the base game's backdrop comes back under its settlement, and the button writes its
+// price whole until the bet changes.
+TEST_F(TabbyRangerRound, ABoughtGameEndsUnderItsSettlementAndTheButtonWritesItsPriceWhole) {
+    const auto shown = [](std::string_view name) {
+        const Node* node = Scenes::FindNode(name, true);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    Deal("buy");
+    Buy();
+    PlayUntil("the last free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 10; }, kGameTimeout);
+    WaitUntil("the settlement", [&] { return shown("Settlement"); }, kGameTimeout);
+    WaitUntil("the bought game's end", [] { return Round().IndepGameMode == 0; }, kGameTimeout);
+    EXPECT_TRUE(shown("Settlement"));
+    EXPECT_FALSE(shown("FreeBackdrop")) << "the base game's backdrop under the settlement";
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+
+    Room().IndepGameBetMulti = 4'000'000;
+    Wait(0.1);
+    const InterfaceInfomation& display = UserInterfaceInfo();
+    const double price = tabby_ranger::TabbyRanger_QvGM::BuyPrice();
+    EXPECT_EQ(TextOf("BuyPrice"), display.CreditConvertRatioForText(price, display.IsRate, false, true));
+    static_cast<QvGM_Base&>(*Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()).押注變更();
+    Wait(0.1);
+    EXPECT_EQ(TextOf("BuyPrice"), display.CreditConvertRatioForText_Symbol(price, false, true, 100'000));
+    EXPECT_NE(TextOf("BuyPrice"), display.CreditConvertRatioForText(price, display.IsRate, false, true));
+    ExpectCreditSettled();
+}
+
+// Cells of the boots board without boots show a blurred paying symbol at full light. Each level-3 boots draws a spray
+// of coins from every lower boots, and each coin it then takes from an earlier level-3 boots rings as it comes in.
+TEST_F(TabbyRangerRound, TheBootsBoardShowsBlurredCellsAndTheLevel3BootsCollectCoins) {
+    Deal("boots-two-level-3");
+    Stake();
+    WaitUntil("the spin game", [] { return Sight::Find("BootsBoard") != nullptr; }, kGameTimeout);
+    HoldBoard& board = *Scenes::Find<HoldBoard>();
+    const auto blurred = [](const CellView& view) {
+        for (int symbol = tabby_ranger::TabbyRanger; symbol <= tabby_ranger::J; ++symbol) {
+            if (view.icon->sprite == BlurredSymbolSprite(symbol)) return true;
+        }
+        return false;
+    };
+    int empty = 0;
+    for (int cell = 0; cell < tabby_ranger::kCells; ++cell) {
+        if (tabby_ranger::IsBoots(board.reels->mResult.at(cell))) continue;
+        ++empty;
+        const CellView& view = board.reels->Cell(cell);
+        EXPECT_TRUE(blurred(view)) << cell;
+        EXPECT_EQ(view.icon->GetNode().color, kWhite) << cell;
+    }
+    EXPECT_GT(empty, 0);
+
+    const tabby_ranger::SpinLists lists{.levels = Round().LeftWild_X};
+    const int level3 = lists.FinalCount(3);
+    ASSERT_GE(level3, 2);
+    WaitUntil("the pay-out", [] { return Sight::Find("SpinWin") && Round().LeftWild_X.size() == 120; }, kGameTimeout);
+    SoundPlays plays;
+    std::size_t spray = 0;
+    WaitUntil(
+        "the end of the spin game",
+        [&] {
+            const std::vector<Node*> children = Scenes::Current().Children();
+            spray = std::max<std::size_t>(
+                spray, std::ranges::count_if(children, [](const Node* node) { return node->name == "SprayCoin"; }));
+            return Sight::Find("BootsBoard") == nullptr;
+        },
+        kGameTimeout);
+    EXPECT_GE(spray, 30u);
+    EXPECT_EQ(plays.Of("TRA_symbolLV3payend"), level3 + level3 * (level3 - 1) / 2)
+        << "once as each level-3 boots has collected, and once for every coin from an earlier one";
+    PlayOut();
     ExpectCreditSettled();
 }
 

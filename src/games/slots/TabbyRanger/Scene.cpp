@@ -11,7 +11,7 @@ namespace {
 constexpr Vec2 kBuyButton{-kSideColumnX, -60};
 constexpr Vec2 kScoreBoard{kSideColumnX, 60};
 constexpr Vec2 kSettlementSize{640, 380};
-constexpr int kEmptyLook = J;  // an empty cell of the spin game shows a plain symbol, dimmed
+constexpr int kEmptyLook = J;  // an empty cell of the spin game shows a paying symbol, blurred
 
 // What runs past while a reel turns: 1 to `last` - 1 on the reels 1 and 3, and on the others every symbol up to `last`
 // but the one before it. The main reels so show no scatter in their middle and no wild elsewhere.
@@ -90,8 +90,13 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
     board.reels->spinSymbol = [](int cell) { return RollingSymbol(cell, Wild); };
     board.reels->paint = [&board](CellView& view, int cell) {
         const int symbol = board.reels->mResult.at(cell);
-        view.Show(IsBoots(symbol) ? symbol : Random::Range(TabbyRanger, kEmptyLook + 1));
-        view.Dim(!IsBoots(symbol));
+        if (IsBoots(symbol)) {
+            view.Show(symbol);
+            return;
+        }
+        const int look = Random::Range(TabbyRanger, kEmptyLook + 1);
+        view.Show(look);
+        view.icon->SetSprite(BlurredSymbolSprite(look));
     };
     board_ = board;
     spinGame_->SetActive(false);
