@@ -148,7 +148,8 @@ void TabbyRanger_QvGM::Resume() {
     }
     // The settlement will count what the free spins won, without the spin that opened the game.
     freeGame.Begin(0, round.FreeGameTotalWin - round.FeatureWin);
-    ShowBackdrop(1);
+    // A bought one has a reel background of its own until it is over.
+    ShowBackdrop(round.IndepGameMode > 0 ? 3 : 1);
     GameAudio().PlaySong(cues.freeSong);
     if (round.IndepGameMode > 0) {
         boughtFrame_->SetActive(true);
@@ -443,14 +444,20 @@ std::optional<PlayProbe::Tap> TabbyRanger_QvGM::NextFeatureTap() const {
     return IsBuySpin() && IsIdle() ? SpinButtonTap() : SlotGame::NextFeatureTap();
 }
 
-// 0 the base game, 1 a free game, 2 the spin game, which is drawn over a free game's.
+// 0 the base game, 1 a free game, 2 the spin game, which is drawn over a free game's, 3 a bought free game taken up
+// again: the free game's backdrop, with a reel background of its own.
 void TabbyRanger_QvGM::ShowBackdrop(int entry) {
     spinBackdrop_->SetActive(entry == 2);
-    if (freeBackdrop_ && entry != 2) {
-        Tweens::Kill(*freeBackdrop_);
-        freeBackdrop_->alpha = entry == 1 ? 1 : 0;
-        freeBackdrop_->SetActive(entry == 1);
+    if (entry == 2) {
+        return;
     }
+    const bool free = entry == 1 || entry == 3;
+    if (freeBackdrop_) {
+        Tweens::Kill(*freeBackdrop_);
+        freeBackdrop_->alpha = free ? 1 : 0;
+        freeBackdrop_->SetActive(free);
+    }
+    boughtReelBack_->SetActive(entry == 3);
 }
 
 // --- The bought game ---

@@ -121,6 +121,7 @@ private:
     Ref<Node> spinBackdrop_;
     Ref<Node> freeBackdrop_;
     Ref<Node> boughtFrame_;
+    Ref<Node> boughtReelBack_;  // behind the reels of a bought free game taken up again
     Ref<Node> kitty_;
     SettlementPanel settlement_;
     Ref<Node> scoreBoard_;

@@ -309,5 +309,37 @@ TEST_F(TabbyRangerRound, TheBootsBoardShowsBlurredCellsAndTheLevel3BootsCollectC
     ExpectCreditSettled();
 }
 
+// A bought free game taken up again keeps the free game's backdrop, with a reel background of its own until it is over;
+// an earned one has the free game's alone.
+TEST_F(TabbyRangerRound, ABoughtFreeGameTakenUpAgainHasAReelBackgroundOfItsOwn) {
+    const auto shown = [](std::string_view name) {
+        const Node* node = Scenes::FindNode(name, true);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    const auto takeUpAgain = [this] {
+        PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1; }, kGameTimeout);
+        KillClient();
+        SignIn();
+        TakeSeat("TabbyRanger");
+        Wait(0.5);
+    };
+    Deal("buy");
+    Buy();
+    takeUpAgain();
+    EXPECT_TRUE(shown("FreeBackdrop"));
+    EXPECT_TRUE(shown("BoughtReelBack"));
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    EXPECT_FALSE(shown("BoughtReelBack"));
+    ExpectCreditSettled();
+
+    Deal("free-games");
+    Tap("SpinButton");
+    takeUpAgain();
+    EXPECT_TRUE(shown("FreeBackdrop"));
+    EXPECT_FALSE(shown("BoughtReelBack"));
+    PlayUntil("the normal game", [this] { return Game().IsAtRest() && !Round().FreeGameAction; }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh

@@ -73,7 +73,12 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
     freeBackdrop_ = freeGamePanel->scenery;
     freeGamePanel->scenery = {};
 
-    const Node& window = *reels->GetNode().Parent();
+    Node& window = *reels->GetNode().Parent();
+    const Node& back = window.Child("Back");
+    Node& boughtBack =
+        Hidden(AddImage(window, "BoughtReelBack", "BoughtReelBack", back.position.XY(), back.size)).GetNode();
+    boughtBack.SetSiblingIndex(back.SiblingIndex() + 1);
+    boughtReelBack_ = boughtBack;
     Node& frame =
         Hidden(AddImage(stage, "BoughtFrame", "BoughtFrame", window.position.XY(), window.size + Vec2(56, 56)))
             .GetNode();
