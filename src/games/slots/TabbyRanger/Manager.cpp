@@ -106,7 +106,21 @@ void TabbyRanger_QvGM::OnStart() {
         const InterfaceInfomation& display = UserInterfaceInfo();
         return display.CreditConvertRatioForText(BuyPrice(), display.IsRate, false, true);
     };
-    buy_->onOpen.Subscribe(*this, [this] { plainPrice_ = false; });
+    // Once a base spin's reels are down the button can be pressed again, through the win show and under auto play,
+    // which the dialog then ends. It closes only a big win's celebration. Through a spin game it stays locked, so that
+    // no purchase is armed while the feature runs.
+    buy_->windingUp = [this] {
+        return _S && _S->Is<Slot_State_ScoreAnimation>() && reels->AtRest() && !playsSpinGame_ && !bonus.spinTime &&
+               !freeGame.bonusTime && !Round().FreeGameAction && Round().IndepGameMode == 0 && !IsBuySpin() &&
+               MainPlaneManager::Instance()->LoadGame;
+    };
+    buy_->keepsWinShow = true;
+    buy_->onOpen.Subscribe(*this, [this] {
+        plainPrice_ = false;
+        if (mBetController->AllMode == BetButtonMode::AutoStop) {
+            mBetController->PanelButten();
+        }
+    });
     buy_->onCancel.Subscribe(*this, [this] {
         if (!IsBuySpin() && Round().IndepGameMode == 1 && !freeGame.bonusTime) {
             EndBoughtMode();

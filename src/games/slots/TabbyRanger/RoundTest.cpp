@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "games/slots/TabbyRanger/Manager.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/Banner.h"
 #include "slot/kit/CellView.h"
 #include "tests/support/ClientTest.h"
@@ -338,6 +339,29 @@ TEST_F(TabbyRangerRound, ABoughtFreeGameTakenUpAgainHasAReelBackgroundOfItsOwn) 
     EXPECT_TRUE(shown("FreeBackdrop"));
     EXPECT_FALSE(shown("BoughtReelBack"));
     PlayUntil("the normal game", [this] { return Game().IsAtRest() && !Round().FreeGameAction; }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// Once a base spin's reels are down the buy button wakes, through the win show, and a purchase confirmed there goes out
+// with the next spin.
+TEST_F(TabbyRangerRound, TheBuyButtonWakesAsTheReelsStop) {
+    const tabby_ranger::TabbyRanger_QvGM& game = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    const Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    Deal("win");
+    Stake();
+    WaitUntil("the spin", [&] { return !game.reels->AtRest(); }, kGameTimeout);
+    EXPECT_FALSE(button.interactable) << "while the reels turn";
+    WaitUntil(
+        "the win show", [&] { return game._S && game._S->Is<Slot_State_ScoreAnimation>() && game.reels->AtRest(); },
+        kGameTimeout);
+    Wait(0.1);
+    EXPECT_TRUE(button.interactable);
+    const int paid = Game().PaidRounds();
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("the purchase", [] { return Round().FreeGameAction; }, kGameTimeout);
+    EXPECT_EQ(Game().PaidRounds(), paid + 1);
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
     ExpectCreditSettled();
 }
 
