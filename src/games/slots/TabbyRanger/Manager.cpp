@@ -115,6 +115,7 @@ void TabbyRanger_QvGM::OnStart() {
                MainPlaneManager::Instance()->LoadGame;
     };
     buy_->keepsWinShow = true;
+    buy_->shortConfirmStaysOpen = true;
     buy_->onOpen.Subscribe(*this, [this] {
         plainPrice_ = false;
         if (mBetController->AllMode == BetButtonMode::AutoStop) {

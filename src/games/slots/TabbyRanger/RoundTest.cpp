@@ -342,6 +342,21 @@ TEST_F(TabbyRangerRound, ABoughtFreeGameTakenUpAgainHasAReelBackgroundOfItsOwn) 
     ExpectCreditSettled();
 }
 
+// A confirm that the credit no longer covers does nothing: the dialog stays up and nothing is bought.
+TEST_F(TabbyRangerRound, AConfirmTheCreditNoLongerCoversLeavesTheDialogUp) {
+    const double credit = MainUser().CurCredit();
+    Tap("BuyButton");
+    MainUser().SetCurCredit(Price() - 0.01);
+    Tap("BuyConfirm");
+    EXPECT_NE(Sight::Find("BuyConfirm"), nullptr);
+    EXPECT_EQ(Round().IndepGameMode, 0);
+    EXPECT_FALSE(ExitIsLocked());
+    MainUser().SetCurCredit(credit);
+    Tap("BuyConfirm");
+    EXPECT_EQ(Sight::Find("BuyConfirm"), nullptr);
+    EXPECT_TRUE(Bought());
+}
+
 // Once a base spin's reels are down the buy button wakes, through the win show, and a purchase confirmed there goes out
 // with the next spin.
 TEST_F(TabbyRangerRound, TheBuyButtonWakesAsTheReelsStop) {
