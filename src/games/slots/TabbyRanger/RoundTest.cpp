@@ -342,6 +342,42 @@ TEST_F(TabbyRangerRound, ABoughtFreeGameTakenUpAgainHasAReelBackgroundOfItsOwn) 
     ExpectCreditSettled();
 }
 
+// The main reels run past sharp, the spin game's cells blurred.
+TEST_F(TabbyRangerRound, TheMainReelsRunSharpAndTheBootsBoardBlurred) {
+    const auto runningBlurred = [](const Node& reels) {
+        int sharp = 0;
+        int blurred = 0;
+        std::vector<const Node*> open{&reels};
+        while (!open.empty()) {
+            const Node& node = *open.back();
+            open.pop_back();
+            for (const Node* child : node.Children()) open.push_back(child);
+            if (node.name != "Passer" || !node.ActiveInHierarchy()) continue;
+            const Sprite& sprite = node.Get<Image>().sprite;
+            for (int symbol = tabby_ranger::TabbyRanger; symbol <= tabby_ranger::Boots_spinL3; ++symbol) {
+                sharp += sprite == SymbolSprite(symbol);
+                blurred += sprite == BlurredSymbolSprite(symbol);
+            }
+        }
+        return std::pair{sharp, blurred};
+    };
+    const ReelSet& reels = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->reels;
+    Deal("boots");
+    Stake();
+    WaitUntil("the spin", [&] { return reels.ReelAt(4).IsSpinning(); });
+    Wait(0.1);
+    const auto [sharp, blurred] = runningBlurred(reels.GetNode());
+    EXPECT_GT(sharp, 0);
+    EXPECT_EQ(blurred, 0);
+    WaitUntil("the spin game", [] { return Sight::Find("BootsBoard") != nullptr; }, kGameTimeout);
+    const HoldBoard& board = *Scenes::Find<HoldBoard>();
+    WaitUntil("its first round", [&] { return !board.reels->AtRest(); }, kGameTimeout);
+    Wait(0.3);
+    EXPECT_GT(runningBlurred(board.reels->GetNode()).second, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A confirm that the credit no longer covers does nothing: the dialog stays up and nothing is bought.
 TEST_F(TabbyRangerRound, AConfirmTheCreditNoLongerCoversLeavesTheDialogUp) {
     const double credit = MainUser().CurCredit();

@@ -64,6 +64,10 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = J}, .lines = kLines});
     AddLineMarks(*reels, kLines);
     reels->spinSymbol = [](int reel) { return RollingSymbol(kGrid.Cell(reel, 0), Scatter); };
+    // The main reels run past sharp; the spin game's cells run blurred.
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        reels->ReelAt(reel).runsSharp = true;
+    }
     Node& sky = AddBackdrop(scene, "SpinBackdrop", "SpinBackdrop").GetNode();
     const Node* under = scene.FindChild("FreeBackdrop");
     sky.SetSiblingIndex((under != nullptr ? *under : scene.Child("Backdrop")).SiblingIndex() + 1);
