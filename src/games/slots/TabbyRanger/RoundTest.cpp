@@ -1,5 +1,7 @@
 // The bought free game and the spin game as the player meets them: a purchase costs the price on the button, auto buy
 // buys the next one, and a spin game cut off shows its settlement on return without being played again.
+#include <set>
+
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -294,9 +296,12 @@ TEST_F(TabbyRangerRound, TheBootsBoardShowsBlurredCellsAndTheLevel3BootsCollectC
     WaitUntil("the pay-out", [] { return Sight::Find("SpinWin") && Round().LeftWild_X.size() == 120; }, kGameTimeout);
     SoundPlays plays;
     std::size_t spray = 0;
+    std::set<std::string, std::less<>> boardStates;
+    const Animator& scoreBoard = Scenes::FindNode("SpinScoreBoard", true)->Get<Animator>();
     WaitUntil(
         "the end of the spin game",
         [&] {
+            boardStates.emplace(scoreBoard.StateName());
             const std::vector<Node*> children = Scenes::Current().Children();
             spray = std::max<std::size_t>(
                 spray, std::ranges::count_if(children, [](const Node* node) { return node->name == "SprayCoin"; }));
@@ -304,6 +309,8 @@ TEST_F(TabbyRangerRound, TheBootsBoardShowsBlurredCellsAndTheLevel3BootsCollectC
         },
         kGameTimeout);
     EXPECT_GE(spray, 30u);
+    EXPECT_TRUE(boardStates.contains("Coin")) << "the score board stirs as the coins come in";
+    EXPECT_TRUE(boardStates.contains("DoorCoin"));
     EXPECT_EQ(plays.Of("TRA_symbolLV3payend"), level3 + level3 * (level3 - 1) / 2)
         << "once as each level-3 boots has collected, and once for every coin from an earlier one";
     PlayOut();

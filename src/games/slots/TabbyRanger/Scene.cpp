@@ -28,6 +28,8 @@ Node& AddScoreBoard(Node& scene, Ref<LampRow>& lamps, Ref<Text>& count, Ref<Numb
     board.Add<Animator>()
         .Add(Clip("Show", 0.4).Pop())
         .Add(Clip("End", 0.6).Pulse(0.1f, 2))
+        .Add(Clip("Coin", 0.2).Pulse(0.04f))       // a coin of a spray has come into a level-3 boots
+        .Add(Clip("DoorCoin", 0.45).Pulse(0.12f))  // a coin from an earlier level-3 boots has come in
         .Add(Clip("Done", 0.5).Pulse(0.16f));
     look::AddLabel(board, "SpinsCaption", Tr("tr.spins_left"), {0, 118}, {150, 30}, look::kLabel);
     count = AddText(board, "SpinsLeftCount", "", {0, 78}, {150, 54}, look::kGoldValue.Sized(48));

@@ -52,7 +52,7 @@ Cells CellsAt(const std::vector<int>& levels, int symbol) {
     return cells;
 }
 
-void SprayCoins(const Node& from, const Node& to) {
+void SprayCoins(const Node& from, const Node& to, Ref<Node> scoreBoard) {
     for (int k = 0; k < kSprayCoins; ++k) {
         const Vec2 offset{Random::Between(-kSpread, kSpread), Random::Between(-kSpread, kSpread)};
         Node& coin = AddNode(Scenes::Current(), "SprayCoin", from.WorldPosition().XY() + offset);
@@ -60,7 +60,11 @@ void SprayCoins(const Node& from, const Node& to) {
         AddImage(coin, "Picture", "Coin", {}, {kSprayCoinSize, kSprayCoinSize}).preserveAspect = true;
         const float seconds = Random::Between(kSprayShortest, kSprayLongest);
         coin.DestroyAfter(seconds);
-        Tweens::MoveWorld(coin, to.WorldPosition(), seconds).SetEase(Ease::InQuad);
+        Tweens::MoveWorld(coin, to.WorldPosition(), seconds).SetEase(Ease::InQuad).OnComplete([scoreBoard] {
+            if (scoreBoard) {
+                scoreBoard->Get<Animator>().Play("Coin");
+            }
+        });
     }
 }
 
@@ -236,12 +240,15 @@ Routine TabbyRanger_QvGM::PayOut() {
     lower.insert(lower.end(), level2.begin(), level2.end());
     std::ranges::sort(lower);
     const auto spray = [this](int from, int to) {
-        SprayCoins(board_->reels->Cell(from).GetNode(), board_->reels->Cell(to).GetNode());
+        SprayCoins(board_->reels->Cell(from).GetNode(), board_->reels->Cell(to).GetNode(), scoreBoard_);
     };
-    // One coin from an earlier level-3 boots, which rings as it comes in.
+    // One coin from an earlier level-3 boots, which rings as it comes in, and the score board with it.
     const auto fly = [this](int from, int to) {
         Fly("Coin", board_->reels->Cell(from).GetNode(), board_->reels->Cell(to).GetNode(), kCoinFlight, 56)
-            .OnComplete([] { GameAudio().PlaySound(TRA_symbolLV3payend); });
+            .OnComplete([this] {
+                scoreBoard_->Get<Animator>().Play("DoorCoin");
+                GameAudio().PlaySound(TRA_symbolLV3payend);
+            });
     };
     for (std::size_t k = 0; k < level3.size(); ++k) {
         const int cell = level3[k];
