@@ -222,12 +222,15 @@ Routine TabbyRanger_QvGM::ShowSettlement() {
     LocalUpdate();
     SetPhrase(*settlement_.title, Tr("tr.free_games"));
     settlement_.boughtMark->SetActive(IsBought());
-    settlement_.amount->Set(0);
+    // The amount is blank until the count starts, once the shown win has counted up.
+    settlement_.amount->GetNode().Get<Text>().SetText("");
     settlement_.root->SetActive(true);
+    settlement_.root->Get<Animator>().Play("Show");
     GameAudio().PlaySound(TRA_FreeGame_settlement);
     co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
     SettleWin();
     co_await CountSettlement(freeGame.GameWin());
+    settlement_.root->Get<Animator>().Play("Counted");
     co_await Seconds(kSettlementShown);
     settlement_.root->Get<Animator>().Play("Hide");
     co_await Seconds(kSettlementClosing);

@@ -349,6 +349,22 @@ TEST_F(TabbyRangerRound, ABoughtFreeGameTakenUpAgainHasAReelBackgroundOfItsOwn) 
     ExpectCreditSettled();
 }
 
+// The free game's settlement opens with its own motion, counts the free spins' win up and stirs as the count reaches
+// it.
+TEST_F(TabbyRangerRound, TheSettlementOpensCountsAndStirsAtItsAmount) {
+    const tabby_ranger::TabbyRanger_QvGM& game = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    Deal("free-games");
+    Stake();
+    PlayUntil(
+        "the settlement", [&] { return Scenes::FindNode("Settlement", true)->ActiveInHierarchy(); }, kGameTimeout);
+    const Animator& animator = Scenes::FindNode("Settlement", true)->Get<Animator>();
+    EXPECT_TRUE(animator.IsIn("Show"));
+    WaitUntil("the count's end", [&] { return animator.IsIn("Counted"); }, kGameTimeout);
+    EXPECT_EQ(TextOf("SettlementWin"), ScoreText(game.freeGame.GameWin()));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The main reels run past sharp, the spin game's cells blurred.
 TEST_F(TabbyRangerRound, TheMainReelsRunSharpAndTheBootsBoardBlurred) {
     const auto runningBlurred = [](const Node& reels) {

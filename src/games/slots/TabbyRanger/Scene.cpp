@@ -47,7 +47,10 @@ Node& AddScoreBoard(Node& scene, Ref<LampRow>& lamps, Ref<Text>& count, Ref<Numb
 SettlementPanel AddSettlement(Node& stage) {
     Node& panel = AddImage(stage, "Settlement", "BannerPanel", {0, 10}, kSettlementSize).GetNode();
     AddImage(panel, "SettlementEmblem", "Emblem", {0, kSettlementSize.y / 2}, {0, 110});
-    panel.Add<Animator>().Add(Clip("Show", 0.45).Pop()).Add(Clip("Hide", 0.5).FadeOut());
+    panel.Add<Animator>()
+        .Add(Clip("Show", 0.45).Pop())
+        .Add(Clip("Counted", 0.5).Pulse(0.08f))  // the count has reached the amount
+        .Add(Clip("Hide", 0.5).FadeOut());
     SettlementPanel settlement{.root = panel};
     settlement.title = AddText(panel, "SettlementTitle", "", {0, 110}, {580, 70}, look::kTitle.Sized(52));
     look::AddLabel(panel, "SettlementCaption", Tr("slot.total_win"), {0, 40}, {560, 36}, look::kLabel.Sized(26));
