@@ -107,11 +107,13 @@ void TabbyRanger_QvGM::OnStart() {
         return display.CreditConvertRatioForText(BuyPrice(), display.IsRate, false, true);
     };
     // Once a base spin's reels are down the button can be pressed again, through the win show and under auto play,
-    // which the dialog then ends. It closes only a big win's celebration. Through a spin game it stays locked, so that
-    // no purchase is armed while the feature runs.
+    // which the dialog then ends; so it can through a free game's settlement. It closes only a big win's celebration.
+    // Through a spin game it stays locked, so that no purchase is armed while the feature runs.
     buy_->windingUp = [this] {
-        return _S && _S->Is<Slot_State_ScoreAnimation>() && reels->AtRest() && !playsSpinGame_ && !bonus.spinTime &&
-               !freeGame.bonusTime && !Round().FreeGameAction && Round().IndepGameMode == 0 && !IsBuySpin() &&
+        const bool afterBaseStop = _S && _S->Is<Slot_State_ScoreAnimation>() && reels->AtRest() && !playsSpinGame_ &&
+                                   !freeGame.bonusTime && !Round().FreeGameAction;
+        const bool settling = settlement_.root->ActiveSelf() && IsLastFreeSpin() && !FreeSpinGameEnd && !buyHeld_;
+        return (afterBaseStop || settling) && !bonus.spinTime && Round().IndepGameMode == 0 && !IsBuySpin() &&
                MainPlaneManager::Instance()->LoadGame;
     };
     buy_->keepsWinShow = true;
@@ -167,6 +169,7 @@ void TabbyRanger_QvGM::Resume() {
     ShowBackdrop(round.IndepGameMode > 0 ? 3 : 1);
     GameAudio().PlaySong(cues.freeSong);
     if (round.IndepGameMode > 0) {
+        buyHeld_ = true;
         boughtFrame_->SetActive(true);
         After(0.2, [] { MainPlaneManager::Instance()->IndepLockExit(true); });
         mBetController->ControlPanelButton(false);
@@ -488,6 +491,7 @@ void TabbyRanger_QvGM::ArmBoughtGame() {
     Flags().準備完成 = false;
     After(kBuyGuard, [] { Flags().準備完成 = true; });
     MainPlaneManager::Instance()->IndepLockExit(true);
+    buyHeld_ = true;
     GameAudio().PlaySound(TRA_FreeGame_BuyFreeOP);
     Round().SCWild_X = 1;
     Round().IndepGameMode = 1;
@@ -500,6 +504,7 @@ void TabbyRanger_QvGM::EndBoughtMode() {
     round.IgnoreBetCheck = false;
     boughtFrame_->SetActive(false);
     MainPlaneManager::Instance()->IndepLockExit(false);
+    buyHeld_ = false;
 }
 
 void TabbyRanger_QvGM::StartWindUp() {
@@ -531,6 +536,7 @@ Routine TabbyRanger_QvGM::WindUpBoughtGame() {
     mBetController->ControlPanelButton(true);
     co_await Seconds(kWindUpStep);
     MainPlaneManager::Instance()->IndepLockExit(false);
+    buyHeld_ = false;
     co_await Seconds(kWindUpStep);
     if (mBetController->AllMode == BetButtonMode::AutoStop) {
         mBetController->PanelButten();

@@ -137,6 +137,8 @@ private:
     // From the end of a bought free game until the bet changes or the buy dialog opens, the button writes its price
     // whole, with the display's unit and no thousands.
     bool plainPrice_ = false;
+    // The buy button stays locked from a purchase until a second after its free game has gone back to the base game.
+    bool buyHeld_ = false;
 };
 
 }  // namespace gh::tabby_ranger

@@ -401,6 +401,32 @@ TEST_F(TabbyRangerRound, TheMainReelsRunSharpAndTheBootsBoardBlurred) {
     ExpectCreditSettled();
 }
 
+// Through a free game's settlement the buy button is awake; after a bought one, only from a second after the game has
+// gone back to the base game.
+TEST_F(TabbyRangerRound, TheBuyButtonWakesThroughAFreeGamesSettlement) {
+    const Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    const auto settlement = [] { return Scenes::FindNode("Settlement", true)->ActiveInHierarchy(); };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", settlement, kGameTimeout);
+    Wait(0.1);
+    EXPECT_TRUE(button.interactable);
+    PlayUntil("the normal game", [this] { return Game().IsAtRest(); }, kGameTimeout);
+
+    Deal("buy");
+    Buy();
+    PlayUntil("the last free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 10; }, kGameTimeout);
+    WaitUntil("its settlement", settlement, kGameTimeout);
+    EXPECT_FALSE(button.interactable);
+    WaitUntil("the bought game's end", [] { return Round().IndepGameMode == 0; }, kGameTimeout);
+    const double ended = Time::Now();
+    WaitUntil("the button", [&] { return button.interactable; }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - ended, 1, 0.05);
+    EXPECT_TRUE(settlement());
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 // A confirm that the credit no longer covers does nothing: the dialog stays up and nothing is bought.
 TEST_F(TabbyRangerRound, AConfirmTheCreditNoLongerCoversLeavesTheDialogUp) {
     const double credit = MainUser().CurCredit();
