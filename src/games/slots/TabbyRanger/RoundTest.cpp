@@ -365,6 +365,15 @@ TEST_F(TabbyRangerRound, TheSettlementOpensCountsAndStirsAtItsAmount) {
     ExpectCreditSettled();
 }
 
+// The five reel columns stand 168 apart about the middle one.
+TEST_F(TabbyRangerRound, TheReelColumnsStand168Apart) {
+    const ReelSet& reels = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->reels;
+    const float middle = reels.ReelAt(2).GetNode().WorldPosition().x;
+    for (int reel = 0; reel < 5; ++reel) {
+        EXPECT_NEAR(reels.ReelAt(reel).GetNode().WorldPosition().x - middle, (reel - 2) * 168.f, 0.5f) << reel;
+    }
+}
+
 // The main reels run past sharp, the spin game's cells blurred.
 TEST_F(TabbyRangerRound, TheMainReelsRunSharpAndTheBootsBoardBlurred) {
     const auto runningBlurred = [](const Node& reels) {

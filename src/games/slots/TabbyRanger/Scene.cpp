@@ -11,6 +11,9 @@ namespace {
 constexpr Vec2 kBuyButton{-kSideColumnX, -60};
 constexpr Vec2 kScoreBoard{kSideColumnX, 60};
 constexpr Vec2 kSettlementSize{640, 380};
+// The five reel columns stand 168 apart, a little closer than most games'.
+constexpr float kColumnPitch = 168;
+constexpr Vec2 kReelWindow{kColumnPitch * 5, 498};
 constexpr int kEmptyLook = J;  // an empty cell of the spin game shows a paying symbol, blurred
 
 // What runs past while a reel turns: 1 to `last` - 1 on the reels 1 and 3, and on the others every symbol up to `last`
@@ -66,7 +69,8 @@ SettlementPanel AddSettlement(Node& stage) {
 }  // namespace
 
 void TabbyRanger_QvGM::BuildScene(Node& scene) {
-    Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = J}, .lines = kLines});
+    Node& stage = BuildSlotScene(scene, *this,
+                                 {.reels = {.grid = kGrid, .size = kReelWindow, .plainSymbols = J}, .lines = kLines});
     AddLineMarks(*reels, kLines);
     reels->spinSymbol = [](int reel) { return RollingSymbol(kGrid.Cell(reel, 0), Scatter); };
     // The main reels run past sharp; the spin game's cells run blurred.
