@@ -206,7 +206,9 @@ void BuyPanel::Cancel() {
 
 void BuyPanel::Confirm() {
     if (!IsAffordable()) {
-        Cancel();
+        if (!shortConfirmStaysOpen) {
+            Cancel();
+        }
         return;
     }
     if (staysThroughPurchase) {

@@ -64,6 +64,9 @@ public:
     // The dialog stays up through a confirmed purchase, its confirm button lit but dead, until EndPurchase closes it.
     // By default it closes as the purchase is confirmed.
     bool staysThroughPurchase = false;
+    // A confirm that the credit no longer covers does nothing and leaves the dialog up. By default it closes the
+    // dialog as a cancel would.
+    bool shortConfirmStaysOpen = false;
     Event<> onOpen;
     Event<> onConfirm;
     Event<> onCancel;  // also when a confirmed purchase lapses before its spin goes out

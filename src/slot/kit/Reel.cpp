@@ -198,7 +198,7 @@ void Reel::Place() {
         }
         if (shown && std::exchange(passer.number, number) != number) {
             const std::optional<int> beside = BesideRow(number);
-            Paint(passer, beside ? besideCells(*beside) : onPass(Wrap(number, count)), beside.has_value());
+            Paint(passer, beside ? besideCells(*beside) : onPass(Wrap(number, count)), beside.has_value() || runsSharp);
         }
     }
 }

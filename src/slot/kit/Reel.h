@@ -56,6 +56,8 @@ public:
     // of the whole motion, as an animator's speed would. At 1 it runs at `speed`.
     float pace = 1;
     bool backwards = false;  // runs up, or to the right when sideways; set it before Spin
+    // The pictures that run past show the symbols sharp, as the cells do. By default they are blurred.
+    bool runsSharp = false;
     // Gives the symbol of a picture that is about to run past, by its number among the Rows() + 1.
     std::function<int(int passer)> onPass;
     // A picture has just taken a new symbol: dress it, or its front view, with what runs past with it (a

@@ -68,6 +68,27 @@ double TabbyRanger_QvGM::BuyPrice() {
     return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti);
 }
 
+Vec2 TabbyRanger_QvGM::BuyPriceScale(double price) {
+    struct Step {
+        double below;
+        float width;
+    };
+    constexpr Step kSteps[] = {{1'000'000, 0.8f}, {10'000'000, 0.75f}};
+    constexpr float kWidest = 0.6f;
+    constexpr float kHeight = 0.8f;
+    for (const Step& step : kSteps) {
+        if (price < step.below) {
+            return {step.width, kHeight};
+        }
+    }
+    return {kWidest, kHeight};
+}
+
+void TabbyRanger_QvGM::押注變更() {
+    SlotGame::押注變更();
+    plainPrice_ = false;
+}
+
 void TabbyRanger_QvGM::OnCreate() {
     SlotGame::OnCreate();
     Room().SetLineMinLimit(std::ssize(kLines));
@@ -77,6 +98,32 @@ void TabbyRanger_QvGM::OnStart() {
     buy_->price = &BuyPrice;
     buy_->offered = [this] { return !IsBuySpin() && Round().IndepGameMode == 0; };
     buy_->onConfirm.Subscribe(*this, [this] { ArmBoughtGame(); });
+    buy_->priceScale = [](std::size_t) { return BuyPriceScale(BuyPrice()); };
+    buy_->caption = [this]() -> std::optional<std::string> {
+        if (!plainPrice_) {
+            return std::nullopt;
+        }
+        const InterfaceInfomation& display = UserInterfaceInfo();
+        return display.CreditConvertRatioForText(BuyPrice(), display.IsRate, false, true);
+    };
+    // Once a base spin's reels are down the button can be pressed again, through the win show and under auto play,
+    // which the dialog then ends; so it can through a free game's settlement. It closes only a big win's celebration.
+    // Through a spin game it stays locked, so that no purchase is armed while the feature runs.
+    buy_->windingUp = [this] {
+        const bool afterBaseStop = _S && _S->Is<Slot_State_ScoreAnimation>() && reels->AtRest() && !playsSpinGame_ &&
+                                   !freeGame.bonusTime && !Round().FreeGameAction;
+        const bool settling = settlement_.root->ActiveSelf() && IsLastFreeSpin() && !FreeSpinGameEnd && !buyHeld_;
+        return (afterBaseStop || settling) && !bonus.spinTime && Round().IndepGameMode == 0 && !IsBuySpin() &&
+               MainPlaneManager::Instance()->LoadGame;
+    };
+    buy_->keepsWinShow = true;
+    buy_->shortConfirmStaysOpen = true;
+    buy_->onOpen.Subscribe(*this, [this] {
+        plainPrice_ = false;
+        if (mBetController->AllMode == BetButtonMode::AutoStop) {
+            mBetController->PanelButten();
+        }
+    });
     buy_->onCancel.Subscribe(*this, [this] {
         if (!IsBuySpin() && Round().IndepGameMode == 1 && !freeGame.bonusTime) {
             EndBoughtMode();
@@ -118,9 +165,11 @@ void TabbyRanger_QvGM::Resume() {
     }
     // The settlement will count what the free spins won, without the spin that opened the game.
     freeGame.Begin(0, round.FreeGameTotalWin - round.FeatureWin);
-    ShowBackdrop(1);
+    // A bought one has a reel background of its own until it is over.
+    ShowBackdrop(round.IndepGameMode > 0 ? 3 : 1);
     GameAudio().PlaySong(cues.freeSong);
     if (round.IndepGameMode > 0) {
+        buyHeld_ = true;
         boughtFrame_->SetActive(true);
         After(0.2, [] { MainPlaneManager::Instance()->IndepLockExit(true); });
         mBetController->ControlPanelButton(false);
@@ -176,12 +225,15 @@ Routine TabbyRanger_QvGM::ShowSettlement() {
     LocalUpdate();
     SetPhrase(*settlement_.title, Tr("tr.free_games"));
     settlement_.boughtMark->SetActive(IsBought());
-    settlement_.amount->Set(0);
+    // The amount is blank until the count starts, once the shown win has counted up.
+    settlement_.amount->GetNode().Get<Text>().SetText("");
     settlement_.root->SetActive(true);
+    settlement_.root->Get<Animator>().Play("Show");
     GameAudio().PlaySound(TRA_FreeGame_settlement);
     co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
     SettleWin();
     co_await CountSettlement(freeGame.GameWin());
+    settlement_.root->Get<Animator>().Play("Counted");
     co_await Seconds(kSettlementShown);
     settlement_.root->Get<Animator>().Play("Hide");
     co_await Seconds(kSettlementClosing);
@@ -413,14 +465,20 @@ std::optional<PlayProbe::Tap> TabbyRanger_QvGM::NextFeatureTap() const {
     return IsBuySpin() && IsIdle() ? SpinButtonTap() : SlotGame::NextFeatureTap();
 }
 
-// 0 the base game, 1 a free game, 2 the spin game, which is drawn over a free game's.
+// 0 the base game, 1 a free game, 2 the spin game, which is drawn over a free game's, 3 a bought free game taken up
+// again: the free game's backdrop, with a reel background of its own.
 void TabbyRanger_QvGM::ShowBackdrop(int entry) {
     spinBackdrop_->SetActive(entry == 2);
-    if (freeBackdrop_ && entry != 2) {
-        Tweens::Kill(*freeBackdrop_);
-        freeBackdrop_->alpha = entry == 1 ? 1 : 0;
-        freeBackdrop_->SetActive(entry == 1);
+    if (entry == 2) {
+        return;
     }
+    const bool free = entry == 1 || entry == 3;
+    if (freeBackdrop_) {
+        Tweens::Kill(*freeBackdrop_);
+        freeBackdrop_->alpha = free ? 1 : 0;
+        freeBackdrop_->SetActive(free);
+    }
+    boughtReelBack_->SetActive(entry == 3);
 }
 
 // --- The bought game ---
@@ -433,6 +491,7 @@ void TabbyRanger_QvGM::ArmBoughtGame() {
     Flags().準備完成 = false;
     After(kBuyGuard, [] { Flags().準備完成 = true; });
     MainPlaneManager::Instance()->IndepLockExit(true);
+    buyHeld_ = true;
     GameAudio().PlaySound(TRA_FreeGame_BuyFreeOP);
     Round().SCWild_X = 1;
     Round().IndepGameMode = 1;
@@ -445,6 +504,7 @@ void TabbyRanger_QvGM::EndBoughtMode() {
     round.IgnoreBetCheck = false;
     boughtFrame_->SetActive(false);
     MainPlaneManager::Instance()->IndepLockExit(false);
+    buyHeld_ = false;
 }
 
 void TabbyRanger_QvGM::StartWindUp() {
@@ -468,9 +528,15 @@ Routine TabbyRanger_QvGM::WindUpBoughtGame() {
     }
     Round().SCWild_X = Round().IndepGameMode = Round().IndepGameThisRound = Round().Prize = 0;
     boughtFrame_->SetActive(false);
+    // The base game's backdrop comes back under the settlement; the button writes its price whole.
+    if (!bonus.spinTime) {
+        ShowBackdrop(0);
+    }
+    plainPrice_ = true;
     mBetController->ControlPanelButton(true);
     co_await Seconds(kWindUpStep);
     MainPlaneManager::Instance()->IndepLockExit(false);
+    buyHeld_ = false;
     co_await Seconds(kWindUpStep);
     if (mBetController->AllMode == BetButtonMode::AutoStop) {
         mBetController->PanelButten();

@@ -49,11 +49,16 @@ public:
 
     // A purchase that the credit no longer covers is dropped before the spin's own credit check.
     void 點擊命令() override;
+    // A bet change writes the buy price in its usual form again.
+    void 押注變更() override;
 
     bool IsBought() const { return Round().IndepGameMode == 1 || Round().Prize == 1; }
     // What the buy button asks and the purchase sends: a bet unit on every line the room allows, times the room's
     // multiple for a bought game.
     static double BuyPrice();
+    // The button's price is drawn narrower as it grows: (0.8, 0.8) below 1,000,000, (0.75, 0.8) below 10,000,000, else
+    // (0.6, 0.8).
+    static Vec2 BuyPriceScale(double price);
 
 private:
     // --- The round (Manager.cpp) ---
@@ -116,6 +121,7 @@ private:
     Ref<Node> spinBackdrop_;
     Ref<Node> freeBackdrop_;
     Ref<Node> boughtFrame_;
+    Ref<Node> boughtReelBack_;  // behind the reels of a bought free game taken up again
     Ref<Node> kitty_;
     SettlementPanel settlement_;
     Ref<Node> scoreBoard_;
@@ -128,6 +134,11 @@ private:
     bool restoresSpinGame_ = false;
     std::array<bool, 5> bootsHeard_{};
     RoutineHandle windUp_;
+    // From the end of a bought free game until the bet changes or the buy dialog opens, the button writes its price
+    // whole, with the display's unit and no thousands.
+    bool plainPrice_ = false;
+    // The buy button stays locked from a purchase until a second after its free game has gone back to the base game.
+    bool buyHeld_ = false;
 };
 
 }  // namespace gh::tabby_ranger

@@ -1,11 +1,15 @@
 // The bought free game and the spin game as the player meets them: a purchase costs the price on the button, auto buy
 // buys the next one, and a spin game cut off shows its settlement on return without being played again.
+#include <set>
+
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/TabbyRanger/Manager.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/Banner.h"
+#include "slot/kit/CellView.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -214,6 +218,258 @@ TEST_F(TabbyRangerRound, TheSpinGamesScoreBoardSoundsAndTheBoughtFrameMakesWay) 
     EXPECT_TRUE(frame()) << "back with the settlement";
     EXPECT_EQ(plays.Of("TRA_SpinGame_panelST"), 1);
     EXPECT_EQ(plays.Of("TRA_SpinGame_panelED"), 1);
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// The button's price is drawn narrower as the price grows.
+TEST_F(TabbyRangerRound, TheBuyPriceNarrowsAtAMillionAndAtTenMillion) {
+    struct Case {
+        double price;
+        float width;
+    };
+    const Node& text = *Scenes::FindNode("BuyPrice", true);
+    for (const auto [price, width] : {Case{999'999, 0.8f}, Case{1'000'000, 0.75f}, Case{10'000'000, 0.6f}}) {
+        Room().IndepGameBetMulti =
+            static_cast<int>(std::lround(price / (Room().GetBetUnitValue() * Room().LineMaxLimit)));
+        ASSERT_DOUBLE_EQ(tabby_ranger::TabbyRanger_QvGM::BuyPrice(), price);
+        Wait(0.1);
+        EXPECT_FLOAT_EQ(text.scale.x, width) << price;
+        EXPECT_FLOAT_EQ(text.scale.y, 0.8f) << price;
+    }
+}
+
+// Once a bought free game is over the base game's backdrop comes back under its settlement, and the button writes its
+// price whole until the bet changes.
+TEST_F(TabbyRangerRound, ABoughtGameEndsUnderItsSettlementAndTheButtonWritesItsPriceWhole) {
+    const auto shown = [](std::string_view name) {
+        const Node* node = Scenes::FindNode(name, true);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    Deal("buy");
+    Buy();
+    PlayUntil("the last free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 10; }, kGameTimeout);
+    WaitUntil("the settlement", [&] { return shown("Settlement"); }, kGameTimeout);
+    WaitUntil("the bought game's end", [] { return Round().IndepGameMode == 0; }, kGameTimeout);
+    EXPECT_TRUE(shown("Settlement"));
+    EXPECT_FALSE(shown("FreeBackdrop")) << "the base game's backdrop under the settlement";
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+
+    Room().IndepGameBetMulti = 4'000'000;
+    Wait(0.1);
+    const InterfaceInfomation& display = UserInterfaceInfo();
+    const double price = tabby_ranger::TabbyRanger_QvGM::BuyPrice();
+    EXPECT_EQ(TextOf("BuyPrice"), display.CreditConvertRatioForText(price, display.IsRate, false, true));
+    static_cast<QvGM_Base&>(*Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()).押注變更();
+    Wait(0.1);
+    EXPECT_EQ(TextOf("BuyPrice"), display.CreditConvertRatioForText_Symbol(price, false, true, 100'000));
+    EXPECT_NE(TextOf("BuyPrice"), display.CreditConvertRatioForText(price, display.IsRate, false, true));
+    ExpectCreditSettled();
+}
+
+// Cells of the boots board without boots show a blurred paying symbol at full light. Each level-3 boots draws a spray
+// of coins from every lower boots, and each coin it then takes from an earlier level-3 boots rings as it comes in.
+TEST_F(TabbyRangerRound, TheBootsBoardShowsBlurredCellsAndTheLevel3BootsCollectCoins) {
+    Deal("boots-two-level-3");
+    Stake();
+    WaitUntil("the spin game", [] { return Sight::Find("BootsBoard") != nullptr; }, kGameTimeout);
+    HoldBoard& board = *Scenes::Find<HoldBoard>();
+    const auto blurred = [](const CellView& view) {
+        for (int symbol = tabby_ranger::TabbyRanger; symbol <= tabby_ranger::J; ++symbol) {
+            if (view.icon->sprite == BlurredSymbolSprite(symbol)) return true;
+        }
+        return false;
+    };
+    int empty = 0;
+    for (int cell = 0; cell < tabby_ranger::kCells; ++cell) {
+        if (tabby_ranger::IsBoots(board.reels->mResult.at(cell))) continue;
+        ++empty;
+        const CellView& view = board.reels->Cell(cell);
+        EXPECT_TRUE(blurred(view)) << cell;
+        EXPECT_EQ(view.icon->GetNode().color, kWhite) << cell;
+    }
+    EXPECT_GT(empty, 0);
+
+    const tabby_ranger::SpinLists lists{.levels = Round().LeftWild_X};
+    const int level3 = lists.FinalCount(3);
+    ASSERT_GE(level3, 2);
+    WaitUntil("the pay-out", [] { return Sight::Find("SpinWin") && Round().LeftWild_X.size() == 120; }, kGameTimeout);
+    SoundPlays plays;
+    std::size_t spray = 0;
+    std::set<std::string, std::less<>> boardStates;
+    const Animator& scoreBoard = Scenes::FindNode("SpinScoreBoard", true)->Get<Animator>();
+    WaitUntil(
+        "the end of the spin game",
+        [&] {
+            boardStates.emplace(scoreBoard.StateName());
+            const std::vector<Node*> children = Scenes::Current().Children();
+            spray = std::max<std::size_t>(
+                spray, std::ranges::count_if(children, [](const Node* node) { return node->name == "SprayCoin"; }));
+            return Sight::Find("BootsBoard") == nullptr;
+        },
+        kGameTimeout);
+    EXPECT_GE(spray, 30u);
+    EXPECT_TRUE(boardStates.contains("Coin")) << "the score board stirs as the coins come in";
+    EXPECT_TRUE(boardStates.contains("DoorCoin"));
+    EXPECT_EQ(plays.Of("TRA_symbolLV3payend"), level3 + level3 * (level3 - 1) / 2)
+        << "once as each level-3 boots has collected, and once for every coin from an earlier one";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A bought free game taken up again keeps the free game's backdrop, with a reel background of its own until it is over;
+// an earned one has the free game's alone.
+TEST_F(TabbyRangerRound, ABoughtFreeGameTakenUpAgainHasAReelBackgroundOfItsOwn) {
+    const auto shown = [](std::string_view name) {
+        const Node* node = Scenes::FindNode(name, true);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    const auto takeUpAgain = [this] {
+        PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1; }, kGameTimeout);
+        KillClient();
+        SignIn();
+        TakeSeat("TabbyRanger");
+        Wait(0.5);
+    };
+    Deal("buy");
+    Buy();
+    takeUpAgain();
+    EXPECT_TRUE(shown("FreeBackdrop"));
+    EXPECT_TRUE(shown("BoughtReelBack"));
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    EXPECT_FALSE(shown("BoughtReelBack"));
+    ExpectCreditSettled();
+
+    Deal("free-games");
+    Tap("SpinButton");
+    takeUpAgain();
+    EXPECT_TRUE(shown("FreeBackdrop"));
+    EXPECT_FALSE(shown("BoughtReelBack"));
+    PlayUntil("the normal game", [this] { return Game().IsAtRest() && !Round().FreeGameAction; }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// The free game's settlement opens with its own motion, counts the free spins' win up and stirs as the count reaches
+// it.
+TEST_F(TabbyRangerRound, TheSettlementOpensCountsAndStirsAtItsAmount) {
+    const tabby_ranger::TabbyRanger_QvGM& game = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    Deal("free-games");
+    Stake();
+    PlayUntil(
+        "the settlement", [&] { return Scenes::FindNode("Settlement", true)->ActiveInHierarchy(); }, kGameTimeout);
+    const Animator& animator = Scenes::FindNode("Settlement", true)->Get<Animator>();
+    EXPECT_TRUE(animator.IsIn("Show"));
+    WaitUntil("the count's end", [&] { return animator.IsIn("Counted"); }, kGameTimeout);
+    EXPECT_EQ(TextOf("SettlementWin"), ScoreText(game.freeGame.GameWin()));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The five reel columns stand 168 apart about the middle one.
+TEST_F(TabbyRangerRound, TheReelColumnsStand168Apart) {
+    const ReelSet& reels = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->reels;
+    const float middle = reels.ReelAt(2).GetNode().WorldPosition().x;
+    for (int reel = 0; reel < 5; ++reel) {
+        EXPECT_NEAR(reels.ReelAt(reel).GetNode().WorldPosition().x - middle, (reel - 2) * 168.f, 0.5f) << reel;
+    }
+}
+
+// The main reels run past sharp, the spin game's cells blurred.
+TEST_F(TabbyRangerRound, TheMainReelsRunSharpAndTheBootsBoardBlurred) {
+    const auto runningBlurred = [](const Node& reels) {
+        int sharp = 0;
+        int blurred = 0;
+        std::vector<const Node*> open{&reels};
+        while (!open.empty()) {
+            const Node& node = *open.back();
+            open.pop_back();
+            for (const Node* child : node.Children()) open.push_back(child);
+            if (node.name != "Passer" || !node.ActiveInHierarchy()) continue;
+            const Sprite& sprite = node.Get<Image>().sprite;
+            for (int symbol = tabby_ranger::TabbyRanger; symbol <= tabby_ranger::Boots_spinL3; ++symbol) {
+                sharp += sprite == SymbolSprite(symbol);
+                blurred += sprite == BlurredSymbolSprite(symbol);
+            }
+        }
+        return std::pair{sharp, blurred};
+    };
+    const ReelSet& reels = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->reels;
+    Deal("boots");
+    Stake();
+    WaitUntil("the spin", [&] { return reels.ReelAt(4).IsSpinning(); });
+    Wait(0.1);
+    const auto [sharp, blurred] = runningBlurred(reels.GetNode());
+    EXPECT_GT(sharp, 0);
+    EXPECT_EQ(blurred, 0);
+    WaitUntil("the spin game", [] { return Sight::Find("BootsBoard") != nullptr; }, kGameTimeout);
+    const HoldBoard& board = *Scenes::Find<HoldBoard>();
+    WaitUntil("its first round", [&] { return !board.reels->AtRest(); }, kGameTimeout);
+    Wait(0.3);
+    EXPECT_GT(runningBlurred(board.reels->GetNode()).second, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Through a free game's settlement the buy button is awake; after a bought one, only from a second after the game has
+// gone back to the base game.
+TEST_F(TabbyRangerRound, TheBuyButtonWakesThroughAFreeGamesSettlement) {
+    const Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    const auto settlement = [] { return Scenes::FindNode("Settlement", true)->ActiveInHierarchy(); };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", settlement, kGameTimeout);
+    Wait(0.1);
+    EXPECT_TRUE(button.interactable);
+    PlayUntil("the normal game", [this] { return Game().IsAtRest(); }, kGameTimeout);
+
+    Deal("buy");
+    Buy();
+    PlayUntil("the last free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 10; }, kGameTimeout);
+    WaitUntil("its settlement", settlement, kGameTimeout);
+    EXPECT_FALSE(button.interactable);
+    WaitUntil("the bought game's end", [] { return Round().IndepGameMode == 0; }, kGameTimeout);
+    const double ended = Time::Now();
+    WaitUntil("the button", [&] { return button.interactable; }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - ended, 1, 0.05);
+    EXPECT_TRUE(settlement());
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// A confirm that the credit no longer covers does nothing: the dialog stays up and nothing is bought.
+TEST_F(TabbyRangerRound, AConfirmTheCreditNoLongerCoversLeavesTheDialogUp) {
+    const double credit = MainUser().CurCredit();
+    Tap("BuyButton");
+    MainUser().SetCurCredit(Price() - 0.01);
+    Tap("BuyConfirm");
+    EXPECT_NE(Sight::Find("BuyConfirm"), nullptr);
+    EXPECT_EQ(Round().IndepGameMode, 0);
+    EXPECT_FALSE(ExitIsLocked());
+    MainUser().SetCurCredit(credit);
+    Tap("BuyConfirm");
+    EXPECT_EQ(Sight::Find("BuyConfirm"), nullptr);
+    EXPECT_TRUE(Bought());
+}
+
+// Once a base spin's reels are down the buy button wakes, through the win show, and a purchase confirmed there goes out
+// with the next spin.
+TEST_F(TabbyRangerRound, TheBuyButtonWakesAsTheReelsStop) {
+    const tabby_ranger::TabbyRanger_QvGM& game = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    const Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    Deal("win");
+    Stake();
+    WaitUntil("the spin", [&] { return !game.reels->AtRest(); }, kGameTimeout);
+    EXPECT_FALSE(button.interactable) << "while the reels turn";
+    WaitUntil(
+        "the win show", [&] { return game._S && game._S->Is<Slot_State_ScoreAnimation>() && game.reels->AtRest(); },
+        kGameTimeout);
+    Wait(0.1);
+    EXPECT_TRUE(button.interactable);
+    const int paid = Game().PaidRounds();
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("the purchase", [] { return Round().FreeGameAction; }, kGameTimeout);
+    EXPECT_EQ(Game().PaidRounds(), paid + 1);
     PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
     ExpectCreditSettled();
 }

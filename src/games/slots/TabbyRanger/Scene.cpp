@@ -11,7 +11,10 @@ namespace {
 constexpr Vec2 kBuyButton{-kSideColumnX, -60};
 constexpr Vec2 kScoreBoard{kSideColumnX, 60};
 constexpr Vec2 kSettlementSize{640, 380};
-constexpr int kEmptyLook = J;  // an empty cell of the spin game shows a plain symbol, dimmed
+// The five reel columns stand 168 apart, a little closer than most games'.
+constexpr float kColumnPitch = 168;
+constexpr Vec2 kReelWindow{kColumnPitch * 5, 498};
+constexpr int kEmptyLook = J;  // an empty cell of the spin game shows a paying symbol, blurred
 
 // What runs past while a reel turns: 1 to `last` - 1 on the reels 1 and 3, and on the others every symbol up to `last`
 // but the one before it. The main reels so show no scatter in their middle and no wild elsewhere.
@@ -28,6 +31,8 @@ Node& AddScoreBoard(Node& scene, Ref<LampRow>& lamps, Ref<Text>& count, Ref<Numb
     board.Add<Animator>()
         .Add(Clip("Show", 0.4).Pop())
         .Add(Clip("End", 0.6).Pulse(0.1f, 2))
+        .Add(Clip("Coin", 0.2).Pulse(0.04f))       // a coin of a spray has come into a level-3 boots
+        .Add(Clip("DoorCoin", 0.45).Pulse(0.12f))  // a coin from an earlier level-3 boots has come in
         .Add(Clip("Done", 0.5).Pulse(0.16f));
     look::AddLabel(board, "SpinsCaption", Tr("tr.spins_left"), {0, 118}, {150, 30}, look::kLabel);
     count = AddText(board, "SpinsLeftCount", "", {0, 78}, {150, 54}, look::kGoldValue.Sized(48));
@@ -45,7 +50,10 @@ Node& AddScoreBoard(Node& scene, Ref<LampRow>& lamps, Ref<Text>& count, Ref<Numb
 SettlementPanel AddSettlement(Node& stage) {
     Node& panel = AddImage(stage, "Settlement", "BannerPanel", {0, 10}, kSettlementSize).GetNode();
     AddImage(panel, "SettlementEmblem", "Emblem", {0, kSettlementSize.y / 2}, {0, 110});
-    panel.Add<Animator>().Add(Clip("Show", 0.45).Pop()).Add(Clip("Hide", 0.5).FadeOut());
+    panel.Add<Animator>()
+        .Add(Clip("Show", 0.45).Pop())
+        .Add(Clip("Counted", 0.5).Pulse(0.08f))  // the count has reached the amount
+        .Add(Clip("Hide", 0.5).FadeOut());
     SettlementPanel settlement{.root = panel};
     settlement.title = AddText(panel, "SettlementTitle", "", {0, 110}, {580, 70}, look::kTitle.Sized(52));
     look::AddLabel(panel, "SettlementCaption", Tr("slot.total_win"), {0, 40}, {560, 36}, look::kLabel.Sized(26));
@@ -61,9 +69,14 @@ SettlementPanel AddSettlement(Node& stage) {
 }  // namespace
 
 void TabbyRanger_QvGM::BuildScene(Node& scene) {
-    Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = J}, .lines = kLines});
+    Node& stage = BuildSlotScene(scene, *this,
+                                 {.reels = {.grid = kGrid, .size = kReelWindow, .plainSymbols = J}, .lines = kLines});
     AddLineMarks(*reels, kLines);
     reels->spinSymbol = [](int reel) { return RollingSymbol(kGrid.Cell(reel, 0), Scatter); };
+    // The main reels run past sharp; the spin game's cells run blurred.
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        reels->ReelAt(reel).runsSharp = true;
+    }
     Node& sky = AddBackdrop(scene, "SpinBackdrop", "SpinBackdrop").GetNode();
     const Node* under = scene.FindChild("FreeBackdrop");
     sky.SetSiblingIndex((under != nullptr ? *under : scene.Child("Backdrop")).SiblingIndex() + 1);
@@ -73,7 +86,12 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
     freeBackdrop_ = freeGamePanel->scenery;
     freeGamePanel->scenery = {};
 
-    const Node& window = *reels->GetNode().Parent();
+    Node& window = *reels->GetNode().Parent();
+    const Node& back = window.Child("Back");
+    Node& boughtBack =
+        Hidden(AddImage(window, "BoughtReelBack", "BoughtReelBack", back.position.XY(), back.size)).GetNode();
+    boughtBack.SetSiblingIndex(back.SiblingIndex() + 1);
+    boughtReelBack_ = boughtBack;
     Node& frame =
         Hidden(AddImage(stage, "BoughtFrame", "BoughtFrame", window.position.XY(), window.size + Vec2(56, 56)))
             .GetNode();
@@ -90,8 +108,13 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
     board.reels->spinSymbol = [](int cell) { return RollingSymbol(cell, Wild); };
     board.reels->paint = [&board](CellView& view, int cell) {
         const int symbol = board.reels->mResult.at(cell);
-        view.Show(IsBoots(symbol) ? symbol : Random::Range(TabbyRanger, kEmptyLook + 1));
-        view.Dim(!IsBoots(symbol));
+        if (IsBoots(symbol)) {
+            view.Show(symbol);
+            return;
+        }
+        const int look = Random::Range(TabbyRanger, kEmptyLook + 1);
+        view.Show(look);
+        view.icon->SetSprite(BlurredSymbolSprite(look));
     };
     board_ = board;
     spinGame_->SetActive(false);

@@ -1,5 +1,6 @@
 // The boots spin game. The broadcast that opens it holds all of it: every cell's level after each of the eight
 // rounds, and per cell the value printed on it and the credit it pays. The board plays it out.
+#include "engine/Scenes.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/TabbyRanger/Manager.h"
 #include "games/slots/TabbyRanger/Sounds.h"
@@ -25,6 +26,13 @@ constexpr float kCoinGap = 0.1f;
 constexpr float kCoinsLand = 1.5f;
 constexpr float kDoorCoinGap = 1.5f;
 constexpr float kCoinFlight = 0.8f;
+// A level-3 boots draws a spray of coins from each lower boots: each starts within this many points of the cell's
+// centre and flies for a time between the two.
+constexpr int kSprayCoins = 30;
+constexpr float kSpread = 40;
+constexpr float kSprayShortest = 0.6f;
+constexpr float kSprayLongest = 1.0f;
+constexpr float kSprayCoinSize = 34;
 constexpr float kBoardDone = 1;
 constexpr float kBigWin = 3.5f;
 constexpr float kSettlementOpen = 1.2f;
@@ -42,6 +50,22 @@ Cells CellsAt(const std::vector<int>& levels, int symbol) {
         }
     }
     return cells;
+}
+
+void SprayCoins(const Node& from, const Node& to, Ref<Node> scoreBoard) {
+    for (int k = 0; k < kSprayCoins; ++k) {
+        const Vec2 offset{Random::Between(-kSpread, kSpread), Random::Between(-kSpread, kSpread)};
+        Node& coin = AddNode(Scenes::Current(), "SprayCoin", from.WorldPosition().XY() + offset);
+        SetSorting(coin, SortingLayer::Default, kFeatureOrder + 1);
+        AddImage(coin, "Picture", "Coin", {}, {kSprayCoinSize, kSprayCoinSize}).preserveAspect = true;
+        const float seconds = Random::Between(kSprayShortest, kSprayLongest);
+        coin.DestroyAfter(seconds);
+        Tweens::MoveWorld(coin, to.WorldPosition(), seconds).SetEase(Ease::InQuad).OnComplete([scoreBoard] {
+            if (scoreBoard) {
+                scoreBoard->Get<Animator>().Play("Coin");
+            }
+        });
+    }
 }
 
 }  // namespace
@@ -215,8 +239,16 @@ Routine TabbyRanger_QvGM::PayOut() {
     Cells lower = level1;
     lower.insert(lower.end(), level2.begin(), level2.end());
     std::ranges::sort(lower);
+    const auto spray = [this](int from, int to) {
+        SprayCoins(board_->reels->Cell(from).GetNode(), board_->reels->Cell(to).GetNode(), scoreBoard_);
+    };
+    // One coin from an earlier level-3 boots, which rings as it comes in, and the score board with it.
     const auto fly = [this](int from, int to) {
-        Fly("Coin", board_->reels->Cell(from).GetNode(), board_->reels->Cell(to).GetNode(), kCoinFlight, 56);
+        Fly("Coin", board_->reels->Cell(from).GetNode(), board_->reels->Cell(to).GetNode(), kCoinFlight, 56)
+            .OnComplete([this] {
+                scoreBoard_->Get<Animator>().Play("DoorCoin");
+                GameAudio().PlaySound(TRA_symbolLV3payend);
+            });
     };
     for (std::size_t k = 0; k < level3.size(); ++k) {
         const int cell = level3[k];
@@ -225,7 +257,7 @@ Routine TabbyRanger_QvGM::PayOut() {
         co_await Seconds(kStepDelay);
         GameAudio().PlaySound(TRA_symbolLV3paycoin);
         for (const int from : lower) {
-            fly(from, cell);
+            spray(from, cell);
             co_await Seconds(kCoinGap);
         }
         board_->reels->Cell(cell).Pulse(true);
