@@ -76,6 +76,8 @@ constexpr float kRopePull = 70;
 constexpr float kRopeSway = 5;  // degrees to either side
 constexpr float kRopeSwing = 2.4f;
 constexpr float kRopeRelease = 0.5f;
+constexpr float kRopeSwingsAgain = 1.4f;  // into the wait after the grid grows
+constexpr float kRopeLetGo = kRopeSwingsAgain - kRopeRelease;
 constexpr float kRopeDown = 0.4f;
 constexpr float kBubbleY = 150;
 constexpr Color kRopeColour = Rgb(0x9A6B3C);
@@ -320,7 +322,8 @@ public:
         AddImage(rope, "RopeHook", "RopeHook", {0, -kRopeLength - 30}, {96, 96});
         rope_ = rope.Add<Animator>();
         rope_->Add(Clip("Swing", kRopeSwing).Looping().Sway(kRopeSway));
-        rope_->Add(Clip("Pull", kRopeHaul).During(0, kRopeDown).Slide({0, 0}, {0, -kRopePull}, Ease::OutQuad));
+        rope_->Add(
+            Clip("Pull", kRopeHaul + kRopeLetGo).During(0, kRopeDown).Slide({0, 0}, {0, -kRopePull}, Ease::OutQuad));
         rope_->Add(Clip("Release", kRopeRelease).Slide({0, -kRopePull}, {0, 0}, Ease::OutBack));
         rope_->Then("Release", "Swing");
     }
@@ -951,12 +954,14 @@ private:
         GameAudio().PlaySound(AnchorOdysseyPlus_RopePulled);
         rope_->Play("Pull");
         co_await Seconds(kRopeHaul);
-        rope_->Play("Release");
         GameAudio().PlaySound(AnchorOdysseyPlus_Extend);
         const int fullRows = round.fullRowsBefore + static_cast<int>(round.rowsFilled.size());
         board_->OpenRows(kRowsAtStart + std::min(fullRows, kGrowingRows), kZoomSeconds);
         Zoom(board_->OpenRowCount() - kRowsAtStart);
-        co_await Seconds(kAfterZoom);
+        // The rope is held down until it is let go to swing again.
+        co_await Seconds(kRopeLetGo);
+        rope_->Play("Release");
+        co_await Seconds(kAfterZoom - kRopeLetGo);
     }
 
     // The cell's watch falls from the cell above along its path, a point a frame, and rests in its own place.

@@ -201,7 +201,8 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseShowsItsBubbleForASecond) {
     WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
 }
 
-// Beside the grid the rope swings, and each row that fills pulls it down before the grid grows a row taller.
+// Beside the grid the rope swings, and each row that fills pulls it down before the grid grows a row taller; it
+// swings again 1.4 s after the grid has grown, 2.7 s after the pull.
 TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGrid) {
     Deal("grows-to-six-rows");
     Tap("SpinButton");
@@ -213,17 +214,25 @@ TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGri
     bool pulling = false;
     const int rowsBefore = board.OpenRowCount();
     int rowsAfter = rowsBefore;
+    double pulledAt = 0;
+    std::vector<double> swingsAfter;
+    bool swinging = true;
     WaitUntil(
         "the normal game",
         [&] {
             pulls += rope.IsIn("Pull") && !pulling;
+            if (rope.IsIn("Pull") && !pulling) pulledAt = Time::Now();
             pulling = rope.IsIn("Pull");
+            if (rope.IsIn("Swing") && !swinging) swingsAfter.push_back(Time::Now() - pulledAt);
+            swinging = rope.IsIn("Swing");
             if (Sight::Find("Rope") != nullptr) rowsAfter = board.OpenRowCount();
             return BackToNormal() && Game().IsAtRest();
         },
         kGameTimeout);
     EXPECT_GT(rowsAfter, rowsBefore);
     EXPECT_EQ(pulls, rowsAfter - rowsBefore) << "one pull for each row the grid grew";
+    EXPECT_EQ(std::ssize(swingsAfter), pulls);
+    for (const double after : swingsAfter) EXPECT_NEAR(after, 2.7, 0.1);
 }
 
 // A round that fills two rows at once lights both and hauls the grid once, the two rows taller.
