@@ -222,6 +222,9 @@ public:
         // A tap during a celebration ends it at once, however soon it comes.
         times.skipGuard = 0;
         times.guardDropsSkip = false;
+        // The deck's music starts with the scene and comes back as a win show closes, not at every idle: a big win's
+        // song plays on until the next spin.
+        songAtIdle = false;
     }
 
     void BuildScene(Node& scene) {
@@ -396,13 +399,7 @@ private:
     }
 
     // After a watch game, or its result shown on return, the deck's music waits for the next spin.
-    void OnIdle() override {
-        if (quiet_) {
-            WaiveBetCheck();
-            return;
-        }
-        SlotGame::OnIdle();
-    }
+    bool CheckBGM() override { return !quiet_ && SlotGame::CheckBGM(); }
 
     // The watch game is not played again: the result board of its kind shows what it won, with the buy button's fire
     // lit under it, and the round ends there.

@@ -124,6 +124,7 @@ TEST_F(AnchorOdysseyPlusRound, AWatchGameCutOffShowsItsResultBoardOnReturnAndIsN
     }
 }
 
+// The big-win song plays on past the round's end; the next spin brings the deck's music back.
 TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicComesBack) {
     const AudioTag bigWin("AnchorOdysseyPlus_MegaWin");
     const AudioTag deck("AnchorOdysseyPlus_NormalBGM");
@@ -132,7 +133,15 @@ TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicC
     WaitUntil("the big-win song", [&] { return GameAudio().IsSpecialSongPlaying(bigWin); }, kGameTimeout);
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(deck));
     WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
-    WaitUntil("the deck's music", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, kGameTimeout);
+    Wait(1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(bigWin)) << "at rest";
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(deck)) << "at rest";
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil(
+        "the deck's music, once the big-win song has faded", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, 5);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(bigWin));
+    WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
 }
 
 // After a watch game, won or bought, and after its result shown on return, the deck's music waits for the next spin.
