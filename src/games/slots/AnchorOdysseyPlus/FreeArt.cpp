@@ -244,11 +244,10 @@ void FreeArt::OnFrame() {
     Text& text = ResultText(resultBought_);
     text.GetNode().SetScale(std::clamp(8 * t, 0.f, 1.f));
     text.GetNode().alpha = std::clamp(4 * t, 0.f, 1.f);
-    // The board goes with them: standing on with its heading alone, it would read as a total lost.
+    // The board itself stays until it is reset.
     if (resultShown_ >= resultFor_) {
         text.SetActive(false);
         resultBack_->SetActive(false);
-        (resultBought_ ? resultYes_ : resultNo_)->SetActive(false);
         resultShown_ = -1;
     }
 }

@@ -76,6 +76,8 @@ constexpr float kRopePull = 70;
 constexpr float kRopeSway = 5;  // degrees to either side
 constexpr float kRopeSwing = 2.4f;
 constexpr float kRopeRelease = 0.5f;
+constexpr float kRopeSwingsAgain = 1.4f;  // into the wait after the grid grows
+constexpr float kRopeLetGo = kRopeSwingsAgain - kRopeRelease;
 constexpr float kRopeDown = 0.4f;
 constexpr float kBubbleY = 150;
 constexpr Color kRopeColour = Rgb(0x9A6B3C);
@@ -96,6 +98,28 @@ constexpr float kBoughtBubble = 1;
 constexpr Vec2 kPanelAt{-kSideColumnX, -18};
 constexpr float kBarY = 56;
 constexpr float kWinY = 120;
+
+// A falling watch's path: twenty even steps down to its cell, the end itself left out, then nine of a small bounce
+// about it, which dips first and rises last.
+constexpr int kFallSteps = 20;
+constexpr float kBounceShare = 0.13f;  // of the cell's height
+
+std::vector<Vec2> DropPath(Vec2 from, Vec2 to, float bounce) {
+    std::vector<Vec2> path;
+    for (int i = 0; i < kFallSteps; ++i) {
+        path.push_back(from + (to - from) * (static_cast<float>(i) / kFallSteps));
+    }
+    for (double angle = 1.5; angle <= 7.7831855; angle += 0.75) {
+        path.push_back(to + Vec2(0, static_cast<float>(std::cos(angle)) * bounce));
+    }
+    return path;
+}
+
+// The point of the path that a fall of `seconds` is on `elapsed` into it; halves round to the even neighbour.
+std::size_t DropStep(double elapsed, float seconds, std::size_t points) {
+    const auto step = static_cast<std::size_t>(std::nearbyint(elapsed / seconds * static_cast<double>(points)));
+    return std::min(step, points - 1);
+}
 
 // The row light waits until the drops are over, longer for a row that opens another.
 float RowLightDelay(bool opensRow, bool anyDrop) {
@@ -193,6 +217,14 @@ public:
                 .anticipation = AnchorOdysseyPlus_HintAxis,
                 .win = AnchorOdysseyPlus_Bingo};
         rhythm = kRhythm;
+        // The win counts up by half a bet unit a frame beside its hundredth.
+        times.countUpSlow = 0.5;
+        // A tap during a celebration ends it at once, however soon it comes.
+        times.skipGuard = 0;
+        times.guardDropsSkip = false;
+        // The deck's music starts with the scene and comes back as a win show closes, not at every idle: a big win's
+        // song plays on until the next spin.
+        songAtIdle = false;
     }
 
     void BuildScene(Node& scene) {
@@ -293,7 +325,8 @@ public:
         AddImage(rope, "RopeHook", "RopeHook", {0, -kRopeLength - 30}, {96, 96});
         rope_ = rope.Add<Animator>();
         rope_->Add(Clip("Swing", kRopeSwing).Looping().Sway(kRopeSway));
-        rope_->Add(Clip("Pull", kRopeHaul).During(0, kRopeDown).Slide({0, 0}, {0, -kRopePull}, Ease::OutQuad));
+        rope_->Add(
+            Clip("Pull", kRopeHaul + kRopeLetGo).During(0, kRopeDown).Slide({0, 0}, {0, -kRopePull}, Ease::OutQuad));
         rope_->Add(Clip("Release", kRopeRelease).Slide({0, -kRopePull}, {0, 0}, Ease::OutBack));
         rope_->Then("Release", "Swing");
     }
@@ -366,13 +399,7 @@ private:
     }
 
     // After a watch game, or its result shown on return, the deck's music waits for the next spin.
-    void OnIdle() override {
-        if (quiet_) {
-            WaiveBetCheck();
-            return;
-        }
-        SlotGame::OnIdle();
-    }
+    bool CheckBGM() override { return !quiet_ && SlotGame::CheckBGM(); }
 
     // The watch game is not played again: the result board of its kind shows what it won, with the buy button's fire
     // lit under it, and the round ends there.
@@ -394,38 +421,87 @@ private:
             freeArt_->ResetResult();
             mBetController->ControlPanelButton(false);
             EndStep();
-            co_await CelebrateWin(won);
+            // The round ends as its celebration starts; the next spin closes it.
+            const int type = GetAwardShowType(won);
+            CelebratAnim_Start(type, GetAwardShowTime(type) + 0.01f, won);
             SocketController::SendActorGameEnd(false);
             Round().EnemyFightMove.clear();
             Flags().準備完成 = true;
             step_.clear();
         }
-        if (std::exchange(rebuy_, false)) {
-            co_await Seconds(kRebuyAfter);
-            AutoBuy();
-        }
-        co_await SlotGame::BeforeSpin();
-    }
-
-    // Bought again after a bought game, while the credit and the room's limits allow; otherwise auto play ends.
-    void AutoBuy() {
-        const double price = buy_->Price();
-        const int multiple = Room().IndepGameBetMulti;
-        if (price > Room().IndepMaxRateLimit * multiple || MainUser().CurCredit() < price ||
-            price < Room().IndepMinRateLimit * multiple) {
-            UserInterfaceInfo().AutoReset();
-            return;
-        }
-        ArmPurchase(price);
-        ArmBoughtGame();
-        After(kBoughtBubble, [this] {
+        // A game bought again during the celebration starts once its bubble has gone.
+        if (std::exchange(rebought_, false)) {
+            co_await Until([this] { return Time::Now() >= reboughtAt_ + kBoughtBubble; });
             if (PurchaseStands()) {
                 點擊命令();
             } else if (IsBuySpin()) {
                 ArmPurchase(0);
                 EndBoughtMode();
             }
+        }
+        co_await SlotGame::BeforeSpin();
+    }
+
+    // Bought again half a second into the celebration that ends a bought game, while the credit and the room's
+    // limits allow; otherwise auto play ends.
+    Routine AutoBuy() {
+        co_await Seconds(kRebuyAfter);
+        const double price = buy_->Price();
+        const int multiple = Room().IndepGameBetMulti;
+        if (price > Room().IndepMaxRateLimit * multiple || MainUser().CurCredit() < price ||
+            price < Room().IndepMinRateLimit * multiple) {
+            UserInterfaceInfo().AutoReset();
+            co_return;
+        }
+        ArmPurchase(price);
+        ArmBoughtGame();
+        rebought_ = true;
+        reboughtAt_ = Time::Now();
+    }
+
+    // The celebration of the spin's win. Below eight times the bet there is none: without auto play the round ends
+    // at once, with it the round waits the level's time. After the watch game it celebrates the whole round's win, a
+    // second longer when auto buy buys the next game during it.
+    Routine Celebrate() override {
+        constexpr float kMargin = 0.01f;
+        constexpr int kFirstShownType = 2;
+        const double win = GetWinCredit_OnlySlot();
+        const int type = GetAwardShowType(win);
+        const float seconds = GetAwardShowTime(type);
+        EndStep();
+        if (playsWatchGame_) {
+            const bool rebuy = std::exchange(rebuy_, false);
+            if (rebuy) {
+                StartRoutine(AutoBuy());
+            }
+            CelebratAnim_Start(type, seconds + (rebuy ? 1 : kMargin), win);
+            co_await HoldWatchGameCelebration();
+            co_return;
+        }
+        if (type < kFirstShownType) {
+            CheckBGM();
+            if (UserInterfaceInfo().CheckAuto()) {
+                co_await HoldCelebration(seconds + kMargin);
+            }
+            co_return;
+        }
+        CelebratAnim_Start(type, seconds + kMargin, win);
+        co_await HoldCelebration(seconds + kMargin);
+    }
+
+    // Until the celebration's time is up; a tap ends it only while the big-win art shows.
+    Routine HoldWatchGameCelebration() {
+        Flags().跳過滾動紀錄 = false;
+        Flags().準備完成 = true;
+        co_await EachTick([this] {
+            if (std::exchange(Flags().跳過滾動紀錄, false) && mBigWinArtController->IsOpen) {
+                關閉中獎動畫();
+                return true;
+            }
+            return !winShow->AwardEnd;
         });
+        EndCelebrationSong();
+        EndStep();
     }
 
     // The cells and the watch cells go out empty; the room stores the new ones.
@@ -570,7 +646,9 @@ private:
     // second comes in, those already in start to swing too. A skipped or turbo spin, and the last reel, show theirs
     // still and silent.
     void OnReelLanded(int reel) override {
-        SlotGame::OnReelLanded(reel);
+        // Each reel's stop sound starts again, cutting off the one before.
+        GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
+        GameAudio().PlaySound(AnchorOdysseyPlus_RollStop);
         const Cells cells = kGrid.CellsOf(reel);
         const auto first = std::ranges::find_if(cells, [this](int cell) { return reels->mResult.at(cell) == Watch; });
         if (first == cells.end()) {
@@ -852,7 +930,7 @@ private:
             if (landing.shownAt != landing.cell) {
                 anyDrop = true;
                 PlayOnce(AnchorOdysseyPlus_WatchDrop);
-                StartRoutine(board_->DropInto(GridCell(landing.cell), GridCell(landing.shownAt), kDropSeconds));
+                StartRoutine(DropWatch(GridCell(landing.cell), GridCell(landing.shownAt), kDropSeconds));
             }
         }
         co_await Seconds(anyDrop ? kAfterDrop : kAfterLanding);
@@ -873,12 +951,36 @@ private:
         GameAudio().PlaySound(AnchorOdysseyPlus_RopePulled);
         rope_->Play("Pull");
         co_await Seconds(kRopeHaul);
-        rope_->Play("Release");
         GameAudio().PlaySound(AnchorOdysseyPlus_Extend);
         const int fullRows = round.fullRowsBefore + static_cast<int>(round.rowsFilled.size());
         board_->OpenRows(kRowsAtStart + std::min(fullRows, kGrowingRows), kZoomSeconds);
         Zoom(board_->OpenRowCount() - kRowsAtStart);
-        co_await Seconds(kAfterZoom);
+        // The rope is held down until it is let go to swing again.
+        co_await Seconds(kRopeLetGo);
+        rope_->Play("Release");
+        co_await Seconds(kAfterZoom - kRopeLetGo);
+    }
+
+    // The cell's watch falls from the cell above along its path, a point a frame, and rests in its own place.
+    Routine DropWatch(int cell, int from, float seconds) {
+        ReelSet& cells = *board_->reels;
+        Node& reel = cells.ReelAt(cell).GetNode();
+        const Vec3 home = reel.position;
+        reel.SetSiblingIndex(cells.GetNode().ChildCount() - 1);
+        const std::vector<Vec2> path = DropPath(cells.ReelAt(from).GetNode().position.XY(), home.XY(),
+                                                kBounceShare * cells.Cell(cell).icon->GetNode().size.y);
+        reel.position = {path.front().x, path.front().y, home.z};
+        double elapsed = 0;
+        co_await Until([&] {
+            if (elapsed >= seconds) {
+                return true;
+            }
+            elapsed += Time::Delta();
+            const Vec2 at = path[DropStep(elapsed, seconds, path.size())];
+            reel.position = {at.x, at.y, home.z};
+            return false;
+        });
+        reel.position = home;
     }
 
     void ClearRowLights() {
@@ -995,8 +1097,10 @@ private:
     bool redPortholes_ = false;
     bool bought_ = false;
     bool recovering_ = false;
-    bool quiet_ = false;  // the deck's music waits for the next spin
-    bool rebuy_ = false;
+    bool quiet_ = false;     // the deck's music waits for the next spin
+    bool rebuy_ = false;     // auto buy buys the next game during the closing celebration
+    bool rebought_ = false;  // and has bought it
+    double reboughtAt_ = 0;
     std::string step_;  // of the watch game or the recovery, for the overlay
 };
 

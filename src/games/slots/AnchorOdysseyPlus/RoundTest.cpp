@@ -1,6 +1,7 @@
 // The bought watch game as the player meets it: auto buy buys the next one, a game cut off shows its result board
 // and settles on return without playing again, and a purchase that the credit no longer covers goes out as nothing.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/Stores.h"
@@ -16,6 +17,7 @@
 #include "games/slots/AnchorOdysseyPlus/History.h"
 #include "games/slots/AnchorOdysseyPlus/SpinBar.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
 #include "slot/Utilities.h"
 #include "slot/celebration/Slot_ArtWinController.h"
 #include "slot/kit/Banner.h"
@@ -122,6 +124,7 @@ TEST_F(AnchorOdysseyPlusRound, AWatchGameCutOffShowsItsResultBoardOnReturnAndIsN
     }
 }
 
+// The big-win song plays on past the round's end; the next spin brings the deck's music back.
 TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicComesBack) {
     const AudioTag bigWin("AnchorOdysseyPlus_MegaWin");
     const AudioTag deck("AnchorOdysseyPlus_NormalBGM");
@@ -130,7 +133,15 @@ TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicC
     WaitUntil("the big-win song", [&] { return GameAudio().IsSpecialSongPlaying(bigWin); }, kGameTimeout);
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(deck));
     WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
-    WaitUntil("the deck's music", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, kGameTimeout);
+    Wait(1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(bigWin)) << "at rest";
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(deck)) << "at rest";
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil(
+        "the deck's music, once the big-win song has faded", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, 5);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(bigWin));
+    WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
 }
 
 // After a watch game, won or bought, and after its result shown on return, the deck's music waits for the next spin.
@@ -199,7 +210,8 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseShowsItsBubbleForASecond) {
     WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
 }
 
-// Beside the grid the rope swings, and each row that fills pulls it down before the grid grows a row taller.
+// Beside the grid the rope swings, and each row that fills pulls it down before the grid grows a row taller; it
+// swings again 1.4 s after the grid has grown, 2.7 s after the pull.
 TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGrid) {
     Deal("grows-to-six-rows");
     Tap("SpinButton");
@@ -211,17 +223,25 @@ TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGri
     bool pulling = false;
     const int rowsBefore = board.OpenRowCount();
     int rowsAfter = rowsBefore;
+    double pulledAt = 0;
+    std::vector<double> swingsAfter;
+    bool swinging = true;
     WaitUntil(
         "the normal game",
         [&] {
             pulls += rope.IsIn("Pull") && !pulling;
+            if (rope.IsIn("Pull") && !pulling) pulledAt = Time::Now();
             pulling = rope.IsIn("Pull");
+            if (rope.IsIn("Swing") && !swinging) swingsAfter.push_back(Time::Now() - pulledAt);
+            swinging = rope.IsIn("Swing");
             if (Sight::Find("Rope") != nullptr) rowsAfter = board.OpenRowCount();
             return BackToNormal() && Game().IsAtRest();
         },
         kGameTimeout);
     EXPECT_GT(rowsAfter, rowsBefore);
     EXPECT_EQ(pulls, rowsAfter - rowsBefore) << "one pull for each row the grid grew";
+    EXPECT_EQ(std::ssize(swingsAfter), pulls);
+    for (const double after : swingsAfter) EXPECT_NEAR(after, 2.7, 0.1);
 }
 
 // A round that fills two rows at once lights both and hauls the grid once, the two rows taller.
@@ -523,7 +543,8 @@ TEST_F(AnchorOdysseyPlusBars, ABoughtGamesBarHasFiveLabelsAndOpensWithoutACount)
 
 // The result board's total grows in over its first half second and is opaque from the first second; at 4 s the board,
 // its total and the backdrop go.
-TEST_F(AnchorOdysseyPlusRound, TheResultBoardsTotalGrowsInAndGoesWithTheBackdropAfterFourSeconds) {
+TEST_F(AnchorOdysseyPlusRound,
+       TheResultBoardsTotalGrowsInAndGoesWithTheBackdropAfterFourSecondsAndTheBoardWithTheGame) {
     Deal("watch-game");
     Tap("SpinButton");
     const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
@@ -538,7 +559,8 @@ TEST_F(AnchorOdysseyPlusRound, TheResultBoardsTotalGrowsInAndGoesWithTheBackdrop
         {0.75, 1, 1, 0.7f, 0.8f, true, true},
         {1.5, 1, 1, 1, 1, true, true},
         {3.8, 1, 1, 1, 1, true, true},
-        {4.2, 1, 1, 1, 1, false, false},
+        {4.2, 1, 1, 1, 1, false, true},
+        {5.2, 1, 1, 1, 1, false, false},
     };
     double waited = 0;
     for (const Moment& moment : moments) {
@@ -880,6 +902,100 @@ TEST_F(AnchorOdysseyPlusRound, AFreeSpinsWatchesShowUpWhereTheyFallFromAndEmptyC
     EXPECT_GE(plays.Of(stop), plays.Of(spin)) << "the empty cells of each spin sound their stop";
     EXPECT_TRUE(someHigher) << "a watch fell";
     WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+}
+
+// Each reel that stops starts its stop sound again, though the one before still plays.
+TEST_F(AnchorOdysseyPlusRound, EveryReelsStopSoundsAgain) {
+    const AudioTag stop("AnchorOdysseyPlus_RollStop");
+    const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+    SoundPlays plays;
+    Deal("line");
+    Tap("SpinButton");
+    WaitUntil("the spin", [&] { return !reels.AtRest(); }, kGameTimeout);
+    WaitUntil("the reels", [&] { return reels.AtRest(); }, kGameTimeout);
+    EXPECT_EQ(plays.Of(stop), reels.grid().Reels());
+    WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
+}
+
+// The win counts up by its hundredth and half a bet unit a tick. A win under eight times the bet has no celebration:
+// the round ends a tenth of a second after the count, and a tap as a celebration starts ends it at once.
+TEST_F(AnchorOdysseyPlusRound, TheScoresPaceFollowsTheWin) {
+    SlotGame& game = *Scenes::Find<SlotGame>();
+    Deal("line");
+    Tap("SpinButton");
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() > 0; }, kGameTimeout);
+    const double win = Game().ServerWin();
+    ASSERT_LT(win, 8 * MainUser().TotalBet) << "a win without a celebration";
+    const double counted = MainUser().ArtWinCredit();
+    Frame();
+    if (MainUser().ArtWinCredit() < win) {
+        EXPECT_NEAR(MainUser().ArtWinCredit() - counted, win / 100 + 0.5 * Room().GetBetUnitValue(), 1e-6);
+    }
+    WaitUntil("the count's end", [&] { return MainUser().ArtWinCredit() >= win; }, kGameTimeout);
+    const double countedAt = Time::Now();
+    WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
+    EXPECT_LT(Time::Now() - countedAt, 0.35) << "no hold for the small win";
+
+    Deal("big-win");
+    Tap("SpinButton");
+    WaitUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; }, kGameTimeout);
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(game.mBigWinArtController->IsOpen) << "the tap ends it";
+    WaitUntil("the end", [this] { return Game().IsAtRest(); }, 1);
+}
+
+// Auto buy buys the next game half a second into the celebration that ends a bought one, which runs a second longer.
+TEST_F(AnchorOdysseyPlusRound, AutoBuyBuysHalfASecondIntoASecondLongerCelebration) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    Deal("buy");
+    BuyAndSpin();
+    WaitUntil("the bought game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    WaitUntil("its end", OutOfTheWatchGame, kGameTimeout);
+    const double ended = Time::Now();
+    const float celebration = GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot()));
+    WaitUntil("the next purchase", InWatchGame, 5);
+    EXPECT_NEAR(Time::Now() - ended, 0.5, 0.1);
+    EXPECT_TRUE(game.winShow->AwardEnd) << "during the celebration";
+    WaitUntil("the celebration's end", [&] { return !game.winShow->AwardEnd; }, 40);
+    EXPECT_NEAR(Time::Now() - ended, celebration + 1, 0.1);
+    UserInterfaceInfo().IsBuyIndepGame = false;
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// A falling watch runs straight down its column and then bounces a little about its cell, dipping below it first,
+// before it comes to rest there.
+TEST_F(AnchorOdysseyPlusRound, AFallingWatchBouncesAboutItsCell) {
+    Deal("drops");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    const ReelSet& cells = *Scenes::Find<HoldBoard>(true)->reels;
+    std::vector<Vec3> home;
+    for (int cell = 0; cell < cells.grid().CellCount(); ++cell) home.push_back(cells.ReelAt(cell).GetNode().position);
+    std::map<int, float> fallsFrom;  // the side of its cell that a falling cell comes from
+    std::map<int, float> lowest;
+    float bounce = 0;
+    WaitUntil(
+        "the result",
+        [&] {
+            for (int cell = 0; cell < cells.grid().CellCount(); ++cell) {
+                const float off = cells.ReelAt(cell).GetNode().position.y - home[cell].y;
+                if (off == 0) continue;
+                if (!fallsFrom.contains(cell)) fallsFrom[cell] = off > 0 ? 1.f : -1.f;
+                lowest[cell] = std::min(lowest[cell], off * fallsFrom[cell]);
+                bounce = 0.13f * cells.Cell(cell).icon->GetNode().size.y;
+            }
+            return Round().IndepGameMode == 0;
+        },
+        kGameTimeout);
+    ASSERT_FALSE(lowest.empty()) << "a watch fell";
+    for (const auto& [cell, low] : lowest) {
+        EXPECT_LT(low, 0) << "cell " << cell << " dips past its place";
+        EXPECT_GE(low, -bounce - 0.01f) << "cell " << cell << " by a little";
+        EXPECT_EQ(cells.ReelAt(cell).GetNode().position, home[cell]) << "cell " << cell << " rests in its place";
+    }
 }
 
 // The machine lobby's tip is a greeting in the reader's language: an English one, at an odd entry, in English.
