@@ -205,6 +205,8 @@ Routine JaguarNight_QvGM_Test::ShowSettlement() {
 
 void JaguarNight_QvGM_Test::OnStart() {
     reels->spinSymbol = SpinSymbol;
+    // The box writes the free game's multiplier whatever it is, 1 included.
+    freeGamePanel->multiplierText = [](int multiplier) { return "×" + std::to_string(multiplier); };
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
     SlotGame::OnStart();
 }

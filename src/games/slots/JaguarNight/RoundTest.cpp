@@ -236,6 +236,16 @@ TEST_F(JaguarNightRound, AResumedFreeGamesSongComesInAsTheBaseSongFadesOut) {
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_NormalGameBGM));
 }
 
+// The free game's box writes its rounds left, its multiplier, 1 included, and its win.
+TEST_F(JaguarNightRound, TheFreeGamesBoxWritesEveryMultiplier) {
+    for (const int multiplier : {1, 2, 5}) {
+        Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 4, .mutiplier = multiplier, .bonusWin = 3});
+        EXPECT_EQ(TextOf("FreeGameMultiplier"), "×" + std::to_string(multiplier));
+        EXPECT_EQ(TextOf("FreeSpinsLeft"), "4");
+        EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(3));
+    }
+}
+
 // A seat that comes with a free game whose rounds have all been played takes it up with the box and the wins the seat
 // stored, and settles it at once: the free rounds' win, the starting round's and their sum.
 TEST_F(JaguarNightRound, AFreeGameTakenUpWithNoRoundLeftSettlesTheStoredWins) {
