@@ -236,6 +236,21 @@ TEST_F(JaguarNightRound, AResumedFreeGamesSongComesInAsTheBaseSongFadesOut) {
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_NormalGameBGM));
 }
 
+// The reels stand a little closer together than an even spread of their window, and each reel's lane and hint frame
+// stand with it.
+TEST_F(JaguarNightRound, TheReelsStandAtTheirPlacesWithTheirLanesAndHintFrames) {
+    const std::array reelX{-384.5f, -192.f, 0.f, 192.f, 384.5f};
+    ReelSet& reels = *Slot().reels;
+    const Node& lanes = reels.GetNode().Parent()->Child("Lanes");
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        const Node& node = reels.ReelAt(reel).GetNode();
+        EXPECT_EQ(node.position, Vec3(reelX.at(reel), 0, 0)) << reel;
+        EXPECT_EQ(node.scale, Vec3(1, 1, 1)) << reel;
+        EXPECT_EQ(reels.GetNode().Child(node.name + "Hint").position.x, reelX.at(reel)) << reel;
+        EXPECT_EQ(lanes.Child(reel).position.x, reelX.at(reel)) << reel;
+    }
+}
+
 // The free game's box writes its rounds left, its multiplier, 1 included, and its win.
 TEST_F(JaguarNightRound, TheFreeGamesBoxWritesEveryMultiplier) {
     for (const int multiplier : {1, 2, 5}) {
