@@ -22,6 +22,13 @@ enum HSA_slotName {
 static_assert(int{FishHook} == side_bonus::kLastLineSymbol && int{Octopus} == side_bonus::Wild &&
               int{HarborSkipper} == side_bonus::Scatter);
 
+// Each reel's middle: flat a little closer together than an even spread of the window; upright at places given for
+// reels 1.25 times as large, which the stage's own scale stands for.
+constexpr float kUprightReelScale = 1.25f;
+constexpr std::array kReelsX{-384.5f, -192.f, 0.f, 192.f, 384.5f};
+constexpr std::array kUprightReelsX{-480 / kUprightReelScale, -235 / kUprightReelScale, 0.f, 235 / kUprightReelScale,
+                                    480 / kUprightReelScale};
+
 // Lines and scatters take the server's table from 81 entries.
 constexpr side_bonus::ServerTableSizes kServerTable{81, 81};
 // The box and song of a free game come 2 s after its message closes. Its settlement stays 6 s, and 5 s after it
@@ -32,7 +39,9 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .settlementShown = 6,
                                           .afterSettlement = 5,
                                           .holdTail = 1,
-                                          .plainSpinOnOuterReels = true};
+                                          .plainSpinOnOuterReels = true,
+                                          .reelsX = kReelsX,
+                                          .uprightReelsX = kUprightReelsX};
 
 GH_ENUM(HarborSkipper_Song, HSA_NormalGameBGM, HSA_FreeGameBGM);
 GH_ENUM(HarborSkipper_Sound, HSA_reelstop, HSA_reelstart, HSA_reelroll, HSA_symbol_normal, HSA_symbol_Scatter,

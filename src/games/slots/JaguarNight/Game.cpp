@@ -10,6 +10,20 @@ namespace gh {
 namespace jaguar_night {
 namespace {
 
+// Each reel's middle, in the reels' window: a little closer together than an even spread of it. Their lanes and hint
+// frames go with them.
+constexpr std::array kReelsX{-384.5f, -192.f, 0.f, 192.f, 384.5f};
+
+void PlaceReels(ReelSet& reels) {
+    Node& lanes = reels.GetNode().Parent()->Child("Lanes");
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        Node& node = reels.ReelAt(reel).GetNode();
+        for (Node* each : {&node, &reels.GetNode().Child(node.name + "Hint"), &lanes.Child(reel)}) {
+            each->position.x = kReelsX.at(reel);
+        }
+    }
+}
+
 std::vector<HelpPage> Help() {
     const auto pays = [] { return JaguarNight_WinCalculate(Room().MagnificationForm).Pays(); };
     return {PayTablePage(pays, Tr("jn.help.pays")),
@@ -22,6 +36,7 @@ std::vector<HelpPage> Help() {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<JaguarNight_QvGM_Test>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = 黑豹}, .lines = kLines});
+    PlaceReels(*game.reels);
     AddLineMarks(*game.reels, kLines);
     AddLitLineNumbers(*game.reels);
     GameHistory::AddTo(scene, {.read = ReadRecord});

@@ -3,6 +3,7 @@
 #include "core/ui/Look.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/JaguarNight/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
 #include "slot/kit/LineScores.h"
@@ -75,13 +76,17 @@ bool JaguarNight_QvGM_Test::CheckBGM() {
 }
 
 // The base song is under way by the time a running free game is found; it fades out, and the next idle brings the free
-// game's song in after it.
+// game's song in after it. A free game whose rounds have all been played is taken up too, with its box and the wins
+// the seat stored, so that its settlement writes them.
 void JaguarNight_QvGM_Test::Resume() {
     CheckBGM();
-    SlotGame::Resume();
-    if (freeGame.bonusTime) {
-        GameAudio().StopSong(cues.normalSong);
+    if (!CheckFreeGame()) {
+        return;
     }
+    MainPlaneManager::Instance()->LockExit(true);
+    freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+    LocalUpdate();
+    GameAudio().StopSong(cues.normalSong);
 }
 
 // The title sound plays in the base song's place while the opening stands; the box and the free game's song come as
@@ -200,6 +205,8 @@ Routine JaguarNight_QvGM_Test::ShowSettlement() {
 
 void JaguarNight_QvGM_Test::OnStart() {
     reels->spinSymbol = SpinSymbol;
+    // The box writes the free game's multiplier whatever it is, 1 included.
+    freeGamePanel->multiplierText = [](int multiplier) { return "×" + std::to_string(multiplier); };
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
     SlotGame::OnStart();
 }

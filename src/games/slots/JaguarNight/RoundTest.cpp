@@ -4,6 +4,7 @@
 // every line's amount and the moons', and only the animals, flowers, panther and moon move. A big win silences the
 // songs until the next idle, and the free game's song and box wait for its opening to end; the box counts more rounds
 // only once their message has gone.
+#include "core/SceneNames.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudio.h"
 #include "core/audio/SysAudioHelper.h"
@@ -11,6 +12,7 @@
 #include "engine/Time.h"
 #include "games/slots/JaguarNight/Manager.h"
 #include "games/slots/JaguarNight/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
@@ -232,6 +234,63 @@ TEST_F(JaguarNightRound, AResumedFreeGamesSongComesInAsTheBaseSongFadesOut) {
     EXPECT_THAT(heard, testing::ElementsAre("JN_NormalGameBGM over", "JN_FreeGameBGM over JN_NormalGameBGM fading"));
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_FreeGameBGM));
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_NormalGameBGM));
+}
+
+// The reels stand a little closer together than an even spread of their window, and each reel's lane and hint frame
+// stand with it.
+TEST_F(JaguarNightRound, TheReelsStandAtTheirPlacesWithTheirLanesAndHintFrames) {
+    const std::array reelX{-384.5f, -192.f, 0.f, 192.f, 384.5f};
+    ReelSet& reels = *Slot().reels;
+    const Node& lanes = reels.GetNode().Parent()->Child("Lanes");
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        const Node& node = reels.ReelAt(reel).GetNode();
+        EXPECT_EQ(node.position, Vec3(reelX.at(reel), 0, 0)) << reel;
+        EXPECT_EQ(node.scale, Vec3(1, 1, 1)) << reel;
+        EXPECT_EQ(reels.GetNode().Child(node.name + "Hint").position.x, reelX.at(reel)) << reel;
+        EXPECT_EQ(lanes.Child(reel).position.x, reelX.at(reel)) << reel;
+    }
+}
+
+// The free game's box writes its rounds left, its multiplier, 1 included, and its win.
+TEST_F(JaguarNightRound, TheFreeGamesBoxWritesEveryMultiplier) {
+    for (const int multiplier : {1, 2, 5}) {
+        Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 4, .mutiplier = multiplier, .bonusWin = 3});
+        EXPECT_EQ(TextOf("FreeGameMultiplier"), "×" + std::to_string(multiplier));
+        EXPECT_EQ(TextOf("FreeSpinsLeft"), "4");
+        EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(3));
+    }
+}
+
+// A seat that comes with a free game whose rounds have all been played takes it up with the box and the wins the seat
+// stored, and settles it at once: the free rounds' win, the starting round's and their sum.
+TEST_F(JaguarNightRound, AFreeGameTakenUpWithNoRoundLeftSettlesTheStoredWins) {
+    GameInfoGlobal& round = Round();
+    round.FreeGameAction = true;
+    round.FreeGameRoundTotal = round.FreeGameRound = 8;
+    round.FeatureWin = 2;
+    round.FreeGameTotalWin = 12;
+    const Object listener;
+    bool loaded = false;
+    Scenes::Loaded().Subscribe(listener, [&](const std::string&) { loaded = true; });
+    SoundPlays plays;
+    Scenes::Load(GameScense(GameKind::JaguarNight));
+    WaitUntil("the scene", [&] { return loaded; });
+    EXPECT_TRUE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy());
+    WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(12));
+    std::vector<std::string> values;
+    Node& card = *Scenes::FindNode("BannerCard");
+    for (int index = 0; index < card.ChildCount(); ++index) {
+        if (Node& child = card.Child(index); child.name == "BannerValue") {
+            values.push_back(child.Get<Text>().GetText());
+        }
+    }
+    EXPECT_THAT(values, testing::ElementsAre(ScoreText(10), ScoreText(2)));
+    EXPECT_EQ(plays.Of(JaguarNight_Sound::JN_FreeGame_settlement), 1);
+    WaitUntil("rest", [] { return Slot().IsAtRest(); });
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_NormalGameBGM));
 }
 
 // Without the server the game plays in a room of its own, on the store's test board of wolves, which it pays itself,

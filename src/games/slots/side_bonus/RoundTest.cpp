@@ -266,6 +266,34 @@ TEST_P(SideBonusRound, ABoardDrawnWithoutTheServerHoldsOneScatterAReelAndTheWild
     }
 }
 
+// HarborSkipper's reels stand at their own places, flat and upright, each with its lane, hint frame and net;
+// TimberFiesta's spread evenly over the window.
+TEST_P(SideBonusRound, TheReelsStandAtTheirPlacesWithTheirLanesAndHintFrames) {
+    constexpr std::array kEven{-388.f, -194.f, 0.f, 194.f, 388.f};
+    constexpr std::array kHarbor{-384.5f, -192.f, 0.f, 192.f, 384.5f};
+    constexpr std::array kHarborUpright{-384.f, -188.f, 0.f, 188.f, 384.f};
+    ReelSet& reels = *Slot().reels;
+    const Node& lanes = reels.GetNode().Parent()->Child("Lanes");
+    for (const bool upright : {false, true}) {
+        SCOPED_TRACE(upright);
+        UserInterfaceInfo().GameOientation = upright ? Orientation::Vertical : Orientation::Horizontal;
+        Frame();
+        Frame();
+        const auto& reelX = !Harbor() ? kEven : upright ? kHarborUpright : kHarbor;
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            const Node& node = reels.ReelAt(reel).GetNode();
+            EXPECT_NEAR(node.position.x, reelX.at(reel), 1e-3) << reel;
+            EXPECT_EQ(node.position.y, 0) << reel;
+            EXPECT_EQ(reels.GetNode().Child(node.name + "Hint").position.x, node.position.x) << reel;
+            EXPECT_EQ(lanes.Child(reel).position.x, node.position.x) << reel;
+            if (const Node* nets = reels.GetNode().Parent()->FindChild("Nets")) {
+                EXPECT_EQ(nets->Child(reel).position.x, node.position.x) << reel;
+            }
+        }
+    }
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+}
+
 INSTANTIATE_TEST_SUITE_P(Built, SideBonusRound, testing::ValuesIn(BuiltKinds()),
                          [](const auto& kind) { return EnumName(kind.param); });
 

@@ -98,6 +98,23 @@ void SideBonusGame::BuildScene(Node& scene) {
             fishnet_BG.push_back(AddImage(nets, "Net", "Net", node.position.XY(), node.size));
         }
     }
+    if (look_.reelsX != decltype(look_.reelsX){}) {
+        Node& lanes = reels->GetNode().Parent()->Child("Lanes");
+        for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+            Node& node = reels->ReelAt(reel).GetNode();
+            // Its lane, hint frame and net go with it; by the reel, which shows, for the hint frame, which may not.
+            std::vector<Ref<Node>> placed{node, reels->GetNode().Child(node.name + "Hint"), lanes.Child(reel)};
+            if (!fishnet_BG.empty()) {
+                placed.push_back(fishnet_BG.at(reel)->GetNode());
+            }
+            WatchOrientation(
+                node, [placed, flat = look_.reelsX.at(reel), upright = look_.uprightReelsX.at(reel)](bool portrait) {
+                    for (const Ref<Node>& each : placed) {
+                        each->position.x = portrait ? upright : flat;
+                    }
+                });
+        }
+    }
     // The free game's backdrop comes and goes with its messages, not with its box.
     decoration_ = std::exchange(freeGamePanel->scenery, nullptr);
     const std::vector<JackpotSpot> sides{

@@ -34,6 +34,10 @@ struct SideBonusLook {
     bool drawsOffline = false;
     // In the history, a line that a wild doubled shows the wild's picture and "X2" rather than the doubling ball.
     bool wildMarksDoubledLines = false;
+    // Each reel's middle in the reels' window, flat and upright (in the flat window's units: the stage takes the
+    // upright scale as a whole), with its lane and hint frame; empty: an even spread of the window.
+    std::array<float, 5> reelsX = {};
+    std::array<float, 5> uprightReelsX = {};
 };
 
 // A board drawn for a developer who plays without the server: at most one scatter a reel, the wild only on the second
