@@ -289,6 +289,10 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<GalleryCaper_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = logo}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
+    // The free game's box counts the spins left, nothing more: the level's plaque carries the multiple, and the total
+    // is written at the closing.
+    game.freeGamePanel->showsWin = false;
+    game.freeGamePanel->multiplierText = [](int) { return std::string(); };
     auto& ui = AddNode(scene, "UIManager").Add<GalleryCaper_UIManager>();
     BuildGallery(scene, stage, game, ui);
     game.mUIManager = ui;
