@@ -143,6 +143,7 @@ void GalleryCaper_QvGM::ResetScatterCount() {
     FreeGameRubyMultiple = 1;
     GalleryCaper_UIManager& ui = *mUIManager;
     ui.BG_Window_Light->Show(0);
+    ui.BG_Window_Light->GetNode().SetActive(false);
     ui.BG_Thief->GetNode().SetActive(false);
     for (const Ref<Animator>& text : ui.WindowTexts) {
         text->Play("on");

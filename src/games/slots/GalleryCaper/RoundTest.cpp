@@ -52,6 +52,7 @@ TEST_F(GalleryCaperRound, TheOpeningSpinTellsTheServerNothingAndEveryFreeSpinOnc
     EXPECT_EQ(Manager()->FreeGameLeft, 0);
     EXPECT_EQ(Manager()->GetFGScatterArrayOpenNum(), 0) << "the windows close with the free game";
     EXPECT_EQ(Manager()->FreeGameRubyMultiple, 1);
+    EXPECT_FALSE(Manager()->mUIManager->BG_Window_Light->GetNode().ActiveSelf()) << "the window light goes out";
     ExpectCreditSettled();
 }
 

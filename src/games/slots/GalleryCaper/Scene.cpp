@@ -208,6 +208,7 @@ void BuildGallery(Node& scene, Node& stage, GalleryCaper_QvGM& game, GalleryCape
     ui.BG_Window_Light =
         LampRow::AddTo(scene, "BG_Window_Light", {kRightX - 60, 290},
                        {.count = 4, .off = "WindowDark", .on = "WindowLit", .size = {36, 40}, .pitch = 40});
+    ui.BG_Window_Light->GetNode().SetActive(false);  // until the first window lands
     ui.BG_Thief = AddCornerThief(scene);
 
     Image& shine = AddImage(scene, "LogoShine", "LogoShine0", {kLeftX + 52, 262}, {64, 64});
