@@ -188,6 +188,10 @@ bool FreeSpinWithRubies(const Spin& spin) {
     return spin.IsPlain() && std::ranges::count(spin.board, static_cast<int>(ruby)) > 0;
 }
 
+bool FreeSpinWithRubiesAndAWindow(const Spin& spin) {
+    return std::ranges::count(spin.board, static_cast<int>(ruby)) > 0 && spin.outcome.scatters.Count() > 0;
+}
+
 bool Quiet(const Spin& spin) {
     return spin.IsPlain();
 }
@@ -206,6 +210,10 @@ DealerDescriptor DescribeGalleryCaperDealer() {
         {.name = "line", .arrange = Put(logo, {0, 4, 8}), .fits = IsPlain},
         {.name = "free-games", .arrange = windows(3), .fits = OpensWindows(3), .then = {quiet}},
         {.name = "free-spin-rubies", .arrange = windows(3), .fits = OpensWindows(3), .then = {rubiesInFreeSpin}},
+        {.name = "free-spin-rubies-and-window",
+         .arrange = windows(3),
+         .fits = OpensWindows(3),
+         .then = {{.arrange = Both(Put(ruby, {0, 9}), Put(Scatter, {15})), .fits = FreeSpinWithRubiesAndAWindow}}},
         {.name = "retrigger", .arrange = windows(3), .fits = OpensWindows(3), .then = {quiet, windowOnClosedReel}},
         {.name = "omens", .arrange = windows(3), .fits = OpensWindows(3), .then = {quiet, quiet, quiet}},
         {.name = "free-game-jackpot",

@@ -642,8 +642,11 @@ void GalleryCaper_QvGM::ScatterShow(bool fromLines) {
     ui.BG_Window_Light->GetNode().SetActive(true);
     ui.BG_Window_Light->Show(std::min(level, 4));
     ui.BG_Thief->GetNode().SetActive(false);
+    // After the rubies' pay, the paid rubies stay lit beside the windows.
     for (int cell = 0; cell < kCells; ++cell) {
-        reels->Cell(cell).Dim(std::ranges::count(outcome.scatters.cells, cell) == 0);
+        const bool lit = std::ranges::count(outcome.scatters.cells, cell) > 0 ||
+                         (!fromLines && std::ranges::count(rubies_.cells, cell) > 0);
+        reels->Cell(cell).Dim(!lit);
     }
     for (const int cell : outcome.scatters.cells) {
         CellView& view = reels->Cell(cell);

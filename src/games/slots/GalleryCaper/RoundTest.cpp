@@ -212,6 +212,25 @@ TEST_F(GalleryCaperRound, EachRubyPlaysThePayOfItsOdds) {
     }
 }
 
+// A free spin's windows come after its rubies' pay: the paid rubies stay lit with the windows, the rest dims.
+TEST_F(GalleryCaperRound, AfterTheRubiesPayTheWindowsShowBesideThem) {
+    SoundPlays plays;
+    Deal("free-spin-rubies-and-window");
+    Tap("SpinButton");
+    WaitUntil("the free game", [] { return Manager() && Manager()->OnFreeGame; }, kGameTimeout);
+    const int before = plays.Of(gallery_caper::GalleryCaper_Sound::snd_scatter_hit);
+    WaitUntil(
+        "the free spin's windows",
+        [&] { return plays.Of(gallery_caper::GalleryCaper_Sound::snd_scatter_hit) > before; }, kGameTimeout);
+    ASSERT_TRUE(Manager()->OnFreeGame);
+    for (const auto& [cell, symbol] : Round().SlotInfo) {
+        const Color tint = Manager()->reels->Cell(cell).icon->GetNode().color;
+        const bool lit = symbol == gallery_caper::ruby || symbol == gallery_caper::Scatter;
+        EXPECT_EQ(tint == kWhite, lit) << "cell " << cell << " of symbol " << symbol;
+    }
+    WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+}
+
 // The dog's next idle waits for the end of the loop he is in.
 TEST_F(GalleryCaperRound, TheDogsNextIdleFollowsTheEndOfHisLoop) {
     Animator& dog = *Manager()->mUIManager->BG_Dog;
