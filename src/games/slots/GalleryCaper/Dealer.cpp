@@ -192,6 +192,10 @@ bool FreeSpinWithRubiesAndAWindow(const Spin& spin) {
     return std::ranges::count(spin.board, static_cast<int>(ruby)) > 0 && spin.outcome.scatters.Count() > 0;
 }
 
+bool TwoWindows(const Spin& spin) {
+    return spin.outcome.scatters.Count() == 2;
+}
+
 bool Quiet(const Spin& spin) {
     return spin.IsPlain();
 }
@@ -208,6 +212,7 @@ DealerDescriptor DescribeGalleryCaperDealer() {
     const Scenario rubiesInFreeSpin{.arrange = Put(ruby, {0, 9, 18}), .fits = FreeSpinWithRubies};
     Scenarios own{
         {.name = "line", .arrange = Put(logo, {0, 4, 8}), .fits = IsPlain},
+        {.name = "two-windows", .arrange = Put(Scatter, {13, 17}), .fits = TwoWindows},
         {.name = "free-games", .arrange = windows(3), .fits = OpensWindows(3), .then = {quiet}},
         {.name = "free-spin-rubies", .arrange = windows(3), .fits = OpensWindows(3), .then = {rubiesInFreeSpin}},
         {.name = "free-spin-rubies-and-window",

@@ -145,6 +145,7 @@ void GalleryCaper_QvGM::ResetScatterCount() {
     ui.BG_Window_Light->Show(0);
     ui.BG_Window_Light->GetNode().SetActive(false);
     ui.BG_Thief->GetNode().SetActive(false);
+    ui.StopRoutine("LoopThief");
     for (const Ref<Animator>& text : ui.WindowTexts) {
         text->Play("on");
     }
@@ -671,8 +672,17 @@ void GalleryCaper_QvGM::RestAnimations() {
     if (outcome.scatters.Count() > 0 && thief.GetNode().ActiveSelf()) {
         const std::string current(thief.StateName());
         if (!current.empty() && current.find('3') == std::string::npos && !current.ends_with("_loop")) {
-            thief.Play(current + "_loop");
+            mUIManager->StartRoutine(LoopThiefAfter(current), "LoopThief");
         }
+    }
+}
+
+// The thief's loop follows the leap he is in once it has played through, unless he has been set to another.
+Routine GalleryCaper_QvGM::LoopThiefAfter(std::string leap) {
+    Animator& thief = *mUIManager->BG_Thief;
+    co_await thief.Finished();
+    if (thief.StateName() == leap && thief.GetNode().ActiveSelf()) {
+        thief.Play(leap + "_loop");
     }
 }
 

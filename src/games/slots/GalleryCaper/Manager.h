@@ -149,6 +149,7 @@ private:
     Routine MainScore();
     Routine FreeScore();
     void RestAnimations();
+    Routine LoopThiefAfter(std::string leap);
     void QueueDogIdle();
     void PlayQueuedDogIdle();
 

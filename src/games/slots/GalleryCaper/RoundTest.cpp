@@ -231,6 +231,35 @@ TEST_F(GalleryCaperRound, AfterTheRubiesPayTheWindowsShowBesideThem) {
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
 }
 
+// Two windows open nothing: the thief goes on to the loop of his leap once the leap has played through, and a leap
+// whose name holds a 3 has no loop after it.
+TEST_F(GalleryCaperRound, TheThiefLoopsHisLeapOnceItHasPlayedThrough) {
+    constexpr int kRounds = 8;
+    const Animator& thief = *Manager()->mUIManager->BG_Thief;
+    int loops = 0;
+    for (int round = 0; round < kRounds && loops < 2; ++round) {
+        Deal("two-windows");
+        Tap("SpinButton");
+        WaitUntil("the spin", [this] { return !Game().IsAtRest(); }, kGameTimeout);
+        std::string before(thief.StateName());
+        float last = thief.NormalizedTime();
+        const auto watch = [&] {
+            const std::string now(thief.StateName());
+            if (now != before && now.ends_with("_loop")) {
+                EXPECT_EQ(now, before + "_loop");
+                EXPECT_GE(last, 0.95f) << before << " was cut at " << last;
+                EXPECT_EQ(before.find('3'), std::string::npos) << before;
+                ++loops;
+            }
+            before = now;
+            last = thief.NormalizedTime();
+        };
+        WaitUntil("the round", [&] { return watch(), Game().IsAtRest(); }, kGameTimeout);
+        WaitUntil("the leap's end", [&] { return watch(), last > 1.2f || before.ends_with("_loop"); }, kGameTimeout);
+    }
+    EXPECT_GE(loops, 1);
+}
+
 // The dog's next idle waits for the end of the loop he is in.
 TEST_F(GalleryCaperRound, TheDogsNextIdleFollowsTheEndOfHisLoop) {
     Animator& dog = *Manager()->mUIManager->BG_Dog;
