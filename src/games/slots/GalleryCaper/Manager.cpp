@@ -661,6 +661,7 @@ void GalleryCaper_QvGM::ScatterShow(bool fromLines) {
 void GalleryCaper_QvGM::RestAnimations() {
     const auto rest = [this](int cell) {
         CellView& view = reels->Cell(cell);
+        view.Dim(false);  // over the lines' dimming
         view.Frame(true, look::kGold.WithAlpha(0.6f));
         view.Pulse(true);
     };

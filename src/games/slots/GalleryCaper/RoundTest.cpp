@@ -231,6 +231,26 @@ TEST_F(GalleryCaperRound, AfterTheRubiesPayTheWindowsShowBesideThem) {
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
 }
 
+// Rubies too few to pay rest lit over the dimming of the lines' show, as the cells of the lines do.
+TEST_F(GalleryCaperRound, RubiesThatPayNothingRestLitOverTheLinesDimming) {
+    Deal("line-and-rubies");
+    Tap("SpinButton");
+    WaitUntil("the spin", [this] { return !Game().IsAtRest(); }, kGameTimeout);
+    WaitUntil("the round", [this] { return Game().IsAtRest(); }, kGameTimeout);
+    int rubies = 0;
+    int dimmed = 0;
+    for (const auto& [cell, symbol] : Round().SlotInfo) {
+        const bool lit = Manager()->reels->Cell(cell).icon->GetNode().color == kWhite;
+        if (symbol == gallery_caper::ruby) {
+            ++rubies;
+            EXPECT_TRUE(lit) << "ruby in cell " << cell;
+        }
+        dimmed += lit ? 0 : 1;
+    }
+    EXPECT_GT(rubies, 0);
+    EXPECT_GT(dimmed, 0) << "the lines' show dims the cells off its lines";
+}
+
 // Two windows open nothing: the thief goes on to the loop of his leap once the leap has played through, and a leap
 // whose name holds a 3 has no loop after it.
 TEST_F(GalleryCaperRound, TheThiefLoopsHisLeapOnceItHasPlayedThrough) {
