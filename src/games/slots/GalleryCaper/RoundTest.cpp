@@ -172,6 +172,12 @@ TEST_F(GalleryCaperRound, TheFreeGamesBoxCountsOnlyTheSpinsLeft) {
         EXPECT_TRUE(node == nullptr || !node->ActiveInHierarchy()) << hidden;
     }
     EXPECT_EQ(Sight::TextOf(*Scenes::FindNode("FreeGameMultiplier", true)), "");
+    const Node* night = Manager()->freeGamePanel->scenery.Get();
+    ASSERT_NE(night, nullptr);
+    EXPECT_TRUE(night->ActiveInHierarchy());
+    EXPECT_EQ(night->alpha, 1);
+    WaitUntil("the closing's end", [] { return !Manager()->mUIManager->ReelBG_FG->ActiveSelf(); }, kGameTimeout);
+    EXPECT_FALSE(night->ActiveInHierarchy()) << "the gallery by day comes back with the reels' back at once";
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
 }
 

@@ -294,6 +294,7 @@ void BuildScene(Node& scene) {
     // is written at the closing.
     game.freeGamePanel->showsWin = false;
     game.freeGamePanel->multiplierText = [](int) { return std::string(); };
+    game.freeGamePanel->sceneryFade = 0;  // the gallery by night comes and goes at once
     auto& ui = AddNode(scene, "UIManager").Add<GalleryCaper_UIManager>();
     BuildGallery(scene, stage, game, ui);
     game.mUIManager = ui;
