@@ -188,6 +188,19 @@ bool FreeSpinWithRubies(const Spin& spin) {
     return spin.IsPlain() && std::ranges::count(spin.board, static_cast<int>(ruby)) > 0;
 }
 
+bool FreeSpinWithRubiesAndAWindow(const Spin& spin) {
+    return std::ranges::count(spin.board, static_cast<int>(ruby)) > 0 && spin.outcome.scatters.Count() > 0;
+}
+
+bool LineAndRubies(const Spin& spin) {
+    const auto rubies = std::ranges::count(spin.board, static_cast<int>(ruby));
+    return spin.IsPlain() && !spin.outcome.wins.empty() && rubies > 0 && rubies < kRubiesToPayInMainGame;
+}
+
+bool TwoWindows(const Spin& spin) {
+    return spin.outcome.scatters.Count() == 2;
+}
+
 bool Quiet(const Spin& spin) {
     return spin.IsPlain();
 }
@@ -204,8 +217,14 @@ DealerDescriptor DescribeGalleryCaperDealer() {
     const Scenario rubiesInFreeSpin{.arrange = Put(ruby, {0, 9, 18}), .fits = FreeSpinWithRubies};
     Scenarios own{
         {.name = "line", .arrange = Put(logo, {0, 4, 8}), .fits = IsPlain},
+        {.name = "line-and-rubies", .arrange = Both(Put(logo, {0, 4, 8}), Put(ruby, {2, 19})), .fits = LineAndRubies},
+        {.name = "two-windows", .arrange = Put(Scatter, {13, 17}), .fits = TwoWindows},
         {.name = "free-games", .arrange = windows(3), .fits = OpensWindows(3), .then = {quiet}},
         {.name = "free-spin-rubies", .arrange = windows(3), .fits = OpensWindows(3), .then = {rubiesInFreeSpin}},
+        {.name = "free-spin-rubies-and-window",
+         .arrange = windows(3),
+         .fits = OpensWindows(3),
+         .then = {{.arrange = Both(Put(ruby, {0, 9}), Put(Scatter, {15})), .fits = FreeSpinWithRubiesAndAWindow}}},
         {.name = "retrigger", .arrange = windows(3), .fits = OpensWindows(3), .then = {quiet, windowOnClosedReel}},
         {.name = "omens", .arrange = windows(3), .fits = OpensWindows(3), .then = {quiet, quiet, quiet}},
         {.name = "free-game-jackpot",

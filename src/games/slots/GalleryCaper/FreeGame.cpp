@@ -319,9 +319,6 @@ void GalleryCaper_QvGM::ShowDisconnection() {
         return;
     }
     ChangeLook(true);
-    ui.BG_SideLight->Play("bonus");
-    ui.BG_Dog->Play("bonus_1");
-    ui.BG_CCTV_Left->Play("bonus");
     ui.BG_Window_Light->GetNode().SetActive(true);
     ui.BG_Window_Light->Show(std::min(ScatterCount, 4));
     ShowWindowTexts(ScatterCount);

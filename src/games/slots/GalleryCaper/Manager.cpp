@@ -1,5 +1,7 @@
 #include "games/slots/GalleryCaper/Manager.h"
 
+#include <cmath>
+
 #include "core/text/CreditDisplay.h"
 #include "engine/Time.h"
 #include "games/slots/GalleryCaper/Music.h"
@@ -58,6 +60,36 @@ std::string OddsText(int odds) {
     return odds > 0 ? fmt::format("×{}", odds) : "";
 }
 
+constexpr Color kRubyGlow = Rgb(0xFF4D6D);
+
+// A ruby's pay grows with its odds: the small pay below 11, the big pay's three sizes above.
+const char* RubyPayClip(int odds) {
+    return odds < 11 ? "hit" : odds < 21 ? "hit_1" : odds <= 50 ? "hit_2" : "hit_3";
+}
+
+// The glow behind a ruby that plays its pay once and then, paid, keeps shining.
+Animator& RubyPayFigureOf(CellView& view) {
+    if (Node* figure = view.face->FindChild("RubyPay")) {
+        return figure->Get<Animator>();
+    }
+    Image& glow = AddImage(*view.face, "RubyPay", "Glow", {}, view.GetNode().size * 1.3f);
+    glow.GetNode().color = kRubyGlow.WithAlpha(0.85f);
+    glow.GetNode().SetSiblingIndex(0);
+    glow.GetNode().SetActive(false);
+    Animator& clips = glow.GetNode().Add<Animator>();
+    clips.Add(Clip("hit", 0.8).Zoom(0.7f, 1).Fade(Curve{{0, 0}, {0.3f, 1}, {1, 0.6f}}))
+        .Add(Clip("hit_1", 1).Zoom(0.6f, 1.15f).Fade(Curve{{0, 0}, {0.25f, 1}, {1, 0.6f}}).Pulse(0.08f, 2))
+        .Add(Clip("hit_2", 1.2).Zoom(0.5f, 1.3f).Spin(0.25f).Fade(Curve{{0, 0}, {0.2f, 1}, {1, 0.7f}}).Pulse(0.1f, 3))
+        .Add(Clip("hit_3", 1.5)
+                 .Zoom(0.4f, 1.45f)
+                 .Spin(0.5f)
+                 .Shake(6, 6)
+                 .Fade(Curve{{0, 0}, {0.15f, 1}, {1, 0.8f}})
+                 .Pulse(0.12f, 4))
+        .Add(Clip("after_pay", 1.2).Looping().Fade(Curve{{0, 0.35f}, {0.5f, 0.8f}, {1, 0.35f}}));
+    return clips;
+}
+
 }  // namespace
 
 GalleryCaper_QvGM::GalleryCaper_QvGM() {
@@ -111,7 +143,9 @@ void GalleryCaper_QvGM::ResetScatterCount() {
     FreeGameRubyMultiple = 1;
     GalleryCaper_UIManager& ui = *mUIManager;
     ui.BG_Window_Light->Show(0);
+    ui.BG_Window_Light->GetNode().SetActive(false);
     ui.BG_Thief->GetNode().SetActive(false);
+    ui.StopRoutine("LoopThief");
     for (const Ref<Animator>& text : ui.WindowTexts) {
         text->Play("on");
     }
@@ -146,19 +180,44 @@ void GalleryCaper_QvGM::ShowFirstBoard() {
 
 void GalleryCaper_QvGM::OnFrame() {
     SlotGame::OnFrame();
+    QueueDogIdle();
+    PlayQueuedDogIdle();
+}
+
+// Every few seconds the dog picks its next idle, which follows once the one he is in has played its loop through.
+void GalleryCaper_QvGM::QueueDogIdle() {
     if (Time::Now() <= rtime_) {
         return;
     }
     rtime_ = static_cast<float>(Time::Now()) + kDogEvery;
     const int r = Random::Range(0, 10);
-    const char* idle = OnFreeGame ? (r == 9   ? "bonus_3"
-                                     : r == 8 ? "bonus_2"
-                                              : "bonus_1")
-                                  : (r == 9   ? "stay_4"
-                                     : r == 8 ? "stay_3"
-                                     : r == 7 ? "stay_2"
-                                              : "stay_1");
-    mUIManager->BG_Dog->PlayUnlessCurrent(idle);
+    const Animator& dog = *mUIManager->BG_Dog;
+    dogNext_ = OnFreeGame ? (r == 9   ? "bonus_3"
+                             : r == 8 ? "bonus_2"
+                                      : "bonus_1")
+                          : (r == 9   ? "stay_4"
+                             : r == 8 ? "stay_3"
+                             : r == 7 ? "stay_2"
+                                      : "stay_1");
+    dogAfter_ = std::string(dog.StateName());
+    dogLoop_ = std::floor(dog.NormalizedTime());
+    dogSeen_ = dog.NormalizedTime();
+}
+
+void GalleryCaper_QvGM::PlayQueuedDogIdle() {
+    if (dogNext_.empty()) {
+        return;
+    }
+    Animator& dog = *mUIManager->BG_Dog;
+    const float now = dog.NormalizedTime();
+    if (dog.StateName() != dogAfter_ || now < dogSeen_) {
+        dogNext_.clear();  // the dog was set to another motion meanwhile, which drops what was queued
+        return;
+    }
+    dogSeen_ = now;
+    if (std::floor(now) > dogLoop_) {
+        dog.Play(std::exchange(dogNext_, {}));
+    }
 }
 
 // --- Idle ---
@@ -375,9 +434,22 @@ void GalleryCaper_QvGM::StartLineShow() {
 
 void GalleryCaper_QvGM::ClearLineShow() {
     winShow->Clear();
+    CalmCells();
+}
+
+void GalleryCaper_QvGM::CalmCells() {
     for (int cell = 0; cell < kCells; ++cell) {
-        reels->Cell(cell).Calm();
+        CellView& view = reels->Cell(cell);
+        view.Calm();
+        if (Node* pay = view.face->FindChild("RubyPay")) {
+            pay->SetActive(false);
+        }
     }
+}
+
+Animator* GalleryCaper_QvGM::RubyPayFigure(int cell) const {
+    Node* figure = reels->Cell(cell).face->FindChild("RubyPay");
+    return figure != nullptr && figure->ActiveSelf() ? &figure->Get<Animator>() : nullptr;
 }
 
 bool GalleryCaper_QvGM::CountTo(double from, double to, bool end, double slow) {
@@ -500,7 +572,9 @@ Routine GalleryCaper_QvGM::PayRubies(double multiple) {
         rubyMaxOdd_ = std::max(rubyMaxOdd_, odds);
         CellView& view = reels->Cell(rubies_.cells[k]);
         view.SetLabel(OddsText(odds));
-        view.Pulse(true);
+        Animator& pay = RubyPayFigureOf(view);
+        pay.GetNode().SetActive(true);
+        pay.Play(RubyPayClip(odds));
     }
     const RubyBand band = BandOf(rubyMaxOdd_);
     if (band.level >= 3) {
@@ -520,8 +594,10 @@ Routine GalleryCaper_QvGM::PayRubies(double multiple) {
         FreeGameWin += rubyScore_;
         LocalUpdate();
     }
+    // Paid, every ruby shines on.
     for (const int cell : rubies_.cells) {
-        reels->Cell(cell).Pulse(false);
+        reels->Cell(cell).Pulse(true);
+        RubyPayFigureOf(reels->Cell(cell)).Play("after_pay");
     }
     Music::RubyAward(band.level);
     GalleryCaper_UIManager& ui = *mUIManager;
@@ -567,8 +643,11 @@ void GalleryCaper_QvGM::ScatterShow(bool fromLines) {
     ui.BG_Window_Light->GetNode().SetActive(true);
     ui.BG_Window_Light->Show(std::min(level, 4));
     ui.BG_Thief->GetNode().SetActive(false);
+    // After the rubies' pay, the paid rubies stay lit beside the windows.
     for (int cell = 0; cell < kCells; ++cell) {
-        reels->Cell(cell).Dim(std::ranges::count(outcome.scatters.cells, cell) == 0);
+        const bool lit = std::ranges::count(outcome.scatters.cells, cell) > 0 ||
+                         (!fromLines && std::ranges::count(rubies_.cells, cell) > 0);
+        reels->Cell(cell).Dim(!lit);
     }
     for (const int cell : outcome.scatters.cells) {
         CellView& view = reels->Cell(cell);
@@ -580,20 +659,31 @@ void GalleryCaper_QvGM::ScatterShow(bool fromLines) {
 
 // What stays lit after a round without the free game: the rubies and windows glow, and the thief keeps still.
 void GalleryCaper_QvGM::RestAnimations() {
+    const auto rest = [this](int cell) {
+        CellView& view = reels->Cell(cell);
+        view.Dim(false);  // over the lines' dimming
+        view.Frame(true, look::kGold.WithAlpha(0.6f));
+        view.Pulse(true);
+    };
     if (rubies_.Count() < kRubiesToPayInMainGame) {
-        for (const int cell : rubies_.cells) {
-            reels->Cell(cell).Frame(true, look::kGold.WithAlpha(0.6f));
-        }
+        std::ranges::for_each(rubies_.cells, rest);
     }
-    for (const int cell : outcome.scatters.cells) {
-        reels->Cell(cell).Frame(true, look::kGold.WithAlpha(0.6f));
-    }
+    std::ranges::for_each(outcome.scatters.cells, rest);
     Animator& thief = *mUIManager->BG_Thief;
     if (outcome.scatters.Count() > 0 && thief.GetNode().ActiveSelf()) {
         const std::string current(thief.StateName());
         if (!current.empty() && current.find('3') == std::string::npos && !current.ends_with("_loop")) {
-            thief.Play(current + "_loop");
+            mUIManager->StartRoutine(LoopThiefAfter(current), "LoopThief");
         }
+    }
+}
+
+// The thief's loop follows the leap he is in once it has played through, unless he has been set to another.
+Routine GalleryCaper_QvGM::LoopThiefAfter(std::string leap) {
+    Animator& thief = *mUIManager->BG_Thief;
+    co_await thief.Finished();
+    if (thief.StateName() == leap && thief.GetNode().ActiveSelf()) {
+        thief.Play(leap + "_loop");
     }
 }
 
@@ -629,9 +719,7 @@ void GalleryCaper_QvGM::StopBigWin() {
 void GalleryCaper_QvGM::關閉中獎動畫() {
     StopBigWin();
     SlotGame::關閉中獎動畫();
-    for (int cell = 0; cell < kCells; ++cell) {
-        reels->Cell(cell).Calm();
-    }
+    CalmCells();
 }
 
 void GalleryCaper_QvGM::LocalUpdate() {

@@ -108,6 +108,8 @@ public:
     void PlayBigWin(int level, float waitsecond, double winScore);
     void StopBigWin();
     bool CheckBigWin() const { return !bigWinPlaying_; }
+    // The pay a ruby's cell is showing, or none.
+    Animator* RubyPayFigure(int cell) const;
 
 protected:
     // --- The main game (Manager.cpp) ---
@@ -136,6 +138,8 @@ private:
     // Pieces of the score show, shared by both games.
     void StartLineShow();
     void ClearLineShow();
+    // Every cell back at rest, the rubies' pay put away.
+    void CalmCells();
     // One step of counting the shown win from `from` to `to`; true once it is there.
     bool CountTo(double from, double to, bool end, double slow);
     Routine PayRubies(double multiple);
@@ -145,6 +149,9 @@ private:
     Routine MainScore();
     Routine FreeScore();
     void RestAnimations();
+    Routine LoopThiefAfter(std::string leap);
+    void QueueDogIdle();
+    void PlayQueuedDogIdle();
 
     // The free game (FreeGame.cpp).
     Routine FGEnter();
@@ -163,7 +170,11 @@ private:
     float playTime_ = 0;
     float reelTimeAdd_ = 0;  // the free spin's omen holds the first reel back
     int rubyMaxOdd_ = 0;
-    float rtime_ = 6;  // when the dog next picks an idle
+    float rtime_ = 6;       // when the dog next picks an idle
+    std::string dogNext_;   // the idle he goes on to at the end of his current loop
+    std::string dogAfter_;  // the motion it is queued after, and where that motion stood
+    float dogLoop_ = 0;
+    float dogSeen_ = 0;
     bool resuming_ = false;
     bool fgLook_ = false;
     bool endSent_ = false;   // a free spin tells the server of its end before its closing

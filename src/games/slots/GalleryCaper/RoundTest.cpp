@@ -1,6 +1,7 @@
 // The free game as the player meets it: the spin that opens it tells the server nothing and every free spin tells
 // it once, the client's own count of spins runs out where the server's does, and a seat taken up inside the free game
 // opens the windows and the multiple where they stood.
+#include <cmath>
 #include <set>
 
 #include "core/store/SysPlayerController.h"
@@ -51,6 +52,7 @@ TEST_F(GalleryCaperRound, TheOpeningSpinTellsTheServerNothingAndEveryFreeSpinOnc
     EXPECT_EQ(Manager()->FreeGameLeft, 0);
     EXPECT_EQ(Manager()->GetFGScatterArrayOpenNum(), 0) << "the windows close with the free game";
     EXPECT_EQ(Manager()->FreeGameRubyMultiple, 1);
+    EXPECT_FALSE(Manager()->mUIManager->BG_Window_Light->GetNode().ActiveSelf()) << "the window light goes out";
     ExpectCreditSettled();
 }
 
@@ -153,6 +155,157 @@ TEST_F(GalleryCaperRound, TheClosingWritesTheTotalAloneAsACredit) {
     EXPECT_EQ(Scenes::FindNode("BannerCaption"), nullptr) << "no rows of what made the total";
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
     ExpectCreditSettled();
+}
+
+// Through the free game its box counts the spins left and nothing else: no win figure, no multiple.
+TEST_F(GalleryCaperRound, TheFreeGamesBoxCountsOnlyTheSpinsLeft) {
+    Deal("free-games-4");
+    Tap("SpinButton");
+    WaitUntil(
+        "a free spin", [] { return Manager() && Manager()->OnFreeGame && Manager()->FreeGameLeft < 5; }, kGameTimeout);
+    const Node* box = Scenes::FindNode("FreeGameBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->ActiveInHierarchy());
+    EXPECT_EQ(Sight::TextOf(*Scenes::FindNode("FreeSpinsLeft")), std::to_string(Manager()->FreeGameLeft));
+    for (const char* hidden : {"FreeGameWin", "FreeGameWinCaption"}) {
+        const Node* node = Scenes::FindNode(hidden, true);
+        EXPECT_TRUE(node == nullptr || !node->ActiveInHierarchy()) << hidden;
+    }
+    EXPECT_EQ(Sight::TextOf(*Scenes::FindNode("FreeGameMultiplier", true)), "");
+    const Node* night = Manager()->freeGamePanel->scenery.Get();
+    ASSERT_NE(night, nullptr);
+    EXPECT_TRUE(night->ActiveInHierarchy());
+    EXPECT_EQ(night->alpha, 1);
+    WaitUntil("the closing's end", [] { return !Manager()->mUIManager->ReelBG_FG->ActiveSelf(); }, kGameTimeout);
+    EXPECT_FALSE(night->ActiveInHierarchy()) << "the gallery by day comes back with the reels' back at once";
+    WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+}
+
+// Each paying ruby plays the pay of its odds: the small pay below 11, the big pay's "hit_1" to 20, "hit_2" to 50 and
+// "hit_3" above; paid, it shines on until the next spin.
+TEST_F(GalleryCaperRound, EachRubyPlaysThePayOfItsOdds) {
+    const std::pair<const char*, const char*> cases[] = {{"rubies-up-to-10", "hit"},
+                                                         {"rubies-up-to-20", "hit_1"},
+                                                         {"rubies-up-to-50", "hit_2"},
+                                                         {"rubies-over-50", "hit_3"}};
+    for (const auto& [scenario, largest] : cases) {
+        Deal(scenario);
+        Tap("SpinButton");
+        std::vector<int> cells;
+        WaitUntil(
+            "the rubies' pay",
+            [&] {
+                cells.clear();
+                for (const auto& [cell, symbol] : Round().SlotInfo) {
+                    if (symbol == gallery_caper::ruby) cells.push_back(cell);
+                }
+                const Animator* pay = cells.empty() ? nullptr : Manager()->RubyPayFigure(cells.front());
+                return pay != nullptr && pay->StateName().starts_with("hit");
+            },
+            kGameTimeout);
+        std::set<std::string> clips;
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const int odds = Round().RightWild_X.at(k);
+            const std::string expected = odds < 11 ? "hit" : odds < 21 ? "hit_1" : odds <= 50 ? "hit_2" : "hit_3";
+            const Animator* pay = Manager()->RubyPayFigure(cells[k]);
+            ASSERT_NE(pay, nullptr) << scenario << " cell " << cells[k];
+            EXPECT_EQ(pay->StateName(), expected) << scenario << " odds " << odds;
+            clips.insert(expected);
+        }
+        EXPECT_EQ(clips.count(largest), 1u) << scenario;
+        WaitUntil("the round", [this] { return Game().IsAtRest(); }, kGameTimeout);
+        EXPECT_EQ(Manager()->RubyPayFigure(cells.front())->StateName(), "after_pay") << scenario;
+    }
+}
+
+// A free spin's windows come after its rubies' pay: the paid rubies stay lit with the windows, the rest dims.
+TEST_F(GalleryCaperRound, AfterTheRubiesPayTheWindowsShowBesideThem) {
+    SoundPlays plays;
+    Deal("free-spin-rubies-and-window");
+    Tap("SpinButton");
+    WaitUntil("the free game", [] { return Manager() && Manager()->OnFreeGame; }, kGameTimeout);
+    const int before = plays.Of(gallery_caper::GalleryCaper_Sound::snd_scatter_hit);
+    WaitUntil(
+        "the free spin's windows",
+        [&] { return plays.Of(gallery_caper::GalleryCaper_Sound::snd_scatter_hit) > before; }, kGameTimeout);
+    ASSERT_TRUE(Manager()->OnFreeGame);
+    for (const auto& [cell, symbol] : Round().SlotInfo) {
+        const Color tint = Manager()->reels->Cell(cell).icon->GetNode().color;
+        const bool lit = symbol == gallery_caper::ruby || symbol == gallery_caper::Scatter;
+        EXPECT_EQ(tint == kWhite, lit) << "cell " << cell << " of symbol " << symbol;
+    }
+    WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+}
+
+// Rubies too few to pay rest lit over the dimming of the lines' show, as the cells of the lines do.
+TEST_F(GalleryCaperRound, RubiesThatPayNothingRestLitOverTheLinesDimming) {
+    Deal("line-and-rubies");
+    Tap("SpinButton");
+    WaitUntil("the spin", [this] { return !Game().IsAtRest(); }, kGameTimeout);
+    WaitUntil("the round", [this] { return Game().IsAtRest(); }, kGameTimeout);
+    int rubies = 0;
+    int dimmed = 0;
+    for (const auto& [cell, symbol] : Round().SlotInfo) {
+        const bool lit = Manager()->reels->Cell(cell).icon->GetNode().color == kWhite;
+        if (symbol == gallery_caper::ruby) {
+            ++rubies;
+            EXPECT_TRUE(lit) << "ruby in cell " << cell;
+        }
+        dimmed += lit ? 0 : 1;
+    }
+    EXPECT_GT(rubies, 0);
+    EXPECT_GT(dimmed, 0) << "the lines' show dims the cells off its lines";
+}
+
+// Two windows open nothing: the thief goes on to the loop of his leap once the leap has played through, and a leap
+// whose name holds a 3 has no loop after it.
+TEST_F(GalleryCaperRound, TheThiefLoopsHisLeapOnceItHasPlayedThrough) {
+    constexpr int kRounds = 8;
+    const Animator& thief = *Manager()->mUIManager->BG_Thief;
+    int loops = 0;
+    for (int round = 0; round < kRounds && loops < 2; ++round) {
+        Deal("two-windows");
+        Tap("SpinButton");
+        WaitUntil("the spin", [this] { return !Game().IsAtRest(); }, kGameTimeout);
+        std::string before(thief.StateName());
+        float last = thief.NormalizedTime();
+        const auto watch = [&] {
+            const std::string now(thief.StateName());
+            if (now != before && now.ends_with("_loop")) {
+                EXPECT_EQ(now, before + "_loop");
+                EXPECT_GE(last, 0.95f) << before << " was cut at " << last;
+                EXPECT_EQ(before.find('3'), std::string::npos) << before;
+                ++loops;
+            }
+            before = now;
+            last = thief.NormalizedTime();
+        };
+        WaitUntil("the round", [&] { return watch(), Game().IsAtRest(); }, kGameTimeout);
+        WaitUntil("the leap's end", [&] { return watch(), last > 1.2f || before.ends_with("_loop"); }, kGameTimeout);
+    }
+    EXPECT_GE(loops, 1);
+}
+
+// The dog's next idle waits for the end of the loop he is in.
+TEST_F(GalleryCaperRound, TheDogsNextIdleFollowsTheEndOfHisLoop) {
+    Animator& dog = *Manager()->mUIManager->BG_Dog;
+    int changes = 0;
+    std::string before(dog.StateName());
+    float last = dog.NormalizedTime();
+    WaitUntil(
+        "three changes of idle",
+        [&] {
+            const std::string now(dog.StateName());
+            if (now != before) {
+                EXPECT_GE(last, 0.9f) << before << " was cut at " << last << " of its loop";
+                EXPECT_LT(last - std::floor(last), 0.1f) << before << " was cut at " << last << " of its loop";
+                ++changes;
+                before = now;
+            }
+            last = dog.NormalizedTime();
+            return changes >= 3;
+        },
+        kGameTimeout);
 }
 
 TEST_F(GalleryCaperRound, TheDevelopersOverlayShowsTheLastRoundsCellsAndRubyOdds) {

@@ -208,6 +208,7 @@ void BuildGallery(Node& scene, Node& stage, GalleryCaper_QvGM& game, GalleryCape
     ui.BG_Window_Light =
         LampRow::AddTo(scene, "BG_Window_Light", {kRightX - 60, 290},
                        {.count = 4, .off = "WindowDark", .on = "WindowLit", .size = {36, 40}, .pitch = 40});
+    ui.BG_Window_Light->GetNode().SetActive(false);  // until the first window lands
     ui.BG_Thief = AddCornerThief(scene);
 
     Image& shine = AddImage(scene, "LogoShine", "LogoShine0", {kLeftX + 52, 262}, {64, 64});
@@ -289,6 +290,11 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<GalleryCaper_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = logo}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
+    // The free game's box counts the spins left, nothing more: the level's plaque carries the multiple, and the total
+    // is written at the closing.
+    game.freeGamePanel->showsWin = false;
+    game.freeGamePanel->multiplierText = [](int) { return std::string(); };
+    game.freeGamePanel->sceneryFade = 0;  // the gallery by night comes and goes at once
     auto& ui = AddNode(scene, "UIManager").Add<GalleryCaper_UIManager>();
     BuildGallery(scene, stage, game, ui);
     game.mUIManager = ui;
