@@ -136,6 +136,25 @@ TEST_P(SideBonusRound, ATapThatSpinsShowsTheStopFaceUntilTheReelsHaveStopped) {
     EXPECT_EQ(face(), FindSprite("Bet_Spin"));
 }
 
+// A win shows the marks of its lines alone; in TimberFiesta those of all lines in play come back once the round is
+// over.
+TEST_P(SideBonusRound, TheMarksOfAllLinesComeBackWhenTheRoundIsOver) {
+    const auto marksShown = [] {
+        const Ref<Node> marks = Scenes::FindNode("LineMarks", true);
+        return std::ranges::count_if(marks->Children(), [](const Node* mark) { return mark->ActiveSelf(); });
+    };
+    EXPECT_EQ(marksShown(), MainUser().LineCount);
+    Deal("win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.1);
+    const auto lit = static_cast<long>(Slot().outcome.wins.size());
+    ASSERT_GT(lit, 0);
+    EXPECT_LE(marksShown(), lit);
+    PlayOut();
+    EXPECT_EQ(marksShown(), GetParam() == GameKind::TimberFiesta ? MainUser().LineCount : lit);
+}
+
 // TimberFiesta's reels stand 192 apart, the middle one at the window's centre.
 TEST_P(SideBonusRound, TimberFiestasReelsStand192Apart) {
     if (GetParam() != GameKind::TimberFiesta) {

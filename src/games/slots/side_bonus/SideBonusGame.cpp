@@ -533,12 +533,12 @@ void SideBonusGame::關閉中獎動畫() {
     markedLines_.clear();
 }
 
-// While lines are shown only their marks are, blinking through the score.
+// While lines are shown only their marks are, blinking through the score; with allMarksAtIdle, until the round is over.
 bool SideBonusGame::LineMarkShown(int line) const {
     if (line > MainUser().LineCount) {
         return false;
     }
-    if (markedLines_.empty()) {
+    if (markedLines_.empty() || (look_.allMarksAtIdle && _S && _S->Is<Slot_State_Reset>())) {
         return true;
     }
     if (std::ranges::count(markedLines_, line) == 0) {
