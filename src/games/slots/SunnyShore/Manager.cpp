@@ -107,6 +107,15 @@ bool SunnyShore_QvGM::CanBuyGame() const {
            MainPlaneManager::Instance()->LoadGame;
 }
 
+// A tap that asks for a spin turns the spin button to its stop face until the reels have stopped.
+void SunnyShore_QvGM::點擊命令() {
+    const bool asks = _S->Is<Slot_State_Reset>() && !Flags().IsOpenGame;
+    SlotGame::點擊命令();
+    if (asks && (Flags().WaitServerLock || Flags().IsOpenGame)) {
+        Flags().CanQuickClick = true;
+    }
+}
+
 // The title keeps its name; what wins the free games gives way to their counters.
 void SunnyShore_QvGM::LocalUpdate() {
     SlotGame::LocalUpdate();
@@ -297,6 +306,7 @@ void SunnyShore_QvGM::Roll() {
 
 Routine SunnyShore_QvGM::ShowScore() {
     LogInfo("離開ROLLRUN");
+    Flags().CanQuickClick = false;
     GameAudio().StopSound(PB_reelroll);
     return SlotGame::ShowScore();
 }

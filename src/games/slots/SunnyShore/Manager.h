@@ -14,6 +14,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void 點擊命令() override;
     void 關閉中獎動畫() override;
 
     Ref<BuyPanel> IndepGameManager;

@@ -36,6 +36,21 @@ protected:
     }
 };
 
+// A tap that spins turns the spin button to its stop face; it shows the spin face again once the reels have stopped.
+TEST_F(SunnyShoreRound, TheSpinButtonShowsStopFromTheTapUntilTheReelsHaveStopped) {
+    const auto face = [] { return Slot().mBetController->GetNode().Get<Image>().sprite; };
+    EXPECT_EQ(face(), FindSprite("Bet_Spin"));
+    Deal("win");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_EQ(face(), FindSprite("Bet_Stop"));
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.1);
+    EXPECT_NE(face(), FindSprite("Bet_Stop"));
+    PlayOut();
+    EXPECT_EQ(face(), FindSprite("Bet_Spin"));
+}
+
 // The start banner holds 5 s, the wave follows and the first free spin 3.5 s after it. The last free spin's end goes
 // out before the settlement, which holds 5 s; the wave follows, the celebration 2 s after it, and the next spin may be
 // asked for a second into the celebration. The free games' song gives way to the celebration's, or plays on until the

@@ -21,7 +21,9 @@ static_assert(int{Gloves} == side_bonus::kLastLineSymbol);
 // Its lines take the server's table above 60 entries, its scatters above 80.
 constexpr side_bonus::ServerTableSizes kServerTable{61, 81};
 // The box and song of a free game come 3 s after its message closes, and its settlement stays 4 s. More spins play
-// the opening sound again. Without the server it draws its own boards. In the history a line that a wild doubled
+// the opening sound again. Without the server it draws its own boards. A tap that spins shows the stop face on the
+// spin button until the reels have stopped, the reels stand 192 apart, and once a round is over the marks of all
+// lines in play show again. In the history a line that a wild doubled
 // shows the wild and "X2".
 constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .freeGameIn = 3,
@@ -29,6 +31,9 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .afterSettlement = 2,
                                           .retriggerSound = true,
                                           .drawsOffline = true,
+                                          .stopFaceAfterTap = true,
+                                          .allMarksAtIdle = true,
+                                          .reelWindow = {960, 498},
                                           .wildMarksDoubledLines = true};
 
 GH_ENUM(TimberFiesta_Song, TFI_NormalGameBGM, TFI_FreeGameBGM);

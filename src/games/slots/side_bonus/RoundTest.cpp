@@ -121,6 +121,53 @@ TEST_P(SideBonusRound, ATapEndsTheLineShowAndALaterOneTheCelebration) {
     ExpectCreditSettled();
 }
 
+// In TimberFiesta a tap that spins turns the spin button to its stop face until the reels have stopped.
+TEST_P(SideBonusRound, ATapThatSpinsShowsTheStopFaceUntilTheReelsHaveStopped) {
+    const auto face = [] { return Slot().mBetController->GetNode().Get<Image>().sprite; };
+    const bool stops = GetParam() == GameKind::TimberFiesta;
+    Deal("win");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_EQ(face() == FindSprite("Bet_Stop"), stops);
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.1);
+    EXPECT_NE(face(), FindSprite("Bet_Stop"));
+    PlayOut();
+    EXPECT_EQ(face(), FindSprite("Bet_Spin"));
+}
+
+// A win shows the marks of its lines alone; in TimberFiesta those of all lines in play come back once the round is
+// over.
+TEST_P(SideBonusRound, TheMarksOfAllLinesComeBackWhenTheRoundIsOver) {
+    const auto marksShown = [] {
+        const Ref<Node> marks = Scenes::FindNode("LineMarks", true);
+        return std::ranges::count_if(marks->Children(), [](const Node* mark) { return mark->ActiveSelf(); });
+    };
+    EXPECT_EQ(marksShown(), MainUser().LineCount);
+    Deal("win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.1);
+    const auto lit = static_cast<long>(Slot().outcome.wins.size());
+    ASSERT_GT(lit, 0);
+    EXPECT_LE(marksShown(), lit);
+    PlayOut();
+    EXPECT_EQ(marksShown(), GetParam() == GameKind::TimberFiesta ? MainUser().LineCount : lit);
+}
+
+// TimberFiesta's reels stand 192 apart, the middle one at the window's centre.
+TEST_P(SideBonusRound, TimberFiestasReelsStand192Apart) {
+    if (GetParam() != GameKind::TimberFiesta) {
+        GTEST_SKIP();
+    }
+    const ReelSet& reels = *Slot().reels;
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        EXPECT_FLOAT_EQ(reels.ReelAt(reel).GetNode().position.x - reels.ReelAt(2).GetNode().position.x,
+                        192.0f * static_cast<float>(reel - 2))
+            << reel;
+    }
+}
+
 // A winning line shows by its cells, its blinking mark and an amount of its own, with no path along it.
 TEST_P(SideBonusRound, ALineWinShowsEveryLinesOwnAmountAndNoPath) {
     Deal("wild-double");

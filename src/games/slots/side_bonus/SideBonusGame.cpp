@@ -77,8 +77,11 @@ SideBonusGame::SideBonusGame(SideBonusLook look) : look_(look) {
 
 void SideBonusGame::BuildScene(Node& scene) {
     // Reels shown before any result hold the symbols 1 to 12.
-    Node& stage =
-        BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = kLastStartSymbol}, .lines = kLines});
+    ReelLayout reelLayout{.grid = kGrid, .plainSymbols = kLastStartSymbol};
+    if (look_.reelWindow != Vec2{}) {
+        reelLayout.size = look_.reelWindow;
+    }
+    Node& stage = BuildSlotScene(scene, *this, {.reels = reelLayout, .lines = kLines});
     reels->spinSymbol = [this](int reel) {
         if (!look_.plainSpinOnOuterReels || reel % 2 == 1) {
             return Random::Range(kFirstLineSymbol, R_Bonus + 1);
@@ -329,7 +332,11 @@ void SideBonusGame::點擊命令() {
         }
         return;
     }
+    const bool asks = _S->Is<Slot_State_Reset>() && !Flags().IsOpenGame;
     SlotGame::點擊命令();
+    if (look_.stopFaceAfterTap && asks && (Flags().WaitServerLock || Flags().IsOpenGame)) {
+        Flags().CanQuickClick = true;
+    }
 }
 
 // The box shows once the free game has opened, until its settlement.
@@ -433,6 +440,9 @@ void SideBonusGame::QuickResult() {
 
 // The win counts up while the show runs: at once in a free game, for as long as a side's settlement stays.
 Routine SideBonusGame::ShowScore() {
+    if (look_.stopFaceAfterTap) {
+        Flags().CanQuickClick = false;
+    }
     ShowWins();
     Flags().跳過滾動紀錄 = false;
     co_await EachTick([this] {
@@ -540,12 +550,12 @@ void SideBonusGame::關閉中獎動畫() {
     markedLines_.clear();
 }
 
-// While lines are shown only their marks are, blinking through the score.
+// While lines are shown only their marks are, blinking through the score; with allMarksAtIdle, until the round is over.
 bool SideBonusGame::LineMarkShown(int line) const {
     if (line > MainUser().LineCount) {
         return false;
     }
-    if (markedLines_.empty()) {
+    if (markedLines_.empty() || (look_.allMarksAtIdle && _S && _S->Is<Slot_State_Reset>())) {
         return true;
     }
     if (std::ranges::count(markedLines_, line) == 0) {

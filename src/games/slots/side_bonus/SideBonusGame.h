@@ -32,6 +32,12 @@ struct SideBonusLook {
     bool plainSpinOnOuterReels = false;
     // Played without the server (TsetStaticVar), the game draws its own boards; otherwise it takes the test cells.
     bool drawsOffline = false;
+    // A tap that asks for a spin turns the spin button to its stop face until the reels have stopped.
+    bool stopFaceAfterTap = false;
+    // Once the round is over, the marks of all lines in play show again, not only those of the lines that won.
+    bool allMarksAtIdle = false;
+    // The reels' window, and so the distance between the reels; zero for the usual one.
+    Vec2 reelWindow = {};
     // In the history, a line that a wild doubled shows the wild's picture and "X2" rather than the doubling ball.
     bool wildMarksDoubledLines = false;
     // Each reel's middle in the reels' window, flat and upright (in the flat window's units: the stage takes the
