@@ -20,8 +20,12 @@ TEST(WingdancerHistory, ASeriesRoundCountsFromOneAndShowsItsMultiplierUnlessItWi
     const HistoryRound winning = Read("142_0", "3_1_3");
     EXPECT_TRUE(winning.marks.empty());
     EXPECT_EQ(winning.steps.at(0).lines.size(), 1u);
-    EXPECT_TRUE(winning.steps.at(0).picture) << "the series' picture in place of the cells";
-    EXPECT_FALSE(round.steps.at(0).picture);
+    EXPECT_EQ(winning.steps.at(0).board.cells.at(0).sprite, "Series4Tile0")
+        << "the series' tiles in place of the cells";
+    EXPECT_EQ(winning.steps.at(0).board.cells.at(8).sprite, "Series4Tile8");
+    EXPECT_EQ(round.steps.at(0).board.cells.at(0).sprite, "Symbol1");
+    EXPECT_TRUE(round.marksInDetail) << "the list's row shows the round numbers alone";
+    EXPECT_EQ(round.steps.at(0).badge, "Series3Mark");
     EXPECT_TRUE(Read("", "").note.empty());
 }
 
@@ -40,7 +44,7 @@ TEST(WingdancerHistory, TheDetailListsAwardsInTheRecordsOrderWithTheirPicturesAn
         {"Symbol2", "40", {}, 40},    // nine flowers
         {"Symbol1", "5", {}, 5},      // three Wingdancers
         {"JackpotMark", "-", {}, 3},  // the jackpot comes before the bonus
-        {"BonusItem", "-", {}, 2},   {"SeriesMark", "4", {}, 0.4},  // the series pays its multiplier
+        {"BonusItem", "-", {}, 2},   {"Series4Mark", "4", {}, 0.4},  // the series pays its multiplier
     };
     ASSERT_EQ(lines.size(), table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
