@@ -331,7 +331,9 @@ void BuildScene(Node& scene) {
     }
     Node& pop = Hidden(AddNode(stage, "OddsPop"));
     AddImage(pop, "Back", "Burst", {}, {360, 360});
-    game.oddsPopText = &look::AddLabel(pop, "Factor", Phrase("×2"), {}, {300, 160}, look::kTitle.Sized(120));
+    // The "×" is the art's; the factor is written beside it.
+    look::AddLabel(pop, "Times", Phrase("×"), {-62, -6}, {110, 160}, look::kTitle.Sized(100));
+    game.oddsPopText = &look::AddLabel(pop, "Factor", Phrase("2"), {40, 0}, {150, 160}, look::kTitle.Sized(120));
     pop.Add<Animator>(Clip("Pop", 0.5).Pop());
     game.oddsPop = pop;
 

@@ -506,7 +506,7 @@ Routine BlazeWhirl_QvGM::AnimPrize(int cell, bool feature) {
 }
 
 Routine BlazeWhirl_QvGM::AnimPrize23(int factor) {
-    oddsPopText->SetText(fmt::format("×{}", factor));
+    oddsPopText->SetText(std::to_string(factor));
     oddsPop->SetActive(true);
     co_await Seconds(2.1f);
     oddsPop->SetActive(false);

@@ -138,6 +138,21 @@ TEST_F(BlazeWhirlRound, AFreeRoundsWinShowsOnlyInItsPill) {
     ExpectCreditSettled();
 }
 
+// The odds rounds of free-5, x2 then x3, write their factor as a figure beside the art's "×".
+TEST_F(BlazeWhirlRound, AnOddsRoundWritesItsFactorAlone) {
+    Deal("free-5");
+    Stake();
+    std::vector<std::string> factors;
+    PlayUntil("the free game's end", [&] {
+        if (Slot().oddsPop->ActiveSelf() && (factors.empty() || factors.back() != Slot().oddsPopText->GetText())) {
+            factors.push_back(Slot().oddsPopText->GetText());
+        }
+        return !Round().FreeGameAction;
+    });
+    EXPECT_EQ(factors, (std::vector<std::string>{"2", "3"}));
+    PlayOut();
+}
+
 // A free round of one ray with two wild cells: both rays fall, but only the first wild cell's reel stops early.
 TEST_F(BlazeWhirlRound, OneRayFallsOnBothWildCellsAndStopsTheFirst) {
     Deal("free-rays");
