@@ -83,6 +83,7 @@ private:
     Routine ShowSettlement() override;
     void BackToNormal();
     void BGMPlay();
+    void FreeGameBGMCheck();
     void ChangeQuickImg();
     void GiveBackTurboAndAuto();
     void ShowFreeArt(bool on);
