@@ -59,7 +59,6 @@ struct HistoryLine {
     std::string icon{};       // or a picture
     float iconScale = 1;      // of the picture, within its room
     std::string iconText{};   // written over the picture: a prize's amount
-    std::string iconFrame{};  // a frame round the picture or the path: the odds of a free round, say
     Phrase label{};           // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
     // After the label, at a size of its own: a way's count, "NUM = 12", where the label gives the reels, "X 5".
     Phrase count{};
@@ -87,6 +86,7 @@ struct HistoryLine {
     int pathRows = 0;
     // The grid's cells as pictures, a lit cell's then another's, in place of its dots: a pattern of symbols.
     std::array<std::string, 2> pathPictures{};
+    std::string iconFrame{};  // a frame round the picture or the path: the odds of a free round, say
 };
 
 struct HistoryTotal {
