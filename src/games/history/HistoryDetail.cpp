@@ -72,6 +72,7 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
         AddText(card, "IconText", line.iconText, picture, {kPicture.x, kPicture.y * 0.5f}, look::kGoldValue.Sized(20));
     }
     if (!line.path.empty()) whole &= DrawPath(card, line, rows, picture, kPicture);
+    if (!line.iconFrame.empty()) whole &= AddRecordPicture(card, line.iconFrame, picture, kPicture);
     if (!line.path.empty() || !line.icon.empty()) left += kPicture.x;
 
     if (line.badgesStacked && !line.badges.empty()) {

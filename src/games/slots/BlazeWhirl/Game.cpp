@@ -132,6 +132,8 @@ double WinOf(const HistoryStep& step) {
     return win;
 }
 
+}  // namespace
+
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const double lineBet = ParseDouble(row.bet).value_or(0);
@@ -153,8 +155,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (freeRound) {
         const std::vector<int> mode = parts.Cut(4, ',').Ints();
         const int fireMode = mode.empty() ? 0 : mode.front();
+        // The odds rounds frame every line's and award's picture with their factor.
         if (ModeFactor(fireMode) > 1) {
-            round.marks.push_back(fmt::format("×{}", ModeFactor(fireMode)));
+            for (HistoryLine& line : first.lines) {
+                line.iconFrame = fmt::format("OddsFrame{}", ModeFactor(fireMode));
+            }
         }
         for (std::size_t i = 1; i < mode.size() && fireMode >= kFeatureModeFirst && fireMode <= kTwoFeatures; ++i) {
             first.board.cells.at(mode[i]).overlay = "FeatureMark";
@@ -164,6 +169,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     round.steps = {first};
     return round;
 }
+
+namespace {
 
 // --- Scene ---
 
@@ -324,7 +331,9 @@ void BuildScene(Node& scene) {
     }
     Node& pop = Hidden(AddNode(stage, "OddsPop"));
     AddImage(pop, "Back", "Burst", {}, {360, 360});
-    game.oddsPopText = &look::AddLabel(pop, "Factor", Phrase("×2"), {}, {300, 160}, look::kTitle.Sized(120));
+    // The "×" is the art's; the factor is written beside it.
+    look::AddLabel(pop, "Times", Phrase("×"), {-62, -6}, {110, 160}, look::kTitle.Sized(100));
+    game.oddsPopText = &look::AddLabel(pop, "Factor", Phrase("2"), {40, 0}, {150, 160}, look::kTitle.Sized(120));
     pop.Add<Animator>(Clip("Pop", 0.5).Pop());
     game.oddsPop = pop;
 

@@ -188,6 +188,13 @@ void BlazeWhirl_QvGM::BGMPlay() {
     }
 }
 
+// The free game's song takes over from the base game's; a win's song that plays instead is left to end its turn.
+void BlazeWhirl_QvGM::FreeGameBGMCheck() {
+    if (GameAudio().IsSpecialSongPlaying(BlazeWhirl_Song::BZ_BGM_Normal)) {
+        GameAudio().PlaySong(BlazeWhirl_Song::BZ_BGM_FreeGame);
+    }
+}
+
 // The whole of the free game's art at once: on resume, and off at its end.
 void BlazeWhirl_QvGM::ShowFreeArt(bool on) {
     freeArtShown_ = on;
@@ -228,7 +235,7 @@ void BlazeWhirl_QvGM::Step03() {
     openingTitle->SetActive(true);
     freeArtShown_ = true;
     PlaceMarquees(GameKind::BlazeWhirl);
-    CheckBGM();
+    FreeGameBGMCheck();
     winShow->Clear();
     lineBoard->Clear();
     for (const Ref<Node>& wing : openingWings) {
@@ -506,7 +513,7 @@ Routine BlazeWhirl_QvGM::AnimPrize(int cell, bool feature) {
 }
 
 Routine BlazeWhirl_QvGM::AnimPrize23(int factor) {
-    oddsPopText->SetText(fmt::format("×{}", factor));
+    oddsPopText->SetText(std::to_string(factor));
     oddsPop->SetActive(true);
     co_await Seconds(2.1f);
     oddsPop->SetActive(false);

@@ -5,10 +5,12 @@
 #pragma once
 
 #include "base/Shared.h"
+#include "games/history/HistoryRound.h"
 #include "games/slots/BlazeWhirl/Rules.h"
 #include "games/slots/BlazeWhirl/Sounds.h"
 #include "games/slots/BlazeWhirl/Wheels.h"
 #include "games/slots/classic/ClassicSlot.h"
+#include "lobby/HistoryPage.h"
 #include "slot/kit/ClipSteps.h"
 #include "slot/kit/SuspendedAuto.h"
 
@@ -29,6 +31,8 @@ inline constexpr std::array kGridRows{89, 88, 87, 86, 85, 84, 83, 91, 9};
 inline constexpr int kNineAlikeRow = 9;
 // The win-sound level of a grid's wins, -1 for none: what the best of them sounds like.
 int SoundLevelOf(const Outcome& outcome, const Board& board, int mode, bool freeGame);
+// What the bet-record window shows of a round.
+HistoryRound ReadRecord(const HistoryRow& row);
 
 class BlazeWhirl_QvGM : public classic::ClassicSlot {
 public:
@@ -79,6 +83,7 @@ private:
     Routine ShowSettlement() override;
     void BackToNormal();
     void BGMPlay();
+    void FreeGameBGMCheck();
     void ChangeQuickImg();
     void GiveBackTurboAndAuto();
     void ShowFreeArt(bool on);

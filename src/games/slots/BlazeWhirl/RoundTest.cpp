@@ -138,6 +138,39 @@ TEST_F(BlazeWhirlRound, AFreeRoundsWinShowsOnlyInItsPill) {
     ExpectCreditSettled();
 }
 
+// The opening turns the base game's song into the free game's, but leaves a win's song that plays in its place.
+TEST_F(BlazeWhirlRound, TheOpeningLeavesAWinsSongPlaying) {
+    for (const bool winSong : {false, true}) {
+        SCOPED_TRACE(winSong ? "a win's song" : "the base game's song");
+        Deal("free-5");
+        Stake();
+        PlayUntil("the opening", [] { return Slot().spinControl->IsIn("Z"); });
+        if (winSong) {
+            GameAudio().PlaySong(BlazeWhirl_Song::BZ_Symbol_AllSame);
+        }
+        PlayUntil("its end", [] { return !Slot().spinControl->IsIn("Z"); });
+        Wait(1.5);  // the base game's song fades out first
+        EXPECT_EQ(Playing(BlazeWhirl_Song::BZ_BGM_FreeGame), !winSong);
+        EXPECT_EQ(Playing(BlazeWhirl_Song::BZ_Symbol_AllSame), winSong);
+        PlayOut();
+    }
+}
+
+// The odds rounds of free-5, x2 then x3, write their factor as a figure beside the art's "×".
+TEST_F(BlazeWhirlRound, AnOddsRoundWritesItsFactorAlone) {
+    Deal("free-5");
+    Stake();
+    std::vector<std::string> factors;
+    PlayUntil("the free game's end", [&] {
+        if (Slot().oddsPop->ActiveSelf() && (factors.empty() || factors.back() != Slot().oddsPopText->GetText())) {
+            factors.push_back(Slot().oddsPopText->GetText());
+        }
+        return !Round().FreeGameAction;
+    });
+    EXPECT_EQ(factors, (std::vector<std::string>{"2", "3"}));
+    PlayOut();
+}
+
 // A free round of one ray with two wild cells: both rays fall, but only the first wild cell's reel stops early.
 TEST_F(BlazeWhirlRound, OneRayFallsOnBothWildCellsAndStopsTheFirst) {
     Deal("free-rays");

@@ -103,6 +103,18 @@ HistoryLine BoardLine(int key) {
     return line;
 }
 
+// The picture of the series of a multiplier, of its award and of its badge.
+std::string SeriesMark(int multiplier) {
+    return multiplier >= 3 && multiplier <= 5 ? fmt::format("Series{}Mark", multiplier) : std::string("SeriesMark");
+}
+
+// The keys that have a full board's picture: nine of a symbol but the Wingdancer, of insects or of flowers, and the
+// Wingdancer count.
+bool HasBoardPicture(int key) {
+    return (key % 10 == 9 && key >= AwardKey(藍花, 9) && key <= 昆蟲全盤xAll) || key == 花全盤xAll ||
+           (key > Wingdancer全盤x0 && key <= Wingdancer全盤x0 + 9);
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -111,8 +123,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const double lineBet = ParseDouble(row.bet).value_or(0);
     HistoryStep spin{.board = ReadCells(parts)};
     for (const RecordText& entry : parts.Entries(kLines)) {
-        HistoryLine& line = spin.lines.emplace_back(LineRow(entry.Int(0)));
-        line.odds = PayText(AwardRate(entry.Int(1)));
+        // A line that carries a full board's key shows that board's picture in place of the line's.
+        const int key = entry.Int(1);
+        HistoryLine& line = spin.lines.emplace_back(HasBoardPicture(key) ? BoardLine(key) : LineRow(entry.Int(0)));
+        line.odds = PayText(AwardRate(key));
         line.bet = lineBet;
         line.win = entry.Number(3);
     }
@@ -126,24 +140,29 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             spin.lines.push_back({.icon = std::move(icon), .label = std::move(label), .win = fields.Number(1)});
         }
     };
-    extra(kItem, Tr("wingdancer.bonus"), "BonusItem");
     extra(kJackpot, Tr("history.jackpot"), "JackpotMark");
+    extra(kItem, Tr("wingdancer.bonus"), "BonusItem");
     HistoryRound round;
     const RecordText won = parts.Cut(kSeriesWon, '_');
     if (won.Has(0)) {
         const int multiplier = won.Int(0) - FreeGameX3 + 3;
-        spin.lines.push_back({.icon = "SeriesMark",
+        spin.lines.push_back({.icon = SeriesMark(multiplier),
                               .label = Tr("wingdancer.series_won", multiplier),
+                              .odds = PayText(AwardRate(won.Int(0))),
                               .win = won.Has(1) ? won.Number(1) : 0});
-        // The round that wins a series is remembered by the series' picture, in place of its cells.
-        spin.picture = PictureRow({"SeriesMark"}, fmt::format("X{}", multiplier));
+        // The round that wins a series is remembered by the series' nine tiles, in place of its cells.
+        spin.board =
+            HistoryBoard::Of({0, 1, 2, 3, 4, 5, 6, 7, 8}, kSide, kSide, fmt::format("Series{}Tile", multiplier));
     }
     if (const RecordText series = parts.Cut(kSeries, '_'); series.Has(2)) {
         round.note = fmt::format("( {} - {} )", series.Int(0) + 1, series.Int(1) + 1);
         round.listNote = fmt::format("{}-{}", series.Int(0) + 1, series.Int(1) + 1);
-        // A round that wins the next series shows that award in place of the multiplier.
+        // A round that wins the next series shows that award in place of the multiplier, whose badge the detail
+        // alone shows.
         if (!won.Has(0)) {
             round.marks = {fmt::format("X {}", series[2])};
+            spin.badge = SeriesMark(series.Int(2));
+            round.marksInDetail = true;
         }
         round.free = true;
     }

@@ -20,9 +20,39 @@ TEST(WingdancerHistory, ASeriesRoundCountsFromOneAndShowsItsMultiplierUnlessItWi
     const HistoryRound winning = Read("142_0", "3_1_3");
     EXPECT_TRUE(winning.marks.empty());
     EXPECT_EQ(winning.steps.at(0).lines.size(), 1u);
-    EXPECT_TRUE(winning.steps.at(0).picture) << "the series' picture in place of the cells";
-    EXPECT_FALSE(round.steps.at(0).picture);
+    EXPECT_EQ(winning.steps.at(0).board.cells.at(0).sprite, "Series4Tile0")
+        << "the series' tiles in place of the cells";
+    EXPECT_EQ(winning.steps.at(0).board.cells.at(8).sprite, "Series4Tile8");
+    EXPECT_EQ(round.steps.at(0).board.cells.at(0).sprite, "Symbol1");
+    EXPECT_TRUE(round.marksInDetail) << "the list's row shows the round numbers alone";
+    EXPECT_EQ(round.steps.at(0).badge, "Series3Mark");
     EXPECT_TRUE(Read("", "").note.empty());
+}
+
+// Lines, boards, the jackpot before the bonus, and the series won with its multiplier as its odds.
+TEST(WingdancerHistory, TheDetailListsAwardsInTheRecordsOrderWithTheirPicturesAndOdds) {
+    const HistoryRound round =
+        ReadRecord({.result = "1,2,3,4,5,6,7,8,9;4_29_3_7,4_23_3_5,;119_40,123_5,;0_2;0_3;142_0.4;", .bet = "0.1"});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    struct Expected {
+        std::string icon, odds;
+        std::optional<double> bet, win;
+    };
+    const std::vector<Expected> table{
+        {"Symbol2", "100", 0.1, 7},   // a full board's key on a line shows the board's picture
+        {"PayLine4", "70", 0.1, 5},   // a line's own key its line
+        {"Symbol2", "40", {}, 40},    // nine flowers
+        {"Symbol1", "5", {}, 5},      // three Wingdancers
+        {"JackpotMark", "-", {}, 3},  // the jackpot comes before the bonus
+        {"BonusItem", "-", {}, 2},   {"Series4Mark", "4", {}, 0.4},  // the series pays its multiplier
+    };
+    ASSERT_EQ(lines.size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(lines[i].icon, table[i].icon) << "line " << i;
+        EXPECT_EQ(lines[i].odds, table[i].odds) << "line " << i;
+        EXPECT_EQ(lines[i].bet, table[i].bet) << "line " << i;
+        EXPECT_EQ(lines[i].win, table[i].win) << "line " << i;
+    }
 }
 
 }  // namespace

@@ -229,14 +229,16 @@ void Wingdancer_QvGM::OnReelLanded(int) {
 // The line wins count up first, then the item and the jackpot join them.
 Routine Wingdancer_QvGM::ShowScore() {
     ShowWinsUntimed();
-    // Each line's win in its box; the full board's below the reels, or the Wingdancer count's when both are won.
+    // Each line's win in its box; the full board's below the reels, or the Wingdancer count's when both are won. The
+    // boxes show what the award pays at the bet: the series' multiplier is left to the round's win.
     for (const Win& win : outcome.wins) {
+        const double pay = win.amount / stake.multiplier;
         if (win.line > 0) {
             lineBoard->Light(AwardKey(win.symbol, win.count));
             MarkLine(win.line, true);
-            winShow->ShowTag(win.cells[win.cells.size() / 2], ScoreText(win.amount));
+            winShow->ShowTag(win.cells[win.cells.size() / 2], ScoreText(pay));
         } else {
-            winShow->ShowAmount(win.amount);
+            winShow->ShowAmount(pay);
         }
     }
     if (std::ranges::any_of(outcome.wins, [](const Win& win) { return win.line > 0; })) {

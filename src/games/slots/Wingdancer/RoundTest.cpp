@@ -85,5 +85,20 @@ TEST_F(WingdancerRound, ThePlainSongComesBackAsTheBonusGameLeaves) {
     ExpectCreditSettled();
 }
 
+// In the bonus game a line's box shows what the line pays at the bet, without the series' multiplier.
+TEST_F(WingdancerRound, ASeriesLineShowsItsPayWithoutTheMultiplier) {
+    Deal("series-3");
+    Stake();
+    PlayUntil("the bonus game", [] { return Slot().seriesPanel->ActiveSelf(); });
+    PlayToTheShow("ladybird");
+    ASSERT_EQ(Slot().stake.multiplier, 3);
+    const auto line = std::ranges::find_if(Slot().outcome.wins, [](const Win& win) { return win.line > 0; });
+    ASSERT_NE(line, Slot().outcome.wins.end());
+    const double pay = AwardRate(AwardKey(line->symbol, line->count)) * Slot().stake.betUnit;
+    EXPECT_EQ(TextOf("Tag"), ScoreText(pay));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::wingdancer

@@ -90,6 +90,10 @@ double AwardRate(int key) {
     if (symbol == Wingdancer全盤) {
         return kCountRates.at(count);
     }
+    // The series that a round wins pays its multiplier.
+    if (key >= FreeGameX3 && key <= FreeGameX5) {
+        return key - FreeGameX3 + 3;
+    }
     const auto row = kRates.find(symbol);
     if (row == kRates.end() || (count > 3 && count != 9)) {
         return 0;

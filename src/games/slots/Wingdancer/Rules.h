@@ -32,6 +32,7 @@ enum Wingdancer_Award {
     花全盤xAll = 119,
     Wingdancer全盤x0 = 120,
     FreeGameX3 = 141,
+    FreeGameX5 = 143,
 };
 
 constexpr int AwardKey(int symbol, int count) {
