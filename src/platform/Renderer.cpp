@@ -59,11 +59,6 @@ struct Renderer::Bounds {
     bool Overlaps(const Bounds& other) const {
         return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
-    // So few pixels across that no texel skipped in sampling a larger size shows.
-    bool Tiny() const {
-        constexpr float kTinySide = 12;
-        return right - left <= kTinySide && bottom - top <= kTinySide;
-    }
 };
 
 struct Renderer::Batch {
@@ -328,9 +323,9 @@ void Renderer::Draw(const Texture* texture, Blend blend, std::span<const Vertex>
 Renderer::Batch& Renderer::BatchFor(const Texture* texture, std::size_t level, bool adds, const Bounds& bounds) {
     for (std::size_t back = 1; back <= std::min(batchCount_, kBatchesSearched); ++back) {
         Batch& batch = batches_[batchCount_ - back];
-        // A piece of a few pixels joins the full size of its picture where that is bound already: a smaller copy
-        // would cost a call of its own, and so few pixels sample the full size as well.
-        const bool sized = batch.level == level || (batch.level == 0 && bounds.Tiny());
+        // A piece drawn small joins the full size of its picture where that is bound already: a smaller copy would
+        // cost a call of its own.
+        const bool sized = batch.level == level || batch.level == 0;
         if (batch.source == texture && sized && batch.adds == adds) return batch;
         if (batch.Overlaps(bounds)) break;
     }

@@ -273,23 +273,21 @@ TEST_F(DrawingTest, APageDrawnSmallIsHeldSmallOnlyWhereItIsDrawnSo) {
     EXPECT_LT(smallerBytes(), kHalves + kHalves / 4 / 8);  // and the quarters, parts
 }
 
-// A badge of a few pixels drawn over a pill from the same page, as over a jackpot's: drawn from the full size that
-// the pill binds, it shows its own colour and costs no call of its own, where a smaller copy would take one.
-TEST_F(DrawingTest, ATinyPieceJoinsTheFullSizeOfItsPage) {
-    constexpr int kSide = 256, kHalf = kSide / 2, kBadge = 64;
+// A badge drawn small over a pill from the same page, as over a jackpot's: drawn from the full size that the pill
+// binds, it shows its own colour and costs no call of its own, where a smaller copy would take one.
+TEST_F(DrawingTest, APieceDrawnSmallJoinsTheFullSizeOfItsPage) {
+    constexpr int kSide = 256, kHalf = kSide / 2;
     pack::Image page(kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
+        for (int x = 0; x < kSide; ++x)
             page.At(x, y) = x < kHalf ? pack::Pixel{255, 0, 0, 255} : pack::Pixel{0, 0, 255, 255};
-        }
     }
     const auto texture = std::make_shared<Texture>(pack::EncodePng(page));
     const float pixelsPerUnit = Screen::ToWindow({1, 0}).x - Screen::ToWindow({0, 0}).x;
     const Vec2 pill = Vec2(kHalf, kSide) / pixelsPerUnit;
-    const Vec2 badge = Vec2(kBadge, kBadge) / (6.4f * pixelsPerUnit);  // ten pixels, at the quarter size were it alone
+    const Vec2 badge = Vec2(kHalf, kSide) / (6.4f * pixelsPerUnit);  // the quarter size, were it alone
     AddImage(screen, "Pill", Sprite{.texture = texture, .uvMax = {0.5f, 1}, .size = pill}, {}, pill);
-    AddImage(screen, "Badge", Sprite{.texture = texture, .uvMin = {0.5f, 0}, .uvMax = {0.75f, 0.25f}, .size = badge},
-             {}, badge);
+    AddImage(screen, "Badge", Sprite{.texture = texture, .uvMin = {0.5f, 0}, .size = badge}, {}, badge);
     EXPECT_EQ(ColorsAt({{0, 0}, {0, pill.y / 3}}), std::vector({kBlue, kRed}));
     EXPECT_EQ(Presenter::Get().DrawCalls(), 1);
 }
