@@ -67,7 +67,7 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
     float left = 10 - card.size.x / 2;
     float right = (kColumns[0].x + kColumns[0].y / 2) * card.size.x;
     const Vec2 picture{left + kPicture.x / 2, 0};
-    bool whole = AddRecordPicture(card, line.icon, picture, kPicture);
+    bool whole = AddRecordPicture(card, line.icon, picture, kPicture * line.iconScale);
     if (!line.iconText.empty()) {
         AddText(card, "IconText", line.iconText, picture, {kPicture.x, kPicture.y * 0.5f}, look::kGoldValue.Sized(20));
     }
@@ -128,7 +128,15 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
         AddText(card, "OddsTimes", line.oddsTimes, {left + cell.y * 0.8f, 0}, {cell.y * 0.4f, kLineHeight - 8},
                 look::kValue.Sized(kValueSize * line.oddsTimesScale).Colored(look::kGold));
     }
-    addText("Bet", line.plainBet && line.bet ? PlainNumber(*line.bet) : AmountText(line.bet), 2, kWhite);
+    const std::string bet = line.plainBet && line.bet ? PlainNumber(*line.bet) : AmountText(line.bet);
+    if (line.betNote.IsEmpty()) {
+        addText("Bet", bet, 2, kWhite);
+    } else {
+        constexpr float kRaised = 12;
+        addText("Bet", bet, 2, kWhite, kRaised);
+        look::AddLabel(card, "BetNote", line.betNote, {kColumns[2].x * width, -2 * kRaised},
+                       {kColumns[2].y * width, kLineHeight / 2}, look::kButtonText.Sized(kValueSize * 0.75f));
+    }
     if ((line.winTimes > 1 || (line.winTimes == 1 && line.showsWinTimesOfOne)) && line.win) {
         constexpr float kRaised = 12;
         addText("Win", AmountText(*line.win / line.winTimes), 3, look::kGold, kRaised);

@@ -57,6 +57,7 @@ struct HistoryBoard {
 struct HistoryLine {
     std::vector<int> path{};  // a pay line's row on each reel, drawn as a small grid; -1 for none
     std::string icon{};       // or a picture
+    float iconScale = 1;      // of the picture, within its room
     std::string iconText{};   // written over the picture: a prize's amount
     Phrase label{};           // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
     // After the label, at a size of its own: a way's count, "NUM = 12", where the label gives the reels, "X 5".
@@ -72,6 +73,7 @@ struct HistoryLine {
     float oddsTimesScale = 0.6f;
     std::optional<double> bet{};  // none reads "-"
     bool plainBet = false;        // the bet as a plain number, not in the player's money
+    Phrase betNote{};             // written smaller under the bet, in its cell: the bet level, "LV:5"
     std::optional<double> win{};
     // Above 1, the win cell shows the win before that multiplier, with "x" and the multiplier below it.
     int winTimes = 0;

@@ -24,6 +24,9 @@ void CreditStandIn::Show(std::function<double()> amount) {
     for (const Box& box : boxes_) {
         box.credit->SetActive(false);
         box.box->SetActive(true);
+        if (format) {
+            box.value->format = format;
+        }
         box.value->Set(amount());
         box.value->Follow(amount);
     }

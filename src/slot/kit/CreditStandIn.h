@@ -19,6 +19,8 @@ public:
 
     // Takes the credit's place and shows the amount, read from `amount` every frame.
     void Show(std::function<double()> amount);
+    // How the amount is written; by default as a score (ScoreText).
+    std::function<std::string(double)> format;
     // Gives the place back to the credit.
     void Hide();
     bool IsShown() const { return shown_; }

@@ -6,6 +6,7 @@
 #include "games/slots/corsair_line/CorsairLineGame.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Offline.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/LineScores.h"
 #include "slot/kit/SlotScene.h"
@@ -20,6 +21,11 @@ GH_ENUM(AnchorOdyssey_Sound, AO_reelstop, AO_reelstart, AO_reelroll, AO_symbol_n
 // Win frames: green, magenta in the free game.
 constexpr Color kBaseFrame = Rgb(0x00FF00);
 constexpr Color kFreeFrame = Rgb(0xFF00FF);
+// The reels stand closer together than on CorsairHoard's board, and lower, their line scores with them, as low as
+// the bet bar leaves room for.
+constexpr float kReelsLower = -18;
+// A winning line's number stands out beside the reels this much larger through the win show.
+constexpr float kWinningLineMark = 1.35f;
 // The most scatters that still hold a reel back.
 constexpr int kMostForAnticipation = 5;
 
@@ -56,9 +62,20 @@ public:
 
     void BuildScene(Node& scene) {
         BuildSlotScene(scene, *this,
-                       {.reels = {.grid = kGrid, .size = {930, 498}, .plainSymbols = Wild}, .lines = kLines});
+                       {.reels = {.grid = kGrid, .size = {875, 498}, .plainSymbols = Wild},
+                        .lines = kLines,
+                        .offset = {0, kReelsLower}});
         AddLineMarks(*reels, kLines);
         GameHistory::AddTo(scene, {.read = ReadRecord});
+    }
+
+    // Without the server: a room of its own, of 1 to 15 lines, and no reel or win sound.
+    void OnCreate() override {
+        CorsairLineGame::OnCreate();
+        if (TsetStaticVar) {
+            offline::UseTestRoom(static_cast<int>(std::ssize(kLines)));
+            cues.reelStart = cues.reelStop = cues.win = cues.wildWin = cues.scatterWin = {};
+        }
     }
 
     void OnStart() override {
@@ -93,14 +110,26 @@ private:
         return reel >= 1 && FollowsScatters(reel) && outcome.scatters.UpTo(reel) <= kMostForAnticipation;
     }
 
-    // A tap that hurries the reels also silences a held reel's roll.
-    void QuickResult() override {
-        GameAudio().StopSound(cues.anticipation);
-        CorsairLineGame::QuickResult();
+    // The win show closes with the next spin, the winning lines' numbers with it.
+    void 關閉中獎動畫() override {
+        MarkWinningLines(false);
+        CorsairLineGame::關閉中獎動畫();
     }
 
-    // Lines and scatters, each with its own win, without the round's total over the reels.
+    void MarkWinningLines(bool on) {
+        Node& marks = reels->GetNode().Child("LineMarks");
+        for (int index = 0; index < marks.ChildCount(); ++index) {
+            marks.Child(index).SetScale(1);
+        }
+        for (const Win& win : on ? outcome.wins : std::vector<Win>()) {
+            marks.Child(win.line - 1).SetScale(kWinningLineMark);
+        }
+    }
+
+    // Lines and scatters, each with its own win, without the round's total over the reels; the winning lines'
+    // numbers stand out.
     void ShowWins() override {
+        MarkWinningLines(true);
         Cells tagged;
         ShowLinesWithOwnScores(*winShow, outcome.wins, tagged);
         if (outcome.scatters.isWin) {

@@ -33,6 +33,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             }
         }
     } else if (scatters.size() == 1 && scatters.front().Int(0) == PayKey(Scatter, 2)) {
+        // Outside the free game only: a free round's lone pair is listed once, above, and not again at the pay
+        // table's odds, which would count its win twice in the total.
         rows.push_back(SymbolCountRow(Scatter, scatters.front().Int(1), FormatNumber(kPays.Pay(Scatter, 2)),
                                       scatters.front().Number(2)));
     }

@@ -2,12 +2,14 @@
 #include <set>
 
 #include "base/Strings.h"
+#include "core/audio/SysAudio.h"
 #include "engine/Scenes.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/Banner.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -88,6 +90,46 @@ TEST_F(AnchorOdysseyRound, EachLineWritesItsOwnWin) {
     PlayOut();
 }
 
+// The numbers of the winning lines stand out beside the reels through the show, until the next spin.
+TEST_F(AnchorOdysseyRound, TheWinningLinesNumbersStandOutUntilTheNextSpin) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    const Node& marks = game.reels->GetNode().Child("LineMarks");
+    const auto standsOut = [&](int line) { return marks.Child(line - 1).scale.x > 1; };
+    Deal("lines-on-one-cell");
+    Stake();
+    WaitUntil("the wins", [&] { return !game.winShow->Lit().empty(); });
+    std::set<int> winning;
+    for (const Win& win : game.outcome.wins) {
+        winning.insert(win.line);
+    }
+    ASSERT_FALSE(winning.empty());
+    for (int line = 1; line <= marks.ChildCount(); ++line) {
+        EXPECT_EQ(standsOut(line), winning.contains(line)) << line;
+    }
+    PlayOut();
+    EXPECT_TRUE(standsOut(*winning.begin())) << "through the rest of the round";
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [&] { return game._S->Is<Slot_State_RollRun>(); });
+    for (int line = 1; line <= marks.ChildCount(); ++line) {
+        EXPECT_FALSE(standsOut(line)) << line;
+    }
+    PlayOut();
+}
+
+// A tap that brings a held reel down at once leaves its roll sounding.
+TEST_F(AnchorOdysseyRound, ATapDuringAHoldLeavesTheReelRollSounding) {
+    const auto rolling = [] { return GameAudio().IsSoundPlaying(AudioTag("AO_reelroll")); };
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the held reel's roll", rolling);
+    Tap("SpinButton");
+    Wait(0.05);
+    EXPECT_TRUE(Scenes::Find<SlotGame>()->reels->getResult);
+    EXPECT_TRUE(rolling());
+    PlayOut();
+}
+
 TEST_F(AnchorOdysseyRound, TheFreeGamesBoxComesUpWhenItsOpeningIsOver) {
     const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
     const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
@@ -99,6 +141,31 @@ TEST_F(AnchorOdysseyRound, TheFreeGamesBoxComesUpWhenItsOpeningIsOver) {
     EXPECT_TRUE(box());
     PlayOut();
     ExpectCreditSettled();
+}
+
+class AnchorOdysseyOffline : public ClientTest {
+protected:
+    void SetUp() override {
+        UseAsset("settings.json", R"({"TsetStaticVar": true})");
+        SignIn();
+        Enter("AnchorOdyssey");
+    }
+};
+
+TEST_F(AnchorOdysseyOffline, ItPlaysInARoomOfItsOwnOfOneToFifteenLines) {
+    EXPECT_EQ(Room().BetUnit.size(), 20U);
+    EXPECT_EQ(Room().LineMinLimit(), 1);
+    EXPECT_EQ(Room().LineMaxLimit, 15);
+}
+
+TEST_F(AnchorOdysseyOffline, ItsReelsAndWinsAreSilent) {
+    const SoundPlays plays;
+    Deal("wild");
+    Stake();
+    PlayOut();
+    for (const char* sound : {"AO_reelstart", "AO_reelstop", "AO_symbol_normal", "AO_symbol_wild"}) {
+        EXPECT_EQ(plays.Of(sound), 0) << sound;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "games/slots/FrontierGulch3/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
 #include "lobby/MachineNumberShow.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -107,6 +108,65 @@ TEST_F(FrontierGulch3Round, ALapsedPurchaseLeavesTheCreditWhole) {
     MainUser().SetCurCredit(balance);
 }
 
+// The win counts up as soon as the presentation starts: after a duel, and on the series' last spin, whose closing
+// follows the count-up.
+TEST_F(FrontierGulch3Round, TheCountUpStartsWithThePresentation) {
+    struct Case {
+        const char* scenario;
+        int round;      // the free spin whose presentation is timed, 0 for the paid one
+        double within;  // seconds from the presentation to the settled win, or to the closing
+    };
+    for (const Case& run : {Case{"duel", 0, 1.2}, Case{"free-duels", kFreeSpins, 1.2}}) {
+        SCOPED_TRACE(run.scenario);
+        Deal(run.scenario);
+        Stake();
+        PlayUntil("the presentation", [&] {
+            return Round().FreeGameRound == run.round && Slot()._S->Is<Slot_State_ScoreAnimation>() &&
+                   Slot().winShow->bingoAnimPlay;
+        });
+        const double start = Time::Now();
+        if (run.round == 0) {
+            PlayUntil("the settled win", [] { return MainUser().ArtWinCredit() == Slot().ServerWin(); });
+        } else {
+            PlayUntil("the closing", [] { return Slot().banner->IsOpen(); });
+        }
+        EXPECT_LT(Time::Now() - start, run.within);
+        PlayOut();
+    }
+}
+
+// The free game opens as soon as the trigger's win has counted up, and its first spin waits out the two steps after.
+TEST_F(FrontierGulch3Round, TheFreeGameOpensRightAfterTheTriggersCountUp) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the presentation", [] { return Slot().winShow->bingoAnimPlay; });
+    const double start = Time::Now();
+    PlayUntil("the spins won", [] { return Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    EXPECT_LT(opened - start, 3);
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1 && !Slot().reels->AtRest(); });
+    EXPECT_NEAR(Time::Now() - opened, 6.5, 0.3);
+    PlayOut();
+}
+
+// At the next spin a duel's board fades out as its reel fades back in.
+TEST_F(FrontierGulch3Round, ADuelsBoardFadesOutWithTheNextSpin) {
+    const DuelBoard& board = *Slot().SuperWildControllers.at(2);
+    Deal("duel");
+    Play();
+    ASSERT_TRUE(board.IsShown());
+    Deal("lose");
+    Stake();
+    WaitUntil("the next spin", [] { return !Slot().reels->AtRest(); });
+    Wait(0.1);
+    EXPECT_TRUE(board.IsShown());
+    EXPECT_GT(board.GetNode().alpha, 0);
+    EXPECT_LT(board.GetNode().alpha, 1);
+    Wait(0.2);
+    EXPECT_FALSE(board.IsShown());
+    PlayOut();
+}
+
 // The overlay is there only with the testers' machine-number display; the left Control key shows and hides it.
 TEST_F(FrontierGulch3Round, TheOverlayFollowsTheRoundForTestersOnly) {
     Press(Key::LeftControl);
@@ -118,8 +178,8 @@ TEST_F(FrontierGulch3Round, TheOverlayFollowsTheRoundForTestersOnly) {
     EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("CurrentStep：StartWait"));
     Deal("lose");
     Stake();
-    WaitUntil("the win show's step",
-              [this] { return TextOf("DebugText").find("CurrentStep：NormalGamePlayBingoAnim") != std::string::npos; });
+    WaitUntil("the score's first step",
+              [this] { return TextOf("DebugText").find("CurrentStep：Start\r\n") != std::string::npos; });
     EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("ScoreAnimation"));
     PlayOut();
     Press(Key::LeftControl);

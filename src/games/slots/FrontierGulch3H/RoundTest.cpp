@@ -139,5 +139,37 @@ TEST_F(FrontierGulch3HRound, ATapAfterADuelEndsTheRoundAtOnce) {
     ExpectCreditSettled();
 }
 
+// In a series the big-win song gives way to the base game's song when the song is checked; any other song plays on.
+TEST_F(FrontierGulch3HRound, InASeriesTheBigWinSongGivesWayToTheNormalSong) {
+    using enum frontier_gulch3h::FrontierGulch3H_Song;
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Round().FreeGameAction = true;
+    GameAudio().PlaySong(FG3H_Megawin01);
+    Wait(1.2);
+    EXPECT_FALSE(slot.CheckBGM());
+    Wait(1.2);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FG3H_NormalGameBGM));
+    GameAudio().PlaySong(FG3H_FreeGameBGM);
+    Wait(1.2);
+    EXPECT_FALSE(slot.CheckBGM());
+    Wait(1.2);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FG3H_FreeGameBGM));
+    Round().FreeGameAction = false;
+}
+
+// A big win after a duel celebrates for its rank's time and the second that the duel's presentation holds.
+TEST_F(FrontierGulch3HRound, ABigWinAfterADuelCelebratesASecondLonger) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Deal("duel-five");
+    Stake();
+    PlayUntil("the celebration", [&] { return slot.winShow->AwardEnd; });
+    const int rank = GetAwardShowType(slot.ServerWin());
+    ASSERT_GE(rank, kFirstCelebratedType);
+    const double start = Time::Now();
+    PlayUntil("the celebration's end", [&] { return !slot.winShow->AwardEnd; });
+    EXPECT_NEAR(Time::Now() - start, GetAwardShowTime(rank) + 1, 0.2);
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::duel_line

@@ -9,6 +9,7 @@
 #include "games/slots/corsair_line/IndepLineGame.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Offline.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/CreditStandIn.h"
 #include "slot/kit/HelpPages.h"
@@ -31,7 +32,7 @@ constexpr float kWildChange = 0.5f;
 constexpr float kFlipToFace = 0.2f;  // a cell's flip shows its new face so far into it
 constexpr float kStopGap = 0.15f;
 constexpr float kBoughtStopGap = 0.4f;
-constexpr float kRedLight = 1;  // the flash of a winning stop
+constexpr float kRedLight = 1;  // the flash of a winning stop, from the order that stops the last reel
 constexpr float kRedLightMargin = 30;
 constexpr int kBackdrops = 3;
 constexpr int kBackdropChangeOneIn = 21;
@@ -45,6 +46,17 @@ constexpr float kEndBuyBack = 7.6f;  // the buy button takes taps again
 constexpr float kEndCelebration = 8;
 // The buy button takes taps again so long after the reels were told to stop, through the round's show.
 constexpr float kBuyAfterStop = 0.3f;
+// Into the score the wins come up so late, with turbo sooner; in a bought game's last round at once.
+constexpr float kWinsAfter = 0.25f;
+constexpr float kWinsAfterTurbo = 0.12f;
+// The price on the buy button is written at this size, smaller for a longer amount; the round counter at the first.
+constexpr float kPriceSize = 42;
+constexpr float kPriceSizeFrom1000 = 36;
+constexpr float kPriceSizeFrom10000 = 33;
+
+float PriceSize(double price) {
+    return price < 1'000 ? kPriceSize : price < 10'000 ? kPriceSizeFrom1000 : kPriceSizeFrom10000;
+}
 
 // The city behind the reels: one of three skies, which now and then gives way to the next.
 class Skyline : public Component {
@@ -106,6 +118,10 @@ public:
         skyline_ = Skyline::AddTo(scene);
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
         buyFreeSpin->formatPrice = false;
+        buyFreeSpin->priceScale = [this](std::size_t) {
+            const float size = IsBought() ? kPriceSize : PriceSize(buyFreeSpin->Price());
+            return Vec2(size / kPriceSize, size / kPriceSize);
+        };
         buyFreeSpin->keepsWinShow = true;
         buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         // From the confirmation on, the button counts the bought game's rounds.
@@ -116,11 +132,21 @@ public:
         // The button counts the rounds and the credit's place shows the win: the kit's box has nothing to add.
         freeGamePanel->GetNode().SetActive(false);
         winInPlaceOfCredit_.AddTo(scene, "FreeGameWin", Tr("slot.total_win"));
+        // A plain 0 from the confirmation until the first bought round starts.
+        winInPlaceOfCredit_.format = [](double amount) {
+            return Round().IndepGameThisRound == 0 ? std::string("0") : ScoreText(amount);
+        };
         GameHistory::AddTo(scene, {.read = ReadRecord});
     }
 
+    // Without the server a room of its own, which holds the twelve lines that are always played, and no reel or win
+    // sound.
     void OnCreate() override {
         IndepLineGame::OnCreate();
+        if (TsetStaticVar) {
+            offline::UseTestRoom(static_cast<int>(std::ssize(kLines)));
+            cues.reelStart = cues.reelStop = cues.win = cues.wildWin = cues.scatterWin = {};
+        }
         Room().SetLineMinLimit(std::ssize(kLines));
     }
 
@@ -191,11 +217,32 @@ private:
         ReelsToldToStop();
     }
 
+    // Reels told to stop on a win, one by one or all at once, flash red around them as the last is told.
     void ReelsToldToStop() {
         if (!stopOrderedAt_) {
             stopOrderedAt_ = Time::Now();
+            if (!outcome.wins.empty() || outcome.scatters.isWin) {
+                redLight_->SetActive(true);
+                After(kRedLight, [this] { redLight_->SetActive(false); });
+            }
         }
         EndBoughtGame();
+    }
+
+    // A purchase goes to the server even while the other rounds are dealt here.
+    Routine WaitServer() override {
+        if (Sys().IsRealResult || !PurchaseStands()) {
+            co_await IndepLineGame::WaitServer();
+            co_return;
+        }
+        purchase = buyFreeSpin->Price();
+        ArmPurchase(0);
+        Round().SlotInfo.clear();
+        Flags().WaitServerLock = true;
+        SendBet();
+        co_await Until([this] { return HasResult(); });
+        Flags().IsOpenGame = true;
+        Flags().WaitServerLock = false;
     }
 
     // A second into a celebration the buy dialog puts an end to it.
@@ -244,21 +291,15 @@ private:
         view.Show(before);
         view.Land();
         GameAudio().PlaySound(NSE_wildchange);
-        ++changing_;
         After(kWildChange - kFlipToFace, [&view, symbol] { view.FlipTo(symbol); });
-        After(kWildChange, [this] { --changing_; });
     }
 
-    // Reels that stop on a win, one by one or all at once, flash red around them.
-    void OnReelLanded(int reel) override {
-        IndepLineGame::OnReelLanded(reel);
-        if (reels->rollEnd == kGrid.Reels() && (!outcome.wins.empty() || outcome.scatters.isWin)) {
-            redLight_->SetActive(true);
-            After(kRedLight, [this] { redLight_->SetActive(false); });
+    Routine ShowScore() override {
+        if (!IsBought() || Round().IndepGameThisRound != kBoughtRounds) {
+            co_await Seconds(UserInterfaceInfo().IsQuick ? kWinsAfterTurbo : kWinsAfter);
         }
+        co_await IndepLineGame::ShowScore();
     }
-
-    bool ReelsAtRest() const override { return IndepLineGame::ReelsAtRest() && changing_ == 0; }
 
     // The wilds that multiply the win light up with it.
     void ShowWins() override {
@@ -346,7 +387,6 @@ private:
     Ref<Node> redLight_;
     Cells wilds_;
     std::vector<int> changes_;  // what each cell showed before it changed; 0 once it has
-    int changing_ = 0;          // cells that are still to change into wilds
     bool ending_ = false;       // the bought game's end has begun
     bool scored_ = false;       // the round's wins have been shown
     std::optional<double> stopOrderedAt_;
@@ -370,11 +410,24 @@ void DecodeRound(const GameData& round) {
     decode::Cells(round);
 }
 
+// Two pages' contents on one: side by side, or the first over the second while upright.
+HelpPage OnePageOf(HelpPage first, const HelpPage& second) {
+    return {first.title, [first = first.build, second = second.build](Node& page) {
+                const bool upright = page.size.y > page.size.x;
+                const Vec2 half = upright ? Vec2(page.size.x, page.size.y / 2) : Vec2(page.size.x / 2, page.size.y);
+                const Vec2 offset = upright ? Vec2(0, half.y / 2) : Vec2(-half.x / 2, 0);
+                first(AddNode(page, "First", offset, half));
+                second(AddNode(page, "Second", -offset, half));
+            }};
+}
+
+// Two pages: the pays, then the wilds, the scatter and the bought game beside the lines.
 std::vector<HelpPage> Help() {
     return {PayTablePage(kPays, Tr("slot.help.line_and_scatter_pays")),
-            FeaturesPage({{{Wildx1, Wildx2, Wildx3}, Tr("slot.wild"), Tr("nse.wild")},
-                          {{Scatter}, Tr("slot.scatter"), Tr("nse.scatter")}}),
-            LinesPage(kGrid, kLines), RulesPage(Tr("nse.bought"), {Tr("nse.bought_text", kBoughtRounds)})};
+            OnePageOf(FeaturesPage({{{Wildx1, Wildx2, Wildx3}, Tr("slot.wild"), Tr("nse.wild")},
+                                    {{Scatter}, Tr("slot.scatter"), Tr("nse.scatter")},
+                                    {{}, Tr("nse.bought"), Tr("nse.bought_text", kBoughtRounds)}}),
+                      LinesPage(kGrid, kLines))};
 }
 
 }  // namespace new_skyhall

@@ -51,8 +51,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (bought.Has(0)) {
         round.note = fmt::format("({}-{})", bought[1], bought[0]);
         round.free = true;
+        // The first round of a bought game is totalled at the bet it was bought for; the row says no more of it.
         if (bought.Int(0) == 1) {
             MarkBought(round, row.totalBet);
+            round.marks.clear();
         }
     }
     return round;

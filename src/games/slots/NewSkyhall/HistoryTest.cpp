@@ -32,9 +32,10 @@ TEST(NewSkyhallHistory, ABoughtGamesFirstRoundIsTotalledAtTheBetItWasBoughtForIf
     EXPECT_TRUE(first.free);
     ASSERT_TRUE(first.steps.at(0).total);
     EXPECT_EQ(first.steps.at(0).total->bet, 72 / 60.0);
+    EXPECT_TRUE(first.marks.empty()) << "the row carries no mark of a purchase";
 
     const HistoryRound lost = Read(";;1;1_8", 72);
-    EXPECT_EQ(lost.marks.size(), 1u) << "still marked as bought";
+    EXPECT_TRUE(lost.marks.empty());
     EXPECT_FALSE(lost.steps.at(0).total) << "without a win no total row";
 
     const HistoryRound later = Read("1_0_50_5;;1;4_8", 0);

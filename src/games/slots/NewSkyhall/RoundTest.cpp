@@ -4,11 +4,14 @@
 #include "core/audio/SysAudio.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "games/slots/NewSkyhall/Rules.h"
 #include "games/slots/corsair_line/IndepLineGame.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/BuyPanel.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -52,9 +55,61 @@ TEST_F(NewSkyhallRound, ReelsThatStopOnAWinFlashRed) {
     }
 }
 
+// The flash comes with the order that stops the last reel, before that reel has landed.
+TEST_F(NewSkyhallRound, TheRedFlashComesAsTheLastReelIsToldToStop) {
+    const IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    Deal("win");
+    Stake();
+    WaitUntil("the flash", [] { return Scenes::FindNode("RedLight", true)->ActiveSelf(); });
+    EXPECT_TRUE(game.reels->getResult);
+    EXPECT_LT(game.reels->rollEnd, new_skyhall::kGrid.Reels()) << "the last reel is still on its way";
+    PlayOut();
+}
+
+// A round's wins come up a quarter of a second into its score, an eighth with turbo.
+TEST_F(NewSkyhallRound, TheWinsComeUpAMomentIntoTheScore) {
+    const IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    for (const auto& [turbo, after] : {std::pair{false, 0.25}, std::pair{true, 0.12}}) {
+        UserInterfaceInfo().IsQuick = turbo;
+        Deal("win");
+        Stake();
+        WaitUntil("the score", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+        const double start = Time::Now();
+        WaitUntil("the wins", [&] { return !game.winShow->Lit().empty(); });
+        EXPECT_NEAR(Time::Now() - start, after, 0.05) << turbo;
+        PlayOut();
+    }
+    UserInterfaceInfo().IsQuick = false;
+}
+
+// While the rounds are dealt here, the purchase still goes to the server, which charges it.
+TEST_F(NewSkyhallRound, APurchaseGoesToTheServerWhileRoundsAreDealtHere) {
+    const double balance = Server().account().balance;
+    Sys().IsRealResult = false;
+    Buy();
+    WaitUntil("the bought round", [] { return AtRound(1); });
+    Sys().IsRealResult = true;
+    EXPECT_LT(Server().account().balance, balance);
+    PlayOut();
+}
+
+// The price is written smaller as it grows: at the full size below 1000, smaller up to 10000, smaller still from there.
+TEST_F(NewSkyhallRound, TheButtonsPriceShrinksAsItGrows) {
+    BuyPanel& panel = *Scenes::Find<IndepLineGame>()->buyFreeSpin;
+    const Node& price = *Scenes::FindNode("BuyPrice");
+    const float full = price.scale.x;
+    for (const auto& [amount, size] :
+         {std::pair{999.99, 42.f}, std::pair{1000., 36.f}, std::pair{9999.99, 36.f}, std::pair{10000., 33.f}}) {
+        panel.price = [amount] { return amount; };
+        Wait(0.05);
+        EXPECT_FLOAT_EQ(price.scale.x, full * size / 42) << amount;
+        EXPECT_FLOAT_EQ(price.scale.y, full * size / 42) << amount;
+    }
+}
+
 // The price reads as a plain amount. From the confirmation on, before the server has answered, the button wears its
-// bought face and counts the rounds from 0 of 8, and the credit box gives way to the game's win, 0 until the first
-// round, whatever the game before left; both come back when the game is over.
+// bought face and counts the rounds from 0 of 8, and the credit box gives way to the game's win, a plain 0 until the
+// first round, whatever the game before left; both come back when the game is over.
 TEST_F(NewSkyhallRound, TheBoughtGameCountsOnTheButtonAndShowsItsWinInPlaceOfTheCredit) {
     const auto face = [] { return Scenes::FindNode("BuyButton")->Get<Image>().sprite; };
     const auto creditShown = [] { return Scenes::FindNode("CreditText") != nullptr; };
@@ -70,7 +125,7 @@ TEST_F(NewSkyhallRound, TheBoughtGameCountsOnTheButtonAndShowsItsWinInPlaceOfThe
     EXPECT_EQ(TextOf("BuyPrice"), "0/8");
     EXPECT_EQ(face(), FindSprite("BuyButtonBought"));
     EXPECT_FALSE(creditShown());
-    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(0));
+    EXPECT_EQ(TextOf("FreeGameWin"), "0");
     WaitUntil("the first round", [] { return AtRound(1); });
     Wait(0.5);
     EXPECT_EQ(TextOf("BuyPrice"), "1/8");
@@ -208,6 +263,37 @@ TEST_F(NewSkyhallRound, ACellTurnedIntoAWildSoundsAsItLandsAndShowsTheWildHalfAS
     PlayOut();
 }
 
+// The score follows the last reel's landing as in any round: it doesn't wait for a cell of that reel to change.
+TEST_F(NewSkyhallRound, TheScoreDoesNotWaitForACellToChangeIntoAWild) {
+    IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    const auto changesOnTheLastReel = [&] {
+        const std::vector<int>& before = Round().LeftWild_X;
+        for (const int cell : game.reels->CellsOf(game.reels->ReelCount() - 1)) {
+            if (cell < std::ssize(before) && before[cell] > 0 && before[cell] != game.reels->mResult.at(cell)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Buy();
+    WaitUntil(
+        "a round that changes a cell of the last reel",
+        [&] {
+            return (game._S->Is<Slot_State_RollRun>() && Round().IndepGameMode == 1 && changesOnTheLastReel()) ||
+                   AtRound(8);
+        },
+        kGameTimeout);
+    if (!changesOnTheLastReel()) {
+        GTEST_SKIP() << "no bought round changed a cell of the last reel";
+    }
+    WaitUntil("the last landing", [&] { return game.reels->rollEnd == game.reels->ReelCount(); });
+    const double landed = Time::Now();
+    WaitUntil("the score", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_LT(Time::Now() - landed, 0.2);
+    WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
+    PlayOut();
+}
+
 TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWhenItEnds) {
     UserInterfaceInfo().IsBuyIndepGame = true;
     const double before = Server().account().balance;
@@ -237,6 +323,31 @@ TEST_F(NewSkyhallRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
     WaitUntil("the last round", [] { return AtRound(8); }, kGameTimeout);
     WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
     ExpectCreditSettled();
+}
+
+class NewSkyhallOffline : public ClientTest {
+protected:
+    void SetUp() override {
+        UseAsset("settings.json", R"({"TsetStaticVar": true})");
+        SignIn();
+        Enter("NewSkyhall");
+    }
+};
+
+TEST_F(NewSkyhallOffline, ItPlaysInARoomOfItsOwnThatHoldsItsTwelveLines) {
+    EXPECT_EQ(Room().BetUnit.size(), 20U);
+    EXPECT_EQ(Room().LineMinLimit(), 12);
+    EXPECT_EQ(Room().LineMaxLimit, 12);
+}
+
+TEST_F(NewSkyhallOffline, ItsReelsAndWinsAreSilent) {
+    const SoundPlays plays;
+    Deal("wild-x2");
+    Stake();
+    PlayOut();
+    for (const char* sound : {"NSE_reelstart", "NSE_reelstop", "NSE_symbol_normal", "NSE_symbol_wild"}) {
+        EXPECT_EQ(plays.Of(sound), 0) << sound;
+    }
 }
 
 }  // namespace

@@ -44,7 +44,11 @@ PayoutTorrent_SmallGgameControl& PayoutTorrent_SmallGgameControl::AddTo(Node& sc
     control.logo_ = scene.FindChild("Logo");
     control.buff_ = Hidden(AddNode(control, "BuffRow", {0, 350}));
     for (int medal = 0; medal < std::ssize(kMedals); ++medal) {
-        AddImage(control.buff_, kMedals[medal], kMedals[medal], {(medal - 1) * 190.f, 0}, {160, 160});
+        Node& image =
+            AddImage(control.buff_, kMedals[medal], kMedals[medal], {(medal - 1) * 190.f, 0}, {160, 160}).GetNode();
+        image.Add<Animator>(Clip("Idle", 0.1)).Add(Clip("Lit", 1.2).Looping().Pulse(0.08f));
+        Node& explosion = Hidden(AddImage(image, "Explosion", "BuffExplosion", {}, {260, 260})).GetNode();
+        explosion.Add<Animator>(Clip("Burst", 0.6).Zoom(0.4f, 1.3f).FadeOut());
     }
     control.buff_->Add<Animator>(Clip("Show", 0.4).Pop());
 
@@ -53,7 +57,9 @@ PayoutTorrent_SmallGgameControl& PayoutTorrent_SmallGgameControl::AddTo(Node& sc
     for (const int cell : kBlastCells) {
         AddImage(control.lights, "Light", "BlastLight", reels.CellPosition(cell), reels.CellSize());
     }
-    control.lights->Add<Animator>(Clip("Glow", 0.9).Looping().Blink(1, 0.5f));
+    control.lights->Add<Animator>(Clip("Glow", 0.9).Looping().Blink(1, 0.5f))
+        .Add(Clip("Bingo_ToPTALight", 0.6).Pop().FadeIn())
+        .Then("Bingo_ToPTALight", "Glow");
     control.burn = Hidden(AddImage(reels, "Burn", "Burn", {}, reels.GetNode().size + Vec2(64, 64))).GetNode();
     control.burn->Add<Animator>(Clip("Flicker", 0.6).Looping().Blink(1, 0.5f));
     control.allWillx3 = Hidden(AddImage(reels, "AllWillX3", "BuffX3", {0, 30}, {280, 280})).GetNode();
@@ -87,15 +93,28 @@ void PayoutTorrent_SmallGgameControl::CloseRoulette() {
     Tweens::Fade(*roulette_, 0, 0.5).OnComplete([this] { roulette_->SetActive(false); });
 }
 
+// Each buff of the free game comes to life with an explosion.
 void PayoutTorrent_SmallGgameControl::OpenBuff(Buffs buffs) {
     for (int medal = 0; medal < std::ssize(kMedals); ++medal) {
-        buff_->Child(medal).color = MedalsOf(buffs)[medal] ? kWhite : Gray(kUnlit);
+        Node& image = buff_->Child(medal);
+        const bool lit = MedalsOf(buffs)[medal];
+        image.color = lit ? kWhite : Gray(kUnlit);
+        image.Get<Animator>().Play(lit ? "Lit" : "Idle");
+        Node& explosion = image.Child("Explosion");
+        explosion.SetActive(lit);
+        if (lit) {
+            explosion.Get<Animator>().Play("Burst");
+        }
     }
     buff_->SetActive(true);
     logo_->SetActive(false);
 }
 
 void PayoutTorrent_SmallGgameControl::CloseBuff() {
+    for (int medal = 0; medal < std::ssize(kMedals); ++medal) {
+        buff_->Child(medal).Get<Animator>().Play("Idle");
+        buff_->Child(medal).Child("Explosion").SetActive(false);
+    }
     buff_->SetActive(false);
     logo_->SetActive(true);
 }

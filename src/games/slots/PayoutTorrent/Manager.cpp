@@ -17,6 +17,7 @@ constexpr float kStopGap = 0.25f;
 constexpr float kFreeStopGap = 0.5f;
 constexpr float kTurboWait = 0.5f;
 constexpr float kSuspense = 4;
+constexpr float kCueDelay = 0.25f;  // from a reel's stop to its bombs' or scatters' sound
 constexpr int kTestRoomLines = 10;
 
 }  // namespace
@@ -43,7 +44,11 @@ void PayoutTorrent_QvGM::OnCreate() {
 void PayoutTorrent_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Grenade, Scatter + 1); };
     winShow->dims = true;
-    winShow->frames = false;  // a winning symbol plays its animation, with no border
+    freeGamePanel->showsWin = false;  // the free game's box counts the spins left; its win is the bet panel's
+    winShow->frames = false;          // a winning symbol plays its animation, with no border
+    // The x3 buff bursts the win box before it counts the win up.
+    winBox_ = winShow->GetNode().FindChild("RoundWinText");
+    winBox_->Get<Animator>().Add(Clip("BurstWin", 0.5).Pulse(0.3f).Shake(8, 6));
     Round().SCWild_X = 0;
     AddBombReelMarks();
     WireBuyPanel();
@@ -229,12 +234,21 @@ Outcome PayoutTorrent_QvGM::Evaluate(const Board& board) {
 
 // Turbo doesn't hurry a free game, though it keeps the held reel's roll sound quiet there.
 Routine PayoutTorrent_QvGM::ReelStop() {
+    // A free game's reels wait twice as long before each stop, but the held reel's light and roll sound still come
+    // up at the ordinary gap: the extra wait follows the hold.
     const float gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
-    rhythm = {.gap = gap, .turboWait = freeGame.bonusTime ? -1 : kTurboWait, .holdLead = gap, .hold = kSuspense};
+    rhythm = {.gap = gap,
+              .turboWait = freeGame.bonusTime ? -1 : kTurboWait,
+              .holdLead = kStopGap,
+              .hold = kSuspense + gap - kStopGap};
     cues.anticipation = CheckQuick() ? AudioTag() : AudioTag(PTA_Payout);
     stopsInTurn_.assign(kGrid.Reels(), rhythm.turboWait < 0 || !CheckQuick());
+    stopCues_.clear();
     for (const Ref<Node>& mark : bombReelMarks_) {
         mark->SetActive(false);
+    }
+    if (stopsInTurn_.front()) {
+        stopCues_.push_back(StartRoutine(StopCues(gap)));
     }
     return SlotGame::ReelStop();
 }
@@ -245,6 +259,9 @@ bool PayoutTorrent_QvGM::Anticipates(int reel) const {
 
 void PayoutTorrent_QvGM::QuickResult() {
     GameAudio().StopSound(PTA_Payout);
+    for (RoutineHandle& cue : stopCues_) {
+        cue.Stop();
+    }
     for (int reel = 0; reel < std::ssize(stopsInTurn_); ++reel) {
         stopsInTurn_[reel] = stopsInTurn_[reel] && reels->ReelAt(reel).IsToldToStop();
     }
@@ -256,31 +273,39 @@ void PayoutTorrent_QvGM::PaintCell(CellView& view, int cell) {
     view.Show(symbol == Wild && ActiveBuffs().x2 ? Wildx2 : symbol);
 }
 
-// A reel that stops in turn marks its bombs and rings once for its scatters; the held last reel rings as it lands,
-// whether it brings a scatter or not, and its mark gives way to the hold's light.
+// Beside the reels' stops, a quarter of a second into each reel's turn: a reel with a bomb is marked and sounds it a
+// quarter of a second later, and one with a scatter rings then. The held last reel's mark gives way to the hold's
+// light, and it rings at the hold's end, whether it brings a scatter or not. A free game's turns are twice as long.
+Routine PayoutTorrent_QvGM::StopCues(float gap) {
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        co_await Seconds(kStopGap);
+        const bool held = Anticipates(reel);
+        const auto holds = [this, reel](int symbol) {
+            return std::ranges::any_of(reels->CellsOf(reel),
+                                       [&](int cell) { return reels->mResult.at(cell) == symbol; });
+        };
+        if (holds(PTA)) {
+            bombReelMarks_.at(reel)->SetActive(!held);
+            stopCues_.push_back(After(kCueDelay, [] { GameAudio().PlaySound(PTA_Ba); }));
+        }
+        if (held) {
+            co_await Seconds(kSuspense);
+            GameAudio().PlaySound(PTA_BingoSCtoRe);
+        } else if (holds(Scatter)) {
+            stopCues_.push_back(After(kCueDelay, [] { GameAudio().PlaySound(PTA_BingoSCtoRe); }));
+        }
+        co_await Seconds(gap - kStopGap);
+    }
+}
+
 void PayoutTorrent_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
-    bool scatter = false;
-    bool bomb = false;
+    const bool inTurn = reel < std::ssize(stopsInTurn_) && stopsInTurn_[reel];
     for (const int cell : reels->CellsOf(reel)) {
         reels->Unpin(cell);
-        scatter = scatter || reels->mResult.at(cell) == Scatter;
-        bomb = bomb || reels->mResult.at(cell) == PTA;
-    }
-    if (reel >= std::ssize(stopsInTurn_) || !stopsInTurn_[reel]) {
-        return;
-    }
-    if (bomb) {
-        for (const int cell : reels->CellsOf(reel)) {
-            if (reels->mResult.at(cell) == PTA) {
-                reels->Cell(cell).Land();
-            }
+        if (inTurn && reels->mResult.at(cell) == PTA) {
+            reels->Cell(cell).Land();
         }
-        bombReelMarks_.at(reel)->SetActive(!Anticipates(reel));
-        PlayOnce(PTA_Ba);
-    }
-    if (scatter || Anticipates(reel)) {
-        GameAudio().PlaySound(PTA_BingoSCtoRe);
     }
 }
 

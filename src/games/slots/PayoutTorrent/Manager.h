@@ -56,6 +56,7 @@ private:
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void PaintCell(CellView& view, int cell) override;
+    Routine StopCues(float gap);
     void OnReelLanded(int reel) override;
     void AddBombReelMarks();
 
@@ -63,7 +64,7 @@ private:
     Routine ShowScore() override;
     void ShowWins() override;
     bool CheckArtWinCredit(bool End, double SlowTime) override;
-    Routine CelebrateAfresh(double win, float skipGuard);
+    Routine CelebrateAfresh(double win, float skipGuard, std::optional<double> rated = std::nullopt);
     Routine ShowBurst();
     Routine AnnounceRespin();
     bool BuffMultiply();
@@ -71,6 +72,7 @@ private:
     Routine OpenFreeGame() override;
     Routine EndFreeSpin(bool tripledAlready);
     Routine ShowSettlement() override;
+    Routine CloseSettlement();
 
     // --- Debug.cpp ---
     void AddDebugOverlay();
@@ -85,6 +87,8 @@ private:
     // The reels that stop in turn, which alone mark their bombs and ring their scatters; turbo and a tap stop the
     // others all at once.
     std::vector<bool> stopsInTurn_;
+    Ref<Node> winBox_;  // the round's win under the reels
+    std::vector<RoutineHandle> stopCues_;
     bool bought_ = false;
     bool respinAwaitsTap_ = false;
     bool celebratesFreeGame_ = false;

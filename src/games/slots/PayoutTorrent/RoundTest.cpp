@@ -1,6 +1,7 @@
 #include "core/SysManager.h"
 #include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
 #include "games/history/RecordText.h"
 #include "games/slots/PayoutTorrent/Manager.h"
 #include "games/slots/PayoutTorrent/Sounds.h"
@@ -163,7 +164,8 @@ TEST_F(PayoutTorrentRound, AFreeGameCanBeBoughtWhileTheLastOneIsCelebrated) {
     ExpectCreditSettled();
 }
 
-// The free game's total is celebrated, and the base song comes back, twelve seconds after the settlement opens.
+// The free game's total is celebrated, and the base song comes back, twelve seconds of the state's clock (which runs
+// at twice the wall clock's speed) after the settlement opens.
 TEST_F(PayoutTorrentRound, TheSettlementStandsTwelveSecondsBeforeTheCelebration) {
     Deal("rich-free-games");
     Stake();
@@ -171,8 +173,24 @@ TEST_F(PayoutTorrentRound, TheSettlementStandsTwelveSecondsBeforeTheCelebration)
     const double opened = Time::Now();
     SoundPlays plays;
     PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
-    EXPECT_NEAR(Time::Now() - opened, 12, 0.2);
+    EXPECT_NEAR(Time::Now() - opened, 12 / 2.0, 0.1);
     EXPECT_GE(plays.Of(PayoutTorrent_Song::PTA_NormalGame), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+TEST_F(PayoutTorrentRound, TheSettlementDrawsItsTwoPartsSmallerThanItsTotal) {
+    Deal("rich-free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Sight::Find("BannerValue") != nullptr; });
+    const std::vector<Node*> parts = Sight::FindAll("BannerValue");
+    ASSERT_EQ(parts.size(), 2U);
+    for (const Node* part : parts) {
+        const float narrowed = 0.05f * std::max<float>(DecodeUtf8(Sight::TextOf(*part)).size() - 8.f, 0);
+        EXPECT_FLOAT_EQ(part->scale.x, 0.7f - narrowed) << Sight::TextOf(*part);
+        EXPECT_FLOAT_EQ(part->scale.y, 0.7f);
+    }
+    EXPECT_FLOAT_EQ(Sight::Find("BannerHeadline")->scale.x, 1);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -195,6 +213,20 @@ TEST_F(PayoutTorrentRound, TheWinBoxGoesOutForAnyCelebration) {
     EXPECT_FALSE(show.ShowsAmount());
     PlayOut();
     EXPECT_FALSE(show.ShowsAmount());
+}
+
+// Where the client's figure differs from the server's, the server's win decides how grand the celebration is.
+TEST_F(PayoutTorrentRound, TheServersWinDecidesTheCelebration) {
+    const WinShow& show = *Slot().winShow;
+    Deal("win");
+    Stake();
+    PlayUntil("the roll", [] { return !Slot().reels->AtRest(); });
+    ASSERT_LT(GetAwardShowType(MainUser().GameWinCredit()), kFirstCelebratedType);
+    Slot().LocalTotalWin += 100 * MainUser().TotalBet;
+    const ExpectedErrors mismatch("伺服器分數有異");
+    PlayUntil("the celebration", [&] { return show.AwardEnd; });
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
 }
 
 // A burst's bombs and a free game's scatters play with nothing dimmed or framed, and no win box over them.
@@ -245,6 +277,30 @@ TEST_F(PayoutTorrentRound, ReelsThatStopInTurnMarkTheirBombs) {
     }
 }
 
+// A reel's bomb is marked as its turn to stop comes, before it lands, and sounded a quarter of a second later.
+TEST_F(PayoutTorrentRound, ABombIsMarkedAndSoundedBesideItsReelsTurn) {
+    Deal("burst");
+    Stake();
+    PlayUntil("the roll", [] { return !Slot().reels->AtRest(); });
+    const double start = Time::Now();
+    int first = 0;
+    while (std::ranges::none_of(Slot().reels->CellsOf(first),
+                                [](int cell) { return Slot().reels->mResult[cell] == PTA; })) {
+        ++first;
+    }
+    SoundPlays plays;
+    const std::string mark = fmt::format("BombReel{}", first);
+    PlayUntil("the mark", [&] { return Sight::Find(mark) != nullptr; });
+    EXPECT_NEAR(Time::Now() - start, 0.25 * (first + 1), 0.05);
+    EXPECT_TRUE(Slot().reels->ReelAt(first).IsSpinning());
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Ba), 0);
+    Wait(0.2);
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Ba), 0);
+    Wait(0.1);
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Ba), 1);
+    PlayOut();
+}
+
 TEST_F(PayoutTorrentRound, TheHeldLastReelRingsTheScattersSoundAsItLands) {
     for (const auto& [scenario, rings] : {std::pair{"free-games", 3}, std::pair{"free-games-early", 4}}) {
         SCOPED_TRACE(scenario);
@@ -277,6 +333,106 @@ TEST_F(PayoutTorrentRound, ASettlementMessageClosesAndCelebratesTheWholeWin) {
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     EXPECT_EQ(Slot().mBigWinArtController->_WinKind, WinKind::YouWin_Golden);
     EXPECT_EQ(TextOf("BigWinText"), ScoreText(30));
+}
+
+// The pot message names the bombs' count alone: the pots above the reels already show what it pays.
+TEST_F(PayoutTorrentRound, ThePotMessageShowsTheBombsCount) {
+    for (const auto& [scenario, bombs] : {std::pair{"respin", "6"}, std::pair{"largest-burst", "10"}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the pot message", [] { return Sight::Find("BannerHeadline") != nullptr; });
+        EXPECT_EQ(TextOf("BannerTitle"), "BIG WIN POT");
+        EXPECT_EQ(TextOf("BannerHeadline"), bombs);
+        PlayOut();
+    }
+}
+
+// The pot message silences the song at once, and the song comes back with the respin message's end.
+TEST_F(PayoutTorrentRound, ThePotMessageSilencesTheSongAtOnce) {
+    Deal("respin");
+    Stake();
+    PlayUntil("the pot message", [] { return Sight::Find("BannerHeadline") != nullptr; });
+    const auto sounding = [] { return GameAudio().Player().SoundingNow(AudioInfo::AudioType::music); };
+    EXPECT_TRUE(sounding().empty());
+    PlayUntil("the respin", [] { return Slot().respin; });
+    Wait(0.2);
+    ASSERT_EQ(sounding().size(), 1U);
+    EXPECT_EQ(sounding().front().name, "PTA_NormalGame");
+    PlayOut();
+}
+
+// The x3 count waits a second, bursts the win box, and half a second later sounds its fire and counts.
+TEST_F(PayoutTorrentRound, TheTripleBuffBurstsTheWinBoxBeforeItCounts) {
+    const Animator& box = Slot().winShow->GetNode().Child("RoundWinText").Get<Animator>();
+    Deal("roulette-3");
+    Stake();
+    PlayUntil("the x3 count", [] { return Sight::Find("AllWillX3") != nullptr; });
+    const double start = Time::Now();
+    SoundPlays plays;
+    PlayUntil("the burst", [&] { return box.IsIn("BurstWin"); });
+    EXPECT_NEAR(Time::Now() - start, 1, 0.05);
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Fire), 0);
+    const double shownWin = MainUser().ArtWinCredit();
+    Wait(0.4);
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Fire), 0);
+    EXPECT_EQ(MainUser().ArtWinCredit(), shownWin) << "it counts only after the burst";
+    Wait(0.2);
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Fire), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The buffs that the free game has come to life with an explosion; the others stay grey and still.
+TEST_F(PayoutTorrentRound, TheFreeGamesBuffsLightUpWithAnExplosion) {
+    Deal("roulette-6");  // x2 and x3
+    Stake();
+    PlayUntil("the buffs", [] { return Sight::Find("BuffRow") != nullptr; });
+    for (const auto& [medal, lit] : {std::pair{"BuffBlast", false}, {"BuffX2", true}, {"BuffX3", true}}) {
+        SCOPED_TRACE(medal);
+        const Node& image = *Sight::Find(fmt::format("BuffRow/{}", medal));
+        EXPECT_EQ(image.Get<Animator>().IsIn("Lit"), lit);
+        EXPECT_EQ(Sight::Find(fmt::format("BuffRow/{}/Explosion", medal)) != nullptr, lit);
+    }
+    PlayOut();
+    EXPECT_EQ(Sight::Find("BuffRow"), nullptr);
+}
+
+// A free spin's win is shown for three seconds of the state's clock from the spin's score, six with the x3 count,
+// before the next spin goes out; the state's clock runs at twice the speed of the wall clock.
+TEST_F(PayoutTorrentRound, AFreeSpinsWinIsShownForItsTimeFromTheScore) {
+    Deal("roulette-3");
+    Stake();
+    PlayUntil("the x3 count", [] { return Sight::Find("AllWillX3") != nullptr; });
+    const double counted = Time::Now();  // a second of the state's clock into the score
+    const int rounds = Server().account().roundsPlayed;
+    PlayUntil("the next spin", [&] { return Server().account().roundsPlayed > rounds; });
+    EXPECT_NEAR(Time::Now() - counted, (6 - 1) / 2.0, 0.1);
+    PlayOut();
+}
+
+TEST_F(PayoutTorrentRound, TheFreeGamesBoxCountsTheSpinsLeftAlone) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free spins", [] { return Slot().freeGame.bonusTime && Sight::Find("FreeSpinsLeft") != nullptr; });
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), fmt::format("{}", Round().FreeGameRoundTotal - Round().FreeGameRound));
+    EXPECT_EQ(Sight::Find("FreeGameWin"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeGameWinCaption"), nullptr);
+    PlayOut();
+}
+
+// The blast buff's lights come up with their own entrance, and glow from then on.
+TEST_F(PayoutTorrentRound, TheBlastLightsComeUpWithTheirEntrance) {
+    SoundPlays plays;
+    Deal("roulette-1");
+    Stake();
+    PlayUntil("the lights", [] { return Sight::Find("BlastLights") != nullptr; });
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_ToPTAbgLight), 1);
+    const Animator& lights = Sight::Find("BlastLights")->Get<Animator>();
+    EXPECT_TRUE(lights.IsIn("Bingo_ToPTALight"));
+    Wait(1);
+    EXPECT_TRUE(lights.IsIn("Glow"));
+    PlayOut();
 }
 
 TEST_F(PayoutTorrentRound, OfflineItDealsBombsAndPlaysAFreeGameToItsEndWithoutTheServer) {

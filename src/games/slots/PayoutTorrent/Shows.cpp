@@ -14,6 +14,25 @@ constexpr float kMessageTime = 4.5f;
 constexpr float kScoreSkipGuard = 2;
 constexpr float kFeatureSkipGuard = 1;
 
+// The settlement's game win and feature win are drawn at 0.7, and narrowed by 0.05 more for each character over
+// eight; the total keeps its size.
+void NarrowSettlementParts(Node& node) {
+    constexpr float kPartScale = 0.7f;
+    constexpr float kPerCharacter = 0.05f;
+    constexpr std::ptrdiff_t kRoomy = 8;
+    for (Node* child : node.Children()) {
+        if (child->name == "BannerValue") {
+            const auto length = std::ssize(DecodeUtf8(child->Get<Text>().GetText()));
+            const float width =
+                kPartScale - kPerCharacter * static_cast<float>(std::max<std::ptrdiff_t>(length - kRoomy, 0));
+            child->scale = {width, kPartScale, 1};
+            child->position.x += child->size.x * (1 - width) / 2;  // still flush with the row's right edge
+        } else {
+            NarrowSettlementParts(*child);
+        }
+    }
+}
+
 }  // namespace
 
 // A burst never keeps a free game from opening or ending; if it earns a respin, that is played first.
@@ -31,7 +50,7 @@ Routine PayoutTorrent_QvGM::ShowScore() {
     if (paidRespin) {
         co_await CelebrateAfresh(Round().Bonus, kScoreSkipGuard);
     } else if (!freeGame.bonusTime && !award_.Bursts() && !opensFreeGame) {
-        co_await CelebrateAfresh(LocalTotalWin, kScoreSkipGuard);
+        co_await CelebrateAfresh(LocalTotalWin, kScoreSkipGuard, GetWinCredit_OnlySlot());
     }
 
     respin = false;
@@ -74,15 +93,19 @@ bool PayoutTorrent_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
     return CountUpStep(End, whole - heldBack, CountUpStride(SlowTime) - heldBack / 100, CreditBeforeShows() - heldBack);
 }
 
-Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard) {
+// The server's win, where given, decides how grand the celebration is; it shows `win`.
+Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard, std::optional<double> rated) {
     CurrentStep = "Award";
     AnimRunTime = 0;
     times.skipGuard = skipGuard;
+    const int type = GetAwardShowType(rated.value_or(win));
+    const float seconds = GetAwardShowTime(type);
     // Any celebration that takes time puts the win box out, small ones too.
-    if (GetAwardShowTime(GetAwardShowType(win)) > 0) {
+    if (seconds > 0) {
         winShow->HideAmount();
     }
-    return CelebrateWin(win);
+    CelebratAnim_Start(type, seconds, win);
+    co_await HoldCelebration(seconds);
 }
 
 // --- Bursts ---
@@ -112,13 +135,13 @@ Routine PayoutTorrent_QvGM::AnnounceRespin() {
         GameAudio().PlaySound(PTA_special_intro_02);
         return StateSeconds(kMessageTime);
     };
-    const BannerText pot{.title = Tr("pta.pot", award_.count_PTA()), .headline = ScoreText(award_.TotalBurstWin)};
+    const BannerText pot{.title = Tr("pta.big_win_pot"), .headline = fmt::format("{}", award_.count_PTA())};
     const BannerText torrent{.title = Tr("pta.torrent"), .note = Tr("pta.bombs_go_wild")};
     const BannerText again{.title = Tr("pta.torrent"), .headline = Tr("slot.respin")};
 
     CurrentStep = "BigWinPot";
     MainPlaneManager::Instance()->CloseHis();
-    GameAudio().StopSong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
+    GameAudio().StopSong(freeGame.bonusTime ? cues.freeSong : cues.normalSong, false);  // silenced at once
     GameAudio().PlaySound(PTA_payout_jackpotRe);
     co_await say(pot);
     co_await say(torrent);
@@ -149,9 +172,13 @@ Routine PayoutTorrent_QvGM::Upx3WinText() {
     const double part = (LocalTotalWin - single) / kParts;
     GameAudio().PlaySound(PTA_wild_pumpbomb);
     crl_SmallGgame->allWillx3->SetActive(true);
-    co_await Seconds(1.5);
-    GameAudio().PlaySound(PTA_Fire);
+    co_await Seconds(1);
     const bool onTheBox = winShow->ShowsAmount();  // a burst's count runs on the credit alone
+    if (onTheBox) {
+        winBox_->Get<Animator>().Play("BurstWin");
+    }
+    co_await Seconds(0.5);
+    GameAudio().PlaySound(PTA_Fire);
     for (int i = 1; i <= kParts; ++i) {
         if (onTheBox) {
             winShow->ShowAmount(single + part * i);
@@ -201,15 +228,20 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     if (buffs.blast) {
         GameAudio().PlaySound(PTA_ToPTAbgLight);
         crl_SmallGgame->lights->SetActive(true);
+        crl_SmallGgame->lights->Get<Animator>().Play("Bingo_ToPTALight");
     }
     co_await StateSeconds(1);
 }
 
+// A win is shown for three seconds from the spin's score, six with the x3 count, which starts a second in.
 Routine PayoutTorrent_QvGM::EndFreeSpin(bool tripledAlready) {
+    constexpr float kBeforeCount = 1;
+    constexpr float kWinTime = 3;
+    constexpr float kCountTime = 3;
     CurrentStep = "Playing";
     if (LocalTotalWin > 0 && !tripledAlready) {
-        co_await StateSeconds(1);
-        co_await StateSeconds(BuffMultiply() ? 6 : 3);
+        co_await StateSeconds(kBeforeCount);
+        co_await StateSeconds((BuffMultiply() ? kCountTime : 0) + kWinTime - kBeforeCount);
     }
     freeGame.bonusWin = Round().FreeGameTotalWin;
     freeGame.Recount();
@@ -220,9 +252,10 @@ Routine PayoutTorrent_QvGM::EndFreeSpin(bool tripledAlready) {
     }
 }
 
+// The panel stands five seconds of the wall clock and takes one more to leave; the celebration and the base song
+// come twelve seconds of the state's clock after it opened.
 Routine PayoutTorrent_QvGM::ShowSettlement() {
-    constexpr double kPanelTime = 5;        // on the wall clock, and one second more for it to leave
-    constexpr double kSettlementTime = 12;  // from the panel's opening to the celebration and the base song
+    constexpr float kSettlementTime = 12;
     CurrentStep = "Exit";
     FreeRunEnd();
     GameAudio().StopSong(cues.freeSong);
@@ -231,12 +264,9 @@ Routine PayoutTorrent_QvGM::ShowSettlement() {
     freeGame.bonusTime = false;
     crl_SmallGgame->lights->SetActive(false);
     banner->Open(SettlementText(Round().FreeGameTotalWin - Round().FeatureWin, Round().FeatureWin));
-    co_await Seconds(kPanelTime);
-    banner->Close();
-    co_await Seconds(1);
-    crl_SmallGgame->CloseBuff();
-    LocalUpdate();
-    co_await Seconds(kSettlementTime - kPanelTime - 1);
+    NarrowSettlementParts(banner->GetNode());
+    StartRoutine(CloseSettlement());
+    co_await StateSeconds(kSettlementTime);
 
     if (bought_ && UserInterfaceInfo().IsBuyIndepGame) {
         ArmPurchase(indepGameManager->Price());
@@ -247,6 +277,16 @@ Routine PayoutTorrent_QvGM::ShowSettlement() {
     celebratesFreeGame_ = true;
     co_await CelebrateAfresh(Round().FreeGameTotalWin, kFeatureSkipGuard);
     celebratesFreeGame_ = false;
+}
+
+Routine PayoutTorrent_QvGM::CloseSettlement() {
+    constexpr double kPanelTime = 5;
+    constexpr double kLeaving = 1;
+    co_await Seconds(kPanelTime);
+    banner->Close();
+    co_await Seconds(kLeaving);
+    crl_SmallGgame->CloseBuff();
+    LocalUpdate();
 }
 
 }  // namespace gh::payout_torrent

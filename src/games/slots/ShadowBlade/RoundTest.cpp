@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/Scenes.h"
@@ -36,6 +37,19 @@ TEST_F(ShadowBladeRound, ARetriggeredSeriesSettlesOnItsLastSpinAndGivesBackAutoP
     EXPECT_EQ(UserInterfaceInfo().AutoTime, 9);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The free game's opening holds the trigger's round for its 7 s alone: the first free spin comes half a second later.
+TEST_F(ShadowBladeRound, TheFirstFreeSpinFollowsTheFreeGamesOpening) {
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's opening",
+              [&] { return plays.Of(shadow_blade::ShadowBlade_Sound::ShadowBlade_FGTrans) > 0; });
+    const double start = Time::Now();
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1 && !Slot().reels->AtRest(); });
+    EXPECT_NEAR(Time::Now() - start, 7.5, 0.2);
+    PlayOut();
 }
 
 // The markers of exactly the winning lines show with the presentation; the next spin puts them out.
@@ -89,29 +103,103 @@ TEST_F(ShadowBladeRound, TheCelebrationEndsOnItsPayoutSound) {
 }
 
 // The loser bleeds and the winner takes its pose once the strike has played out: the fall's two hurts, or the throw.
+// The blood fades in evenly, and the winner's multiplier shows as the pose opens.
 TEST_F(ShadowBladeRound, ADuelsBloodAndPoseFollowTheStrike) {
     struct Case {
         const char* scenario;
         int reel;
-        double blood, pose;  // seconds from the board's opening to the blood, and to the pose's idle
+        double blood, final, pose;  // seconds from the board's opening to the blood, the multiplier and the pose's idle
     };
-    for (const Case& duel : {Case{"duel", 2, 1.1, 2.5}, Case{"duel-enemy", 1, 0.9, 2.3}}) {
+    for (const Case& duel : {Case{"duel", 2, 1.1, 2.2, 2.5}, Case{"duel-enemy", 1, 0.9, 2.0, 2.3}}) {
         SCOPED_TRACE(duel.scenario);
         const DuelBoard& board = *Slot().SuperWildControllers.at(duel.reel);
         Deal(duel.scenario);
         Stake();
         WaitUntil("the duel", [&] { return board.IsShown(); }, 30);
         const double start = Time::Now();
-        std::optional<double> blood;
+        std::optional<double> blood, final;
+        std::optional<float> halfway;  // the blood's opacity half way through its 1 s fade-in
         WaitUntil("the winner's pose", [&] {
-            if (!blood && (board.upBlood->alpha > 0 || board.downBlood->alpha > 0)) blood = Time::Now() - start;
+            const float alpha = std::max(board.upBlood->alpha, board.downBlood->alpha);
+            if (!blood && alpha > 0) blood = Time::Now() - start;
+            if (blood && !halfway && Time::Now() - start >= *blood + 0.5) halfway = alpha;
+            if (!final && !board.finalText->GetText().empty()) final = Time::Now() - start;
             return board.InWinIdle();
         });
         ASSERT_TRUE(blood.has_value());
+        ASSERT_TRUE(final.has_value());
         EXPECT_NEAR(*blood, duel.blood, 0.1);
+        ASSERT_TRUE(halfway.has_value());
+        EXPECT_NEAR(*halfway, 0.5, 0.1) << "in equal steps";
+        EXPECT_NEAR(*final, duel.final, 0.1);
+        EXPECT_EQ(board.finalText->GetText(), MultiplierText(Round().LeftWild_X.at(duel.reel)));
         EXPECT_NEAR(Time::Now() - start, duel.pose, 0.1);
         PlayOut();
     }
+}
+
+// Two duel reels open one after the other: the second only once the first one's winner stands in its pose.
+TEST_F(ShadowBladeRound, ASecondDuelReelOpensOnceTheFirstWinnerStandsInItsPose) {
+    const DuelBoard& first = *Slot().SuperWildControllers.at(1);
+    const DuelBoard& second = *Slot().SuperWildControllers.at(3);
+    Deal("duel-two");
+    Stake();
+    WaitUntil("the first duel", [&] { return first.IsShown(); }, 30);
+    bool early = false;
+    WaitUntil("the second duel", [&] {
+        early = early || (second.IsShown() && !first.InWinIdle());
+        return second.IsShown();
+    });
+    EXPECT_FALSE(early);
+    EXPECT_TRUE(first.InWinIdle());
+    EXPECT_FALSE(second.InWinIdle());
+    PlayOut();
+}
+
+// When both fighters carry the winner's value, the player's side strikes and the enemy bleeds, but the pose and the
+// final multiplier are the enemy's, in the duel and in the win show.
+TEST_F(ShadowBladeRound, ADuelOfEqualValuesStrikesForThePlayerAndPosesTheEnemy) {
+    DuelBoard& board = *Slot().SuperWildControllers.at(0);
+    board.StartDuel(4, 4, 4);
+    WaitUntil("the blood", [&] { return board.upBlood->alpha > 0 || board.downBlood->alpha > 0; }, 3);
+    EXPECT_GT(board.upBlood->alpha, 0) << "the enemy bleeds";
+    EXPECT_EQ(board.downBlood->alpha, 0);
+    WaitUntil("the pose", [&] { return board.InWinIdle(); }, 5);
+    EXPECT_TRUE(board.enemy->IsIn("WinIdle"));
+    EXPECT_FALSE(board.player->IsIn("WinIdle"));
+    EXPECT_EQ(board.finalText->GetText(), "4*");
+
+    SoundPlays plays;
+    board.FinalDuelWinner(4, 4, 4);
+    EXPECT_EQ(plays.Of(shadow_blade::ShadowBlade_Sound::ShadowBlade_ShadowBladeVoice02), 1);
+    EXPECT_EQ(plays.Of(shadow_blade::ShadowBlade_Sound::ShadowBlade_ShadowBladeVoice01), 0);
+    EXPECT_TRUE(board.enemy->IsIn("Win"));
+    board.BackToDefault();
+}
+
+// The opening's song, 3.5 s later the two voices, then the base song and the opening's sound, and 3 s after that the
+// game is free.
+TEST_F(ShadowBladeRound, TheOpeningRunsItsSongVoicesAndSoundOnTime) {
+    using namespace shadow_blade;
+    struct FirstPlays : Object {
+        std::map<std::string, double> at;
+        FirstPlays() {
+            SysAudio::onPlay.Subscribe(*this,
+                                       [this](const AudioInfo& info) { at.try_emplace(info.clip.name, Time::Now()); });
+        }
+        double Of(const AudioTag& tag) const { return at.contains(tag.name) ? at.at(tag.name) : -1; }
+    };
+    Leave();
+    FirstPlays plays;
+    TakeSeat("ShadowBlade");
+    WaitUntil("the end of the opening", [] { return !Slot().opening->ActiveSelf(); }, 20);
+    const double start = plays.Of(ShadowBlade_Song::ShadowBlade_OpBGM);
+    ASSERT_GE(start, 0);
+    EXPECT_NEAR(plays.Of(ShadowBlade_Sound::ShadowBlade_ShadowBladeVoice01) - start, 3.5, 0.1);
+    EXPECT_NEAR(plays.Of(ShadowBlade_Sound::ShadowBlade_ShadowBladeVoice02) - start, 3.5, 0.1);
+    EXPECT_NEAR(plays.Of(ShadowBlade_Sound::ShadowBlade_OpSE) - start, 3.6, 0.1);
+    EXPECT_NEAR(Time::Now() - start, 6.6, 0.1);
+    EXPECT_TRUE(Game().IsAtRest());
 }
 
 TEST_F(ShadowBladeRound, TheOpeningHoldsTheSpinButIsSkippedInTheMiddleOfASeries) {

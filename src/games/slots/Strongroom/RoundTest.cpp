@@ -86,6 +86,18 @@ TEST_F(StrongroomRound, APurchaseGoesOutAtFiveThousandBetUnits) {
     EXPECT_NE(game.purchase, game.Price());
 }
 
+// The spin button is live from the purchase on: a tap while the series' opening still plays sends the purchase.
+TEST_F(StrongroomRound, TheSpinButtonIsLiveThroughTheSeriesOpening) {
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(0.2);
+    ASSERT_TRUE(Scenes::FindNode("Banner", true)->ActiveInHierarchy()) << "the opening plays";
+    Tap("SpinButton");
+    const auto& game = *Scenes::Find<BoughtLineGame>();
+    WaitUntil("the purchase", [&] { return game.purchase > 0 && Round().IndepGameMode == 1; }, 1);
+    EXPECT_EQ(game.Step(), BoughtLineGame::IndepGameStep::Playing);
+}
+
 TEST_F(StrongroomRound, APurchaseTheCreditNoLongerCoversIsDroppedAtTheTap) {
     const double before = Server().account().balance;
     Tap("BuyButton");

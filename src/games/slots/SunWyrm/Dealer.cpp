@@ -89,8 +89,22 @@ bool HasBowl(const Spin& spin) {
     return spin.info.JpGameType >= 1 && spin.freeSpinsWon == 0;
 }
 
+bool HasBowlAndAWin(const Spin& spin) {
+    return HasBowl(spin) && spin.Win() > spin.info.JpGamePoint;
+}
+
 bool BatsOnly(const Spin& spin) {
     return spin.Win() == 0 && std::ranges::count(spin.board, Wild) > 0;
+}
+
+bool BatsAndAWin(const Spin& spin) {
+    return IsSmallWin(spin) && std::ranges::count(spin.board, Wild) > 0;
+}
+
+// Aces on the first three reels, a wild beside the second.
+void AcesWithABat(Spin& spin) {
+    Put(Ace, {0, 3, 6})(spin);
+    Put(Wild, {4})(spin);
 }
 
 RoomInfo SunWyrmRoom() {
@@ -111,7 +125,22 @@ DealerDescriptor DescribeSunWyrmDealer() {
     Scenarios own{
         {.name = "ways", .arrange = Put(Ace, {0, 4, 5, 7}), .fits = IsSmallWin},
         {.name = "bats", .arrange = Put(Wild, {4, 10}), .fits = BatsOnly},
+        {.name = "bats-win", .arrange = AcesWithABat, .fits = BatsAndAWin},
     };
+    own.push_back({.name = "free-games-bat",
+                   .arrange =
+                       [](Spin& spin) {
+                           Put(Scatter, {1, 7})(spin);
+                           Put(Wild, {4})(spin);
+                       },
+                   .fits = WinsFreeSpins});
+    own.push_back({.name = "bowl-win",
+                   .arrange =
+                       [](Spin& spin) {
+                           Bowl(4)(spin);
+                           Put(Ace, {0, 3, 6})(spin);
+                       },
+                   .fits = HasBowlAndAWin});
     for (int tier = 1; tier <= 4; ++tier) {
         own.push_back({.name = fmt::format("bowl-{}", tier), .arrange = Bowl(tier), .fits = HasBowl});
         own.push_back({.name = fmt::format("free-bowl-{}", tier),

@@ -12,19 +12,26 @@ enum Piece { kCellsPiece, kWinsPiece, kJackpotsPiece, kFreePiece };
 enum WinField { kKey, kOdds, kWays, kLevel, kWin };
 enum JackpotField { kPrize, kLevelOfJackpot = 2, kJackpotWin };
 
+// Ingot to SunWyrm are drawn a little smaller than the others.
+constexpr float kMidSymbolScale = 0.8f;
+
 HistoryLine ReadWin(const RecordText& entry, const HistoryRow& row) {
     const int key = entry.Int(kKey);
-    return {.icon = fmt::format("Symbol{}", key / 10),
-            .label = Tr("sw.history_win", key % 10, entry.Int(kWays), entry.Int(kLevel)),
+    const int symbol = key / 10;
+    return {.icon = fmt::format("Symbol{}", symbol),
+            .iconScale = symbol >= Ingot && symbol <= SunWyrm ? kMidSymbolScale : 1,
+            .label = Tr("sw.history_reels", key % 10),
+            .count = Tr("sw.history_ways", entry.Int(kWays)),
             .odds = entry[kOdds],
             .bet = ParseDouble(row.bet),
+            .betNote = Tr("sw.history_level", entry.Int(kLevel)),
             .win = entry.Number(kWin)};
 }
 
 HistoryLine ReadJackpot(const RecordText& entry) {
     const int prize = entry.Int(kPrize) % 10;
     return {.icon = fmt::format("BowlPrize{}", std::clamp(prize - 1, 0, 3)),
-            .label = Tr("sw.history_level", entry.Int(kLevelOfJackpot)),
+            .betNote = Tr("sw.history_level", entry.Int(kLevelOfJackpot)),
             .win = entry.Number(kJackpotWin)};
 }
 

@@ -1,6 +1,7 @@
 #include "games/slots/SunWyrm/Manager.h"
 
 #include "core/ui/Look.h"
+#include "engine/Scenes.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/SunWyrm/Sounds.h"
 #include "platform/Device.h"
@@ -13,7 +14,10 @@ namespace {
 using enum SunWyrm_Sound;
 
 constexpr float kStopGap = 0.3f;
-constexpr float kBatsFly = 1;
+constexpr float kBatsFly = 1;     // the presentation waits this long for the bats
+constexpr float kBatLeg = 0.3f;   // each of a bat's three legs
+constexpr float kBatSwing = 200;  // how far it swings out first
+constexpr float kBatSize = 72;
 constexpr float kScatterShow = 2;
 constexpr float kDragonSwing = 0.9f;
 constexpr float kBoardHold = 2;         // the extension board, before it starts closing
@@ -22,7 +26,9 @@ constexpr double kTreesFrom = 50;       // the scene's freeGameWin from which th
 constexpr float kTreeGrowth = 0.6f;
 constexpr int kPoolCopies = 8;  // of each of the level's mid symbols
 constexpr float kBowlJump = 1.2f;
-constexpr int kBowlShakes = 3;  // the device shakes with the bowl's first three jumps
+constexpr int kBowlShakes = 3;        // the device shakes with the bowl's first three jumps
+constexpr float kWinTextHold = 0.5f;  // a round's own win, in the free game or without a celebration of its own
+constexpr float kStepGuard = 0.01f;   // the score's last step waits this long before it ends the round
 
 LocalJackpotStyle BowlStyle() {
     return {.names = {Tr("sw.super"), Tr("sw.mega"), Tr("sw.grand"), Tr("sw.jackpot")},
@@ -41,36 +47,32 @@ LocalJackpotStyle BowlStyle() {
             .threeAlike = SPU_JPGame3Same,
             .won = SPU_CongratulationWinJP,
             .close = SPU_BowlClose,
-            .opensAloneOnly = true};
+            .opensAloneOnly = true,
+            .firstAutoAfterInterval = true,
+            .shadeFadeIn = 1};
 }
 
 }  // namespace
 
 SunWyrm_QvGM::SunWyrm_QvGM() : LevelWaysGame(BowlStyle()) {
     cues = {.reelStart = SPU_ReelStartSpin,
-            .reelStop = SPU_ReelStop,
             .win = SPU_NormalWin,
             .scatterWin = SPU_NormalWin,
             .freeGameStart = SPU_FreeGameEnter,
             .retrigger = SPU_FreeGameEnter,
             .settlement = SPU_FreegameLeave};
     tick = Tick::FixedStep;
-    rhythm = {.gap = kStopGap, .turboWait = kStopGap};
     times.opening = 2;
     times.skipGuard = 0.01f;
+    times.endHold = kStepGuard;
+    times.guardDropsSkip = false;  // a tap before the guard ends the show once it has passed
+    prizesHideInRounds =
+        false;  // the panel comes back only once the idle has shown the bowl and the free game's boards
 }
 
 void SunWyrm_QvGM::OnStart() {
-    for (int symbol = Nine; symbol <= Wild; ++symbol) {
-        if (symbol < Ingot || symbol == Golden || symbol >= Scatter) {
-            pool_.push_back(symbol);
-        } else if (symbol == Ingot) {
-            for (int mid : MidSymbolsAt(MainUser().LineCount)) {
-                pool_.insert(pool_.end(), kPoolCopies, mid);
-            }
-        }
-    }
-    reels->spinSymbol = [this](int) { return PoolSymbol(); };
+    // What runs past a spinning reel is any symbol up to the golden ship; the pool only fills the first window.
+    reels->spinSymbol = [](int) { return Random::Range(Nine, GoldenShip + 1); };
     spins_.Listen(*this);
     LevelWaysGame::OnStart();
     winShow->frames = false;  // a winning cell plays its symbol's animation alone
@@ -101,7 +103,22 @@ int SunWyrm_QvGM::PoolSymbol() const {
     return pool_.empty() ? Random::Range(Nine, Golden) : Random::Source().Pick(pool_);
 }
 
+// By the level that the round's set-up has chosen.
+void SunWyrm_QvGM::FillPool() {
+    pool_.clear();
+    for (int symbol = Nine; symbol <= Wild; ++symbol) {
+        if (symbol < Ingot || symbol == Golden || symbol >= Scatter) {
+            pool_.push_back(symbol);
+        } else if (symbol == Ingot) {
+            for (int mid : MidSymbolsAt(MainUser().LineCount)) {
+                pool_.insert(pool_.end(), kPoolCopies, mid);
+            }
+        }
+    }
+}
+
 void SunWyrm_QvGM::ShowFirstBoard() {
+    FillPool();
     if (std::ssize(Round().SlotInfo) >= kGrid.CellCount()) {
         LevelWaysGame::ShowFirstBoard();
         return;
@@ -118,6 +135,27 @@ Outcome SunWyrm_QvGM::Evaluate(const Board& board) {
     Outcome result = AwardCal(board, stake.totalBet, ServerPaysOr(kPays, Room().MagnificationForm, kServerTableFrom));
     result.extra = LocalJackpotPrize();
     return result;
+}
+
+// Each reel is told to stop with its sound, 0.3 s after the last; in turbo all at once after 0.3 s, with one sound.
+Routine SunWyrm_QvGM::ReelStop() {
+    if (UserInterfaceInfo().IsQuick) {
+        co_await Seconds(kStopGap);
+        GameAudio().PlaySound(SPU_ReelStop);
+        reels->StopAll();
+        co_return;
+    }
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        co_await Seconds(kStopGap);
+        GameAudio().PlaySound(SPU_ReelStop);
+        reels->Stop(reel);
+    }
+}
+
+// A tap stops every reel at once, with one sound.
+void SunWyrm_QvGM::QuickResult() {
+    LevelWaysGame::QuickResult();
+    GameAudio().PlaySound(SPU_ReelStop);
 }
 
 void SunWyrm_QvGM::ReelRoll() {
@@ -145,13 +183,16 @@ Routine SunWyrm_QvGM::AnnounceFreeGame() {
     dragon->SetActive(false);
 }
 
+// The kit's show, but for a tap while the bats fly: it is kept, and ends the show once the win has been written.
 Routine SunWyrm_QvGM::ShowScore() {
+    Flags().跳過滾動紀錄 = false;  // a tap that stopped the reels
     if (HasLocalJackpot()) {
         GameAudio().PlaySound(SPU_BooRain);
     }
     if (std::ranges::count(reels->mResult, Wild) > 0) {
         co_await FlyBats();
     }
+    const bool tappedUnderBats = Flags().跳過滾動紀錄;
     if (outcome.scatters.isWin) {
         ScatterSounds();
         scattersLit_ = true;
@@ -160,7 +201,12 @@ Routine SunWyrm_QvGM::ShowScore() {
         GameAudio().PlaySound(SPU_EffectTree);
         MoneyTreeAnim(true);
     }
-    co_await LevelWaysGame::ShowScore();
+    ShowWins();
+    Flags().跳過滾動紀錄 = tappedUnderBats;
+    co_await ShowFeatures();
+    co_await CountUp();
+    co_await Celebrate();
+    co_await HoldEnd();
 }
 
 void SunWyrm_QvGM::FreeRunStart() {
@@ -169,10 +215,17 @@ void SunWyrm_QvGM::FreeRunStart() {
 }
 
 Routine SunWyrm_QvGM::CountUp() {
-    co_await LevelWaysGame::CountUp();
+    CheckWinCredit();
+    if (!HasLocalJackpot()) {
+        CheckArtWinCredit(true);
+    }
     if (const double own = GetWinCredit_OnlySlot() - Round().JpGamePoint; own > 0) {
         winShow->ShowAmount(own);
     }
+    if (freeGame.bonusTime) {
+        LocalUpdate();
+    }
+    co_return;
 }
 
 void SunWyrm_QvGM::關閉中獎動畫() {
@@ -183,10 +236,12 @@ void SunWyrm_QvGM::關閉中獎動畫() {
     MoneyTreeAnim(false);
 }
 
-// One for each cell of a scatter win, as they light up and again as they go out.
+// One for each scatter of a scatter win, as they light up and again as they go out; the wilds in its run are silent.
 void SunWyrm_QvGM::ScatterSounds() const {
-    for (std::size_t cell = 0; cell < outcome.scatters.cells.size(); ++cell) {
-        GameAudio().PlaySound(SPU_ScatterAppear);
+    for (int cell : outcome.scatters.cells) {
+        if (reels->mResult.at(cell) == Scatter) {
+            GameAudio().PlaySound(SPU_ScatterAppear);
+        }
     }
 }
 
@@ -205,10 +260,30 @@ Routine SunWyrm_QvGM::FlyBats() {
     PlayOnce(SPU_BatFlying);
     for (int cell : CellsWith(reels->mResult, Wild)) {
         reels->Cell(cell).Land();
-        Fly("Bat", reels->Cell(cell).GetNode(), batNest, kBatsFly * 0.9f, 72);
+        StartRoutine(FlyBat(reels->Cell(cell).GetNode()));
     }
     co_await Seconds(kBatsFly);
+}
+
+// The bat swings out towards the middle and back, turning each time, then flies to the nest, sinking or rising to it
+// all the while.
+Routine SunWyrm_QvGM::FlyBat(const Node& wild) {
+    Node& bat = AddNode(Scenes::Current(), "Bat", wild.WorldPosition().XY());
+    SetSorting(bat, SortingLayer::Default, kFeatureOrder + 1);
+    AddImage(bat, "Picture", "Bat", {}, {kBatSize, kBatSize}).preserveAspect = true;
+    const float home = bat.LocalPosition().x;
+    const Vec3 nest = batNest->WorldPosition();
+    const float dir = home > 0 ? -1.f : 1.f;
+    const auto face = [&bat](float x) { bat.scale = {x, 1, 1}; };
+    face(dir);
+    Tweens::MoveY(bat, nest.y, 3 * kBatLeg).SetEase(Ease::InSine);
+    co_await Tweens::MoveX(bat, home + dir * kBatSwing, kBatLeg).SetEase(Ease::InSine);
+    face(-dir);
+    co_await Tweens::MoveX(bat, home, kBatLeg).SetEase(Ease::InSine);
+    face(dir);
+    co_await Tweens::MoveX(bat, nest.x, kBatLeg).SetEase(Ease::InSine);
     PlayOnce(SPU_BatFinish);
+    bat.Destroy();
 }
 
 Routine SunWyrm_QvGM::ShowFeatures() {
@@ -229,8 +304,19 @@ void SunWyrm_QvGM::OnIdle() {
     LevelWaysGame::OnIdle();
 }
 
+// Only a base round that opens neither the bowl nor a free game celebrates; any other round with a win of its own holds
+// its win text for half a second.
 Routine SunWyrm_QvGM::Celebrate() {
-    return endHeld_ ? Routine() : LevelWaysGame::Celebrate();
+    AnimRunTime = 0;
+    float hold = GetWinCredit_OnlySlot() - Round().JpGamePoint > 0 ? kWinTextHold : 0;
+    if (!freeGame.bonusTime && !outcome.scatters.isWin && !HasLocalJackpot()) {
+        const int type = GetAwardShowType();
+        hold = GetAwardShowTime(type);
+        CelebratAnim_Start(type, hold, GetWinCredit_OnlySlot());
+    }
+    if (hold > 0) {
+        co_await HoldCelebration(hold);
+    }
 }
 
 Routine SunWyrm_QvGM::BeforeSpin() {
@@ -238,12 +324,24 @@ Routine SunWyrm_QvGM::BeforeSpin() {
         co_await StartRoutine(EndFreeGame());
     }
     co_await LevelWaysGame::BeforeSpin();
+    if (!freeGame.bonusTime) {
+        jackpotPanel->bar->SetActive(true);
+    }
+}
+
+void SunWyrm_QvGM::StartRound() {
+    LevelWaysGame::StartRound();
+    jackpotPanel->bar->SetActive(false);
 }
 
 Routine SunWyrm_QvGM::PlayLocalJackpot(int tier, double prize) {
     winShow->HideAmount();
     StartRoutine(ShakeWithTheBowl());
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
+    if (freeGame.bonusTime) {
+        freeGame.bonusWin += prize;
+        LocalUpdate();
+    }
     if (endHeld_) {
         co_await StartRoutine(EndFreeGame());
     }
@@ -268,32 +366,47 @@ Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
         co_return;
     }
     Flags().準備完成 = true;
-    co_await countDown(OpenCelebrateAnimation(prize));
+    co_await countDown(OpenCelebrateAnimation(prize, GetWinCredit_OnlySlot()));
     關閉中獎動畫();
 }
 
+// The free game's win starts at the trigger's own win: a bowl prize of the trigger has been paid outside it.
 Routine SunWyrm_QvGM::OpenFreeGame() {
-    co_await LevelWaysGame::OpenFreeGame();
+    const double own = LocalTotalWin - outcome.extra;
+    freeGame.Begin(own, own);
+    CheckBGM();
+    LocalUpdate();
+    GameAudio().PlaySound(cues.freeGameStart);
+    co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
     GameAudio().PlaySound(SPU_DisappearPanelFreegameEnter);
+}
+
+// A free spin's bowl prize joins the free game's win only once the bowl has found it.
+void SunWyrm_QvGM::ShowWins() {
+    LevelWaysGame::ShowWins();
+    if (freeGame.bonusTime) {
+        freeGame.bonusWin -= outcome.extra;
+    }
 }
 
 Routine SunWyrm_QvGM::EndFreeGame() {
     endHeld_ = false;
     endShown_ = true;
+    關閉中獎動畫();  // the last spin's symbols rest; its win text stays
     if (winShow->HoldsAmount()) {
         co_await Seconds(kWinTextBeforeEnd);
         winShow->HideAmount();
     }
     co_await StartRoutine(ShowSettlement());
     Flags().準備完成 = true;
-    co_await countDown(OpenCelebrateAnimation(freeGame.bonusWin));
+    co_await countDown(OpenCelebrateAnimation(freeGame.bonusWin, freeGame.bonusWin));
     關閉中獎動畫();
 }
 
-float SunWyrm_QvGM::OpenCelebrateAnimation(double win) {
+float SunWyrm_QvGM::OpenCelebrateAnimation(double win, double shown) {
     const int type = GetAwardShowType(win);
     const float seconds = GetAwardShowTime(type);
-    CelebratAnim_Start(type, seconds, win);
+    CelebratAnim_Start(type, seconds, shown);
     return seconds;
 }
 

@@ -32,9 +32,13 @@ private:
     void ShowFirstBoard() override;
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
+    Routine ReelStop() override;
+    void QuickResult() override;
     void FreeRunStart() override;
     Routine ShowScore() override;
-    // Then the round's own win shows below the reels, its bowl prize left out, until the next spin or free game.
+    void ShowWins() override;
+    // The win is settled whole, not counted up; a round with a bowl leaves the credit to the bowl. Then the round's own
+    // win shows below the reels, its bowl prize left out, until the next spin or free game.
     Routine CountUp() override;
     Routine ShowFeatures() override;
     Routine ShowRetrigger() override;
@@ -43,7 +47,10 @@ private:
     // The free game ends at the next idle, after the bowl of its last spin: the end board, then the celebration.
     void OnIdle() override;
     Routine Celebrate() override;
+    // The prizes' panel shows once the bowl and the free game's boards are over, outside a free game, and hides as
+    // the next round starts.
     Routine BeforeSpin() override;
+    void StartRound() override;
     Routine PlayLocalJackpot(int tier, double prize) override;
     Routine AfterLocalJackpot(double prize) override;
     Routine ShowFound(int prize, double amount) override;
@@ -51,8 +58,8 @@ private:
     Routine OpenFreeGame() override;
     Routine EndFreeGame();
     void ScatterSounds() const;
-    // Starts the celebration that the win earns; its seconds.
-    float OpenCelebrateAnimation(double win);
+    // Starts the celebration that the win earns, showing `shown`; its seconds.
+    float OpenCelebrateAnimation(double win, double shown);
     // Until the seconds have passed, or SkipSpecialGameBigAward.
     Wait countDown(float seconds);
 
@@ -60,6 +67,8 @@ private:
 
     Routine AnnounceFreeGame();
     Routine FlyBats();
+    Routine FlyBat(const Node& wild);
+    void FillPool();
     int PoolSymbol() const;
 
     UncheckedSpins spins_;

@@ -1,3 +1,4 @@
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/SunWyrm/Manager.h"
@@ -69,6 +70,164 @@ TEST_F(SunWyrmRound, TheMoneyTreesShowAtFreeSpinsOnly) {
     PlayOut();
 }
 
+// The score writes the win whole, not counting it up; a small win then holds for half a second before the round ends,
+// and a free spin's win the same, without a celebration.
+TEST_F(SunWyrmRound, AWinIsWrittenWholeAndHeldHalfASecond) {
+    const auto heldFor = [this] {
+        PlayUntil("the win", [] { return MainUser().ArtWinCredit() > 0; });
+        EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot()) << "written whole";
+        EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
+        const double shown = Time::Now();
+        PlayUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        return Time::Now() - shown;
+    };
+    Deal("ways");
+    Stake();
+    ASSERT_EQ(GetAwardShowType(Server().account().lastWin), 1) << "the scenario's win is small";
+    EXPECT_NEAR(heldFor(), 0.5, 0.1);
+    ExpectCreditSettled();
+
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the free spin that wins more", [] {
+        return IsFreeSpin() && Slot().outcome.scatters.isWin && Slot()._S->Is<Slot_State_ScoreAnimation>();
+    });
+    EXPECT_NEAR(heldFor(), 0.5, 0.1) << "a free spin's win";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The prizes' panel hides as a spin starts and comes back only once the game is idle again outside a free game: not
+// while the bowl plays, nor through the free spins, but right after the free game's end.
+TEST_F(SunWyrmRound, ThePrizesPanelShowsOnlyBetweenBaseRounds) {
+    const auto panelShown = [] { return Slot().jackpotPanel->bar->ActiveSelf(); };
+    EXPECT_TRUE(panelShown());
+    Deal("bowl-2");
+    Stake();
+    PlayUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(panelShown());
+    PlayUntil("the bowl", [] { return Slot().vessel->ActiveSelf(); });
+    EXPECT_FALSE(panelShown()) << "while the bowl plays";
+    PlayOut();
+    EXPECT_TRUE(panelShown());
+
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    bool shownInFreeGame = false;
+    PlayUntil("the free game's end", [&] {
+        shownInFreeGame |= IsFreeSpin() && panelShown();
+        return !Round().FreeGameAction && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成;
+    });
+    EXPECT_FALSE(shownInFreeGame);
+    EXPECT_TRUE(panelShown()) << "at the idle after the end board";
+}
+
+// Without a stored result the first window shows symbols of the pool of the level that the seat starts at, golden
+// forms and all; what runs past a spinning reel is any symbol from Nine to GoldenShip, whatever the level.
+TEST_F(SunWyrmRound, TheFirstWindowIsOfTheLevelsPoolAndTheSpinOfAnySymbolToTheGoldenShip) {
+    ASSERT_EQ(MainUser().LineCount, kTopLevel);
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int shown = Slot().reels->Cell(cell).Symbol();
+        EXPECT_TRUE(shown < Ingot || shown > Dragon) << "cell " << cell << " shows " << shown << ", not golden";
+    }
+    std::set<int> spun;
+    for (int draw = 0; draw < 2000; ++draw) spun.insert(Slot().reels->spinSymbol(draw % 5));
+    EXPECT_EQ(spun.size(), 14u);
+    EXPECT_EQ(*spun.begin(), Nine);
+    EXPECT_EQ(*spun.rbegin(), GoldenShip);
+}
+
+// A bat swings 200 out towards the middle and back, then flies to the nest: 0.3 s a leg, one finishing sound.
+TEST_F(SunWyrmRound, ABatSwingsOutAndBackBeforeItFliesToTheNest) {
+    using enum SunWyrm_Sound;
+    Deal("bats");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("a bat", [] { return Sight::Find("Bat") != nullptr; });
+    const Node& bat = *Sight::Find("Bat");
+    const float home = bat.LocalPosition().x;
+    const float dir = home > 0 ? -1.f : 1.f;
+    Wait(0.3);
+    EXPECT_NEAR(bat.LocalPosition().x, home + dir * 200, 15) << "out";
+    Wait(0.3);
+    EXPECT_NEAR(bat.LocalPosition().x, home, 15) << "and back";
+    EXPECT_EQ(plays.Of(SPU_BatFinish), 0);
+    Wait(0.35);
+    EXPECT_EQ(Sight::Find("Bat"), nullptr) << "in the nest";
+    EXPECT_EQ(plays.Of(SPU_BatFinish), 1);
+    PlayOut();
+}
+
+// A tap while the bats fly is kept: once the win has been written the show closes and the round ends, without the
+// half second's hold.
+TEST_F(SunWyrmRound, ATapWhileTheBatsFlyEndsTheShowOnceTheWinIsWritten) {
+    Deal("bats-win");
+    Stake();
+    PlayUntil("a bat", [] { return Sight::Find("Bat") != nullptr; });
+    Tap("SpinButton");
+    PlayUntil("the win", [] { return MainUser().ArtWinCredit() > 0; });
+    const double written = Time::Now();
+    PlayUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_LT(Time::Now() - written, 0.2);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The stop sound goes with the word to stop, not with the landing: one a reel every 0.3 s; in turbo one for all at
+// 0.3 s; a tap, one for all at once.
+TEST_F(SunWyrmRound, EachReelSoundsAsItIsToldToStop) {
+    using enum SunWyrm_Sound;
+    const auto stopsAt = [this](std::vector<double> times) {
+        Deal("lose");
+        SoundPlays plays;
+        Tap("SpinButton");
+        WaitUntil("the spin", [&] { return plays.Of(SPU_ReelStartSpin) > 0; });
+        const double start = Time::Now();
+        for (int stop = 0; stop < std::ssize(times); ++stop) {
+            Wait(times[stop] - 0.03 - (Time::Now() - start));
+            EXPECT_EQ(plays.Of(SPU_ReelStop), stop) << "before " << times[stop] << " s";
+            Wait(0.06);
+            EXPECT_EQ(plays.Of(SPU_ReelStop), stop + 1) << "after " << times[stop] << " s";
+        }
+        PlayOut();
+        EXPECT_EQ(plays.Of(SPU_ReelStop), std::ssize(times)) << "none as they land";
+    };
+    stopsAt({0.3, 0.6, 0.9, 1.2, 1.5});
+    UserInterfaceInfo().IsQuick = true;
+    stopsAt({0.3});
+    UserInterfaceInfo().IsQuick = false;
+
+    Deal("lose");
+    SoundPlays plays;
+    Tap("SpinButton");
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Wait(0.1);
+    Tap("SpinButton");
+    PlayOut();
+    EXPECT_EQ(plays.Of(SPU_ReelStop), 1) << "the tap's";
+}
+
+// Each prize that the bet level unlocks wears a golden icon: none at level 1, one more for each level above it.
+TEST_F(SunWyrmRound, EachUnlockedPrizeWearsAGoldenIcon) {
+    const auto iconsShown = [] {
+        std::vector<bool> shown;
+        for (int prize = 0; prize < 4; ++prize) {
+            const Node& pill = Slot().jackpotPanel->bar->Child(fmt::format("LocalJackpot{}Box", prize));
+            shown.push_back(pill.Child("GoldenIcon").ActiveSelf());
+        }
+        return shown;
+    };
+    for (const auto& [level, shown] : {std::pair{1, std::vector{false, false, false, false}},
+                                       {2, std::vector{true, false, false, false}},
+                                       {4, std::vector{true, true, true, false}},
+                                       {5, std::vector{true, true, true, true}}}) {
+        MainUser().LineCount = level;
+        Wait(0.05);
+        EXPECT_EQ(iconsShown(), shown) << "level " << level;
+    }
+}
+
 // A round's celebration drops taps only for its first hundredth of a second; a tap after that ends it at once.
 TEST_F(SunWyrmRound, ATapJustAfterACelebrationStartsEndsIt) {
     Deal("big-win");
@@ -103,6 +262,19 @@ TEST_F(SunWyrmRound, ATapWhileIdleEndsTheBowlsCelebrationAndSpins) {
     EXPECT_FALSE(Slot().SkipSpecialGameBigAward);
 }
 
+// The bowl's prize is celebrated by its own size, with the round's whole win written on the celebration.
+TEST_F(SunWyrmRound, TheBowlsCelebrationWritesTheRoundsWholeWin) {
+    Deal("bowl-win");
+    Stake();
+    PlayUntil("the prize's celebration",
+              [] { return Slot()._S->Is<Slot_State_Reset>() && Sight::Find("Celebration") != nullptr; });
+    ASSERT_GT(GetWinCredit_OnlySlot(), Round().JpGamePoint) << "the round won more than its prize";
+    Wait(2);
+    EXPECT_EQ(TextOf("BigWinText"), ScoreText(GetWinCredit_OnlySlot()));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The round's own win shows below the reels once it has counted up, and stays until the next spin.
 TEST_F(SunWyrmRound, TheRoundsWinShowsUntilTheNextSpin) {
     Deal("win");
@@ -130,7 +302,8 @@ TEST_F(SunWyrmRound, TheFreeGamesSounds) {
     Stake();
     SoundPlays plays;
     PlayUntil("the trigger's win", [&] { return plays.Of(SPU_NormalWin) > 0; });
-    const int scatters = static_cast<int>(Slot().outcome.scatters.cells.size());
+    const int scatters = static_cast<int>(std::ranges::count_if(
+        Slot().outcome.scatters.cells, [](int cell) { return Slot().reels->mResult.at(cell) == Scatter; }));
     ASSERT_GE(scatters, 3);
     EXPECT_EQ(plays.Of(SPU_ScatterAppear), scatters) << "none as the reels landed";
     EXPECT_EQ(plays.Of(SPU_TriggerFreegame), 1);
@@ -146,6 +319,42 @@ TEST_F(SunWyrmRound, TheFreeGamesSounds) {
     EXPECT_EQ(plays.Of(SPU_FreegameLeave), 1);
     EXPECT_EQ(plays.Of(SPU_CoinResult), 1 + plays.Of(SPU_FreeGameEnter) + 1)
         << "the dragon's, the start and extension boards', the end board's";
+}
+
+// As the free game ends the last spin's symbols come to rest at once, while its win stays written for 2 s before the
+// end board.
+TEST_F(SunWyrmRound, TheFreeGamesEndPutsTheLastWinsSymbolsToRest) {
+    using enum SunWyrm_Sound;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free spin's show",
+              [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    PlayUntil("the idle after it", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    SoundPlays plays;
+    Wait(0.1);
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    if (Slot().winShow->HoldsAmount()) {
+        EXPECT_NE(Sight::Find("RoundWinText"), nullptr) << "the win stays written";
+        Wait(1.8);
+        EXPECT_EQ(plays.Of(SPU_FreegameLeave), 0) << "the end board waits 2 s";
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A wild that stands in for a scatter lights with the scatters' win but makes no scatter sound.
+TEST_F(SunWyrmRound, OnlyTheScattersOfAScatterWinSound) {
+    using enum SunWyrm_Sound;
+    Deal("free-games-bat");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the trigger's win", [&] { return plays.Of(SPU_NormalWin) > 0; });
+    const Cells& run = Slot().outcome.scatters.cells;
+    const auto scatters =
+        std::ranges::count_if(run, [](int cell) { return Slot().reels->mResult.at(cell) == Scatter; });
+    ASSERT_LT(scatters, std::ssize(run)) << "a wild in the run";
+    EXPECT_EQ(plays.Of(SPU_ScatterAppear), scatters);
+    PlayOut();
 }
 
 // The extension board says ten whatever was added, and starts closing 2 s after it opened; the counter then shows
@@ -170,7 +379,20 @@ TEST_F(SunWyrmRound, TheExtensionBoardSaysTenAndClosesAfterTwoSeconds) {
     ExpectCreditSettled();
 }
 
-// The bowl jumps four times and closes over its coins, each with its sound; the round's win is put away first.
+// A free spin's bowl prize joins the free game's win once the bowl has found it, not with the spin's own win.
+TEST_F(SunWyrmRound, AFreeSpinsBowlPrizeJoinsTheFreeGamesWinWhenFound) {
+    Deal("free-bowl-2");
+    Stake();
+    PlayUntil("the free spin's bowl", [] { return IsFreeSpin() && Slot().vessel->ActiveSelf(); });
+    const double before = Slot().freeGame.bonusWin;
+    PlayUntil("the bowl's end", [] { return !Slot().vessel->ActiveSelf(); });
+    EXPECT_DOUBLE_EQ(Slot().freeGame.bonusWin, before + Round().JpGamePoint);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The bowl jumps four times and closes over its coins, each with its sound; the round's win is put away first, and the
+// shade behind the coins fades in as they come out.
 TEST_F(SunWyrmRound, TheBowlsSounds) {
     using enum SunWyrm_Sound;
     Deal("bowl-4");
@@ -178,6 +400,14 @@ TEST_F(SunWyrmRound, TheBowlsSounds) {
     SoundPlays plays;
     PlayUntil("the bowl", [] { return Slot().vessel->ActiveSelf(); });
     EXPECT_EQ(Sight::Find("RoundWinText"), nullptr);
+    const Node& shade = Slot().jackpotPick->root->Child("PickShade");
+    EXPECT_EQ(shade.alpha, 0) << "the shade comes with the coins";
+    PlayUntil("the coins", [&] { return plays.Of(SPU_BowlReleaseCoin) > 0; });
+    Wait(0.5);
+    EXPECT_GT(shade.alpha, 0.2) << "fading in over a second";
+    EXPECT_LT(shade.alpha, 1);
+    Wait(0.6);
+    EXPECT_EQ(shade.alpha, 1);
     PlayOut();
     EXPECT_EQ(plays.Of(SPU_BooRain), 1);
     EXPECT_EQ(plays.Of(SPU_Bowl_Jumping), 4);
@@ -213,8 +443,8 @@ TEST_F(SunWyrmRound, TheBowlShakesTheDeviceAndItsPrizeIsShownAsItIsFound) {
     ExpectCreditSettled();
 }
 
-// Left alone, the coins count down from 10 to 0, each figure the nearest to the seconds left; once they open by
-// themselves, one every 1.2 s, a tap opens none.
+// Left alone, the coins count down from 10 to 0, each figure the nearest to the seconds left; 1.2 s after it ends they
+// open by themselves, one every 1.2 s, and a tap opens none.
 TEST_F(SunWyrmRound, TheBowlsCountDownShowsTheNearestSecond) {
     Deal("bowl-2");
     Stake();
@@ -226,6 +456,7 @@ TEST_F(SunWyrmRound, TheBowlsCountDownShowsTheNearestSecond) {
     }
     const PickBoard& board = *Slot().jackpotPick;
     WaitUntil("the first coin to open by itself", [&] { return board.Left().size() < 12; });
+    EXPECT_NEAR(Time::Now() - start, 10 + 1.2, 0.05) << "one interval after the count-down's end";
     const std::size_t left = board.Left().size();
     ASSERT_TRUE(TryTap(Slot().NextFeatureTap()));
     Wait(0.5);

@@ -1,9 +1,54 @@
+#include "engine/motion/Tween.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/SunWyrm/History.h"
 #include "games/slots/SunWyrm/Manager.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::sun_wyrm {
+namespace {
+
+constexpr Vec2 kGoldenIcon{34, 34};
+constexpr float kGoldenIconInset = 8;    // its middle from the left end of its prize, over the rim
+constexpr float kGoldenIconGlow = 0.8f;  // seconds of one swell of an icon's glow
+
+// A golden icon on each prize that the bet level has unlocked; one that lights up glows on and on.
+class GoldenIcons : public Component {
+public:
+    std::array<Ref<Node>, 4> icons;
+
+    void OnFrame() override {
+        const int level = MainUser().LineCount;
+        if (level == level_) {
+            return;
+        }
+        level_ = level;
+        for (int prize = 0; prize < std::ssize(icons); ++prize) {
+            Node& icon = *icons[prize];
+            const bool shown = prize < level - 1;
+            if (shown && !icon.ActiveSelf()) {
+                Tweens::Kill(icon);
+                icon.SetScale(1);
+                Tweens::Scale(icon, 1.2f, kGoldenIconGlow).SetLoops(kForever, LoopType::Yoyo);
+            }
+            icon.SetActive(shown);
+        }
+    }
+
+private:
+    int level_ = 0;
+};
+
+void AddGoldenIcons(Node& bar) {
+    GoldenIcons& golden = bar.Add<GoldenIcons>();
+    for (int prize = 0; prize < std::ssize(golden.icons); ++prize) {
+        Node& pill = bar.Child(fmt::format("LocalJackpot{}Box", prize));
+        golden.icons[prize] =
+            Hidden(AddImage(pill, "GoldenIcon", "GoldenIcon", {kGoldenIconInset - pill.size.x / 2, 0}, kGoldenIcon))
+                .GetNode();
+    }
+}
+
+}  // namespace
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<SunWyrm_QvGM>(scene);
@@ -15,6 +60,7 @@ void BuildScene(Node& scene) {
     game.freeGameWin = 50;
     game.dragon = Hidden(AddImage(stage, "DragonAnnouncement", "Dragon", {0, 0}, {640, 420})).GetNode();
     AddLocalJackpot(scene, game, scene, {0, 336}, Axis::Horizontal);
+    AddGoldenIcons(*game.jackpotPanel->bar);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

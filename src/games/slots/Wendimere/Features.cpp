@@ -16,6 +16,7 @@ using Sound = Wendimere_Sound;
 using Song = Wendimere_Song;
 
 // In seconds.
+constexpr float kQuickTransition = 1.2f;
 constexpr float kQuickIn = 0.8f;
 constexpr float kQuickPayout = 5.25f;
 constexpr float kQuickEnding = 0.75f;
@@ -49,9 +50,9 @@ bool Wendimere_QvGM::SpinsByItself() const {
     }
 }
 
+// The menu's song is its screen's own, not the round's: a round that opens the menu plays the normal song.
 AudioTag Wendimere_QvGM::BackgroundSong() const {
     switch (wendimereBonusGameKind) {
-        case Kind_t::Menu: return Song::Menu;
         case Kind_t::PocketWatchWheel: return Song::WheelGame;
         case Kind_t::QuickPrize: return Song::QuickGame;
         case Kind_t::FreeSpins: return Song::FreeGame;
@@ -176,6 +177,12 @@ void Wendimere_QvGM::BuildQuickPrize(Node& scene) {
     AddImage(card, "QuickFigure", "MenuQuick", {0, 120}, {170, 170});
     look::AddLabel(card, "QuickTitle", Tr("wm.quick_prize"), {0, 10}, {560, 64}, look::kTitle.Sized(50));
     quickTotalText_ = AddText(card, "QuickPrizeTotal", "", {0, -90}, {560, 100}, look::kGoldValue.Sized(80));
+    // The transition into the prize: the money bag comes up out of the shade, turning, before the panel.
+    Node& transition = Hidden(AddImage(panel, "QuickTransition", "MenuQuick", {}, {300, 300})).GetNode();
+    transition.Add<Animator>(Clip("Hit", kQuickTransition)
+                                 .Zoom(0.2f, 1.6f, Ease::OutBack)
+                                 .Turn(-30, 0)
+                                 .Fade(Curve{{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}}));
 }
 
 // The panel stays up for nine seconds and its way out; meanwhile the prize counts up on it and into the shown win,
@@ -193,10 +200,19 @@ Routine Wendimere_QvGM::QuickPrizeRound() {
     const double target = quickInfo_.TotalWin + quickInfo_.FeatureWin;
     const double stride = target / kQuickCountSteps;
     double counted = 0;
-    quickTotalText_->SetText(ScoreText(0, 0));
+    // The transition plays over the shade first; the panel comes up when it has ended.
+    Node& card = quickPanel_->Child("QuickCard");
+    Node& transition = quickPanel_->Child("QuickTransition");
+    card.SetActive(false);
+    transition.SetActive(true);
     quickPanel_->SetActive(true);
-    Animator& card = quickPanel_->Child("QuickCard").Get<Animator>();
-    card.Play("In");
+    transition.Get<Animator>().Play("Hit");
+    co_await Seconds(kQuickTransition);
+    transition.SetActive(false);
+    quickTotalText_->SetText(ScoreText(0, 0));
+    card.SetActive(true);
+    Animator& cardMotion = card.Get<Animator>();
+    cardMotion.Play("In");
     GameAudio().PlaySound(Sound::QuickPrizeRise);
     GameAudio().PlaySound(Sound::QuickPrizePayout);
     RoutineHandle count =
@@ -211,10 +227,10 @@ Routine Wendimere_QvGM::QuickPrizeRound() {
     co_await Seconds(kQuickPayout);
     GameAudio().PlaySound(Sound::QuickPrizeEnding1);
     co_await Seconds(kQuickEnding);
-    card.Play("Loop");
+    cardMotion.Play("Loop");
     co_await Seconds(kQuickLoop);
     GameAudio().PlaySound(Sound::QuickPrizeEnding2);
-    card.Play("Out");
+    cardMotion.Play("Out");
     co_await Seconds(kQuickOut);
     count.Stop();
     FinalAmounts(target);

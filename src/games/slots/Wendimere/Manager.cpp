@@ -28,6 +28,9 @@ constexpr float kCountKind = 0.5f;     // after each kind that had hearts
 constexpr float kCountHold = 1.5f;     // the panel stays once all are counted
 constexpr float kFeatureSpinHold = 2;  // of the state's clock: the spin that opens the menu or the hearts
 constexpr Color kHeartGrey = Gray(0.4f);
+// Beside the menu the count panel stands a little smaller, at the screen's edge.
+constexpr float kCountPanelBesideMenu = 0.8f;
+constexpr float kCountPanelBesideMenuX = 620;
 
 // The symbols that stir while the reels stand: Wendimere, the rabbit, the cat, the multiplied wilds and the hearts.
 constexpr bool IsStandby(int symbol) {
@@ -90,10 +93,22 @@ void Wendimere_QvGM::BuildHeartGame(Node& stage) {
         heartBoard_->reels->ReelAt(reel).PasserAt(passer).GetNode().color = IsHeart(symbol) ? kWhite : kHeartGrey;
     };
     board.reels->GetNode().Child("HoldFrames").SetActive(false);  // every cell that stays is lit by its own pulse
+    // A heart that a respin reveals beats as its cell lands.
+    board.onCaught.Subscribe(*this, [this](int cell) {
+        heartBoard_->reels->Cell(cell).Pulse(true);
+        GameAudio().PlaySound(Sound::HeartHit);
+    });
     Node& panel = AddImage(*heartGame_, "HeartCountPanel", "BannerPanel", {kSideColumnX - 4, 0}, {160, 330}).GetNode();
     for (int kind = 0; kind < 3; ++kind) {
         const float y = 100 - 100.0f * kind;
-        AddImage(panel, "HeartAnim", fmt::format("Symbol{}", SapphireHeart + kind), {-34, y}, {80, 80});
+        Node& heart =
+            AddImage(panel, "HeartAnim", fmt::format("Symbol{}", SapphireHeart + kind), {-34, y}, {80, 80}).GetNode();
+        // Each heart counted beats once, the kind's last goes out with a swell, and its prizes pulse as they count.
+        countHearts_[kind] = heart.Add<Animator>()
+                                 .Add(Clip("Rest", kCountEach))
+                                 .Add(Clip("In", kCountEach).Pulse(0.25f))
+                                 .Add(Clip("Out", kCountKind).Pulse(0.4f))
+                                 .Add(Clip("Pay", kCountEach).Looping().Pulse(0.15f));
         countTexts_[kind] = look::AddLabel(panel, "HeartCountText", "0", {42, y}, {64, 70}, look::kGoldValue.Sized(46));
     }
     countPanel_ = panel;
@@ -290,10 +305,6 @@ Routine Wendimere_QvGM::HeartGame() {
             co_await Seconds(kEmptyRespin);
             continue;
         }
-        for (const int cell : revealed) {
-            heartBoard_->reels->Cell(cell).Pulse(true);
-            GameAudio().PlaySound(Sound::HeartHit);
-        }
         GameAudio().PlaySound(Sound::HeartFix);
         co_await Seconds(kHeartFix);
     }
@@ -303,15 +314,32 @@ Routine Wendimere_QvGM::HeartGame() {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         heartBoard_->reels->Cell(cell).Pulse(false);
     }
+    PanelBesideMenu(true);
     heartGame_->SetActive(false);
     reels->Show(final);
-    GameAudio().StopSong(Song::Heart);
-    CheckBGM();
+    // The heart game's song plays on until the menu's takes over.
 }
 
 Routine Wendimere_QvGM::RespinsTransition() {
     HideWinBadge();
     return banner->Show({.title = Tr("wm.respins"), .headline = "3"}, kRespinsOpening);
+}
+
+void Wendimere_QvGM::PanelBesideMenu(bool beside) {
+    Node& panel = *countPanel_;
+    if (beside) {
+        panel.SetParent(*menu_, true);
+        panel.position.x = kCountPanelBesideMenuX;
+        panel.scale = {kCountPanelBesideMenu, kCountPanelBesideMenu, 1};
+    } else {
+        panel.SetParent(*heartGame_, true);
+        panel.position.x = kSideColumnX - 4;
+        panel.scale = {1, 1, 1};
+        panel.SetActive(false);
+        for (const Ref<Animator>& heart : countHearts_) {
+            heart->Rebind();
+        }
+    }
 }
 
 void Wendimere_QvGM::GreyHeartBoard() {
@@ -337,10 +365,12 @@ Routine Wendimere_QvGM::CountHearts() {
             cell.Pulse(false);
             cell.Land();
             countTexts_[kind]->SetText(std::to_string(counted + 1));
+            countHearts_[kind]->Play("In");
             GameAudio().PlaySound(kHeartSounds[kind]);
             co_await Seconds(kCountEach);
         }
         if (!cells.empty()) {
+            countHearts_[kind]->Play("Out");
             co_await Seconds(kCountKind);
         }
     }

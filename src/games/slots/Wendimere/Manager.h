@@ -69,6 +69,8 @@ private:
     // The heart respins are announced; a hearts menu taken up again is announced alike.
     Routine RespinsTransition();
     Routine CountHearts();
+    // The count panel stays up beside the menu while its prizes count up, and goes with the count-up's end.
+    void PanelBesideMenu(bool beside);
     void GreyHeartBoard();
 
     // The menu (Menu.cpp).
@@ -78,6 +80,7 @@ private:
     void BuildPrizeColumn(Node& heartGame);
     Routine FeatureMenu(MenuPath path);
     void OpenMenu(bool wheelOffered);
+    void ShowMenuScreen(bool shown);
     void ShowOffer(const BonusOffer& offer);
     Routine CountUpOffer();
     // `freeShown` is where the free spins' figure stands: it carries on from kind to kind, a kind passed over too.
@@ -117,6 +120,7 @@ private:
     Ref<HoldBoard> heartBoard_;
     Ref<Node> countPanel_;
     std::array<Ref<Text>, 3> countTexts_;
+    std::array<Ref<Animator>, 3> countHearts_;  // the panel's heart of each kind
 
     // The feature kind of the moment, sent as the play mode of every request.
     Kind_t wendimereBonusGameKind = Kind_t::none;

@@ -1,5 +1,6 @@
 // The feature menu: the wheel, the quick prize and the free spins side by side, picked by the player or, once the
 // count-down has run out, at random.
+#include "base/Strings.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/Wendimere/Manager.h"
@@ -25,6 +26,7 @@ constexpr float kCountStart = 0.5f;
 constexpr float kCountHold = 1.5f;
 constexpr float kCountGap = 0.25f;
 constexpr float kPickShow = 1.2f;
+constexpr float kFreeSpinsPickShow = 1;  // the free spins' transition takes over from the menu sooner
 constexpr float kTitleIn = 1;
 constexpr float kTitleKeep = 2.4f;
 constexpr float kTitleY = 290;
@@ -49,6 +51,12 @@ std::string CountedTotalBets(double value) {
 }
 std::string Amount(double value) {
     return ScoreText(value, 0);
+}
+
+void WheelMaxMinController(Text& text) {
+    if (const std::optional<float> width = WheelPrizeWidth(DecodeUtf8(text.GetText()).size())) {
+        text.GetNode().scale = {*width, 1, 1};
+    }
 }
 
 }  // namespace
@@ -142,51 +150,83 @@ Routine Wendimere_QvGM::FeatureMenu(MenuPath path) {
     MainPlaneManager::Instance()->LockExit(true);
     winShow->Clear();
     HideWinBadge();
-    if (path == MenuPath::HeartsResumed) {
-        // The respins are announced again, and the menu follows as long after as it does the cats' crossing.
-        const double menuAt = Time::Now() + kCatTransition;
-        co_await RespinsTransition();
-        co_await Until([menuAt] { return Time::Now() >= menuAt; });
-    }
-    if (!hearts) {
-        GameAudio().PlaySound(Sound::CatTransition);
-        catCharacter_->GetNode().SetActive(false);
-        co_await banner->Show({.title = Tr("wm.cats_open"), .emblem = "CatCharacter"}, kCatTransition);
+    if (path != MenuPath::Hearts) {
+        // The prizes come up at once with their figures, under the cats' crossing or, for a hearts menu taken up
+        // again, the respins' announcement; the menu's own screen follows as the crossing ends.
+        const double screenAt = Time::Now() + kCatTransition;
+        OpenMenu(hearts);
+        ShowMenuScreen(false);
+        if (hearts) {
+            ShowOffer(offer_);
+        } else {
+            // The wheel is not offered: its figures stay as the menu opened with them.
+            quickMinText_->SetText(Amount(offer_.QuickGameMin));
+            quickMaxText_->SetText(Amount(offer_.QuickGameMax));
+            freeSpinsText_->SetText(Spins(offer_.FreeGameTimes));
+        }
+        if (hearts) {
+            co_await RespinsTransition();
+        } else {
+            GameAudio().PlaySound(Sound::CatTransition);
+            catCharacter_->GetNode().SetActive(false);
+            co_await banner->Show({.title = Tr("wm.cats_open"), .emblem = "CatCharacter"}, kCatTransition);
+        }
+        co_await Until([screenAt] { return Time::Now() >= screenAt; });
+        ShowMenuScreen(true);
     }
     wendimereBonusGameKind = Kind_t::Menu;
-    CheckBGM();
-    GameAudio().PlaySound(Sound::MenuOpening);
-    OpenMenu(hearts);
+    if (!GameAudio().IsSpecialSongPlaying(Wendimere_Song::Menu)) {
+        GameAudio().PlaySong(Wendimere_Song::Menu);
+    }
+    if (path == MenuPath::Hearts) {
+        // The heart game hands over to the menu with its own sound.
+        GameAudio().PlaySound(Sound::MenuOpening);
+        OpenMenu(true);
+    }
     co_await Seconds(kMenuIntro);
     if (path == MenuPath::Hearts) {
         co_await CountUpOffer();
-    } else {
-        ShowOffer(offer_);
+        PanelBesideMenu(false);
     }
     EnableButtons(true);
     isLockMenu_ = false;
     co_await CountDown();
-    co_await Seconds(kPickShow);
+    co_await Seconds(wendimereBonusGameKind == Kind_t::FreeSpins ? kFreeSpinsPickShow : kPickShow);
     menu_->SetActive(false);
 }
 
 void Wendimere_QvGM::OpenMenu(bool wheelOffered) {
     wheelOffered_ = wheelOffered;
     isLockMenu_ = true;
-    ShowOffer({.WheelGameTimes = 1});
+    // The menu opens cleared: one spin of the wheel, and nought for every other figure.
+    freeSpinsText_->SetText("0");
+    quickMinText_->SetText("0");
+    quickMaxText_->SetText("0");
+    wheelSpinsText_->SetText("1");
+    wheelMinText_->SetText("0");
+    wheelMaxText_->SetText("0");
     countDownText_->SetText("");
     EnableButtons(false);
     for (const Ref<Button>& card : {wheelButton_, quickButton_, freeButton_}) {
         card->GetNode().alpha = 1;
     }
+    ShowMenuScreen(true);
     menu_->SetActive(true);
 }
 
-// Every figure as the offer has it: the wheel's spins and bounds only where the wheel is offered.
+// The menu's backdrop and its title with Wendimere: they come in as the menu's screen does.
+void Wendimere_QvGM::ShowMenuScreen(bool shown) {
+    menu_->Child("MenuShade").SetActive(shown);
+    menu_->Child("MenuRow").Child("MenuTitleGroup").SetActive(shown);
+}
+
+// Every figure as the offer has it.
 void Wendimere_QvGM::ShowOffer(const BonusOffer& offer) {
     wheelSpinsText_->SetText(Spins(offer.WheelGameTimes));
     wheelMinText_->SetText(TotalBets(offer.WheelGameMinTB));
     wheelMaxText_->SetText(TotalBets(offer.WheelGameMaxTB));
+    WheelMaxMinController(*wheelMinText_);
+    WheelMaxMinController(*wheelMaxText_);
     quickMinText_->SetText(Amount(offer.QuickGameMin));
     quickMaxText_->SetText(Amount(offer.QuickGameMax));
     freeSpinsText_->SetText(Spins(offer.FreeGameTimes));
@@ -200,15 +240,14 @@ void Wendimere_QvGM::EnableButtons(bool enable) {
     freeButton_->interactable = enable;
 }
 
-// Sapphire, ruby and diamond in turn raise the prizes from what the kind before reached to their own.
+// Sapphire, ruby and diamond in turn raise the prizes from what the kind before reached to their own. The figures
+// stay where the count left them: the wheel's bounds are counted with the sapphire alone, and keep the menu's "0"
+// without one.
 Routine Wendimere_QvGM::CountUpOffer() {
     double freeShown = 0;
     for (int kind = 0; kind < 3; ++kind) {
         co_await CountOfferKind(kind, freeShown);
     }
-    ShowOffer(offer_);
-    wheelMinText_->SetText(CountedTotalBets(offer_.WheelGameMinTB));
-    wheelMaxText_->SetText(CountedTotalBets(offer_.WheelGameMaxTB));
 }
 
 // A kind the final board holds no heart of is passed over after a moment. Otherwise its prizes count on the fixed step,
@@ -223,6 +262,7 @@ Routine Wendimere_QvGM::CountOfferKind(int kind, double& freeShown) {
     const BonusOffer& target = heartStages_[kind].offer;
     const BonusOffer previous = kind > 0 ? heartStages_[kind - 1].offer : BonusOffer{};
     GameAudio().PlaySound(kSpinCount[kind]);
+    countHearts_[kind]->Play("Pay");
     for (const Ref<Button>& card : {wheelButton_, quickButton_, freeButton_}) {
         card->GetNode().Get<Animator>().Play("Pick");
     }
@@ -241,6 +281,8 @@ Routine Wendimere_QvGM::CountOfferKind(int kind, double& freeShown) {
         Figure{quickMinText_, double(target.QuickGameMin), double(previous.QuickGameMin), Amount},
         Figure{freeSpinsText_, double(target.FreeGameTimes), double(previous.FreeGameTimes), Spins},
     };
+    // The wheel's bounds count with the sapphire alone; the ruby and the diamond leave them as they stand.
+    const auto counts = [kind](std::size_t i) { return kind == 0 || (i != 1 && i != 2); };
     std::array<double, figures.size()> display{};
     for (std::size_t i = 0; i < figures.size(); ++i) {
         // The wheel's spins show 1 before any heart is counted.
@@ -251,12 +293,19 @@ Routine Wendimere_QvGM::CountOfferKind(int kind, double& freeShown) {
     for (int tick = 1; tick <= kOfferTicks; ++tick) {
         for (std::size_t i = 0; i < figures.size(); ++i) {
             const Figure& figure = figures[i];
-            figure.text->SetText(figure.format(ArtWinAnim(display[i], figure.target, figure.previous, tick)));
+            if (counts(i)) {
+                figure.text->SetText(figure.format(ArtWinAnim(display[i], figure.target, figure.previous, tick)));
+            }
+        }
+        if (kind == 0) {
+            WheelMaxMinController(*wheelMinText_);
+            WheelMaxMinController(*wheelMaxText_);
         }
         co_await NextFixedStep();
     }
     freeShown = display[kFree];
     co_await Seconds(kCountHold - kOfferTicks * Time::kFixedStep);
+    countHearts_[kind]->Rebind();
     co_await Seconds(kCountGap);
 }
 
@@ -301,6 +350,12 @@ void Wendimere_QvGM::ButtonEvent(Kind_t kind) {
     GameAudio().PlaySound(kind == Kind_t::PocketWatchWheel ? Sound::WheelOpening
                           : kind == Kind_t::QuickPrize     ? Sound::QuickPrizeOpening
                                                            : Sound::FreespinOpening);
+    // The wheel's song starts with the pick; the free spins' backdrop comes up behind the menu at once.
+    if (kind == Kind_t::PocketWatchWheel) {
+        CheckBGM();
+    } else if (kind == Kind_t::FreeSpins) {
+        BonusGameBg(kind);
+    }
     LogInfo("Feature {} picked", static_cast<int>(kind));
 }
 

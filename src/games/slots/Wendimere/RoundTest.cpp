@@ -63,6 +63,146 @@ TEST_F(WendimereRound, TheHeartsStandOutOfAGreyBoard) {
     PlayOut();
 }
 
+// Each heart that a respin reveals beats as its own cell lands, while the columns after it still turn; the spin's
+// hearts, fixed from the start, beat no more.
+TEST_F(WendimereRound, ARespinsHeartsBeatAsTheyLand) {
+    SoundPlays plays;
+    Deal("hearts");
+    Stake();
+    const ReelSet& respins = *Scenes::FindNode("HeartBoard", true)->Get<HoldBoard>().reels;
+    using Sound = wendimere::Wendimere_Sound;
+    int beats = 0, whileTurning = 0, heard = 0;
+    Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo&) {
+        if (std::exchange(heard, plays.Of(Sound::HeartHit)) == heard || plays.Of(Sound::RespinOpening) == 0 ||
+            plays.Of(Sound::BarAppear) > 0) {
+            return;
+        }
+        ++beats;
+        whileTurning += !respins.AtRest();
+    });
+    WaitUntil("the count", [&] { return plays.Of(Sound::BarAppear) > 0; }, kRoundTimeout);
+    const std::vector<int> cells = SymbolsOf(Round().SlotInfo);
+    ASSERT_GE(cells.size(), 30u);
+    int revealed = 0;
+    for (int cell = 0; cell < 15; ++cell) {
+        revealed += wendimere::IsHeart(cells[15 + cell]) && cells[15 + cell] != cells[cell];
+    }
+    ASSERT_GT(revealed, 0);
+    EXPECT_EQ(beats, revealed);
+    EXPECT_GT(whileTurning, 0) << "every heart beat only once its respin had landed whole";
+    PlayOut();
+}
+
+// The quick prize's transition plays before its panel comes up, and the panel's sounds start with the panel.
+TEST_F(WendimereRound, TheQuickPrizesPanelFollowsItsTransition) {
+    SoundPlays plays;
+    Deal("quick-prize");
+    Stake();
+    Tap("QuickButton");
+    const Node& transition = *Scenes::FindNode("QuickTransition", true);
+    const Node& card = *Scenes::FindNode("QuickCard", true);
+    WaitUntil("the transition", [&] { return transition.ActiveInHierarchy(); }, kRoundTimeout);
+    EXPECT_FALSE(card.ActiveInHierarchy());
+    EXPECT_EQ(plays.Of(wendimere::Wendimere_Sound::QuickPrizeRise), 0);
+    WaitUntil("the panel", [&] { return card.ActiveInHierarchy(); }, kRoundTimeout);
+    EXPECT_FALSE(transition.ActiveInHierarchy());
+    EXPECT_EQ(plays.Of(wendimere::Wendimere_Sound::QuickPrizeRise), 1);
+    ExpectAtRestAndPaid();
+}
+
+// The wheel's song starts with its pick, and the free spins' backdrop comes up behind the menu as they are picked.
+TEST_F(WendimereRound, APickBringsItsSongOrItsBackdropAtOnce) {
+    for (const char* button : {"WheelButton", "FreeButton"}) {
+        SCOPED_TRACE(button);
+        SoundPlays plays;
+        Deal("hearts");
+        Stake();
+        Tap(button);
+        Wait(0.1);
+        if (std::string_view(button) == "WheelButton") {
+            EXPECT_EQ(plays.Of(wendimere::Wendimere_Song::WheelGame), 1);
+        } else {
+            EXPECT_TRUE(Scenes::FindNode("FreeSpinsBackdrop", true)->ActiveInHierarchy());
+            EXPECT_TRUE(Scenes::FindNode("FeatureMenu", true)->ActiveInHierarchy());
+        }
+        ExpectAtRestAndPaid();
+    }
+}
+
+// The heart game's song plays on until the menu's takes over: the base game's is not heard between them.
+TEST_F(WendimereRound, TheHeartGamesSongPlaysOnIntoTheMenus) {
+    using Song = wendimere::Wendimere_Song;
+    SoundPlays plays;
+    Deal("hearts");
+    Stake();
+    WaitUntil("the heart game's song", [&] { return plays.Of(Song::Heart) > 0; }, kRoundTimeout);
+    const int normal = plays.Of(Song::NormalGame);
+    WaitUntil("the menu's song", [&] { return plays.Of(Song::Menu) > 0; }, kRoundTimeout);
+    EXPECT_EQ(plays.Of(Song::NormalGame), normal);
+    PlayOut();
+}
+
+// The heart game hands over to the menu with its opening sound; cats open it with their crossing alone.
+TEST_F(WendimereRound, TheMenuOpensWithTheSoundsOfItsPath) {
+    using Sound = wendimere::Wendimere_Sound;
+    for (const auto& [scenario, hearts] : {std::pair{"hearts", true}, std::pair{"free-spins", false}}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        WaitUntil("the pick", [] { return Sight::FindTappable("FreeButton") != nullptr; }, kRoundTimeout);
+        EXPECT_EQ(plays.Of(Sound::MenuOpening), hearts ? 1 : 0);
+        EXPECT_EQ(plays.Of(Sound::CatTransition), hearts ? 0 : 1);
+        Tap("FreeButton");
+        ExpectAtRestAndPaid();
+    }
+}
+
+// Cats bring the prizes up at once with their figures, under the crossing; the menu's screen and its song follow as
+// the crossing ends, two seconds on.
+TEST_F(WendimereRound, TheCatsMenuShowsItsPrizesUnderTheCrossingAndItsScreenAfter) {
+    SoundPlays plays;
+    Deal("free-spins");
+    Stake();
+    WaitUntil(
+        "the cats' crossing", [&] { return plays.Of(wendimere::Wendimere_Sound::CatTransition) > 0; }, kRoundTimeout);
+    const Node& title = *Scenes::FindNode("MenuTitleGroup", true);
+    EXPECT_TRUE(Scenes::FindNode("FeatureMenu", true)->ActiveInHierarchy());
+    EXPECT_EQ(TextOf("FreeSpins"), FormatNumber(static_cast<int>(Round().JPGameInfo.at(4)), "N0"));
+    Wait(1.8);
+    EXPECT_FALSE(title.ActiveInHierarchy());
+    EXPECT_EQ(plays.Of(wendimere::Wendimere_Song::Menu), 0);
+    Wait(0.4);
+    EXPECT_TRUE(title.ActiveInHierarchy());
+    EXPECT_EQ(plays.Of(wendimere::Wendimere_Song::Menu), 1);
+    Tap("FreeButton");
+    ExpectAtRestAndPaid();
+}
+
+// The count panel stays up beside the menu while the prizes count up, and goes as the buttons come alive; the next
+// heart game counts on it again from nought.
+TEST_F(WendimereRound, TheCountPanelStaysBesideTheMenuThroughItsCountUp) {
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        SoundPlays plays;
+        Deal("hearts");
+        Stake();
+        const Node& panel = *Scenes::FindNode("HeartCountPanel", true);
+        WaitUntil(
+            "the first count", [&] { return plays.Of(wendimere::Wendimere_Sound::BlueCount) > 0; }, kRoundTimeout);
+        EXPECT_TRUE(panel.ActiveInHierarchy());
+        WaitUntil(
+            "the prizes' count", [&] { return plays.Of(wendimere::Wendimere_Sound::SpinCount1) > 0; }, kRoundTimeout);
+        EXPECT_TRUE(panel.ActiveInHierarchy());
+        EXPECT_TRUE(Scenes::FindNode("FeatureMenu", true)->ActiveInHierarchy());
+        WaitUntil("the pick", [] { return Sight::FindTappable("FreeButton") != nullptr; }, kRoundTimeout);
+        EXPECT_FALSE(panel.ActiveInHierarchy());
+        Tap("FreeButton");
+        ExpectAtRestAndPaid();
+    }
+}
+
 // Hearts and cats alike: the quick prize is one more round, paid as the server dealt it; free spins are as many more
 // as were offered.
 TEST_F(WendimereRound, EachPickPlaysItsOwnRounds) {
@@ -119,20 +259,35 @@ TEST_F(WendimereRound, NeitherTheSpinThatOpensTheMenuNorTheWheelsWholeIsCelebrat
     }
 }
 
-// With no sapphire heart the prizes count from the ruby on, and the menu still shows every prize of the offer,
-// the wheel's bounds among them, to the one place they are counted with.
-TEST_F(WendimereRound, AMenuAfterHeartsShowsTheWholeOffer) {
-    Deal("hearts-no-sapphire");
-    Stake();
-    WaitUntil("the pick", [] { return Sight::FindTappable("QuickButton") != nullptr; }, kRoundTimeout);
-    const std::vector<double> offer = Round().JPGameInfo;
-    ASSERT_GE(offer.size(), 21u);
-    EXPECT_EQ(TextOf("WheelSpins"), FormatNumber(static_cast<int>(offer[15]), "N0"));
-    EXPECT_EQ(TextOf("WheelMin"), FormatNumber(offer[16], "N1"));
-    EXPECT_EQ(TextOf("WheelMax"), FormatNumber(offer[17], "N1"));
-    EXPECT_EQ(TextOf("FreeSpins"), FormatNumber(static_cast<int>(offer[20]), "N0"));
-    Tap("WheelButton");
-    ExpectAtRestAndPaid();
+// The menu opens cleared, and its figures stay where the count left them. The wheel's bounds count with the sapphire
+// alone: without one they keep the "0" the menu opened with, while the spins and the free spins reach the diamond's
+// offer.
+TEST_F(WendimereRound, AMenuAfterHeartsKeepsTheFiguresWhereItsCountLeftThem) {
+    for (const char* scenario : {"hearts", "hearts-no-sapphire"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the menu", [] { return Scenes::FindNode("FeatureMenu", true)->ActiveInHierarchy(); }, kRoundTimeout);
+        for (const auto& [text, cleared] : {std::pair{"WheelSpins", "1"},
+                                            {"WheelMin", "0"},
+                                            {"WheelMax", "0"},
+                                            {"QuickMin", "0"},
+                                            {"QuickMax", "0"},
+                                            {"FreeSpins", "0"}}) {
+            EXPECT_EQ(TextOf(text), cleared) << "as the menu opens";
+        }
+        WaitUntil("the pick", [] { return Sight::FindTappable("QuickButton") != nullptr; }, kRoundTimeout);
+        const std::vector<double> offer = Round().JPGameInfo;
+        ASSERT_GE(offer.size(), 21u);
+        const bool sapphire = offer[0] > 0;
+        EXPECT_EQ(sapphire, std::string(scenario) == "hearts");
+        EXPECT_EQ(TextOf("WheelSpins"), FormatNumber(static_cast<int>(offer[15]), "N0"));
+        EXPECT_EQ(TextOf("WheelMin"), sapphire ? FormatNumber(offer[2], "N1") : "0");
+        EXPECT_EQ(TextOf("WheelMax"), sapphire ? FormatNumber(offer[3], "N1") : "0");
+        EXPECT_EQ(TextOf("FreeSpins"), FormatNumber(static_cast<int>(offer[20]), "N0"));
+        Tap("WheelButton");
+        ExpectAtRestAndPaid();
+    }
 }
 
 // Without a sapphire the ruby's free spins count up from nothing, not from the sapphire's offer, which never showed.

@@ -58,5 +58,14 @@ TEST(WendimereMenu, OfferFiguresReachTheirTargetsOnTheLastTick) {
     EXPECT_DOUBLE_EQ(ArtWinAnim(ruby, 8, 3, 1), 3.2);
 }
 
+// A wheel prize reading six characters is drawn at half its width, one of three keeps the width it had.
+TEST(WendimereMenu, LongWheelPrizesAreDrawnNarrower) {
+    const std::pair<std::size_t, std::optional<float>> cases[] = {
+        {1, std::nullopt}, {3, std::nullopt}, {4, 1.0f}, {5, 0.7f}, {6, 0.5f}, {7, 0.4f}, {9, 0.4f}};
+    for (const auto& [length, width] : cases) {
+        EXPECT_EQ(WheelPrizeWidth(length), width) << length << " characters";
+    }
+}
+
 }  // namespace
 }  // namespace gh::wendimere

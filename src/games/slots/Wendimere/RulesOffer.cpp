@@ -52,4 +52,11 @@ double ArtWinAnim(double& display, double target, double previous, int tick) {
     return target;
 }
 
+std::optional<float> WheelPrizeWidth(std::size_t length) {
+    if (length < 4) {
+        return std::nullopt;
+    }
+    return length >= 7 ? 0.4f : length == 6 ? 0.5f : length == 5 ? 0.7f : 1.0f;
+}
+
 }  // namespace gh::wendimere

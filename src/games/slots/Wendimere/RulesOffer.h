@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace gh::wendimere {
@@ -41,5 +43,9 @@ inline constexpr int kOfferTicks = 25;
 // Tick `tick` (from 1) of a figure's count from `previous` to `target`: what to show now. `display` grows by a
 // 25th of the way each tick until it passes the target or the ticks run out; from then on the target shows.
 double ArtWinAnim(double& display, double target, double previous, int tick);
+
+// The width a wheel prize is drawn at, as a share of its own, for the length of what it reads in characters: the
+// longer from four characters on, the narrower. A shorter text keeps the width it had.
+std::optional<float> WheelPrizeWidth(std::size_t length);
 
 }  // namespace gh::wendimere

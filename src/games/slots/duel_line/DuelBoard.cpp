@@ -62,6 +62,13 @@ DuelBoard::Side DuelBoard::WinnerOf(int winner, int enemyValue, int playerValue)
     return winner == valueOf(second) ? second : Side::Nobody;
 }
 
+DuelBoard::Side DuelBoard::PoseOf(int winner, int enemyValue, int playerValue) {
+    if (winner == enemyValue) {
+        return Side::Enemy;
+    }
+    return winner == playerValue ? Side::Player : Side::Nobody;
+}
+
 Routine DuelBoard::PlayLater(float seconds, AudioTag sound) {
     co_await Seconds(seconds);
     if (!sound.name.empty()) {
@@ -70,6 +77,7 @@ Routine DuelBoard::PlayLater(float seconds, AudioTag sound) {
 }
 
 void DuelBoard::StartDuel(int winner, int enemyValue, int playerValue) {
+    Tweens::Kill(GetNode());  // a fade out from the spin before
     GetNode().SetActive(true);
     winIdle_ = false;
     startedAt_ = Time::Now();
@@ -107,19 +115,31 @@ Routine DuelBoard::Duel(int winner, int enemyValue, int playerValue) {
     co_await Seconds(style.winPoseAfter);
 
     // The winner's pose opens and settles into its idle: the moment the manager waits for.
-    if (side != Side::Nobody) {
-        (side == Side::Enemy ? enemy : player)->Play("Win");
+    const Side pose = PoseOf(winner, enemyValue, playerValue);
+    if (pose != Side::Nobody) {
+        (pose == Side::Enemy ? enemy : player)->Play("Win");
+    }
+    if (style.finalWithPose) {
+        SettleOnWinner(pose, winner);
     }
     co_await Seconds(style.winIdleTime);
-    if (side != Side::Nobody) {
-        (side == Side::Enemy ? enemy : player)->Play("WinIdle");
-        (side == Side::Enemy ? player : enemy)->GetNode().alpha = kFallen;
+    if (pose != Side::Nobody) {
+        (pose == Side::Enemy ? enemy : player)->Play("WinIdle");
+        (pose == Side::Enemy ? player : enemy)->GetNode().alpha = kFallen;
+    }
+    if (!style.finalWithPose) {
+        SettleOnWinner(pose, winner);
+    }
+    winIdle_ = true;
+}
+
+void DuelBoard::SettleOnWinner(Side pose, int winner) {
+    if (pose != Side::Nobody) {
         ShowFinal(winner);
     }
     upText->SetText("");
     downText->SetText("");
     upBlood->alpha = downBlood->alpha = 0;
-    winIdle_ = true;
 }
 
 Routine DuelBoard::ShowBlood(Side side) {
@@ -129,7 +149,10 @@ Routine DuelBoard::ShowBlood(Side side) {
     }
     // The loser bleeds.
     Node& blood = *(side == Side::Player ? upBlood : downBlood);
-    Tweens::Fade(blood, 1, style.bloodTime);
+    Tween fade = Tweens::Fade(blood, 1, style.bloodTime);
+    if (style.bloodLinear) {
+        fade.SetEase(Ease::Linear);
+    }
 }
 
 void DuelBoard::ShowFinal(int value) {
@@ -143,7 +166,7 @@ void DuelBoard::FinalDuelWinner(int winner, int enemyValue, int playerValue) {
     if (winner == 0) {
         return;
     }
-    const Side side = WinnerOf(winner, enemyValue, playerValue);
+    const Side side = PoseOf(winner, enemyValue, playerValue);
     if (side == Side::Nobody) {
         return;
     }
@@ -177,15 +200,26 @@ void DuelBoard::Flash() {
     trans->Get<Animator>().Play("Flash");
 }
 
-void DuelBoard::BackToDefault() {
+void DuelBoard::BackToDefault(float fade) {
     for (RoutineHandle& routine : running_) {
         routine.Stop();
     }
     running_.clear();
     winIdle_ = false;
     frame->SetActive(false);
+    Node& node = GetNode();
+    Tweens::Kill(node);
+    if (fade > 0 && node.ActiveSelf()) {
+        Tweens::Fade(node, 0, fade).OnComplete([this] { Rest(); });
+        return;
+    }
+    Rest();
+}
+
+void DuelBoard::Rest() {
     finalWild->SetActive(false);
     GetNode().SetActive(false);
+    GetNode().alpha = 1;
 }
 
 }  // namespace gh::duel_line

@@ -10,17 +10,20 @@ namespace gh::duel_line {
 
 // Who stands where, and how long each beat of a duel lasts. The enemy is drawn at the top, the player's side below.
 struct DuelStyle {
-    float shootAfter = 0;              // from the start of the duel to the shot
-    float gunAfter = 0.6f;             // from the shot to its sound, when the player's side wins
-    float enemyGunAfter = 1;           // the same when the enemy wins
-    float playerStrike = 0;            // from the shot to what follows it, when the player's side wins
-    float enemyStrike = 0;             // the same when the enemy wins
-    float bloodAfter = 0.6f;           // from the end of the strike to the blood
-    float bloodTime = 1;               // the blood's fade-in
-    float winPoseAfter = 1.7f;         // from the end of the strike to the winner's pose
-    float winIdleTime = 0.5f;          // the pose's opening, until it stands in its idle
-    float holdPose = 5;                // the pose stays so long before the board rests
-    bool enemyWinsTies = false;        // which side a duel whose two values are equal goes to
+    float shootAfter = 0;        // from the start of the duel to the shot
+    float gunAfter = 0.6f;       // from the shot to its sound, when the player's side wins
+    float enemyGunAfter = 1;     // the same when the enemy wins
+    float playerStrike = 0;      // from the shot to what follows it, when the player's side wins
+    float enemyStrike = 0;       // the same when the enemy wins
+    float bloodAfter = 0.6f;     // from the end of the strike to the blood
+    float bloodTime = 1;         // the blood's fade-in
+    bool bloodLinear = false;    // the fade-in in equal steps; off, it slows towards its end
+    float winPoseAfter = 1.7f;   // from the end of the strike to the winner's pose
+    float winIdleTime = 0.5f;    // the pose's opening, until it stands in its idle
+    float holdPose = 5;          // the pose stays so long before the board rests
+    bool enemyWinsTies = false;  // which side shoots and bleeds when the two values are equal
+    // The winner's multiplier and wild show as its pose opens; off, once it stands in its idle.
+    bool finalWithPose = false;
     float finalGunAfter = 0.75f;       // the final pose's shot, when the player's side won
     float enemyFinalGunAfter = 0.75f;  // the same when the enemy won
 };
@@ -49,8 +52,8 @@ public:
     void FinalDuelWinner(int winner, int enemy, int player);
     // The flash over the reel as it turns into its duel, and back into wilds.
     void Flash();
-    // Back to rest, hidden.
-    void BackToDefault();
+    // Back to rest, hidden; with a fade, the board fades out over that time first.
+    void BackToDefault(float fade = 0);
     bool InWinIdle() const { return winIdle_; }
     // Its winner stands in the pose, the board was put back to rest, or the duel has had its whole time: whichever
     // comes first, so that a wait on it always ends.
@@ -64,6 +67,10 @@ public:
 private:
     enum class Side { Nobody, Enemy, Player };
     Side WinnerOf(int winner, int enemy, int player) const;
+    // The side whose pose and final multiplier show: the enemy's when both carry the winner's value.
+    static Side PoseOf(int winner, int enemy, int player);
+    void SettleOnWinner(Side pose, int winner);
+    void Rest();
     Routine Duel(int winner, int enemy, int player);
     Routine ShowBlood(Side side);
     Routine PlayLater(float seconds, AudioTag sound);

@@ -1,5 +1,6 @@
 #include "games/slots/duel_line/DuelLine.h"
 
+#include "engine/Engine.h"
 #include "games/history/SlotRecords.h"
 #include "rooms/DecoderSteps.h"
 #include "slot/kit/HelpPages.h"
@@ -10,8 +11,11 @@ namespace {
 constexpr Vec2 kLandscapeWindow{760, 540};
 constexpr Vec2 kUprightWindow{660, 560};
 constexpr Vec2 kBuyButtonAt{280, 380};
-constexpr Vec2 kDebugBoxAt{-160, 420};
+// The overlay stands 50 points in from the upright screen's top left corner.
 constexpr Vec2 kDebugBoxSize{300, 300};
+constexpr Vec2 kDebugBoxInset{50, 50};
+constexpr Vec2 kDebugBoxAt{-kPortraitSize.x / 2 + kDebugBoxInset.x + kDebugBoxSize.x / 2,
+                           kPortraitSize.y / 2 - kDebugBoxInset.y - kDebugBoxSize.y / 2};
 
 // A reel's duel in the record: the enemy's value, the player's side's and the winner's.
 struct RecordedDuel {
@@ -147,8 +151,10 @@ Node& DuelLineGame::BuildScene(Node& scene) {
                                .enemyStrike = 0.3f,
                                .bloodAfter = 0.6f,
                                .bloodTime = 1,
+                               .bloodLinear = true,
                                .winPoseAfter = 1.7f,
-                               .winIdleTime = 0.3f};
+                               .winIdleTime = 0.3f,
+                               .finalWithPose = true};
                 break;
             case DuelEdition::FrontierGulch3H:
                 board.style = {.shootAfter = 0.7f,
@@ -156,6 +162,7 @@ Node& DuelLineGame::BuildScene(Node& scene) {
                                .enemyGunAfter = 1,
                                .bloodAfter = 1.2f,
                                .bloodTime = 1,
+                               .bloodLinear = true,
                                .winPoseAfter = 2,
                                .winIdleTime = 0.5f,
                                .enemyFinalGunAfter = 0.8f};

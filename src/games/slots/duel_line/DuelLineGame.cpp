@@ -289,12 +289,14 @@ void DuelLineGame::ReelRoll() {
     SlotGame::ReelRoll();
 }
 
+// FrontierGulch3's board fades out as its strip fades back in; the others' go at once.
 void DuelLineGame::StopDuelAnim(int reel) {
-    SuperWildControllers.at(reel)->BackToDefault();
+    constexpr float kBackFade = 0.2f;
+    SuperWildControllers.at(reel)->BackToDefault(Is(FrontierGulch3) ? kBackFade : 0);
     Node& strip = reels->ReelAt(reel).GetNode();
     Tweens::Kill(strip);
     if (Is(FrontierGulch3)) {
-        Tweens::Fade(strip, 1, 0.2);
+        Tweens::Fade(strip, 1, kBackFade);
     } else {
         strip.alpha = 1;
     }
@@ -401,13 +403,16 @@ Routine DuelLineGame::DuelGame() {
         if (WinnerOf(reel) == 0) {
             continue;
         }
-        StartRoutine(OpenReel(reel));
+        const RoutineHandle open = StartRoutine(OpenReel(reel));
         if (Is(FrontierGulch3)) {
             co_await Seconds(3.5);
         } else {
             // The board's winner settling into its idle releases the next reel. The board's duel is timed, so the
-            // wait ends; a board that is put back to rest ends it too.
-            co_await SuperWildControllers.at(reel)->WinIdle();
+            // wait ends; a board that is put back to rest ends it too. ShadowBlade's board opens only after its
+            // reel's flash, and the wait starts from there.
+            const DuelBoard& board = *SuperWildControllers.at(reel);
+            co_await Until([&board, open] { return board.IsShown() || !open.IsRunning(); });
+            co_await board.WinIdle();
         }
     }
     duelPlaying_ = false;
@@ -513,7 +518,9 @@ Routine DuelLineGame::ShowPlainSpin() {
         AwardTime = DuelGameThisRound ? 1 : 0;
         AnimRunTime = 0;
     } else if (Is(FrontierGulch3)) {
-        co_await Timer(DuelGameThisRound ? 3.2f : 0.2f);
+        // Its count-up starts at once; the timer is only the overlay's.
+        AwardTime = DuelGameThisRound ? 3.2f : 0.2f;
+        AnimRunTime = 0;
     }
     co_await ScoreStep();
 }
@@ -529,16 +536,18 @@ Routine DuelLineGame::ShowTriggerSpin() {
     CurrentStep = "FreeGameStartRoundShowScore";
     if (Is(FrontierGulch3)) {
         co_await EachTick([this] { return CheckArtWinCredit(false, 0.1); });
+        SettleWin();
+        StartRoutine(StartFreeGame());
     } else {
         StartRoutine(StartFreeGame());
+        SettleWin();
     }
-    SettleWin();
     co_await Timer(Is(ShadowBlade) ? 7 : Is(FrontierGulch3H) ? 1.5f : 6);
-    if (Is(FrontierGulch3)) {
-        StartRoutine(StartFreeGame());
-    }
     CurrentStep = "FreeGameStartRoundShowStartAnim";
-    EndStep();
+    // ShadowBlade keeps its clock into the award step, which then finds the free game's time already up.
+    if (!Is(ShadowBlade)) {
+        EndStep();
+    }
     co_await AwardStep();
 }
 
@@ -554,10 +563,14 @@ Routine DuelLineGame::ShowLastFreeSpin() {
         co_await Until([this] { return !duelPlaying_; });
     }
     StartRoutine(Present());
-    co_await Timer(Is(FrontierGulch3) ? 4 : 2);
     CurrentStep = "FreeGameEndRoundShowScore";
     if (Is(FrontierGulch3)) {
+        // The series' count-up starts with the presentation.
+        AwardTime = 4;
+        AnimRunTime = 0;
         co_await EachTick([this] { return CheckArtWinCredit(false, 0.5); });
+    } else {
+        co_await Timer(2);
     }
     SettleWin();
     StartRoutine(EndFreeGame());
@@ -587,6 +600,7 @@ Routine DuelLineGame::ScoreStep() {
     LogInfo("算分結束 {}", SeverTotalWin);
     const bool lines = !outcome.wins.empty();
     const double win = GetWinCredit_OnlySlot();
+    const float duelSecond = AwardTime;  // FrontierGulch3H's, from the presentation's step
     AwardTime = 0;
     AnimRunTime = 0;
     const bool celebrates = !CheckFreeGame();
@@ -601,7 +615,7 @@ Routine DuelLineGame::ScoreStep() {
         }
         case FrontierGulch3H: {
             if (const int rank = GetAwardShowType(win); celebrates && rank >= kFirstCelebratedType) {
-                CelebrateRank(rank, GetAwardShowTime(rank), SeverTotalWin);
+                CelebrateRank(rank, duelSecond + GetAwardShowTime(rank), SeverTotalWin);
             }
             AwardTime = Skipped() || Tapped() || !lines ? 0 : 0.5f;
             break;
@@ -712,8 +726,9 @@ void DuelLineGame::關閉中獎動畫() {
 
 bool DuelLineGame::CheckBGM() {
     if (CheckFreeGame() || freeGame.bonusTime) {
-        if (Is(FrontierGulch3H) && (winShow->AwardEnd || GameAudio().IsSpecialSongPlaying(sounds.megawinSong))) {
-            GameAudio().PlaySong(cues.freeSong);
+        // FrontierGulch3H's big-win song gives way to the base game's song, which plays on through the series.
+        if (Is(FrontierGulch3H) && GameAudio().IsSpecialSongPlaying(sounds.megawinSong)) {
+            GameAudio().PlaySong(cues.normalSong);
         }
         return false;
     }

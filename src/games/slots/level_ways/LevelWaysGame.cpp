@@ -256,6 +256,9 @@ Phrase LevelWaysGame::KindName(int kind) const {
 
 Routine LevelWaysGame::Intro() {
     vessel->SetActive(true);
+    if (style.shadeFadeIn > 0) {
+        jackpotPick->root->Child("PickShade").alpha = 0;
+    }
     GameAudio().PlaySound(style.opening);
     for (const float jump : kJumps) {
         GameAudio().PlaySound(style.jump);
@@ -266,6 +269,9 @@ Routine LevelWaysGame::Intro() {
     Tweens::ShakeRotation(*vessel, 12, kClose * 0.6f);
     co_await Seconds(kClose);
     GameAudio().PlaySound(style.release);
+    if (style.shadeFadeIn > 0) {
+        Tweens::Fade(jackpotPick->root->Child("PickShade"), 1, style.shadeFadeIn);
+    }
     for (int coin = 0; coin < style.coins; ++coin) {
         Node& node = jackpotPick->Item(coin).GetNode();
         const Vec3 place = node.LocalPosition();
@@ -286,10 +292,18 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
     if (style.autoInOrder) {
         board.choose = [&board] { return board.Left().front(); };
     }
+    if (style.firstAutoAfterInterval) {
+        // The first time the wait runs out the board picks nothing (no item is -1), and the wait goes on.
+        board.choose = [&board, inOrder = board.choose, first = true]() mutable {
+            if (std::exchange(first, false)) return -1;
+            return inOrder ? inOrder() : Random::Source().Pick(board.Left());
+        };
+    }
     float wait = style.idleSeconds;
     board.takesTaps = true;
     while (std::ssize(picks_) < style.mostPicks && !deck.empty()) {
         const double asked = Time::Now();
+        board.picked = -1;
         if (style.waitsAfterEveryPick && !picks_.empty()) {
             co_await board.Pick(style.autoOpenSeconds, true, style.idleSeconds);
         } else {
@@ -298,6 +312,10 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
         if (Time::Now() - asked >= wait) {
             wait = style.autoOpenSeconds;  // from now on the coins open by themselves
             board.takesTaps = !style.opensAloneOnly;
+        }
+        if (board.picked < 0) {
+            if (board.Left().empty()) break;
+            continue;
         }
         GameAudio().PlaySound(style.pick);
         const int prize = DrawFrom(deck);

@@ -38,6 +38,12 @@ struct LocalJackpotStyle {
     bool waitsAfterEveryPick = false;
     // Once the coins open by themselves, the player's taps open none; by default they open them as before.
     bool opensAloneOnly = false;
+    // When the player's wait has run out, the first coin opens by itself only autoOpenSeconds later, as the next ones
+    // do; by default at once.
+    bool firstAutoAfterInterval = false;
+    // Above 0, the shade behind the coins comes only as they are released, fading in over that many seconds; by
+    // default it is there as the game opens.
+    float shadeFadeIn = 0;
     // The level's sound plays only as the level turns from odd to even or back, from level 2 up: not from 2 to 4, from
     // 3 to 5 or down to 1. Without it every change of level plays it.
     bool levelSoundOnParity = false;

@@ -35,7 +35,7 @@ void BoughtLineGame::Buy() {
     if (!PriceStands()) {
         return;
     }
-    Flags().準備完成 = false;
+    Flags().準備完成 = spinReadyAtPurchase;
     Round().IndepGameMode = 1;
     ArmPurchase(SentPrice());
     HoldTheSeat(true);

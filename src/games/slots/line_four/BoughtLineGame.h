@@ -37,6 +37,9 @@ protected:
 
     // The series' first spin goes out by itself after the opening; without it, at the player's tap.
     bool seriesStartsItself = true;
+    // The spin button is live from the purchase on, through the series' opening too; without it, once the opening
+    // is over.
+    bool spinReadyAtPurchase = false;
 
     // --- The edition's own ---
 
