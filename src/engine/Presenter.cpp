@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Screen.h"
@@ -48,7 +49,8 @@ void Presenter::Draw() {
     // The letters, too: left in the atlas, a game's would fill the hall's pages of letters long after it is gone.
     if (sceneIsNew) fonts_ = std::make_unique<Fonts>();
     fonts_->Trim();
-    renderer.Begin((Screen::WindowSize() - Screen::ViewportSize()) / 2, Screen::ViewportSize());
+    // A picture counts as undrawn for a while by the clock, however often frames are drawn.
+    renderer.Begin((Screen::WindowSize() - Screen::ViewportSize()) / 2, Screen::ViewportSize(), Time::UnscaledNow());
     Painter painter(renderer);
     DrawList(DrawList::Purpose::Drawing).Draw(painter, Screen::ToWindowTransform());
     renderer.End(sceneIsNew);

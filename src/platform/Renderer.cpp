@@ -29,7 +29,7 @@ struct Texture::Upload {
     bool valid = true;               // false once its renderer has let it go
     bool used = false;               // since the last ForgetUse
     bool readAgain = false;          // of a picture read from a file, which can be decoded again
-    std::uint64_t drawnIn = 0;       // the last frame that drew with it
+    double drawnAt = 0;              // when a frame last drew with it
     std::size_t patchesApplied = 0;
     int rows = 0;  // of the picture, the top ones that the texture holds
     // A smaller size holds only the parts of the picture drawn at it, side by side, in a texture of this size.
@@ -108,10 +108,12 @@ constexpr int kPartGrain = 8;
 // that draws it: when more of it is drawn later, or the parts would cover this share of it, it is held whole until it
 // is let go.
 constexpr float kMostPartShare = 0.5f;
-// A picture read from a file that takes no more than this, and that no frame has drawn for this many, is let go: it is
-// decoded again in a millisecond or two. The hall's tiles come and go so as it scrolls.
+// A picture read from a file that takes no more than this, and that no frame has drawn for this many seconds, is let
+// go: it is decoded again in a millisecond or two. The hall's tiles come and go so as it scrolls. A larger one, slower
+// to decode again, waits longer: such as a game's opening backdrop, which its first seconds show and then never again.
 constexpr std::size_t kQuicklyDecodedBytes = 1024 * 1024;
-constexpr std::uint64_t kFramesUndrawn = 120;
+constexpr double kSecondsUndrawn = 2;
+constexpr double kSecondsUndrawnLarge = 3;
 
 std::size_t BytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * kChannels;
@@ -273,7 +275,8 @@ Renderer::~Renderer() {
     SDL_DestroyRenderer(renderer_);
 }
 
-void Renderer::Begin(Vec2 topLeft, Vec2 size) {
+void Renderer::Begin(Vec2 topLeft, Vec2 size, std::optional<double> seconds) {
+    if (seconds) now_ = *seconds;
     DestroyUnwantedTextures();
     batchCount_ = 0;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -303,9 +306,9 @@ void Renderer::Draw(const Texture* texture, Blend blend, std::span<const Vertex>
     batch.pieces.push_back(bounds);
 
     const int first = static_cast<int>(batch.vertices.size());
-    if (level > 0) {
+    if (batch.level > 0) {
         batch.regions.push_back({batch.vertices.size(), batch.vertices.size() + vertices.size(),
-                                 PartFor(LevelSize(*texture, level), whole.empty() ? vertices : whole)});
+                                 PartFor(LevelSize(*texture, batch.level), whole.empty() ? vertices : whole)});
     }
     for (const int index : indices) batch.indices.push_back(first + index);
     for (const Vertex& vertex : vertices) {
@@ -320,7 +323,10 @@ void Renderer::Draw(const Texture* texture, Blend blend, std::span<const Vertex>
 Renderer::Batch& Renderer::BatchFor(const Texture* texture, std::size_t level, bool adds, const Bounds& bounds) {
     for (std::size_t back = 1; back <= std::min(batchCount_, kBatchesSearched); ++back) {
         Batch& batch = batches_[batchCount_ - back];
-        if (batch.source == texture && batch.level == level && batch.adds == adds) return batch;
+        // A piece drawn small joins the full size of its picture where that is bound already: a smaller copy would
+        // cost a call of its own.
+        const bool sized = batch.level == level || batch.level == 0;
+        if (batch.source == texture && sized && batch.adds == adds) return batch;
         if (batch.Overlaps(bounds)) break;
     }
     if (batchCount_ == batches_.size()) batches_.emplace_back();
@@ -350,6 +356,13 @@ void Renderer::End(bool releaseUnused) {
         for (const auto& upload : uploads_) upload->valid = upload->used;
         DestroyUnwantedTextures();
     }
+    // And what has gone undrawn for a while goes before them too.
+    for (const Batch& batch : batches) {
+        if (!batch.source) continue;
+        if (const auto& upload = batch.source->uploads_[batch.level]; upload && upload->valid) upload->drawnAt = now_;
+    }
+    LetGoOfUndrawn();
+    DestroyUnwantedTextures();
     GatherParts(batches);
     UploadNewPictures(batches);
     wantedParts_.clear();
@@ -371,18 +384,16 @@ void Renderer::End(bool releaseUnused) {
     }
     rowsDrawn_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    LetGoOfUndrawn();
 }
 
 void Renderer::LetGoOfUndrawn() {
-    ++frame_;
     for (const auto& upload : uploads_) {
-        if (!upload->readAgain || !upload->valid || frame_ - upload->drawnIn <= kFramesUndrawn) continue;
+        if (!upload->readAgain || !upload->valid || now_ - upload->drawnAt <= kSecondsUndrawn) continue;
         int width = 0, height = 0;
-        if (upload->texture && SDL_QueryTexture(upload->texture, nullptr, nullptr, &width, &height) == 0 &&
-            static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels <= kQuicklyDecodedBytes) {
-            upload->valid = false;  // destroyed as the next frame begins
-        }
+        if (!upload->texture || SDL_QueryTexture(upload->texture, nullptr, nullptr, &width, &height) != 0) continue;
+        const bool quick =
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels <= kQuicklyDecodedBytes;
+        if (quick || now_ - upload->drawnAt > kSecondsUndrawnLarge) upload->valid = false;
     }
 }
 
@@ -458,7 +469,7 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level, Surfa
         upload->size = made.size;
     }
     upload->used = true;
-    upload->drawnIn = frame_;
+    upload->drawnAt = now_;
     if (upload->texture) ApplyPatches(texture, *upload);
     return upload->texture;
 }
@@ -613,7 +624,7 @@ void Renderer::Adopt(const Texture& texture, std::size_t level, SDL_Texture* upl
     upload->texture = uploaded;
     upload->used = true;
     upload->readAgain = static_cast<bool>(texture.read_);
-    upload->drawnIn = frame_;
+    upload->drawnAt = now_;
     uploads_.push_back(upload);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -46,8 +47,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the window to black and confines drawing to a rectangle of it, in pixels.
-    void Begin(Vec2 topLeft, Vec2 size);
+    // Clears the window to black and confines drawing to a rectangle of it, in pixels. `seconds` is the time now, on
+    // the clock that says how long a picture has gone undrawn; without it, the time of the last frame that gave one.
+    void Begin(Vec2 topLeft, Vec2 size, std::optional<double> seconds = std::nullopt);
     // Three indices to a triangle; positions in pixels from the top left. No texture draws plain colour.
     // The texture must live until End. A piece cut by a mask may give its whole, uncut, for the part of the picture
     // that it may show as it moves.
@@ -81,7 +83,7 @@ private:
     static std::size_t BytesToUpload(std::span<const Batch> batches);
     void UploadNewPictures(std::span<const Batch> batches);
     void DestroyUnwantedTextures();
-    // Of the pictures read from files, lets go of the small ones that have not been drawn for a while.
+    // Of the pictures read from files, lets go of those that have not been drawn for a while, the small ones sooner.
     void LetGoOfUndrawn();
     SDL_Texture* Uploaded(const Texture& texture, std::size_t level, Surface decoded = {nullptr, nullptr});
     void Adopt(const Texture& texture, std::size_t level, SDL_Texture* uploaded);
@@ -117,7 +119,7 @@ private:
     void (*finishDrawing_)() = nullptr;  // glFinish, when drawing with OpenGL
     std::vector<Batch> batches_;         // kept between frames for their storage
     std::size_t batchCount_ = 0;
-    std::uint64_t frame_ = 0;  // frames ended
+    double now_ = 0;  // as the frame began
     std::vector<std::shared_ptr<Texture::Upload>> uploads_;
     std::vector<WantedParts> wantedParts_;                   // during End
     std::vector<std::pair<const Texture*, int>> rowsDrawn_;  // during End

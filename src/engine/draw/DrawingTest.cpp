@@ -242,15 +242,19 @@ TEST_F(DrawingTest, APageDrawnSmallIsHeldSmallOnlyWhereItIsDrawnSo) {
     };
     std::vector<Vec2> centres;
     std::vector<Color> expected;
+    // Drawn last, so that no smaller piece can join the full size in its call.
+    std::vector<Node*> fullSize;
     // Texels per pixel: 1 draws the full size, 3.2 the half and 6.4 the quarter.
     const auto show = [&](std::size_t which, float texelsPerPixel, Vec2 at) {
         const Vec2 size = Vec2(kSquare, kSquare) / (texelsPerPixel * pixelsPerUnit);
         for (const auto& texture : {streamed, whole}) {
             const Vec2 centre = at - Vec2(0, texture == whole ? 300.f : 0.f);
-            AddImage(screen, "Square", square(texture, which), centre, size);
+            Node& node = AddImage(screen, "Square", square(texture, which), centre, size).GetNode();
+            if (texelsPerPixel == 1) fullSize.push_back(&node);
             centres.push_back(centre);
             expected.push_back(colors[which]);
         }
+        for (Node* node : fullSize) node->SetAsLastSibling();
     };
     // Of the two pages' textures, beyond their full sizes.
     const auto smallerBytes = [&] {
@@ -267,6 +271,25 @@ TEST_F(DrawingTest, APageDrawnSmallIsHeldSmallOnlyWhereItIsDrawnSo) {
     EXPECT_EQ(ColorsAt(centres), expected);
     EXPECT_GE(smallerBytes(), kHalves);
     EXPECT_LT(smallerBytes(), kHalves + kHalves / 4 / 8);  // and the quarters, parts
+}
+
+// A badge drawn small over a pill from the same page, as over a jackpot's: drawn from the full size that the pill
+// binds, it shows its own colour and costs no call of its own, where a smaller copy would take one.
+TEST_F(DrawingTest, APieceDrawnSmallJoinsTheFullSizeOfItsPage) {
+    constexpr int kSide = 256, kHalf = kSide / 2;
+    pack::Image page(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            page.At(x, y) = x < kHalf ? pack::Pixel{255, 0, 0, 255} : pack::Pixel{0, 0, 255, 255};
+    }
+    const auto texture = std::make_shared<Texture>(pack::EncodePng(page));
+    const float pixelsPerUnit = Screen::ToWindow({1, 0}).x - Screen::ToWindow({0, 0}).x;
+    const Vec2 pill = Vec2(kHalf, kSide) / pixelsPerUnit;
+    const Vec2 badge = Vec2(kHalf, kSide) / (6.4f * pixelsPerUnit);  // the quarter size, were it alone
+    AddImage(screen, "Pill", Sprite{.texture = texture, .uvMax = {0.5f, 1}, .size = pill}, {}, pill);
+    AddImage(screen, "Badge", Sprite{.texture = texture, .uvMin = {0.5f, 0}, .size = badge}, {}, badge);
+    EXPECT_EQ(ColorsAt({{0, 0}, {0, pill.y / 3}}), std::vector({kBlue, kRed}));
+    EXPECT_EQ(Presenter::Get().DrawCalls(), 1);
 }
 
 // A picture made by Write, like a page of letters, holds the rows written so far and moves to a taller texture when
@@ -318,7 +341,9 @@ TEST_F(DrawingTest, APieceReachingBelowTheRowsWrittenKeepsItsBatch) {
 }
 
 // The hall's tiles come and go as it scrolls: a small picture read from a file that no frame draws for a while is let
-// go, and comes back as it was when it is drawn again. A large one stays, being slow to decode again.
+// go, and comes back as it was when it is drawn again. A large one, slower to decode again, stays longer. A while is
+// some seconds of the clock, however many frames are drawn in them: many drawn at once let nothing go, and one drawn
+// in every ten, as offscreen, lets go as soon.
 TEST_F(DrawingTest, ASmallFilesPictureThatIsNotDrawnForAWhileIsLetGo) {
     const Renderer& renderer = Presenter::Get().GetWindow().GetRenderer();
     const auto picture = [](int side) {
@@ -337,9 +362,23 @@ TEST_F(DrawingTest, ASmallFilesPictureThatIsNotDrawnForAWhileIsLetGo) {
     Hide(small);
     Hide(large);
     for (int frame = 0; frame < 130; ++frame) Presenter::Get().TakePicture();
+    EXPECT_EQ(renderer.BytesHeld(), held);
+    for (int frame = 1; frame <= 130; ++frame) {
+        engine.Step();
+        if (frame % 10 == 0) Presenter::Get().TakePicture();
+    }
     EXPECT_EQ(held - renderer.BytesHeld(), std::size_t{kSmall * kSmall * 4});
     small.GetNode().SetActive(true);
     EXPECT_EQ(ColorsAt({{-200, 0}, {200, 0}}), std::vector({kRed, kBlack}));
+    EXPECT_EQ(renderer.BytesHeld(), held);
+    // A large one goes after a longer while, and comes back as it was too.
+    for (int frame = 1; frame <= 60; ++frame) {
+        engine.Step();
+        if (frame % 10 == 0) Presenter::Get().TakePicture();
+    }
+    EXPECT_EQ(held - renderer.BytesHeld(), std::size_t{kLarge * kLarge * 4});
+    large.GetNode().SetActive(true);
+    EXPECT_EQ(ColorsAt({{-200, 0}, {200, 0}}), std::vector({kRed, kRed}));
     EXPECT_EQ(renderer.BytesHeld(), held);
 }
 
