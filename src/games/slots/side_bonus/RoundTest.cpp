@@ -314,9 +314,9 @@ TEST_P(SideBonusRound, ABoardDrawnWithoutTheServerHoldsOneScatterAReelAndTheWild
 }
 
 // HarborSkipper's reels stand at their own places, flat and upright, each with its lane, hint frame and net;
-// TimberFiesta's spread evenly over the window.
+// TimberFiesta's spread evenly over its narrower window.
 TEST_P(SideBonusRound, TheReelsStandAtTheirPlacesWithTheirLanesAndHintFrames) {
-    constexpr std::array kEven{-388.f, -194.f, 0.f, 194.f, 388.f};
+    constexpr std::array kEven{-384.f, -192.f, 0.f, 192.f, 384.f};
     constexpr std::array kHarbor{-384.5f, -192.f, 0.f, 192.f, 384.5f};
     constexpr std::array kHarborUpright{-384.f, -188.f, 0.f, 188.f, 384.f};
     ReelSet& reels = *Slot().reels;
