@@ -273,7 +273,8 @@ Routine SkyFalcon_QvGM::ShowScore() {
 }
 
 // An airplane flies along each row that holds a scatter; each cell it passes turns into the second board's, and in a
-// bought series the first scatter of a reel is bombed instead. A round without a scatter flies none.
+// bought series the first scatter of a reel is bombed instead. A round without a scatter flies none, and goes on to
+// the second board's ways at once.
 Routine SkyFalcon_QvGM::Strike() {
     const std::vector<int> rows = StrikeRows(landing_);
     if (rows.empty()) {
@@ -297,6 +298,11 @@ Routine SkyFalcon_QvGM::Strike() {
         co_await Seconds(kPerReel);
         for (const int row : rows) {
             ChangeCell(reel, row, bombs, firsts);
+            // Each airplane drops a bomb over each reel it passes, the first four with a sound of their own and the
+            // last one silent.
+            if (reel < std::ssize(kBombs)) {
+                GameAudio().PlaySound(kBombs[reel]);
+            }
         }
     }
     co_await Seconds(kPerReel);
@@ -307,7 +313,6 @@ void SkyFalcon_QvGM::ChangeCell(int reel, int row, bool bombs, const std::vector
     if (bombs && firsts.at(reel) == cell) {
         reels->Cell(cell).Burst();
         reels->Pin(cell, Boom_Wild).Land();
-        GameAudio().PlaySound(kBombs[row]);
     } else if (second_.at(cell) != Boom_Wild) {
         reels->Cell(cell).FlipTo(second_.at(cell));
     }

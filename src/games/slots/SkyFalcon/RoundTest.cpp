@@ -5,9 +5,11 @@
 #include "core/UIManager.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Text.h"
+#include "games/slots/SkyFalcon/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundFlags.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -112,6 +114,21 @@ TEST_F(SkyFalconRound, BuyingAgainThatTheCreditNoLongerCoversEndsTheSeries) {
     EXPECT_FALSE(InSeries());
     EXPECT_FALSE(Flags().WaitServerLock) << "no purchase is left waiting";
     ExpectCreditSettled();
+}
+
+// Every airplane of a strike drops a bomb over each reel it passes: the first four reels each with their own sound,
+// the fifth without one.
+TEST_F(SkyFalconRound, EachAirplaneBombsEveryReelItPasses) {
+    using Sound = sky_falcon::SkyFalcon_Sound;
+    const AudioTag bombs[] = {Sound::AirBomb_1, Sound::AirBomb_2, Sound::AirBomb_3, Sound::AirBomb_4};
+    for (const auto& [scenario, planes] : {std::pair{"strike-1-row", 1}, std::pair{"strike-3-rows", 3}}) {
+        SoundPlays plays;
+        Deal(scenario);
+        Play();
+        for (int reel = 0; reel < 4; ++reel) {
+            EXPECT_EQ(plays.Of(bombs[reel]), planes) << scenario << ", reel " << reel;
+        }
+    }
 }
 
 }  // namespace
