@@ -35,6 +35,7 @@ SkyFalcon_QvGM::SkyFalcon_QvGM() {
     cues = {.normalSong = Song::NormalGame, .freeSong = Song::BonusGame, .reelStart = Sound::RollStart};
     winSong = Song::NormalGame_YouWin;
     winBadge = true;
+    resumeBuysAgain = true;
 }
 
 void SkyFalcon_QvGM::BuildScene(Node& scene) {
@@ -56,7 +57,7 @@ void SkyFalcon_QvGM::BuildScene(Node& scene) {
         if (Step() == IndepGameStep::None) {
             return std::nullopt;
         }
-        const bool begun = Step() != IndepGameStep::Start;
+        const bool begun = Step() != IndepGameStep::Start || Resuming();
         const int played = begun ? Round().IndepGameThisRound : 0;
         return fmt::format("{} / {}", played, begun ? played + Round().IndepGameRestRound : kSeriesSpins);
     };
@@ -124,7 +125,7 @@ Routine SkyFalcon_QvGM::OpenSeries() {
     IdleEffects(true);  // from the purchase on
     GameAudio().PlaySound(Sound::BonusGame_Start);
     HideWinBadge();
-    co_await banner->Show(FreeSpinsWonText(kSeriesSpins), kSeriesOpening);
+    co_await banner->Show(FreeSpinsWonText(Resuming() ? Round().IndepGameRestRound : kSeriesSpins), kSeriesOpening);
     ChangeBg(true);
 }
 

@@ -51,6 +51,34 @@ TEST_F(SkyFalconRound, ASeriesLeftHalfWayGoesOnByItselfToItsEnd) {
     ExpectCreditSettled();
 }
 
+// Taken up again, the series opens with its count so far on the button, and its next spin goes out as the purchase
+// again, at the price shown, without taking the price off the credit a second time.
+TEST_F(SkyFalconRound, ASeriesTakenUpAgainSendsItsNextSpinAsThePurchase) {
+    Buy();
+    WaitUntil("the third spin", [] { return AtRound(3); }, kSeriesTimeout);
+    const double price = Room().GetBetUnitValue() * Room().LineMaxLimit * Room().IndepGameBetMulti;
+    KillClient();
+    SignIn();
+    const std::size_t before = Server().requests().size();
+    TakeSeat("SkyFalcon");
+    EXPECT_EQ(TextOf("BuyPrice"), "3 / 10");
+    const double credit = MainUser().ArtCredit();
+    WaitUntil("the fourth spin", [] { return AtRound(4); }, kSeriesTimeout);
+    std::optional<std::pair<int, double>> sent;
+    for (std::size_t k = before; k < Server().requests().size() && !sent; ++k) {
+        const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+        if (request && request->betInfo) {
+            sent = {request->betInfo->GameMode, request->betInfo->IndepPlayInfo};
+        }
+    }
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->first, 1);
+    EXPECT_NEAR(sent->second, price, 1e-6);
+    EXPECT_GE(MainUser().ArtCredit(), credit - 1e-6) << "the series is not paid for again";
+    WaitUntil("the normal game", BackToNormal, kSeriesTimeout);
+    ExpectCreditSettled();
+}
+
 // Up to 8 characters the credit is drawn at 1.3, at 9 at 1.15, from 10 at its own size; it follows a credit that
 // grows and one that shrinks again.
 TEST_F(SkyFalconRound, TheCreditIsDrawnTheLargerTheShorterItsText) {
