@@ -98,6 +98,11 @@ float SkyFalcon_QvGM::PriceScale(size_t length) {
     return (length >= 7 ? 45 : length == 6 ? 50 : length == 5 ? 55 : kPoints) / kPoints;
 }
 
+float SkyFalcon_QvGM::SettlementScale(size_t length) {
+    constexpr size_t kLong = 12;
+    return length >= kLong ? 0.6f : 1;
+}
+
 float SkyFalcon_QvGM::CreditScale(size_t length) {
     constexpr size_t kLong = 9;
     constexpr size_t kMiddle = 8;
@@ -338,7 +343,13 @@ Routine SkyFalcon_QvGM::CloseSeries() {
     SetStep(IndepGameStep::Settlement);
     HideWinBadge();
     GameAudio().PlaySound(Sound::BonusGame_End);
-    co_await banner->Show(TotalWinText(Round().IndepGameWinAcc), kSettlement);
+    banner->Open(TotalWinText(Round().IndepGameWinAcc));
+    if (Text* total = banner->Headline()) {
+        const float scale = SettlementScale(DecodeUtf8(total->GetText()).size());
+        total->GetNode().scale = {scale, scale, 1};
+    }
+    co_await Seconds(kSettlement);
+    banner->Close();
     SetStep(IndepGameStep::End);
     CheckWinCredit();
     const double total = Round().IndepGameWinAcc;

@@ -79,6 +79,25 @@ TEST_F(SkyFalconRound, ASeriesTakenUpAgainSendsItsNextSpinAsThePurchase) {
     ExpectCreditSettled();
 }
 
+// The series' total win is drawn at its own size up to 11 characters, and at 0.6 from 12.
+TEST_F(SkyFalconRound, TheSeriesTotalIsDrawnSmallerFromTwelveCharacters) {
+    for (const std::optional<double> total : {std::optional<double>(), std::optional(1234567.89)}) {
+        Buy();
+        WaitUntil("the first spin", [] { return AtRound(1); }, kSeriesTimeout);
+        WaitUntil("the last spin", [] { return AtRound(10); }, kSeriesTimeout);
+        if (total) {
+            Round().IndepGameWinAcc = *total;
+        }
+        WaitUntil("the settlement", [] { return Sight::Find("BannerHeadline") != nullptr; }, kSeriesTimeout);
+        const Node& shown = *Sight::Find("BannerHeadline");
+        const std::size_t length = DecodeUtf8(Sight::TextOf(shown)).size();
+        EXPECT_EQ(length >= 12, total.has_value()) << Sight::TextOf(shown);
+        EXPECT_FLOAT_EQ(shown.scale.x, total ? 0.6f : 1) << Sight::TextOf(shown);
+        EXPECT_FLOAT_EQ(shown.scale.y, total ? 0.6f : 1) << Sight::TextOf(shown);
+        WaitUntil("the normal game", BackToNormal, kSeriesTimeout);
+    }
+}
+
 // Up to 8 characters the credit is drawn at 1.3, at 9 at 1.15, from 10 at its own size; it follows a credit that
 // grows and one that shrinks again.
 TEST_F(SkyFalconRound, TheCreditIsDrawnTheLargerTheShorterItsText) {
