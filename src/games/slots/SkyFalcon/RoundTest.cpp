@@ -98,6 +98,16 @@ TEST_F(SkyFalconRound, TheSeriesTotalIsDrawnSmallerFromTwelveCharacters) {
     }
 }
 
+// Opening the offer leaves the auto settings; cancelling it gives the spin button back.
+TEST_F(SkyFalconRound, OpeningTheOfferLeavesTheAutoSettings) {
+    UserInterfaceInfo().IsAutoSetting = true;
+    Tap("BuyButton");
+    EXPECT_FALSE(UserInterfaceInfo().IsAutoSetting);
+    EXPECT_FALSE(Flags().準備完成);
+    Tap("BuyCancel");
+    EXPECT_TRUE(Flags().準備完成);
+}
+
 // Up to 8 characters the credit is drawn at 1.3, at 9 at 1.15, from 10 at its own size; it follows a credit that
 // grows and one that shrinks again.
 TEST_F(SkyFalconRound, TheCreditIsDrawnTheLargerTheShorterItsText) {
