@@ -341,7 +341,6 @@ void SkyFalcon_QvGM::ShowWins() {
 // The series' total, its celebration, and its end; then perhaps the next purchase.
 Routine SkyFalcon_QvGM::CloseSeries() {
     SetStep(IndepGameStep::Settlement);
-    HideWinBadge();
     GameAudio().PlaySound(Sound::BonusGame_End);
     banner->Open(TotalWinText(Round().IndepGameWinAcc));
     if (Text* total = banner->Headline()) {
@@ -350,6 +349,7 @@ Routine SkyFalcon_QvGM::CloseSeries() {
     }
     co_await Seconds(kSettlement);
     banner->Close();
+    HideWinBadge();  // the last spin's win stays up through the settlement
     SetStep(IndepGameStep::End);
     CheckWinCredit();
     const double total = Round().IndepGameWinAcc;

@@ -108,6 +108,27 @@ TEST_F(SkyFalconRound, OpeningTheOfferLeavesTheAutoSettings) {
     EXPECT_TRUE(Flags().準備完成);
 }
 
+// The last spin's win stays on its badge through the series' settlement, and goes with it.
+TEST_F(SkyFalconRound, TheLastSpinsWinStaysUpThroughTheSettlement) {
+    const auto badge = [] { return Sight::Find("RoundWinText"); };
+    const auto settlement = [] { return Sight::Find("BannerHeadline") != nullptr; };
+    for (int series = 0; series < 20; ++series) {
+        Buy();
+        WaitUntil("the first spin", [] { return AtRound(1); }, kSeriesTimeout);
+        WaitUntil("the last spin", [] { return AtRound(10); }, kSeriesTimeout);
+        WaitUntil("the settlement", settlement, kSeriesTimeout);
+        if (MainUser().GameWinCredit() > 0) {
+            ASSERT_NE(badge(), nullptr) << "the last spin's win, " << MainUser().GameWinCredit();
+            EXPECT_EQ(Sight::TextOf(*badge()), ScoreText(MainUser().GameWinCredit()));
+            WaitUntil("the settlement's end", [&] { return !settlement(); }, kSeriesTimeout);
+            EXPECT_EQ(badge(), nullptr);
+            return;
+        }
+        WaitUntil("the normal game", BackToNormal, kSeriesTimeout);
+    }
+    FAIL() << "no series whose last spin won";
+}
+
 // Up to 8 characters the credit is drawn at 1.3, at 9 at 1.15, from 10 at its own size; it follows a credit that
 // grows and one that shrinks again.
 TEST_F(SkyFalconRound, TheCreditIsDrawnTheLargerTheShorterItsText) {
