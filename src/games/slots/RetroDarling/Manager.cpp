@@ -49,7 +49,16 @@ void RetroDarling_QvGM::OnStart() {
     LineFourGame::OnStart();
     winShow->drawsPaths = false;  // a line win is shown on its cells alone
     stamps_->onChange.Subscribe(*this, [] { PlayOnce(Sound::StampEffect); });
-    stamps_->Update(OrOnes(Round().WheelInfo), {});
+    // The sticky wilds of a free game left unfinished come back with its stamps.
+    const GameInfoGlobal& store = Round();
+    const bool unfinished = store.FreeGameAction && store.FreeGameRound != store.FreeGameRoundTotal;
+    const std::vector<int> sticky = unfinished ? store.LeftWild_X : std::vector<int>();
+    stamps_->Update(OrOnes(Round().WheelInfo), sticky);
+    for (int stamp = 0; stamp < kStamps && stamp < std::ssize(sticky); ++stamp) {
+        if (sticky[stamp] == 1) {
+            reels->Pin(kFirstStampCell + stamp, 嘴唇_FreeGame);
+        }
+    }
     ShowCounter();
 }
 

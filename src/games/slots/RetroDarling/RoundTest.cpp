@@ -36,6 +36,35 @@ TEST_F(RetroDarlingRound, AFullCounterWritesEveryStampsValueOnItsLips) {
     PlayOut();
 }
 
+// A free game left with sticky wilds comes back with them: each stays on its cell, its stamp under a wild.
+TEST_F(RetroDarlingRound, AFreeGameTakenUpAgainKeepsItsStickyWilds) {
+    const auto stuck = [] {
+        Cells cells;
+        for (int stamp = 0; stamp < std::ssize(Round().LeftWild_X); ++stamp) {
+            if (Round().LeftWild_X[stamp] == 1) {
+                cells.push_back(retro_darling::kFirstStampCell + stamp);
+            }
+        }
+        return cells;
+    };
+    Deal("sticky-wilds");
+    Stake();
+    PlayUntil("a sticky wild", [&] {
+        return !stuck().empty() && Round().FreeGameAction && Round().FreeGameRound < Round().FreeGameRoundTotal;
+    });
+    const Cells cells = stuck();
+    KillClient();
+    SignIn();
+    TakeSeat("RetroDarling");
+    const auto& game = *Scenes::Find<SlotGame>();
+    for (const int cell : cells) {
+        EXPECT_EQ(game.reels->Front(cell).Symbol(), retro_darling::嘴唇_FreeGame) << "cell " << cell;
+        const Node& stamp = *Sight::Find(fmt::format("Stamp{}", cell - retro_darling::kFirstStampCell));
+        EXPECT_TRUE(stamp.Get<Image>().sprite == FindSprite("StampWild")) << "cell " << cell;
+    }
+    PlayOut();
+}
+
 TEST_F(RetroDarlingRound, TheFreeGamesBoxCountsItsSpinsAlone) {
     Deal("free-games-10");
     Stake();

@@ -35,6 +35,7 @@ SkyFalcon_QvGM::SkyFalcon_QvGM() {
     cues = {.normalSong = Song::NormalGame, .freeSong = Song::BonusGame, .reelStart = Sound::RollStart};
     winSong = Song::NormalGame_YouWin;
     winBadge = true;
+    resumeBuysAgain = true;
 }
 
 void SkyFalcon_QvGM::BuildScene(Node& scene) {
@@ -56,7 +57,7 @@ void SkyFalcon_QvGM::BuildScene(Node& scene) {
         if (Step() == IndepGameStep::None) {
             return std::nullopt;
         }
-        const bool begun = Step() != IndepGameStep::Start;
+        const bool begun = Step() != IndepGameStep::Start || Resuming();
         const int played = begun ? Round().IndepGameThisRound : 0;
         return fmt::format("{} / {}", played, begun ? played + Round().IndepGameRestRound : kSeriesSpins);
     };
@@ -97,6 +98,11 @@ float SkyFalcon_QvGM::PriceScale(size_t length) {
     return (length >= 7 ? 45 : length == 6 ? 50 : length == 5 ? 55 : kPoints) / kPoints;
 }
 
+float SkyFalcon_QvGM::SettlementScale(size_t length) {
+    constexpr size_t kLong = 12;
+    return length >= kLong ? 0.6f : 1;
+}
+
 float SkyFalcon_QvGM::CreditScale(size_t length) {
     constexpr size_t kLong = 9;
     constexpr size_t kMiddle = 8;
@@ -124,7 +130,7 @@ Routine SkyFalcon_QvGM::OpenSeries() {
     IdleEffects(true);  // from the purchase on
     GameAudio().PlaySound(Sound::BonusGame_Start);
     HideWinBadge();
-    co_await banner->Show(FreeSpinsWonText(kSeriesSpins), kSeriesOpening);
+    co_await banner->Show(FreeSpinsWonText(Resuming() ? Round().IndepGameRestRound : kSeriesSpins), kSeriesOpening);
     ChangeBg(true);
 }
 
@@ -273,7 +279,8 @@ Routine SkyFalcon_QvGM::ShowScore() {
 }
 
 // An airplane flies along each row that holds a scatter; each cell it passes turns into the second board's, and in a
-// bought series the first scatter of a reel is bombed instead. A round without a scatter flies none.
+// bought series the first scatter of a reel is bombed instead. A round without a scatter flies none, and goes on to
+// the second board's ways at once.
 Routine SkyFalcon_QvGM::Strike() {
     const std::vector<int> rows = StrikeRows(landing_);
     if (rows.empty()) {
@@ -297,6 +304,11 @@ Routine SkyFalcon_QvGM::Strike() {
         co_await Seconds(kPerReel);
         for (const int row : rows) {
             ChangeCell(reel, row, bombs, firsts);
+            // Each airplane drops a bomb over each reel it passes, the first four with a sound of their own and the
+            // last one silent.
+            if (reel < std::ssize(kBombs)) {
+                GameAudio().PlaySound(kBombs[reel]);
+            }
         }
     }
     co_await Seconds(kPerReel);
@@ -307,7 +319,6 @@ void SkyFalcon_QvGM::ChangeCell(int reel, int row, bool bombs, const std::vector
     if (bombs && firsts.at(reel) == cell) {
         reels->Cell(cell).Burst();
         reels->Pin(cell, Boom_Wild).Land();
-        GameAudio().PlaySound(kBombs[row]);
     } else if (second_.at(cell) != Boom_Wild) {
         reels->Cell(cell).FlipTo(second_.at(cell));
     }
@@ -330,9 +341,15 @@ void SkyFalcon_QvGM::ShowWins() {
 // The series' total, its celebration, and its end; then perhaps the next purchase.
 Routine SkyFalcon_QvGM::CloseSeries() {
     SetStep(IndepGameStep::Settlement);
-    HideWinBadge();
     GameAudio().PlaySound(Sound::BonusGame_End);
-    co_await banner->Show(TotalWinText(Round().IndepGameWinAcc), kSettlement);
+    banner->Open(TotalWinText(Round().IndepGameWinAcc));
+    if (Text* total = banner->Headline()) {
+        const float scale = SettlementScale(DecodeUtf8(total->GetText()).size());
+        total->GetNode().scale = {scale, scale, 1};
+    }
+    co_await Seconds(kSettlement);
+    banner->Close();
+    HideWinBadge();  // the last spin's win stays up through the settlement
     SetStep(IndepGameStep::End);
     CheckWinCredit();
     const double total = Round().IndepGameWinAcc;

@@ -5,9 +5,11 @@
 #include "core/UIManager.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Text.h"
+#include "games/slots/SkyFalcon/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundFlags.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -47,6 +49,84 @@ TEST_F(SkyFalconRound, ASeriesLeftHalfWayGoesOnByItselfToItsEnd) {
     WaitUntil("the last spin", [] { return AtRound(10); }, kSeriesTimeout);
     WaitUntil("the normal game", BackToNormal, kSeriesTimeout);
     ExpectCreditSettled();
+}
+
+// Taken up again, the series opens with its count so far on the button, and its next spin goes out as the purchase
+// again, at the price shown, without taking the price off the credit a second time.
+TEST_F(SkyFalconRound, ASeriesTakenUpAgainSendsItsNextSpinAsThePurchase) {
+    Buy();
+    WaitUntil("the third spin", [] { return AtRound(3); }, kSeriesTimeout);
+    const double price = Room().GetBetUnitValue() * Room().LineMaxLimit * Room().IndepGameBetMulti;
+    KillClient();
+    SignIn();
+    const std::size_t before = Server().requests().size();
+    TakeSeat("SkyFalcon");
+    EXPECT_EQ(TextOf("BuyPrice"), "3 / 10");
+    const double credit = MainUser().ArtCredit();
+    WaitUntil("the fourth spin", [] { return AtRound(4); }, kSeriesTimeout);
+    std::optional<std::pair<int, double>> sent;
+    for (std::size_t k = before; k < Server().requests().size() && !sent; ++k) {
+        const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+        if (request && request->betInfo) {
+            sent = {request->betInfo->GameMode, request->betInfo->IndepPlayInfo};
+        }
+    }
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->first, 1);
+    EXPECT_NEAR(sent->second, price, 1e-6);
+    EXPECT_GE(MainUser().ArtCredit(), credit - 1e-6) << "the series is not paid for again";
+    WaitUntil("the normal game", BackToNormal, kSeriesTimeout);
+    ExpectCreditSettled();
+}
+
+// The series' total win is drawn at its own size up to 11 characters, and at 0.6 from 12.
+TEST_F(SkyFalconRound, TheSeriesTotalIsDrawnSmallerFromTwelveCharacters) {
+    for (const std::optional<double> total : {std::optional<double>(), std::optional(1234567.89)}) {
+        Buy();
+        WaitUntil("the first spin", [] { return AtRound(1); }, kSeriesTimeout);
+        WaitUntil("the last spin", [] { return AtRound(10); }, kSeriesTimeout);
+        if (total) {
+            Round().IndepGameWinAcc = *total;
+        }
+        WaitUntil("the settlement", [] { return Sight::Find("BannerHeadline") != nullptr; }, kSeriesTimeout);
+        const Node& shown = *Sight::Find("BannerHeadline");
+        const std::size_t length = DecodeUtf8(Sight::TextOf(shown)).size();
+        EXPECT_EQ(length >= 12, total.has_value()) << Sight::TextOf(shown);
+        EXPECT_FLOAT_EQ(shown.scale.x, total ? 0.6f : 1) << Sight::TextOf(shown);
+        EXPECT_FLOAT_EQ(shown.scale.y, total ? 0.6f : 1) << Sight::TextOf(shown);
+        WaitUntil("the normal game", BackToNormal, kSeriesTimeout);
+    }
+}
+
+// Opening the offer leaves the auto settings; cancelling it gives the spin button back.
+TEST_F(SkyFalconRound, OpeningTheOfferLeavesTheAutoSettings) {
+    UserInterfaceInfo().IsAutoSetting = true;
+    Tap("BuyButton");
+    EXPECT_FALSE(UserInterfaceInfo().IsAutoSetting);
+    EXPECT_FALSE(Flags().準備完成);
+    Tap("BuyCancel");
+    EXPECT_TRUE(Flags().準備完成);
+}
+
+// The last spin's win stays on its badge through the series' settlement, and goes with it.
+TEST_F(SkyFalconRound, TheLastSpinsWinStaysUpThroughTheSettlement) {
+    const auto badge = [] { return Sight::Find("RoundWinText"); };
+    const auto settlement = [] { return Sight::Find("BannerHeadline") != nullptr; };
+    for (int series = 0; series < 20; ++series) {
+        Buy();
+        WaitUntil("the first spin", [] { return AtRound(1); }, kSeriesTimeout);
+        WaitUntil("the last spin", [] { return AtRound(10); }, kSeriesTimeout);
+        WaitUntil("the settlement", settlement, kSeriesTimeout);
+        if (MainUser().GameWinCredit() > 0) {
+            ASSERT_NE(badge(), nullptr) << "the last spin's win, " << MainUser().GameWinCredit();
+            EXPECT_EQ(Sight::TextOf(*badge()), ScoreText(MainUser().GameWinCredit()));
+            WaitUntil("the settlement's end", [&] { return !settlement(); }, kSeriesTimeout);
+            EXPECT_EQ(badge(), nullptr);
+            return;
+        }
+        WaitUntil("the normal game", BackToNormal, kSeriesTimeout);
+    }
+    FAIL() << "no series whose last spin won";
 }
 
 // Up to 8 characters the credit is drawn at 1.3, at 9 at 1.15, from 10 at its own size; it follows a credit that
@@ -112,6 +192,21 @@ TEST_F(SkyFalconRound, BuyingAgainThatTheCreditNoLongerCoversEndsTheSeries) {
     EXPECT_FALSE(InSeries());
     EXPECT_FALSE(Flags().WaitServerLock) << "no purchase is left waiting";
     ExpectCreditSettled();
+}
+
+// Every airplane of a strike drops a bomb over each reel it passes: the first four reels each with their own sound,
+// the fifth without one.
+TEST_F(SkyFalconRound, EachAirplaneBombsEveryReelItPasses) {
+    using Sound = sky_falcon::SkyFalcon_Sound;
+    const AudioTag bombs[] = {Sound::AirBomb_1, Sound::AirBomb_2, Sound::AirBomb_3, Sound::AirBomb_4};
+    for (const auto& [scenario, planes] : {std::pair{"strike-1-row", 1}, std::pair{"strike-3-rows", 3}}) {
+        SoundPlays plays;
+        Deal(scenario);
+        Play();
+        for (int reel = 0; reel < 4; ++reel) {
+            EXPECT_EQ(plays.Of(bombs[reel]), planes) << scenario << ", reel " << reel;
+        }
+    }
 }
 
 }  // namespace

@@ -87,18 +87,36 @@ void BoughtLineGame::Resume() {
         store.IgnoreBetCheck = false;
         return;
     }
-    step_ = IndepGameStep::Playing;
+    step_ = resumeBuysAgain ? IndepGameStep::Start : IndepGameStep::Playing;
+    resuming_ = resumeBuysAgain;
+    opened_ = false;
     HoldTheSeat(true);
     ChangeBg(true);
     MainUser().SetArtWinCredit(store.IndepGameWinAcc);
     LocalUpdate();
 }
 
+// The series taken up again opens first; the reset state then sends its next spin by itself.
+Routine BoughtLineGame::BeforeSpin() {
+    co_await LineFourGame::BeforeSpin();
+    if (resuming_ && step_ == IndepGameStep::Start && !std::exchange(opened_, true)) {
+        CheckBGM();
+        co_await StartRoutine(OpenSeries());
+    }
+}
+
 Routine BoughtLineGame::WaitServer() {
-    if (step_ == IndepGameStep::Start && PurchaseStands()) {
+    const bool resumed = step_ == IndepGameStep::Start && std::exchange(resuming_, false);
+    if (step_ == IndepGameStep::Start && (resumed || PurchaseStands())) {
         step_ = IndepGameStep::Playing;
     }
-    return LineFourGame::WaitServer();
+    Routine wait = LineFourGame::WaitServer();
+    if (resumed) {
+        // Sent as the purchase; the series was paid for when it was bought, and its spin takes nothing off the
+        // shown credit.
+        purchase = SentPrice();
+    }
+    return wait;
 }
 
 void BoughtLineGame::StartRound() {

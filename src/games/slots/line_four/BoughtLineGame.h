@@ -40,6 +40,10 @@ protected:
     // The spin button is live from the purchase on, through the series' opening too; without it, once the opening
     // is over.
     bool spinReadyAtPurchase = false;
+    // A series taken up again opens as a purchase does, and its next spin goes out as the purchase again, at the
+    // price shown, though nothing more is taken off the credit; without it, the series goes on at its next spin,
+    // which buys nothing.
+    bool resumeBuysAgain = false;
 
     // --- The edition's own ---
 
@@ -52,7 +56,10 @@ protected:
 
     // Takes up a series left unfinished: it goes on at its next spin, which buys nothing.
     void Resume() override;
-    bool SpinsByItself() const override { return step_ == IndepGameStep::Playing && !SeriesEnds(); }
+    bool SpinsByItself() const override {
+        return (step_ == IndepGameStep::Playing && !SeriesEnds()) || (resuming_ && step_ == IndepGameStep::Start);
+    }
+    Routine BeforeSpin() override;
     Routine WaitServer() override;
     void StartRound() override;
     void RollStart() override;
@@ -62,6 +69,8 @@ protected:
     void EndSeries();
     // From the series' start to its end.
     void SetStep(IndepGameStep step) { step_ = step; }
+    // A series taken up again is opening, before its next spin goes out.
+    bool Resuming() const { return resuming_; }
 
 private:
     void Buy();
@@ -70,6 +79,8 @@ private:
     void HoldTheSeat(bool held);
 
     IndepGameStep step_ = IndepGameStep::None;
+    bool resuming_ = false;
+    bool opened_ = false;  // the series taken up again has had its opening
 };
 
 }  // namespace gh
