@@ -48,9 +48,9 @@ TwoWayGame::TwoWayGame() {
 }
 
 void TwoWayGame::BuildScene(Node& scene) {
-    BuildSlotScene(
-        scene, *this,
-        {.reels = {.grid = kGrid, .size = {930, 498}, .style = reelStyle, .plainSymbols = Wild}, .lines = kLines});
+    BuildSlotScene(scene, *this,
+                   {.reels = {.grid = kGrid, .size = {reelWidth, 498}, .style = reelStyle, .plainSymbols = Wild},
+                    .lines = kLines});
     AddMarkers();
     HistoryDescriptor records = history;
     records.read = [mark = historyCountMark, exchange = historyExchangeOrder](const HistoryRow& row) {

@@ -30,6 +30,8 @@ protected:
     std::string_view historyCountMark = "X";
     // The history puts the lines of both sides in order by exchanges (see BothWaysRecord).
     bool historyExchangeOrder = false;
+    // The width of the reels' window; each of the five reels takes a fifth of it.
+    float reelWidth = 930;
     // How the history window waits and what it holds back; its reader is the family's.
     HistoryDescriptor history{};
     // Columns, or one reel for each cell.

@@ -1,0 +1,53 @@
+// The record page of this game: its window's waiting and closing, and the order of a record's lines.
+#include "tests/support/HistoryWindowTest.h"
+#include "core/Stores.h"
+
+namespace gh {
+namespace {
+
+class TarmacMonarchPlusHistoryWindow : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("TarmacMonarchPlus");
+        Play();
+    }
+};
+
+// Lines of both ends are put in order by exchanges: of two on one number, the one from the left can end up behind;
+// a wild line says its factor.
+TEST_F(TarmacMonarchPlusHistoryWindow, LinesOfOneNumberKeepTheOrderOfTheExchanges) {
+    UserGameAccountData& record = Server().account().history[GameKind::TarmacMonarchPlus].back();
+    record.Result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;3_8_0_150;3_9_3_75,1_1_0_5;;";
+    record.PlayInfo = "10;9;0";
+    record.TotalBet = 90;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    EXPECT_EQ(TextOf("HistoryLine0/Win"), HistoryText(5));
+    EXPECT_EQ(TextOf("HistoryLine1/Win"), HistoryText(75));
+    EXPECT_THAT(TextOf("HistoryLine1/Award"), testing::EndsWith("X3"));
+    EXPECT_EQ(TextOf("HistoryLine2/Win"), HistoryText(150));
+}
+
+TEST_F(TarmacMonarchPlusHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::TarmacMonarchPlus);
+}
+
+TEST_F(TarmacMonarchPlusHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
+    ExpectABusyReplyWaitsOutTheClock(GameKind::TarmacMonarchPlus);
+}
+
+TEST_F(TarmacMonarchPlusHistoryWindow, ClosingStartsAgainFromToday) {
+    ExpectClosingStartsAgainFromToday(GameKind::TarmacMonarchPlus);
+}
+
+class TarmacMonarchPlusHistoryClosing : public HistoryWindowTest {};
+
+TEST_F(TarmacMonarchPlusHistoryClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("TarmacMonarchPlus");
+}
+
+}  // namespace
+}  // namespace gh
