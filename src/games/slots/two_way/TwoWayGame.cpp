@@ -50,8 +50,18 @@ TwoWayGame::TwoWayGame() {
 void TwoWayGame::BuildScene(Node& scene) {
     BuildSlotScene(scene, *this,
                    {.reels = {.grid = kGrid, .size = {reelWidth, 498}, .style = reelStyle, .plainSymbols = Wild},
-                    .lines = kLines});
+                    .lines = kLines,
+                    .freeBox = freeBox});
     AddMarkers();
+    if (Node* logo = scene.FindChild("Logo"); logo != nullptr && logoBeside) {
+        WatchOrientation(*logo, [logo, place = *logoBeside](bool portrait) {
+            if (portrait) return;
+            const float top = logo->position.y + logo->size.y * logo->scale.y / 2;
+            logo->position.x = place.at.x;
+            logo->position.y = top - logo->size.y * place.scale / 2;
+            logo->SetScale(place.scale);
+        });
+    }
     HistoryDescriptor records = history;
     records.read = [mark = historyCountMark, exchange = historyExchangeOrder](const HistoryRow& row) {
         return ReadRecord(row, mark, exchange);

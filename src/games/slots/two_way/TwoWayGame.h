@@ -32,6 +32,11 @@ protected:
     bool historyExchangeOrder = false;
     // The width of the reels' window; each of the five reels takes a fifth of it.
     float reelWidth = 930;
+    // On a landscape screen the logo keeps its top edge but stands at this x and scale, for reels that leave its column
+    // narrower.
+    std::optional<Placement> logoBeside{};
+    // The free game's box on a landscape screen; by default in the middle of the right-hand column.
+    std::optional<Placement> freeBox{};
     // How the history window waits and what it holds back; its reader is the family's.
     HistoryDescriptor history{};
     // Columns, or one reel for each cell.
