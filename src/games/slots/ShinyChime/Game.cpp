@@ -31,6 +31,7 @@ public:
         eachLineOwnScore = true;
         historyCountMark = "×";
         historyExchangeOrder = true;
+        historySideArrows = false;
         history = {.marksTheEndReached = true,
                    .busyWaitsOutTheClock = true,
                    .busyThroughClosing = true,

@@ -43,12 +43,18 @@ TEST_F(ShinyChimeHistoryWindow, LinesOfBothEndsAreListedByNumberWithTheRoundsTot
     EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(225));
 }
 
-// Lines of both ends are put in order by exchanges: of two on one number, the one from the left can end up behind.
+// Lines of both ends are put in order by exchanges: of two on one number, the one from the left can end up behind;
+// neither end is marked.
 TEST_F(ShinyChimeHistoryWindow, LinesOfOneNumberKeepTheOrderOfTheExchanges) {
     Open("3_2_0_150;3_5_1_75,1_1_0_5;;", 90);
     EXPECT_EQ(TextOf("HistoryLine0/Win"), HistoryText(5));
     EXPECT_EQ(TextOf("HistoryLine1/Win"), HistoryText(75));
     EXPECT_EQ(TextOf("HistoryLine2/Win"), HistoryText(150));
+    for (const char* line : {"HistoryLine0", "HistoryLine1", "HistoryLine2"}) {
+        for (const char* arrow : {"Icon_Left", "Icon_Right"}) {
+            EXPECT_EQ(Sight::Find(fmt::format("{}/{}", line, arrow)), nullptr) << line << " has no arrow";
+        }
+    }
 }
 
 // A scatter prize reads its count after "×", has no bet of its own, and a prize beyond the table pays no odds.

@@ -269,7 +269,8 @@ void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
                                                                        .wild = Wild,
                                                                        .scatter = Scatter,
                                                                        .wildFactor = true,
-                                                                       .exchangeOrder = true});
+                                                                       .exchangeOrder = true,
+                                                                       .sideArrows = false});
                                    },
                                .marksTheEndReached = true,
                                .busyWaitsOutTheClock = true,

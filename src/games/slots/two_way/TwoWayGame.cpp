@@ -16,14 +16,15 @@ constexpr Color kSeenThrough = Gray(1, 100 / 255.f);
 
 }  // namespace
 
-HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder) {
+HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder, bool sideArrows) {
     return ReadBothWaysRecord(row, {.grid = kGrid,
                                     .lines = kLines,
                                     .awardOf = AwardOf,
                                     .wild = Wild,
                                     .scatter = Scatter,
                                     .countMark = countMark,
-                                    .exchangeOrder = exchangeOrder});
+                                    .exchangeOrder = exchangeOrder,
+                                    .sideArrows = sideArrows});
 }
 
 void DecodeRound(const GameData& round) {
@@ -63,9 +64,8 @@ void TwoWayGame::BuildScene(Node& scene) {
         });
     }
     HistoryDescriptor records = history;
-    records.read = [mark = historyCountMark, exchange = historyExchangeOrder](const HistoryRow& row) {
-        return ReadRecord(row, mark, exchange);
-    };
+    records.read = [mark = historyCountMark, exchange = historyExchangeOrder, arrows = historySideArrows](
+                       const HistoryRow& row) { return ReadRecord(row, mark, exchange, arrows); };
     GameHistory::AddTo(scene, std::move(records));
 }
 

@@ -30,6 +30,8 @@ protected:
     std::string_view historyCountMark = "X";
     // The history puts the lines of both sides in order by exchanges (see BothWaysRecord).
     bool historyExchangeOrder = false;
+    // The history marks each line with an arrow towards the end it pays from.
+    bool historySideArrows = true;
     // The width of the reels' window; each of the five reels takes a fifth of it.
     float reelWidth = 930;
     // On a landscape screen the logo keeps its top edge but stands at this x and scale, for reels that leave its column
@@ -69,7 +71,8 @@ private:
 };
 
 void DecodeRound(const GameData& round);
-HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder = false);
+HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder = false,
+                        bool sideArrows = true);
 std::vector<HelpPage> Help();
 
 template <class Game>
