@@ -54,7 +54,9 @@ HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& for
         for (const RecordText& win : parts.Entries(side)) {
             const Win prize = form.awardOf(win.Int(0));
             HistoryLine chain = SymbolCountRow(form.scatter, prize.count, FormatNumber(prize.pay), win.Number(2));
-            chain.label = fmt::format("{}{}", form.countMark, prize.count);
+            const bool factor = form.chainFactor && win.Int(1) >= 2;
+            chain.label =
+                fmt::format("{}{}{}", form.countMark, prize.count, factor ? fmt::format(" X{}", win.Int(1)) : "");
             if (form.chainBet) chain.bet = ParseDouble(row.bet);
             MarkWilds(chain, win.Int(1), form);
             spin.lines.push_back(std::move(chain));

@@ -270,6 +270,7 @@ void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
                                                                        .scatter = Scatter,
                                                                        .wildFactor = true,
                                                                        .exchangeOrder = true,
+                                                                       .chainFactor = true,
                                                                        .sideArrows = false});
                                    },
                                .marksTheEndReached = true,

@@ -37,6 +37,24 @@ TEST_F(TarmacMonarchPlusHistoryWindow, LinesOfOneNumberKeepTheOrderOfTheExchange
     }
 }
 
+// A chain reads its count after "X", then the factor of its wilds from two on, and the factor again as a wild's odds;
+// it has no bet of its own.
+TEST_F(TarmacMonarchPlusHistoryWindow, AChainWritesTheFactorOfItsWilds) {
+    UserGameAccountData& record = Server().account().history[GameKind::TarmacMonarchPlus].back();
+    record.Result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;;;38_3_0.45;37_1_0.09";
+    record.PlayInfo = "10;9;0";
+    record.TotalBet = 90;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    EXPECT_EQ(TextOf("HistoryLine0/Odds"), "5");
+    EXPECT_EQ(TextOf("HistoryLine0/Bet"), "-");
+    EXPECT_THAT(TextOf("HistoryLine0/Award"), testing::StartsWith("X3 X3"));
+    EXPECT_THAT(TextOf("HistoryLine0/Award"), testing::EndsWith("ODDS X3"));
+    EXPECT_THAT(TextOf("HistoryLine1/Award"), testing::StartsWith("X2  ODDS X1")) << "one wild is no factor";
+}
+
 TEST_F(TarmacMonarchPlusHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::TarmacMonarchPlus);
 }
