@@ -38,7 +38,8 @@ public:
                    .holdsFirstOfEveryPage = true,
                    .closeResetsPage = true,
                    .filtersResetOnOpen = true,
-                   .pageSizeAtTheReply = true};
+                   .pageSizeAtTheReply = true,
+                   .marksAfterAFormerList = true};
         reelWidth = 5 * 204;  // the reels stand 204 apart, and the logo gives way to the line numbers beside them
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
         freeBox = Placement{.at = {614, 60}, .scale = 0.78f};

@@ -76,6 +76,10 @@ TEST_F(ShinyChimeHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GameKind::ShinyChime);
 }
 
+TEST_F(ShinyChimeHistoryWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GameKind::ShinyChime);
+}
+
 TEST_F(ShinyChimeHistoryWindow, ClosingStartsAgainFromToday) {
     ExpectClosingStartsAgainFromToday(GameKind::ShinyChime);
 }

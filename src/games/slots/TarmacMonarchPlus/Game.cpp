@@ -279,7 +279,8 @@ void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
                                .holdsFirstOfEveryPage = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
-                               .pageSizeAtTheReply = true});
+                               .pageSizeAtTheReply = true,
+                               .marksAfterAFormerList = true});
 }
 
 void DecodeRound(const GameData& round) {

@@ -63,6 +63,10 @@ TEST_F(TarmacMonarchPlusHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsO
     ExpectABusyReplyWaitsOutTheClock(GameKind::TarmacMonarchPlus);
 }
 
+TEST_F(TarmacMonarchPlusHistoryWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GameKind::TarmacMonarchPlus);
+}
+
 TEST_F(TarmacMonarchPlusHistoryWindow, ClosingStartsAgainFromToday) {
     ExpectClosingStartsAgainFromToday(GameKind::TarmacMonarchPlus);
 }
