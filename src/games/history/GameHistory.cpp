@@ -46,7 +46,7 @@ void GameHistory::OnCreate() {
     });
     sheet.subtitle.SetText(MainUser().Nickname);
 
-    list_ = HistoryList::AddTo(sheet.panel, !game_.noScrollMarks);
+    list_ = HistoryList::AddTo(sheet.panel, !game_.noScrollMarks, game_.rowHeight);
     list_->marksTheEndReached = game_.marksTheEndReached;
     if (game_.marksAfterAFormerList) list_->marksAllowed = [this] { return heldAtReset_ > 0; };
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);

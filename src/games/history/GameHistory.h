@@ -92,9 +92,8 @@ struct HistoryDescriptor {
     // The page arrows turn while a query is out: that query's reply is no longer waited for, and the new page's is.
     // A search still waits for the query's end.
     bool pagesTurnWhileAsking = false;
-    // The marks over and under the list wait for a former list: the list that a search, or the close button, starts
-    // again shows them only if the reply before it held records. Turning back a page when that reply held fewer than a
-    // page lets them show; turning on when it held more than a page keeps them only while it holds more still.
+    // The height of a row of the list, upright or not; 0 is the screen's own.
+    float rowHeight = 0;
     // A reply is drawn at the page size chosen when it comes, which later page turns then keep; otherwise at the size
     // it was asked with.
     bool pageSizeAtTheReply = false;
