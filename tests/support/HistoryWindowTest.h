@@ -116,6 +116,31 @@ protected:
         EXPECT_EQ(TextOf("HistoryPageText"), "1/2");
     }
 
+    // For a window whose marks wait for a former list and show the end reached: the first search's list has none, the
+    // next search's shows the mark over it at its top, and after a search that found nothing none show again.
+    void ExpectTheMarksWaitForAFormerList(GameKind game) {
+        std::vector<UserGameAccountData>& records = Records(game, 60);
+        const std::vector<UserGameAccountData> kept = records;
+        const auto search = [this] {
+            Tap("HistorySearchButton");
+            Wait(0.2);
+        };
+        OpenTheRecords();
+        search();
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+        EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "the first list";
+        EXPECT_EQ(Sight::Find("MoreBelow"), nullptr) << "the first list";
+        search();
+        EXPECT_NE(Sight::Find("MoreAbove"), nullptr) << "the top reached";
+        EXPECT_EQ(Sight::Find("MoreBelow"), nullptr);
+        records.clear();
+        search();
+        records = kept;
+        search();
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+        EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "after a search that found nothing";
+    }
+
     // While a round is being played, every page leaves out its first record.
     void ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind game) {
         Records(game, 60);

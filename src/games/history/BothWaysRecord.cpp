@@ -30,7 +30,7 @@ HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& for
         for (const RecordText& win : parts.Entries(side)) {
             HistoryLine line = PayLineRow(form.grid, form.lines, win.Int(0), FormatNumber(form.awardOf(win.Int(1)).pay),
                                           row, win.Number(3));
-            line.badges = {side == kLeftLines ? "Icon_Right" : "Icon_Left"};
+            if (form.sideArrows) line.badges = {side == kLeftLines ? "Icon_Right" : "Icon_Left"};
             MarkWilds(line, win.Int(2), form);
             lines.emplace_back(win.Int(0), std::move(line));
         }
@@ -54,7 +54,9 @@ HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& for
         for (const RecordText& win : parts.Entries(side)) {
             const Win prize = form.awardOf(win.Int(0));
             HistoryLine chain = SymbolCountRow(form.scatter, prize.count, FormatNumber(prize.pay), win.Number(2));
-            chain.label = fmt::format("{}{}", form.countMark, prize.count);
+            const bool factor = form.chainFactor && win.Int(1) >= 2;
+            chain.label =
+                fmt::format("{}{}{}", form.countMark, prize.count, factor ? fmt::format(" X{}", win.Int(1)) : "");
             if (form.chainBet) chain.bet = ParseDouble(row.bet);
             MarkWilds(chain, win.Int(1), form);
             spin.lines.push_back(std::move(chain));

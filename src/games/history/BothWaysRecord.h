@@ -29,6 +29,10 @@ struct BothWaysRecord {
     bool exchangeOrder = false;
     // A chain's bet is the record's bet per line, as a line's is; otherwise it reads "-".
     bool chainBet = false;
+    // A chain that two or more wilds' worth multiplies writes "X" and the factor after its count.
+    bool chainFactor = false;
+    // Each line carries an arrow towards the end it pays from; off, the lines of both ends look alike.
+    bool sideArrows = true;
 };
 
 // Lines of both sides are listed by number (or side by side, see `sidesInTurn`); those of one side alone as the record

@@ -48,6 +48,7 @@ void GameHistory::OnCreate() {
 
     list_ = HistoryList::AddTo(sheet.panel, !game_.noScrollMarks, game_.rowHeight);
     list_->marksTheEndReached = game_.marksTheEndReached;
+    if (game_.marksAfterAFormerList) list_->marksAllowed = [this] { return heldAtReset_ > 0; };
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {
         const Record& record = records_.at(index);
@@ -150,6 +151,8 @@ void GameHistory::TurnPage(int direction) {
     if (PageSize() != askedPageSize_) return SendTimeMessage(1);
     if (HistoryPage::Get().SearchType && !game_.pagesTurnWhileAsking) return;
     if (HistoryPage::Get().SearchType) AbandonQuery();
+    if (direction < 0 && heldAtReset_ < PageSize()) heldAtReset_ += PageSize();
+    if (direction > 0 && PageSize() < heldAtReset_) heldAtReset_ -= PageSize();
     page_ = wanted;
     SendTimeMessage(wanted, true);
     if (game_.pageTextTurnsAtOnce) pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
@@ -215,6 +218,7 @@ void GameHistory::ClearRows(const Phrase& notice) {
 }
 
 void GameHistory::ResetPage(const Phrase& notice) {
+    heldAtReset_ = lastReplyRows_;
     ClearRows(notice);
     page_ = pageCount_ = 0;
     pageText_->SetText("0/0");
@@ -225,6 +229,7 @@ void GameHistory::ShowReply() {
     const HistoryPage& reply = HistoryPage::Get();
     waiting_ = false;
     ClearRows(Tr("history.empty"));
+    lastReplyRows_ = static_cast<int>(reply.rows.size());
     page_ = 0;
     // The newest record would give away the round that is still being shown.
     const bool holds = reply.CurrentPage <= 1 || game_.holdsFirstOfEveryPage;

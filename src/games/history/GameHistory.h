@@ -97,6 +97,10 @@ struct HistoryDescriptor {
     // A reply is drawn at the page size chosen when it comes, which later page turns then keep; otherwise at the size
     // it was asked with.
     bool pageSizeAtTheReply = false;
+    // The marks over and under the list wait for a former list: the list that a search, or the close button, starts
+    // again shows them only if the reply before it held records. Turning back a page when that reply held fewer than a
+    // page lets them show; turning on when it held more than a page keeps them only while it holds more still.
+    bool marksAfterAFormerList = false;
 };
 
 class GameHistory : public Component {
@@ -150,6 +154,8 @@ private:
     int page_ = 0;
     int pageCount_ = 0;
     int askedPageSize_ = 0;               // of the last query
+    int lastReplyRows_ = 0;               // the records of the last reply drawn
+    int heldAtReset_ = 0;                 // lastReplyRows_ when the list was last started again, and turned since
     bool waiting_ = false;                // for the reply of the last query, while the window is open
     std::optional<double> askedAt_;       // while a query is out
     std::optional<double> waitedShut_;    // how long it had been out as the window closed, with busyThroughClosing

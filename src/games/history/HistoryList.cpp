@@ -158,8 +158,9 @@ void HistoryList::OnFrame() {
     const float above = scroll_->ContentBounds().max.y - scroll_->ViewBounds().max.y;
     const float below = scroll_->ViewBounds().min.y - scroll_->ContentBounds().min.y;
     if (moreAbove_) {
-        const bool atTheBottom = above > rowHeight / 2 && below < 1;
-        const bool atTheTop = below > rowHeight / 2 && above < 1;
+        const bool allowed = !marksAllowed || marksAllowed();
+        const bool atTheBottom = allowed && above > rowHeight / 2 && below < 1;
+        const bool atTheTop = allowed && below > rowHeight / 2 && above < 1;
         moreAbove_->SetActive(marksTheEndReached ? atTheTop : atTheBottom);
         moreBelow_->SetActive(marksTheEndReached ? atTheBottom : atTheTop);
     }

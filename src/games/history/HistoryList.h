@@ -27,6 +27,8 @@ public:
     std::function<void(int index, HistoryRowView& view)> fill;
     // At an end of the scroll the mark of that end shows; otherwise that of the other end.
     bool marksTheEndReached = false;
+    // Where set, the marks show only while it holds.
+    std::function<bool()> marksAllowed;
     Event<int> Opened;
 
     // Starts again from the top.

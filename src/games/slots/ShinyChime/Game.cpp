@@ -30,6 +30,19 @@ public:
         darkensLosingPaths = true;
         eachLineOwnScore = true;
         historyCountMark = "×";
+        historyExchangeOrder = true;
+        historySideArrows = false;
+        history = {.marksTheEndReached = true,
+                   .busyWaitsOutTheClock = true,
+                   .busyThroughClosing = true,
+                   .holdsFirstOfEveryPage = true,
+                   .closeResetsPage = true,
+                   .filtersResetOnOpen = true,
+                   .pageSizeAtTheReply = true,
+                   .marksAfterAFormerList = true};
+        reelWidth = 5 * 204;  // the reels stand 204 apart, and the logo gives way to the line numbers beside them
+        logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
+        freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
     }
 
     // Through a free game the music is left as it is, until the settlement brings the game's song back.
@@ -39,10 +52,8 @@ public:
         TwoWayGame::OnStart();
         // Over a win the cells are seen through, but for those that win.
         winShow->dimming = {.picture = kSeenThrough, .label = kSeenThrough};
-        // The free game's board writes its multiplier whatever it is, 1 as well.
-        freeGamePanel->multiplierText = [mark = freeGamePanel->multiplierMark](int multiplier) {
-            return mark + std::to_string(multiplier);
-        };
+        // The free game's board writes its multiplier as a bare number, whatever it is, 1 as well.
+        freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
     }
 
 private:

@@ -1,14 +1,14 @@
 // The record page of this game, as its players see it.
+#include "tests/support/HistoryWindowTest.h"
 #include "core/Stores.h"
 #include "devtools/drive/Sight.h"
-#include "tests/support/ClientTest.h"
 
 namespace gh {
 namespace {
 
 const std::string kCells = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5";
 
-class ShinyChimeHistoryWindow : public ClientTest {
+class ShinyChimeHistoryWindow : public HistoryWindowTest {
 protected:
     void SetUp() override {
         SignIn();
@@ -22,8 +22,7 @@ protected:
         record.Result = fmt::format("{};{}", kCells, result);
         record.PlayInfo = "10;9;0";
         record.TotalBet = totalBet;
-        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
-        Tap("HistoryButton");
+        OpenTheRecords();
         Tap("HistorySearchButton");
         Wait(0.2);
         Tap("HistoryRow0");
@@ -44,6 +43,20 @@ TEST_F(ShinyChimeHistoryWindow, LinesOfBothEndsAreListedByNumberWithTheRoundsTot
     EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(225));
 }
 
+// Lines of both ends are put in order by exchanges: of two on one number, the one from the left can end up behind;
+// neither end is marked.
+TEST_F(ShinyChimeHistoryWindow, LinesOfOneNumberKeepTheOrderOfTheExchanges) {
+    Open("3_2_0_150;3_5_1_75,1_1_0_5;;", 90);
+    EXPECT_EQ(TextOf("HistoryLine0/Win"), HistoryText(5));
+    EXPECT_EQ(TextOf("HistoryLine1/Win"), HistoryText(75));
+    EXPECT_EQ(TextOf("HistoryLine2/Win"), HistoryText(150));
+    for (const char* line : {"HistoryLine0", "HistoryLine1", "HistoryLine2"}) {
+        for (const char* arrow : {"Icon_Left", "Icon_Right"}) {
+            EXPECT_EQ(Sight::Find(fmt::format("{}/{}", line, arrow)), nullptr) << line << " has no arrow";
+        }
+    }
+}
+
 // A scatter prize reads its count after "×", has no bet of its own, and a prize beyond the table pays no odds.
 TEST_F(ShinyChimeHistoryWindow, AScatterPrizeReadsItsCountAfterTheTimesSign) {
     Open(";;37_0_2.5;40_0_1", 0);
@@ -52,6 +65,29 @@ TEST_F(ShinyChimeHistoryWindow, AScatterPrizeReadsItsCountAfterTheTimesSign) {
     EXPECT_EQ(TextOf("HistoryLine0/Bet"), "-");
     EXPECT_EQ(TextOf("HistoryLine1/Odds"), "0");
     EXPECT_EQ(TextOf("HistoryTotal/Bet"), "-");
+}
+
+// The window of this game waits and closes as the list of the family's line slots does.
+TEST_F(ShinyChimeHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::ShinyChime);
+}
+
+TEST_F(ShinyChimeHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
+    ExpectABusyReplyWaitsOutTheClock(GameKind::ShinyChime);
+}
+
+TEST_F(ShinyChimeHistoryWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GameKind::ShinyChime);
+}
+
+TEST_F(ShinyChimeHistoryWindow, ClosingStartsAgainFromToday) {
+    ExpectClosingStartsAgainFromToday(GameKind::ShinyChime);
+}
+
+class ShinyChimeHistoryClosing : public HistoryWindowTest {};
+
+TEST_F(ShinyChimeHistoryClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("ShinyChime");
 }
 
 }  // namespace

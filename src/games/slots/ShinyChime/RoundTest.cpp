@@ -19,6 +19,13 @@ protected:
     }
 };
 
+// The cells stand 204 apart.
+TEST_F(ShinyChimeRound, TheReelsStand204Apart) {
+    const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+    EXPECT_FLOAT_EQ(reels.CellPosition(3).x - reels.CellPosition(0).x, 204);
+    EXPECT_FLOAT_EQ(reels.CellPosition(12).x, 408);
+}
+
 // The free spins leave the music as they find it, a big win's song say; the settlement brings the game's song back.
 TEST_F(ShinyChimeRound, TheFreeSpinsLeaveTheMusicAsItIsUntilTheSettlement) {
     const SlotGame& game = *Scenes::Find<SlotGame>();
@@ -34,12 +41,12 @@ TEST_F(ShinyChimeRound, TheFreeSpinsLeaveTheMusicAsItIsUntilTheSettlement) {
     ExpectCreditSettled();
 }
 
-// The free game's board writes its multiplier, 1 as well.
+// The free game's board writes its multiplier as a bare number, 1 as well.
 TEST_F(ShinyChimeRound, TheFreeGamesBoardWritesItsMultiplierWhateverItIs) {
     const SlotGame& game = *Scenes::Find<SlotGame>();
     for (const int multiplier : {1, 2}) {
         game.freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .mutiplier = multiplier});
-        EXPECT_EQ(TextOf("FreeGameMultiplier"), "×" + std::to_string(multiplier));
+        EXPECT_EQ(TextOf("FreeGameMultiplier"), std::to_string(multiplier));
     }
     game.freeGamePanel->LocalUpdate({});
 }

@@ -29,6 +29,8 @@ constexpr float kDusk = 1.5f;  // the change of light
 // The phases that the server sends in SCWild_X.
 constexpr int kDay = 0;
 constexpr int kNight = 1;
+// The reels stand 192.5 apart.
+constexpr Vec2 kReelWindow{5 * 192.5f, 498};
 
 // The scenery behind the reels: the night that falls over the day, its street lights, and the fire.
 class Roadside : public Component {
@@ -121,10 +123,8 @@ public:
     void OnStart() override {
         CorsairLineGame::OnStart();
         winShow->dims = false;
-        // The free game's board writes its multiplier whatever it is, 1 as well.
-        freeGamePanel->multiplierText = [mark = freeGamePanel->multiplierMark](int multiplier) {
-            return mark + std::to_string(multiplier);
-        };
+        // The free game's board writes its multiplier as a bare number, whatever it is, 1 as well.
+        freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
     }
 
     // The night's own music may play on.
@@ -257,18 +257,30 @@ private:
 
 void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
     BuildSlotScene(scene, *this,
-                   {.reels = {.grid = kGrid, .size = {930, 498}, .plainSymbols = Scatter}, .lines = kLines});
+                   {.reels = {.grid = kGrid, .size = kReelWindow, .plainSymbols = Scatter}, .lines = kLines});
     roadside_ = Roadside::AddTo(scene);
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
     AddLineMarks(*reels, {kLines.begin(), kLines.begin() + kPaths});
-    GameHistory::AddTo(scene, {.read = [](const HistoryRow& row) {
-                           return ReadBothWaysRecord(row, {.grid = kGrid,
-                                                           .lines = kLines,
-                                                           .awardOf = AwardOf,
-                                                           .wild = Wild,
-                                                           .scatter = Scatter,
-                                                           .wildFactor = true});
-                       }});
+    GameHistory::AddTo(scene, {.read =
+                                   [](const HistoryRow& row) {
+                                       return ReadBothWaysRecord(row, {.grid = kGrid,
+                                                                       .lines = kLines,
+                                                                       .awardOf = AwardOf,
+                                                                       .wild = Wild,
+                                                                       .scatter = Scatter,
+                                                                       .wildFactor = true,
+                                                                       .exchangeOrder = true,
+                                                                       .chainFactor = true,
+                                                                       .sideArrows = false});
+                                   },
+                               .marksTheEndReached = true,
+                               .busyWaitsOutTheClock = true,
+                               .busyThroughClosing = true,
+                               .holdsFirstOfEveryPage = true,
+                               .closeResetsPage = true,
+                               .filtersResetOnOpen = true,
+                               .pageSizeAtTheReply = true,
+                               .marksAfterAFormerList = true});
 }
 
 void DecodeRound(const GameData& round) {

@@ -43,5 +43,17 @@ TEST_F(TarmacMonarchPlusRound, TheGoldGoesWithTheWins) {
     ExpectCreditSettled();
 }
 
+// The reels stand 192.5 apart, and the free game's board writes its multiplier as a bare number, 1 as well.
+TEST_F(TarmacMonarchPlusRound, TheReelsStandApartAndTheFreeGameWritesItsMultiplier) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    EXPECT_FLOAT_EQ(game.reels->CellPosition(3).x - game.reels->CellPosition(0).x, 192.5f);
+    EXPECT_FLOAT_EQ(game.reels->CellPosition(12).x, 385);
+    for (const int multiplier : {1, 3}) {
+        game.freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .mutiplier = multiplier});
+        EXPECT_EQ(TextOf("FreeGameMultiplier"), std::to_string(multiplier));
+    }
+    game.freeGamePanel->LocalUpdate({});
+}
+
 }  // namespace
 }  // namespace gh

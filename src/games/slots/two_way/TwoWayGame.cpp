@@ -16,14 +16,15 @@ constexpr Color kSeenThrough = Gray(1, 100 / 255.f);
 
 }  // namespace
 
-HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder) {
+HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder, bool sideArrows) {
     return ReadBothWaysRecord(row, {.grid = kGrid,
                                     .lines = kLines,
                                     .awardOf = AwardOf,
                                     .wild = Wild,
                                     .scatter = Scatter,
                                     .countMark = countMark,
-                                    .exchangeOrder = exchangeOrder});
+                                    .exchangeOrder = exchangeOrder,
+                                    .sideArrows = sideArrows});
 }
 
 void DecodeRound(const GameData& round) {
@@ -48,14 +49,23 @@ TwoWayGame::TwoWayGame() {
 }
 
 void TwoWayGame::BuildScene(Node& scene) {
-    BuildSlotScene(
-        scene, *this,
-        {.reels = {.grid = kGrid, .size = {930, 498}, .style = reelStyle, .plainSymbols = Wild}, .lines = kLines});
+    BuildSlotScene(scene, *this,
+                   {.reels = {.grid = kGrid, .size = {reelWidth, 498}, .style = reelStyle, .plainSymbols = Wild},
+                    .lines = kLines,
+                    .freeBox = freeBox});
     AddMarkers();
+    if (Node* logo = scene.FindChild("Logo"); logo != nullptr && logoBeside) {
+        WatchOrientation(*logo, [logo, place = *logoBeside](bool portrait) {
+            if (portrait) return;
+            const float top = logo->position.y + logo->size.y * logo->scale.y / 2;
+            logo->position.x = place.at.x;
+            logo->position.y = top - logo->size.y * place.scale / 2;
+            logo->SetScale(place.scale);
+        });
+    }
     HistoryDescriptor records = history;
-    records.read = [mark = historyCountMark, exchange = historyExchangeOrder](const HistoryRow& row) {
-        return ReadRecord(row, mark, exchange);
-    };
+    records.read = [mark = historyCountMark, exchange = historyExchangeOrder, arrows = historySideArrows](
+                       const HistoryRow& row) { return ReadRecord(row, mark, exchange, arrows); };
     GameHistory::AddTo(scene, std::move(records));
 }
 

@@ -30,6 +30,15 @@ protected:
     std::string_view historyCountMark = "X";
     // The history puts the lines of both sides in order by exchanges (see BothWaysRecord).
     bool historyExchangeOrder = false;
+    // The history marks each line with an arrow towards the end it pays from.
+    bool historySideArrows = true;
+    // The width of the reels' window; each of the five reels takes a fifth of it.
+    float reelWidth = 930;
+    // On a landscape screen the logo keeps its top edge but stands at this x and scale, for reels that leave its column
+    // narrower.
+    std::optional<Placement> logoBeside{};
+    // The free game's box on a landscape screen; by default in the middle of the right-hand column.
+    std::optional<Placement> freeBox{};
     // How the history window waits and what it holds back; its reader is the family's.
     HistoryDescriptor history{};
     // Columns, or one reel for each cell.
@@ -62,7 +71,8 @@ private:
 };
 
 void DecodeRound(const GameData& round);
-HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder = false);
+HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder = false,
+                        bool sideArrows = true);
 std::vector<HelpPage> Help();
 
 template <class Game>

@@ -1,0 +1,81 @@
+// The record page of this game: its window's waiting and closing, and the order of a record's lines.
+#include "tests/support/HistoryWindowTest.h"
+#include "core/Stores.h"
+#include "devtools/drive/Sight.h"
+
+namespace gh {
+namespace {
+
+class TarmacMonarchPlusHistoryWindow : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("TarmacMonarchPlus");
+        Play();
+    }
+};
+
+// Lines of both ends are put in order by exchanges: of two on one number, the one from the left can end up behind;
+// neither end is marked, and a wild line says its factor.
+TEST_F(TarmacMonarchPlusHistoryWindow, LinesOfOneNumberKeepTheOrderOfTheExchanges) {
+    UserGameAccountData& record = Server().account().history[GameKind::TarmacMonarchPlus].back();
+    record.Result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;3_8_0_150;3_9_3_75,1_1_0_5;;";
+    record.PlayInfo = "10;9;0";
+    record.TotalBet = 90;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    EXPECT_EQ(TextOf("HistoryLine0/Win"), HistoryText(5));
+    EXPECT_EQ(TextOf("HistoryLine1/Win"), HistoryText(75));
+    EXPECT_THAT(TextOf("HistoryLine1/Award"), testing::EndsWith("X3"));
+    EXPECT_EQ(TextOf("HistoryLine2/Win"), HistoryText(150));
+    for (const char* line : {"HistoryLine0", "HistoryLine1", "HistoryLine2"}) {
+        for (const char* arrow : {"Icon_Left", "Icon_Right"}) {
+            EXPECT_EQ(Sight::Find(fmt::format("{}/{}", line, arrow)), nullptr) << line << " has no arrow";
+        }
+    }
+}
+
+// A chain reads its count after "X", then the factor of its wilds from two on, and the factor again as a wild's odds;
+// it has no bet of its own.
+TEST_F(TarmacMonarchPlusHistoryWindow, AChainWritesTheFactorOfItsWilds) {
+    UserGameAccountData& record = Server().account().history[GameKind::TarmacMonarchPlus].back();
+    record.Result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;;;38_3_0.45;37_1_0.09";
+    record.PlayInfo = "10;9;0";
+    record.TotalBet = 90;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    EXPECT_EQ(TextOf("HistoryLine0/Odds"), "5");
+    EXPECT_EQ(TextOf("HistoryLine0/Bet"), "-");
+    EXPECT_THAT(TextOf("HistoryLine0/Award"), testing::StartsWith("X3 X3"));
+    EXPECT_THAT(TextOf("HistoryLine0/Award"), testing::EndsWith("ODDS X3"));
+    EXPECT_THAT(TextOf("HistoryLine1/Award"), testing::StartsWith("X2  ODDS X1")) << "one wild is no factor";
+}
+
+TEST_F(TarmacMonarchPlusHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::TarmacMonarchPlus);
+}
+
+TEST_F(TarmacMonarchPlusHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
+    ExpectABusyReplyWaitsOutTheClock(GameKind::TarmacMonarchPlus);
+}
+
+TEST_F(TarmacMonarchPlusHistoryWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GameKind::TarmacMonarchPlus);
+}
+
+TEST_F(TarmacMonarchPlusHistoryWindow, ClosingStartsAgainFromToday) {
+    ExpectClosingStartsAgainFromToday(GameKind::TarmacMonarchPlus);
+}
+
+class TarmacMonarchPlusHistoryClosing : public HistoryWindowTest {};
+
+TEST_F(TarmacMonarchPlusHistoryClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("TarmacMonarchPlus");
+}
+
+}  // namespace
+}  // namespace gh
