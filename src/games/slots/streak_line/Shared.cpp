@@ -91,6 +91,8 @@ std::function<void(const GameData& round)> DecoderOf(GameKind kind) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    // The detail draws a feature spin's board as any other; only the list marks the free game.
+    spin.free = false;
     for (const RecordText& entry : parts.Entries(kLineWins)) spin.lines.push_back(LineRow(entry, row));
     for (const RecordText& entry : parts.Entries(kChestWins)) spin.lines.push_back(StreakRow(entry, row));
     HistoryRound round{.steps = {std::move(spin)}};
