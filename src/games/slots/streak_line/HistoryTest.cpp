@@ -28,6 +28,10 @@ TEST_F(StreakLineHistory, RowsCountTheCellsAndShowTheBetEachWasPaidOn) {
         EXPECT_EQ(rows[index].bet, expected[index].bet) << index;
     }
     EXPECT_EQ(rows[0].win, 7.5);
+    // The chest on a line shows its own picture in place of the line's.
+    EXPECT_FALSE(rows[0].path.empty());
+    EXPECT_TRUE(rows[1].path.empty());
+    EXPECT_TRUE(rows[1].label.IsEmpty());
 }
 
 // An entry that lacks a field has a row that adds nothing, and one that names no line a row without a drawing. The
