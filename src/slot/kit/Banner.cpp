@@ -1,5 +1,6 @@
 #include "slot/kit/Banner.h"
 
+#include "core/store/SysPlayerController.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
@@ -107,13 +108,30 @@ void Banner::Open(const BannerText& text) {
         button.onClick.Subscribe(*this, &Banner::Close);
         button_ = button.GetNode();
     }
-    card.Add<Animator>(Clip("Open", 0.4).Pop());
     card_ = card;
+    laidOutUpright_.reset();
+    LayOut();
+    card.Add<Animator>(Clip("Open", 0.4).Pop());
 
     open_ = true;
     Tweens::Kill(*root_);
     root_->alpha = 1;
     root_->SetActive(true);
+}
+
+void Banner::OnLateFrame() {
+    LayOut();
+}
+
+// Sized again only when the screen turns, so that the card's opening zooms to the size it rests at.
+void Banner::LayOut() {
+    const auto plain = [](const Layout& layout) { return layout.card == 1 && layout.title == 1; };
+    if (!card_ || (plain(lying) && plain(upright))) return;
+    const bool isUpright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
+    if (std::exchange(laidOutUpright_, isUpright) == isUpright) return;
+    const Layout& layout = isUpright ? upright : lying;
+    card_->scale = Vec3(layout.card, layout.card, 1);
+    if (Node* title = card_->FindChild("BannerTitle")) title->scale = Vec3(layout.title, layout.title, 1);
 }
 
 void Banner::Close() {

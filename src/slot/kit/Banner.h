@@ -1,6 +1,8 @@
 // A message over the reels: free spins won, a settlement, a feature's name. It takes no taps unless it has a button.
 #pragma once
 
+#include <optional>
+
 #include "core/text/Phrase.h"
 #include "engine/Build.h"
 
@@ -33,6 +35,16 @@ public:
     // It is drawn on the game's picture "BannerPanel", and crowned with its "Emblem", if there are such.
     static Banner& AddTo(Node& scene);
 
+    // The card's size on a lying or an upright screen, and its title's within the card. A game that lays its panel
+    // out for each way the screen is turned sets them; by default the card is the same either way.
+    struct Layout {
+        float card = 1;
+        float title = 1;
+    };
+    Layout lying, upright;
+
+    void OnLateFrame() override;
+
     void Open(const BannerText& text);
     void Close();
     // Opens it, and closes it after that time or on its button.
@@ -51,10 +63,13 @@ public:
     Ref<Node> WaitingButton() const { return open_ ? button_ : nullptr; }
 
 private:
+    void LayOut();
+
     Ref<Node> root_;
     Ref<Node> card_;
     Ref<Node> button_;
     bool open_ = false;
+    std::optional<bool> laidOutUpright_;  // the way the screen was turned when the card was last laid out
 };
 
 }  // namespace gh

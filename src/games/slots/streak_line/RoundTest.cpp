@@ -1,6 +1,7 @@
 // What the twins do beyond the kit's round: the suspense on the fourth reel, and QuiverCub's closing press.
 #include <set>
 
+#include "core/SysManager.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/streak_line/StreakGame.h"
@@ -91,6 +92,27 @@ TEST_P(PorpoiseLagoonRound, ACelebrationWithoutAutoPlayIsCutShort) {
     WaitForState<Slot_State_Reset>();
     // The score state's clock runs through the count-up and the celebration; the round's end holds 0.1 s after.
     EXPECT_NEAR(Time::Now() - start, GetAwardShowTime(type) - 0.4 + 0.1, 0.1);
+    PlayOut();
+}
+
+// The feature's result panel is a size smaller on a lying screen, its title keeping its own size, and whole on an
+// upright one under a title a fifth larger; it is sized again as the screen turns.
+TEST_P(StreakLineRound, TheResultPanelIsLaidOutForTheWayTheScreenIsTurned) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the feature's result", [] { return Slot().banner->IsOpen(); });
+    Wait(0.5);
+    const Node& card = *Scenes::FindNode("BannerCard");
+    const Node& title = card.Child("BannerTitle");
+    EXPECT_FLOAT_EQ(card.scale.x, 0.8f);
+    EXPECT_FLOAT_EQ(title.scale.x, 1.25f);
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(0.1);
+    EXPECT_FLOAT_EQ(card.scale.x, 1);
+    EXPECT_FLOAT_EQ(title.scale.y, 1.2f);
+    Sys().SetGameOrientation(Orientation::Horizontal);
+    Wait(0.1);
+    EXPECT_FLOAT_EQ(card.scale.y, 0.8f);
     PlayOut();
 }
 

@@ -11,6 +11,10 @@ constexpr Vec2 kWindow{930, 498};
 constexpr Vec2 kHeroSize{360, 300};
 constexpr Vec2 kStrikerSize{220, 90};
 constexpr float kVeilAlpha = 0.7f;
+// The feature's result panel is laid out for the way the screen is turned: a size smaller on a lying screen, where
+// its title keeps its own size, and whole on an upright one, under a title a fifth larger.
+constexpr Banner::Layout kLyingResult{.card = 0.8f, .title = 1 / 0.8f};
+constexpr Banner::Layout kUprightResult{.card = 1, .title = 1.2f};
 
 // The hero's way across the screen as the feature opens: up out of the bottom, over the reels, and down into the
 // middle. The closing plays it back.
@@ -31,6 +35,8 @@ void StreakGame::BuildScene(Node& scene) {
         {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = kLastPlainSymbol, .opensAsItSpins = true},
          .lines = kLines});
     AddLineMarks(*reels, kLines);
+    banner->lying = kLyingResult;
+    banner->upright = kUprightResult;
 
     // The feature screen: a glowing frame round each wild reel.
     Node& screen = Hidden(AddNode(stage, "FeatureScreen"));

@@ -44,8 +44,9 @@ bool HasAll(const RecordText& entry, int fields) {
     return true;
 }
 
-// The detail's second column counts the cells of the win. A chest's win is paid on the total bet, and shows none. An
-// entry that lacks a field has a row that shows and adds nothing; one that names no line has no drawing.
+// The detail's second column counts the cells of the win. A chest's win is paid on the total bet, and shows none; on
+// a line, its picture stands in place of the line's. An entry that lacks a field has a row that shows and adds
+// nothing; one that names no line has no drawing.
 HistoryLine LineRow(const RecordText& entry, const HistoryRow& row) {
     if (!HasAll(entry, 4)) return {.odds = ""};
     const int number = entry.Int(kLineNumber);
@@ -54,7 +55,10 @@ HistoryLine LineRow(const RecordText& entry, const HistoryRow& row) {
                            ? PayLineRow(kGrid, kLines, number, count, row, entry.Number(kLineWin))
                            : HistoryLine{.odds = count, .bet = ParseDouble(row.bet), .win = entry.Number(kLineWin)};
     if (IsChestKey(entry.Int(kLineAward))) {
+        // The chest's picture takes the line's place.
         line.icon = fmt::format("Symbol{}", ChestAward);
+        line.path.clear();
+        line.label = {};
         line.bet.reset();
     }
     return line;
@@ -91,6 +95,8 @@ std::function<void(const GameData& round)> DecoderOf(GameKind kind) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    // The detail draws a feature spin's board as any other; only the list marks the free game.
+    spin.free = false;
     for (const RecordText& entry : parts.Entries(kLineWins)) spin.lines.push_back(LineRow(entry, row));
     for (const RecordText& entry : parts.Entries(kChestWins)) spin.lines.push_back(StreakRow(entry, row));
     HistoryRound round{.steps = {std::move(spin)}};
