@@ -4,6 +4,7 @@
 
 #include "core/text/CreditDisplay.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/GalleryCaper/Music.h"
 #include "games/slots/GalleryCaper/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -156,6 +157,8 @@ void GalleryCaper_QvGM::ResetScatterCount() {
 
 void GalleryCaper_QvGM::OnStart() {
     SlotGame::OnStart();
+    // The spin counter stands there as soon as it is shown, with nothing to bring it in.
+    freeGamePanel->GetNode().Child("FreeGameBox").Get<Animator>().SetController(nullptr);
     StartRoutine(Music::Welcome());
     DebugCtrl->CloseAllDisplayObj();
     DebugCtrl->SetActive(DebugMode);

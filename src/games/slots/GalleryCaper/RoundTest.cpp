@@ -6,6 +6,7 @@
 
 #include "core/store/SysPlayerController.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/GalleryCaper/Manager.h"
 #include "games/slots/GalleryCaper/Sounds.h"
@@ -139,6 +140,19 @@ TEST_F(GalleryCaperRound, TheWindowsStandBeforeTheFreeGameOpens) {
     EXPECT_FALSE(Manager()->OnFreeGame);
     WaitUntil("the free game", [] { return Manager()->OnFreeGame; }, kGameTimeout);
     EXPECT_NEAR(Time::Now() - hit, 3.33, kFrame);
+}
+
+// The spin counter stands at its full size from the moment the opening shows it, and until the closing hides it.
+TEST_F(GalleryCaperRound, TheSpinCounterIsShownAtOnce) {
+    const Node& box = *Scenes::FindNode("FreeGameBox", true);
+    Deal("free-games-3");
+    Tap("SpinButton");
+    WaitUntil("the counter", [&] { return box.ActiveInHierarchy(); }, kGameTimeout);
+    EXPECT_FLOAT_EQ(box.scale.x, 1);
+    Wait(0.1);
+    EXPECT_FLOAT_EQ(box.scale.x, 1);
+    PlayOut();
+    EXPECT_FALSE(box.ActiveInHierarchy());
 }
 
 // The closing writes the free game's total alone, as a credit.

@@ -625,7 +625,7 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
 Routine MiserFrostHoard_QvGM::CloseRespin() {
     winShow->HideAmount();
     CoinBallClose();
-    GameAudio().StopSong(MiserFrostHoard_Song::bgm_respin);
+    GameAudio().StopSong(MiserFrostHoard_Song::bgm_respin, false);
     GameAudio().PlaySound(snd_respin_ending);
     banner->Open({.title = Tr("slot.respin"),
                   .headline = Phrase(fmt::format("x{}", award_.balls.Multiple())),

@@ -317,6 +317,32 @@ TEST_F(MiserFrostHoardRound, TheWinStandsOverTheReelsAndPayingBallsSilenceTheSon
     ExpectCreditSettled();
 }
 
+// The songs take turns on the one music channel: the quiet song waits for the base game's to fade out, five seconds
+// into the wait, and the next spin's waits for the quiet song's in the same way.
+TEST_F(MiserFrostHoardRound, TheQuietSongComesInAsTheBaseGamesFadesOut) {
+    using enum MiserFrostHoard_Song;
+    const auto music = [] {
+        std::string heard;
+        for (const SysAudio::Sounding& song : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+            heard += (song.fadingOut ? "~" : "") + song.name + " ";
+        }
+        return heard;
+    };
+    Deal("lose");
+    Play();
+    EXPECT_EQ(music(), "bgm_normal_reel ");
+    Wait(IdleSong::kAfter + 0.5);
+    EXPECT_EQ(music(), "~bgm_normal_reel ");
+    Wait(1);
+    EXPECT_EQ(music(), "bgm_nospin ");
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_EQ(music(), "~bgm_nospin ");
+    PlayOut();
+    EXPECT_EQ(music(), "bgm_normal_reel ");
+}
+
 // The tree lights a star for each that has landed, as its reel is let go; the big coin comes in once the balls are
 // through their first level and goes out after them, before the celebration.
 TEST_F(MiserFrostHoardRound, TheTreeCountsTheLandedStarsAndTheBigCoinRisesWithTheBalls) {

@@ -26,7 +26,6 @@ constexpr int kHintReel = 4;
 
 constexpr float kFreeTitle = 3;
 constexpr float kRetriggerBanner = 3;
-constexpr float kKittyShow = 2.5f;
 constexpr float kBuyGuard = 1.1f;
 // A purchase asks the server for so many bet units, whatever the room's lines and multiple, which price the button.
 constexpr double kPurchaseUnits = 2500;
@@ -411,7 +410,6 @@ void TabbyRanger_QvGM::BigWinKitty() {
     GameAudio().PlaySound(TRA_NormalGame_winkitty);
     kitty_->SetActive(true);
     kitty_->Get<Animator>().Play("Show");
-    After(kKittyShow, [this] { kitty_->SetActive(false); });
 }
 
 // In a free game only its last spin celebrates, and that the whole game's win.

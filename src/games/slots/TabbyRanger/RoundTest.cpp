@@ -474,5 +474,22 @@ TEST_F(TabbyRangerRound, TheBuyButtonWakesAsTheReelsStop) {
     ExpectCreditSettled();
 }
 
+// Five cats bring the kitty out, and it stays through the rest of the round until the next spin clears the win show.
+TEST_F(TabbyRangerRound, TheKittyOfFiveCatsStaysUntilTheNextSpin) {
+    const auto kitty = [] { return Scenes::FindNode("KittyBigWin", true)->ActiveSelf(); };
+    Deal("five-cats");
+    Stake();
+    PlayUntil("the kitty", kitty);
+    PlayOut();
+    Wait(3);
+    EXPECT_TRUE(kitty()) << "after the round, with nothing else shown";
+    const ReelSet& reels = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->reels;
+    Deal("lose");
+    Stake();
+    WaitUntil("the next spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+    EXPECT_FALSE(kitty());
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh

@@ -20,12 +20,13 @@ constexpr float kCatSize = 150;
 // The heart game's pace, in seconds.
 constexpr float kHeartAward = 1.9f;  // the spin's hearts are lit before the respins begin
 constexpr float kRespinsOpening = 1.5f;
-constexpr float kHeartFix = 0.8f;      // the hearts of a respin are fixed
-constexpr float kRespinGap = 0.2f;     // between the columns of a respin
-constexpr float kEmptyRespin = 0.5f;   // after a respin that revealed nothing
-constexpr float kCountEach = 0.3f;     // per heart counted
-constexpr float kCountKind = 0.5f;     // after each kind that had hearts
-constexpr float kCountHold = 1.5f;     // the panel stays once all are counted
+constexpr float kHeartFix = 0.8f;     // the hearts of a respin are fixed
+constexpr float kRespinGap = 0.2f;    // between the columns of a respin
+constexpr float kEmptyRespin = 0.5f;  // after a respin that revealed nothing
+constexpr float kCountEach = 0.3f;    // per heart counted
+constexpr float kCountKind = 0.5f;    // after each kind that had hearts
+constexpr float kCountHold = 1.5f;    // the panel stays once all are counted
+constexpr float kCountPanelOut = 0.4f;
 constexpr float kFeatureSpinHold = 2;  // of the state's clock: the spin that opens the menu or the hearts
 constexpr Color kHeartGrey = Gray(0.4f);
 // Beside the menu the count panel stands a little smaller, at the screen's edge.
@@ -111,6 +112,8 @@ void Wendimere_QvGM::BuildHeartGame(Node& stage) {
                                  .Add(Clip("Pay", kCountEach).Looping().Pulse(0.15f));
         countTexts_[kind] = look::AddLabel(panel, "HeartCountText", "0", {42, y}, {64, 70}, look::kGoldValue.Sized(46));
     }
+    // The panel comes in as the count begins and goes out as the menu's figures have counted up.
+    panel.Add<Animator>().Add(Clip("In", kCountKind).FadeIn()).Add(Clip("Out", kCountPanelOut).FadeOut());
     countPanel_ = panel;
     BuildPrizeColumn(*heartGame_);
     heartGame_->SetActive(false);
@@ -284,6 +287,7 @@ Routine Wendimere_QvGM::HeartGame() {
     GameAudio().PlaySong(Song::Heart);
     GameAudio().PlaySound(Sound::RespinOpening);
     heartGame_->SetActive(true);
+    countPanelOut_.Stop();
     countPanel_->SetActive(false);
     catCharacter_->GetNode().SetActive(false);
     co_await RespinsTransition();
@@ -342,6 +346,11 @@ void Wendimere_QvGM::PanelBesideMenu(bool beside) {
     }
 }
 
+void Wendimere_QvGM::CloseCountPanel() {
+    countPanel_->Get<Animator>().Play("Out");
+    countPanelOut_ = After(kCountPanelOut, [this] { PanelBesideMenu(false); });
+}
+
 void Wendimere_QvGM::GreyHeartBoard() {
     const ReelSet& cells = *heartBoard_->reels;
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
@@ -356,6 +365,7 @@ Routine Wendimere_QvGM::CountHearts() {
         text->SetText("0");
     }
     countPanel_->SetActive(true);
+    countPanel_->Get<Animator>().Play("In");
     GameAudio().PlaySound(Sound::BarAppear);
     co_await Seconds(kCountKind);
     for (int kind = 0; kind < 3; ++kind) {

@@ -71,6 +71,8 @@ private:
     Routine CountHearts();
     // The count panel stays up beside the menu while its prizes count up, and goes with the count-up's end.
     void PanelBesideMenu(bool beside);
+    // The count panel fades out beside the menu, and goes back to the heart game once it has.
+    void CloseCountPanel();
     void GreyHeartBoard();
 
     // The menu (Menu.cpp).
@@ -119,6 +121,7 @@ private:
     Ref<Node> heartGame_;
     Ref<HoldBoard> heartBoard_;
     Ref<Node> countPanel_;
+    RoutineHandle countPanelOut_;
     std::array<Ref<Text>, 3> countTexts_;
     std::array<Ref<Animator>, 3> countHearts_;  // the panel's heart of each kind
 

@@ -186,7 +186,7 @@ Routine Wendimere_QvGM::FeatureMenu(MenuPath path) {
     co_await Seconds(kMenuIntro);
     if (path == MenuPath::Hearts) {
         co_await CountUpOffer();
-        PanelBesideMenu(false);
+        CloseCountPanel();
     }
     EnableButtons(true);
     isLockMenu_ = false;

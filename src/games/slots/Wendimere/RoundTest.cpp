@@ -180,8 +180,8 @@ TEST_F(WendimereRound, TheCatsMenuShowsItsPrizesUnderTheCrossingAndItsScreenAfte
     ExpectAtRestAndPaid();
 }
 
-// The count panel stays up beside the menu while the prizes count up, and goes as the buttons come alive; the next
-// heart game counts on it again from nought.
+// The count panel stays up beside the menu while the prizes count up, and goes out as the buttons come alive; the
+// next heart game counts on it again from nought.
 TEST_F(WendimereRound, TheCountPanelStaysBesideTheMenuThroughItsCountUp) {
     for (int game = 0; game < 2; ++game) {
         SCOPED_TRACE(game);
@@ -197,7 +197,8 @@ TEST_F(WendimereRound, TheCountPanelStaysBesideTheMenuThroughItsCountUp) {
         EXPECT_TRUE(panel.ActiveInHierarchy());
         EXPECT_TRUE(Scenes::FindNode("FeatureMenu", true)->ActiveInHierarchy());
         WaitUntil("the pick", [] { return Sight::FindTappable("FreeButton") != nullptr; }, kRoundTimeout);
-        EXPECT_FALSE(panel.ActiveInHierarchy());
+        EXPECT_TRUE(panel.ActiveInHierarchy() && panel.Get<Animator>().IsIn("Out")) << "it goes out as they do";
+        WaitUntil("the panel gone", [&] { return !panel.ActiveInHierarchy(); }, 1);
         Tap("FreeButton");
         ExpectAtRestAndPaid();
     }
