@@ -940,8 +940,8 @@ TEST_F(TidelordTable, ThePlayersJackpotShowsItsAmountLowOnlyAsItCountsAndItsFlas
     Wait(11);
 }
 
-// Another seat's jackpot grows its small title in from nothing at its full strength, without the big show's flashes,
-// and sinks it down the screen at its end.
+// Another seat's jackpot grows its small title in from nothing at its full strength on a bare "0", without the big
+// show's flashes, and sinks it down the screen at its end.
 TEST_F(TidelordTable, ASeatsJackpotTitleGrowsInPlainAndSinksDownTheScreen) {
     const int own = Table().MainPlayer->PlayerSeat, other = own == 2 ? 3 : 2;
     Receive(CommandType::New, {.GunNum = other, .Credit = 500, .Info = "Ann"});
@@ -953,8 +953,12 @@ TEST_F(TidelordTable, ASeatsJackpotTitleGrowsInPlainAndSinksDownTheScreen) {
     EXPECT_LT(title.scale.x, 0.1);
     EXPECT_EQ(title.alpha, 1);
     EXPECT_FALSE(title.FindDescendant("JpLightWave")->ActiveInHierarchy());
+    const auto& amount = title.FindDescendant("JpAwardMoneyText")->Get<Text>();
+    EXPECT_EQ(amount.GetText(), "0") << "until the count sets off";
+    Wait(1.5);
+    EXPECT_NE(amount.GetText(), "0");
     const float startY = title.WorldPosition().y;
-    Wait(5.8);
+    Wait(4.3);
     EXPECT_LT(title.WorldPosition().y, startY - 150) << "down the screen";
     Wait(0.4);
     EXPECT_FALSE(title.ActiveInHierarchy());

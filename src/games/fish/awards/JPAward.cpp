@@ -66,7 +66,7 @@ Routine JpAwardTitle::Open(int kind, double money, float size) {
     Tweens::Kill(*money_);
     frame_->SetScale(1);
     kindImage_->SetSprite(JpAwardTextChoose(kind, money));
-    money_->SetText(ScoreText(0));
+    money_->SetText(isAtSeat_ && edition.seatJackpotOpensOnABareZero ? "0" : ScoreText(0));
     money_->GetNode().position = moneyPlace_;
     money_->GetNode().SetActive(isAtSeat_ || !edition.jackpotAmountWaitsForItsCount);
     title_->position = {};

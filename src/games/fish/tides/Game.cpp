@@ -115,6 +115,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .jackpotAmountWaitsForItsCount = true,
                                         .seatJackpotTitlesArePlain = true,
                                         .jackpotAmountPlace = Vec2(-10, -95),
+                                        .seatJackpotOpensOnABareZero = true,
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
         Tr("fish.help.specials"),
