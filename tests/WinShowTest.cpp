@@ -31,7 +31,7 @@ const WinLook kLooks[] = {
     {.game = "ShireOutlaw", .scenario = "win"},
     {.game = "Sirrocco", .scenario = "win", .frames = true},
     {.game = "AnchorOdysseyPlus", .scenario = "line", .paths = true, .others = Gray(1, 80 / 255.f)},
-    {.game = "MiserFrostHoard", .scenario = "win", .paths = true, .others = Gray(0.25f)},
+    {.game = "MiserFrostHoard", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.25f)},
     {.game = "CrimsonMaiden", .scenario = "win", .others = Gray(120 / 255.f)},
     {.game = "MoonlitSpecter", .scenario = "win", .others = Gray(120 / 255.f)},
     {.game = "LinguineRosso", .scenario = "win", .amount = true, .others = Gray(1, 75 / 255.f)},

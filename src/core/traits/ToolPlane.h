@@ -21,7 +21,7 @@ inline constexpr KindSet kNoJackpotHelpGames{GameKind::GhostRover,      GameKind
                                              GameKind::MiserFrostHoard, GameKind::StoneSage, GameKind::HoardOfTolan};
 
 // Games whose help writes each jackpot share as a percentage ("50%", "100%") in place of its words.
-inline constexpr KindSet kPercentShareGames{GameKind::VRQ_EastwardTrek};
+inline constexpr KindSet kPercentShareGames{GameKind::VRQ_EastwardTrek, GameKind::ApeRegent2};
 
 enum class JPPlaneType_enum { None, JpAward, JpIn_H, JpIn_V, JpIn_Fishing };
 

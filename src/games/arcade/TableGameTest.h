@@ -16,6 +16,7 @@
 #include "games/arcade/TableGame.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
+#include "rooms/ArcadeRoom.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -140,6 +141,94 @@ protected:
         if (enabled) Tap("RepeatButton");
         PlayFor(0.5f);
         EXPECT_EQ(MainUser().CalTotalBet(), 0);
+    }
+
+    // The jackpots are worth nothing below the bet that wins half of one, and half or the whole from there, with no
+    // sparkles of the table's own.
+    void ExpectJackpotsWorthTheShareTheBetWins() {
+        Sit();
+        PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+        PlayFor(0.1f);
+        ASSERT_EQ(MainUser().TotalBet, 0);
+        EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(0));
+        EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(0));
+        Stake();
+        PlayFor(0.1f);
+        const double bet = MainUser().TotalBet;
+        const double share = bet >= SpRank().AllJPGetMinBet ? 1 : bet >= SpRank().HalfJPGetMinBet ? 0.5 : 0;
+        EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(share * SpRank().Super()));
+        EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(share * SpRank().Minor()));
+        EXPECT_FALSE(game().mUIManager->IsEffect());
+        PlayOut();
+    }
+
+    // A chip's value is drawn narrowed by its length: to `shortWidth` of its width up to three characters, and to 0.6
+    // from four.
+    void ExpectChipValuesNarrowed(float shortWidth) {
+        Sit();
+        PlayTo<State_BetTime>();
+        Room().BetUnit.front() = 1000;  // "1k"
+        Tap("Chip1");
+        Tap("Chip0");
+        ASSERT_LE(TextOf("Chip0/Value").size(), 3u);
+        ASSERT_GE(TextOf("Chip1/Value").size(), 4u);
+        EXPECT_FLOAT_EQ(Sight::Find("Chip0/Value")->scale.x, shortWidth) << TextOf("Chip0/Value");
+        EXPECT_FLOAT_EQ(Sight::Find("Chip1/Value")->scale.x, 0.6f) << TextOf("Chip1/Value");
+        PlayOut();
+    }
+
+    // A seat's page shows only whether it is taken, in one picture for everybody, and its number.
+    void ExpectSeatsShowOnlyWhetherTaken() {
+        Sit();
+        PlayTo<State_BetTime>();
+        PlayFor(0.1f);
+        int taken = 0;
+        for (int seat = 1; seat <= kTableSeats; ++seat) {
+            const Node& page = *Sight::Find(fmt::format("SeatPage{}", seat));
+            const SeatStatus status = Players().NeighborBetInfo.at(seat).mSeatStatus;
+            taken += status == SeatStatus::Seat;
+            const char* picture = status == SeatStatus::Seat   ? "Table_SeatTaken"
+                                  : status == SeatStatus::Lock ? "Icon_Lock"
+                                                               : "Table_SeatFree";
+            EXPECT_EQ(page.Child("Picture").template Get<Image>().sprite, FindSprite(picture)) << seat;
+            EXPECT_EQ(Sight::TextOf(page.Child("Name")), std::to_string(seat));
+        }
+        EXPECT_GT(taken, 1) << "the player and somebody else";
+        PlayOut();
+    }
+
+    // The bet panel writes each field's odds as a bare number.
+    void ExpectBareBettingOdds() {
+        Sit();
+        PlayUntil("the pay table", [] { return !Room().MagnificationForm.empty(); });
+        PlayFor(0.1f);
+        for (int field = 1; field <= kResultKeys; ++field) {
+            EXPECT_EQ(TextOf(fmt::format("Bet{}/Odds", field)), std::to_string(Room().MagnificationForm.at(field - 1)));
+        }
+        PlayOut();
+    }
+
+    // With the developer's setting on, key H fills the strip with made-up rounds, in the show `Show` as in bet time.
+    template <class Show>
+    void ExpectKeyHFillsTheStripAtAnyMoment() {
+        const auto filled = [this] { return game().mHistoryManager->GetNode().FindDescendant("Past0") != nullptr; };
+        Sit();
+        game().TsetStaticVar = true;
+        Deal("lose");
+        Stake();
+        PlayTo<Show>();
+        game().ShowHistory({});
+        PlayFor(0.05f);  // the old entries go at the frame's end
+        ASSERT_FALSE(filled());
+        Press(Key::H);
+        EXPECT_TRUE(filled());
+        PlayOut();
+        game().ShowHistory({});
+        PlayFor(0.05f);
+        ASSERT_FALSE(filled());
+        Press(Key::H);
+        EXPECT_TRUE(filled()) << "in bet time";
+        game().TsetStaticVar = false;
     }
 
 private:

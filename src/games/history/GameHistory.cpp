@@ -46,7 +46,7 @@ void GameHistory::OnCreate() {
     });
     sheet.subtitle.SetText(MainUser().Nickname);
 
-    list_ = HistoryList::AddTo(sheet.panel, !game_.noScrollMarks);
+    list_ = HistoryList::AddTo(sheet.panel, !game_.noScrollMarks, game_.rowHeight);
     list_->marksTheEndReached = game_.marksTheEndReached;
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {

@@ -82,12 +82,13 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round, bool
     return round.steps.empty() || DrawStep(area, round.steps.front(), round.free);
 }
 
-HistoryList& HistoryList::AddTo(Node& panel, bool scrollMarks) {
+HistoryList& HistoryList::AddTo(Node& panel, bool scrollMarks, float rowHeight) {
     const ListLayout& layout = CurrentLayout();
     Image& well = look::AddWell(panel, "HistoryWell", layout.at, layout.size);
     HistoryList& list = well.GetNode().Add<HistoryList>();
+    list.rowHeight_ = rowHeight > 0 ? rowHeight : layout.rowHeight;
     list.scroll_ = AddScrollView(well, "HistoryList", {}, layout.size - Vec2(12, 12), Axis::Vertical);
-    const int viewCount = static_cast<int>(layout.size.y / layout.rowHeight) + 4;
+    const int viewCount = static_cast<int>(layout.size.y / list.rowHeight_) + 4;
     for (int view = 0; view < viewCount; ++view) list.AddRowView();
     if (scrollMarks) {
         list.moreAbove_ = AddImage(well, "MoreAbove", "Icon_Up", {0, layout.size.y / 2 - 14}, {30, 30}).GetNode();
@@ -116,7 +117,7 @@ void HistoryList::AddHeadings(Node& panel) {
 
 void HistoryList::AddRowView() {
     const ListLayout& layout = CurrentLayout();
-    const Vec2 size{scroll_->GetNode().size.x, layout.rowHeight - kRowGap};
+    const Vec2 size{scroll_->GetNode().size.x, rowHeight_ - kRowGap};
     Button& button = Hidden(AddButton(scroll_->content, "HistoryRow", "Card", {}, size));
     button.pressedScale = 0.99f;
     button.GetNode().anchors = Anchors::At({0.5, 1});
@@ -146,14 +147,14 @@ void HistoryList::SetCount(int rows) {
         view->index = -1;
         view->SetActive(false);
     }
-    scroll_->content->size.y = std::max(rows * CurrentLayout().rowHeight, scroll_->GetNode().size.y);
+    scroll_->content->size.y = std::max(rows * rowHeight_, scroll_->GetNode().size.y);
     scroll_->StopMovement();
     scroll_->SetVerticalPosition(1);
     OnFrame();
 }
 
 void HistoryList::OnFrame() {
-    const float rowHeight = CurrentLayout().rowHeight;
+    const float rowHeight = rowHeight_;
     const float above = scroll_->ContentBounds().max.y - scroll_->ViewBounds().max.y;
     const float below = scroll_->ViewBounds().min.y - scroll_->ContentBounds().min.y;
     if (moreAbove_) {

@@ -20,8 +20,9 @@ public:
 
 class HistoryList : public Component {
 public:
-    // With `scrollMarks`, marks over and under the list tell of rows scrolled out of view.
-    static HistoryList& AddTo(Node& panel, bool scrollMarks = true);
+    // With `scrollMarks`, marks over and under the list tell of rows scrolled out of view. A `rowHeight` of 0 is the
+    // screen's own.
+    static HistoryList& AddTo(Node& panel, bool scrollMarks = true, float rowHeight = 0);
 
     std::function<void(int index, HistoryRowView& view)> fill;
     // At an end of the scroll the mark of that end shows; otherwise that of the other end.
@@ -38,6 +39,7 @@ private:
     void ShowColumn(std::size_t column, bool shown);
 
     int count_ = 0;
+    float rowHeight_ = 0;
     Ref<ScrollView> scroll_;
     std::vector<Ref<Node>> headings_;
     std::vector<Ref<HistoryRowView>> views_;

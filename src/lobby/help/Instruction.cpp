@@ -16,7 +16,7 @@ constexpr Vec2 kLandscapePage = {1180, 540};
 constexpr Vec2 kPortraitPage = {680, 1060};
 constexpr int kNovaFiguresPage = 3;
 // Games whose pager has a dot for each page, the current one filled, in place of the page number.
-constexpr KindSet kPageDotGames{GameKind::VRQ_EastwardTrek};
+constexpr KindSet kPageDotGames{GameKind::VRQ_EastwardTrek, GameKind::ApeRegent2};
 constexpr float kDotPitch = 30;
 constexpr Vec2 kDot{18, 18};
 

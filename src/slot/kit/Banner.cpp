@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "slot/RoundChecks.h"
 #include "slot/kit/SlotLayers.h"
+#include "slot/kit/SlotScene.h"
 
 namespace gh {
 namespace {
@@ -74,7 +75,10 @@ void Banner::Open(const BannerText& text) {
         card_->SetActive(false);
         card_->Destroy();
     }
-    Node& card = AddNode(root_, "BannerCard", {0, 20});
+    Node& card = AddNode(root_, "BannerCard", lyingAt);
+    if (lyingAt != uprightAt) {
+        PlaceByOrientation(card, {lyingAt}, {uprightAt});
+    }
     const float height = HeightOf(text);
     AddFrame(card, height, text.emblem, text.panel);
 
@@ -93,7 +97,9 @@ void Banner::Open(const BannerText& text) {
         const Vec2 at = next(kRowHeight);
         const Vec2 size{kTextWidth - 2 * kMargin, kRowHeight};
         look::AddLabel(card, "BannerCaption", row.caption, at, size, look::kLabel.Sized(28).Aligned(Align::Left));
-        AddText(card, "BannerValue", row.value, at, size, look::kGoldValue.Aligned(Align::Right));
+        Text& value = AddText(card, "BannerValue", row.value, at, size / text.rowValueScale,
+                              look::kGoldValue.Aligned(Align::Right));
+        value.GetNode().scale = {text.rowValueScale, text.rowValueScale, 1};
     }
     button_ = nullptr;
     if (!text.button.IsEmpty()) {

@@ -16,6 +16,7 @@ struct BannerText {
     Phrase headline = {};  // large: a count, an amount
     Phrase note = {};
     std::vector<Row> rows = {};
+    float rowValueScale = 1;  // the rows' values drawn smaller, or larger, within the same place
     Phrase button = {};       // for a banner that waits for the player; the button is "BannerButton"
     std::string emblem = {};  // a sprite to crown it in place of the game's "Emblem"
     std::string panel = {};   // a sprite to draw it on in place of the game's "BannerPanel"
@@ -36,6 +37,10 @@ public:
     void Close();
     // Opens it, and closes it after that time or on its button.
     Routine Show(BannerText text, float seconds);
+
+    // Where its card stands, lying down and upright, from the middle of the screen.
+    Vec2 lyingAt{0, 20};
+    Vec2 uprightAt{0, 20};
 
     bool IsOpen() const { return open_; }
     // Once it has faded out after a Close.

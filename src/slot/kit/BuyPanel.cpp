@@ -138,10 +138,13 @@ void BuyPanel::OnFrame() {
     }
     if (lockedTint) {
         button->dimsWhenLocked = false;
-        const Color tint = button->interactable ? kWhite : *lockedTint;
+        const bool lit = button->interactable || (litWhileLocked && litWhileLocked());
+        const Color tint = lit ? kWhite : *lockedTint;
         button->GetNode().color = tint;
         button->GetNode().Child("BuyCaption").color = tint;  // the words are part of the button's picture
-        if (lockedTintsPrice) {
+        if (lockedPriceTint) {
+            buttonPrice_->GetNode().color = lit ? kWhite : *lockedPriceTint;
+        } else if (lockedTintsPrice) {
             buttonPrice_->GetNode().color = tint;
         }
     }

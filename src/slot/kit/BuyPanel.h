@@ -42,8 +42,11 @@ public:
     std::optional<Color> lockedTint;
     // ...and so does its price.
     bool lockedTintsPrice = false;
+    // Where set with `lockedTint`, the price takes this tint in its place while the button can't be pressed, and none
+    // while it can: a price that fades where the picture greys.
+    std::optional<Color> lockedPriceTint;
     // While this holds, a button that can't be pressed is drawn as one that can: through a bought series, say, where
-    // it does nothing. By default it is dimmed.
+    // it does nothing. By default it is dimmed. With `lockedTint`, it keeps the tints of a button that can be pressed.
     std::function<bool()> litWhileLocked;
     // A condition of the game's own, on top of CanBuy's.
     std::function<bool()> offered;

@@ -249,7 +249,12 @@ void FallingGrid::SkipAll() {
                 continue;
             }
             tile.motion = Motion::Resting;
-            if (tile.until <= 0) SetAnimating(tile, false);
+            // A landing that has begun plays on, but no longer holds the grid: it is at rest once the tiles are.
+            // Only an erase still counts, as its tile has yet to vanish.
+            if (!tile.erasing) {
+                tile.until = 0;
+                SetAnimating(tile, false);
+            }
         }
     }
 }

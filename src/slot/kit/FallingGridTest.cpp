@@ -62,6 +62,17 @@ TEST_F(FallingGridTest, ASkipPutsEveryTileInPlaceAtOnce) {
     EXPECT_FLOAT_EQ(HeightOf(6), grid.CellPosition(6).y);
 }
 
+// A skip once some tiles have landed leaves the grid at rest at the next frame, their landings still playing.
+TEST_F(FallingGridTest, ASkipAfterTheFirstLandingsRestsAtOnce) {
+    grid.Show({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    grid.DropIn({11, 12, 13, 14, 15, 16, 17, 18, 19}, 0.1f);
+    while (landed.empty()) engine.Step();
+    grid.SkipAll();
+    engine.Step();
+    EXPECT_FALSE(grid.IsAnimating());
+    EXPECT_EQ(Symbols(), (std::vector{11, 12, 13, 14, 15, 16, 17, 18, 19}));
+}
+
 // Column 0 loses its bottom tile: the two above fall a row, and a new one drops in from above. Column 1 loses its
 // middle tile, where a new one appears. Column 2 keeps its tiles.
 TEST_F(FallingGridTest, ACascadeErasesFallsAndFillsTheColumns) {

@@ -1,5 +1,6 @@
 #include "slot/kit/FreeGame.h"
 
+#include "base/Strings.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
@@ -113,6 +114,14 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
     win_->GetNode().SetActive(showsWin && win.has_value());
     if (win) {
         win_->SetText(winText ? winText(*win) : ScoreText(*win));
+    }
+    if (winFit) {
+        Node& node = win_->GetNode();
+        if (!winShape_) winShape_.emplace(node.scale, node.size);
+        const auto& [scale, size] = *winShape_;
+        const Vec2 factor = winFit(DecodeUtf8(win_->GetText()).size());
+        node.scale = {scale.x * factor.x, scale.y * factor.y, scale.z};
+        node.size = {size.x / factor.x, size.y / factor.y};
     }
     winCaption_->SetActive(showsWin);
     const Vec2 spinsAt = showsWin ? spinsAt_ : (spinsAt_ + winAt_) / 2.f;

@@ -63,6 +63,9 @@ public:
     std::function<std::string(int multiplier)> multiplierText;
     // What the win reads; by default its score text.
     std::function<std::string(double win)> winText;
+    // The scale of the win figure for the length of what it reads, in characters: a factor on each of the two axes,
+    // over the figure's own scale, its box widened or heightened in step. Without it the figure keeps its scale.
+    std::function<Vec2(std::size_t length)> winFit;
     // Without it the box has no place for a win, only the spins and the multiplier.
     bool showsWin = true;
     // Written in place of the spins' caption and count while none is left; empty: the count, 0.
@@ -77,6 +80,7 @@ private:
     Phrase spinsName_;
     bool showsLast_ = false;
     Ref<Text> win_;
+    std::optional<std::pair<Vec3, Vec2>> winShape_;  // the win figure's own scale and size, for winFit
     Ref<Text> winCaption_;
     Vec2 spinsAt_, winAt_;  // the centres of the two figures; the spins take the middle of both when alone
     Ref<Text> multiplier_;

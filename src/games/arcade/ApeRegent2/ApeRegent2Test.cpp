@@ -226,6 +226,85 @@ TEST_F(ApeRegent2Test, OnceBettingHasClosedTheTipsFollowTheBetsAndTheResult) {
     ExpectClosedBetsTips(TipStatus::SameStatus, TipStatus::OpenAward);
 }
 
+// Each tip gives the banner its own size: the wait for the other players the wide one, the wait for the table the
+// narrow one, and the closed bets the middle one. The result plane comes without a tip.
+TEST_F(ApeRegent2Test, EachTipHasItsBannersSizeAndTheResultHasNone) {
+    Sit();
+    const auto expectBanner = [this](TipStatus status, Vec2 size) {
+        PlayUntil("the tip", [&] { return game().Status->Shown() == status; });
+        EXPECT_EQ(WaitFor("TipPlane/Banner").size, size) << ToInt(status);
+    };
+    Deal("refused");
+    Stake();
+    expectBanner(TipStatus::SameStatus, {525, 180});
+    expectBanner(TipStatus::OpenAward, {525, 180});
+    PlayTo<State_RelutCalculation>();
+    PlayFor(1);
+    EXPECT_EQ(game().Status->Shown(), std::nullopt);
+    expectBanner(TipStatus::WaittingPlayer, {840, 155});
+    Deal("lose");
+    Stake();
+    PlayTo<State_RelutCalculation>();
+    expectBanner(TipStatus::ConnectSystem, {400, 180});
+    PlayOut();
+}
+
+TEST_F(ApeRegent2Test, TheJackpotsAreWorthTheShareTheBetWins) {
+    ExpectJackpotsWorthTheShareTheBetWins();
+}
+
+TEST_F(ApeRegent2Test, ASeatShowsWhetherItIsTakenAndItsNumber) {
+    ExpectSeatsShowOnlyWhetherTaken();
+}
+
+TEST_F(ApeRegent2Test, TheBetPanelWritesBareOdds) {
+    ExpectBareBettingOdds();
+}
+
+TEST_F(ApeRegent2Test, ADevelopersKeyHFillsTheStripAtAnyMomentOfTheRound) {
+    ExpectKeyHFillsTheStripAtAnyMoment<State_OpenAward>();
+}
+
+TEST_F(ApeRegent2Test, AChipsValueIsNarrowedByItsLength) {
+    ExpectChipValuesNarrowed(0.7f);
+}
+
+// The help's jackpot page writes the shares that the two bets win as percentages.
+TEST_F(ApeRegent2Test, TheJackpotSharesAreWrittenAsPercentages) {
+    Sit();
+    Tap("HelpButton");
+    for (int page = 0; page < 10 && Sight::Find("HalfJackpotBetRow") == nullptr; ++page) Tap("HelpNextButton");
+    EXPECT_EQ(TextOf("HalfJackpotBetRow/Share"), "50%");
+    EXPECT_EQ(TextOf("WholeJackpotBetRow/Share"), "100%");
+    EXPECT_EQ(TextOf("HalfJackpotBet"), "@" + ScoreText(SpRank().HalfJPGetMinBet));
+    EXPECT_EQ(TextOf("WholeJackpotBet"), "@" + ScoreText(SpRank().AllJPGetMinBet));
+}
+
+// The help marks its pages by a row of dots, the current one filled, and writes no page number; it does not turn past
+// its last page, and opens again on the first.
+TEST_F(ApeRegent2Test, TheHelpMarksItsPagesByDots) {
+    Sit();
+    Tap("HelpButton");
+    const auto filled = [] {
+        std::vector<int> current;
+        for (int dot = 0; const Node* node = Sight::Find(fmt::format("HelpPageDot{}", dot)); ++dot) {
+            if (node->Get<Image>().sprite == FindSprite("Circle")) current.push_back(dot);
+        }
+        return current;
+    };
+    EXPECT_EQ(Sight::Find("HelpPageNumber"), nullptr);
+    ASSERT_NE(Sight::Find("HelpPageDot1"), nullptr);
+    EXPECT_THAT(filled(), ElementsAre(0));
+    Tap("HelpNextButton");
+    EXPECT_THAT(filled(), ElementsAre(1));
+    for (int page = 0; page < 10 && WaitFor("HelpNextButton").Get<Button>().interactable; ++page) Tap("HelpNextButton");
+    const int last = filled().at(0);
+    EXPECT_EQ(Sight::Find(fmt::format("HelpPageDot{}", last + 1)), nullptr);
+    Tap("HelpCloseButton");
+    Tap("HelpButton");
+    EXPECT_THAT(filled(), ElementsAre(0));
+}
+
 TEST_F(ApeRegent2Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {
     ExpectRepeatBeyondTheCredit(true);
 }

@@ -43,16 +43,27 @@ std::size_t ShownOnTheStrip(const std::vector<StripEntry>& rounds) {
 }
 
 // Back at the table, a seat is told it is connecting; one that sat the round out waits for the other players. Once
-// betting has closed the bets are gathered, and then the result is drawn.
+// betting has closed the bets are gathered, and then the result is drawn. The result plane comes without a tip.
 QvGM::QvGM() {
     resetTip = TipStatus::ConnectSystem;
     betsClosedTip = TipStatus::SameStatus;
     allBetsInTip = TipStatus::OpenAward;
+    resultTip = std::nullopt;
 }
 
 void QvGM::OnCreate() {
+    // A seat comes to the table connecting, whatever became of its last stake elsewhere.
+    UserInterfaceInfo().BackToWait = false;
     DuelTableOf::OnCreate();
     UseTestRoom("0.01_0.1_0.5_1_5_10");
+    // Each jackpot is worth half from the bet that wins half of one, and the whole from the bet that wins it all.
+    mUIManager->jackpotsByShare = true;
+    mUIManager->shareSparkles = false;
+    // The wait for the other players has the wide banner, the wait for the table the narrow one.
+    Status->sizeOfTip = {{TipStatus::WaittingPlayer, {840, 155}},
+                         {TipStatus::ConnectSystem, {400, 180}},
+                         {TipStatus::SameStatus, {525, 180}},
+                         {TipStatus::OpenAward, {525, 180}}};
 }
 
 void QvGM::PlayRandomBetMusic() {
@@ -76,6 +87,11 @@ void QvGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
         entries.push_back(EntryOf(kind, FirstOf(round.MainLamp)));
     }
     mHistoryManager->SetHistory(entries);
+}
+
+void QvGM::OnFrame() {
+    TableGame::OnFrame();
+    if (TsetStaticVar && Input::KeyDown(Key::H)) RandomHistory();
 }
 
 void QvGM::RandomHistory() {

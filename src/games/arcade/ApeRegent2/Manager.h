@@ -29,6 +29,8 @@ public:
     double WorkOutWin() const override;
 
     void OnCreate() override;
+    // Key H fills the strip with made-up rounds at any moment of the round.
+    void OnFrame() override;
 
 private:
     RtBaseGame RealResult() override { return GetResultProc.CalculateRealResult(); }
@@ -36,6 +38,7 @@ private:
         return GetResultProc.CalculateFakeResult(*mResultEditor).value_or(RtBaseGame());
     }
     void RandomHistory() override;
+    bool MakesUpHistory() const override { return false; }
     void WriteSaveInfo() override;
 };
 

@@ -36,6 +36,8 @@ BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
     board.cellSize = {210, 110};
+    // The bet panel writes each field's odds as a bare number.
+    board.bareBettingOdds = true;
     board.unstakedHitFrame = "Table_HitFrame";
     for (int key = 1; key <= kResultKeys; ++key) {
         board.fields.push_back({ArtSource::Plate(key), ArtSource::Lamp(key),
@@ -57,12 +59,15 @@ void AddScenery(Node& scene, QvGM& game) {
 }
 
 void AddBetPanel(Node& scene, QvGM& game) {
-    game.mHistoryManager = AddUprightBetDeck(
-        scene, game, kDeckAt, kDeckSize, BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1}, Fields());
+    game.mHistoryManager = AddUprightBetDeck(scene, game, kDeckAt, kDeckSize,
+                                             BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1},
+                                             Fields(), {.shortChipValueWidth = 0.7f});
     game.mBetPlaneController->repeatShownBeyondCredit = true;
     // The tools sound whenever they are pressed, but for a double that the credit doesn't cover.
     game.mBetPlaneController->silentRefusedDouble = true;
     game.mHistoryManager->shownCount = ShownOnTheStrip;
+    // A seat shows only whether it is taken, in one picture for everybody.
+    game.mPlayerInfo->anonymousSeats = true;
 }
 
 void AddLampShow(Node& scene, QvGM& game) {

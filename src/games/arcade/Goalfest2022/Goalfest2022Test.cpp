@@ -151,6 +151,27 @@ TEST_F(Goalfest2022Test, TheTestModeSeedsARoomOfItsOwn) {
     EXPECT_THAT(Room().BetUnit, ElementsAre(0.1, 0.5, 1, 5, 10));
     EXPECT_EQ(Game().ShownCredit(), 20000);
     EXPECT_EQ(Room().MagnificationForm.size(), 12u);
+    EXPECT_EQ(MainUser().SeatID, 5);
+}
+
+TEST_F(Goalfest2022Test, TheJackpotsAreWorthTheShareTheBetWins) {
+    ExpectJackpotsWorthTheShareTheBetWins();
+}
+
+TEST_F(Goalfest2022Test, ASeatShowsWhetherItIsTakenAndItsNumber) {
+    ExpectSeatsShowOnlyWhetherTaken();
+}
+
+TEST_F(Goalfest2022Test, TheBetPanelWritesBareOdds) {
+    ExpectBareBettingOdds();
+}
+
+TEST_F(Goalfest2022Test, ADevelopersKeyHFillsTheStripAtAnyMomentOfTheRound) {
+    ExpectKeyHFillsTheStripAtAnyMoment<State_OpenAward>();
+}
+
+TEST_F(Goalfest2022Test, AChipsValueIsNarrowedByItsLength) {
+    ExpectChipValuesNarrowed(0.8f);
 }
 
 TEST_F(Goalfest2022Test, AllPrizesMarkTheRingFromTheLampAfterTheSpecialOne) {
@@ -369,7 +390,7 @@ TEST_F(Goalfest2022Test, TheSixthChipIsAnEraserThatTakesAFieldBackSilently) {
 }
 
 // All prizes write their multiplier in every field of the result plane, an ordinary prize the table's odds; a
-// celebrated win's tier stands in place of the result's title.
+// celebrated win's tier stands in place of the result's title, and its count sounds until the round has ended.
 TEST_F(Goalfest2022Test, TheResultPlaneWritesTheRoundsOddsUnderTheTierOrTheTitle) {
     Sit();
     const struct {
@@ -392,6 +413,11 @@ TEST_F(Goalfest2022Test, TheResultPlaneWritesTheRoundsOddsUnderTheTierOrTheTitle
         }
         EXPECT_EQ(game().YouWinBoard->ActiveSelf(), celebrated);
         EXPECT_EQ(game().Status->Shown(), celebrated ? std::nullopt : std::optional(TipStatus::Result));
+        EXPECT_EQ(HallAudio().IsSoundPlaying(Sound::MoneySound), celebrated);
+        PlayFor(9);  // the count is over, and the game end still to come
+        EXPECT_EQ(HallAudio().IsSoundPlaying(Sound::MoneySound), celebrated);
+        PlayTo<State_ArtReset>();
+        EXPECT_FALSE(HallAudio().IsSoundPlaying(Sound::MoneySound));
         PlayOut();
         ExpectCreditSettled();
     }

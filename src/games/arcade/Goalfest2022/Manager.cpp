@@ -20,6 +20,7 @@ constexpr FloatingPlaces kFloatingButton{{-610, -320, 0}, {-640, -320, 0}};
 constexpr int kTestHistoryLength = 12;
 constexpr double kMarkStep = 0.2;
 constexpr float kTransitionAfter = 3;
+constexpr int kTestSeat = 5;
 
 // The figure: the shoot light's lamps, all prizes' odds, and the highest odds of an ordinary prize.
 StripEntry EntryOf(GameType kind, int mainLight, int figure = 0) {
@@ -45,8 +46,14 @@ QvGM::QvGM() {
 }
 
 void QvGM::OnCreate() {
+    UserInterfaceInfo().BackToWait = false;
     LampTableOf::OnCreate();
     UseTestRoom("0.1_0.5_1_5_10");
+    // A developer's room of its own seats the player fifth.
+    if (TsetStaticVar) MainUser().SeatID = kTestSeat;
+    // Each jackpot is worth half from the bet that wins half of one, and the whole from the bet that wins it all.
+    mUIManager->jackpotsByShare = true;
+    mUIManager->shareSparkles = false;
     mSoccerControl->arrived = [this](const std::vector<int>& lamps) {
         for (const int lamp : lamps) mLampControl.board->Uncover(lamp);
         MusicMessage::LightUp_Award(AwardKind);
@@ -54,6 +61,7 @@ void QvGM::OnCreate() {
 }
 
 void QvGM::ResetArt() {
+    MainSoundController::CloseMoneySound();
     LampTableOf::ResetArt();
     MusicMessage::BetBGM();
     mSceneTransitions->CloseSceneTransitions();
@@ -76,13 +84,17 @@ void QvGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
     mHistoryManager->SetHistory(entries);
 }
 
+void QvGM::OnFrame() {
+    TableGame::OnFrame();
+    if (TsetStaticVar && Input::KeyDown(Key::H)) RandomHistory();
+}
+
 void QvGM::RandomHistory() {
+    // A made-up round has a main lamp and a kind, and no figures.
     std::vector<StripEntry> entries;
-    constexpr int kOdds[] = {40, 50, 60};
     for (int entry = 0; entry < kTestHistoryLength; ++entry) {
-        const auto kind = static_cast<GameType>(Random::Range(1, 4));
-        const int figure = kind == GameType::AllPrize ? kOdds[Random::Range(0, 3)] : Random::Range(2, 7);
-        entries.push_back(EntryOf(kind, Random::Range(1, kResultKeys + 1), figure));
+        const int mainLight = Random::Range(1, kResultKeys + 1);
+        entries.push_back(EntryOf(static_cast<GameType>(Random::Range(1, 4)), mainLight));
     }
     mHistoryManager->SetHistory(entries);
 }
@@ -199,6 +211,13 @@ void QvGM::OnResult() {
     YouWinBoard->Child("Win").Get<Text>().SetText(ScoreText(win));
     YouWinBoard->Get<Animator>().Play("YouWinOpen");
     MusicMessage::YouWinBGM();
+    MainSoundController::PlayMoneySound();
+}
+
+// The count's sound goes as the round ends, with or without a jackpot to follow.
+void QvGM::OpenJackpot() {
+    MainSoundController::CloseMoneySound();
+    LampTableOf::OpenJackpot();
 }
 
 void QvGM::OnAfterCount(float waited) {

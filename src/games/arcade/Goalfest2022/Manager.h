@@ -39,13 +39,17 @@ public:
     // The result's title gives way to a celebrated win's tier.
     std::optional<TipStatus> ResultTip() const override;
     void OnAfterCount(float waited) override;
+    void OpenJackpot() override;
     double WorkOutWin() const override;
 
     void OnCreate() override;
+    // Key H fills the strip with made-up rounds at any moment of the round.
+    void OnFrame() override;
 
 private:
     RtBaseGame RealResult() override;
     void RandomHistory() override;
+    bool MakesUpHistory() const override { return false; }
     void WriteSaveInfo() override;
     Routine ChangeAllPrizesMagnification(int lamp);
     WinTier Celebrated() const;

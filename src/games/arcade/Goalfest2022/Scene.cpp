@@ -30,6 +30,8 @@ BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
     board.cellSize = {210, 110};
+    // The bet panel writes each field's odds as a bare number.
+    board.bareBettingOdds = true;
     board.tableOnResult = true;
     // From a stake of 10,000 the whole table's stake moves aside and shrinks.
     board.largeSeatStake = {.from = 10000, .shift = 7.5f, .scale = 0.8f};
@@ -53,13 +55,15 @@ void AddBetPanel(Node& scene, QvGM& game) {
         scene, game, kDeckAt, kDeckSize,
         BetCues{
             .bet = Cue::Goalfest2022_Bet, .chip = Cue::Goalfest2022_BetUnit, .feature = Cue::Goalfest2022_BetFunction},
-        Fields(), {.eraser = true});
+        Fields(), {.eraser = true, .shortChipValueWidth = 0.8f});
     game.mBetPlaneController->repeatShownBeyondCredit = true;
     // A cell for each of the last twelve rounds, special or not.
     game.mHistoryManager->cells = 12;
     // The player's own seat is shown first, with the whole table's stakes under each field.
     PlayerInfoController& seats = *game.mPlayerInfo;
     seats.keepsChosenSeat = true;
+    // A seat shows only whether it is taken, in one picture for everybody.
+    game.mPlayerInfo->anonymousSeats = true;
     BetPlaneController& panel = *game.mBetPlaneController;
     panel.shownForm = [&seats]() -> const BetForm& { return seats.ChosenForm(); };
     // A bet or a tool brings the player's own seat back first. Outside the bet time the tools are silent; within it

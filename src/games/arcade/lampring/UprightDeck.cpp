@@ -12,6 +12,10 @@ HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 si
     auto& panel = AddDeck(scene, "BetPage", at, size).Add<BetPlaneController>(cues);
     game.mBetPlaneController = panel;
     panel.firstUnit = 1;
+    if (look.shortChipValueWidth) {
+        panel.narrowsLongChipValues = true;
+        panel.shortChipValueWidth = *look.shortChipValueWidth;
+    }
     // Five coins for the first chip, ten for the second and so on, on low arcs.
     panel.coinFlight = {.perChip = 5, .lowestLift = -2, .highestLift = 2, .life = 0.8f, .speedUp = 2.5f};
     game.mBetClock = BetClock::AddTo(panel, {550, 156}, 176);

@@ -2,6 +2,8 @@
 // keys with the player's line over it, the strip of past results on the left, and the chips in the tray below.
 #pragma once
 
+#include <optional>
+
 #include "games/arcade/TableGame.h"
 #include "games/arcade/panel/HistoryManager.h"
 
@@ -10,6 +12,9 @@ namespace gh {
 struct UprightDeckLook {
     // The sixth chip is an eraser, in place of any unit beyond the fifth; it takes a field back without a sound.
     bool eraser = false;
+    // Set: a chip's value is drawn at one size and narrowed to this share of its width up to three characters, and to
+    // 0.6 from four. Unset, it shrinks to fit the chip.
+    std::optional<float> shortChipValueWidth;
 };
 
 // Adds the deck "BetPage" and hands the table its panel, clock and player line; gives back the results strip. The

@@ -80,9 +80,9 @@ BetPlaneController::Chip BetPlaneController::AddChip(std::string_view name, int 
     return {node, AddText(node, "Value", "", {}, {kChipSize * 0.5f, 32}, ink)};
 }
 
-float ChipValueWidth(std::string_view text, bool longOnly) {
+float ChipValueWidth(std::string_view text, std::optional<float> shortWidth) {
     const std::size_t length = DecodeUtf8(text).size();
-    if (longOnly) return length > 3 ? 0.6f : 0.8f;
+    if (shortWidth) return length > 3 ? 0.6f : *shortWidth;
     return length >= 5 ? 0.45f : length == 4 ? 0.5f : 0.6f;
 }
 
@@ -217,7 +217,8 @@ void BetPlaneController::ShowChips() {
         const double unit = Room().GetBetUnitValue(index);
         chip.value->SetText(stepsUnits_ && plainSteppedUnit ? FormatNumber(unit) : ChipText(unit));
         if (narrowsChipValues || narrowsLongChipValues) {
-            chip.value->GetNode().scale.x = ChipValueWidth(chip.value->GetText(), narrowsLongChipValues);
+            chip.value->GetNode().scale.x = ChipValueWidth(
+                chip.value->GetText(), narrowsLongChipValues ? std::optional(shortChipValueWidth) : std::nullopt);
         }
         chip.node->Get<Image>().SetSprite(fmt::format("Table_Chip{}", index % kChipColours));
         mark(chip, !erasing_ && index == chosen);

@@ -92,6 +92,8 @@ public:
     // On: a chip's value is drawn at one size and narrowed to 0.8 of its width up to three characters, and to 0.6
     // from four.
     bool narrowsLongChipValues = false;
+    // With `narrowsLongChipValues`: the width of a value of up to three characters.
+    float shortChipValueWidth = 0.8f;
     // On: the unit stepper's chip shows the unit as its plain number, never shortened to thousands with a "k".
     bool plainSteppedUnit = false;
     // On: the eraser takes a stake back without the bet's sound.

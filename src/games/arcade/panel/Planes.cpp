@@ -30,6 +30,8 @@ enum Readout { kCredit, kTotalBet, kWin };
 constexpr int kClockRange = 100;
 constexpr float kDimmedPage = 0.5f;
 constexpr float kPictureOnBackground = 0.78f;
+// The tip's words, within the banner.
+constexpr float kWordsWidth = 560;
 
 constexpr const char* kTipTexts[] = {"table.waiting",           "table.connecting", "table.same_status", "table.result",
                                      "table.connecting_system", "table.open_award", "table.you_win"};
@@ -204,7 +206,7 @@ TipPlaneManager& TipPlaneManager::AddTo(NodeArg parent, Vec2 waitingAt, Vec2 res
     tips.waitingAt_ = waitingAt;
     tips.resultAt_ = resultAt;
     tips.banner_ = Hidden(AddImage(tips, "Banner", "Table_Banner", waitingAt, {760, 104})).GetNode();
-    tips.words_ = AddText(tips.banner_, "TipText", "", {0, 6}, {560, 60}, look::kTitle);
+    tips.words_ = AddText(tips.banner_, "TipText", "", {0, 6}, {kWordsWidth, 60}, look::kTitle);
     tips.words_->GetNode().Add<Animator>(Clip("Breathe", 1.4).Looping().Pulse(0.04f));
     SetSorting(tips, 2);
     return tips;
@@ -215,7 +217,15 @@ void TipPlaneManager::TipPlaneSet(TipStatus status) {
     const bool result = status == TipStatus::Result || status == TipStatus::YouWin;
     const bool staysAsItWas = status == TipStatus::ConnectServer || status == TipStatus::SameStatus;
     if (!sizes || !staysAsItWas) banner_->position = result ? resultAt_ : waitingAt_;
-    if (sizes && !staysAsItWas) banner_->size = result ? sizes->second : sizes->first;
+    if (!sizeOfTip.empty()) {
+        if (const auto size = sizeOfTip.find(status); size != sizeOfTip.end()) {
+            constexpr float kWordsMargin = 60;
+            banner_->size = size->second;
+            words_->GetNode().size.x = std::min(kWordsWidth, size->second.x - kWordsMargin);
+        }
+    } else if (sizes && !staysAsItWas) {
+        banner_->size = result ? sizes->second : sizes->first;
+    }
     banner_->SetActive(true);
     if (transition) transition->Play("OpenGameAni");
     shown_ = status;

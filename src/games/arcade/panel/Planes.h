@@ -96,6 +96,9 @@ public:
     // Set: the waiting tip's banner takes the first size and the result's the second, while the connecting and the
     // same-status tips leave the banner where and as large as it stood.
     std::optional<std::pair<Vec2, Vec2>> sizes;
+    // Set: each tip named here gives the banner its own size, in place of `sizes`; a tip not named leaves the banner
+    // as large as it stood.
+    std::map<TipStatus, Vec2> sizeOfTip;
     // Set: plays "OpenGameAni" as a tip is set and "CloseGameAni" as the tips close.
     Ref<Animator> transition;
 

@@ -40,6 +40,13 @@ constexpr const char* kFrame = "FigureFrame";
 constexpr const char* kWindow = "FigureWindow";
 constexpr const char* kFigure = "Figure";
 constexpr const char* kMark = "FigureMark";
+constexpr const char* kPlainMark = "PlayingMark";  // over the star that a plain symbol's picture wears
+
+// The star of a marked symbol's picture: its side and its centre from the picture's, in a picture of this side.
+constexpr float kStarPicture = 150;
+constexpr float kStarSide = 58;
+constexpr Vec2 kStarAt{44, 44};
+constexpr float kMarkPlays = 0.7f;  // seconds of one beat
 
 bool IsFramed(int base) {
     return base >= CowboyF && base <= Sheriff;
@@ -58,6 +65,25 @@ struct Parts {
     Image& figure;
     Image& mark;
 };
+
+// The mark's beat, and its rest.
+Animator& MarkAnimator(Node& mark) {
+    Animator& animator = mark.GetOrAdd<Animator>();
+    if (!animator.HasState("Win")) {
+        animator.Add(Clip("Idle", 1)).Add(Clip("Win", kMarkPlays).Looping().Pulse(0.1f));
+    }
+    return animator;
+}
+
+// Puts a mark that played back at rest.
+void RestMark(Node* mark) {
+    if (mark == nullptr) {
+        return;
+    }
+    if (auto* animator = mark->Find<Animator>()) {
+        animator->Rebind();
+    }
+}
 
 Parts PartsOf(CellView& view) {
     Node& cell = view.GetNode();
@@ -99,6 +125,11 @@ void DressCell(CellView& view, int symbol, int height, bool freeGame) {
     const int row = HeightIndex(height);
     const bool framed = IsFramed(base);
     const bool shown = symbol != None;
+    RestMark(&parts.mark.GetNode());
+    if (Node* plainMark = view.face->FindChild(kPlainMark)) {
+        RestMark(plainMark);
+        plainMark->SetActive(false);
+    }
     parts.back.GetNode().size = cell;
     parts.back.SetActive(shown);
     parts.frame.SetActive(framed);
@@ -139,6 +170,34 @@ void OpenForWin(CellView& view, int symbol) {
     }
     if (BaseOf(symbol) == Sheriff) {
         window->size.x = kSheriffWinWidth;
+    }
+}
+
+void PlayMark(CellView& view, int symbol, bool on) {
+    if (!IsMarked(symbol)) {
+        return;
+    }
+    Node* mark = &PartsOf(view).mark.GetNode();
+    if (!IsFramed(BaseOf(symbol))) {
+        mark = view.face->FindChild(kPlainMark);
+        if (mark == nullptr && !on) {
+            return;
+        }
+        if (mark == nullptr) {
+            Image& image = Hidden(AddImage(view.face, kPlainMark, "ScatterMark"));
+            image.preserveAspect = true;
+            mark = &image.GetNode();
+        }
+        const float share = view.icon->GetNode().size.x / kStarPicture;
+        mark->size = {kStarSide * share, kStarSide * share};
+        mark->position = {kStarAt.x * share, kStarAt.y * share};
+        mark->SetActive(on);
+    }
+    Animator& animator = MarkAnimator(*mark);
+    if (on) {
+        animator.Play("Win");
+    } else {
+        animator.Rebind();
     }
 }
 

@@ -11,6 +11,9 @@ namespace gh::frontier_gulch_multi_path {
 void DressCell(CellView& view, int symbol, int height, bool freeGame);
 // For a win the sheriff's window widens, so that he reaches over his neighbours, until the cell is dressed again.
 void OpenForWin(CellView& view, int symbol);
+// The scatter mark of a marked symbol plays on its own, the rest of the cell at rest, until this turns it off or the
+// cell is dressed again; a symbol without a mark has nothing to play.
+void PlayMark(CellView& view, int symbol, bool on);
 
 // The figure's window of a framed symbol at this height, and its picture's scale; the window sits 6 above the
 // cell's middle.

@@ -117,7 +117,10 @@ DealerDescriptor DescribeFrontierGulchMultiPathDealer() {
         {.name = "more-free-games",
          .arrange = trigger,
          .fits = Lands(3),
-         .then = {win, {.arrange = Put(Scatter, {1, 15}), .fits = WinsFreeSpins}}},
+         // The scatters that win them are shown after the spin's ways.
+         .then = {win,
+                  {.arrange = Put(Scatter, {1, 15}),
+                   .fits = [](const Spin& spin) { return WinsFreeSpins(spin) && !spin.outcome.wins.empty(); }}}},
         {.name = "buy", .arrange = trigger, .fits = WinsFreeSpins, .then = {withBadges}},
     };
     for (const auto& [badge, name] : {std::pair{BadgeX2, "badge-x2"}, {BadgeX3, "badge-x3"}, {BadgeX5, "badge-x5"}}) {

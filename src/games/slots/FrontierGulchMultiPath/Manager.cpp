@@ -1,12 +1,14 @@
 #include "games/slots/FrontierGulchMultiPath/Manager.h"
 
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "engine/Input.h"
 #include "games/slots/FrontierGulchMultiPath/CellLook.h"
 #include "games/slots/FrontierGulchMultiPath/Sounds.h"
 #include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 
 namespace gh::frontier_gulch_multi_path {
 namespace {
@@ -27,8 +29,10 @@ constexpr float kSlide = 1.5f;
 constexpr float kTurboSlide = 1;
 // In seconds: the settlement's stand, the wait after it, and the moment its song changes.
 constexpr float kSettlementShown = 5;
-constexpr float kAfterSettlement = 1.5f;
 constexpr float kSongBack = 1.5f;
+// From the settlement's closing: the free game is over a second in, and its celebration starts half a second later.
+constexpr float kOverAfterClosing = 1;
+constexpr float kCelebrationAfterOver = 0.5f;
 constexpr float kPayoutPerReel = 0.1f;
 constexpr float kScattersAfterWays = 2.1f;
 constexpr float kScattersShown = 2;
@@ -43,6 +47,10 @@ constexpr float kMoreClosed = 4;
 constexpr float kMoreToSpin = 0.5f;
 constexpr float kGallopAfterHorn = 1;
 constexpr float kTransitional = 0.5f;  // the flash of a confirmed purchase
+// The settlement's figures are squeezed across by a tenth for each character beyond these: the two wins, the total.
+constexpr std::size_t kWinRoom = 6;
+constexpr std::size_t kTotalRoom = 9;
+constexpr float kSqueeze = 0.9f;
 
 // As a banner of free games opens: the song of the game under it stops for its horn; its gallop follows
 // (kGallopAfterHorn).
@@ -58,15 +66,26 @@ void BonusInEnd() {
     GameAudio().PlaySong(FGMP_bgm_freegame);
 }
 
+// Narrower, in a box as much wider, so that it is drawn within the same width and never cut.
+void Squeeze(Text& text, std::size_t room) {
+    const std::size_t length = DecodeUtf8(text.GetText()).size();
+    if (length <= room) {
+        return;
+    }
+    const float scale = std::pow(kSqueeze, static_cast<float>(length - room));
+    Node& node = text.GetNode();
+    node.scale.x = scale;
+    node.size.x /= scale;
+}
+
 }  // namespace
 
 FrontierGulchMultiPath_QvGM::FrontierGulchMultiPath_QvGM() {
+    // A hold plays its own rising sound and its long one (ReelStop); a landing scatter rings nothing of its own.
     cues = {.normalSong = FGMP_bgm_normal,
             .freeSong = FGMP_bgm_freegame,
             .reelStart = FGMP_ReelStart,
             .reelStop = FGMP_ReelStop,
-            .anticipation = FGMP_longbingo,
-            .scatterLand = FGMP_mscatter,
             .win = FGMP_bingo_payout_1,
             .celebration = FGMP_bigwin,
             .freeGameStart = FGMP_feergame_start,
@@ -76,20 +95,30 @@ FrontierGulchMultiPath_QvGM::FrontierGulchMultiPath_QvGM() {
     times.settle = 步驟時間單位[2];
     times.opening = kOpeningBanner;
     // The settlement stands for five seconds; a second and a half in, the base game's song takes over from the free
-    // game's with the sound of the way out. The round goes on a second and a half after it has closed.
+    // game's with the sound of the way out. The free game is over a second after it has closed, and its celebration
+    // starts half a second later.
     times.message = kSettlementShown;
-    times.afterMessage = kAfterSettlement;
     times.closingSongStop = kSongBack;
     times.closingSong = kSongBack;
 }
 
 void FrontierGulchMultiPath_QvGM::OnStart() {
     reels->onMayStop.Subscribe(*this, [this](int reel) { FitReel(reel); });
+    // A held reel's effect goes a moment after the reel is told to stop.
+    reels->hintLingers = kHoldFade;
     SlotGame::OnStart();
     indepGameManager->offered = [this] { return CanBuyGame && !Round().FreeGameAction; };
-    // Uncovered, though it does nothing, from a confirmed purchase through the series it buys and in every free game.
-    indepGameManager->litWhileLocked = [this] { return BoughtSeriesStands() || freeGame.bonusTime; };
+    // From the show of a spin on, and through auto play, as long as no free game runs or is on its way.
+    indepGameManager->windingUp = [this] {
+        return CanBuyGame && !freeGame.bonusTime && _S && !_S->Is<Slot_State_RollRun>();
+    };
+    // Uncovered, though it does nothing, from a confirmed purchase through the series it buys, and in every free game
+    // from the end of its opening until it is over.
+    indepGameManager->litWhileLocked = [this] {
+        return BoughtSeriesStands() || boughtSeries_ || (freeGame.bonusTime && freeGameUp_);
+    };
     indepGameManager->onConfirm.Subscribe(*this, [this] {
+        boughtSeries_ = true;
         GameAudio().PlaySound(FGMP_buyfreegame);
         GameAudio().PlaySound(FGMP_buyfreegame2);
         Round().SCWild_X = 1;
@@ -100,10 +129,19 @@ void FrontierGulchMultiPath_QvGM::OnStart() {
         flash.SetActive(true);
         Tweens::Fade(flash, 0, kTransitional).OnComplete([&flash] { flash.SetActive(false); });
     });
-    indepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(FGMP_ReelStart); });
+    // The dialog takes the last spin's win out of the box.
+    indepGameManager->onOpen.Subscribe(*this, [this] {
+        spinWinShown_ = false;
+        LocalUpdate();
+        GameAudio().PlaySound(FGMP_ReelStart);
+    });
+    // A purchase confirmed before keeps the bet held.
     indepGameManager->onCancel.Subscribe(*this, [this] {
         PlayOnce(FGMP_ReelStop);
-        if (!freeGame.bonusTime) Round().SCWild_X = 0;
+        if (!freeGame.bonusTime && !IsBuySpin()) {
+            boughtSeries_ = false;
+            Round().SCWild_X = 0;
+        }
         LocalUpdate();
     });
     // The box writes the spin's own win, from its show to the next spin.
@@ -111,6 +149,10 @@ void FrontierGulchMultiPath_QvGM::OnStart() {
     freeGamePanel->winShown = [this](const FreeGameTracker&) {
         return spinWinShown_ ? std::optional(LocalTotalWin) : std::nullopt;
     };
+    // The box has the spins left and the spin's win, and no multiplier.
+    freeGamePanel->multiplierText = [](int) { return std::string(); };
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return BoxUp(game); };
+    freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) { return game.bonusTime && freeGameUp_; };
     StartRoutine(RunDebugDisplay());
 }
 
@@ -209,6 +251,9 @@ void FrontierGulchMultiPath_QvGM::Resume() {
         return;
     }
     MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
+    openingOver_ = freeGameUp_ = true;
+    boughtSeries_ = Round().IndepGameMode == 1;
+    LocalUpdate();
     CanBuyGame = false;
     Round().SCWild_X = 1;
     CheckBGM();
@@ -218,19 +263,20 @@ bool FrontierGulchMultiPath_QvGM::BoughtSeriesStands() const {
     return IsBuySpin() || purchase > 0;
 }
 
-// From a confirmed purchase the box stands outside the free game too, with no count of spins yet.
+bool FrontierGulchMultiPath_QvGM::BoxUp(const FreeGameTracker& game) const {
+    return (game.bonusTime && openingOver_) || boughtSeries_ || BoughtSeriesStands();
+}
+
+// From a confirmed purchase the box stands outside the free game too, with no count of spins yet. Its win, caption and
+// all, is there only while a spin's win is shown.
 void FrontierGulchMultiPath_QvGM::LocalUpdate() {
-    Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
-    if (std::exchange(boxForPurchase_, false)) {
-        box.SetActive(false);  // so that the panel brings the free game's scenery with it
-    }
     SlotGame::LocalUpdate();
+    Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
+    box.Child("FreeGameWinCaption").SetActive(spinWinShown_);
     if (freeGame.bonusTime) {
         Round().SCWild_X = 1;
-    } else if (BoughtSeriesStands()) {
-        box.SetActive(true);
+    } else if (BoxUp(freeGame)) {
         box.Child("FreeSpinsLeft").Get<Text>().SetText("");
-        boxForPurchase_ = true;
     }
 }
 
@@ -239,9 +285,12 @@ void FrontierGulchMultiPath_QvGM::LocalUpdate() {
 void FrontierGulchMultiPath_QvGM::StartRound() {
     const double soFar = MainUser().ArtWinCredit();
     payout_.Stop();
-    celebration_.Stop();
+    showCut_.Stop();
     GameAudio().StopSound(FGMP_bingo_payout_1);
     spinWinShown_ = false;
+    if (!freeGame.bonusTime && purchase <= 0) {
+        boughtSeries_ = false;  // a purchase that lapsed
+    }
     SlotGame::StartRound();
     LocalUpdate();
     CanBuyGame = false;
@@ -283,9 +332,8 @@ Routine FrontierGulchMultiPath_QvGM::ReelStop() {
             reels->ShowHint(reel, true);
             GameAudio().PlaySound(FGMP_longbingo);
             co_await Seconds(kHold);
-            reels->Stop(reel);
+            reels->Stop(reel);  // its effect lingers for kHoldFade
             co_await Seconds(kHoldFade);
-            reels->ShowHint(reel, false);
             continue;
         }
         if (free) {
@@ -301,9 +349,25 @@ bool FrontierGulchMultiPath_QvGM::Anticipates(int reel) const {
     return reel > 0 && (before >= kScattersToExtend || (freeGame.bonusTime && before == 1));
 }
 
+// Every reel at once, and every held reel's effect with it.
 void FrontierGulchMultiPath_QvGM::QuickResult() {
     GameAudio().StopSound(FGMP_longbingo);
     SlotGame::QuickResult();
+    for (int reel = 0; reel < kReels; ++reel) {
+        reels->ShowHint(reel, false);
+    }
+}
+
+void FrontierGulchMultiPath_QvGM::發出開始訊號() {
+    CanBuyGame = false;
+    SlotGame::發出開始訊號();
+}
+
+// The win show closes with its payout's sound, which ends here without its closing sound.
+void FrontierGulchMultiPath_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    GameAudio().StopSound(FGMP_bingo_payout_1);
+    PlayMarks(false);
 }
 
 void FrontierGulchMultiPath_QvGM::OnReelLanded(int reel) {
@@ -376,16 +440,19 @@ void FrontierGulchMultiPath_QvGM::HideBadges() {
 
 // --- Free games ---
 
-// The box and the song come only after the banner.
+// The box and the song come only after the banner; a bought series' box stands through it, with the count.
 Routine FrontierGulchMultiPath_QvGM::OpenFreeGame() {
     spinWinShown_ = false;
+    openingOver_ = false;
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
     BonusIn(false);
     After(kGallopAfterHorn, [] { GameAudio().PlaySound(FGMP_freegame2); });
     co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
     co_await Seconds(kOpeningToSong);
     BonusInEnd();
+    openingOver_ = freeGameUp_ = true;
     LocalUpdate();
     co_await Seconds(kOpeningToSpin);
 }
@@ -436,6 +503,7 @@ void FrontierGulchMultiPath_QvGM::ShowWins() {
     Outcome ways = outcome;
     ways.scatters.isWin = false;
     winShow->ShowAll(ScattersFollowWays() ? ways : outcome);
+    CanBuyGame = true;  // offered again from the show on
     freeGame.BonusWinAdd(outcome.Total());
     GameAudio().PlaySound(WinSound());
     if (freeGame.bonusTime || outcome.scatters.Count() >= kScattersToStart) {
@@ -463,9 +531,25 @@ Routine FrontierGulchMultiPath_QvGM::SoundPayout() {
         for (const Win& win : outcome.wins) {
             for (int cell : win.cells) PaintCell(reels->Cell(cell), cell);
         }
-        winShow->ShowCells(outcome.scatters.cells);
+        if (!freeGame.bonusTime) {
+            winShow->ShowCells(outcome.scatters.cells);
+        }
+    }
+    // In a free game only the scatter marks play, and a scatter itself rests.
+    if (freeGame.bonusTime) {
+        PlayMarks(true);
     }
     GameAudio().PlaySound(freeGame.bonusTime ? FGMP_mscatter : FGMP_scatter);
+}
+
+void FrontierGulchMultiPath_QvGM::PlayMarks(bool on) {
+    if (on) {
+        for (int cell : outcome.scatters.cells) PlayMark(reels->Cell(cell), reels->mResult.at(cell), true);
+        return;
+    }
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        PlayMark(reels->Cell(cell), reels->mResult.at(cell), false);
+    }
 }
 
 bool FrontierGulchMultiPath_QvGM::ScattersShown() const {
@@ -482,13 +566,26 @@ float FrontierGulchMultiPath_QvGM::PayoutSeconds() const {
     return kPayoutPerReel * static_cast<float>(longest);
 }
 
-// The ways' payout, the scatters two seconds after it and two more of them, and half a second more in a free game.
+float FrontierGulchMultiPath_QvGM::WaysClipSeconds() const {
+    float longest = 0;
+    for (const Win& win : outcome.wins) {
+        for (int cell : win.cells) {
+            if (const auto* animator = reels->Cell(cell).face->Find<Animator>()) {
+                longest = std::max(longest, animator->ClipLength("Win"));
+            }
+        }
+    }
+    return longest;
+}
+
+// The ways' payout, the scatters two seconds after it and two more of them, the longest clip of the ways' cells, and
+// half a second more in a free game.
 float FrontierGulchMultiPath_QvGM::AwardShowSeconds() const {
     float seconds = outcome.wins.empty() ? 0 : PayoutSeconds();
     if (ScattersShown()) {
         seconds += (ScattersFollowWays() ? kScattersAfterWays : 0) + kScattersShown;
     }
-    return seconds + (freeGame.bonusTime ? kFreeSpinShowEnd : 0);
+    return seconds + WaysClipSeconds() + (freeGame.bonusTime ? kFreeSpinShowEnd : 0);
 }
 
 void FrontierGulchMultiPath_QvGM::EndPayout() {
@@ -519,9 +616,10 @@ Routine FrontierGulchMultiPath_QvGM::BeforeSpin() {
     FreeRunEnd();
     spinWinShown_ = false;
     co_await ShowSettlement();
+    co_await Seconds(kCelebrationAfterOver);
+    CanBuyGame = true;
     _S->NextStep();
-    celebration_.Stop();
-    celebration_ = StartRoutine(CelebrateFreeGame());
+    CelebrateFreeGame();
 }
 
 // The free spins' own win, the spin that won them, and both, as the server counted them; a bought series on a
@@ -531,15 +629,25 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
     freeGame.FeatureWin = Round().FeatureWin;
     freeGame.bonusWin = Round().FreeGameTotalWin;
     LocalUpdate();
+    // The box stands under the settlement, and goes as it closes, unless the series was bought.
+    openingOver_ = false;
     BannerText text = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
     if (Round().IndepGameMode == 1) {
         text.panel = "BannerPanelBought";
     }
     banner->Open(text);
+    if (Text* total = banner->Headline()) {
+        Squeeze(*total, kTotalRoom);
+        for (Node* row : total->GetNode().Parent()->Children()) {
+            if (row->name == "BannerValue") Squeeze(row->Get<Text>(), kWinRoom);
+        }
+    }
     co_await Seconds(times.message);
     banner->Close();
-    co_await Seconds(times.afterMessage);
+    LocalUpdate();
+    co_await Seconds(kOverAfterClosing);
     freeGame.bonusTime = false;
+    freeGameUp_ = boughtSeries_ = false;
     LocalUpdate();
     CheckBGM();
     // With auto-buy on the bet stays held for the next purchase; otherwise a bought series ends auto play.
@@ -548,19 +656,14 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
     if (!autoBuy && Round().IndepGameMode == 1 && UserInterfaceInfo().CheckAuto()) {
         UserInterfaceInfo().AutoReset();
     }
-    CanBuyGame = true;
 }
 
-// By the free spins' own win, showing the whole; it ends with its time, or with the next spin.
-Routine FrontierGulchMultiPath_QvGM::CelebrateFreeGame() {
+// By the free spins' own win, showing the whole. Its time over, its show stays, as a base spin's does, until the next
+// spin or the buy dialog closes it.
+void FrontierGulchMultiPath_QvGM::CelebrateFreeGame() {
     const double total = freeGame.bonusWin;
     const int type = GetAwardShowType(total - freeGame.FeatureWin);
-    const float seconds = GetAwardShowTime(type);
-    CelebratAnim_Start(type, seconds, total);
-    co_await Seconds(seconds);
-    if (mBigWinArtController->IsOpen) {
-        關閉中獎動畫();
-    }
+    CelebratAnim_Start(type, GetAwardShowTime(type), total);
 }
 
 // No free spin is celebrated; the base game's spins are, when they start no free game.
@@ -573,6 +676,9 @@ Routine FrontierGulchMultiPath_QvGM::Celebrate() {
     const bool auto_ = UserInterfaceInfo().IsAuto;
     const float seconds = type <= 2 && !auto_ ? 0 : GetAwardShowTime(type);
     CelebratAnim_Start(type, seconds, GetWinCredit_OnlySlot());
+    // The celebration's end cuts the ways' payout short, its sound left to ring out without its closing one.
+    showCut_.Stop();
+    showCut_ = After(seconds, [this] { payout_.Stop(); });
     co_await HoldCelebration(seconds);
 }
 

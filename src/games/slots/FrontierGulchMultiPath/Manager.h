@@ -24,6 +24,8 @@ public:
 
     void OnStart() override;
     void QuickResult() override;
+    void 發出開始訊號() override;
+    void 關閉中獎動畫() override;
     // The flags of the round, a line each.
     std::string DisPalyDebug() const;
 
@@ -52,6 +54,8 @@ protected:
 private:
     // A purchase has been confirmed, or the spin it bought is out or being shown.
     bool BoughtSeriesStands() const;
+    // The box stands once the free game's opening is over, and from a confirmed purchase to the end of its series.
+    bool BoxUp(const FreeGameTracker& game) const;
     void ShowBoard(const Board& board);
     void FitReel(int reel);
     void ShowWays(int ways);
@@ -63,20 +67,26 @@ private:
     Vec2 BadgeSize(int reel, int height) const;
     Routine RunDebugDisplay();
     Routine SoundPayout();
+    // The scatter marks of the spin's scatters, or at rest on every cell.
+    void PlayMarks(bool on);
     bool ScattersShown() const;
     bool ScattersFollowWays() const;
     float PayoutSeconds() const;
+    // The longest of the clips that the ways' cells play.
+    float WaysClipSeconds() const;
     float AwardShowSeconds() const;
-    Routine CelebrateFreeGame();
+    void CelebrateFreeGame();
     void EndPayout();
 
     int ways_ = 0;
     Board past_;  // the board of the spin before, for the sliding badges
     std::vector<Ref<Image>> badges_;
     RoutineHandle payout_;
-    RoutineHandle celebration_;
-    bool spinWinShown_ = false;    // in the free games' box
-    bool boxForPurchase_ = false;  // the box stands for a purchase, outside a free game
+    RoutineHandle showCut_;      // the end of a base spin's celebration cuts its win show's sounds short
+    bool spinWinShown_ = false;  // in the free games' box
+    bool openingOver_ = false;   // the free game's banner has given way to its box
+    bool freeGameUp_ = false;    // the free game runs on screen: from the end of its opening until it is over
+    bool boughtSeries_ = false;  // from a confirmed purchase until the settlement of the series it buys
 };
 
 void BuildScene(Node& scene);

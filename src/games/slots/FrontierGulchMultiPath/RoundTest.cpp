@@ -6,6 +6,7 @@
 #include "games/slots/FrontierGulchMultiPath/Sounds.h"
 #include "lobby/MachineNumberShow.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/SlotGameStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -100,13 +101,18 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGameOpensOverFiveSeconds) {
     const double start = Time::Now();
     const int dealt = RoundsDealt();
     EXPECT_EQ(plays.Of(FGMP_freegame), 1) << "the banner's horn";
+    const Button& buy = *Slot().indepGameManager->button;
     WaitTill(start, 3.8);
+    EXPECT_FALSE(buy.interactable);
+    EXPECT_TRUE(buy.dimsWhenLocked) << "covered until the free game runs";
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(FGMP_bgm_normal)) << "stopped for the horn";
     EXPECT_EQ(plays.Of(FGMP_freegame2), 1) << "the banner's gallop";
     EXPECT_FALSE(BoxShown());
     EXPECT_EQ(plays.Of(FGMP_bgm_freegame), 0);
     EXPECT_EQ(plays.Of(FGMP_feergame_end), 0);
     WaitTill(start, 4.2);
+    EXPECT_FALSE(buy.interactable);
+    EXPECT_FALSE(buy.dimsWhenLocked);
     EXPECT_FALSE(Slot().banner->IsOpen());
     EXPECT_TRUE(BoxShown());
     EXPECT_EQ(plays.Of(FGMP_bgm_freegame), 1);
@@ -148,24 +154,31 @@ TEST_F(FrontierGulchMultiPathRound, MoreFreeGamesStandForFourSecondsAndAHalf) {
     ExpectCreditSettled();
 }
 
-// The ways' payout sounds a tenth of a second for each reel of the longest way, and ends on its own end.
+// The ways' payout sounds a tenth of a second for each reel of the longest way, and ends on its own end; but the end
+// of a celebration cuts the show short, and a small win in manual play has a celebration of no time: its payout rings
+// out without its end.
 TEST_F(FrontierGulchMultiPathRound, ThePayoutSoundsForTheLongestWayAndEndsOnItsEnd) {
-    SoundPlays plays;
-    Deal("win");
-    Stake();
-    PlayUntil("the payout", [&] { return plays.Of(FGMP_bingo_payout_1) > 0; });
-    const double start = Time::Now();
-    int longest = 0;
-    for (const Win& win : Slot().outcome.wins) longest = std::max(longest, win.count);
-    ASSERT_GE(longest, 3);
-    WaitTill(start, 0.1 * longest - 0.05);
-    EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), 0);
-    WaitTill(start, 0.1 * longest + 0.05);
-    EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), 1);
-    EXPECT_FALSE(GameAudio().IsSoundPlaying(FGMP_bingo_payout_1));
-    EXPECT_EQ(plays.Of(FGMP_bingo_payout_1), 1);
-    PlayOut();
-    ExpectCreditSettled();
+    for (const auto& [scenario, ends] : {std::pair{"big-win", true}, {"win", false}}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        PlayUntil("the payout", [&] { return plays.Of(FGMP_bingo_payout_1) > 0; });
+        const double start = Time::Now();
+        int longest = 0;
+        for (const Win& win : Slot().outcome.wins) longest = std::max(longest, win.count);
+        ASSERT_GE(longest, 3);
+        WaitTill(start, 0.1 * longest - 0.05);
+        EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), 0);
+        EXPECT_TRUE(GameAudio().IsSoundPlaying(FGMP_bingo_payout_1));
+        WaitTill(start, 0.1 * longest + 0.05);
+        EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), ends ? 1 : 0);
+        EXPECT_EQ(GameAudio().IsSoundPlaying(FGMP_bingo_payout_1), !ends) << "rings out";
+        EXPECT_EQ(plays.Of(FGMP_bingo_payout_1), 1);
+        PlayOut();
+        EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), ends ? 1 : 0);
+        ExpectCreditSettled();
+    }
 }
 
 // The buy dialog opens on the reels' start sound and is cancelled on their stop sound; a confirmed purchase waits for
@@ -192,6 +205,9 @@ TEST_F(FrontierGulchMultiPathRound, TheBoughtSpinWaitsForTheSpinButton) {
     PlayUntil("the bought spin", [dealt, this] { return RoundsDealt() > dealt; });
     EXPECT_GT(Slot().purchase, 0) << "it went out bought";
     PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    EXPECT_TRUE(BoxShown());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Slot().freeGame.spins)) << "from the banner on";
     EXPECT_FALSE(Slot().indepGameManager->button->interactable);
     EXPECT_FALSE(Slot().indepGameManager->button->dimsWhenLocked) << "uncovered, though it does nothing";
     PlayOut();
@@ -223,6 +239,93 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGameSettlesAfterItsLastSpin) {
     }
 }
 
+// The settlement stands five seconds over the box, which goes with it, or a second later for a bought series, as the
+// free game ends; half a second after that the round goes on with the free game's celebration.
+TEST_F(FrontierGulchMultiPathRound, TheBoxGoesAsTheSettlementCloses) {
+    const auto settling = [] {
+        return Slot().banner->IsOpen() && Slot().freeGame.bonusTime && !Round().FreeGameAction;
+    };
+    const auto goesOn = [] { return Slot()._S->As<SlotGame_State_Reset>()->IsWaitingForTap(); };
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        Deal(bought ? "buy" : "free-games-x5");
+        if (bought) {
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+            Tap("SpinButton");
+        } else {
+            Stake();
+        }
+        PlayUntil("the settlement", settling);
+        const double start = Time::Now();
+        WaitTill(start, 4.9);
+        EXPECT_TRUE(BoxShown());
+        WaitTill(start, 5.1);
+        EXPECT_FALSE(Slot().banner->IsOpen());
+        EXPECT_EQ(BoxShown(), bought);
+        const Button& buy = *Slot().indepGameManager->button;
+        WaitTill(start, 5.9);
+        EXPECT_TRUE(Slot().freeGame.bonusTime);
+        EXPECT_FALSE(buy.interactable);
+        EXPECT_FALSE(buy.dimsWhenLocked);
+        WaitTill(start, 6.1);
+        EXPECT_FALSE(Slot().freeGame.bonusTime);
+        EXPECT_FALSE(BoxShown());
+        EXPECT_TRUE(buy.interactable) << "offered again as the free game is over";
+        EXPECT_FALSE(goesOn());
+        WaitTill(start, 6.6);
+        EXPECT_TRUE(goesOn());
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// A settlement's win of seven characters or more is squeezed across by a tenth for each one beyond six, and its total
+// from ten characters on for each one beyond nine, in a box as much wider.
+TEST_F(FrontierGulchMultiPathRound, LongSettlementFiguresAreSqueezed) {
+    Deal("free-games-x5");
+    Stake();
+    PlayUntil("the last free spin", [] {
+        return Slot().freeGame.bonusTime && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+               Slot()._S->Is<Slot_State_ScoreAnimation>();
+    });
+    Round().FeatureWin = 2.5;
+    Round().FreeGameTotalWin = 1234567.5;
+    PlayUntil("the settlement", [] { return Slot().banner->IsOpen() && !Round().FreeGameAction; });
+    const Text& total = *Slot().banner->Headline();
+    EXPECT_EQ(total.GetText(), "1,234,567.50");
+    EXPECT_NEAR(total.GetNode().scale.x, 0.729, 1e-4);
+    std::vector<std::pair<std::string, float>> rows;
+    for (const Node* row : total.GetNode().Parent()->Children()) {
+        if (row->name == "BannerValue") rows.emplace_back(row->Get<Text>().GetText(), row->scale.x);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].first, "1,234,565.00");
+    EXPECT_NEAR(rows[0].second, 0.531441, 1e-4);
+    EXPECT_EQ(rows[1].first, "2.50");
+    EXPECT_FLOAT_EQ(rows[1].second, 1);
+}
+
+// The free game's celebration, its time over, stays up as a base spin's does, until the next spin closes it.
+TEST_F(FrontierGulchMultiPathRound, TheFreeGamesCelebrationStaysUntilTheNextSpin) {
+    SoundPlays plays;
+    Deal("free-games-x5");
+    Stake();
+    PlayUntil("the last free spin", [] {
+        return Slot().freeGame.bonusTime && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+               Slot()._S->Is<Slot_State_ScoreAnimation>();
+    });
+    Round().FreeGameTotalWin = Round().FeatureWin + 200 * MainUser().TotalBet;  // a super win: 30 s
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    Wait(31);
+    EXPECT_TRUE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(FGMP_bigwin));
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(FGMP_bigwin));
+}
+
 // In a free game the box writes each spin's own win, from its show until the next spin starts.
 TEST_F(FrontierGulchMultiPathRound, TheFreeGamesBoxWritesTheSpinsOwnWin) {
     Deal("free-games-x5");
@@ -235,10 +338,32 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGamesBoxWritesTheSpinsOwnWin) {
     EXPECT_TRUE(win.ActiveInHierarchy());
     EXPECT_EQ(win.Get<Text>().GetText(), ScoreText(Slot().LocalTotalWin));
     EXPECT_EQ(TextOf("FreeGameWinCaption"), "WIN");
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier", true)->Get<Text>().GetText(), "") << "no multiplier, at x5";
     PlayUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_FALSE(win.ActiveInHierarchy());
+    EXPECT_FALSE(Scenes::FindNode("FreeGameWinCaption", true)->ActiveInHierarchy()) << "its caption with it";
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A free spin's count-up ends, at the latest, with its show: its payout, the longest clip of its ways' cells (0.7 s)
+// and half a second more.
+TEST_F(FrontierGulchMultiPathRound, AFreeSpinsCountUpEndsWithItsShow) {
+    SoundPlays plays;
+    Deal("free-games-x5");
+    Stake();
+    PlayUntil("a free spin with ways", [] {
+        return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>() && !Slot().outcome.wins.empty() &&
+               Slot().outcome.scatters.Count() < kScattersToExtend;
+    });
+    Round().FreeGameTotalWin += 1000;  // more than the count-up can reach in its time
+    const int payouts = plays.Of(FGMP_bingo_payout_1);
+    PlayUntil("its payout", [&] { return plays.Of(FGMP_bingo_payout_1) > payouts; });
+    const double start = Time::Now();
+    int longest = 0;
+    for (const Win& win : Slot().outcome.wins) longest = std::max(longest, win.count);
+    PlayUntil("the count-up's end", [] { return MainUser().ArtWinCredit() == Round().FreeGameTotalWin; });
+    EXPECT_NEAR(Time::Now() - start, 0.1 * longest + 0.7 + 0.5, 0.05);
 }
 
 // A base game's win that starts no free game is written at once, not counted up, and the round goes on as its show
@@ -251,6 +376,108 @@ TEST_F(FrontierGulchMultiPathRound, ABaseGamesWinIsWrittenAtOnce) {
     EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit());
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A held reel sounds its long hint once, and its effect stays a fifth of a second after the reel is told to stop; a
+// scatter that lands rings nothing of its own.
+TEST_F(FrontierGulchMultiPathRound, AHeldReelSoundsOnceAndItsEffectLingers) {
+    SoundPlays plays;
+    Object listener;
+    std::vector<double> stops;
+    Slot().reels->onToldToStop.Subscribe(listener, [&](int) { stops.push_back(Time::Now()); });
+    Deal("anticipation");
+    Stake();
+    PlayUntil("the first hold", [&] { return plays.Of(FGMP_longbingo) > 0; });
+    EXPECT_EQ(plays.Of(FGMP_longbingo), 1);
+    const Node& hint = *Scenes::FindNode("Reel2Hint", true);
+    EXPECT_TRUE(hint.ActiveSelf());
+    PlayUntil("the held reel's stop", [&] { return std::ssize(stops) > 2; });
+    Wait(0.1);
+    EXPECT_TRUE(hint.ActiveSelf()) << "a moment longer";
+    Wait(0.15);
+    EXPECT_FALSE(hint.ActiveSelf());
+    PlayOut();
+    int held = 0;
+    for (int reel = 1; reel < kReels; ++reel) held += Slot().outcome.scatters.UpTo(reel - 1) >= 2 ? 1 : 0;
+    EXPECT_EQ(plays.Of(FGMP_longbingo), held);
+    EXPECT_EQ(plays.Of(FGMP_longbingo_Start), held);
+    EXPECT_EQ(plays.Of(FGMP_mscatter), 0);
+    ExpectCreditSettled();
+
+    // A quick stop in a hold silences it and takes every effect away at once.
+    Deal("anticipation");
+    Stake();
+    PlayUntil("the next hold", [&] { return GameAudio().IsSoundPlaying(FGMP_longbingo); });
+    Tap("SpinButton");
+    Wait(0.05);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(FGMP_longbingo));
+    for (int reel = 0; reel < kReels; ++reel) {
+        EXPECT_FALSE(Scenes::FindNode(fmt::format("Reel{}Hint", reel), true)->ActiveSelf()) << reel;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The buy button is offered again as soon as a spin's show begins, through its celebration.
+TEST_F(FrontierGulchMultiPathRound, TheBuyGameIsOfferedFromTheShowOn) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Wait(0.1);
+    EXPECT_FALSE(Slot().indepGameManager->button->interactable);
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>());
+    EXPECT_TRUE(Slot().indepGameManager->button->interactable);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Opening the buy dialog takes the last spin's win out of the box that a purchase brings; a second dialog cancelled
+// keeps the purchase and the held bet.
+TEST_F(FrontierGulchMultiPathRound, APurchaseShowsTheBoxWithoutTheLastWin) {
+    Deal("win");
+    Stake();
+    PlayOut();
+    ASSERT_GT(Slot().LocalTotalWin, 0);
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    EXPECT_TRUE(BoxShown());
+    EXPECT_FALSE(Scenes::FindNode("FreeGameWin", true)->ActiveInHierarchy());
+    Tap("BuyButton");
+    Tap("BuyCancel");
+    EXPECT_TRUE(Slot().IsBuySpin());
+    EXPECT_EQ(Round().SCWild_X, 1);
+    EXPECT_TRUE(BoxShown());
+}
+
+// In a free game the scatters that win more free games rest, and only the marks of the marked symbols among them
+// play, until the cell is dressed again.
+TEST_F(FrontierGulchMultiPathRound, InAFreeGameOnlyTheScatterMarksPlay) {
+    SoundPlays plays;
+    Deal("more-free-games");
+    Stake();
+    PlayUntil("the scatters of a free spin", [&] { return plays.Of(FGMP_mscatter) > 0; });
+    ASSERT_GE(Slot().outcome.scatters.Count(), kScattersToExtend);
+    ASSERT_FALSE(Slot().outcome.wins.empty()) << "after the ways";
+    for (int cell : Slot().outcome.scatters.cells) {
+        EXPECT_EQ(std::ranges::count(Slot().winShow->Lit(), cell), 0) << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+
+    CellView& view = Slot().reels->Cell(0);
+    for (const int symbol : {ScatterK, ScatterSheriff}) {
+        SCOPED_TRACE(symbol);
+        view.Show(symbol);
+        DressCell(view, symbol, 4, true);
+        PlayMark(view, symbol, true);
+        const Node& mark =
+            symbol == ScatterK ? view.face->Child("PlayingMark") : view.face->Child("FigureWindow").Child("FigureMark");
+        EXPECT_TRUE(mark.ActiveInHierarchy());
+        EXPECT_TRUE(mark.Get<Animator>().IsIn("Win"));
+        DressCell(view, symbol, 4, true);
+        EXPECT_FALSE(mark.Get<Animator>().IsIn("Win"));
+    }
 }
 
 // The developer's display is there only with the testers' machine-number display; the left Control key toggles it.

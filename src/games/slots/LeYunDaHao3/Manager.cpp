@@ -31,7 +31,9 @@ constexpr float kCurtainRaised = 0.02f;  // of its height
 constexpr float kBoughtLogoDrop = -35;   // below the bought game's logo
 // The extra bet's bonus: its logo stands, a spark flies from it to the counter and a "+2" swells there, then a
 // second spark flies to the lock, which fades.
-constexpr float kExtraBetLogo = 4;
+constexpr float kExtraBetLogoIn = 0.5f;
+constexpr float kExtraBetLogo = 4;  // from its coming in to its going out
+constexpr float kExtraBetLogoOut = 0.3f;
 constexpr float kSpinSparkFlight = 2.5f;
 constexpr float kPlusTwoIn = 1;
 constexpr float kPlusTwoStands = 2;
@@ -55,6 +57,9 @@ constexpr float kJackpotAdded = 2.5f;
 constexpr float kJackpotBoard = 5;
 constexpr float kJackpotStep = 13;  // the collection goes on as the board closes
 constexpr int kTestJackpot = 10'000;
+constexpr int kTestLines = 50;
+constexpr double kTestTotalBet = 0.88;
+constexpr int kTestLineCount = 88;
 constexpr int kTestFirstReelCells = 3;  // where test mode puts no red coin of 8
 // A value flight: the coin swells, then its value flies; the next flight starts 0.5 s after this one.
 constexpr float kCoinSwell = 0.3f;
@@ -125,6 +130,18 @@ LeYunDaHao3_QvGM::LeYunDaHao3_QvGM() {
     levelBet = true;
 }
 
+// For developers without the server: bet units 1 to 20 on up to 50 lines, at a total bet of 0.88 on 88.
+void UseTestRoom() {
+    offline::UseTestRoom(kTestLines);
+    MainUser().TotalBet = kTestTotalBet;
+    MainUser().LineCount = kTestLineCount;
+}
+
+void LeYunDaHao3_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) UseTestRoom();
+}
+
 void LeYunDaHao3_QvGM::OnStart() {
     // Each board paints its own result, whichever is in play.
     for (const Ref<ReelSet>& set : {baseReels, freeReels}) {
@@ -132,9 +149,10 @@ void LeYunDaHao3_QvGM::OnStart() {
     }
     freeReels->onLanded.Subscribe(*this, &LeYunDaHao3_QvGM::OnReelLanded);
     freeReels->onHoldBegins.Subscribe(*this, [this](int reel) { LightColumn(reel, true); });
-    const auto plain = [](int) { return Random::Range(Ace, LuckyBag + 1); };
-    baseReels->spinSymbol = plain;
-    freeReels->spinSymbol = plain;
+    // A turning reel shows any symbol up to the red coin of 88, its value on it.
+    const auto turning = [](int) { return Random::Range(Ace, Red_Scatter88 + 1); };
+    baseReels->spinSymbol = turning;
+    freeReels->spinSymbol = turning;
     freeReels->ShowRandom();
     // Either backdrop takes the other's place at once as the curtain starts to rise.
     freeGamePanel->sceneryUp = [this](const FreeGameTracker&) { return freeBackdrop_; };
@@ -257,7 +275,17 @@ Routine LeYunDaHao3_QvGM::Celebrate() {
     const int type = GetAwardShowType(win);
     const float seconds = GetAwardShowTime(type);
     CelebratAnim_Start(type, seconds, win);
-    co_await HoldCelebration(triggered_ && seconds < 1 ? kTriggerShow : seconds);
+    const float hold = triggered_ && seconds < 1 ? kTriggerShow : seconds;
+    if (type >= kFirstCelebratedType) {
+        co_await HoldCelebration(hold);
+        co_return;
+    }
+    // A win held without a celebration gives way to a tap at once.
+    if (hold > 0) {
+        Flags().準備完成 = true;
+        co_await EachTick([this, hold] { return AnimRunTime > hold || Flags().跳過滾動紀錄; });
+    }
+    EndStep();
 }
 
 Routine LeYunDaHao3_QvGM::ShowFeatures() {
@@ -304,18 +332,21 @@ void LeYunDaHao3_QvGM::UseBoard(bool free) {
     baseWindow->SetActive(!free);
 }
 
-// A seat taken up in a free game keeps under the free board the base board that won it, where the store has it.
+// A board the store holds is put back on the base reels, and the cells of the first board that hold a symbol over it:
+// a seat taken up in a free game so keeps under the free board the base board that won it.
 void LeYunDaHao3_QvGM::ShowFirstBoard() {
     const CellMap& cells = Round().SlotInfo;
-    if (std::ssize(cells) == kBaseCells) {
+    if (std::ssize(cells) < kBaseCells) {
+        baseReels->ShowRandom();
+        return;
+    }
+    if (std::ssize(cells) == kBaseCells && Round().SlotInfo_Frist.empty()) {
         SlotGame::ShowFirstBoard();
         return;
     }
-    baseReels->ShowRandom();
-    const CellMap& first = Round().SlotInfo_Frist;
-    if (std::ssize(cells) < kFreeCells || first.empty()) return;
-    Board board = baseReels->mResult;
-    for (const auto& [cell, symbol] : first) {
+    Board board(kBaseCells);
+    for (int cell = 0; cell < kBaseCells; ++cell) board[cell] = cells.at(cell);
+    for (const auto& [cell, symbol] : Round().SlotInfo_Frist) {
         if (cell < kBaseCells && symbol != 0) board.at(cell) = symbol;
     }
     baseReels->Show(board);
@@ -355,11 +386,14 @@ Board LeYunDaHao3_QvGM::ResultBoard() const {
 // --- The spin ---
 
 Routine LeYunDaHao3_QvGM::WaitServer() {
-    IsExtraBet = UserInterfaceInfo().IsExtraBet && !NextSpinIsFree();
-    if (IsExtraBet && !(MainUser().CurCredit() > kExtraBetCoverage * MainUser().TotalBet)) {
-        IsExtraBet = false;
+    // The player's switch goes out with every spin, free ones too, while the credit covers it; the game keeps the
+    // extra bet of the spin that won its free game until that game ends.
+    sendsExtraBet_ = UserInterfaceInfo().IsExtraBet;
+    if (sendsExtraBet_ && !(MainUser().CurCredit() > kExtraBetCoverage * MainUser().TotalBet)) {
+        sendsExtraBet_ = false;
         UserInterfaceInfo().IsExtraBet = false;
     }
+    if (!NextSpinIsFree()) IsExtraBet = sendsExtraBet_;
     CanBuyGame = false;
     spins_.Begin();
     co_await SlotGame::WaitServer();
@@ -377,7 +411,7 @@ void LeYunDaHao3_QvGM::點擊命令() {
 }
 
 int LeYunDaHao3_QvGM::PlayMode() const {
-    return IsExtraBet ? 1 : 0;
+    return sendsExtraBet_ ? 1 : 0;
 }
 
 void LeYunDaHao3_QvGM::SendBet() {
@@ -435,7 +469,11 @@ Outcome LeYunDaHao3_QvGM::Evaluate(const Board& board) {
 }
 
 Routine LeYunDaHao3_QvGM::ReelStop() {
-    if (!StepByStepTime()) return SlotGame::ReelStop();
+    landingsSilent_ = false;
+    if (!StepByStepTime()) {
+        landingsSilent_ = UserInterfaceInfo().IsQuick;
+        return SlotGame::ReelStop();
+    }
     const ScatterRecord& record = ScatterAwardInfo;
     const int held = record.count_Scatter - static_cast<int>(record.pos_newScatter.size());
     const StopRhythm free{
@@ -443,26 +481,45 @@ Routine LeYunDaHao3_QvGM::ReelStop() {
     return reels->StopInTurn(free, [held](int) { return held >= kPrewinFrom; });
 }
 
-// A reel that brings a new coin plays its landing, at most one a reel; the base game's reels stopped at once play one
-// in all. A coin's landing plays over its own; a spin-again's and a mirror's don't.
+// A reel that brings a new coin plays its landing as it stops, at most one a reel. Stopped by a tap, the free reels
+// sound the coin of each column at once and the base reels the first coin of all; the base reels stopped together in
+// turbo sound none. A coin's landing plays over its own; a spin-again's and a mirror's don't.
 void LeYunDaHao3_QvGM::OnReelLanded(int reel) {
     PlayOnce(cues.reelStop);
     const bool free = StepByStepTime();
     if (free) LightColumn(reel, false);
-    const Cells& fresh = free ? ScatterAwardInfo.pos_newScatter : ScatterAwardInfo.pos_Scatter;
+    const int cell = NewCoinOf(reel);
+    if (cell < 0) return;
+    reels->Cell(cell).Land();
+    if (!landingsSilent_) SoundLanding(reels->mResult.at(cell));
+}
+
+int LeYunDaHao3_QvGM::NewCoinOf(int reel) const {
+    const bool free = StepByStepTime();
     for (const int cell : reels->CellsOf(reel)) {
         const int server = free ? stepReelDict.at(cell) : cell;
-        if (std::ranges::count(fresh, server) == 0) continue;
-        reels->Cell(cell).Land();
-        const int symbol = reels->mResult.at(cell);
-        if (!free && std::exchange(coinLandedFrame_, Time::FrameCount()) == Time::FrameCount()) break;
-        if (symbol == SpinAgain || IsMirror(symbol)) {
-            PlayOnce(StopSoundOf(symbol));
-        } else {
-            GameAudio().PlaySound(StopSoundOf(symbol));
-        }
-        break;
+        if (std::ranges::count(ScatterAwardInfo.pos_newScatter, server) > 0) return cell;
     }
+    return -1;
+}
+
+void LeYunDaHao3_QvGM::SoundLanding(int symbol) {
+    if (symbol == SpinAgain || IsMirror(symbol)) {
+        PlayOnce(StopSoundOf(symbol));
+    } else {
+        GameAudio().PlaySound(StopSoundOf(symbol));
+    }
+}
+
+void LeYunDaHao3_QvGM::QuickResult() {
+    landingsSilent_ = true;
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const int cell = NewCoinOf(reel);
+        if (cell < 0) continue;
+        SoundLanding(reels->mResult.at(cell));
+        if (!StepByStepTime()) break;
+    }
+    SlotGame::QuickResult();
 }
 
 // A free reel held back for the coins on the board lights a frame on each coin of its column, held or new, the top
@@ -493,6 +550,7 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     boughtLogo->SetActive(IsBuy6Spin || IsBuy8Spin);
     buyPanel->button->GetNode().SetActive(false);
     co_await CloseCurtain();
+    SetFreeGameBg(IsBuy6Spin || IsBuy8Spin);
     if (indepTransitional->ActiveSelf()) indepTransitional->Get<Animator>().Play("Out");
     UseBoard(true);
     ReelCopy();
@@ -522,7 +580,14 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
 
 Routine LeYunDaHao3_QvGM::ExtraBetBonus() {
     GameAudio().PlaySound(LYDH3_ExtarBet_Trigger);
-    co_await banner->Show(MoreFreeSpinsText(kExtraBetSpins), kExtraBetLogo);
+    Node& logo = *extraBetBonusLogo;
+    logo.SetActive(true);
+    logo.SetScale(0);
+    logo.Child("Logo").Get<Animator>().Play("loop");
+    Tweens::Scale(logo, 1, kExtraBetLogoIn).SetEase(Ease::OutBack);
+    co_await Seconds(kExtraBetLogo);
+    co_await Tweens::Scale(logo, 0, kExtraBetLogoOut).SetEase(Ease::InBack);
+    logo.SetActive(false);
     GameAudio().PlaySound(LYDH3_Freegame_Increase_Spin);
     co_await Fly("CoinSpark", extraLogo, spinCounter, kSpinSparkFlight, 72);
     GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
@@ -545,16 +610,17 @@ Routine LeYunDaHao3_QvGM::OpenTopRow() {
     topLock->SetActive(false);
 }
 
-// The curtain drops from the top of the window, and rises again.
+// The curtain drops from the top of the window, and rises again. Its opening sounds as soon as it has closed, while it
+// stays down.
 Routine LeYunDaHao3_QvGM::CloseCurtain() {
     GameAudio().PlaySound(LYDH3_CloseCurtain);
     curtain->SetActive(true);
     curtain->scale.y = kCurtainRaised;
     co_await Tweens::ScaleY(*curtain, 1, kCurtainMove).SetEase(Ease::OutBounce);
+    GameAudio().PlaySound(LYDH3_OpenCurtain);
 }
 
 Routine LeYunDaHao3_QvGM::OpenCurtain() {
-    GameAudio().PlaySound(LYDH3_OpenCurtain);
     co_await Tweens::ScaleY(*curtain, kCurtainRaised, kCurtainMove).SetEase(Ease::InQuad);
     curtain->SetActive(false);
 }
@@ -597,7 +663,10 @@ void LeYunDaHao3_QvGM::Resume() {
     IsExtraBet = !IsBuy6Spin && !IsBuy8Spin && round.SubGameInfo == 1;
     freeBackdrop_ = true;
     UseBoard(true);
-    freeReels->Show(ResultBoard());
+    // A cell the store leaves empty shows the first symbol.
+    Board shown = ResultBoard();
+    std::ranges::replace(shown, 0, static_cast<int>(Ace));
+    freeReels->Show(shown);
     ScatterRecord record{.isWin = true};
     for (const int cell : stepReelDict) {
         const int symbol = round.SlotInfo.at(cell);
@@ -611,6 +680,7 @@ void LeYunDaHao3_QvGM::Resume() {
     }
     ScatterAwardInfo = record;
     for (const int cell : record.pos_Scatter) PinCoin(cell, record.ScatterName.at(cell), record.ScatterValue.at(cell));
+    SetFreeGameBg(IsBuy6Spin || IsBuy8Spin);
     topLock->SetActive(!TopRowOpen());
     topLock->alpha = 1;
     boughtMark->SetActive(IsBuy6Spin || IsBuy8Spin);
@@ -633,7 +703,11 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
     ShowWins();
     Flags().跳過滾動紀錄 = false;
     if (StepByStepTime()) {
+        // The button doesn't answer through the collection show.
+        Flags().準備完成 = false;
         co_await CollectionShow();
+        Flags().準備完成 = true;
+        Flags().跳過滾動紀錄 = false;
         freeGame.spins = Round().FreeGameRoundTotal - Round().FreeGameRound;
         LocalUpdate();
     }
@@ -746,8 +820,11 @@ Routine LeYunDaHao3_QvGM::JackpotShow(double jackpot) {
         GameAudio().PlaySound(LYDH3_Scatter_Show);
         co_await Seconds(kJackpotRow);
     }
+    jackpotFrame->SetActive(true);
+    jackpotFrame->Get<Animator>().Play("JpAwardFrame");
     co_await Seconds(kJackpotFrame);
     banner->Open({.title = Tr("ly.jackpot"), .headline = ScoreText(jackpot)});
+    jackpotFrame->SetActive(false);
     GameAudio().PlaySound(LYDH3_Jackpot_BoardTrigger);
     co_await Seconds(kJackpotSong);
     GameAudio().StopSong(freeGame.bonusTime && Round().IndepGameMode >= 1 ? AudioTag(Song::LYDH3_IndepGame_BGM)
@@ -847,6 +924,11 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
     buyPanel->button->GetNode().SetActive(true);
     freeGame.bonusTime = false;
     LocalUpdate();
+}
+
+void LeYunDaHao3_QvGM::SetFreeGameBg(bool bought) {
+    freeWindow->Child("Back").Get<Image>().SetSprite(bought ? "BoughtReelBack" : "ReelBack");
+    topLock->Get<Image>().SetSprite(bought ? "BoughtTopLock" : "TopLock");
 }
 
 bool LeYunDaHao3_QvGM::TopRowOpen() const {

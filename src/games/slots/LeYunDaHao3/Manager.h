@@ -16,6 +16,7 @@ class LeYunDaHao3_QvGM : public SlotGame {
 public:
     LeYunDaHao3_QvGM();
 
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     bool CheckBGM() override;
@@ -27,11 +28,13 @@ public:
     Ref<ReelSet> baseReels, freeReels;
     Ref<WinShow> baseWins, freeWins;
     Ref<Node> baseWindow, freeWindow;
-    Ref<Node> curtain;     // two halves that close over the reels
-    Ref<Node> topLock;     // over the free board's top row while it is locked
-    Ref<Node> extraLogo;   // the extra bet is on
-    Ref<Node> boughtMark;  // a bought free game is playing
-    Ref<Node> boughtLogo;  // above the extra bet's logo, from a purchase's confirmation to its game's end
+    Ref<Node> curtain;            // two halves that close over the reels
+    Ref<Node> topLock;            // over the free board's top row while it is locked
+    Ref<Node> extraLogo;          // the extra bet is on
+    Ref<Node> extraBetBonusLogo;  // comes in over the free board, stands and goes, as the extra bet's bonus begins
+    Ref<Node> jackpotFrame;       // lit round the free board before the jackpot's board opens
+    Ref<Node> boughtMark;         // a bought free game is playing
+    Ref<Node> boughtLogo;         // above the extra bet's logo, from a purchase's confirmation to its game's end
     // Shines round the reels from a purchase's confirmation until the curtain has closed over them; its node stands
     // until the bought game ends.
     Ref<Node> indepTransitional;
@@ -46,7 +49,7 @@ public:
     std::vector<WaysWin> AwardWinningInfo;
     ScatterRecord ScatterAwardInfo;
     double JpScore = 0;
-    bool IsExtraBet = false;  // the spin under way carries the extra bet
+    bool IsExtraBet = false;  // the base spin under way, or the free game it won, is played with the extra bet
     bool IsBuy6Spin = false;
     bool IsBuy8Spin = false;
     bool CanBuyGame = true;
@@ -70,6 +73,10 @@ protected:
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     void OnReelLanded(int reel) override;
+    void QuickResult() override;
+    // The first cell of the reel that holds a coin new to this spin, or -1.
+    int NewCoinOf(int reel) const;
+    static void SoundLanding(int symbol);
     void LightColumn(int reel, bool on);
     Routine ReelStop() override;
     Routine OpenFreeGame() override;
@@ -80,7 +87,8 @@ protected:
     Routine ShowFeatures() override;
     Routine ShowSettlement() override;
     // A base round celebrates its own win, and the one that opens the free game holds the score 2 s at least; free
-    // rounds celebrate nothing.
+    // rounds celebrate nothing. A skip in a celebration's first second is dropped; a win held without one ends at a
+    // tap.
     Routine Celebrate() override;
     // Once the last free round has ended, the free game ends, and its settlement and the curtain follow. Then its
     // total is celebrated by the kind of what the free rounds won, with the whole as its amount. The game doesn't wait
@@ -100,6 +108,8 @@ private:
     void ShowPurchase(bool on);
     // The free game with the extra bet, or the bought one of eight spins, plays its top row.
     bool TopRowOpen() const;
+    // The free board's back and the lock of its top row, a bought game's or the standard ones.
+    void SetFreeGameBg(bool bought);
 
     // The coins on the free board, which stay in front of its reels.
     void PinCoin(int cell, int symbol, int value);
@@ -125,6 +135,7 @@ private:
 
     Board testBoard_;                 // the spin's own board in test mode, in the server's cells
     std::map<int, int> shownValues_;  // the coins' values as the free board shows them, by server cell
+    bool sendsExtraBet_ = false;      // the spin that is out carries the extra bet
     bool buysEight_ = false;          // the purchase armed is the game of eight spins
     bool freeBackdrop_ = false;       // the free game's backdrop is up: from the curtain's rising into the free game to
                                       // its rising out of it
@@ -132,7 +143,7 @@ private:
     bool settlementDue_ = false;      // the free game's last round has been shown, and its settlement not yet
     bool totalDue_ = false;           // and its total not yet celebrated
     int offeredSpins_ = 0;
-    std::int64_t coinLandedFrame_ = -1;  // of the base game's last coin landing sound
+    bool landingsSilent_ = false;  // the coins of the spin under way have sounded, or sound none, as they land
     UncheckedSpins spins_;
 };
 
@@ -143,5 +154,7 @@ inline constexpr float kEightSpinOfferY = -210;
 Vec2 OfferPriceScale(std::size_t length);
 
 void BuildScene(Node& scene);
+// The room and the bet of test mode.
+void UseTestRoom();
 
 }  // namespace gh::le_yun

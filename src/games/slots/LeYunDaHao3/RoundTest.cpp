@@ -50,6 +50,10 @@ constexpr FreeGameCase kFreeGames[] = {
     {"the bought game of eight spins, with the extra bet on", true, true, 8, 0, 2},
 };
 
+// The curtain falls in 0.7 s and sounds its opening as it has closed; it rises 2 s later.
+constexpr double kCurtainFall = 0.7;
+constexpr double kCurtainDown = 2;
+
 void Start(const FreeGameCase& game, ClientTest& test) {
     UserInterfaceInfo().IsExtraBet = game.extraBet;
     test.Frame();  // the offer for sale takes its place
@@ -119,6 +123,23 @@ TEST_F(LeYunDaHao3Round, TheRoundThatOpensTheFreeGameCelebratesItsOwnWin) {
     ExpectCreditSettled();
 }
 
+// The round that opens the free game without a celebration is held 2 s, and a tap ends the hold at once, in its first
+// second too.
+TEST_F(LeYunDaHao3Round, ATapEndsAWinHeldWithoutACelebrationAtOnce) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the opening round's show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    ASSERT_LT(GetAwardShowType(), kFirstCelebratedType);
+    WaitUntil("the hold", [] { return !Slot().winShow->bingoAnimPlay; });
+    Wait(0.3);
+    Tap("SpinButton");
+    const double tapped = Time::Now();
+    WaitUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_LT(Time::Now() - tapped, 0.3) << "the hold and the end's 0.1 s";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The free game's total is celebrated once the free game has ended, and the game doesn't wait for it: it comes to
 // rest with the celebration on.
 TEST_F(LeYunDaHao3Round, TheFreeGamesTotalIsCelebratedAsTheGameComesToRest) {
@@ -162,6 +183,10 @@ TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheSer
         EXPECT_EQ(Round().IndepGameMode, game.indepMode);
         EXPECT_EQ(TopRowLocked(), game.spins == kFreeSpins) << "the top row opens with the two more spins";
         EXPECT_TRUE(UserInterfaceInfo().IsExtraBetLock) << "the extra bet stays as it was through the free game";
+        const bool boughtBack = Slot().freeWindow->Child("Back").Get<Image>().sprite == FindSprite("BoughtReelBack");
+        const bool boughtLock = Slot().topLock->Get<Image>().sprite == FindSprite("BoughtTopLock");
+        EXPECT_EQ(boughtBack, game.bought) << "a bought game's free board has its own back";
+        EXPECT_EQ(boughtLock, game.bought) << "and its own lock";
         PlayOut();
         ExpectCreditSettled();
         EXPECT_FALSE(Slot().StepByStepTime()) << "the base board is back";
@@ -169,8 +194,9 @@ TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheSer
     }
 }
 
-// The free game's song, or the bought game's, comes as the curtain starts to fall. Where the top row opens, the extra
-// bet's logo stands 4 s, a spark flies to the counter in 2.5 s, and the counter has its two more spins a second later;
+// The free game's song, or the bought game's, comes as the curtain starts to fall, and its opening sounds as it has
+// fallen. Where the top row opens, the extra bet's logo stands 4 s and goes out in 0.3 s, a spark flies to the counter
+// in 2.5 s, and the counter has its two more spins a second later;
 // 2.5 s on, a second spark reaches the lock in 0.6 s and the row unlocks. Otherwise the spins begin with the curtain
 // up.
 TEST_F(LeYunDaHao3Round, TheOpeningsSongFallsWithTheCurtainAndTheExtraBetsBonusKeepsItsTimes) {
@@ -183,8 +209,10 @@ TEST_F(LeYunDaHao3Round, TheOpeningsSongFallsWithTheCurtainAndTheExtraBetsBonusK
         Start(game, *this);
         double eight = 0;
         bool counterUnderCurtain = false;
+        bool logoShown = false;
         double offersGone = 0;
         PlayUntil("the first free spin", [&] {
+            logoShown |= Slot().extraBetBonusLogo->ActiveSelf();
             if (offersGone == 0 && !Slot().buyPanel->button->GetNode().ActiveSelf()) offersGone = Time::Now();
             if (eight == 0 && Slot().freeGame.spins == kFreeSpins + kExtraBetSpins) eight = Time::Now();
             counterUnderCurtain |=
@@ -195,6 +223,8 @@ TEST_F(LeYunDaHao3Round, TheOpeningsSongFallsWithTheCurtainAndTheExtraBetsBonusK
         ASSERT_TRUE(first.contains(song) && first.contains("LYDH3_CloseCurtain"));
         EXPECT_NEAR(first[song], first["LYDH3_CloseCurtain"], 0.05);
         EXPECT_NEAR(offersGone, first["LYDH3_CloseCurtain"], 0.05) << "the offers go as the curtain falls";
+        EXPECT_NEAR(first["LYDH3_OpenCurtain"] - first["LYDH3_CloseCurtain"], kCurtainFall, 0.05)
+            << "the opening sounds as the curtain has closed";
         EXPECT_FALSE(counterUnderCurtain) << "the counter comes with the curtain up";
         const bool opens = game.spins > kFreeSpins;
         EXPECT_EQ(first.contains("LYDH3_ExtarBet_Trigger"), opens);
@@ -202,7 +232,8 @@ TEST_F(LeYunDaHao3Round, TheOpeningsSongFallsWithTheCurtainAndTheExtraBetsBonusK
             const double trigger = first["LYDH3_ExtarBet_Trigger"];
             const double spark = first["LYDH3_Freegame_Increase_Spin"];
             const double landed = first["LYDH3_Freegame_Collect_SpinPlus"];
-            EXPECT_NEAR(spark - trigger, 4, 0.1);
+            EXPECT_NEAR(spark - trigger, 4 + 0.3, 0.1) << "the logo stands 4 s and goes out";
+            EXPECT_TRUE(logoShown) << "the extra bet's logo";
             EXPECT_NEAR(landed - spark, 2.5, 0.1);
             EXPECT_NEAR(eight - landed, 1, 0.1) << "the counter's two more spins";
             EXPECT_NEAR(first["LYDH3_Unlock"] - landed, 1 + 2 + 0.5 + 0.6, 0.1);
@@ -218,7 +249,7 @@ TEST_F(LeYunDaHao3Round, EachBackdropTakesTheOthersPlaceAtOnceAsTheCurtainRises)
     std::vector<double> rises;
     const Object listener;
     SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
-        if (info.clip.name == "LYDH3_OpenCurtain") rises.push_back(Time::Now());
+        if (info.clip.name == "LYDH3_OpenCurtain") rises.push_back(Time::Now() + kCurtainDown);
     });
     std::vector<std::pair<double, bool>> changes;
     bool half = false;
@@ -304,7 +335,7 @@ TEST_F(LeYunDaHao3Round, APurchasesLogoAndShineComeWithItsConfirmation) {
         std::vector<double> rises;
         const Object listener;
         SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
-            if (info.clip.name == "LYDH3_OpenCurtain") rises.push_back(Time::Now());
+            if (info.clip.name == "LYDH3_OpenCurtain") rises.push_back(Time::Now() + kCurtainDown);
         });
         Start(game, *this);
         const Node& logo = *Slot().boughtLogo;
@@ -416,7 +447,7 @@ TEST_F(LeYunDaHao3Round, AFreeGameIsTakenUpAgainWithItsCoinsInEachMode) {
 
 // The collection show keeps its times, each sound measured from the step's first: a spin-again's badge lands on the
 // counter 2.5 s after it swells; the jackpot lights the coins 3 s after its alarm and opens its board 1 s of rows and
-// 1.1 s of frame later, and the collection goes on 13 s after the alarm; the mirror changes for 3.5 s before its
+// 1.1 s of its frame later, and the collection goes on 13 s after the alarm; the mirror changes for 3.5 s before its
 // trail flies, and a collector's value takes 0.3 s to land.
 TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
     struct Gap {
@@ -447,7 +478,11 @@ TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
         Deal(test.scenario);
         Stake();
         double jackpotShowEnd = 0;
+        double frameUp = 0, frameDown = 0;  // the jackpot's frame
         PlayUntil("the base game", [&] {
+            const bool framed = Slot().jackpotFrame->ActiveSelf();
+            if (framed && frameUp == 0) frameUp = Time::Now();
+            if (!framed && frameUp > 0 && frameDown == 0) frameDown = Time::Now();
             if (first.contains("LYDH3_Jackpot_Trigger") && jackpotShowEnd == 0 &&
                 !Slot()._S->Is<Slot_State_ScoreAnimation>()) {
                 jackpotShowEnd = Time::Now();
@@ -459,6 +494,12 @@ TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
             EXPECT_NEAR(first[gap.to] - first[gap.from], gap.seconds, 0.1) << gap.from << " to " << gap.to;
         }
         if (jackpotShowEnd > 0) EXPECT_GE(jackpotShowEnd - first["LYDH3_Jackpot_Trigger"], 13);
+        const bool jackpot = first.contains("LYDH3_Jackpot_Trigger");
+        EXPECT_EQ(frameUp > 0, jackpot);
+        if (jackpot) {
+            EXPECT_NEAR(frameUp - first["LYDH3_Jackpot_Trigger"], 3 + 1, 0.1) << "the frame after the rows";
+            EXPECT_NEAR(frameDown, first["LYDH3_Jackpot_BoardTrigger"], 0.05) << "and up to the board";
+        }
         ExpectCreditSettled();
     }
 }
@@ -481,6 +522,77 @@ TEST_F(LeYunDaHao3Round, EachReelWithACoinSoundsItsLanding) {
     EXPECT_EQ(landings, std::ssize(reels));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The base game opens on any symbol up to the wild; a turning reel shows any symbol up to the red coin of 88.
+TEST_F(LeYunDaHao3Round, TheReelsTurnWithTheWildAndTheRedCoins) {
+    std::set<int> opening, turning;
+    for (int draw = 0; draw < 400; ++draw) {
+        Slot().baseReels->ShowRandom();
+        opening.insert(Slot().baseReels->mResult.begin(), Slot().baseReels->mResult.end());
+        turning.insert(Slot().baseReels->spinSymbol(draw % 5));
+        turning.insert(Slot().freeReels->spinSymbol(draw % 5));
+    }
+    EXPECT_EQ(opening, (std::set{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(turning, (std::set{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+}
+
+// A reel that brings a coin sounds its landing as it stops. Tapped, the base reels sound the first coin of all at once
+// and none as they land; in turbo they stop together and sound none.
+TEST_F(LeYunDaHao3Round, ACoinSoundsItsLandingButOnceForATapAndNotAtAllInTurbo) {
+    using enum LeYunDaHao3_Sound;
+    struct Case {
+        const char* what;
+        bool turbo, tap;
+        int landings;  // -1: one a reel with a coin
+    };
+    for (const Case& test :
+         {Case{"reel by reel", false, false, -1}, Case{"tapped", false, true, 1}, Case{"turbo", true, false, 0}}) {
+        SCOPED_TRACE(test.what);
+        UserInterfaceInfo().IsQuick = test.turbo;
+        Deal("free-games");
+        SoundPlays plays;
+        Stake();
+        if (test.tap) {
+            PlayUntil("the reels turning", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+            Tap("SpinButton");
+        }
+        WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+        std::set<int> reels;
+        for (const int cell : Slot().ScatterAwardInfo.pos_Scatter) reels.insert(cell / 3);
+        const int landings = plays.Of(LYDH3_Scatter_Stop) + plays.Of(LYDH3_GreenScatter_Stop) +
+                             plays.Of(LYDH3_GoldScatter_Stop) + plays.Of(LYDH3_EightTrigramsMirror_Stop);
+        EXPECT_EQ(landings, test.landings < 0 ? std::ssize(reels) : test.landings);
+        UserInterfaceInfo().IsQuick = false;
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// The player's extra bet goes out with every spin of the free game it won, or of the bought game of eight spins, and
+// the game keeps it, with the top row in play, to the free game's end.
+TEST_F(LeYunDaHao3Round, TheExtraBetGoesOutWithEveryFreeSpin) {
+    const auto modes = [this] {
+        std::vector<int> sent;
+        for (const GameData& request : Server().Requests(OperationCode::RoomActorActionUpdate)) {
+            if (request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo) sent.push_back(request.betInfo->PlayMode);
+        }
+        return sent;
+    };
+    for (const FreeGameCase& game : kFreeGames) {
+        SCOPED_TRACE(game.what);
+        const std::size_t before = modes().size();
+        Start(game, *this);
+        PlayUntil("the third free spin's show", [] { return Round().FreeGameRound == 3 && Slot().reels->AtRest(); });
+        EXPECT_EQ(Slot().IsExtraBet, game.extraBet);
+        const std::vector<int> sent = modes();
+        ASSERT_EQ(sent.size(), before + 4) << "the spin that won the game and three free spins";
+        for (std::size_t spin = before; spin < sent.size(); ++spin) {
+            EXPECT_EQ(sent[spin], game.extraBet ? 1 : 0) << "spin " << spin - before;
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // The spin goes out whatever the credit; refused by the server, it leaves the game idle with the server's credit.
@@ -544,6 +656,7 @@ TEST(LeYunDaHao3Decoder, MarksTheFreeGameByItsActionAndClearsAllOutsideOne) {
 TEST_F(LeYunDaHao3Round, InTestModeItPlaysItsOwnBoardsAndPaysThem) {
     Sys().IsRealResult = false;
     Slot().TsetStaticVar = true;
+    UseTestRoom();
     const int dealt = RoundsDealt();
     const auto mirrorCell = std::ranges::find(stepReelDict, 0) - stepReelDict.begin();
     int freeSpins = 0;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr Vec2 kFreeWindow{840, 580};
 constexpr Vec2 kCurtainCover{1010, 620};  // over either window and its frame
+constexpr Vec2 kExtraBetBonusLogo{460, 184};
 
 // A stage curtain over either window, hanging from its top edge.
 Node& AddCurtain(Node& stage, Vec2 cover) {
@@ -23,7 +24,7 @@ Node& AddCurtain(Node& stage, Vec2 cover) {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<LeYunDaHao3_QvGM>(scene);
-    Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = LuckyBag}});
+    Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Wild}});
     game.baseReels = game.reels;
     game.baseWins = game.winShow;
     game.baseWindow = game.reels->GetNode().Parent();
@@ -37,6 +38,18 @@ void BuildScene(Node& scene) {
     look::AddLabel(lock, "Words", Tr("ly.top_row"), {}, {kFreeWindow.x - 40, cell.y - 20}, look::kGoldValue.Sized(30));
     game.topLock = lock.GetNode();
     game.curtain = AddCurtain(stage, kCurtainCover);
+    // Lit round the free board as the jackpot is won, before its board opens.
+    Image& frame = Hidden(
+        AddImage(stage, "JackpotFrame", "JackpotFrame", free.GetNode().position.XY(), kFreeWindow + Vec2(40, 40)));
+    SetSorting(frame, kFeatureOrder - 1);
+    frame.GetNode().Add<Animator>(Clip("JpAwardFrame", 1.1).Blink(3, 0.3f));
+    game.jackpotFrame = frame.GetNode();
+    // The extra bet's own logo over the free board, as its two spins come.
+    Node& bonusLogo = Hidden(AddNode(stage, "ExtraBetBonusLogo", {0, 40}, kExtraBetBonusLogo));
+    SetSorting(bonusLogo, kFeatureOrder + 1);
+    Image& picture = AddImage(bonusLogo, "Logo", "ExtraBetBonus", {}, kExtraBetBonusLogo);
+    picture.GetNode().Add<Animator>(Clip("loop", 1.2).Looping().Pulse(0.05f));
+    game.extraBetBonusLogo = bonusLogo;
 
     game.jackpotText =
         look::AddJackpotPill(stage, "JackpotFigure", Tr("ly.jackpot"), look::Tone::Red, {-kSideColumnX, 60}, {160, 52});

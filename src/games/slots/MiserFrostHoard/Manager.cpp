@@ -25,6 +25,7 @@ constexpr Color kRunningBallTop = Rgb(0xC8DCEE);
 constexpr Color kRunningBallFoot = Rgb(0x7FA8CC);
 
 // State seconds.
+constexpr float kStartLead = 0.1f;  // from the score's start to its first show, but on a sequence's last step
 constexpr float kLineWait = 0.5f;
 constexpr float kRespinBalls = 2;
 constexpr float kRespinSymbol = 3.33f;
@@ -39,7 +40,8 @@ constexpr float kRespinEnd = 8;
 constexpr float kBuyButtonBack = 3;  // into the closing, before the base music is back
 constexpr float kRespinDressOff = 6;
 constexpr float kRespinChangeGap = 0.2f;
-constexpr float kFlipTurn = 0.25f;  // the flip has turned its back, and the ball is drawn
+constexpr float kRespinScreenOpens = 0.5f;  // into the opening, the respin backdrop comes up
+constexpr float kFlipTurn = 0.25f;          // the flip has turned its back, and the ball is drawn
 constexpr float kRespinChange = 2 * kRespinChangeGap;
 
 // The reels that take their respin pictures together, from the middle outward; -1 for none.
@@ -47,7 +49,6 @@ constexpr std::array<std::array<int, 2>, 3> kRespinChangeWaves{{{2, -1}, {3, 1},
 
 constexpr std::array kLevelSounds{snd_payout_2, snd_payout_3, snd_payout_4, snd_payout_5};
 constexpr std::array kLevelFrom{0, 3, 10, 20};
-constexpr int kLeastValueShown = 2;  // a ball of 1 carries no figure
 
 int SpinSymbol(int) {
     return Random::Range(Balance, Respin + 1);
@@ -85,6 +86,8 @@ MiserFrostHoard_QvGM::MiserFrostHoard_QvGM()
     // The songs change at set moments: the idle music, the respin sequence's opening and its closing. Between the
     // steps of a sequence nothing restarts the base game's song.
     songAtIdle = false;
+    // A tap ends a celebration at once; the show behind it stays until the next spin.
+    times.skipGuard = 0;
 }
 
 void MiserFrostHoard_QvGM::OnStart() {
@@ -104,6 +107,9 @@ void MiserFrostHoard_QvGM::OnStart() {
     indepMgr->onCancel.Subscribe(*this, [this] { buyHidden_ = false; });
     freeGamePanel->NameSpins(Tr("mfh.respins_left"));
     freeGamePanel->showsWin = false;  // the box counts the steps alone
+    // The respin backdrop comes up half a second into the opening and goes with the closing's dress, at once.
+    freeGamePanel->sceneryUp = [this](const FreeGameTracker&) { return respinScreen_; };
+    freeGamePanel->sceneryFade = 0;
     PlayedBackGame::OnStart();
     // The reels go dark behind the winning lines until the next spin, and only the winning cells stay bright.
     winShow->dims = true;
@@ -111,6 +117,12 @@ void MiserFrostHoard_QvGM::OnStart() {
     CoinBallClose();
     GameAudio().PlaySound(snd_welcome);
     Vibrate();
+}
+
+void MiserFrostHoard_QvGM::OnLateFrame() {
+    if (Sys().JPEffect && Sys().JPEffect->ActiveSelf()) {
+        Sys().JPEffect->SetActive(false);
+    }
 }
 
 std::vector<Board> MiserFrostHoard_QvGM::ResultBoards() const {
@@ -151,12 +163,14 @@ void MiserFrostHoard_QvGM::StartRound() {
         // The values of each board, 15 apiece; what did not arrive is no ball value.
         const std::vector<int>& sent = Round().WheelInfo;
         values_.assign(Boards().size(), std::vector<int>(kCells, 0));
-        for (int index = 0; index < std::min<int>(std::ssize(sent), std::ssize(values_) * kCells); ++index) {
+        // A respin round whose values did not come beyond its own spin's carries none.
+        const bool none = Steps() > 0 && std::ssize(sent) <= kCells;
+        for (int index = 0; !none && index < std::min<int>(std::ssize(sent), std::ssize(values_) * kCells); ++index) {
             values_[index / kCells][index % kCells] = sent[index];
         }
         roundLocal_ = 0;
-        // A respin sequence is played to its end: the player cannot leave between its steps.
-        if (Round().FreeGameAction) {
+        // A respin sequence, or a bought round, is played to its end: the player cannot leave between its steps.
+        if (Round().FreeGameAction || purchase > 0) {
             MainPlaneManager::Instance()->LockExit(true);
         }
     }
@@ -168,7 +182,7 @@ void MiserFrostHoard_QvGM::StartRound() {
         starTree->Show(0);
     }
     respinCount_.bonusTime = Steps() > 0 && Step() > 0;
-    respinCount_.spins = Steps() - Step();
+    respinCount_.spins = StepsLeft();
     LocalUpdate();
 }
 
@@ -247,8 +261,8 @@ bool MiserFrostHoard_QvGM::BallsPay() const {
     return award_.balls.isWin && !award_.balls.HasRespin();
 }
 
-void MiserFrostHoard_QvGM::ShowBallValue(CellView& view, int value) const {
-    if (value < kLeastValueShown) {
+void MiserFrostHoard_QvGM::ShowBallValue(CellView& view, int value, int least) const {
+    if (value < least) {
         view.SetLabel("");
         return;
     }
@@ -376,9 +390,6 @@ Routine MiserFrostHoard_QvGM::WaitServer() {
 void MiserFrostHoard_QvGM::SendBet() {
     SocketController::SendActorBetUpdate(std::vector{Room().GetBetUnitValue()}, purchase > 0 ? kBoughtMode : 0,
                                          purchase);
-    if (purchase > 0) {
-        MainPlaneManager::Instance()->LockExit(true);
-    }
 }
 
 // Once the last step of a sequence has been shown the store stops saying that one is pending.
@@ -395,26 +406,35 @@ Routine MiserFrostHoard_QvGM::BeforeSpin() {
 Routine MiserFrostHoard_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
     const bool opens = Steps() > 0 && Step() == 0 && award_.balls.HasRespin();
+    if (!(PlaysBack() && IsLastStep())) {
+        co_await StateSeconds(kStartLead);
+    }
     // Lines are shown only on a spin that neither opens a sequence nor pays its balls.
     if (Steps() == 0 && !BallsPay()) {
         co_await ShowLines();
     }
     if (opens) {
-        co_await ShowRespinSymbol();
+        co_await ShowRespinSymbol(true);
         co_await OpenRespin();
     } else if (Steps() > 0 && !IsLastStep()) {
-        co_await ShowRespinSymbol();
+        co_await ShowRespinSymbol(false);
     } else if (BallsPay()) {
         co_await ShowBalls();
-        if (Steps() > 0) {
-            co_await CloseRespin();
-        }
         CoinBallClose();
-        co_await CelebrateWin(GetWinCredit_OnlySlot());
+        if (Steps() > 0) {
+            // The sequence's closing celebrates its total on a clock of its own, however small the total.
+            co_await CloseRespin();
+            EndStep();
+            co_await CelebrateWin(Round().FreeGameTotalWin);
+        } else {
+            co_await CelebrateWin(GetWinCredit_OnlySlot());
+        }
+        CloseBigWin();
     } else {
         Settle();
         CoinBallClose();
         co_await CelebrateWin(GetWinCredit_OnlySlot());
+        CloseBigWin();
     }
     if (Steps() == 0) {
         buyHidden_ = false;  // a bought round without a respin sequence
@@ -424,7 +444,6 @@ Routine MiserFrostHoard_QvGM::ShowScore() {
 
 Routine MiserFrostHoard_QvGM::ShowLines() {
     if (outcome.wins.empty()) {
-        co_await StateSeconds(times.settle);
         co_return;
     }
     double lines = 0;
@@ -432,7 +451,8 @@ Routine MiserFrostHoard_QvGM::ShowLines() {
     const bool big = lines >= kBigLineWinBets * stake.totalBet;
     winShow->ShowAll({.wins = outcome.wins});
     GameAudio().PlaySound(big ? snd_payout_big : snd_payout_1);
-    co_await StateSecondsOrSkip(times.highlight);
+    // The win is counted in as soon as the lines are drawn.
+    co_await StateSeconds(0);
     Settle();
     ShowRoundWinText();
     if (big) {
@@ -449,15 +469,18 @@ void MiserFrostHoard_QvGM::ShowRoundWinText() {
     }
 }
 
-// Every ball lights, then the respin ball that drives this step, which then turns into a ball.
-Routine MiserFrostHoard_QvGM::ShowRespinSymbol() {
+// On the spin that opens a sequence every ball lights first; then the respin ball that drives the step plays, and
+// turns into a ball.
+Routine MiserFrostHoard_QvGM::ShowRespinSymbol(bool opening) {
     winShow->Clear();  // the balls take the window: no line stays drawn
-    for (const int cell : award_.balls.all) {
-        reels->Cell(cell).Frame(true);
-        reels->Cell(cell).Pulse(true);
+    if (opening) {
+        for (const int cell : award_.balls.all) {
+            reels->Cell(cell).Frame(true);
+            reels->Cell(cell).Pulse(true);
+        }
+        GameAudio().PlaySound(snd_ball_hit);
+        co_await StateSeconds(kRespinBalls);
     }
-    GameAudio().PlaySound(snd_ball_hit);
-    co_await StateSeconds(kRespinBalls);
     if (!award_.balls.respins.empty()) {
         const int cell = award_.balls.respins.front();
         reels->Cell(cell).Land();
@@ -477,13 +500,24 @@ Routine MiserFrostHoard_QvGM::OpenRespin() {
     winShow->HideAmount();
     GameAudio().PlaySong(MiserFrostHoard_Song::bgm_respin);
     GameAudio().PlaySound(snd_respin_opening_1);
-    respinCount_ = {.bonusTime = true, .spins = Steps(), .total = Steps()};
+    // The box is set, but comes up with the first respin step.
+    respinCount_ = {.bonusTime = false, .spins = StepsLeft(), .total = Steps()};
     LocalUpdate();
+    After(kRespinScreenOpens, [this] {
+        respinScreen_ = true;
+        LocalUpdate();
+    });
     // The banner waits until the reels have changed and the respin ball has turned, which it would hide.
     co_await ChangeToRespinArt();
     co_await Seconds(kFlipTurn);
-    co_await banner->Show({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))},
-                          kRespinOpening - kRespinChange - kFlipTurn);
+    // A tap ends the rest of the opening.
+    banner->Open({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))});
+    const float from = AnimRunTime;
+    co_await EachTick([this, from] {
+        Flags().準備完成 = true;
+        return AnimRunTime - from > kRespinOpening - kRespinChange - kFlipTurn || Flags().按鈕點擊紀錄;
+    });
+    banner->Close();
 }
 
 // The stars light, then each ball climbs its levels in the order of its value, while the big coin rises with the
@@ -492,11 +526,19 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     const Balls& balls = award_.balls;
     winShow->Clear();  // the balls take the window: no line stays drawn
     GameAudio().PlaySound(snd_ball_hit);
+    // Six balls or more play their award over the dimmed reels, each ball writing its value, a ball of 1 included;
+    // fewer rest as they are.
     if (balls.isWin) {
         Vibrate();
-    }
-    for (int cell = 0; cell < kCells; ++cell) {
-        reels->Cell(cell).Dim(std::ranges::count(balls.all, cell) == 0);
+        for (int cell = 0; cell < kCells; ++cell) {
+            reels->Cell(cell).Dim(std::ranges::count(balls.all, cell) == 0);
+        }
+        for (const int cell : balls.paying) {
+            reels->Cell(cell).Land();
+            if (reels->mResult.at(cell) == Scatter) {
+                ShowBallValue(reels->Cell(cell), values_.at(Step()).at(cell), 1);
+            }
+        }
     }
     co_await StateSeconds(kBallsLead);
     if (!balls.stars.empty()) {
@@ -504,10 +546,20 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
             reels->Cell(cell).Frame(true);
             reels->Cell(cell).Pulse(true);
         }
+        // Each star plays its multiplier.
+        for (const int cell : balls.stars) {
+            reels->Cell(cell).SetLabel(fmt::format("x{}", Round().FreeGameMultiplier));
+        }
         GameAudio().PlaySound(snd_scatter_hit);
-        banner->Open({.title = Tr("mfh.stars"), .headline = Phrase(fmt::format("x{}", balls.multiplier))});
         co_await StateSeconds(kStars);
-        banner->Close();
+    }
+    // The stars go dark as the balls start to climb.
+    for (const int cell : balls.stars) {
+        CellView& star = reels->Cell(cell);
+        star.Pulse(false);
+        star.Frame(false);
+        star.SetLabel("");
+        star.Dim(true);
     }
     Cells order = balls.paying;
     const std::vector<int>& sent = values_.at(Step());
@@ -528,15 +580,20 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
             const int value = balls.values.at(cell);
             if (value <= 0) continue;
             Tweens::Value(*this, sent.at(cell), value, kValueCountUp,
-                          [this, cell](double shown) { ShowBallValue(reels->Cell(cell), static_cast<int>(shown)); })
+                          [this, cell](double shown) { ShowBallValue(reels->Cell(cell), static_cast<int>(shown), 1); })
                 .SetEase(Ease::Linear)
                 .OnComplete([this, cell, value] { ShowBallValue(reels->Cell(cell), value); });
         }
     }
     int reached = 0;
+    // The first level's payout loops from the chain's start; each level further gives it way to the next, played
+    // once, while the one before still plays.
     for (int level = 1; level <= highest; ++level) {
-        GameAudio().PlaySound_Loop(kLevelSounds.at(level - 1));
-        if (level > 1) GameAudio().StopSound(kLevelSounds.at(level - 2));
+        if (level == 1) {
+            GameAudio().PlaySound_Loop(kLevelSounds.front());
+        } else {
+            GiveWay(kLevelSounds.at(level - 2), kLevelSounds.at(level - 1));
+        }
         // The coin comes in once the first level is through, and beats harder as the chain climbs to the third and
         // the fourth.
         if (level >= 3) CoinBallAward(level == 3 ? "Loop2" : "Loop3");
@@ -550,7 +607,10 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
         }
         reached = level;
         co_await StateSeconds(kLevel);
-        if (level == 1) CoinBallAward("In");
+        if (level == 1) {
+            CoinBallAward("In");
+            GameAudio().PlaySound_Loop(snd_coin_loop);
+        }
     }
     if (reached > 0) EndSound(kLevelSounds.at(reached - 1));
     co_await StateSeconds(kBallCount);  // the balls end
@@ -573,12 +633,13 @@ Routine MiserFrostHoard_QvGM::CloseRespin() {
     co_await StateSeconds(kBuyButtonBack);
     buyHidden_ = false;
     co_await StateSeconds(kRespinDressOff - kBuyButtonBack);
+    CheckBGM();
+    banner->Close();
     ShowRespinFrame(false);
     respinCount_ = {};
+    respinScreen_ = false;
     LocalUpdate();
-    CheckBGM();
     co_await StateSeconds(kRespinEnd - kRespinDressOff);
-    banner->Close();
 }
 
 // The device buzzes through a celebration in pieces of ten seconds until it ends or the player taps.
@@ -586,6 +647,12 @@ void MiserFrostHoard_QvGM::CelebratAnim_Start(int type, float seconds, double wi
     PlayedBackGame::CelebratAnim_Start(type, seconds, win);
     if (type >= kFirstCelebratedType) {
         StartRoutine(CelebrateVibration(seconds));
+    }
+}
+
+void MiserFrostHoard_QvGM::CloseBigWin() {
+    if (mBigWinArtController->IsOpen) {
+        mBigWinArtController->StopShow();
     }
 }
 

@@ -23,6 +23,8 @@ public:
     Ref<LampRow> starTree;  // the stars that have landed, through a respin sequence
 
     void OnStart() override;
+    // The jackpots' sparkles never show over this game.
+    void OnLateFrame() override;
     void QuickResult() override;
     const MiserAward& Award() const { return award_; }
 
@@ -43,6 +45,8 @@ private:
     void SendBet() override;
     // The box counts the respin steps left.
     void LocalUpdate() override;
+    // The respin steps left, as the server counts them.
+    static int StepsLeft() { return Round().FreeGameRoundTotal - Round().FreeGameRound; }
 
     // A respin sequence is a series of the kit's played-back rounds, not a free game.
     void Resume() override {}
@@ -53,11 +57,14 @@ private:
 
     Routine ShowScore() override;
     Routine ShowLines();
-    Routine ShowRespinSymbol();
+    Routine ShowRespinSymbol(bool opening);
     Routine OpenRespin();
     Routine ShowBalls();
     Routine CloseRespin();
     void CelebratAnim_Start(int type, float seconds, double win) override;
+    bool SkipClosesShow() const override { return false; }
+    // The celebration's show closes as its time is up or a tap ends it.
+    void CloseBigWin();
     void Settle();
     // The round's win over the reels while the client has found one, until the next spin.
     void ShowRoundWinText();
@@ -69,7 +76,8 @@ private:
     // The step's balls pay: it holds six or more and no respin ball, or it is the last of its sequence.
     bool BallsPay() const;
 
-    void ShowBallValue(CellView& view, int value) const;
+    // A ball of 1 carries no figure on the reels, but writes it as it pays.
+    void ShowBallValue(CellView& view, int value, int least = 2) const;
     // The respin sequence's dress: each symbol's respin picture, on the reels and running past, and the respin frame.
     void DressCell(CellView& view, int symbol) const;
     void DressPasser(int reel, int passer, int symbol) const;
@@ -86,9 +94,10 @@ private:
     MiserAward award_;
     Ref<Image> frame_;
     std::vector<Ref<Image>> reelFrames_;
-    bool respinArt_ = false;  // the cells wear their respin pictures
-    Cells turnedBalls_;       // respin balls shown as balls since their step was driven
-    bool buyHidden_ = false;  // from a confirmed purchase until its round, or its respin sequence, is over
+    bool respinArt_ = false;     // the cells wear their respin pictures
+    bool respinScreen_ = false;  // the respin backdrop is up, from the opening into the closing
+    Cells turnedBalls_;          // respin balls shown as balls since their step was driven
+    bool buyHidden_ = false;     // from a confirmed purchase until its round, or its respin sequence, is over
     std::vector<std::vector<int>> values_;
     double roundLocal_ = 0;
     FreeGameTracker respinCount_;

@@ -2,6 +2,8 @@
 // and its bought round takes the buy button away until the sequence closes.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "devtools/drive/Sight.h"
 #include "engine/Assets.h"
 #include "games/slots/MiserFrostHoard/Manager.h"
@@ -420,6 +422,171 @@ TEST_F(MiserFrostHoardRound, TheReelsStopInTurnAtTheSpeedsPaceWithASoundEach) {
     WaitUntil("the reels at rest", [] { return Slot().reels->AtRest(); });
     EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_reel_stop_1), 0);
     PlayOut();
+}
+
+}  // namespace
+}  // namespace gh::miser_frost_hoard
+
+namespace gh::miser_frost_hoard {
+namespace {
+
+// The sounds asked for, in order, each with whether it loops.
+class SoundLog : public Object {
+public:
+    SoundLog() {
+        SysAudio::onPlay.Subscribe(*this,
+                                   [this](const AudioInfo& info) { plays.emplace_back(info.clip.name, info.loop); });
+    }
+    int Of(MiserFrostHoard_Sound sound, bool loop) const {
+        return static_cast<int>(std::ranges::count(plays, std::pair{std::string(EnumName(sound)), loop}));
+    }
+    std::vector<std::pair<std::string, bool>> plays;
+};
+
+using MiserFrostHoardScore = MiserFrostHoardRound;
+
+// A line win is counted in, over the reels, as soon as its lines are drawn, and its payout gives way to its ending.
+TEST_F(MiserFrostHoardScore, ALineWinIsCountedInAsItsLinesAreDrawn) {
+    const auto shown = [] { return Sight::Find("RoundWinText") != nullptr; };
+    Deal("line");
+    Stake();
+    PlayUntil("the lines", [] {
+        return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_payout_1) ||
+               GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_payout_big);
+    });
+    const double drawn = Time::Now();
+    EXPECT_FALSE(shown());
+    PlayUntil("the count-in", shown);
+    EXPECT_LT(Time::Now() - drawn, 0.2);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Each level that the balls climb past the first gives the payout before it way to its own, played once; the first
+// level's loops from the chain's start, and the coin's loop starts again as the first level is through.
+TEST_F(MiserFrostHoardScore, EachLevelOfTheBallsGivesThePayoutBeforeItWayOnce) {
+    using enum MiserFrostHoard_Sound;
+    Deal("balls-3-stars");
+    SoundLog log;
+    Play();
+    ASSERT_EQ(log.Of(snd_payout_5_end, false) + log.Of(snd_payout_5, false), 2) << "the scenario's balls climb to 4";
+    EXPECT_EQ(log.Of(snd_payout_2, true), 1);
+    for (const auto sound : {snd_payout_3, snd_payout_4, snd_payout_5}) {
+        EXPECT_EQ(log.Of(sound, true), 0) << EnumName(sound);
+        EXPECT_EQ(log.Of(sound, false), 1) << EnumName(sound);
+    }
+    EXPECT_EQ(log.Of(snd_coin_loop, true), 2);
+    ExpectCreditSettled();
+}
+
+// The respin steps that follow the opening play their respin ball alone, without the balls' hit; the box, which
+// comes up with the first step, keeps the server's count of the steps left; the backdrop is up from half a second
+// into the opening until the closing's pop-up goes, as the base song comes back.
+TEST_F(MiserFrostHoardScore, TheRespinStepsPlayTheirRespinBallAloneUnderTheServersCount) {
+    using enum MiserFrostHoard_Sound;
+    const auto backdrop = [] { return Slot().freeGamePanel->scenery->ActiveSelf(); };
+    const auto box = [] { return Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf(); };
+    Deal("respin-3");
+    Stake();
+    SoundLog log;
+    PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying(snd_respin_opening_1); });
+    const double opening = Time::Now();
+    EXPECT_FALSE(box()) << "the box is set but hidden through the opening";
+    EXPECT_FALSE(backdrop());
+    PlayUntil("the backdrop", backdrop);
+    EXPECT_NEAR(Time::Now() - opening, 0.5, 0.1);
+    std::set<std::string> counts;
+    PlayUntil(
+        "the closing",
+        [&] {
+            if (box()) counts.insert(TextOf("FreeSpinsLeft"));
+            return GameAudio().IsSoundPlaying(snd_respin_ending);
+        },
+        kRoundTimeout * 4);
+    EXPECT_THAT(counts, testing::ElementsAre(std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound)));
+    EXPECT_EQ(log.Of(snd_ball_hit, false), 2) << "the opening's balls and the last step's, no more";
+    EXPECT_EQ(log.Of(snd_respin_hit_2, false), 2);
+    const double closing = Time::Now();
+    PlayUntil("the base song", [] { return GameAudio().IsSpecialSongPlaying(MiserFrostHoard_Song::bgm_normal_reel); });
+    EXPECT_NEAR(Time::Now() - closing, 6, 0.1);
+    EXPECT_FALSE(Slot().banner->IsOpen()) << "the pop-up goes with the base song";
+    EXPECT_FALSE(backdrop());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// As the balls pay each writes the value it came with, a ball of 1 included; then each star writes the multiplier
+// it plays, and nothing covers the reels.
+TEST_F(MiserFrostHoardScore, ThePayingBallsWriteTheirValuesAndTheStarsTheirMultiplier) {
+    Deal("balls-2-stars");
+    Stake();
+    PlayUntil("the stars", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_scatter_hit); });
+    const std::vector<int> sent(Round().WheelInfo.begin(), Round().WheelInfo.begin() + kCells);
+    for (int cell = 0; cell < kCells; ++cell) {
+        const CellView& view = Slot().reels->Cell(cell);
+        const int symbol = Slot().reels->mResult.at(cell);
+        if (symbol == AllWinStar) {
+            EXPECT_EQ(view.label->GetText(), fmt::format("x{}", Round().FreeGameMultiplier)) << "cell " << cell;
+        } else if (symbol == Scatter && sent.at(cell) >= 1) {
+            EXPECT_EQ(view.label->GetText(), fmt::format("x{}", sent.at(cell))) << "cell " << cell;
+        }
+    }
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The jackpots' sparkles never show over the game, through a round or at rest.
+TEST_F(MiserFrostHoardScore, TheJackpotsSparklesNeverShowOverTheGame) {
+    Sys().JPEffect->SetActive(true);
+    Wait(0.05);
+    EXPECT_FALSE(Sys().JPEffect->ActiveSelf());
+    Deal("win");
+    Stake();
+    PlayUntil("the roll", [] { return !Slot().reels->AtRest(); });
+    Sys().JPEffect->SetActive(true);
+    Wait(0.05);
+    EXPECT_FALSE(Sys().JPEffect->ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap ends a celebration at once, however soon it comes; the balls stay lit over the dimmed reels, the stars among
+// them, and the win stays over them until the next spin.
+TEST_F(MiserFrostHoardScore, ATapEndsACelebrationAtOnceAndLeavesTheBallsLit) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; }, kRoundTimeout);
+    Wait(0.2);
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayUntil("the rest", [] { return Slot().IsAtRest(); });
+    int dimmed = 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int symbol = Slot().reels->mResult.at(cell);
+        const bool ball = symbol == Scatter || symbol == Respin;  // the stars went dark as the balls climbed
+        const bool dark = Slot().reels->Cell(cell).icon->GetNode().color != kWhite;
+        EXPECT_EQ(dark, !ball) << "cell " << cell;
+        dimmed += dark ? 1 : 0;
+    }
+    EXPECT_GT(dimmed, 0);
+    EXPECT_NE(Sight::Find("RoundWinText"), nullptr);
+    ExpectCreditSettled();
+}
+
+// A tap during the respin opening ends the rest of it: the first respin step rolls at once.
+TEST_F(MiserFrostHoardScore, ATapEndsTheRestOfTheRespinOpening) {
+    Deal("respin");
+    Stake();
+    PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_opening_1); });
+    PlayUntil("the banner", [] { return Slot().banner->IsOpen(); });
+    const double tapped = Time::Now();
+    Tap("SpinButton");
+    PlayUntil("the first respin step", [] { return !Slot().reels->AtRest(); });
+    EXPECT_LT(Time::Now() - tapped, 0.5);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

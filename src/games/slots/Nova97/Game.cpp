@@ -110,14 +110,14 @@ HistoryLine AwardLine(int award) {
 }  // namespace
 
 // A free spin's record carries "multiplier_played_total"; the opening round's, with none played, gets no row. Once a
-// free round has been played, every odds figure reads with the multiplier under it.
+// free round has been played, every odds figure reads with the multiplier under it; a line's odds of 0 are left blank.
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const RecordText free = parts.Cut(4, '_');
     const std::string suffix = free.Has(1) && free.Has(2) && free[2] != "0" ? "\r\nFree × " + free[0] : "";
     HistoryStep spin = ReadCellsAndLines(parts, row);
     for (HistoryLine& line : spin.lines) {
-        line.odds = line.odds.empty() || line.odds == "0" ? "-" : line.odds + suffix;
+        line.odds = line.odds.empty() || line.odds == "0" ? "" : line.odds + suffix;
     }
     if (const std::vector<RecordText> awards = parts.Entries(2); !awards.empty()) {
         HistoryLine line = AwardLine(awards.front().Int(0));
@@ -125,7 +125,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         line.win = awards.front().Number(2);
         spin.lines.push_back(line);
         if (parts.Has(3)) {
-            spin.lines.push_back({.icon = line.icon, .label = Tr("history.jackpot"), .win = parts.Number(3)});
+            // A jackpot's score stands under the game's emblem; that of another award under the award's picture.
+            const bool jackpot = JackpotOf(awards.front().Int(0)).has_value();
+            spin.lines.push_back(
+                {.icon = jackpot ? "Emblem" : line.icon, .label = Tr("history.jackpot"), .win = parts.Number(3)});
         }
     }
     if (!free.Has(0)) {
@@ -174,7 +177,8 @@ void BuildScene(Node& scene) {
         .Add(Clip("text_Multi_X5", 1.2).Pop().Pulse(0.3f, 3))
         .Add(Clip("text_Multi_fadeout", 0.8).FadeOut());
     game.Text_Multi = Hidden(multiplier);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene,
+                       classic::ClassicHistory(ReadRecord, {.pageTextAtOnce = true, .closeResetsFilters = true}));
 }
 
 }  // namespace

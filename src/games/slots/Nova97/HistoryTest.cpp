@@ -16,7 +16,7 @@ TEST(Nova97History, APlayedFreeRoundWritesItsMultiplierUnderEveryOdds) {
     const HistoryStep& spin = free.steps.at(0);
     ASSERT_EQ(spin.lines.size(), 3u);
     EXPECT_EQ(spin.lines[0].odds, "10\r\nFree × 5");
-    EXPECT_EQ(spin.lines[1].odds, "-") << "odds of 0 are not written";
+    EXPECT_EQ(spin.lines[1].odds, "") << "a line's odds of 0 are not written";
     EXPECT_EQ(spin.lines[2].odds, "40\r\nFree × 5");
     EXPECT_EQ(spin.lines[2].bet, std::nullopt);
     EXPECT_EQ(free.note, "(8-3)");
@@ -37,6 +37,10 @@ TEST(Nova97History, AJackpotScoreGetsASecondRowAndJoinsTheTotal) {
     EXPECT_EQ(spin.lines[1].win, 120);
     EXPECT_EQ(spin.lines[2].odds, "-");
     EXPECT_EQ(spin.lines[2].win, 300);
+    EXPECT_EQ(spin.lines[2].icon, "Emblem") << "a jackpot's score has a picture of its own";
+    const HistoryStep other = Read("2_1_10_1;15_15_120;300", "").steps.at(0);
+    ASSERT_EQ(other.lines.size(), 3u);
+    EXPECT_EQ(other.lines[2].icon, other.lines[1].icon) << "another award's score stands under the award's picture";
     EXPECT_EQ(Read("2_1_10_1;;300", "").steps.at(0).lines.size(), 1u) << "a score with no award to stand under";
 }
 

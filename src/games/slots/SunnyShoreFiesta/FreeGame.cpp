@@ -1,3 +1,4 @@
+#include "base/Strings.h"
 #include "games/slots/SunnyShoreFiesta/Manager.h"
 #include "games/slots/SunnyShoreFiesta/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -14,6 +15,14 @@ constexpr float kSettlementTime = 3.5f;
 constexpr float kAutoBuyCelebration = 0.1f;
 
 }  // namespace
+
+// The longer the free games' win or the feature's, the smaller both are written: in full from six characters down,
+// and at 7/8, 6/8 and 5/8 of that for up to eight, up to ten and more.
+float SettlementScale(std::size_t longest) {
+    constexpr float kFull = 0.8f;
+    const float scale = longest > 10 ? 0.5f : longest > 8 ? 0.6f : longest > 6 ? 0.7f : kFull;
+    return scale / kFull;
+}
 
 // --- Recovery: the seat's reply held a grid ---
 
@@ -60,11 +69,15 @@ void SunnyShoreFiesta_QvGM::Resume() {
     LogInfo("DisconnectionRecover");
 }
 
-// A second on the restored grid, then the main game's next spin, or the free games where they stood.
+// A second on the restored grid, then the main game's next spin, or the free games where they stood. The spin button
+// is dead through it, and through the end of free games that had none left.
 Routine SunnyShoreFiesta_QvGM::BeforeSpin() {
     if (!std::exchange(recovered_, false)) {
         co_return;
     }
+    recovering_ = true;
+    HoldIdleState();
+    MainPlaneManager::Instance()->IndepLockExit(true);
     subState_ = "DisconnectionRecover";
     MainUser().SetArtCredit(Round().IndepGameFeatureWin);
     co_await Seconds(kRecoveryWait);
@@ -75,6 +88,11 @@ Routine SunnyShoreFiesta_QvGM::BeforeSpin() {
             co_await ExitFreeGames();
         }
     }
+    if (!freeGame.bonusTime) {
+        MainPlaneManager::Instance()->IndepLockExit(false);
+    }
+    recovering_ = false;
+    _S->NextStep();
     LocalUpdate();
 }
 
@@ -99,13 +117,20 @@ Routine SunnyShoreFiesta_QvGM::EnterFreeGames() {
     LocalUpdate();
 }
 
+// The spin button is dead through the end panel and the wave, and lit again for the celebration.
 Routine SunnyShoreFiesta_QvGM::ExitFreeGames() {
     endsFreeGames_ = true;
+    Flags().準備完成 = false;
     subState_ = "PlayFGEndDisplay";
     const double total = FGTotalWin + FGFirstSetWin;
     GameAudio().PlaySound(FreeGameEnd);
-    BannerText text = SettlementText(FGTotalWin, FGFirstSetWin);
-    if (BuyFreeGameModeFlag) text.title = Tr("ssf.bought_over");
+    const std::string gameWin = CreditText(FGTotalWin);
+    const std::string featureWin = CreditText(FGFirstSetWin);
+    BannerText text{
+        .title = BuyFreeGameModeFlag ? Tr("ssf.bought_over") : Tr("slot.total_win"),
+        .headline = CreditText(total),
+        .rows = {{Tr("slot.game_win"), gameWin}, {Tr("slot.feature_win"), featureWin}},
+        .rowValueScale = SettlementScale(std::max(DecodeUtf8(gameWin).size(), DecodeUtf8(featureWin).size()))};
     co_await banner->Show(text, kSettlementTime);
 
     subState_ = "PlayWave";

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/SunnyShoreFiesta/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
@@ -51,6 +52,18 @@ void SunnyShoreFiesta_QvGM::OnStart() {
     buyPanel->onCancel.Subscribe(*this, [] { GameAudio().PlaySound(BuyFreeButton_X); });
     buyPanel->onConfirm.Subscribe(*this, [this] { BuyConfirmed(); });
     buyPanel->offered = [this] { return !freeGame.bonusTime && !BuyFreeSocketFlag; };
+    // The button looks as it did when the main game's idle began, when the price is in reach: under the cover of a
+    // purchase, in auto play, through a recovery. A round, and the free games, grey it.
+    buyPanel->litWhileLocked = [this] {
+        return !freeGame.bonusTime && _S && _S->Is<Slot_State_Reset>() && !Flags().IsOpenGame &&
+               CheckBuyFreeAvailable();
+    };
+    // The free games' win, narrowed to the width of five characters.
+    freeGamePanel->winText = [](double win) { return CreditText(win); };
+    freeGamePanel->winFit = [](std::size_t length) {
+        constexpr float kFitted = 5;
+        return Vec2(length > kFitted ? kFitted / static_cast<float>(length) : 1, 1);
+    };
     UIManager->onTurn = [this](bool toFreeGame) {
         freeGame.bonusTime = toFreeGame;
         LocalUpdate();
@@ -95,9 +108,13 @@ void SunnyShoreFiesta_QvGM::ShowFirstBoard() {
     reels->mResult = grid;
 }
 
+// The main game's idle gives the exit back, as a purchase or a recovery may have locked it; a free game's keeps it.
 void SunnyShoreFiesta_QvGM::OnIdle() {
     CheckBGM();
     UIManager->SetShowGirlState(freeGame.bonusTime ? 1 : 2, 1);
+    if (!freeGame.bonusTime && !recovered_) {
+        MainPlaneManager::Instance()->IndepLockExit(false);
+    }
 }
 
 bool SunnyShoreFiesta_QvGM::CheckBGM() {
@@ -229,8 +246,17 @@ void SunnyShoreFiesta_QvGM::QuickResult() {
 }
 
 // The spin button: a spin from idle, a skip of the falling grid, and the end of a celebration. A cascade's steps are
-// never skipped.
+// never skipped, and a tap while the next grid comes in and its columns move does nothing. Through a recovery the
+// button only closes a celebration.
 void SunnyShoreFiesta_QvGM::點擊命令() {
+    if (recovering_) {
+        if (mBigWinArtController->IsOpen) 關閉中獎動畫();
+        Flags().準備完成 = false;
+        return;
+    }
+    if (respinning_) {
+        return;
+    }
     if (_S->Is<Slot_State_Reset>()) {
         Slot_QvGM_Base::點擊命令();
         return;
@@ -297,7 +323,7 @@ Routine SunnyShoreFiesta_QvGM::CountStep(StepFigures figures) {
 }
 
 Routine SunnyShoreFiesta_QvGM::ShowScore() {
-    startsFreeGames_ = endsFreeGames_ = false;
+    startsFreeGames_ = endsFreeGames_ = respinning_ = false;
     co_await Cascade();
     if (startsFreeGames_) {
         co_await EnterFreeGames();
@@ -311,6 +337,10 @@ Routine SunnyShoreFiesta_QvGM::ShowScore() {
 // Each step that pays a cluster asks for the next grid while its win shows, and moves the columns into it.
 Routine SunnyShoreFiesta_QvGM::Cascade() {
     for (;;) {
+        // Each step's show takes taps afresh, as the spin that began it did.
+        Flags().準備完成 = true;
+        Flags().按鈕點擊紀錄 = false;
+        Flags().跳過滾動紀錄 = false;
         const StepFigures figures = TakeFigures();
         const bool free = freeGame.bonusTime;
         subState_ = "Start";
@@ -325,6 +355,7 @@ Routine SunnyShoreFiesta_QvGM::Cascade() {
             RequestStep();
             subState_ = "Score";
             co_await CountStep(figures);
+            respinning_ = true;
             subState_ = "WaitSocket";
             co_await StepArrived();
             SetRespin();
@@ -333,6 +364,7 @@ Routine SunnyShoreFiesta_QvGM::Cascade() {
             ReelsController->StartMoves();
             subState_ = "ReSupply";
             co_await Until([this] { return !ReelsController->IsAnimating(); });
+            respinning_ = false;
             continue;
         }
         const bool scatters = CalculateScatter();
@@ -419,7 +451,7 @@ void SunnyShoreFiesta_UIManager::SetShowGirlState(int sg, int p) {
 
 void SunnyShoreFiesta_UIManager::CallTotalCountWin(double credit) {
     CountWin->SetActive(true);
-    CountWinText->SetText(ScoreText(credit));
+    CountWinText->SetText(CreditText(credit));
     Tweens::PunchScale(*CountWin, {0.2f, 0.2f, 0}, 0.3);
     StartRoutine([this]() -> Routine {
         co_await Until([this] { return !grid->IsAnimating(); });
@@ -434,7 +466,7 @@ void SunnyShoreFiesta_UIManager::CallGroupWin(double credit, Vec2 at) {
         return;  // more clusters than texts: the rest show no amount
     }
     Text& text = **idle;
-    text.SetText(ScoreText(credit));
+    text.SetText(CreditText(credit));
     text.GetNode().position = at;
     text.GetNode().scale = Vec3(1, 1, 1);
     text.SetActive(true);

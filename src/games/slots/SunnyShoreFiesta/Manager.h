@@ -127,11 +127,16 @@ private:
     StepFigures figures_;
     double featurePrice_ = 0;     // what every request of a bought game carries
     bool recovered_ = false;      // the first idle after a recovery holds for a second
+    bool recovering_ = false;     // ...and is holding
+    bool respinning_ = false;     // a cascade step's grid is awaited, or its columns move
     bool endsFreeGames_ = false;  // the round on screen is the last free game
     bool startsFreeGames_ = false;
     const char* subState_ = "None";  // for the developer's overlay
 };
 
 void BuildScene(Node& scene);
+
+// The scale of the free games' end panel's two wins, by the length of the longer, in characters.
+float SettlementScale(std::size_t longest);
 
 }  // namespace gh::sunny_shore_fiesta

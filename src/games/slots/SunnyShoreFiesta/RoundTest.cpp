@@ -1,7 +1,9 @@
+#include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
 #include "games/slots/SunnyShoreFiesta/History.h"
 #include "games/slots/SunnyShoreFiesta/Manager.h"
 #include "games/slots/SunnyShoreFiesta/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -101,6 +103,65 @@ TEST_F(SunnyShoreFiestaRound, ALapsedPurchaseEndsBoughtMode) {
     EXPECT_FALSE(Slot().UIManager->BuyFreeButtonMaskObj->ActiveSelf());
     PlayOut();
     EXPECT_NEAR(*ServerBalance(), balance - MainUser().TotalBet, 1e-9) << "charged as an ordinary spin";
+    ExpectCreditSettled();
+}
+
+// A main round taken up again holds the spin button for its second, a tap then asking for nothing, and gives the exit
+// back when the main game's idle comes.
+TEST_F(SunnyShoreFiestaRound, ARecoveredRoundHoldsItsSecondAndThenFreesTheExit) {
+    Deal("cluster");
+    Stake();
+    PlayUntil("a cascade under way", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>() && Slot().CountWin > 0; });
+    KillClient();
+    SignIn();
+    // Seated as the game appears, without the quiet wait that TakeSeat gives a new seat.
+    WaitUntil("the game", [this] {
+        if (TryTap("Game_SunnyShoreFiesta") || TryTap("EnterButton") || TryTap("Seat_*")) Wait(0.05);
+        return Scenes::Find<SunnyShoreFiesta_QvGM>() != nullptr && Slot()._S != nullptr;
+    });
+    const int dealt = RoundsDealt();
+    Wait(0.3);
+    EXPECT_FALSE(Flags().準備完成) << "the spin button is lit through the recovery";
+    Slot().點擊命令();
+    EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock);
+    Wait(1);
+    EXPECT_FALSE(Flags().WaitServerLock || Flags().IsOpenGame) << "a tap in the recovery asked for a spin";
+    EXPECT_EQ(RoundsDealt(), dealt);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成);
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock) << "the exit stayed locked after the recovery";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap during a step's count locks the spin button until the next step's show lights it again; a tap while the
+// columns move into the next grid does nothing.
+TEST_F(SunnyShoreFiestaRound, ACascadeStepTakesTapsAfresh) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the first step's count, with the next grid in",
+              [] { return Slot().UIManager->CountWin->ActiveSelf() && !Flags().WaitServerLock; });
+    Wait(0.05);
+    Slot().mBetController->BetClick();
+    EXPECT_FALSE(Flags().準備完成);
+    PlayUntil("the columns moving",
+              [] { return !Slot().UIManager->CountWin->ActiveSelf() && Slot().ReelsController->IsAnimating(); });
+    PlayUntil("the next step's count", [] { return Slot().UIManager->CountWin->ActiveSelf(); });
+    EXPECT_TRUE(Flags().準備完成) << "the next step's show held the spin button dead";
+    PlayUntil("the columns moving again",
+              [] { return !Slot().UIManager->CountWin->ActiveSelf() && Slot().ReelsController->IsAnimating(); });
+    Slot().mBetController->BetClick();
+    EXPECT_TRUE(Flags().準備完成) << "a tap while the columns moved locked the spin button";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Through the end panel and the wave out of free games the spin button is dead.
+TEST_F(SunnyShoreFiestaRound, TheSpinButtonIsDeadThroughTheFreeGamesEnd) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the wave out", [] { return Slot().FreeGameRestNum == 0 && Slot().UIManager->Wave->ActiveSelf(); });
+    EXPECT_FALSE(Flags().準備完成);
+    PlayOut();
     ExpectCreditSettled();
 }
 
@@ -221,6 +282,68 @@ TEST_F(SunnyShoreFiestaRound, TheBuyPriceIsPlainAndFittedToFourCharacters) {
     EXPECT_EQ(TextOf("BuyPrice"), "20");
     EXPECT_FLOAT_EQ(Scenes::FindNode("BuyPrice")->scale.x, 2);
     EXPECT_FLOAT_EQ(Scenes::FindNode("BuyPrice")->scale.y, 1);
+}
+
+// The buy button greys its picture to half and fades its white price to half while it can't be pressed; it keeps its
+// look under the cover of a purchase that waits for its spin.
+TEST_F(SunnyShoreFiestaRound, TheBuyButtonGreysItsPictureAndFadesItsPrice) {
+    const Node& button = *Scenes::FindNode("BuyButton");
+    const Node& price = *Scenes::FindNode("BuyPrice");
+    const auto expectLit = [&](bool lit, const char* when) {
+        EXPECT_EQ(button.color, lit ? kWhite : Gray(0.5f)) << when;
+        EXPECT_EQ(price.color, lit ? kWhite : Gray(1, 0.5f)) << when;
+        EXPECT_EQ(price.Get<Text>().style.color, kWhite) << when;
+    };
+    expectLit(true, "at idle");
+    Deal("lose");
+    Stake();
+    Wait(0.05);
+    expectLit(false, "through a spin");
+    PlayOut();
+    const double credit = MainUser().CurCredit();
+    MainUser().SetCurCredit(MainUser().TotalBet * Room().IndepGameBetMulti - 0.01);
+    Wait(0.05);
+    expectLit(false, "with the credit one unit short");
+    MainUser().SetCurCredit(MainUser().TotalBet * Room().IndepGameBetMulti);
+    Wait(0.05);
+    expectLit(true, "with the credit at the price");
+    MainUser().SetCurCredit(credit);
+    Buy();
+    Wait(0.05);
+    expectLit(true, "under the cover of a purchase");
+}
+
+// The end panel writes its two wins the smaller the longer the longer of them is.
+TEST(SunnyShoreFiestaSettlement, TheLongerWinSetsTheScaleOfBoth) {
+    const std::vector<std::pair<std::size_t, float>> cases{{1, 1},     {6, 1},      {7, 0.875f},  {8, 0.875f},
+                                                           {9, 0.75f}, {10, 0.75f}, {11, 0.625f}, {14, 0.625f}};
+    for (const auto& [longest, scale] : cases) {
+        EXPECT_FLOAT_EQ(SettlementScale(longest), scale) << longest;
+    }
+}
+
+// The free games' win, and the end panel's, are money texts; the box narrows a win of more than five characters.
+TEST_F(SunnyShoreFiestaRound, TheFreeGamesWinIsNarrowedPastFiveCharacters) {
+    Localization().TxtMoneyUnit = "$";
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free game's idle",
+              [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成; });
+    const Node& win = *Scenes::FindNode("FreeGameWin");
+    EXPECT_EQ(win.Get<Text>().GetText(), CreditText(Slot().FGFirstSetWin));
+    EXPECT_TRUE(win.Get<Text>().GetText().starts_with("$"));
+    EXPECT_FLOAT_EQ(win.scale.x, 1) << win.Get<Text>().GetText();
+    Slot().FGFirstSetWin = 1234.5;  // "$1,234.50"
+    Tap("SpinButton");
+    PlayUntil("the free game", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(win.Get<Text>().GetText(), CreditText(Slot().FGFirstSetWin + Slot().FGTotalWin));
+    EXPECT_FLOAT_EQ(win.scale.x, 5.f / 9);
+    EXPECT_FLOAT_EQ(win.scale.y, 1);
+    PlayUntil("the end panel", [] { return Scenes::FindNode("BannerValue", true) != nullptr; });
+    EXPECT_EQ(TextOf("BannerValue"), CreditText(Slot().FGTotalWin));
+    EXPECT_FLOAT_EQ(Scenes::FindNode("BannerValue")->scale.x, 0.75f) << "the feature's win has nine characters";
+    Slot().FGFirstSetWin = 0;  // the credit the server settles holds none of it
+    PlayOut();
 }
 
 // The pay table gives each of the eleven cluster sizes of every symbol a row as tall as a line game's pay.

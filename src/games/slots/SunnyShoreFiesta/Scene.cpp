@@ -69,6 +69,11 @@ void BuildScene(Node& scene) {
     game.buyPanel = AddBuyPanel(scene, game, {kSideColumnX, -150}, std::nullopt);
     // The price as plain as it allows, its width set for four characters.
     game.buyPanel->formatPrice = false;
+    // While it can't be pressed, the picture greys to half and the white price fades to half.
+    game.buyPanel->lockedTint = Gray(0.5f);
+    game.buyPanel->lockedPriceTint = Gray(1, 0.5f);
+    Text& price = game.buyPanel->button->GetNode().Child("BuyPrice").Get<Text>();
+    price.style = price.style.Colored(kWhite);
     game.buyPanel->priceScale = [](std::size_t length) {
         constexpr float kFitted = 4;
         return Vec2(length == 0 ? 0.5f : kFitted / static_cast<float>(length), 1);

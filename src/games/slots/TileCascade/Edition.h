@@ -46,11 +46,17 @@ struct PanelTimes {
     // From the free spins' panel's close to the free game's song and a bought game's ring, which then come that long
     // before the round goes on; none: both come as it goes on.
     std::optional<float> dressedAfterClose;
+    // In a game where nothing sweeps: from the free spins' panel's opening to the change of dressing, the ladder's
+    // and the spins' count; none: they change as it opens.
+    std::optional<float> dressedAfterOpen;
     // From the settlement's opening to its gong.
     float settlement = 3;
     // The figure of the free game's panel fades in over this as the panel opens, and out as it starts to close, which
     // the panel does when half of it has passed; 0: it comes and goes with the panel.
     float figureFade = 0;
+    // The whole of the panel's card, its words and amounts with it, fades in over this as it opens; 0: it comes at
+    // once.
+    float cardFadeIn = 0;
     // From a retrigger's panel opening to its spins joining the count; none: as it closes. A retrigger's own short
     // panel then holds its time from the count on.
     std::optional<float> retriggerCounted;
@@ -89,6 +95,8 @@ struct Edition {
     // The shade over the board lifts as the coins come, while the winning tiles stay lit; otherwise it stays until
     // the step's tiles go out.
     bool undimsWithCoins = false;
+    // The tease's frame lights up round the reels while a winning step is lit, until its coins come.
+    bool framesWinningStep = false;
     // As a free game closes, the base game's song comes in as soon as the sweep has passed; otherwise once the pause
     // before the celebration is over.
     bool songAfterSweep = false;
@@ -100,6 +108,8 @@ struct Edition {
     std::string totalSymbol;
     // The total is drawn smaller as it grows wider, over the size it has up to a width of 550 (TotalScale).
     bool totalScalesByWidth = false;
+    // ...or smaller as it grows longer (LengthScale).
+    bool totalScalesByLength = false;
     // The free game's total counts the win of the spin that won it; otherwise the free spins' alone.
     bool settlesWithTriggerWin = false;
     // ...but only in a bought game, whose total counts the spin that opened it; a free game that was won closes on

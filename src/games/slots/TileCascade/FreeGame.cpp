@@ -54,6 +54,31 @@ float TotalScale(float width) {
     return std::max(kFirst - kStep * (steps - 1), kStep);
 }
 
+float LengthScale(std::string_view text) {
+    constexpr std::array<std::pair<std::size_t, float>, 5> kSteps{
+        {{6, 0.75f}, {8, 0.6f}, {10, 0.5f}, {12, 0.4f}, {14, 0.3f}}};
+    constexpr float kLongest = 0.25f;
+    const auto length = static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+    if (length == 0) {
+        return kLongest;
+    }
+    for (const auto& [upTo, scale] : kSteps) {
+        if (length <= upTo) {
+            return scale;
+        }
+    }
+    return kLongest;
+}
+
+Routine ScaleByLength(Ref<Text> text) {
+    const float full = LengthScale("0");
+    while (text) {
+        text->GetNode().SetScale(LengthScale(text->GetText()) / full);
+        co_await NextFrame();
+    }
+}
+
 bool TileCascadeGame::WonFreeSpins() const {
     return !scatterTaken_ && CheckFreeGame() && LastScatters().Count(edition.tiles) >= 3;
 }
@@ -151,10 +176,15 @@ Routine TileCascadeGame::OpenFreeGame() {
     }
     OpenPanel(FreeSpinsWonText(freeGame.total));
     GameAudio().PlaySound(edition.sounds.freeSpinsVoice);
-    if (!edition.sweeps) {
+    const std::optional<float> dressing = edition.sweeps ? std::nullopt : edition.panelTimes.dressedAfterOpen;
+    if (!edition.sweeps && !dressing) {
         Dress(true);
     }
-    co_await Seconds(FreeSpinsPanelTime());
+    if (dressing) {
+        co_await Seconds(*dressing);
+        Dress(true);
+    }
+    co_await Seconds(FreeSpinsPanelTime() - dressing.value_or(0));
     co_await ClosePanel();
     const std::optional<float> dressed = edition.panelTimes.dressedAfterClose;
     co_await Seconds(dressed.value_or(edition.panelTimes.afterFreeSpins));
@@ -174,6 +204,7 @@ Routine TileCascadeGame::ShowRetrigger() {
     if (edition.retriggerAsIntro) {
         PlayIntroSound();
         banner->Open(FreeSpinsWonText(freeGame.NewSpins()));
+        FadeInCard();
         const std::optional<float> counted = edition.panelTimes.retriggerCounted;
         if (counted) {
             co_await Seconds(*counted);
@@ -225,6 +256,9 @@ Routine TileCascadeGame::EndFreeGame() {
     if (Text* headline = banner->Headline(); headline && edition.totalScalesByWidth) {
         headline->StartRoutine(ScaleByWidth(*headline));
     }
+    if (Text* headline = banner->Headline(); headline && edition.totalScalesByLength) {
+        headline->StartRoutine(ScaleByLength(*headline));
+    }
     co_await Seconds(edition.panelTimes.settlement);
     GameAudio().PlaySound(edition.sounds.gong);
     co_await ClosePanel();
@@ -257,11 +291,23 @@ Routine TileCascadeGame::EndFreeGame() {
 
 void TileCascadeGame::OpenPanel(const BannerText& text) {
     banner->Open(text);
+    FadeInCard();
     Text* figure = banner->Headline();
     if (const float fade = edition.panelTimes.figureFade; fade > 0 && figure) {
         figure->GetNode().alpha = 0;
         Tweens::Fade(figure->GetNode(), 1, fade).SetEase(Ease::Linear);
     }
+}
+
+void TileCascadeGame::FadeInCard() {
+    const float fade = edition.panelTimes.cardFadeIn;
+    Text* headline = banner->Headline();
+    if (fade <= 0 || headline == nullptr) {
+        return;
+    }
+    Node& card = *headline->GetNode().Parent();
+    card.alpha = 0;
+    Tweens::Fade(card, 1, fade).SetEase(Ease::Linear);
 }
 
 Routine TileCascadeGame::ClosePanel() {

@@ -22,6 +22,13 @@ inline constexpr int kSpotlightOrder = 5;
 // 750 and 0.45 to 950; then 0.35 to 1200, and 0.05 less for each further 200 begun, but never below 0.05.
 float TotalScale(float width);
 
+// The scale of an amount by its length in characters: 0.75 up to 6, 0.6 up to 8, 0.5 up to 10, 0.4 up to 12, 0.3 up
+// to 14, and 0.25 for longer ones or none.
+float LengthScale(std::string_view text);
+// Keeps the text at the share of its full size that its length gives, against a short amount's, as it is written
+// again.
+Routine ScaleByLength(Ref<Text> text);
+
 class TileCascadeGame : public PurchaseGame {
 public:
     explicit TileCascadeGame(const Edition& game);
@@ -163,6 +170,7 @@ private:
     // The free game's panels, whose figure may fade in and out on its own.
     void OpenPanel(const BannerText& text);
     Routine ClosePanel();
+    void FadeInCard();
     // The edition's symbol beside the total, shown while the display shows money.
     void AddTotalSymbol(Text& total);
 

@@ -78,6 +78,10 @@ Routine TileCascadeGame::ShowStep(const Step& step) {
     columns->DimAll(true);
     ladder->Pulse();
     stepScore->Count(step.win);
+    const bool framed = edition.framesWinningStep && teaseFrame;
+    if (framed) {
+        teaseFrame->SetActive(true);
+    }
     PlayWinSounds(step);
     OnStepLit(step);
     const StepTimes& times = edition.stepTimes;
@@ -105,6 +109,9 @@ Routine TileCascadeGame::ShowStep(const Step& step) {
         reels->Cell(cell).Land();
     }
     winShow->ShowCells(step.turnsWild);
+    if (framed) {
+        teaseFrame->SetActive(false);
+    }
     co_await Seconds(times.coins);
 
     ladder->Set(step.index + 1, freeGame.bonusTime);

@@ -15,6 +15,9 @@ namespace tile_glory {
 namespace {
 
 constexpr Vec2 kWindow{820, 470};
+// The free game's panels stand 100 below the middle of the screen lying down, and in the middle upright.
+constexpr Vec2 kPanelLying{0, -100};
+constexpr Vec2 kPanelUpright{0, 0};
 
 // Bubbles rise now and then over the backdrop: beside the reels lying down, below them upright. Each rise begins 0.5
 // to 2.5 s, in hundredths, after the last one has gone.
@@ -110,7 +113,8 @@ void DecodeRound(const GameData& round) {
 void AddSuperScatterPanel(Node& scene, TileGloryUltraSpread_QvGM& game) {
     Node& canvas = Hidden(AddCanvas(scene, "SuperScatterPanel", SortingLayer::Default, kBannerOrder));
     AddShade(canvas, "SuperScatterShade", kBlack.WithAlpha(0.55f));
-    Node& card = AddImage(canvas, "Card", "BannerPanel", {0, 10}, {620, 360}).GetNode();
+    Node& card = AddImage(canvas, "Card", "BannerPanel", kPanelLying, {620, 340}).GetNode();
+    PlaceByOrientation(card, {kPanelLying}, {kPanelUpright});
     AddImage(card, "Figure", "Symbol21", {0, 150}, {150, 150});
     look::AddLabel(card, "Title", Tr("glory.super_scatter"), {0, 40}, {560, 60}, look::kTitle.Sized(44));
     game.superScatterOdds = AddText(card, "SuperScatter_Odds", "", {0, -20}, {200, 56}, look::kTitle.Sized(40));
@@ -155,10 +159,16 @@ Routine PlayOpening(DailyOpening& opening) {
     constexpr float kOut = 0.5f;
     Node& film = AddNode(opening.screen, "Film").Stretch();
     AddShade(film, "Black_BG", kBlack.WithAlpha(0.85f));
+    // Upright the tiles close up and shrink, to stand within the screen's width.
+    constexpr float kLyingGap = 170;
+    constexpr float kUprightGap = 140;
+    constexpr float kUprightScale = 0.85f;
     for (int index = 0; index < 5; ++index) {
+        const float column = static_cast<float>(index - 2);
         Node& tile =
-            AddImage(film, "Tile", fmt::format("Symbol{}", 11 + 2 * index), {(index - 2) * 170.f, -120}, {126, 150})
+            AddImage(film, "Tile", fmt::format("Symbol{}", 11 + 2 * index), {column * kLyingGap, -120}, {126, 150})
                 .GetNode();
+        PlaceByOrientation(tile, {{column * kLyingGap, -120}}, {{column * kUprightGap, -120}, kUprightScale});
         tile.alpha = 0;
         Tweens::Fade(tile, 1, kIn + index * 0.1f);
     }
@@ -167,10 +177,14 @@ Routine PlayOpening(DailyOpening& opening) {
     logo.alpha = 0;
     Tweens::Fade(logo, 1, kIn);
     Tweens::Scale(logo, 1.f, kIn).SetEase(Ease::OutBack);
+    // The switch goes at nine tenths of the whole, as the film fades.
+    constexpr float kWhole = kIn + kHold + kOut;
+    constexpr float kSwitchGoes = 0.9f * kWhole;
     co_await Seconds(kIn + kHold);
-    opening.toggle->SetActive(false);
     Tweens::Fade(film, 0, kOut);
-    co_await Seconds(kOut);
+    co_await Seconds(kSwitchGoes - (kIn + kHold));
+    opening.toggle->SetActive(false);
+    co_await Seconds(kWhole - kSwitchGoes);
 }
 
 // A dragon at each upper corner of the frame, facing in. Upright the frame reaches the screen's sides, so the dragons
@@ -205,18 +219,53 @@ void AddFreeLadderLine(TileGloryUltraSpread_QvGM& game) {
     game.freeLadderLine = line.GetNode();
 }
 
+// Over the middle reel, over its glow.
+void AddGoldDragon(Node& stage, TileGloryUltraSpread_QvGM& game) {
+    constexpr Vec2 kSize{240, 240};
+    const Node& glow = *game.goldGlow;
+    Image& dragon = Hidden(AddImage(stage, "GoldDragon_Effect", "GoldDragon", glow.position.XY(), kSize));
+    SetSorting(dragon, kFeatureOrder);
+    game.goldDragon = dragon.GetNode();
+}
+
 // The free spins' box counts the spins left, and says so on the last one; it shows no win.
 void DressFreeGamePanel(FreeGamePanel& panel) {
     panel.showsWin = false;
     panel.lastSpin = Tr("glory.last_spin");
 }
 
+// The step's win stands 249.5 below the middle of the screen at 0.7 of its size lying down, and 472 above the
+// screen's lower edge at 0.9 upright.
+void PlaceStepScore(Node& scene, TileGloryUltraSpread_QvGM& game) {
+    constexpr Placement kLying{{1.2f, -249.5f}, 0.7f};
+    constexpr float kFromBottom = 472;
+    constexpr float kUprightScale = 0.9f;
+    Node& score = game.stepScore->GetNode();
+    score.SetParent(scene);
+    PlaceByOrientation(score, kLying, {{0, kFromBottom - kPortraitSize.y / 2}, kUprightScale});
+}
+
+// Upright, the logo stands only on a screen at least 1.8 times as tall as it is wide, as the screen was when the game
+// opened.
+void HideUprightLogoOnShortScreens(Node& scene) {
+    constexpr float kTallEnough = 1.8f;
+    Node* logo = scene.FindChild("Logo");
+    if (logo == nullptr) return;
+    const Vec2 window = Screen::WindowSize();
+    const float aspect = std::max(window.x, window.y) / std::max(std::min(window.x, window.y), 1.f);
+    if (aspect >= kTallEnough) return;
+    WatchOrientation(scene, [logo = Ref<Node>(*logo)](bool portrait) { logo->SetActive(!portrait); });
+}
+
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<TileGloryUltraSpread_QvGM>(scene);
     Node& stage = tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}, .extraBet = true});
     DressFreeGamePanel(*game.freeGamePanel);
+    game.banner->lyingAt = kPanelLying;
+    game.banner->uprightAt = kPanelUpright;
     AddDragons(stage, game);
     AddFreeLadderLine(game);
+    AddGoldDragon(stage, game);
     if (const Node* frame = stage.FindChild("ReelsWindow/Frame")) game.reelFrame = frame->Find<Image>();
     AddBubbles(scene);
     AddSuperScatterPanel(scene, game);
@@ -227,7 +276,16 @@ void BuildScene(Node& scene) {
     constexpr float kFromEdge = 100;
     const float lying = kLandscapeSize.y / 2;
     const float upright = kPortraitSize.y / 2;
-    game.opening->togglePlaces = {.lying = {0, kFromEdge - lying}, .upright = {0, upright - kFromEdge}};
+    game.opening->togglePlaces = {
+        .lying = {0, kFromEdge - lying}, .upright = {0, upright - kFromEdge}, .uprightScale = 1};
+    PlaceStepScore(scene, game);
+    // The purchase's question stands 145 above the middle of the screen upright.
+    constexpr Placement kBuyLying{{0, 0}};
+    constexpr Placement kBuyUpright{{0, 145}};
+    if (Node* question = scene.FindChild("BuyPanel/BuyDialog/Panel")) {
+        PlaceByOrientation(*question, kBuyLying, kBuyUpright);
+    }
+    HideUprightLogoOnShortScreens(scene);
 }
 
 }  // namespace

@@ -16,55 +16,62 @@ using enum TileGloryUltraSpread_Sound;
 // Seconds that the free game's panels take to pop open and to fade.
 constexpr float kPanelOpen = 0.4f;
 constexpr float kPanelFade = 0.3f;
+// And that their words and amounts take to fade in as they open.
+constexpr float kCardFadeIn = 0.5f;
 
 const Edition& GloryEdition() {
-    static const Edition edition{
-        .tiles = kTiles,
-        .pays = kPays,
-        .serverPaysFrom = kServerPaysFrom,
-        .scatterOdds = 100,
-        .goldOdds = 200,
-        .stepTimes = {.lit = 0.984f, .coins = 0.5f, .ladder = 0.5f, .scoreClose = 0},
-        .panelTimes = {.afterFreeSpins = kPanelFade + 1, .settlement = kPanelOpen + 2, .retriggerCounted = kPanelOpen},
-        .freeRungsAtFirstSpin = true,
-        .pulsesOnceAtTrigger = true,
-        .shadesTrigger = true,
-        .triggerWinsUntilSpin = true,
-        .teases = true,
-        .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
-        .goldReel = true,
-        .undimsWithCoins = true,
-        .totalFollowsDisplay = true,
-        .sweeps = false,
-        .retriggerAsIntro = true,
-        .sounds = {.silence = TGUS_bgm_none,
-                   .normalSong = TGUS_bgm_normal,
-                   .freeSong = TGUS_bgm_bonus,
-                   .reelStop = TGUS_snd_reel_stop,
-                   .readyHand = TGUS_snd_ready_hand,
-                   .prepareScatter = TGUS_snd_prepare_scatter2,
-                   .scatterTrigger = TGUS_snd_scatter_trriger,
-                   .coinRise = TGUS_snd_coin_rise,
-                   .toWild = TGUS_snd_card_bingo_to_wild,
-                   .freeGameStart = TGUS_snd_freegame_start2,
-                   .freeGameEnd = TGUS_snd_freegame_end3,
-                   .gong = TGUS_snd_gong_voice,
-                   .dragon = TGUS_snd_freegame_dragon,
-                   .superScatter = TGUS_snd_freegame_supperscatter,
-                   .buy = TGUS_snd_buy_indepgame,
-                   .clickPanel = TGUS_snd_click_buypanel},
-        .buyPanelStaysThroughShow = true,
-        .buyLockedGrey = 0.5f,
-        .formatBuyPrice = false,
-        // The records name a scatter's win by 13 and a super scatter's by 14, as the tiles' own numbers would be
-        // gold tiles, which never start a way.
-        .recordScatter = 13,
-        .recordSuperScatter = 14,
-        .stepBadges = true,
-        .recordsWaitSilently = true,
-        .wild = Tr("glory.ingot"),
-        .scatter = Tr("glory.scatter"),
-        .superScatter = Tr("glory.super_scatter")};
+    static const Edition edition{.tiles = kTiles,
+                                 .pays = kPays,
+                                 .serverPaysFrom = kServerPaysFrom,
+                                 .scatterOdds = 100,
+                                 .goldOdds = 200,
+                                 .stepTimes = {.lit = 0.984f, .coins = 0.5f, .ladder = 0.5f, .scoreClose = 0},
+                                 .panelTimes = {.afterFreeSpins = kPanelFade + 1,
+                                                .dressedAfterOpen = kPanelOpen,
+                                                .settlement = kPanelOpen + 2,
+                                                .cardFadeIn = kCardFadeIn,
+                                                .retriggerCounted = kPanelOpen},
+                                 .freeRungsAtFirstSpin = true,
+                                 .pulsesOnceAtTrigger = true,
+                                 .shadesTrigger = true,
+                                 .triggerWinsUntilSpin = true,
+                                 .teases = true,
+                                 .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
+                                 .goldReel = true,
+                                 .undimsWithCoins = true,
+                                 .framesWinningStep = true,
+                                 .totalFollowsDisplay = true,
+                                 .totalScalesByLength = true,
+                                 .sweeps = false,
+                                 .retriggerAsIntro = true,
+                                 .sounds = {.silence = TGUS_bgm_none,
+                                            .normalSong = TGUS_bgm_normal,
+                                            .freeSong = TGUS_bgm_bonus,
+                                            .reelStop = TGUS_snd_reel_stop,
+                                            .readyHand = TGUS_snd_ready_hand,
+                                            .prepareScatter = TGUS_snd_prepare_scatter2,
+                                            .scatterTrigger = TGUS_snd_scatter_trriger,
+                                            .coinRise = TGUS_snd_coin_rise,
+                                            .toWild = TGUS_snd_card_bingo_to_wild,
+                                            .freeGameStart = TGUS_snd_freegame_start2,
+                                            .freeGameEnd = TGUS_snd_freegame_end3,
+                                            .gong = TGUS_snd_gong_voice,
+                                            .dragon = TGUS_snd_freegame_dragon,
+                                            .superScatter = TGUS_snd_freegame_supperscatter,
+                                            .buy = TGUS_snd_buy_indepgame,
+                                            .clickPanel = TGUS_snd_click_buypanel},
+                                 .buyPanelStaysThroughShow = true,
+                                 .buyLockedGrey = 0.5f,
+                                 .formatBuyPrice = false,
+                                 // The records name a scatter's win by 13 and a super scatter's by 14, as the tiles'
+                                 // own numbers would be gold tiles, which never start a way.
+                                 .recordScatter = 13,
+                                 .recordSuperScatter = 14,
+                                 .stepBadges = true,
+                                 .recordsWaitSilently = true,
+                                 .wild = Tr("glory.ingot"),
+                                 .scatter = Tr("glory.scatter"),
+                                 .superScatter = Tr("glory.super_scatter")};
     return edition;
 }
 
@@ -269,6 +276,14 @@ Routine TileGloryUltraSpread_QvGM::ShowAward() {
         After(pulse * kPulseGap, [] { Vibrate(); });
     }
     superScatterPanel->SetActive(true);
+    Node& card = *superScatterOdds->GetNode().Parent();
+    Tweens::Kill(card);
+    card.alpha = 0;
+    Tweens::Fade(card, 1, kCardFadeIn).SetEase(Ease::Linear);
+    Text& written = superScatterWin->GetNode().Get<Text>();
+    constexpr std::string_view kScaling = "ScaleByLength";
+    written.StopRoutine(kScaling);
+    written.StartRoutine(ScaleByLength(written), kScaling);
     superScatterOdds->SetText(fmt::format("{}x", LastScatters().super.size()));
     superScatterWin->Follow({});
     superScatterWin->Set(0);
@@ -297,14 +312,16 @@ Routine TileGloryUltraSpread_QvGM::ShowAward() {
     awardKeepsIntroSilent = !skipped_;
 }
 
-// Before the first free spin stops, the free game's ladder comes in, and the middle reel turns gold under a dragon's
-// glow, which fades as the reels begin to stop.
+// Before the first free spin stops, the free game's ladder comes in, and the middle reel turns gold under a glow: a
+// second after it, a golden dragon rises over the reel, which has turned by nine tenths of the dragon's show. The glow
+// fades a second later, as the reels begin to stop.
 Routine TileGloryUltraSpread_QvGM::OpenFirstFreeSpin() {
     constexpr float kBeforeLadder = 0.5f;
     constexpr float kBeforeDragon = 0.417f;
     constexpr float kGlowIn = 0.5f;
     constexpr float kGlowOut = 0.5f;
-    constexpr float kDragon = 1.2f;  // to where the reel has turned
+    constexpr float kDragonShow = 4.f / 3;
+    constexpr float kTurned = 0.9f * kDragonShow;
     constexpr float kAfter = 1;
     co_await Seconds(kBeforeLadder);
     StartRoutine(FreeLadderComesIn());
@@ -313,10 +330,30 @@ Routine TileGloryUltraSpread_QvGM::OpenFirstFreeSpin() {
     goldGlow->SetActive(true);
     goldGlow->alpha = 0;
     Tweens::Fade(*goldGlow, 1, kGlowIn);
-    co_await Seconds(kAfter + kDragon);
+    co_await Seconds(kAfter);
+    if (goldDragon) StartRoutine(RaiseGoldDragon(kDragonShow));
+    co_await Seconds(kTurned);
     goldReel = true;
     co_await Seconds(kAfter);
     Tweens::Fade(*goldGlow, 0, kGlowOut).OnComplete([&glow = *goldGlow] { glow.SetActive(false); });
+}
+
+// It swells in, holds, and fades out by the end of its show.
+Routine TileGloryUltraSpread_QvGM::RaiseGoldDragon(float show) {
+    constexpr float kIn = 0.3f;
+    constexpr float kOut = 0.33f;
+    constexpr float kFrom = 0.6f;
+    Node& dragon = *goldDragon;
+    Tweens::Kill(dragon);
+    dragon.SetActive(true);
+    dragon.alpha = 0;
+    dragon.SetScale(kFrom);
+    Tweens::Fade(dragon, 1, kIn);
+    Tweens::Scale(dragon, 1.f, kIn).SetEase(Ease::OutBack);
+    co_await Seconds(show - kOut);
+    Tweens::Fade(dragon, 0, kOut);
+    co_await Seconds(kOut);
+    dragon.SetActive(false);
 }
 
 // Its line draws itself along it; 0.8 s after that the line goes, the rungs stand in their places, and the first

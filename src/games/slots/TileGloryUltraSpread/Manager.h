@@ -28,6 +28,7 @@ public:
     std::array<Ref<Node>, 2> dragons;  // on the reels' frame, left then right
     Ref<Image> reelFrame;              // the game box: its base or free game's look
     Ref<Node> freeLadderLine;          // draws itself along the free game's ladder as it comes in
+    Ref<Node> goldDragon;              // over the middle reel as it turns gold
 
     // Per reel, one record a step.
     std::vector<std::vector<TileGloryUltraSpread_DebugResult>> DebugReel_Result;
@@ -54,6 +55,7 @@ private:
     Routine ShowAward() override;
     Routine OpenFirstFreeSpin() override;
     Routine FreeLadderComesIn();
+    Routine RaiseGoldDragon(float show);
 
     void KeepDebugResult();
     bool skipped_ = false;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/Build.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Canvas.h"
@@ -172,7 +173,125 @@ TEST_F(TileGloryRound, TheInformationAndTheOpeningFollowTheLayout) {
     ASSERT_TRUE(Sight::Find("OpeningSkipToggle"));
     EXPECT_NEAR(switchAt().x, 0, 0.5);
     EXPECT_NEAR(switchAt().y, 1366 / 2.f - 100, 0.5);
+    EXPECT_FLOAT_EQ(Sight::Find("OpeningSkipToggle")->scale.x, 1) << "the switch keeps its size upright";
     turn(window, Orientation::Horizontal);
+}
+
+// The switch goes at nine tenths of the opening's film, which takes 3.1 s.
+TEST_F(TileGloryRound, TheOpeningsSwitchGoesAtNineTenthsOfTheFilm) {
+    Leave();
+    TakeSeat("TileGloryUltraSpread");
+    WaitUntil("the information", [] { return Sight::Find("InformationEnterButton") != nullptr; });
+    Tap("InformationEnterButton");
+    WaitUntil("the opening", [] { return Sight::Find("OpeningSkipToggle") != nullptr; }, 3);
+    const double shown = Time::Now();
+    WaitUntil("the switch to go", [] { return Sight::Find("OpeningSkipToggle") == nullptr; }, 5);
+    EXPECT_NEAR(Time::Now() - shown, 0.9 * 3.1, 0.05);
+    WaitUntil("the opening to end", [] { return Slot().opening->IsOver(); }, 5);
+    EXPECT_NEAR(Time::Now() - shown, 3.1, 0.05);
+}
+
+// The step's win stands 249.5 below the middle of the screen at 0.7 of its size lying down, and 472 above its lower
+// edge at 0.9 upright. Upright on a screen less than 1.8 times as tall as it is wide, the logo is not shown.
+TEST_F(TileGloryRound, TheStepsWinAndTheLogoTakeTheirPlacesByTheLayout) {
+    const Vec2 window = Screen::WindowSize();
+    ASSERT_LT(std::max(window.x, window.y) / std::min(window.x, window.y), 1.8f);
+    const auto turn = [this](Vec2 size, Orientation orientation) {
+        Presenter::Get().GetWindow().Resize(size.x, size.y);
+        WaitUntil("the layout", [=] { return UserInterfaceInfo().GameOientation == orientation; });
+        Wait(0.05);
+    };
+    Deal("step");
+    Stake();
+    WaitUntil("the step's win", [] { return Sight::Find("StepScoreText") != nullptr; });
+    Wait(0.3);  // past its pop
+    const Node& score = Slot().stepScore->GetNode();
+    const float full = score.FindChild("StepScorePlate/Plate")->size.x;
+    const auto width = [&score] { return Screen::RectOf(*score.FindChild("StepScorePlate/Plate")).Size().x; };
+    EXPECT_NEAR(Screen::FromLocal(score).x, 1.2, 0.01);
+    EXPECT_NEAR(Screen::FromLocal(score).y, -249.5, 0.01);
+    EXPECT_NEAR(width(), 0.7 * full, 0.5);
+    EXPECT_TRUE(Sight::Find("Logo"));
+    turn({window.y, window.x}, Orientation::Vertical);
+    EXPECT_NEAR(Screen::FromLocal(score).x, 0, 0.01);
+    EXPECT_NEAR(Screen::FromLocal(score).y, 472 - 1366 / 2.f, 0.01);
+    EXPECT_NEAR(width(), 0.9 * full, 0.5);
+    EXPECT_FALSE(Sight::Find("Logo"));
+    turn(window, Orientation::Horizontal);
+    EXPECT_TRUE(Sight::Find("Logo"));
+    PlayOut();
+}
+
+// The purchase's question stands in the middle of the screen lying down, and 145 above it upright.
+TEST_F(TileGloryRound, ThePurchasesQuestionStandsHigherUpright) {
+    const Vec2 window = Screen::WindowSize();
+    const auto question = [] { return Screen::FromLocal(*Sight::Find("BuyQuestion")->Parent()); };
+    Tap("BuyButton");
+    WaitUntil("the question", [] { return Sight::Find("BuyQuestion") != nullptr; });
+    EXPECT_NEAR(question().y, 0, 0.5);
+    Presenter::Get().GetWindow().Resize(window.y, window.x);
+    WaitUntil("the upright layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Vertical; });
+    Wait(0.05);
+    EXPECT_NEAR(question().x, 0, 0.5);
+    EXPECT_NEAR(question().y, 145, 0.5);
+    Presenter::Get().GetWindow().Resize(window.x, window.y);
+    WaitUntil("the layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Horizontal; });
+    Tap("BuyCancel");
+}
+
+// The free game's dressing, its ladder and the count of its spins come as the free spins' panel has popped open. The
+// panel stands 100 below the middle of the screen, and its words fade in over half a second.
+TEST_F(TileGloryRound, TheFreeGameDressesOnceItsPanelHasPoppedOpen) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free spins' panel", [] { return Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    const Node& card = *Slot().banner->Headline()->GetNode().Parent();
+    EXPECT_NEAR(Screen::FromLocal(card).y, -100, 0.5);
+    EXPECT_LT(card.alpha, 0.1f);
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(Slot().ladder->IsFree());
+    Wait(0.25);
+    EXPECT_NEAR(card.alpha, 0.5f, 0.06f);
+    WaitUntil("the dressing", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_NEAR(Time::Now() - opened, 0.4, 0.05);
+    EXPECT_TRUE(Slot().ladder->IsFree());
+    EXPECT_TRUE(Sight::Find("FreeSpinsLeft"));
+    WaitUntil("the words", [&card] { return card.alpha >= 1; });
+    EXPECT_NEAR(Time::Now() - opened, 0.5, 0.05);
+    PlayOut();
+}
+
+// An amount is drawn smaller as it is written longer.
+TEST(TileGloryAmounts, AreScaledByTheirLength) {
+    const std::vector<std::pair<std::string, float>> cases{{"", 0.25f},
+                                                           {"1", 0.75f},
+                                                           {"1,234.", 0.75f},
+                                                           {"1,234.5", 0.6f},
+                                                           {"12,345.6", 0.6f},
+                                                           {"123,456.7", 0.5f},
+                                                           {"1,234,567.", 0.5f},
+                                                           {"1,234,567.8", 0.4f},
+                                                           {"12,345,678.9", 0.4f},
+                                                           {"123,456,789.0", 0.3f},
+                                                           {"1,234,567,890.", 0.3f},
+                                                           {"1,234,567,890.1", 0.25f},
+                                                           {"12,345,678,901,234.56", 0.25f}};
+    for (const auto& [text, scale] : cases) {
+        EXPECT_FLOAT_EQ(tile_cascade::LengthScale(text), scale) << text;
+    }
+}
+
+// The panels' amounts keep to their length's share of a short amount's size as they are written again.
+TEST_F(TileGloryRound, ALongerAmountIsDrawnSmaller) {
+    Text& amount = AddText(Slot().GetNode(), "Amount", "1,234,567.8", {}, {400, 80});
+    amount.StartRoutine(tile_cascade::ScaleByLength(amount));
+    Wait(0.05);
+    EXPECT_FLOAT_EQ(amount.GetNode().scale.x, 0.4f / 0.75f);
+    amount.SetText("12.50");
+    Wait(0.05);
+    EXPECT_FLOAT_EQ(amount.GetNode().scale.x, 1);
+    amount.GetNode().Destroy();
 }
 
 // Where a node is drawn among those of its layer: the order of the nearest canvas above it that sets one.
@@ -439,7 +558,8 @@ bool ShowsScatter(const Image& picture) {
     });
 }
 
-// A winning step's tiles stay lit under the shade for 0.984 s; then its coins come and the shade lifts, the ladder
+// A winning step's tiles stay lit under the shade, with the frame lit round the reels, for 0.984 s; then its coins
+// come and the shade and the frame go, the ladder
 // climbs half a second later, and half a second after that the step's win closes as the next tiles drop.
 TEST_F(TileGloryRound, AWinningStepKeepsItsOwnTimes) {
     const ReelSet& reels = *Slot().reels;
@@ -454,10 +574,12 @@ TEST_F(TileGloryRound, AWinningStepKeepsItsOwnTimes) {
     WaitUntil("the winning tiles", [] { return !Slot().winShow->Lit().empty(); });
     const double lit = Time::Now();
     EXPECT_TRUE(shaded());
+    EXPECT_TRUE(Slot().teaseFrame->ActiveSelf()) << "the frame lights round the reels";
     WaitUntil("the coins", [] { return Slot().bursts->ChildCount() > 0; });
     EXPECT_NEAR(Time::Now() - lit, 0.984, 0.03);
     EXPECT_FALSE(Slot().winShow->Lit().empty()) << "the winners are still lit";
     EXPECT_FALSE(shaded());
+    EXPECT_FALSE(Slot().teaseFrame->ActiveSelf());
     WaitUntil("the ladder", [] { return Slot().ladder->Level() > 0; });
     EXPECT_NEAR(Time::Now() - lit, 1.484, 0.03);
     WaitUntil("the drop", [] { return Slot().winShow->Lit().empty(); });
@@ -626,6 +748,11 @@ TEST_F(TileGloryRound, TheGoldReelsGlowFadesOnceTheReelHasTurned) {
     const Node& glow = *Slot().goldGlow;
     PlayUntil("the glow", [&] { return glow.ActiveSelf(); });
     const double shown = Time::Now();
+    const Node& dragon = *Slot().goldDragon;
+    WaitUntil("the gold dragon", [&] { return dragon.ActiveSelf(); }, 5);
+    EXPECT_NEAR(Time::Now() - shown, 1, 0.05);
+    WaitUntil("the gold dragon to go", [&] { return !dragon.ActiveSelf(); }, 5);
+    EXPECT_NEAR(Time::Now() - shown, 1 + 4 / 3.0, 0.05);
     WaitUntil("the glow to go", [&] { return !glow.ActiveSelf(); }, 10);
     EXPECT_NEAR(Time::Now() - shown, 2.2 + 1 + 0.5, 0.05);
     bool again = false;
@@ -842,7 +969,8 @@ TEST_F(TileGloryRound, UnderAutoPlayTheNextSpinWaitsForTheFreeGamesCelebration) 
 }
 
 // The super scatters' award and the free game's total on its settlement are written again as the display turns
-// between money and score.
+// between money and score, and drawn smaller as they are written longer. The award's panel stands 100 below the
+// middle of the screen, and its words fade in over half a second.
 TEST_F(TileGloryRound, ThePanelsFiguresFollowTheDisplay) {
     InterfaceInfomation& display = UserInterfaceInfo();
     display.Rate = 100;
@@ -859,11 +987,23 @@ TEST_F(TileGloryRound, ThePanelsFiguresFollowTheDisplay) {
     Deal("super-scatter-1");
     Stake();
     WaitUntil("the award", [] { return Slot().superScatterPanel->ActiveSelf(); });
+    const Node& card = *Slot().superScatterOdds->GetNode().Parent();
+    EXPECT_NEAR(Screen::FromLocal(card).y, -100, 0.5) << "where the panel stands";
+    EXPECT_LT(card.alpha, 0.1f) << "its words fade in";
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(card.alpha, 1);
     Tap("SuperScatterSkip");
     Wait(0.1);
     EXPECT_TRUE(turned("SuperScatter_Win"));
+    const auto scaledByLength = [](const std::string& name) {
+        const Node& node = *Sight::Find(name);
+        return node.scale.x == tile_cascade::LengthScale(node.Get<Text>().GetText()) / 0.75f;
+    };
+    EXPECT_TRUE(scaledByLength("SuperScatter_Win"));
     PlayUntil("the settlement", [] { return Slot().banner->IsOpen() && !Round().FreeGameAction; });
     EXPECT_TRUE(turned("BannerHeadline"));
+    Wait(0.05);
+    EXPECT_TRUE(scaledByLength("BannerHeadline"));
     PlayOut();
 }
 

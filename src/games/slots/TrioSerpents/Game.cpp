@@ -151,7 +151,7 @@ void BuildScene(Node& scene) {
     AwardBoard::AddTo(scene, "LinePays", {kBoardX, -68}, {kBoardWidth, 296}, LinePays());
     game.coins = AddNode(scene, "Coins").Add<MoneyController>();
     game.wheel = SpinWheel::AddTo(scene);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, {.closeResetsFilters = true, .rowHeight = 112}));
 }
 
 }  // namespace

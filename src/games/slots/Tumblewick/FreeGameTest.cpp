@@ -2,6 +2,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/widgets/Text.h"
 #include "games/slots/Tumblewick/Manager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
@@ -26,6 +27,32 @@ TEST_F(TumblewickFreeGame, IsResumedAndPlayedOutWithoutCredit) {
     Wait(1);
     EXPECT_EQ(TextOf("Award203/Value"), "1") << "one of the green clown's two spins is left";
     PlayUntil("the last free spin", [] { return Round().FreeGameRound == 3; });
+}
+
+// In a free game the symbols it won count down in red; the others stand in white, their pictures gone, as the symbols
+// do whose spins are played. After it every symbol stands in red with its pictures.
+TEST_F(TumblewickFreeGame, CountsTheSymbolsItWonInRed) {
+    const auto red = [](std::string_view row) {
+        return Scenes::FindNode(fmt::format("{}/Value", row))->Get<Text>().style.color == Rgb(0xFF0000);
+    };
+    const auto pictured = [](std::string_view row) {
+        return Scenes::FindNode(fmt::format("{}/Symbol", row), true)->ActiveInHierarchy();
+    };
+    SignIn();
+    Enter("Tumblewick3");
+    Deal("two-free-symbols");
+    Stake();
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1; });
+    EXPECT_TRUE(red("Award203") && pictured("Award203")) << "the green clown, being played";
+    EXPECT_TRUE(red("Award204") && pictured("Award204")) << "the hat, still to come";
+    EXPECT_FALSE(red("Award200") || pictured("Award200")) << "the tent, not won";
+    PlayUntil("the hat's spin", [] { return Round().FreeGameRound == 3; });
+    EXPECT_FALSE(red("Award203") || pictured("Award203")) << "the green clown's spins are played";
+    EXPECT_EQ(TextOf("Award203/Value"), "2");
+    PlayOut();
+    Wait(1);
+    EXPECT_TRUE(red("Award200") && pictured("Award200"));
+    ExpectCreditSettled();
 }
 
 // The free game's total is celebrated after its last spin, and a tap at once ends that celebration and the show.

@@ -135,20 +135,20 @@ namespace {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<Tumblewick_QvGM_Test>(scene);
-    BuildClassicScene(scene, game);
+    BuildClassicScene(scene, game, {531, 525});
 
+    // The bonuses read 0.00 until the first idle writes those of the bet's band.
     AwardTable bands{Tr("tumblewick.bet_bonus")};
     for (const BandAward award : {kAllDifferent, kNineAlike, kAllBlank}) {
-        bands.rows.push_back({.key = kBandRow + award, .caption = NameOf(award)});
+        bands.rows.push_back({.key = kBandRow + award, .caption = NameOf(award), .value = "0.00"});
     }
-    AwardTable free = FreeSpinCounts();
-    free.rows.push_back({.key = kFreeWinRow, .caption = Tr("slot.total_win")});
 
     game.symbolBoard = AwardBoard::AddTo(scene, "SymbolBonuses", {-kBoardX, -26}, {kBoardWidth, 452}, SymbolBonuses());
     game.bandBoard = AwardBoard::AddTo(scene, "BandBonuses", {kBoardX, 205}, {kBoardWidth, 166}, bands);
-    game.freeBoard = AwardBoard::AddTo(scene, "FreeSymbols", {kBoardX, -52}, {kBoardWidth, 332}, free);
+    game.freeBoard = AwardBoard::AddTo(scene, "FreeSymbols", {kBoardX, -29}, {kBoardWidth, 286}, FreeSpinCounts());
     game.boards = {game.symbolBoard, game.bandBoard, game.freeBoard};
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene,
+                       classic::ClassicHistory(ReadRecord, {.pageTextAtOnce = true, .closeResetsFilters = true}));
 }
 
 }  // namespace

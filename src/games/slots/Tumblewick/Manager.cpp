@@ -11,7 +11,7 @@ namespace {
 using enum Tumblewick_Sound;
 
 constexpr int kMiddleCell = 4;
-constexpr float kUnusedRow = 0.3f;  // alpha
+constexpr Color kFreeCount = Rgb(0xFF0000);
 // The light on the ring while each free symbol is played.
 constexpr std::array kFreeLights{Rgb(0xFF5A4A), Rgb(0xC070FF), Rgb(0xB8C4D8), Rgb(0x58E070), Rgb(0x58A8FF)};
 
@@ -101,18 +101,23 @@ Routine Tumblewick_QvGM_Test::OpenFreeGame() {
     return ClassicSlot::OpenFreeGame();
 }
 
-// The free board stands in for the kit's box: outside a free game it shows what a line of each symbol gives.
+// The free board stands in for the kit's box. In a free game the symbols it won count their spins down in red; those
+// that have none left, or were not won, fall back to white with their spins for a line, and their pictures go. Out of a
+// free game every symbol stands in red with its pictures and its spins for a line.
 void Tumblewick_QvGM_Test::LocalUpdate() {
     const std::optional<int> current = freeGame.bonusTime ? spinCount_.Current() : std::nullopt;
     for (int entry = 0; entry < std::ssize(kFreeSymbols); ++entry) {
         const int left = freeGame.bonusTime ? spinCount_.counts[entry] : 0;
+        const bool spent = freeGame.bonusTime && left == 0;
         Text& count = freeBoard->Value(kFreeRow + entry);
         count.SetText(std::to_string(left > 0 ? left : kFreeSymbols[entry].spins));
-        count.GetNode().Parent()->alpha = freeGame.bonusTime && left == 0 ? kUnusedRow : 1;
+        count.style.color = spent ? kWhite : kFreeCount;
+        count.style.gradient.reset();
+        Node& row = *count.GetNode().Parent();
+        for (int index = 0; index < row.ChildCount(); ++index) {
+            if (Node& part = row.Child(index); part.name == "Symbol") part.SetActive(!spent);
+        }
     }
-    Text& win = freeBoard->Value(kFreeWinRow);
-    win.SetText(ScoreText(freeGame.bonusTime ? freeGame.bonusWin : 0));
-    win.GetNode().Parent()->alpha = freeGame.bonusTime ? 1 : kUnusedRow;
 
     Node& scenery = *freeGamePanel->scenery;
     scenery.SetActive(current.has_value());
@@ -202,11 +207,12 @@ Routine Tumblewick_QvGM_Test::Celebrate() {
     co_return;
 }
 
+// A celebration stops both songs at once, and the idle that follows starts the game's song again under it.
 void Tumblewick_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win) {
     ClassicSlot::CelebratAnim_Start(type, seconds, win);
     if (type >= kFirstCelebratedType) {
-        GameAudio().StopSong(cues.normalSong);
-        GameAudio().StopSong(cues.freeSong);
+        GameAudio().StopSong(cues.normalSong, false);
+        GameAudio().StopSong(cues.freeSong, false);
     }
 }
 

@@ -17,7 +17,6 @@ GH_ENUM(Tumblewick_Sound, None, TU_reelstart, TU_reelroll, TU_reelstop, TU_symbo
 // The keys of the boards' rows. Those of the nine-alike bonuses are their awards' numbers.
 inline constexpr int kBandRow = 100;  // plus a BandAward
 inline constexpr int kFreeRow = 200;  // plus an entry of kFreeSymbols
-inline constexpr int kFreeWinRow = 300;
 
 inline double StartRate() {
     return Round().JPGameMajorShow;

@@ -1,6 +1,8 @@
 // Tumblewick writes the win of each line and of its all-animals or all-clowns award on a cell of its own.
 #include "core/BetFormulas.h"
+#include "core/audio/SysAudioHelper.h"
 #include "games/slots/Tumblewick/Manager.h"
+#include "slot/SlotStates.h"
 #include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -25,6 +27,24 @@ TEST_F(TumblewickRound, EachLineWritesItsOwnWin) {
     }
     ASSERT_EQ(lines, 2);
     ExpectTagsWriteApart(wins);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A celebration stops the song; the idle, which does not wait for the celebration, starts it again under it.
+TEST_F(TumblewickRound, TheSongComesBackUnderACelebrationAtTheIdle) {
+    SignIn();
+    Enter("Tumblewick3");
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return GameAudio().IsSoundPlaying(Tumblewick_Sound::TU_megawin); });
+    WaitUntil("the idle", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    Wait(0.2);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(Tumblewick_Sound::TU_megawin));
+    const auto songs = GameAudio().Player().SoundingNow(AudioInfo::AudioType::music);
+    EXPECT_TRUE(std::ranges::any_of(songs, [](const auto& song) {
+        return song.name == EnumName(Tumblewick_Song::TU_NormalGameBGM) && !song.fadingOut;
+    })) << "the song plays, and is not fading out";
     PlayOut();
     ExpectCreditSettled();
 }

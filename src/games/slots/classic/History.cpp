@@ -30,4 +30,16 @@ HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row) {
     return spin;
 }
 
+HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window) {
+    return {.read = std::move(read),
+            .marksTheEndReached = true,
+            .busyWaitsOutTheClock = true,
+            .holdsFirstOfEveryPage = true,
+            .closeResetsPage = true,
+            .filtersResetOnOpen = window.closeResetsFilters,
+            .pageTextTurnsAtOnce = window.pageTextAtOnce,
+            .rowHeight = window.rowHeight,
+            .pageSizeAtTheReply = true};
+}
+
 }  // namespace gh::classic

@@ -13,4 +13,16 @@ HistoryLine LineRow(int line);
 // Field 0, the cells, and field 1: "line_key_odds_win" for each line.
 HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row);
 
+// How the games' windows differ.
+struct HistoryWindow {
+    bool pageTextAtOnce = false;      // a page turn writes the new page's number before its records come
+    bool closeResetsFilters = false;  // closing also puts the period and the page size back to their first choices
+    float rowHeight = 125;            // of the list
+};
+
+// The window of these slots: every page holds back its first record while a round is in play, a busy reply ends no
+// wait before the query's five seconds are out, the marks at the list's ends show as an end is reached, the close
+// button empties the list, and a reply is drawn at the page size chosen as it comes.
+HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window);
+
 }  // namespace gh::classic

@@ -1,0 +1,122 @@
+// The records window of the three-by-three slots, as their player opens it.
+#include "tests/support/HistoryWindowTest.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace gh::classic {
+namespace {
+
+struct Window {
+    GameKind game;
+    bool pageTextAtOnce;
+    bool resetsFilters;
+    bool tellsBusy = true;
+    float rowHeight = 125;
+};
+
+class ClassicRecords : public HistoryWindowTest, public testing::WithParamInterface<Window> {
+protected:
+    void SetUp() override {
+        if (!Server().Describe(GetParam().game)) GTEST_SKIP() << EnumName(GetParam().game) << " is not built";
+        SignIn();
+        Enter(EnumName(GetParam().game));
+    }
+};
+
+// Some write the new page's number as the page is turned, the others once its records have come.
+TEST_P(ClassicRecords, APageTurnWritesItsNumberAsTheGameDoes) {
+    Records(GetParam().game, 120);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/3");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), GetParam().pageTextAtOnce ? "2/3" : "1/3");
+    Wait(5);
+    Tap(Vec2{0, 0});
+    Tap("HistoryPreviousButton");
+    Wait(0.2);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/3");
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+}
+
+// The rows stand as far apart as the game has them; the mark over the list shows while its first row is in view,
+// and the one under it once the last is.
+TEST_P(ClassicRecords, RowsStandApartAndTheMarksShowAtTheEndReached) {
+    Records(GetParam().game, 30);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y,
+                    GetParam().rowHeight);
+    const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
+    EXPECT_TRUE(shown("MoreAbove"));
+    EXPECT_FALSE(shown("MoreBelow"));
+    Scenes::FindNode("HistoryList")->Get<ScrollView>().SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_FALSE(shown("MoreAbove"));
+    EXPECT_TRUE(shown("MoreBelow"));
+}
+
+// The close button empties the list; some also put the period and the page size back to their first choices.
+TEST_P(ClassicRecords, ClosingEmptiesTheListAndResetsTheFiltersAsTheGameDoes) {
+    Records(GetParam().game, 60);
+    OpenTheRecords();
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Tap("HistoryPageSize");
+    Tap("Option0");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), GetParam().resetsFilters ? 0 : 2);
+    EXPECT_EQ(TextOf("HistoryStartDate"), Time::Date().AddDays(GetParam().resetsFilters ? 0 : -7).Format("yyyy/MM/dd"));
+}
+
+// A page size chosen while a query is out is the one its reply is drawn at, and the pages then turn at it.
+TEST_P(ClassicRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    Records(GetParam().game, 120);
+    OpenTheRecords();
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    ASSERT_EQ(asked.DataUnitNum, 100);
+    Tap("HistoryPageSize");
+    Tap("Option0");
+    SocketController::GetUserAccount(MainUser().UniquelID, asked.StartTime, asked.EndTime, 1, 100);
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    EXPECT_EQ(Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->CurrentPage, 2)
+        << "the page turns, and does not start again";
+}
+
+TEST_P(ClassicRecords, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
+}
+
+TEST_P(ClassicRecords, ABusyReplyEndsTheWaitOnlyWhenTheQuerysTimeIsOut) {
+    if (!GetParam().tellsBusy) GTEST_SKIP() << "the game takes a busy reply for no reply";
+    ExpectABusyReplyWaitsOutTheClock(GetParam().game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ClassicRecords,
+                         testing::Values(Window{GameKind::Nova97, true, true}, Window{GameKind::Mighty8, false, false},
+                                         Window{GameKind::TrioSerpents, false, true, false, 112},
+                                         Window{GameKind::Tumblewick3, true, true}),
+                         [](const auto& info) { return EnumName(info.param.game); });
+
+}  // namespace
+}  // namespace gh::classic
