@@ -220,6 +220,8 @@ struct Edition {
     // second ring keeps the cycle it set off on with the banner; otherwise they spin, and that ring's cycle starts
     // anew as it appears.
     bool awardLightsHoldStill = false;
+    // The jackpot's flashes alone hold still, only their colours changing, whatever the special award's rings do.
+    bool jackpotFlashesHoldStill = false;
     // The player's jackpot shows its amount only as the count sets off; otherwise a "0" stands under the title as it
     // grows in.
     bool jackpotAmountWaitsForItsCount = false;
@@ -227,6 +229,11 @@ struct Edition {
     // and sinks down the table: down the screen, up it in the flipped view. Otherwise it grows in from a fifth with
     // the flashes, blinks, and sinks towards its seat's edge.
     bool seatJackpotTitlesArePlain = false;
+    // Where the player's jackpot writes its amount on its title, the title's middle being (0, 0); otherwise just below
+    // the middle, under the jackpot's name.
+    std::optional<Vec2> jackpotAmountPlace{};
+    // A seat's jackpot title opens on a bare "0" until its count sets off; otherwise on a nought in the count's form.
+    bool seatJackpotOpensOnABareZero = false;
     // Releasing auto fishing's plus or minus after it has repeated steps the count once more, as a click; otherwise
     // a release after repeats adds nothing.
     bool heldShotStepsEndWithAClick = false;

@@ -12,10 +12,12 @@
 #include "games/fish/Sounds.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/awards/AwardCoin.h"
+#include "games/fish/awards/JPAward.h"
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/seats/AutoTestSetting.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/seats/PlayerController.h"
 #include "games/fish/seats/SeatPanel.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/stage/Transition.h"
@@ -913,6 +915,53 @@ TEST_F(TidelordTable, AJackpotMarkIsReadAfterItsColonAndOnlyTheOwnSeatAsksForIt)
         Wait(0.5);
         EXPECT_EQ(Server().Requests(OperationCode::GetJP).size(), before + (asks ? 1 : 0));
     }
+}
+
+// The player's jackpot title grows in without its amount, which shows as the count sets off low on the title; its
+// flashes only change their colours.
+TEST_F(TidelordTable, ThePlayersJackpotShowsItsAmountLowOnlyAsItCountsAndItsFlashesHoldStill) {
+    Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
+    Receive(CommandType::GetHit,
+            {.GunNum = Table().MainPlayer->PlayerSeat, .Credit = MainUser().CurCredit(), .Info = "JP:2"});
+    const Node& show = Table().jpAward->GetNode();
+    const auto isShown = [&show](std::string_view name) {
+        const Node* node = show.FindDescendant(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    WaitUntil("the title", [&] { return isShown("JpAwardObj"); }, 10);
+    const std::vector<Node*> flashes = show.FindDescendant("JpLightWave")->Children();
+    ASSERT_EQ(flashes.size(), 2u);
+    Wait(0.9);
+    EXPECT_FALSE(isShown("JpAwardMoneyText")) << "while the title grows in";
+    Wait(0.2);
+    EXPECT_TRUE(isShown("JpAwardMoneyText")) << "as it counts";
+    EXPECT_EQ(show.FindDescendant("JpAwardMoneyText")->position.XY(), Vec2(-10, -95));
+    for (const Node* flash : flashes) EXPECT_EQ(flash->rotation.z, 0) << flash->name;
+    Wait(11);
+}
+
+// Another seat's jackpot grows its small title in from nothing at its full strength on a bare "0", without the big
+// show's flashes, and sinks it down the screen at its end.
+TEST_F(TidelordTable, ASeatsJackpotTitleGrowsInPlainAndSinksDownTheScreen) {
+    const int own = Table().MainPlayer->PlayerSeat, other = own == 2 ? 3 : 2;
+    Receive(CommandType::New, {.GunNum = other, .Credit = 500, .Info = "Ann"});
+    Frame();
+    Receive(CommandType::HitJP, {.GunNum = other, .GunAngle = 100, .GunType = 3});
+    Frame();
+    const Node& title = *Table().Players[other - 1]->jpAwardTitle->GetNode().FindDescendant("JpAwardObj");
+    ASSERT_TRUE(title.ActiveInHierarchy());
+    EXPECT_LT(title.scale.x, 0.1);
+    EXPECT_EQ(title.alpha, 1);
+    EXPECT_FALSE(title.FindDescendant("JpLightWave")->ActiveInHierarchy());
+    const auto& amount = title.FindDescendant("JpAwardMoneyText")->Get<Text>();
+    EXPECT_EQ(amount.GetText(), "0") << "until the count sets off";
+    Wait(1.5);
+    EXPECT_NE(amount.GetText(), "0");
+    const float startY = title.WorldPosition().y;
+    Wait(4.3);
+    EXPECT_LT(title.WorldPosition().y, startY - 150) << "down the screen";
+    Wait(0.4);
+    EXPECT_FALSE(title.ActiveInHierarchy());
 }
 
 // The title flies in from so far off that it is seen only as it arrives; a fade out that cuts a fade in short ends

@@ -1,3 +1,4 @@
+#include "games/fish/Field.h"
 #include "games/fish/FishTable.h"
 #include "games/fish/Tidelord7/History.h"
 #include "games/fish/Tidelord7/Rules.h"
@@ -30,6 +31,15 @@ void Install(fish::FishGame& game) {
         fish::KingSheet sheet = fish::KingSheetOf(type);
         sheet.awakensWithoutText = false;  // a catch that brings no awakening has none
         sheet.awardsFromNode = true;
+        sheet.spinSoundRunsOut = true;
+        sheet.swimsThroughItsFire = true;
+        sheet.breaksOnlyOnceBroken = true;
+        if (type == King_SpiderCrab || type == King_Mermaid || type == King_Phoenix) {
+            // Drawn as pictures, these shake by 25 of the screen's units when caught.
+            sheet.catchShake = 25 / fish::kUnit;
+        }
+        // The spider crab turns with its path.
+        if (type == King_SpiderCrab) sheet.staysUpright = false;
         game.fishManager->AddKind(fish::KingKind(type, sheet));
     }
     fish::AwakenKingAnimManager::AddTo(*game.sea, {kAwakenings.begin(), kAwakenings.end()});

@@ -883,6 +883,90 @@ TEST_F(Tidelord7Table, AKingFlashesAtEachHitButTheRockSkullOnceInItsFlash) {
     EXPECT_LT(redness(*skull), 0.05) << "the hit within the flash changed nothing";
 }
 
+// The dragon turtle spins until three quarters of its path, swims on beside its spit of fire, and a catch while it
+// spins lets the spin sound play out.
+TEST_F(Tidelord7Table, TheDragonTurtleSwimsThroughItsFireAndACatchLetsItsSpinSoundPlayOut) {
+    constexpr auto kSpin = FishSound::Tidelord_Boss_DragonTurtle_Spin;
+    auto* late = dynamic_cast<FishKing*>(
+        Script({.No = 9410, .FishType = ToInt(King_DragonTurtle), .PathType = 1, .SyncValue = 31, .TotalTime = 40}));
+    ASSERT_NE(late, nullptr);
+    EXPECT_FALSE(late->canAttackTarget);
+    WaitUntil("the spit of fire", [&] { return late->figure->AnimationName(0) == "SPITFIRE"; }, 10);
+    EXPECT_EQ(late->figure->AnimationName(1), "SWIM") << "it swims as it spits";
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(kSpin));
+    WaitUntil("the end of the fire", [&] { return late->canAttackTarget; }, 3);
+    EXPECT_EQ(late->figure->AnimationName(1), "SWIM");
+
+    auto* spinning = dynamic_cast<FishKing*>(
+        Script({.No = 9411, .FishType = ToInt(King_DragonTurtle), .PathType = 1, .SyncValue = 5, .TotalTime = 40}));
+    ASSERT_NE(spinning, nullptr);
+    Frame();
+    ASSERT_TRUE(GameAudio().IsSoundPlaying(kSpin));
+    EXPECT_TRUE(spinning->figure->AnimationName(1).empty()) << "nothing of the last appearance";
+    MainSeatCatches(9411, 40, "");
+    Frame();
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(kSpin)) << "the sound under way runs out";
+    Wait(5);
+}
+
+// The kings drawn as pictures shake by 25 of the screen's units when caught, and the spider crab turns with its path.
+TEST_F(Tidelord7Table, TheKingsDrawnAsPicturesShakeByTwentyFiveAndTheSpiderCrabTurnsWithItsPath) {
+    auto* crab = dynamic_cast<FishKing*>(
+        Script({.No = 9420, .FishType = ToInt(King_SpiderCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}));
+    ASSERT_NE(crab, nullptr);
+    float steepest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Frame();
+        EXPECT_NEAR(crab->figure->GetNode().WorldAngle(), crab->GetNode().WorldAngle(), 0.01);
+        steepest = std::max(steepest, std::abs(DeltaAngle(0, crab->GetNode().WorldAngle())));
+    }
+    EXPECT_GT(steepest, 1) << "its path turns it";
+
+    int fishNo = 9420;
+    for (const EFishType king : {King_SpiderCrab, King_Mermaid, King_Phoenix}) {
+        SCOPED_TRACE(EnumName(king));
+        Fish* caught =
+            Script({.No = ++fishNo, .FishType = ToInt(king), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+        ASSERT_NE(caught, nullptr);
+        MainSeatCatches(fishNo, 40, "");
+        Frame();
+        const Vec3 at = caught->GetNode().position;
+        float widest = 0;
+        for (const double end = Time::Now() + 3; Time::Now() < end;) {
+            Frame();
+            const Vec3 off = caught->GetNode().position - at;
+            widest = std::max({widest, std::abs(off.x), std::abs(off.y)});
+        }
+        // A shake's swings reach a little beyond its strength; at 0.5 of the sea's units it reaches over 40.
+        EXPECT_LT(widest, 32);
+        EXPECT_GT(widest, 15);
+        Wait(3);
+    }
+}
+
+// A rock skull whose time is up while its ground still breaks lets that break play to its end and breaks the ground
+// again only then.
+TEST_F(Tidelord7Table, TheRockSkullBreaksTheGroundAgainAsItLeavesOnlyOnceTheFirstBreakIsOver) {
+    auto* skull = dynamic_cast<FishKing*>(
+        Script({.No = 9430, .FishType = ToInt(King_RockSkull), .PathType = 1, .SyncValue = 5, .TotalTime = 40}));
+    ASSERT_NE(skull, nullptr);
+    const Animator& broken = skull->figure->Anchor("Broken").Get<Animator>();
+    Wait(0.3);
+    // A script without it: its time is up.
+    ASSERT_NE(Script({.No = 9431, .FishType = ToInt(Gurnard), .PathType = 1, .SyncValue = 1, .TotalTime = 40}),
+              nullptr);
+    WaitUntil("the leave", [&] { return skull->figure->AnimationName(0) == "JumpOut"; }, 2);
+    const float atLeave = broken.NormalizedTime();
+    ASSERT_GT(atLeave, 0.1);
+    ASSERT_LT(atLeave, 0.5) << "the first break runs on past half a second into the leave";
+    Wait(0.55);
+    EXPECT_GT(broken.NormalizedTime(), atLeave + 0.4) << "not broken anew while it breaks";
+    WaitUntil("the first break's end", [&] { return broken.NormalizedTime() < 0.5; }, 0.6);
+    EXPECT_NE(Table().fishManager->FindFishNo(9430), nullptr) << "broken again within the leave";
+    Wait(1);
+    EXPECT_EQ(Table().fishManager->FindFishNo(9430), nullptr);
+}
+
 // Another seat's lightning shows the kind of fish it holds by that seat's gun; whoever sits down there next finds it
 // gone.
 TEST_F(Tidelord7Table, ANeighboursLightningShowsTheFishItHoldsByItsSeat) {

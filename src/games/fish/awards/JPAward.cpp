@@ -41,10 +41,14 @@ void JpAwardTitle::OnCreate() {
     for (const bool isBig : {true, false}) {
         Node& flash = AddLight(lights_, "JpFlash", "Rays", isBig ? Vec2(1100, 1100) : Vec2(760, 760)).GetNode();
         flash.Add<RainbowColor>(isBig);
-        if (!Game().edition.awardLightsHoldStill) KeepSpinning(flash, isBig ? 0.08f : -0.12f);
+        const Edition& edition = Game().edition;
+        if (!edition.awardLightsHoldStill && !edition.jackpotFlashesHoldStill) {
+            KeepSpinning(flash, isBig ? 0.08f : -0.12f);
+        }
     }
     frame_ = AddImage(title_, "JpAwardFrame", "Sea_JpFrame").GetNode();
     kindImage_ = AddImage(title_, "JpAwardTextImg", "Sea_Jp_MAJOR", {0, 48});
+    moneyPlace_ = kMoneyPlace;
     money_ = AddText(title_, "JpAwardMoneyText", "", kMoneyPlace, {440, 80}, look::kGoldValue.Sized(70));
     InvokeRepeating("Flicker", kFlickerGap, kFlickerGap, [this] { Flicker(); });
 }
@@ -62,7 +66,8 @@ Routine JpAwardTitle::Open(int kind, double money, float size) {
     Tweens::Kill(*money_);
     frame_->SetScale(1);
     kindImage_->SetSprite(JpAwardTextChoose(kind, money));
-    money_->SetText(ScoreText(0));
+    money_->SetText(isAtSeat_ && edition.seatJackpotOpensOnABareZero ? "0" : ScoreText(0));
+    money_->GetNode().position = moneyPlace_;
     money_->GetNode().SetActive(isAtSeat_ || !edition.jackpotAmountWaitsForItsCount);
     title_->position = {};
     title_->SetScale(isPlain ? 0 : 0.2f * size);
@@ -105,6 +110,7 @@ Routine JpAwardTitle::PlayAtSeat(int kind, double money) {
 void JPAward::OnCreate() {
     title_ = AddNode(GetNode(), "Title").Add<JpAwardTitle>();
     title_->isAtSeat_ = false;
+    title_->moneyPlace_ = Game().edition.jackpotAmountPlace.value_or(kMoneyPlace);
 }
 
 void JPAward::GetJpAward(int kind, int fishNo) {
@@ -178,7 +184,7 @@ Routine JPAward::ShowTitle(int kind, double money) {
     Tweens::Scale(*title.title_, kLandedSize, 1);
     co_await Tweens::MoveWorld(*title.title_, Game().MainPlayer->AwardPosition(), 1);
     MusicMessage::JPMoneyTextJump();
-    co_await Tweens::MoveY(title.money_->GetNode(), kMoneyPlace.y + 15, 0.5).SetLoops(6, LoopType::Yoyo);
+    co_await Tweens::MoveY(title.money_->GetNode(), title.moneyPlace_.y + 15, 0.5).SetLoops(6, LoopType::Yoyo);
     co_await title.Sink(2);
 }
 

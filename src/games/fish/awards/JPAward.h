@@ -41,6 +41,7 @@ private:
     Ref<Image> kindImage_;
     Ref<Text> money_;
     bool isAtSeat_ = true;  // otherwise the player's own big show
+    Vec2 moneyPlace_;
 };
 
 class JPAward : public Component {

@@ -43,6 +43,13 @@ struct KingSheet {
     // The speed at which a king that moves by its own animation keeps the server's time, where its edition plays that
     // animation at another speed than the king's own.
     std::optional<float> animationSpeed{};
+    // The dragon turtle's spin sound plays out when it is caught or its path ends; otherwise it stops there.
+    bool spinSoundRunsOut = false;
+    // The dragon turtle swims on as it spits fire, on a track of its own; otherwise it swims once the fire is out.
+    bool swimsThroughItsFire = false;
+    // The rock skull's ground breaks again half a second into its leave only once the first break is over, and
+    // again whenever a break is over before the leave ends; otherwise it breaks anew at half a second.
+    bool breaksOnlyOnceBroken = false;
 };
 
 class FishKing : public Fish {

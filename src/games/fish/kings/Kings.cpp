@@ -34,13 +34,14 @@ class SpinningKing : public FishKing {
 public:
     void Init() override {
         FishKing::Init();
+        if (sheet.swimsThroughItsFire) figure->ClearTrack(1);
         figure->SetAnimation(0, "SPIN", true);
         canAttackTarget = false;
         isSpin = true;
     }
 
     void FishEnd() override {
-        StopSpin();
+        EndSpin();
         FishKing::FishEnd();
     }
 
@@ -53,12 +54,21 @@ private:
         StopSpin();
         MusicMessage::Boss_DragonTurtle_SpinStop();
         figure->SetAnimation(0, "SPITFIRE", false).onComplete.Once(*this, [this] { canAttackTarget = true; });
-        figure->AddAnimation(0, "SWIM", true);
+        if (sheet.swimsThroughItsFire) {
+            figure->SetAnimation(1, "SWIM", true);
+        } else {
+            figure->AddAnimation(0, "SWIM", true);
+        }
     }
 
     void OnCaught() override {
-        StopSpin();
+        EndSpin();
         FishKing::OnCaught();
+    }
+
+    void EndSpin() {
+        if (!sheet.spinSoundRunsOut) return StopSpin();
+        isSpin = false;
     }
 
     void StopSpin() {
@@ -266,7 +276,11 @@ private:
         constexpr float kBreakAt = 0.5f, kGoneAt = 1.2f;
         if (leavingFor_) {
             const float before = std::exchange(*leavingFor_, *leavingFor_ + dt);
-            if (before < kBreakAt && *leavingFor_ >= kBreakAt) BreakGround();
+            if (sheet.breaksOnlyOnceBroken) {
+                if (*leavingFor_ >= kBreakAt && IsBroken()) BreakGround();
+            } else if (before < kBreakAt && *leavingFor_ >= kBreakAt) {
+                BreakGround();
+            }
             if (*leavingFor_ >= kGoneAt) FishEnd();
         } else if (SyncValue >= fishInfo.speed) {
             leavingFor_ = 0;
@@ -276,6 +290,7 @@ private:
     }
 
     void BreakGround() { figure->Anchor("Broken").Get<Animator>().Play("Break"); }
+    bool IsBroken() { return figure->Anchor("Broken").Get<Animator>().NormalizedTime() >= 1; }
 
     std::optional<float> leavingFor_;
 };

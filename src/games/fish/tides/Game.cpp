@@ -111,6 +111,11 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .catchWritesItsBet = true,
                                         .jackpotMarkOfAnyWord = true,
                                         .findsFishInSpawnOrder = true,
+                                        .jackpotFlashesHoldStill = true,
+                                        .jackpotAmountWaitsForItsCount = true,
+                                        .seatJackpotTitlesArePlain = true,
+                                        .jackpotAmountPlace = Vec2(-10, -95),
+                                        .seatJackpotOpensOnABareZero = true,
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
         Tr("fish.help.specials"),
