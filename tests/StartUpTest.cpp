@@ -167,6 +167,22 @@ TEST_F(StartUp, AnUpdateReachesTheInstallerOnlyWithAGoodSignature) {
     }
 }
 
+TEST_F(StartUp, TheUpdatePageIsWordedInChineseForChineseAndInEnglishForEveryOtherLanguage) {
+    Server().hall.appVersion = "1.0.0 ";
+    Downloads().replies["APK/gamehall.apk"].stalls = true;
+    Wait(2);
+    const std::string english = "The app must be updated before you can play.";
+    for (const auto& [language, words] : {std::pair{TargetLanguage::Vietnamese, english},
+                                          {TargetLanguage::Thailand, english},
+                                          {TargetLanguage::Burmese, english},
+                                          {TargetLanguage::Chinese_Traditional, std::string("請更新後再繼續遊戲。")},
+                                          {TargetLanguage::English, english}}) {
+        Localization().SwitchLanguage(language);
+        EXPECT_EQ(TextOf("UpdateWords"), words) << EnumName(language);
+        EXPECT_EQ(TextOf("InfoText"), "下載檔案中....") << EnumName(language);
+    }
+}
+
 TEST_F(StartUp, TheLoadingPanelShowsDownloadedAdvertsInTurnAndClosesWhenFull) {
     StartIntoHall();
     const fs::path adverts = HallFolder() / "AdsFile";
@@ -191,6 +207,25 @@ TEST_F(StartUp, TheLoadingPanelShowsDownloadedAdvertsInTurnAndClosesWhenFull) {
     panel.LoadingSence();
     Wait(1.1);
     EXPECT_FALSE(panel.IsOpen());
+}
+
+TEST_F(StartUp, DownloadedArtIsTakenByItsExactNamesAndAdvertsInTheOrderOfTheirNames) {
+    StartIntoHall();
+    LogoResImageLoader::DeleteAdsFolder(HallFolder());
+    WriteFileAtomically(HallFolder() / "SignBG.PNG", JpegHeader(5));
+    WriteFileAtomically(HallFolder() / "LobbyBG.jpg", JpegHeader(7));
+    const fs::path adverts = HallFolder() / "AdsFile";
+    WriteFileAtomically(adverts / "AD_H_a.png", JpegHeader(1));
+    WriteFileAtomically(adverts / "AD_H_a-b.jpg", JpegHeader(2));
+    WriteFileAtomically(adverts / "AD_H_c.PNG", JpegHeader(3));
+    StartIntoHall();
+
+    const LocalizationLogoRes& art = Localization().CurrentLogoRes();
+    EXPECT_NE(art.SignInBG().size.x, 5);
+    EXPECT_EQ(art.LobbyBG().size.x, 7);
+    std::vector<float> widths;
+    for (const Sprite& picture : art.AdsLoadingBG_H()) widths.push_back(picture.size.x);
+    EXPECT_THAT(widths, ElementsAre(2, 1));
 }
 
 }  // namespace

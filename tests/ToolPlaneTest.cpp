@@ -215,6 +215,15 @@ TEST_F(ToolPlaneTest, TheMenuStaysOpenWhileItSwitchesTheAutoSetting) {
     EXPECT_TRUE(main->autoSettingOpen);
 }
 
+TEST_F(ToolPlaneTest, TheCreditStandsInTheTopLeftCornerOverTheLampRingsAndTheTables) {
+    for (const GameKind kind : {GameKind::Goalfest2022, GameKind::ApeRegent2}) {
+        KillClient();
+        SitAt(kind);
+        const Vec3 at = WaitFor("Credit").WorldPosition();
+        EXPECT_EQ(Vec2(at.x, at.y), Vec2(-500, 340)) << EnumName(kind);
+    }
+}
+
 TEST_F(ToolPlaneTest, TheTotalBetIncludesTheExtraBet) {
     dealer.room.BetUnit = "2";
     dealer.room.ExtInfo = R"({"EXBET":"0.5"})";

@@ -22,8 +22,9 @@ bool IsPicture(const fs::path& file) {
     return extension == ".png" || extension == ".jpg";
 }
 
-// The pictures whose file name starts with `prefix`, by name, after deleting all but the newest of each name.
-std::vector<fs::path> NewestPictures(const fs::path& folder, std::string_view prefix) {
+// Deletes all but the newest of each name among the pictures whose file name starts with `prefix`, whatever the case
+// of their extension.
+void DeleteOlderSameNameImages(const fs::path& folder, std::string_view prefix) {
     std::map<fs::path, fs::path> newest;
     std::error_code error;
     for (fs::path file : FilesIn(folder)) {
@@ -34,14 +35,33 @@ std::vector<fs::path> NewestPictures(const fs::path& folder, std::string_view pr
         LogInfo("DeleteOlderSameNameImages: delete {}", file.string());
         fs::remove(file, error);
     }
+}
+
+// The pictures left whose file name starts with `prefix` and ends in ".png" or ".jpg" as written, in the order of
+// their file names.
+std::vector<fs::path> NewestPictures(const fs::path& folder, std::string_view prefix) {
+    DeleteOlderSameNameImages(folder, prefix);
     std::vector<fs::path> files;
-    for (const auto& entry : newest) files.push_back(entry.second);
+    for (fs::path file : FilesIn(folder)) {
+        const std::string name = file.filename().string();
+        if (name.starts_with(prefix) && (name.ends_with(".png") || name.ends_with(".jpg"))) {
+            files.push_back(std::move(file));
+        }
+    }
+    std::ranges::sort(files, {}, [](const fs::path& file) { return file.filename().string(); });
     return files;
 }
 
-Sprite LoadNamed(const fs::path& folder, std::string_view prefix) {
-    const auto files = NewestPictures(folder, prefix);
-    return files.empty() ? Sprite() : LoadSpriteFromFile(files.front());
+// "<name>.png", or else "<name>.jpg", once the older of the two is gone.
+Sprite LoadNamed(const fs::path& folder, const std::string& name) {
+    DeleteOlderSameNameImages(folder, name + ".");
+    std::error_code error;
+    for (const char* extension : {".png", ".jpg"}) {
+        if (const fs::path file = folder / (name + extension); fs::is_regular_file(file, error)) {
+            return LoadSpriteFromFile(file);
+        }
+    }
+    return {};
 }
 
 void AppendPicture(const fs::path& file, std::vector<Sprite>& pictures) {
@@ -83,9 +103,9 @@ void LoadAdsResImages(const fs::path& platformPath) {
 
 Routine LoadLogoResImages(fs::path platformPath) {
     LocalizationLogoRes& art = Localization().CurrentLogoRes();
-    if (const Sprite picture = LoadNamed(platformPath, "SignBG.")) art.SetSignInBG(picture);
+    if (const Sprite picture = LoadNamed(platformPath, "SignBG")) art.SetSignInBG(picture);
     co_await NextFrame();
-    if (const Sprite picture = LoadNamed(platformPath, "LobbyBG.")) art.SetLobbyBG(picture);
+    if (const Sprite picture = LoadNamed(platformPath, "LobbyBG")) art.SetLobbyBG(picture);
     co_await NextFrame();
 
     const fs::path folder = platformPath / kAdsFolder;

@@ -10,6 +10,8 @@ namespace {
 constexpr float kButtonSize = 62;
 constexpr float kInset = 42;
 constexpr float kBarY = -34;
+// (-500, 340) from the middle of the landscape screen.
+constexpr Vec2 kCreditAt = {683 - 500, 340 - 384};
 constexpr Vec2 kMenuRow = {236, 58};
 constexpr float kMenuPadding = 14;
 constexpr int kMenuOrder = 450;
@@ -41,7 +43,7 @@ void MainPlaneManager::Build() {
     OtherButton.button->onClick.Subscribe(*this, &MainPlaneManager::OtherPlaneButtonClick);
 
     if (traits_.credit) {
-        Credit = AddImage(left, "Credit", "ValueBox", {188, kBarY - 4}, {206, 46}).GetNode();
+        Credit = AddImage(left, "Credit", "ValueBox", kCreditAt, {206, 46}).GetNode();
         AddImage(Credit, "Coin", "Coin", {-82, 0}, {40, 40});
         creditText_ =
             AddText(Credit, "CreditText", "", {18, 0}, {150, 40}, look::kValue.Sized(25).Aligned(Align::Right));
