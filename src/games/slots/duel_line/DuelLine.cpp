@@ -182,6 +182,11 @@ Node& DuelLineGame::BuildScene(Node& scene) {
         }
         SuperWildControllers.emplace_back(board);
     }
+    if (!Is(DuelEdition::ShadowBlade)) {
+        freeGamePanel->winShown = [this](const FreeGameTracker& game) -> std::optional<double> {
+            return nowshowtotalwin_.value_or(game.bonusWin);
+        };
+    }
     if (Is(DuelEdition::ShadowBlade)) {
         opening = AddOpening(scene);
     }
