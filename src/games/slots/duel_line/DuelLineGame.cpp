@@ -276,7 +276,7 @@ Outcome DuelLineGame::Evaluate(const Board& board) {
 void DuelLineGame::ReelRoll() {
     duel_.Stop();
     duelPlaying_ = false;
-    winShow->ShowAmount(0);
+    winShow->HideAmount();
     for (int reel = 0; reel < kReels; ++reel) {
         StopDuelAnim(reel);
         scatterLineMusic_[reel] = false;
@@ -738,8 +738,13 @@ bool DuelLineGame::CheckBGM() {
     return SlotGame::CheckBGM();
 }
 
+// The game's own sum decides whether the round's win shows; the figure is the server's, 0 included.
 void DuelLineGame::ShowRoundWinText() {
-    winShow->ShowAmount(LocalTotalWin > 0 ? SeverTotalWin : 0);
+    if (LocalTotalWin > 0) {
+        winShow->ShowAmount(SeverTotalWin);
+    } else {
+        winShow->HideAmount();
+    }
 }
 
 void DuelLineGame::PlaySymbolSound() {
@@ -836,7 +841,7 @@ void DuelLineGame::FreeLook(bool on) {
 
 Routine DuelLineGame::StartFreeGame() {
     const int spins = Round().FreeGameRoundTotal;
-    winShow->ShowAmount(0);
+    winShow->HideAmount();
     banner->Open(FreeSpinsWonText(spins));
     freeGame.Begin(LocalTotalWin, Round().FreeGameTotalWin);
     freeGame.bonusTime = false;
@@ -881,7 +886,7 @@ Routine DuelLineGame::StartFreeGame() {
 Routine DuelLineGame::EndFreeGame() {
     const double total = Round().FreeGameTotalWin;
     const double feature = Round().FeatureWin;
-    winShow->ShowAmount(0);
+    winShow->HideAmount();
     if (!Is(FrontierGulch3)) {
         Round().FreeGameAction = false;
     }
