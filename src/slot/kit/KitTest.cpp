@@ -311,6 +311,21 @@ TEST_F(KitTest, EachLineKeepsAnAmountOfItsOwnWhereRunsEndOnOneCell) {
     EXPECT_LT(tag(3).second.y, tag(0).second.y) << "below the first amount on its cell";
 }
 
+// An amount of 0 hides the win figure, unless the game shows it as it is.
+TEST_F(KitTest, AWinOfNothingShowsOnlyWhereTheGameShowsZero) {
+    ReelSet& reels = AddReels({.grid = Grid(3, 3)}, Board(9, 1));
+    WinShow& show = WinShow::AddTo(reels, {});
+    for (const bool showsZero : {false, true}) {
+        show.showsZero = showsZero;
+        show.ShowAmount(5);
+        show.ShowAmount(0);
+        EXPECT_EQ(show.ShowsAmount(), showsZero);
+        EXPECT_EQ(show.GetNode().Child("RoundWinText").Get<Text>().GetText(), ScoreText(0)) << showsZero;
+        show.HideAmount();
+        EXPECT_FALSE(show.ShowsAmount());
+    }
+}
+
 TEST(LampChase, SpeedsUpRunsSlowsFromItsMarkAndLandsOnTheGivenLamp) {
     constexpr float kFrame = 1.f / 60;
     LampChase chase(8);

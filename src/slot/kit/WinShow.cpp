@@ -84,7 +84,7 @@ void WinShow::ShowLine(int line) {
 void WinShow::ShowAmount(double amount) {
     amount_->style = amountStyle_;
     amount_->SetText(ScoreText(amount));
-    amount_->SetActive(amount > 0);
+    amount_->SetActive(amount > 0 || showsZero);
 }
 
 void WinShow::ShowAmount(double amount, Color color) {

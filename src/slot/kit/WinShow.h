@@ -35,6 +35,8 @@ public:
     bool frames = true;      // a lit cell is framed as well as pulsing, unless `highlight` lights it
     // Clear puts out the round's win as well; without it the amount stays up until HideAmount.
     bool clearsAmount = true;
+    // ShowAmount shows an amount of 0 as well; without it such an amount hides the figure.
+    bool showsZero = false;
     // Lights a cell or puts it out; by default its frame and pulse.
     std::function<void(CellView& view, int cell, bool on)> highlight;
 

@@ -2,6 +2,7 @@
 #include "games/slots/FrontierGulch3H/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
 #include "net/SocketController.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -49,6 +50,23 @@ TEST_F(FrontierGulch3HRound, TheNormalSongReturnsOnceWithTheSettlement) {
     WaitUntil("the settlement's close", [&] { return !settling(); }, 10);
     Wait(0.5);
     EXPECT_EQ(plays.Of(FrontierGulch3H_Song::FG3H_NormalGameBGM), 0) << "the song started over";
+    PlayOut();
+}
+
+// A free spin's win is counted into the free game's total over half a second, from the total shown before it.
+TEST_F(FrontierGulch3HRound, TheFreeGameTotalCountsUpToTheSeriesWin) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    const auto shownTotal = [this] { return TextOf("FreeGameWin"); };
+    Deal("free-duels");
+    Stake();
+    PlayUntil("a free spin's count-up", [&] {
+        return IsFreeSpin() && slot.winShow->bingoAnimPlay && shownTotal() != ScoreText(Round().FreeGameTotalWin);
+    });
+    const std::string counting = shownTotal();
+    Wait(0.2);
+    EXPECT_NE(shownTotal(), counting) << "the total stood still";
+    Wait(0.4);
+    EXPECT_EQ(shownTotal(), ScoreText(Round().FreeGameTotalWin));
     PlayOut();
 }
 

@@ -182,6 +182,12 @@ Node& DuelLineGame::BuildScene(Node& scene) {
         }
         SuperWildControllers.emplace_back(board);
     }
+    winShow->showsZero = true;
+    if (!Is(DuelEdition::ShadowBlade)) {
+        freeGamePanel->winShown = [this](const FreeGameTracker& game) -> std::optional<double> {
+            return nowshowtotalwin_.value_or(game.bonusWin);
+        };
+    }
     if (Is(DuelEdition::ShadowBlade)) {
         opening = AddOpening(scene);
     }

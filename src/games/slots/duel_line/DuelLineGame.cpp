@@ -276,7 +276,7 @@ Outcome DuelLineGame::Evaluate(const Board& board) {
 void DuelLineGame::ReelRoll() {
     duel_.Stop();
     duelPlaying_ = false;
-    winShow->ShowAmount(0);
+    winShow->HideAmount();
     for (int reel = 0; reel < kReels; ++reel) {
         StopDuelAnim(reel);
         scatterLineMusic_[reel] = false;
@@ -710,6 +710,9 @@ void DuelLineGame::CloseBigWin() {
 }
 
 void DuelLineGame::關閉中獎動畫() {
+    if (Is(ShadowBlade)) {
+        LogInfo("強制關閉動畫");
+    }
     const bool celebrating = winShow->AwardEnd;
     SlotGame::關閉中獎動畫();
     for (int reel = 0; reel < kReels; ++reel) {
@@ -735,8 +738,13 @@ bool DuelLineGame::CheckBGM() {
     return SlotGame::CheckBGM();
 }
 
+// The game's own sum decides whether the round's win shows; the figure is the server's, 0 included.
 void DuelLineGame::ShowRoundWinText() {
-    winShow->ShowAmount(LocalTotalWin > 0 ? SeverTotalWin : 0);
+    if (LocalTotalWin > 0) {
+        winShow->ShowAmount(SeverTotalWin);
+    } else {
+        winShow->HideAmount();
+    }
 }
 
 void DuelLineGame::PlaySymbolSound() {
@@ -795,13 +803,35 @@ Routine DuelLineGame::Present() {
         ShowRoundWinText();
     }
     if (CheckFreeGame()) {
-        freeGame.bonusWin = Round().FreeGameTotalWin;
-        LocalUpdate();
+        UpdateFreeGameTotalWin();
     }
     // FrontierGulch3's end waits for its win show: longer with lines, longer still after a duel.
     const float hold = Is(FrontierGulch3) ? (lines ? (DuelGameThisRound ? 2.4f : 1.2f) : 0) : 1;
     co_await Seconds(bingo || Is(ShadowBlade) ? hold : 0);
     winShow->bingoAnimPlay = false;
+}
+
+// ShadowBlade writes the series' win at once; the other two count up to it in half a second.
+void DuelLineGame::UpdateFreeGameTotalWin() {
+    constexpr double kCountUp = 0.5;
+    const double from = nowshowtotalwin_.value_or(freeGame.bonusWin);
+    freeGame.bonusWin = Round().FreeGameTotalWin;
+    totalCount_.Stop();
+    nowshowtotalwin_.reset();
+    if (!Is(ShadowBlade) && from != freeGame.bonusWin) {
+        totalCount_ = StartRoutine(CountFreeGameTotalWin(from, kCountUp));
+    }
+    LocalUpdate();
+}
+
+Routine DuelLineGame::CountFreeGameTotalWin(double from, double seconds) {
+    const double to = freeGame.bonusWin;
+    for (const double start = Time::Now(); Time::Now() - start < seconds; co_await NextFrame()) {
+        nowshowtotalwin_ = from + (to - from) * ((Time::Now() - start) / seconds);
+        LocalUpdate();
+    }
+    nowshowtotalwin_.reset();
+    LocalUpdate();
 }
 
 void DuelLineGame::FreeLook(bool on) {
@@ -811,7 +841,7 @@ void DuelLineGame::FreeLook(bool on) {
 
 Routine DuelLineGame::StartFreeGame() {
     const int spins = Round().FreeGameRoundTotal;
-    winShow->ShowAmount(0);
+    winShow->HideAmount();
     banner->Open(FreeSpinsWonText(spins));
     freeGame.Begin(LocalTotalWin, Round().FreeGameTotalWin);
     freeGame.bonusTime = false;
@@ -856,7 +886,7 @@ Routine DuelLineGame::StartFreeGame() {
 Routine DuelLineGame::EndFreeGame() {
     const double total = Round().FreeGameTotalWin;
     const double feature = Round().FeatureWin;
-    winShow->ShowAmount(0);
+    winShow->HideAmount();
     if (!Is(FrontierGulch3)) {
         Round().FreeGameAction = false;
     }

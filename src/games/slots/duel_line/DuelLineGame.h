@@ -114,6 +114,8 @@ private:
     void CelebrateRank(int rank, float seconds, double win);
     void CloseBigWin();
     float OpenCelebrateAnimation(float extra);
+    void UpdateFreeGameTotalWin();
+    Routine CountFreeGameTotalWin(double from, double seconds);
     Routine StartFreeGame();
     Routine EndFreeGame();
     void FreeLook(bool on);
@@ -136,6 +138,9 @@ private:
     std::array<bool, kReels> scatterLineMusic_{};
     float AwardTime = 0;
     std::string CurrentStep;
+    // FrontierGulch3's and FrontierGulch3H's free-game total, while it counts up to the series' win.
+    std::optional<double> nowshowtotalwin_;
+    RoutineHandle totalCount_;
 };
 
 // The decoder of the three games' round broadcast.
