@@ -190,6 +190,51 @@ TEST_F(TileTriumphRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
     UserInterfaceInfo().QuickSpeedLevel = 0;
 }
 
+// A free game taken up again goes on from the server's total of its free spins: the win of the spin that won it is
+// no longer known, neither in the shown win as the seat is taken nor after the next free spin.
+TEST_F(TileTriumphRound, AResumedFreeGameShowsTheFreeSpinsTotalAlone) {
+    Deal("free-games-paid");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameRound == 2; });
+    ASSERT_GT(Round().FeatureWin, 0) << "the spin that won the free game paid";
+    KillClient();
+    SignIn();
+    TakeSeat("TileTriumph");
+    ASSERT_TRUE(Scenes::Find<TileTriumph_QvGM>()->freeGame.bonusTime) << "the free game taken up";
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Round().FreeGameTotalWin);
+    double over = 0;
+    PlayUntil("the fourth free spin", [&] {
+        over = std::max(over, MainUser().ArtWinCredit() - Round().FreeGameTotalWin);
+        return Round().FreeGameRound == 4;
+    });
+    EXPECT_LT(over, 1e-9) << "the shown win never reaches beyond the free spins' total";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// One draw in a thousand decides a running tile: below 30 a scatter, below 100 a gold tile on the middle reels; so
+// scatters take their 3 % from the gold tiles' 10 %, and the outer reels show plain tiles besides the scatters.
+TEST_F(TileTriumphRound, RunningTilesShareOneDrawBetweenScattersAndGold) {
+    constexpr int kDraws = 40000;
+    const ReelSet& reels = *Scenes::Find<TileTriumph_QvGM>()->reels;
+    for (const int reel : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "reel " << reel);
+        int scatters = 0, golds = 0, others = 0;
+        for (int draw = 0; draw < kDraws; ++draw) {
+            const int tile = reels.spinSymbol(reel);
+            const bool plain = tile >= 1 && tile <= kTiles.plainTiles;
+            const bool gold = tile > kScatter && tile <= kScatter + kTiles.plainTiles;
+            scatters += tile == kScatter;
+            golds += gold;
+            others += !plain && !gold && tile != kScatter;
+        }
+        const bool middle = reel > 0 && reel < 4;
+        EXPECT_NEAR(scatters / double(kDraws), 0.03, 0.006);
+        EXPECT_NEAR(golds / double(kDraws), middle ? 0.07 : 0, 0.008);
+        EXPECT_EQ(others, 0) << "no wild and no empty tile runs";
+    }
+}
+
 // A free game that was won closes on the free spins' total, without the win of the spin that won it, and nothing
 // beside it; the base game's song comes in as soon as the sweep has taken the free game's dressing away. As the free
 // game was won, the base game's song played on through the scatters' hit and stopped with the intro.
