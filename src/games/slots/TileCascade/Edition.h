@@ -137,6 +137,8 @@ struct Edition {
     bool retriggerOnIntroPanel = false;
     // A bought game's ring comes once its free spins' panel has closed; otherwise from the purchase on.
     bool ringsOnceOpen = false;
+    // ...or as the bought game's first spin starts, and at once in a bought game taken up again.
+    bool ringsFromItsSpin = false;
     // Seconds between the drops of successive reels that drop.
     float dropReelGap = 0;
     // The tiles waiting above a reel hold every tile still to fall into it, in order; otherwise only the next

@@ -346,6 +346,7 @@ void TileCascadeGame::ReConnect() {
         freeGame.bonusWin += freeGame.FeatureWin;
         if (Round().IndepGameMode > 0) {
             IndepGameLevel = std::max(IndepGameLevel, 1);
+            ringing_ = true;
         }
         goldReel = edition.goldReel;
         firstFreeSpin = goldReel && Round().FreeGameRound == 0;

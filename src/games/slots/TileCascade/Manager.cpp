@@ -187,6 +187,7 @@ void TileCascadeGame::OnIdle() {
 
 void TileCascadeGame::StartIndepGame() {
     IndepGameLevel = buyPanel->level + 1;
+    ringing_ = false;
     StartRoutine(Purchase(buyPanel->Price(), [this] { return PurchaseShow(); }));
 }
 
@@ -253,6 +254,7 @@ void TileCascadeGame::RollStart() {
     quickStopped_ = false;
     PaceReels(firstFreeSpin ? 1 : LevelPace());
     BingoTimes = 0;
+    ringing_ = ringing_ || IndepGameLevel > 0;
     for (int cell : std::exchange(pulsing_, {})) {
         reels->Cell(cell).Calm();
     }
@@ -468,7 +470,9 @@ void TileCascadeGame::LocalUpdate() {
     freeGame.mutiplier = 1;  // the ladder shows it
     PurchaseGame::LocalUpdate();
     DressBuyButton();
-    boughtMark->SetActive(IndepGameLevel > 0 && (freeGameOpen_ || !edition.ringsOnceOpen));
+    ringing_ = ringing_ && IndepGameLevel > 0;
+    const bool rings = edition.ringsFromItsSpin ? ringing_ : freeGameOpen_ || !edition.ringsOnceOpen;
+    boughtMark->SetActive(IndepGameLevel > 0 && rings);
     if (!freeGame.bonusTime) {
         goldGlow->SetActive(false);
     }

@@ -186,6 +186,7 @@ private:
     int spinLevel_ = 0;           // the speed level as the spin started
     bool quickStopped_ = false;
     bool triggerWinForgotten_ = false;  // by the free game taken up again
+    bool ringing_ = false;              // the bought game's ring, once its first spin has started
 };
 
 }  // namespace gh::tile_cascade

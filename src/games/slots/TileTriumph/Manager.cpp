@@ -43,7 +43,7 @@ const Edition& TriumphEdition() {
         .resumeForgetsTriggerWin = true,
         .songThroughScatterHit = true,
         .retriggerOnIntroPanel = true,
-        .ringsOnceOpen = true,
+        .ringsFromItsSpin = true,
         .dropReelGap = 0.05f,
         .queuesTiles = true,
         .sounds = {.silence = TT_bgm_none,

@@ -361,19 +361,23 @@ TEST(TileTriumphTotal, IsDrawnSmallerAsItGrowsWider) {
     }
 }
 
-// A bought game's ring comes once its free spins have been announced, not with the purchase, and goes with the free
-// game.
-TEST_F(TileTriumphRound, ABoughtGamesRingComesOnceItsFreeSpinsAreAnnounced) {
+// A bought game's ring comes as its spin starts, not with the purchase's fireworks, stays through the free spins'
+// announcement, and goes with the free game.
+TEST_F(TileTriumphRound, ABoughtGamesRingComesAsItsSpinStarts) {
     TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
     Tap("BuyButton");
     Tap("BuyConfirm");
-    bool ringedEarly = false;
+    bool ringedEarly = false, ringsAtTheSpin = false, ringsThroughTheAnnouncement = true;
     PlayUntil("the first free spin", [&] {
-        if (!game.freeGame.bonusTime || game.banner->IsOpen())
-            ringedEarly = ringedEarly || game.boughtMark->ActiveSelf();
+        const bool ringing = game.boughtMark->ActiveSelf();
+        if (game.fireworks->ActiveSelf()) ringedEarly = ringedEarly || ringing;
+        if (game.reels->ReelAt(0).IsSpinning() && !game.freeGame.bonusTime) ringsAtTheSpin = ringsAtTheSpin || ringing;
+        if (game.banner->IsOpen()) ringsThroughTheAnnouncement = ringsThroughTheAnnouncement && ringing;
         return Round().FreeGameRound >= 1;
     });
     EXPECT_FALSE(ringedEarly);
+    EXPECT_TRUE(ringsAtTheSpin);
+    EXPECT_TRUE(ringsThroughTheAnnouncement);
     EXPECT_TRUE(game.boughtMark->ActiveSelf());
     PlayUntil("the free game's end", [this] { return !Round().FreeGameAction && Game().IsAtRest(); });
     EXPECT_FALSE(game.boughtMark->ActiveSelf());
