@@ -123,6 +123,9 @@ struct Edition {
     // A free game taken up again no longer knows the win of the spin that won it: the shown win and the total go on
     // from the server's total of the free spins alone.
     bool resumeForgetsTriggerWin = false;
+    // The scene opens on a board drawn afresh, a free game's that is taken up again too; otherwise such a free game
+    // opens on the last board of its last spin.
+    bool opensOnDrawnBoard = false;
     // As a free game is won, the base game's song plays on through the scatters' hit and stops with the intro's
     // sound; otherwise it stops as the hit begins. A retrigger's stops as its hit begins either way.
     bool songThroughScatterHit = false;

@@ -158,7 +158,8 @@ Board TileCascadeGame::RandomBoard() const {
 
 void TileCascadeGame::ShowFirstBoard() {
     allCells_ = SymbolsOf(Round().SlotInfo);
-    reels->Show(CheckFreeGame() && BoardCount() > 0 ? BoardOf(BoardCount() - 1) : RandomBoard());
+    const bool lastBoard = !edition.opensOnDrawnBoard && CheckFreeGame() && BoardCount() > 0;
+    reels->Show(lastBoard ? BoardOf(BoardCount() - 1) : RandomBoard());
     steps.clear();
     PlanColumns({reels->mResult});
     columns->ShowStep(0);

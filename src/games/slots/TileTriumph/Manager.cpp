@@ -41,6 +41,7 @@ const Edition& TriumphEdition() {
         .settlesWithTriggerWin = true,
         .triggerWinOnlyWhenBought = true,
         .resumeForgetsTriggerWin = true,
+        .opensOnDrawnBoard = true,
         .songThroughScatterHit = true,
         .retriggerOnIntroPanel = true,
         .ringsFromItsSpin = true,

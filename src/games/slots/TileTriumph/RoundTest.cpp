@@ -13,6 +13,18 @@
 namespace gh::tile_triumph {
 namespace {
 
+// Runs once, on the first frame of the scene it is added to.
+class OnFirstFrame : public Component {
+public:
+    explicit OnFirstFrame(std::function<void()> run) : run_(std::move(run)) {}
+    void OnFrame() override {
+        if (run_) std::exchange(run_, nullptr)();
+    }
+
+private:
+    std::function<void()> run_;
+};
+
 class TileTriumphRound : public ClientTest {
 protected:
     void SetUp() override {
@@ -190,18 +202,33 @@ TEST_F(TileTriumphRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
     UserInterfaceInfo().QuickSpeedLevel = 0;
 }
 
-// A free game taken up again goes on from the server's total of its free spins: the win of the spin that won it is
-// no longer known, neither in the shown win as the seat is taken nor after the next free spin.
-TEST_F(TileTriumphRound, AResumedFreeGameShowsTheFreeSpinsTotalAlone) {
+// A free game taken up again opens on a board drawn afresh, as every scene does, and goes on from the server's total
+// of its free spins: the win of the spin that won it is no longer known, neither in the shown win as the seat is taken
+// nor after the next free spin.
+TEST_F(TileTriumphRound, AResumedFreeGameOpensOnADrawnBoardAndShowsTheFreeSpinsTotalAlone) {
     Deal("free-games-paid");
     Stake();
     PlayUntil("the second free spin", [] { return Round().FreeGameRound == 2; });
     ASSERT_GT(Round().FeatureWin, 0) << "the spin that won the free game paid";
     KillClient();
     SignIn();
+    // The board that the scene opens on, and the seat's last one.
+    Board opening, last;
+    const Object watch;
+    Scenes::Loaded().Once(watch, [&] {
+        Scenes::Current().Add<OnFirstFrame>([&] {
+            const Board cells = SymbolsOf(Round().SlotInfo);
+            if (std::ssize(cells) >= kTiles.CellsPerStep())
+                last.assign(cells.end() - kTiles.CellsPerStep(), cells.end());
+            if (const auto* game = Scenes::Find<TileTriumph_QvGM>()) opening = game->reels->mResult;
+        });
+    });
     TakeSeat("TileTriumph");
     ASSERT_TRUE(Scenes::Find<TileTriumph_QvGM>()->freeGame.bonusTime) << "the free game taken up";
     EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Round().FreeGameTotalWin);
+    ASSERT_EQ(std::ssize(opening), kTiles.CellsPerStep());
+    ASSERT_EQ(std::ssize(last), kTiles.CellsPerStep());
+    EXPECT_NE(opening, last) << "the scene opens on a board drawn afresh";
     double over = 0;
     PlayUntil("the fourth free spin", [&] {
         over = std::max(over, MainUser().ArtWinCredit() - Round().FreeGameTotalWin);
