@@ -66,7 +66,7 @@ void IngotStack_QvGM::OnStart() {
 void IngotStack_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(
         scene, *this,
-        {.reels = {.grid = classic::ThreeByThree(), .size = kWindow, .plainSymbols = Wild}, .lines = Lines()});
+        {.reels = {.grid = classic::ThreeByThree(), .size = kWindow, .plainSymbols = IngotStack}, .lines = Lines()});
     AddLineMarks(*reels, Lines());
     // A line's cells and the scatter marks play their animations unframed; only the ingot lines are framed.
     winShow->frames = false;

@@ -1,5 +1,7 @@
 // What IngotStack's screen does beside the round: the jackpot labels follow the size of the top jackpot, and the
 // board's centre decoration stands down while the centre ingot lights a feature's opening.
+#include <set>
+
 #include "core/Stores.h"
 #include "core/notices/Marquees.h"
 #include "core/text/LocalizationManager.h"
@@ -112,6 +114,17 @@ protected:
         return cells;
     }
 };
+
+// A seat without a known board opens on symbols drawn from the seven to the ingot: never a wild.
+TEST_F(IngotStackScene, ABoardWithoutAResultShowsNoWild) {
+    ReelSet& reels = *Slot().reels;
+    std::set<int> seen(reels.mResult.begin(), reels.mResult.end());
+    for (int board = 0; board < 300; ++board) {
+        reels.ShowRandom();
+        seen.insert(reels.mResult.begin(), reels.mResult.end());
+    }
+    EXPECT_EQ(seen, (std::set<int>{Seven, _3Bar, _2Bar, _1Bar, Lemon, Cherry, Plum, IngotStack}));
+}
 
 TEST_F(IngotStackScene, TheJackpotLabelsShrinkAndMoveRightAsTheTopJackpotGrows) {
     const Vec3 full = Label(0).position, line = Label(1).position;

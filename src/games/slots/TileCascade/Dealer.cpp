@@ -207,6 +207,10 @@ Scenarios OwnScenarios(const TileHouse& house) {
         {.name = "long-cascade",
          .fits = [](const Spin& spin) { return spin.IsPlain() && std::ssize(CascadeOf(spin).steps) > kLongCascade; }},
         {.name = "free-games", .arrange = trigger, .fits = WinsFreeSpins, .then = {win, win}},
+        {.name = "free-games-paid",
+         .arrange = trigger,
+         .fits = [](const Spin& spin) { return WinsFreeSpins(spin) && spin.outcome.extra > 0; },
+         .then = {win, win}},
         {.name = "retrigger", .arrange = trigger, .fits = WinsFreeSpins, .then = {win, again}},
         {.name = "buy", .arrange = trigger, .fits = WinsFreeSpins},
     };

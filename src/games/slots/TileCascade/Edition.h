@@ -71,6 +71,11 @@ struct Edition {
     // such), and gold tiles on the middle reels.
     int scatterOdds = 0;
     int goldOdds = 0;
+    // One draw per thousand decides both: below the scatter odds a scatter, where one may come, and below the gold
+    // odds a gold tile; so the scatters' share is taken from the gold tiles', and where no scatter may come the gold
+    // tiles have their whole share. Otherwise the two are drawn apart, and a tile that may not be a scatter is drawn
+    // again.
+    bool oneDrawForScatterAndGold = false;
     // Every trigger wins this many; 0: the game counts them by the scatters.
     int fixedFreeSpins = 0;
     StepTimes stepTimes;
@@ -115,6 +120,12 @@ struct Edition {
     // ...but only in a bought game, whose total counts the spin that opened it; a free game that was won closes on
     // the free spins' alone.
     bool triggerWinOnlyWhenBought = false;
+    // A free game taken up again no longer knows the win of the spin that won it: the shown win and the total go on
+    // from the server's total of the free spins alone.
+    bool resumeForgetsTriggerWin = false;
+    // The scene opens on a board drawn afresh, a free game's that is taken up again too; otherwise such a free game
+    // opens on the last board of its last spin.
+    bool opensOnDrawnBoard = false;
     // As a free game is won, the base game's song plays on through the scatters' hit and stops with the intro's
     // sound; otherwise it stops as the hit begins. A retrigger's stops as its hit begins either way.
     bool songThroughScatterHit = false;
@@ -129,6 +140,8 @@ struct Edition {
     bool retriggerOnIntroPanel = false;
     // A bought game's ring comes once its free spins' panel has closed; otherwise from the purchase on.
     bool ringsOnceOpen = false;
+    // ...or as the bought game's first spin starts, and at once in a bought game taken up again.
+    bool ringsFromItsSpin = false;
     // Seconds between the drops of successive reels that drop.
     float dropReelGap = 0;
     // The tiles waiting above a reel hold every tile still to fall into it, in order; otherwise only the next

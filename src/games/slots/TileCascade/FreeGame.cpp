@@ -169,6 +169,7 @@ Routine TileCascadeGame::OpenFreeGame() {
         GameAudio().PlaySong(edition.sounds.silence);
     }
     PlayIntroSound();
+    triggerWinForgotten_ = false;
     freeGame.Begin(FeatureWin(), FeatureWin());
     freeGame.bonusTime = false;  // until the sweep has passed, or the panel opens
     if (edition.sweeps) {
@@ -338,9 +339,14 @@ void TileCascadeGame::Resume() {
 // The seat has come back inside a free game: it is dressed as one, without a show, and the next spin goes by itself.
 void TileCascadeGame::ReConnect() {
     if (freeGame.bonusTime) {
+        triggerWinForgotten_ = edition.resumeForgetsTriggerWin;
+        if (triggerWinForgotten_) {
+            freeGame.FeatureWin = 0;
+        }
         freeGame.bonusWin += freeGame.FeatureWin;
         if (Round().IndepGameMode > 0) {
             IndepGameLevel = std::max(IndepGameLevel, 1);
+            ringing_ = true;
         }
         goldReel = edition.goldReel;
         firstFreeSpin = goldReel && Round().FreeGameRound == 0;

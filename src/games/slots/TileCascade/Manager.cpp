@@ -40,11 +40,9 @@ void TileCascadeGame::OnStart() {
     // starts landing while the column shows one, the tile that is to land below the reel is drawn again.
     const auto scatter = [this](int tile) { return edition.tiles.IsScatter(tile); };
     reels->spinPasser = [this, scatter](int reel, int passer) {
-        int tile = reels->spinSymbol(reel);
+        const int tile = reels->spinSymbol(reel);
         if (scatter(tile) && std::ranges::any_of(reels->ReelAt(reel).ColumnBeside(passer), scatter)) {
-            while (scatter(tile)) {
-                tile = reels->spinSymbol(reel);
-            }
+            return DrawFiller(reel, false);
         }
         return tile;
     };
@@ -91,6 +89,9 @@ const ScatterCount& TileCascadeGame::LastScatters() const {
 }
 
 int TileCascadeGame::DrawSpinning(int reel) const {
+    if (edition.oneDrawForScatterAndGold) {
+        return DrawInOne(reel, true);
+    }
     const TileSet& tiles = edition.tiles;
     const int last = tiles.grid.Reels() - 1;
     if (Draws(edition.scatterOdds)) {
@@ -103,7 +104,24 @@ int TileCascadeGame::DrawSpinning(int reel) const {
     return gold ? tile + TileSet::kGold : tile;
 }
 
+int TileCascadeGame::DrawInOne(int reel, bool scatterAllowed) const {
+    const TileSet& tiles = edition.tiles;
+    const int last = tiles.grid.Reels() - 1;
+    const int draw = Random::Range(0, kPerMille);
+    const int tile = Random::Range(1, tiles.plainTiles + 1);
+    if (scatterAllowed && draw < edition.scatterOdds) {
+        return tiles.superScatter != 0 && reel > 0 && Draws(kPerMille / kSuperShare) ? tiles.superScatter
+                                                                                     : tiles.scatter;
+    }
+    const bool middle = reel > 0 && reel < last;
+    const bool gold = middle && ((goldReel && freeGame.bonusTime && reel == last / 2) || draw < edition.goldOdds);
+    return gold ? tile + TileSet::kGold : tile;
+}
+
 int TileCascadeGame::DrawFiller(int reel, bool scatterAllowed) const {
+    if (edition.oneDrawForScatterAndGold) {
+        return DrawInOne(reel, scatterAllowed);
+    }
     int tile = DrawSpinning(reel);
     while (!scatterAllowed && edition.tiles.IsScatter(tile)) {
         tile = DrawSpinning(reel);
@@ -130,10 +148,7 @@ Board TileCascadeGame::RandomBoard() const {
     for (int reel = 0; reel < grid.Reels(); ++reel) {
         bool scatter = false;
         for (int cell : grid.CellsOf(reel)) {
-            int tile = DrawSpinning(reel);
-            while (scatter && edition.tiles.IsScatter(tile)) {
-                tile = DrawSpinning(reel);
-            }
+            const int tile = DrawFiller(reel, !scatter);
             scatter = scatter || edition.tiles.IsScatter(tile);
             board[cell] = tile;
         }
@@ -143,7 +158,8 @@ Board TileCascadeGame::RandomBoard() const {
 
 void TileCascadeGame::ShowFirstBoard() {
     allCells_ = SymbolsOf(Round().SlotInfo);
-    reels->Show(CheckFreeGame() && BoardCount() > 0 ? BoardOf(BoardCount() - 1) : RandomBoard());
+    const bool lastBoard = !edition.opensOnDrawnBoard && CheckFreeGame() && BoardCount() > 0;
+    reels->Show(lastBoard ? BoardOf(BoardCount() - 1) : RandomBoard());
     steps.clear();
     PlanColumns({reels->mResult});
     columns->ShowStep(0);
@@ -172,6 +188,7 @@ void TileCascadeGame::OnIdle() {
 
 void TileCascadeGame::StartIndepGame() {
     IndepGameLevel = buyPanel->level + 1;
+    ringing_ = false;
     StartRoutine(Purchase(buyPanel->Price(), [this] { return PurchaseShow(); }));
 }
 
@@ -238,6 +255,7 @@ void TileCascadeGame::RollStart() {
     quickStopped_ = false;
     PaceReels(firstFreeSpin ? 1 : LevelPace());
     BingoTimes = 0;
+    ringing_ = ringing_ || IndepGameLevel > 0;
     for (int cell : std::exchange(pulsing_, {})) {
         reels->Cell(cell).Calm();
     }
@@ -453,7 +471,9 @@ void TileCascadeGame::LocalUpdate() {
     freeGame.mutiplier = 1;  // the ladder shows it
     PurchaseGame::LocalUpdate();
     DressBuyButton();
-    boughtMark->SetActive(IndepGameLevel > 0 && (freeGameOpen_ || !edition.ringsOnceOpen));
+    ringing_ = ringing_ && IndepGameLevel > 0;
+    const bool rings = edition.ringsFromItsSpin ? ringing_ : freeGameOpen_ || !edition.ringsOnceOpen;
+    boughtMark->SetActive(IndepGameLevel > 0 && rings);
     if (!freeGame.bonusTime) {
         goldGlow->SetActive(false);
     }
@@ -465,6 +485,9 @@ void TileCascadeGame::DressBuyButton() {
 
 // The server's total of a free game leaves out the spin that won it, whose win it may not send at first.
 double TileCascadeGame::FeatureWin() const {
+    if (triggerWinForgotten_ && freeGame.bonusTime) {
+        return 0;
+    }
     return Round().FeatureWin == 0 && IsTriggerSpin() ? SeverTotalWin : Round().FeatureWin;
 }
 

@@ -136,6 +136,7 @@ private:
     double FeatureWin() const;
     int DrawSpinning(int reel) const;
     int DrawFiller(int reel, bool scatterAllowed) const;
+    int DrawInOne(int reel, bool scatterAllowed) const;
     // What waits above each reel, and stands below it, in each step of the boards that the spin, or the board at
     // rest, shows.
     void PlanColumns(const std::vector<Board>& boards, bool spin = false);
@@ -184,6 +185,8 @@ private:
     std::optional<int> lit_;      // the reel under its spotlight
     int spinLevel_ = 0;           // the speed level as the spin started
     bool quickStopped_ = false;
+    bool triggerWinForgotten_ = false;  // by the free game taken up again
+    bool ringing_ = false;              // the bought game's ring, once its first spin has started
 };
 
 }  // namespace gh::tile_cascade

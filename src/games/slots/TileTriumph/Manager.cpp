@@ -22,6 +22,7 @@ const Edition& TriumphEdition() {
         .pays = kPays,
         .scatterOdds = 30,
         .goldOdds = 100,
+        .oneDrawForScatterAndGold = true,
         .fixedFreeSpins = kFreeSpins,
         // The panel's figure fades in and out over 2/3 s; the song comes in as the panel has gone, half a second
         // before the free spins begin. A retrigger's count grows as its panel has come to rest.
@@ -39,9 +40,11 @@ const Edition& TriumphEdition() {
         .totalScalesByWidth = true,
         .settlesWithTriggerWin = true,
         .triggerWinOnlyWhenBought = true,
+        .resumeForgetsTriggerWin = true,
+        .opensOnDrawnBoard = true,
         .songThroughScatterHit = true,
         .retriggerOnIntroPanel = true,
-        .ringsOnceOpen = true,
+        .ringsFromItsSpin = true,
         .dropReelGap = 0.05f,
         .queuesTiles = true,
         .sounds = {.silence = TT_bgm_none,

@@ -13,6 +13,18 @@
 namespace gh::tile_triumph {
 namespace {
 
+// Runs once, on the first frame of the scene it is added to.
+class OnFirstFrame : public Component {
+public:
+    explicit OnFirstFrame(std::function<void()> run) : run_(std::move(run)) {}
+    void OnFrame() override {
+        if (run_) std::exchange(run_, nullptr)();
+    }
+
+private:
+    std::function<void()> run_;
+};
+
 class TileTriumphRound : public ClientTest {
 protected:
     void SetUp() override {
@@ -190,6 +202,66 @@ TEST_F(TileTriumphRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
     UserInterfaceInfo().QuickSpeedLevel = 0;
 }
 
+// A free game taken up again opens on a board drawn afresh, as every scene does, and goes on from the server's total
+// of its free spins: the win of the spin that won it is no longer known, neither in the shown win as the seat is taken
+// nor after the next free spin.
+TEST_F(TileTriumphRound, AResumedFreeGameOpensOnADrawnBoardAndShowsTheFreeSpinsTotalAlone) {
+    Deal("free-games-paid");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameRound == 2; });
+    ASSERT_GT(Round().FeatureWin, 0) << "the spin that won the free game paid";
+    KillClient();
+    SignIn();
+    // The board that the scene opens on, and the seat's last one.
+    Board opening, last;
+    const Object watch;
+    Scenes::Loaded().Once(watch, [&] {
+        Scenes::Current().Add<OnFirstFrame>([&] {
+            const Board cells = SymbolsOf(Round().SlotInfo);
+            if (std::ssize(cells) >= kTiles.CellsPerStep())
+                last.assign(cells.end() - kTiles.CellsPerStep(), cells.end());
+            if (const auto* game = Scenes::Find<TileTriumph_QvGM>()) opening = game->reels->mResult;
+        });
+    });
+    TakeSeat("TileTriumph");
+    ASSERT_TRUE(Scenes::Find<TileTriumph_QvGM>()->freeGame.bonusTime) << "the free game taken up";
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Round().FreeGameTotalWin);
+    ASSERT_EQ(std::ssize(opening), kTiles.CellsPerStep());
+    ASSERT_EQ(std::ssize(last), kTiles.CellsPerStep());
+    EXPECT_NE(opening, last) << "the scene opens on a board drawn afresh";
+    double over = 0;
+    PlayUntil("the fourth free spin", [&] {
+        over = std::max(over, MainUser().ArtWinCredit() - Round().FreeGameTotalWin);
+        return Round().FreeGameRound == 4;
+    });
+    EXPECT_LT(over, 1e-9) << "the shown win never reaches beyond the free spins' total";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// One draw in a thousand decides a running tile: below 30 a scatter, below 100 a gold tile on the middle reels; so
+// scatters take their 3 % from the gold tiles' 10 %, and the outer reels show plain tiles besides the scatters.
+TEST_F(TileTriumphRound, RunningTilesShareOneDrawBetweenScattersAndGold) {
+    constexpr int kDraws = 40000;
+    const ReelSet& reels = *Scenes::Find<TileTriumph_QvGM>()->reels;
+    for (const int reel : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "reel " << reel);
+        int scatters = 0, golds = 0, others = 0;
+        for (int draw = 0; draw < kDraws; ++draw) {
+            const int tile = reels.spinSymbol(reel);
+            const bool plain = tile >= 1 && tile <= kTiles.plainTiles;
+            const bool gold = tile > kScatter && tile <= kScatter + kTiles.plainTiles;
+            scatters += tile == kScatter;
+            golds += gold;
+            others += !plain && !gold && tile != kScatter;
+        }
+        const bool middle = reel > 0 && reel < 4;
+        EXPECT_NEAR(scatters / double(kDraws), 0.03, 0.006);
+        EXPECT_NEAR(golds / double(kDraws), middle ? 0.07 : 0, 0.008);
+        EXPECT_EQ(others, 0) << "no wild and no empty tile runs";
+    }
+}
+
 // A free game that was won closes on the free spins' total, without the win of the spin that won it, and nothing
 // beside it; the base game's song comes in as soon as the sweep has taken the free game's dressing away. As the free
 // game was won, the base game's song played on through the scatters' hit and stopped with the intro.
@@ -316,19 +388,23 @@ TEST(TileTriumphTotal, IsDrawnSmallerAsItGrowsWider) {
     }
 }
 
-// A bought game's ring comes once its free spins have been announced, not with the purchase, and goes with the free
-// game.
-TEST_F(TileTriumphRound, ABoughtGamesRingComesOnceItsFreeSpinsAreAnnounced) {
+// A bought game's ring comes as its spin starts, not with the purchase's fireworks, stays through the free spins'
+// announcement, and goes with the free game.
+TEST_F(TileTriumphRound, ABoughtGamesRingComesAsItsSpinStarts) {
     TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
     Tap("BuyButton");
     Tap("BuyConfirm");
-    bool ringedEarly = false;
+    bool ringedEarly = false, ringsAtTheSpin = false, ringsThroughTheAnnouncement = true;
     PlayUntil("the first free spin", [&] {
-        if (!game.freeGame.bonusTime || game.banner->IsOpen())
-            ringedEarly = ringedEarly || game.boughtMark->ActiveSelf();
+        const bool ringing = game.boughtMark->ActiveSelf();
+        if (game.fireworks->ActiveSelf()) ringedEarly = ringedEarly || ringing;
+        if (game.reels->ReelAt(0).IsSpinning() && !game.freeGame.bonusTime) ringsAtTheSpin = ringsAtTheSpin || ringing;
+        if (game.banner->IsOpen()) ringsThroughTheAnnouncement = ringsThroughTheAnnouncement && ringing;
         return Round().FreeGameRound >= 1;
     });
     EXPECT_FALSE(ringedEarly);
+    EXPECT_TRUE(ringsAtTheSpin);
+    EXPECT_TRUE(ringsThroughTheAnnouncement);
     EXPECT_TRUE(game.boughtMark->ActiveSelf());
     PlayUntil("the free game's end", [this] { return !Round().FreeGameAction && Game().IsAtRest(); });
     EXPECT_FALSE(game.boughtMark->ActiveSelf());
