@@ -98,9 +98,10 @@ void Banner::Open(const BannerText& text) {
         const Vec2 at = next(kRowHeight);
         const Vec2 size{kTextWidth - 2 * kMargin, kRowHeight};
         look::AddLabel(card, "BannerCaption", row.caption, at, size, look::kLabel.Sized(28).Aligned(Align::Left));
-        Text& value = AddText(card, "BannerValue", row.value, at, size / text.rowValueScale,
+        const Vec2 scale{text.rowValueScale * row.valueWidthScale, text.rowValueScale};
+        Text& value = AddText(card, "BannerValue", row.value, at, {size.x / scale.x, size.y / scale.y},
                               look::kGoldValue.Aligned(Align::Right));
-        value.GetNode().scale = {text.rowValueScale, text.rowValueScale, 1};
+        value.GetNode().scale = {scale.x, scale.y, 1};
     }
     button_ = nullptr;
     if (!text.button.IsEmpty()) {

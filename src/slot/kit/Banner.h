@@ -12,6 +12,7 @@ struct BannerText {
     struct Row {
         Phrase caption;
         std::string value;
+        float valueWidthScale = 1;  // the value drawn narrower, or wider, at its height: a long amount
     };
 
     Phrase title;

@@ -20,11 +20,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (parts.Count() < kFree + 1) {
         throw std::invalid_argument("fewer than three fields");
     }
-    const Board codes = CheckedBoard(parts.Cut(kCells, ','), kGrid, 1, kScatterCode);
-    HistoryStep spin{.board = HistoryBoard::Of(Symbols(codes), kGrid.Reels(), kGrid.MaxRows())};
+    // Code 0 is no symbol: its cell stays empty.
+    const Board codes = CheckedBoard(parts.Cut(kCells, ','), kGrid, 0, kScatterCode);
+    Board symbols = Symbols(codes);
+    std::ranges::replace(symbols, static_cast<int>(None), -1);
+    HistoryStep spin{.board = HistoryBoard::Of(symbols, kGrid.Reels(), kGrid.MaxRows())};
     for (const RecordText& entry : parts.Entries(kWins)) {
-        if (!entry.Has(kWin)) {
-            break;
+        // An entry without its line, odds or win has a row of its own, left blank, that adds nothing.
+        if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
+            spin.lines.emplace_back();
+            continue;
         }
         const int line = entry.Int(kNumber);
         // A multiplier of "0" is none; any other is written after "x".
@@ -61,7 +66,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         NoteFreeSpin(round, free, kTotal);
     }
     if (kind == "2") {
-        round.marks.push_back(Tr("history.bought"));
+        round.detailMarks.push_back(Tr("history.bought"));  // on the detail alone; the list's row has no mark
     }
     return round;
 }

@@ -39,6 +39,21 @@ TEST(LotusLadRisen2History, CellsAndWinsReadThroughTheCodes) {
     EXPECT_EQ(ReadRecord(Row(kCells + ";3_0_1_10_10,;")).steps[0].lines.at(0).odds, "10  x1");
 }
 
+// Code 0 leaves its cell empty; an entry without its line, odds or win gets a blank row, and the entries after it
+// are read on.
+TEST(LotusLadRisen2History, AnEmptyCodeAndAnUnfilledEntryShowBlank) {
+    const HistoryRound round = ReadRecord(Row("0," + kCells.substr(2) + ";3_0_0_10_10,4_0_0__,5_0_0_2_4,;"));
+    EXPECT_EQ(round.steps[0].board.cells.at(0).sprite, "");
+    EXPECT_EQ(round.steps[0].board.cells.at(1).sprite, "Symbol1");
+    const std::vector<HistoryLine>& lines = round.steps[0].lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].win, 10);
+    EXPECT_FALSE(lines[1].win);
+    EXPECT_FALSE(lines[1].bet);
+    EXPECT_TRUE(lines[1].path.empty());
+    EXPECT_EQ(lines[2].win, 4);
+}
+
 // The row takes the free game's background while the marker's last value is 1 or more; the detail only for a free
 // game (kind 1) or a bought one (kind 2) whose last value is not 0.
 TEST(LotusLadRisen2History, TheBackgroundsFollowTheKindOfRound) {
@@ -63,7 +78,8 @@ TEST(LotusLadRisen2History, ABoughtGamesTotalShowsItsBetOverTheMultiple) {
     ASSERT_TRUE(bought.steps[0].total);
     EXPECT_EQ(bought.steps[0].total->bet, 10);
     EXPECT_EQ(bought.steps[0].total->win, 10);
-    EXPECT_EQ(bought.marks.size(), 1u);
+    EXPECT_TRUE(bought.marks.empty()) << "the list's row has no mark";
+    EXPECT_EQ(bought.detailMarks.size(), 1u);
     EXPECT_FALSE(ReadRecord(Row(kCells + ";;2_8_1", 500)).steps[0].total);
     EXPECT_FALSE(ReadRecord(Row(kCells + ";3_0_0_10_10,;1_8_1", 500)).steps[0].total)
         << "the record's bet, as by default";
@@ -72,7 +88,7 @@ TEST(LotusLadRisen2History, ABoughtGamesTotalShowsItsBetOverTheMultiple) {
 
 TEST(LotusLadRisen2History, AMalformedRecordIsRefused) {
     for (const std::string& result : {kCells + ";", std::string("1,2,3;;"), kCells + ";17_0_0_1_1,;",
-                                      "0," + kCells.substr(2) + ";;", kCells + ";;1_3"}) {
+                                      "14," + kCells.substr(2) + ";;", kCells + ";;1_3"}) {
         EXPECT_ANY_THROW(ReadRecord(Row(result))) << result;
     }
 }

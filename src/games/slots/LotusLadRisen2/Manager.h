@@ -6,6 +6,7 @@
 #pragma once
 
 #include "games/slots/LotusLadRisen2/Rules.h"
+#include "slot/kit/Banner.h"
 #include "slot/kit/SlotGame.h"
 
 namespace gh::lotus_lad_risen2 {
@@ -70,6 +71,14 @@ private:
     Board landed_;                  // symbols as the reels land, when the board changes
     Board final_;
     Cells lineCells_;  // the cells of the lines being shown
+    int times_ = 0;    // the free games that the transition tells, as the last count of scatters that won some left it
 };
+
+// The free games' transition: the free games won, "7", "14" or "21", as they start or as more are added.
+BannerText TransitionText(int times, bool more);
+// The end panel's game win is drawn narrower as it grows longer than eight characters.
+float GameWinWidthScale(std::string_view text);
+// The end panel: the game win, the feature win and the whole series' win.
+BannerText EndPanelText(double totalWin, double featureWin);
 
 }  // namespace gh::lotus_lad_risen2

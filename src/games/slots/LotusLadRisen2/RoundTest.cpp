@@ -151,6 +151,10 @@ TEST_F(LotusLadRisen2Round, FreeGamesAreSevenFourteenOrTwentyOneAndCostNothing) 
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
+        PlayUntil("the transition", [] { return Slot().banner->IsOpen(); });
+        ASSERT_NE(Slot().banner->Headline(), nullptr);
+        EXPECT_EQ(Slot().banner->Headline()->GetText(), std::to_string(games)) << "the free games won, and no more";
+        EXPECT_EQ(Sight::Find("BannerNote"), nullptr);
         PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
         EXPECT_GE(Round().FreeGameRoundTotal, games);
         EXPECT_EQ(Sight::Find("Paytable"), nullptr) << "the strip is hidden in free games";
@@ -165,6 +169,23 @@ TEST_F(LotusLadRisen2Round, FreeGamesAreSevenFourteenOrTwentyOneAndCostNothing) 
         Wait(1);
         EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
     }
+}
+
+// The end panel's game win narrows from nine characters on: 1.4 less 0.05 a character; the total is the series' own.
+TEST(LotusLadRisen2EndPanel, TheGameWinNarrowsAsItGrowsLong) {
+    for (const auto& [text, scale] : {std::pair{"1,234.56", 1.0f},
+                                      {"12,345.67", 0.95f},
+                                      {"123,456.78", 0.9f},
+                                      {"12,345,678.9", 0.8f},
+                                      {"", 1.0f}}) {
+        EXPECT_FLOAT_EQ(GameWinWidthScale(text), scale) << text;
+    }
+    const BannerText panel = EndPanelText(0.3, 0.1);
+    ASSERT_EQ(panel.rows.size(), 2u);
+    EXPECT_EQ(panel.rows[0].value, ScoreText(0.3 - 0.1));
+    EXPECT_EQ(panel.rows[0].valueWidthScale, GameWinWidthScale(panel.rows[0].value));
+    EXPECT_EQ(panel.rows[1].valueWidthScale, 1) << "the feature win keeps its width";
+    EXPECT_EQ(panel.headline.Str(), ScoreText(0.3));
 }
 
 // A tap in the first second of the free game's closing celebration is not taken; a later one ends it, and starts no

@@ -246,15 +246,34 @@ void LotusLadRisen2_QvGM::TurnCells(const Cells& cells) {
 
 // --- Free games ---
 
+BannerText TransitionText(int times, bool more) {
+    return {.title = Tr(more ? "slot.more_free_spins" : "slot.free_spins"), .headline = std::to_string(times)};
+}
+
+float GameWinWidthScale(std::string_view text) {
+    constexpr std::size_t kLongest = 8;
+    return text.size() <= kLongest ? 1 : 1.4f - 0.05f * static_cast<float>(text.size());
+}
+
+BannerText EndPanelText(double totalWin, double featureWin) {
+    BannerText text = SettlementText(totalWin - featureWin, featureWin);
+    text.headline = ScoreText(totalWin);
+    BannerText::Row& gameWin = text.rows.at(0);
+    gameWin.valueWidthScale = GameWinWidthScale(gameWin.value);
+    return text;
+}
+
 Routine LotusLadRisen2_QvGM::FreeGameStart() {
-    const int won = FreeGamesFor(static_cast<int>(std::ssize(evaluation.scatters)));
+    if (const int won = FreeGamesFor(static_cast<int>(std::ssize(evaluation.scatters))); won > 0) {
+        times_ = won;
+    }
     const bool more = BonusTime;
     winShow->HideAmount();
     BonusTime = true;
     paytable->SetActive(false);
     CheckBGM();
     GameAudio().PlaySound(LLR2_Motorcycle);
-    banner->Open(more ? MoreFreeSpinsText(won) : FreeSpinsWonText(won, std::max(Round().FreeGameMultiplier, 1)));
+    banner->Open(TransitionText(times_, more));
     co_await StateSeconds(kTransition);
     banner->Close();
     if (Round().FreeGameRound == 0) {
@@ -275,7 +294,7 @@ Routine LotusLadRisen2_QvGM::FreeGameEnd() {
     winShow->HideAmount();
     GameAudio().PlaySound(LLR2_FreeEnd);
     const double total = Round().FreeGameTotalWin;
-    banner->Open(SettlementText(total - Round().FeatureWin, Round().FeatureWin));
+    banner->Open(EndPanelText(total, Round().FeatureWin));
     paytable->SetActive(true);
     // The free game's box goes with the end panel's opening, its scenery as the panel closes.
     freeGamePanel->GetNode().SetActive(false);

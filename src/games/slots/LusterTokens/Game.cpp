@@ -81,7 +81,16 @@ void BuildScene(Node& scene) {
         const float below = -logo->size.y / 2 - 14;
         game.logoTitle = AddImage(*logo, "LogoTitle", "LogoTitle", {0, below}, {150, 36}).GetNode();
     }
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // The list marks the end it has been scrolled to and writes a round's win as the other amounts; a query out as
+    // the window closes, or answered busy, waits out its five seconds on the window's own clock; and the round in play
+    // holds back the first record of every page.
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .marksTheEndReached = true,
+                               .goldWins = false,
+                               .busyWaitsOutTheClock = true,
+                               .busyThroughClosing = true,
+                               .holdsFirstOfEveryPage = true,
+                               .clockThroughClosing = true});
 }
 
 std::vector<HelpPage> Help() {

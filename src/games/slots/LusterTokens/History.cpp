@@ -1,5 +1,7 @@
 #include "games/slots/LusterTokens/History.h"
 
+#include <limits>
+
 #include "games/history/SlotRecords.h"
 #include "games/slots/LusterTokens/Rules.h"
 
@@ -17,13 +19,20 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (parts.Count() < kFields) {
         throw std::invalid_argument("fewer than four fields");
     }
-    const Board board = CheckedBoard(parts.Cut(kCells, ','), kGrid, none, GreenChipBig);
+    // Past the last chip a cell shows a green chip with nothing on it; `none` leaves it empty.
+    const Board board = CheckedBoard(parts.Cut(kCells, ','), kGrid, none, std::numeric_limits<int>::max());
     HistoryStep spin{.board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
+    for (int cell = 0; cell < std::ssize(board); ++cell) {
+        if (board[cell] == none) spin.board.cells[cell].sprite.clear();
+        if (board[cell] > GreenChipBig) spin.board.cells[cell].sprite = "ChipBareGreen";
+    }
     const bool chipsPaid = parts.Has(kChips);
     double lineScore = 0;
     for (const RecordText& entry : parts.Entries(kWins)) {
+        // An entry without its line, odds or win has a row of its own, left blank, that adds nothing.
         if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
-            break;
+            spin.lines.emplace_back();
+            continue;
         }
         const int line = entry.Int(kNumber);
         if (line < 1 || line > std::ssize(kLines)) {
@@ -41,6 +50,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText free = parts.Cut(kFree, '_');
     if (free.Has(0) && !free[0].empty()) {
         NoteFreeSpin(round, free, 0);
+        round.free = false;  // the board keeps its plain plate in free games too
     }
     return round;
 }

@@ -35,13 +35,27 @@ TEST(LusterTokensHistory, TheChipRowTakesWhatTheLinesLeaveOfTheChipTotal) {
 TEST(LusterTokensHistory, AFreeGameIsNotedAsItsTotalAndPlayed) {
     const HistoryRound free = Read(";3_10;");
     EXPECT_EQ(free.note, "(3-10)");
-    EXPECT_TRUE(free.free);
+    EXPECT_FALSE(free.free) << "the board keeps its plain plate";
     EXPECT_EQ(Read(";_4;").note, "") << "an empty first value: no note";
+}
+
+// Past the last chip a cell is a green chip with nothing on it, and 0 is an empty cell; an entry without its line,
+// odds or win gets a blank row, and the entries after it are read on.
+TEST(LusterTokensHistory, OddCellsAndAnUnfilledEntryShowBlank) {
+    const HistoryRound round =
+        ReadRecord({.result = "35,0,34,1,2,3,4,5,6,7,8,9,10,11,12;1_11_5_20,2_11__30,3_11_2_4,;;", .bet = "0.5"});
+    const std::vector<HistoryCell>& cells = round.steps.at(0).board.cells;
+    EXPECT_EQ(cells.at(0).sprite, "ChipBareGreen");
+    EXPECT_EQ(cells.at(1).sprite, "");
+    EXPECT_EQ(cells.at(2).sprite, "Symbol34");
+    EXPECT_EQ(WinsOf(round), (std::vector<double>{20, -1, 4}));
+    EXPECT_TRUE(round.steps.at(0).lines.at(1).path.empty());
 }
 
 // Fewer than four fields, or a board that is not fifteen cells.
 TEST(LusterTokensHistory, AMalformedRecordIsRefused) {
-    for (const std::string_view result : {"1,2,3,4,5,6,7,8,9,10,11,12,13,1,2;;", "1;2;3;4"}) {
+    for (const std::string_view result :
+         {"1,2,3,4,5,6,7,8,9,10,11,12,13,1,2;;", "1;2;3;4", "-1,2,3,4,5,6,7,8,9,10,11,12,13,1,2;;;"}) {
         SCOPED_TRACE(result);
         EXPECT_ANY_THROW(ReadRecord({.result = std::string(result), .bet = "0.5"}));
     }

@@ -39,7 +39,17 @@ void BuildScene(Node& scene) {
     game.bingoArtController =
         Tangy7_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController, game.music);
     // A record of several rounds pages through them, one a panel, dragged or stepped.
-    GameHistory::AddTo(scene, {.read = ReadRecord, .panels = true});
+    // The list marks the end it has been scrolled to and writes a round's win as the other amounts; a query out as
+    // the window closes, or answered busy, waits out its five seconds on the window's own clock; and the round in play
+    // holds back the first record of every page.
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .panels = true,
+                               .marksTheEndReached = true,
+                               .goldWins = false,
+                               .busyWaitsOutTheClock = true,
+                               .busyThroughClosing = true,
+                               .holdsFirstOfEveryPage = true,
+                               .clockThroughClosing = true});
 }
 
 std::vector<HelpPage> Help() {

@@ -1,0 +1,63 @@
+// The records window of LusterTokens, Tangy7 and LotusLadRisen2: the round in play, a busy server, closing while a
+// query is out, and how the list marks its ends and writes a win.
+#include <gmock/gmock.h>
+
+#include "core/Stores.h"
+#include "tests/support/BuiltKinds.h"
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh::luster_tokens {
+namespace {
+
+std::vector<GameKind> Games() {
+    return BuiltKindsAmong({GameKind::LusterTokens, GameKind::Tangy7, GameKind::LotusLadRisen2});
+}
+std::string Named(const testing::TestParamInfo<GameKind>& info) {
+    return std::string(EnumName(info.param));
+}
+
+class TokensHistoryWindow : public HistoryWindowTest, public testing::WithParamInterface<GameKind> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(std::string(EnumName(GetParam())));
+    }
+};
+
+// At the top of a long list the mark over it shows, and none under it; a won round's win is written as its bet is.
+TEST_P(TokensHistoryWindow, TheListMarksTheEndItStandsAtAndWritesWinsPlainly) {
+    Deal("win");
+    Play();
+    ASSERT_GT(Server().account().lastWin, 0);
+    Records(GetParam(), 20);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 20);
+    EXPECT_NE(Sight::Find("MoreAbove"), nullptr);
+    EXPECT_EQ(Sight::Find("MoreBelow"), nullptr);
+    EXPECT_EQ(WaitFor("HistoryRow0/win").color, WaitFor("HistoryRow0/bet").color);
+}
+
+TEST_P(TokensHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam());
+}
+
+TEST_P(TokensHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
+    ExpectABusyReplyWaitsOutTheClock(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TokensHistoryWindow, testing::ValuesIn(Games()), Named);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TokensHistoryWindow);
+
+class TokensHistoryClosing : public HistoryWindowTest, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(TokensHistoryClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy(std::string(EnumName(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TokensHistoryClosing, testing::ValuesIn(Games()), Named);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TokensHistoryClosing);
+
+}  // namespace
+}  // namespace gh::luster_tokens
