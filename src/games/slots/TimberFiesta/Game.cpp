@@ -29,7 +29,8 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .afterSettlement = 2,
                                           .retriggerSound = true,
                                           .drawsOffline = true,
-                                          .wildMarksDoubledLines = true};
+                                          .wildMarksDoubledLines = true,
+                                          .historyWaitsOutClosing = true};
 
 GH_ENUM(TimberFiesta_Song, TFI_NormalGameBGM, TFI_FreeGameBGM);
 GH_ENUM(TimberFiesta_Sound, None, TFI_reelstop, TFI_reelstart, TFI_reelroll, TFI_symbol_normal, TFI_symbol_Scatter,

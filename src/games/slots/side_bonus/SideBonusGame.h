@@ -34,6 +34,10 @@ struct SideBonusLook {
     bool drawsOffline = false;
     // In the history, a line that a wild doubled shows the wild's picture and "X2" rather than the doubling ball.
     bool wildMarksDoubledLines = false;
+    // The history's search waits out a query that the window's closing or a busy reply left, pages keep the size of
+    // the reply, the round in play is held back on every page, opening and closing put its filters back, its close
+    // button starts the list again, its rows stand 125 apart and the marks show at the end scrolled to.
+    bool historyWaitsOutClosing = false;
 };
 
 // A board drawn for a developer who plays without the server: at most one scatter a reel, the wild only on the second
