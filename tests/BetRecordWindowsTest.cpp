@@ -83,25 +83,38 @@ TEST_P(BetRecordWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
     EXPECT_EQ(Asked().CurrentPage, 2) << "the page turns, and does not start again";
 }
 
-// The rows stand as far apart as the game has them, and a page turn writes its number when the game does; the mark
-// over the list shows while its first row is in view, and the one under it once the last is.
+// The rows stand as far apart as the game has them, and a page turn writes its number when the game does. The marks
+// at the ends of the list show only in a search that follows a reply with records: the mark over the list while its
+// first row is in view, the one under it once the last is, and each stays as the list is scrolled to the other end.
 TEST_P(BetRecordWindow, RowsPagesAndMarksStandAsTheGameHasThem) {
     Records(GetParam().game, 120);
     OpenTheRecords();
+    const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
+    const auto scroll = [this](float position) {
+        Scenes::FindNode("HistoryList")->Get<ScrollView>().SetVerticalPosition(position);
+        Wait(0.1);
+    };
     Tap("HistorySearchButton");
     Wait(0.2);
     ASSERT_EQ(TextOf("HistoryPageText"), "1/3");
+    EXPECT_FALSE(shown("MoreAbove")) << "the first search";
+    scroll(0);
+    EXPECT_FALSE(shown("MoreBelow")) << "the first search";
+
+    Tap("HistorySearchButton");
+    Wait(0.2);
     if (GetParam().rowHeight > 0) {
         EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y,
                         GetParam().rowHeight);
     }
-    const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
     EXPECT_TRUE(shown("MoreAbove"));
     EXPECT_FALSE(shown("MoreBelow"));
-    Scenes::FindNode("HistoryList")->Get<ScrollView>().SetVerticalPosition(0);
-    Wait(0.1);
-    EXPECT_FALSE(shown("MoreAbove"));
+    scroll(0);
     EXPECT_TRUE(shown("MoreBelow"));
+    EXPECT_TRUE(shown("MoreAbove")) << "it stays";
+    scroll(0.5);
+    EXPECT_FALSE(shown("MoreAbove"));
+    EXPECT_FALSE(shown("MoreBelow"));
 
     Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
     Tap("HistoryNextButton");

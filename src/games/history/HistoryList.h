@@ -27,6 +27,11 @@ public:
     std::function<void(int index, HistoryRowView& view)> fill;
     // At an end of the scroll the mark of that end shows; otherwise that of the other end.
     bool marksTheEndReached = false;
+    // With marksTheEndReached: the mark of an end, once shown, stays as the list is scrolled to the other end, and
+    // both go only between the ends.
+    bool marksStay = false;
+    // Off, the marks are left as they are.
+    bool marksLive = true;
     Event<int> Opened;
 
     // Starts again from the top.

@@ -104,6 +104,7 @@ void BuildScene(Node& scene) {
 
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
+                               .marksStayAfterAReply = true,
                                .busyWaitsOutTheClock = true,
                                .holdsFirstOfEveryPage = true,
                                .clockThroughClosing = true,

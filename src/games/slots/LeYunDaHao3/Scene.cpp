@@ -76,6 +76,7 @@ void BuildScene(Node& scene) {
     game.otherOffer = other;
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
+                               .marksStayAfterAReply = true,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
                                .holdsFirstOfEveryPage = true,

@@ -124,6 +124,7 @@ void BuildScene(Node& scene) {
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .panels = true,
                                .marksTheEndReached = true,
+                               .marksStayAfterAReply = true,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
                                .holdsFirstOfEveryPage = true,

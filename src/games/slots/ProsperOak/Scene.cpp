@@ -24,6 +24,7 @@ void BuildScene(Node& scene) {
     game.freeChoice = PickBoard::AddTo(scene, {.title = Tr("po.choose"), .sprites = cards, .itemSize = {200, 260}});
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
+                               .marksStayAfterAReply = true,
                                .busyWaitsOutTheClock = true,
                                .holdsFirstOfEveryPage = true,
                                .clockThroughClosing = true,

@@ -131,6 +131,7 @@ void BuildScene(Node& scene) {
     };
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
+                               .marksStayAfterAReply = true,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
                                .holdsFirstOfEveryPage = true,

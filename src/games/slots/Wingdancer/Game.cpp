@@ -222,6 +222,7 @@ void BuildScene(Node& scene) {
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .plainTotalBet = true,
                                .marksTheEndReached = true,
+                               .marksStayAfterAReply = true,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
                                .holdsFirstOfEveryPage = true,

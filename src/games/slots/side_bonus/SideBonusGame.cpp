@@ -113,7 +113,8 @@ void SideBonusGame::BuildScene(Node& scene) {
     HistoryDescriptor history{
         .read = [marks = look_.wildMarksDoubledLines](const HistoryRow& row) { return ReadRecord(row, marks); }};
     if (look_.historyWaitsOutClosing) {
-        history.marksTheEndReached = history.busyWaitsOutTheClock = history.busyThroughClosing = true;
+        history.marksTheEndReached = history.marksStayAfterAReply = true;
+        history.busyWaitsOutTheClock = history.busyThroughClosing = true;
         history.holdsFirstOfEveryPage = history.clockThroughClosing = history.closeResetsPage = true;
         history.filtersResetOnOpen = history.pageSizeAtTheReply = true;
         history.rowHeight = 125;

@@ -36,7 +36,8 @@ struct SideBonusLook {
     bool wildMarksDoubledLines = false;
     // The history's search waits out a query that the window's closing or a busy reply left, pages keep the size of
     // the reply, the round in play is held back on every page, opening and closing put its filters back, its close
-    // button starts the list again, its rows stand 125 apart and the marks show at the end scrolled to.
+    // button starts the list again, its rows stand 125 apart, and the marks show at the ends scrolled to, after a
+    // search that followed a reply with records.
     bool historyWaitsOutClosing = false;
 };
 
