@@ -49,6 +49,8 @@ void GameHistory::OnCreate() {
     list_ = HistoryList::AddTo(sheet.panel, !game_.noScrollMarks, game_.rowHeight);
     list_->marksTheEndReached = game_.marksTheEndReached;
     if (game_.marksAfterAFormerList) list_->marksAllowed = [this] { return heldAtReset_ > 0; };
+    list_->marksStay = game_.marksStayAfterAReply;
+    list_->marksLive = !game_.marksStayAfterAReply;
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {
         const Record& record = records_.at(index);
@@ -170,6 +172,8 @@ void GameHistory::SendTimeMessage(int page, bool turning) {
     if (turning) {
         ClearRows({});
     } else {
+        // Counted before this query's reply replaces them.
+        if (game_.marksStayAfterAReply) list_->marksLive = !shared.rows.empty();
         ResetPage({});
     }
     if (!game_.waitsSilently) Sys().SwitchLoadTip(true);

@@ -58,6 +58,9 @@ struct HistoryDescriptor {
     // The list scrolled to its end shows the mark at that end, under the last row or over the first; otherwise the
     // mark at the other end, towards the rows scrolled out of view.
     bool marksTheEndReached = false;
+    // With marksTheEndReached: an end's mark stays as the list is scrolled to the other end, both going only between
+    // the ends; and the marks show only in a search made after a reply that held records.
+    bool marksStayAfterAReply = false;
     // The list writes a round's win in gold when it won something; off, in white as the other amounts.
     bool goldWins = true;
     // The window says nothing of what it lacks: no hint before the first search, no note that a period has no rounds,

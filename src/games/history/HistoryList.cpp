@@ -161,8 +161,17 @@ void HistoryList::OnFrame() {
         const bool allowed = !marksAllowed || marksAllowed();
         const bool atTheBottom = allowed && above > rowHeight / 2 && below < 1;
         const bool atTheTop = allowed && below > rowHeight / 2 && above < 1;
-        moreAbove_->SetActive(marksTheEndReached ? atTheTop : atTheBottom);
-        moreBelow_->SetActive(marksTheEndReached ? atTheBottom : atTheTop);
+        if (!marksStay) {
+            moreAbove_->SetActive(marksTheEndReached ? atTheTop : atTheBottom);
+            moreBelow_->SetActive(marksTheEndReached ? atTheBottom : atTheTop);
+        } else if (marksLive && atTheBottom) {
+            moreBelow_->SetActive(true);
+        } else if (marksLive && atTheTop) {
+            moreAbove_->SetActive(true);
+        } else if (marksLive || count_ == 0) {
+            moreAbove_->SetActive(false);
+            moreBelow_->SetActive(false);
+        }
     }
 
     const int first = std::max(static_cast<int>(above / rowHeight) - 1, 0);

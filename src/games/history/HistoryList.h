@@ -29,6 +29,11 @@ public:
     bool marksTheEndReached = false;
     // Where set, the marks show only while it holds.
     std::function<bool()> marksAllowed;
+    // With marksTheEndReached: the mark of an end, once shown, stays as the list is scrolled to the other end, and
+    // both go only between the ends.
+    bool marksStay = false;
+    // Off, the marks are left as they are.
+    bool marksLive = true;
     Event<int> Opened;
 
     // Starts again from the top.

@@ -102,7 +102,15 @@ void BuildScene(Node& scene) {
     game.awardFlight = flight;
     game.awardNameImage = ribbon;
 
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .marksTheEndReached = true,
+                               .marksStayAfterAReply = true,
+                               .busyWaitsOutTheClock = true,
+                               .holdsFirstOfEveryPage = true,
+                               .clockThroughClosing = true,
+                               .closeResetsPage = true,
+                               .filtersResetOnOpen = true,
+                               .pageSizeAtTheReply = true});
 }
 
 }  // namespace

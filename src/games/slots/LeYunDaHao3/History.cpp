@@ -15,11 +15,16 @@ constexpr int kJackpotPosition = 4;
 constexpr int kCoinKinds = 4;     // red, green, gold, mirror
 constexpr float kBonusLift = 10;  // the base board of a bonus game stands over its caption
 constexpr float kCaptionHeight = 20;
+// The board of a bought step-by-step game stands on a plate of its own.
+constexpr Color kBoughtPlate = Rgb(0x1B2A5C, 0.9f);
 
-// What a collector of a free round holds; red coins and mirrors have their values printed.
-std::string CellText(int symbol, const std::vector<int>& values, int cell) {
-    const bool collector = symbol == Green_Scatter || symbol == Gold_Scatter;
-    return collector && !values.empty() ? std::to_string(values.at(cell)) : "";
+// A free round prints every coin's and mirror's value on it, from the record, over the plain picture of its kind: a
+// green or gold collector, a mirror, and a red coin for the rest.
+std::string ValuedPicture(int symbol) {
+    if (symbol == Green_Scatter) return "CoinKind1";
+    if (symbol == Gold_Scatter) return "CoinKind2";
+    if (symbol >= EightTrigramsMirror8) return "CoinKind3";
+    return "CoinKind0";
 }
 
 // The four-row board has its top row locked unless the extra bet or the eight-spin game opened it: a bought game
@@ -35,10 +40,10 @@ HistoryBoard BoardOf(const std::vector<int>& cells, const std::vector<int>& valu
     for (int cell = 0; cell < grid.CellCount(); ++cell) {
         const int server = free ? stepReelDict.at(cell) : cell;
         const int symbol = cells.at(server);
-        std::string text = CellText(symbol, free ? values : std::vector<int>{}, server);
-        // A collector's value stands where its picture has its caption: a picture without one.
-        const std::string picture = text.empty() ? "Symbol" : "ValuedCoin";
-        board.cells.at(cell) = {.sprite = fmt::format("{}{}", picture, symbol), .text = std::move(text)};
+        board.cells.at(cell) = {.sprite = fmt::format("Symbol{}", symbol)};
+        if (free && symbol >= Red_Scatter8) {
+            board.cells.at(cell) = {.sprite = ValuedPicture(symbol), .text = std::to_string(values.at(server))};
+        }
         if (free && topRowLocked && server >= kTopRowCell)
             board.cells.at(cell) = {.sprite = "TopLock", .overlay = "RowLock"};
     }
@@ -98,8 +103,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                 HistoryTotal{.bet = unit * ParseDouble(row.betLevel).value_or(0), .win = won, .plainBet = true};
         }
     }
-    HistoryRound round{.steps = {spin}, .free = free};
-    if (free) round.note = Tr("ly.step_by_step").Str();
+    if (free && !bought.empty()) spin.board.freePlate = kBoughtPlate;
+    // The list writes which game a round was, and the detail alone marks how it was played.
+    HistoryRound round{.steps = {spin}, .free = free, .marksInDetail = true};
+    if (free) round.listNote = Tr("ly.step_by_step").Str();
     if (!free && bonusGame) round.thumbnail = LiftedBoard(spin.board);
     if (!bought.empty()) round.marks.push_back(Tr("history.bought"));
     // The eight-spin game is played with the extra bet, the six-spin one without it.

@@ -94,5 +94,33 @@ TEST_F(LeYunDaHao3History, TheDetailCountsCoinsInTheOddsColumnAndABonusGameBetsI
         << "five coins: the window's own total, on the record's bet";
 }
 
+// A free round prints the record's value on every coin and mirror, over the plain picture of its kind, and a bought
+// one stands on a plate of its own; "Step By Step" and the marks of how it was played are the list's and the detail's.
+TEST_F(LeYunDaHao3History, AFreeRoundPrintsEveryValueOverThePictureOfItsKind) {
+    // Server order: reel 0's three lower rows hold a red coin, a mirror and the spin again; the top row is open.
+    const std::string cells = "10,20,18,4,5,6,7,8,1,2,3,4,5,6,7,16,17,3,4,5";
+    const std::string values = "30,60,5,0,0,0,0,0,0,0,0,0,0,0,0,90,120,0,0,0";
+    const HistoryRound round = Read(fmt::format("{};;{};;;2;", cells, values));
+    const std::vector<HistoryCell>& board = round.steps.at(0).board.cells;
+    ASSERT_EQ(board.size(), 20u);
+    const std::pair<std::string_view, std::string_view> expected[] = {
+        {"CoinKind1", "90"}, {"CoinKind0", "30"}, {"CoinKind3", "60"}, {"CoinKind0", "5"}};
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(board.at(row).sprite, expected[row].first);
+        EXPECT_EQ(board.at(row).text, expected[row].second);
+    }
+    EXPECT_EQ(board.at(4).sprite, "CoinKind2");
+    EXPECT_EQ(board.at(4).text, "120");
+    EXPECT_EQ(board.at(5).text, "") << "a plain symbol";
+    EXPECT_TRUE(round.steps[0].board.freePlate) << "bought";
+    EXPECT_FALSE(Read(fmt::format("{};;{};;;;1", cells, values)).steps[0].board.freePlate);
+
+    EXPECT_EQ(round.listNote, Tr("ly.step_by_step").Str());
+    EXPECT_TRUE(round.note.empty()) << "the detail has no such words";
+    EXPECT_TRUE(round.marksInDetail);
+    EXPECT_FALSE(round.marks.empty());
+}
+
 }  // namespace
 }  // namespace gh::le_yun

@@ -74,7 +74,17 @@ void BuildScene(Node& scene) {
     game.otherOfferPrice = AddText(other, "BuyPrice", "", {0, -23}, {132, 34}, look::kGoldValue.Sized(27));
     other.interactable = false;
     game.otherOffer = other;
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .marksTheEndReached = true,
+                               .marksStayAfterAReply = true,
+                               .busyWaitsOutTheClock = true,
+                               .busyThroughClosing = true,
+                               .holdsFirstOfEveryPage = true,
+                               .clockThroughClosing = true,
+                               .closeResetsPage = true,
+                               .filtersResetOnOpen = true,
+                               .rowHeight = 125,
+                               .pageSizeAtTheReply = true});
 }
 
 }  // namespace gh::le_yun

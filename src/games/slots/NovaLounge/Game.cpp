@@ -121,7 +121,18 @@ void BuildScene(Node& scene) {
     AddBoughtLook(scene, game);
     AddFreeGameBox(game);
     game.wave = Hidden(AddImage(scene, "Wave", "Wave", {}, {1500, 900})).GetNode();
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .panels = true,
+                               .marksTheEndReached = true,
+                               .marksStayAfterAReply = true,
+                               .busyWaitsOutTheClock = true,
+                               .busyThroughClosing = true,
+                               .holdsFirstOfEveryPage = true,
+                               .clockThroughClosing = true,
+                               .closeResetsPage = true,
+                               .filtersResetOnOpen = true,
+                               .rowHeight = 125,
+                               .pageSizeAtTheReply = true});
 }
 
 }  // namespace nova_lounge

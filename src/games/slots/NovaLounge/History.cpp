@@ -26,15 +26,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // A free spin's lines show its multiplier under their odds.
     const bool linesShowMultiplier = parts[kMode] != "0" && free.Has(kTotal) && free[kPlayed] != "0";
     HistoryRound round;
-    std::string multiplier;
+    NoteFreeSpin(round, free, kTotal);
     const RecordText spins = parts.Cut(kSpins, '~');
     for (int index = 0; index < spins.Count(); ++index) {
         const RecordText spin = spins.Cut(index, '|');
         HistoryStep step = BoardStep(spin, kCells, kGrid);
         const std::string times = spin.Cut(kMultiplier, '_')[0];
-        if (index == 0) {
-            multiplier = times;
-        }
+        // A free spin's board carries its own multiplier.
+        if (inFreeGame && !times.empty()) step.boardNote = times + "X";
         const std::string oddsSuffix = linesShowMultiplier ? fmt::format("\n{}X", times) : "";
         for (const RecordText& entry : spin.Entries(kWins)) {
             if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
@@ -43,9 +42,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
             step.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds] + oddsSuffix, row, entry.Number(kWin)));
         }
+        // A round of respins titles each page by the free game's counts, and a respin by its number after them.
+        if (spins.Count() > 1) step.title = index == 0 ? round.note : fmt::format("{} Respin {}", round.note, index);
         if (index > 0) {
             // A respin was not staked: its total shows no bet.
-            step.title = Tr("nl.history.respin", index);
             double won = 0;
             for (const HistoryLine& line : step.lines) {
                 won += line.win.value_or(0);
@@ -55,10 +55,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             }
         }
         round.steps.push_back(std::move(step));
-    }
-    NoteFreeSpin(round, free, kTotal);
-    if (inFreeGame && !multiplier.empty()) {
-        round.marks.push_back(Phrase(std::string_view(multiplier + "X")));
     }
     // Any round of a bought game is totalled at the bet it was played at, not at the price, on a plate of its own.
     if (parts[kMode] == kBought) {

@@ -81,5 +81,31 @@ TEST_F(NovaLoungeHistory, FreeSpinsShowTheirMultiplierAndABoughtGamesRoundsTheir
     }
 }
 
+// A round of respins titles its pages by the free game's counts and each respin's number; a single spin has no title.
+// A free spin's board carries its own multiplier, which the list does not show.
+TEST_F(NovaLoungeHistory, RespinPagesAreTitledAndFreeSpinsCarryTheirOwnMultiplier) {
+    const auto read = [](std::string_view mode, std::string_view free, int spins) {
+        std::string text;
+        for (int spin = 0; spin < spins; ++spin)
+            text += fmt::format("{}{}|{}_|1_0_5_10", spin ? "~" : "", kCells, spin + 2);
+        return ReadRecord({.totalBet = 600, .result = fmt::format("{};{};{}", mode, free, text), .bet = "1"});
+    };
+    const HistoryRound free = read("1", "8_3", 3);
+    ASSERT_EQ(free.steps.size(), 3u);
+    EXPECT_EQ(free.steps[0].title.Str(), "(8-3)");
+    EXPECT_EQ(free.steps[1].title.Str(), "(8-3) Respin 1");
+    EXPECT_EQ(free.steps[2].title.Str(), "(8-3) Respin 2");
+    EXPECT_EQ(free.steps[0].boardNote, "2X");
+    EXPECT_EQ(free.steps[2].boardNote, "4X");
+    EXPECT_TRUE(free.marks.empty()) << "the list's row has no multiplier";
+
+    const HistoryRound base = read("0", "", 2);
+    EXPECT_EQ(base.steps[0].title.Str(), "");
+    EXPECT_EQ(base.steps[1].title.Str(), " Respin 1");
+    EXPECT_EQ(base.steps[1].boardNote, "");
+    EXPECT_EQ(read("1", "8_3", 1).steps[0].title.Str(), "") << "one spin";
+    EXPECT_EQ(read("1", "8_0", 1).steps[0].boardNote, "") << "the spin that won the free game";
+}
+
 }  // namespace
 }  // namespace gh::nova_lounge

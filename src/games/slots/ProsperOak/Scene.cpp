@@ -22,7 +22,15 @@ void BuildScene(Node& scene) {
         cards.push_back(fmt::format("FreeCard{}", type));
     }
     game.freeChoice = PickBoard::AddTo(scene, {.title = Tr("po.choose"), .sprites = cards, .itemSize = {200, 260}});
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .marksTheEndReached = true,
+                               .marksStayAfterAReply = true,
+                               .busyWaitsOutTheClock = true,
+                               .holdsFirstOfEveryPage = true,
+                               .clockThroughClosing = true,
+                               .closeResetsPage = true,
+                               .filtersResetOnOpen = true,
+                               .pageSizeAtTheReply = true});
 }
 
 }  // namespace gh::prosper_oak

@@ -129,7 +129,17 @@ void BuildScene(Node& scene) {
     game.IndepGameManager->priceScale = [](std::size_t length) {
         return Vec2(length > 5 ? 0.65f : length == 5 ? 0.8f : 1, 1);
     };
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .marksTheEndReached = true,
+                               .marksStayAfterAReply = true,
+                               .busyWaitsOutTheClock = true,
+                               .busyThroughClosing = true,
+                               .holdsFirstOfEveryPage = true,
+                               .clockThroughClosing = true,
+                               .closeResetsPage = true,
+                               .filtersResetOnOpen = true,
+                               .rowHeight = 125,
+                               .pageSizeAtTheReply = true});
 }
 
 }  // namespace sunny_shore

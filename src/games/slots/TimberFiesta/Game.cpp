@@ -34,7 +34,8 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .stopFaceAfterTap = true,
                                           .allMarksAtIdle = true,
                                           .reelWindow = {960, 498},
-                                          .wildMarksDoubledLines = true};
+                                          .wildMarksDoubledLines = true,
+                                          .historyWaitsOutClosing = true};
 
 GH_ENUM(TimberFiesta_Song, TFI_NormalGameBGM, TFI_FreeGameBGM);
 GH_ENUM(TimberFiesta_Sound, None, TFI_reelstop, TFI_reelstart, TFI_reelroll, TFI_symbol_normal, TFI_symbol_Scatter,

@@ -238,7 +238,18 @@ void BuildScene(Node& scene) {
                                                  .During(kJackpotShow - 0.5, kJackpotShow)
                                                  .FadeOut()
                                                  .Call(kJackpotShow - 0.05, [&game] { game.jackpotSteps.Reach(1); }));
-    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .plainTotalBet = true,
+                               .marksTheEndReached = true,
+                               .marksStayAfterAReply = true,
+                               .busyWaitsOutTheClock = true,
+                               .busyThroughClosing = true,
+                               .holdsFirstOfEveryPage = true,
+                               .clockThroughClosing = true,
+                               .closeResetsPage = true,
+                               .filtersResetOnOpen = true,
+                               .rowHeight = 125,
+                               .pageSizeAtTheReply = true});
 }
 
 }  // namespace

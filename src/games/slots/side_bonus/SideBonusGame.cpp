@@ -130,9 +130,16 @@ void SideBonusGame::BuildScene(Node& scene) {
     PlaceByOrientation(right, {{kSideColumnX, -190}}, {kRightPillUpright});
     settlements_.Build(stage, left, right);
     BoxTakesTitleUpright(*freeGamePanel, scene.Child("Logo"));
-    GameHistory::AddTo(scene, {.read = [marks = look_.wildMarksDoubledLines](const HistoryRow& row) {
-                           return ReadRecord(row, marks);
-                       }});
+    HistoryDescriptor history{
+        .read = [marks = look_.wildMarksDoubledLines](const HistoryRow& row) { return ReadRecord(row, marks); }};
+    if (look_.historyWaitsOutClosing) {
+        history.marksTheEndReached = history.marksStayAfterAReply = true;
+        history.busyWaitsOutTheClock = history.busyThroughClosing = true;
+        history.holdsFirstOfEveryPage = history.clockThroughClosing = history.closeResetsPage = true;
+        history.filtersResetOnOpen = history.pageSizeAtTheReply = true;
+        history.rowHeight = 125;
+    }
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 void SideBonusGame::OnStart() {

@@ -1,0 +1,161 @@
+// The bet-record windows of the line and ways slots whose windows wait out a query's five seconds, as their players
+// open them: the round in play, a busy server, closing while a query is out, the page size and the list's rows.
+#include <gmock/gmock.h>
+
+#include "core/Stores.h"
+#include "engine/widgets/ScrollView.h"
+#include "tests/support/BuiltKinds.h"
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh {
+namespace {
+
+struct Window {
+    GameKind game;
+    bool busyThroughClosing;  // else closing frees the search, and the query's clock runs on once it opens again
+    bool pageTextAtOnce = false;
+    float rowHeight = 125;  // 0: the screen's own
+};
+
+constexpr Window kWindows[] = {
+    {GameKind::ProsPerOak, false, false, 0},
+    {GameKind::GroovyGibbom, false, false, 0},
+    {GameKind::BlazeWhirl, false, true},
+    {GameKind::LeYunDaHao3, true},
+    {GameKind::Wingdancer, true},
+    {GameKind::SunnyShore, true},
+    {GameKind::NovaLounge, true},
+    {GameKind::TimberFiesta, true},
+};
+
+std::vector<Window> Built() {
+    std::vector<Window> built;
+    for (const Window& window : kWindows) {
+        if (!BuiltKindsAmong({window.game}).empty()) built.push_back(window);
+    }
+    return built;
+}
+
+std::string Named(const testing::TestParamInfo<Window>& info) {
+    return std::string(EnumName(info.param.game));
+}
+
+class BetRecordWindow : public HistoryWindowTest, public testing::WithParamInterface<Window> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(std::string(EnumName(GetParam().game)));
+    }
+    static int Rows() { return Scenes::Find<GameHistory>(true)->RowCount(); }
+    UserAccountData Asked() { return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata; }
+};
+
+TEST_P(BetRecordWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
+}
+
+TEST_P(BetRecordWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
+    ExpectABusyReplyWaitsOutTheClock(GetParam().game);
+}
+
+TEST_P(BetRecordWindow, OpeningAndClosingStartAgainFromToday) {
+    ExpectClosingStartsAgainFromToday(GetParam().game);
+}
+
+// A page size chosen while a query is out is the one its reply is drawn at, and the pages then turn at it.
+TEST_P(BetRecordWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    Records(GetParam().game, 120);
+    OpenTheRecords();
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const UserAccountData asked = Asked();
+    ASSERT_EQ(asked.DataUnitNum, 100);
+    Tap("HistoryPageSize");
+    Tap("Option0");
+    SocketController::GetUserAccount(MainUser().UniquelID, asked.StartTime, asked.EndTime, 1, 100);
+    Wait(0.2);
+    EXPECT_EQ(Rows(), 50);
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    EXPECT_EQ(Asked().CurrentPage, 2) << "the page turns, and does not start again";
+}
+
+// The rows stand as far apart as the game has them, and a page turn writes its number when the game does. The marks
+// at the ends of the list show only in a search that follows a reply with records: the mark over the list while its
+// first row is in view, the one under it once the last is, and each stays as the list is scrolled to the other end.
+TEST_P(BetRecordWindow, RowsPagesAndMarksStandAsTheGameHasThem) {
+    Records(GetParam().game, 120);
+    OpenTheRecords();
+    const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
+    const auto scroll = [this](float position) {
+        Scenes::FindNode("HistoryList")->Get<ScrollView>().SetVerticalPosition(position);
+        Wait(0.1);
+    };
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/3");
+    EXPECT_FALSE(shown("MoreAbove")) << "the first search";
+    scroll(0);
+    EXPECT_FALSE(shown("MoreBelow")) << "the first search";
+
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    if (GetParam().rowHeight > 0) {
+        EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y,
+                        GetParam().rowHeight);
+    }
+    EXPECT_TRUE(shown("MoreAbove"));
+    EXPECT_FALSE(shown("MoreBelow"));
+    scroll(0);
+    EXPECT_TRUE(shown("MoreBelow"));
+    EXPECT_TRUE(shown("MoreAbove")) << "it stays";
+    scroll(0.5);
+    EXPECT_FALSE(shown("MoreAbove"));
+    EXPECT_FALSE(shown("MoreBelow"));
+
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    EXPECT_EQ(TextOf("HistoryPageText"), GetParam().pageTextAtOnce ? "2/3" : "1/3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BetRecordWindow, testing::ValuesIn(Built()), Named);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BetRecordWindow);
+
+class BetRecordWindowClosing : public HistoryWindowTest, public testing::WithParamInterface<Window> {};
+
+// Closed while a query is out, the window either stays busy for the rest of its five seconds, or frees the search at
+// once; then the clock, stopped while the window was closed, runs on, and the busy tip comes when it is out.
+TEST_P(BetRecordWindowClosing, AQueryOutAsTheWindowClosesIsWaitedOutAsTheGameDoes) {
+    const std::string game(EnumName(GetParam().game));
+    if (GetParam().busyThroughClosing) return ExpectAQueryOutAsTheWindowClosesKeepsItBusy(game);
+    SignIn();
+    Enter(game);
+    Records(GetParam().game, 3);
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(2);
+    Tap("HistoryCloseButton");
+    EXPECT_FALSE(HistoryPage::Get().SearchType) << "closing frees the search";
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    Wait(4);
+    OpenTheRecords();
+    Wait(2.5);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Wait(0.7);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy)) << "the query's time is out";
+    Tap(Vec2{0, 0});
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BetRecordWindowClosing, testing::ValuesIn(Built()), Named);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BetRecordWindowClosing);
+
+}  // namespace
+}  // namespace gh
