@@ -708,7 +708,7 @@ Routine MightyDigger_QvGM::RevealCarts() {
     if (freeGame.bonusTime && !respinRound_) {
         co_await MarkRespinBonus();
     }
-    SetStatus("BonusGame入場動畫(不含Wild)流程結束");
+    SetStatus("RespinGame入場動畫流程結束");
 }
 
 Routine MightyDigger_QvGM::ShowJackpots(const std::vector<int>& carts) {
@@ -803,6 +803,7 @@ Routine MightyDigger_QvGM::MarkRespinBonus() {
 // as they fall on the server's totals; a wilds cart's wilds then fly to their cells.
 Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::vector<int>& kinds) {
     HideBombEnds();
+    SetStatus("BonusGame入場動畫流程開始");
     co_await Seconds(kBeforeTitle);
     AwardTitleAnim(kinds);
     co_await Seconds(kTitleTime);
@@ -825,6 +826,8 @@ Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::ve
     if (Contains(kinds, Wilds)) {
         co_await PlantWilds(carts.front());
         SetStatus("BonusGame入場動畫(含Wild)流程結束");
+    } else {
+        SetStatus("BonusGame入場動畫(不含Wild)流程結束");
     }
 }
 
