@@ -745,7 +745,9 @@ private:
                 cells[*apple] = now[*apple] = Apple;
                 caught.push_back(*apple);
             }
-            return respinBoard_->Spin(cells, caught, (toFinal ? kClosingSpin : kRespinSpin) / kGrid.Reels());
+            // Every cell stops at once when the spin's time is up: the first cell's turn is the whole wait, and
+            // the others stop with it.
+            return respinBoard_->SpinInOrder(cells, caught, {0}, toFinal ? kClosingSpin : kRespinSpin);
         };
         for (const int apples : ApplesPerRound(std::ssize(waiting))) {
             const bool empty = Random::Range(0, 100) > kEmptySpinAbove;
@@ -794,6 +796,7 @@ private:
         GameAudio().PlaySound(VenomFruit_GetApplePrize01);
         co_await Seconds(kCollected);
         GameAudio().PlaySound(VenomFruit_GetApplePrize02);
+        flames_->GetNode().SetActive(false);  // the flames go out as the respin ends
         const RespinEnding& ending = DrawRespinEnding();
         StartRoutine(RespinEndSounds(ending));
         BannerText total = TotalWinText(award_.outcome.extra);

@@ -9,6 +9,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/Banner.h"
+#include "slot/kit/HoldBoard.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -58,6 +59,53 @@ TEST_F(VenomFruitRound, TheFeaturesAnnounceThemselves) {
     WaitUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
     EXPECT_FALSE(shown("Flames")) << "the announcement comes first";
     WaitUntil("the flames", [&] { return shown("Flames"); }, kGameTimeout);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The cells of the apple respin spin together and stop together once the spin's time is up, however many there are:
+// no column stops before another. The flames go out as the respin's end comes up.
+TEST_F(VenomFruitRound, TheRespinsCellsStopTogetherWhenTheSpinsTimeIsUp) {
+    Deal("respin");
+    Stake();
+    Node* node = nullptr;
+    WaitUntil(
+        "the respin board",
+        [&] {
+            node = Scenes::FindNode("AppleBoard", true);
+            return node && node->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    const ReelSet& cells = *node->Get<HoldBoard>().reels;
+    const auto spinning = [&] {
+        int count = 0;
+        for (int cell = 0; cell < cells.ReelCount(); ++cell) {
+            count += cells.ReelAt(cell).IsSpinning() ? 1 : 0;
+        }
+        return count;
+    };
+    std::vector<double> spins;
+    double start = 0;
+    int wasSpinning = 0;
+    WaitUntil(
+        "the respin's end",
+        [&] {
+            const int now = spinning();
+            if (wasSpinning == 0 && now > 0) {
+                start = Time::Now();
+            } else if (wasSpinning > 0 && now < wasSpinning) {
+                EXPECT_EQ(now, 0) << "cells still turning after another stopped, spin " << spins.size() + 1;
+                spins.push_back(Time::Now() - start);
+            }
+            wasSpinning = now;
+            return Slot().banner->IsOpen() && !spins.empty();
+        },
+        kGameTimeout);
+    ASSERT_GE(spins.size(), 3u) << "the closing spins at least";
+    for (const double seconds : spins) {
+        EXPECT_GE(seconds, 0.7 - 0.02);
+    }
+    EXPECT_FALSE(Scenes::FindNode("Flames", true)->ActiveSelf());
     PlayOut();
     ExpectCreditSettled();
 }
