@@ -431,7 +431,10 @@ private:
 
     // Each reel that brings an apple, or else a scatter, rings one note higher than the last.
     void OnReelLanded(int reel) override {
-        IndepLineGame::OnReelLanded(reel);
+        // A reel that lands backwards rings the reverse game's end in place of the reel's stop.
+        if (!reversing_) {
+            IndepLineGame::OnReelLanded(reel);
+        }
         if (reversing_) {
             outline_->SetAnimation(0, "hit", false);  // and it stays lit until the game is over
             Shake();

@@ -110,6 +110,19 @@ TEST_F(VenomFruitRound, TheRespinsCellsStopTogetherWhenTheSpinsTimeIsUp) {
     ExpectCreditSettled();
 }
 
+// Each reel that lands backwards puts out the reverse game's call and rings its end, and no reel stop besides.
+TEST_F(VenomFruitRound, TheReelsThatTurnBackLandOnTheReverseGamesEndAlone) {
+    Deal("reverse");
+    Stake();
+    SoundPlays plays;
+    WaitUntil("the reels turning back", [&] { return plays.Of("VenomFruit_ReverseGame_Start") > 0; }, kGameTimeout);
+    plays.Clear();
+    PlayOut();
+    EXPECT_EQ(plays.Of("VenomFruit_ReverseGame_End"), 5);
+    EXPECT_EQ(plays.Of("VenomFruit_ReelStop"), 0);
+    ExpectCreditSettled();
+}
+
 // A reverse game's round counts its win up and ends without a celebration, even one of many times the bet.
 TEST_F(VenomFruitRound, AReverseGamesRoundIsNotCelebrated) {
     Deal("reverse-big-win");
