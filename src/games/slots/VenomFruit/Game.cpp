@@ -756,12 +756,16 @@ private:
             const bool empty = Random::Range(0, 100) > kEmptySpinAbove;
             for (int step = 0; step < apples + (empty ? 1 : 0); ++step) {
                 const bool brings = !(empty && step == 0);
-                Routine turn = spin(brings ? std::optional(*next++) : std::nullopt, false);
-                co_await turn;
+                // The spin keeps the step's clock: the cells stop when its time is up, whatever their landing takes,
+                // and the apple that comes rings as it stops.
+                StartRoutine(spin(brings ? std::optional(*next++) : std::nullopt, false));
+                co_await Seconds(kRespinSpin);
                 PlayOnce(cues.reelStop);
-                co_await Seconds(kRespinAfterStop);
                 if (brings) {
                     GameAudio().PlaySound(VenomFruit_Symbol_Apple);
+                }
+                co_await Seconds(kRespinAfterStop);
+                if (brings) {
                     GameAudio().PlaySound(VenomFruit_FireAdd);
                     lives = kFlames;
                     flames_->Show(lives);
@@ -771,11 +775,12 @@ private:
         }
         if (std::ranges::count(now, static_cast<int>(Apple)) < kGrid.CellCount()) {
             while (lives > 0) {
-                Routine turn = spin(std::nullopt, true);
-                co_await turn;
+                StartRoutine(spin(std::nullopt, true));
+                co_await Seconds(kClosingSpin);
                 PlayOnce(cues.reelStop);
                 co_await Seconds(kClosingAfterStop);
             }
+            co_await Until([this] { return respinBoard_->reels->AtRest(); });
         }
 
         // A multiplier of 1 shows only now, on every apple.

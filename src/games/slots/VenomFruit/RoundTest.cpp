@@ -1,6 +1,10 @@
 // The win effects and the dimming of a won board; the bought game as the player meets it: it ends at its last round
 // whether or not that round respins, it can be bought again by itself, and it is taken up again after the client was
 // lost.
+#include <map>
+#include <optional>
+
+#include "core/audio/SysAudio.h"
 #include "core/store/SysPlayerController.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -106,6 +110,62 @@ TEST_F(VenomFruitRound, TheRespinsCellsStopTogetherWhenTheSpinsTimeIsUp) {
         EXPECT_GE(seconds, 0.7 - 0.02);
     }
     EXPECT_FALSE(Scenes::FindNode("Flames", true)->ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// When each sound of the respin rings, from its first flame going out on.
+class RespinSounds : public Object {
+public:
+    RespinSounds() {
+        SysAudio::onPlay.Subscribe(*this, [this](const AudioInfo& info) {
+            if (info.clip.name == "VenomFruit_Fire" && !start_) {
+                start_ = Time::Now();
+            }
+            if (start_) {
+                at_[info.clip.name].push_back(Time::Now() - *start_);
+            }
+        });
+    }
+    const std::vector<double>& At(const std::string& name) { return at_[name]; }
+
+private:
+    std::optional<double> start_;
+    std::map<std::string, std::vector<double>> at_;
+};
+
+// A step of the apple respin keeps its clock, however long the cells take to land: each spin costs a flame as it
+// starts, its cells stop 0.85 s later with the stop sound and, when one turns into an apple, the apple's sound; 1.5 s
+// after that the flames come back, and the next step starts 2 s later. The three closing spins stop 0.7 s after they
+// start, and 2 s after each stop comes the next.
+TEST_F(VenomFruitRound, TheApplesRespinKeepsTheClockOfItsSteps) {
+    Deal("respin");
+    Stake();
+    RespinSounds sounds;
+    WaitUntil("the collection", [&] { return !sounds.At("VenomFruit_GetApplePrize01").empty(); }, kGameTimeout);
+    const std::vector<double>& spins = sounds.At("VenomFruit_Fire");
+    const std::vector<double>& stops = sounds.At("VenomFruit_ReelStop");
+    const std::vector<double>& back = sounds.At("VenomFruit_FireAdd");
+    ASSERT_GE(spins.size(), 4u);
+    ASSERT_EQ(stops.size(), spins.size());
+    const std::size_t closing = spins.size() - 3;
+    ASSERT_GT(back.size(), 0u);
+    ASSERT_LE(back.size(), closing) << "an empty spin brings none, nor do the closing spins";
+    for (std::size_t spin = 0; spin < spins.size(); ++spin) {
+        SCOPED_TRACE(spin);
+        EXPECT_NEAR(stops[spin] - spins[spin], spin < closing ? 0.85 : 0.7, 0.03);
+        if (spin + 1 < spins.size()) {
+            EXPECT_NEAR(spins[spin + 1] - stops[spin], spin < closing ? 3.5 : 2, 0.03);
+        }
+    }
+    // The flames come back 1.5 s after a stop that brought an apple, which rang the apple's sound as it stopped.
+    const auto near = [](const std::vector<double>& times, double at) {
+        return std::ranges::any_of(times, [at](double time) { return std::abs(time - at) < 0.03; });
+    };
+    for (const double flames : back) {
+        EXPECT_TRUE(near(stops, flames - 1.5)) << flames;
+        EXPECT_TRUE(near(sounds.At("VenomFruit_Symbol_Apple"), flames - 1.5)) << flames;
+    }
     PlayOut();
     ExpectCreditSettled();
 }
