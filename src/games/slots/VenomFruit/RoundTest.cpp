@@ -9,6 +9,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/draw/Canvas.h"
+#include "engine/motion/Skeleton.h"
 #include "games/slots/VenomFruit/Rules.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
@@ -166,6 +167,28 @@ TEST_F(VenomFruitRound, TheApplesRespinKeepsTheClockOfItsSteps) {
         EXPECT_TRUE(near(stops, flames - 1.5)) << flames;
         EXPECT_TRUE(near(sounds.At("VenomFruit_Symbol_Apple"), flames - 1.5)) << flames;
     }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Scatters that the reels bring back in a reverse game announce their free games a second after the grey sky starts
+// to clear, as the outline has gone.
+TEST_F(VenomFruitRound, AReverseGamesScattersAnnounceTheirGamesASecondAfterTheSkyClears) {
+    Node& outline = *Scenes::FindNode("ReverseOutline", true);
+    Deal("reverse-scatters");
+    Stake();
+    WaitUntil("the outline", [&] { return outline.ActiveInHierarchy(); }, kGameTimeout);
+    WaitUntil(
+        "the sky clearing",
+        [&] {
+            const TrackEntry* playing = outline.Get<Skeleton>().Current(0);
+            return playing && playing->Name() == "out";
+        },
+        kGameTimeout);
+    const double clearing = Time::Now();
+    WaitUntil("the announcement", [] { return Slot().banner->IsOpen(); }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - clearing, 1, 0.1);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), "7");
     PlayOut();
     ExpectCreditSettled();
 }
