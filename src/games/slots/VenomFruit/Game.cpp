@@ -92,6 +92,8 @@ constexpr float kClosingAfterStop = 2;
 constexpr float kCollectEach = 0.1f;
 constexpr float kCollected = 2;
 constexpr float kRespinEnd = 4.7f;
+constexpr float kEndingStands = 4.3f;
+constexpr float kRespinBigWin = 6.8f;
 constexpr float kEndingVoice = 1.5f;
 constexpr float kMoneyAgain = 4;
 constexpr int kFlames = 3;
@@ -809,8 +811,8 @@ private:
         StartRoutine(RespinEndSounds(ending));
         BannerText total = TotalWinText(award_.outcome.extra);
         total.emblem = ending.figure;
-        Routine shown = banner->Show(std::move(total), kRespinEnd);
-        co_await shown;
+        StartRoutine(ShowRespinEnd(std::move(total)));
+        co_await Seconds(kRespinEnd);
 
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             respinBoard_->reels->Cell(cell).Pulse(false);
@@ -825,6 +827,25 @@ private:
         }
         GameAudio().StopSong(Song::VenomFruit_BGM_RespinGameBGM);
         CheckBGM();
+    }
+
+    // The respin's end: the character that ends it stands for 4.3 s over the big win of its total, which stands for
+    // 6.8 s; the round goes on from 4.7 s. A banner that something else opens meanwhile takes its place.
+    Routine ShowRespinEnd(BannerText total) {
+        banner->Open(total);
+        const Text* headline = banner->Headline();
+        if (headline == nullptr) {
+            co_return;
+        }
+        const Ref<Node> card = *headline->GetNode().Parent();
+        co_await Seconds(kEndingStands);
+        if (Node* figure = card ? card->FindChild("Emblem") : nullptr) {
+            figure->SetActive(false);
+        }
+        co_await Seconds(kRespinBigWin - kEndingStands);
+        if (card && banner->IsOpen()) {
+            banner->Close();
+        }
     }
 
     // Scatters that open it announce the free games a second after their round's wins, for four. A while after the

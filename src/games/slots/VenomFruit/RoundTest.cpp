@@ -171,6 +171,30 @@ TEST_F(VenomFruitRound, TheApplesRespinKeepsTheClockOfItsSteps) {
     ExpectCreditSettled();
 }
 
+// The apple respin ends on its character over the big win of its total: the character goes after 4.3 s, the big win
+// after 6.8 s, and the round goes on meanwhile.
+TEST_F(VenomFruitRound, TheRespinsEndingGoesBeforeItsBigWin) {
+    Deal("respin");
+    Stake();
+    SoundPlays plays;
+    WaitUntil("the end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+    ASSERT_TRUE(Slot().banner->IsOpen());
+    const auto figure = [] { return Scenes::FindNode("BannerCard/Emblem", true); };
+    ASSERT_NE(figure(), nullptr);
+    Wait(4.2);
+    EXPECT_TRUE(figure()->ActiveSelf());
+    Wait(0.2);
+    EXPECT_FALSE(figure()->ActiveSelf());
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    Wait(2.3);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    EXPECT_FALSE(Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy()) << "the round has gone on";
+    Wait(0.2);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Scatters that the reels bring back in a reverse game announce their free games a second after the grey sky starts
 // to clear, as the outline has gone.
 TEST_F(VenomFruitRound, AReverseGamesScattersAnnounceTheirGamesASecondAfterTheSkyClears) {
