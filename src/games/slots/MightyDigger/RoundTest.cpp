@@ -1124,6 +1124,28 @@ TEST_F(MightyDiggerRound, AHeldReelTakesItsTurnInTheStops) {
     ExpectCreditSettled();
 }
 
+// Through a dice cart's award the miner stands in his own clips, the awards and the dice ringing beside him.
+TEST_F(MightyDiggerRound, TheMinerStandsInHisOwnClipsThroughADiceAward) {
+    SoundPlays plays;
+    std::set<std::string> clips;
+    Deal("die-respins");
+    Stake();
+    PlayUntil("the respin bonus", [&clips] {
+        if (const TrackEntry* playing = Slot().miner->Current(0)) {
+            clips.insert(playing->Name());
+        }
+        return Slot().Bonus().respinTime;
+    });
+    for (const std::string& clip : clips) {
+        EXPECT_TRUE(clip == "Idle" || clip == "Excited" || clip == "Sad") << clip;
+    }
+    EXPECT_GT(plays.Of(MightyDigger_Sound::MD_minerAward1), 0);
+    EXPECT_GT(plays.Of(MightyDigger_Sound::MD_minerDiceRollAward), 0);
+    EXPECT_GT(plays.Of(MightyDigger_Sound::MD_minerAward2), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Over the reels, the flow writes the name of each step it takes, from the scene's start on.
 TEST_F(MightyDiggerRound, TheStatusTextNamesEachStepOfTheFlow) {
     const Text& status = *Slot().StartReciprocalText;
