@@ -36,6 +36,9 @@ constexpr float kTitleCaptionY = 74;
 constexpr float kTitleMargin = 12;
 constexpr float kTitleTime = 3;
 constexpr float kDiceShake = 3;
+constexpr float kAwardRings = 0.35f;  // into the awards' turn
+constexpr float kDiceRattle = 0.05f;  // into the shake
+constexpr float kDiceRing = 1.1f;
 constexpr float kDiceResult = 3;
 constexpr float kWildStand = 1.2f;
 constexpr float kWildFlight = 1.2f;
@@ -703,12 +706,13 @@ Routine MightyDigger_QvGM::RevealCarts() {
     for (const int reel : hit_) {
         train->ShowAward(reel);
     }
-    MinerSpinAniController("Strike", false);
+    // The miner stands as he stood; the awards ring as they turn over.
+    After(kAwardRings, [] { PlayOnce(MD_minerAward1); });
     co_await Seconds(kCartHold);
     if (freeGame.bonusTime && !respinRound_) {
         co_await MarkRespinBonus();
     }
-    SetStatus("BonusGame入場動畫(不含Wild)流程結束");
+    SetStatus("RespinGame入場動畫流程結束");
 }
 
 Routine MightyDigger_QvGM::ShowJackpots(const std::vector<int>& carts) {
@@ -803,10 +807,13 @@ Routine MightyDigger_QvGM::MarkRespinBonus() {
 // as they fall on the server's totals; a wilds cart's wilds then fly to their cells.
 Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::vector<int>& kinds) {
     HideBombEnds();
+    SetStatus("BonusGame入場動畫流程開始");
     co_await Seconds(kBeforeTitle);
     AwardTitleAnim(kinds);
     co_await Seconds(kTitleTime);
-    MinerSpinAniController("DiceRoll", false);
+    // The dice rattle as they shake, and ring as they come to rest.
+    After(kDiceRattle, [] { PlayOnce(MD_minerDiceRollAward); });
+    After(kDiceRing, [] { PlayOnce(MD_minerAward2); });
     for (const int reel : carts) {
         StartRoutine(train->ShakeDice(reel, kDiceShake));
     }
@@ -825,6 +832,8 @@ Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::ve
     if (Contains(kinds, Wilds)) {
         co_await PlantWilds(carts.front());
         SetStatus("BonusGame入場動畫(含Wild)流程結束");
+    } else {
+        SetStatus("BonusGame入場動畫(不含Wild)流程結束");
     }
 }
 

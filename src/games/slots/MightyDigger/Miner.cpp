@@ -37,18 +37,6 @@ std::shared_ptr<const SkeletonData> MinerFigure() {
     data->setUp = SetUp;
     data->Add(Clip("Idle", 2).Looping().On(kBody).Bob({0, 6}).On(kPick).Sway(6).On(kLamp).Fade(
                   Curve{{0, 0.7f}, {0.5f, 1}, {1, 0.7f}}))
-        // The pick comes down on the cart's award.
-        .Add(Clip("Strike", 0.7)
-                 .On(kPick)
-                 .During(0, 0.2)
-                 .Turn(0, -55)
-                 .During(0.2, 0.35)
-                 .Turn(0, 90, Ease::InQuad)
-                 .During(0.35, 0.7)
-                 .Turn(0, -35)
-                 .On(kBody)
-                 .Squash(0.08f)
-                 .Emit(0.35, "MinerAward"))
         // He jumps for joy, swinging his pick, his lamp flashing.
         .Add(Clip("Excited", 1.1)
                  .On(kBody)
@@ -59,13 +47,6 @@ std::shared_ptr<const SkeletonData> MinerFigure() {
                  .Pulse(0.3f, 2)
                  .Emit(0.28, "MinerBouncing1")
                  .Emit(0.83, "MinerBouncing2"))
-        .Add(Clip("DiceRoll", 1.2)
-                 .On(kPick)
-                 .Spin(1, Ease::InOutQuad)
-                 .On(kBody)
-                 .Shake(4, 6)
-                 .Emit(0.05, "MinerDiceRollAward")
-                 .Emit(1.1, "MinerAward2"))
         // Hangs his head, his lamp low and his pick down, until the next spin.
         .Add(Clip("Sad", 1.4)
                  .Looping()

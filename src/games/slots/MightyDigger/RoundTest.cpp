@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Assets.h"
 #include "engine/Presenter.h"
@@ -432,15 +433,28 @@ TEST_F(MightyDiggerRound, TheRespinBonusCelebratesItsWholeWinAtItsEnd) {
     ExpectCreditSettled();
 }
 
-// Two dice show a total above six; the multiplier cart's total multiplies the respin's lines.
+// Two dice show a total above six, on faces of the multiplier's own set that add up to it, and its figure is written in
+// the multiplier's own hand; the multiplier cart's total multiplies the respin's lines.
 TEST_F(MightyDiggerRound, TwoDiceShowTheirTotalAndTheMultiplierTakesIt) {
     Deal("two-dice");
     Stake();
+    const Node& cart = Slot().train->CartOver(2);
     WaitUntil("the respin bonus", [] { return Slot().Bonus().respinTime; });
     EXPECT_EQ(Slot().Bonus().mutiplier, 9);
-    const Node& cart = Slot().train->CartOver(2);
     EXPECT_TRUE(cart.Child("Dice").Child("Die0").ActiveSelf()) << "two dice";
     EXPECT_EQ(cart.Child("Value").Get<Text>().GetText(), "X9");
+    const auto faceOf = [&cart](std::string_view die) {
+        for (int face = 1; face <= 6; ++face) {
+            if (cart.Child("Dice").Child(die).Get<Image>().sprite == FindSprite(fmt::format("Die122_{}", face))) {
+                return face;
+            }
+        }
+        return 0;
+    };
+    EXPECT_EQ(faceOf("Die0") + faceOf("Die1"), 9) << faceOf("Die0") << " and " << faceOf("Die1");
+    EXPECT_GT(faceOf("Die0"), 0);
+    EXPECT_GT(faceOf("Die1"), 0);
+    EXPECT_FALSE(cart.Child("Value").Get<Text>().style.color == look::kGoldValue.color) << "the plain gold hand";
     PlayOut();
     EXPECT_EQ(Slot().Bonus().mutiplier, 1) << "back to none when the respins are over";
     ExpectCreditSettled();
@@ -1110,6 +1124,28 @@ TEST_F(MightyDiggerRound, AHeldReelTakesItsTurnInTheStops) {
     ExpectCreditSettled();
 }
 
+// Through a dice cart's award the miner stands in his own clips, the awards and the dice ringing beside him.
+TEST_F(MightyDiggerRound, TheMinerStandsInHisOwnClipsThroughADiceAward) {
+    SoundPlays plays;
+    std::set<std::string> clips;
+    Deal("die-respins");
+    Stake();
+    PlayUntil("the respin bonus", [&clips] {
+        if (const TrackEntry* playing = Slot().miner->Current(0)) {
+            clips.insert(playing->Name());
+        }
+        return Slot().Bonus().respinTime;
+    });
+    for (const std::string& clip : clips) {
+        EXPECT_TRUE(clip == "Idle" || clip == "Excited" || clip == "Sad") << clip;
+    }
+    EXPECT_GT(plays.Of(MightyDigger_Sound::MD_minerAward1), 0);
+    EXPECT_GT(plays.Of(MightyDigger_Sound::MD_minerDiceRollAward), 0);
+    EXPECT_GT(plays.Of(MightyDigger_Sound::MD_minerAward2), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Over the reels, the flow writes the name of each step it takes, from the scene's start on.
 TEST_F(MightyDiggerRound, TheStatusTextNamesEachStepOfTheFlow) {
     const Text& status = *Slot().StartReciprocalText;
@@ -1138,13 +1174,19 @@ TEST_F(MightyDiggerRound, TheStatusTextNamesEachStepOfTheFlow) {
     playOut();
     const std::vector<std::string> cart{"第一次中Respin結算流程從RespinGame進入SmallGame",
                                         "RespinGame入場動畫流程開始",
-                                        "BonusGame入場動畫(不含Wild)流程結束",
+                                        "RespinGame入場動畫流程結束",
                                         "結算流程從SmallGame進入End",
                                         "自動開始一局遊戲",
                                         "自動啟動遊戲"};
     EXPECT_NE(std::ranges::search(steps, cart).begin(), steps.end()) << fmt::format("{}", fmt::join(steps, " | "));
     EXPECT_EQ(steps.back(), "無繼續中Respin結算流程從RespinGame進入End");
     ExpectCreditSettled();
+    // A dice cart: its award is turned over, then its dice sequence opens and, without wilds, ends so.
+    Deal("die-respins");
+    Slot().點擊命令();
+    playOut();
+    const std::vector<std::string> dice{"BonusGame入場動畫流程開始", "BonusGame入場動畫(不含Wild)流程結束"};
+    EXPECT_NE(std::ranges::search(steps, dice).begin(), steps.end()) << fmt::format("{}", fmt::join(steps, " | "));
 }
 
 // The grand jackpot's settlement writes its level, above the seven jackpots', and its win with thousands and two

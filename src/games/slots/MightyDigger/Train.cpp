@@ -17,6 +17,22 @@ constexpr Vec2 kTunnel{170, 150};
 constexpr float kMoveTime = 0.5f;
 constexpr int kShakeFrames = 20;
 
+// A cart's figure is written in the hand of its award: one for each amount award and each kind of dice.
+TextStyle ValueStyle(int award) {
+    const TextStyle value = look::kValue.Sized(30);
+    switch (award) {
+        case Ore: return value.Colored(Rgb(0xF2F5F8), Rgb(0x7D8A99));
+        case Gold: return value.Colored(Rgb(0xFFE27A), Rgb(0xC9801E));
+        case Small: return value.Colored(Rgb(0xC8FFF6), Rgb(0x1FA89A));
+        case Medium: return value.Colored(Rgb(0xF1D6FF), Rgb(0x8E45C9));
+        case Large: return value.Colored(Rgb(0xFFD2C2), Rgb(0xD23A22));
+        case WinSpins: return value.Colored(Rgb(0xE2FFC4), Rgb(0x3FAE2A));
+        case Multiplier: return value.Colored(Rgb(0xF4D8FF), Rgb(0x9B3FD6));
+        case Wilds: return value.Colored(Rgb(0xFFF3B0), Rgb(0xE0A21A));
+        default: return look::kGoldValue.Sized(30);
+    }
+}
+
 std::string AwardSprite(int award) {
     return award >= Ore && award <= SuperBonus ? fmt::format("Award{}", award) : "AwardNone";
 }
@@ -83,7 +99,9 @@ void MineTrain::PaintCart(Node& cart, int award, int value) {
     if (IsDice(award)) {
         cart.Child("Plate").Get<Image>().SetSprite(fmt::format("Plate{}", award));
     }
-    cart.Child("Value").Get<Text>().SetText(IsAmount(award) && value > 0 ? fmt::format("{}", value) : "");
+    Text& figure = cart.Child("Value").Get<Text>();
+    figure.style = ValueStyle(award);
+    figure.SetText(IsAmount(award) && value > 0 ? fmt::format("{}", value) : "");
 }
 
 Routine MineTrain::Move(const std::vector<int>& carts, const std::vector<int>& values) {
@@ -147,7 +165,8 @@ void MineTrain::ShowDice(int reel, int award, int total, int draw) {
     Node& dice = CartOver(reel).Child("Dice");
     const int count = DiceFor(total);
     const std::array<int, 2> faces = SplitDice(total, count, draw);
-    const auto face = [](int value) { return fmt::format("Die{}", std::clamp(value, 1, kDieFaces)); };
+    // Each kind of dice falls on faces of its own colour.
+    const auto face = [award](int value) { return fmt::format("Die{}_{}", award, std::clamp(value, 1, kDieFaces)); };
     // With two dice the first face is on the left.
     dice.Child(count == 2 ? "Die0" : "Die1").Get<Image>().SetSprite(face(faces[0]));
     if (count == 2) {

@@ -184,6 +184,35 @@ TEST_F(MiserFrostHoardRound, ALockedBuyButtonIsTintedWhileItsPriceStaysAsItIs) {
     ExpectCreditSettled();
 }
 
+// Opening the buy dialog leaves the round's winning line on the dimmed reels and the button under it lit; closing it
+// leaves the spin button able to act again.
+TEST_F(MiserFrostHoardRound, TheBuyDialogOpensOverTheRoundsWinsAndTheLitButton) {
+    Deal("line");
+    Stake();
+    PlayOut();
+    const auto dimmed = [] {
+        int count = 0;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            count += Slot().reels->Cell(cell).icon->GetNode().color == kWhite ? 0 : 1;
+        }
+        return count;
+    };
+    const int before = dimmed();
+    ASSERT_GT(before, 0) << "the line's show";
+    Tap("BuyButton");
+    Wait(0.1);
+    ASSERT_TRUE(Slot().indepMgr->IsOpen());
+    EXPECT_EQ(dimmed(), before);
+    EXPECT_EQ(Slot().indepMgr->button->GetNode().color, kWhite);
+    Tap("BuyCancel");
+    Wait(0.1);
+    EXPECT_TRUE(Flags().準備完成);
+    Deal("lose");
+    Stake();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Lines are drawn, with their sound, only on a spin whose balls neither open a sequence nor pay: the balls' own show
 // takes the others.
 TEST_F(MiserFrostHoardRound, ALineIsShownOnlyOnASpinWhoseBallsNeitherOpenASequenceNorPay) {

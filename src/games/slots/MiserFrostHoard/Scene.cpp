@@ -38,10 +38,14 @@ void BuildScene(Node& scene) {
     game.starTree->GetNode().Add<Animator>().Add(Clip("Rest", 1)).Add(Clip("Pay", 0.6).Looping().Pulse(0.15f));
 
     // The confirmation starts the bought round at once; the price is written in thousands from 1,000; the button
-    // that can't be pressed is half grey and half see-through.
-    game.indepMgr = AddBuyPanel(scene, game, kBuyPlace, 0.f);
-    game.indepMgr->shortenFrom = 1000;
-    game.indepMgr->lockedTint = Gray(0.5f, 0.5f);
+    // that can't be pressed is half grey and half see-through. Opening the dialog leaves the round's wins on the
+    // reels, and the button under it as it was.
+    BuyPanel& buy = AddBuyPanel(scene, game, kBuyPlace, 0.f);
+    game.indepMgr = buy;
+    buy.shortenFrom = 1000;
+    buy.lockedTint = Gray(0.5f, 0.5f);
+    buy.keepsWinShow = true;
+    buy.litWhileLocked = [&buy] { return buy.IsOpen(); };
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

@@ -92,6 +92,8 @@ constexpr float kClosingAfterStop = 2;
 constexpr float kCollectEach = 0.1f;
 constexpr float kCollected = 2;
 constexpr float kRespinEnd = 4.7f;
+constexpr float kEndingStands = 4.3f;
+constexpr float kRespinBigWin = 6.8f;
 constexpr float kEndingVoice = 1.5f;
 constexpr float kMoneyAgain = 4;
 constexpr int kFlames = 3;
@@ -431,7 +433,10 @@ private:
 
     // Each reel that brings an apple, or else a scatter, rings one note higher than the last.
     void OnReelLanded(int reel) override {
-        IndepLineGame::OnReelLanded(reel);
+        // A reel that lands backwards rings the reverse game's end in place of the reel's stop.
+        if (!reversing_) {
+            IndepLineGame::OnReelLanded(reel);
+        }
         if (reversing_) {
             outline_->SetAnimation(0, "hit", false);  // and it stays lit until the game is over
             Shake();
@@ -745,18 +750,24 @@ private:
                 cells[*apple] = now[*apple] = Apple;
                 caught.push_back(*apple);
             }
-            return respinBoard_->Spin(cells, caught, (toFinal ? kClosingSpin : kRespinSpin) / kGrid.Reels());
+            // Every cell stops at once when the spin's time is up: the first cell's turn is the whole wait, and
+            // the others stop with it.
+            return respinBoard_->SpinInOrder(cells, caught, {0}, toFinal ? kClosingSpin : kRespinSpin);
         };
         for (const int apples : ApplesPerRound(std::ssize(waiting))) {
             const bool empty = Random::Range(0, 100) > kEmptySpinAbove;
             for (int step = 0; step < apples + (empty ? 1 : 0); ++step) {
                 const bool brings = !(empty && step == 0);
-                Routine turn = spin(brings ? std::optional(*next++) : std::nullopt, false);
-                co_await turn;
+                // The spin keeps the step's clock: the cells stop when its time is up, whatever their landing takes,
+                // and the apple that comes rings as it stops.
+                StartRoutine(spin(brings ? std::optional(*next++) : std::nullopt, false));
+                co_await Seconds(kRespinSpin);
                 PlayOnce(cues.reelStop);
-                co_await Seconds(kRespinAfterStop);
                 if (brings) {
                     GameAudio().PlaySound(VenomFruit_Symbol_Apple);
+                }
+                co_await Seconds(kRespinAfterStop);
+                if (brings) {
                     GameAudio().PlaySound(VenomFruit_FireAdd);
                     lives = kFlames;
                     flames_->Show(lives);
@@ -766,11 +777,12 @@ private:
         }
         if (std::ranges::count(now, static_cast<int>(Apple)) < kGrid.CellCount()) {
             while (lives > 0) {
-                Routine turn = spin(std::nullopt, true);
-                co_await turn;
+                StartRoutine(spin(std::nullopt, true));
+                co_await Seconds(kClosingSpin);
                 PlayOnce(cues.reelStop);
                 co_await Seconds(kClosingAfterStop);
             }
+            co_await Until([this] { return respinBoard_->reels->AtRest(); });
         }
 
         // A multiplier of 1 shows only now, on every apple.
@@ -794,12 +806,13 @@ private:
         GameAudio().PlaySound(VenomFruit_GetApplePrize01);
         co_await Seconds(kCollected);
         GameAudio().PlaySound(VenomFruit_GetApplePrize02);
+        flames_->GetNode().SetActive(false);  // the flames go out as the respin ends
         const RespinEnding& ending = DrawRespinEnding();
         StartRoutine(RespinEndSounds(ending));
         BannerText total = TotalWinText(award_.outcome.extra);
         total.emblem = ending.figure;
-        Routine shown = banner->Show(std::move(total), kRespinEnd);
-        co_await shown;
+        StartRoutine(ShowRespinEnd(std::move(total)));
+        co_await Seconds(kRespinEnd);
 
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             respinBoard_->reels->Cell(cell).Pulse(false);
@@ -814,6 +827,25 @@ private:
         }
         GameAudio().StopSong(Song::VenomFruit_BGM_RespinGameBGM);
         CheckBGM();
+    }
+
+    // The respin's end: the character that ends it stands for 4.3 s over the big win of its total, which stands for
+    // 6.8 s; the round goes on from 4.7 s. A banner that something else opens meanwhile takes its place.
+    Routine ShowRespinEnd(BannerText total) {
+        banner->Open(total);
+        const Text* headline = banner->Headline();
+        if (headline == nullptr) {
+            co_return;
+        }
+        const Ref<Node> card = *headline->GetNode().Parent();
+        co_await Seconds(kEndingStands);
+        if (Node* figure = card ? card->FindChild("Emblem") : nullptr) {
+            figure->SetActive(false);
+        }
+        co_await Seconds(kRespinBigWin - kEndingStands);
+        if (card && banner->IsOpen()) {
+            banner->Close();
+        }
     }
 
     // Scatters that open it announce the free games a second after their round's wins, for four. A while after the

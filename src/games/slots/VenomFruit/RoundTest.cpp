@@ -1,14 +1,20 @@
 // The win effects and the dimming of a won board; the bought game as the player meets it: it ends at its last round
 // whether or not that round respins, it can be bought again by itself, and it is taken up again after the client was
 // lost.
+#include <map>
+#include <optional>
+
+#include "core/audio/SysAudio.h"
 #include "core/store/SysPlayerController.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/draw/Canvas.h"
+#include "engine/motion/Skeleton.h"
 #include "games/slots/VenomFruit/Rules.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/Banner.h"
+#include "slot/kit/HoldBoard.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -59,6 +65,168 @@ TEST_F(VenomFruitRound, TheFeaturesAnnounceThemselves) {
     EXPECT_FALSE(shown("Flames")) << "the announcement comes first";
     WaitUntil("the flames", [&] { return shown("Flames"); }, kGameTimeout);
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// The cells of the apple respin spin together and stop together once the spin's time is up, however many there are:
+// no column stops before another. The flames go out as the respin's end comes up.
+TEST_F(VenomFruitRound, TheRespinsCellsStopTogetherWhenTheSpinsTimeIsUp) {
+    Deal("respin");
+    Stake();
+    Node* node = nullptr;
+    WaitUntil(
+        "the respin board",
+        [&] {
+            node = Scenes::FindNode("AppleBoard", true);
+            return node && node->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    const ReelSet& cells = *node->Get<HoldBoard>().reels;
+    const auto spinning = [&] {
+        int count = 0;
+        for (int cell = 0; cell < cells.ReelCount(); ++cell) {
+            count += cells.ReelAt(cell).IsSpinning() ? 1 : 0;
+        }
+        return count;
+    };
+    std::vector<double> spins;
+    double start = 0;
+    int wasSpinning = 0;
+    WaitUntil(
+        "the respin's end",
+        [&] {
+            const int now = spinning();
+            if (wasSpinning == 0 && now > 0) {
+                start = Time::Now();
+            } else if (wasSpinning > 0 && now < wasSpinning) {
+                EXPECT_EQ(now, 0) << "cells still turning after another stopped, spin " << spins.size() + 1;
+                spins.push_back(Time::Now() - start);
+            }
+            wasSpinning = now;
+            return Slot().banner->IsOpen() && !spins.empty();
+        },
+        kGameTimeout);
+    ASSERT_GE(spins.size(), 3u) << "the closing spins at least";
+    for (const double seconds : spins) {
+        EXPECT_GE(seconds, 0.7 - 0.02);
+    }
+    EXPECT_FALSE(Scenes::FindNode("Flames", true)->ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// When each sound of the respin rings, from its first flame going out on.
+class RespinSounds : public Object {
+public:
+    RespinSounds() {
+        SysAudio::onPlay.Subscribe(*this, [this](const AudioInfo& info) {
+            if (info.clip.name == "VenomFruit_Fire" && !start_) {
+                start_ = Time::Now();
+            }
+            if (start_) {
+                at_[info.clip.name].push_back(Time::Now() - *start_);
+            }
+        });
+    }
+    const std::vector<double>& At(const std::string& name) { return at_[name]; }
+
+private:
+    std::optional<double> start_;
+    std::map<std::string, std::vector<double>> at_;
+};
+
+// A step of the apple respin keeps its clock, however long the cells take to land: each spin costs a flame as it
+// starts, its cells stop 0.85 s later with the stop sound and, when one turns into an apple, the apple's sound; 1.5 s
+// after that the flames come back, and the next step starts 2 s later. The three closing spins stop 0.7 s after they
+// start, and 2 s after each stop comes the next.
+TEST_F(VenomFruitRound, TheApplesRespinKeepsTheClockOfItsSteps) {
+    Deal("respin");
+    Stake();
+    RespinSounds sounds;
+    WaitUntil("the collection", [&] { return !sounds.At("VenomFruit_GetApplePrize01").empty(); }, kGameTimeout);
+    const std::vector<double>& spins = sounds.At("VenomFruit_Fire");
+    const std::vector<double>& stops = sounds.At("VenomFruit_ReelStop");
+    const std::vector<double>& back = sounds.At("VenomFruit_FireAdd");
+    ASSERT_GE(spins.size(), 4u);
+    ASSERT_EQ(stops.size(), spins.size());
+    const std::size_t closing = spins.size() - 3;
+    ASSERT_GT(back.size(), 0u);
+    ASSERT_LE(back.size(), closing) << "an empty spin brings none, nor do the closing spins";
+    for (std::size_t spin = 0; spin < spins.size(); ++spin) {
+        SCOPED_TRACE(spin);
+        EXPECT_NEAR(stops[spin] - spins[spin], spin < closing ? 0.85 : 0.7, 0.03);
+        if (spin + 1 < spins.size()) {
+            EXPECT_NEAR(spins[spin + 1] - stops[spin], spin < closing ? 3.5 : 2, 0.03);
+        }
+    }
+    // The flames come back 1.5 s after a stop that brought an apple, which rang the apple's sound as it stopped.
+    const auto near = [](const std::vector<double>& times, double at) {
+        return std::ranges::any_of(times, [at](double time) { return std::abs(time - at) < 0.03; });
+    };
+    for (const double flames : back) {
+        EXPECT_TRUE(near(stops, flames - 1.5)) << flames;
+        EXPECT_TRUE(near(sounds.At("VenomFruit_Symbol_Apple"), flames - 1.5)) << flames;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The apple respin ends on its character over the big win of its total: the character goes after 4.3 s, the big win
+// after 6.8 s, and the round goes on meanwhile.
+TEST_F(VenomFruitRound, TheRespinsEndingGoesBeforeItsBigWin) {
+    Deal("respin");
+    Stake();
+    SoundPlays plays;
+    WaitUntil("the end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+    ASSERT_TRUE(Slot().banner->IsOpen());
+    const auto figure = [] { return Scenes::FindNode("BannerCard/Emblem", true); };
+    ASSERT_NE(figure(), nullptr);
+    Wait(4.2);
+    EXPECT_TRUE(figure()->ActiveSelf());
+    Wait(0.2);
+    EXPECT_FALSE(figure()->ActiveSelf());
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    Wait(2.3);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    EXPECT_FALSE(Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy()) << "the round has gone on";
+    Wait(0.2);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Scatters that the reels bring back in a reverse game announce their free games a second after the grey sky starts
+// to clear, as the outline has gone.
+TEST_F(VenomFruitRound, AReverseGamesScattersAnnounceTheirGamesASecondAfterTheSkyClears) {
+    Node& outline = *Scenes::FindNode("ReverseOutline", true);
+    Deal("reverse-scatters");
+    Stake();
+    WaitUntil("the outline", [&] { return outline.ActiveInHierarchy(); }, kGameTimeout);
+    WaitUntil(
+        "the sky clearing",
+        [&] {
+            const TrackEntry* playing = outline.Get<Skeleton>().Current(0);
+            return playing && playing->Name() == "out";
+        },
+        kGameTimeout);
+    const double clearing = Time::Now();
+    WaitUntil("the announcement", [] { return Slot().banner->IsOpen(); }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - clearing, 1, 0.1);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), "7");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Each reel that lands backwards puts out the reverse game's call and rings its end, and no reel stop besides.
+TEST_F(VenomFruitRound, TheReelsThatTurnBackLandOnTheReverseGamesEndAlone) {
+    Deal("reverse");
+    Stake();
+    SoundPlays plays;
+    WaitUntil("the reels turning back", [&] { return plays.Of("VenomFruit_ReverseGame_Start") > 0; }, kGameTimeout);
+    plays.Clear();
+    PlayOut();
+    EXPECT_EQ(plays.Of("VenomFruit_ReverseGame_End"), 5);
+    EXPECT_EQ(plays.Of("VenomFruit_ReelStop"), 0);
     ExpectCreditSettled();
 }
 
