@@ -163,7 +163,8 @@ GameDescriptor DescribeRoadRush() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<RoadRush_Song, RoadRush_Sound>(),
             .help = Help(),
-            .addToLobby = SoundedRecordsAndGreeting({.read = ReadRecord})};
+            // The hall's records window opens and closes on today's dates.
+            .addToLobby = SoundedRecordsAndGreeting({.read = ReadRecord, .datesResetOnOpen = true})};
 }
 
 }  // namespace gh
