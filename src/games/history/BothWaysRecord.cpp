@@ -30,7 +30,7 @@ HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& for
         for (const RecordText& win : parts.Entries(side)) {
             HistoryLine line = PayLineRow(form.grid, form.lines, win.Int(0), FormatNumber(form.awardOf(win.Int(1)).pay),
                                           row, win.Number(3));
-            line.badges = {side == kLeftLines ? "Icon_Right" : "Icon_Left"};
+            if (form.marksSides) line.badges = {side == kLeftLines ? "Icon_Right" : "Icon_Left"};
             MarkWilds(line, win.Int(2), form);
             lines.emplace_back(win.Int(0), std::move(line));
         }

@@ -29,6 +29,8 @@ struct BothWaysRecord {
     bool exchangeOrder = false;
     // A chain's bet is the record's bet per line, as a line's is; otherwise it reads "-".
     bool chainBet = false;
+    // A line shows an arrow for the end it was read from; off, its picture alone tells it.
+    bool marksSides = true;
 };
 
 // Lines of both sides are listed by number (or side by side, see `sidesInTurn`); those of one side alone as the record

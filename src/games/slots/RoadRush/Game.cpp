@@ -122,7 +122,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                                     .scatter = Scatter,
                                     .wildFactor = true,
                                     .sidesInTurn = true,
-                                    .chainBet = true});
+                                    .chainBet = true,
+                                    .marksSides = false});
 }
 
 void RoadRush_QvGM::BuildScene(Node& scene) {
