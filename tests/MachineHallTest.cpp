@@ -3,7 +3,9 @@
 
 #include "core/notices/Marquees.h"
 #include "core/text/LocalizationManager.h"
+#include "core/ui/DatePicker.h"
 #include "engine/Scenes.h"
+#include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Image.h"
 #include "slot/Utilities.h"
 #include "tests/support/BuiltKinds.h"
@@ -94,6 +96,24 @@ TEST_P(MachineHallOfThree, TheRecordsWindowOpensWithAClickAndClosesWithACancel) 
     WaitUntilGone("HistoryCloseButton");
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
     EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+}
+
+// RoadRush's hall opens and closes its records window on today's dates, and keeps the period; the other two keep
+// the dates the player chose.
+TEST_P(MachineHallOfThree, TheRecordsWindowOfRoadRushsHallComesBackOnTodaysDates) {
+    OpenLobby();
+    Tap("RecordButton");
+    WaitFor("HistoryPeriod").Get<Dropdown>().SetValue(3);
+    const std::string today = WaitFor("HistoryEndDate").Get<DatePicker>().DateText();
+    const std::string chosen = WaitFor("HistoryStartDate").Get<DatePicker>().DateText();
+    ASSERT_NE(chosen, today);
+    Tap("HistoryCloseButton");
+    WaitUntilGone("HistoryCloseButton");
+    Tap("RecordButton");
+    const bool resets = GetParam() == GameKind::RoadRush;
+    EXPECT_EQ(WaitFor("HistoryStartDate").Get<DatePicker>().DateText(), resets ? today : chosen);
+    EXPECT_EQ(WaitFor("HistoryEndDate").Get<DatePicker>().DateText(), today);
+    EXPECT_EQ(WaitFor("HistoryPeriod").Get<Dropdown>().GetValue(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, MachineHallOfThree,

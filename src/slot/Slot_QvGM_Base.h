@@ -72,7 +72,7 @@ public:
 
     virtual void SetBetController();
     // True if auto play goes on; otherwise ends it and frees the panel.
-    bool CheckAutoContinue();
+    virtual bool CheckAutoContinue();
     // The reels are about to start.
     virtual void RollStart();
     // Counts an auto spin and takes the bet off the shown credit, unless the spin is free.

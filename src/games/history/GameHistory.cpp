@@ -103,6 +103,7 @@ void GameHistory::AddPager(Node& panel) {
 void GameHistory::OnEnable() {
     detail_->SetActive(false);
     if (game_.filtersResetOnOpen) ResetFilters();
+    if (game_.datesResetOnOpen) ResetDates();
     if (const std::optional<double> waited = std::exchange(waitedShut_, std::nullopt)) {
         askedAt_ = Time::UnscaledNow() - *waited;
     } else {
@@ -113,6 +114,7 @@ void GameHistory::OnEnable() {
 void GameHistory::OnDisable() {
     waiting_ = false;
     if (game_.filtersResetOnOpen) ResetFilters();
+    if (game_.datesResetOnOpen) ResetDates();
     if (!askedAt_) return;
     const bool keepsBusy = game_.busyThroughClosing && HistoryPage::Get().SearchType;
     if (!keepsBusy && !game_.clockThroughClosing) return AbandonQuery();
@@ -134,6 +136,11 @@ void GameHistory::ResetFilters() {
     period_->SetValueWithoutNotify(0);
     pageSize_->SetValueWithoutNotify(0);
     TimePeriodChange(0);
+}
+
+void GameHistory::ResetDates() {
+    start_->RS();
+    end_->RS();
 }
 
 void GameHistory::OpenDetail(int row) {

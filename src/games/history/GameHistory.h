@@ -88,6 +88,8 @@ struct HistoryDescriptor {
     // Each opening and closing puts both dates back to today, and the period and the page size to their first
     // choices.
     bool filtersResetOnOpen = false;
+    // Each opening and closing puts both dates back to today; the period and the page size stay as they were.
+    bool datesResetOnOpen = false;
     // A page turn writes the new page's number at once, before its records come.
     bool pageTextTurnsAtOnce = false;
     // The detail of the record shown last, opened again, is only shown again, as it was left.
@@ -139,6 +141,7 @@ private:
     void AddPager(Node& panel);
     void TimePeriodChange(int index);
     void ResetFilters();
+    void ResetDates();
     int PageSize() const;
     void TurnPage(int direction);
     // A page turn keeps the page's text until its reply; a search starts the list again at 0/0.

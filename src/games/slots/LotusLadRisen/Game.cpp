@@ -71,7 +71,11 @@ void BuildScene(Node& scene) {
     game.bigLotusGold = Hidden(AddImage(stage, "BigLotusGold", "BigLotus", {}, {320, 320})).GetNode();
     game.bigLotusGold->Add<Animator>().Add(Clip("Shine", 1.2).Pulse(0.12f).Looping()).Play("Shine");
     game.character = Hidden(AddImage(stage, "Character", "Character", {}, {220, 220})).GetNode();
-    game.character->Add<Animator>().Add(Clip("Attack", 0.6).Pulse(0.2f)).Add(Clip("End", 0.5).Pop());
+    // Mr Lee stands still as he fades in, burns with his long fire until he fades out, and pops up in his end pose.
+    game.character->Add<Animator>()
+        .Add(Clip("Rest", 0.1))
+        .Add(Clip("LongFire", 0.6).Pulse(0.2f).Looping())
+        .Add(Clip("End", 0.5).Pop());
     Node& allOfKind = Hidden(AddImage(stage, "AllOfKind", "AllOfKind", {0, 40}, {520, 120})).GetNode();
     game.allOfKind = allOfKind;
     // The amount stands on a plate of its own, clear of the cells under it.

@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/LotusLadRisen/Manager.h"
 #include "games/slots/LotusLadRisen/Sounds.h"
 #include "slot/RoundChecks.h"
@@ -171,6 +172,26 @@ TEST_F(LotusLadRound, AWholeReelsChangeSoundsTheTitleThreeTimes) {
     const bool cheers = best && (best->symbol <= Miss_Cai || best->symbol == Mr_Lee);
     EXPECT_EQ(plays.Of(LotusLad_Character), cheers ? 1 : 0);
     ExpectCreditSettled();
+}
+
+// Mr Lee takes up his long fire as he fades in, 0.8 s after he is placed, keeps it through his attack on the reels
+// 3.5 s later, and lets it go 2 s after that, as he fades away.
+TEST_F(LotusLadRound, MrLeesLongFireBurnsFromHisFadeInToHisFadeOut) {
+    SoundPlays plays;
+    Deal("change-reel");
+    Stake();
+    PlayUntil("Mr Lee", [] { return Slot().character->ActiveSelf(); });
+    const Animator& mrLee = Slot().character->Get<Animator>();
+    const double placed = Time::Now();
+    EXPECT_FALSE(mrLee.IsIn("LongFire"));
+    PlayUntil("his long fire", [&] { return mrLee.IsIn("LongFire"); });
+    EXPECT_NEAR(Time::Now() - placed, 0.8, 0.1);
+    PlayUntil("his attack", [&] { return plays.Of(LotusLad_ChangePad) > 0; });
+    EXPECT_NEAR(Time::Now() - placed, 0.8 + 3.5, 0.1);
+    EXPECT_TRUE(mrLee.IsIn("LongFire"));
+    PlayUntil("the fire going out", [&] { return !mrLee.IsIn("LongFire"); });
+    EXPECT_NEAR(Time::Now() - placed, 0.8 + 3.5 + 2, 0.1);
+    PlayOut();
 }
 
 // The reel that turns wholly wild first: its cells were not all wild on the first board, and are on the final one.

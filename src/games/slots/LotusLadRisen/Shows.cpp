@@ -149,21 +149,24 @@ Routine LotusLad_QvGM::TurnWholeReels(const std::vector<int>& turned) {
     PlayOnce(LotusLad_Fireball);
     character->SetWorldPosition(middle.WorldPosition());
     character->alpha = 0;
+    character->Get<Animator>().Play("Rest");
     character->SetActive(true);
 
     if (turned.size() >= 3) LightRunOfFour(first);
 
-    // Mr Lee fades in, yells, and after his long fire attacks the reels.
+    // Mr Lee fades in and takes up his long fire together, yells, and 3.5 s into the fire attacks the reels; the
+    // fire goes out as he fades away.
     co_await Seconds(kCharacterEnters);
     Tweens::Fade(*character, 1, kFadeTime);
+    character->Get<Animator>().Play("LongFire");
     co_await Seconds(kFadeTime + kBeforeYell);
     GameAudio().PlaySound(LotusLad_AttakeYelling);
     co_await Seconds(kLongFire - kFadeTime - kBeforeYell);
-    character->Get<Animator>().Play("Attack");
     for (const int reel : axis) reelFire.at(reel)->SetActive(true);
     GameAudio().PlaySound(LotusLad_ChangePad);
     co_await Seconds(kAttack);
     TurnCells();
+    character->Get<Animator>().Play("Rest");
     Tweens::Fade(*character, 0, kFadeTime);
     co_await Seconds(kFadeTime);
     character->SetActive(false);

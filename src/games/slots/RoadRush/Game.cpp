@@ -122,7 +122,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                                     .scatter = Scatter,
                                     .wildFactor = true,
                                     .sidesInTurn = true,
-                                    .chainBet = true});
+                                    .chainBet = true,
+                                    .sideArrows = false});
 }
 
 void RoadRush_QvGM::BuildScene(Node& scene) {
@@ -163,7 +164,8 @@ GameDescriptor DescribeRoadRush() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<RoadRush_Song, RoadRush_Sound>(),
             .help = Help(),
-            .addToLobby = SoundedRecordsAndGreeting({.read = ReadRecord})};
+            // The hall's records window opens and closes on today's dates.
+            .addToLobby = SoundedRecordsAndGreeting({.read = ReadRecord, .datesResetOnOpen = true})};
 }
 
 }  // namespace gh

@@ -25,6 +25,16 @@ TEST_F(RoadRushHistory, LeftLinesComeBeforeRightOnesAndAChainShowsItsBet) {
     EXPECT_EQ(lines[3].win, 6);
 }
 
+// A line row holds its picture, and the wild's badge with its factor when wilds took part; no arrow tells its end.
+TEST_F(RoadRushHistory, ALineRowShowsNoArrowAndAWildOnlyWithItsFactor) {
+    const HistoryRound round = ReadRecord({.result = fmt::format("{};5_1_0_1,;3_2_2_4,;;;", kCells), .bet = "0.5"});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].badges.empty());
+    EXPECT_EQ(lines[1].badges, (std::vector<std::string>{fmt::format("Symbol{}", Wild)}));
+    EXPECT_NE(lines[1].label.Str().find("2"), std::string::npos) << lines[1].label.Str();
+}
+
 // The table's ends and the longest runs, where a mistyped row would show.
 TEST_F(RoadRushHistory, EachPrizeShowsItsOddsFromTheWindowsTable) {
     const std::pair<int, std::string_view> cases[] = {{1, "3"},     {9, "200"}, {16, "300"},   {24, "1000"},

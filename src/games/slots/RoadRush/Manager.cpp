@@ -7,6 +7,7 @@
 #include "games/slots/RoadRush/Sounds.h"
 #include "net/SocketController.h"
 #include "rooms/DecoderSteps.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 
 namespace gh::road_rush {
@@ -101,6 +102,24 @@ void RoadRush_QvGM::點擊命令() {
     } else {
         SlotGame::點擊命令();
     }
+}
+
+bool RoadRush_QvGM::CheckAutoContinue() {
+    InterfaceInfomation& display = UserInterfaceInfo();
+    const PLGameData& player = MainUser();
+    const bool covered = CorrectionPrecision(player.CurCredit()) >= Room().GetBetUnitValue() * player.LineCount;
+    const bool overTheLimit = player.TotalBet > Room().MaxRateLimit;
+    bool goesOn = false;
+    if (display.CheckAutoType() == kAutoEndless) {
+        goesOn = covered || overTheLimit;
+    } else if (display.CheckAutoType() == kAutoCounted && display.AutoTime >= 1) {
+        goesOn = covered && !overTheLimit;
+        if (!goesOn) LogInfo("final : {}", overTheLimit ? display.AutoTime : 0);
+    }
+    if (goesOn) return true;
+    mBetController->ControlPanelButton(false);
+    display.AutoReset();
+    return false;
 }
 
 // Without the server, the developer's boards are played in turn when there are any.

@@ -36,6 +36,9 @@ public:
     // A tap in the idle state spins, in the reel state stops the reels at once (one stop a round), and in the win
     // show ends the count-up.
     void 點擊命令() override;
+    // Auto play goes on while the credit covers a spin; a bet above the room's limit ends counted auto play, but not
+    // endless auto play, which then spins even on a credit too short.
+    bool CheckAutoContinue() override;
 
 private:
     void ShowFirstBoard() override;

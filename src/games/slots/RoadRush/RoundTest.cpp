@@ -37,6 +37,30 @@ TEST_F(RoadRushRound, TheCountUpEndsOnTheServersWinAndTheRoundWaitsForTheRoom) {
     ExpectCreditSettled();
 }
 
+// A bet above the room's limit ends counted auto play at the next idle state, but endless auto play spins on.
+TEST_F(RoadRushRound, ABetAboveTheRoomsLimitEndsCountedAutoPlayButNotEndless) {
+    for (const bool endless : {true, false}) {
+        SCOPED_TRACE(endless ? "endless" : "counted");
+        Deal("lose");
+        Stake();
+        if (endless) {
+            UserInterfaceInfo().AutoStart_LOOP();
+        } else {
+            UserInterfaceInfo().AutoStart_Times(5);
+        }
+        Room().MaxRateLimit = MainUser().TotalBet / 2;
+        PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        PlayUntil("the idle state", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+        Wait(0.5);
+        EXPECT_EQ(!Slot()._S->Is<Slot_State_Reset>(), endless) << "a spin of its own";
+        EXPECT_EQ(UserInterfaceInfo().CheckAutoType(), endless ? kAutoEndless : 0);
+        UserInterfaceInfo().AutoReset();
+        UserInterfaceInfo().AutoLoop = false;
+        PlayUntil("the idle state", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+        Room().MaxRateLimit = MainUser().TotalBet * 100;
+    }
+}
+
 // Each lamp's win is its path's from that end; a multiplied run's wilds carry the multiplier.
 TEST_F(RoadRushRound, TheLampsOfAWinningPathLightWithItsWin) {
     Deal("multiplied-left");

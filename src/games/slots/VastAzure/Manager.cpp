@@ -44,6 +44,30 @@ VastAzure_QvGM_Test::VastAzure_QvGM_Test() {
     times.afterMessage = 0;
 }
 
+void VastAzure_QvGM_Test::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) UseTestRoom();
+}
+
+void VastAzure_QvGM_Test::UseTestRoom() {
+    constexpr int kTestRate = 100;
+    constexpr double kTestCredit = 20000;
+    constexpr double kTestRatio = 100;
+    constexpr double kTestMaxBet = 150;
+    Room().TestProJectSetting("1_2_3_4_5_6_7_8_9_10_11_12_13_14_15_16_17_18_19_20_21_22_23_24_25", 5, 25, 25);
+    UserInterfaceInfo().Rate = kTestRate;
+    MainUser().SetCurCredit(kTestCredit);
+    Room().ConversionRaito = kTestRatio;
+    Room().MaxRateLimit = kTestMaxBet;
+}
+
+Board VastAzure_QvGM_Test::ResultBoard() const {
+    if (!TsetStaticVar) return SlotGame::ResultBoard();
+    Board board(kGrid.CellCount());
+    for (int& symbol : board) symbol = Random::Range(鯊魚, 殺人鯨 + 1);
+    return board;
+}
+
 void VastAzure_QvGM_Test::OnStart() {
     winShow->highlight = [this](CellView& view, int, bool on) {
         const bool shell = view.Symbol() == 貝殼;

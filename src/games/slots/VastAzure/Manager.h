@@ -25,7 +25,10 @@ public:
     // Plays once the settlement has closed; the free game's box and backdrop stay until it ends.
     Ref<Animator> freeGameTitle;
 
+    void OnCreate() override;
     void OnStart() override;
+    // The developer's room without a server: bet units 1 to 25 on all twenty-five lines, and credit to play with.
+    void UseTestRoom();
     void 關閉中獎動畫() override;
     void 押注變更() override;
     // The number beside a played line shows, except that a win show leaves only those of its winning lines, until the
@@ -34,6 +37,8 @@ public:
     std::optional<Tap> NextFeatureTap() const override;
 
 private:
+    // The developer's room plays fifteen symbols drawn at random, never a shell, in the server's place.
+    Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     void StartRound() override;
     void ReelRoll() override;

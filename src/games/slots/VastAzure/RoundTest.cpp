@@ -20,6 +20,34 @@ protected:
     int SpinsShown() { return std::stoi(TextOf("FreeSpinsLeft")); }
 };
 
+// The developer's room bets 1 to 25 a line on twenty-five lines, up to 150, and plays fifteen random symbols of
+// its own, never a shell, in place of the dealt cells.
+TEST_F(VastAzureRound, TheDevelopersRoomPlaysRandomBoardsWithoutShells) {
+    Slot().TsetStaticVar = true;
+    Sys().IsRealResult = false;
+    bool differs = false;
+    for (int round = 0; round < 3; ++round) {
+        Stake();
+        PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        const Board board = Slot().reels->mResult;
+        ASSERT_EQ(std::ssize(board), kGrid.CellCount());
+        for (const int symbol : board) {
+            EXPECT_GE(symbol, 鯊魚);
+            EXPECT_LE(symbol, 殺人鯨);
+        }
+        differs = differs || board != SymbolsOf(Round().SlotInfo);
+        PlayOut();
+    }
+    EXPECT_TRUE(differs) << "the dealt cells were played";
+    Slot().UseTestRoom();
+    EXPECT_EQ(Room().LineMaxLimit, 25);
+    EXPECT_DOUBLE_EQ(Room().MinRateLimit, 5);
+    EXPECT_DOUBLE_EQ(Room().MaxRateLimit, 150);
+    EXPECT_DOUBLE_EQ(Room().ConversionRaito, 100);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 20000);
+}
+
 // The frame comes up on each reel after the second reel with a shell, from the stop of the reel before it until its
 // own landing, and the reels after the one on which the shells come to two are held 2 s. Two shells on the first
 // reel come to two at once, so no reel is held there, but the frames still follow the second reel with a shell.
