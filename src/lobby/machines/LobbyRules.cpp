@@ -12,8 +12,8 @@ HistoryLayout Quiet(HistoryLayout layout) {
 }
 
 // The halls that leave the game's sound and the saved choice alone.
-constexpr KindSet kHallOnlyMute{GameKind::PorpoiseLagoon, GameKind::QuiverCub, GameKind::MaltPavilion,
-                                GameKind::VastAzure, GameKind::LotusLadRisen};
+constexpr KindSet kHallOnlyMute{GameKind::PorpoiseLagoon, GameKind::QuiverCub,     GameKind::MaltPavilion,
+                                GameKind::VastAzure,      GameKind::LotusLadRisen, GameKind::AnchorOdysseyPlus};
 // The games whose players are seated by the lobby they bring along.
 constexpr KindSet kOwnLobbiesInUse{GameKind::VastAzure, GameKind::PorpoiseLagoon, GameKind::QuiverCub,
                                    GameKind::SunnyPoult};

@@ -313,7 +313,7 @@ public:
         AddRope(*watchGame_);
         gameWin_->format = [](double value) { return "$ " + ScoreText(value); };
         watchGame_->SetActive(false);
-        GameHistory::AddTo(scene, {.read = ReadRecord, .snapping = true});
+        GameHistory::AddTo(scene, Records());
         DebugCtrl = AddNode(scene, "DebugOverlay").Add<AnchorOdysseyPlus_Debug>();
     }
 
@@ -1171,11 +1171,7 @@ GameDescriptor DescribeAnchorOdysseyPlus() {
             .sounds = SoundsOf<AnchorOdysseyPlus_Song, AnchorOdysseyPlus_Sound>(),
             .help = Help(),
             // The machine lobby's top bar opens the player's records before a seat is taken.
-            .addToLobby =
-                [](Node& lobby) {
-                    AddRecordsToLobby(lobby, {.read = ReadRecord, .snapping = true}, Tr("lobby.bet_records"));
-                    GiveGreetingInReadersLanguage(lobby);
-                }};
+            .addToLobby = SoundedRecordsAndGreeting(Records())};
 }
 
 }  // namespace gh

@@ -86,8 +86,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryRound round{.steps = {BoardStep(parts, kCells, kGrid)}};
     HistoryStep& board = round.steps.front();
 
-    // The board's watches: in a plain round a kind and a value each, in cell order; in a watch game those of its
-    // cells on the grid.
+    // The board's watches: in a plain round a kind and a value each, in cell order; in a watch game those its reel's
+    // watch fell to, on the grid's bottom row.
     const std::vector<int> cells = parts.Cut(kCells, ',').Ints();
     const RecordText gridKinds = watches.Cut(kGridKinds, ',');
     const RecordText gridValues = watches.Cut(kGridValues, ',');
@@ -97,7 +97,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             continue;
         }
         if (watchGame) {
-            const int at = FreeCellOf(static_cast<int>(cell));
+            const int at = ColumnOf(FreeCellOf(static_cast<int>(cell)));
             Dress(board.board.cells[cell], gridKinds.Int(at), gridValues[at]);
         } else {
             Dress(board.board.cells[cell], watches.Int(2 * k + 1), watches[2 * k + 2]);
@@ -128,6 +128,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     round.steps.push_back(std::move(page));
     return round;
+}
+
+HistoryDescriptor Records() {
+    return {.read = ReadRecord,
+            .snapping = true,
+            .busyWaitsOutTheClock = true,
+            .holdsFirstOfEveryPage = true,
+            .closeResetsPage = true,
+            .filtersResetOnOpen = true,
+            .pageSizeAtTheReply = true};
 }
 
 }  // namespace gh::anchor_odyssey_plus

@@ -1,6 +1,7 @@
 // How AnchorOdysseyPlus's records read in the history window.
 #pragma once
 
+#include "games/history/GameHistory.h"
 #include "games/history/HistoryRound.h"
 #include "lobby/HistoryPage.h"
 
@@ -11,5 +12,11 @@ namespace gh::anchor_odyssey_plus {
 // credit watches and one for each jackpot caught, and the game's total. A kind the game doesn't know shows a bare
 // watch and gets no row.
 HistoryRound ReadRecord(const HistoryRow& row);
+
+// The window, in the game and in the machine lobby. While a round is in play the first record of every page is held
+// back. A busy reply frees the search, and the query's five seconds still run out with the busy tip. The close button
+// empties the list, and each opening and closing puts the dates, period and page size back to their first choices. A
+// reply is drawn at the page size chosen when it comes.
+HistoryDescriptor Records();
 
 }  // namespace gh::anchor_odyssey_plus

@@ -15,11 +15,11 @@
 namespace gh::anchor_odyssey_plus {
 namespace {
 
-// Watches on the top cells of reels 0, 1 and 2, which lie on the grid's row 2.
+// Watches on the top cells of reels 0, 1 and 2; each fell down its reel to the grid's bottom row.
 constexpr std::string_view kCells = "12,2,3,12,5,6,12,8,9,10,11,1,2,3,4";
 
 // At 0.01 a line on 25 lines, a watch game whose grid ended with four rows: on its bottom row, full, 20, 50, a mini
-// (odds 10), 10 and a grand (odds 1000); on row 2 the board's three watches, 5, a grand and 10.
+// (odds 10), 10 and a grand (odds 1000), the first three the board's watches; on row 2 a 5, a grand and a 10.
 std::string WatchGame(bool bought) {
     return fmt::format("{};1,0,100,1;4_503.45_{}_{}_95;{}", kCells, "1,1,2,1,5,0,0,0,0,0,1,5,1,0,0,0,0,0,0,0",
                        "20,50,10,10,1000,0,0,0,0,0,5,1000,10,0,0,0,0,0,0,0", bought ? "1" : "");
@@ -38,14 +38,16 @@ protected:
     }
 };
 
+// A board watch fell down its reel: it wears what the grid's bottom row holds on that reel, whatever its own row.
 TEST_F(AnchorOdysseyPlusHistory, TheWatchesShowTheirCreditsAndFacesOnTheBoard) {
     const HistoryRound round = ReadRecord(Row(WatchGame(false)));
     const std::vector<HistoryCell>& cells = round.steps.front().board.cells;
     EXPECT_EQ(cells[0].sprite, "Symbol12");
-    EXPECT_EQ(cells[0].text, "5") << "bets per line";
-    EXPECT_EQ(cells[3].sprite, "WatchKind5") << "the grand's face";
-    EXPECT_EQ(cells[3].text, "");
-    EXPECT_EQ(cells[6].text, "10");
+    EXPECT_EQ(cells[0].text, "20") << "bets per line, from reel 0's bottom cell, not the row the watch stood on";
+    EXPECT_EQ(cells[3].sprite, "Symbol12");
+    EXPECT_EQ(cells[3].text, "50");
+    EXPECT_EQ(cells[6].sprite, "WatchKind2") << "the mini's face, on reel 2";
+    EXPECT_EQ(cells[6].text, "");
     EXPECT_TRUE(round.free) << "a round that opened the watch game";
     EXPECT_EQ(round.listNote, Tr("aop.bonus_game").Str());
 }
