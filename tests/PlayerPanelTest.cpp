@@ -186,8 +186,31 @@ TEST_F(PlayerPanelTest, ACheckInBeforeAnyGameMayBeRefused) {
     Tap("CheckInTodayButton");
     Wait(1);
     EXPECT_THAT(Sys().ShowingTips(), ElementsAre(ErrorMessage::DayCheckError));
+    EXPECT_TRUE(Sys().IsLoadTipShown()) << "the spinner waits for a star count until the five-second check";
     EXPECT_EQ(MainUser().DayCheck, 0);
+    Wait(4.5);
+    EXPECT_FALSE(Sight::Find("PageNotice"));
     ExpectHallSettled();
+}
+
+// An award claim that fails, unanswered or answered with an error, changes nothing on the tab.
+TEST_F(PlayerPanelTest, AFailedAwardClaimLeavesTheTabAsItWas) {
+    SignIn();
+    Tap("CheckInButton");
+    Tap("CheckInTodayButton");
+    WaitFor("Days/15/Signed");
+    for (const auto kind : {Failure::ErrorReply, Failure::Silence}) {
+        Server().Fail(OperationCode::GetReward, {.kind = kind});
+        Tap("Award1/ClaimButton");
+        Wait(1);
+        EXPECT_FALSE(Sight::Find("PageNotice"));
+        Wait(4.5);
+        EXPECT_FALSE(Sight::Find("PageNotice"));
+        EXPECT_FALSE(Sight::Find("MoneyMessage"));
+        EXPECT_EQ(TextOf("StarText"), "1");
+        EXPECT_TRUE(Sight::FindTappable("Award1/ClaimButton"));
+        ExpectHallSettled();
+    }
 }
 
 TEST_F(PlayerPanelTest, PresentsEachKindOfQuestRewardAndTheChest) {

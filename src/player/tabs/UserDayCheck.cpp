@@ -174,8 +174,11 @@ void UserDayCheck::CheckPage() {
         cell.Child("Cover").SetActive(day > daysInMonth);
     }
     MonthStarText->SetText(std::to_string(signedDays));
-    SetClaimable(*SignInButton, FlagOfDay(today) == "0");
-    SetPhrase(*SignInButton->label, Tr(FlagOfDay(today) == "1" ? "checkIn.done" : "checkIn.today"));
+    // A flag that is neither leaves the button as it was.
+    const std::string todays = FlagOfDay(today);
+    if (todays != "0" && todays != "1") return;
+    SetClaimable(*SignInButton, todays == "0");
+    SetPhrase(*SignInButton->label, Tr(todays == "1" ? "checkIn.done" : "checkIn.today"));
 }
 
 void UserDayCheck::OnFrame() {
@@ -197,22 +200,24 @@ Routine UserDayCheck::GetReward(int Count) {
     HallAudio().PlaySound(Sound::mag);
     if (Count == 0) HallAudio().PlaySound(Sound::Star);
     PanelFlags().Star = DayCheck::None;
-    co_await Claim(Count == 0 ? RewardType::SignIn : RewardType::StarVoucher, Count);
+    const RewardType type = Count == 0 ? RewardType::SignIn : RewardType::StarVoucher;
+    co_await Claim(type, Count);
+    // Unanswered, or answered with an error: the five-second check has put the spinner away, and nothing changes.
+    if (Reward().rewardType != type) co_return;
     if (Reward().userDayCheckState == UserDayCheckState_Enum::NotPlayedGame) {
         Sys().ErrorTipSwitch(ErrorMessage::DayCheckError, kNotPlayedTipSeconds);
-        co_return;
-    }
-    if (!Reward().granted) {
-        ClaimFailed();
-        co_return;
     }
 
-    // The new star count is a message of its own.
+    // The new star count is a message of its own. The result waits for it however long it takes; the spinner goes
+    // with the five-second check.
+    const auto synced = [] { return PanelFlags().Star == DayCheck::UpData; };
     BeginWait();
-    const auto synced = OrAfter(kReplySeconds, [] { return PanelFlags().Star != DayCheck::None; });
+    co_await Until(OrAfter(kReplySeconds, synced));
+    EndWait();
     co_await Until(synced);
     PanelFlags().Star = DayCheck::None;
-    EndWait();
+    // A refusal changes nothing on screen.
+    if (!Reward().granted) co_return;
 
     const std::string item = Reward().Kind();
     if (item == kSignInResult || Count == 0) {
