@@ -193,6 +193,20 @@ TEST_F(PlayerPanelTest, ACheckInBeforeAnyGameMayBeRefused) {
     ExpectHallSettled();
 }
 
+// The sign-in button and an award's button play their press as the claim goes, and the award's gift its own show.
+TEST_F(PlayerPanelTest, AClaimPlaysItsPressOnTheButtonAndTheGift) {
+    SignIn();
+    Tap("CheckInButton");
+    WaitFor("CheckInTodayButton");
+    Tap("CheckInTodayButton");
+    EXPECT_TRUE(Sight::Find("CheckInTodayButton")->Get<Animator>().IsIn("ClickOn"));
+    WaitFor("Days/15/Signed");
+    Tap("Award1/ClaimButton");
+    Frame();
+    EXPECT_TRUE(Sight::Find("Award1/ClaimButton")->Get<Animator>().IsIn("ClickOn")) << "held through the frame";
+    EXPECT_TRUE(Sight::Find("Award1/Gift")->Get<Animator>().IsIn("RewardImagEffect_2"));
+}
+
 // An award claim that fails, unanswered or answered with an error, changes nothing on the tab.
 TEST_F(PlayerPanelTest, AFailedAwardClaimLeavesTheTabAsItWas) {
     SignIn();

@@ -93,7 +93,8 @@ void UserDayCheck::BuildAwards(PageLayout layout) {
         Image& card = look::AddCard(*this, fmt::format("Award{}", award + 1), at, size);
         AddImage(card, "Glow", "Glow", {0, 46}, {150, 150}).GetNode().color = look::kGold.WithAlpha(0.6f);
         const float side = 80.f + 7 * award;
-        AddImage(card, "Gift", fmt::format("Player_Award{}", award + 1), {0, 46}, {side, side});
+        Node& gift = AddImage(card, "Gift", fmt::format("Player_Award{}", award + 1), {0, 46}, {side, side}).GetNode();
+        gift.Add<Animator>(Clip("Idle", 1)).Add(Clip("RewardImagEffect_2", 0.5).Pop());
         AddImage(card, "Star", "Player_Star", {-26, -30}, {34, 34});
         AddText(card, "Cost", fmt::format("×{}", kStarsForAward[award]), {22, -32}, {60, 34}, look::kValue.Sized(26));
         awardButton[award] = AddClaimButton(card, "ClaimButton", Tr("player.claim"), {0, -82}, {size.x - 18, 50});
@@ -190,6 +191,9 @@ void UserDayCheck::CheckStar() {
     starText->SetText(std::to_string(MainUser().Star));
     for (std::size_t award = 0; award < awardButton.size(); ++award) {
         const bool claimable = MainUser().Star >= kStarsForAward[award];
+        // The press of a claim plays through first.
+        const Animator& press = awardButton[award]->GetNode().Get<Animator>();
+        if (press.IsIn("ClickOn") && press.NormalizedTime() < 1) continue;
         SetClaimable(*awardButton[award], claimable);
         awardButton[award]->GetNode().Parent()->Child("Glow").SetActive(claimable);
     }
@@ -199,6 +203,12 @@ Routine UserDayCheck::GetReward(int Count) {
     HallAudio().PlaySound(Sound::ButtonClick01);
     HallAudio().PlaySound(Sound::mag);
     if (Count == 0) HallAudio().PlaySound(Sound::Star);
+    if (Count == 0) {
+        PressClaimButton(*SignInButton);
+    } else {
+        PressClaimButton(*awardButton.at(Count - 1));
+        awardButton[Count - 1]->GetNode().Parent()->Child("Gift").Get<Animator>().Play("RewardImagEffect_2");
+    }
     PanelFlags().Star = DayCheck::None;
     const RewardType type = Count == 0 ? RewardType::SignIn : RewardType::StarVoucher;
     co_await Claim(type, Count);
