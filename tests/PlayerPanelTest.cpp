@@ -202,9 +202,24 @@ TEST_F(PlayerPanelTest, AClaimPlaysItsPressOnTheButtonAndTheGift) {
     EXPECT_TRUE(Sight::Find("CheckInTodayButton")->Get<Animator>().IsIn("ClickOn"));
     WaitFor("Days/15/Signed");
     Tap("Award1/ClaimButton");
-    Frame();
-    EXPECT_TRUE(Sight::Find("Award1/ClaimButton")->Get<Animator>().IsIn("ClickOn")) << "held through the frame";
+    EXPECT_TRUE(Sight::Find("Award1/ClaimButton")->Get<Animator>().IsIn("ClickOn"));
     EXPECT_TRUE(Sight::Find("Award1/Gift")->Get<Animator>().IsIn("RewardImagEffect_2"));
+}
+
+// Stars won while the tab is up raise its count at once; the awards follow when the month is shown again.
+TEST_F(PlayerPanelTest, StarsWonBehindTheTabRaiseItsCountAndTheAwardsFollowWithTheMonth) {
+    SignIn();
+    Tap("CheckInButton");
+    WaitFor("Days/15");
+    Wait(0.5);
+    MainUser().Star = 3;
+    Frame();
+    EXPECT_EQ(TextOf("StarText"), "3");
+    EXPECT_FALSE(Sight::FindTappable("Award1/ClaimButton"));
+    Tap("CheckInTab");
+    Wait(0.5);
+    EXPECT_TRUE(Sight::FindTappable("Award2/ClaimButton"));
+    EXPECT_FALSE(Sight::FindTappable("Award3/ClaimButton"));
 }
 
 // An award claim that fails, unanswered or answered with an error, changes nothing on the tab.

@@ -147,6 +147,7 @@ void UserDayCheck::StarEndEvent() {
 
 void UserDayCheck::SendMessageToServer() {
     PanelFlags().dayCheck = DayCheck::NoResponse;
+    CheckStar();
     SocketController::SendGetSelfSignIn(MainUser().UniquelID);
     StartRoutine(WaitGetData());
 }
@@ -174,6 +175,7 @@ void UserDayCheck::CheckPage() {
         cell.Child("Today").SetActive(day == today);
         cell.Child("Cover").SetActive(day > daysInMonth);
     }
+    CheckStar();
     MonthStarText->SetText(std::to_string(signedDays));
     // A flag that is neither leaves the button as it was.
     const std::string todays = FlagOfDay(today);
@@ -183,17 +185,19 @@ void UserDayCheck::CheckPage() {
 }
 
 void UserDayCheck::OnFrame() {
-    CheckStar();
+    // Stars won behind the panel raise the count; the awards follow at the tab's next showing of the month.
+    if (MainUser().Star > shownStars_) {
+        shownStars_ = MainUser().Star;
+        starText->SetText(std::to_string(shownStars_));
+    }
     energy->SetValue(GaugeFill(MainUser().Energy));
 }
 
 void UserDayCheck::CheckStar() {
-    starText->SetText(std::to_string(MainUser().Star));
+    shownStars_ = MainUser().Star;
+    starText->SetText(std::to_string(shownStars_));
     for (std::size_t award = 0; award < awardButton.size(); ++award) {
         const bool claimable = MainUser().Star >= kStarsForAward[award];
-        // The press of a claim plays through first.
-        const Animator& press = awardButton[award]->GetNode().Get<Animator>();
-        if (press.IsIn("ClickOn") && press.NormalizedTime() < 1) continue;
         SetClaimable(*awardButton[award], claimable);
         awardButton[award]->GetNode().Parent()->Child("Glow").SetActive(claimable);
     }
@@ -233,6 +237,7 @@ Routine UserDayCheck::GetReward(int Count) {
     if (item == kSignInResult || Count == 0) {
         TodaySignIn();
     } else if (item == kMoneyResult || item == kTicketResult) {
+        CheckStar();
         RewardEffect(Count - 1, item == kMoneyResult);
     }
 }
