@@ -186,8 +186,60 @@ TEST_F(PlayerPanelTest, ACheckInBeforeAnyGameMayBeRefused) {
     Tap("CheckInTodayButton");
     Wait(1);
     EXPECT_THAT(Sys().ShowingTips(), ElementsAre(ErrorMessage::DayCheckError));
+    EXPECT_TRUE(Sys().IsLoadTipShown()) << "the spinner waits for a star count until the five-second check";
     EXPECT_EQ(MainUser().DayCheck, 0);
+    Wait(4.5);
+    EXPECT_FALSE(Sight::Find("PageNotice"));
     ExpectHallSettled();
+}
+
+// The sign-in button and an award's button play their press as the claim goes, and the award's gift its own show.
+TEST_F(PlayerPanelTest, AClaimPlaysItsPressOnTheButtonAndTheGift) {
+    SignIn();
+    Tap("CheckInButton");
+    WaitFor("CheckInTodayButton");
+    Tap("CheckInTodayButton");
+    EXPECT_TRUE(Sight::Find("CheckInTodayButton")->Get<Animator>().IsIn("ClickOn"));
+    WaitFor("Days/15/Signed");
+    Tap("Award1/ClaimButton");
+    EXPECT_TRUE(Sight::Find("Award1/ClaimButton")->Get<Animator>().IsIn("ClickOn"));
+    EXPECT_TRUE(Sight::Find("Award1/Gift")->Get<Animator>().IsIn("RewardImagEffect_2"));
+}
+
+// Stars won while the tab is up raise its count at once; the awards follow when the month is shown again.
+TEST_F(PlayerPanelTest, StarsWonBehindTheTabRaiseItsCountAndTheAwardsFollowWithTheMonth) {
+    SignIn();
+    Tap("CheckInButton");
+    WaitFor("Days/15");
+    Wait(0.5);
+    MainUser().Star = 3;
+    Frame();
+    EXPECT_EQ(TextOf("StarText"), "3");
+    EXPECT_FALSE(Sight::FindTappable("Award1/ClaimButton"));
+    Tap("CheckInTab");
+    Wait(0.5);
+    EXPECT_TRUE(Sight::FindTappable("Award2/ClaimButton"));
+    EXPECT_FALSE(Sight::FindTappable("Award3/ClaimButton"));
+}
+
+// An award claim that fails, unanswered or answered with an error, changes nothing on the tab.
+TEST_F(PlayerPanelTest, AFailedAwardClaimLeavesTheTabAsItWas) {
+    SignIn();
+    Tap("CheckInButton");
+    Tap("CheckInTodayButton");
+    WaitFor("Days/15/Signed");
+    for (const auto kind : {Failure::ErrorReply, Failure::Silence}) {
+        Server().Fail(OperationCode::GetReward, {.kind = kind});
+        Tap("Award1/ClaimButton");
+        Wait(1);
+        EXPECT_FALSE(Sight::Find("PageNotice"));
+        Wait(4.5);
+        EXPECT_FALSE(Sight::Find("PageNotice"));
+        EXPECT_FALSE(Sight::Find("MoneyMessage"));
+        EXPECT_EQ(TextOf("StarText"), "1");
+        EXPECT_TRUE(Sight::FindTappable("Award1/ClaimButton"));
+        ExpectHallSettled();
+    }
 }
 
 TEST_F(PlayerPanelTest, PresentsEachKindOfQuestRewardAndTheChest) {

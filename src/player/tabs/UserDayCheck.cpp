@@ -93,7 +93,8 @@ void UserDayCheck::BuildAwards(PageLayout layout) {
         Image& card = look::AddCard(*this, fmt::format("Award{}", award + 1), at, size);
         AddImage(card, "Glow", "Glow", {0, 46}, {150, 150}).GetNode().color = look::kGold.WithAlpha(0.6f);
         const float side = 80.f + 7 * award;
-        AddImage(card, "Gift", fmt::format("Player_Award{}", award + 1), {0, 46}, {side, side});
+        Node& gift = AddImage(card, "Gift", fmt::format("Player_Award{}", award + 1), {0, 46}, {side, side}).GetNode();
+        gift.Add<Animator>(Clip("Idle", 1)).Add(Clip("RewardImagEffect_2", 0.5).Pop());
         AddImage(card, "Star", "Player_Star", {-26, -30}, {34, 34});
         AddText(card, "Cost", fmt::format("×{}", kStarsForAward[award]), {22, -32}, {60, 34}, look::kValue.Sized(26));
         awardButton[award] = AddClaimButton(card, "ClaimButton", Tr("player.claim"), {0, -82}, {size.x - 18, 50});
@@ -146,6 +147,7 @@ void UserDayCheck::StarEndEvent() {
 
 void UserDayCheck::SendMessageToServer() {
     PanelFlags().dayCheck = DayCheck::NoResponse;
+    CheckStar();
     SocketController::SendGetSelfSignIn(MainUser().UniquelID);
     StartRoutine(WaitGetData());
 }
@@ -173,18 +175,27 @@ void UserDayCheck::CheckPage() {
         cell.Child("Today").SetActive(day == today);
         cell.Child("Cover").SetActive(day > daysInMonth);
     }
+    CheckStar();
     MonthStarText->SetText(std::to_string(signedDays));
-    SetClaimable(*SignInButton, FlagOfDay(today) == "0");
-    SetPhrase(*SignInButton->label, Tr(FlagOfDay(today) == "1" ? "checkIn.done" : "checkIn.today"));
+    // A flag that is neither leaves the button as it was.
+    const std::string todays = FlagOfDay(today);
+    if (todays != "0" && todays != "1") return;
+    SetClaimable(*SignInButton, todays == "0");
+    SetPhrase(*SignInButton->label, Tr(todays == "1" ? "checkIn.done" : "checkIn.today"));
 }
 
 void UserDayCheck::OnFrame() {
-    CheckStar();
+    // Stars won behind the panel raise the count; the awards follow at the tab's next showing of the month.
+    if (MainUser().Star > shownStars_) {
+        shownStars_ = MainUser().Star;
+        starText->SetText(std::to_string(shownStars_));
+    }
     energy->SetValue(GaugeFill(MainUser().Energy));
 }
 
 void UserDayCheck::CheckStar() {
-    starText->SetText(std::to_string(MainUser().Star));
+    shownStars_ = MainUser().Star;
+    starText->SetText(std::to_string(shownStars_));
     for (std::size_t award = 0; award < awardButton.size(); ++award) {
         const bool claimable = MainUser().Star >= kStarsForAward[award];
         SetClaimable(*awardButton[award], claimable);
@@ -196,28 +207,37 @@ Routine UserDayCheck::GetReward(int Count) {
     HallAudio().PlaySound(Sound::ButtonClick01);
     HallAudio().PlaySound(Sound::mag);
     if (Count == 0) HallAudio().PlaySound(Sound::Star);
+    if (Count == 0) {
+        PressClaimButton(*SignInButton);
+    } else {
+        PressClaimButton(*awardButton.at(Count - 1));
+        awardButton[Count - 1]->GetNode().Parent()->Child("Gift").Get<Animator>().Play("RewardImagEffect_2");
+    }
     PanelFlags().Star = DayCheck::None;
-    co_await Claim(Count == 0 ? RewardType::SignIn : RewardType::StarVoucher, Count);
+    const RewardType type = Count == 0 ? RewardType::SignIn : RewardType::StarVoucher;
+    co_await Claim(type, Count);
+    // Unanswered, or answered with an error: the five-second check has put the spinner away, and nothing changes.
+    if (Reward().rewardType != type) co_return;
     if (Reward().userDayCheckState == UserDayCheckState_Enum::NotPlayedGame) {
         Sys().ErrorTipSwitch(ErrorMessage::DayCheckError, kNotPlayedTipSeconds);
-        co_return;
-    }
-    if (!Reward().granted) {
-        ClaimFailed();
-        co_return;
     }
 
-    // The new star count is a message of its own.
+    // The new star count is a message of its own. The result waits for it however long it takes; the spinner goes
+    // with the five-second check.
+    const auto synced = [] { return PanelFlags().Star == DayCheck::UpData; };
     BeginWait();
-    const auto synced = OrAfter(kReplySeconds, [] { return PanelFlags().Star != DayCheck::None; });
+    co_await Until(OrAfter(kReplySeconds, synced));
+    EndWait();
     co_await Until(synced);
     PanelFlags().Star = DayCheck::None;
-    EndWait();
+    // A refusal changes nothing on screen.
+    if (!Reward().granted) co_return;
 
     const std::string item = Reward().Kind();
     if (item == kSignInResult || Count == 0) {
         TodaySignIn();
     } else if (item == kMoneyResult || item == kTicketResult) {
+        CheckStar();
         RewardEffect(Count - 1, item == kMoneyResult);
     }
 }

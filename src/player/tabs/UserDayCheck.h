@@ -49,6 +49,8 @@ private:
     std::array<Ref<Node>, 2> FlashEffect;
     Ref<Animator> MoneyMessage_Anim;
     Ref<MoneyController> mMoneyController;
+    // The star count shown.
+    int shownStars_ = -1;
 };
 
 }  // namespace gh

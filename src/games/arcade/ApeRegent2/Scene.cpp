@@ -116,10 +116,15 @@ std::vector<RtBaseGame> TestResults() {
             {.gameType = 連線彩金, .mainResult = {{12, 0}}, .LotteryBonus = 1234}};
 }
 
+// The reset before the first round moves the editor onto its first result.
+void StartTheEditor(Node&, QvGM& game) {
+    game.mResultEditor->GameListIndex = -1;
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
-    BuildLampTable<QvGM>(scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddWinBoard},
+    BuildLampTable<QvGM>(scene, TestResults(), {StartTheEditor, AddScenery, AddBetPanel, AddLampShow, AddWinBoard},
                          {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = {.read = ReadRecord}});
 }
 

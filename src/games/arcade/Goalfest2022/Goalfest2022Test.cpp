@@ -471,5 +471,19 @@ TEST_F(Goalfest2022Test, AFieldHitWithoutAStakeIsUncoveredUnframed) {
     ExpectResultCellsWithOneStake(cells);
 }
 
+// With the setting IsRealResult off the rounds play the scene's scripted results in turn, from the first.
+TEST_F(Goalfest2022Test, TheScriptedRoundsPlayInTurnFromTheFirst) {
+    UseAsset("settings.json", R"({"IsRealResult": false})");
+    Sit();
+    std::vector<int> mainLamps;
+    for (int round = 0; round < 2; ++round) {
+        PlayTo<State_OpenAwardOf<QvGM>>();
+        mainLamps.push_back(game().result.mainResult.begin()->first);
+        PlayTo<State_BetTime>();
+    }
+    EXPECT_THAT(mainLamps, ElementsAre(5, 1));
+    EXPECT_EQ(game().mResultEditor->GameListIndex, 2) << "the reset before the third round has moved on to its entry";
+}
+
 }  // namespace
 }  // namespace gh::goalfest2022

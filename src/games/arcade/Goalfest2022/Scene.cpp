@@ -175,6 +175,8 @@ std::vector<RtBaseGame> TestResults() {
 
 void BuildScene(Node& scene) {
     auto& game = AddLampTable<QvGM>(scene, TestResults());
+    // The reset before the first round moves it onto the first.
+    game.mResultEditor->GameListIndex = -1;
 
     AddScenery(scene);
     AddBetPanel(scene, game);

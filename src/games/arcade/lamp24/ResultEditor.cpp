@@ -21,8 +21,8 @@ void Lamp24ResultEditor::Save() {
         round.main[entry.mainKey] = entry.mainValue;
         for (std::size_t sub = 0; sub < entry.subKey.size(); ++sub) round.sub[entry.subKey[sub]] = entry.subValue[sub];
         round.maxOdds = entry.MaxOdds;
-        // The round keeps one bonus: the doubling where there is one, else the extra.
-        round.bonus = entry.DoubleBonus != 0 ? entry.DoubleBonus : entry.ExtraBonus;
+        // The round keeps one bonus, that of its prize: the flame's doubling, or the extra of the others.
+        round.bonus = entry.gameType == ToInt(GameType::FlameDoubled) ? entry.DoubleBonus : entry.ExtraBonus;
         round.seatWins = entry.PlayerScoreList;
     }
 }

@@ -35,6 +35,18 @@ TEST(Lamp24ResultEditor, PlaysItsRoundsInTurnAndLeavesOutThoseItCannotMake) {
 
 class ScriptedRoundsTest : public ClientTest {};
 
+// Each entry keeps the bonus of its own prize, whatever else it carries.
+TEST(Lamp24ResultEditor, AnEntryTakesTheBonusOfItsPrize) {
+    Lamp24ResultEditor editor;
+    editor.EditorList = {{.gameType = 3, .mainKey = 2, .ExtraBonus = 20, .DoubleBonus = 3},
+                         {.gameType = 5, .mainKey = 2, .ExtraBonus = 20, .DoubleBonus = 3},
+                         {.gameType = 5, .mainKey = 2, .ExtraBonus = 20}};
+    editor.Save();
+    std::vector<int> bonuses;
+    for (const ServerRound& round : editor.GameList) bonuses.push_back(round.bonus);
+    EXPECT_THAT(bonuses, ElementsAre(20, 3, 0)) << "the lightning's extra, the flame's doubling, and a flame of none";
+}
+
 // With the setting off the rounds are the scene's, in turn: its first is a normal prize on result 5 and its second
 // a shoot light to results 3 and 24, each with its seats' wins on the score board.
 TEST_F(ScriptedRoundsTest, TheRoundsComeFromTheEditorInTurn) {
