@@ -270,7 +270,8 @@ Routine FrontierGulch_QvGM::ChooseCoin(double startedAt, bool automatic) {
 // Eight seconds from the shot to the end of the round.
 Routine FrontierGulch_QvGM::RevealCoins() {
     const int shot = coins->picked;
-    const std::array<int, 3> values = CoinValues(SpinsLeft(), shot, Random::Source().OneIn(2));
+    const std::array<int, 3> values =
+        CoinValues(CoinSpins(Round().IndepGameRestRound, Round().FreeGameRoundTotal), shot, Random::Source().OneIn(2));
     Play({FGR_BigWinAnim, FGR_BigWinAnim_Hit});
     Node& coin = coins->Item(shot).GetNode();
     Node& blast = AddImage(coin, "Shot", "Burst", {}, {260, 260}).GetNode();

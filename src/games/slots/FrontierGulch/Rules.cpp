@@ -83,6 +83,13 @@ Award 對獎規則試算(const Board& board, const Stake& stake, const BarrelOdd
     return award;
 }
 
+int CoinSpins(int indepGameRest, int freeGameTotal) {
+    for (const int spins : {12, 9, 6}) {
+        if (indepGameRest == spins || freeGameTotal == spins) return spins;
+    }
+    return 0;
+}
+
 std::array<int, 3> CoinValues(int spins, int shot, bool lowerFirst) {
     std::vector<int> values(kCoinSpins.begin(), kCoinSpins.end());
     if (std::erase(values, spins - kBaseSpins) == 0) {

@@ -56,6 +56,9 @@ Award 對獎規則試算(const Board& board, const Stake& stake, const BarrelOdd
 
 // What the three coins show, from the top, when coin `shot` was hit and the feature has `spins`. All 0 for a number of
 // spins that no coin gives.
+// The spins the coins reveal, with the three shown: 12, else 9, else 6, when either the bought game's rest or the free
+// game's total holds it; 0 when neither does.
+int CoinSpins(int indepGameRest, int freeGameTotal);
 std::array<int, 3> CoinValues(int spins, int shot, bool lowerFirst);
 
 }  // namespace gh::frontier_gulch

@@ -57,5 +57,17 @@ TEST(FrontierGulchRules, TheShotCoinShowsWhatTheServerGave) {
     EXPECT_EQ(CoinValues(7, 0, true), (std::array{0, 0, 0}));
 }
 
+// Either count names the spins, 12 tried first, then 9 and 6; the spins played don't come off.
+TEST(FrontierGulchRules, EitherCountNamesTheCoinsSpins) {
+    struct Case {
+        int indepGameRest, freeGameTotal, spins;
+    };
+    for (const Case& c : {Case{12, 9, 12}, Case{9, 12, 12}, Case{0, 9, 9}, Case{6, 0, 6}, Case{6, 9, 9}, Case{7, 0, 0},
+                          Case{0, 0, 0}}) {
+        EXPECT_EQ(CoinSpins(c.indepGameRest, c.freeGameTotal), c.spins)
+            << c.indepGameRest << " bought, " << c.freeGameTotal << " free";
+    }
+}
+
 }  // namespace
 }  // namespace gh::frontier_gulch

@@ -7,6 +7,7 @@
 #include "lobby/MachineNumberShow.h"
 #include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
+#include "slot/panel/BetSettingController.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::super_wild {
@@ -74,6 +75,63 @@ TEST_F(ShireOutlawRound, TheArrowsTurnTheFirstBoardIntoTheFinal) {
     }
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A confirmed purchase keeps its dialog 0.2 s under the change-over, which goes after 0.5 s, and holds the bet unit
+// until the bought round is over; a cancel closes the dialog at once.
+TEST_F(ShireOutlawRound, APurchaseHoldsTheBetUnitUntilItsRoundIsOver) {
+    const auto shown = [](const char* name) {
+        const Node* node = Sight::Find(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    Stake();
+    Tap("BuyButton");
+    ASSERT_TRUE(shown("BuyConfirm"));
+    EXPECT_FALSE(Flags().準備完成) << "the spin button is dead under the dialog";
+    Tap("BuyCancel");
+    EXPECT_FALSE(shown("BuyConfirm")) << "a cancel closes at once";
+    EXPECT_TRUE(Flags().準備完成);
+    EXPECT_EQ(Round().SCWild_X, 0);
+
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    EXPECT_EQ(Round().SCWild_X, 1);
+    EXPECT_TRUE(BetLocks::Now(false).higherBet);
+    EXPECT_TRUE(BetLocks::Now(false).lowerBet);
+    EXPECT_TRUE(shown("Transition"));
+    PlayFor(0.1);
+    EXPECT_TRUE(shown("BuyConfirm")) << "the dialog stays under the change-over";
+    PlayFor(0.2);
+    EXPECT_FALSE(shown("BuyConfirm"));
+    EXPECT_TRUE(shown("Transition"));
+    PlayFor(0.3);
+    EXPECT_FALSE(shown("Transition"));
+    PlayOut();
+    EXPECT_EQ(Round().SCWild_X, 0) << "the bet unit is free after the bought round";
+    ExpectCreditSettled();
+}
+
+// A celebration's type picks its screen and sound: from 3 the big-win screen with its loop, -10 the loop alone, any
+// other neither; each holds the show for its seconds, and the all-off silences the loop.
+TEST_F(ShireOutlawRound, ACelebrationsTypePicksItsScreenAndSound) {
+    SuperWildGame& slot = Slot();
+    const AudioTag loop = slot.Sound("big_win");
+    struct Case {
+        int rank;
+        bool screen, sound;
+    };
+    for (const Case& c : {Case{2, false, false}, Case{-10, false, true}, Case{4, true, true}}) {
+        SuperWild_BingoArtControl& art = *slot.bingoArtController;
+        art.CelebrateAnimation_Start(c.rank, 1, 1000);
+        EXPECT_TRUE(art.AwardEnd) << "type " << c.rank;
+        EXPECT_EQ(slot.mBigWinArtController->IsOpen, c.screen) << "type " << c.rank;
+        EXPECT_EQ(GameAudio().IsSoundPlaying(loop), c.sound) << "type " << c.rank;
+        PlayFor(1.2);
+        EXPECT_FALSE(art.AwardEnd) << "type " << c.rank;
+        art.Allclose();
+        EXPECT_FALSE(GameAudio().IsSoundPlaying(loop)) << "type " << c.rank;
+        slot.mBigWinArtController->StopShow();
+    }
 }
 
 // The mega win's loop silences both songs, and the music comes back only with the next music check.

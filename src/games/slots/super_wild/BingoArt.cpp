@@ -12,6 +12,8 @@ namespace {
 constexpr float kJump = 3;  // the arrows fly and the cells change within this
 constexpr float kPerDistance = 0.5f;
 constexpr float kBurnDelay = 0.1f;
+// A celebration of this type plays the big win's sound alone, without its screen.
+constexpr int kSongOnly = -10;
 
 // Of each direction, counter-clockwise from the right.
 constexpr std::array<float, kDirections> kAngles{90, 45, 0, -45, -90, -135, 180, 135};
@@ -197,6 +199,8 @@ void SuperWild_BingoArtControl::CelebrateAnimation_Start(int rank, float second,
         game.mBigWinArtController->PlayAward(static_cast<WinKind>(rank - 1), winScore);
         GameAudio().PlaySound_Loop(game.Sound("big_win"));
         if (rank - 1 >= static_cast<int>(WinKind::MegaWin)) game.music.MegaWin(1);
+    } else if (rank == kSongOnly) {
+        GameAudio().PlaySound_Loop(game.Sound("big_win"));
     }
     StartRoutine(CelebrateAnimationKeepTime(second));
     LogInfo("{}  強制停秒: {}", EnumName(static_cast<WinKind>(rank - 1)), second);

@@ -1,5 +1,6 @@
 #include "games/slots/super_wild/Scene.h"
 
+#include "core/Stores.h"
 #include "core/text/Phrase.h"
 #include "core/ui/Look.h"
 #include "engine/Build.h"
@@ -7,6 +8,7 @@
 #include "games/slots/super_wild/BingoArt.h"
 #include "games/slots/super_wild/History.h"
 #include "games/slots/super_wild/States.h"
+#include "slot/RoundFlags.h"
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
@@ -17,6 +19,9 @@ namespace {
 // Five cells of 152 by 108.
 constexpr Vec2 kWindow{760, 540};
 constexpr float kCompassRadius = 58;
+// A confirmed purchase: the change-over's time, and the dialog's under it.
+constexpr float kChangeOver = 0.5f;
+constexpr float kDialogUnderChangeOver = 0.2f;
 
 void BuildPanel(Node& stage, SuperWildGame& game) {
     SuperWildPanel& panel = game.crl_Panel;
@@ -77,9 +82,16 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
     BuildPanel(stage, game);
     BuyPanel& buy = AddBuyPanel(scene, game, game.variant.buyAt);
     buy.onOpen.Subscribe(game, [&game] { game.關閉中獎動畫(); });
-    buy.onConfirm.Subscribe(game, [&game] {
+    buy.staysThroughPurchase = game.variant.buyHoldsBet;
+    buy.onConfirm.Subscribe(game, [&game, &buy] {
         game.crl_Panel.Transition->SetActive(true);
-        game.After(0.5, [&game] { game.crl_Panel.Transition->SetActive(false); });
+        game.After(kChangeOver, [&game] { game.crl_Panel.Transition->SetActive(false); });
+        if (game.variant.buyHoldsBet) {
+            Round().FreeGameAction = false;
+            Round().SCWild_X = 1;
+            Flags().準備完成 = true;
+            game.After(kDialogUnderChangeOver, [&buy] { buy.EndPurchase(); });
+        }
     });
     game.stateMachine = AddNode(scene, "StateMachine").Add<SuperWild_StateMachine>();
     GameHistory::AddTo(

@@ -57,6 +57,9 @@ void Reset_AutoCheck::Enter() {
     game.CheckBGM();
     ClearRound();
     單局初始化();
+    if (game.variant.buyHoldsBet && !game.bonusTime && !game.IsBuySpin()) {
+        Round().SCWild_X = 0;  // a purchase's round is over: the bet unit is free again
+    }
     game.SetBetController();
     Flags().準備完成 = true;
     if (game.CheckAutoContinue() || game.bonusTime) {
