@@ -6,9 +6,12 @@
 namespace gh::stone_sage {
 
 HistoryRound ReadRecord(const HistoryRow& row) {
-    return heist::ReadHeistRecord(
-        row,
-        {.firstFeatureSymbol = Peach, .thiefPictureAfter = 1, .awardsOnEveryBoard = true, .freeRespinMarked = false});
+    return heist::ReadHeistRecord(row, {.firstFeatureSymbol = Peach,
+                                        .thiefPictureAfter = 1,
+                                        .awardsOnEveryBoard = true,
+                                        .freeRespinMarked = false,
+                                        .narrowsLongWins = true,
+                                        .blanksIncompleteAwards = true});
 }
 
 }  // namespace gh::stone_sage

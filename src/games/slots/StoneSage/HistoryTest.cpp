@@ -62,5 +62,42 @@ TEST(StoneSageHistory, OnlyARespinOutsideTheFreeGameIsMarkedAsOne) {
     }
 }
 
+// A monkey's award and the total write a win of more than eight characters narrower, on every board; an award that
+// lacks a field keeps its row, blank and out of the total.
+TEST(StoneSageHistory, LongWinsAreNarrowerAndIncompleteAwardsBlank) {
+    const auto read = [](std::string_view lines, std::string_view monkeys) {
+        const std::string result = fmt::format("{};{};{};{};", Steps(2, "5"), Steps(2, "0"), lines, monkeys);
+        return ReadRecord({.totalBet = 5, .result = result, .bet = "0.1"});
+    };
+    const std::string shortWin = UserInterfaceInfo().HistoryConvertRatioForText(1.5);
+    const std::string longWin = UserInterfaceInfo().HistoryConvertRatioForText(123456.5);
+    ASSERT_LE(shortWin.size(), 8u);
+    ASSERT_GT(longWin.size(), 8u);
+
+    HistoryRound round = read("", "130_3_0.5_123456.5,140_3_0.5_1.5,");
+    for (const HistoryStep& step : round.steps) {
+        ASSERT_EQ(step.lines.size(), 2u);
+        EXPECT_EQ(step.lines[0].winScale, 0.8f);
+        EXPECT_EQ(step.lines[1].winScale, 1);
+        ASSERT_TRUE(step.total.has_value());
+        EXPECT_EQ(step.total->win, 123458.0);
+        EXPECT_EQ(step.total->winScale, 0.8f);
+    }
+
+    round = read("3__0.1_2,3_20_0.1_2,", "_3_0.5_1.5,130_3_0.5_,");
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_FALSE(lines[0].win.has_value());
+    EXPECT_TRUE(lines[0].label.IsEmpty());
+    EXPECT_EQ(lines[1].win, 2);
+    EXPECT_FALSE(lines[2].win.has_value());
+    EXPECT_TRUE(lines[2].icon.empty());
+    EXPECT_FALSE(lines[3].win.has_value());
+    ASSERT_TRUE(round.steps[0].total.has_value());
+    EXPECT_EQ(round.steps[0].total->win, 2);
+    EXPECT_EQ(round.steps[0].total->winScale, 1);
+    EXPECT_FALSE(read("", "").steps[0].total.has_value()) << "nothing won, no total line";
+}
+
 }  // namespace
 }  // namespace gh::stone_sage

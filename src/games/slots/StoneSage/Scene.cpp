@@ -114,7 +114,8 @@ void BuildScene(Node& scene) {
     game.respinCtrl = AddRespinPanel(stage, kWindow);
     game.idleSS = AddImage(stage, "IdleMonkey", "IdleMonkey", kIdleMonkeyAt, kIdleMonkeySize).GetNode();
     PlaceIdleMonkey(game);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // Scrolled to an end, the list shows the mark at that end.
+    GameHistory::AddTo(scene, {.read = ReadRecord, .marksTheEndReached = true});
     game.information = AddInformation(scene);
     // A free game taken up again goes straight on once the pages are closed.
     if (!Round().FreeGameAction) {

@@ -12,6 +12,17 @@ constexpr const char* kBoughtMode = "2";
 // A value of so many characters is written smaller: at half the cell's width where a shorter one takes two thirds.
 constexpr int kLongValue = 7;
 constexpr float kLongValueScale = 0.5f / 0.66f;
+constexpr int kLongWin = 9;
+constexpr float kLongWinScale = 0.8f;
+
+float WinScale(double win, HistoryLook look) {
+    if (!look.narrowsLongWins) return 1;
+    return std::ssize(UserInterfaceInfo().HistoryConvertRatioForText(win)) >= kLongWin ? kLongWinScale : 1;
+}
+
+bool Incomplete(const RecordText& entry, HistoryLook look) {
+    return look.blanksIncompleteAwards && (!entry.Has(kWhat) || !entry.Has(kOdds) || !entry.Has(kWin));
+}
 
 HistoryLine ReadLine(const RecordText& entry) {
     return {.path = RowsOf(kGrid, kLines.at(std::clamp(entry.Int(kWhat), 1, static_cast<int>(kLines.size())) - 1)),
@@ -25,7 +36,8 @@ HistoryLine ReadThief(const RecordText& entry, HistoryLook look) {
     return {.icon = fmt::format("Symbol{}", entry.Int(kWhat) / 10 + look.thiefPictureAfter),
             .odds = entry[kOdds],
             .bet = entry.Number(kBet),
-            .win = entry.Number(kWin)};
+            .win = entry.Number(kWin),
+            .winScale = WinScale(entry.Number(kWin), look)};
 }
 
 HistoryStep ReadBoard(const RecordText& ids, const RecordText& values, bool respin, HistoryLook look) {
@@ -63,13 +75,21 @@ HistoryRound ReadHeistRecord(const HistoryRow& row, HistoryLook look) {
     }
     HistoryStep& spin = round.steps.front();
     for (const RecordText& entry : parts.Entries(kLineAwards)) {
-        spin.lines.push_back(ReadLine(entry));
+        spin.lines.push_back(Incomplete(entry, look) ? HistoryLine{} : ReadLine(entry));
     }
     for (const RecordText& entry : parts.Entries(kThieves)) {
-        spin.lines.push_back(ReadThief(entry, look));
+        spin.lines.push_back(Incomplete(entry, look) ? HistoryLine{} : ReadThief(entry, look));
+    }
+    if (look.narrowsLongWins) {
+        double win = 0;
+        for (const HistoryLine& line : spin.lines) win += line.win.value_or(0);
+        if (win > 0) spin.total = HistoryTotal{.bet = row.totalBet, .win = win, .winScale = WinScale(win, look)};
     }
     if (look.awardsOnEveryBoard) {
-        for (auto step = round.steps.begin() + 1; step != round.steps.end(); ++step) step->lines = spin.lines;
+        for (auto step = round.steps.begin() + 1; step != round.steps.end(); ++step) {
+            step->lines = spin.lines;
+            step->total = spin.total;
+        }
     }
     const bool free = mode.Has(0) && mode[0] != kBoughtMode;
     if (mode[0] == kBoughtMode) {

@@ -17,6 +17,10 @@ struct HistoryLook {
     bool awardsOnEveryBoard = false;
     // A free spin that respins says so beside its place in the free game; else only its boards' titles do.
     bool freeRespinMarked = true;
+    // A thief's award and the total write a win of more than eight characters narrower.
+    bool narrowsLongWins = false;
+    // An award that lacks its line or key, its odds or its win keeps its row, blank and out of the total.
+    bool blanksIncompleteAwards = false;
 };
 
 HistoryRound ReadHeistRecord(const HistoryRow& row, HistoryLook look);

@@ -31,5 +31,32 @@ TEST(MaidenHistory, EachAwardHasARowAtTheLineBet) {
     EXPECT_TRUE(Read("").steps.at(0).lines.empty());
 }
 
+// An award without its line, odds or wild mark keeps its row, blank and out of the total, and the awards after it
+// still show; a win of a million or more is drawn smaller, in its row and in the total.
+TEST(MaidenHistory, BlankAwardsKeepTheirRowsAndLongWinsAreSmaller) {
+    const HistoryStep blank = Read("3_52_0_50_25,_52_0_50_25,3_52__50_25,3_52_0__25,3_52_0_50_1000000,").steps.at(0);
+    ASSERT_EQ(blank.lines.size(), 5u);
+    for (int row : {1, 2, 3}) {
+        EXPECT_FALSE(blank.lines[row].win.has_value()) << row;
+        EXPECT_TRUE(blank.lines[row].path.empty()) << row;
+    }
+    EXPECT_EQ(blank.lines[0].winScale, 1);
+    EXPECT_EQ(blank.lines[4].winScale, 0.8f);
+    ASSERT_TRUE(blank.total.has_value());
+    EXPECT_EQ(blank.total->win, 1000025.0);
+    EXPECT_EQ(blank.total->winScale, 0.8f);
+
+    const struct {
+        std::string_view awards;
+        float scale;
+    } totals[] = {{"3_52_0_50_999999.99,", 1}, {"3_52_0_50_500000,4_52_0_50_500000,", 0.8f}};
+    for (const auto& [awards, scale] : totals) {
+        const HistoryStep spin = Read(awards).steps.at(0);
+        ASSERT_TRUE(spin.total.has_value()) << awards;
+        EXPECT_EQ(spin.total->winScale, scale) << awards;
+    }
+    EXPECT_FALSE(Read("3_52_0_50_0,").steps.at(0).total.has_value()) << "nothing won, no total row";
+}
+
 }  // namespace
 }  // namespace gh::maiden_line

@@ -125,9 +125,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     const Board board = CheckedBoard(parts.Cut(kCells, ','), kGrid, Hero1, Wildx2);
     HistoryStep spin{.board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
+    // A win of a million or more is written smaller, in its row and in the total.
+    constexpr double kLongWin = 1'000'000;
+    constexpr float kLongWinScale = 0.8f;
+    double total = 0;
     for (const RecordText& entry : parts.Entries(kAwards)) {
-        if (!entry.Has(kWin)) {
-            break;
+        // An award that lacks its line, odds or wild mark still takes its row, left blank.
+        if (!entry.Has(kLine) || !entry.Has(kOdds) || !entry.Has(kWild)) {
+            spin.lines.emplace_back();
+            continue;
         }
         const int line = entry.Int(kLine);
         const int prize = entry.Int(kPrize);
@@ -146,7 +152,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (entry[kWild] == "1") {
             shown.badges.push_back(fmt::format("Symbol{}", Wild));
         }
+        if (entry.Number(kWin) >= kLongWin) shown.winScale = kLongWinScale;
+        total += entry.Number(kWin);
         spin.lines.push_back(std::move(shown));
+    }
+    if (total > 0) {
+        spin.total = HistoryTotal{.bet = row.totalBet, .win = total, .winScale = total >= kLongWin ? kLongWinScale : 1};
     }
     HistoryRound round{.steps = {spin}};
     // An empty flag means no free game, whatever follows it.

@@ -34,9 +34,14 @@ HistoryRound ReadRecord(const HistoryRow& row, bool luckyBags) {
         for (const RecordText& entry : parts.Entries(side)) spin.lines.push_back(WinRow(entry, row));
     }
     if (luckyBags) {
+        // "multiple_win"; a text of one field has no row, one that lacks a field a blank one.
         const RecordText bags = parts.Cut(kBags, '_');
-        if (bags.Has(1)) {
-            spin.lines.push_back({.icon = "LuckyBag", .label = fmt::format("×{}", bags[0]), .win = bags.Number(1)});
+        if (bags.Count() > 1 && bags.Has(0) && bags.Has(1)) {
+            spin.lines.push_back({.icon = "LuckyBag",
+                                  .label = fmt::format("×{}", FormatNumber(bags.Int(0), "N0")),
+                                  .win = bags.Number(1)});
+        } else if (bags.Count() > 1) {
+            spin.lines.emplace_back();
         }
     }
     // The lions counted bring the total row even when nothing paid.

@@ -62,5 +62,22 @@ TEST_F(RichesSageHistory, TheFreeGameAndTheBags) {
     EXPECT_EQ(round.steps[0].lines[0].win, 150);
 }
 
+// The bag's multiple is grouped by thousands; a bag text of two fields with one empty is a blank row, of one field
+// no row at all.
+TEST_F(RichesSageHistory, BagRowsOfEveryShape) {
+    const struct {
+        std::string bags;
+        size_t rows;
+        std::string label;
+    } cases[] = {{"1200_150", 1, "×1,200"}, {"3_", 1, ""}, {"_150", 1, ""}, {"3", 0, ""}, {"", 0, ""}};
+    for (const auto& [bags, rows, label] : cases) {
+        const std::vector<HistoryLine> lines = Read(";;" + bags + ";;", true).steps.at(0).lines;
+        ASSERT_EQ(lines.size(), rows) << bags;
+        if (rows == 0) continue;
+        EXPECT_EQ(lines[0].label.Str(), label) << bags;
+        EXPECT_EQ(lines[0].win.has_value(), !label.empty()) << bags;
+    }
+}
+
 }  // namespace
 }  // namespace gh::riches_sage

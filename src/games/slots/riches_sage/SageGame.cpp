@@ -96,7 +96,8 @@ void SageGame::BuildScene(Node& scene) {
     GameHistory::AddTo(scene,
                        {.read = [bags = edition_.luckyBags](const HistoryRow& row) { return ReadRecord(row, bags); },
                         .plainTotalBet = true,
-                        .noScrollMarks = !edition_.historyScrollMarks});
+                        .noScrollMarks = !edition_.historyScrollMarks,
+                        .marksTheEndReached = edition_.historyScrollMarks});
 }
 
 std::vector<HelpPage> Help(bool luckyBags) {
