@@ -110,7 +110,9 @@ TEST_F(MaltPavilionRound, TheGoldenCounterShowsTheFreeGamesTotalWhenTheSpinsStar
         ASSERT_GT(landed, 0);
         EXPECT_EQ(shown(), std::to_string(total)) << "before the stars land";
         total += landed;
-        WaitUntil("the stars", [&] { return shown() == std::to_string(total); }, 3);
+        // Beer cups and the mugs they fill may hold the wins back by 1.5 s, the golden cells land for 0.45 s, and a
+        // flight takes 64 frames.
+        WaitUntil("the stars", [&] { return shown() == std::to_string(total); }, 4);
         EXPECT_TRUE(Slot().goldenCounter->Get<Animator>().IsIn("Hit"));
     }
     PlayOut();
