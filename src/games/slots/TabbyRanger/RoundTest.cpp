@@ -218,5 +218,16 @@ TEST_F(TabbyRangerRound, TheSpinGamesScoreBoardSoundsAndTheBoughtFrameMakesWay) 
     ExpectCreditSettled();
 }
 
+// The spin game's score board leaves as its settlement comes, and the board of cells stays behind the settlement.
+TEST_F(TabbyRangerRound, TheScoreBoardLeavesAsTheSpinGamesSettlementComes) {
+    Deal("boots-no-level-3");
+    Stake();
+    PlayUntil("the settlement", [] { return Scenes::FindNode("Settlement", true)->ActiveSelf(); }, kGameTimeout);
+    EXPECT_FALSE(Scenes::FindNode("SpinScoreBoard", true)->ActiveInHierarchy());
+    EXPECT_TRUE(Scenes::FindNode("BootsBoard", true)->ActiveInHierarchy());
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh

@@ -256,6 +256,8 @@ Routine TabbyRanger_QvGM::CloseSpinGame(bool restored) {
     if (!restored && Round().IndepGameMode == 1) {
         boughtFrame_->SetActive(true);
     }
+    // The score board makes way for the settlement as it comes.
+    scoreBoard_->SetActive(false);
     SetPhrase(*settlement_.title, Tr("tr.spin_game"));
     settlement_.boughtMark->SetActive(false);
     settlement_.amount->Set(spinTotal);
@@ -275,7 +277,6 @@ Routine TabbyRanger_QvGM::CloseSpinGame(bool restored) {
             board_->reels->Cell(cell).Frame(false);
         }
         spinGame_->SetActive(false);
-        scoreBoard_->SetActive(false);
         freeGamePanel->GetNode().SetActive(true);
         reels->GetNode().SetActive(true);
         if (IsLastFreeSpin()) {
