@@ -229,5 +229,24 @@ TEST_F(TabbyRangerRound, TheScoreBoardLeavesAsTheSpinGamesSettlementComes) {
     ExpectCreditSettled();
 }
 
+// Inside a free game its box stays away through the spin game's settlement, and fades in 1 s after the settlement goes.
+TEST_F(TabbyRangerRound, TheFreeGamesBoxComesBackAfterTheSpinGamesSettlement) {
+    tabby_ranger::TabbyRanger_QvGM& slot = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    const auto box = [&slot] { return slot.freeGamePanel->GetNode().ActiveSelf(); };
+    const auto settlement = [] { return Scenes::FindNode("Settlement", true)->ActiveSelf(); };
+    Deal("free-games-with-boots");
+    Stake();
+    PlayUntil(
+        "a spin game's settlement in the free game", [&] { return settlement() && slot.freeGame.bonusTime; },
+        kGameTimeout);
+    EXPECT_FALSE(box()) << "the box is back while the settlement is up";
+    PlayUntil("the settlement gone", [&] { return !settlement(); }, kGameTimeout);
+    EXPECT_FALSE(box());
+    PlayUntil("the box", box, kGameTimeout);
+    EXPECT_LT(slot.freeGamePanel->GetNode().alpha, 1) << "it fades in";
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh
