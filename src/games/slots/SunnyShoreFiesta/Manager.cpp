@@ -240,9 +240,10 @@ bool SunnyShoreFiesta_QvGM::ReelsAtRest() const {
 
 void SunnyShoreFiesta_QvGM::QuickResult() {
     ReelsController->SkipAll();
-    PlayOnce(Skip);
+    // The landing sounds are cut, and every skip is heard, even one on top of the last.
     GameAudio().StopSound(reelstop);
     GameAudio().StopSound(scatteronrollstop);
+    GameAudio().PlaySound(Skip);
 }
 
 // The spin button: a spin from idle, a skip of the falling grid, and the end of a celebration. A cascade's steps are

@@ -250,6 +250,19 @@ TEST_F(SunnyShoreFiestaRound, ClustersOfOneStepSoundTheirWinOnce) {
     ExpectCreditSettled();
 }
 
+// Each skip of the falling grid is heard, a second one on top of the first as well.
+TEST_F(SunnyShoreFiestaRound, EverySkipIsHeard) {
+    Deal("cluster");
+    Stake();
+    PlayUntil("the grid falling", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    SoundPlays plays;
+    Slot().QuickResult();
+    Slot().QuickResult();
+    EXPECT_EQ(plays.Of(SunnyShoreFiesta_Sound::Skip), 2);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The wave turns the scene as it covers it, halfway through: the night, and the free games' box, come in at once.
 TEST_F(SunnyShoreFiestaRound, TheWaveTurnsTheSceneHalfwayThrough) {
     const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveSelf(); };

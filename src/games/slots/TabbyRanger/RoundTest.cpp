@@ -474,6 +474,36 @@ TEST_F(TabbyRangerRound, TheBuyButtonWakesAsTheReelsStop) {
     ExpectCreditSettled();
 }
 
+// The spin game's score board leaves as its settlement comes, and the board of cells stays behind the settlement.
+TEST_F(TabbyRangerRound, TheScoreBoardLeavesAsTheSpinGamesSettlementComes) {
+    Deal("boots-no-level-3");
+    Stake();
+    PlayUntil("the settlement", [] { return Scenes::FindNode("Settlement", true)->ActiveSelf(); }, kGameTimeout);
+    EXPECT_FALSE(Scenes::FindNode("SpinScoreBoard", true)->ActiveInHierarchy());
+    EXPECT_TRUE(Scenes::FindNode("BootsBoard", true)->ActiveInHierarchy());
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// Inside a free game its box stays away through the spin game's settlement, and fades in 1 s after the settlement goes.
+TEST_F(TabbyRangerRound, TheFreeGamesBoxComesBackAfterTheSpinGamesSettlement) {
+    tabby_ranger::TabbyRanger_QvGM& slot = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    const auto box = [&slot] { return slot.freeGamePanel->GetNode().ActiveSelf(); };
+    const auto settlement = [] { return Scenes::FindNode("Settlement", true)->ActiveSelf(); };
+    Deal("free-games-with-boots");
+    Stake();
+    PlayUntil(
+        "a spin game's settlement in the free game", [&] { return settlement() && slot.freeGame.bonusTime; },
+        kGameTimeout);
+    EXPECT_FALSE(box()) << "the box is back while the settlement is up";
+    PlayUntil("the settlement gone", [&] { return !settlement(); }, kGameTimeout);
+    EXPECT_FALSE(box());
+    PlayUntil("the box", box, kGameTimeout);
+    EXPECT_LT(slot.freeGamePanel->GetNode().alpha, 1) << "it fades in";
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 // Five cats bring the kitty out, and it stays through the rest of the round until the next spin clears the win show.
 TEST_F(TabbyRangerRound, TheKittyOfFiveCatsStaysUntilTheNextSpin) {
     const auto kitty = [] { return Scenes::FindNode("KittyBigWin", true)->ActiveSelf(); };

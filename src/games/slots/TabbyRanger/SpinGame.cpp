@@ -40,6 +40,7 @@ constexpr float kSettlementShown = 6;
 constexpr float kSettlementClosing = 2;
 constexpr float kAfterClose = 1;
 constexpr float kBackToGame = 1.5f;
+constexpr float kPanelFadeIn = 0.5f;
 constexpr int kBigWinLevel3s = 2;
 
 Cells CellsAt(const std::vector<int>& levels, int symbol) {
@@ -288,6 +289,8 @@ Routine TabbyRanger_QvGM::CloseSpinGame(bool restored) {
     if (!restored && Round().IndepGameMode == 1) {
         boughtFrame_->SetActive(true);
     }
+    // The score board makes way for the settlement as it comes.
+    scoreBoard_->SetActive(false);
     SetPhrase(*settlement_.title, Tr("tr.spin_game"));
     settlement_.boughtMark->SetActive(false);
     settlement_.amount->Set(spinTotal);
@@ -307,8 +310,6 @@ Routine TabbyRanger_QvGM::CloseSpinGame(bool restored) {
             board_->reels->Cell(cell).Frame(false);
         }
         spinGame_->SetActive(false);
-        scoreBoard_->SetActive(false);
-        freeGamePanel->GetNode().SetActive(true);
         reels->GetNode().SetActive(true);
         if (IsLastFreeSpin()) {
             FreeSpinGameEnd = true;
@@ -328,6 +329,14 @@ Routine TabbyRanger_QvGM::SettlementClose() {
     ShowBackdrop(freeGame.bonusTime ? 1 : 0);
     LocalUpdate();
     co_await Seconds(kAfterClose);
+    // The free game's box, which made way for the score board, fades in again once the settlement has gone.
+    if (Node& box = freeGamePanel->GetNode(); !box.ActiveSelf()) {
+        box.SetActive(true);
+        if (freeGame.bonusTime) {
+            box.alpha = 0;
+            Tweens::Fade(box, 1, kPanelFadeIn);
+        }
+    }
     if (freeGame.bonusTime) {
         GameAudio().PlaySong(cues.freeSong);
     } else {
