@@ -42,7 +42,6 @@ TEST_F(RoomFrameTest, DecodesGoodRoundsUntilThePlayerLeavesAndLeavesNothingBehin
     Round().IgnoreBetCheck = true;
     Server().Fail(OperationCode::QuitRoom);
     Tap("ExitButton");
-    Sys().mRoomGUI->ExitRoom();
     Push(round);
     EXPECT_TRUE(Round().SlotInfo.empty());
     EXPECT_EQ(CountRequests(OperationCode::QuitRoom), 1);
@@ -54,6 +53,50 @@ TEST_F(RoomFrameTest, DecodesGoodRoundsUntilThePlayerLeavesAndLeavesNothingBehin
     EXPECT_FALSE(Round().IgnoreBetCheck);
     EXPECT_TRUE(Room().MagnificationForm.empty());
 }
+
+// A refused leave is asked for again on the next exit, with each quit handler held once: the first good reply ends
+// the stay, and a later one finds no handler.
+TEST_F(RoomFrameTest, ARefusedLeaveIsAskedForAgainAndOneGoodReplyEndsIt) {
+    SitAt(GameKind::LadRegentHoard);
+    Server().Fail(OperationCode::QuitRoom);
+    Sys().mRoomGUI->ExitRoom();
+    Wait(0.1);
+    EXPECT_EQ(MainUser().InGameServer, Place::Seated);
+    Sys().mRoomGUI->ExitRoom();
+    Wait(0.1);
+    EXPECT_EQ(CountRequests(OperationCode::QuitRoom), 2);
+    EXPECT_EQ(MainUser().InGameServer, Place::Lobby);
+    Push(GameData(OperationCode::QuitRoomNoLobby));
+    EXPECT_EQ(MainUser().InGameServer, Place::Lobby);
+}
+
+// Some slots end the bought game's mode when the server sends the player back to the machine lobby, and only then.
+struct BoughtModeOnLeaving {
+    GameKind kind;
+    OperationCode reply;
+    int mode;
+};
+
+class RoomFrameLeaving : public SeatTest, public testing::WithParamInterface<BoughtModeOnLeaving> {};
+
+TEST_P(RoomFrameLeaving, EndsTheBoughtModeOnlyWhereTheGameDoes) {
+    const BoughtModeOnLeaving leave = GetParam();
+    SitAt(leave.kind);
+    Server().Fail(OperationCode::QuitRoom, {.kind = server::Failure::Silence});
+    Sys().mRoomGUI->ExitRoom();
+    Round().IndepGameMode = 1;
+    int mode = -1;
+    const auto note = [&mode](const GameData&) { mode = Round().IndepGameMode; };
+    SocketController::Get().QuitRoomCompleted.Subscribe(note);
+    SocketController::Get().QuitRoomNoLobbyCompleted.Subscribe(note);
+    Push(GameData(leave.reply));
+    EXPECT_EQ(mode, leave.mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, RoomFrameLeaving,
+                         testing::Values(BoughtModeOnLeaving{GameKind::MightyJoker, OperationCode::QuitRoom, 0},
+                                         BoughtModeOnLeaving{GameKind::MightyJoker, OperationCode::QuitRoomNoLobby, 1},
+                                         BoughtModeOnLeaving{GameKind::LadRegentHoard, OperationCode::QuitRoom, 1}));
 
 TEST_F(RoomFrameTest, ReadsOnlyTheFirstGoodPayTable) {
     OpenLobby(GameKind::LadRegentHoard);

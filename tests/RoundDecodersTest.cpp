@@ -78,6 +78,33 @@ TEST_F(RoundDecoders, OutsideAFreeGameTheCountsEndAndTheWinsStay) {
     }
 }
 
+// Neither in nor out of a free game do these touch the bet check, which their games keep themselves.
+TEST_F(RoundDecoders, TheCountingFormsWithoutABetCheckLeaveItAsTheGameSetIt) {
+    for (const GameKind kind : {CorsairHoard, MekongKitchen, HoardOfTolan}) {
+        for (const int action : {1, 0}) {
+            for (const bool waived : {true, false}) {
+                SetUp();
+                Round().IgnoreBetCheck = waived;
+                if (!Decode(kind, {.FreeGameAction = action, .FreeGameTotalRound = 12, .FreeGameRound = 4})) break;
+                SCOPED_TRACE(fmt::format("{} action {} waived {}", EnumName(kind), action, waived));
+                EXPECT_EQ(Round().IgnoreBetCheck, waived);
+            }
+        }
+    }
+}
+
+// A jackpot in the plain form leaves the command of the jackpot show as it was.
+TEST_F(RoundDecoders, TheBoughtGameSlotsTakeTheJackpotWithoutItsCommand) {
+    for (const GameKind kind : {Strongroom, SkyFalcon}) {
+        SetUp();
+        MainUser().JPCommandType = 4;
+        if (!Decode(kind, {.JPType = JpAward::MAJOR, .JPPoint = 300, .JPCommandType = 9})) continue;
+        SCOPED_TRACE(EnumName(kind));
+        EXPECT_EQ(MainUser().JPWinCredit, 300);
+        EXPECT_EQ(MainUser().JPCommandType, 4);
+    }
+}
+
 // These decoders copy the counts in and out of a free game, each with its own fields, and leave the bet check to the
 // game.
 TEST_F(RoundDecoders, TheShortAndCountingFormsCopyTheirOwnFieldsOnly) {

@@ -83,8 +83,10 @@ void RoomFrame::StopListening() {
     for (EventBase* event : std::exchange(listensTo_, {})) event->Unsubscribe(*this);
 }
 
+// A call while the reply is awaited asks again: after a refusal it is the player's only way out. The quit handlers are
+// let go with the rest, so the room holds each once.
 void RoomFrame::ExitRoom() {
-    if (stage_ == Stage::Leaving || stage_ == Stage::Left) return;
+    if (stage_ == Stage::Left) return;
     stage_ = Stage::Leaving;
     StopListening();
     MainUser().QuitRoom();
@@ -111,6 +113,7 @@ void RoomFrame::OnQuitReply(const GameData& reply, int place) {
     }
     MainUser().QuitRoom();
     MainUser().InGameServer = place;
+    if (place == Place::Lobby && variant_.endsBoughtGameForLobby) Round().IndepGameMode = 0;
     if (place == Place::Hall) Players().ReseatCustomData();
     StartRoutine(LoadNextScene());
 }

@@ -13,7 +13,7 @@ class RoomFrame : public RoomGui {
 public:
     RoomFrame(GameKind kind, RoomDescriptor descriptor);
 
-    // Stops listening and asks the server to let the player go. Only the first call counts.
+    // Stops listening and asks the server to let the player go; again on each call until the server has.
     void ExitRoom() override;
     bool IsOpen() const { return stage_ == Stage::Open; }
     GameKind Kind() const { return kind_; }

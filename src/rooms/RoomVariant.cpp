@@ -104,6 +104,9 @@ constexpr ByKind<void (*)(const GameData&)> kJackpotFeeds[] = {
 constexpr KindSet kShowToolPlane = KindSet{Corvane, Motrix3D, MightyNugget} | kFishGames;
 constexpr KindSet kSignOutOnLoginLoss = (kLampRingGames - KindSet{VRQ_EastwardTrek}) | kFishGames;
 constexpr KindSet kWriteTestLog = {LuckyMaru3, TileGloryUltraSpread, TileTriumph, HoardOfTolan};
+constexpr KindSet kEndBoughtGameForLobby = {GalleryCaper2, ShadowBlade,    NovaLounge,     MightyJoker,
+                                            HoardOfTolan,  SunnyShore,     FrontierGulch3, FrontierGulch3H,
+                                            StoneSage,     ThornChampionZ, MiserFrostHoard};
 constexpr KindSet kDevelopWithoutTip = {AnchorOdysseyPlus, GalleryCaper, SunnyShoreFiesta};
 
 }  // namespace
@@ -121,6 +124,7 @@ RoomVariant RoomVariantOf(GameKind kind) {
         .takesJoinReply = kind == MightyDigger,
         .showsToolPlane = kShowToolPlane.Contains(kind),
         .stopsAutoPlay = kFishGames.Contains(kind),
+        .endsBoughtGameForLobby = kEndBoughtGameForLobby.Contains(kind),
         .closesHelp = !kRaceGames.Contains(kind),
         .signsOutOnLoginLoss = kSignOutOnLoginLoss.Contains(kind),
         .writesTestLog = kWriteTestLog.Contains(kind),

@@ -29,6 +29,8 @@ struct RoomVariant {
     // On leaving, and on a lost link.
     bool showsToolPlane = false;
     bool stopsAutoPlay = false;
+    // Back to the machine lobby, the bought game's mode ends with the stay.
+    bool endsBoughtGameForLobby = false;
 
     // On a lost link.
     bool closesHelp = true;

@@ -24,6 +24,8 @@ public:
         // The records window waits out a busy reply's clock, keeps a query busy through its closing, and holds back
         // the round in play on every page; a round's lines of both sides come in the order the window's exchanges
         // leave them.
+        // The bet check is waived while free spins remain; the round broadcast leaves it alone.
+        freeSpinsNeedNoCredit = true;
         history = {.busyWaitsOutTheClock = true, .busyThroughClosing = true, .holdsFirstOfEveryPage = true};
         historyExchangeOrder = true;
         rhythm.turboWait = 0.01f;
@@ -36,8 +38,8 @@ public:
 
 GameDescriptor DescribeCorsairHoard() {
     using namespace corsair_hoard;
-    return two_way::Describe<CorsairHoard_QvGM>(GameKind::CorsairHoard,
-                                                SoundsOf<CorsairHoard_Song, CorsairHoard_Sound>());
+    return two_way::Describe<CorsairHoard_QvGM>(
+        GameKind::CorsairHoard, SoundsOf<CorsairHoard_Song, CorsairHoard_Sound>(), two_way::DecodeRoundWithoutBetCheck);
 }
 
 }  // namespace gh

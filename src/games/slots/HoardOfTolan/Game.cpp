@@ -12,9 +12,14 @@ namespace {
 
 constexpr int kOpeningOrder = 100;
 
+// Outside a free game the counts end and the bought mode with them; the wins stay, and so does the bet check.
 void DecodeRound(const GameData& round) {
     decode::Credit(round);
-    decode::FreeGame(round, decode::kFull);
+    if (round.gameInfo->FreeGameAction == 1) {
+        decode::InFreeGame(round, decode::kFull);
+    } else {
+        decode::OutOfFreeGame(decode::kCounting.WithIndepMode());
+    }
     decode::Jackpot(round);
     decode::RedEnvelope(round);
     decode::Cells(round);

@@ -28,6 +28,8 @@ public:
         // The records window waits out a busy reply's clock, keeps a query busy through its closing, and holds back
         // the round in play on every page; a round's lines of both sides come in the order the window's exchanges
         // leave them.
+        // The bet check is waived while free spins remain; the round broadcast leaves it alone.
+        freeSpinsNeedNoCredit = true;
         history = {.busyWaitsOutTheClock = true, .busyThroughClosing = true, .holdsFirstOfEveryPage = true};
         historyExchangeOrder = true;
         darkensLosingPaths = true;
@@ -44,7 +46,8 @@ private:
 GameDescriptor DescribeMekongKitchen() {
     using namespace mekong_kitchen;
     return two_way::Describe<MekongKitchen_QvGM>(GameKind::MekongKitchen,
-                                                 SoundsOf<MekongKitchen_Song, MekongKitchen_Sound>());
+                                                 SoundsOf<MekongKitchen_Song, MekongKitchen_Sound>(),
+                                                 two_way::DecodeRoundWithoutBetCheck);
 }
 
 }  // namespace gh

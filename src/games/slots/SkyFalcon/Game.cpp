@@ -16,7 +16,7 @@ void DecodeRound(const GameData& round) {
     GameInfoGlobal& store = Round();
     decode::Credit(round);
     store.LeftRollActor = 0;
-    decode::Jackpot(round);
+    decode::JackpotWithoutCommand(round);
     decode::RedEnvelope(round);
     if (info.FreeGameAction == 1) {
         store.IndepGameThisRound = info.FreeGameRound;

@@ -24,7 +24,7 @@ void DecodeRound(const GameData& round) {
     store.RightWild_X.clear();
     store.WheelInfo.clear();
     store.PlayerFightMove.clear();
-    decode::Jackpot(round);
+    decode::JackpotWithoutCommand(round);
     decode::RedEnvelope(round);
     store.IndepGameMode = info.GameMode;
     store.IndepGameThisRound = info.IndepGameThisRound;

@@ -27,12 +27,24 @@ HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool 
                                     .sideArrows = sideArrows});
 }
 
-void DecodeRound(const GameData& round) {
+namespace {
+
+void DecodeRoundCounting(const GameData& round, decode::FreeGameForm form) {
     decode::Credit(round);
-    decode::FreeGame(round, decode::kCounting.WithBetCheck());
+    decode::FreeGame(round, form);
     decode::Jackpot(round);
     decode::RedEnvelope(round);
     decode::Cells(round);
+}
+
+}  // namespace
+
+void DecodeRound(const GameData& round) {
+    DecodeRoundCounting(round, decode::kCounting.WithBetCheck());
+}
+
+void DecodeRoundWithoutBetCheck(const GameData& round) {
+    DecodeRoundCounting(round, decode::kCounting);
 }
 
 std::vector<HelpPage> Help() {

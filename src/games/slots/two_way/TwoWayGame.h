@@ -70,16 +70,19 @@ private:
     RoutineHandle boxRelease_;
 };
 
+// The free game counted, with its bet check waived while free rounds remain; or counted alone, the bet check left to
+// the game.
 void DecodeRound(const GameData& round);
+void DecodeRoundWithoutBetCheck(const GameData& round);
 HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder = false,
                         bool sideArrows = true);
 std::vector<HelpPage> Help();
 
 template <class Game>
-GameDescriptor Describe(GameKind kind, GameSounds sounds) {
+GameDescriptor Describe(GameKind kind, GameSounds sounds, void (*decodeRound)(const GameData&) = DecodeRound) {
     return {.kinds = {kind},
             .buildScene = [](Node& scene) { AddGameManager<Game>(scene).BuildScene(scene); },
-            .room = {.decode = DecodeRound},
+            .room = {.decode = decodeRound},
             .sounds = sounds,
             .help = Help()};
 }
