@@ -215,14 +215,19 @@ TEST_F(ToolPlaneTest, TheMenuStaysOpenWhileItSwitchesTheAutoSetting) {
     EXPECT_TRUE(main->autoSettingOpen);
 }
 
-TEST_F(ToolPlaneTest, TheCreditStandsInTheTopLeftCornerOverTheLampRingsAndTheTables) {
-    for (const GameKind kind : {GameKind::Goalfest2022, GameKind::ApeRegent2}) {
-        KillClient();
-        SitAt(kind);
-        const Vec3 at = WaitFor("Credit").WorldPosition();
-        EXPECT_EQ(Vec2(at.x, at.y), Vec2(-500, 340)) << EnumName(kind);
-    }
+// Each table in a test of its own: the practice server takes its dealers only before it makes a room.
+class ToolPlaneCorner : public ToolPlaneTest, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(ToolPlaneCorner, TheCreditStandsInTheTopLeftCornerOverTheLampRingsAndTheTables) {
+    SitAt(GetParam());
+    const Vec3 at = WaitFor("Credit").WorldPosition();
+    EXPECT_EQ(Vec2(at.x, at.y), Vec2(-500, 340));
 }
+
+INSTANTIATE_TEST_SUITE_P(LampRings, ToolPlaneCorner, testing::Values(GameKind::Goalfest2022, GameKind::ApeRegent2),
+                         [](const testing::TestParamInfo<GameKind>& info) {
+                             return std::string(EnumName(info.param));
+                         });
 
 TEST_F(ToolPlaneTest, TheTotalBetIncludesTheExtraBet) {
     dealer.room.BetUnit = "2";
