@@ -403,6 +403,28 @@ TEST_F(MiserFrostHoardRound, AReelRingsOnceForItsFirstSpecialSymbolNotOnShowBefo
     ExpectCreditSettled();
 }
 
+// Once the reels have changed into their respin pictures, every ball writes its value, a ball of 1 too, until the
+// first respin step rolls.
+TEST_F(MiserFrostHoardRound, TheRespinPicturesWriteEveryBallsValueAOneToo) {
+    bool sawOne = false;
+    for (int round = 0; round < 20 && !sawOne; ++round) {
+        Deal("respin");
+        Stake();
+        PlayUntil("the changed reels",
+                  [] { return Slot().banner->IsOpen() && std::ssize(ReelsInRespinArt()) == kGrid.Reels(); });
+        for (int cell = 0; cell < kCells; ++cell) {
+            const CellView& view = Slot().reels->Cell(cell);
+            const int value = Round().WheelInfo.at(cell);
+            if (view.Symbol() != Scatter && view.Symbol() != Respin) continue;
+            sawOne = sawOne || value == 1;
+            EXPECT_EQ(view.label->GetText(), value >= 1 ? fmt::format("x{}", value) : "") << "cell " << cell;
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+    EXPECT_TRUE(sawOne) << "no ball of 1 came";
+}
+
 class MiserFrostHoardOpening : public SlotRoundTest<MiserFrostHoard_QvGM> {};
 
 TEST_F(MiserFrostHoardOpening, TheDeviceGivesOneShortVibrationAsTheGameOpens) {
