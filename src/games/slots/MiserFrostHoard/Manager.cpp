@@ -478,6 +478,10 @@ Routine MiserFrostHoard_QvGM::ShowScore() {
     co_await HoldEnd();
 }
 
+Routine MiserFrostHoard_QvGM::HoldEnd() {
+    co_await StateSecondsOrSkip(times.endHold);
+}
+
 Routine MiserFrostHoard_QvGM::ShowLines() {
     if (outcome.wins.empty()) {
         co_return;
@@ -510,9 +514,10 @@ void MiserFrostHoard_QvGM::ShowRoundWinText() {
 Routine MiserFrostHoard_QvGM::ShowRespinSymbol(bool opening) {
     winShow->Clear();  // the balls take the window: no line stays drawn
     if (opening) {
+        // Each plays its award once.
         for (const int cell : award_.balls.all) {
             reels->Cell(cell).Frame(true);
-            reels->Cell(cell).Pulse(true);
+            reels->Cell(cell).Land();
         }
         GameAudio().PlaySound(snd_ball_hit);
         co_await StateSeconds(kRespinBalls);
@@ -591,9 +596,9 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     if (!balls.stars.empty()) {
         for (const int cell : balls.stars) {
             reels->Cell(cell).Frame(true);
-            reels->Cell(cell).Pulse(true);
+            reels->Cell(cell).Land();
         }
-        // Each star plays its multiplier.
+        // Each star plays its multiplier, once.
         for (const int cell : balls.stars) {
             reels->Cell(cell).SetLabel(fmt::format("x{}", Round().FreeGameMultiplier));
         }

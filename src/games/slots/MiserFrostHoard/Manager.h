@@ -65,6 +65,8 @@ private:
     Routine CloseRespin();
     void CelebratAnim_Start(int type, float seconds, double win) override;
     bool SkipClosesShow() const override { return false; }
+    // The round ends a moment after its show, at once when the player has asked to skip.
+    Routine HoldEnd() override;
     // The celebration's show closes as its time is up or a tap ends it.
     void CloseBigWin();
     void Settle();

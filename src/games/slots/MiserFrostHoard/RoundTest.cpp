@@ -748,6 +748,25 @@ TEST_F(MiserFrostHoardScore, ATapEndsACelebrationAtOnceAndLeavesTheBallsLit) {
     ExpectCreditSettled();
 }
 
+// A round without a win ends 0.1 s after its show, or at once when the player has tapped to skip.
+TEST_F(MiserFrostHoardScore, ATapEndsTheRoundWithoutItsLastMoment) {
+    const auto secondsOfScore = [this](bool tap) {
+        Deal("lose");
+        Stake();
+        WaitForState<Slot_State_ScoreAnimation>();
+        const double start = Time::Now();
+        if (tap) {
+            Wait(0.04);
+            Tap("SpinButton");
+        }
+        WaitForState<Slot_State_Reset>();
+        return Time::Now() - start;
+    };
+    const double whole = secondsOfScore(false);
+    EXPECT_NEAR(whole - secondsOfScore(true), 0.1, 0.05);
+    ExpectCreditSettled();
+}
+
 // A tap during the respin opening ends the rest of it: the first respin step rolls at once.
 TEST_F(MiserFrostHoardScore, ATapEndsTheRestOfTheRespinOpening) {
     Deal("respin");
