@@ -180,6 +180,9 @@ void MiserFrostHoard_QvGM::StartRound() {
     changedToRespin_ = false;
     ShowRespinFrame(Step() > 0);
     turnedBalls_.clear();
+    for (int cell = 0; cell < kCells; ++cell) {
+        Stand(cell, false);
+    }
     if (Step() == 0) {
         starTree->Show(0);
     }
@@ -484,6 +487,12 @@ Routine MiserFrostHoard_QvGM::HoldEnd() {
 
 Routine MiserFrostHoard_QvGM::ShowLines() {
     if (outcome.wins.empty()) {
+        // Without a line, the balls and stars and the misers rest in their standing loop until the next spin.
+        for (const Cells* cells : {&award_.balls.paying, &award_.balls.stars, &award_.misers}) {
+            for (const int cell : *cells) {
+                Stand(cell, true);
+            }
+        }
         co_return;
     }
     double lines = 0;
@@ -501,6 +510,16 @@ Routine MiserFrostHoard_QvGM::ShowLines() {
     }
     EndSound(big ? snd_payout_big : snd_payout_1);
     co_await StateSeconds(kLineWait);
+}
+
+void MiserFrostHoard_QvGM::Stand(int cell, bool on) {
+    Node& icon = reels->Cell(cell).icon->GetNode();
+    Animator* stand = icon.Find<Animator>();
+    if (stand == nullptr) {
+        if (!on) return;
+        stand = &icon.Add<Animator>().Add(Clip("Still", 1)).Add(Clip("Stand", 1.6).Looping().Squash(0.04f));
+    }
+    stand->Play(on ? "Stand" : "Still");
 }
 
 void MiserFrostHoard_QvGM::ShowRoundWinText() {

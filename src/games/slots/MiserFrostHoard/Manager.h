@@ -72,6 +72,8 @@ private:
     void Settle();
     // The round's win over the reels while the client has found one, until the next spin.
     void ShowRoundWinText();
+    // A symbol's standing loop, on a spin without a line.
+    void Stand(int cell, bool on);
     void CoinBallAward(const char* clip);
     void CoinBallClose();
     // As a reel is let go, the tree counts the stars up to it: on the round's own spin those that have landed there, in

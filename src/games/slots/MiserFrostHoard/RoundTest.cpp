@@ -767,6 +767,34 @@ TEST_F(MiserFrostHoardScore, ATapEndsTheRoundWithoutItsLastMoment) {
     ExpectCreditSettled();
 }
 
+// A spin without a line leaves its balls, stars and misers in their standing loop until the next spin; a spin with a
+// line leaves none.
+TEST_F(MiserFrostHoardScore, WithoutALineTheBallsStarsAndMisersStand) {
+    const auto standing = [](int cell) {
+        const Animator* stand = Slot().reels->Cell(cell).icon->GetNode().Find<Animator>();
+        return stand != nullptr && stand->IsIn("Stand");
+    };
+    bool sawOne = false;
+    for (int round = 0; round < 10 && !sawOne; ++round) {
+        Deal("lose");
+        Play();
+        for (int cell = 0; cell < kCells; ++cell) {
+            const int symbol = Slot().reels->mResult.at(cell);
+            const bool stands = symbol == Miser || symbol >= Scatter;
+            sawOne = sawOne || stands;
+            EXPECT_EQ(standing(cell), stands) << "cell " << cell << " symbol " << symbol;
+        }
+    }
+    EXPECT_TRUE(sawOne);
+    Deal("line");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    for (int cell = 0; cell < kCells; ++cell) EXPECT_FALSE(standing(cell)) << "the spin stills cell " << cell;
+    PlayOut();
+    for (int cell = 0; cell < kCells; ++cell) EXPECT_FALSE(standing(cell)) << "cell " << cell;
+    ExpectCreditSettled();
+}
+
 // A tap during the respin opening ends the rest of it: the first respin step rolls at once.
 TEST_F(MiserFrostHoardScore, ATapEndsTheRestOfTheRespinOpening) {
     Deal("respin");
