@@ -598,7 +598,7 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     winShow->Clear();  // the balls take the window: no line stays drawn
     GameAudio().PlaySound(snd_ball_hit);
     // Six balls or more play their award over the dimmed reels, each ball writing its value, a ball of 1 included;
-    // fewer rest as they are.
+    // fewer stand in their loop.
     if (balls.isWin) {
         Vibrate();
         for (int cell = 0; cell < kCells; ++cell) {
@@ -609,6 +609,10 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
             if (reels->mResult.at(cell) == Scatter) {
                 ShowBallValue(reels->Cell(cell), values_.at(Step()).at(cell), 1);
             }
+        }
+    } else {
+        for (const int cell : balls.all) {
+            Stand(cell, true);
         }
     }
     co_await StateSeconds(kBallsLead);
