@@ -47,10 +47,24 @@ TEST_F(ReadersTest, PositionalTablesKeepTheirOrder) {
 
 TEST_F(ReadersTest, MalformedTablesStoreNothing) {
     EXPECT_ANY_THROW(Read(LadRegentHoard, {11, 5, 11, 6}));
-    EXPECT_EQ(Read(QuirkyLemur, Counting(26)), Room().MagnificationForm) << "a short climbing race keeps the table";
+    EXPECT_EQ(Read(QuirkyLemur, Counting(20)), Room().MagnificationForm) << "a short climbing race keeps the table";
     EXPECT_ANY_THROW(Read(FrontierGulch, {150, 2}));
     EXPECT_TRUE(Round().WheelInfo.empty());
     EXPECT_TRUE(Round().LeftWild_X.empty());
+}
+
+TEST_F(ReadersTest, AClimbingRaceCutShortInItsSecondOrderStillBringsTheOdds) {
+    Room().MagnificationForm = {{0, 99}};
+    const std::pair<int, std::vector<int>> secondOrders[] = {
+        {21, {}}, {24, {21, 22, 23}}, {27, {21, 22, 23, 24, 25, 26}}};
+    for (const auto& [size, second] : secondOrders) {
+        SCOPED_TRACE(size);
+        const OddsTable odds = Read(QuirkyLemur, Counting(size));
+        EXPECT_EQ(odds.size(), 15u);
+        EXPECT_EQ(odds.at(14), 14);
+        EXPECT_THAT(Round().WheelInfo, ElementsAre(15, 16, 17, 18, 19, 20));
+        EXPECT_EQ(Round().LineMagnificationForm, second);
+    }
 }
 
 TEST_F(ReadersTest, TheEndOfAFreeGameKeepsItsWins) {
