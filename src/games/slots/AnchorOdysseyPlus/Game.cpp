@@ -971,6 +971,25 @@ private:
         co_await Seconds(kAfterZoom - kRopeLetGo);
     }
 
+    // An empty porthole behind a grid cell, in the cell's place.
+    Node& EmptyStandIn(int cell) {
+        ReelSet& cells = *board_->reels;
+        const std::string name = fmt::format("EmptyStandIn{}", cell);
+        Node* stand = cells.GetNode().FindChild(name);
+        if (stand == nullptr) {
+            const Node& icon = cells.Cell(cell).icon->GetNode();
+            stand = &AddImage(cells.GetNode(), name, SymbolSprite(kEmptyCell), {}, icon.size).GetNode();
+            const Vec2 icons = icon.WorldScale();
+            const Vec2 set = cells.GetNode().WorldScale();
+            stand->scale = {icons.x / set.x, icons.y / set.y, 1};
+        }
+        stand->position = cells.ReelAt(cell).GetNode().position;
+        stand->color = redPortholes_ ? kRedGlass : kWhite;
+        stand->SetSiblingIndex(0);
+        stand->SetActive(true);
+        return *stand;
+    }
+
     // The cells of the rows that the grid grows by come in a moment into its zoom.
     void ShowRowsLater(int from, int to, float seconds) {
         Cells cells;
@@ -996,6 +1015,8 @@ private:
         Node& reel = cells.ReelAt(cell).GetNode();
         const Vec3 home = reel.position;
         reel.SetSiblingIndex(cells.GetNode().ChildCount() - 1);
+        // While its watch is away the cell shows an empty porthole.
+        Node& stand = EmptyStandIn(cell);
         const Vec2 end = cells.ReelAt(to).GetNode().position.XY();
         const std::vector<Vec2> path = DropPath(cells.ReelAt(from).GetNode().position.XY(), end,
                                                 kBounceShare * cells.Cell(cell).icon->GetNode().size.y);
@@ -1015,6 +1036,7 @@ private:
             co_await Seconds(kAfterDrop - seconds);
         }
         reel.position = home;
+        stand.SetActive(false);
     }
 
     void ClearRowLights() {

@@ -993,11 +993,16 @@ TEST_F(AnchorOdysseyPlusRound, TheOpeningSpinsWatchesFallToTheBottomOfTheirColum
     SoundPlays plays;
     std::map<int, float> lowest;
     std::map<int, double> movedAt, backAt;
+    std::set<int> standsEmpty;  // the cells that show an empty porthole while their watch is away
     WaitUntil(
         "the first free spin",
         [&] {
             for (const int cell : {at(0, 2), at(2, 1), at(4, 0)}) {
                 const float y = cells.ReelAt(cell).GetNode().position.y;
+                const Node* stand = cells.GetNode().FindChild(fmt::format("EmptyStandIn{}", cell));
+                if (y != home[cell].y && stand != nullptr && stand->ActiveSelf() && stand->position == home[cell]) {
+                    standsEmpty.insert(cell);
+                }
                 if (y != home[cell].y && !movedAt.contains(cell)) movedAt[cell] = Time::Now();
                 if (y == home[cell].y && movedAt.contains(cell) && !backAt.contains(cell)) backAt[cell] = Time::Now();
                 lowest[cell] = std::min(lowest.contains(cell) ? lowest[cell] : y, y);
@@ -1013,6 +1018,7 @@ TEST_F(AnchorOdysseyPlusRound, TheOpeningSpinsWatchesFallToTheBottomOfTheirColum
         ASSERT_TRUE(movedAt.contains(cell) && backAt.contains(cell));
         EXPECT_NEAR(lowest[cell], home[at(column, 0)].y - bounce, 0.5f) << "down to the bottom cell and a little past";
         EXPECT_NEAR(backAt[cell] - movedAt[cell], 1.1, 0.1) << "shown in its own cell";
+        EXPECT_TRUE(standsEmpty.contains(cell)) << "an empty porthole in its place meanwhile";
     }
     EXPECT_FALSE(movedAt.contains(at(4, 0))) << "the bottom row's watch doesn't fall";
     WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
