@@ -174,6 +174,20 @@ TEST_F(AnchorOdysseyPlusRound, AfterTheWatchGameTheDecksMusicWaitsForTheNextSpin
     }
 }
 
+// A tap that ends the big win after a watch game brings the deck's music back at once, as its song fades.
+TEST_F(AnchorOdysseyPlusRound, ATapThatEndsTheWatchGamesBigWinBringsTheDecksMusicBack) {
+    const AudioTag deck("AnchorOdysseyPlus_NormalBGM");
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    Deal("grows-to-six-rows");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    WaitUntil("its big win", [&] { return OutOfTheWatchGame() && game.mBigWinArtController->IsOpen; }, kGameTimeout);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(deck));
+    Tap("SpinButton");
+    WaitUntil("the deck's music", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, 1.5);
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+}
+
 // A line win sounds its own cue, but in the round that wins the watch game only the watches ring, one for each.
 TEST_F(AnchorOdysseyPlusRound, ARoundThatWinsTheWatchGameRingsItsWatchesWithoutTheLineSound) {
     const AudioTag line("AnchorOdysseyPlus_Bingo");
