@@ -350,6 +350,16 @@ public:
         DebugCtrl->SetActive(DebugMode);
     }
 
+    // A tap that closes the big-win display after a watch game brings the deck's music back with it.
+    void 點擊命令() override {
+        const bool closesBigWin = quiet_ && !_S->Is<Slot_State_Reset>() && mBigWinArtController->IsOpen;
+        SlotGame::點擊命令();
+        if (closesBigWin) {
+            quiet_ = false;
+            關閉中獎動畫();
+        }
+    }
+
     Ref<AnchorOdysseyPlus_Debug> DebugCtrl;
     bool DebugMode = false;  // a scene setting
 
