@@ -402,6 +402,7 @@ private:
 
     // A result left unshown: the watch game the seat had begun.
     void Resume() override {
+        HistorySpoiler() = false;
         // The free-game counters mean nothing here: the watch game is shown from its lists.
         Round().FreeGameAction = false;
         Round().FreeGameRoundTotal = Round().FreeGameRound = 0;
@@ -763,6 +764,9 @@ private:
         step_ = "NotBy_FreeOpening";
         co_await CountIntoWatchGame(lineWin);
         winShow->Clear();
+        // The watch game is no round in play, but the records hold its round back until it is over.
+        UserInterfaceInfo().IsPlaying = false;
+        HistorySpoiler() = true;
 
         // The opening.
         co_await Seconds(kOpeningSound);
@@ -1125,8 +1129,8 @@ private:
         EndBoughtMode();
         buyLook_->OnExitFG();
         mBetController->ControlPanelButton(false);
-        // The round is no longer in play: through the closing celebration the records show the watch game.
-        UserInterfaceInfo().IsPlaying = false;
+        // Through the closing celebration the records show the watch game.
+        HistorySpoiler() = false;
         quiet_ = true;
         // Auto buy buys the next game after any watch game, a won one too; otherwise a bought one ends auto play.
         if (UserInterfaceInfo().IsBuyIndepGame) {

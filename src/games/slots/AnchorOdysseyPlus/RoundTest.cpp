@@ -960,7 +960,7 @@ TEST_F(AnchorOdysseyPlusRound, TheScoresPaceFollowsTheWin) {
 }
 
 // Auto buy buys the next game half a second into the celebration that ends a watch game, bought or won, which runs a
-// second longer. The round is no longer in play through that celebration.
+// second longer. A watch game is no round in play, but the records hold its round back until the celebration.
 TEST_F(AnchorOdysseyPlusRound, AutoBuyBuysHalfASecondIntoASecondLongerCelebration) {
     const SlotGame& game = *Scenes::Find<SlotGame>();
     for (const bool bought : {true, false}) {
@@ -974,9 +974,12 @@ TEST_F(AnchorOdysseyPlusRound, AutoBuyBuysHalfASecondIntoASecondLongerCelebratio
             Tap("SpinButton");
         }
         WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+        EXPECT_FALSE(UserInterfaceInfo().IsPlaying) << "no round in play";
+        EXPECT_TRUE(anchor_odyssey_plus::HistorySpoiler()) << "its record held back";
         WaitUntil("its end", OutOfTheWatchGame, kGameTimeout);
         const double ended = Time::Now();
-        EXPECT_FALSE(UserInterfaceInfo().IsPlaying) << "no round in play";
+        EXPECT_FALSE(UserInterfaceInfo().IsPlaying);
+        EXPECT_FALSE(anchor_odyssey_plus::HistorySpoiler()) << "its record shows through the celebration";
         const float celebration = GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot()));
         WaitUntil("the next purchase", InWatchGame, 5);
         EXPECT_NEAR(Time::Now() - ended, 0.5, 0.1);
