@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "games/history/HistoryRound.h"
 #include "games/history/RecordText.h"
@@ -69,6 +70,8 @@ struct HistoryDescriptor {
     bool quiet = true;
     // The list shows the newest record even while its round is being played.
     bool showsRoundInPlay = false;
+    // Besides a round in play, the newest record is held back while this says so; empty, nothing else holds it.
+    std::function<bool()> holdsNewest;
     // A busy reply frees the search at once but ends no wait: once the query's five seconds are out, the busy tip
     // comes again, unless it still shows.
     bool busyWaitsOutTheClock = false;
