@@ -63,8 +63,9 @@ void RoomFrame::ListenToPayTable() {
 }
 
 void RoomFrame::ListenToSettings() {
-    Listen(SocketController::Get().RefreshSettingAllCompleted,
-           [this](const GameData& notice) { ApplySettings(notice, variant_.allRooms, descriptor_.onSettings); });
+    Listen(SocketController::Get().RefreshSettingAllCompleted, [this](const GameData& notice) {
+        ApplySettings(notice, variant_.allRooms, descriptor_.onSettings, variant_.logsAllRoomsSettings);
+    });
     Listen(SocketController::Get().RefreshSettingOneCompleted,
            [this](const GameData& notice) { ApplySettings(notice, variant_.oneRoom, descriptor_.onSettings); });
 }
