@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "base/Log.h"
+#include "core/Stores.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/RoomVariant.h"
 
@@ -117,6 +119,32 @@ TEST_F(ReadersTest, TheRestWithABonusStoresItAndLeavesTheJackpotsCommandAlone) {
     EXPECT_EQ(MainUser().JPCommandType, 0);
     EXPECT_TRUE(Round().GameRedEnvelopeActor);
     EXPECT_EQ(Round().SlotInfo.size(), 2u);
+}
+
+TEST_F(ReadersTest, SiroccosNoticeForAllRoomsLogsEachStoreAndTheOneRoomNoticeNothing) {
+    std::vector<std::string> lines;
+    const LogSink sink([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    GameData notice;
+    RoomInfo& room = notice.mRoomInfo.emplace_back();
+    room.ConversionRaito = 0.5;
+    room.Keeptime = 30;
+    room.MinRateLimit = 1;
+    room.MaxRateLimit = 250;
+    room.IsFastGame = true;
+    room.BetUnit = "0.1_1";
+    room.IndepMaxRateLimit = 500;
+    room.IndepMinRateLimit = 2;
+    room.IndepGameBetMulti = 50;
+    const RoomVariant sirocco = RoomVariantOf(Sirrocco);
+    ApplySettings(notice, sirocco.oneRoom, {});
+    EXPECT_TRUE(lines.empty());
+    ApplySettings(notice, sirocco.allRooms, {}, sirocco.logsAllRoomsSettings);
+    EXPECT_THAT(lines, ElementsAre("DB1", "game.mRoomInfo[0].ConversionRaito 0.5", "game.mRoomInfo[0].Keeptime 30",
+                                   "game.mRoomInfo[0].MinRateLimit 1", "game.mRoomInfo[0].MaxRateLimit 250",
+                                   "game.mRoomInfo[0].IsFastGame True", "game.mRoomInfo[0].BetUnit 0.1_1",
+                                   "game.mRoomInfo[0].IndepMaxRateLimit 500", "game.mRoomInfo[0].IndepMinRateLimit 2",
+                                   "game.mRoomInfo[0].IndepGameBetMulti 50"));
+    EXPECT_EQ(Room().IndepGameBetMulti, 50);
 }
 
 }  // namespace
