@@ -141,6 +141,16 @@ const Edition& TolanEdition() {
         .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}},
         .firstBoard = FirstBoard,
         .firstBoardOnResume = true,
+        // The step's multiplier stands on the board at half a title's size and after the odds at nine tenths, a tenth
+        // smaller each with two figures; the free game's round leads the titles.
+        .records = {.multiplierApart = true,
+                    .roundLeadsTitle = true,
+                    .longFiguresSmaller = true,
+                    .longestFiguresSmaller = true,
+                    .lineTimesScale = 0.9f,
+                    .lineTimesScaleOfTwo = 0.8f,
+                    .boardTimesScale = 0.5f,
+                    .boardTimesScaleOfTwo = 0.4f},
         .mascotUprightOnly = true,
         .booster = Tr("tolan.chieftain"),
         .wild = Tr("tolan.princess"),

@@ -69,6 +69,11 @@ struct RecordsLook {
     bool roundLeadsTitle = false;
     // A count of a thousand ways or more, and a long total win, are written smaller.
     bool longFiguresSmaller = false;
+    // Then a count of ten thousand or more smaller still, and a line's long win as small as a total's of its length.
+    bool longestFiguresSmaller = false;
+    // The step's multiplier, apart, after a line's odds and at the board's corner: of one figure, and of two.
+    float lineTimesScale = 0.6f, lineTimesScaleOfTwo = 0.5f;
+    float boardTimesScale = 0.65f, boardTimesScaleOfTwo = 0.5f;
 };
 
 struct Edition {

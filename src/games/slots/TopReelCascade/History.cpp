@@ -14,6 +14,7 @@ enum WinField { kKey, kOdds, kWays, kAmount };
 // Of a count of ways, against one below a thousand; and of a total's win by the length of its text, against one of
 // nine characters or fewer.
 constexpr float kLongCountScale = 18.f / 21;
+constexpr float kLongestCountScale = 15.f / 21;
 float TotalWinScale(std::size_t length) {
     constexpr float kShort = 25;
     switch (length) {
@@ -31,6 +32,7 @@ float TotalWinScale(std::size_t length) {
 HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wildsInGold, const FigureSides& figures,
                      const RecordsLook& look) {
     constexpr int kLongCount = 1000;
+    constexpr int kLongestCount = 10000;
     constexpr int kTwoFigures = 10;
     const Pieces board = DecodeSteps(fields.Cut(kCells, ',').Ints()).at(0);
     const int multiplier = fields.Int(kMultiplier);
@@ -49,6 +51,10 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wilds
             line.label = fmt::format("X {}", reels);
             line.count = fmt::format("NUM = {}", ways);
             line.countScale = ways < kLongCount ? 1 : kLongCountScale;
+            if (look.longestFiguresSmaller) {
+                line.countScale = ways < kLongestCount ? line.countScale : kLongestCountScale;
+                line.winScale = TotalWinScale(HistoryText(*line.win).size());
+            }
         } else {
             line.label = fmt::format("X {}  NUM = {}", reels, ways);
         }
@@ -59,9 +65,9 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wilds
         line.odds = odds;
         if (!times.empty()) {
             line.oddsTimes = times;
-            line.oddsTimesScale = multiplier >= kTwoFigures ? 0.5f : 0.6f;
+            line.oddsTimesScale = multiplier >= kTwoFigures ? look.lineTimesScaleOfTwo : look.lineTimesScale;
             step.boardNote = times;
-            step.boardNoteScale = multiplier >= kTwoFigures ? 0.5f : 0.65f;
+            step.boardNoteScale = multiplier >= kTwoFigures ? look.boardTimesScaleOfTwo : look.boardTimesScale;
         }
     }
     return step;
