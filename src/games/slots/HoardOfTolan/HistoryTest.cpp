@@ -54,6 +54,14 @@ TEST(HoardOfTolanRecords, AFreeGamesRoundLeadsEveryTitleAndTheStepsMultiplierSta
     EXPECT_EQ(Read(Step(1, "45_0.2_1_1") + "0_0_0").steps.at(0).title.Str(), "");
 }
 
+// A line's symbols 2 to 5 are drawn at 0.7 of their pictures, the others at 0.6.
+TEST(HoardOfTolanRecords, TheLinesOfSymbolsTwoToFiveHaveTheLargerPictures) {
+    for (const auto& [symbol, scale] : {std::pair{1, 0.6f / 0.7f}, {2, 1.f}, {5, 1.f}, {6, 0.6f / 0.7f}}) {
+        const HistoryStep step = Read(Step(1, fmt::format("{}5_0.2_1_1", symbol)) + "0_0_0").steps.at(0);
+        EXPECT_FLOAT_EQ(step.lines.at(0).iconScale, scale) << symbol;
+    }
+}
+
 // The ways at 21, 18 from a thousand and 15 from ten thousand; a line's win by its length as a total's is.
 TEST(HoardOfTolanRecords, LongCountsAndLongWinsAreWrittenSmaller) {
     for (const auto& [ways, scale] : {std::pair{999, 1.f}, {1000, 18.f / 21}, {9999, 18.f / 21}, {10000, 15.f / 21}}) {

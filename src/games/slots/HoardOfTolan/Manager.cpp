@@ -142,7 +142,8 @@ const Edition& TolanEdition() {
         .firstBoard = FirstBoard,
         .firstBoardOnResume = true,
         // The step's multiplier stands on the board at half a title's size and after the odds at nine tenths, a tenth
-        // smaller each with two figures; the free game's round leads the titles.
+        // smaller each with two figures; the free game's round leads the titles. A line's symbol other than 2 to 5 is
+        // drawn at six sevenths of theirs.
         .records = {.multiplierApart = true,
                     .roundLeadsTitle = true,
                     .longFiguresSmaller = true,
@@ -150,7 +151,8 @@ const Edition& TolanEdition() {
                     .lineTimesScale = 0.9f,
                     .lineTimesScaleOfTwo = 0.8f,
                     .boardTimesScale = 0.5f,
-                    .boardTimesScaleOfTwo = 0.4f},
+                    .boardTimesScaleOfTwo = 0.4f,
+                    .otherSymbolsScale = 0.6f / 0.7f},
         .mascotUprightOnly = true,
         .booster = Tr("tolan.chieftain"),
         .wild = Tr("tolan.princess"),

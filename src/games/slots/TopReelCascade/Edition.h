@@ -74,6 +74,8 @@ struct RecordsLook {
     // The step's multiplier, apart, after a line's odds and at the board's corner: of one figure, and of two.
     float lineTimesScale = 0.6f, lineTimesScaleOfTwo = 0.5f;
     float boardTimesScale = 0.65f, boardTimesScaleOfTwo = 0.5f;
+    // A line's symbol picture, against those of the symbols 2 to 5.
+    float otherSymbolsScale = 1;
 };
 
 struct Edition {

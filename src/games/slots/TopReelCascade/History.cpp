@@ -47,6 +47,10 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wilds
         HistoryLine& line = step.lines.emplace_back(HistoryLine{.icon = fmt::format("Symbol{}", symbol),
                                                                 .bet = ParseDouble(row.bet).value_or(0),
                                                                 .win = win.Number(kAmount)});
+        constexpr int kFirstLarge = 2, kLastLarge = 5;
+        if (symbol < kFirstLarge || symbol > kLastLarge) {
+            line.iconScale = look.otherSymbolsScale;
+        }
         if (look.longFiguresSmaller) {
             line.label = fmt::format("X {}", reels);
             line.count = fmt::format("NUM = {}", ways);
