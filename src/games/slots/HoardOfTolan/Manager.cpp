@@ -153,6 +153,17 @@ const Edition& TolanEdition() {
                     .boardTimesScale = 0.5f,
                     .boardTimesScaleOfTwo = 0.4f,
                     .otherSymbolsScale = 0.6f / 0.7f},
+        // The window waits without a tip, and a busy reply frees the search but not the wait. The round in play holds
+        // back the first record of every page; the marks at the list's ends stay until it is between them, and show
+        // only after a reply that held records. A reply is drawn at the page size of its time; closing starts the
+        // list again.
+        .historyWindow = {.marksTheEndReached = true,
+                          .marksStayAfterAReply = true,
+                          .busyWaitsOutTheClock = true,
+                          .waitsSilently = true,
+                          .holdsFirstOfEveryPage = true,
+                          .closeResetsPage = true,
+                          .pageSizeAtTheReply = true},
         .mascotUprightOnly = true,
         .booster = Tr("tolan.chieftain"),
         .wild = Tr("tolan.princess"),

@@ -5,6 +5,7 @@
 
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/Phrase.h"
+#include "games/history/GameHistory.h"
 #include "games/slots/TopReelCascade/Rules.h"
 #include "slot/kit/rules/PayTable.h"
 
@@ -164,6 +165,8 @@ struct Edition {
     // That board is shown even when a free game is taken up again; otherwise the free game's last board is.
     bool firstBoardOnResume = false;
     RecordsLook records;
+    // How the history window searches and shows its pages; the family gives it the records' reader.
+    HistoryDescriptor historyWindow;
     // The mascot stands beside the reels only while the game is upright.
     bool mascotUprightOnly = false;
     // For help and the information panel.
