@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "core/Stores.h"
+#include "engine/Scenes.h"
+#include "games/slots/HoardOfTolan/Manager.h"
+#include "games/slots/TopReelCascade/Scene.h"
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh {
@@ -39,6 +42,23 @@ TEST_F(HoardOfTolanWindow, AQueryIsWaitedForWithoutATipAndABusyReplyIsTold) {
     Wait(0.5);
     EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
     EXPECT_FALSE(HistoryPage::Get().SearchType);
+}
+
+// The list draws a round outside a free game at 1.1, and a free game's at 1.
+TEST_F(HoardOfTolanWindow, ThePictureOfAPaidRoundIsATenthLarger) {
+    std::string cells = "1";
+    for (int cell = 1; cell < top_reel_cascade::kCellCount; ++cell) {
+        cells += ",1";
+    }
+    const top_reel_cascade::Edition& edition = hoard_of_tolan::TolanEdition();
+    for (const auto& [mode, scale] : {std::pair{"0_0_0", 1.1f}, {"1_10_3", 1.f}}) {
+        const HistoryRound round =
+            top_reel_cascade::ReadRecord({.result = fmt::format("{}!1!;{}", cells, mode)}, edition.wildsInGold,
+                                         edition.figureSides, edition.records);
+        Node& area = AddNode(Scenes::Root(), "Listed", {}, {300, 120});
+        if (round.thumbnail) round.thumbnail(area);
+        EXPECT_FLOAT_EQ(area.scale.x, scale) << mode;
+    }
 }
 
 }  // namespace

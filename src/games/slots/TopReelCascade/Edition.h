@@ -77,6 +77,8 @@ struct RecordsLook {
     float boardTimesScale = 0.65f, boardTimesScaleOfTwo = 0.5f;
     // A line's symbol picture, against those of the symbols 2 to 5.
     float otherSymbolsScale = 1;
+    // The list's picture of a round that is not a free game's, against a free game's.
+    float paidThumbnailScale = 1;
 };
 
 struct Edition {

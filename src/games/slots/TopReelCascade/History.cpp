@@ -89,6 +89,12 @@ HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold, const FigureSid
             }
         }
     }
+    if (look.paidThumbnailScale != 1 && !round.free && !round.steps.empty()) {
+        round.thumbnail = [picture = round.steps.front().picture, scale = look.paidThumbnailScale](Node& area) {
+            area.SetScale(scale);
+            picture(area);
+        };
+    }
     if (look.roundLeadsTitle) {
         round.stepsUnnumbered = true;
         if (!round.note.empty()) {
