@@ -111,6 +111,7 @@ HistoryRound ReadRecord(const HistoryRow& row, bool freePlate) {
         if (wildOdds > 1) {
             line.oddsTimes = MultiplierText(wildOdds);
         }
+        line.bet = ParseDouble(row.bet).value_or(0);  // a bet that is not a number reads 0
         line.winScale = award[4].size() > kLongWin ? kSmaller : 1;
         total += award.Number(4);
     }

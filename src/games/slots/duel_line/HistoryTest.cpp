@@ -33,7 +33,10 @@ TEST(DuelLineHistory, EachDuelReelIsABarThatShowsItsMultiplierOnTheWinnersSide) 
 
     EXPECT_TRUE(round.free) << "the free game's plate from its first spin";
     EXPECT_EQ(round.note, "(8-0)");
-    EXPECT_FALSE(ReadRecord({.result = std::string(kRecord)}, false).free) << "a game without the free game's plate";
+    EXPECT_EQ(spin.lines[0].bet, 0.2);
+    const HistoryRound unreadable = ReadRecord({.result = std::string(kRecord), .bet = "x"}, false);
+    EXPECT_FALSE(unreadable.free) << "a game without the free game's plate";
+    EXPECT_EQ(unreadable.steps.at(0).lines.at(0).bet, 0) << "a bet that is not a number";
 }
 
 // A win of eight characters is written smaller than one of seven, and so is a total of exactly a million; a spin
