@@ -45,7 +45,20 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     HistoryRound round{.steps = {std::move(step)}};
     NoteFreeSpin(round, parts.Cut(kFreeGameField, '_'), 1, false);
+    // Any free-game field puts the board on the free game's plate, whatever its counts.
+    round.free = !parts[kFreeGameField].empty();
     return round;
+}
+
+HistoryDescriptor Records() {
+    return {.read = ReadRecord,
+            .marksTheEndReached = true,
+            .busyWaitsOutTheClock = true,
+            .holdsFirstOfEveryPage = true,
+            .closeResetsPage = true,
+            .filtersResetOnOpen = true,
+            .rowHeight = 125,
+            .pageSizeAtTheReply = true};
 }
 
 }  // namespace gh::gallery_caper

@@ -34,6 +34,10 @@ TEST(GalleryCaperHistory, AFreeSpinReadsPlayedOfTotalOnTheFreeGamesColours) {
     EXPECT_EQ(round.note, "3-10");
     EXPECT_TRUE(round.free);
     EXPECT_TRUE(round.steps[0].lines.empty()) << "no line and no ruby win: no rows";
+    const HistoryRound none =
+        ReadRecord({.result = fmt::format("{};0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0_0_0;0;;1_0_0", kCells)});
+    EXPECT_EQ(none.note, "0-0");
+    EXPECT_TRUE(none.free) << "any free-game field takes the free game's plate";
 }
 
 TEST(GalleryCaperHistory, ALineNumberOffTheTableIsLeftOut) {

@@ -67,7 +67,7 @@ void BuildScene(Node& scene) {
         const float width = length > 10 ? 0.32f : length >= 9 ? 0.4f : length >= 7 ? 0.45f : length >= 5 ? 0.55f : 0.7f;
         return Vec2(width, 0.7f);
     };
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, Records());
 }
 
 std::vector<HelpPage> Help() {

@@ -110,9 +110,20 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return round;
 }
 
-// The total row's bet is the record's number as it stands.
+// The total row's bet is the record's number as it stands. Rows stand 125 apart; the round in play holds back the
+// first record of every page; a busy reply, and a query out as the window closes, are waited out to the end of their
+// five seconds, which stop while the window is closed; the close button starts the list again.
 HistoryDescriptor Records() {
-    return {.read = ReadRecord, .headings = {Phrase(), Tr("history.count"), Phrase(), Phrase()}, .plainTotalBet = true};
+    return {.read = ReadRecord,
+            .headings = {Phrase(), Tr("history.count"), Phrase(), Phrase()},
+            .plainTotalBet = true,
+            .marksTheEndReached = true,
+            .busyWaitsOutTheClock = true,
+            .holdsFirstOfEveryPage = true,
+            .clockThroughClosing = true,
+            .closeResetsPage = true,
+            .rowHeight = 125,
+            .pageSizeAtTheReply = true};
 }
 
 std::vector<HelpPage> Help(std::string_view texts) {
