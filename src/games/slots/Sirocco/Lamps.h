@@ -1,5 +1,6 @@
 // The lamp sprites that stand over Sirocco's reels. One falls into place where a lamp wild lands, walks one reel to
-// the left at the start of every roll, and slides out of the window once it leaves the first reel.
+// the left at the start of every roll, and slides out of the window once it leaves the first reel. Putting the wins out
+// sets the sprites standing on the board's lamp reels looping their win, which their next walk ends.
 #pragma once
 
 #include "slot/kit/ReelSet.h"
@@ -19,9 +20,8 @@ public:
     void ActiveLampSprite(int reel, int row);
     // One that was standing when the game was left, at its place at once.
     void DisconnectionActiveLampSprite(int reel);
-    // The sprites on that reel loop their win.
+    // The sprites on that reel loop their win, until their next walk.
     void PlayScoreAnimation(int reel);
-    void StopScoreAnimation();
     // Falls and walks end sooner.
     void SetFaster();
     // A sprite is falling or walking.

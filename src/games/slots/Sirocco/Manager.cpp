@@ -268,7 +268,7 @@ bool Sirocco_QvGM::HasResult() const {
 void Sirocco_QvGM::StartRound() {
     startsByItself_ = false;
     winShow->Clear();
-    LampSpritePool->StopScoreAnimation();
+    LoopStandingSprites();
     UIBuyFreeSpin->button->interactable = false;
     SlotGame::StartRound();
 }
@@ -330,6 +330,7 @@ void Sirocco_QvGM::關閉中獎動畫() {
         GameAudio().PlaySong(Sirocco_Song::Sirocco_NormalGameBGM);
     }
     SlotGame::關閉中獎動畫();
+    LoopStandingSprites();
 }
 
 bool Sirocco_QvGM::CheckBGM() {

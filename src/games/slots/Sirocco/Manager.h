@@ -109,6 +109,7 @@ private:
     Routine ShowBaseWins();
     Routine ShowFreeWins();
     void LightWins();
+    void LoopStandingSprites();
     void PlayLineSound();
     Routine CountAndEnd(bool inFreeGame);
     Routine FreeGameEnter();

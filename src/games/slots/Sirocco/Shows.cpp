@@ -158,7 +158,14 @@ Routine Sirocco_QvGM::ShowAllWins() {
 void Sirocco_QvGM::AllOff() {
     winShow->Clear();
     winShow->EndAnimState();
-    LampSpritePool->StopScoreAnimation();
+    LoopStandingSprites();
+}
+
+// Putting a cell out on a reel that a sprite stands on sets the sprite looping its win instead.
+void Sirocco_QvGM::LoopStandingSprites() {
+    for (const int reel : SiroccoGM_ReSpinInfo.LampSprite_Position) {
+        LampSpritePool->PlayScoreAnimation(reel);
+    }
 }
 
 void Sirocco_QvGM::LightWins() {
@@ -190,6 +197,7 @@ Routine Sirocco_QvGM::FreeGameEnter() {
     NextGame = false;
     Round().FreeGameAction = true;
     winShow->Clear();
+    LoopStandingSprites();
     const int mode = Round().LeftRollActor;
     if (mode == static_cast<int>(Mode::FreeGame)) {
         GameAudio().StopSong(cues.normalSong);

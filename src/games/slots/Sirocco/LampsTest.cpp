@@ -1,0 +1,99 @@
+// The lamp sprites over the reels, driven frame by frame in the game as it stands idle.
+#include "engine/Scenes.h"
+#include "engine/draw/Canvas.h"
+#include "engine/motion/Animator.h"
+#include "games/slots/Sirocco/Manager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::sirocco {
+namespace {
+
+class SiroccoLamps : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("Sirrocco");
+    }
+
+    static Sirocco_QvGM& Slot() { return *Scenes::Find<Sirocco_QvGM>(); }
+    static LampSpritePool& Pool() { return *Slot().LampSpritePool; }
+    static Node& Sprite(int reel) {
+        for (Node* node : Pool().GetNode().Children()) {
+            if (node->ActiveSelf() && std::abs(node->position.x - ReelX(reel)) < 1) return *node;
+        }
+        throw std::runtime_error(fmt::format("no sprite on reel {}", reel));
+    }
+    static float ReelX(int reel) {
+        const ReelSet& reels = *Slot().reels;
+        return reels.CellPosition(reels.grid().Cell(reel, 0)).x - Pool().GetNode().position.x;
+    }
+    static float Scale() { return Slot().reels->CellSize().y / 136; }
+
+    // The fall of a sprite that appears on row 0 of reel 0, frame by frame, once it has begun.
+    std::vector<float> Fall() {
+        Pool().ActiveLampSprite(0, 0);
+        Frame();
+        Node& sprite = Sprite(0);
+        std::vector<float> steps;
+        for (float last = sprite.position.y; Pool().CheckAnyCoroutine();) {
+            Frame();
+            if (last - sprite.position.y > 0.01f) steps.push_back((last - sprite.position.y) / Scale());
+            last = sprite.position.y;
+        }
+        return steps;
+    }
+};
+
+// The first fall keeps the speed that row 0 starts at; the same sprite, back from its slide out of the window, speeds
+// up by 5 each frame.
+TEST_F(SiroccoLamps, ASpriteFallsAtConstantSpeedUntilItsFirstAppearanceHasEnded) {
+    const std::vector<float> first = Fall();
+    ASSERT_GE(first.size(), 3u);
+    for (std::size_t step = 0; step + 1 < first.size(); ++step) EXPECT_NEAR(first[step], 37.5f, 0.01f) << step;
+
+    Pool().ReelRoll();
+    Wait(0.5);
+    ASSERT_EQ(Pool().ActiveCount(), 0);
+    const std::vector<float> second = Fall();
+    ASSERT_GE(second.size(), 3u);
+    EXPECT_NEAR(second[0], 42.5f, 0.01f);
+    EXPECT_NEAR(second[1], 47.5f, 0.01f);
+}
+
+// Off the first reel a sprite slides 300 left, whole, under the window's mask, which is off again once it has gone.
+TEST_F(SiroccoLamps, ASpriteLeavingTheFirstReelSlidesOutUnderTheWindowsMask) {
+    Pool().ActiveLampSprite(0, 3);
+    Wait(0.5);
+    Node& sprite = Sprite(0);
+    const Mask& window = Pool().GetNode().Get<Mask>();
+    EXPECT_FALSE(window.Enabled());
+    const float x = sprite.position.x;
+    Pool().ReelRoll();
+    Frame();
+    EXPECT_TRUE(window.Enabled());
+    for (int frame = 0; frame < 13; ++frame) Frame();
+    EXPECT_TRUE(sprite.ActiveSelf());
+    EXPECT_FLOAT_EQ(sprite.alpha, 1) << "clipped, not faded";
+    Frame();
+    EXPECT_FALSE(sprite.ActiveSelf());
+    EXPECT_NEAR((x - sprite.position.x) / (Slot().reels->CellPosition(4).x - Slot().reels->CellPosition(0).x) * 204,
+                300, 0.5);
+    EXPECT_FALSE(window.Enabled());
+}
+
+// Putting the wins out sets a sprite on one of the board's lamp reels looping its win; its walk at the next roll plays
+// the win once, which ends the loop.
+TEST_F(SiroccoLamps, PuttingTheWinsOutLoopsTheSpritesWinUntilItsNextWalk) {
+    Pool().DisconnectionActiveLampSprite(2);
+    Slot().SiroccoGM_ReSpinInfo.LampSprite_Position = {2};
+    Slot().關閉中獎動畫();
+    const Animator& animator = Sprite(2).Get<Animator>();
+    EXPECT_TRUE(animator.IsIn("Win"));
+    Pool().ReelRoll();
+    EXPECT_TRUE(animator.IsIn("Idle"));
+    Slot().SiroccoGM_ReSpinInfo.LampSprite_Position.clear();
+    Wait(1.5);
+}
+
+}  // namespace
+}  // namespace gh::sirocco
