@@ -80,6 +80,9 @@ void BuildScene(Node& scene) {
     game.indepMgr->formatPrice = false;
     game.indepMgr->shortenFrom = 10'000;
     game.indepMgr->lockedTint = Gray(0.5f, 0.5f);
+    // The panel plays its way out for 0.5 s after a cancel or a confirm, and opens over the round's wins.
+    game.indepMgr->closesOver = 0.5f;
+    game.indepMgr->keepsWinShow = true;
     Particles& coins = AddCoinRain(scene);
     SetSorting(coins.GetNode(), SortingLayer::Default, kFeatureOrder);
     coins.style.playsWhenShown = false;
