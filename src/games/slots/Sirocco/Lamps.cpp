@@ -255,4 +255,75 @@ void LampSpritePool::SetToInactivePool(LampSprite& sprite) {
     inactive_.emplace_back(sprite);
 }
 
+namespace {
+
+constexpr int kPopFrames = 24;
+constexpr float kPopStep = CollectLampPool::kLampSize / kPopFrames;
+constexpr double kLampFrameTime = 0.125;
+constexpr int kLampFrames = 15;
+// The lamp's frames: its glow brightens and fades through them.
+constexpr float kLampGlow = 0.25f;
+
+}  // namespace
+
+CollectLampPool& CollectLampPool::AddTo(NodeArg parent, Vec2 at, int count, float pitch, float scale) {
+    CollectLampPool& pool = AddNode(parent, "CollectedLamps", at).Add<CollectLampPool>();
+    pool.GetNode().SetScale(scale);
+    for (int lamp = 0; lamp < count; ++lamp) {
+        Node& socket = AddNode(pool, "Lamp", {(lamp - (count - 1) / 2.f) * pitch / scale, 0});
+        Image& image = Hidden(AddImage(socket, "On", "LampIcon", {}, {kLampSize, kLampSize}));
+        pool.lamps_.push_back({.image = image});
+    }
+    return pool;
+}
+
+void CollectLampPool::AddToActivePool(int count) {
+    for (; count > 0 && shown_ < Count(); --count) {
+        Lamp& lamp = lamps_[shown_++];
+        lamp.image->GetNode().SetActive(true);
+        lamp.image->GetNode().color = kWhite;
+        lamp.image->GetNode().size = {0, 0};
+        lamp.popping = 1;
+        lamp.frames = 0;
+        lamp.started = ++pops_;
+    }
+}
+
+void CollectLampPool::RemoveFroActivePool(int count) {
+    for (; count > 0 && shown_ > 0; --count) {
+        Lamp& lamp = lamps_[--shown_];
+        lamp.popping = -1;
+        lamp.frames = 0;
+        lamp.started = ++pops_;
+    }
+}
+
+void CollectLampPool::OnFrame() {
+    timer_ += Time::Delta();
+    if (timer_ > kLampFrameTime) {
+        timer_ -= kLampFrameTime;
+        frame_ = (frame_ + 1) % kLampFrames;
+    }
+    const float glow = 1 - kLampGlow * std::abs(frame_ - kLampFrames / 2.f) / (kLampFrames / 2.f);
+    std::vector<Lamp*> order;
+    for (Lamp& lamp : lamps_) order.push_back(&lamp);
+    std::ranges::sort(order, {}, &Lamp::started);
+    for (Lamp* each : order) {
+        Lamp& lamp = *each;
+        Node& node = lamp.image->GetNode();
+        if (lamp.popping != 0) {
+            const float side = std::max(node.size.x + lamp.popping * kPopStep * frameRate_, 0.f);
+            node.size = {side, side};
+            lamp.frames += frameRate_;
+            if (lamp.frames > kPopFrames - 1) {
+                node.size = {kLampSize, kLampSize};
+                node.SetActive(lamp.popping > 0);
+                lamp.popping = 0;
+                frameRate_ = 1;
+            }
+        }
+        if (node.ActiveSelf()) node.color = Gray(glow);
+    }
+}
+
 }  // namespace gh::sirocco

@@ -38,4 +38,39 @@ private:
     std::vector<Ref<LampSprite>> active_;
 };
 
+// The lamps a free game has collected, in a row over the reels, the latest last. A lamp pops in as it is collected
+// and out as it is spent, growing or shrinking 4 units a frame through 24 frames, twice that once hurried; the lamps
+// shown flicker through their frames, 8 a second.
+class CollectLampPool : public Component {
+public:
+    static constexpr float kLampSize = 96;
+
+    static CollectLampPool& AddTo(NodeArg parent, Vec2 at, int count, float pitch, float scale);
+
+    // As many as there are left to collect, or to spend.
+    void AddToActivePool(int count);
+    void RemoveFroActivePool(int count);
+    int GetActivePoolCount() const { return shown_; }
+    // The pops run at double rate until the next one ends.
+    void ActFaster() { frameRate_ = 2; }
+    int Count() const { return static_cast<int>(lamps_.size()); }
+    Node& Socket(int lamp) const { return GetNode().Child(lamp); }
+
+    void OnFrame() override;
+
+private:
+    struct Lamp {
+        Ref<Image> image;
+        int popping = 0;  // 1 popping in, -1 out
+        int frames = 0;
+        int started = 0;  // the pops run in the order they began
+    };
+    std::vector<Lamp> lamps_;
+    int shown_ = 0;
+    int pops_ = 0;
+    int frameRate_ = 1;
+    double timer_ = 0;
+    int frame_ = 0;
+};
+
 }  // namespace gh::sirocco

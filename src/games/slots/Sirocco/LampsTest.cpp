@@ -95,5 +95,43 @@ TEST_F(SiroccoLamps, PuttingTheWinsOutLoopsTheSpritesWinUntilItsNextWalk) {
     Wait(1.5);
 }
 
+// Collected lamps pop in from nothing and spent ones out to nothing, 4 a frame through 24 frames, or 8 through 12 once
+// hurried; the latest go first, and no more than the row holds come or go.
+TEST_F(SiroccoLamps, CollectedLampsPopInAndOutFrameByFrame) {
+    CollectLampPool& lamps = *Slot().CollectLampPool;
+    lamps.RemoveFroActivePool(lamps.Count());
+    Wait(1);
+    const auto side = [&lamps](int lamp) {
+        const Node& image = lamps.Socket(lamp).Child("On");
+        return image.ActiveSelf() ? image.size.x : -1;
+    };
+    lamps.AddToActivePool(lamps.Count() + 2);
+    EXPECT_EQ(lamps.GetActivePoolCount(), lamps.Count());
+    Frame();
+    EXPECT_FLOAT_EQ(side(0), 4);
+    for (int frame = 1; frame < 23; ++frame) Frame();
+    EXPECT_FLOAT_EQ(side(7), 92);
+    Frame();
+    EXPECT_FLOAT_EQ(side(7), 96);
+
+    lamps.RemoveFroActivePool(2);
+    EXPECT_EQ(lamps.GetActivePoolCount(), 6);
+    lamps.ActFaster();
+    Frame();
+    EXPECT_FLOAT_EQ(side(7), 88);
+    EXPECT_FLOAT_EQ(side(5), 96);
+    for (int frame = 1; frame < 12; ++frame) Frame();
+    EXPECT_EQ(side(7), -1) << "hidden";
+    Frame();
+    EXPECT_EQ(side(6), -1) << "the pop that ended first set the rate back for the rest of its frame";
+
+    lamps.RemoveFroActivePool(1);
+    Frame();
+    EXPECT_FLOAT_EQ(side(5), 92) << "at the single rate again";
+    lamps.RemoveFroActivePool(10);
+    EXPECT_EQ(lamps.GetActivePoolCount(), 0);
+    Wait(1);
+}
+
 }  // namespace
 }  // namespace gh::sirocco

@@ -111,7 +111,7 @@ void Sirocco_QvGM::Resume() {
         freeRunning_ = true;
         GameAudio().PlaySong(mode == static_cast<int>(Mode::FreeGame) ? Sirocco_Song::Sirocco_FreeGameBGM
                                                                       : Sirocco_Song::Sirocco_BuyFreeGameBGM);
-        CollectLampPool->Show(std::min(Round().RightRollActor, kMaxLampCount));
+        CollectLampPool->AddToActivePool(std::min(Round().RightRollActor, kMaxLampCount));
         FreeGameLook(true, mode == static_cast<int>(Mode::BoughtFreeGame));
         boughtLook_ = mode == static_cast<int>(Mode::BoughtFreeGame);
         totalFreeGameWin_ = Round().FeatureWin + Round().FreeGameTotalWin;
@@ -315,12 +315,12 @@ void Sirocco_QvGM::LocalUpdate() {
 }
 
 void Sirocco_QvGM::SetLampActive(int count) {
-    CollectLampPool->Show(LampCount() + count);
+    CollectLampPool->AddToActivePool(count);
     LocalUpdate();
 }
 
 void Sirocco_QvGM::SetLampDeActive(int count) {
-    CollectLampPool->Show(LampCount() - count);
+    CollectLampPool->RemoveFroActivePool(count);
     LocalUpdate();
 }
 

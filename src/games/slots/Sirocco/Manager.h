@@ -7,7 +7,6 @@
 #include "games/slots/Sirocco/Lamps.h"
 #include "games/slots/Sirocco/Rules.h"
 #include "slot/kit/BuyPanel.h"
-#include "slot/kit/LampRow.h"
 #include "slot/kit/SlotGame.h"
 
 namespace gh::sirocco {
@@ -18,7 +17,7 @@ public:
 
     Ref<BuyPanel> UIBuyFreeSpin;
     Ref<LampSpritePool> LampSpritePool;
-    Ref<LampRow> CollectLampPool;
+    Ref<sirocco::CollectLampPool> CollectLampPool;
     Ref<Node> openingArt;  // over the reels while a free game opens
     // The reels' frame and the logo, which a free game dresses in its own: a won one and a bought one each in theirs.
     Ref<Image> freeGameInterface;
@@ -55,7 +54,9 @@ public:
     // Collected lamps pop in or out.
     void SetLampActive(int count);
     void SetLampDeActive(int count);
-    int LampCount() const { return CollectLampPool->Lit(); }
+    int LampCount() const { return CollectLampPool->GetActivePoolCount(); }
+    // The lamps pop in and out at double rate.
+    void SetLampFaster() { CollectLampPool->ActFaster(); }
     // A free game runs on screen, from its opening to its summary.
     bool InFreeGame() const { return freeRunning_; }
 

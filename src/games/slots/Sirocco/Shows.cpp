@@ -57,7 +57,12 @@ Routine Sirocco_QvGM::ShowScore() {
         AddTotalFGWin(LocalTotalWin);
     }
     RoutineHandle wins = StartRoutine(inFreeGame ? ShowFreeWins() : ShowBaseWins());
+    bool hurried = false;
     co_await EachTick([&] {
+        // A tap in a free spin pops the lamps at double rate.
+        if (inFreeGame && Skipped() && !std::exchange(hurried, true)) {
+            SetLampFaster();
+        }
         const bool counted = CheckArtWinCredit(false, kCountUpSlow);
         const bool over = (counted && !wins.IsRunning()) || (Skipped() && couldBeEnd_);
         return over && (inFreeGame || !LampSpritePool->CheckAnyCoroutine());
