@@ -1,8 +1,12 @@
 #include "games/slots/Sirocco/Lamps.h"
 
+#include "core/ui/Look.h"
+#include "engine/Scenes.h"
 #include "engine/draw/Canvas.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Particles.h"
 #include "games/slots/Sirocco/Sounds.h"
+#include "slot/kit/SlotLayers.h"
 
 namespace gh::sirocco {
 namespace {
@@ -253,6 +257,29 @@ void LampSpritePool::SetToInactivePool(LampSprite& sprite) {
     std::erase_if(active_, [&](const Ref<LampSprite>& each) { return &*each == &sprite; });
     sprite.GetNode().SetActive(false);
     inactive_.emplace_back(sprite);
+}
+
+Tween LightTrail(const Node& from, const Node& to, float seconds, float scale) {
+    constexpr float kSize = 56;
+    constexpr float kAcross = 200;
+    constexpr float kUpDown = 50;
+    const Vec2 start = from.WorldPosition().XY();
+    const Vec2 end = to.WorldPosition().XY();
+    const Vec2 middle =
+        (start + end) / 2 + Vec2(Random::Between(-kAcross, kAcross), Random::Between(-kUpDown, kUpDown)) * scale;
+    Node& node = AddNode(Scenes::Current(), "Flier", start);
+    SetSorting(node, SortingLayer::Default, kFeatureOrder + 1);
+    node.Add<Trail>(kSize / 3, 0.25f, look::kGold);
+    AddImage(node, "Picture", "LampIcon", {}, {kSize, kSize}).preserveAspect = true;
+    node.DestroyAfter(seconds);
+    return Tweens::Value(node, 0, 1, seconds,
+                         [&node, start, middle, end](double at) {
+                             const float t = static_cast<float>(at);
+                             const Vec2 place =
+                                 start * ((1 - t) * (1 - t)) + middle * (2 * t * (1 - t)) + end * (t * t);
+                             node.position = {place.x, place.y, node.position.z};
+                         })
+        .SetEase(Ease::Linear);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // sets the sprites standing on the board's lamp reels looping their win, which their next walk ends.
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "slot/kit/ReelSet.h"
 
 namespace gh::sirocco {
@@ -37,6 +38,10 @@ private:
     std::vector<Ref<LampSprite>> inactive_;
     std::vector<Ref<LampSprite>> active_;
 };
+
+// A light trail between a collected lamp and a cell, over `seconds`: a curve through a point drawn at random about
+// their middle, up to 200 either side and 50 up or down, at `scale`.
+Tween LightTrail(const Node& from, const Node& to, float seconds, float scale);
 
 // The lamps a free game has collected, in a row over the reels, the latest last. A lamp pops in as it is collected
 // and out as it is spent, growing or shrinking 4 units a frame through 24 frames, twice that once hurried; the lamps

@@ -1,4 +1,6 @@
 // The lamp sprites over the reels, driven frame by frame in the game as it stands idle.
+#include <set>
+
 #include "engine/Scenes.h"
 #include "engine/draw/Canvas.h"
 #include "engine/motion/Animator.h"
@@ -131,6 +133,28 @@ TEST_F(SiroccoLamps, CollectedLampsPopInAndOutFrameByFrame) {
     lamps.RemoveFroActivePool(10);
     EXPECT_EQ(lamps.GetActivePoolCount(), 0);
     Wait(1);
+}
+
+// A trail curves through a point drawn about the middle of its way: half way it stands within 100 across and 25 up or
+// down of that middle (a quarter of the draw's room each way), and no two trails take the same curve.
+TEST_F(SiroccoLamps, ALightTrailCurvesThroughAPointDrawnAboutItsMiddle) {
+    const Node& from = Slot().CollectLampPool->Socket(0);
+    const Node& to = Slot().reels->Cell(6).GetNode();
+    const Vec2 middle = (from.WorldPosition().XY() + to.WorldPosition().XY()) / 2;
+    const float scale = Slot().reels->CellSize().y / 136;
+    const float slack = (to.WorldPosition().XY() - from.WorldPosition().XY()).Length() / 30;
+    std::set<float> across;
+    for (int trail = 0; trail < 4; ++trail) {
+        Tween flight = LightTrail(from, to, 1, scale);
+        Wait(0.5);
+        const Vec2 off = Scenes::FindNode("Flier")->position.XY() - middle;
+        EXPECT_LE(std::abs(off.x), 100 * scale + slack);
+        EXPECT_LE(std::abs(off.y), 25 * scale + slack);
+        across.insert(off.x);
+        Wait(0.6);
+        EXPECT_FALSE(flight.IsActive());
+    }
+    EXPECT_GT(across.size(), 1u);
 }
 
 }  // namespace

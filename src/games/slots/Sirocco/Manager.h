@@ -100,6 +100,8 @@ private:
     Routine RollFirst(bool inFreeGame);
     // Until every trail has landed; from the moment `hurried` holds they fly the rest of their way three times as fast.
     static Wait TrailsLanded(std::vector<Tween>& trails, std::function<bool()> hurried);
+    // The reels' size over the one the trails' curves are drawn for.
+    float TrailScale() const;
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;

@@ -92,6 +92,11 @@ Routine Sirocco_QvGM::ShowScore() {
     NextGame = (skipped || Skipped()) && CheckBetCredit();
 }
 
+float Sirocco_QvGM::TrailScale() const {
+    constexpr float kRowPitch = 136;
+    return reels->CellSize().y / kRowPitch;
+}
+
 Wait Sirocco_QvGM::TrailsLanded(std::vector<Tween>& trails, std::function<bool()> hurried) {
     constexpr float kFaster = 3;
     return Until([&trails, hurried = std::move(hurried), faster = false]() mutable {
@@ -138,8 +143,8 @@ Routine Sirocco_QvGM::ShowFreeWins() {
         const int slot = std::min(LampCount(), CollectLampPool->Count() - 1);
         std::vector<Tween> trails;
         for (const int cell : SiroccoGM_FreeGameInfo.LampList) {
-            trails.push_back(Fly("LampIcon", reels->Cell(cell).GetNode(), CollectLampPool->Socket(slot),
-                                 (kTrailSteps + kTrailStepsPerRow * (slot % 4)) * kTrailStep, 56));
+            trails.push_back(LightTrail(reels->Cell(cell).GetNode(), CollectLampPool->Socket(slot),
+                                        (kTrailSteps + kTrailStepsPerRow * (slot % 4)) * kTrailStep, TrailScale()));
         }
         // A tap doesn't cut the collection short, but the trails fly the rest of their way faster.
         co_await TrailsLanded(trails, Skipped);
