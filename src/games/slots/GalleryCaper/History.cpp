@@ -38,10 +38,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     if (rubies.Number(2) > 0) {
-        step.lines.push_back({.icon = fmt::format("Symbol{}", int{ruby}),
-                              .label = Tr("gc.rubies"),
-                              .odds = rubies[1],
-                              .win = rubies.Number(2)});
+        // The rubies' row is their picture alone, with their count as its odds.
+        step.lines.push_back({.icon = fmt::format("Symbol{}", int{ruby}), .odds = rubies[1], .win = rubies.Number(2)});
     }
     HistoryRound round{.steps = {std::move(step)}};
     NoteFreeSpin(round, parts.Cut(kFreeGameField, '_'), 1, false);

@@ -21,6 +21,7 @@ TEST(GalleryCaperHistory, RubiesShowTheirValuesAndLinesAndRubiesGetARowEach) {
     ASSERT_EQ(step.lines.size(), 3u);
     EXPECT_EQ(step.lines[1].win, 20);
     EXPECT_EQ(step.lines[2].icon, "Symbol11");
+    EXPECT_TRUE(step.lines[2].label.IsEmpty()) << "the picture alone";
     EXPECT_EQ(step.lines[2].odds, "257");
     EXPECT_EQ(step.lines[2].win, 6425);
     EXPECT_FALSE(round.free);

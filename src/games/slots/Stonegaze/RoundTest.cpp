@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/SysPlayerController.h"
 #include "devtools/drive/Sight.h"
@@ -618,6 +620,9 @@ TEST_F(StonegazeRound, TheBuyPanelOpensOverTheWinsAndTakesHalfASecondToGo) {
     Tap("BuyButton");
     ASSERT_NE(Sight::Find("BuyDialog"), nullptr);
     EXPECT_EQ(darkCells(), dark) << "the wins stay under the panel";
+    std::set<float> beats;
+    for (int frame = 0; frame < 20; ++frame, Frame()) beats.insert(Sight::Find("BuyConfirm")->scale.x);
+    EXPECT_GT(beats.size(), 5u) << "the confirm button's effect beats";
     Tap("BuyCancel");
     EXPECT_TRUE(Flags().準備完成);
     Wait(0.4);
