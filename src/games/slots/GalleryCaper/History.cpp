@@ -41,6 +41,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         // The rubies' row is their picture alone, with their count as its odds.
         step.lines.push_back({.icon = fmt::format("Symbol{}", int{ruby}), .odds = rubies[1], .win = rubies.Number(2)});
     }
+    step.totalLabel = Phrase("Total");
     HistoryRound round{.steps = {std::move(step)}};
     NoteFreeSpin(round, parts.Cut(kFreeGameField, '_'), 1, false);
     // Any free-game field puts the board on the free game's plate, whatever its counts.

@@ -22,6 +22,7 @@ TEST(GalleryCaperHistory, RubiesShowTheirValuesAndLinesAndRubiesGetARowEach) {
     EXPECT_EQ(step.lines[1].win, 20);
     EXPECT_EQ(step.lines[2].icon, "Symbol11");
     EXPECT_TRUE(step.lines[2].label.IsEmpty()) << "the picture alone";
+    EXPECT_EQ(step.totalLabel, Phrase("Total"));
     EXPECT_EQ(step.lines[2].odds, "257");
     EXPECT_EQ(step.lines[2].win, 6425);
     EXPECT_FALSE(round.free);
