@@ -4,6 +4,7 @@
 
 #include "core/Stores.h"
 #include "engine/widgets/Dropdown.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/HistoryWindowTest.h"
 
@@ -19,13 +20,14 @@ enum class Closing {
 struct Window {
     GameKind game;
     Closing closing;
+    float heldBackRoom;         // left below the rows by the record of the round in play
     bool filtersReset = false;  // each opening and closing puts the period and the page size back
 };
 
 constexpr Window kWindows[] = {
-    {GameKind::Sirrocco, Closing::RunsOn},        {GameKind::AbyssHexer, Closing::KeepsBusy},
-    {GameKind::MaltPavilion, Closing::KeepsBusy}, {GameKind::PorpoiseLagoon, Closing::RunsOn},
-    {GameKind::QuiverCub, Closing::RunsOn},       {GameKind::GalleryCaper, Closing::Forgets, true},
+    {GameKind::Sirrocco, Closing::RunsOn, 55},         {GameKind::AbyssHexer, Closing::KeepsBusy, 55},
+    {GameKind::MaltPavilion, Closing::KeepsBusy, 125}, {GameKind::PorpoiseLagoon, Closing::RunsOn, 5},
+    {GameKind::QuiverCub, Closing::RunsOn, 55},        {GameKind::GalleryCaper, Closing::Forgets, 55, true},
 };
 
 std::vector<Window> Built() {
@@ -50,8 +52,16 @@ protected:
     UserAccountData Asked() { return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata; }
 };
 
+// The list is as long as the reply's rows less what it takes off for the record held back.
 TEST_P(LineSlotRecordWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    UserInterfaceInfo().IsPlaying = false;
+    ASSERT_EQ(Rows(), 49);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y,
+                    49 * 125 + GetParam().heldBackRoom);
 }
 
 TEST_P(LineSlotRecordWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {

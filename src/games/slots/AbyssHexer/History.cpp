@@ -67,6 +67,7 @@ HistoryDescriptor Records() {
             .busyWaitsOutTheClock = true,
             .busyThroughClosing = true,
             .holdsFirstOfEveryPage = true,
+            .heldBackRoom = 55,
             .closeResetsPage = true,
             .rowHeight = 125,
             .pageSizeAtTheReply = true,

@@ -54,6 +54,7 @@ HistoryDescriptor Records() {
             .marksTheEndReached = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
+            .heldBackRoom = 55,
             .closeResetsPage = true,
             .filtersResetOnOpen = true,
             .rowHeight = 125,

@@ -55,6 +55,7 @@ void BuildScene(Node& scene) {
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
                                .holdsFirstOfEveryPage = true,
+                               .heldBackRoom = 125,
                                .closeResetsPage = true,
                                .rowHeight = 125,
                                .pageSizeAtTheReply = true});

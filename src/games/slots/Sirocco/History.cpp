@@ -118,6 +118,7 @@ HistoryDescriptor Records() {
             .marksTheEndReached = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
+            .heldBackRoom = 55,
             .clockThroughClosing = true,
             .closeResetsPage = true,
             .rowHeight = 125,
