@@ -259,7 +259,7 @@ void GameHistory::ShowReply() {
     }
     pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
     if (!records_.empty()) SetPhrase(*notice_, {});
-    list_->SetCount(RowCount());
+    list_->SetCount(RowCount(), first == 1 ? game_.heldBackRoom : 0);
 }
 
 HistoryRound GameHistory::Read(const HistoryRow& row) {

@@ -82,6 +82,9 @@ struct HistoryDescriptor {
     bool busyThroughClosing = false;
     // The round in play holds back the first record of whatever page is drawn, not of the first page alone.
     bool holdsFirstOfEveryPage = false;
+    // The list keeps this much room below its rows when the round in play has held back a record: what is left of
+    // that record's row once the list has taken its share off.
+    float heldBackRoom = 0;
     // A query that is out as the window closes frees the search, but its five seconds stop with the window and run on
     // when it is opened again: unless a search has been made meanwhile, the window then says that the server is busy.
     // Its reply is not drawn. Meant with busyWaitsOutTheClock, which keeps the clock running once the search is free.

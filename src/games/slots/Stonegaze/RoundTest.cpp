@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/SysPlayerController.h"
 #include "devtools/drive/Sight.h"
@@ -597,6 +599,49 @@ TEST_F(StonegazeRound, TheClosingTakesTheCountFirstThenTheBackdropAndGivesTheBuy
     EXPECT_FALSE(shown("FreeBackdrop"));
     PlayOut();
     EXPECT_EQ(Sight::Find("BuyButton")->color, kWhite);
+    ExpectCreditSettled();
+}
+
+// The buy panel opens over the round's wins, which stay lit under it. Cancelled, it plays its way out and is gone
+// 0.5 s later, while the game is free at once; confirmed, it does the same as the buy button goes, and the bought
+// spin is asked for 0.5 s after the confirm.
+TEST_F(StonegazeRound, TheBuyPanelOpensOverTheWinsAndTakesHalfASecondToGo) {
+    const auto darkCells = [] {
+        int dark = 0;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            dark += Slot().reels->Cell(cell).icon->GetNode().color == Gray(0.25f) ? 1 : 0;
+        }
+        return dark;
+    };
+    Deal("243-ways");
+    Play();
+    const int dark = darkCells();
+    ASSERT_GT(dark, 0);
+    Tap("BuyButton");
+    ASSERT_NE(Sight::Find("BuyDialog"), nullptr);
+    EXPECT_EQ(darkCells(), dark) << "the wins stay under the panel";
+    std::set<float> beats;
+    for (int frame = 0; frame < 20; ++frame, Frame()) beats.insert(Sight::Find("BuyConfirm")->scale.x);
+    EXPECT_GT(beats.size(), 5u) << "the confirm button's effect beats";
+    Tap("BuyCancel");
+    EXPECT_TRUE(Flags().準備完成);
+    Wait(0.4);
+    EXPECT_NE(Sight::Find("BuyDialog"), nullptr) << "still on its way out";
+    Wait(0.2);
+    EXPECT_EQ(Sight::Find("BuyDialog"), nullptr);
+    EXPECT_EQ(darkCells(), dark);
+
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    EXPECT_EQ(Sight::Find("BuyButton"), nullptr);
+    Wait(0.4);
+    EXPECT_NE(Sight::Find("BuyDialog"), nullptr);
+    EXPECT_FALSE(UserInterfaceInfo().IsPlaying) << "the bought spin waits 0.5 s";
+    Wait(0.2);
+    EXPECT_EQ(Sight::Find("BuyDialog"), nullptr);
+    EXPECT_TRUE(UserInterfaceInfo().IsPlaying);
+    PlayOut();
     ExpectCreditSettled();
 }
 
