@@ -443,6 +443,19 @@ TEST_F(PayoutTorrentRound, OfflineItDealsBombsAndPlaysAFreeGameToItsEndWithoutTh
     Slot().TsetStaticVar = true;
     Slot().coutPTA = kBurstCount;
     Press(Key::LeftControl);
+    Frame();
+    // Flags are written "True" or "False", and the time since the bet in the shortest form that reads back.
+    const std::string idle = TextOf("DebugText");
+    for (const char* line :
+         {"\nRespin：False\n", "\nBonusTime：False\n", "\nIsBuySpin：False\n", "\nServerNotConnet：False\n"}) {
+        EXPECT_NE(idle.find(line), std::string::npos) << line << " in " << idle;
+    }
+    const std::string time = idle.substr(idle.rfind("Time：") + std::string_view("Time：").size());
+    EXPECT_EQ(fmt::format("{}", std::stof(time)), time);
+    const Rect box = Sight::Find("DebugOverlay")->WorldRect();
+    const Rect screen = Scenes::FindNode("DebugOverlay")->Parent()->WorldRect();
+    EXPECT_NEAR(box.min.x - screen.min.x, 50 * box.Size().x / 300, 0.5);
+    EXPECT_NEAR(screen.max.y - box.max.y, 50 * box.Size().y / 300, 0.5);
     const double credit = MainUser().CurCredit();
     Stake();
     WaitUntil("the burst", [this] { return TextOf("DebugText").find("CurrentStep：PTA") != std::string::npos; });
