@@ -48,8 +48,8 @@ TEST_F(SlotFrameworkTest, TheJackpotSparklesStandOverRoadRushsUprightBarAndGoOut
     EXPECT_FALSE(effect.ActiveSelf());
 }
 
-// LotusLadRisen writes its credit larger and lower on the bar.
-TEST_F(SlotFrameworkTest, LotusLadRisenWritesItsCreditLargerAndLower) {
+// LotusLadRisen writes its credit larger.
+TEST_F(SlotFrameworkTest, LotusLadRisenWritesItsCreditLarger) {
     for (const GameKind kind : {GameKind::PrizeGrizzly, GameKind::LotusLadRisen}) {
         Sys().mGameKind = kind;
         Node& node = Scenes::Root().AddChild("Bar");
@@ -58,7 +58,6 @@ TEST_F(SlotFrameworkTest, LotusLadRisenWritesItsCreditLargerAndLower) {
         engine.Step();
         const bool lotus = kind == GameKind::LotusLadRisen;
         EXPECT_EQ(credit.GetNode().scale, lotus ? Vec3(1.2f, 1.2f, 1) : Vec3(1, 1, 1));
-        EXPECT_EQ(credit.GetNode().position, lotus ? Vec3(-7.14f, -45, 1) : Vec3());
         node.Destroy();
         engine.Step();
     }

@@ -26,12 +26,10 @@ constexpr std::array<Vec2, 4> kRoadRushUprightSparkles{{{-160, 145}, {-50, 145},
 
 void Slot_UIManager::OnStart() {
     UIManager::OnStart();
-    // LotusLadRisen writes its credit larger, a little lower and to the left.
+    // LotusLadRisen writes its credit larger, in its box's own place.
     if (Sys().mGameKind == GameKind::LotusLadRisen && !NumberText.empty()) {
         constexpr float kScale = 1.2f;
-        Node& credit = NumberText.front()->GetNode();
-        credit.scale = {kScale, kScale, 1};
-        credit.position = {-7.14f, -45, 1};
+        NumberText.front()->GetNode().scale = {kScale, kScale, 1};
     }
 }
 
