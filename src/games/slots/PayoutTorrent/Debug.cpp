@@ -9,9 +9,18 @@
 namespace gh::payout_torrent {
 namespace {
 
-// The overlay's lines write a flag as "True" or "False".
+// The overlay's lines write a flag as "True" or "False", an amount to fifteen significant digits and a time to seven,
+// without trailing zeros.
 const char* FlagText(bool on) {
     return on ? "True" : "False";
+}
+
+std::string AmountText(double amount) {
+    return fmt::format("{:.15g}", amount);
+}
+
+std::string TimeText(float seconds) {
+    return fmt::format("{:.7g}", seconds);
 }
 
 }  // namespace
@@ -66,10 +75,11 @@ std::string PayoutTorrent_QvGM::DisPalyDebug(double waited) const {
         "{}\nCurrentStep：{}\nRespin：{}\nFreeType：{}\nFreeGameTotalWin：{}\nFeatureWin：{}\nBonusTime：{}\n"
         "LocalTotalWin：{}\nGameWinCredit：{}\nBonus：{}\nCanBuyGame：{}\nIsBuySpin：{}\nFreeGameAction：{}\n"
         "ServerNotConnet：{}\nSlot：{}\nTime：{}",
-        ReadableTypeName(typeid(state).name()), CurrentStep, FlagText(respin), round.FreeType, round.FreeGameTotalWin,
-        round.FeatureWin, FlagText(freeGame.bonusTime), LocalTotalWin, MainUser().GameWinCredit(), round.Bonus,
+        ReadableTypeName(typeid(state).name()), CurrentStep, FlagText(respin), round.FreeType,
+        AmountText(round.FreeGameTotalWin), AmountText(round.FeatureWin), FlagText(freeGame.bonusTime),
+        AmountText(LocalTotalWin), AmountText(MainUser().GameWinCredit()), AmountText(round.Bonus),
         FlagText(indepGameManager->CanBuy()), FlagText(InBoughtGame()), FlagText(round.FreeGameAction),
-        FlagText(Sys().IsConnectionTipShown()), cells, static_cast<float>(waited));
+        FlagText(Sys().IsConnectionTipShown()), cells, TimeText(static_cast<float>(waited)));
 }
 
 // Random symbols, with at least coutPTA bombs.
