@@ -14,6 +14,7 @@
 #include "slot/kit/CellView.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
+#include "tools/TestPanels.h"
 
 namespace gh::stonegaze {
 namespace {
@@ -268,6 +269,20 @@ TEST_F(StonegazeRound, ATapEndsACelebrationAtOnce) {
     PlayUntil("the celebration", [before] { return VibrationRequests() > before; });
     Tap("SpinButton");
     WaitUntil("the round's end", [] { return Slot().IsAtRest(); }, 2);
+}
+
+// While the testers' mixed panel is up, the auto-buy flag buys the spin like the player's purchase, and is cleared.
+TEST_F(StonegazeRound, WithTheTestersMixedPanelTheBuyFlagBuysTheSpin) {
+    MixTestObjInstantiate(true);
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    const double before = Balance() - MainUser().TotalBet * Room().IndepGameBetMulti;
+    Deal("buy");
+    Tap("SpinButton");
+    WaitUntil("the bought round", [] { return Sight::Find("BoughtSpinLight") != nullptr; });
+    EXPECT_NEAR(Game().ShownCredit(), before, 0.005);
+    EXPECT_FALSE(UserInterfaceInfo().IsBuyIndepGame);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The purchase is the game's own: the testers' switch, which would make other games buy, is left alone.
