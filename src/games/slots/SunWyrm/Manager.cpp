@@ -389,6 +389,10 @@ void SunWyrm_QvGM::ShowWins() {
     }
 }
 
+AudioTag SunWyrm_QvGM::WinSound() const {
+    return outcome.wins.empty() && !outcome.scatters.isWin ? AudioTag() : LevelWaysGame::WinSound();
+}
+
 Routine SunWyrm_QvGM::EndFreeGame() {
     endHeld_ = false;
     endShown_ = true;

@@ -37,6 +37,8 @@ private:
     void FreeRunStart() override;
     Routine ShowScore() override;
     void ShowWins() override;
+    // Only a symbol's win sounds; a bowl prize alone is left to the bowl.
+    AudioTag WinSound() const override;
     // The win is settled whole, not counted up; a round with a bowl leaves the credit to the bowl. Then the round's own
     // win shows below the reels, its bowl prize left out, until the next spin or free game.
     Routine CountUp() override;

@@ -415,6 +415,20 @@ TEST_F(SunWyrmRound, TheBowlsSounds) {
     EXPECT_EQ(plays.Of(SPU_BowlReleaseCoin), 1);
 }
 
+// The win sound is a symbol's: a round that wins only the bowl's prize is silent until the bowl opens.
+TEST_F(SunWyrmRound, OnlyASymbolsWinSounds) {
+    using enum SunWyrm_Sound;
+    for (const auto& [scenario, sounded] : {std::pair{"bowl-alone", 0}, {"bowl-win", 1}}) {
+        Deal(scenario);
+        SoundPlays plays;
+        Stake();
+        PlayUntil("the bowl", [] { return Slot().vessel->ActiveSelf(); });
+        EXPECT_EQ(plays.Of(SPU_NormalWin), sounded) << scenario;
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The device shakes with the bowl's first three jumps, 1.2 s apart; the prize is in the shown credit as soon as it
 // has turned up three times.
 TEST_F(SunWyrmRound, TheBowlShakesTheDeviceAndItsPrizeIsShownAsItIsFound) {
