@@ -49,7 +49,9 @@ LocalJackpotStyle BowlStyle() {
             .close = SPU_BowlClose,
             .opensAloneOnly = true,
             .firstAutoAfterInterval = true,
-            .shadeFadeIn = 1};
+            .shadeFadeIn = 1,
+            .unlockJumps = false,
+            .dimsOthersWhenFound = false};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Tween.h"
 #include "games/slots/SunWyrm/Manager.h"
 #include "games/slots/SunWyrm/Sounds.h"
 #include "platform/Device.h"
@@ -228,6 +229,40 @@ TEST_F(SunWyrmRound, EachUnlockedPrizeWearsAGoldenIcon) {
     }
 }
 
+// A prize that the level unlocks only lights, and its golden icon glows; the glows rest once the panel has hidden for
+// a spin, and only an icon that lights up later glows again.
+TEST_F(SunWyrmRound, TheGoldenIconsGlowUntilThePanelFirstHides) {
+    const auto pill = [](int prize) -> Node& {
+        return Slot().jackpotPanel->bar->Child(fmt::format("LocalJackpot{}Box", prize));
+    };
+    const auto glows = [&](int prize) {
+        const Node& icon = pill(prize).Child("GoldenIcon");
+        bool swelled = false;
+        for (int look = 0; look < 8; ++look) {
+            Wait(0.1);
+            swelled = swelled || icon.scale.x > 1.02f;
+        }
+        return swelled;
+    };
+    MainUser().LineCount = 2;
+    Wait(0.05);
+    MainUser().LineCount = 3;
+    Wait(0.05);
+    EXPECT_FALSE(Tweens::IsTweening(pill(1))) << "the unlocked prize does not jump";
+    EXPECT_TRUE(glows(0));
+    EXPECT_TRUE(glows(1));
+
+    Deal("lose");
+    Stake();
+    PlayOut();
+    ASSERT_TRUE(Slot().jackpotPanel->bar->ActiveSelf());
+    EXPECT_FALSE(glows(0));
+    EXPECT_FALSE(glows(1));
+    MainUser().LineCount = 4;
+    EXPECT_TRUE(glows(2)) << "lit up after the spin";
+    EXPECT_FALSE(glows(1));
+}
+
 // A round's celebration drops taps only for its first hundredth of a second; a tap after that ends it at once.
 TEST_F(SunWyrmRound, ATapJustAfterACelebrationStartsEndsIt) {
     Deal("big-win");
@@ -453,6 +488,10 @@ TEST_F(SunWyrmRound, TheBowlShakesTheDeviceAndItsPrizeIsShownAsItIsFound) {
     EXPECT_LT(MainUser().ArtCredit(), MainUser().CurCredit()) << "the prize is held back";
     PlayUntil("three alike", [&] { return plays.Of(SPU_JPGame3Same) > 0; });
     EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
+    Wait(0.5);
+    for (int coin = 0; coin < Slot().style.coins; ++coin) {
+        EXPECT_EQ(Slot().jackpotPick->Item(coin).GetNode().alpha, 1) << "coin " << coin << " is not dimmed";
+    }
     PlayOut();
     ExpectCreditSettled();
 }
