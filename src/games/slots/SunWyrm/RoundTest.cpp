@@ -50,6 +50,36 @@ TEST_F(SunWyrmRound, ARefusedSpinLeavesTheGameIdleOnTheServersCredit) {
     ExpectCreditSettled();
 }
 
+// Without the server the game plays fifteen symbols of its own at random, no dragon on the first reel, at a total bet
+// of 0.88, pays them itself, and a scatter win there opens six free spins.
+TEST_F(SunWyrmRound, WithoutTheServerTheGameDrawsAndPaysItsOwnBoards) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    Slot().UseTestRoom();
+    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 20000);
+    EXPECT_EQ(Room().LineMaxLimit, 5);
+    EXPECT_EQ(MainUser().LineCount, 1);
+    bool freeGame = false;
+    for (int spin = 0; spin < 400 && !freeGame; ++spin) {
+        const double credit = MainUser().CurCredit();
+        Stake();
+        PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        const Board& board = Slot().reels->mResult;
+        for (int cell = 0; cell < 3; ++cell) EXPECT_NE(board[cell], Dragon) << "cell " << cell;
+        const Outcome outcome = AwardCal(board, 0.88);
+        EXPECT_NEAR(MainUser().WinCredit(), outcome.Total(), 1e-9);
+        EXPECT_NEAR(MainUser().CurCredit(), credit + outcome.Total(), 1e-9);
+        if (outcome.scatters.isWin) {
+            freeGame = true;
+            EXPECT_TRUE(Round().FreeGameAction);
+            EXPECT_EQ(Round().FreeGameRoundTotal, 6);
+        }
+        PlayOut();
+    }
+    EXPECT_TRUE(freeGame);
+    EXPECT_EQ(Server().account().roundsPlayed, 0);
+}
+
 // The money trees stand beside the reels at each free spin's presentation, and never in the base game.
 TEST_F(SunWyrmRound, TheMoneyTreesShowAtFreeSpinsOnly) {
     const auto treesShown = [] {
