@@ -27,6 +27,7 @@ constexpr float kTriggerShow = 2;  // the least a round that opens the free game
 constexpr float kOpening = 2.5f;
 constexpr float kCurtainMove = 0.7f;
 constexpr float kCurtainClosed = 2;
+constexpr float kCurtainReopens = 2;     // over the free board: from the start of its fall to the start of its rise
 constexpr float kCurtainRaised = 0.02f;  // of its height
 constexpr float kBoughtLogoDrop = -35;   // below the bought game's logo
 // The extra bet's bonus: its logo stands, a spark flies from it to the counter and a "+2" swells there, then a
@@ -74,6 +75,9 @@ constexpr float kMirrorRiseStep = 0.6f;
 constexpr float kMirrorChange = 3.5f;
 constexpr float kMirrorTrail = 0.3f;
 constexpr float kAfterTrail = 0.8f;
+constexpr float kBonusFlinch = 0.9f;
+constexpr float kBonusFlinchTime = 0.25f;
+constexpr float kBonusFlinchDelayShort = 0.1f;  // the collector's pause after the trail is that much shorter than it
 constexpr float kMirrorBack = 3;
 constexpr float kMirrorSettle = 0.5f;
 constexpr double kExtraBetCoverage = 1 + kExtraBetShare;  // the credit must exceed this times the total bet
@@ -101,6 +105,65 @@ const std::map<int, std::array<int, 19>> ScatterAwardPosDict{
     {18, {17, 6, 9, 19, 12, 16, 3, 4, 7, 10, 13, 15, 0, 1, 2, 5, 8, 11, 14}},
     {19, {18, 9, 12, 17, 6, 7, 10, 13, 16, 3, 4, 5, 8, 11, 14, 15, 0, 1, 2}},
 };
+
+// The mirror shows its own two colours, "Double", until it names a collector: it then turns green or golden, flashes
+// in that colour as it activates, and idles so until it turns back at the end of the bonus.
+constexpr float kMirrorTurn = 1.2f;
+constexpr float kMirrorFlash = 1;
+constexpr Color kMirrorGreen = Rgb(0x7CF08A);
+
+const char* MirrorColour(bool green) {
+    return green ? "Green" : "Golden";
+}
+
+std::shared_ptr<const AnimatorController> MirrorLooks() {
+    static const std::shared_ptr<const AnimatorController> looks = [] {
+        auto controller = std::make_shared<AnimatorController>();
+        controller->Add(Clip("Double_idle", 1).Looping());
+        const std::pair<std::string, Color> colours[] = {{"Green", kMirrorGreen}, {"Golden", look::kGold}};
+        for (const auto& [name, tint] : colours) {
+            controller->Add(Clip(name + "_idle", 1.6).Looping().Tint(tint, tint).Pulse(0.04f));
+            controller->Add(Clip("Double_To_" + name, kMirrorTurn).Flip(0, 360).Tint(kWhite, tint));
+            for (const auto& [from, fromTint] : colours) {
+                controller->Add(Clip(from + "_To_" + name, kMirrorTurn).Flip(0, 360).Tint(fromTint, tint));
+            }
+            controller->Add(Clip(name + "_To_Double_NEW", kMirrorTurn).Flip(0, 360).Tint(tint, kWhite));
+            controller->Then(name + "_To_Double_NEW", "Double_idle");
+        }
+        controller->Add(Clip("In", 1).Pulse(0.2f));
+        controller->Then("In", "Double_idle");
+        return controller;
+    }();
+    return looks;
+}
+
+// The looks of the mirror's picture, and the flash behind it as it activates.
+Animator& MirrorAnimator(CellView& mirror) {
+    Node& picture = mirror.icon->GetNode();
+    if (Animator* looks = picture.Find<Animator>()) return *looks;
+    return picture.Add<Animator>(MirrorLooks());
+}
+
+void PlayMirrorFlash(CellView& mirror, bool green) {
+    Node* flash = mirror.face->FindChild("MirrorFlash");
+    if (!flash) {
+        Image& image = Hidden(AddImage(*mirror.face, "MirrorFlash", "CoinSpark", {}, mirror.GetNode().size * 1.4f));
+        flash = &image.GetNode();
+        flash->SetAsFirstSibling();  // behind the picture
+        Animator& animator = flash->Add<Animator>();
+        animator.Add(Clip("Rest", 1));
+        for (const bool isGreen : {true, false}) {
+            const Color tint = isGreen ? kMirrorGreen : look::kGold;
+            animator.Add(Clip(std::string(MirrorColour(isGreen)) + "_Active", kMirrorFlash)
+                             .Zoom(0.5f, 1.3f)
+                             .Fade(1, 0)
+                             .Tint(tint, tint)
+                             .SetActiveAt(kMirrorFlash, false));
+        }
+    }
+    flash->SetActive(true);
+    flash->Get<Animator>().Play(std::string(MirrorColour(green)) + "_Active");
+}
 
 AudioTag StopSoundOf(int symbol) {
     if (IsRed(symbol)) return LYDH3_Scatter_Stop;
@@ -565,7 +628,7 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     // The counter comes up once the curtain is open.
     const Ref<Node> counter = freeGamePanel->GetNode().Child("FreeGameBox");
     counter->SetActive(false);
-    co_await Seconds(kCurtainClosed);
+    co_await Seconds(kCurtainReopens - kCurtainMove);
     freeBackdrop_ = true;
     LocalUpdate();
     counter->SetActive(false);
@@ -755,15 +818,18 @@ Routine LeYunDaHao3_QvGM::CollectionShow() {
         Node& mirror = freeReels->Front(KitCell(record.EightTrigramsPos)).GetNode();
         Tweens::Scale(mirror, 1.1f, kMirrorRise);
         co_await Seconds(kMirrorRiseStep);
+        int before = -1;
         for (const int cell : record.pos_BonusScatter) {
             const bool green = record.ScatterName.at(cell) == Green_Scatter;
-            StartRoutine(BonusCollect(cell));
+            StartRoutine(BonusCollect(cell, std::exchange(before, cell)));
             const int sources = green ? record.count_RedScatter : record.count_Scatter;
             co_await Seconds(kFlightStep * static_cast<float>(sources) + kMirrorChange + kAfterTrail + mirrorStep);
         }
         co_await Seconds(kAfterCollectors);
         GameAudio().PlaySound(LYDH3_EightTrigramsMirror_Lose);
-        Tweens::PunchScale(mirror, {0.15f, 0.15f, 0}, kMirrorBack);
+        const bool lastGreen = record.ScatterName.at(record.pos_BonusScatter.back()) == Green_Scatter;
+        MirrorAnimator(freeReels->Front(KitCell(record.EightTrigramsPos)))
+            .Play(std::string(MirrorColour(lastGreen)) + "_To_Double_NEW");
         co_await Seconds(kMirrorBack);
         Tweens::Scale(mirror, 1, kMirrorSettle);
         co_await Seconds(kMirrorSettle);
@@ -814,8 +880,13 @@ Routine LeYunDaHao3_QvGM::JackpotShow(double jackpot) {
     for (int row = kFreeRows - 1; row >= 0; --row) {
         for (int reel = 0; reel < kGrid.Reels(); ++reel) {
             const int cell = row == 0 ? kBaseCells + reel : 3 * reel + row - 1;
-            if (ScatterAwardInfo.ScatterName.at(cell) == 0) continue;
-            Tweens::PunchScale(freeReels->Front(KitCell(cell)).GetNode(), {0.2f, 0.2f, 0}, 1, 1);
+            const int symbol = ScatterAwardInfo.ScatterName.at(cell);
+            if (symbol == 0) continue;
+            if (IsMirror(symbol)) {
+                MirrorAnimator(freeReels->Front(KitCell(cell))).Play("In");
+            } else {
+                Tweens::PunchScale(freeReels->Front(KitCell(cell)).GetNode(), {0.2f, 0.2f, 0}, 1, 1);
+            }
         }
         GameAudio().PlaySound(LYDH3_Scatter_Show);
         co_await Seconds(kJackpotRow);
@@ -861,18 +932,28 @@ Routine LeYunDaHao3_QvGM::Collect(int collector, bool bonus) {
     }
 }
 
-// The mirror changes, its trail flies to the collector, which then takes in a second time.
-Routine LeYunDaHao3_QvGM::BonusCollect(int collector) {
-    Node& mirror = freeReels->Front(KitCell(ScatterAwardInfo.EightTrigramsPos)).GetNode();
+// The mirror turns from its colour of the collector before, or from its own, to the colour of this one and flashes;
+// its trail flies to the collector, which then takes in a second time.
+Routine LeYunDaHao3_QvGM::BonusCollect(int collector, int before) {
+    CellView& mirrorView = freeReels->Front(KitCell(ScatterAwardInfo.EightTrigramsPos));
+    Node& mirror = mirrorView.GetNode();
     Node& target = freeReels->Front(KitCell(collector)).GetNode();
+    const bool green = ScatterAwardInfo.ScatterName.at(collector) == Green_Scatter;
+    const std::string from =
+        before < 0 ? "Double" : MirrorColour(ScatterAwardInfo.ScatterName.at(before) == Green_Scatter);
     GameAudio().PlaySound(LYDH3_EightTrigramsMirror_Change);
-    Tweens::PunchScale(mirror, {0.3f, 0.3f, 0}, kMirrorChange);
+    MirrorAnimator(mirrorView).Play(from + "_To_" + MirrorColour(green));
+    PlayMirrorFlash(mirrorView, green);
     co_await Seconds(kMirrorChange);
     GameAudio().PlaySound(LYDH3_Freegame_Increase_Scatterprice);
     co_await Fly("CoinSpark", mirror, target, kMirrorTrail);
     GameAudio().PlaySound(LYDH3_EightTrigramsMirror_Hit);
-    Tweens::PunchScale(target, {-0.1f, -0.1f, 0}, kAfterTrail - kMirrorTrail, 1);
+    // A moment after the trail has landed, the collector flinches and comes back; it starts taking in meanwhile.
+    Tweens::Scale(target, kBonusFlinch, kBonusFlinchTime)
+        .SetDelay(kMirrorTrail - kBonusFlinchDelayShort)
+        .OnComplete([&target] { Tweens::Scale(target, 1, kBonusFlinchTime); });
     co_await Seconds(kAfterTrail - kMirrorTrail);
+    MirrorAnimator(mirrorView).Play(std::string(MirrorColour(green)) + "_idle");
     co_await Collect(collector, true);
 }
 

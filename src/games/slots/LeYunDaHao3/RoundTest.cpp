@@ -50,8 +50,10 @@ constexpr FreeGameCase kFreeGames[] = {
     {"the bought game of eight spins, with the extra bet on", true, true, 8, 0, 2},
 };
 
-// The curtain falls in 0.7 s and sounds its opening as it has closed; it rises 2 s later.
+// The curtain falls in 0.7 s and sounds its opening as it has closed. Over the free board it starts to rise 2 s after
+// it started to fall; over the base board, 2 s after it has closed.
 constexpr double kCurtainFall = 0.7;
+constexpr double kCurtainReopens = 2;
 constexpr double kCurtainDown = 2;
 
 void Start(const FreeGameCase& game, ClientTest& test) {
@@ -249,7 +251,8 @@ TEST_F(LeYunDaHao3Round, EachBackdropTakesTheOthersPlaceAtOnceAsTheCurtainRises)
     std::vector<double> rises;
     const Object listener;
     SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
-        if (info.clip.name == "LYDH3_OpenCurtain") rises.push_back(Time::Now() + kCurtainDown);
+        if (info.clip.name != "LYDH3_OpenCurtain") return;
+        rises.push_back(Time::Now() + (rises.empty() ? kCurtainReopens - kCurtainFall : kCurtainDown));
     });
     std::vector<std::pair<double, bool>> changes;
     bool half = false;
@@ -502,6 +505,79 @@ TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
         }
         ExpectCreditSettled();
     }
+}
+
+// The mirror turns to the colour of each collector it names, from its own for the first and from the colour of the one
+// before for the next, idles in that colour while the collector takes in, and turns back to its own at the end. Each
+// collector flinches 0.2 s after the mirror's trail has hit it, smallest 0.25 s later.
+TEST_F(LeYunDaHao3Round, TheMirrorTurnsToTheColourOfEachCollectorItNames) {
+    const auto kitCell = [](int cell) {
+        return static_cast<int>(std::ranges::find(stepReelDict, cell) - stepReelDict.begin());
+    };
+    const Object listener;
+    std::vector<double> hits;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "LYDH3_EightTrigramsMirror_Hit") hits.push_back(Time::Now());
+    });
+    Deal("mirror-bonus");
+    Stake();
+    std::vector<std::string> looks;
+    // Each free round's collectors, by its show, in the order the mirror names them, with their colours.
+    std::map<int, std::vector<std::pair<int, bool>>> named;
+    std::map<std::pair<int, int>, std::pair<float, double>> smallest;  // by show and collector: least scale, when
+    int shows = 0;                                                     // the score states of the free rounds so far
+    bool scoring = false;
+    PlayUntil("the base game", [&] {
+        const ScatterRecord& record = Slot().ScatterAwardInfo;
+        const bool score = Slot().StepByStepTime() && Slot()._S->Is<Slot_State_ScoreAnimation>();
+        if (score && !std::exchange(scoring, true)) ++shows;
+        scoring = score;
+        if (score && !record.pos_BonusScatter.empty() && record.EightTrigramsPos >= 0) {
+            const int round = shows;
+            auto& collectors = named[round];
+            if (collectors.empty()) {
+                for (const int cell : record.pos_BonusScatter) {
+                    collectors.emplace_back(cell, record.ScatterName.at(cell) == Green_Scatter);
+                }
+            }
+            const Node& picture = Slot().freeReels->Front(kitCell(record.EightTrigramsPos)).icon->GetNode();
+            if (const Animator* animator = picture.Find<Animator>()) {
+                const std::string state(animator->StateName());
+                if (looks.empty() || looks.back() != state) looks.push_back(state);
+            }
+            for (const auto& [cell, green] : collectors) {
+                const float scale = Slot().freeReels->Front(kitCell(cell)).GetNode().scale.x;
+                auto& [least, at] = smallest.try_emplace({round, cell}, 1.f, 0.0).first->second;
+                if (scale < least) std::tie(least, at) = std::pair{scale, Time::Now()};
+            }
+        }
+        return !Slot().StepByStepTime() && Game().IsAtRest();
+    });
+    ASSERT_FALSE(named.empty());
+    std::vector<std::string> expected;
+    std::vector<std::pair<int, int>> hitCollectors;
+    for (const auto& [round, collectors] : named) {
+        std::string was = "Double";
+        for (const auto& [cell, green] : collectors) {
+            const std::string colour = green ? "Green" : "Golden";
+            expected.push_back(was + "_To_" + colour);
+            expected.push_back(colour + "_idle");
+            was = colour;
+            hitCollectors.emplace_back(round, cell);
+        }
+        expected.push_back(was + "_To_Double_NEW");
+        expected.push_back("Double_idle");
+    }
+    // The looks recorded begin at the mirror's first change.
+    if (!looks.empty() && looks.front() == "Double_idle") looks.erase(looks.begin());
+    EXPECT_EQ(looks, expected);
+    ASSERT_EQ(hits.size(), hitCollectors.size());
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        const auto& [least, at] = smallest[hitCollectors[i]];
+        EXPECT_NEAR(least, 0.9f, 0.02f);
+        EXPECT_NEAR(at - hits[i], 0.2 + 0.25, 0.05) << "collector " << hitCollectors[i].second;
+    }
+    ExpectCreditSettled();
 }
 
 // Each reel that brings a coin plays the coin's landing, over the last reel's if that still sounds.
