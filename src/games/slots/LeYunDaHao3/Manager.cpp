@@ -46,6 +46,7 @@ constexpr float kAfterSettlement = 3;  // from the panel's closing to the curtai
 // The collection show: a spin-again swells, then its badge flies to the counter; the show goes on 3 s after it began.
 constexpr float kBadgeIn = 0.8f;  // as it is pinned
 constexpr float kSpinAgainSwell = 1.5f;
+constexpr float kSpinAgainSwollen = 1.25f;
 constexpr float kSpinAgainFlight = 1;
 constexpr float kSpinAgainStep = 3;
 // The jackpot: the alarm, the coins lit row by row from the bottom, the frame, then the board and its song.
@@ -856,7 +857,12 @@ Routine LeYunDaHao3_QvGM::Collectors(Cells cells, float each) {
 Routine LeYunDaHao3_QvGM::SpinAnim(int cell) {
     GameAudio().PlaySound(LYDH3_Freegame_Increase_Spin);
     Node& badge = freeReels->Front(KitCell(cell)).GetNode();
-    Tweens::PunchScale(badge, {0.25f, 0.25f, 0}, kSpinAgainSwell + kSpinAgainFlight, 1);
+    // A badge that is still coming in stands at once, so that the swell starts from its full size; it comes back as
+    // long as it swelled, from the trail's start.
+    Tweens::Kill(badge, true);
+    Tweens::Scale(badge, kSpinAgainSwollen, kSpinAgainSwell).SetEase(Ease::OutQuad).OnComplete([&badge] {
+        Tweens::Scale(badge, 1, kSpinAgainSwell).SetEase(Ease::InOutQuad);
+    });
     co_await Seconds(kSpinAgainSwell);
     co_await Fly("Symbol18", badge, spinCounter, kSpinAgainFlight, 72);
     GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);

@@ -580,6 +580,34 @@ TEST_F(LeYunDaHao3Round, TheMirrorTurnsToTheColourOfEachCollectorItNames) {
     ExpectCreditSettled();
 }
 
+// A spin-again's badge swells for 1.5 s and comes back as long, its trail flying from the top of the swell.
+TEST_F(LeYunDaHao3Round, ASpinAgainsBadgeSwellsAndComesBackOverThreeSeconds) {
+    const Object listener;
+    double sounded = 0;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "LYDH3_Freegame_Increase_Spin" && sounded == 0) sounded = Time::Now();
+    });
+    Deal("spin-again");
+    Stake();
+    float most = 1;
+    double mostAt = 0, back = 0;
+    PlayUntil("the first spin-again's badge has come back", [&] {
+        const ScatterRecord& record = Slot().ScatterAwardInfo;
+        if (sounded == 0 || record.pos_SpinAgain.empty()) return false;
+        const int cell = record.pos_SpinAgain.front();
+        const int kit = static_cast<int>(std::ranges::find(stepReelDict, cell) - stepReelDict.begin());
+        const float scale = Slot().freeReels->Front(kit).GetNode().scale.x;
+        if (scale > most) std::tie(most, mostAt) = std::pair{scale, Time::Now()};
+        if (most > 1.2f && scale <= 1.0001f) back = Time::Now();
+        return back > 0;
+    });
+    EXPECT_NEAR(most, 1.25f, 0.02f);
+    EXPECT_NEAR(mostAt - sounded, 1.5, 0.05);
+    EXPECT_NEAR(back - sounded, 3, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Each reel that brings a coin plays the coin's landing, over the last reel's if that still sounds.
 TEST_F(LeYunDaHao3Round, EachReelWithACoinSoundsItsLanding) {
     int landings = 0;
