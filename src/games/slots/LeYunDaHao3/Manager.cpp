@@ -64,7 +64,11 @@ constexpr double kTestTotalBet = 0.88;
 constexpr int kTestLineCount = 88;
 constexpr int kTestFirstReelCells = 3;  // where test mode puts no red coin of 8
 // A value flight: the coin swells, then its value flies; the next flight starts 0.5 s after this one.
-constexpr float kCoinSwell = 0.3f;
+constexpr float kCoinSwell = 0.3f;  // to its size and back, each way
+constexpr float kCoinSwollen = 1.2f;
+constexpr float kValueSwell = 0.15f;  // the collector's value, as a flight lands
+constexpr float kValueSwollen = 1.5f;
+constexpr float kJackpotPulse = 0.5f;  // each coin of a row, as the jackpot lights it
 constexpr float kValueFlight = 0.2f;
 constexpr float kFlightStep = 0.5f;
 // Each collector's share of time for the mirror's value, with a mirror on the board.
@@ -164,6 +168,11 @@ void PlayMirrorFlash(CellView& mirror, bool green) {
     }
     flash->SetActive(true);
     flash->Get<Animator>().Play(std::string(MirrorColour(green)) + "_Active");
+}
+
+// Swells to `to` and comes back, `each` seconds either way.
+void Swell(Node& node, float to, float each) {
+    Tweens::Scale(node, to, each).OnComplete([&node, each] { Tweens::Scale(node, 1, each); });
 }
 
 AudioTag StopSoundOf(int symbol) {
@@ -891,7 +900,7 @@ Routine LeYunDaHao3_QvGM::JackpotShow(double jackpot) {
             if (IsMirror(symbol)) {
                 MirrorAnimator(freeReels->Front(KitCell(cell))).Play("In");
             } else {
-                Tweens::PunchScale(freeReels->Front(KitCell(cell)).GetNode(), {0.2f, 0.2f, 0}, 1, 1);
+                Swell(freeReels->Front(KitCell(cell)).GetNode(), kCoinSwollen, kJackpotPulse);
             }
         }
         GameAudio().PlaySound(LYDH3_Scatter_Show);
@@ -964,20 +973,20 @@ Routine LeYunDaHao3_QvGM::BonusCollect(int collector, int before) {
 }
 
 // The coin swells and its value flies to the collector, which adds it as it lands; each flight takes half a second,
-// the collector's pulse going on behind the next. The mirror's value flies at once and lands without a sound.
+// the collector's value swelling behind the next. The mirror's value flies at once and lands without a sound.
 Routine LeYunDaHao3_QvGM::FlyValue(int from, int to, bool swells) {
     GameAudio().PlaySound(LYDH3_Scatter_Show);
     Node& source = freeReels->Front(KitCell(from)).GetNode();
     Node& target = freeReels->Front(KitCell(to)).GetNode();
     if (swells) {
-        Tweens::PunchScale(source, {0.2f, 0.2f, 0}, 2 * kCoinSwell, 1);
+        Swell(source, kCoinSwollen, kCoinSwell);
         co_await Seconds(kCoinSwell);
     }
     co_await Fly("CoinSpark", source, target, kValueFlight, 56);
     if (swells) GameAudio().PlaySound(LYDH3_Scatter_Hit);
     shownValues_[to] += shownValues_[from];
     ShowCoinValue(to, shownValues_[to]);
-    Tweens::PunchScale(target, {0.5f, 0.5f, 0}, 0.3f, 1);
+    Swell(freeReels->Front(KitCell(to)).label->GetNode(), kValueSwollen, kValueSwell);
     co_await Seconds(swells ? kFlightStep - kCoinSwell - kValueFlight : kFlightStep - kValueFlight);
 }
 

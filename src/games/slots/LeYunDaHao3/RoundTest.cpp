@@ -608,6 +608,34 @@ TEST_F(LeYunDaHao3Round, ASpinAgainsBadgeSwellsAndComesBackOverThreeSeconds) {
     ExpectCreditSettled();
 }
 
+// In a value flight the coin swells to 1.2 in 0.3 s and comes back as its value flies; as the value lands, 0.5 s after
+// the flight began, the collector's figure swells to 1.5 in 0.15 s and comes back.
+TEST_F(LeYunDaHao3Round, AValueFlightSwellsTheCoinAndThenTheCollectorsFigure) {
+    const Object listener;
+    double began = 0;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "LYDH3_Scatter_Show" && began == 0 && Slot().StepByStepTime()) began = Time::Now();
+    });
+    Deal("collect");
+    Stake();
+    std::pair<float, double> coin{1, 0}, figure{1, 0};  // the largest scale in the first flight, and when
+    PlayUntil("the first flight's end", [&] {
+        if (began == 0) return false;
+        for (int cell = 0; cell < kFreeCells; ++cell) {
+            const CellView& view = Slot().freeReels->Front(cell);
+            if (view.GetNode().scale.x > coin.first) coin = {view.GetNode().scale.x, Time::Now()};
+            if (view.label->GetNode().scale.x > figure.first) figure = {view.label->GetNode().scale.x, Time::Now()};
+        }
+        return Time::Now() - began > 0.9;
+    });
+    EXPECT_NEAR(coin.first, 1.2f, 0.02f);
+    EXPECT_NEAR(coin.second - began, 0.3, 0.05);
+    EXPECT_NEAR(figure.first, 1.5f, 0.03f);
+    EXPECT_NEAR(figure.second - began, 0.5 + 0.15, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Each reel that brings a coin plays the coin's landing, over the last reel's if that still sounds.
 TEST_F(LeYunDaHao3Round, EachReelWithACoinSoundsItsLanding) {
     int landings = 0;
