@@ -9,6 +9,7 @@
 #include "net/SocketController.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/CellView.h"
 #include "slot/kit/SlotScene.h"
 
@@ -470,7 +471,10 @@ Routine LeYunDaHao3_QvGM::WaitServer() {
     CanBuyGame = false;
     spins_.Begin();
     co_await SlotGame::WaitServer();
-    if (spins_.Refused()) CanBuyGame = true;
+    if (spins_.Refused()) {
+        CanBuyGame = true;
+        Flags().CanQuickClick = false;  // no reels turn
+    }
     spins_.End();
 }
 
@@ -479,8 +483,11 @@ bool LeYunDaHao3_QvGM::HasResult() const {
     return spins_.Refused() || std::ssize(Round().SlotInfo) >= kBaseCells;
 }
 
+// A tap that asks for a spin turns the spin button to its stop face until the reels have stopped.
 void LeYunDaHao3_QvGM::點擊命令() {
+    const bool asks = _S && _S->Is<Slot_State_Reset>() && !Flags().IsOpenGame;
     if (!spins_.Tap(*this)) SlotGame::點擊命令();
+    if (asks) Flags().CanQuickClick = true;
 }
 
 int LeYunDaHao3_QvGM::PlayMode() const {
@@ -495,7 +502,9 @@ void LeYunDaHao3_QvGM::SendBet() {
     SocketController::SendActorBetUpdate(level, Room().GetBetUnitValue(), PlayMode(), mode, purchase);
 }
 
-// A bought spin costs its price alone; otherwise the extra bet adds half the total bet.
+// A bought spin costs its price alone; otherwise the extra bet adds half the total bet. Free spins take nothing from
+// the shown credit, the extra bet's half neither, though the switch goes out with them: the server charges them
+// nothing, and a half bet taken off for the spin would only come back with its score.
 double LeYunDaHao3_QvGM::CreditDeducten() {
     const double extra = purchase == 0 && IsExtraBet ? kExtraBetShare * MainUser().TotalBet : 0;
     MainUser().AddArtCredit(-extra);
@@ -773,6 +782,7 @@ Routine LeYunDaHao3_QvGM::ShowRetrigger() {
 
 Routine LeYunDaHao3_QvGM::ShowScore() {
     IsRandomJp = false;
+    Flags().CanQuickClick = false;
     ShowWins();
     Flags().跳過滾動紀錄 = false;
     if (StepByStepTime()) {

@@ -636,6 +636,27 @@ TEST_F(LeYunDaHao3Round, AValueFlightSwellsTheCoinAndThenTheCollectorsFigure) {
     ExpectCreditSettled();
 }
 
+// A tap that spins turns the spin button to its stop face until the reels have stopped; the free spins, which start by
+// themselves, leave it as it is.
+TEST_F(LeYunDaHao3Round, TheSpinButtonShowsStopFromTheTapUntilTheReelsHaveStopped) {
+    const auto stops = [] { return Slot().mBetController->GetNode().Get<Image>().sprite == FindSprite("Bet_Stop"); };
+    EXPECT_FALSE(stops());
+    Deal("free-games");
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(stops());
+    PlayUntil("the show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Wait(0.1);
+    EXPECT_FALSE(stops());
+    bool freeSpinStops = false;
+    PlayUntil("the base game", [&] {
+        freeSpinStops |= Slot().StepByStepTime() && Slot()._S->Is<Slot_State_RollRun>() && stops();
+        return !Slot().StepByStepTime() && Game().IsAtRest();
+    });
+    EXPECT_FALSE(freeSpinStops);
+    EXPECT_FALSE(stops());
+}
+
 // Each reel that brings a coin plays the coin's landing, over the last reel's if that still sounds.
 TEST_F(LeYunDaHao3Round, EachReelWithACoinSoundsItsLanding) {
     int landings = 0;
@@ -737,6 +758,7 @@ TEST_F(LeYunDaHao3Round, ASpinTheServerRefusesLeavesTheGameIdle) {
     EXPECT_EQ(Server().account().roundsPlayed, dealt);
     EXPECT_FALSE(Flags().WaitServerLock) << "nothing is awaited after the refusal";
     EXPECT_TRUE(Flags().準備完成) << "the button answers again";
+    EXPECT_FALSE(Flags().CanQuickClick) << "and shows its spin face";
     EXPECT_TRUE(Slot().CanBuyGame);
     EXPECT_NEAR(MainUser().CurCredit(), 0.01, 1e-9) << "the credit is the server's";
     ExpectCreditSettled();
