@@ -21,6 +21,7 @@ TEST(BlazeWhirlHistory, AFreeRoundFramesItsWinsByItsOddsAndMarksItsFeatureCells)
         {"1,", "5_2", "OddsFrame2", {}}, {"2,", "5_2", "OddsFrame3", {}},
         {"3,4,", "5_2", "", {4}},        {"4,0,8,", "5_2", "", {0, 8}},
         {"6,", "5_2", "", {}},           {"1,", "5_0", "", {}},  // the spin that started the free game shows no mode
+        {"3,4,7,", "5_2", "", {4}},                              // one Feature cell marks only the first cell given
     };
     for (const Case& each : cases) {
         const HistoryRound round = Read(each.mode, each.rounds);
@@ -36,7 +37,45 @@ TEST(BlazeWhirlHistory, AFreeRoundFramesItsWinsByItsOddsAndMarksItsFeatureCells)
             const bool marked = std::ranges::count(each.marked, cell) > 0;
             EXPECT_EQ(step.board.cells.at(cell).overlay, marked ? "FeatureMark" : "") << "cell " << cell;
         }
-        EXPECT_EQ(step.total.has_value(), each.rounds == "5_2") << "a free round's total has no bet";
+        ASSERT_TRUE(step.total.has_value());
+        EXPECT_DOUBLE_EQ(step.total->bet, each.rounds == "5_2" ? 0 : 0.8)
+            << "a free round's total has no bet, the spin that started it all eight lines' bet";
+        EXPECT_DOUBLE_EQ(step.total->win, 1.1);
+    }
+}
+
+// A total line comes only under wins above 0; its bet is all eight lines' at the record's bet per line, whatever the
+// record's total bet, and the second grid of a Feature re-spin counts both grids' wins without a bet.
+TEST(BlazeWhirlHistory, TotalLinesComeOnlyUnderWinsAndBetAllEightLines) {
+    struct Case {
+        std::string result;
+        std::vector<std::optional<std::pair<double, double>>> totals;  // bet and win of each grid's total line
+    };
+    const std::string cells = "1,2,3,4,5,6,7,8,9";
+    const std::vector<Case> cases{
+        {"0;" + cells + ";6_0_8_0.8,;53_2_0.2,", {std::pair(0.8, 1.0)}},
+        {"0;" + cells + ";;", {std::nullopt}},
+        {"1;" + cells + ";;;" + cells + ";6_0_8_0.8,;", {std::nullopt, std::pair(0.0, 0.8)}},
+        {"1;" + cells + ";1_0_1_0.1,;;" + cells + ";;", {std::pair(0.8, 0.1), std::pair(0.0, 0.1)}},
+        {"1;" + cells + ";;;" + cells + ";;", {std::nullopt, std::nullopt}},
+        {"2;" + cells + ";;;1,;5_2", {std::nullopt}},
+        {"2;" + cells + ";;;;5_0", {std::nullopt}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.result);
+        const HistoryRound round = ReadRecord({.totalBet = 0.5, .result = each.result, .bet = "0.1"});
+        ASSERT_EQ(round.steps.size(), each.totals.size());
+        for (std::size_t i = 0; i < each.totals.size(); ++i) {
+            const HistoryStep& step = round.steps[i];
+            if (!each.totals[i]) {
+                EXPECT_TRUE(step.untotalled) << "grid " << i;
+                continue;
+            }
+            ASSERT_TRUE(step.total.has_value()) << "grid " << i;
+            EXPECT_FALSE(step.untotalled);
+            EXPECT_DOUBLE_EQ(step.total->bet, each.totals[i]->first) << "grid " << i;
+            EXPECT_DOUBLE_EQ(step.total->win, each.totals[i]->second) << "grid " << i;
+        }
     }
 }
 
