@@ -97,8 +97,10 @@ HistoryLine BoardLine(int key) {
     }
     HistoryLine line{.label = Tr("classic.nine_alike"), .odds = PayText(AwardRate(key))};
     line.icon = SymbolPicture(SymbolsOfAward(key).front());
+    // Nine flowers of mixed kinds and nine insects have pictures of their own, unlike nine of one symbol.
     if (key == 花全盤xAll || key == 昆蟲全盤xAll) {
         line.label = Tr(key == 花全盤xAll ? "wingdancer.all_flowers" : "wingdancer.all_insects");
+        line.icon = key == 花全盤xAll ? "AllFlowers" : "AllInsects";
     }
     return line;
 }
