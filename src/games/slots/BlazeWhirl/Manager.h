@@ -83,6 +83,7 @@ private:
     Routine ShowSettlement() override;
     void BackToNormal();
     void BGMPlay();
+    void BGMBacktoNormal();
     void FreeGameBGMCheck();
     void ChangeQuickImg();
     void GiveBackTurboAndAuto();
@@ -141,7 +142,6 @@ private:
     bool needChange_ = false;     // the Feature cells of a free round land as Feature
     bool quick_ = false;          // the player stopped the reels
     bool animEnd_ = false;        // the reels' part of the show is over
-    bool freeArtShown_ = false;
     double freeLocalFeatureWin_ = 0;
     bool oddsMultiplied_ = false;
     SuspendedAuto suspendedAuto_;  // turbo and auto play, off while the free game plays
