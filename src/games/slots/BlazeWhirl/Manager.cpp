@@ -129,6 +129,7 @@ void BlazeWhirl_QvGM::OnStart() {
         return Random::Range(Orange, Red7 + 1);
     };
     ClassicSlot::OnStart();
+    shownInRate_ = UserInterfaceInfo().IsRate;
     BGMPlay();
     winShow->dimming = {.picture = kDarkCell, .label = kDarkCell};
     // A line's cells only play their symbol; the whole-grid awards, the Feature and the BlazeWhirl cells are framed
@@ -139,6 +140,19 @@ void BlazeWhirl_QvGM::OnStart() {
         view.Pulse(on);
     };
     OddChange();
+}
+
+// The money-unit switch redraws the pay boards in the new unit, the multiplied line pays of an odds round as they
+// stand.
+void BlazeWhirl_QvGM::OnFrame() {
+    ClassicSlot::OnFrame();
+    if (std::exchange(shownInRate_, UserInterfaceInfo().IsRate) != UserInterfaceInfo().IsRate) {
+        const bool multiplied = oddsMultiplied_;
+        OddChange();
+        if (multiplied) {
+            FreeGameX23FlyInReel(ModeFactor(mode_));
+        }
+    }
 }
 
 // --- Taps ---

@@ -183,6 +183,20 @@ TEST_F(BlazeWhirlRound, TheFreeGamesEndLeavesAWinsSongPlaying) {
     }
 }
 
+// The money-unit switch redraws both pay boards in the unit that the credit now shows.
+TEST_F(BlazeWhirlRound, ThePayBoardsFollowTheMoneyUnit) {
+    const double unit = Room().GetBetUnitValue();
+    for (int flip = 0; flip < 2; ++flip) {
+        const std::string before = Slot().lineBoard->Value(0).GetText();
+        UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+        Wait(0.1);
+        SCOPED_TRACE(UserInterfaceInfo().IsRate ? "in points" : "in money");
+        EXPECT_NE(Slot().lineBoard->Value(0).GetText(), before);
+        EXPECT_EQ(Slot().lineBoard->Value(0).GetText(), ScoreText(unit * kOddTable[0]));
+        EXPECT_EQ(Slot().gridBoard->Value(九不同).GetText(), ScoreText(unit * AwardRate(九不同)));
+    }
+}
+
 // The odds rounds of free-5, x2 then x3, write their factor as a figure beside the art's "×".
 TEST_F(BlazeWhirlRound, AnOddsRoundWritesItsFactorAlone) {
     Deal("free-5");
