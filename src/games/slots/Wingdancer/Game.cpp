@@ -3,6 +3,7 @@
 #include "games/slots/classic/History.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Utilities.h"
 #include "slot/kit/HelpPages.h"
 
 namespace gh {
@@ -263,7 +264,9 @@ GameDescriptor DescribeWingdancer() {
             .buildScene = BuildScene,
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<Wingdancer_Song, Wingdancer_Sound>(),
-            .help = Help()};
+            .help = Help(),
+            // Its lobby greets a reader of English or Simplified Chinese.
+            .addToLobby = GiveGreetingInReadersLanguage};
 }
 
 }  // namespace gh
