@@ -154,7 +154,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         second.title = Tr("blaze.feature");
         SetTotal(first, allLines, WinOf(first));
         SetTotal(second, 0, WinOf(first) + WinOf(second));
-        return {.steps = {first, second}};
+        // The grid and its re-spin stand side by side, each with its wins.
+        return {.steps = {first, second}, .stepsTogether = true};
     }
     if (kind != "2") {
         SetTotal(first, allLines, WinOf(first));

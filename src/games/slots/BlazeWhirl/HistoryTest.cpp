@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "games/slots/BlazeWhirl/Manager.h"
+#include "tests/support/HistoryWindowTest.h"
 
 namespace gh::blaze_whirl {
 namespace {
@@ -76,6 +77,50 @@ TEST(BlazeWhirlHistory, TotalLinesComeOnlyUnderWinsAndBetAllEightLines) {
             EXPECT_DOUBLE_EQ(step.total->bet, each.totals[i]->first) << "grid " << i;
             EXPECT_DOUBLE_EQ(step.total->win, each.totals[i]->second) << "grid " << i;
         }
+    }
+}
+
+// A Feature re-spin's round shows both grids on the one page, each with its wins and total line below the other's,
+// and no arrows to turn.
+class BlazeWhirlRecords : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("BlazeWhirl");
+    }
+};
+
+TEST_F(BlazeWhirlRecords, AFeatureRespinShowsBothGridsTogether) {
+    std::vector<UserGameAccountData>& records = Records(GameKind::BlazeWhirl, 1);
+    const std::string cells = "1,2,3,4,11,5,6,7,8";
+    records[0].Result = "1;" + cells + ";6_0_8_0.8,1_0_1_0.1,;;" + cells + ";2_0_2_0.2,;53_2_0.2,";
+    records[0].PlayInfo = "0.1";
+    records[0].TotalBet = 0.8;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.5);
+    Tap("HistoryRow0");
+    Wait(0.5);
+    const Node* detail = Scenes::FindNode("HistoryDetail", true);
+    ASSERT_NE(detail, nullptr);
+    for (const std::string_view board : {"HistoryBoard0", "HistoryBoard1"}) {
+        const Node* node = detail->FindDescendant(board, false);
+        ASSERT_NE(node, nullptr) << board;
+        EXPECT_TRUE(node->ActiveInHierarchy()) << board;
+    }
+    EXPECT_EQ(detail->FindDescendant("HistoryNextStep", false), nullptr);
+    struct Table {
+        std::string_view name;
+        std::vector<std::string_view> lines;
+    };
+    for (const Table& table : {Table{"HistoryTable0", {"HistoryLine0", "HistoryLine1", "HistoryTotal"}},
+                               Table{"HistoryTable1", {"HistoryLine0", "HistoryLine1", "HistoryTotal"}}}) {
+        const Node* node = detail->FindDescendant(table.name, false);
+        ASSERT_NE(node, nullptr) << table.name;
+        for (const std::string_view line : table.lines) {
+            EXPECT_NE(node->FindDescendant(line, false), nullptr) << table.name << " " << line;
+        }
+        EXPECT_EQ(node->FindDescendant("HistoryLine2", false), nullptr) << table.name;
     }
 }
 
