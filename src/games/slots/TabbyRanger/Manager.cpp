@@ -1,6 +1,7 @@
 #include "games/slots/TabbyRanger/Manager.h"
 
 #include "core/notices/Marquees.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/TabbyRanger/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -221,6 +222,7 @@ Routine TabbyRanger_QvGM::ShowRetrigger() {
     freeGame.spins += kRetriggerSpins;
     freeGame.total = Round().FreeGameRoundTotal;
     LocalUpdate();
+    freeGamePanel->GetNode().Child("FreeGameBox").Get<Animator>().Play("Again");
     StartRoutine(banner->Show(MoreFreeSpinsText(kRetriggerSpins), kRetriggerBanner));
     co_return;
 }

@@ -85,6 +85,28 @@ TEST_F(TabbyRangerRound, TheMarqueesStandLowerThroughTheFreeGame) {
     PlayOut();
 }
 
+// Three scatters in a free game add exactly ten spins, and the free game's box stirs with them.
+TEST_F(TabbyRangerRound, ARetriggerAddsTenSpinsAndStirsTheFreeGamesBox) {
+    const tabby_ranger::TabbyRanger_QvGM& game = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    Deal("retrigger");
+    Stake();
+    int before = -1;
+    int added = 0;
+    PlayUntil(
+        "the retrigger",
+        [&] {
+            added = before >= 0 ? game.freeGame.spins - before : 0;
+            before = game.freeGame.bonusTime ? game.freeGame.spins : -1;
+            return added > 0;
+        },
+        kGameTimeout);
+    EXPECT_EQ(added, 10);
+    const Animator& box = Scenes::FindNode("FreeGameBox", true)->Get<Animator>();
+    EXPECT_TRUE(box.IsIn("Again"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Two scatters on the first three reels hold the last one: its roll sounds as the hold begins, and the hint frame
 // comes up half a second later.
 TEST_F(TabbyRangerRound, TheHeldReelsRollSoundsHalfASecondBeforeItsFrame) {
