@@ -431,6 +431,13 @@ TEST_F(TabbyRangerRound, TheSettlementOpensCountsAndStirsAtItsAmount) {
     ExpectCreditSettled();
 }
 
+// The game's help is five pages, the jackpots' page after them.
+TEST_F(TabbyRangerRound, TheHelpHasFivePagesOfItsOwn) {
+    Tap("MenuButton");
+    Tap("HelpButton");
+    EXPECT_EQ(TextOf("HelpPageNumber"), "1 / 6");
+}
+
 // The five reel columns stand 168 apart about the middle one.
 TEST_F(TabbyRangerRound, TheReelColumnsStand168Apart) {
     const ReelSet& reels = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->reels;
