@@ -673,8 +673,9 @@ Routine FrontierGulchMultiPath_QvGM::Celebrate() {
     }
     CanBuyGame = true;
     const int type = GetAwardShowType(GetWinCredit_OnlySlot());
-    const bool auto_ = UserInterfaceInfo().IsAuto;
-    const float seconds = type <= 2 && !auto_ ? 0 : GetAwardShowTime(type);
+    // Counted or endless auto play; the auto plane's switch alone plays no spin.
+    const bool autoPlay = UserInterfaceInfo().CheckAuto();
+    const float seconds = type <= 2 && !autoPlay ? 0 : GetAwardShowTime(type);
     CelebratAnim_Start(type, seconds, GetWinCredit_OnlySlot());
     // The celebration's end cuts the ways' payout short, its sound left to ring out without its closing one.
     showCut_.Stop();

@@ -5,6 +5,7 @@
 #include "games/slots/FrontierGulchMultiPath/Manager.h"
 #include "games/slots/FrontierGulchMultiPath/Sounds.h"
 #include "lobby/MachineNumberShow.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotGameStates.h"
 #include "tests/support/ClientTest.h"
@@ -177,6 +178,34 @@ TEST_F(FrontierGulchMultiPathRound, ThePayoutSoundsForTheLongestWayAndEndsOnItsE
         EXPECT_EQ(plays.Of(FGMP_bingo_payout_1), 1);
         PlayOut();
         EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), ends ? 1 : 0);
+        ExpectCreditSettled();
+    }
+}
+
+// A small win is celebrated for its time only in auto play, counted or endless; in manual play the round ends at once,
+// whatever the auto plane's switch says.
+TEST_F(FrontierGulchMultiPathRound, ASmallWinIsCelebratedOnlyInAutoPlay) {
+    for (const bool autoPlay : {false, true}) {
+        SCOPED_TRACE(autoPlay ? "auto" : "manual");
+        Deal("win");
+        Stake();
+        if (autoPlay) {
+            UserInterfaceInfo().AutoStart_Times(5);
+        }
+        PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        // The switch of the auto plane, turned the other way.
+        UserInterfaceInfo().IsAuto = !autoPlay;
+        PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        const double start = Time::Now();
+        const int type = GetAwardShowType(MainUser().GameWinCredit());
+        ASSERT_GE(type, 1);
+        ASSERT_LE(type, 2);
+        PlayUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        const double seconds = autoPlay ? GetAwardShowTime(type) : 0;
+        EXPECT_NEAR(Time::Now() - start, seconds + 0.1, 0.1);
+        UserInterfaceInfo().AutoReset();
+        UserInterfaceInfo().IsAuto = false;
+        PlayOut();
         ExpectCreditSettled();
     }
 }
