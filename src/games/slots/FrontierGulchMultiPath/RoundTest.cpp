@@ -41,6 +41,31 @@ TEST_F(FrontierGulchMultiPathRound, TheWaysMultiplyUpAsTheReelsLand) {
     EXPECT_EQ(TextOf("MultiPaths"), "74088") << "7 x 6 x 7 x 6 x 7 x 6";
 }
 
+// Outside turbo the reels roll with their sound, which a quick stop silences; a way of letters or dynamite rings its
+// win.
+TEST_F(FrontierGulchMultiPathRound, TheReelsRollWithTheirSoundAndALettersWayRings) {
+    for (const bool turbo : {false, true}) {
+        SCOPED_TRACE(turbo ? "turbo" : "normal");
+        UserInterfaceInfo().IsQuick = turbo;
+        SoundPlays plays;
+        Deal("win");
+        Stake();
+        PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        EXPECT_EQ(plays.Of(TFI_reelroll), turbo ? 0 : 1);
+        if (!turbo) {
+            EXPECT_TRUE(GameAudio().IsSoundPlaying(TFI_reelroll));
+            Tap("SpinButton");
+            EXPECT_FALSE(GameAudio().IsSoundPlaying(TFI_reelroll)) << "stopped with the reels";
+        }
+        PlayOut();
+        EXPECT_EQ(plays.Of(TFI_reelroll), turbo ? 0 : 1);
+        const auto letters = [](const Win& win) { return BaseOf(win.symbol) <= Exploder; };
+        EXPECT_EQ(plays.Of(FGMP_bingo), std::ranges::any_of(Slot().outcome.wins, letters) ? 1 : 0);
+        ExpectCreditSettled();
+    }
+    UserInterfaceInfo().IsQuick = false;
+}
+
 // A cell is dressed by its symbol and its reel's height: a framed figure stands in the frame of that height, in a
 // window of the height's size raised 6 above the middle, drawn at the height's scale of a 140 picture; the other
 // symbols lie on the height's background, the base game's or the free game's, their pictures the height's share of
