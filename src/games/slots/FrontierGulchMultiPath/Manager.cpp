@@ -665,8 +665,9 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
     // With auto-buy on the bet stays held for the next purchase; otherwise a bought series ends auto play.
     const bool autoBuy = UserInterfaceInfo().IsBuyIndepGame;
     Round().SCWild_X = autoBuy ? 1 : 0;
-    if (!autoBuy && Round().IndepGameMode == 1 && UserInterfaceInfo().CheckAuto()) {
-        UserInterfaceInfo().AutoReset();
+    // It is stopped as a tap on the spin button would, which shows its own face again at once.
+    if (!autoBuy && Round().IndepGameMode == 1 && mBetController->NowMode == BetButtonMode::AutoStop) {
+        mBetController->IndepGameAutoReset();
     }
 }
 

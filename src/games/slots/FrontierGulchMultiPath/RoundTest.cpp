@@ -360,6 +360,36 @@ TEST_F(FrontierGulchMultiPathRound, LongSettlementFiguresAreSqueezed) {
     EXPECT_FLOAT_EQ(rows[1].second, 1);
 }
 
+// A bought series played in auto play ends it a second after its settlement has closed, the spin button back to its
+// own face at once; with auto-buy on, auto play goes on.
+TEST_F(FrontierGulchMultiPathRound, ABoughtSeriesEndsAutoPlayAsItIsOver) {
+    const auto settling = [] {
+        return Slot().banner->IsOpen() && Slot().freeGame.bonusTime && !Round().FreeGameAction;
+    };
+    for (const bool autoBuy : {false, true}) {
+        SCOPED_TRACE(autoBuy ? "auto-buy" : "once");
+        UserInterfaceInfo().IsBuyIndepGame = autoBuy;
+        Deal("buy");
+        Tap("BuyButton");
+        Tap("BuyConfirm");
+        Tap("SpinButton");
+        UserInterfaceInfo().AutoStart_Times(50);
+        BetController& panel = *Slot().mBetController;
+        panel.SetMode(BetButtonMode::AutoStop);
+        PlayUntil("the settlement", settling);
+        const double start = Time::Now();
+        WaitTill(start, 5.9);
+        EXPECT_EQ(panel.NowMode, BetButtonMode::AutoStop);
+        WaitTill(start, 6.1);
+        EXPECT_EQ(UserInterfaceInfo().CheckAuto(), autoBuy);
+        EXPECT_EQ(panel.NowMode, autoBuy ? BetButtonMode::AutoStop : BetButtonMode::Nomal);
+        UserInterfaceInfo().IsBuyIndepGame = false;
+        panel.IndepGameAutoReset();
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The free game's celebration, its time over, stays up as a base spin's does, until the next spin closes it.
 TEST_F(FrontierGulchMultiPathRound, TheFreeGamesCelebrationStaysUntilTheNextSpin) {
     SoundPlays plays;
