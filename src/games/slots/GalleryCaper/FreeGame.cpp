@@ -337,11 +337,10 @@ Routine GalleryCaper_QvGM::BeforeSpin() {
         UserInterfaceInfo().IsPlaying = false;
         MainPlaneManager::Instance()->IndepLockExit(false);
     } else if (FreeGameLeft < 1) {
-        // No spin is left: the closing, and then the idle as a free game's end leaves it.
+        // No spin is left: the closing, and then a jackpot still to be shown or a fresh idle with the main game's
+        // song, as after any free game.
         co_await FGExit();
-        UserInterfaceInfo().IsPlaying = false;
-        MainPlaneManager::Instance()->IndepLockExit(false);
-        Flags().準備完成 = true;
+        EndRound();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/audio/SysAudioHelper.h"
 #include "core/store/SysPlayerController.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
@@ -120,6 +121,9 @@ TEST_F(GalleryCaperRound, AFreeGameTakenUpWithNoSpinsLeftCloses) {
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
     EXPECT_EQ(BetsAndEnds().first, betsBefore) << "no spin went out";
     EXPECT_EQ(Server().account().balance, total);
+    Wait(1);  // past the celebration's song fading out
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(gallery_caper::GalleryCaper_Song::bgm_normal_reel))
+        << "the main game's song comes back with the idle";
     ExpectCreditSettled();
 }
 
