@@ -1,7 +1,8 @@
-// The game's machine lobby: its records window and its sound switch.
+// The game's machine lobby: its top bar's figures, its records window and its sound switch.
 #include "tests/support/LobbyTest.h"
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/store/SpecialRank.h"
 #include "devtools/drive/Sight.h"
 #include "tests/support/SoundPlays.h"
 
@@ -15,6 +16,36 @@ protected:
         OpenLobby(GameKind::AnchorOdysseyPlus);
     }
 };
+
+// The bar writes the credit rounded to two decimals, halves to even, and nine dots once that reaches 100,000.
+TEST_F(AnchorOdysseyPlusMachineLobby, TheBarWritesTheCreditInTwoDecimalsAndNineDotsFromItsLimit) {
+    const std::pair<double, const char*> cases[] = {{1234.5, "1,234.50"},
+                                                    {1234.567, "1,234.57"},
+                                                    {99'999.99, "99,999.99"},
+                                                    {99'999.996, "........."},
+                                                    {250'000, "........."}};
+    for (const auto& [credit, shown] : cases) {
+        MainUser().SetCurCredit(credit);
+        Wait(0.1);
+        EXPECT_EQ(TextOf("CreditText"), shown) << credit;
+    }
+}
+
+// The four shared jackpots stand as the player record has them, without a level's base, each written in two decimals
+// with halves rounded up, not cut.
+TEST_F(AnchorOdysseyPlusMachineLobby, TheBarWritesTheSharedJackpotsInTwoDecimals) {
+    // Each below what the server last sent, so that it is shown at once rather than counted up to.
+    SpecialRank& rank = SpRank();
+    rank.SetCurSuper(1'000.125);
+    rank.SetCurMega(100.375);
+    rank.SetCurMajor(20.5);
+    rank.SetCurMinor(12.345);
+    Wait(0.05);
+    EXPECT_EQ(TextOf("SuperJackpot"), "1,000.13");
+    EXPECT_EQ(TextOf("MegaJackpot"), "100.38");
+    EXPECT_EQ(TextOf("MajorJackpot"), "20.50");
+    EXPECT_EQ(TextOf("MinorJackpot"), "12.35");
+}
 
 // The records open with the hall's click and close with its cancel.
 TEST_F(AnchorOdysseyPlusMachineLobby, TheRecordsOpenWithAClickAndCloseWithACancel) {

@@ -1,0 +1,63 @@
+#include "games/slots/AnchorOdysseyPlus/Hall.h"
+
+#include "base/Numbers.h"
+#include "core/Stores.h"
+#include "games/history/LobbyRecords.h"
+#include "lobby/MainPlaneManager.h"
+#include "lobby/tool/JackpotBar.h"
+
+namespace gh::anchor_odyssey_plus {
+namespace {
+
+// A jackpot is read in single precision, as the bar has always read it: the last digits of a large one are lost.
+std::string JackpotText(double value) {
+    const InterfaceInfomation& display = UserInterfaceInfo();
+    const float amount = static_cast<float>(value) / static_cast<float>(display.ExchangeRatio);
+    return display.IsRate ? FormatNumber(amount * display.Rate, "N0") : FormatNumber(amount, "N2");
+}
+
+}  // namespace
+
+void AnchorOdysseyPlus_GameHallUIManager::OnStart() {
+    Players().mUIManager = *this;
+    MoneyUnitChange();
+}
+
+void AnchorOdysseyPlus_GameHallUIManager::OnFrame() {
+    const std::scoped_lock lock(queue_);
+    for (std::size_t i = 0; i < TStorageString.size() && i < NumberText.size(); ++i) {
+        if (NumberText[i]) NumberText[i]->SetText(TStorageString[i]);
+    }
+    TStorageString.clear();
+}
+
+void AnchorOdysseyPlus_GameHallUIManager::MoneyUnitChange() {
+    const SpecialRank& rank = SpRank();
+    std::vector<std::string> texts{CurCreditRange(), JackpotText(rank.Super()), JackpotText(rank.Mega()),
+                                   JackpotText(rank.Major()), JackpotText(rank.Minor())};
+    const std::scoped_lock lock(queue_);
+    TStorageString = std::move(texts);
+}
+
+std::string AnchorOdysseyPlus_GameHallUIManager::CurCreditRange() const {
+    const InterfaceInfomation& display = UserInterfaceInfo();
+    const double credit = RoundHalfEven(MainUser().CurCredit(), 2);
+    if (credit >= kCreditLimit) {
+        return ".........";
+    }
+    const double coins = credit / display.ExchangeRatio;
+    return display.IsRate ? FormatNumber(coins * display.Rate, "N0") : FormatNumber(coins, "N2");
+}
+
+void AddHall(Node& lobby, HistoryDescriptor records) {
+    SoundedRecordsAndGreeting(std::move(records))(lobby);
+    MainPlaneManager& plane = *MainPlaneManager::Instance();
+    auto& bar = AddNode(lobby, "AnchorOdysseyPlusHall").Add<AnchorOdysseyPlus_GameHallUIManager>();
+    bar.NumberText.push_back(plane.TakeCreditText());
+    // The jackpot bar's pills stand Super, Mega, Major, Minor, the order of the bar's own fields.
+    for (const Ref<Text>& pill : plane.JpAward->Get<JackpotBar>().TakeTexts()) {
+        if (std::ssize(bar.NumberText) < AnchorOdysseyPlus_GameHallUIManager::kFigures) bar.NumberText.push_back(pill);
+    }
+}
+
+}  // namespace gh::anchor_odyssey_plus
