@@ -2,6 +2,9 @@
 
 #include "base/Numbers.h"
 #include "core/Stores.h"
+#include "core/ui/Look.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "games/history/LobbyRecords.h"
 #include "lobby/MainPlaneManager.h"
 #include "lobby/tool/JackpotBar.h"
@@ -49,10 +52,22 @@ std::string AnchorOdysseyPlus_GameHallUIManager::CurCreditRange() const {
     return display.IsRate ? FormatNumber(coins * display.Rate, "N0") : FormatNumber(coins, "N2");
 }
 
+Routine AnchorOdysseyPlus_GameHallUIManager::ButtonClick(bool open) {
+    HistoryRecord->image->SetSprite(look::PillSprite(look::Tone::Gold));
+    co_await Seconds(kButtonLightTime);
+    HistoryRecord->image->SetSprite(look::PillSprite(open ? look::Tone::Gold : look::Tone::Blue));
+}
+
 void AddHall(Node& lobby, HistoryDescriptor records) {
     SoundedRecordsAndGreeting(std::move(records))(lobby);
     MainPlaneManager& plane = *MainPlaneManager::Instance();
     auto& bar = AddNode(lobby, "AnchorOdysseyPlusHall").Add<AnchorOdysseyPlus_GameHallUIManager>();
+    bar.HistoryRecord = lobby.Child("RecordButton").Get<Button>();
+    plane.HistoryReset.Subscribe(bar, [&bar, &plane] {
+        const bool open = plane.historyObj && plane.historyObj->ActiveSelf();
+        bar.StopRoutine("ButtonClick");
+        bar.StartRoutine(bar.ButtonClick(open), "ButtonClick");
+    });
     bar.NumberText.push_back(plane.TakeCreditText());
     // The jackpot bar's pills stand Super, Mega, Major, Minor, the order of the bar's own fields.
     for (const Ref<Text>& pill : plane.JpAward->Get<JackpotBar>().TakeTexts()) {

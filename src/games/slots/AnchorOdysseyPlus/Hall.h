@@ -7,7 +7,12 @@
 #include <string>
 
 #include "core/UIManager.h"
+#include "engine/Routine.h"
 #include "games/history/GameHistory.h"
+
+namespace gh {
+class Button;
+}  // namespace gh
 
 namespace gh::anchor_odyssey_plus {
 
@@ -23,6 +28,11 @@ public:
     void MoneyUnitChange() override;
     void ExitHome() override {}
     std::string CurCreditRange() const;
+
+    // The records button: lit as it is tapped, and after a moment lit while the window is open, plain while shut.
+    Ref<Button> HistoryRecord;
+    static constexpr double kButtonLightTime = 0.1;
+    Routine ButtonClick(bool open);
 
     void OnStart() override;
     void OnFrame() override;

@@ -3,7 +3,9 @@
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/SpecialRank.h"
+#include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
+#include "engine/widgets/Image.h"
 #include "tests/support/SoundPlays.h"
 
 namespace gh::anchor_odyssey_plus {
@@ -56,6 +58,22 @@ TEST_F(AnchorOdysseyPlusMachineLobby, TheRecordsOpenWithAClickAndCloseWithACance
     EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0);
     Tap("HistoryCloseButton");
     EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+}
+
+// The records button lights as it is tapped, stays lit while the window is open, and goes out a moment after it shuts.
+TEST_F(AnchorOdysseyPlusMachineLobby, TheRecordButtonStaysLitWhileTheWindowIsOpen) {
+    const auto lit = [] {
+        return Sight::Find("RecordButton")->Get<Image>().sprite == look::PillSprite(look::Tone::Gold);
+    };
+    EXPECT_FALSE(lit());
+    Tap("RecordButton");
+    EXPECT_TRUE(lit());
+    Wait(0.5);
+    EXPECT_TRUE(lit()) << "the window is open";
+    Tap("HistoryCloseButton");
+    EXPECT_TRUE(lit()) << "lit as it was tapped";
+    Wait(0.2);
+    EXPECT_FALSE(lit());
 }
 
 // The sound switch mutes the hall's sound alone, and the cancel click comes only as the sound comes back.
