@@ -12,6 +12,10 @@
 namespace gh::anchor_odyssey_plus {
 namespace {
 
+// Beside the records button.
+constexpr Vec2 kMuteAt{-380, -334};
+constexpr float kMuteSize = 58;
+
 // A jackpot is read in single precision, as the bar has always read it: the last digits of a large one are lost.
 std::string JackpotText(double value) {
     const InterfaceInfomation& display = UserInterfaceInfo();
@@ -24,6 +28,7 @@ std::string JackpotText(double value) {
 void AnchorOdysseyPlus_GameHallUIManager::OnStart() {
     Players().mUIManager = *this;
     MoneyUnitChange();
+    ShowMute(UserInterfaceInfo().IsMute);
 }
 
 void AnchorOdysseyPlus_GameHallUIManager::OnFrame() {
@@ -58,6 +63,25 @@ Routine AnchorOdysseyPlus_GameHallUIManager::ButtonClick(bool open) {
     HistoryRecord->image->SetSprite(look::PillSprite(open ? look::Tone::Gold : look::Tone::Blue));
 }
 
+// The lobby's own sound switch, as the menu's: the hall's sound alone, with the cancel click as it comes back.
+void AnchorOdysseyPlus_GameHallUIManager::MuteControlButton() {
+    MainPlaneManager::Instance()->MuteButtonClick();  // which keeps the menu's sound icon in step
+    StopRoutine("MuteClick");
+    StartRoutine(MuteClick(UserInterfaceInfo().IsMute), "MuteClick");
+}
+
+Routine AnchorOdysseyPlus_GameHallUIManager::MuteClick(bool mute) {
+    ShowMute(true);
+    co_await Seconds(kButtonLightTime);
+    ShowMute(mute);
+}
+
+// Its "on" picture, lit, while the sound is off; its "off" picture while it plays.
+void AnchorOdysseyPlus_GameHallUIManager::ShowMute(bool on) {
+    VolumeMute->image->SetSprite(look::RoundSprite(on ? look::Tone::Gold : look::Tone::Dark));
+    VolumeMute->GetNode().Child("Icon").Get<Image>().SetSprite(on ? "Icon_Mute" : "Icon_Sound");
+}
+
 void AddHall(Node& lobby, HistoryDescriptor records) {
     SoundedRecordsAndGreeting(std::move(records))(lobby);
     MainPlaneManager& plane = *MainPlaneManager::Instance();
@@ -68,6 +92,8 @@ void AddHall(Node& lobby, HistoryDescriptor records) {
         bar.StopRoutine("ButtonClick");
         bar.StartRoutine(bar.ButtonClick(open), "ButtonClick");
     });
+    bar.VolumeMute = look::AddIconButton(lobby, "HallMuteButton", "Icon_Sound", kMuteAt, kMuteSize);
+    bar.VolumeMute->onClick.Subscribe(bar, &AnchorOdysseyPlus_GameHallUIManager::MuteControlButton);
     bar.NumberText.push_back(plane.TakeCreditText());
     // The jackpot bar's pills stand Super, Mega, Major, Minor, the order of the bar's own fields.
     for (const Ref<Text>& pill : plane.JpAward->Get<JackpotBar>().TakeTexts()) {

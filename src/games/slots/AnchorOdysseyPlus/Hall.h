@@ -29,6 +29,11 @@ public:
     void ExitHome() override {}
     std::string CurCreditRange() const;
 
+    // The sound switch: lit as it is tapped, then showing whether the hall's sound is off.
+    Ref<Button> VolumeMute;
+    void MuteControlButton() override;
+    Routine MuteClick(bool mute);
+
     // The records button: lit as it is tapped, and after a moment lit while the window is open, plain while shut.
     Ref<Button> HistoryRecord;
     static constexpr double kButtonLightTime = 0.1;
@@ -38,6 +43,8 @@ public:
     void OnFrame() override;
 
 private:
+    void ShowMute(bool on);
+
     std::mutex queue_;
 };
 

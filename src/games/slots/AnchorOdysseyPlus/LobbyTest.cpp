@@ -76,6 +76,27 @@ TEST_F(AnchorOdysseyPlusMachineLobby, TheRecordButtonStaysLitWhileTheWindowIsOpe
     EXPECT_FALSE(lit());
 }
 
+// The bar's own sound switch works as the menu's, and lights as it is tapped: it stays lit while the sound is off.
+TEST_F(AnchorOdysseyPlusMachineLobby, TheBarsSoundSwitchLightsAsItIsTappedAndStaysLitWhileMuted) {
+    UserInterfaceInfo().IsMute = false;
+    const auto lit = [] {
+        return Sight::Find("HallMuteButton")->Get<Image>().sprite == look::RoundSprite(look::Tone::Gold);
+    };
+    const SoundPlays plays;
+    Tap("HallMuteButton");
+    EXPECT_TRUE(UserInterfaceInfo().IsMute);
+    EXPECT_TRUE(HallAudio().Player().IsMute());
+    EXPECT_FALSE(GameAudio().Player().IsMute());
+    Wait(0.2);
+    EXPECT_TRUE(lit()) << "muted";
+    Tap("HallMuteButton");
+    EXPECT_FALSE(UserInterfaceInfo().IsMute);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+    EXPECT_TRUE(lit()) << "lit as it was tapped";
+    Wait(0.2);
+    EXPECT_FALSE(lit());
+}
+
 // The sound switch mutes the hall's sound alone, and the cancel click comes only as the sound comes back.
 TEST_F(AnchorOdysseyPlusMachineLobby, TheSoundSwitchMutesTheHallAndClicksOnlyAsItUnmutes) {
     UserInterfaceInfo().IsMute = false;
