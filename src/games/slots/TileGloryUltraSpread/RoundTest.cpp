@@ -166,13 +166,15 @@ TEST_F(TileGloryRound, TheInformationAndTheOpeningFollowTheLayout) {
 
     Tap("InformationEnterButton");
     WaitUntil("the opening", [] { return Sight::Find("OpeningSkipToggle") != nullptr; }, 3);
-    const auto switchAt = [] { return Screen::FromLocal(*Sight::Find("OpeningSkipToggle")); };
-    EXPECT_NEAR(switchAt().x, 0, 0.5);
-    EXPECT_NEAR(switchAt().y, 100 - 768 / 2.f, 0.5);
+    // It hangs by its edge nearest the screen's: lying down its lower edge stands 100 above the screen's lower edge,
+    // upright its upper edge 100 below the screen's upper edge.
+    const auto switchRect = [] { return Screen::RectOf(*Sight::Find("OpeningSkipToggle")); };
+    EXPECT_NEAR(switchRect().Centre().x, 0, 0.5);
+    EXPECT_NEAR(switchRect().min.y, 100 - 768 / 2.f, 0.5);
     turn({window.y, window.x}, Orientation::Vertical);
     ASSERT_TRUE(Sight::Find("OpeningSkipToggle"));
-    EXPECT_NEAR(switchAt().x, 0, 0.5);
-    EXPECT_NEAR(switchAt().y, 1366 / 2.f - 100, 0.5);
+    EXPECT_NEAR(switchRect().Centre().x, 0, 0.5);
+    EXPECT_NEAR(switchRect().max.y, 1366 / 2.f - 100, 0.5);
     EXPECT_FLOAT_EQ(Sight::Find("OpeningSkipToggle")->scale.x, 1) << "the switch keeps its size upright";
     turn(window, Orientation::Horizontal);
 }
