@@ -71,7 +71,6 @@ void BoughtLineGame::DropPurchase() {
     Flags().準備完成 = true;
 }
 
-// While it is held the player can neither leave nor change the bet, and the room asks for no credit.
 void BoughtLineGame::HoldTheSeat(bool held) {
     Round().IgnoreBetCheck = held;
     mBetController->ControlPanelButton(held);
@@ -151,7 +150,9 @@ void BoughtLineGame::EndSeries() {
     }
     // Buying again was asked for but can't be paid, or was not asked for: the series ends auto play.
     UserInterfaceInfo().IsBuyIndepGame = false;
-    ChangeBg(false);
+    if (!backdropToNextRound) {
+        ChangeBg(false);
+    }
     if (mBetController->NowMode == BetButtonMode::AutoStop) {
         mBetController->PanelButten();
     }

@@ -44,6 +44,9 @@ protected:
     // price shown, though nothing more is taken off the credit; without it, the series goes on at its next spin,
     // which buys nothing.
     bool resumeBuysAgain = false;
+    // The series' backdrop stays after it until the next round starts, or until the next purchase; without it, it
+    // goes as the series ends.
+    bool backdropToNextRound = false;
 
     // --- The edition's own ---
 
@@ -71,12 +74,13 @@ protected:
     void SetStep(IndepGameStep step) { step_ = step; }
     // A series taken up again is opening, before its next spin goes out.
     bool Resuming() const { return resuming_; }
+    // While it is held the player can neither leave nor change the bet, and the room asks for no credit.
+    void HoldTheSeat(bool held);
 
 private:
     void Buy();
     Routine BeginSeries();
     void DropPurchase();
-    void HoldTheSeat(bool held);
 
     IndepGameStep step_ = IndepGameStep::None;
     bool resuming_ = false;
