@@ -141,18 +141,26 @@ void BoughtLineGame::局數計數() {
 }
 
 void BoughtLineGame::EndSeries() {
+    LeaveSeries();
+    BuyAgainOrStop();
+}
+
+void BoughtLineGame::LeaveSeries() {
     step_ = IndepGameStep::None;
     Round().IndepGameMode = 0;
     HoldTheSeat(false);
+    if (!backdropToNextRound) {
+        ChangeBg(false);
+    }
+}
+
+void BoughtLineGame::BuyAgainOrStop() {
     if (UserInterfaceInfo().IsBuyIndepGame && PriceStands()) {
         Buy();
         return;
     }
     // Buying again was asked for but can't be paid, or was not asked for: the series ends auto play.
     UserInterfaceInfo().IsBuyIndepGame = false;
-    if (!backdropToNextRound) {
-        ChangeBg(false);
-    }
     if (mBetController->NowMode == BetButtonMode::AutoStop) {
         mBetController->PanelButten();
     }

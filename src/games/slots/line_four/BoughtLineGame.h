@@ -70,6 +70,11 @@ protected:
     void 局數計數() override;
     // After the last spin's show: the series is over, and is bought again if the player asked for that.
     void EndSeries();
+    // The two halves of EndSeries, for an edition that takes them at different times: the series is bought again if
+    // the player asked for that and the price stands, else auto play stops; and, unless it was bought again, the
+    // player may leave and change the bet again.
+    void BuyAgainOrStop();
+    void LeaveSeries();
     // From the series' start to its end.
     void SetStep(IndepGameStep step) { step_ = step; }
     // A series taken up again is opening, before its next spin goes out.
