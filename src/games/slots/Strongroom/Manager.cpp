@@ -150,6 +150,9 @@ void Strongroom_QvGM::Resume() {
         Round().IndepGameMode = Round().IndepGameThisRound = 0;
     }
     BoughtLineGame::Resume();
+    // A series taken up again is no free game either.
+    Round().FreeGameAction = false;
+    Round().FreeGameRoundTotal = Round().FreeGameRound = 0;
 }
 
 // A series bought again over the last one's total opens under it, without a banner of its own.

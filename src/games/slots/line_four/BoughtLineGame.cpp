@@ -84,6 +84,9 @@ void BoughtLineGame::Resume() {
     if (!restored || store.IndepGameMode != 1 || store.IndepGameRestRound <= 0) {
         store.IndepGameMode = store.IndepGameThisRound = 0;
         store.IgnoreBetCheck = false;
+        // Nor is a free game taken up: the series' rounds are the only ones of their kind.
+        store.FreeGameAction = false;
+        store.FreeGameRoundTotal = store.FreeGameRound = 0;
         return;
     }
     step_ = resumeBuysAgain ? IndepGameStep::Start : IndepGameStep::Playing;
