@@ -105,7 +105,7 @@ TEST_F(Account, WhatsAppLookupsOpenAChatOnlyWhenANumberIsFound) {
     EXPECT_EQ(Sight::Find("RegisterPlane"), nullptr);
 }
 
-TEST_F(Account, TheInitialPasswordMustBeChangedAndOnlySuccessClosesThePlane) {
+TEST_F(Account, TheInitialPasswordMustBeChangedAndAValidChoiceClosesThePlaneAsItIsSent) {
     const std::string initial = TextSetting("InitPwd");
     Server().account().password = initial;
     TrySignIn("player01", initial);
@@ -124,16 +124,13 @@ TEST_F(Account, TheInitialPasswordMustBeChangedAndOnlySuccessClosesThePlane) {
     EXPECT_EQ(TextOf("FirstPassword"), "");
     EXPECT_THAT(Server().Requests(OperationCode::ModifyPassWord), IsEmpty());
 
-    for (const auto kind : {Failure::ErrorReply, Failure::Silence}) {
-        Server().Fail(OperationCode::ModifyPassWord, {.kind = kind});
-        ChooseFirstPassword("refuse", "refuse");
-        EXPECT_EQ(Players().PassWord, initial);
-    }
-    Wait(10);
-    ChooseFirstPassword("sixsix", "sixsix");
+    // The plane does not wait for the server: a refusal leaves the initial password, to be changed at the next sign-in.
+    Server().Fail(OperationCode::ModifyPassWord, {.kind = Failure::ErrorReply});
+    ChooseFirstPassword("refuse", "refuse");
     EXPECT_EQ(Sight::Find("AccountInfoInitSettingPlane"), nullptr);
-    EXPECT_EQ(Server().account().password, "sixsix");
-    EXPECT_EQ(Players().PassWord, "sixsix");
+    EXPECT_EQ(Server().Requests(OperationCode::ModifyPassWord).size(), 1U);
+    EXPECT_EQ(Players().PassWord, initial);
+    EXPECT_EQ(Players().ChahgePassWord, "");
 
     Server().account().phoneNumber = "5550100";
     SignIn();
@@ -143,6 +140,26 @@ TEST_F(Account, TheInitialPasswordMustBeChangedAndOnlySuccessClosesThePlane) {
     EXPECT_EQ(TextOf("AccountPhone"), "5550100");
     MainUser().PlayerID = "another";
     EXPECT_EQ(SavedBankAccount().number, "");
+}
+
+TEST_F(Account, TheFirstSignInPlaneOffersAnEmptyBankPageAndKeepsAnAcceptedPassword) {
+    const std::string initial = TextSetting("InitPwd");
+    Server().account().password = initial;
+    WaitFor("SignInButton");
+    MainUser().PlayerID = "player01";
+    SaveBankAccount({BankList().back(), "Ann", "0042"});
+    TrySignIn("player01", initial);
+
+    Tap("FirstBankButton");
+    EXPECT_EQ(TextOf("FirstBankName"), "");
+    EXPECT_EQ(TextOf("FirstBankNumber"), "");
+    EXPECT_EQ(TextOf("FirstBank"), BankList().front());
+    Tap("FirstBankBack");
+
+    ChooseFirstPassword("sixsix", "sixsix");
+    EXPECT_EQ(Sight::Find("AccountInfoInitSettingPlane"), nullptr);
+    EXPECT_EQ(Server().account().password, "sixsix");
+    EXPECT_EQ(Players().PassWord, "sixsix");
 }
 
 }  // namespace

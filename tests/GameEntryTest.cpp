@@ -195,22 +195,31 @@ TEST_P(GameEntry, AServerThatFailsLeavesThePlayerInAWorkingHall) {
     struct Case {
         OperationCode request;
         Failure failure;
-        ErrorMessage tip;
+        std::optional<ErrorMessage> tip;  // none: nothing is shown, and nothing waits
     };
     for (const Case& test : {
              Case{OperationCode::SelectGame, {.error = ErrorCode::GameServerNotWork}, ErrorMessage::None},
-             Case{OperationCode::SelectGame, {.kind = Failure::Silence}, ErrorMessage::ConnectTimeout},
+             Case{OperationCode::SelectGame, {.kind = Failure::Silence}, std::nullopt},
              Case{OperationCode::SendCodeToGameServer, {.kind = Failure::Silence}, ErrorMessage::ConnectTimeout},
              Case{OperationCode::SendCodeToGameServer, {.kind = Failure::CloseLink}, ErrorMessage::ConnectTimeout},
          }) {
         const size_t selections = Server().Requests(OperationCode::SelectGame).size();
         Server().Fail(test.request, test.failure);
         Tap(button);
+        if (!test.tip) {
+            // The spinner and the time-out wait for the game server alone.
+            Wait(11);
+            EXPECT_FALSE(Sys().IsLoadTipShown());
+            EXPECT_THAT(Sys().ShowingTips(), IsEmpty());
+            EXPECT_EQ(Server().Requests(OperationCode::SelectGame).size(), selections + 1);
+            continue;
+        }
         if (test.tip == ErrorMessage::ConnectTimeout) {
             Wait(5);
+            EXPECT_TRUE(Sys().IsLoadTipShown());
             Tap(button);
         }
-        ExpectTip(test.tip);
+        ExpectTip(*test.tip);
         EXPECT_EQ(Server().Requests(OperationCode::SelectGame).size(), selections + 1);
         EXPECT_EQ(Server().account().gameLink, nullptr);
     }

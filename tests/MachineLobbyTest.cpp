@@ -5,6 +5,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Screen.h"
 #include "games/history/LobbyRecords.h"
 #include "lobby/MachineNumberShow.h"
 #include "platform/Preferences.h"
@@ -142,6 +143,9 @@ TEST_F(MachineLobbyTest, AGamesOwnLobbyGoesHomeWithoutATip) {
                      [](Node& scene) { MachineLobby::BuildScene(scene, *OwnLobbyRules(GameKind::FairwayRally)); });
     OpenLobby(GameKind::FairwayRally, "Own");
     EXPECT_EQ(TextOf("SignInState"), "Login Seccess" + MainUser().Nickname);
+    // 400 by 20, 30 from the screen's left and 50 from its top.
+    const Vec2 corner{-Screen::Size().x / 2, Screen::Size().y / 2};
+    EXPECT_EQ(Screen::RectOf(*Sight::Find("SignInState")), (Rect{corner + Vec2{30, -70}, corner + Vec2{430, -50}}));
     Server().CloseLinks(server::LinkKind::Game);
     WaitForScene(kHallScene);
     EXPECT_TRUE(Sys().ShowingTips().empty());

@@ -104,6 +104,9 @@ TEST_F(RoomFrameTest, ReadsOnlyTheFirstGoodPayTable) {
     TakeSeat();
     const ExpectedErrors malformed("no odds");
     Push(PayTableReply({11, 5, 12}));
+    GameData withoutList(OperationCode::GetMagnificationForm);
+    withoutList.gameInfo.Make();
+    Push(withoutList);
     Push(PayTableReply({11, 6}));
     Push(PayTableReply({11, 7}));
     EXPECT_EQ(Room().MagnificationForm, (std::map<int, int>{{11, 6}}));

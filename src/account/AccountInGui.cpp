@@ -66,8 +66,9 @@ void AccountInGui::OnStart() {
 
 void AccountInGui::OnFrame() {
     WatchLoginLink();
-    if (IsEntering() && !MainUser().LoginStatus) GiveUpEntry();
-    if (stage_ == Stage::Idle || stage_ == Stage::Loading) return;
+    if (stage_ != Stage::Idle && !MainUser().LoginStatus) GiveUpEntry();
+    // The login server's answer to a selection is not timed: until it comes, another tap may select again.
+    if (stage_ == Stage::Idle || stage_ == Stage::Selecting || stage_ == Stage::Loading) return;
     timer_ += Time::Delta();
     if (timer_ > kConnectTimeoutTime) {
         GiveUpEntry();
@@ -183,7 +184,8 @@ Routine AccountInGui::LoadGame() {
 void AccountInGui::EnterStage(Stage stage) {
     stage_ = stage;
     timer_ = 0;
-    const bool waiting = stage != Stage::Idle && stage != Stage::Loading;
+    // The spinner waits for the game server's verification, from the moment the code is sent.
+    const bool waiting = stage == Stage::Verifying;
     if (Loading) {
         Loading->SetActive(waiting);
     } else {

@@ -35,7 +35,8 @@ public:
     };
     Event<const PasswordChange&> PasswordChangeEnded;
 
-    bool IsEntering() const override { return stage_ != Stage::Idle; }
+    // From the game server's address on, the game buttons ignore taps.
+    bool IsEntering() const override { return stage_ != Stage::Idle && stage_ != Stage::Selecting; }
     void SelectGame(GameServerCode server) override;
 
     void OnStart() override;

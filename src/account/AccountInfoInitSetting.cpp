@@ -3,7 +3,6 @@
 #include "account/AccountInGui.h"
 #include "base/Strings.h"
 #include "core/Stores.h"
-#include "net/SocketController.h"
 #include "platform/AppResources.h"
 
 namespace gh {
@@ -24,12 +23,6 @@ void AccountInfoInitSetting::Init() {
     SetActive(true);
     ShowBankPage(false);
     bank.bank->SetOptions(BankList());
-    bank.Show(SavedBankAccount());
-    SocketController::Get().ModifyPassWordCompleted.Resubscribe(*this, [this](const GameData& reply) {
-        if (reply.errorCode == ErrorCode::Ok) {
-            SetActive(false);
-        }
-    });
 }
 
 void AccountInfoInitSetting::ShowBankPage(bool shown) {
@@ -45,14 +38,19 @@ void AccountInfoInitSetting::AccountInformationConfirmButton() {
     }
 }
 
+// A valid choice closes the plane as it is sent; the reply only decides whether the new password is the one kept.
 void AccountInfoInitSetting::ConfirmChangePwdButton() {
     const std::string chosen = newPassword->GetText();
     const bool isValid = chosen == newPasswordAgain->GetText() && DecodeUtf8(chosen).size() == kPasswordLength;
-    if (isValid && !(HasInitialPassword() && AccountInGui::ChangePassword(Players().PassWord, chosen))) {
+    if (isValid && !HasInitialPassword()) {
         return;
     }
     newPassword->SetText("");
     newPasswordAgain->SetText("");
+    if (isValid) {
+        AccountInGui::ChangePassword(Players().PassWord, chosen);
+        SetActive(false);
+    }
 }
 
 }  // namespace gh

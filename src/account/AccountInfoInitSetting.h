@@ -19,7 +19,6 @@ public:
     void Init();
     void ShowBankPage(bool shown);
     void AccountInformationConfirmButton();
-    // The plane closes when the server has accepted the change.
     void ConfirmChangePwdButton();
 };
 

@@ -52,6 +52,7 @@ public:
 
         SocketController::Get().ServerStopEvent.Subscribe(*this, [] { TestLog::ShowText("A link was broken"); });
         SocketController::Get().Disconnected.Subscribe(*this, [] { TestLog::ShowText("A link was closed"); });
+        SocketController::Get().GameLinkReset.Subscribe(*this, [] { TestLog::ShowText("The game link was reset"); });
     }
 
     void OnFrame() override {

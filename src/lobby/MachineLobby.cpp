@@ -33,8 +33,15 @@ private:
     Ref<Text> text_;
 };
 
+// Its box, from the screen's top left corner, y down. Like the developers' log, it is drawn over the tool plane.
+constexpr Vec2 kSignInStateCorner{30, 50};
+constexpr Vec2 kSignInStateSize{400, 20};
+
 void AddSignInState(Node& scene) {
-    Text& text = AddText(scene, "SignInState", "", {-453, 290}, {400, 24}, look::kNote.Aligned(Align::Left));
+    Node& canvas = AddCanvas(scene, "SignInStateCanvas", SortingLayer::Sys, SysOrder::kTestLog);
+    const Vec2 topLeft{-Screen::Size().x / 2 + kSignInStateCorner.x, Screen::Size().y / 2 - kSignInStateCorner.y};
+    const Vec2 centre = topLeft + Vec2{kSignInStateSize.x, -kSignInStateSize.y} / 2;
+    Text& text = AddText(canvas, "SignInState", "", centre, kSignInStateSize, look::kNote.Aligned(Align::Left));
     text.style.tags = false;
     scene.Add<SignInState>(text);
 }

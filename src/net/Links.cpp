@@ -28,6 +28,7 @@ void Links::Open(Side& side, const std::string& address, int port) {
     side.Close();
     side.address = address;
     side.port = port;
+    side.opened = true;
     side.current = StartLink(address, port);
     // A link that has just been made has had no time to hear a probe: the watchdog's first look only clears this.
     side.current->IsAlive = true;

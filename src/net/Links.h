@@ -17,6 +17,7 @@ public:
         std::shared_ptr<SocketManager> current{};
         std::shared_ptr<SocketManager> candidate{};  // a reconnect that is still connecting
         std::shared_ptr<SocketManager> standby{};    // the replaced link, kept until the ReConnect reply
+        bool opened = false;                         // since the last resetConnect, closed or not
 
         bool Is(SocketManager::State state) const { return current && current->state == state; }
         bool Connected() const { return Is(SocketManager::State::Connected); }

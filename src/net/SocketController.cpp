@@ -1,6 +1,7 @@
 #include "net/SocketController.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "base/Strings.h"
 #include "engine/Engine.h"
@@ -63,8 +64,12 @@ void SocketController::Disconnect(ServerType type) {
 }
 
 void SocketController::resetConnect() {
-    Get().links().login.Close();
-    Get().links().game.Close();
+    Links& links = Get().links();
+    const bool hadGameLink = std::exchange(links.game.opened, false);
+    links.login.opened = false;
+    links.login.Close();
+    links.game.Close();
+    if (hadGameLink) Get().GameLinkReset.Raise();
 }
 
 bool SocketController::LoginConnected() {

@@ -74,6 +74,7 @@ public:
 
     Event<ServerType, bool> ConnectFinished;  // whether the link is now up
     Event<> Disconnected;                     // after every Disconnect
+    Event<> GameLinkReset;                    // resetConnect forgot a game link, open or closed
     Event<> ServerStopEvent;                  // the server or the network broke a link
     Event<LinkHealth> LinkHealthChanged;
 

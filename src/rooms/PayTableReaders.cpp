@@ -1,5 +1,6 @@
 #include "rooms/PayTableReaders.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -100,18 +101,20 @@ OddsTable HorseRace(const std::vector<int>& list) {
     return odds;
 }
 
-// A short table is the server's slip, not the client's: the round goes on without odds, and the bet time ends with
-// its count all the same.
+// A table without the first order is the server's slip, not the client's: the round goes on with the odds it had, and
+// the bet time ends with its count all the same. One that breaks off in the second order still brings the odds and
+// the first order; the second is what came of it.
 OddsTable ClimbingRace(const std::vector<int>& list) {
     constexpr int kRunners = 6;
-    if (list.size() < kRaceListSize) {
+    constexpr std::size_t kOddsAndFirstOrder = kPairBets + kRunners;
+    if (list.size() < kOddsAndFirstOrder) {
         LogWarning("獲取倍率表Error! {} values", list.size());
         return Room().MagnificationForm;
     }
-    OddsTable odds = PairBetOdds(list);
     Round().WheelInfo = Slice(list, kPairBets, kRunners);
-    Round().LineMagnificationForm = Slice(list, kPairBets + kRunners, kRunners);
-    return odds;
+    const int secondOrder = std::min<int>(kRunners, static_cast<int>(list.size() - kOddsAndFirstOrder));
+    Round().LineMagnificationForm = Slice(list, kOddsAndFirstOrder, secondOrder);
+    return Positions(Slice(list, 0, kPairBets));
 }
 
 OddsTable Ignored(const std::vector<int>&) {

@@ -35,7 +35,7 @@ OddsTable PairsWithBarrels(const std::vector<int>& list);
 // The positions of fifteen pair bets, followed by the RaceCard.
 OddsTable HorseRace(const std::vector<int>& list);
 // The same, followed by two orders of six runners for the round store's WheelInfo and LineMagnificationForm. A
-// table too short for them leaves the pay table as it is.
+// table too short for the first order leaves the pay table as it is.
 OddsTable ClimbingRace(const std::vector<int>& list);
 // For a game that prices its wins from a table of its own.
 OddsTable Ignored(const std::vector<int>& list);

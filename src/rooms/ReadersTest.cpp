@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "base/Log.h"
+#include "core/Stores.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/RoomVariant.h"
 
@@ -47,10 +49,24 @@ TEST_F(ReadersTest, PositionalTablesKeepTheirOrder) {
 
 TEST_F(ReadersTest, MalformedTablesStoreNothing) {
     EXPECT_ANY_THROW(Read(LadRegentHoard, {11, 5, 11, 6}));
-    EXPECT_EQ(Read(QuirkyLemur, Counting(26)), Room().MagnificationForm) << "a short climbing race keeps the table";
+    EXPECT_EQ(Read(QuirkyLemur, Counting(20)), Room().MagnificationForm) << "a short climbing race keeps the table";
     EXPECT_ANY_THROW(Read(FrontierGulch, {150, 2}));
     EXPECT_TRUE(Round().WheelInfo.empty());
     EXPECT_TRUE(Round().LeftWild_X.empty());
+}
+
+TEST_F(ReadersTest, AClimbingRaceCutShortInItsSecondOrderStillBringsTheOdds) {
+    Room().MagnificationForm = {{0, 99}};
+    const std::pair<int, std::vector<int>> secondOrders[] = {
+        {21, {}}, {24, {21, 22, 23}}, {27, {21, 22, 23, 24, 25, 26}}};
+    for (const auto& [size, second] : secondOrders) {
+        SCOPED_TRACE(size);
+        const OddsTable odds = Read(QuirkyLemur, Counting(size));
+        EXPECT_EQ(odds.size(), 15u);
+        EXPECT_EQ(odds.at(14), 14);
+        EXPECT_THAT(Round().WheelInfo, ElementsAre(15, 16, 17, 18, 19, 20));
+        EXPECT_EQ(Round().LineMagnificationForm, second);
+    }
 }
 
 TEST_F(ReadersTest, TheEndOfAFreeGameKeepsItsWins) {
@@ -103,6 +119,32 @@ TEST_F(ReadersTest, TheRestWithABonusStoresItAndLeavesTheJackpotsCommandAlone) {
     EXPECT_EQ(MainUser().JPCommandType, 0);
     EXPECT_TRUE(Round().GameRedEnvelopeActor);
     EXPECT_EQ(Round().SlotInfo.size(), 2u);
+}
+
+TEST_F(ReadersTest, SiroccosNoticeForAllRoomsLogsEachStoreAndTheOneRoomNoticeNothing) {
+    std::vector<std::string> lines;
+    const LogSink sink([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    GameData notice;
+    RoomInfo& room = notice.mRoomInfo.emplace_back();
+    room.ConversionRaito = 0.5;
+    room.Keeptime = 30;
+    room.MinRateLimit = 1;
+    room.MaxRateLimit = 250;
+    room.IsFastGame = true;
+    room.BetUnit = "0.1_1";
+    room.IndepMaxRateLimit = 500;
+    room.IndepMinRateLimit = 2;
+    room.IndepGameBetMulti = 50;
+    const RoomVariant sirocco = RoomVariantOf(Sirrocco);
+    ApplySettings(notice, sirocco.oneRoom, {});
+    EXPECT_TRUE(lines.empty());
+    ApplySettings(notice, sirocco.allRooms, {}, sirocco.logsAllRoomsSettings);
+    EXPECT_THAT(lines, ElementsAre("DB1", "game.mRoomInfo[0].ConversionRaito 0.5", "game.mRoomInfo[0].Keeptime 30",
+                                   "game.mRoomInfo[0].MinRateLimit 1", "game.mRoomInfo[0].MaxRateLimit 250",
+                                   "game.mRoomInfo[0].IsFastGame True", "game.mRoomInfo[0].BetUnit 0.1_1",
+                                   "game.mRoomInfo[0].IndepMaxRateLimit 500", "game.mRoomInfo[0].IndepMinRateLimit 2",
+                                   "game.mRoomInfo[0].IndepGameBetMulti 50"));
+    EXPECT_EQ(Room().IndepGameBetMulti, 50);
 }
 
 }  // namespace

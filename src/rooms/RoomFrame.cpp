@@ -1,5 +1,7 @@
 #include "rooms/RoomFrame.h"
 
+#include <stdexcept>
+
 #include "core/SceneNames.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
@@ -53,7 +55,10 @@ void RoomFrame::ListenToRounds() {
 
 void RoomFrame::ListenToPayTable() {
     Listen(SocketController::Get().GetMagnificationFormCompleted, [this](const GameData& reply) {
-        Room().MagnificationForm = variant_.payTable(reply.gameInfo->MagnificationForm);
+        // A reply without the list is no table, not an empty one: the next reply is awaited.
+        const auto& list = reply.gameInfo->MagnificationForm;
+        if (!list) throw std::invalid_argument("The pay-table reply has no odds");
+        Room().MagnificationForm = variant_.payTable(list);
         if (variant_.logsPayTableSize) {
             LogDebug("tempMagnificationForm: {}", Room().MagnificationForm.size());
             LogDebug("MagnificationForm: {}", Room().MagnificationForm.size());
@@ -63,8 +68,9 @@ void RoomFrame::ListenToPayTable() {
 }
 
 void RoomFrame::ListenToSettings() {
-    Listen(SocketController::Get().RefreshSettingAllCompleted,
-           [this](const GameData& notice) { ApplySettings(notice, variant_.allRooms, descriptor_.onSettings); });
+    Listen(SocketController::Get().RefreshSettingAllCompleted, [this](const GameData& notice) {
+        ApplySettings(notice, variant_.allRooms, descriptor_.onSettings, variant_.logsAllRoomsSettings);
+    });
     Listen(SocketController::Get().RefreshSettingOneCompleted,
            [this](const GameData& notice) { ApplySettings(notice, variant_.oneRoom, descriptor_.onSettings); });
 }

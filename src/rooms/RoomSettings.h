@@ -22,7 +22,9 @@ enum class SettingsStep {
 };
 using SettingsSteps = std::vector<SettingsStep>;
 
-// Copies the ratio, the keep time and the bet limits of the notice's first room, then takes the steps in order.
-void ApplySettings(const GameData& notice, const SettingsSteps& steps, const std::function<void()>& tellGame);
+// Copies the ratio, the keep time and the bet limits of the notice's first room, then takes the steps in order. Logged,
+// each store is preceded by a debug line naming the field and the value.
+void ApplySettings(const GameData& notice, const SettingsSteps& steps, const std::function<void()>& tellGame,
+                   bool logged = false);
 
 }  // namespace gh

@@ -36,11 +36,14 @@ constexpr ByKind<PayTableReader> kPayTables[] = {
 };
 
 constexpr KindSet kLogPayTableSize = {
-    GalleryCaper2,   LotusLadRisen2, MoonlitSpecter,         ShadowBlade,   CrimsonMaiden,
-    JaguarNight,     LinguineRosso,  CorsairHoard,           DuchessBloom,  TabbyRanger,
-    ShireOutlaw,     ThornChampionZ, MiserFrostHoard,        HarborSkipper, NovaLounge,
-    Mighty8,         MightyJoker,    MightyDigger,           MekongKitchen, SunnyShore,
-    FrontierGulch3H, FrontierGulch3, FrontierGulchMultiPath, StoneSage,     FrontierGulch};
+    AbyssHexer,     AnchorOdyssey,   GhostRover,     JesterPrizeRiot, LadRegentHoard,    LeYunDaHao3,
+    LusterTokens,   NewSkyhall,      PayoutTorrent,  Q12Prize,        ShinyChime,        SilkWarrior,
+    Sirrocco,       Stonegaze,       SunWyrm,        Tangy7,          TarmacMonarchPlus, TimberFiesta,
+    Tumblewick3,    GalleryCaper2,   LotusLadRisen2, MoonlitSpecter,  ShadowBlade,       CrimsonMaiden,
+    JaguarNight,    LinguineRosso,   CorsairHoard,   DuchessBloom,    TabbyRanger,       ShireOutlaw,
+    ThornChampionZ, MiserFrostHoard, HarborSkipper,  NovaLounge,      Mighty8,           MightyJoker,
+    MightyDigger,   MekongKitchen,   SunnyShore,     FrontierGulch3H, FrontierGulch3,    FrontierGulchMultiPath,
+    StoneSage,      FrontierGulch};
 
 // The games in which the notices for all rooms and for one room do the same.
 SettingsSteps SharedSteps(GameKind kind, const SettingsSteps& otherwise) {
@@ -118,6 +121,7 @@ RoomVariant RoomVariantOf(GameKind kind) {
         .payTable = LookUp(kPayTables, kind, pay_table::Pairs),
         .readsEveryPayTable = kArcadeGames.Contains(kind),
         .logsPayTableSize = kLogPayTableSize.Contains(kind),
+        .logsAllRoomsSettings = kind == Sirrocco,
         .allRooms = AllRoomsSteps(kind),
         .oneRoom = OneRoomSteps(kind),
         .jackpotFeed = LookUp(kJackpotFeeds, kind, nullptr),

@@ -20,6 +20,7 @@ struct RoomVariant {
     PayTableReader payTable = pay_table::Pairs;
     bool readsEveryPayTable = false;  // else only the first good one
     bool logsPayTableSize = false;
+    bool logsAllRoomsSettings = false;
     SettingsSteps allRooms;
     SettingsSteps oneRoom;
     // Reads the jackpot figures that room-info replies carry.

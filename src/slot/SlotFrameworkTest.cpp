@@ -2,8 +2,11 @@
 #include "core/SysManager.h"
 #include "core/notices/Marquees.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Particles.h"
+#include "engine/widgets/Text.h"
 #include "slot/QvSmallGameManager.h"
 #include "slot/SlotStates.h"
+#include "slot/Slot_UIManager.h"
 #include "slot/Tx_StateMachine.h"
 #include "slot/Utilities.h"
 #include "tests/support/CoreTest.h"
@@ -21,6 +24,44 @@ protected:
         return node.Add<Slot_QvGM_Base>();
     }();
 };
+
+// RoadRush upright spreads the sparkles over its own bar; they go out at the next call once the first has burnt out.
+TEST_F(SlotFrameworkTest, TheJackpotSparklesStandOverRoadRushsUprightBarAndGoOutOnceBurntOut) {
+    Sys().mGameKind = GameKind::RoadRush;
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    SpRank().HalfJPGetMinBet = 1;
+    SpRank().AllJPGetMinBet = 10;
+    MainUser().TotalBet = 5;
+    auto& bar = Scenes::Root().AddChild("Bar").Add<Slot_UIManager>();
+    engine.Step();
+
+    bar.JPEffect();
+    Node& effect = *Sys().JPEffect;
+    EXPECT_TRUE(effect.ActiveSelf());
+    const float xs[] = {-160, -50, 60, 155};
+    for (int level = 0; level < 4; ++level) {
+        EXPECT_EQ(effect.Child(level).position, Vec3(xs[level], 145)) << level;
+    }
+    while (!effect.Child(0).Get<Particles>().IsStopped()) engine.Step();
+    EXPECT_TRUE(effect.ActiveSelf()) << "until it is called again";
+    bar.JPEffect();
+    EXPECT_FALSE(effect.ActiveSelf());
+}
+
+// LotusLadRisen writes its credit larger.
+TEST_F(SlotFrameworkTest, LotusLadRisenWritesItsCreditLarger) {
+    for (const GameKind kind : {GameKind::PrizeGrizzly, GameKind::LotusLadRisen}) {
+        Sys().mGameKind = kind;
+        Node& node = Scenes::Root().AddChild("Bar");
+        Text& credit = node.AddChild("Credit").Add<Text>();
+        node.Add<Slot_UIManager>().NumberText = {credit};
+        engine.Step();
+        const bool lotus = kind == GameKind::LotusLadRisen;
+        EXPECT_EQ(credit.GetNode().scale, lotus ? Vec3(1.2f, 1.2f, 1) : Vec3(1, 1, 1));
+        node.Destroy();
+        engine.Step();
+    }
+}
 
 // The greetings alternate Chinese (even entries) and English (odd entries).
 TEST_F(SlotFrameworkTest, TheLobbyTipIsAGreetingInTheReadersLanguageAndNoneInOthers) {

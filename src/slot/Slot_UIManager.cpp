@@ -1,9 +1,12 @@
 #include "slot/Slot_UIManager.h"
 
+#include <array>
+
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
+#include "engine/motion/Particles.h"
 #include "engine/widgets/Text.h"
 #include "slot/RoundChecks.h"
 
@@ -16,7 +19,19 @@ double JackpotFactor() {
     return share / UserInterfaceInfo().ExchangeRatio;
 }
 
+// RoadRush, upright, spreads the sparkles over its own jackpot bar.
+constexpr std::array<Vec2, 4> kRoadRushUprightSparkles{{{-160, 145}, {-50, 145}, {60, 145}, {155, 145}}};
+
 }  // namespace
+
+void Slot_UIManager::OnStart() {
+    UIManager::OnStart();
+    // LotusLadRisen writes its credit larger, in its box's own place.
+    if (Sys().mGameKind == GameKind::LotusLadRisen && !NumberText.empty()) {
+        constexpr float kScale = 1.2f;
+        NumberText.front()->GetNode().scale = {kScale, kScale, 1};
+    }
+}
 
 void Slot_UIManager::MoneyUnitChange() {
     const LineAndResult bet = SetLineAndResult();
@@ -57,7 +72,19 @@ void Slot_UIManager::OnFrame() {
 }
 
 void Slot_UIManager::JPEffect() {
-    Sys().JPEffectPostion();
+    Node& effect = *Sys().JPEffect;
+    if (Sys().mGameKind == GameKind::RoadRush && UserInterfaceInfo().GameOientation == Orientation::Vertical) {
+        for (int level = 0; level < effect.ChildCount() && level < std::ssize(kRoadRushUprightSparkles); ++level) {
+            effect.Child(level).position = kRoadRushUprightSparkles.at(level);
+        }
+    } else {
+        Sys().JPEffectPostion();
+    }
+    if (effect.ChildCount() > 0) {
+        if (const auto* first = effect.Child(0).Find<Particles>(); first && first->IsStopped()) {
+            effect.SetActive(false);
+        }
+    }
     if (share_.ShareChanged()) {
         HallAudio().PlaySound(Sound::WinBGM_01);
         Sys().JPEffect->SetActive(true);

@@ -16,9 +16,11 @@ public:
     void MoneyUnitChange() override;
     void MuteControlButton() override;
     void ExitHome() override {}
+    void OnStart() override;
     void OnFrame() override;
 
-    // Sparkles when the bet has come to qualify for another share of the jackpots.
+    // Sparkles when the bet has come to qualify for another share of the jackpots; the sparkles go out once the first
+    // of them has burnt out.
     void JPEffect();
     // The credit text read back as money.
     double ShownCredit() const;

@@ -160,6 +160,23 @@ TEST_F(Delivery, OnlyServerTypesWithALinkConnect) {
     EXPECT_FALSE(Net::GameConnected());
 }
 
+TEST_F(Delivery, AResetTellsOfTheGameLinkItForgetsThoughItWasClosedFirst) {
+    int resets = 0;
+    net.GameLinkReset.Subscribe([&] { ++resets; });
+    SignIn();
+    Net::resetConnect();
+    EXPECT_EQ(resets, 0) << "there was no game link";
+
+    SignIn();
+    EnterGame(CoinTossDealer::kTable);
+    Await(net.VerificationNoLobbyCompleted);
+    Net::Disconnect(ServerType::EastwardTrek);
+    Net::resetConnect();
+    EXPECT_EQ(resets, 1);
+    Net::resetConnect();
+    EXPECT_EQ(resets, 1) << "the link was forgotten already";
+}
+
 TEST_F(Delivery, ClosingByServerTypeClosesOnlyTheLinkOfThatType) {
     SignIn();
     Net::Connect(ServerType::SmallGame, "127.0.0.1", 1);

@@ -72,8 +72,10 @@ void ScreenLayout::SetResolutionAndMatch(CanvasScaler& scaler, float width, floa
 }
 
 void ScreenLayout::CheckGameOrientation() {
+    if (!kDeviceFollowingGames.Contains(Sys().mGameKind)) return;
     const auto device = Screen::IsWindowPortrait() ? DeviceOrientation::Portrait : DeviceOrientation::Landscape;
-    if (kDeviceFollowingGames.Contains(Sys().mGameKind) && device != lastOrientation_) {
+    LogDebug("Current Orientation: {}", device == DeviceOrientation::Portrait ? "Portrait" : "Landscape");
+    if (device != lastOrientation_) {
         turning_.Stop();
         turning_ = runner_->StartRoutine(UpdateOrientationState(device));
     }
@@ -87,6 +89,7 @@ void ScreenLayout::LandscapeLeftOrientation() {
 
 Routine ScreenLayout::UpdateOrientationState(DeviceOrientation device) {
     const Vec2 sizeBefore = Screen::Size();
+    LogInfo("{}", device == DeviceOrientation::Portrait ? "切換為直立模式" : "切換為橫向模式");
     lastOrientation_ = device;
     lastGameOientation = device == DeviceOrientation::Portrait ? Orientation::Vertical : Orientation::Horizontal;
     // The window stands for the device, so it stays as the player holds it.

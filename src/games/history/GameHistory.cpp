@@ -244,7 +244,8 @@ void GameHistory::ShowReply() {
     page_ = 0;
     // The newest record would give away the round that is still being shown.
     const bool holds = reply.CurrentPage <= 1 || game_.holdsFirstOfEveryPage;
-    const int first = UserInterfaceInfo().IsPlaying && holds && !game_.showsRoundInPlay ? 1 : 0;
+    const bool inPlay = UserInterfaceInfo().IsPlaying || (game_.holdsNewest && game_.holdsNewest());
+    const int first = inPlay && holds && !game_.showsRoundInPlay ? 1 : 0;
     const int count = std::min<int>(game_.pageSizeAtTheReply ? PageSize() : askedPageSize_, std::ssize(reply.rows));
     if (count < 1) return;
     if (game_.pageSizeAtTheReply) askedPageSize_ = PageSize();
@@ -258,7 +259,7 @@ void GameHistory::ShowReply() {
     }
     pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
     if (!records_.empty()) SetPhrase(*notice_, {});
-    list_->SetCount(RowCount());
+    list_->SetCount(RowCount(), first == 1 ? game_.heldBackRoom : 0);
 }
 
 HistoryRound GameHistory::Read(const HistoryRow& row) {

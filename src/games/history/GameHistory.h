@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "games/history/HistoryRound.h"
 #include "games/history/RecordText.h"
@@ -69,6 +70,8 @@ struct HistoryDescriptor {
     bool quiet = true;
     // The list shows the newest record even while its round is being played.
     bool showsRoundInPlay = false;
+    // Besides a round in play, the newest record is held back while this says so; empty, nothing else holds it.
+    std::function<bool()> holdsNewest;
     // A busy reply frees the search at once but ends no wait: once the query's five seconds are out, the busy tip
     // comes again, unless it still shows.
     bool busyWaitsOutTheClock = false;
@@ -79,6 +82,9 @@ struct HistoryDescriptor {
     bool busyThroughClosing = false;
     // The round in play holds back the first record of whatever page is drawn, not of the first page alone.
     bool holdsFirstOfEveryPage = false;
+    // The list keeps this much room below its rows when the round in play has held back a record: what is left of
+    // that record's row once the list has taken its share off.
+    float heldBackRoom = 0;
     // A query that is out as the window closes frees the search, but its five seconds stop with the window and run on
     // when it is opened again: unless a search has been made meanwhile, the window then says that the server is busy.
     // Its reply is not drawn. Meant with busyWaitsOutTheClock, which keeps the clock running once the search is free.

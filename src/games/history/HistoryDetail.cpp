@@ -347,7 +347,7 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
     if (const std::optional<HistoryTotal> total = TotalOf(step, row_)) {
         const std::optional<double> bet = total->bet > 0 ? std::optional(total->bet) : std::nullopt;
         AddLine(list, "HistoryTotal",
-                {.label = Tr("history.total"),
+                {.label = step.totalLabel.IsEmpty() ? Tr("history.total") : step.totalLabel,
                  .bet = bet,
                  .plainBet = plainTotalBet_ || total->plainBet,
                  .win = total->win,

@@ -141,13 +141,13 @@ void HistoryList::ShowColumn(std::size_t column, bool shown) {
     for (const auto& view : views_) view->columns[column]->SetActive(shown);
 }
 
-void HistoryList::SetCount(int rows) {
+void HistoryList::SetCount(int rows, float room) {
     count_ = rows;
     for (const auto& view : views_) {
         view->index = -1;
         view->SetActive(false);
     }
-    scroll_->content->size.y = std::max(rows * rowHeight_, scroll_->GetNode().size.y);
+    scroll_->content->size.y = std::max(rows * rowHeight_ + room, scroll_->GetNode().size.y);
     scroll_->StopMovement();
     scroll_->SetVerticalPosition(1);
     OnFrame();

@@ -36,8 +36,8 @@ public:
     bool marksLive = true;
     Event<int> Opened;
 
-    // Starts again from the top.
-    void SetCount(int rows);
+    // Starts again from the top, with `room` more below the rows.
+    void SetCount(int rows, float room = 0);
     void OnFrame() override;
 
 private:

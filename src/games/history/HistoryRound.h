@@ -109,6 +109,7 @@ struct HistoryStep {
     // The table's last row. By default the record's total bet and the sum of the lines, when that is above 0.
     std::optional<HistoryTotal> total{};
     bool untotalled = false;  // the table has no total row, whatever `total` says
+    Phrase totalLabel{};      // the total row's words; by default "TOTAL"
     // The colour of a free game on the detail's board; by default the round's.
     std::optional<bool> free{};
 };

@@ -42,7 +42,7 @@ IPCheckEnt::IPCheckEnt(const std::filesystem::path& folder) {
     if (!checking_) return;
 
     try {
-        AddRanges(list.substr(switchEnd));
+        if (switchEnd < list.size()) AddRanges(list.substr(switchEnd + 1));
     } catch (const std::exception& failure) {
         MyConsole().WriteLine(failure.what(), MessageType::Warning);
     }
@@ -53,8 +53,9 @@ IPCheckEnt::IPCheckEnt(const std::filesystem::path& folder) {
     }
 }
 
+// An item that is no range, an empty one too, ends the list there.
 void IPCheckEnt::AddRanges(std::string_view items) {
-    for (const std::string& item : SplitNonEmpty(items, ";")) {
+    for (const std::string& item : Split(items, ';')) {
         const std::vector<std::string> ends = Split(item, ',');
         if (ends.size() < 2) throw std::invalid_argument("not a range of addresses: " + item);
         Ranges.push_back({ip2Int(ends[0]), ip2Int(ends[1])});

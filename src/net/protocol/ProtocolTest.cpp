@@ -246,6 +246,11 @@ TEST(WhiteList, ReadsTheMainListAndTheCountries) {
         EXPECT_FALSE(list.CheckIPWhiteList(refused)) << refused;
     }
 
+    std::ofstream(folder / "WhiteList.txt") << "ON;10.0.0.1,10.0.1.0;;11.0.0.0,11.0.0.9";
+    const IPCheckEnt gapped(folder);
+    EXPECT_TRUE(gapped.CheckIPWhiteList("10.0.0.1"));
+    EXPECT_FALSE(gapped.CheckIPWhiteList("11.0.0.1")) << "an empty item ends the list";
+
     std::ofstream(folder / "WhiteList.txt") << "OFF";
     EXPECT_TRUE(IPCheckEnt(folder).CheckIPWhiteList("8.8.8.8"));
     std::filesystem::remove_all(folder);

@@ -58,9 +58,9 @@ Particles& AddCoinFountain(Node& parent, Vec2 at) {
                                       .fadeOut = 0.1f});
 }
 
-Particles& AddCoinRain(Node& screen) {
-    Node& sky = AddNode(screen, "CoinRain", {0, 50});
-    sky.anchors = Anchors::At({0.5, 1});
+namespace {
+
+Particles& AddRain(Node& sky) {
     return sky.Add<Particles>(ParticleStyle{.sprite = "Coin",
                                             .rate = 48,
                                             .loops = true,
@@ -72,6 +72,18 @@ Particles& AddCoinRain(Node& screen) {
                                             .spin = {-300, 300},
                                             .gravity = 520,
                                             .fadeOut = 0.1f});
+}
+
+}  // namespace
+
+Particles& AddCoinRain(Node& screen) {
+    Node& sky = AddNode(screen, "CoinRain", {0, 50});
+    sky.anchors = Anchors::At({0.5, 1});
+    return AddRain(sky);
+}
+
+Particles& AddCoinRain(Node& screen, Vec2 at) {
+    return AddRain(AddNode(screen, "CoinRain", at));
 }
 
 Node& AddTurningRays(Node& parent, Vec2 at, float diameter) {

@@ -29,9 +29,11 @@ private:
     float buildTime_ = 0;
 };
 
-// Coins thrown up from `at`; and falling over the whole of `screen`, which must be a node of the screen's size.
+// Coins thrown up from `at`; and falling over the whole of `screen`, which must be a node of the screen's size, from
+// its top edge or from a line through `at`.
 Particles& AddCoinFountain(Node& parent, Vec2 at);
 Particles& AddCoinRain(Node& screen);
+Particles& AddCoinRain(Node& screen, Vec2 at);
 // Tint them through the node's colour.
 Node& AddTurningRays(Node& parent, Vec2 at, float diameter);
 

@@ -32,6 +32,8 @@ constexpr std::array<Title, 4> kTitles{{
 constexpr double kCountTime = 1.5;
 constexpr int kEffectsOrder = kBetBarOrder - 2;
 constexpr int kWordsOrder = kBetBarOrder - 1;
+// The whole show stands this much lower on an upright screen.
+constexpr float kUprightDrop = 92;
 
 }  // namespace
 
@@ -50,8 +52,8 @@ void Slot_ArtWinController::Build() {
     rays_->SetActive(look_.tierTitle);
     fireWorks_ = AddNode(show_, "FireWorkBox").Add<FireWorkBox>();
     fireWorks_->lifetime = look_.fireWorkLife;
-    coinFountain_ = AddCoinFountain(*stage_, {0, -330}).GetNode();
-    coinRain_ = AddCoinRain(*show_).GetNode();
+    coinFountain_ = AddCoinFountain(*show_, look_.fountainAt).GetNode();
+    coinRain_ = (look_.rainAt ? AddCoinRain(*show_, *look_.rainAt) : AddCoinRain(*show_)).GetNode();
     Node& front = AddNode(stage_, "Front");
     SetSorting(front, kWordsOrder);
 
@@ -69,6 +71,7 @@ void Slot_ArtWinController::Build() {
         .Then("Ultra", "Beat");
     Image& plate = AddImage(front, "MoneyPlate", "Win_Plate", look_.moneyAt, {560, 112});
     plate.GetNode().SetScale(look_.moneyScale);
+    plate_ = plate.GetNode();
     money_ = AddText(plate, "BigWinText", "", {}, {480, 96}, look::kGoldValue.Sized(76));
 }
 
@@ -109,7 +112,10 @@ void Slot_ArtWinController::OnFrame() {
 
 void Slot_ArtWinController::VerticalSetting() {
     const bool upright = Screen::IsPortrait();
-    stage_->position.y = upright && look_.lowerUpright ? -92 : 0;
+    const bool lower = upright && look_.lowerUpright;
+    stage_->position.y = lower ? -kUprightDrop : 0;
+    plate_->position = lower ? look_.moneyAtUpright + Vec2(0, kUprightDrop) : look_.moneyAt;
+    coinFountain_->position = upright ? look_.fountainAtUpright : look_.fountainAt;
     fireWorks_->reach.x = upright ? 350 : 700;
 }
 

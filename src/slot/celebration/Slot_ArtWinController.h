@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "base/Enum.h"
 #include "engine/Node.h"
@@ -38,10 +39,17 @@ struct CelebrationLook {
     // On: the amount counts up from 0 over 1.5 s instead.
     bool countsUp = false;
     float fireWorkLife = 2;  // seconds
-    // The amount's plate, from the middle of the screen; and whether the show stands lower on an upright screen.
-    Vec2 moneyAt{0, -156};
+    // The amount's plate, from the middle of the screen; and whether the show stands lower on an upright screen,
+    // where the plate then stands at `moneyAtUpright`.
+    Vec2 moneyAt{0, -140};
     float moneyScale = 1;
     bool lowerUpright = true;
+    Vec2 moneyAtUpright{0, -230};
+    // Where the coins come from, from the middle of the screen: the fountain on a wide and on an upright screen, and
+    // the rain, which without a place falls from the top edge.
+    Vec2 fountainAt{0, -180};
+    Vec2 fountainAtUpright{0, -460};
+    std::optional<Vec2> rainAt = Vec2{0, 70};
     // From YouWin_Golden on.
     std::array<CelebrationTier, 4> tiers{{
         {CelebrationCoins::Fountain, 0, true, false},
@@ -77,6 +85,7 @@ private:
     Ref<Image> emblem_;
     Ref<Image> word_;
     Ref<Text> money_;
+    Ref<Node> plate_;
     Ref<Node> coinFountain_;
     Ref<Node> coinRain_;
     Ref<FireWorkBox> fireWorks_;

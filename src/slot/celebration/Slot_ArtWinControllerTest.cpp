@@ -2,6 +2,7 @@
 
 #include "core/Stores.h"
 #include "devtools/drive/Sight.h"
+#include "engine/draw/Screen.h"
 #include "tests/support/CoreTest.h"
 
 namespace gh {
@@ -47,6 +48,37 @@ TEST_F(CelebrationTest, NoAmountForANothingWinAndNoShowForASilverOne) {
     EXPECT_TRUE(show.IsOpen);
     EXPECT_NE(Sight::Find("Word"), nullptr);
     EXPECT_EQ(Sight::Find("BigWinText"), nullptr);
+}
+
+// The amount and the two coin showers stand at their places from the middle of the screen, wide and upright.
+TEST_F(CelebrationTest, TheAmountAndTheCoinsStandAtTheirPlacesInEitherOrientation) {
+    struct Case {
+        bool upright;
+        Vec2 amount, fountain, rain;
+    };
+    const Case cases[] = {{false, {0, -140}, {0, -180}, {0, 70}}, {true, {0, -230}, {0, -460}, {0, 70}}};
+    Slot_ArtWinController& show = Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.upright ? "upright" : "wide");
+        Screen::SetPortrait(c.upright);
+        show.PlayAward(WinKind::SuperWin, 500);
+        engine.Step();
+        const Vec3 middle = show.GetNode().FindDescendant("Celebration")->WorldPosition();
+        const auto at = [&middle](const char* name) {
+            const Vec3 place = Sight::Find(name)->WorldPosition();
+            return Vec2{place.x - middle.x, place.y - middle.y};
+        };
+        EXPECT_NEAR(at("MoneyPlate").x, c.amount.x, 0.01);
+        EXPECT_NEAR(at("MoneyPlate").y, c.amount.y, 0.01);
+        EXPECT_NEAR(at("CoinRain").y, c.rain.y, 0.01);
+        show.StopShow();
+        show.PlayAward(WinKind::YouWin_Golden, 500);
+        engine.Step();
+        EXPECT_NEAR(at("CoinFountain").y, c.fountain.y, 0.01);
+        EXPECT_EQ(Sight::Find("CoinRain"), nullptr);
+        show.StopShow();
+    }
+    Screen::SetPortrait(false);
 }
 
 }  // namespace

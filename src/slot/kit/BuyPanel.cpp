@@ -1,6 +1,7 @@
 #include "slot/kit/BuyPanel.h"
 #include "base/Strings.h"
 #include "engine/draw/Canvas.h"
+#include "engine/motion/Tween.h"
 #include "slot/panel/BetPanels.h"
 
 namespace gh {
@@ -193,6 +194,9 @@ void BuyPanel::Open() {
         game_->mBetController->BetPlaneCloseReset();
     }
     Flags().準備完成 = false;
+    if (closing_) {
+        EndClosing();
+    }
     dialog.root->SetActive(true);
     onOpen.Raise();
 }
@@ -205,6 +209,9 @@ void BuyPanel::Cancel() {
 }
 
 void BuyPanel::Confirm() {
+    if (closing_) {
+        return;
+    }
     if (!IsAffordable()) {
         if (!shortConfirmStaysOpen) {
             Cancel();
@@ -218,7 +225,7 @@ void BuyPanel::Confirm() {
         onConfirm.Raise();
         return;
     }
-    Close();
+    Close(true);
     onConfirm.Raise();
 }
 
@@ -228,14 +235,31 @@ void BuyPanel::EndPurchase() {
     }
 }
 
-void BuyPanel::Close() {
-    dialog.root->SetActive(false);
+void BuyPanel::Close(bool confirmed) {
+    if (closesOver > 0) {
+        closing_ = true;
+        if (confirmed) {
+            Tweens::PunchScale(*dialog.panel, {0.08f, 0.08f, 0}, closesOver / 2, 4);
+        }
+        Tweens::Fade(*dialog.root, 0, closesOver).OnComplete([this] { EndClosing(); });
+    } else {
+        dialog.root->SetActive(false);
+    }
     if (staysThroughPurchase) {
         Button& confirm = dialog.panel->Child("BuyConfirm").Get<Button>();
         confirm.interactable = true;
         confirm.dimsWhenLocked = true;
     }
     Flags().準備完成 = true;
+}
+
+void BuyPanel::EndClosing() {
+    Tweens::Kill(*dialog.root);
+    Tweens::Kill(*dialog.panel);
+    dialog.panel->scale = {1, 1, 1};
+    dialog.root->alpha = 1;
+    dialog.root->SetActive(false);
+    closing_ = false;
 }
 
 }  // namespace gh

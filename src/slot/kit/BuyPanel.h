@@ -67,6 +67,10 @@ public:
     // A confirm that the credit no longer covers does nothing and leaves the dialog up. By default it closes the
     // dialog as a cancel would.
     bool shortConfirmStaysOpen = false;
+    // Where above 0, a cancel or a confirm leaves the dialog to play its way out over these seconds before it goes, a
+    // confirm with a knock first. The game is free of it at once, and nothing in it answers a tap meanwhile. By default
+    // it goes at once.
+    float closesOver = 0;
     Event<> onOpen;
     Event<> onConfirm;
     Event<> onCancel;  // also when a confirmed purchase lapses before its spin goes out
@@ -79,7 +83,7 @@ public:
     double Price() const;
     // The game is at rest, the credit covers the price, and the total bet lies within the room's limits for buying.
     bool CanBuy() const;
-    bool IsOpen() const { return dialog.root->ActiveSelf(); }
+    bool IsOpen() const { return dialog.root->ActiveSelf() && !closing_; }
     // While it is open, auto play is reset and the spin button is dead.
     void Open();
     void Cancel();
@@ -96,7 +100,8 @@ private:
     bool BetInRange() const;
     void FitPrice(std::string_view shown);
     void Confirm();
-    void Close();
+    void Close(bool confirmed = false);
+    void EndClosing();
 
     Ref<Slot_QvGM_Base> game_;
     Ref<Text> buttonPrice_;
@@ -104,6 +109,7 @@ private:
     std::optional<std::pair<Vec3, Vec2>> priceShape_;  // the button price's scale and size when it started
     std::tuple<double, double, bool> priceSeen_{};     // the price, the shown credit and the display when last seen
     Ref<Text> dialogPrice_;
+    bool closing_ = false;  // playing its way out
 
     struct Offer {
         double multiple;

@@ -76,10 +76,12 @@ void PurchaseGame::DrawForTesters() {
     const auto extraTest = ExtraBetTest::Instance();
     const auto buyTest = BuyIndepGameTest::Instance();
     const bool bought = IsBuySpin() || IndepGameLevel > 0;
-    if (mixed && (!display.IsExtraBet || !bought)) {
+    // A game without the extra bet draws for the purchase alone.
+    const bool drawsExtraBet = extraBet && !display.IsExtraBet;
+    if (mixed && (drawsExtraBet || !bought)) {
         mixed->RandomMixed();
     }
-    if (!mixed && extraTest && !display.IsExtraBet) {
+    if (!mixed && extraTest && drawsExtraBet) {
         extraTest->RandomExtraBet();
     }
     if (!mixed && buyTest && !bought) {

@@ -18,7 +18,8 @@ int SpeedLevel() {
 Routine SingleBetGame::WaitServer() {
     if (const auto mixed = EBIFMixTest::Instance()) {
         mixed->RandomMixed();
-        if (mixed->TestIndepActive) {
+        const bool flagged = buysOnTheBuyFlag && std::exchange(UserInterfaceInfo().IsBuyIndepGame, false);
+        if (mixed->TestIndepActive || flagged) {
             ArmPurchase(MainUser().TotalBet * Room().IndepGameBetMulti);
         }
     }

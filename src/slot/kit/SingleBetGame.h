@@ -30,6 +30,10 @@ protected:
     // The tracker has been begun, or ended, without a show.
     virtual void ReConnect() { LocalUpdate(); }
 
+    // Set in the game's constructor: while the testers' mixed panel is up, the player's auto-buy flag buys the spin
+    // too, and is cleared as it is read.
+    bool buysOnTheBuyFlag = false;
+
 private:
     bool awaitsTap_ = false;
 };

@@ -19,24 +19,29 @@ public:
     Event<bool> OnExtraBetChange;
 
     // While the game holds IsExtraBetLock, the flag stays as it is.
-    void ExtraBetSwitch();
-    virtual void SetExtraBetPlaneState(bool state);
+    virtual void ExtraBetSwitch();
+    void SetExtraBetPlaneState(bool state);
     void ExtraBetInfoSwitch();
     void ExtraBetInfoPlaneCtrl(bool shown) { ExtraBetInfoPlane->SetActive(shown); }
 };
 
-// Adds a button per multiplier of the room, shown while the extra bet is on: "Base", "Boost", "Max", then numbers.
+// Adds a button per multiplier of the room: "Base", "Boost", "Max", then numbers. The switch shows the row while it
+// turns the extra bet on and hides it while it turns it off.
 class MultiExtraBetController : public ExtraBetController {
 public:
     Ref<Node> MultiExtraBetPlaneBg;
 
+    void ExtraBetSwitch() override;
     void SwitchExtraBetLevel(int ExtraLevel);
-    void SetExtraBetPlaneState(bool state) override;
+    void OnStart() override;
 
 private:
     void MakeLevelButtons();
+    // Past the last button, nothing.
+    void ChioceButton(int ExtraBetLevel, bool state);
 
     std::vector<Ref<Button>> MultiExtraBetButton;
+    int PrevExtraLevel = 0;
 };
 
 }  // namespace gh

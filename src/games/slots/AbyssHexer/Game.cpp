@@ -45,7 +45,7 @@ void BuildScene(Node& scene) {
     game.bingoArtController = AbyssHexer_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.addSlot,
                                                                 *game.mBigWinArtController);
     // A record of several rounds pages through them, one a panel, dragged or stepped.
-    GameHistory::AddTo(scene, {.read = ReadRecord, .panels = true});
+    GameHistory::AddTo(scene, Records());
 }
 
 std::vector<HelpPage> Help() {

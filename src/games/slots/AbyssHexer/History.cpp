@@ -58,4 +58,20 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return round;
 }
 
+// The marks over and under the list come only after a reply that held records, as the list counts them from the
+// reply before.
+HistoryDescriptor Records() {
+    return {.read = ReadRecord,
+            .panels = true,
+            .marksTheEndReached = true,
+            .busyWaitsOutTheClock = true,
+            .busyThroughClosing = true,
+            .holdsFirstOfEveryPage = true,
+            .heldBackRoom = 55,
+            .closeResetsPage = true,
+            .rowHeight = 125,
+            .pageSizeAtTheReply = true,
+            .marksAfterAFormerList = true};
+}
+
 }  // namespace gh::abyss_hexer

@@ -127,6 +127,11 @@ float RowLightDelay(bool opensRow, bool anyDrop) {
     return anyDrop ? wait : wait - 0.9f;
 }
 
+// How far into the zoom the new row's cells come in: a little later for the fourth row than for the fifth and sixth.
+float RowOpening(int step) {
+    return step == 1 ? 0.7233f : 0.697f;
+}
+
 // The longer the price, the smaller it is drawn on the buy button, flatter too.
 Vec2 PriceScale(std::size_t length) {
     return length <= 5   ? Vec2(0.8f, 0.7f)
@@ -345,6 +350,16 @@ public:
         DebugCtrl->SetActive(DebugMode);
     }
 
+    // A tap that closes the big-win display after a watch game brings the deck's music back with it.
+    void 點擊命令() override {
+        const bool closesBigWin = quiet_ && !_S->Is<Slot_State_Reset>() && mBigWinArtController->IsOpen;
+        SlotGame::點擊命令();
+        if (closesBigWin) {
+            quiet_ = false;
+            關閉中獎動畫();
+        }
+    }
+
     Ref<AnchorOdysseyPlus_Debug> DebugCtrl;
     bool DebugMode = false;  // a scene setting
 
@@ -387,6 +402,7 @@ private:
 
     // A result left unshown: the watch game the seat had begun.
     void Resume() override {
+        HistorySpoiler() = false;
         // The free-game counters mean nothing here: the watch game is shown from its lists.
         Round().FreeGameAction = false;
         Round().FreeGameRoundTotal = Round().FreeGameRound = 0;
@@ -601,12 +617,15 @@ private:
         plan_.clear();
         if (playsWatchGame_) {
             plan_ = PlanWatchGame(lists_, watchStake, OddsNow(), [](int n) { return Random::Range(0, n); });
-            // The opening round's watches are the board's: each falls from where it stood on the reels.
+            // The opening round's watches are the board's: each falls from where it stood on the reels to the bottom
+            // of its column, and is then shown in the cell it rests in.
             std::vector<WatchLanding>& opening = plan_.front().landings;
             std::size_t watch = 0;
             for (int cell = 0; cell < kGrid.CellCount() && watch < opening.size(); ++cell) {
                 if (board.at(cell) == Watch) {
-                    opening[watch++].shownAt = FreeCellOf(cell);
+                    WatchLanding& landing = opening[watch++];
+                    landing.shownAt = FreeCellOf(cell);
+                    landing.fallsTo = ColumnOf(landing.shownAt);
                 }
             }
             result.extra = WatchGameWin(lists_);
@@ -745,6 +764,9 @@ private:
         step_ = "NotBy_FreeOpening";
         co_await CountIntoWatchGame(lineWin);
         winShow->Clear();
+        // The watch game is no round in play, but the records hold its round back until it is over.
+        UserInterfaceInfo().IsPlaying = false;
+        HistorySpoiler() = true;
 
         // The opening.
         co_await Seconds(kOpeningSound);
@@ -892,12 +914,10 @@ private:
         co_await board_->SpinFromTop(next, caught, kCellGap);
     }
 
-    // A cell that stops without a watch sounds the reel's stop.
-    void OnGridCellLanded(int cell) {
-        if (std::ranges::count(shownUp_, cell) == 0) {
-            GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
-            GameAudio().PlaySound(AnchorOdysseyPlus_RollStop);
-        }
+    // Every cell that stops sounds the reel's stop, one that catches a watch too.
+    void OnGridCellLanded(int) {
+        GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
+        GameAudio().PlaySound(AnchorOdysseyPlus_RollStop);
     }
 
     // The watches leave the cells they showed up in for the cells they rest in, falling down their column.
@@ -927,10 +947,11 @@ private:
         board_->Open(cells.mResult, held);
         bool anyDrop = false;
         for (const WatchLanding& landing : round.landings) {
-            if (landing.shownAt != landing.cell) {
+            if (landing.shownAt != landing.fallsTo) {
                 anyDrop = true;
                 PlayOnce(AnchorOdysseyPlus_WatchDrop);
-                StartRoutine(DropWatch(GridCell(landing.cell), GridCell(landing.shownAt), kDropSeconds));
+                StartRoutine(DropWatch(GridCell(landing.cell), GridCell(landing.shownAt), GridCell(landing.fallsTo),
+                                       kDropSeconds));
             }
         }
         co_await Seconds(anyDrop ? kAfterDrop : kAfterLanding);
@@ -953,21 +974,65 @@ private:
         co_await Seconds(kRopeHaul);
         GameAudio().PlaySound(AnchorOdysseyPlus_Extend);
         const int fullRows = round.fullRowsBefore + static_cast<int>(round.rowsFilled.size());
+        const int rowsBefore = board_->OpenRowCount();
         board_->OpenRows(kRowsAtStart + std::min(fullRows, kGrowingRows), kZoomSeconds);
-        Zoom(board_->OpenRowCount() - kRowsAtStart);
+        const int step = board_->OpenRowCount() - kRowsAtStart;
+        Zoom(step);
+        ShowRowsLater(rowsBefore, board_->OpenRowCount(), RowOpening(step));
         // The rope is held down until it is let go to swing again.
         co_await Seconds(kRopeLetGo);
         rope_->Play("Release");
         co_await Seconds(kAfterZoom - kRopeLetGo);
     }
 
-    // The cell's watch falls from the cell above along its path, a point a frame, and rests in its own place.
-    Routine DropWatch(int cell, int from, float seconds) {
+    // An empty porthole behind a grid cell, in the cell's place.
+    Node& EmptyStandIn(int cell) {
+        ReelSet& cells = *board_->reels;
+        const std::string name = fmt::format("EmptyStandIn{}", cell);
+        Node* stand = cells.GetNode().FindChild(name);
+        if (stand == nullptr) {
+            const Node& icon = cells.Cell(cell).icon->GetNode();
+            stand = &AddImage(cells.GetNode(), name, SymbolSprite(kEmptyCell), {}, icon.size).GetNode();
+            const Vec2 icons = icon.WorldScale();
+            const Vec2 set = cells.GetNode().WorldScale();
+            stand->scale = {icons.x / set.x, icons.y / set.y, 1};
+        }
+        stand->position = cells.ReelAt(cell).GetNode().position;
+        stand->color = redPortholes_ ? kRedGlass : kWhite;
+        stand->SetSiblingIndex(0);
+        stand->SetActive(true);
+        return *stand;
+    }
+
+    // The cells of the rows that the grid grows by come in a moment into its zoom.
+    void ShowRowsLater(int from, int to, float seconds) {
+        Cells cells;
+        for (int row = from; row < to; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                cells.push_back(GridCell(row * kColumns + column));
+            }
+        }
+        for (const int cell : cells) {
+            board_->reels->ReelAt(cell).GetNode().SetActive(false);
+        }
+        After(seconds, [this, cells] {
+            for (const int cell : cells) {
+                board_->reels->ReelAt(cell).GetNode().SetActive(true);
+            }
+        });
+    }
+
+    // The cell's watch falls from the cell above along its path, a point a frame, and rests in its own place; one that
+    // falls to another cell is shown in its own place as the round's watches are shown.
+    Routine DropWatch(int cell, int from, int to, float seconds) {
         ReelSet& cells = *board_->reels;
         Node& reel = cells.ReelAt(cell).GetNode();
         const Vec3 home = reel.position;
         reel.SetSiblingIndex(cells.GetNode().ChildCount() - 1);
-        const std::vector<Vec2> path = DropPath(cells.ReelAt(from).GetNode().position.XY(), home.XY(),
+        // While its watch is away the cell shows an empty porthole.
+        Node& stand = EmptyStandIn(cell);
+        const Vec2 end = cells.ReelAt(to).GetNode().position.XY();
+        const std::vector<Vec2> path = DropPath(cells.ReelAt(from).GetNode().position.XY(), end,
                                                 kBounceShare * cells.Cell(cell).icon->GetNode().size.y);
         reel.position = {path.front().x, path.front().y, home.z};
         double elapsed = 0;
@@ -980,7 +1045,12 @@ private:
             reel.position = {at.x, at.y, home.z};
             return false;
         });
+        if (to != cell) {
+            reel.position = {end.x, end.y, home.z};
+            co_await Seconds(kAfterDrop - seconds);
+        }
         reel.position = home;
+        stand.SetActive(false);
     }
 
     void ClearRowLights() {
@@ -1030,6 +1100,8 @@ private:
             co_await Seconds(kCountEach);
         }
         co_await Seconds(kCountEnd - kCountFirst - kColumns * kCountEach);
+        // The last column's pay is cut off as the count ends.
+        GameAudio().StopSound(AnchorOdysseyPlus_WatchPay);
     }
 
     // The result board shows the server's total over the deck's own reels: as it opens the grid and the watch game's
@@ -1057,8 +1129,11 @@ private:
         EndBoughtMode();
         buyLook_->OnExitFG();
         mBetController->ControlPanelButton(false);
+        // Through the closing celebration the records show the watch game.
+        HistorySpoiler() = false;
         quiet_ = true;
-        if (wasBought && UserInterfaceInfo().IsBuyIndepGame) {
+        // Auto buy buys the next game after any watch game, a won one too; otherwise a bought one ends auto play.
+        if (UserInterfaceInfo().IsBuyIndepGame) {
             rebuy_ = true;
         } else if (wasBought) {
             UserInterfaceInfo().AutoReset();

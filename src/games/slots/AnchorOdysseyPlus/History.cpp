@@ -130,9 +130,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return round;
 }
 
+bool& HistorySpoiler() {
+    static bool spoiler = false;
+    return spoiler;
+}
+
 HistoryDescriptor Records() {
     return {.read = ReadRecord,
             .snapping = true,
+            .holdsNewest = [] { return HistorySpoiler(); },
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
             .closeResetsPage = true,

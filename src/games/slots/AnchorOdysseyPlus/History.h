@@ -19,4 +19,7 @@ HistoryRound ReadRecord(const HistoryRow& row);
 // reply is drawn at the page size chosen when it comes.
 HistoryDescriptor Records();
 
+// Set through a watch game, which is no round in play: the window holds its record back all the same.
+bool& HistorySpoiler();
+
 }  // namespace gh::anchor_odyssey_plus

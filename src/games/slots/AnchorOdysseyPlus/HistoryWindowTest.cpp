@@ -1,5 +1,6 @@
 // The records window, as this game's player opens it from the tool plane.
 #include "tests/support/HistoryWindowTest.h"
+#include "games/slots/AnchorOdysseyPlus/History.h"
 
 namespace gh {
 namespace {
@@ -18,6 +19,20 @@ TEST_F(AnchorOdysseyPlusRecords, ClosingStartsAgainFromToday) {
 
 TEST_F(AnchorOdysseyPlusRecords, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::AnchorOdysseyPlus);
+}
+
+// A watch game is no round in play, but its record is held back until it is over.
+TEST_F(AnchorOdysseyPlusRecords, AWatchGameHoldsBackItsRecord) {
+    Records(GameKind::AnchorOdysseyPlus, 3);
+    OpenTheRecords();
+    for (const bool watchGame : {true, false}) {
+        SCOPED_TRACE(watchGame ? "in the watch game" : "after it");
+        anchor_odyssey_plus::HistorySpoiler() = watchGame;
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), watchGame ? 2 : 3);
+        EXPECT_EQ(TextOf("HistoryRow0/serial"), watchGame ? "2" : "1");
+    }
 }
 
 TEST_F(AnchorOdysseyPlusRecords, ABusyReplyWaitsOutTheClock) {

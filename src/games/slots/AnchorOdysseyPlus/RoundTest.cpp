@@ -174,6 +174,20 @@ TEST_F(AnchorOdysseyPlusRound, AfterTheWatchGameTheDecksMusicWaitsForTheNextSpin
     }
 }
 
+// A tap that ends the big win after a watch game brings the deck's music back at once, as its song fades.
+TEST_F(AnchorOdysseyPlusRound, ATapThatEndsTheWatchGamesBigWinBringsTheDecksMusicBack) {
+    const AudioTag deck("AnchorOdysseyPlus_NormalBGM");
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    Deal("grows-to-six-rows");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    WaitUntil("its big win", [&] { return OutOfTheWatchGame() && game.mBigWinArtController->IsOpen; }, kGameTimeout);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(deck));
+    Tap("SpinButton");
+    WaitUntil("the deck's music", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, 1.5);
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+}
+
 // A line win sounds its own cue, but in the round that wins the watch game only the watches ring, one for each.
 TEST_F(AnchorOdysseyPlusRound, ARoundThatWinsTheWatchGameRingsItsWatchesWithoutTheLineSound) {
     const AudioTag line("AnchorOdysseyPlus_Bingo");
@@ -945,33 +959,158 @@ TEST_F(AnchorOdysseyPlusRound, TheScoresPaceFollowsTheWin) {
     WaitUntil("the end", [this] { return Game().IsAtRest(); }, 1);
 }
 
-// Auto buy buys the next game half a second into the celebration that ends a bought one, which runs a second longer.
+// Auto buy buys the next game half a second into the celebration that ends a watch game, bought or won, which runs a
+// second longer. A watch game is no round in play, but the records hold its round back until the celebration.
 TEST_F(AnchorOdysseyPlusRound, AutoBuyBuysHalfASecondIntoASecondLongerCelebration) {
     const SlotGame& game = *Scenes::Find<SlotGame>();
-    UserInterfaceInfo().IsBuyIndepGame = true;
-    Deal("buy");
-    BuyAndSpin();
-    WaitUntil("the bought game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
-    WaitUntil("its end", OutOfTheWatchGame, kGameTimeout);
-    const double ended = Time::Now();
-    const float celebration = GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot()));
-    WaitUntil("the next purchase", InWatchGame, 5);
-    EXPECT_NEAR(Time::Now() - ended, 0.5, 0.1);
-    EXPECT_TRUE(game.winShow->AwardEnd) << "during the celebration";
-    WaitUntil("the celebration's end", [&] { return !game.winShow->AwardEnd; }, 40);
-    EXPECT_NEAR(Time::Now() - ended, celebration + 1, 0.1);
-    UserInterfaceInfo().IsBuyIndepGame = false;
-    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
-    ExpectCreditSettled();
+    for (const bool bought : {true, false}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        UserInterfaceInfo().IsBuyIndepGame = true;
+        if (bought) {
+            Deal("buy");
+            BuyAndSpin();
+        } else {
+            Deal("watch-game");
+            Tap("SpinButton");
+        }
+        WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+        EXPECT_FALSE(UserInterfaceInfo().IsPlaying) << "no round in play";
+        EXPECT_TRUE(anchor_odyssey_plus::HistorySpoiler()) << "its record held back";
+        WaitUntil("its end", OutOfTheWatchGame, kGameTimeout);
+        const double ended = Time::Now();
+        EXPECT_FALSE(UserInterfaceInfo().IsPlaying);
+        EXPECT_FALSE(anchor_odyssey_plus::HistorySpoiler()) << "its record shows through the celebration";
+        const float celebration = GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot()));
+        WaitUntil("the next purchase", InWatchGame, 5);
+        EXPECT_NEAR(Time::Now() - ended, 0.5, 0.1);
+        EXPECT_TRUE(game.winShow->AwardEnd) << "during the celebration";
+        WaitUntil("the celebration's end", [&] { return !game.winShow->AwardEnd; }, 40);
+        EXPECT_NEAR(Time::Now() - ended, celebration + 1, 0.1);
+        UserInterfaceInfo().IsBuyIndepGame = false;
+        WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+        ExpectCreditSettled();
+    }
 }
 
-// A falling watch runs straight down its column and then bounces a little about its cell, dipping below it first,
-// before it comes to rest there.
+// The opening spin's watches fall from where they stood on the reels to the bottom cell of their column, with the
+// drop's sound; 1.1 s after they begin, each is shown in the cell it rests in. A watch on the bottom row stays put.
+TEST_F(AnchorOdysseyPlusRound, TheOpeningSpinsWatchesFallToTheBottomOfTheirColumn) {
+    const AudioTag drop("AnchorOdysseyPlus_WatchDrop");
+    const AudioTag freeSpin("AnchorOdysseyPlus_FreeRollStart");
+    Deal("watch-game");  // watches on the top row of reel 0, the middle of reel 2 and the bottom of reel 4
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    const ReelSet& cells = *Scenes::Find<HoldBoard>(true)->reels;
+    const Grid& grid = cells.grid();
+    const auto at = [&](int column, int rowFromBottom) {
+        return grid.Cell(column, grid.MaxRows() - 1 - rowFromBottom);
+    };
+    std::vector<Vec3> home;
+    for (int cell = 0; cell < grid.CellCount(); ++cell) home.push_back(cells.ReelAt(cell).GetNode().position);
+    SoundPlays plays;
+    std::map<int, float> lowest;
+    std::map<int, double> movedAt, backAt;
+    std::set<int> standsEmpty;  // the cells that show an empty porthole while their watch is away
+    WaitUntil(
+        "the first free spin",
+        [&] {
+            for (const int cell : {at(0, 2), at(2, 1), at(4, 0)}) {
+                const float y = cells.ReelAt(cell).GetNode().position.y;
+                const Node* stand = cells.GetNode().FindChild(fmt::format("EmptyStandIn{}", cell));
+                if (y != home[cell].y && stand != nullptr && stand->ActiveSelf() && stand->position == home[cell]) {
+                    standsEmpty.insert(cell);
+                }
+                if (y != home[cell].y && !movedAt.contains(cell)) movedAt[cell] = Time::Now();
+                if (y == home[cell].y && movedAt.contains(cell) && !backAt.contains(cell)) backAt[cell] = Time::Now();
+                lowest[cell] = std::min(lowest.contains(cell) ? lowest[cell] : y, y);
+            }
+            return plays.Of(freeSpin) > 0;
+        },
+        kGameTimeout);
+    EXPECT_EQ(plays.Of(drop), 1) << "one drop sound for the round's falls";
+    const float bounce = 0.13f * cells.Cell(0).icon->GetNode().size.y;
+    for (const int column : {0, 2}) {
+        SCOPED_TRACE(fmt::format("column {}", column));
+        const int cell = column == 0 ? at(0, 2) : at(2, 1);
+        ASSERT_TRUE(movedAt.contains(cell) && backAt.contains(cell));
+        EXPECT_NEAR(lowest[cell], home[at(column, 0)].y - bounce, 0.5f) << "down to the bottom cell and a little past";
+        EXPECT_NEAR(backAt[cell] - movedAt[cell], 1.1, 0.1) << "shown in its own cell";
+        EXPECT_TRUE(standsEmpty.contains(cell)) << "an empty porthole in its place meanwhile";
+    }
+    EXPECT_FALSE(movedAt.contains(at(4, 0))) << "the bottom row's watch doesn't fall";
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+}
+
+// Each free spin's cells all sound the reel's stop as they stop, those that catch a watch too; the last column's pay
+// is cut off as the result's count ends, 5.2 s after it begins.
+TEST_F(AnchorOdysseyPlusRound, EveryFreeCellsStopSoundsAndTheCountCutsTheLastPay) {
+    const AudioTag stop("AnchorOdysseyPlus_RollStop");
+    const AudioTag pay("AnchorOdysseyPlus_WatchPay");
+    const AudioTag counting("AnchorOdysseyPlus_FGresultCounting");
+    Deal("grows-to-six-rows");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    ReelSet& cells = *Scenes::Find<HoldBoard>(true)->reels;
+    struct Landings : Object {
+        int count = 0;
+    } landings;
+    cells.onLanded.Subscribe(landings, [&](int) { ++landings.count; });
+    SoundPlays plays;
+    WaitUntil("the count", [&] { return plays.Of(counting) > 0; }, kGameTimeout);
+    EXPECT_GT(landings.count, 0);
+    EXPECT_EQ(plays.Of(stop), landings.count) << "a stop sound for each cell that stopped";
+    const double counted = Time::Now();
+    WaitUntil("the last pay", [&] { return plays.Of(pay) == 5; }, 10);
+    WaitUntil("its end", [&] { return !GameAudio().IsSoundPlaying(pay); }, 10);
+    EXPECT_LE(Time::Now() - counted, 5.25);
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+}
+
+// The row that the grid grows by comes in 0.72 s into the zoom for the fourth row, 0.7 s for the fifth and sixth.
+TEST_F(AnchorOdysseyPlusRound, TheNewRowsCellsComeInAMomentIntoTheZoom) {
+    const AudioTag extend("AnchorOdysseyPlus_Extend");
+    Deal("grows-to-six-rows");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    const HoldBoard& board = *Scenes::Find<HoldBoard>(true);
+    const Grid& grid = board.reels->grid();
+    SoundPlays plays;
+    std::vector<double> comesIn;
+    double zoomedAt = 0;
+    int rows = board.OpenRowCount();
+    WaitUntil(
+        "the result",
+        [&] {
+            if (plays.Of(extend) > std::ssize(comesIn) && zoomedAt == 0) {
+                zoomedAt = Time::Now();
+                rows = board.OpenRowCount();
+                for (int column = 0; column < 5; ++column) {
+                    EXPECT_FALSE(board.reels->ReelAt(grid.Cell(column, grid.MaxRows() - rows)).GetNode().ActiveSelf())
+                        << "not yet in";
+                }
+            }
+            if (zoomedAt > 0 && board.reels->ReelAt(grid.Cell(0, grid.MaxRows() - rows)).GetNode().ActiveSelf()) {
+                comesIn.push_back(Time::Now() - zoomedAt);
+                zoomedAt = 0;
+            }
+            return Sight::Find("WatchGrid") == nullptr;
+        },
+        kGameTimeout);
+    ASSERT_GE(comesIn.size(), 1u);
+    EXPECT_NEAR(comesIn[0], 0.7233, 0.05);
+    for (std::size_t k = 1; k < comesIn.size(); ++k) EXPECT_NEAR(comesIn[k], 0.697, 0.05);
+}
+
+// In a free spin a falling watch runs straight down its column and then bounces a little about its cell, dipping below
+// it first, before it comes to rest there.
 TEST_F(AnchorOdysseyPlusRound, AFallingWatchBouncesAboutItsCell) {
     Deal("drops");
     Tap("SpinButton");
     WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
     const ReelSet& cells = *Scenes::Find<HoldBoard>(true)->reels;
+    SoundPlays plays;
+    WaitUntil(
+        "the first free spin", [&] { return plays.Of(AudioTag("AnchorOdysseyPlus_FreeRollStart")) > 0; }, kGameTimeout);
     std::vector<Vec3> home;
     for (int cell = 0; cell < cells.grid().CellCount(); ++cell) home.push_back(cells.ReelAt(cell).GetNode().position);
     std::map<int, float> fallsFrom;  // the side of its cell that a falling cell comes from

@@ -154,6 +154,7 @@ std::vector<WatchRound> PlanWatchGame(const WatchLists& lists, const WatchStake&
             cells.push_back(cell);
             round.landings.push_back({.cell = cell,
                                       .shownAt = cell,
+                                      .fallsTo = cell,
                                       .value = WatchValue(lists.kinds[next], lists.scores[next], stake, odds),
                                       .score = lists.scores[next]});
         }

@@ -96,7 +96,10 @@ struct WatchLists {
 struct WatchLanding {
     int cell = 0;     // where it rests
     int shownAt = 0;  // where it shows up before it falls: the same cell, or one or two rows higher
-    int value = 0;    // WatchValue
+    // Where its fall ends: its own cell, but for a watch of the spin that opened the game the bottom cell of its
+    // column, from which it is then shown in its own cell.
+    int fallsTo = 0;
+    int value = 0;  // WatchValue
     double score = 0;
 };
 

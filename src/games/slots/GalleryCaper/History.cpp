@@ -38,14 +38,27 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     if (rubies.Number(2) > 0) {
-        step.lines.push_back({.icon = fmt::format("Symbol{}", int{ruby}),
-                              .label = Tr("gc.rubies"),
-                              .odds = rubies[1],
-                              .win = rubies.Number(2)});
+        // The rubies' row is their picture alone, with their count as its odds.
+        step.lines.push_back({.icon = fmt::format("Symbol{}", int{ruby}), .odds = rubies[1], .win = rubies.Number(2)});
     }
+    step.totalLabel = Phrase("Total");
     HistoryRound round{.steps = {std::move(step)}};
     NoteFreeSpin(round, parts.Cut(kFreeGameField, '_'), 1, false);
+    // Any free-game field puts the board on the free game's plate, whatever its counts.
+    round.free = !parts[kFreeGameField].empty();
     return round;
+}
+
+HistoryDescriptor Records() {
+    return {.read = ReadRecord,
+            .marksTheEndReached = true,
+            .busyWaitsOutTheClock = true,
+            .holdsFirstOfEveryPage = true,
+            .heldBackRoom = 55,
+            .closeResetsPage = true,
+            .filtersResetOnOpen = true,
+            .rowHeight = 125,
+            .pageSizeAtTheReply = true};
 }
 
 }  // namespace gh::gallery_caper

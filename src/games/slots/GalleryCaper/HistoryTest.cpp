@@ -21,6 +21,8 @@ TEST(GalleryCaperHistory, RubiesShowTheirValuesAndLinesAndRubiesGetARowEach) {
     ASSERT_EQ(step.lines.size(), 3u);
     EXPECT_EQ(step.lines[1].win, 20);
     EXPECT_EQ(step.lines[2].icon, "Symbol11");
+    EXPECT_TRUE(step.lines[2].label.IsEmpty()) << "the picture alone";
+    EXPECT_EQ(step.totalLabel, Phrase("Total"));
     EXPECT_EQ(step.lines[2].odds, "257");
     EXPECT_EQ(step.lines[2].win, 6425);
     EXPECT_FALSE(round.free);
@@ -34,6 +36,10 @@ TEST(GalleryCaperHistory, AFreeSpinReadsPlayedOfTotalOnTheFreeGamesColours) {
     EXPECT_EQ(round.note, "3-10");
     EXPECT_TRUE(round.free);
     EXPECT_TRUE(round.steps[0].lines.empty()) << "no line and no ruby win: no rows";
+    const HistoryRound none =
+        ReadRecord({.result = fmt::format("{};0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0_0_0;0;;1_0_0", kCells)});
+    EXPECT_EQ(none.note, "0-0");
+    EXPECT_TRUE(none.free) << "any free-game field takes the free game's plate";
 }
 
 TEST(GalleryCaperHistory, ALineNumberOffTheTableIsLeftOut) {

@@ -299,7 +299,7 @@ void BuildScene(Node& scene) {
     BuildGallery(scene, stage, game, ui);
     game.mUIManager = ui;
     game.DebugCtrl = AddNode(scene, "DebugOverlay").Add<GalleryCaper_Debug>();
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, Records());
 }
 
 }  // namespace gh::gallery_caper

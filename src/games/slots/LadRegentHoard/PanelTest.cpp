@@ -182,6 +182,36 @@ TEST_F(BetPanel, AButtonPerBetShowsTheExtraBetAndRulesOutWhatCannotBePaid) {
     }
 }
 
+// The level row follows the switch alone: opening the bet plane leaves it as it was, turning the extra bet on shows it
+// with the chosen level marked, and choosing a level leaves the explanation standing.
+TEST_F(BetPanel, TheExtraBetLevelsShowWithTheSwitchAndMarkTheChosenLevel) {
+    Room().ExtraBetUnit = {0.5, 1, 2};
+    MainUser().ExtraBetUnitIndex = 2;
+    UserInterfaceInfo().IsExtraBet = true;
+    UsePanelOf(GameKind::GhostRover, {.extraBetLevels = true});
+    const auto chosen = [this](const char* level) {
+        const Sprite& shown = WaitFor(level).Get<Image>().sprite;
+        const Sprite mark = FindSprite("Bet_CellChosen");
+        return shown.texture == mark.texture && shown.uvMin == mark.uvMin;
+    };
+    Tap("BetButton");
+    EXPECT_EQ(Sight::Find("ExtraBetLevels"), nullptr);
+
+    Tap("ExtraBetSwitch");
+    EXPECT_FALSE(UserInterfaceInfo().IsExtraBet);
+    EXPECT_EQ(Sight::Find("ExtraBetLevels"), nullptr);
+    Tap("ExtraBetSwitch");
+    EXPECT_TRUE(chosen("Max"));
+    EXPECT_FALSE(chosen("Base"));
+    EXPECT_EQ(WaitFor("Boost").FindInChildren<Text>()->style.size, 30);
+
+    Tap("ExtraBetInfoButton");
+    Tap("Boost");
+    EXPECT_EQ(MainUser().ExtraBetUnitIndex, 1);
+    EXPECT_TRUE(chosen("Boost"));
+    EXPECT_NE(Sight::Find("ExtraBetInfoPlane"), nullptr);
+}
+
 TEST_F(BetPanel, TheExtraBetsExplanationDoesNotOutliveTheBetPlane) {
     UsePanelOf(GameKind::LuckyMaru3, {.extraBet = true});
     Tap("BetButton");

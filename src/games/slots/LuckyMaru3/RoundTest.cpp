@@ -854,3 +854,39 @@ TEST_F(LuckyMaru3Round, TheOpeningIsSkippedForTheRestOfTheDay) {
 
 }  // namespace
 }  // namespace gh::lucky_maru3
+
+namespace gh::lucky_maru3 {
+namespace {
+
+class LuckyMaru3Information : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        TakeSeat("LuckyMaru3");
+    }
+};
+
+// Lying down the title hangs 15 below the top edge at twice its size and the enter button stands 32 above the bottom
+// edge; upright the title is 600 above the middle at four times its size and the button 600 below it. The title fits
+// the screen, and the switch keeps clear of the button.
+TEST_F(LuckyMaru3Information, ThePanelPlacesItsTitleAndEnterButtonByOrientation) {
+    InformationPanelCtrl& panel = *Scenes::Find<LuckyMaru3_QvGM>()->information;
+    ASSERT_TRUE(panel.canvasObj->ActiveSelf());
+    Node& title = panel.titleImage->GetNode();
+    Node& enter = panel.btn_enter->GetNode();
+    EXPECT_NEAR(Screen::RectOf(title).max.y, 384 - 15, 1);
+    EXPECT_FLOAT_EQ(title.scale.x, 2);
+    EXPECT_NEAR(Screen::RectOf(enter).min.y, -384 + 32, 1);
+
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(0.1);
+    ASSERT_TRUE(Screen::IsPortrait());
+    EXPECT_NEAR(Screen::RectOf(title).Centre().y, 600, 1);
+    EXPECT_FLOAT_EQ(title.scale.x, 4);
+    EXPECT_LE(Screen::RectOf(title).Width(), 768);
+    EXPECT_NEAR(Screen::RectOf(enter).Centre().y, -600, 1);
+    EXPECT_GT(Screen::RectOf(panel.toggle_DSNT->GetNode()).min.y, Screen::RectOf(enter).max.y);
+}
+
+}  // namespace
+}  // namespace gh::lucky_maru3

@@ -47,7 +47,18 @@ void BuildScene(Node& scene) {
     counter.Add<Animator>(Clip("Hit", 0.4).Pop());
     game.goldenCount = AddText(counter, "GoldenCount", "0", {0, -92}, {150, 50}, look::kGoldValue.Sized(40));
     game.goldenCounter = counter;
-    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true, .noScrollMarks = true});
+    // Rows 125 apart, the round in play held back on every page, a busy reply waited out to the end of its five
+    // seconds, a query out as the window closes keeping the search busy, and the close button starting the list again.
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .plainTotalBet = true,
+                               .noScrollMarks = true,
+                               .busyWaitsOutTheClock = true,
+                               .busyThroughClosing = true,
+                               .holdsFirstOfEveryPage = true,
+                               .heldBackRoom = 125,
+                               .closeResetsPage = true,
+                               .rowHeight = 125,
+                               .pageSizeAtTheReply = true});
 }
 
 }  // namespace gh::malt_pavilion

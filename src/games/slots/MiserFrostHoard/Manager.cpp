@@ -42,7 +42,6 @@ constexpr float kRespinDressOff = 6;
 constexpr float kRespinChangeGap = 0.2f;
 constexpr float kRespinScreenOpens = 0.5f;  // into the opening, the respin backdrop comes up
 constexpr float kFlipTurn = 0.25f;          // the flip has turned its back, and the ball is drawn
-constexpr float kRespinChange = 2 * kRespinChangeGap;
 
 // The reels that take their respin pictures together, from the middle outward; -1 for none.
 constexpr std::array<std::array<int, 2>, 3> kRespinChangeWaves{{{2, -1}, {3, 1}, {0, 4}}};
@@ -100,6 +99,8 @@ void MiserFrostHoard_QvGM::OnStart() {
         const Node& lane = reels->ReelAt(reel).GetNode();
         reelFrames_.push_back(AddImage(window, fmt::format("ReelFrame{}", reel), "ReelFrame", lane.position.XY(),
                                        lane.size + kReelFrameRim));
+        // It flashes while a respin ball plays, until it is set again.
+        reelFrames_.back()->GetNode().Add<Animator>().Add(Clip("Stay", 1)).Add(Clip("Hit", 0.5).Looping().Pulse(0.03f));
     }
     // The bought round takes the button away; the end of its respin sequence brings it back.
     indepMgr->hidden = [this] { return buyHidden_; };
@@ -176,8 +177,12 @@ void MiserFrostHoard_QvGM::StartRound() {
     }
     // The round's own spin wears the base pictures; its respin steps their respin ones.
     respinArt_ = Step() > 0;
+    changedToRespin_ = false;
     ShowRespinFrame(Step() > 0);
     turnedBalls_.clear();
+    for (int cell = 0; cell < kCells; ++cell) {
+        Stand(cell, false);
+    }
     if (Step() == 0) {
         starTree->Show(0);
     }
@@ -280,7 +285,8 @@ void MiserFrostHoard_QvGM::PaintCell(CellView& view, int cell) {
         view.icon->SetSprite(FindSprite(fmt::format("HeldSymbol{}", symbol)));
     }
     if (symbol == Scatter || symbol == Respin) {
-        ShowBallValue(view, values_.empty() ? 0 : values_.at(Step()).at(cell));
+        // The reels that have just changed into their respin pictures write every ball's value, a ball of 1 too.
+        ShowBallValue(view, values_.empty() ? 0 : values_.at(Step()).at(cell), changedToRespin_ ? 1 : 2);
     }
 }
 
@@ -326,6 +332,7 @@ void MiserFrostHoard_QvGM::ShowRespinFrame(bool on) {
 // The window's frame is in the respin art once every reel's is.
 void MiserFrostHoard_QvGM::ShowRespinFrame(int reel, bool on) {
     reelFrames_.at(reel)->SetSprite(on ? "ReelFrameRespin" : "ReelFrame");
+    reelFrames_.at(reel)->GetNode().Get<Animator>().Play("Stay");
     const bool all = std::ranges::all_of(
         reelFrames_, [](const Ref<Image>& frame) { return frame->sprite == FindSprite("ReelFrameRespin"); });
     frame_->SetSprite(all ? "ReelFrameRespin" : "ReelFrame");
@@ -333,6 +340,7 @@ void MiserFrostHoard_QvGM::ShowRespinFrame(int reel, bool on) {
 
 Routine MiserFrostHoard_QvGM::ChangeToRespinArt() {
     respinArt_ = true;
+    changedToRespin_ = true;
     for (std::size_t wave = 0; wave < kRespinChangeWaves.size(); ++wave) {
         if (wave > 0) co_await Seconds(kRespinChangeGap);
         for (const int reel : kRespinChangeWaves[wave]) {
@@ -354,20 +362,25 @@ void MiserFrostHoard_QvGM::TurnIntoBall(int cell) {
 
 void MiserFrostHoard_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
-    bool ball = false;
-    bool star = false;
+    int first = MiserFrostHoard_slotName::None;
     for (const int cell : reels->CellsOf(reel)) {
         const int symbol = reels->mResult.at(cell);
-        ball = ball || symbol == Scatter || symbol == Respin;
-        star = star || symbol == AllWinStar;
-        if (symbol >= Scatter) reels->Cell(cell).Land();
+        if (symbol < Scatter) continue;
+        reels->Cell(cell).Land();
+        if (first == MiserFrostHoard_slotName::None && !ShownBefore(cell)) first = symbol;
     }
-    if (ball) GameAudio().PlaySound(static_cast<MiserFrostHoard_Sound>(static_cast<int>(snd_ball_appear_1) + reel));
+    // A reel rings once, for the first ball, star or respin ball on it that was not on show already.
     const int starsSoFar = award_.balls.starsUpToReel.at(reel);
-    if (star && starsSoFar >= 1 && starsSoFar <= 5) {
+    if (first == Scatter || first == Respin) {
+        GameAudio().PlaySound(static_cast<MiserFrostHoard_Sound>(static_cast<int>(snd_ball_appear_1) + reel));
+    } else if (first == AllWinStar && starsSoFar >= 1 && starsSoFar <= 5) {
         GameAudio().PlaySound(
             static_cast<MiserFrostHoard_Sound>(static_cast<int>(snd_scatter_appear_1) + starsSoFar - 1));
     }
+}
+
+bool MiserFrostHoard_QvGM::ShownBefore(int cell) const {
+    return Step() >= 1 && Boards().at(Step() - 1).at(cell) >= Scatter;
 }
 
 void MiserFrostHoard_QvGM::LocalUpdate() {
@@ -383,7 +396,33 @@ Routine MiserFrostHoard_QvGM::WaitServer() {
             buyHidden_ = PurchaseStands();
         }
     }
-    return PlayedBackGame::WaitServer();
+    const bool sends = !HasNextStep() && !ReplayPending();
+    Routine wait = PlayedBackGame::WaitServer();
+    // A purchase leaves the shown credit as it goes out, not when its round comes in.
+    if (sends && purchase > 0) {
+        MainUser().AddArtCredit(-purchase);
+        paidAtSend_ = true;
+    }
+    return wait;
+}
+
+double MiserFrostHoard_QvGM::CreditDeducten() {
+    if (std::exchange(paidAtSend_, false)) {
+        return MainUser().ArtCredit();
+    }
+    return PlayedBackGame::CreditDeducten();
+}
+
+// The spin that opens a respin sequence takes its stake from the shown credit while the server counts no step played
+// yet, but it is no round of auto play: the auto count stays as it was.
+void MiserFrostHoard_QvGM::局數計數() {
+    if (Round().FreeGameAction && !PlaysBack()) {
+        if (Round().FreeGameRound == 0) {
+            CreditDeducten();
+        }
+        return;
+    }
+    PlayedBackGame::局數計數();
 }
 
 // One bet unit, which is the total bet, or a purchase as game mode 1 at its price.
@@ -442,8 +481,18 @@ Routine MiserFrostHoard_QvGM::ShowScore() {
     co_await HoldEnd();
 }
 
+Routine MiserFrostHoard_QvGM::HoldEnd() {
+    co_await StateSecondsOrSkip(times.endHold);
+}
+
 Routine MiserFrostHoard_QvGM::ShowLines() {
     if (outcome.wins.empty()) {
+        // Without a line, the balls and stars and the misers rest in their standing loop until the next spin.
+        for (const Cells* cells : {&award_.balls.paying, &award_.balls.stars, &award_.misers}) {
+            for (const int cell : *cells) {
+                Stand(cell, true);
+            }
+        }
         co_return;
     }
     double lines = 0;
@@ -463,6 +512,16 @@ Routine MiserFrostHoard_QvGM::ShowLines() {
     co_await StateSeconds(kLineWait);
 }
 
+void MiserFrostHoard_QvGM::Stand(int cell, bool on) {
+    Node& icon = reels->Cell(cell).icon->GetNode();
+    Animator* stand = icon.Find<Animator>();
+    if (stand == nullptr) {
+        if (!on) return;
+        stand = &icon.Add<Animator>().Add(Clip("Still", 1)).Add(Clip("Stand", 1.6).Looping().Squash(0.04f));
+    }
+    stand->Play(on ? "Stand" : "Still");
+}
+
 void MiserFrostHoard_QvGM::ShowRoundWinText() {
     if (LocalTotalWin > 0) {
         winShow->ShowAmount(GetWinCredit_OnlySlot());
@@ -474,9 +533,10 @@ void MiserFrostHoard_QvGM::ShowRoundWinText() {
 Routine MiserFrostHoard_QvGM::ShowRespinSymbol(bool opening) {
     winShow->Clear();  // the balls take the window: no line stays drawn
     if (opening) {
+        // Each plays its award once.
         for (const int cell : award_.balls.all) {
             reels->Cell(cell).Frame(true);
-            reels->Cell(cell).Pulse(true);
+            reels->Cell(cell).Land();
         }
         GameAudio().PlaySound(snd_ball_hit);
         co_await StateSeconds(kRespinBalls);
@@ -486,8 +546,11 @@ Routine MiserFrostHoard_QvGM::ShowRespinSymbol(bool opening) {
         reels->Cell(cell).Land();
         Vibrate();
         GameAudio().PlaySound(PlaysBack() ? snd_respin_hit_2 : snd_respin_hit_1);
-        // The opening spin's frame flashes in the base art, until the reels change into their respin art.
+        // The reels' frames flash, on the opening spin in the base art, until the reels change into their respin art.
         ShowRespinFrame(PlaysBack());
+        for (const Ref<Image>& frame : reelFrames_) {
+            frame->GetNode().Get<Animator>().Play("Hit");
+        }
     }
     co_await StateSeconds(kRespinSymbol);
     winShow->Clear();
@@ -507,17 +570,25 @@ Routine MiserFrostHoard_QvGM::OpenRespin() {
         respinScreen_ = true;
         LocalUpdate();
     });
-    // The banner waits until the reels have changed and the respin ball has turned, which it would hide.
-    co_await ChangeToRespinArt();
-    co_await Seconds(kFlipTurn);
-    // A tap ends the rest of the opening.
+    // The banner comes up with the opening's sound, while the reels change under it.
     banner->Open({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))});
+    RoutineHandle change = StartRoutine(ChangeToRespinArt());
+    // A tap ends the rest of the opening.
     const float from = AnimRunTime;
     co_await EachTick([this, from] {
         Flags().準備完成 = true;
-        return AnimRunTime - from > kRespinOpening - kRespinChange - kFlipTurn || Flags().按鈕點擊紀錄;
+        return AnimRunTime - from > kRespinOpening || Flags().按鈕點擊紀錄;
     });
     banner->Close();
+    // A tap before the change is through finishes it at once: the first respin step rolls on reels that have all
+    // changed.
+    if (change.IsRunning()) {
+        change.Stop();
+        for (int cell = 0; cell < kCells; ++cell) {
+            reels->Repaint(cell);
+        }
+        ShowRespinFrame(true);
+    }
 }
 
 // The stars light, then each ball climbs its levels in the order of its value, while the big coin rises with the
@@ -527,7 +598,7 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     winShow->Clear();  // the balls take the window: no line stays drawn
     GameAudio().PlaySound(snd_ball_hit);
     // Six balls or more play their award over the dimmed reels, each ball writing its value, a ball of 1 included;
-    // fewer rest as they are.
+    // fewer stand in their loop.
     if (balls.isWin) {
         Vibrate();
         for (int cell = 0; cell < kCells; ++cell) {
@@ -539,14 +610,18 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
                 ShowBallValue(reels->Cell(cell), values_.at(Step()).at(cell), 1);
             }
         }
+    } else {
+        for (const int cell : balls.all) {
+            Stand(cell, true);
+        }
     }
     co_await StateSeconds(kBallsLead);
     if (!balls.stars.empty()) {
         for (const int cell : balls.stars) {
             reels->Cell(cell).Frame(true);
-            reels->Cell(cell).Pulse(true);
+            reels->Cell(cell).Land();
         }
-        // Each star plays its multiplier.
+        // Each star plays its multiplier, once.
         for (const int cell : balls.stars) {
             reels->Cell(cell).SetLabel(fmt::format("x{}", Round().FreeGameMultiplier));
         }
@@ -607,6 +682,13 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
         }
         reached = level;
         co_await StateSeconds(kLevel);
+        // The balls whose level this is end here, one level after another, and stay in their ending.
+        for (const int cell : order) {
+            const int value = balls.values.at(cell);
+            if (value > 0 && BallLevel(value) == level) {
+                reels->Cell(cell).Pulse(true);
+            }
+        }
         if (level == 1) {
             CoinBallAward("In");
             GameAudio().PlaySound_Loop(snd_coin_loop);

@@ -43,6 +43,8 @@ private:
     // A spin the testers' mixed panel draws to buy goes out bought, as if the buy button had been confirmed.
     Routine WaitServer() override;
     void SendBet() override;
+    double CreditDeducten() override;
+    void 局數計數() override;
     // The box counts the respin steps left.
     void LocalUpdate() override;
     // The respin steps left, as the server counts them.
@@ -63,11 +65,15 @@ private:
     Routine CloseRespin();
     void CelebratAnim_Start(int type, float seconds, double win) override;
     bool SkipClosesShow() const override { return false; }
+    // The round ends a moment after its show, at once when the player has asked to skip.
+    Routine HoldEnd() override;
     // The celebration's show closes as its time is up or a tap ends it.
     void CloseBigWin();
     void Settle();
     // The round's win over the reels while the client has found one, until the next spin.
     void ShowRoundWinText();
+    // A symbol's standing loop, on a spin without a line.
+    void Stand(int cell, bool on);
     void CoinBallAward(const char* clip);
     void CoinBallClose();
     // As a reel is let go, the tree counts the stars up to it: on the round's own spin those that have landed there, in
@@ -84,6 +90,8 @@ private:
     // In a respin step, a ball, star or respin ball that stays where the step before had it, or where a respin ball
     // was: it wears its held picture.
     bool HeldOver(int cell, int symbol) const;
+    // In a respin step, the cell held a ball, star or respin ball in the step before, which stays on show.
+    bool ShownBefore(int cell) const;
     void ShowRespinFrame(bool on);
     void ShowRespinFrame(int reel, bool on);
     // From the middle reel outward, the cells take their respin pictures.
@@ -94,16 +102,18 @@ private:
     MiserAward award_;
     Ref<Image> frame_;
     std::vector<Ref<Image>> reelFrames_;
-    bool respinArt_ = false;     // the cells wear their respin pictures
-    bool respinScreen_ = false;  // the respin backdrop is up, from the opening into the closing
-    Cells turnedBalls_;          // respin balls shown as balls since their step was driven
-    bool buyHidden_ = false;     // from a confirmed purchase until its round, or its respin sequence, is over
+    bool respinArt_ = false;        // the cells wear their respin pictures
+    bool changedToRespin_ = false;  // from the opening's change into the respin pictures to the first respin step
+    bool respinScreen_ = false;     // the respin backdrop is up, from the opening into the closing
+    Cells turnedBalls_;             // respin balls shown as balls since their step was driven
+    bool buyHidden_ = false;        // from a confirmed purchase until its round, or its respin sequence, is over
     std::vector<std::vector<int>> values_;
     double roundLocal_ = 0;
     FreeGameTracker respinCount_;
     IdleSong idleSong_;
     RoutineHandle quietAfterBalls_;
-    bool silenced_ = false;  // the quiet song plays where a ball win had silenced the base game's
+    bool silenced_ = false;    // the quiet song plays where a ball win had silenced the base game's
+    bool paidAtSend_ = false;  // the purchase out has left the shown credit already
 };
 
 void BuildScene(Node& scene);

@@ -307,6 +307,124 @@ TEST_F(MiserFrostHoardRound, ARespinSequenceHoldsTheExitUntilItsLastStepIsShown)
     ExpectCreditSettled();
 }
 
+// A bought round takes its price from the shown credit as it goes out, once; the spin that opens a respin sequence
+// counts no round of auto play, which the next paid spin does.
+TEST_F(MiserFrostHoardRound, APurchaseLeavesTheCreditAsItGoesOutAndARespinOpeningCountsNoAutoRound) {
+    const double price = Slot().indepMgr->Price();
+    const double before = MainUser().ArtCredit();
+    const int bought = Slot().PaidRounds();
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("the bought round's request", [bought] { return Slot().PaidRounds() > bought; });
+    ASSERT_FALSE(Flags().IsOpenGame) << "its result has not come in yet";
+    EXPECT_NEAR(MainUser().ArtCredit(), before - price, 1e-6);
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_NEAR(MainUser().ArtCredit(), before - price, 1e-6) << "charged once";
+    PlayOut();
+    ExpectCreditSettled();
+
+    Deal("respin");
+    Deal("lose");
+    const int paid = Slot().PaidRounds();
+    Stake();
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 5;
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, 5) << "the opening spin";
+    WaitUntil(
+        "the next paid spin", [paid] { return Slot().PaidRounds() == paid + 2 && Slot()._S->Is<Slot_State_RollRun>(); },
+        kRoundTimeout * 4);
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, 4);
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// As a respin ball plays, every reel's frame flashes: on the opening spin in the base art, in a respin step in the
+// respin art; the next roll sets them still.
+TEST_F(MiserFrostHoardRound, EveryReelsFrameFlashesWhileARespinBallPlays) {
+    const auto frames = [](const char* sprite, const char* clip) {
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            const Node& frame = Slot().reels->GetNode().Parent()->Child(fmt::format("ReelFrame{}", reel));
+            if (frame.Get<Image>().sprite != FindSprite(sprite) || !frame.Get<Animator>().IsIn(clip)) return false;
+        }
+        return true;
+    };
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the opening's respin ball",
+              [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_hit_1); });
+    EXPECT_TRUE(frames("ReelFrame", "Hit"));
+    PlayUntil("the first respin step", [] { return !Slot().reels->AtRest(); });
+    EXPECT_TRUE(frames("ReelFrameRespin", "Stay"));
+    PlayUntil("a respin step's respin ball",
+              [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_hit_2); });
+    EXPECT_TRUE(frames("ReelFrameRespin", "Hit"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A reel rings once as it lands, for the first ball, star or respin ball on it; one that stays on show from the step
+// before rings no more.
+TEST_F(MiserFrostHoardRound, AReelRingsOnceForItsFirstSpecialSymbolNotOnShowBefore) {
+    using enum MiserFrostHoard_Sound;
+    Deal("respin-3");
+    SoundPlays plays;
+    Stake();
+    PlayOut();
+    const Board cells = SymbolsOf(Round().SlotInfo);
+    ASSERT_EQ(std::ssize(cells), 4 * kCells);
+    int balls = 0;
+    int stars = 0;
+    for (int step = 0; step < 4; ++step) {
+        int starsSoFar = 0;
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            int first = 0;
+            for (int row = 0; row < 3; ++row) {
+                const int cell = reel * 3 + row;
+                const int symbol = cells.at(step * kCells + cell);
+                starsSoFar += symbol == AllWinStar ? 1 : 0;
+                const bool onShow = step > 0 && cells.at((step - 1) * kCells + cell) >= Scatter;
+                if (first == 0 && symbol >= Scatter && !onShow) first = symbol;
+            }
+            balls += first == Scatter || first == Respin ? 1 : 0;
+            stars += first == AllWinStar && starsSoFar <= 5 ? 1 : 0;
+        }
+    }
+    int ballSounds = 0;
+    int starSounds = 0;
+    for (int n = 0; n < 5; ++n) {
+        ballSounds += plays.Of(static_cast<MiserFrostHoard_Sound>(static_cast<int>(snd_ball_appear_1) + n));
+        starSounds += plays.Of(static_cast<MiserFrostHoard_Sound>(static_cast<int>(snd_scatter_appear_1) + n));
+    }
+    EXPECT_EQ(ballSounds, balls);
+    EXPECT_EQ(starSounds, stars);
+    ExpectCreditSettled();
+}
+
+// Once the reels have changed into their respin pictures, every ball writes its value, a ball of 1 too, until the
+// first respin step rolls.
+TEST_F(MiserFrostHoardRound, TheRespinPicturesWriteEveryBallsValueAOneToo) {
+    bool sawOne = false;
+    for (int round = 0; round < 20 && !sawOne; ++round) {
+        Deal("respin");
+        Stake();
+        PlayUntil("the changed reels",
+                  [] { return Slot().banner->IsOpen() && std::ssize(ReelsInRespinArt()) == kGrid.Reels(); });
+        for (int cell = 0; cell < kCells; ++cell) {
+            const CellView& view = Slot().reels->Cell(cell);
+            const int value = Round().WheelInfo.at(cell);
+            if (view.Symbol() != Scatter && view.Symbol() != Respin) continue;
+            sawOne = sawOne || value == 1;
+            EXPECT_EQ(view.label->GetText(), value >= 1 ? fmt::format("x{}", value) : "") << "cell " << cell;
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+    EXPECT_TRUE(sawOne) << "no ball of 1 came";
+}
+
 class MiserFrostHoardOpening : public SlotRoundTest<MiserFrostHoard_QvGM> {};
 
 TEST_F(MiserFrostHoardOpening, TheDeviceGivesOneShortVibrationAsTheGameOpens) {
@@ -630,16 +748,65 @@ TEST_F(MiserFrostHoardScore, ATapEndsACelebrationAtOnceAndLeavesTheBallsLit) {
     ExpectCreditSettled();
 }
 
+// A round without a win ends 0.1 s after its show, or at once when the player has tapped to skip.
+TEST_F(MiserFrostHoardScore, ATapEndsTheRoundWithoutItsLastMoment) {
+    const auto secondsOfScore = [this](bool tap) {
+        Deal("lose");
+        Stake();
+        WaitForState<Slot_State_ScoreAnimation>();
+        const double start = Time::Now();
+        if (tap) {
+            Wait(0.04);
+            Tap("SpinButton");
+        }
+        WaitForState<Slot_State_Reset>();
+        return Time::Now() - start;
+    };
+    const double whole = secondsOfScore(false);
+    EXPECT_NEAR(whole - secondsOfScore(true), 0.1, 0.05);
+    ExpectCreditSettled();
+}
+
+// A spin without a line leaves its balls, stars and misers in their standing loop until the next spin; a spin with a
+// line leaves none.
+TEST_F(MiserFrostHoardScore, WithoutALineTheBallsStarsAndMisersStand) {
+    const auto standing = [](int cell) {
+        const Animator* stand = Slot().reels->Cell(cell).icon->GetNode().Find<Animator>();
+        return stand != nullptr && stand->IsIn("Stand");
+    };
+    bool sawOne = false;
+    for (int round = 0; round < 10 && !sawOne; ++round) {
+        Deal("lose");
+        Play();
+        for (int cell = 0; cell < kCells; ++cell) {
+            const int symbol = Slot().reels->mResult.at(cell);
+            const bool stands = symbol == Miser || symbol >= Scatter;
+            sawOne = sawOne || stands;
+            EXPECT_EQ(standing(cell), stands) << "cell " << cell << " symbol " << symbol;
+        }
+    }
+    EXPECT_TRUE(sawOne);
+    Deal("line");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    for (int cell = 0; cell < kCells; ++cell) EXPECT_FALSE(standing(cell)) << "the spin stills cell " << cell;
+    PlayOut();
+    for (int cell = 0; cell < kCells; ++cell) EXPECT_FALSE(standing(cell)) << "cell " << cell;
+    ExpectCreditSettled();
+}
+
 // A tap during the respin opening ends the rest of it: the first respin step rolls at once.
 TEST_F(MiserFrostHoardScore, ATapEndsTheRestOfTheRespinOpening) {
     Deal("respin");
     Stake();
     PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_opening_1); });
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "the banner comes up with the opening's sound";
     PlayUntil("the banner", [] { return Slot().banner->IsOpen(); });
     const double tapped = Time::Now();
     Tap("SpinButton");
     PlayUntil("the first respin step", [] { return !Slot().reels->AtRest(); });
     EXPECT_LT(Time::Now() - tapped, 0.5);
+    EXPECT_EQ(ReelsInRespinArt().size(), 5u) << "the reels' change is through before they roll";
     PlayOut();
     ExpectCreditSettled();
 }

@@ -9,7 +9,8 @@ constexpr Vec2 kBuyPlace{-kSideColumnX, -120};
 constexpr Vec2 kCoinPlace{-kSideColumnX, 70};
 constexpr Vec2 kStarTreePlace{-kSideColumnX, -20};
 
-// The big coin, which rings a big line win and rises with the balls' levels: in, three beats ever harder, out.
+// The big coin, which rings a big line win and rises with the balls' levels: in, three beats ever harder, out, and
+// its ending, which stays until the coin is put away.
 Animator& AddBigCoin(Node& scene) {
     Image& coin = AddImage(scene, "BigCoin", "BigCoin", kCoinPlace, {110, 110});
     coin.preserveAspect = true;
@@ -20,8 +21,10 @@ Animator& AddBigCoin(Node& scene) {
         .Add(Clip("Loop", 0.8).Looping().Pulse(0.05f))
         .Add(Clip("Loop2", 0.6).Looping().Pulse(0.1f))
         .Add(Clip("Loop3", 0.45).Looping().Pulse(0.15f).Sway(4))
-        .Add(Clip("Out", 0.5).Zoom(1, 1.3f).FadeOut())
-        .Then("In", "Loop");
+        .Add(Clip("Out", 0.5).Pop())
+        .Add(Clip("End", 1).Looping())
+        .Then("In", "Loop")
+        .Then("Out", "End");
 }
 
 }  // namespace

@@ -280,8 +280,19 @@ void NovaLounge_QvGM::局數計數() {
     }
 }
 
+// Whenever the round is in a free game, the spin that wins it included: the free game's multiplier, which a 0 from the
+// server makes 1 for the rest of the round; offline, the free game's own.
+double NovaLounge_QvGM::LineMultiplier() {
+    if (!Round().FreeGameAction) return 1;
+    if (TsetStaticVar) return freeGame.mutiplier;
+    if (Round().FreeGameMultiplier == 0) Round().FreeGameMultiplier = 1;
+    return Round().FreeGameMultiplier;
+}
+
 Outcome NovaLounge_QvGM::Evaluate(const Board& board) {
-    Award award = AwardCal(board, stake, respin ? &beforeDeepLine : nullptr);
+    Stake lines = stake;
+    lines.multiplier = LineMultiplier();
+    Award award = AwardCal(board, lines, respin ? &beforeDeepLine : nullptr);
     deepLine = award.deepLine;
     if (TsetStaticVar) {
         // Without the server the chain's cups are counted here.

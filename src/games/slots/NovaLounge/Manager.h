@@ -36,6 +36,8 @@ public:
     float coutnumber = 10;
 
     bool CheckDeepLine() const;
+    // What the lines' wins are multiplied by.
+    double LineMultiplier();
     // Test mode's board in place of the server's: every cell drawn, or on a respin the winning reels moved down.
     Board SetResult() const;
 

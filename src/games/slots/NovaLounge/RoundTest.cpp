@@ -215,6 +215,29 @@ TEST_F(NovaLoungeRound, TheCountUpEndsOnTheCreditTheServerReported) {
 
 // The free game comes in steps: the title board alone, then the wave, heard as it sweeps, which brings the panel with
 // its multiplier and the reels' own background; the settlement's wave takes both away again.
+// The lines are multiplied as soon as the round is in a free game, before its first free spin is played; a multiplier
+// of 0 from the server is taken as 1 and stays 1 in the round.
+TEST_F(NovaLoungeRound, TheLinesAreMultipliedFromTheSpinThatWinsTheFreeGame) {
+    NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    GameInfoGlobal& store = Round();
+    struct Case {
+        bool freeGame;
+        int round, sent;
+        double multiplier;
+        int stored;
+    };
+    for (const Case& c :
+         {Case{false, 0, 4, 1, 4}, Case{true, 0, 4, 4, 4}, Case{true, 3, 4, 4, 4}, Case{true, 0, 0, 1, 1}}) {
+        store.FreeGameAction = c.freeGame;
+        store.FreeGameRound = c.round;
+        store.FreeGameMultiplier = c.sent;
+        EXPECT_EQ(game.LineMultiplier(), c.multiplier) << c.freeGame << c.round << c.sent;
+        EXPECT_EQ(store.FreeGameMultiplier, c.stored) << c.freeGame << c.round << c.sent;
+    }
+    store.FreeGameAction = false;
+    store.FreeGameRound = store.FreeGameMultiplier = 0;
+}
+
 TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
     Deal("free-games");

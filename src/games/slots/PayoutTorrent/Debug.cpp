@@ -7,22 +7,47 @@
 #include "slot/Offline.h"
 
 namespace gh::payout_torrent {
+namespace {
+
+// The overlay's lines write a flag as "True" or "False", an amount to fifteen significant digits and a time to seven,
+// without trailing zeros.
+const char* FlagText(bool on) {
+    return on ? "True" : "False";
+}
+
+std::string AmountText(double amount) {
+    return fmt::format("{:.15g}", amount);
+}
+
+std::string TimeText(float seconds) {
+    return fmt::format("{:.7g}", seconds);
+}
+
+}  // namespace
 
 // It exists only while the testers' machine-number display does, and the left Control key shows and hides it.
 void PayoutTorrent_QvGM::AddDebugOverlay() {
     if (!MachineNumberShow::Instance()) {
         return;
     }
-    Image& box = Hidden(AddBox(Scenes::Current(), "DebugOverlay", Gray(0, 0.85f), {-124, 423}, {420, 420}));
+    // 300 by 300, 50 in from the top left corner of the screen.
+    constexpr Vec2 kSize{300, 300};
+    constexpr float kInset = 50, kPadding = 4;
+    Image& box = Hidden(AddBox(Scenes::Current(), "DebugOverlay", Gray(0, 0.85f), {}, kSize, 4));
+    box.GetNode().anchors = Anchors::At({0, 1});
+    box.GetNode().pivot = {0, 1};
+    box.GetNode().position = {kInset, -kInset};
     SetSorting(box, SortingLayer::Sys);
     const TextStyle style = look::kNote.Sized(16).Colored(kWhite).Aligned(Align::Left, VAlign::Top);
-    StartRoutine(RunDebugOverlay(AddText(box, "DebugText", "", {}, {400, 400}, style)));
+    StartRoutine(
+        RunDebugOverlay(AddText(box, "DebugText", "", kSize / 2, kSize - Vec2(2 * kPadding, 2 * kPadding), style)));
 }
 
 Routine PayoutTorrent_QvGM::RunDebugOverlay(Ref<Text> text) {
     Node& box = *text->GetNode().Parent();
-    double askedAt = Time::UnscaledNow();
-    double lastConnected = askedAt;
+    // Before the first bet the time counts from the start.
+    double askedAt = 0;
+    double lastConnected = Time::UnscaledNow();
     for (bool waiting = false;; co_await NextFrame()) {
         if (!std::exchange(waiting, Flags().WaitServerLock) && waiting) {
             askedAt = Time::UnscaledNow();
@@ -49,10 +74,12 @@ std::string PayoutTorrent_QvGM::DisPalyDebug(double waited) const {
     return fmt::format(
         "{}\nCurrentStep：{}\nRespin：{}\nFreeType：{}\nFreeGameTotalWin：{}\nFeatureWin：{}\nBonusTime：{}\n"
         "LocalTotalWin：{}\nGameWinCredit：{}\nBonus：{}\nCanBuyGame：{}\nIsBuySpin：{}\nFreeGameAction：{}\n"
-        "ServerNotConnet：{}\nSlot：{}\nTime：{:.2f}",
-        ReadableTypeName(typeid(state).name()), CurrentStep, respin, round.FreeType, round.FreeGameTotalWin,
-        round.FeatureWin, freeGame.bonusTime, LocalTotalWin, MainUser().GameWinCredit(), round.Bonus,
-        indepGameManager->CanBuy(), InBoughtGame(), round.FreeGameAction, Sys().IsConnectionTipShown(), cells, waited);
+        "ServerNotConnet：{}\nSlot：{}\nTime：{}",
+        ReadableTypeName(typeid(state).name()), CurrentStep, FlagText(respin), round.FreeType,
+        AmountText(round.FreeGameTotalWin), AmountText(round.FeatureWin), FlagText(freeGame.bonusTime),
+        AmountText(LocalTotalWin), AmountText(MainUser().GameWinCredit()), AmountText(round.Bonus),
+        FlagText(indepGameManager->CanBuy()), FlagText(InBoughtGame()), FlagText(round.FreeGameAction),
+        FlagText(Sys().IsConnectionTipShown()), cells, TimeText(static_cast<float>(waited)));
 }
 
 // Random symbols, with at least coutPTA bombs.

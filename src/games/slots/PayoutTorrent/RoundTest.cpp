@@ -443,12 +443,30 @@ TEST_F(PayoutTorrentRound, OfflineItDealsBombsAndPlaysAFreeGameToItsEndWithoutTh
     Slot().TsetStaticVar = true;
     Slot().coutPTA = kBurstCount;
     Press(Key::LeftControl);
+    Frame();
+    // Flags are written "True" or "False", and the time since the bet to seven significant digits at most.
+    const std::string idle = TextOf("DebugText");
+    for (const char* line :
+         {"\nRespin：False\n", "\nBonusTime：False\n", "\nIsBuySpin：False\n", "\nServerNotConnet：False\n"}) {
+        EXPECT_NE(idle.find(line), std::string::npos) << line << " in " << idle;
+    }
+    const std::string time = idle.substr(idle.rfind("Time：") + std::string_view("Time：").size());
+    EXPECT_LE(std::ranges::count_if(time, [](char c) { return std::isdigit(c); }), 7) << time;
+    EXPECT_NE(time.find('.'), std::string::npos) << "a whole number of seconds is unlikely: " << time;
+    const Rect box = Sight::Find("DebugOverlay")->WorldRect();
+    const Rect screen = Scenes::FindNode("DebugOverlay")->Parent()->WorldRect();
+    EXPECT_NEAR(box.min.x - screen.min.x, 50 * box.Size().x / 300, 0.5);
+    EXPECT_NEAR(screen.max.y - box.max.y, 50 * box.Size().y / 300, 0.5);
     const double credit = MainUser().CurCredit();
     Stake();
     WaitUntil("the burst", [this] { return TextOf("DebugText").find("CurrentStep：PTA") != std::string::npos; });
     Slot().coutPTA = 0;
     PlayOut();
     EXPECT_GT(Game().ShownCredit(), credit);
+    // An amount is written to fifteen significant digits, as a sum of the credit's own steps reads.
+    Round().FeatureWin = 0.1 + 0.2;
+    Frame();
+    EXPECT_NE(TextOf("DebugText").find("\nFeatureWin：0.3\n"), std::string::npos) << TextOf("DebugText");
 
     Slot().ScatterCal(3);
     Stake();

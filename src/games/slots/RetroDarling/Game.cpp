@@ -12,7 +12,7 @@ namespace {
 constexpr int kScreen = 20;
 
 // The round, its free game and its stamps. A broadcast of two screens carries the board the reels land on, then the
-// board that pays, on which the sticky wilds stand.
+// board that pays, on which the sticky wilds stand. A round without its stamps' lists is not published.
 void DecodeRound(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
     GameInfoGlobal& store = Round();
@@ -45,9 +45,9 @@ void DecodeRound(const GameData& round) {
         store.SlotInfo_Frist = {};
         board = decode::ToCells(cells);
     }
-    store.WheelInfo = info.WildMultiplier;
+    store.WheelInfo = decode::Sent(info.WildMultiplier, "WildMultiplier");
     store.RightRollActor = info.RightRollActor;
-    store.RightWild_X = info.RightWild_X;
+    store.RightWild_X = decode::Sent(info.RightWild_X, "RightWild_X");
     LogDebug("{}", info.Prize);
     store.Prize = info.Prize;
     store.SlotInfo = std::move(board);

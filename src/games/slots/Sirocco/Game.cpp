@@ -40,6 +40,7 @@ void DecodeRound(const GameData& round) {
 
 constexpr Vec2 kBuyPlace{-kSideColumnX, -90};
 constexpr float kLampPitch = 50;
+constexpr float kLampScale = 44 / CollectLampPool::kLampSize;
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<Sirocco_QvGM>(scene);
@@ -50,9 +51,7 @@ void BuildScene(Node& scene) {
         CloudMove::AddTo(*sky, kCloudHeight);
     }
     game.LampSpritePool = LampSpritePool::AddTo(*game.reels);
-    game.CollectLampPool =
-        LampRow::AddTo(stage, "CollectedLamps", {0, 286},
-                       {.count = kMaxLampCount, .on = "LampIcon", .size = {44, 44}, .pitch = kLampPitch});
+    game.CollectLampPool = CollectLampPool::AddTo(stage, {0, 286}, kMaxLampCount, kLampPitch, kLampScale);
     if (const Node* frame = stage.FindChild("ReelsWindow/Frame")) {
         game.freeGameInterface = frame->Find<Image>();
     }
@@ -67,7 +66,7 @@ void BuildScene(Node& scene) {
         const float width = length > 10 ? 0.32f : length >= 9 ? 0.4f : length >= 7 ? 0.45f : length >= 5 ? 0.55f : 0.7f;
         return Vec2(width, 0.7f);
     };
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, Records());
 }
 
 std::vector<HelpPage> Help() {

@@ -101,12 +101,29 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (kind == "2" && free[kSpins] == "0" && win > 0 && multiple > 0) {
         first.total = HistoryTotal{.bet = row.totalBet / multiple, .win = win};
     }
+    // The list writes only what the free game or the respin is; the multiplier and the purchase are the detail's.
+    round.marksInDetail = true;
     // The list reads "Respin"; the detail pages through the steps, which carry their own captions.
     if (parts.Has(kRespinsField)) {
         round.note.clear();
         round.listNote = "Respin";
     }
     return round;
+}
+
+// The marks over and under the list come only after a reply that held records, as the list counts them from the
+// reply before.
+HistoryDescriptor Records() {
+    return {.read = ReadRecord,
+            .marksTheEndReached = true,
+            .busyWaitsOutTheClock = true,
+            .holdsFirstOfEveryPage = true,
+            .heldBackRoom = 55,
+            .clockThroughClosing = true,
+            .closeResetsPage = true,
+            .rowHeight = 125,
+            .pageSizeAtTheReply = true,
+            .marksAfterAFormerList = true};
 }
 
 }  // namespace gh::sirocco

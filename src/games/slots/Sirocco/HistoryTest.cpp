@@ -26,6 +26,7 @@ TEST(SiroccoHistory, ARecordReadsItsLinesAndItsFreeGameAfterTheRespinField) {
     EXPECT_EQ(round.note, "Free - 4");
     EXPECT_TRUE(round.free);
     EXPECT_EQ(round.marks, std::vector<Phrase>{Phrase("3X")});
+    EXPECT_TRUE(round.marksInDetail) << "the list's row writes only the free game";
     EXPECT_EQ(round.steps[0].lines[0].odds, "250 3X") << "each line shows the multiplier too";
     EXPECT_FALSE(ReadRecord(Row(kCells + ";;;1_4_1")).marks.size()) << "a multiplier of 1 shows nothing";
 }

@@ -1,7 +1,12 @@
 #include "games/slots/Sirocco/Lamps.h"
 
+#include "core/ui/Look.h"
+#include "engine/Scenes.h"
+#include "engine/draw/Canvas.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Particles.h"
 #include "games/slots/Sirocco/Sounds.h"
+#include "slot/kit/SlotLayers.h"
 
 namespace gh::sirocco {
 namespace {
@@ -14,6 +19,10 @@ constexpr int kFadeSteps = 24;
 constexpr int kSlideFrames = 15;
 constexpr float kSlidePerFrame = 20;
 constexpr float kMaxFall = 60;
+// The appearance's clip, started this far in; a sprite put back at once shows its end.
+constexpr float kAppearLength = 1;
+constexpr float kAppearFrom = 0.22f;
+constexpr float kWinLength = 0.8f;
 
 struct Tuning {
     float preFall = 0.3f;
@@ -40,7 +49,9 @@ public:
         const Vec2 top = reels.CellPosition(reels.grid().Cell(atReel, 0));
         const Vec2 bottom = reels.CellPosition(reels.grid().Cell(atReel, 3));
         const Vec2 middle = (top + bottom) / 2;
-        return {middle.x, middle.y + reels.CellPosition(reels.grid().Cell(atReel, atRow)).y - bottom.y};
+        const Node& window = pool->GetNode();
+        return {middle.x - window.position.x,
+                middle.y + reels.CellPosition(reels.grid().Cell(atReel, atRow)).y - bottom.y - window.position.y};
     }
     float Scale() const { return pool->reels_->CellSize().y / kRowPitch; }
     float ReelScale() const {
@@ -48,7 +59,13 @@ public:
         return (reels.CellPosition(reels.grid().Cell(1, 0)).x - reels.CellPosition(0).x) / kReelPitch;
     }
 
-    void Normal() { tuning = {}; }
+    // The fall's acceleration is not part of it: a sprite falls at constant speed only until its first appearance
+    // ends or the sprites are hurried.
+    void Normal() {
+        const float accDown = tuning.accDown;
+        tuning = {};
+        tuning.accDown = accDown;
+    }
     void Faster() {
         tuning.accDown = 12;
         tuning.preFall = 0;
@@ -63,7 +80,9 @@ public:
         GetNode().SetActive(true);
         GetNode().position = Place(reel, 3);
         Normal();
-        GetNode().Get<Animator>().speed = 1;
+        Animator& animator = GetNode().Get<Animator>();
+        animator.speed = tuning.timeScale;
+        animator.Play("Appear", kAppearFrom / kAppearLength);
         reveal = StartRoutine(Reveal());
     }
 
@@ -92,9 +111,14 @@ public:
         GetNode().SetActive(true);
         GetNode().position = Place(reel, 3);
         Normal();
+        Animator& animator = GetNode().Get<Animator>();
+        animator.speed = tuning.timeScale;
+        animator.Play("Appear", 1);
     }
 
+    // The win's motion once, which also ends its loop.
     void WalkLeft() {
+        GetNode().Get<Animator>().Play("Idle");
         --reel;
         if (reel < 0) {
             StartRoutine(SlideOut());
@@ -131,13 +155,15 @@ public:
         glow->GetNode().SetActive(false);
     }
 
-    // Not waited for: the reels may already stop meanwhile.
+    // Out of the reels' window, which clips it meanwhile. Not waited for: the reels may already stop meanwhile.
     Routine SlideOut() {
+        Mask& window = pool->GetNode().Get<Mask>();
+        window.SetEnabled(true);
         for (int frame = 0; frame < kSlideFrames; ++frame) {
             GetNode().position.x -= kSlidePerFrame * ReelScale();
-            GetNode().alpha = 1 - static_cast<float>(frame + 1) / kSlideFrames;
             co_await NextFrame();
         }
+        window.SetEnabled(false);
         pool->SetToInactivePool(*this);
     }
 
@@ -145,7 +171,13 @@ public:
 };
 
 LampSpritePool& LampSpritePool::AddTo(ReelSet& reels) {
-    LampSpritePool& pool = AddNode(reels, "LampSprites").Add<LampSpritePool>();
+    // The pool covers the reels' window, whose mask clips a sprite sliding out.
+    const Grid& grid = reels.grid();
+    const Vec2 first = reels.CellPosition(grid.Cell(0, 0));
+    const Vec2 last = reels.CellPosition(grid.Cell(grid.Reels() - 1, grid.Rows(grid.Reels() - 1) - 1));
+    const Vec2 window{std::abs(last.x - first.x) + reels.CellSize().x, std::abs(last.y - first.y) + reels.CellSize().y};
+    LampSpritePool& pool = AddNode(reels, "LampSprites", (first + last) / 2, window).Add<LampSpritePool>();
+    pool.GetNode().Add<Mask>().SetEnabled(false);
     pool.reels_ = reels;
     const Vec2 size{reels.CellSize().x * 1.1f, reels.CellSize().y * reels.grid().Rows(0)};
     for (int index = 0; index < reels.grid().Reels(); ++index) {
@@ -154,7 +186,10 @@ LampSpritePool& LampSpritePool::AddTo(ReelSet& reels) {
         sprite.pool = pool;
         sprite.glow = Hidden(AddImage(node, "Flame", "LampFlame", {size.x * 0.45f, 0}, {size.x * 0.7f, size.y}));
         AddImage(node, "Figure", "LampSprite", {}, size);
-        node.Add<Animator>().Add(Clip("Idle", 1)).Add(Clip("Win", 0.8).Looping().Pulse(0.08f));
+        node.Add<Animator>()
+            .Add(Clip("Idle", kWinLength).Pulse(0.08f))
+            .Add(Clip("Win", kWinLength).Looping().Pulse(0.08f))
+            .Add(Clip("Appear", kAppearLength).On("Figure").Zoom(0.4f, 1, Ease::OutBack).During(0, 0.6));
         pool.inactive_.emplace_back(sprite);
     }
     return pool;
@@ -197,14 +232,10 @@ void LampSpritePool::DisconnectionActiveLampSprite(int reel) {
 void LampSpritePool::PlayScoreAnimation(int reel) {
     for (const Ref<LampSprite>& sprite : active_) {
         if (sprite->reel == reel) {
-            sprite->GetNode().Get<Animator>().Play("Win");
+            Animator& animator = sprite->GetNode().Get<Animator>();
+            animator.speed = 1;
+            animator.Play("Win");
         }
-    }
-}
-
-void LampSpritePool::StopScoreAnimation() {
-    for (const Ref<LampSprite>& sprite : active_) {
-        sprite->GetNode().Get<Animator>().Play("Idle");
     }
 }
 
@@ -226,6 +257,100 @@ void LampSpritePool::SetToInactivePool(LampSprite& sprite) {
     std::erase_if(active_, [&](const Ref<LampSprite>& each) { return &*each == &sprite; });
     sprite.GetNode().SetActive(false);
     inactive_.emplace_back(sprite);
+}
+
+Tween LightTrail(const Node& from, const Node& to, float seconds, float scale) {
+    constexpr float kSize = 56;
+    constexpr float kAcross = 200;
+    constexpr float kUpDown = 50;
+    const Vec2 start = from.WorldPosition().XY();
+    const Vec2 end = to.WorldPosition().XY();
+    const Vec2 middle =
+        (start + end) / 2 + Vec2(Random::Between(-kAcross, kAcross), Random::Between(-kUpDown, kUpDown)) * scale;
+    Node& node = AddNode(Scenes::Current(), "Flier", start);
+    SetSorting(node, SortingLayer::Default, kFeatureOrder + 1);
+    node.Add<Trail>(kSize / 3, 0.25f, look::kGold);
+    AddImage(node, "Picture", "LampIcon", {}, {kSize, kSize}).preserveAspect = true;
+    node.DestroyAfter(seconds);
+    return Tweens::Value(node, 0, 1, seconds,
+                         [&node, start, middle, end](double at) {
+                             const float t = static_cast<float>(at);
+                             const Vec2 place =
+                                 start * ((1 - t) * (1 - t)) + middle * (2 * t * (1 - t)) + end * (t * t);
+                             node.position = {place.x, place.y, node.position.z};
+                         })
+        .SetEase(Ease::Linear);
+}
+
+namespace {
+
+constexpr int kPopFrames = 24;
+constexpr float kPopStep = CollectLampPool::kLampSize / kPopFrames;
+constexpr double kLampFrameTime = 0.125;
+constexpr int kLampFrames = 15;
+// The lamp's frames: its glow brightens and fades through them.
+constexpr float kLampGlow = 0.25f;
+
+}  // namespace
+
+CollectLampPool& CollectLampPool::AddTo(NodeArg parent, Vec2 at, int count, float pitch, float scale) {
+    CollectLampPool& pool = AddNode(parent, "CollectedLamps", at).Add<CollectLampPool>();
+    pool.GetNode().SetScale(scale);
+    for (int lamp = 0; lamp < count; ++lamp) {
+        Node& socket = AddNode(pool, "Lamp", {(lamp - (count - 1) / 2.f) * pitch / scale, 0});
+        Image& image = Hidden(AddImage(socket, "On", "LampIcon", {}, {kLampSize, kLampSize}));
+        pool.lamps_.push_back({.image = image});
+    }
+    return pool;
+}
+
+void CollectLampPool::AddToActivePool(int count) {
+    for (; count > 0 && shown_ < Count(); --count) {
+        Lamp& lamp = lamps_[shown_++];
+        lamp.image->GetNode().SetActive(true);
+        lamp.image->GetNode().color = kWhite;
+        lamp.image->GetNode().size = {0, 0};
+        lamp.popping = 1;
+        lamp.frames = 0;
+        lamp.started = ++pops_;
+    }
+}
+
+void CollectLampPool::RemoveFroActivePool(int count) {
+    for (; count > 0 && shown_ > 0; --count) {
+        Lamp& lamp = lamps_[--shown_];
+        lamp.popping = -1;
+        lamp.frames = 0;
+        lamp.started = ++pops_;
+    }
+}
+
+void CollectLampPool::OnFrame() {
+    timer_ += Time::Delta();
+    if (timer_ > kLampFrameTime) {
+        timer_ -= kLampFrameTime;
+        frame_ = (frame_ + 1) % kLampFrames;
+    }
+    const float glow = 1 - kLampGlow * std::abs(frame_ - kLampFrames / 2.f) / (kLampFrames / 2.f);
+    std::vector<Lamp*> order;
+    for (Lamp& lamp : lamps_) order.push_back(&lamp);
+    std::ranges::sort(order, {}, &Lamp::started);
+    for (Lamp* each : order) {
+        Lamp& lamp = *each;
+        Node& node = lamp.image->GetNode();
+        if (lamp.popping != 0) {
+            const float side = std::max(node.size.x + lamp.popping * kPopStep * frameRate_, 0.f);
+            node.size = {side, side};
+            lamp.frames += frameRate_;
+            if (lamp.frames > kPopFrames - 1) {
+                node.size = {kLampSize, kLampSize};
+                node.SetActive(lamp.popping > 0);
+                lamp.popping = 0;
+                frameRate_ = 1;
+            }
+        }
+        if (node.ActiveSelf()) node.color = Gray(glow);
+    }
 }
 
 }  // namespace gh::sirocco

@@ -111,7 +111,7 @@ void Sirocco_QvGM::Resume() {
         freeRunning_ = true;
         GameAudio().PlaySong(mode == static_cast<int>(Mode::FreeGame) ? Sirocco_Song::Sirocco_FreeGameBGM
                                                                       : Sirocco_Song::Sirocco_BuyFreeGameBGM);
-        CollectLampPool->Show(std::min(Round().RightRollActor, kMaxLampCount));
+        CollectLampPool->AddToActivePool(std::min(Round().RightRollActor, kMaxLampCount));
         FreeGameLook(true, mode == static_cast<int>(Mode::BoughtFreeGame));
         boughtLook_ = mode == static_cast<int>(Mode::BoughtFreeGame);
         totalFreeGameWin_ = Round().FeatureWin + Round().FreeGameTotalWin;
@@ -268,7 +268,7 @@ bool Sirocco_QvGM::HasResult() const {
 void Sirocco_QvGM::StartRound() {
     startsByItself_ = false;
     winShow->Clear();
-    LampSpritePool->StopScoreAnimation();
+    LoopStandingSprites();
     UIBuyFreeSpin->button->interactable = false;
     SlotGame::StartRound();
 }
@@ -315,12 +315,12 @@ void Sirocco_QvGM::LocalUpdate() {
 }
 
 void Sirocco_QvGM::SetLampActive(int count) {
-    CollectLampPool->Show(LampCount() + count);
+    CollectLampPool->AddToActivePool(count);
     LocalUpdate();
 }
 
 void Sirocco_QvGM::SetLampDeActive(int count) {
-    CollectLampPool->Show(LampCount() - count);
+    CollectLampPool->RemoveFroActivePool(count);
     LocalUpdate();
 }
 
@@ -330,6 +330,7 @@ void Sirocco_QvGM::關閉中獎動畫() {
         GameAudio().PlaySong(Sirocco_Song::Sirocco_NormalGameBGM);
     }
     SlotGame::關閉中獎動畫();
+    LoopStandingSprites();
 }
 
 bool Sirocco_QvGM::CheckBGM() {

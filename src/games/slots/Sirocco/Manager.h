@@ -7,7 +7,6 @@
 #include "games/slots/Sirocco/Lamps.h"
 #include "games/slots/Sirocco/Rules.h"
 #include "slot/kit/BuyPanel.h"
-#include "slot/kit/LampRow.h"
 #include "slot/kit/SlotGame.h"
 
 namespace gh::sirocco {
@@ -18,7 +17,7 @@ public:
 
     Ref<BuyPanel> UIBuyFreeSpin;
     Ref<LampSpritePool> LampSpritePool;
-    Ref<LampRow> CollectLampPool;
+    Ref<sirocco::CollectLampPool> CollectLampPool;
     Ref<Node> openingArt;  // over the reels while a free game opens
     // The reels' frame and the logo, which a free game dresses in its own: a won one and a bought one each in theirs.
     Ref<Image> freeGameInterface;
@@ -55,7 +54,9 @@ public:
     // Collected lamps pop in or out.
     void SetLampActive(int count);
     void SetLampDeActive(int count);
-    int LampCount() const { return CollectLampPool->Lit(); }
+    int LampCount() const { return CollectLampPool->GetActivePoolCount(); }
+    // The lamps pop in and out at double rate.
+    void SetLampFaster() { CollectLampPool->ActFaster(); }
     // A free game runs on screen, from its opening to its summary.
     bool InFreeGame() const { return freeRunning_; }
 
@@ -99,6 +100,8 @@ private:
     Routine RollFirst(bool inFreeGame);
     // Until every trail has landed; from the moment `hurried` holds they fly the rest of their way three times as fast.
     static Wait TrailsLanded(std::vector<Tween>& trails, std::function<bool()> hurried);
+    // The reels' size over the one the trails' curves are drawn for.
+    float TrailScale() const;
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
@@ -109,6 +112,7 @@ private:
     Routine ShowBaseWins();
     Routine ShowFreeWins();
     void LightWins();
+    void LoopStandingSprites();
     void PlayLineSound();
     Routine CountAndEnd(bool inFreeGame);
     Routine FreeGameEnter();

@@ -89,8 +89,8 @@ Routine Sirocco_QvGM::RollFirst(bool inFreeGame) {
         for (const int cell : SiroccoGM_ReSpinInfo.LampExtend_Position) {
             const int lamp = LampCount() - 1;
             if (lamp >= 0) {
-                trails.push_back(Fly("LampIcon", CollectLampPool->Socket(lamp), reels->Cell(cell).GetNode(),
-                                     (kTrailSteps + kTrailStepsPerRow * (cell % 4)) * kTrailStep, 56));
+                trails.push_back(LightTrail(CollectLampPool->Socket(lamp), reels->Cell(cell).GetNode(),
+                                            (kTrailSteps + kTrailStepsPerRow * (cell % 4)) * kTrailStep, TrailScale()));
             }
             SetLampDeActive(1);
         }

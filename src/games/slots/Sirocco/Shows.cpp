@@ -57,7 +57,12 @@ Routine Sirocco_QvGM::ShowScore() {
         AddTotalFGWin(LocalTotalWin);
     }
     RoutineHandle wins = StartRoutine(inFreeGame ? ShowFreeWins() : ShowBaseWins());
+    bool hurried = false;
     co_await EachTick([&] {
+        // A tap in a free spin pops the lamps at double rate.
+        if (inFreeGame && Skipped() && !std::exchange(hurried, true)) {
+            SetLampFaster();
+        }
         const bool counted = CheckArtWinCredit(false, kCountUpSlow);
         const bool over = (counted && !wins.IsRunning()) || (Skipped() && couldBeEnd_);
         return over && (inFreeGame || !LampSpritePool->CheckAnyCoroutine());
@@ -85,6 +90,11 @@ Routine Sirocco_QvGM::ShowScore() {
     co_await Until([this] { return AnimRunTime > kEndHold || Skipped(); });
     Round().IgnoreBetCheck = SiroccoGM_ReSpinInfo.ReSpinLeft > 0 || inFreeGame;
     NextGame = (skipped || Skipped()) && CheckBetCredit();
+}
+
+float Sirocco_QvGM::TrailScale() const {
+    constexpr float kRowPitch = 136;
+    return reels->CellSize().y / kRowPitch;
 }
 
 Wait Sirocco_QvGM::TrailsLanded(std::vector<Tween>& trails, std::function<bool()> hurried) {
@@ -133,8 +143,8 @@ Routine Sirocco_QvGM::ShowFreeWins() {
         const int slot = std::min(LampCount(), CollectLampPool->Count() - 1);
         std::vector<Tween> trails;
         for (const int cell : SiroccoGM_FreeGameInfo.LampList) {
-            trails.push_back(Fly("LampIcon", reels->Cell(cell).GetNode(), CollectLampPool->Socket(slot),
-                                 (kTrailSteps + kTrailStepsPerRow * (slot % 4)) * kTrailStep, 56));
+            trails.push_back(LightTrail(reels->Cell(cell).GetNode(), CollectLampPool->Socket(slot),
+                                        (kTrailSteps + kTrailStepsPerRow * (slot % 4)) * kTrailStep, TrailScale()));
         }
         // A tap doesn't cut the collection short, but the trails fly the rest of their way faster.
         co_await TrailsLanded(trails, Skipped);
@@ -158,7 +168,14 @@ Routine Sirocco_QvGM::ShowAllWins() {
 void Sirocco_QvGM::AllOff() {
     winShow->Clear();
     winShow->EndAnimState();
-    LampSpritePool->StopScoreAnimation();
+    LoopStandingSprites();
+}
+
+// Putting a cell out on a reel that a sprite stands on sets the sprite looping its win instead.
+void Sirocco_QvGM::LoopStandingSprites() {
+    for (const int reel : SiroccoGM_ReSpinInfo.LampSprite_Position) {
+        LampSpritePool->PlayScoreAnimation(reel);
+    }
 }
 
 void Sirocco_QvGM::LightWins() {
@@ -190,6 +207,7 @@ Routine Sirocco_QvGM::FreeGameEnter() {
     NextGame = false;
     Round().FreeGameAction = true;
     winShow->Clear();
+    LoopStandingSprites();
     const int mode = Round().LeftRollActor;
     if (mode == static_cast<int>(Mode::FreeGame)) {
         GameAudio().StopSong(cues.normalSong);

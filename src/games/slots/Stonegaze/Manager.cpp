@@ -117,6 +117,7 @@ BannerText FreeGameOpening(int rounds, bool bought) {
 }  // namespace
 
 Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, SG_snd_bridge) {
+    buysOnTheBuyFlag = true;
     // A held reel sounds its own delay (ReelDelay), the ways award its own hits and the scatters' their own
     // (ScatterAward); the coin loop belongs to the coin shower alone.
     cues = {.normalSong = SG_bgm_normal_reel,

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/SysPlayerController.h"
 #include "devtools/drive/Sight.h"
@@ -12,6 +14,7 @@
 #include "slot/kit/CellView.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
+#include "tools/TestPanels.h"
 
 namespace gh::stonegaze {
 namespace {
@@ -266,6 +269,20 @@ TEST_F(StonegazeRound, ATapEndsACelebrationAtOnce) {
     PlayUntil("the celebration", [before] { return VibrationRequests() > before; });
     Tap("SpinButton");
     WaitUntil("the round's end", [] { return Slot().IsAtRest(); }, 2);
+}
+
+// While the testers' mixed panel is up, the auto-buy flag buys the spin like the player's purchase, and is cleared.
+TEST_F(StonegazeRound, WithTheTestersMixedPanelTheBuyFlagBuysTheSpin) {
+    MixTestObjInstantiate(true);
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    const double before = Balance() - MainUser().TotalBet * Room().IndepGameBetMulti;
+    Deal("buy");
+    Tap("SpinButton");
+    WaitUntil("the bought round", [] { return Sight::Find("BoughtSpinLight") != nullptr; });
+    EXPECT_NEAR(Game().ShownCredit(), before, 0.005);
+    EXPECT_FALSE(UserInterfaceInfo().IsBuyIndepGame);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The purchase is the game's own: the testers' switch, which would make other games buy, is left alone.
@@ -597,6 +614,49 @@ TEST_F(StonegazeRound, TheClosingTakesTheCountFirstThenTheBackdropAndGivesTheBuy
     EXPECT_FALSE(shown("FreeBackdrop"));
     PlayOut();
     EXPECT_EQ(Sight::Find("BuyButton")->color, kWhite);
+    ExpectCreditSettled();
+}
+
+// The buy panel opens over the round's wins, which stay lit under it. Cancelled, it plays its way out and is gone
+// 0.5 s later, while the game is free at once; confirmed, it does the same as the buy button goes, and the bought
+// spin is asked for 0.5 s after the confirm.
+TEST_F(StonegazeRound, TheBuyPanelOpensOverTheWinsAndTakesHalfASecondToGo) {
+    const auto darkCells = [] {
+        int dark = 0;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            dark += Slot().reels->Cell(cell).icon->GetNode().color == Gray(0.25f) ? 1 : 0;
+        }
+        return dark;
+    };
+    Deal("243-ways");
+    Play();
+    const int dark = darkCells();
+    ASSERT_GT(dark, 0);
+    Tap("BuyButton");
+    ASSERT_NE(Sight::Find("BuyDialog"), nullptr);
+    EXPECT_EQ(darkCells(), dark) << "the wins stay under the panel";
+    std::set<float> beats;
+    for (int frame = 0; frame < 20; ++frame, Frame()) beats.insert(Sight::Find("BuyConfirm")->scale.x);
+    EXPECT_GT(beats.size(), 5u) << "the confirm button's effect beats";
+    Tap("BuyCancel");
+    EXPECT_TRUE(Flags().準備完成);
+    Wait(0.4);
+    EXPECT_NE(Sight::Find("BuyDialog"), nullptr) << "still on its way out";
+    Wait(0.2);
+    EXPECT_EQ(Sight::Find("BuyDialog"), nullptr);
+    EXPECT_EQ(darkCells(), dark);
+
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    EXPECT_EQ(Sight::Find("BuyButton"), nullptr);
+    Wait(0.4);
+    EXPECT_NE(Sight::Find("BuyDialog"), nullptr);
+    EXPECT_FALSE(UserInterfaceInfo().IsPlaying) << "the bought spin waits 0.5 s";
+    Wait(0.2);
+    EXPECT_EQ(Sight::Find("BuyDialog"), nullptr);
+    EXPECT_TRUE(UserInterfaceInfo().IsPlaying);
+    PlayOut();
     ExpectCreditSettled();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/motion/Animator.h"
 #include "games/slots/Stonegaze/BetLevelHover.h"
 #include "games/slots/Stonegaze/History.h"
 #include "games/slots/Stonegaze/Manager.h"
@@ -80,6 +81,11 @@ void BuildScene(Node& scene) {
     game.indepMgr->formatPrice = false;
     game.indepMgr->shortenFrom = 10'000;
     game.indepMgr->lockedTint = Gray(0.5f, 0.5f);
+    // The panel plays its way out for 0.5 s after a cancel or a confirm, and opens over the round's wins.
+    game.indepMgr->closesOver = 0.5f;
+    game.indepMgr->keepsWinShow = true;
+    // The confirm button's effect beats while the panel is open.
+    game.indepMgr->dialog.panel->Child("BuyConfirm").Add<Animator>().Add(Clip("Hit", 0.6).Looping().Pulse(0.06f));
     Particles& coins = AddCoinRain(scene);
     SetSorting(coins.GetNode(), SortingLayer::Default, kFeatureOrder);
     coins.style.playsWhenShown = false;

@@ -81,13 +81,16 @@ Routine SunnyShoreFiesta_QvGM::BeforeSpin() {
     subState_ = "DisconnectionRecover";
     MainUser().SetArtCredit(Round().IndepGameFeatureWin);
     co_await Seconds(kRecoveryWait);
-    MainUser().SetArtCredit(MainUser().CurCredit());
     if (freeGame.bonusTime) {
         Round().IndepGameMode = 1;
         if (FreeGameRestNum < 1) {
+            // The seat's credit stays through the end panel, the wave and the celebration.
             co_await ExitFreeGames();
+            // ...and the main game begins as after any other free games: its pose, its music, the exit given back.
+            OnIdle();
         }
     }
+    MainUser().SetArtCredit(MainUser().CurCredit());
     if (!freeGame.bonusTime) {
         MainPlaneManager::Instance()->IndepLockExit(false);
     }

@@ -133,6 +133,36 @@ TEST_F(SunnyShoreFiestaRound, ARecoveredRoundHoldsItsSecondAndThenFreesTheExit) 
     ExpectCreditSettled();
 }
 
+// Free games taken up again with none left end where they stood: through the end panel and the wave the credit shown
+// is still the one the seat gave, and the main game that follows shows the player's credit to its own music.
+TEST_F(SunnyShoreFiestaRound, FreeGamesTakenUpAgainWithNoneLeftEndInTheMainGame) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free game", [] { return Slot().freeGame.bonusTime && Slot().FreeGameRestNum == 1; });
+    KillClient();
+    SignIn();
+    WaitUntil("the game", [this] {
+        if (TryTap("Game_SunnyShoreFiesta") || TryTap("EnterButton") || TryTap("Seat_*")) Wait(0.05);
+        return Scenes::Find<SunnyShoreFiesta_QvGM>() != nullptr && Slot()._S != nullptr;
+    });
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    // As a seat that gives every free game played, and a credit to show of its own.
+    Slot().PlusFreeGameRestNum(-Slot().FreeGameRestNum);
+    const double held = MainUser().CurCredit() - 1;
+    Round().IndepGameFeatureWin = held;
+    MainUser().SetArtCredit(held);
+    PlayUntil("the wave out", [] { return Slot().UIManager->Wave->ActiveSelf(); });
+    EXPECT_NEAR(MainUser().ArtCredit(), held, 1e-9) << "the seat's credit gave way before the main game";
+    PlayUntil("the main game",
+              [] { return !Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成; });
+    Wait(1.5);
+    EXPECT_NEAR(MainUser().ArtCredit(), MainUser().CurCredit(), 1e-9);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(SunnyShoreFiesta_Song::NormalGameBGM));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(SunnyShoreFiesta_Song::FreeGameBGM));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A tap during a step's count locks the spin button until the next step's show lights it again; a tap while the
 // columns move into the next grid does nothing.
 TEST_F(SunnyShoreFiestaRound, ACascadeStepTakesTapsAfresh) {

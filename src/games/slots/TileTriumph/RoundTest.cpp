@@ -6,9 +6,11 @@
 #include "games/slots/TileTriumph/Rules.h"
 #include "games/slots/TileTriumph/Sounds.h"
 #include "slot/SlotStates.h"
+#include "slot/TestDraws.h"
 #include "slot/kit/SingleBetGame.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
+#include "tools/TestPanels.h"
 
 namespace gh::tile_triumph {
 namespace {
@@ -51,6 +53,17 @@ TEST_F(TileTriumphRound, APurchaseThatLapsesStakesNothing) {
 }
 
 // Three scatters win twelve free spins, which then play by themselves.
+// Without an extra bet of its own, the game leaves the testers' extra-bet draw alone and draws for the purchase only.
+TEST_F(TileTriumphRound, TheTestersDrawsLeaveTheExtraBetAlone) {
+    ExtraBetTestEnable(true);
+    ExtraBetTest::Instance()->chance = {.on = true, .percent = 100};
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_FALSE(UserInterfaceInfo().IsExtraBet);
+    ExpectCreditSettled();
+}
+
 TEST_F(TileTriumphRound, ThreeScattersWinTwelveFreeSpins) {
     Deal("free-games");
     Stake();

@@ -5,6 +5,7 @@
 
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/Phrase.h"
+#include "games/history/GameHistory.h"
 #include "games/slots/TopReelCascade/Rules.h"
 #include "slot/kit/rules/PayTable.h"
 
@@ -69,6 +70,15 @@ struct RecordsLook {
     bool roundLeadsTitle = false;
     // A count of a thousand ways or more, and a long total win, are written smaller.
     bool longFiguresSmaller = false;
+    // Then a count of ten thousand or more smaller still, and a line's long win as small as a total's of its length.
+    bool longestFiguresSmaller = false;
+    // The step's multiplier, apart, after a line's odds and at the board's corner: of one figure, and of two.
+    float lineTimesScale = 0.6f, lineTimesScaleOfTwo = 0.5f;
+    float boardTimesScale = 0.65f, boardTimesScaleOfTwo = 0.5f;
+    // A line's symbol picture, against those of the symbols 2 to 5.
+    float otherSymbolsScale = 1;
+    // The list's picture of a round that is not a free game's, against a free game's.
+    float paidThumbnailScale = 1;
 };
 
 struct Edition {
@@ -157,6 +167,8 @@ struct Edition {
     // That board is shown even when a free game is taken up again; otherwise the free game's last board is.
     bool firstBoardOnResume = false;
     RecordsLook records;
+    // How the history window searches and shows its pages; the family gives it the records' reader.
+    HistoryDescriptor historyWindow;
     // The mascot stands beside the reels only while the game is upright.
     bool mascotUprightOnly = false;
     // For help and the information panel.

@@ -14,6 +14,7 @@ enum WinField { kKey, kOdds, kWays, kAmount };
 // Of a count of ways, against one below a thousand; and of a total's win by the length of its text, against one of
 // nine characters or fewer.
 constexpr float kLongCountScale = 18.f / 21;
+constexpr float kLongestCountScale = 15.f / 21;
 float TotalWinScale(std::size_t length) {
     constexpr float kShort = 25;
     switch (length) {
@@ -31,6 +32,7 @@ float TotalWinScale(std::size_t length) {
 HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wildsInGold, const FigureSides& figures,
                      const RecordsLook& look) {
     constexpr int kLongCount = 1000;
+    constexpr int kLongestCount = 10000;
     constexpr int kTwoFigures = 10;
     const Pieces board = DecodeSteps(fields.Cut(kCells, ',').Ints()).at(0);
     const int multiplier = fields.Int(kMultiplier);
@@ -45,10 +47,18 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wilds
         HistoryLine& line = step.lines.emplace_back(HistoryLine{.icon = fmt::format("Symbol{}", symbol),
                                                                 .bet = ParseDouble(row.bet).value_or(0),
                                                                 .win = win.Number(kAmount)});
+        constexpr int kFirstLarge = 2, kLastLarge = 5;
+        if (symbol < kFirstLarge || symbol > kLastLarge) {
+            line.iconScale = look.otherSymbolsScale;
+        }
         if (look.longFiguresSmaller) {
             line.label = fmt::format("X {}", reels);
             line.count = fmt::format("NUM = {}", ways);
             line.countScale = ways < kLongCount ? 1 : kLongCountScale;
+            if (look.longestFiguresSmaller) {
+                line.countScale = ways < kLongestCount ? line.countScale : kLongestCountScale;
+                line.winScale = TotalWinScale(HistoryText(*line.win).size());
+            }
         } else {
             line.label = fmt::format("X {}  NUM = {}", reels, ways);
         }
@@ -59,9 +69,9 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wilds
         line.odds = odds;
         if (!times.empty()) {
             line.oddsTimes = times;
-            line.oddsTimesScale = multiplier >= kTwoFigures ? 0.5f : 0.6f;
+            line.oddsTimesScale = multiplier >= kTwoFigures ? look.lineTimesScaleOfTwo : look.lineTimesScale;
             step.boardNote = times;
-            step.boardNoteScale = multiplier >= kTwoFigures ? 0.5f : 0.65f;
+            step.boardNoteScale = multiplier >= kTwoFigures ? look.boardTimesScaleOfTwo : look.boardTimesScale;
         }
     }
     return step;
@@ -78,6 +88,12 @@ HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold, const FigureSid
                 step.total->winScale = TotalWinScale(HistoryText(step.total->win).size());
             }
         }
+    }
+    if (look.paidThumbnailScale != 1 && !round.free && !round.steps.empty()) {
+        round.thumbnail = [picture = round.steps.front().picture, scale = look.paidThumbnailScale](Node& area) {
+            area.SetScale(scale);
+            picture(area);
+        };
     }
     if (look.roundLeadsTitle) {
         round.stepsUnnumbered = true;

@@ -77,10 +77,10 @@ void BuildCascadeScene(Node& scene, CascadeGame& game, OpeningKeys keys, std::fu
     game.mBigWinArtController = Slot_ArtWinController::AddTo(scene);
     BuildBetPanels(scene, game, {.extraBet = true, .turboLevels = kSpeedLevels});
     AddCovers(scene, game);
-    GameHistory::AddTo(scene, {.read = [gold = game.edition.wildsInGold, figures = game.edition.figureSides,
-                                        look = game.edition.records](const HistoryRow& row) {
-                           return ReadRecord(row, gold, figures, look);
-                       }});
+    HistoryDescriptor window = game.edition.historyWindow;
+    window.read = [gold = game.edition.wildsInGold, figures = game.edition.figureSides,
+                   look = game.edition.records](const HistoryRow& row) { return ReadRecord(row, gold, figures, look); };
+    GameHistory::AddTo(scene, std::move(window));
     game.information = AddInformation(scene, game.edition);
     game.opening = DailyOpening::AddTo(scene, std::move(keys), std::move(film), game.information->canvasObj);
 }

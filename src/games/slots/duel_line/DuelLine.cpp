@@ -69,7 +69,7 @@ void DecodeRound(const GameData& round) {
     Round().SlotInfo = decode::ToCells(info.MagnificationForm);
 }
 
-HistoryRound ReadRecord(const HistoryRow& row) {
+HistoryRound ReadRecord(const HistoryRow& row, bool freePlate) {
     const RecordText parts(row.result, ';');
     std::vector<int> cells = parts.Cut(0, ',').Ints();
     const std::vector<RecordedDuel> duels = ReadDuels(parts.Cut(3, ';'));
@@ -92,23 +92,37 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             middle.text = MultiplierText(duel.winner);
         }
     }
+    // An award's win odds are written as a whole number and its wild odds, above 1, after them as "2*". A win of more
+    // than seven characters, and a total of a million or more, are written smaller.
+    constexpr std::size_t kLongWin = 7;
+    constexpr double kLongTotal = 1'000'000;
+    constexpr float kSmaller = 0.8f;
+    double total = 0;
     for (const RecordText& award : parts.Entries(1)) {
         if (!award.Has(0) || !award.Has(2) || !award.Has(4)) {
             continue;
         }
         const int wildOdds = award.Int(3);
-        const std::string odds = award[2] + (wildOdds > 1 ? " × " + MultiplierText(wildOdds) : "");
-        if (award.Int(0) >= 1 && award.Int(0) <= std::ssize(kLines)) {
-            spin.lines.push_back(PayLineRow(kGrid, kLines, award.Int(0), odds, row, award.Number(4)));
-        } else {
-            spin.lines.push_back(SymbolCountRow(Scatter, award.Int(1) % 10, odds, award.Number(4)));
+        const std::string odds = std::to_string(award.Int(2));
+        HistoryLine& line =
+            award.Int(0) >= 1 && award.Int(0) <= std::ssize(kLines)
+                ? spin.lines.emplace_back(PayLineRow(kGrid, kLines, award.Int(0), odds, row, award.Number(4)))
+                : spin.lines.emplace_back(SymbolCountRow(Scatter, award.Int(1) % 10, odds, award.Number(4)));
+        if (wildOdds > 1) {
+            line.oddsTimes = MultiplierText(wildOdds);
         }
+        line.bet = ParseDouble(row.bet).value_or(0);  // a bet that is not a number reads 0
+        line.winScale = award[4].size() > kLongWin ? kSmaller : 1;
+        total += award.Number(4);
+    }
+    if (total > 0) {
+        spin.total = HistoryTotal{.bet = row.totalBet, .win = total, .winScale = total >= kLongTotal ? kSmaller : 1};
     }
     HistoryRound round{.steps = {spin}};
     const RecordText free = parts.Cut(2, '_');
     if (free.Has(0)) {
         NoteFreeSpin(round, free, 1);
-        round.free = true;
+        round.free = freePlate;
     }
     return round;
 }
@@ -198,7 +212,9 @@ Node& DuelLineGame::BuildScene(Node& scene) {
         debugText = AddText(box, "DebugText", "", {}, kDebugBoxSize - Vec2(20, 20),
                             look::kNote.Sized(16).Colored(kWhite).Aligned(Align::Left, VAlign::Top));
     }
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = [freePlate = Is(DuelEdition::ShadowBlade)](const HistoryRow& row) {
+                           return ReadRecord(row, freePlate);
+                       }});
     return stage;
 }
 

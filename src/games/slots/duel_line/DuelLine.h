@@ -10,7 +10,8 @@ namespace gh::duel_line {
 
 // The record is "cells;awards;free game;duels": an award "line_key_odds_wild odds_win,", the free game
 // "1_played_total" or empty, the duels "enemy values_player values_winners", each a list with one value per reel.
-HistoryRound ReadRecord(const HistoryRow& row);
+// A free spin's board stands on the free game's plate only with `freePlate`; else only its counts tell it.
+HistoryRound ReadRecord(const HistoryRow& row, bool freePlate = true);
 
 // `symbols` names the game's symbols in the help: its wild, duel wild and scatter captions come from its texts.
 std::vector<HelpPage> Help(bool scattersPay);

@@ -26,11 +26,42 @@ TEST(DuelLineHistory, EachDuelReelIsABarThatShowsItsMultiplierOnTheWinnersSide) 
     EXPECT_EQ(cell(3, 2).text, "5*");
 
     ASSERT_EQ(spin.lines.size(), 2u);
-    EXPECT_EQ(spin.lines[0].odds, "20 × 2*");
-    EXPECT_EQ(spin.lines[1].odds, "5") << "a wild odds of 1 is not written";
+    EXPECT_EQ(std::tuple(spin.lines[0].odds, spin.lines[0].oddsTimes), std::tuple("20", "2*"));
+    EXPECT_EQ(std::tuple(spin.lines[1].odds, spin.lines[1].oddsTimes), std::tuple("5", "")) << "a wild odds of 1";
+    ASSERT_TRUE(spin.total.has_value());
+    EXPECT_EQ(std::tuple(spin.total->bet, spin.total->win, spin.total->winScale), std::tuple(5.0, 4.5, 1.f));
 
     EXPECT_TRUE(round.free) << "the free game's plate from its first spin";
     EXPECT_EQ(round.note, "(8-0)");
+    EXPECT_EQ(spin.lines[0].bet, 0.2);
+    const HistoryRound unreadable = ReadRecord({.result = std::string(kRecord), .bet = "x"}, false);
+    EXPECT_FALSE(unreadable.free) << "a game without the free game's plate";
+    EXPECT_EQ(unreadable.steps.at(0).lines.at(0).bet, 0) << "a bet that is not a number";
+}
+
+// A win of eight characters is written smaller than one of seven, and so is a total of exactly a million; a spin
+// without a win has no total row.
+TEST(DuelLineHistory, LongWinsAreWrittenSmaller) {
+    constexpr std::string_view kCells = "1,2,3,4,5,1,2,3,4,5,1,2,3,4,5,1,2,3,4,5,1,2,3,4,5;";
+    struct Case {
+        std::string awards;
+        std::vector<float> lines;
+        std::optional<float> total;
+    };
+    for (const Case& c : {Case{"1_15_20_1_1234.56,2_15_20_1_12345.67,", {1, 0.8f}, 1},
+                          Case{"1_15_20_1_999999.5,2_15_20_1_0.5,", {0.8f, 1}, 0.8f}, Case{"", {}, std::nullopt}}) {
+        const HistoryRound round = ReadRecord(
+            {.totalBet = 0, .result = fmt::format("{}{};;0,0,0,0,0,_0,0,0,0,0,_0,0,0,0,0,", kCells, c.awards)});
+        const HistoryStep& spin = round.steps.at(0);
+        std::vector<float> scales;
+        for (const HistoryLine& line : spin.lines) scales.push_back(line.winScale);
+        EXPECT_EQ(scales, c.lines) << c.awards;
+        EXPECT_EQ(spin.total.has_value(), c.total.has_value()) << c.awards;
+        if (spin.total && c.total) {
+            EXPECT_EQ(spin.total->winScale, *c.total) << c.awards;
+            EXPECT_EQ(spin.total->bet, 0) << "read as \"-\"";
+        }
+    }
 }
 
 }  // namespace

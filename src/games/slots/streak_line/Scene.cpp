@@ -47,7 +47,7 @@ void StreakGame::BuildScene(Node& scene) {
     }
     featureScreen_ = screen;
     BuildTransition(scene);
-    GameHistory::AddTo(scene, Records());
+    GameHistory::AddTo(scene, Records(twin_.kind));
 }
 
 // The transition in and out of the feature: a veil over the reels, the game's hero crossing it, and in QuiverCub the

@@ -110,9 +110,23 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return round;
 }
 
-// The total row's bet is the record's number as it stands.
-HistoryDescriptor Records() {
-    return {.read = ReadRecord, .headings = {Phrase(), Tr("history.count"), Phrase(), Phrase()}, .plainTotalBet = true};
+// The total row's bet is the record's number as it stands. Rows stand 125 apart; the round in play holds back the
+// first record of every page; a busy reply, and a query out as the window closes, are waited out to the end of their
+// five seconds, which stop while the window is closed; the close button starts the list again. The round in play's
+// record leaves what its row had of the list's height beyond what the list takes off: 55 in QuiverCub, 5 in
+// PorpoiseLagoon.
+HistoryDescriptor Records(GameKind kind) {
+    return {.read = ReadRecord,
+            .headings = {Phrase(), Tr("history.count"), Phrase(), Phrase()},
+            .plainTotalBet = true,
+            .marksTheEndReached = true,
+            .busyWaitsOutTheClock = true,
+            .holdsFirstOfEveryPage = true,
+            .heldBackRoom = kind == GameKind::QuiverCub ? 55.f : 5.f,
+            .clockThroughClosing = true,
+            .closeResetsPage = true,
+            .rowHeight = 125,
+            .pageSizeAtTheReply = true};
 }
 
 std::vector<HelpPage> Help(std::string_view texts) {

@@ -117,7 +117,7 @@ private:
 std::function<void(const GameData& round)> DecoderOf(GameKind kind);
 HistoryRound ReadRecord(const HistoryRow& row);
 // The records as the game and its hall show them: the detail's second column counts the cells of each win.
-HistoryDescriptor Records();
+HistoryDescriptor Records(GameKind kind);
 std::vector<HelpPage> Help(std::string_view texts);
 
 template <class Game>
@@ -129,7 +129,7 @@ GameDescriptor Describe(GameKind kind, std::string_view texts, GameSounds sounds
             .help = Help(texts),
             // Their halls open the bet records with a click before a seat is taken, and greet a reader of English
             // or Chinese.
-            .addToLobby = SoundedRecordsAndGreeting(Records())};
+            .addToLobby = SoundedRecordsAndGreeting(Records(kind))};
 }
 
 }  // namespace gh::streak_line

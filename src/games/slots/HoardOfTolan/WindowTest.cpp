@@ -1,0 +1,65 @@
+// The bet-record window as HoardOfTolan's player meets it: the round in play, a query that goes unanswered or is
+// answered busy.
+#include <gmock/gmock.h>
+
+#include "core/Stores.h"
+#include "engine/Scenes.h"
+#include "games/slots/HoardOfTolan/Manager.h"
+#include "games/slots/TopReelCascade/Scene.h"
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh {
+namespace {
+
+class HoardOfTolanWindow : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("HoardOfTolan");
+    }
+};
+
+TEST_F(HoardOfTolanWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::HoardOfTolan);
+}
+
+// No tip while a query is out, and none when it goes unanswered: after five seconds the search is only free again, and
+// the late reply is still drawn. A busy reply says so and frees the search at once.
+TEST_F(HoardOfTolanWindow, AQueryIsWaitedForWithoutATipAndABusyReplyIsTold) {
+    Records(GameKind::HoardOfTolan, 3);
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.5);
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    EXPECT_TRUE(HistoryPage::Get().SearchType);
+    Wait(5);
+    EXPECT_FALSE(HistoryPage::Get().SearchType) << "freed by the query's clock";
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+
+    Server().Fail(OperationCode::GetUserAccountData);
+    Tap("HistorySearchButton");
+    Wait(0.5);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+    EXPECT_FALSE(HistoryPage::Get().SearchType);
+}
+
+// The list draws a round outside a free game at 1.1, and a free game's at 1.
+TEST_F(HoardOfTolanWindow, ThePictureOfAPaidRoundIsATenthLarger) {
+    std::string cells = "1";
+    for (int cell = 1; cell < top_reel_cascade::kCellCount; ++cell) {
+        cells += ",1";
+    }
+    const top_reel_cascade::Edition& edition = hoard_of_tolan::TolanEdition();
+    for (const auto& [mode, scale] : {std::pair{"0_0_0", 1.1f}, {"1_10_3", 1.f}}) {
+        const HistoryRound round =
+            top_reel_cascade::ReadRecord({.result = fmt::format("{}!1!;{}", cells, mode)}, edition.wildsInGold,
+                                         edition.figureSides, edition.records);
+        Node& area = AddNode(Scenes::Root(), "Listed", {}, {300, 120});
+        if (round.thumbnail) round.thumbnail(area);
+        EXPECT_FLOAT_EQ(area.scale.x, scale) << mode;
+    }
+}
+
+}  // namespace
+}  // namespace gh

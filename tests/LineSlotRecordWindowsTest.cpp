@@ -1,0 +1,151 @@
+// The bet-record windows of the line slots whose five seconds are waited out and whose close button starts the list
+// again: the round in play, a busy server, closing while a query is out, the page size and the rows' height.
+#include <gmock/gmock.h>
+
+#include "core/Stores.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/ScrollView.h"
+#include "tests/support/BuiltKinds.h"
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh {
+namespace {
+
+enum class Closing {
+    KeepsBusy,  // a query out as the window closes keeps the search busy until its time is out
+    RunsOn,     // closing frees the search, and the query's clock runs on once the window opens again
+    Forgets,    // closing frees the search and ends the wait
+};
+
+struct Window {
+    GameKind game;
+    Closing closing;
+    float heldBackRoom;         // left below the rows by the record of the round in play
+    bool filtersReset = false;  // each opening and closing puts the period and the page size back
+};
+
+constexpr Window kWindows[] = {
+    {GameKind::Sirrocco, Closing::RunsOn, 55},         {GameKind::AbyssHexer, Closing::KeepsBusy, 55},
+    {GameKind::MaltPavilion, Closing::KeepsBusy, 125}, {GameKind::PorpoiseLagoon, Closing::RunsOn, 5},
+    {GameKind::QuiverCub, Closing::RunsOn, 55},        {GameKind::GalleryCaper, Closing::Forgets, 55, true},
+};
+
+std::vector<Window> Built() {
+    std::vector<Window> built;
+    for (const Window& window : kWindows) {
+        if (!BuiltKindsAmong({window.game}).empty()) built.push_back(window);
+    }
+    return built;
+}
+
+std::string Named(const testing::TestParamInfo<Window>& info) {
+    return std::string(EnumName(info.param.game));
+}
+
+class LineSlotRecordWindow : public HistoryWindowTest, public testing::WithParamInterface<Window> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(std::string(EnumName(GetParam().game)));
+    }
+    static int Rows() { return Scenes::Find<GameHistory>(true)->RowCount(); }
+    UserAccountData Asked() { return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata; }
+};
+
+// The list is as long as the reply's rows less what it takes off for the record held back.
+TEST_P(LineSlotRecordWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    UserInterfaceInfo().IsPlaying = false;
+    ASSERT_EQ(Rows(), 49);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y,
+                    49 * 125 + GetParam().heldBackRoom);
+}
+
+TEST_P(LineSlotRecordWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
+    ExpectABusyReplyWaitsOutTheClock(GetParam().game);
+}
+
+// The close button empties the list and puts the pages back to 0/0; the filters stay, unless the game puts them back.
+TEST_P(LineSlotRecordWindow, TheCloseButtonStartsTheListAgain) {
+    if (GetParam().filtersReset) return ExpectClosingStartsAgainFromToday(GetParam().game);
+    Records(GetParam().game, 60);
+    OpenTheRecords();
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/2");
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
+}
+
+// A page size chosen while a query is out is the one its reply is drawn at, and the pages then turn at it; the rows
+// stand 125 apart.
+TEST_P(LineSlotRecordWindow, AReplyIsDrawnAtThePageSizeChosenAsItComesIn125HighRows) {
+    Records(GetParam().game, 120);
+    OpenTheRecords();
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const UserAccountData asked = Asked();
+    ASSERT_EQ(asked.DataUnitNum, 100);
+    Tap("HistoryPageSize");
+    Tap("Option0");
+    SocketController::GetUserAccount(MainUser().UniquelID, asked.StartTime, asked.EndTime, 1, 100);
+    Wait(0.2);
+    EXPECT_EQ(Rows(), 50);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y, 125);
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    EXPECT_EQ(Asked().CurrentPage, 2) << "the page turns, and does not start again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, LineSlotRecordWindow, testing::ValuesIn(Built()), Named);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LineSlotRecordWindow);
+
+class LineSlotRecordWindowClosing : public HistoryWindowTest, public testing::WithParamInterface<Window> {};
+
+// Closed while a query is out, the window stays busy for the rest of its five seconds, or frees the search and runs
+// the clock on when it opens again, or forgets the query.
+TEST_P(LineSlotRecordWindowClosing, AQueryOutAsTheWindowClosesIsWaitedOutAsTheGameDoes) {
+    const std::string game(EnumName(GetParam().game));
+    if (GetParam().closing == Closing::KeepsBusy) return ExpectAQueryOutAsTheWindowClosesKeepsItBusy(game);
+    SignIn();
+    Enter(game);
+    Records(GetParam().game, 3);
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(2);
+    Tap("HistoryCloseButton");
+    EXPECT_FALSE(HistoryPage::Get().SearchType) << "closing frees the search";
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    Wait(4);
+    OpenTheRecords();
+    Wait(2.5);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Wait(0.7);
+    if (GetParam().closing == Closing::RunsOn) {
+        EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy)) << "the query's time is out";
+        Tap(Vec2{0, 0});
+    } else {
+        EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    }
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, LineSlotRecordWindowClosing, testing::ValuesIn(Built()), Named);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LineSlotRecordWindowClosing);
+
+}  // namespace
+}  // namespace gh
