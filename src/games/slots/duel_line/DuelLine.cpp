@@ -191,7 +191,10 @@ Node& DuelLineGame::BuildScene(Node& scene) {
                                .winIdleTime = 0,
                                .enemyWinsTies = true,
                                .finalGunAfter = 0.3f,
-                               .enemyFinalGunAfter = 0.3f};
+                               .enemyFinalGunAfter = 0.3f,
+                               .finalGunAlways = true,
+                               .frameOnFinal = false,
+                               .keepsFinalText = true};
                 break;
         }
         SuperWildControllers.emplace_back(board);

@@ -274,6 +274,7 @@ Outcome DuelLineGame::Evaluate(const Board& board) {
 }
 
 void DuelLineGame::ReelRoll() {
+    CurrentStep = "rollEnd";
     duel_.Stop();
     duelPlaying_ = false;
     winShow->HideAmount();
@@ -662,12 +663,8 @@ Routine DuelLineGame::AwardStep() {
                         return true;
                     }
                 }
-                if ((!winShow->AwardEnd || Tapped()) && AnimRunTime > AwardTime) {
-                    // The celebration doesn't outlast its round, so it never stands over the buy button.
-                    CloseBigWin();
-                    return true;
-                }
-                return false;
+                // The celebration stays up after its round until the next spin closes it.
+                return (!winShow->AwardEnd || Tapped()) && AnimRunTime > AwardTime;
         }
         return true;
     });
@@ -947,6 +944,11 @@ Routine DuelLineGame::RunOpening() {
 Routine DuelLineGame::RunDebugOverlay() {
     Node& box = *debugText->GetNode().Parent();
     for (;; co_await NextFrame()) {
+        // The score state writes its clocks for the overlay as it runs; the others leave the last ones standing.
+        if (_S && _S->Is<Slot_State_ScoreAnimation>()) {
+            overlayAwardTime_ = AwardTime;
+            overlayAnimRunTime_ = AnimRunTime;
+        }
         if (!MachineNumberShow::Instance()) {
             box.SetActive(false);
             continue;
@@ -960,10 +962,13 @@ Routine DuelLineGame::RunDebugOverlay() {
     }
 }
 
+// The first line names the reset state, which is the only one to leave itself with the manager. The score state's
+// step carries its clock.
 std::string DuelLineGame::DebugText() const {
-    const State* state = _S ? _S->state() : nullptr;
-    return fmt::format("{}\r\nCurrentStep：{}\r\nAwardTime：{}\r\nAnimRunTime：{:.2f}",
-                       state ? ReadableTypeName(typeid(*state).name()) : "", CurrentStep, AwardTime, AnimRunTime);
+    const bool scoring = _S && _S->Is<Slot_State_ScoreAnimation>();
+    const std::string step = scoring ? fmt::format("{} {:.2f}", CurrentStep, AnimRunTime) : CurrentStep;
+    return fmt::format("{}\r\nCurrentStep：{}\r\nAwardTime：{}\r\nAnimRunTime：{}",
+                       _S ? "FrontierGulch3_State_Reset" : "", step, overlayAwardTime_, overlayAnimRunTime_);
 }
 
 }  // namespace gh::duel_line
