@@ -200,6 +200,9 @@ Node& DuelLineGame::BuildScene(Node& scene) {
         SuperWildControllers.emplace_back(board);
     }
     winShow->showsZero = true;
+    // The trigger's presentation brings up the series' total; its spins come with the free game's look.
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime || totalUp_; };
+    freeGamePanel->spinsUp = [](const FreeGameTracker& game) { return game.bonusTime; };
     if (!Is(DuelEdition::ShadowBlade)) {
         freeGamePanel->winShown = [this](const FreeGameTracker& game) -> std::optional<double> {
             return nowshowtotalwin_.value_or(game.bonusWin);

@@ -799,6 +799,13 @@ Routine DuelLineGame::Present() {
     if (!Is(ShadowBlade)) {
         ShowRoundWinText();
     }
+    if (IsTriggerSpin()) {
+        // The series' total comes up from 0 with the trigger's win.
+        totalUp_ = true;
+        totalCount_.Stop();
+        nowshowtotalwin_.reset();
+        freeGame.bonusWin = 0;
+    }
     if (CheckFreeGame()) {
         UpdateFreeGameTotalWin();
     }
@@ -833,6 +840,7 @@ Routine DuelLineGame::CountFreeGameTotalWin(double from, double seconds) {
 
 void DuelLineGame::FreeLook(bool on) {
     freeGame.bonusTime = on;
+    totalUp_ = false;
     LocalUpdate();
 }
 
