@@ -126,20 +126,30 @@ TEST_F(FrontierGulch3HRound, TwoPayingScattersSoundTheSymbol) {
     EXPECT_EQ(plays.Of(frontier_gulch3h::FrontierGulch3H_Sound::FG3H_symbol_normal), 1);
 }
 
-// Once the free game's box has closed, its total stays on view as the win until the next spin.
+// Once the free game's look has gone, its total stays on view in its box, without the spins, and as the win until the
+// next spin.
 TEST_F(FrontierGulch3HRound, TheFreeGamesTotalStaysAsTheWinUntilTheNextSpin) {
     DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    const auto shown = [](const char* name) {
+        const Node* node = Sight::Find(name);
+        return node && node->ActiveInHierarchy();
+    };
     Deal("free-games");
     Play();
     const double total = Round().FreeGameTotalWin;
     ASSERT_GT(total, GetWinCredit_OnlySlot()) << "the last free spin's own win would show anyway";
     EXPECT_EQ(TextOf("WinText"), ScoreText(total));
+    EXPECT_FALSE(slot.freeGame.bonusTime);
+    EXPECT_TRUE(shown("FreeGameBox"));
+    EXPECT_FALSE(shown("FreeSpinsLeft"));
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(total));
     ExpectCreditSettled();
 
     Deal("lose");
     Stake();
     WaitUntil("the next spin", [&] { return !slot.reels->AtRest(); });
     EXPECT_EQ(TextOf("WinText"), ScoreText(0));
+    EXPECT_FALSE(shown("FreeGameBox"));
     PlayOut();
 }
 

@@ -275,6 +275,7 @@ Outcome DuelLineGame::Evaluate(const Board& board) {
 
 void DuelLineGame::ReelRoll() {
     CurrentStep = "rollEnd";
+    totalUp_ = false;  // a series' total gives way to the normal win
     duel_.Stop();
     duelPlaying_ = false;
     winShow->HideAmount();
@@ -905,8 +906,10 @@ Routine DuelLineGame::EndFreeGame() {
     co_await Seconds(Is(FrontierGulch3) ? 6 : 3);
     banner->Close();
     FreeLook(false);
-    // The free game's total leaves its box for the win figure, where it stays until the next spin.
+    // The free game's total stays in its box, and as the win figure, until the next spin.
+    totalUp_ = true;
     MainUser().SetArtWinCredit(total);
+    LocalUpdate();
     if (Is(ShadowBlade)) {
         co_await Seconds(1);
     }
