@@ -215,6 +215,27 @@ TEST_F(PayoutTorrentRound, TheWinBoxGoesOutForAnyCelebration) {
     EXPECT_FALSE(show.ShowsAmount());
 }
 
+// Only a big win guards its first seconds against a tap; a small win's celebration gives way to the first, also to one
+// made while the win was still counting.
+TEST_F(PayoutTorrentRound, ASmallWinsCelebrationEndsAtTheFirstTap) {
+    const WinShow& show = *Slot().winShow;
+    for (const bool early : {false, true}) {
+        SCOPED_TRACE(early ? "tapped during the count" : "tapped during the celebration");
+        Deal("win");
+        Stake();
+        PlayUntil("the win box", [&] { return show.ShowsAmount(); });
+        ASSERT_LT(GetAwardShowType(MainUser().GameWinCredit()), kFirstCelebratedType);
+        if (!early) {
+            PlayUntil("the celebration", [&] { return show.AwardEnd; });
+        }
+        Tap("SpinButton");
+        const double tapped = Time::Now();
+        PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+        EXPECT_LT(Time::Now() - tapped, 0.15);
+        PlayOut();
+    }
+}
+
 // Where the client's figure differs from the server's, the server's win decides how grand the celebration is.
 TEST_F(PayoutTorrentRound, TheServersWinDecidesTheCelebration) {
     const WinShow& show = *Slot().winShow;

@@ -48,9 +48,9 @@ Routine PayoutTorrent_QvGM::ShowScore() {
     SettleWin();
     LogInfo("算分結束{}", SeverTotalWin);
     if (paidRespin) {
-        co_await CelebrateAfresh(Round().Bonus, kScoreSkipGuard);
+        co_await CelebrateAfresh(Round().Bonus, kScoreSkipGuard, std::nullopt, Guard::BigWinOnly);
     } else if (!freeGame.bonusTime && !award_.Bursts() && !opensFreeGame) {
-        co_await CelebrateAfresh(LocalTotalWin, kScoreSkipGuard, GetWinCredit_OnlySlot());
+        co_await CelebrateAfresh(LocalTotalWin, kScoreSkipGuard, GetWinCredit_OnlySlot(), Guard::BigWinOnly);
     }
 
     respin = false;
@@ -93,12 +93,14 @@ bool PayoutTorrent_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
     return CountUpStep(End, whole - heldBack, CountUpStride(SlowTime) - heldBack / 100, CreditBeforeShows() - heldBack);
 }
 
-// The server's win, where given, decides how grand the celebration is; it shows `win`.
-Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard, std::optional<double> rated) {
+// The server's win, where given, decides how grand the celebration is; it shows `win`. The round's own celebration
+// guards against a tap only while a big win is shown: a small one gives way to the first tap.
+Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard, std::optional<double> rated, Guard guard) {
     CurrentStep = "Award";
     AnimRunTime = 0;
-    times.skipGuard = skipGuard;
     const int type = GetAwardShowType(rated.value_or(win));
+    constexpr float kUnguarded = -1;  // a tap made before it began counts too
+    times.skipGuard = guard == Guard::Always || type >= kFirstCelebratedType ? skipGuard : kUnguarded;
     const float seconds = GetAwardShowTime(type);
     // Any celebration that takes time puts the win box out, small ones too.
     if (seconds > 0) {
