@@ -50,6 +50,8 @@ void PayoutTorrent_QvGM::OnStart() {
     winBox_ = winShow->GetNode().FindChild("RoundWinText");
     winBox_->Get<Animator>().Add(Clip("BurstWin", 0.5).Pulse(0.3f).Shake(8, 6));
     Round().SCWild_X = 0;
+    // The roulette takes the banner's shade away from under the free spins' words; the next banner has it again.
+    banner->onClosed.Subscribe(*this, [this] { banner->GetNode().Child("BannerRoot/BannerShade").SetActive(true); });
     AddBombReelMarks();
     WireBuyPanel();
     AddDebugOverlay();

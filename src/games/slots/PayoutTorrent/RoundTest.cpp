@@ -236,6 +236,23 @@ TEST_F(PayoutTorrentRound, ASmallWinsCelebrationEndsAtTheFirstTap) {
     }
 }
 
+// The free spins' words stay up through the roulette without their backdrop, and go with it.
+TEST_F(PayoutTorrentRound, TheFreeSpinsWordsStayOverTheRouletteUntilItLeaves) {
+    Deal("roulette-3");
+    Stake();
+    PlayUntil("the roulette", [] { return Sight::Find("Roulette") != nullptr; });
+    EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(Slot().freeGame.spins));
+    for (const char* backdrop : {"BannerShade", "Panel"}) {
+        EXPECT_EQ(Sight::Find(backdrop), nullptr) << backdrop;
+    }
+    PlayUntil("the buffs", [] { return Sight::Find("BuffRow") != nullptr; });
+    Wait(0.5);
+    EXPECT_EQ(Sight::Find("BannerHeadline"), nullptr);
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Sight::Find("BannerValue") != nullptr; });
+    EXPECT_NE(Sight::Find("BannerShade"), nullptr);
+    PlayOut();
+}
+
 // Where the client's figure differs from the server's, the server's win decides how grand the celebration is.
 TEST_F(PayoutTorrentRound, TheServersWinDecidesTheCelebration) {
     const WinShow& show = *Slot().winShow;

@@ -33,6 +33,16 @@ void NarrowSettlementParts(Node& node) {
     }
 }
 
+// The free spins' words stay up through the roulette, without the shade and the panel under them.
+void HideBannerBackdrop(Node& banner) {
+    for (const char* part : {"BannerRoot/BannerShade", "BannerRoot/BannerCard/Rays", "BannerRoot/BannerCard/Panel",
+                             "BannerRoot/BannerCard/Emblem"}) {
+        if (Node* node = banner.FindChild(part)) {
+            node->SetActive(false);
+        }
+    }
+}
+
 }  // namespace
 
 // A burst never keeps a free game from opening or ending; if it earns a respin, that is played first.
@@ -215,7 +225,7 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     co_await StateSeconds(5);
 
     CurrentStep = "SmallGgameIn";
-    banner->Close();
+    HideBannerBackdrop(banner->GetNode());
     LocalUpdate();
     GameAudio().PlaySound(PTA_SmallGameIn);
     crl_SmallGgame->OpenRoulette(Round().FreeType);
@@ -224,6 +234,7 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     CurrentStep = "SmallGgameOut";
     GameAudio().PlaySound(PTA_SmallGameOut);
     關閉中獎動畫();
+    banner->Close();
     crl_SmallGgame->CloseRoulette();
     crl_SmallGgame->OpenBuff(buffs);
     co_await StateSeconds(2);
