@@ -253,6 +253,22 @@ TEST_F(PayoutTorrentRound, TheFreeSpinsWordsStayOverTheRouletteUntilItLeaves) {
     PlayOut();
 }
 
+// A free game keeps the buy button in sight, locked, clear of the free game's box.
+TEST_F(PayoutTorrentRound, TheBuyButtonStaysLockedThroughAFreeGame) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_Reset>(); });
+    const Node* button = Sight::Find("BuyButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->Get<Button>().interactable);
+    const Rect box = Sight::Find("FreeGameBox")->WorldRect();
+    ASSERT_FALSE(box.Empty());
+    EXPECT_GT(button->WorldRect().min.x, box.max.x);
+    EXPECT_FALSE(TryTap("BuyButton") && Sight::Find("BuyDialog") != nullptr);
+    PlayOut();
+    EXPECT_TRUE(Sight::Find("BuyButton")->Get<Button>().interactable);
+}
+
 // Where the client's figure differs from the server's, the server's win decides how grand the celebration is.
 TEST_F(PayoutTorrentRound, TheServersWinDecidesTheCelebration) {
     const WinShow& show = *Slot().winShow;
