@@ -1,4 +1,5 @@
 #include "core/SysManager.h"
+#include "core/audio/GameMusic.h"
 #include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
@@ -403,16 +404,23 @@ TEST_F(PayoutTorrentRound, ThePotMessageShowsTheBombsCount) {
 }
 
 // The pot message silences the song at once, and the song comes back with the respin message's end.
+// The song plays on under the burst's messages with its volume at nothing, and is heard again, not begun afresh, once
+// they close.
 TEST_F(PayoutTorrentRound, ThePotMessageSilencesTheSongAtOnce) {
     Deal("respin");
     Stake();
     PlayUntil("the pot message", [] { return Sight::Find("BannerHeadline") != nullptr; });
     const auto sounding = [] { return GameAudio().Player().SoundingNow(AudioInfo::AudioType::music); };
-    EXPECT_TRUE(sounding().empty());
-    PlayUntil("the respin", [] { return Slot().respin; });
-    Wait(0.2);
+    EXPECT_EQ(GameMusicVolume(), 0);
     ASSERT_EQ(sounding().size(), 1U);
     EXPECT_EQ(sounding().front().name, "PTA_NormalGame");
+    SoundPlays plays;
+    PlayUntil("the respin", [] { return Slot().respin; });
+    Wait(0.2);
+    EXPECT_EQ(GameMusicVolume(), 1);
+    ASSERT_EQ(sounding().size(), 1U);
+    EXPECT_EQ(sounding().front().name, "PTA_NormalGame");
+    EXPECT_EQ(plays.Of(PayoutTorrent_Song::PTA_NormalGame), 0) << "it played on";
     PlayOut();
 }
 

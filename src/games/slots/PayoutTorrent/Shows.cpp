@@ -1,5 +1,6 @@
 // What follows the reels' stop: the lines, a burst, and the opening and the end of a free game. Waits are on the
 // state's clock unless they say otherwise.
+#include "core/audio/GameMusic.h"
 #include "games/slots/PayoutTorrent/Manager.h"
 #include "games/slots/PayoutTorrent/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -153,7 +154,7 @@ Routine PayoutTorrent_QvGM::AnnounceRespin() {
 
     CurrentStep = "BigWinPot";
     MainPlaneManager::Instance()->CloseHis();
-    GameAudio().StopSong(freeGame.bonusTime ? cues.freeSong : cues.normalSong, false);  // silenced at once
+    SetGameMusicVolume(0);  // the song plays on unheard, and is heard again where it has got to
     GameAudio().PlaySound(PTA_payout_jackpotRe);
     co_await say(pot);
     co_await say(torrent);
@@ -162,8 +163,8 @@ Routine PayoutTorrent_QvGM::AnnounceRespin() {
     關閉中獎動畫();
     TurnBombsWild(award_.pos_PTA);
     co_await say(again);
+    SetGameMusicVolume(1);
     banner->Close();
-    CheckBGM();
     respin = true;
     co_await StateSeconds(1);
 }
