@@ -424,6 +424,23 @@ TEST_F(PayoutTorrentRound, ThePotMessageSilencesTheSongAtOnce) {
     PlayOut();
 }
 
+// The line show fires for the lines and again for a burst, and rings for a win.
+TEST_F(PayoutTorrentRound, TheLinesAndTheBurstEachFire) {
+    for (const auto& [scenario, fires, rings] :
+         {std::tuple{"win", 1, 1}, {"burst", 1, 0}, {"burst-with-lines", 2, 1}, {"lose", 0, 0}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the reels' stop", [] { return Slot().reels->AtRest(); });
+        SoundPlays plays;
+        PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        Frame();
+        EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Fire), fires);
+        EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Bingo), rings);
+        PlayOut();
+    }
+}
+
 // The x3 count waits a second, bursts the win box, and half a second later sounds its fire and counts.
 TEST_F(PayoutTorrentRound, TheTripleBuffBurstsTheWinBoxBeforeItCounts) {
     const Animator& box = Slot().winShow->GetNode().Child("RoundWinText").Get<Animator>();

@@ -86,11 +86,15 @@ void PayoutTorrent_QvGM::ShowWins() {
         winShow->ShowWin(win);
     }
     winShow->ShowAmount(award_.TotalNormalWin + award_.TotalBurstWin);
-    if (!outcome.wins.empty() || award_.Bursts()) {
-        GameAudio().PlaySound(PTA_Fire);
-    }
+    // The lines and the burst each fire, at the same moment.
     if (!outcome.wins.empty()) {
-        GameAudio().PlaySound(PTA_Bingo);
+        GameAudio().PlaySound(PTA_Fire);
+        if (LocalTotalWin > 0) {
+            GameAudio().PlaySound(PTA_Bingo);
+        }
+    }
+    if (award_.Bursts()) {
+        GameAudio().PlaySound(PTA_Fire);
     }
     winShow->HighlightFor((outcome.wins.empty() ? 0 : kLinesTime) + (freeGame.bonusTime ? 1.5f : 1));
 }
