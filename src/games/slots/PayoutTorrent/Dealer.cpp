@@ -131,6 +131,12 @@ Scenario Bombs(std::string name, int count) {
             }};
 }
 
+Scenario BurstWithLines(std::string name) {
+    Scenario scenario = Bombs(std::move(name), kBurstCount);
+    scenario.fits = [fits = scenario.fits](const Spin& spin) { return fits(spin) && !spin.outcome.wins.empty(); };
+    return scenario;
+}
+
 Scenario Roulette(std::string name, int type, Scenarios then = {{.fits = IsSmallWin}}, Cells scatters = kScatterCells) {
     return {.name = std::move(name),
             .arrange = Both(Put(Scatter, std::move(scatters)), [type](Spin& spin) { spin.freeGame.type = type; }),
@@ -158,6 +164,7 @@ DealerDescriptor DescribePayoutTorrentDealer() {
         Bombs("burst", kBurstCount),
         Bombs("respin", kBurstCount + 1),
         Bombs("largest-burst", kLargestBurst),
+        BurstWithLines("burst-with-lines"),
         BurstOnTrigger("burst-on-trigger", kBurstCount),
         BurstOnTrigger("respin-on-trigger", kBurstCount + 1),
         BurstOnLastSpin("burst-on-last-spin", kBurstCount),

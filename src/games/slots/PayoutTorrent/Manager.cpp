@@ -50,6 +50,8 @@ void PayoutTorrent_QvGM::OnStart() {
     winBox_ = winShow->GetNode().FindChild("RoundWinText");
     winBox_->Get<Animator>().Add(Clip("BurstWin", 0.5).Pulse(0.3f).Shake(8, 6));
     Round().SCWild_X = 0;
+    // The roulette takes the banner's shade away from under the free spins' words; the next banner has it again.
+    banner->onClosed.Subscribe(*this, [this] { banner->GetNode().Child("BannerRoot/BannerShade").SetActive(true); });
     AddBombReelMarks();
     WireBuyPanel();
     AddDebugOverlay();
@@ -72,6 +74,7 @@ void PayoutTorrent_QvGM::AddBombReelMarks() {
 // SCWild_X locks the bet panel, from a purchase or a trigger to the end of the free game.
 void PayoutTorrent_QvGM::WireBuyPanel() {
     indepGameManager->windingUp = [this] { return celebratesFreeGame_ && !CheckJackPocket(); };
+    indepGameManager->offered = [this] { return !IsBuySpin() && !freeGame.bonusTime; };
     indepGameManager->onOpen.Subscribe(*this, [this] {
         GameAudio().PlaySound(PTA_ReelStart);
         if (celebratesFreeGame_) {
@@ -102,10 +105,17 @@ void PayoutTorrent_QvGM::ShowFreeGameScenery() {
     }
 }
 
+// Through a free game the buy button stays, locked, beside the free game's box, which makes room for it.
 void PayoutTorrent_QvGM::OnFrame() {
+    constexpr float kBoxScale = 0.75f;
+    constexpr float kBoxX = -70;
+    constexpr float kButtonBesideBox = 255;
     SlotGame::OnFrame();
     crl_SmallGgame->burn->SetActive(InBoughtGame());
-    indepGameManager->button->SetActive(!freeGame.bonusTime);
+    Node& box = freeGamePanel->GetNode();
+    box.position.x = kBoxX;
+    box.scale = {kBoxScale, kBoxScale, 1};
+    indepGameManager->button->GetNode().position.x = freeGame.bonusTime ? kButtonBesideBox : 0;
 }
 
 // A seat that was left between a burst and its respin comes back with the burst's board. Outside a free game that

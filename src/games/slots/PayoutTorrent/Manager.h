@@ -64,7 +64,9 @@ private:
     Routine ShowScore() override;
     void ShowWins() override;
     bool CheckArtWinCredit(bool End, double SlowTime) override;
-    Routine CelebrateAfresh(double win, float skipGuard, std::optional<double> rated = std::nullopt);
+    enum class Guard { Always, BigWinOnly };
+    Routine CelebrateAfresh(double win, float skipGuard, std::optional<double> rated = std::nullopt,
+                            Guard guard = Guard::Always);
     Routine ShowBurst();
     Routine AnnounceRespin();
     bool BuffMultiply();

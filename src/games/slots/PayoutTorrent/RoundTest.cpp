@@ -1,4 +1,5 @@
 #include "core/SysManager.h"
+#include "core/audio/GameMusic.h"
 #include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
@@ -215,6 +216,60 @@ TEST_F(PayoutTorrentRound, TheWinBoxGoesOutForAnyCelebration) {
     EXPECT_FALSE(show.ShowsAmount());
 }
 
+// Only a big win guards its first seconds against a tap; a small win's celebration gives way to the first, also to one
+// made while the win was still counting.
+TEST_F(PayoutTorrentRound, ASmallWinsCelebrationEndsAtTheFirstTap) {
+    const WinShow& show = *Slot().winShow;
+    for (const bool early : {false, true}) {
+        SCOPED_TRACE(early ? "tapped during the count" : "tapped during the celebration");
+        Deal("win");
+        Stake();
+        PlayUntil("the win box", [&] { return show.ShowsAmount(); });
+        ASSERT_LT(GetAwardShowType(MainUser().GameWinCredit()), kFirstCelebratedType);
+        if (!early) {
+            PlayUntil("the celebration", [&] { return show.AwardEnd; });
+        }
+        Tap("SpinButton");
+        const double tapped = Time::Now();
+        PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+        EXPECT_LT(Time::Now() - tapped, 0.15);
+        PlayOut();
+    }
+}
+
+// The free spins' words stay up through the roulette without their backdrop, and go with it.
+TEST_F(PayoutTorrentRound, TheFreeSpinsWordsStayOverTheRouletteUntilItLeaves) {
+    Deal("roulette-3");
+    Stake();
+    PlayUntil("the roulette", [] { return Sight::Find("Roulette") != nullptr; });
+    EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(Slot().freeGame.spins));
+    for (const char* backdrop : {"BannerShade", "Panel"}) {
+        EXPECT_EQ(Sight::Find(backdrop), nullptr) << backdrop;
+    }
+    PlayUntil("the buffs", [] { return Sight::Find("BuffRow") != nullptr; });
+    Wait(0.5);
+    EXPECT_EQ(Sight::Find("BannerHeadline"), nullptr);
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Sight::Find("BannerValue") != nullptr; });
+    EXPECT_NE(Sight::Find("BannerShade"), nullptr);
+    PlayOut();
+}
+
+// A free game keeps the buy button in sight, locked, clear of the free game's box.
+TEST_F(PayoutTorrentRound, TheBuyButtonStaysLockedThroughAFreeGame) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_Reset>(); });
+    const Node* button = Sight::Find("BuyButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->Get<Button>().interactable);
+    const Rect box = Sight::Find("FreeGameBox")->WorldRect();
+    ASSERT_FALSE(box.Empty());
+    EXPECT_GT(button->WorldRect().min.x, box.max.x);
+    EXPECT_FALSE(TryTap("BuyButton") && Sight::Find("BuyDialog") != nullptr);
+    PlayOut();
+    EXPECT_TRUE(Sight::Find("BuyButton")->Get<Button>().interactable);
+}
+
 // Where the client's figure differs from the server's, the server's win decides how grand the celebration is.
 TEST_F(PayoutTorrentRound, TheServersWinDecidesTheCelebration) {
     const WinShow& show = *Slot().winShow;
@@ -349,17 +404,41 @@ TEST_F(PayoutTorrentRound, ThePotMessageShowsTheBombsCount) {
 }
 
 // The pot message silences the song at once, and the song comes back with the respin message's end.
+// The song plays on under the burst's messages with its volume at nothing, and is heard again, not begun afresh, once
+// they close.
 TEST_F(PayoutTorrentRound, ThePotMessageSilencesTheSongAtOnce) {
     Deal("respin");
     Stake();
     PlayUntil("the pot message", [] { return Sight::Find("BannerHeadline") != nullptr; });
     const auto sounding = [] { return GameAudio().Player().SoundingNow(AudioInfo::AudioType::music); };
-    EXPECT_TRUE(sounding().empty());
-    PlayUntil("the respin", [] { return Slot().respin; });
-    Wait(0.2);
+    EXPECT_EQ(GameMusicVolume(), 0);
     ASSERT_EQ(sounding().size(), 1U);
     EXPECT_EQ(sounding().front().name, "PTA_NormalGame");
+    SoundPlays plays;
+    PlayUntil("the respin", [] { return Slot().respin; });
+    Wait(0.2);
+    EXPECT_EQ(GameMusicVolume(), 1);
+    ASSERT_EQ(sounding().size(), 1U);
+    EXPECT_EQ(sounding().front().name, "PTA_NormalGame");
+    EXPECT_EQ(plays.Of(PayoutTorrent_Song::PTA_NormalGame), 0) << "it played on";
     PlayOut();
+}
+
+// The line show fires for the lines and again for a burst, and rings for a win.
+TEST_F(PayoutTorrentRound, TheLinesAndTheBurstEachFire) {
+    for (const auto& [scenario, fires, rings] :
+         {std::tuple{"win", 1, 1}, {"burst", 1, 0}, {"burst-with-lines", 2, 1}, {"lose", 0, 0}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the reels' stop", [] { return Slot().reels->AtRest(); });
+        SoundPlays plays;
+        PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        Frame();
+        EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Fire), fires);
+        EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Bingo), rings);
+        PlayOut();
+    }
 }
 
 // The x3 count waits a second, bursts the win box, and half a second later sounds its fire and counts.

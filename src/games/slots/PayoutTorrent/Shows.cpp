@@ -1,5 +1,6 @@
 // What follows the reels' stop: the lines, a burst, and the opening and the end of a free game. Waits are on the
 // state's clock unless they say otherwise.
+#include "core/audio/GameMusic.h"
 #include "games/slots/PayoutTorrent/Manager.h"
 #include "games/slots/PayoutTorrent/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -33,6 +34,16 @@ void NarrowSettlementParts(Node& node) {
     }
 }
 
+// The free spins' words stay up through the roulette, without the shade and the panel under them.
+void HideBannerBackdrop(Node& banner) {
+    for (const char* part : {"BannerRoot/BannerShade", "BannerRoot/BannerCard/Rays", "BannerRoot/BannerCard/Panel",
+                             "BannerRoot/BannerCard/Emblem"}) {
+        if (Node* node = banner.FindChild(part)) {
+            node->SetActive(false);
+        }
+    }
+}
+
 }  // namespace
 
 // A burst never keeps a free game from opening or ending; if it earns a respin, that is played first.
@@ -48,9 +59,9 @@ Routine PayoutTorrent_QvGM::ShowScore() {
     SettleWin();
     LogInfo("算分結束{}", SeverTotalWin);
     if (paidRespin) {
-        co_await CelebrateAfresh(Round().Bonus, kScoreSkipGuard);
+        co_await CelebrateAfresh(Round().Bonus, kScoreSkipGuard, std::nullopt, Guard::BigWinOnly);
     } else if (!freeGame.bonusTime && !award_.Bursts() && !opensFreeGame) {
-        co_await CelebrateAfresh(LocalTotalWin, kScoreSkipGuard, GetWinCredit_OnlySlot());
+        co_await CelebrateAfresh(LocalTotalWin, kScoreSkipGuard, GetWinCredit_OnlySlot(), Guard::BigWinOnly);
     }
 
     respin = false;
@@ -75,11 +86,15 @@ void PayoutTorrent_QvGM::ShowWins() {
         winShow->ShowWin(win);
     }
     winShow->ShowAmount(award_.TotalNormalWin + award_.TotalBurstWin);
-    if (!outcome.wins.empty() || award_.Bursts()) {
-        GameAudio().PlaySound(PTA_Fire);
-    }
+    // The lines and the burst each fire, at the same moment.
     if (!outcome.wins.empty()) {
-        GameAudio().PlaySound(PTA_Bingo);
+        GameAudio().PlaySound(PTA_Fire);
+        if (LocalTotalWin > 0) {
+            GameAudio().PlaySound(PTA_Bingo);
+        }
+    }
+    if (award_.Bursts()) {
+        GameAudio().PlaySound(PTA_Fire);
     }
     winShow->HighlightFor((outcome.wins.empty() ? 0 : kLinesTime) + (freeGame.bonusTime ? 1.5f : 1));
 }
@@ -93,12 +108,14 @@ bool PayoutTorrent_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
     return CountUpStep(End, whole - heldBack, CountUpStride(SlowTime) - heldBack / 100, CreditBeforeShows() - heldBack);
 }
 
-// The server's win, where given, decides how grand the celebration is; it shows `win`.
-Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard, std::optional<double> rated) {
+// The server's win, where given, decides how grand the celebration is; it shows `win`. The round's own celebration
+// guards against a tap only while a big win is shown: a small one gives way to the first tap.
+Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard, std::optional<double> rated, Guard guard) {
     CurrentStep = "Award";
     AnimRunTime = 0;
-    times.skipGuard = skipGuard;
     const int type = GetAwardShowType(rated.value_or(win));
+    constexpr float kUnguarded = -1;  // a tap made before it began counts too
+    times.skipGuard = guard == Guard::Always || type >= kFirstCelebratedType ? skipGuard : kUnguarded;
     const float seconds = GetAwardShowTime(type);
     // Any celebration that takes time puts the win box out, small ones too.
     if (seconds > 0) {
@@ -141,7 +158,7 @@ Routine PayoutTorrent_QvGM::AnnounceRespin() {
 
     CurrentStep = "BigWinPot";
     MainPlaneManager::Instance()->CloseHis();
-    GameAudio().StopSong(freeGame.bonusTime ? cues.freeSong : cues.normalSong, false);  // silenced at once
+    SetGameMusicVolume(0);  // the song plays on unheard, and is heard again where it has got to
     GameAudio().PlaySound(PTA_payout_jackpotRe);
     co_await say(pot);
     co_await say(torrent);
@@ -150,8 +167,8 @@ Routine PayoutTorrent_QvGM::AnnounceRespin() {
     關閉中獎動畫();
     TurnBombsWild(award_.pos_PTA);
     co_await say(again);
+    SetGameMusicVolume(1);
     banner->Close();
-    CheckBGM();
     respin = true;
     co_await StateSeconds(1);
 }
@@ -213,7 +230,7 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     co_await StateSeconds(5);
 
     CurrentStep = "SmallGgameIn";
-    banner->Close();
+    HideBannerBackdrop(banner->GetNode());
     LocalUpdate();
     GameAudio().PlaySound(PTA_SmallGameIn);
     crl_SmallGgame->OpenRoulette(Round().FreeType);
@@ -222,6 +239,7 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     CurrentStep = "SmallGgameOut";
     GameAudio().PlaySound(PTA_SmallGameOut);
     關閉中獎動畫();
+    banner->Close();
     crl_SmallGgame->CloseRoulette();
     crl_SmallGgame->OpenBuff(buffs);
     co_await StateSeconds(2);
