@@ -485,5 +485,16 @@ TEST_F(Goalfest2022Test, TheScriptedRoundsPlayInTurnFromTheFirst) {
     EXPECT_EQ(game().mResultEditor->GameListIndex, 2) << "the reset before the third round has moved on to its entry";
 }
 
+// A test round of all prizes takes its multiplier from the editor's row, and the row is read afresh at every round.
+TEST_F(Goalfest2022Test, ATestRoundOfAllPrizesPaysTheMultiplierOfItsRow) {
+    UseAsset("settings.json", R"({"IsRealResult": false})");
+    Sit();
+    auto& editor = dynamic_cast<RowEditorOf<LampEditor>&>(*game().mResultEditor);
+    editor.EditorList = {{.gameType = GameType::AllPrize, .mainKey = kSpecial, .allPrizesOdds = 60}};
+    PlayTo<State_OpenAwardOf<QvGM>>();
+    EXPECT_EQ(game().result.AllPrizesOdds(), 60);
+    EXPECT_THAT(game().PlaneOdds(), testing::Each(testing::Pair(testing::_, 60)));
+}
+
 }  // namespace
 }  // namespace gh::goalfest2022
