@@ -438,5 +438,17 @@ TEST_F(ApeRegent2Test, AnEditorRowChangedWhileTheGameRunsIsPlayedAtItsNextRound)
     EXPECT_EQ(editor.GameList.size(), 2U);
 }
 
+// The seat page on view is clear and every other one is dimmed to half.
+TEST_F(ApeRegent2Test, TheSeatsNotOnViewAreDimmedToHalf) {
+    Sit();
+    PlayTo<State_BetTime>();
+    PlayFor(0.1);
+    const int shown = kWholeTable;
+    for (int page = 0; page <= kTableSeats; ++page) {
+        const Node& dimmer = WaitFor(fmt::format("SeatPage{}", page)).Child("Dimmer");
+        EXPECT_FLOAT_EQ(dimmer.color.a * dimmer.alpha, page == shown ? 0 : 0.5f) << page;
+    }
+}
+
 }  // namespace
 }  // namespace gh::ape_regent2

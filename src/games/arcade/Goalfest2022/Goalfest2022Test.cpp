@@ -496,5 +496,17 @@ TEST_F(Goalfest2022Test, ATestRoundOfAllPrizesPaysTheMultiplierOfItsRow) {
     EXPECT_THAT(game().PlaneOdds(), testing::Each(testing::Pair(testing::_, 60)));
 }
 
+// The seat page on view is clear and every other one is dimmed to half.
+TEST_F(Goalfest2022Test, TheSeatsNotOnViewAreDimmedToHalf) {
+    Sit();
+    PlayTo<State_BetTime>();
+    PlayFor(0.1);
+    const int shown = MainUser().SeatID;
+    for (int page = 0; page <= kTableSeats; ++page) {
+        const Node& dimmer = WaitFor(fmt::format("SeatPage{}", page)).Child("Dimmer");
+        EXPECT_FLOAT_EQ(dimmer.color.a * dimmer.alpha, page == shown ? 0 : 0.5f) << page;
+    }
+}
+
 }  // namespace
 }  // namespace gh::goalfest2022
