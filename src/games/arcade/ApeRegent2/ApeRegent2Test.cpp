@@ -413,5 +413,42 @@ TEST_F(ApeRegent2Test, TheScriptedRoundsPlayInTurnFromTheFirst) {
     EXPECT_EQ(game().mResultEditor->GameListIndex, 2) << "the reset before the third round has moved on to its entry";
 }
 
+// The test rounds are made from the editor's rows afresh before every round, so that a row changed while the game runs
+// is played as it now is; a linked bonus carries its bonus to the board, and a row with fewer values than further lamps
+// is left out.
+TEST_F(ApeRegent2Test, AnEditorRowChangedWhileTheGameRunsIsPlayedAtItsNextRound) {
+    UseAsset("settings.json", R"({"IsRealResult": false})");
+    Sit();
+    auto& editor = dynamic_cast<RowEditorOf<LampEditor>&>(*game().mResultEditor);
+    editor.EditorList = {{.gameType = EGameType::一般獎, .mainKey = 7},
+                         {.gameType = EGameType::二連, .mainKey = 2, .subKey = {14}, .subValue = {}},
+                         {.gameType = EGameType::連線彩金, .mainKey = 12, .LotteryBonus = 88}};
+    const auto playRound = [this] {
+        PlayTo<State_OpenAwardOf<QvGM>>();
+        const RtBaseGame played = game().result;
+        PlayTo<State_BetTime>();
+        return played;
+    };
+    EXPECT_EQ(playRound().MainLight(), 7);
+    const RtBaseGame linked = playRound();
+    EXPECT_EQ(linked.gameType, EGameType::連線彩金);
+    EXPECT_EQ(linked.LotteryBonus, 88);
+    editor.EditorList[0].mainKey = 3;
+    EXPECT_EQ(playRound().MainLight(), 3);
+    EXPECT_EQ(editor.GameList.size(), 2U);
+}
+
+// The seat page on view is clear and every other one is dimmed to half.
+TEST_F(ApeRegent2Test, TheSeatsNotOnViewAreDimmedToHalf) {
+    Sit();
+    PlayTo<State_BetTime>();
+    PlayFor(0.1);
+    const int shown = kWholeTable;
+    for (int page = 0; page <= kTableSeats; ++page) {
+        const Node& dimmer = WaitFor(fmt::format("SeatPage{}", page)).Child("Dimmer");
+        EXPECT_FLOAT_EQ(dimmer.color.a * dimmer.alpha, page == shown ? 0 : 0.5f) << page;
+    }
+}
+
 }  // namespace
 }  // namespace gh::ape_regent2

@@ -5,6 +5,17 @@
 
 namespace gh::ape_regent2 {
 
+RtBaseGame ToRecord(const LampEditor& row) {
+    RtBaseGame record{.gameType = row.gameType,
+                      .mainResult = {{row.mainKey, row.mainValue}},
+                      .OpenPrizeType = row.OpenPrizeType,
+                      .LotteryBonus = row.LotteryBonus,
+                      .MainLampDouble = row.MainLampDouble,
+                      .mFighterlType = row.mFighterlType};
+    for (std::size_t sub = 0; sub < row.subKey.size(); ++sub) record.subResult[row.subKey[sub]] = row.subValue[sub];
+    return record;
+}
+
 void ResultProcessor::StoreResult(const GameData& round) {
     gh::ResultProcessor::StoreResult(round);
     const GameInfo& info = *round.gameInfo;
@@ -40,7 +51,8 @@ RtBaseGame ResultProcessor::CalculateRealResult() {
     return result;
 }
 
-std::optional<RtBaseGame> ResultProcessor::CalculateFakeResult(const ResultEditor& editor) {
+std::optional<RtBaseGame> ResultProcessor::CalculateFakeResult(ResultEditor& editor) {
+    editor.Save();
     const RtBaseGame* entry = editor.Current();
     if (!entry) return std::nullopt;
     RtBaseGame result = *entry;

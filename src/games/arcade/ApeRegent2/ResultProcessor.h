@@ -10,6 +10,23 @@ namespace gh::ape_regent2 {
 
 using ResultEditor = ResultEditorOf<RtBaseGame>;
 
+// A developer's test round: the server's prize kind, the main lamp and the further lamps with their values (as many
+// values as lamps, each lamp once), the open-prize flag, and the kind's own figures: the linked bonus, the midas
+// multiplier and the foe of the duel.
+struct LampEditor {
+    EGameType gameType = EGameType::一般獎;
+    int mainKey = 1;
+    int mainValue = 0;
+    std::vector<int> subKey{};
+    std::vector<int> subValue{};
+    bool OpenPrizeType = false;
+    double LotteryBonus = 0;
+    int MainLampDouble = 0;
+    EFighterlType mFighterlType = EFighterlType::Princess;
+};
+
+RtBaseGame ToRecord(const LampEditor& row);
+
 class ResultProcessor {
 public:
     // For ArcadeRoomOf: the ring's round, then the midas multiplier, the super round's foe and the song.
@@ -19,7 +36,8 @@ public:
     // names none keeps those of the round before.
     RtBaseGame CalculateRealResult();
     // Here the first further lamp decides. Empty, with an error logged, when the editor has no results.
-    std::optional<RtBaseGame> CalculateFakeResult(const ResultEditor& editor);
+    // The editor makes its list afresh first, so that a row changed while the game runs is played as it now is.
+    std::optional<RtBaseGame> CalculateFakeResult(ResultEditor& editor);
 
 private:
     void TakeFrom(const LightDictionary& subLamps, bool lastDecides);

@@ -108,12 +108,12 @@ void AddWinBoard(Node& scene, QvGM& game) {
 }
 
 // What is played with the setting IsRealResult off.
-std::vector<RtBaseGame> TestResults() {
+std::vector<LampEditor> TestResults() {
     using enum EGameType;
-    return {{.gameType = 一般獎, .mainResult = {{5, 0}}},
-            {.gameType = 二連, .mainResult = {{1, 0}}, .subResult = {{14, 0}}, .OpenPrizeType = true},
-            {.gameType = 點石成金, .mainResult = {{22, 0}}, .MainLampDouble = 3},
-            {.gameType = 連線彩金, .mainResult = {{12, 0}}, .LotteryBonus = 1234}};
+    return {{.gameType = 一般獎, .mainKey = 5},
+            {.gameType = 二連, .mainKey = 1, .subKey = {14}, .subValue = {0}, .OpenPrizeType = true},
+            {.gameType = 點石成金, .mainKey = 22, .MainLampDouble = 3},
+            {.gameType = 連線彩金, .mainKey = 12, .LotteryBonus = 1234}};
 }
 
 // The reset before the first round moves the editor onto its first result.

@@ -485,5 +485,28 @@ TEST_F(Goalfest2022Test, TheScriptedRoundsPlayInTurnFromTheFirst) {
     EXPECT_EQ(game().mResultEditor->GameListIndex, 2) << "the reset before the third round has moved on to its entry";
 }
 
+// A test round of all prizes takes its multiplier from the editor's row, and the row is read afresh at every round.
+TEST_F(Goalfest2022Test, ATestRoundOfAllPrizesPaysTheMultiplierOfItsRow) {
+    UseAsset("settings.json", R"({"IsRealResult": false})");
+    Sit();
+    auto& editor = dynamic_cast<RowEditorOf<LampEditor>&>(*game().mResultEditor);
+    editor.EditorList = {{.gameType = GameType::AllPrize, .mainKey = kSpecial, .allPrizesOdds = 60}};
+    PlayTo<State_OpenAwardOf<QvGM>>();
+    EXPECT_EQ(game().result.AllPrizesOdds(), 60);
+    EXPECT_THAT(game().PlaneOdds(), testing::Each(testing::Pair(testing::_, 60)));
+}
+
+// The seat page on view is clear and every other one is dimmed to half.
+TEST_F(Goalfest2022Test, TheSeatsNotOnViewAreDimmedToHalf) {
+    Sit();
+    PlayTo<State_BetTime>();
+    PlayFor(0.1);
+    const int shown = MainUser().SeatID;
+    for (int page = 0; page <= kTableSeats; ++page) {
+        const Node& dimmer = WaitFor(fmt::format("SeatPage{}", page)).Child("Dimmer");
+        EXPECT_FLOAT_EQ(dimmer.color.a * dimmer.alpha, page == shown ? 0 : 0.5f) << page;
+    }
+}
+
 }  // namespace
 }  // namespace gh::goalfest2022

@@ -34,6 +34,13 @@ StripEntry EntryOf(GameType kind, int mainLight, int figure = 0) {
 
 }  // namespace
 
+RtBaseGame ToRecord(const LampEditor& row) {
+    RtBaseGame record{
+        .gameType = row.gameType, .mainResult = {{row.mainKey, row.mainValue}}, .allPrizesOdds = row.allPrizesOdds};
+    for (std::size_t sub = 0; sub < row.subKey.size(); ++sub) record.subResult[row.subKey[sub]] = row.subValue[sub];
+    return record;
+}
+
 QvGM::QvGM() {
     using enum Goalfest2022_Sound;
     // No voice opens or closes the bets; every second of the count has its tick.

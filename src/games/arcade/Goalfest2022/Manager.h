@@ -13,6 +13,22 @@ namespace gh::goalfest2022 {
 
 using ResultEditor = ResultEditorOf<RtBaseGame>;
 
+// A developer's test round: the server's prize kind, the main lamp and the further lamps with their values (as many
+// values as lamps, each lamp once), the open-prize flag and linked bonus, which these rounds carry unread, and the
+// multiplier of all prizes.
+struct LampEditor {
+    GameType gameType = GameType::Normal;
+    int mainKey = 1;
+    int mainValue = 0;
+    std::vector<int> subKey{};
+    std::vector<int> subValue{};
+    bool OpenPrizeType = false;
+    double LotteryBonus = 0;
+    int allPrizesOdds = 0;
+};
+
+RtBaseGame ToRecord(const LampEditor& row);
+
 class QvGM : public LampTableOf<QvGM, RtBaseGame> {
 public:
     QvGM();

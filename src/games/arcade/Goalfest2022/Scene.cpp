@@ -164,11 +164,11 @@ void AddWinBoard(Node& scene, QvGM& game) {
 }
 
 // What is played with the setting IsRealResult off.
-std::vector<RtBaseGame> TestResults() {
+std::vector<LampEditor> TestResults() {
     using enum GameType;
-    return {{.gameType = Normal, .mainResult = {{5, 0}}},
-            {.gameType = ShootLight, .mainResult = {{1, 0}}, .subResult = {{14, 0}, {8, 0}}, .TopOrDownLamp = 1},
-            {.gameType = AllPrize, .mainResult = {{kSpecial, 50}}}};
+    return {{.gameType = Normal, .mainKey = 5},
+            {.gameType = ShootLight, .mainKey = 1, .subKey = {14, 8}, .subValue = {0, 0}},
+            {.gameType = AllPrize, .mainKey = kSpecial, .mainValue = 50, .allPrizesOdds = 50}};
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ protected:
     virtual Result RealResult() = 0;
     // An empty result, which cannot be shown, when the editor has none.
     virtual Result TestResult() {
+        mResultEditor->Save();
         const Result* test = mResultEditor->Current();
         return test ? *test : Result();
     }

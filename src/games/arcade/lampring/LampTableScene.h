@@ -13,11 +13,18 @@
 
 namespace gh {
 
-template <class Game, class Result>
-Game& AddLampTable(Node& scene, std::vector<Result> testResults) {
+// The editor takes the test results as they stand, or rows that it makes into results.
+template <class Game, class Entry>
+Game& AddLampTable(Node& scene, std::vector<Entry> testResults) {
     auto& game = AddNode(scene, "GameManager").template Add<Game>();
-    game.mResultEditor = AddNode(scene, "ResultEditor").template Add<ResultEditorOf<Result>>();
-    game.mResultEditor->GameList = std::move(testResults);
+    if constexpr (requires { ToRecord(std::declval<const Entry&>()); }) {
+        auto& editor = AddNode(scene, "ResultEditor").template Add<RowEditorOf<Entry>>();
+        editor.EditorList = std::move(testResults);
+        game.mResultEditor = editor;
+    } else {
+        game.mResultEditor = AddNode(scene, "ResultEditor").template Add<ResultEditorOf<Entry>>();
+        game.mResultEditor->GameList = std::move(testResults);
+    }
     return game;
 }
 
@@ -32,8 +39,8 @@ struct TableFront {
 void AddTableFront(Node& scene, TableGame& game, TableFront front);
 
 // A table's scene from the manager to the front, with the table's own steps between, from the back.
-template <class Game, class Result>
-void BuildLampTable(Node& scene, std::vector<Result> testResults, std::initializer_list<void (*)(Node&, Game&)> steps,
+template <class Game, class Entry>
+void BuildLampTable(Node& scene, std::vector<Entry> testResults, std::initializer_list<void (*)(Node&, Game&)> steps,
                     TableFront front) {
     Game& game = AddLampTable<Game>(scene, std::move(testResults));
     for (const auto step : steps) step(scene, game);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "base/Log.h"
@@ -40,6 +41,34 @@ public:
         }
         return &GameList.at(GameListIndex);
     }
+    // Makes the list afresh from the rows a developer entered, before each round played from it. A list that the
+    // scene fills as it stands is kept.
+    virtual void Save() {}
+};
+
+// Hand-made results entered as rows, each a prize, its main lamp and further lamps with their values, and the prize's
+// own figures; `ToRecord(row)`, found beside the row, makes a row's result. The list is made afresh as the editor
+// starts and before every round played from it, so that a row changed while the game runs is played as it now is.
+template <class Row>
+class RowEditorOf : public ResultEditorOf<decltype(ToRecord(std::declval<const Row&>()))> {
+public:
+    std::vector<Row> EditorList;
+
+    // A row whose further lamps repeat, or that has fewer values than further lamps, is reported and left out.
+    void Save() override {
+        this->GameList.clear();
+        for (std::size_t index = 0; index < EditorList.size(); ++index) {
+            const Row& row = EditorList[index];
+            const std::set<int> distinct(row.subKey.begin(), row.subKey.end());
+            if (row.subValue.size() < row.subKey.size() || distinct.size() < row.subKey.size()) {
+                LogWarning("Test result {} has {} further lamps, {} of them distinct, and {} values; it is left out",
+                           index, row.subKey.size(), distinct.size(), row.subValue.size());
+                continue;
+            }
+            this->GameList.push_back(ToRecord(row));
+        }
+    }
+    void OnStart() override { Save(); }
 };
 
 using ResultEditor = ResultEditorOf<RtBaseGame>;

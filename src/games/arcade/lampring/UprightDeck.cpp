@@ -25,6 +25,8 @@ HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 si
     constexpr float kMiddle = -40;
     panel.AddBoard({kMiddle, 10}, fields);
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
+    // The seats not on view are dimmed to half.
+    game.mPlayerInfo->dimmedShade = 0.5f;
     HistoryManager& history = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
     if (look.eraser) {
