@@ -177,21 +177,22 @@ double MightyDigger_QvGM::JackpotText(std::size_t level) const {
     return odds * MainUser().TotalBet * factor;
 }
 
-// Every half second the grand jackpot's factor is drawn anew between the room's smallest and largest, to cents.
+// Every half second the grand jackpot's factor is drawn anew between the room's smallest and largest, to cents, and
+// its amount is written again: the round's jackpot while a round carries one, else the factor times the room's odds
+// and the total bet. Between two writings it stands, whatever the bet does.
 Routine MightyDigger_QvGM::DrawGrandFactor() {
     for (;;) {
         const float drawn =
             Random::Between(static_cast<float>(RoomFigure(kJpMin)), static_cast<float>(RoomFigure(kJpMax)));
         fakeOdds_ = static_cast<float>(std::floor(RoundHalfEven(drawn * 100.0, 2)) / 100);
+        grandText_ =
+            isGameStart_ && Round().Bonus > 0 ? Round().Bonus : fakeOdds_ * RoomFigure(kJpOdds) * MainUser().TotalBet;
         co_await Seconds(kGrandRedraw);
     }
 }
 
 double MightyDigger_QvGM::GrandJackpotText() const {
-    if (isGameStart_ && Round().Bonus > 0) {
-        return Round().Bonus;
-    }
-    return fakeOdds_ * RoomFigure(kJpOdds) * MainUser().TotalBet;
+    return grandText_;
 }
 
 // --- Idle ---
@@ -822,7 +823,7 @@ Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::ve
     for (const int reel : carts) {
         const auto at = static_cast<std::size_t>(reel + 1);
         train->ShowDice(reel, At(Round().RightWild_X, at), At(Round().PlayerFightMove, at),
-                        Random::Range(0, kDieFaces));
+                        Random::Range(0, kDiceDraws));
     }
     PlayOnce(MD_minerDice2Award);
     ReadRespins();

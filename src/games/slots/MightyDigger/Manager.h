@@ -56,7 +56,8 @@ public:
     const MightyDigger_BonusInformation& Bonus() const { return bonus_; }
     // The seven jackpot texts: their odds times the total bet, times a factor that shimmers between rounds.
     double JackpotText(std::size_t level) const;
-    // The grand jackpot: the round's when it carries one, else the room's odds times the total bet and a factor.
+    // The grand jackpot as last written, every half second: the round's when it carries one, else the room's odds
+    // times the total bet and a factor.
     double GrandJackpotText() const;
 
     void 點擊命令() override;
@@ -157,6 +158,7 @@ private:
     double standInWin_ = 0;  // the round's win that the total started from, outside both bonuses
     double countFrom_ = 0;   // the total before the round on screen
     float fakeOdds_ = 1;     // the grand jackpot's, to cents
+    double grandText_ = 0;   // the grand jackpot's amount, as last written
     std::array<float, kJackpotOdds.size()> shimmer_{};
 };
 

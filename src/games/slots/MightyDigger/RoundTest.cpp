@@ -680,6 +680,23 @@ TEST_F(MightyDiggerRound, TheGrandJackpotShortensLargeAmounts) {
     Round().JPGameInfo = room;
 }
 
+// The grand jackpot's amount is written every half second: a bet changed just after a writing shows half a second
+// later, not at once.
+TEST_F(MightyDiggerRound, TheGrandJackpotIsWrittenEveryHalfSecond) {
+    const std::vector<double> room = Round().JPGameInfo;
+    const double bet = MainUser().TotalBet;
+    Round().JPGameInfo = {100, 0, 0, 0, 1, 0, 0, 0, 1};  // a factor of 1
+    MainUser().TotalBet = 2;
+    WaitUntil("a writing", [] { return Slot().GrandJackpotText() == 200; });
+    MainUser().TotalBet = 3;
+    Wait(0.3);
+    EXPECT_EQ(Slot().GrandJackpotText(), 200);
+    Wait(0.3);
+    EXPECT_EQ(Slot().GrandJackpotText(), 300);
+    MainUser().TotalBet = bet;
+    Round().JPGameInfo = room;
+}
+
 // The super bonus's settlement sounds as its banner closes, not as it opens.
 TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
     Deal("super-bonus");
