@@ -522,13 +522,7 @@ void MightyDigger_QvGM::FillBowl() {
 // He stands idle from each spin, excited while an award blows up more carts, and sad from the end of a cart award
 // to the next spin.
 void MightyDigger_QvGM::MinerSpinAniController(std::string_view clip, bool loop) {
-    if (loop) {
-        minerStands_ = clip;
-        miner->SetAnimation(0, clip, true);
-        return;
-    }
-    miner->SetAnimation(0, clip, false);
-    miner->AddAnimation(0, minerStands_, true);
+    miner->SetAnimation(0, clip, loop);
 }
 
 // --- Score ---

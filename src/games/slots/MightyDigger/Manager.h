@@ -128,8 +128,7 @@ private:
     // The awards are over: the carts go out, the planted wilds with them.
     void ClearMincartAwardSetting();
     void EndRespins();
-    // The miner plays a clip: looping, as the one he stands in until the next, or once, after which he goes back to
-    // the one he stands in.
+    // The miner plays a clip: looping until the next, or once, after which he holds its last pose until the next.
     void MinerSpinAniController(std::string_view clip, bool loop);
     void FillBowl();
     double RoomFigure(std::size_t index) const;
@@ -154,11 +153,10 @@ private:
     bool opening_ = false;           // the super bonus's opening is on, which starts its music itself
     bool tapped_ = false;            // the spin being asked for is the player's
     std::deque<std::string> steps_;  // the flow's steps still to be named
-    std::string minerStands_ = "Idle";
-    double standInWin_ = 0;  // the round's win that the total started from, outside both bonuses
-    double countFrom_ = 0;   // the total before the round on screen
-    float fakeOdds_ = 1;     // the grand jackpot's, to cents
-    double grandText_ = 0;   // the grand jackpot's amount, as last written
+    double standInWin_ = 0;          // the round's win that the total started from, outside both bonuses
+    double countFrom_ = 0;           // the total before the round on screen
+    float fakeOdds_ = 1;             // the grand jackpot's, to cents
+    double grandText_ = 0;           // the grand jackpot's amount, as last written
     std::array<float, kJackpotOdds.size()> shimmer_{};
 };
 

@@ -680,6 +680,22 @@ TEST_F(MightyDiggerRound, TheGrandJackpotShortensLargeAmounts) {
     Round().JPGameInfo = room;
 }
 
+// A coin into the bowl excites the miner once, and he holds the last pose of his jump until the next spin.
+TEST_F(MightyDiggerRound, ACoinExcitesTheMinerOnceAndHeHoldsHisLastPose) {
+    Deal("bowl-level");
+    Stake();
+    WaitUntil("a coin", [] {
+        const TrackEntry* clip = Slot().miner->Current();
+        return clip != nullptr && clip->Name() == "Excited" && !clip->Loops();
+    });
+    Wait(2);
+    const TrackEntry* clip = Slot().miner->Current();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "Excited");
+    EXPECT_TRUE(clip->IsComplete());
+    PlayOut();
+}
+
 // The grand jackpot's amount is written every half second: a bet changed just after a writing shows half a second
 // later, not at once.
 TEST_F(MightyDiggerRound, TheGrandJackpotIsWrittenEveryHalfSecond) {
