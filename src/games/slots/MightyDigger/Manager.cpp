@@ -674,6 +674,13 @@ Routine MightyDigger_QvGM::RevealCarts() {
     if (isMincartAward_) {
         MinerSpinAniController("Excited", true);
     }
+    // The dynamites of every reel blown up go off together, each reel's with its own sound, and their carts with
+    // them.
+    if (!hit_.empty()) {
+        Vibrate();
+        StartRoutine(ShakeScreen(stage, kShakeTime, kShakeLevel));
+    }
+    std::vector<RoutineHandle> blasts;
     for (const int reel : hit_) {
         for (const int cell : reels->CellsOf(reel)) {
             if (reels->mResult.at(cell) == Dynamite) {
@@ -681,16 +688,12 @@ Routine MightyDigger_QvGM::RevealCarts() {
             }
         }
         GameAudio().PlaySound(kBlasts.at(static_cast<std::size_t>(reel)));
-        Vibrate();
-        StartRoutine(ShakeScreen(stage, kShakeTime, kShakeLevel));
-        co_await train->Explode(reel);
-        for (const int cell : reels->CellsOf(reel)) {
-            if (reels->mResult.at(cell) == Dynamite) {
-                ShowBombEnd(cell);
-            }
-        }
-        awarded_.push_back(reel);
+        blasts.push_back(StartRoutine(BlowUp(reel)));
     }
+    for (const RoutineHandle& blast : blasts) {
+        co_await blast;
+    }
+    awarded_.insert(awarded_.end(), hit_.begin(), hit_.end());
     isMincartAward_ = true;
     FlyBombs();
     co_await Seconds(kBombFlight);
@@ -708,6 +711,16 @@ Routine MightyDigger_QvGM::RevealCarts() {
         co_await MarkRespinBonus();
     }
     SetStatus("RespinGame入場動畫流程結束");
+}
+
+// A cart blows up, and what the blast leaves of its reel's dynamites stays in sight.
+Routine MightyDigger_QvGM::BlowUp(int reel) {
+    co_await train->Explode(reel);
+    for (const int cell : reels->CellsOf(reel)) {
+        if (reels->mResult.at(cell) == Dynamite) {
+            ShowBombEnd(cell);
+        }
+    }
 }
 
 Routine MightyDigger_QvGM::ShowJackpots(const std::vector<int>& carts) {

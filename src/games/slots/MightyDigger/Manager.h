@@ -99,6 +99,7 @@ private:
     // The carts that this round blows up, one after another, turn over their awards. Outside the respins they are
     // paid by the next round, which the game is then owed, unless they are the last of the five.
     Routine RevealCarts();
+    Routine BlowUp(int reel);
     bool PaysCartsNow() const;
     bool OwesAwardRound() const { return !hit_.empty() && !PaysCartsNow(); }
     // What the carts pay out as they are paid: the grand jackpot, and the dice that open the respin bonus.

@@ -680,6 +680,25 @@ TEST_F(MightyDiggerRound, TheGrandJackpotShortensLargeAmounts) {
     Round().JPGameInfo = room;
 }
 
+// The carts that a round blows up go off together: the first, third and fifth reels' blasts sound in one frame.
+TEST_F(MightyDiggerRound, TheCartsThatARoundBlowsUpGoOffTogether) {
+    const SoundPlays plays;
+    Deal("three-dice-carts");
+    Stake();
+    const std::array blasts{MightyDigger_Sound::MD_reel1, MightyDigger_Sound::MD_reel3, MightyDigger_Sound::MD_reel5};
+    std::map<std::size_t, double> heard;
+    PlayUntil("the blasts", [&] {
+        for (std::size_t reel = 0; reel < blasts.size(); ++reel) {
+            if (!heard.contains(reel) && plays.Of(blasts[reel]) > 0) heard[reel] = Time::Now();
+        }
+        return heard.size() == blasts.size();
+    });
+    EXPECT_EQ(heard.at(0), heard.at(1));
+    EXPECT_EQ(heard.at(1), heard.at(2));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A coin into the bowl excites the miner once, and he holds the last pose of his jump until the next spin.
 TEST_F(MightyDiggerRound, ACoinExcitesTheMinerOnceAndHeHoldsHisLastPose) {
     Deal("bowl-level");
