@@ -177,21 +177,22 @@ double MightyDigger_QvGM::JackpotText(std::size_t level) const {
     return odds * MainUser().TotalBet * factor;
 }
 
-// Every half second the grand jackpot's factor is drawn anew between the room's smallest and largest, to cents.
+// Every half second the grand jackpot's factor is drawn anew between the room's smallest and largest, to cents, and
+// its amount is written again: the round's jackpot while a round carries one, else the factor times the room's odds
+// and the total bet. Between two writings it stands, whatever the bet does.
 Routine MightyDigger_QvGM::DrawGrandFactor() {
     for (;;) {
         const float drawn =
             Random::Between(static_cast<float>(RoomFigure(kJpMin)), static_cast<float>(RoomFigure(kJpMax)));
         fakeOdds_ = static_cast<float>(std::floor(RoundHalfEven(drawn * 100.0, 2)) / 100);
+        grandText_ =
+            isGameStart_ && Round().Bonus > 0 ? Round().Bonus : fakeOdds_ * RoomFigure(kJpOdds) * MainUser().TotalBet;
         co_await Seconds(kGrandRedraw);
     }
 }
 
 double MightyDigger_QvGM::GrandJackpotText() const {
-    if (isGameStart_ && Round().Bonus > 0) {
-        return Round().Bonus;
-    }
-    return fakeOdds_ * RoomFigure(kJpOdds) * MainUser().TotalBet;
+    return grandText_;
 }
 
 // --- Idle ---
@@ -521,13 +522,7 @@ void MightyDigger_QvGM::FillBowl() {
 // He stands idle from each spin, excited while an award blows up more carts, and sad from the end of a cart award
 // to the next spin.
 void MightyDigger_QvGM::MinerSpinAniController(std::string_view clip, bool loop) {
-    if (loop) {
-        minerStands_ = clip;
-        miner->SetAnimation(0, clip, true);
-        return;
-    }
-    miner->SetAnimation(0, clip, false);
-    miner->AddAnimation(0, minerStands_, true);
+    miner->SetAnimation(0, clip, loop);
 }
 
 // --- Score ---
@@ -679,6 +674,13 @@ Routine MightyDigger_QvGM::RevealCarts() {
     if (isMincartAward_) {
         MinerSpinAniController("Excited", true);
     }
+    // The dynamites of every reel blown up go off together, each reel's with its own sound, and their carts with
+    // them.
+    if (!hit_.empty()) {
+        Vibrate();
+        StartRoutine(ShakeScreen(stage, kShakeTime, kShakeLevel));
+    }
+    std::vector<RoutineHandle> blasts;
     for (const int reel : hit_) {
         for (const int cell : reels->CellsOf(reel)) {
             if (reels->mResult.at(cell) == Dynamite) {
@@ -686,16 +688,12 @@ Routine MightyDigger_QvGM::RevealCarts() {
             }
         }
         GameAudio().PlaySound(kBlasts.at(static_cast<std::size_t>(reel)));
-        Vibrate();
-        StartRoutine(ShakeScreen(stage, kShakeTime, kShakeLevel));
-        co_await train->Explode(reel);
-        for (const int cell : reels->CellsOf(reel)) {
-            if (reels->mResult.at(cell) == Dynamite) {
-                ShowBombEnd(cell);
-            }
-        }
-        awarded_.push_back(reel);
+        blasts.push_back(StartRoutine(BlowUp(reel)));
     }
+    for (const RoutineHandle& blast : blasts) {
+        co_await blast;
+    }
+    awarded_.insert(awarded_.end(), hit_.begin(), hit_.end());
     isMincartAward_ = true;
     FlyBombs();
     co_await Seconds(kBombFlight);
@@ -713,6 +711,16 @@ Routine MightyDigger_QvGM::RevealCarts() {
         co_await MarkRespinBonus();
     }
     SetStatus("RespinGame入場動畫流程結束");
+}
+
+// A cart blows up, and what the blast leaves of its reel's dynamites stays in sight.
+Routine MightyDigger_QvGM::BlowUp(int reel) {
+    co_await train->Explode(reel);
+    for (const int cell : reels->CellsOf(reel)) {
+        if (reels->mResult.at(cell) == Dynamite) {
+            ShowBombEnd(cell);
+        }
+    }
 }
 
 Routine MightyDigger_QvGM::ShowJackpots(const std::vector<int>& carts) {
@@ -822,7 +830,7 @@ Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::ve
     for (const int reel : carts) {
         const auto at = static_cast<std::size_t>(reel + 1);
         train->ShowDice(reel, At(Round().RightWild_X, at), At(Round().PlayerFightMove, at),
-                        Random::Range(0, kDieFaces));
+                        Random::Range(0, kDiceDraws));
     }
     PlayOnce(MD_minerDice2Award);
     ReadRespins();

@@ -56,7 +56,8 @@ public:
     const MightyDigger_BonusInformation& Bonus() const { return bonus_; }
     // The seven jackpot texts: their odds times the total bet, times a factor that shimmers between rounds.
     double JackpotText(std::size_t level) const;
-    // The grand jackpot: the round's when it carries one, else the room's odds times the total bet and a factor.
+    // The grand jackpot as last written, every half second: the round's when it carries one, else the room's odds
+    // times the total bet and a factor.
     double GrandJackpotText() const;
 
     void 點擊命令() override;
@@ -98,6 +99,7 @@ private:
     // The carts that this round blows up, one after another, turn over their awards. Outside the respins they are
     // paid by the next round, which the game is then owed, unless they are the last of the five.
     Routine RevealCarts();
+    Routine BlowUp(int reel);
     bool PaysCartsNow() const;
     bool OwesAwardRound() const { return !hit_.empty() && !PaysCartsNow(); }
     // What the carts pay out as they are paid: the grand jackpot, and the dice that open the respin bonus.
@@ -127,8 +129,7 @@ private:
     // The awards are over: the carts go out, the planted wilds with them.
     void ClearMincartAwardSetting();
     void EndRespins();
-    // The miner plays a clip: looping, as the one he stands in until the next, or once, after which he goes back to
-    // the one he stands in.
+    // The miner plays a clip: looping until the next, or once, after which he holds its last pose until the next.
     void MinerSpinAniController(std::string_view clip, bool loop);
     void FillBowl();
     double RoomFigure(std::size_t index) const;
@@ -153,10 +154,10 @@ private:
     bool opening_ = false;           // the super bonus's opening is on, which starts its music itself
     bool tapped_ = false;            // the spin being asked for is the player's
     std::deque<std::string> steps_;  // the flow's steps still to be named
-    std::string minerStands_ = "Idle";
-    double standInWin_ = 0;  // the round's win that the total started from, outside both bonuses
-    double countFrom_ = 0;   // the total before the round on screen
-    float fakeOdds_ = 1;     // the grand jackpot's, to cents
+    double standInWin_ = 0;          // the round's win that the total started from, outside both bonuses
+    double countFrom_ = 0;           // the total before the round on screen
+    float fakeOdds_ = 1;             // the grand jackpot's, to cents
+    double grandText_ = 0;           // the grand jackpot's amount, as last written
     std::array<float, kJackpotOdds.size()> shimmer_{};
 };
 

@@ -680,6 +680,58 @@ TEST_F(MightyDiggerRound, TheGrandJackpotShortensLargeAmounts) {
     Round().JPGameInfo = room;
 }
 
+// The carts that a round blows up go off together: the first, third and fifth reels' blasts sound in one frame.
+TEST_F(MightyDiggerRound, TheCartsThatARoundBlowsUpGoOffTogether) {
+    const SoundPlays plays;
+    Deal("three-dice-carts");
+    Stake();
+    const std::array blasts{MightyDigger_Sound::MD_reel1, MightyDigger_Sound::MD_reel3, MightyDigger_Sound::MD_reel5};
+    std::map<std::size_t, double> heard;
+    PlayUntil("the blasts", [&] {
+        for (std::size_t reel = 0; reel < blasts.size(); ++reel) {
+            if (!heard.contains(reel) && plays.Of(blasts[reel]) > 0) heard[reel] = Time::Now();
+        }
+        return heard.size() == blasts.size();
+    });
+    EXPECT_EQ(heard.at(0), heard.at(1));
+    EXPECT_EQ(heard.at(1), heard.at(2));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A coin into the bowl excites the miner once, and he holds the last pose of his jump until the next spin.
+TEST_F(MightyDiggerRound, ACoinExcitesTheMinerOnceAndHeHoldsHisLastPose) {
+    Deal("bowl-level");
+    Stake();
+    WaitUntil("a coin", [] {
+        const TrackEntry* clip = Slot().miner->Current();
+        return clip != nullptr && clip->Name() == "Excited" && !clip->Loops();
+    });
+    Wait(2);
+    const TrackEntry* clip = Slot().miner->Current();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "Excited");
+    EXPECT_TRUE(clip->IsComplete());
+    PlayOut();
+}
+
+// The grand jackpot's amount is written every half second: a bet changed just after a writing shows half a second
+// later, not at once.
+TEST_F(MightyDiggerRound, TheGrandJackpotIsWrittenEveryHalfSecond) {
+    const std::vector<double> room = Round().JPGameInfo;
+    const double bet = MainUser().TotalBet;
+    Round().JPGameInfo = {100, 0, 0, 0, 1, 0, 0, 0, 1};  // a factor of 1
+    MainUser().TotalBet = 2;
+    WaitUntil("a writing", [] { return Slot().GrandJackpotText() == 200; });
+    MainUser().TotalBet = 3;
+    Wait(0.3);
+    EXPECT_EQ(Slot().GrandJackpotText(), 200);
+    Wait(0.3);
+    EXPECT_EQ(Slot().GrandJackpotText(), 300);
+    MainUser().TotalBet = bet;
+    Round().JPGameInfo = room;
+}
+
 // The super bonus's settlement sounds as its banner closes, not as it opens.
 TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
     Deal("super-bonus");

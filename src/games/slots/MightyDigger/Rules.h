@@ -69,6 +69,8 @@ inline int DiceFor(int total) {
 // `draw` (any number from 0) picks one, so the split never loops; a total that no face or pair can show is clamped
 // to the nearest that can.
 std::array<int, 2> SplitDice(int total, int dice, int draw);
+// A draw from 0 up to this picks every split of a total equally, for any number of splits that a total has.
+inline constexpr int kDiceDraws = 60;
 
 // The respin bonus as it stands after a round: `LeftWild_X` and `EnemyFightMove` of the broadcast.
 struct Respins {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace gh::mighty_digger {
 namespace {
 
@@ -125,6 +127,23 @@ TEST(MightyDiggerRules, DiceShowTheirTotalAndClampWhatNoDiceCanShow) {
     }
     EXPECT_EQ(DiceFor(6), 1);
     EXPECT_EQ(DiceFor(7), 2);
+}
+
+// Two dice fall on a first face drawn evenly from those that leave the second one a face: 8 shows 2 and 6, 3 and 5,
+// 4 and 4, 5 and 3, 6 and 2 equally often.
+TEST(MightyDiggerRules, EverySplitOfATotalComesUpEquallyOften) {
+    for (int total = kDieFaces + 1; total <= kMostDice; ++total) {
+        SCOPED_TRACE(total);
+        std::map<int, int> firsts;
+        for (int draw = 0; draw < kDiceDraws; ++draw) {
+            const std::array<int, 2> faces = SplitDice(total, 2, draw);
+            EXPECT_EQ(faces[0] + faces[1], total);
+            ++firsts[faces[0]];
+        }
+        const int splits = kMostDice + 1 - total;
+        EXPECT_EQ(static_cast<int>(firsts.size()), splits);
+        for (const auto& [face, count] : firsts) EXPECT_EQ(count, kDiceDraws / splits) << face;
+    }
 }
 
 }  // namespace
