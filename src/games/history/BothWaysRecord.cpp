@@ -17,7 +17,7 @@ void MarkWilds(HistoryLine& line, int wild, const BothWaysRecord& form) {
     }
     line.badges.push_back(fmt::format("Symbol{}", form.wild));
     if (form.wildFactor) {
-        line.label = Tr("history.wildFactor", line.label, wild);
+        line.label = Tr(form.wildFactorPhrase, line.label, wild);
     }
 }
 

@@ -121,6 +121,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                                     .wild = Wild,
                                     .scatter = Scatter,
                                     .wildFactor = true,
+                                    .wildFactorPhrase = "history.wildTimes",
                                     .sidesInTurn = true,
                                     .chainBet = true,
                                     .sideArrows = false});

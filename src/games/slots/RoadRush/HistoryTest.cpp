@@ -35,6 +35,17 @@ TEST_F(RoadRushHistory, ALineRowShowsNoArrowAndAWildOnlyWithItsFactor) {
     EXPECT_NE(lines[1].label.Str().find("2"), std::string::npos) << lines[1].label.Str();
 }
 
+// The wilds' factor is written after its "X" beside the badge, on a line and on a chain alike, and nothing else with
+// it.
+TEST_F(RoadRushHistory, TheWildsFactorReadsXAndTheFactor) {
+    const HistoryRound round = ReadRecord({.result = fmt::format("{};3_2_2_4,;;39_3_6;;", kCells), .bet = "0.5"});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].label.Str(), "Line 3  X2");
+    EXPECT_EQ(lines[1].label.Str(), "X3  X3");
+    EXPECT_EQ(lines[1].badges, (std::vector<std::string>{fmt::format("Symbol{}", Wild)}));
+}
+
 // The table's ends and the longest runs, where a mistyped row would show.
 TEST_F(RoadRushHistory, EachPrizeShowsItsOddsFromTheWindowsTable) {
     const std::pair<int, std::string_view> cases[] = {{1, "3"},     {9, "200"}, {16, "300"},   {24, "1000"},
