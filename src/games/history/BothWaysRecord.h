@@ -35,6 +35,8 @@ struct BothWaysRecord {
     bool chainFactor = false;
     // Each line carries an arrow towards the end it pays from; off, the lines of both ends look alike.
     bool sideArrows = true;
+    // A line that lacks one of its four figures keeps its place as a blank row and adds nothing.
+    bool blankLineOnMissingFigure = false;
 };
 
 // Lines of both sides are listed by number (or side by side, see `sidesInTurn`); those of one side alone as the record

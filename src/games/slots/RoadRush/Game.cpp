@@ -124,7 +124,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                                     .wildFactorPhrase = "history.wildTimes",
                                     .sidesInTurn = true,
                                     .chainBet = true,
-                                    .sideArrows = false});
+                                    .sideArrows = false,
+                                    .blankLineOnMissingFigure = true});
 }
 
 void RoadRush_QvGM::BuildScene(Node& scene) {

@@ -46,6 +46,19 @@ TEST_F(RoadRushHistory, TheWildsFactorReadsXAndTheFactor) {
     EXPECT_EQ(lines[1].badges, (std::vector<std::string>{fmt::format("Symbol{}", Wild)}));
 }
 
+// A line that lacks a figure keeps its place as a blank row, and the lines after it are read on.
+TEST_F(RoadRushHistory, ALineMissingAFigureIsABlankRow) {
+    const HistoryRound round =
+        ReadRecord({.result = fmt::format("{};_2_0_1,5_1_0_1,;3_2__4,;;;", kCells), .bet = "0.5"});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 3u);
+    for (const int blank : {0, 2}) {
+        EXPECT_TRUE(lines[blank].path.empty() && lines[blank].label.IsEmpty()) << blank;
+        EXPECT_FALSE(lines[blank].win.has_value()) << blank;
+    }
+    EXPECT_EQ(lines[1].win, 1);
+}
+
 // The table's ends and the longest runs, where a mistyped row would show.
 TEST_F(RoadRushHistory, EachPrizeShowsItsOddsFromTheWindowsTable) {
     const std::pair<int, std::string_view> cases[] = {{1, "3"},     {9, "200"}, {16, "300"},   {24, "1000"},
