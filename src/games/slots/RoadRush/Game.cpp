@@ -151,6 +151,7 @@ void RoadRush_QvGM::BuildScene(Node& scene) {
     if (!Sys().IsRealResult) {
         Node& canvas = AddCanvas(scene, "TestCalculator", SortingLayer::UI, kBetBarOrder + 10);
         AddNode(canvas, "Calculator", {60, 0}).Add<RoadRush_TestReult>();
+        mVirPanel = canvas;
     }
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
