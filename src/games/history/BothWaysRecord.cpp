@@ -17,7 +17,7 @@ void MarkWilds(HistoryLine& line, int wild, const BothWaysRecord& form) {
     }
     line.badges.push_back(fmt::format("Symbol{}", form.wild));
     if (form.wildFactor) {
-        line.label = Tr("history.wildFactor", line.label, wild);
+        line.label = Tr(form.wildFactorPhrase, line.label, wild);
     }
 }
 
@@ -28,6 +28,10 @@ HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& for
     std::vector<std::pair<int, HistoryLine>> lines;
     for (const int side : {kLeftLines, kRightLines}) {
         for (const RecordText& win : parts.Entries(side)) {
+            if (form.blankLineOnMissingFigure && !(win.Has(0) && win.Has(1) && win.Has(2) && win.Has(3))) {
+                lines.emplace_back(0, HistoryLine{});
+                continue;
+            }
             HistoryLine line = PayLineRow(form.grid, form.lines, win.Int(0), FormatNumber(form.awardOf(win.Int(1)).pay),
                                           row, win.Number(3));
             if (form.sideArrows) line.badges = {side == kLeftLines ? "Icon_Right" : "Icon_Left"};

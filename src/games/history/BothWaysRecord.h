@@ -21,6 +21,8 @@ struct BothWaysRecord {
     std::string_view countMark = "X";
     // The wild field is the factor of the wilds in the win, written beside its badge.
     bool wildFactor = false;
+    // How the factor is written after the label: a phrase of the label and the factor.
+    std::string_view wildFactorPhrase = "history.wildFactor";
     // The lines from the left all come first and then those from the right, each side as the record gives them,
     // instead of both sides by number.
     bool sidesInTurn = false;
@@ -33,6 +35,8 @@ struct BothWaysRecord {
     bool chainFactor = false;
     // Each line carries an arrow towards the end it pays from; off, the lines of both ends look alike.
     bool sideArrows = true;
+    // A line that lacks one of its four figures keeps its place as a blank row and adds nothing.
+    bool blankLineOnMissingFigure = false;
 };
 
 // Lines of both sides are listed by number (or side by side, see `sidesInTurn`); those of one side alone as the record

@@ -21,6 +21,8 @@ constexpr KindSet kOwnLobbiesInUse{GameKind::VastAzure, GameKind::PorpoiseLagoon
 LobbyRules WithHallTraits(LobbyRules rules, GameKind kind) {
     rules.mutesHallOnly = kHallOnlyMute.Contains(kind);
     rules.placesJackpotEffects = kind != GameKind::LotusLadRisen;
+    rules.jackpotsInSinglePrecision =
+        kind == GameKind::RoadRush || kind == GameKind::VastAzure || kind == GameKind::LotusLadRisen;
     return rules;
 }
 

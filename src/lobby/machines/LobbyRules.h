@@ -18,7 +18,8 @@ struct LobbyRules {
     bool hidesToolsOnLinkLoss = false;  // a plain lobby that also puts the tool plane away when its link goes down
     // Its sound switch turns only the lobby's own sound off and on, and the choice is not kept.
     bool mutesHallOnly = false;
-    bool placesJackpotEffects = true;  // lays the jackpot sparkles out for the game as it opens
+    bool placesJackpotEffects = true;        // lays the jackpot sparkles out for the game as it opens
+    bool jackpotsInSinglePrecision = false;  // its top bar writes each jackpot as a single-precision number
 };
 
 LobbyRules SlotLobbyRules(GameKind kind);

@@ -90,7 +90,10 @@ void JackpotBar::OnFrame() {
     FitScreen();
     if (taken_) return;
     const JackpotValues values = MainUser().InGameServer == Place::Seated ? SeatedJackpots() : LobbyJackpots();
-    for (std::size_t i = 0; i < values.size(); ++i) values_[i]->SetText(ScoreText(values[i]));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values_[i]->SetText(
+            ScoreText(singlePrecision ? static_cast<double>(static_cast<float>(values[i])) : values[i]));
+    }
     if (sum_) sum_->SetText(ScoreText(std::accumulate(values.begin(), values.end(), 0.0), kShowAsScore));
 }
 

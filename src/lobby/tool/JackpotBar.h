@@ -22,6 +22,9 @@ public:
     // other forms). From then on the bar no longer writes them itself.
     std::vector<Ref<Text>> TakeTexts();
 
+    // Each figure is written as the nearest single-precision number, which past 2^24 holds only even whole numbers.
+    bool singlePrecision = false;
+
     void OnCreate() override;
     void OnFrame() override;
 

@@ -45,6 +45,17 @@ TEST_F(RoadRushCalculator, JudgesTheChosenCellsAtTheWrittenBetAndShowsTheTotalBe
     EXPECT_EQ(calculator.BetTotal->GetText(), "12") << "an empty bet leaves the total bet as it was";
 }
 
+// PageDown hides the developer's panel and shows it again.
+TEST_F(RoadRushCalculator, PageDownHidesAndShowsIt) {
+    ASSERT_NE(Sight::Find("CalculatorButton"), nullptr);
+    Press(Key::PageDown);
+    Wait(0.1);
+    EXPECT_EQ(Sight::Find("CalculatorButton"), nullptr);
+    Press(Key::PageDown);
+    Wait(0.1);
+    EXPECT_NE(Sight::Find("CalculatorButton"), nullptr);
+}
+
 TEST_F(RoadRushCalculator, IsNotOnTheScreenOfRealResults) {
     Leave();
     Sys().IsRealResult = true;

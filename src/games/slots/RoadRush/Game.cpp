@@ -72,11 +72,20 @@ Win PrizeOf(int number) {
     return {.symbol = prize->symbol, .count = prize->count, .pay = static_cast<double>(kRecordOdds.at(number))};
 }
 
+// Two pages: the pays, then the wild and the scatter above the paths.
 std::vector<HelpPage> Help() {
+    const HelpPage features = FeaturesPage(
+        {{{Wild}, Tr("slot.wild"), Tr("rr.help.wild")}, {{Scatter}, Tr("slot.scatter"), Tr("rr.help.scatter")}});
+    const HelpPage paths =
+        LinesPage(kGrid, {Lines().begin(), Lines().begin() + kPaths}, Tr("slot.help.both_ways_note"));
     return {PayTablePage([] { return PaysOf(Room().MagnificationForm); }, Tr("rr.help.pays")),
-            FeaturesPage({{{Wild}, Tr("slot.wild"), Tr("rr.help.wild")},
-                          {{Scatter}, Tr("slot.scatter"), Tr("rr.help.scatter")}}),
-            LinesPage(kGrid, {Lines().begin(), Lines().begin() + kPaths}, Tr("slot.help.both_ways_note"))};
+            {.title = features.title, .build = [features, paths](Node& page) {
+                 constexpr float kFeaturesShare = 0.4f;
+                 const Vec2 whole = page.size;
+                 const float top = whole.y * kFeaturesShare;
+                 features.build(AddNode(page, "Features", {0, (whole.y - top) / 2}, {whole.x, top}));
+                 paths.build(AddNode(page, "Paths", {0, -top / 2}, {whole.x, whole.y - top}));
+             }}};
 }
 
 // The wins stand on pills in a layer of their own, above the reels' frame.
@@ -121,9 +130,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                                     .wild = Wild,
                                     .scatter = Scatter,
                                     .wildFactor = true,
+                                    .wildFactorPhrase = "history.wildTimes",
                                     .sidesInTurn = true,
                                     .chainBet = true,
-                                    .sideArrows = false});
+                                    .sideArrows = false,
+                                    .blankLineOnMissingFigure = true});
 }
 
 void RoadRush_QvGM::BuildScene(Node& scene) {
@@ -149,6 +160,7 @@ void RoadRush_QvGM::BuildScene(Node& scene) {
     if (!Sys().IsRealResult) {
         Node& canvas = AddCanvas(scene, "TestCalculator", SortingLayer::UI, kBetBarOrder + 10);
         AddNode(canvas, "Calculator", {60, 0}).Add<RoadRush_TestReult>();
+        mVirPanel = canvas;
     }
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }

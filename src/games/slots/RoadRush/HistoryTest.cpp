@@ -35,6 +35,30 @@ TEST_F(RoadRushHistory, ALineRowShowsNoArrowAndAWildOnlyWithItsFactor) {
     EXPECT_NE(lines[1].label.Str().find("2"), std::string::npos) << lines[1].label.Str();
 }
 
+// The wilds' factor is written after its "X" beside the badge, on a line and on a chain alike, and nothing else with
+// it.
+TEST_F(RoadRushHistory, TheWildsFactorReadsXAndTheFactor) {
+    const HistoryRound round = ReadRecord({.result = fmt::format("{};3_2_2_4,;;39_3_6;;", kCells), .bet = "0.5"});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].label.Str(), "Line 3  X2");
+    EXPECT_EQ(lines[1].label.Str(), "X3  X3");
+    EXPECT_EQ(lines[1].badges, (std::vector<std::string>{fmt::format("Symbol{}", Wild)}));
+}
+
+// A line that lacks a figure keeps its place as a blank row, and the lines after it are read on.
+TEST_F(RoadRushHistory, ALineMissingAFigureIsABlankRow) {
+    const HistoryRound round =
+        ReadRecord({.result = fmt::format("{};_2_0_1,5_1_0_1,;3_2__4,;;;", kCells), .bet = "0.5"});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 3u);
+    for (const int blank : {0, 2}) {
+        EXPECT_TRUE(lines[blank].path.empty() && lines[blank].label.IsEmpty()) << blank;
+        EXPECT_FALSE(lines[blank].win.has_value()) << blank;
+    }
+    EXPECT_EQ(lines[1].win, 1);
+}
+
 // The table's ends and the longest runs, where a mistyped row would show.
 TEST_F(RoadRushHistory, EachPrizeShowsItsOddsFromTheWindowsTable) {
     const std::pair<int, std::string_view> cases[] = {{1, "3"},     {9, "200"}, {16, "300"},   {24, "1000"},

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/BetFormulas.h"
+#include "engine/Input.h"
 #include "games/slots/RoadRush/ResultEditor.h"
 #include "games/slots/RoadRush/Sounds.h"
 #include "net/SocketController.h"
@@ -51,6 +52,13 @@ void RoadRush_QvGM::OnStart() {
     SlotGame::OnStart();
     CheckBGM();
     Linelight();
+    if (mVirPanel) StartRoutine(WatchPanelKey());
+}
+
+Routine RoadRush_QvGM::WatchPanelKey() {
+    for (;; co_await NextFrame()) {
+        if (Input::KeyDown(Key::PageDown)) mVirPanel->SetActive(!mVirPanel->ActiveSelf());
+    }
 }
 
 // Fifteen of the nine plain symbols, at random.

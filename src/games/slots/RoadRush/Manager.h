@@ -32,6 +32,8 @@ public:
     LampSide left, right;
     Ref<RoadRush_ResultEditor> ResultEditor;  // hand-made boards, played while the results are not real
     Ref<Text> winTip;
+    Ref<Node>
+        mVirPanel;  // the developer's calculator, there while the results are not real; PageDown shows or hides it
 
     // A tap in the idle state spins, in the reel state stops the reels at once (one stop a round), and in the win
     // show ends the count-up.
@@ -57,6 +59,8 @@ private:
     void LampsOff();
     // One tick of the count-up: a tenth of a credit unit while the shown win is below the client's total.
     void CountStep();
+
+    Routine WatchPanelKey();
 
     // A tap in the win show: its time is up. Before the show has begun, it also skips the lamps and the sounds.
     bool showTapped_ = false;

@@ -193,5 +193,18 @@ TEST_F(RoadRushRound, AWinningRunLightsEveryCellAndAnimatesOnlyItsWilds) {
     ExpectCreditSettled();
 }
 
+// The game's help is two pages, the pays and then the wild and the scatter over the paths, before the jackpots' page.
+TEST_F(RoadRushRound, TheHelpIsTwoPagesOfTheGamesOwn) {
+    Tap("MenuButton");
+    WaitFor("HelpButton");
+    Tap("HelpButton");
+    WaitFor("HelpPageNumber");
+    EXPECT_EQ(TextOf("HelpPageNumber"), "1 / 3");
+    Tap("HelpNextButton");
+    Wait(0.5);
+    EXPECT_NE(Sight::Find("Features"), nullptr);
+    EXPECT_NE(Sight::Find("Paths"), nullptr);
+}
+
 }  // namespace
 }  // namespace gh::road_rush

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "games/history/LobbyRecords.h"
 #include "games/history/SlotRecords.h"
@@ -79,13 +81,20 @@ std::vector<HelpPage> Help() {
 }  // namespace
 
 // "cells;lines;shells;free game": a line "line_key_odds_win_wild", the shells "key_odds_win", the free game
-// "total_played". Wins are paid on the record's bet unit.
+// "total_played". Wins are paid on the record's bet unit. An entry missing one of its figures keeps its row, blank, and
+// adds nothing to the total.
 HistoryRound ReadRecord(const HistoryRow& row) {
+    const auto complete = [](const RecordText& entry, std::initializer_list<int> fields) {
+        return std::ranges::all_of(fields, [&](int field) { return entry.Has(field); });
+    };
     const RecordText parts(row.result, ';');
     const Board cells = CheckedBoard(parts.Cut(kCells, ','), kGrid, 鯊魚, 貝殼);
     HistoryStep spin{.board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows())};
     for (const RecordText& entry : parts.Entries(kLineWins)) {
-        if (!entry.Has(kWin)) break;
+        if (!complete(entry, {kLine, kAward, kOdds, kWin})) {
+            spin.lines.emplace_back();
+            continue;
+        }
         const int line = entry.Int(kLine);
         if (line < 1 || line > std::ssize(kLines)) throw std::invalid_argument("no such line");
         spin.lines.push_back(
@@ -97,7 +106,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
              .win = entry.Number(kWin)});
     }
     for (const RecordText& entry : parts.Entries(kShellWins)) {
-        if (!entry.Has(kShellWin)) break;
+        if (!complete(entry, {kShellAward, kShellOdds, kShellWin})) {
+            spin.lines.emplace_back();
+            continue;
+        }
         const int reels = entry.Int(kShellAward) - kShellKeyBase;
         HistoryLine shells =
             SymbolCountRow(貝殼, reels, FormatNumber(entry.Number(kShellOdds), "N0"), entry.Number(kShellWin));

@@ -25,5 +25,22 @@ TEST_F(VastAzureHistory, ALineShowsItsWildAndTheShellsTheirReels) {
     EXPECT_EQ(round.note, "(3-10)");
 }
 
+// An entry that lacks a figure keeps its place as a blank row and the entries after it are read on; it adds nothing.
+TEST_F(VastAzureHistory, AnEntryMissingAFigureIsABlankRowAndTheRestFollow) {
+    const HistoryRound round =
+        ReadRecord({.totalBet = 50,
+                    .result = "1,2,3,4,5,6,7,8,9,10,11,12,13,13,1;7_12__25_1,3_1_10_5_0,;42__250,41_2_4,;",
+                    .betUnit = "2"});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 4u);
+    for (const int blank : {0, 2}) {
+        EXPECT_TRUE(lines[blank].path.empty() && lines[blank].icon.empty() && lines[blank].label.IsEmpty()) << blank;
+        EXPECT_FALSE(lines[blank].win.has_value()) << blank;
+    }
+    EXPECT_EQ(lines[1].path, RowsOf(kGrid, kLines[2]));
+    EXPECT_EQ(lines[1].win, 5);
+    EXPECT_EQ(std::tuple(lines[3].label.Str(), lines[3].win), std::tuple("×2", std::optional(4.0)));
+}
+
 }  // namespace
 }  // namespace gh::vast_azure

@@ -1,0 +1,29 @@
+// The machine halls of RoadRush and VastAzure, before a seat is taken.
+#include <cmath>
+
+#include "core/Stores.h"
+#include "tests/support/LobbyTest.h"
+
+namespace gh {
+namespace {
+
+using MachineHall = LobbyTest;
+
+// The top bar writes each jackpot as a single-precision number: one past 2^24 reads as 2^24, and past 2^18 the cents go
+// by thirty-seconds.
+TEST_F(MachineHall, WritesTheJackpotsInSinglePrecision) {
+    SignIn();
+    SpRank().JPGetLevelCount = 0;
+    OpenLobby(GameKind::RoadRush);
+    const double onePast = std::exp2(24) + 1;
+    const std::pair<double, std::string_view> cases[] = {{onePast, "16,777,216.00"}, {262144.30, "262,144.31"}};
+    for (const auto& [value, text] : cases) {
+        SpRank().SetCurSuper(value + 1);
+        SpRank().SetCurSuper(value);  // a fall, shown at once
+        Wait(0.5);
+        EXPECT_EQ(TextOf("SuperJackpot"), text) << value;
+    }
+}
+
+}  // namespace
+}  // namespace gh
