@@ -33,6 +33,9 @@ struct BothWaysRecord {
     bool chainFactor = false;
     // Each line carries an arrow towards the end it pays from; off, the lines of both ends look alike.
     bool sideArrows = true;
+    // Each line is captioned "Line N" beside its picture; off, the picture stands alone, with the wilds' factor alone
+    // beside it where that is written.
+    bool lineCaption = true;
 };
 
 // Lines of both sides are listed by number (or side by side, see `sidesInTurn`); those of one side alone as the record
