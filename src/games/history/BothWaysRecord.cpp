@@ -17,7 +17,8 @@ void MarkWilds(HistoryLine& line, int wild, const BothWaysRecord& form) {
     }
     line.badges.push_back(fmt::format("Symbol{}", form.wild));
     if (form.wildFactor) {
-        line.label = Tr(form.wildFactorPhrase, line.label, wild);
+        line.label =
+            line.label.IsEmpty() ? Tr("history.oddsFactor", wild) : Tr(form.wildFactorPhrase, line.label, wild);
     }
 }
 
@@ -35,6 +36,7 @@ HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& for
             HistoryLine line = PayLineRow(form.grid, form.lines, win.Int(0), FormatNumber(form.awardOf(win.Int(1)).pay),
                                           row, win.Number(3));
             if (form.sideArrows) line.badges = {side == kLeftLines ? "Icon_Right" : "Icon_Left"};
+            if (!form.lineCaption) line.label = {};
             MarkWilds(line, win.Int(2), form);
             lines.emplace_back(win.Int(0), std::move(line));
         }

@@ -37,6 +37,9 @@ struct BothWaysRecord {
     bool sideArrows = true;
     // A line that lacks one of its four figures keeps its place as a blank row and adds nothing.
     bool blankLineOnMissingFigure = false;
+    // Each line is captioned "Line N" beside its picture; off, the picture stands alone, with the wilds' factor alone
+    // beside it where that is written.
+    bool lineCaption = true;
 };
 
 // Lines of both sides are listed by number (or side by side, see `sidesInTurn`); those of one side alone as the record

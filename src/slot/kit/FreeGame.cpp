@@ -101,7 +101,12 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
             });
         }
     }
-    box_->SetActive(boxUp ? boxUp(game) : game.bonusTime);
+    const bool up = boxUp ? boxUp(game) : game.bonusTime;
+    box_->SetActive(up);
+    if (title) {
+        title->SetActive(true);
+        for (int piece = 0; piece < title->ChildCount(); ++piece) title->Child(piece).SetActive(piece != 0 || !up);
+    }
     spins_->SetText(countsPlayed ? fmt::format("{}/{}", game.total - game.spins, game.total)
                                  : std::to_string(game.spins));
     const bool last = !lastSpin.IsEmpty() && game.spins == 0;

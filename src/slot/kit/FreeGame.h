@@ -50,6 +50,8 @@ public:
 
     // Fades in with the box: the free game's own backdrop.
     Ref<Node> scenery;
+    // The game's title in pieces, where it is: its first gives way to the box while the box is up, the others stay.
+    Ref<Node> title;
     // Where set, the box is up while this holds, and the backdrop while `sceneryUp` does, in place of the free game's
     // own time: for a closing that takes them down, one after the other, before the free game is over.
     std::function<bool(const FreeGameTracker& game)> boxUp, sceneryUp;

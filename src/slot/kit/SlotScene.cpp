@@ -64,15 +64,24 @@ Image& AddScenery(Node& scene, const std::string& name) {
     return image;
 }
 
-void AddLogo(Node& scene, float aboveReels) {
+Node* AddLogo(Node& scene, float aboveReels) {
     constexpr float kSideWidth = 164;
     constexpr float kPortraitWidth = 460;
-    if (const Sprite sprite = TryFindSprite("Logo")) {
-        Image& logo = AddImage(scene, "Logo", sprite, {}, {kSideWidth, 0});
-        const float height = logo.GetNode().size.y;
-        const float scale = std::min(kPortraitWidth / kSideWidth, 190 / height);
-        PlaceByOrientation(logo, {{-kSideColumnX, 280 - height / 2}}, {{0, std::min(aboveReels + 230, 470.f)}, scale});
+    const Sprite sprite = TryFindSprite("Logo");
+    if (!sprite) return nullptr;
+    Image& logo = AddImage(scene, "Logo", sprite, {}, {kSideWidth, 0});
+    const float height = logo.GetNode().size.y;
+    const float scale = std::min(kPortraitWidth / kSideWidth, 190 / height);
+    PlaceByOrientation(logo, {{-kSideColumnX, 280 - height / 2}}, {{0, std::min(aboveReels + 230, 470.f)}, scale});
+    if (const Sprite back = TryFindSprite("LogoBack")) {
+        // In two pieces, drawn at the scale of the lettering: the back, then the lettering over it.
+        const float fit = logo.GetNode().size.x / sprite.size.x;
+        AddImage(logo, "Back", back, {}, back.size * fit);
+        AddImage(logo, "Lettering", sprite, {}, logo.GetNode().size);
+        logo.sprite = {};
+        return &logo.GetNode();
     }
+    return nullptr;
 }
 
 }  // namespace
@@ -93,7 +102,7 @@ Node& BuildSlotScene(Node& scene, SlotGame& game, const SlotLayout& layout) {
     PlaceByOrientation(stage, {kLandscapeCentre + layout.offset}, upright);
     game.reels = AddFramedReels(stage, "Reels", {}, layout.reels);
     game.winShow = WinShow::AddTo(*game.reels, layout.lines);
-    AddLogo(scene, aboveReels);
+    Node* titleInPieces = AddLogo(scene, aboveReels);
     if (const Sprite emblem = TryFindSprite("Emblem")) {
         PlaceByOrientation(AddImage(scene, "Emblem", emblem, {}, {0, kEmblemHeight}), {kEmblemPlace}, {.scale = 0});
     }
@@ -101,6 +110,7 @@ Node& BuildSlotScene(Node& scene, SlotGame& game, const SlotLayout& layout) {
     const bool flatBox = IsPortrait() && !kDeviceFollowingGames.Contains(Sys().mGameKind);
     game.freeGamePanel = FreeGamePanel::AddTo(scene, {}, flatBox ? Axis::Horizontal : Axis::Vertical);
     game.freeGamePanel->scenery = freeScenery;
+    game.freeGamePanel->title = titleInPieces;
     const Vec2 portraitBox = flatBox ? Vec2(0, aboveReels + 62) : Vec2(290, aboveReels + 180);
     PlaceByOrientation(game.freeGamePanel, layout.freeBox.value_or(Placement{{kSideColumnX, 60}}), {portraitBox});
 

@@ -1,7 +1,9 @@
 // The stock scene of a slot, and pieces to add to it.
 //
 // The game's content gives the pictures "Backdrop", "ReelFrame" (open in the middle), "ReelBack" and "Symbol<id>", and
-// may give "FreeBackdrop", "Backdrop_V" (a game that turns), "Logo", "Emblem" and "BannerPanel".
+// may give "FreeBackdrop", "Backdrop_V" (a game that turns), "Logo", "Emblem" and "BannerPanel". With "LogoBack" too
+// the logo is in two pieces, its back (child 0) behind its lettering (child 1), and the back gives way to the free-game
+// box while the box is up.
 //
 // In landscape the reels' frame leaves a column 170 wide on each side: the logo is at the top of the left one, the
 // free-game box in the right one. In portrait both stand above the reels.

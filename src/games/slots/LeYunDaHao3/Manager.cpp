@@ -27,8 +27,7 @@ constexpr int kPrewinFrom = 14;    // coins held before the spin, from which eac
 constexpr float kTriggerShow = 2;  // the least a round that opens the free game is held
 constexpr float kOpening = 2.5f;
 constexpr float kCurtainMove = 0.7f;
-constexpr float kCurtainClosed = 2;
-constexpr float kCurtainReopens = 2;     // over the free board: from the start of its fall to the start of its rise
+constexpr float kCurtainReopens = 2;     // from the start of its fall to the start of its rise
 constexpr float kCurtainRaised = 0.02f;  // of its height
 constexpr float kBoughtLogoDrop = -35;   // below the bought game's logo
 // The extra bet's bonus: its logo stands, a spark flies from it to the counter and a "+2" swells there, then a
@@ -815,6 +814,8 @@ Routine LeYunDaHao3_QvGM::CollectionShow() {
         if (!IsMirror(record.ScatterName.at(cell))) continue;
         shownValues_[cell] = PrintedValue(record.ScatterName.at(cell));
         ShowCoinValue(cell, shownValues_[cell]);
+        // A mirror that has just landed comes in, then idles.
+        MirrorAnimator(freeReels->Front(KitCell(cell))).Play("In");
     }
     for (const int cell : record.pos_SpinAgain) {
         freeReels->Pin(KitCell(cell), SpinAgain);
@@ -1013,7 +1014,7 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
     co_await Seconds(kAfterSettlement);
     co_await CloseCurtain();
     GameAudio().StopSong(Song::LYDH3_Settlement_BGM);
-    co_await Seconds(kCurtainClosed);
+    co_await Seconds(kCurtainReopens - kCurtainMove);
     // The base game's backdrop and board, and a bought game's mark, logo and purchase go, as the curtain starts to
     // rise; auto play ends with it.
     freeReels->UnpinAll();

@@ -50,11 +50,9 @@ constexpr FreeGameCase kFreeGames[] = {
     {"the bought game of eight spins, with the extra bet on", true, true, 8, 0, 2},
 };
 
-// The curtain falls in 0.7 s and sounds its opening as it has closed. Over the free board it starts to rise 2 s after
-// it started to fall; over the base board, 2 s after it has closed.
+// The curtain falls in 0.7 s and sounds its opening as it has closed; it starts to rise 2 s after it started to fall.
 constexpr double kCurtainFall = 0.7;
 constexpr double kCurtainReopens = 2;
-constexpr double kCurtainDown = 2;
 
 void Start(const FreeGameCase& game, ClientTest& test) {
     UserInterfaceInfo().IsExtraBet = game.extraBet;
@@ -246,13 +244,13 @@ TEST_F(LeYunDaHao3Round, TheOpeningsSongFallsWithTheCurtainAndTheExtraBetsBonusK
 }
 
 // The free game's backdrop takes the base game's place at once as the curtain starts to rise over the free board, and
-// gives it back at once as the curtain rises over the base board again.
+// gives it back at once as the curtain rises over the base board again; each time it rises 2 s after it began to fall.
 TEST_F(LeYunDaHao3Round, EachBackdropTakesTheOthersPlaceAtOnceAsTheCurtainRises) {
     std::vector<double> rises;
     const Object listener;
     SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
         if (info.clip.name != "LYDH3_OpenCurtain") return;
-        rises.push_back(Time::Now() + (rises.empty() ? kCurtainReopens - kCurtainFall : kCurtainDown));
+        rises.push_back(Time::Now() + kCurtainReopens - kCurtainFall);
     });
     std::vector<std::pair<double, bool>> changes;
     bool half = false;
@@ -338,7 +336,7 @@ TEST_F(LeYunDaHao3Round, APurchasesLogoAndShineComeWithItsConfirmation) {
         std::vector<double> rises;
         const Object listener;
         SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
-            if (info.clip.name == "LYDH3_OpenCurtain") rises.push_back(Time::Now() + kCurtainDown);
+            if (info.clip.name == "LYDH3_OpenCurtain") rises.push_back(Time::Now() + kCurtainReopens - kCurtainFall);
         });
         Start(game, *this);
         const Node& logo = *Slot().boughtLogo;
@@ -577,6 +575,33 @@ TEST_F(LeYunDaHao3Round, TheMirrorTurnsToTheColourOfEachCollectorItNames) {
         EXPECT_NEAR(least, 0.9f, 0.02f);
         EXPECT_NEAR(at - hits[i], 0.2 + 0.25, 0.05) << "collector " << hitCollectors[i].second;
     }
+    ExpectCreditSettled();
+}
+
+// A mirror that lands on a free spin comes in as its overlay opens, and then idles.
+TEST_F(LeYunDaHao3Round, AMirrorThatLandsOnAFreeSpinComesInThenIdles) {
+    Deal("mirror-lands");
+    Stake();
+    std::vector<std::string> looks;
+    int mirror = -1;
+    PlayUntil("the base game", [&] {
+        const ScatterRecord& record = Slot().ScatterAwardInfo;
+        if (Slot().StepByStepTime() && record.EightTrigramsPos >= 0) {
+            mirror = record.EightTrigramsPos;
+            const int kit = static_cast<int>(std::ranges::find(stepReelDict, mirror) - stepReelDict.begin());
+            if (const Animator* animator = Slot().freeReels->Front(kit).icon->GetNode().Find<Animator>()) {
+                const std::string state(animator->StateName());
+                if (looks.empty() || looks.back() != state) looks.push_back(state);
+            }
+        }
+        return !Slot().StepByStepTime() && Game().IsAtRest();
+    });
+    ASSERT_GE(mirror, 0) << "no mirror landed";
+    // Later spins may have the mirror name collectors; it comes in once, first.
+    ASSERT_GE(looks.size(), 2u);
+    EXPECT_EQ(looks[0], "In");
+    EXPECT_EQ(looks[1], "Double_idle");
+    EXPECT_EQ(std::ranges::count(looks, "In"), 1);
     ExpectCreditSettled();
 }
 

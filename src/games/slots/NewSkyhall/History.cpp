@@ -9,6 +9,9 @@ namespace {
 
 enum Field { kCells, kLineWins, kChains, kFactor, kBought };
 
+// In the list a bought game's round stands on its plate raised this much, the cells where they were.
+constexpr float kFreePlateRise = 10;
+
 // The chain's length, from its odds.
 std::string ChainLabel(double odds) {
     for (int count = 2; count <= kGrid.Reels(); ++count) {
@@ -51,6 +54,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (bought.Has(0)) {
         round.note = fmt::format("({}-{})", bought[1], bought[0]);
         round.free = true;
+        round.thumbnail = [board = spin.board](Node& area) {
+            DrawHistoryBoard(area, board, true);
+            if (area.ChildCount() == 0) return;
+            Node& plate = area.Child(area.ChildCount() - 1);
+            plate.position.y += kFreePlateRise;
+            for (int cell = 0; cell < plate.ChildCount(); ++cell) plate.Child(cell).position.y -= kFreePlateRise;
+        };
         // The first round of a bought game is totalled at the bet it was bought for; the row says no more of it.
         if (bought.Int(0) == 1) {
             MarkBought(round, row.totalBet);

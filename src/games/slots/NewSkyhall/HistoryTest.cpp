@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Stores.h"
+#include "engine/Scenes.h"
+#include "tests/support/ClientTest.h"
 
 namespace gh::new_skyhall {
 namespace {
@@ -42,6 +44,35 @@ TEST(NewSkyhallHistory, ABoughtGamesFirstRoundIsTotalledAtTheBetItWasBoughtForIf
     EXPECT_EQ(later.note, "(8-4)");
     EXPECT_FALSE(later.steps.at(0).total) << "the other rounds are totalled as they were played";
     Room().IndepGameBetMulti = multiple;
+}
+
+class NewSkyhallHistoryList : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("NewSkyhall");
+    }
+};
+
+// In the list a bought game's round stands on its free plate raised by 10, its cells where they would be without it;
+// any other round is drawn as usual.
+TEST_F(NewSkyhallHistoryList, ABoughtGamesRoundStandsOnARaisedPlate) {
+    EXPECT_FALSE(Read("1_0_50_5;;1").thumbnail);
+    const HistoryRound bought = Read("1_0_50_5;;1;4_8");
+    ASSERT_TRUE(bought.thumbnail);
+    Node& raised = AddNode(Scenes::Root(), "Raised", {}, {146, 98});
+    bought.thumbnail(raised);
+    Node& usual = AddNode(Scenes::Root(), "Usual", {}, {146, 98});
+    DrawHistoryBoard(usual, bought.steps.at(0).board, true);
+    const Node& plate = raised.Child("Board");
+    const Node& flat = usual.Child("Board");
+    EXPECT_FLOAT_EQ(plate.position.y, flat.position.y + 10);
+    EXPECT_EQ(plate.color, flat.color) << "the free game's plate";
+    ASSERT_EQ(plate.ChildCount(), flat.ChildCount());
+    ASSERT_GT(plate.ChildCount(), 0);
+    for (int cell = 0; cell < plate.ChildCount(); ++cell) {
+        EXPECT_FLOAT_EQ(plate.position.y + plate.Child(cell).position.y, flat.position.y + flat.Child(cell).position.y);
+    }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ public:
         historyCountMark = "×";
         historyExchangeOrder = true;
         historySideArrows = false;
+        historyLineCaption = false;
         history = {.marksTheEndReached = true,
                    .busyWaitsOutTheClock = true,
                    .busyThroughClosing = true,

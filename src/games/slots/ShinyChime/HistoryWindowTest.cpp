@@ -29,13 +29,15 @@ protected:
     }
 };
 
-// Lines from both ends are listed by number, each with its odds, the wild one with its badge; the total row gives
-// the round's bet and the sum of the wins.
+// Lines from both ends are listed by number, each with its odds, the wild one with its badge, and none captioned with
+// its number; the total row gives the round's bet and the sum of the wins.
 TEST_F(ShinyChimeHistoryWindow, LinesOfBothEndsAreListedByNumberWithTheRoundsTotal) {
     Open("3_2_0_150;1_5_1_75;;", 90);
     EXPECT_EQ(TextOf("HistoryLine0/Win"), HistoryText(75));
     EXPECT_EQ(TextOf("HistoryLine0/Odds"), "15");
     EXPECT_NE(Sight::Find("HistoryLine0/Symbol11"), nullptr) << "the wild line has no badge";
+    EXPECT_EQ(TextOf("HistoryLine0/Award"), "");
+    EXPECT_EQ(TextOf("HistoryLine1/Award"), "");
     EXPECT_EQ(TextOf("HistoryLine1/Win"), HistoryText(150));
     EXPECT_EQ(TextOf("HistoryLine1/Odds"), "15");
     EXPECT_EQ(TextOf("HistoryLine1/Bet"), HistoryText(10));

@@ -271,7 +271,8 @@ void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
                                                                        .wildFactor = true,
                                                                        .exchangeOrder = true,
                                                                        .chainFactor = true,
-                                                                       .sideArrows = false});
+                                                                       .sideArrows = false,
+                                                                       .lineCaption = false});
                                    },
                                .marksTheEndReached = true,
                                .busyWaitsOutTheClock = true,

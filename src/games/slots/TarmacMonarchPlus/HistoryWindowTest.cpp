@@ -16,7 +16,7 @@ protected:
 };
 
 // Lines of both ends are put in order by exchanges: of two on one number, the one from the left can end up behind;
-// neither end is marked, and a wild line says its factor.
+// neither end is marked, no line is captioned with its number, and a wild line says its factor alone.
 TEST_F(TarmacMonarchPlusHistoryWindow, LinesOfOneNumberKeepTheOrderOfTheExchanges) {
     UserGameAccountData& record = Server().account().history[GameKind::TarmacMonarchPlus].back();
     record.Result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;3_8_0_150;3_9_3_75,1_1_0_5;;";
@@ -28,7 +28,9 @@ TEST_F(TarmacMonarchPlusHistoryWindow, LinesOfOneNumberKeepTheOrderOfTheExchange
     Tap("HistoryRow0");
     EXPECT_EQ(TextOf("HistoryLine0/Win"), HistoryText(5));
     EXPECT_EQ(TextOf("HistoryLine1/Win"), HistoryText(75));
-    EXPECT_THAT(TextOf("HistoryLine1/Award"), testing::EndsWith("X3"));
+    EXPECT_EQ(TextOf("HistoryLine0/Award"), "");
+    EXPECT_EQ(TextOf("HistoryLine1/Award"), "ODDS X3");
+    EXPECT_EQ(TextOf("HistoryLine2/Award"), "");
     EXPECT_EQ(TextOf("HistoryLine2/Win"), HistoryText(150));
     for (const char* line : {"HistoryLine0", "HistoryLine1", "HistoryLine2"}) {
         for (const char* arrow : {"Icon_Left", "Icon_Right"}) {

@@ -16,7 +16,8 @@ constexpr Color kSeenThrough = Gray(1, 100 / 255.f);
 
 }  // namespace
 
-HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder, bool sideArrows) {
+HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder, bool sideArrows,
+                        bool lineCaption) {
     return ReadBothWaysRecord(row, {.grid = kGrid,
                                     .lines = kLines,
                                     .awardOf = AwardOf,
@@ -24,7 +25,8 @@ HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool 
                                     .scatter = Scatter,
                                     .countMark = countMark,
                                     .exchangeOrder = exchangeOrder,
-                                    .sideArrows = sideArrows});
+                                    .sideArrows = sideArrows,
+                                    .lineCaption = lineCaption});
 }
 
 namespace {
@@ -76,8 +78,10 @@ void TwoWayGame::BuildScene(Node& scene) {
         });
     }
     HistoryDescriptor records = history;
-    records.read = [mark = historyCountMark, exchange = historyExchangeOrder, arrows = historySideArrows](
-                       const HistoryRow& row) { return ReadRecord(row, mark, exchange, arrows); };
+    records.read = [mark = historyCountMark, exchange = historyExchangeOrder, arrows = historySideArrows,
+                    caption = historyLineCaption](const HistoryRow& row) {
+        return ReadRecord(row, mark, exchange, arrows, caption);
+    };
     GameHistory::AddTo(scene, std::move(records));
 }
 

@@ -32,6 +32,8 @@ protected:
     bool historyExchangeOrder = false;
     // The history marks each line with an arrow towards the end it pays from.
     bool historySideArrows = true;
+    // The history captions each line "Line N" beside its picture.
+    bool historyLineCaption = true;
     // The width of the reels' window; each of the five reels takes a fifth of it.
     float reelWidth = 930;
     // On a landscape screen the logo keeps its top edge but stands at this x and scale, for reels that leave its column
@@ -75,7 +77,7 @@ private:
 void DecodeRound(const GameData& round);
 void DecodeRoundWithoutBetCheck(const GameData& round);
 HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder = false,
-                        bool sideArrows = true);
+                        bool sideArrows = true, bool lineCaption = true);
 std::vector<HelpPage> Help();
 
 template <class Game>
