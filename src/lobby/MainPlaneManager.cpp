@@ -8,6 +8,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/CreditDisplay.h"
 #include "engine/Input.h"
+#include "engine/draw/Canvas.h"
 #include "engine/motion/Particles.h"
 #include "lobby/help/Instruction.h"
 #include "lobby/tool/ExitLock.h"
@@ -25,7 +26,9 @@ constexpr double kLeYunExtraBet = 1.5;
 
 ToolPlaneTraits TraitsFor(GameKind kind, bool seated) {
     if (!seated) {
-        return {.buttons = {.history = false, .help = false}, .jackpotBar = JPPlaneType_enum::JpAward, .credit = true};
+        return {.buttons = {.history = false, .help = false},
+                .jackpotBar = JPPlaneType_enum::JpAward,
+                .credit = ToolCredit::TopLeft};
     }
     ToolPlaneTraits traits = ToolPlaneTraitsOf(kind);
     traits.buttons.betLimit = traits.buttons.betLimit && Sys().mainPlaneManagerSetting.IsBetLimitInfoEnable;
@@ -66,6 +69,8 @@ void MainPlaneManager::ExitTool() {
     LoadGame = false;
     OpenMenu(false);
     LockButton(false);
+    Write(roomNumber_, FormatNumber(0, "D3"));
+    if (roomFrame_) roomFrame_->SetActive(false);
 }
 
 Routine MainPlaneManager::Initial() {
@@ -97,7 +102,10 @@ void MainPlaneManager::SetUpSeat() {
 
 void MainPlaneManager::ShowSwitchIcons() {
     if (muteIcon_) muteIcon_->SetSprite(UserInterfaceInfo().IsMute ? "Icon_Mute" : "Icon_Sound");
-    if (handIcon_) handIcon_->GetNode().scale.x = UserInterfaceInfo().BetUIOientation == BetUIKind::Left ? -1 : 1;
+    const bool leftHand = UserInterfaceInfo().BetUIOientation == BetUIKind::Left;
+    if (handIcon_) handIcon_->GetNode().scale.x = leftHand ? -1 : 1;
+    // The bet plane's left-hand layout puts its buttons where this credit stands, and shows its own.
+    if (traits_.credit == ToolCredit::BottomLeft) Credit->SetActive(!leftHand);
 }
 
 void MainPlaneManager::JpInstructionCtrl(bool shown) {
@@ -109,6 +117,8 @@ void MainPlaneManager::JpInstructionCtrl(bool shown) {
 void MainPlaneManager::HVSwitch() {
     UIManagerSetting();
     Sys().SetAspectRatio(kind_);
+    // The plane is one of the system's canvases, which keep the design size while a game lays itself out at another.
+    Sys().SetResolutionAndMatch_Normal(GetNode().Get<CanvasScaler>());
 }
 
 void MainPlaneManager::UIManagerSetting() {

@@ -120,6 +120,7 @@ private:
     Ref<Node> menu_;
     Ref<Text> creditText_;
     Ref<Text> roomNumber_;
+    Ref<Node> roomFrame_;
     Ref<ToolNotices> notices_;
     Ref<Image> muteIcon_;
     Ref<Image> handIcon_;

@@ -1,6 +1,7 @@
 #include "slot/panel/BetPanels.h"
 
 #include "core/SysManager.h"
+#include "core/traits/ToolPlane.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "lobby/MainPlaneManager.h"
@@ -92,7 +93,11 @@ void AddValues(PlaneManager_H& plane, const BarLayout& layout) {
     auto& info = values.Add<Slot_UIManager>();
     info.NumberText = {credit};
     plane.Info = info;
-    credit.GetNode().Parent()->Add<Button>().onClick.Subscribe(info, &UIManager::MoneyUnitButton);
+    Node& creditBox = *credit.GetNode().Parent();
+    creditBox.Add<Button>().onClick.Subscribe(info, &UIManager::MoneyUnitButton);
+    if (&layout == &kLandscape && ToolPlaneTraitsOf(Sys().mGameKind).credit == ToolCredit::BottomLeft) {
+        plane.creditForLeftHand = creditBox;
+    }
 }
 
 template <class Plane>
@@ -147,6 +152,7 @@ std::pair<Spin&, Settings&> AddControllers(const Bar& bar, Slot_QvGM_Base& game,
 
     Spin& spin = bar.spin.GetNode().Add<Spin>(game);
     spin.planeManager = bar.plane;
+    bar.plane.spin = spin;
     bar.spin.onRelease.Subscribe(spin, &Spin::BetClick);
     return {spin, settings};
 }
