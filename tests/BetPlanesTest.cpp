@@ -52,6 +52,20 @@ TEST_F(BetPlanesTest, APlaneTakenIntoUseStartsWithItsPopUpsClosed) {
     EXPECT_FALSE(UserInterfaceInfo().IsAutoSetting);
 }
 
+// The tool plane dresses the records window of the game as it opens.
+using RecordsHeaderTest = BetPlanesTest;
+
+TEST_F(RecordsHeaderTest, TheLineUnderTheTitleIsYellowFromItsUpperLeftCorner) {
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    const Text& line = WaitFor("Subtitle").Get<Text>();
+    EXPECT_EQ(line.style.color, Color(1, 1, 0, 1));
+    EXPECT_EQ(line.style.align, Align::Left);
+    EXPECT_EQ(line.style.valign, VAlign::Top);
+    EXPECT_EQ(line.GetNode().size, Vec2(475, 30));
+    EXPECT_EQ(line.GetText(), MainUser().Nickname);
+}
+
 // A bare plane with its two tips, to follow their sequence.
 class TipsTest : public BetPlanesTest {
 protected:

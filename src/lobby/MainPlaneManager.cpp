@@ -23,6 +23,10 @@ namespace {
 constexpr double kSetUpDelay = 0.1;
 constexpr float kMenuFadeTime = 0.12f;
 constexpr double kLeYunExtraBet = 1.5;
+// The line under the records window's title: yellow, from its upper-left corner.
+constexpr Vec2 kHistoryHeaderSize = {475, 30};
+constexpr Color kHistoryHeaderColour = {1, 1, 0, 1};
+constexpr float kHistoryHeaderGap = 20;
 
 ToolPlaneTraits TraitsFor(GameKind kind, bool seated) {
     if (!seated) {
@@ -98,6 +102,18 @@ void MainPlaneManager::SetUpSeat() {
         Sys().OnAspectRatioChange.Resubscribe(*this, &MainPlaneManager::HVUIManagerSwitch);
     }
     LoadGame = true;
+}
+
+// The window builds itself as it first opens. One without that title and line is left as it is.
+void MainPlaneManager::DressHistoryHeader() {
+    Node* title = historyObj ? historyObj->FindChild("HistorySheet/Title") : nullptr;
+    Node* line = historyObj ? historyObj->FindChild("HistorySheet/Subtitle") : nullptr;
+    if (title == nullptr || line == nullptr || line->Find<Text>() == nullptr) return;
+    line->size = kHistoryHeaderSize;
+    line->position.x = title->position.x + title->size.x / 2 + kHistoryHeaderGap + kHistoryHeaderSize.x / 2;
+    line->position.y = title->position.y + title->size.y / 2 - kHistoryHeaderSize.y / 2;
+    Text& text = line->Get<Text>();
+    text.style = text.style.Colored(kHistoryHeaderColour).Aligned(Align::Left, VAlign::Top);
 }
 
 void MainPlaneManager::ShowSwitchIcons() {
@@ -198,6 +214,7 @@ void MainPlaneManager::HistoryButtonClick() {
     if (OtherButton.IsLock || !historyObj) return;
     Sys().LandscapeLeftOrientation();
     historyObj->SetActive(true);
+    DressHistoryHeader();
     HistoryReset.Raise();
     LockButton(true);
 }

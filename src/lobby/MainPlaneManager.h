@@ -100,6 +100,7 @@ private:
     void SetUp();
     void SetUpSeat();
     void ShowSwitchIcons();
+    void DressHistoryHeader();
     void OpenMenu(bool open);
     void HVUIManagerSwitch(Orientation orientation);
     void UseBetPlane(PlaneManager& plane);
