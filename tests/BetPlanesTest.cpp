@@ -12,15 +12,17 @@ namespace {
 class BetPlanesTest : public ClientTest {
 protected:
     void SetUp() override {
+        const GameKind slot = Slot();
         const auto& dealers = server::BuiltDealers();
-        if (std::ranges::none_of(dealers, [](const auto& dealer) { return dealer.kinds.front() == kSlot; })) {
-            GTEST_SKIP() << "needs " << EnumName(kSlot);
+        if (std::ranges::none_of(dealers, [slot](const auto& dealer) { return dealer.kinds.front() == slot; })) {
+            GTEST_SKIP() << "needs " << EnumName(slot);
         }
+        UserInterfaceInfo().BetUIOientation = BetUIKind::Right;
         SignIn();
-        Enter(EnumName(kSlot));
+        Enter(EnumName(slot));
     }
 
-    static constexpr GameKind kSlot = GameKind::PrizeGrizzly;
+    virtual GameKind Slot() const { return GameKind::PrizeGrizzly; }
 
     static PlaneManager_H& Plane() { return *MainPlaneManager::Instance()->mPlaneManager.As<PlaneManager_H>(); }
     static bool Shown(std::string_view name) { return Scenes::FindNode(name) != nullptr; }
@@ -50,6 +52,33 @@ TEST_F(BetPlanesTest, APlaneTakenIntoUseStartsWithItsPopUpsClosed) {
     Plane().SetActive(true);
     EXPECT_FALSE(Shown("AutoSettingPlane"));
     EXPECT_FALSE(UserInterfaceInfo().IsAutoSetting);
+}
+
+class PortraitPlaneTest : public BetPlanesTest {
+protected:
+    GameKind Slot() const override { return GameKind::PayoutTorrent; }
+
+    static Vec2 At(std::string_view name) {
+        const Vec3 at = Scenes::FindNode(name, true)->position;
+        return {at.x, at.y};
+    }
+};
+
+TEST_F(PortraitPlaneTest, TheHandSwapsTheBetAndAutoButtonsAndTheLinesAndLineBet) {
+    const float spinX = At("SpinButton").x;
+    const float turboX = At("TurboButton").x;
+    const auto expectPlaces = [&](float betX, float autoX, Vec2 lines, Vec2 lineBet) {
+        EXPECT_FLOAT_EQ(At("BetButton").x, betX);
+        EXPECT_FLOAT_EQ(At("AutoButton").x, autoX);
+        EXPECT_EQ(At("LineObject"), lines);
+        EXPECT_EQ(At("LineBetObject"), lineBet);
+        EXPECT_EQ(At("SpinButton").x, spinX);
+        EXPECT_EQ(At("TurboButton").x, turboX);
+    };
+    expectPlaces(-232.1f, 218.1f, {128, -1.5f}, {-114, -1.5f});
+    Tap("MenuButton");
+    Tap("HandButton");
+    expectPlaces(218.1f, -232.1f, {-114, -1.5f}, {128, -1.5f});
 }
 
 // The tool plane dresses the records window of the game as it opens.

@@ -32,6 +32,18 @@ void PlaneManager_H::OnEnable() {
     if (settings) settings->CloseSwitch();
 }
 
+void PlaneManager_V::ObjectChange() {
+    Info->MoneyUnitChange();
+    settings->SettingInfo();
+    const bool leftHand = UserInterfaceInfo().BetUIOientation == BetUIKind::Left;
+    BetSettingObject->position.x = BetSettingPosition.at(leftHand ? 1 : 0);
+    AutoSettingObject->position.x = BetSettingPosition.at(leftHand ? 0 : 1);
+    const Vec2 line = leftHand ? Left_B : Right_B;
+    const Vec2 lineBet = leftHand ? Right_B : Left_B;
+    LineObject->position = {line.x, line.y, LineObject->position.z};
+    LineBetObject->position = {lineBet.x, lineBet.y, LineBetObject->position.z};
+}
+
 void PlaneManager_H_3rd::ObjectChange() {
     PlaneManager_H::ObjectChange();
     const InterfaceInfomation& display = UserInterfaceInfo();

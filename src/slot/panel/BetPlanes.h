@@ -1,6 +1,8 @@
 // The bet planes as the tool plane drives them. Each holds one bet panel, whose parts change sides with the hand.
 #pragma once
 
+#include <array>
+
 #include "engine/motion/Tween.h"
 #include "lobby/PlaneManager.h"
 #include "slot/panel/BetController.h"
@@ -32,8 +34,24 @@ private:
     std::vector<std::pair<Ref<Node>, float>> handed_;
 };
 
-// Upright, it differs only in its nodes.
-using PlaneManager_V = PlaneManager_H;
+// Upright there is one panel, which swaps the places of some of its parts for the hand: the bet and auto buttons,
+// and the lines and line-bet steppers of its bet-setting plane. The spin and turbo buttons and the values stay.
+class PlaneManager_V : public PlaneManager_H {
+public:
+    // Left_B and Right_B are places in the bet-setting plane, from its middle.
+    static constexpr Vec2 Left_B{-114, -1.5};
+    static constexpr Vec2 Right_B{128, -1.5};
+    // The across-places of the bet and auto buttons, in that order for the right hand.
+    static constexpr std::array<float, 2> BetSettingPosition{-232.1f, 218.1f};
+
+    Ref<Node> BetSettingObject;
+    Ref<Node> AutoSettingObject;
+    Ref<Node> LineObject;
+    Ref<Node> LineBetObject;
+
+    void FollowHand(Node&) override {}
+    void ObjectChange() override;
+};
 
 // The plane of the games with a button per bet. Between spins, tips about turbo and auto play fade in and out; they
 // are brought up to date whenever the plane is, and hidden when that happens during a spin or with auto play on.
