@@ -229,6 +229,55 @@ INSTANTIATE_TEST_SUITE_P(LampRings, ToolPlaneCorner, testing::Values(GameKind::G
                              return std::string(EnumName(info.param));
                          });
 
+// The oldest slots have the plane's credit in the bottom-left corner, for the right hand; from LusterTokens on the
+// plane shows none.
+struct CreditCase {
+    GameKind kind;
+    bool shown;
+};
+
+class ToolPlaneCredit : public ToolPlaneTest, public testing::WithParamInterface<CreditCase> {};
+
+TEST_P(ToolPlaneCredit, TheOldestSlotsShowTheCreditInTheBottomLeftCornerForTheRightHand) {
+    UserInterfaceInfo().BetUIOientation = BetUIKind::Right;
+    SitAt(GetParam().kind);
+    ASSERT_EQ(Scenes::FindNode("CreditText") != nullptr, GetParam().shown);
+    if (!GetParam().shown) return;
+    const Node* credit = Scenes::FindNode("Credit");
+    const Vec3 at = credit->WorldPosition();
+    EXPECT_EQ(Vec2(at.x, at.y), Vec2(-490, -345));
+    EXPECT_THAT(TextOf("CreditText"), testing::Not(testing::IsEmpty()));
+
+    TapInMenu("HandButton");
+    EXPECT_FALSE(credit->ActiveInHierarchy()) << "the left-hand bet plane shows its own";
+    Tap("HandButton");
+    EXPECT_TRUE(credit->ActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ToolPlaneCredit,
+                         testing::Values(CreditCase{GameKind::RoadRush, true}, CreditCase{GameKind::TrioSerpents, true},
+                                         CreditCase{GameKind::LusterTokens, false}),
+                         [](const testing::TestParamInfo<CreditCase>& info) {
+                             return std::string(EnumName(info.param.kind));
+                         });
+
+// The lamp ring lays itself out at a larger size, and so is drawn smaller; the plane over it keeps its own size.
+TEST_F(ToolPlaneTest, ThePlaneKeepsItsSizeOverTheLampRingLaidOutLarger) {
+    SitAt(GameKind::VRQ_EastwardTrek);
+    const Rect exit = WaitFor("ExitButton").WorldRect();
+    EXPECT_EQ(exit.max - exit.min, Vec2(62, 62));
+    const Vec3 at = WaitFor("Credit").WorldPosition();
+    EXPECT_EQ(Vec2(at.x, at.y), Vec2(-500, 340));
+}
+
+TEST_F(ToolPlaneTest, TheRoomNumberStandsWithoutItsFrame) {
+    SitAt(GameKind::LusterTokens);
+    EXPECT_EQ(TextOf("RoomNumber"), fmt::format("{:03}", MainUser().RoomIndex));
+    EXPECT_EQ(Scenes::FindNode("RoomNum"), nullptr) << "the frame is put away with the plane";
+    Plane().ExitTool();
+    EXPECT_EQ(Scenes::FindNode("RoomNumber", true)->Get<Text>().GetText(), "000");
+}
+
 TEST_F(ToolPlaneTest, TheTotalBetIncludesTheExtraBet) {
     dealer.room.BetUnit = "2";
     dealer.room.ExtInfo = R"({"EXBET":"0.5"})";

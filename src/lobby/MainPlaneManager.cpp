@@ -8,6 +8,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/CreditDisplay.h"
 #include "engine/Input.h"
+#include "engine/draw/Canvas.h"
 #include "engine/motion/Particles.h"
 #include "lobby/help/Instruction.h"
 #include "lobby/tool/ExitLock.h"
@@ -22,10 +23,16 @@ namespace {
 constexpr double kSetUpDelay = 0.1;
 constexpr float kMenuFadeTime = 0.12f;
 constexpr double kLeYunExtraBet = 1.5;
+// The line under the records window's title: yellow, from its upper-left corner.
+constexpr Vec2 kHistoryHeaderSize = {475, 30};
+constexpr Color kHistoryHeaderColour = {1, 1, 0, 1};
+constexpr float kHistoryHeaderGap = 20;
 
 ToolPlaneTraits TraitsFor(GameKind kind, bool seated) {
     if (!seated) {
-        return {.buttons = {.history = false, .help = false}, .jackpotBar = JPPlaneType_enum::JpAward, .credit = true};
+        return {.buttons = {.history = false, .help = false},
+                .jackpotBar = JPPlaneType_enum::JpAward,
+                .credit = ToolCredit::TopLeft};
     }
     ToolPlaneTraits traits = ToolPlaneTraitsOf(kind);
     traits.buttons.betLimit = traits.buttons.betLimit && Sys().mainPlaneManagerSetting.IsBetLimitInfoEnable;
@@ -66,6 +73,8 @@ void MainPlaneManager::ExitTool() {
     LoadGame = false;
     OpenMenu(false);
     LockButton(false);
+    Write(roomNumber_, FormatNumber(0, "D3"));
+    if (roomFrame_) roomFrame_->SetActive(false);
 }
 
 Routine MainPlaneManager::Initial() {
@@ -95,9 +104,24 @@ void MainPlaneManager::SetUpSeat() {
     LoadGame = true;
 }
 
+// The window builds itself as it first opens. One without that title and line is left as it is.
+void MainPlaneManager::DressHistoryHeader() {
+    Node* title = historyObj ? historyObj->FindChild("HistorySheet/Title") : nullptr;
+    Node* line = historyObj ? historyObj->FindChild("HistorySheet/Subtitle") : nullptr;
+    if (title == nullptr || line == nullptr || line->Find<Text>() == nullptr) return;
+    line->size = kHistoryHeaderSize;
+    line->position.x = title->position.x + title->size.x / 2 + kHistoryHeaderGap + kHistoryHeaderSize.x / 2;
+    line->position.y = title->position.y + title->size.y / 2 - kHistoryHeaderSize.y / 2;
+    Text& text = line->Get<Text>();
+    text.style = text.style.Colored(kHistoryHeaderColour).Aligned(Align::Left, VAlign::Top);
+}
+
 void MainPlaneManager::ShowSwitchIcons() {
     if (muteIcon_) muteIcon_->SetSprite(UserInterfaceInfo().IsMute ? "Icon_Mute" : "Icon_Sound");
-    if (handIcon_) handIcon_->GetNode().scale.x = UserInterfaceInfo().BetUIOientation == BetUIKind::Left ? -1 : 1;
+    const bool leftHand = UserInterfaceInfo().BetUIOientation == BetUIKind::Left;
+    if (handIcon_) handIcon_->GetNode().scale.x = leftHand ? -1 : 1;
+    // The bet plane's left-hand layout puts its buttons where this credit stands, and shows its own.
+    if (traits_.credit == ToolCredit::BottomLeft) Credit->SetActive(!leftHand);
 }
 
 void MainPlaneManager::JpInstructionCtrl(bool shown) {
@@ -109,6 +133,8 @@ void MainPlaneManager::JpInstructionCtrl(bool shown) {
 void MainPlaneManager::HVSwitch() {
     UIManagerSetting();
     Sys().SetAspectRatio(kind_);
+    // The plane is one of the system's canvases, which keep the design size while a game lays itself out at another.
+    Sys().SetResolutionAndMatch_Normal(GetNode().Get<CanvasScaler>());
 }
 
 void MainPlaneManager::UIManagerSetting() {
@@ -188,6 +214,7 @@ void MainPlaneManager::HistoryButtonClick() {
     if (OtherButton.IsLock || !historyObj) return;
     Sys().LandscapeLeftOrientation();
     historyObj->SetActive(true);
+    DressHistoryHeader();
     HistoryReset.Raise();
     LockButton(true);
 }

@@ -41,7 +41,7 @@ public:
 
     ToolButton ExitButton;
     ToolButton OtherButton;  // opens the menu; while it is locked, so are the tool buttons
-    Ref<Node> Credit;        // shown in the lobby and over the lamp-ring games
+    Ref<Node> Credit;        // shown in the lobby, over the lamp-ring games and the oldest slots
     // Hands the credit's text to a lobby's own bar, which writes it from then on; the plane leaves it alone.
     Ref<Text> TakeCreditText() { return std::exchange(creditText_, {}); }
     Ref<Node> JpAward;                // the jackpot bar, in whichever form the game has it
@@ -104,6 +104,7 @@ private:
     void SetUp();
     void SetUpSeat();
     void ShowSwitchIcons();
+    void DressHistoryHeader();
     void OpenMenu(bool open);
     void HVUIManagerSwitch(Orientation orientation);
     void UseBetPlane(PlaneManager& plane);
@@ -124,6 +125,7 @@ private:
     Ref<Node> menu_;
     Ref<Text> creditText_;
     Ref<Text> roomNumber_;
+    Ref<Node> roomFrame_;
     Ref<ToolNotices> notices_;
     Ref<Image> muteIcon_;
     Ref<Image> handIcon_;

@@ -16,8 +16,8 @@ constexpr ToolButtons kNoButtons = {.exit = false, .other = false, .history = fa
 // The first row that holds a kind counts.
 constexpr ByKind<ToolPlaneTraits> kToolPlanes[] = {
     {{VRQ_EastwardTrek, ApeRegent2},
-     {.buttons = {.help = false, .betLimit = true}, .jackpotBar = Bar::JpAward, .credit = true}},
-    {kLampRingGames, {.buttons = kArcadeButtons, .jackpotBar = Bar::JpAward, .credit = true}},
+     {.buttons = {.help = false, .betLimit = true}, .jackpotBar = Bar::JpAward, .credit = ToolCredit::TopLeft}},
+    {kLampRingGames, {.buttons = kArcadeButtons, .jackpotBar = Bar::JpAward, .credit = ToolCredit::TopLeft}},
     {kRaceGames, {.buttons = kArcadeButtons, .jackpotBar = Bar::JpIn_H}},
     {kFishGames, {.buttons = kNoButtons, .jackpotBar = Bar::JpIn_Fishing}},
     {kPortraitGames, {.buttons = kHandButtons, .jackpotBar = Bar::JpIn_V, .roomNumber = true}},
@@ -26,6 +26,8 @@ constexpr ByKind<ToolPlaneTraits> kToolPlanes[] = {
      {.buttons = kAutoButtons, .jackpotBar = Bar::JpIn_H, .roomNumber = true}},
     {{GhostRover, Stonegaze, MiserFrostHoard, LuckyMaru3, StoneSage, TileGloryUltraSpread, HoardOfTolan},
      {.buttons = kAutoButtons, .roomNumber = true}},
+    {kFirstSlots,
+     {.buttons = kHandButtons, .jackpotBar = Bar::JpIn_H, .roomNumber = true, .credit = ToolCredit::BottomLeft}},
 };
 
 constexpr ByKind<ExitRule> kExitRules[] = {

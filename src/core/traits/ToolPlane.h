@@ -36,12 +36,22 @@ struct ToolButtons {
     bool autoSetting = false;
 };
 
+// Where the plane shows the credit; the other games have their own place for it.
+enum class ToolCredit {
+    None,
+    TopLeft,     // at (-500, 340) from the middle of the screen
+    BottomLeft,  // at (-490, -345), in the oldest games, whose bet plane leaves that place to it
+};
+
 struct ToolPlaneTraits {
     ToolButtons buttons;
     JPPlaneType_enum jackpotBar = JPPlaneType_enum::None;
     bool roomNumber = false;
-    bool credit = false;  // the plane shows the credit; the other games have their own place for it
+    ToolCredit credit = ToolCredit::None;
 };
+
+// The oldest slots, numbered below LusterTokens.
+inline constexpr KindSet kFirstSlots = KindSet::Range(GameKind::RoadRush, GameKind::TrioSerpents);
 
 ToolPlaneTraits ToolPlaneTraitsOf(GameKind kind);
 

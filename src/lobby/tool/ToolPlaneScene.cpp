@@ -12,6 +12,8 @@ constexpr float kInset = 42;
 constexpr float kBarY = -34;
 // (-500, 340) from the middle of the landscape screen.
 constexpr Vec2 kCreditAt = {683 - 500, 340 - 384};
+// From the middle of the screen, so that it stands beyond the left edge while upright.
+constexpr Vec2 kCreditBelowAt = {-490, -345};
 constexpr Vec2 kMenuRow = {236, 58};
 constexpr float kMenuPadding = 14;
 constexpr int kMenuOrder = 450;
@@ -34,6 +36,7 @@ void MainPlaneManager::Build() {
     tool_ = AddNode(GetNode(), "Tool").Stretch();
     Node& left = AddEdge(*tool_, "TopLeft", {0, 1});
     Node& middle = AddEdge(*tool_, "Top", {0.5, 1});
+    Node& centre = AddEdge(*tool_, "Centre", {0.5, 0.5});
     Node& right = AddEdge(*tool_, "TopRight", {1, 1});
 
     const char* exitName = seated_ ? "ExitButton" : "LobbyExitButton";
@@ -42,8 +45,10 @@ void MainPlaneManager::Build() {
     ExitButton.button->onClick.Subscribe(*this, &MainPlaneManager::ExitClick);
     OtherButton.button->onClick.Subscribe(*this, &MainPlaneManager::OtherPlaneButtonClick);
 
-    if (traits_.credit) {
-        Credit = AddImage(left, "Credit", "ValueBox", kCreditAt, {206, 46}).GetNode();
+    if (traits_.credit != ToolCredit::None) {
+        const bool below = traits_.credit == ToolCredit::BottomLeft;
+        Credit = AddImage(below ? centre : left, "Credit", "ValueBox", below ? kCreditBelowAt : kCreditAt, {206, 46})
+                     .GetNode();
         AddImage(Credit, "Coin", "Coin", {-82, 0}, {40, 40});
         creditText_ =
             AddText(Credit, "CreditText", "", {18, 0}, {150, 40}, look::kValue.Sized(25).Aligned(Align::Right));
@@ -51,8 +56,9 @@ void MainPlaneManager::Build() {
         Credit = AddNode(left, "Credit");
     }
     if (traits_.roomNumber) {
-        Image& frame = AddImage(left, "RoomNum", "ValueBox", {124, -kInset}, {78, 34});
-        roomNumber_ = AddText(frame, "RoomNumber", "", {}, {66, 30}, look::kLabel.Sized(22));
+        // The frame is put away with the rest of the plane and not brought back: the number stands on its own.
+        roomFrame_ = Hidden(AddImage(left, "RoomNum", "ValueBox", {124, -kInset}, {78, 34})).GetNode();
+        roomNumber_ = AddText(left, "RoomNumber", "", {124, -kInset}, {66, 30}, look::kLabel.Sized(22));
     }
 
     const bool twoRows = traits_.jackpotBar == JPPlaneType_enum::JpIn_V;

@@ -1,6 +1,7 @@
 #include "slot/panel/BetPanels.h"
 
 #include "core/SysManager.h"
+#include "core/traits/ToolPlane.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "lobby/MainPlaneManager.h"
@@ -64,6 +65,22 @@ constexpr BarLayout kPortrait{.name = "V_Plane",
                               .plane = {0, kBetBarHeightPortrait + 8},
                               .tipY = 28,  // below the button row
                               .tipSize = 20};
+// The steppers' portrait plane moves its bet and auto buttons to its own places for the hand; its turbo button stands
+// clear of both.
+constexpr BarLayout kPortraitSteppers{.name = "V_Plane",
+                                      .size = kPortrait.size,
+                                      .valuesX = 0,
+                                      .credit = kPortrait.credit,
+                                      .totalBet = kPortrait.totalBet,
+                                      .win = kPortrait.win,
+                                      .bet = {{PlaneManager_V::BetSettingPosition[0], 102}, {96, 96}},
+                                      .turbo = {{324, 102}, {96, 96}},
+                                      .autoPlay = {{PlaneManager_V::BetSettingPosition[1], 102}, {96, 96}},
+                                      .spin = kPortrait.spin,
+                                      .plane = kPortrait.plane,
+                                      .tipY = kPortrait.tipY,
+                                      .tipSize = kPortrait.tipSize};
+constexpr float kPortraitPlaneWidth = 520;
 
 Button& AddBarButton(Node& bar, std::string_view name, const char* sprite, const Place& place) {
     return AddButton(bar, name, sprite, place.at, place.size);
@@ -92,7 +109,11 @@ void AddValues(PlaneManager_H& plane, const BarLayout& layout) {
     auto& info = values.Add<Slot_UIManager>();
     info.NumberText = {credit};
     plane.Info = info;
-    credit.GetNode().Parent()->Add<Button>().onClick.Subscribe(info, &UIManager::MoneyUnitButton);
+    Node& creditBox = *credit.GetNode().Parent();
+    creditBox.Add<Button>().onClick.Subscribe(info, &UIManager::MoneyUnitButton);
+    if (&layout == &kLandscape && ToolPlaneTraitsOf(Sys().mGameKind).credit == ToolCredit::BottomLeft) {
+        plane.creditForLeftHand = creditBox;
+    }
 }
 
 template <class Plane>
@@ -147,6 +168,7 @@ std::pair<Spin&, Settings&> AddControllers(const Bar& bar, Slot_QvGM_Base& game,
 
     Spin& spin = bar.spin.GetNode().Add<Spin>(game);
     spin.planeManager = bar.plane;
+    bar.plane.spin = spin;
     bar.spin.onRelease.Subscribe(spin, &Spin::BetClick);
     return {spin, settings};
 }
@@ -204,16 +226,55 @@ void AddSliderPlane(const Bar& bar, BetController& spin, BetSettingController& s
     look::AddLabel(panel, "Hint", Tr("bet.autoHint"), {0, -102}, {420, 32}, look::kNote);
 }
 
+// Upright, the lines and the line bet stand side by side, and change sides with the hand.
+void AddPortraitStepperPlane(const Bar& bar, BetSettingController& settings, bool extraBet) {
+    using Settings = BetSettingController;
+    constexpr float kExtraRowY = -84;
+    auto& plane = static_cast<PlaneManager_V&>(bar.plane);
+    Node& panel = AddPopUp(bar, "BetSettingPlane", {kPortraitPlaneWidth, extraBet ? 250.0f : 150.0f});
+    plane.BetSetting_Plane = panel;
+
+    const bool levels = kLevelAndPlayGames.Contains(Sys().mGameKind);
+    const auto addColumn = [&](Stepper& stepper, const std::string& name, const char* caption, Vec2 at, auto less,
+                               auto more) -> Node& {
+        Node& column = AddNode(panel, name + "Object", at);
+        look::AddLabel(column, "Caption", Tr(caption), {0, 38}, {220, 34}, look::kLabel.Sized(22));
+        stepper.mNumber = look::AddValueBox(column, name + "Text", {}, {0, -14}, {100, 54});
+        std::tie(stepper.ReduceButton, stepper.AddButton) =
+            AddMinusAndPlus(column, name, {0, -14}, 84, settings, less, more);
+        return column;
+    };
+    plane.LineObject = addColumn(settings.LineInfo, "Line", levels ? "bet.level" : "bet.lines", PlaneManager_V::Right_B,
+                                 &Settings::LineInfoReduce, &Settings::LineInfoAdd);
+    plane.LineBetObject = addColumn(settings.LineCreditInfo, "LineBet", levels ? "bet.play" : "bet.lineBet",
+                                    PlaneManager_V::Left_B, &Settings::LineBetInfoReduce, &Settings::LineBetInfoAdd);
+    if (!extraBet) return;
+
+    AddCaption(panel, "bet.extra", kExtraRowY);
+    Button& extra = AddButton(panel, "ExtraBetSwitch", "Bet_Off", {72, kExtraRowY});
+    extra.onClick.Subscribe(settings, &Settings::ExtraBetSwitch);
+    settings.IsExtraBet = {extra.image};
+}
+
 BetController& AddStepperPanel(Node& canvas, const BarLayout& layout, Slot_QvGM_Base& game,
                                const BetPanelOptions& options) {
-    const Bar bar = AddBar<PlaneManager_H>(canvas, layout);
+    const bool portrait = &layout == &kPortraitSteppers;
+    const Bar bar = portrait ? AddBar<PlaneManager_V>(canvas, layout) : AddBar<PlaneManager_H>(canvas, layout);
     const auto controllers = AddControllers<BetController, BetSettingController>(bar, game, 2);
     BetController& spin = controllers.first;
     BetSettingController& settings = controllers.second;
     settings.IsOpen = {bar.bet.image, NumberedSprites("Bet_Coins", 2)};
     spin.mAutoPlayTime = AddText(bar.spin, "AutoLeftText", "", {0, 12}, {110, 60}, look::kValue.Sized(52));
     spin.LoopImage02 = AddImage(bar.spin, "AutoLoop", "Bet_Endless", {0, 14}, {88, 0}).GetNode();
-    AddStepperPlane(bar, settings, options.extraBet || Sys().mGameKind == GameKind::LeYunDaHao3);
+    const bool extraBet = options.extraBet || Sys().mGameKind == GameKind::LeYunDaHao3;
+    if (portrait) {
+        auto& plane = static_cast<PlaneManager_V&>(bar.plane);
+        plane.BetSettingObject = bar.bet.GetNode();
+        plane.AutoSettingObject = bar.autoPlay.GetNode();
+        AddPortraitStepperPlane(bar, settings, extraBet);
+    } else {
+        AddStepperPlane(bar, settings, extraBet);
+    }
     AddSliderPlane(bar, spin, settings);
 
     bar.bet.onClick.Subscribe(spin, &BetController::ExitSettingAuto);
@@ -336,13 +397,15 @@ BetController& AddButtonPanel(Node& canvas, const BarLayout& layout, Slot_QvGM_B
 void BuildBetPanels(Node& scene, Slot_QvGM_Base& game, const BetPanelOptions& options) {
     const GameKind kind = Sys().mGameKind;
     Node& canvas = AddCanvas(scene, "BetPanels", SortingLayer::UI, kBetBarOrder);
-    const auto addPanel = kFlatBetGames.Contains(kind) ? AddButtonPanel : AddStepperPanel;
+    const bool flat = kFlatBetGames.Contains(kind);
+    const auto addPanel = flat ? AddButtonPanel : AddStepperPanel;
+    const BarLayout& portrait = flat ? kPortrait : kPortraitSteppers;
 
     std::vector<Ref<BetController>> buttons{
-        addPanel(canvas, kPortraitGames.Contains(kind) ? kPortrait : kLandscape, game, options)};
+        addPanel(canvas, kPortraitGames.Contains(kind) ? portrait : kLandscape, game, options)};
     Ref<PlaneManager> turned;
     if (kDeviceFollowingGames.Contains(kind)) {
-        buttons.emplace_back(addPanel(canvas, kPortrait, game, options));
+        buttons.emplace_back(addPanel(canvas, portrait, game, options));
         turned = buttons.back()->planeManager;
         turned->SetActive(false);
     }

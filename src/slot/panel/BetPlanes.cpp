@@ -6,13 +6,15 @@
 namespace gh {
 namespace {
 
-constexpr double kTipTime = 3;
+// A tip fades in over half of it and out over the other half.
+constexpr double kFadeTime = 3;
 
 }  // namespace
 
 void PlaneManager_H::ObjectChange() {
-    const float side = UserInterfaceInfo().BetUIOientation == BetUIKind::Left ? -1 : 1;
-    for (const auto& [node, x] : handed_) node->position.x = side * x;
+    const bool leftHand = UserInterfaceInfo().BetUIOientation == BetUIKind::Left;
+    for (const auto& [node, x] : handed_) node->position.x = leftHand ? -x : x;
+    if (creditForLeftHand) creditForLeftHand->SetActive(leftHand);
     Info->MoneyUnitChange();
     settings->SettingInfo();
 }
@@ -23,39 +25,61 @@ void PlaneManager_H::SwitchBetSettingPlane(bool isOpen) {
 
 void PlaneManager_H::SwitchAutoSettingPlane(bool isOpen) {
     AutoSetting_Plane->SetActive(isOpen);
-    if (!isOpen) return;
-    // The two planes stand in the same place.
-    UserInterfaceInfo().IsBetSetting = false;
-    SwitchBetSettingPlane(false);
 }
 
-void PlaneManager_H_3rd::OnFrame() {
+void PlaneManager_H::OnEnable() {
+    if (spin) spin->ExitSettingAuto();
+    if (settings) settings->CloseSwitch();
+}
+
+void PlaneManager_V::ObjectChange() {
+    Info->MoneyUnitChange();
+    settings->SettingInfo();
+    const bool leftHand = UserInterfaceInfo().BetUIOientation == BetUIKind::Left;
+    BetSettingObject->position.x = BetSettingPosition.at(leftHand ? 1 : 0);
+    AutoSettingObject->position.x = BetSettingPosition.at(leftHand ? 0 : 1);
+    const Vec2 line = leftHand ? Left_B : Right_B;
+    const Vec2 lineBet = leftHand ? Right_B : Left_B;
+    LineObject->position = {line.x, line.y, LineObject->position.z};
+    LineBetObject->position = {lineBet.x, lineBet.y, LineBetObject->position.z};
+}
+
+void PlaneManager_H_3rd::ObjectChange() {
+    PlaneManager_H::ObjectChange();
     const InterfaceInfomation& display = UserInterfaceInfo();
-    const bool busy = display.IsPlaying || display.CheckAuto() || display.FreeAuto;
-    const Tips wanted = busy ? Tips::None : display.IsQuick ? Tips::Auto : Tips::TurboAndAuto;
-    if (wanted != tips_) ButtonTipShow(wanted);
+    ButtonTipShow(display.IsPlaying, display.IsQuick, display.IsAuto);
 }
 
-void PlaneManager_H_3rd::ButtonTipShow(Tips tips) {
-    tips_ = tips;
+void PlaneManager_H_3rd::ButtonTipShow(bool isPlay, bool isQuick, bool isAuto) {
+    Node& quickTip = QuickTipText->GetNode();
+    Node& autoTip = AutoTipText->GetNode();
+    if (isPlay || isAuto) {
+        quickTip.SetActive(false);
+        autoTip.SetActive(false);
+        return;
+    }
+    if (quickTip.ActiveSelf() == !isQuick && autoTip.ActiveSelf() && TipInit) return;
+
     TipShowSeq.Kill();
     QuickTipText->GetNode().alpha = AutoTipText->GetNode().alpha = LightCircle->alpha = 0;
-    if (tips == Tips::None) return;
-
+    quickTip.SetActive(!isQuick);
     TipShowSeq = Tweens::Sequence(*this);
-    if (tips == Tips::TurboAndAuto) AppendTip(*QuickTipText, "bet.tip.turbo");
+    if (quickTip.ActiveSelf()) AppendTip(*QuickTipText, "bet.tip.turbo");
+    autoTip.SetActive(true);
     AppendTip(*AutoTipText, "bet.tip.tap");
     AppendTip(*AutoTipText, "bet.tip.hold");
     TipShowSeq.SetLoops(kForever);
+    TipInit = true;
 }
 
+// Sets the words, then fades them in from transparent and out again; the light circle goes with the auto tip.
 void PlaneManager_H_3rd::AppendTip(Text& text, const char* key) {
     const auto show = [this, &text](double progress) {
         text.GetNode().alpha = static_cast<float>(1 - std::abs(progress));
         if (&text == &*AutoTipText) LightCircle->alpha = text.GetNode().alpha;
     };
     TipShowSeq.AppendCallback([&text, key] { SetPhrase(text, Tr(key)); });
-    TipShowSeq.Append(Tweens::Value(*this, -1, 1, kTipTime, show).SetEase(Ease::Linear));
+    TipShowSeq.Append(Tweens::Value(*this, -1, 1, kFadeTime, show).SetEase(Ease::Linear));
 }
 
 }  // namespace gh

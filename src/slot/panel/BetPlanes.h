@@ -1,17 +1,23 @@
 // The bet planes as the tool plane drives them. Each holds one bet panel, whose parts change sides with the hand.
 #pragma once
 
+#include <array>
+
 #include "engine/motion/Tween.h"
 #include "lobby/PlaneManager.h"
+#include "slot/panel/BetController.h"
 #include "slot/panel/BetSettingController.h"
 
 namespace gh {
 
 class PlaneManager_H : public PlaneManager {
 public:
+    Ref<BetController> spin;
     Ref<BetSettingController> settings;
     Ref<Node> BetSetting_Plane;
     Ref<Node> AutoSetting_Plane;
+    // Set where the tool plane shows the credit for the right hand: this box stands in for it only for the left.
+    Ref<Node> creditForLeftHand;
 
     // The node, which stands where the right hand wants it, moves to the mirrored place for the left.
     virtual void FollowHand(Node& node) { handed_.emplace_back(node, node.position.x); }
@@ -20,14 +26,35 @@ public:
     void SwitchBetSettingPlane(bool isOpen) override;
     void SwitchAutoSettingPlane(bool isOpen) override;
 
+    // A plane taken into use, as the game opens or turns, starts with its panel out of the auto setting and both
+    // pop-up planes closed.
+    void OnEnable() override;
+
 private:
     std::vector<std::pair<Ref<Node>, float>> handed_;
 };
 
-// Upright, it differs only in its nodes.
-using PlaneManager_V = PlaneManager_H;
+// Upright there is one panel, which swaps the places of some of its parts for the hand: the bet and auto buttons,
+// and the lines and line-bet steppers of its bet-setting plane. The spin and turbo buttons and the values stay.
+class PlaneManager_V : public PlaneManager_H {
+public:
+    // Left_B and Right_B are places in the bet-setting plane, from its middle.
+    static constexpr Vec2 Left_B{-114, -1.5};
+    static constexpr Vec2 Right_B{128, -1.5};
+    // The across-places of the bet and auto buttons, in that order for the right hand.
+    static constexpr std::array<float, 2> BetSettingPosition{-232.1f, 218.1f};
 
-// The plane of the games with a button per bet. Between spins, tips about turbo and auto play fade in and out.
+    Ref<Node> BetSettingObject;
+    Ref<Node> AutoSettingObject;
+    Ref<Node> LineObject;
+    Ref<Node> LineBetObject;
+
+    void FollowHand(Node&) override {}
+    void ObjectChange() override;
+};
+
+// The plane of the games with a button per bet. Between spins, tips about turbo and auto play fade in and out; they
+// are brought up to date whenever the plane is, and hidden when that happens during a spin or with auto play on.
 class PlaneManager_H_3rd : public PlaneManager_H {
 public:
     Ref<Text> QuickTipText;
@@ -36,15 +63,15 @@ public:
 
     // These games have no hand switch.
     void FollowHand(Node&) override {}
-    void OnFrame() override;
+    void ObjectChange() override;
+    void OnEnable() override {}
+
+    void ButtonTipShow(bool isPlay, bool isQuick, bool isAuto);
 
 private:
-    enum class Tips { None, Auto, TurboAndAuto };
-
-    void ButtonTipShow(Tips tips);
     void AppendTip(Text& text, const char* key);
 
-    Tips tips_ = Tips::None;
+    bool TipInit = false;
     Tween TipShowSeq;
 };
 

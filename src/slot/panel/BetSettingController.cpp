@@ -139,6 +139,19 @@ void BetSettingController::OpenMixSwitch() {
     PlayUnlessPlaying(Sound::Test_次數面板開關);
 }
 
+// The planes close whatever their flags say; the sound is heard only when one of them was open.
+void BetSettingController::CloseSwitch() {
+    if (!SetLock()) return;
+    InterfaceInfomation& display = UserInterfaceInfo();
+    const bool wasOpen = display.IsBetSetting || display.IsAutoSetting;
+    display.IsBetSetting = false;
+    display.IsAutoSetting = false;
+    mPlaneManager->SwitchBetSettingPlane(false);
+    mPlaneManager->SwitchAutoSettingPlane(false);
+    ShowSwitches();
+    if (wasOpen) PlayUnlessPlaying(Sound::Test_次數面板開關);
+}
+
 void BetSettingController::QuickSwitch() {
     UserInterfaceInfo().IsQuick = !UserInterfaceInfo().IsQuick;
     ShowSwitches();

@@ -45,6 +45,8 @@ public:
     // Opens or closes the bet-setting plane, and the auto plane.
     void OpenSwitch();
     void OpenMixSwitch();
+    // Closes both, as a bet plane is taken into use.
+    void CloseSwitch();
     virtual void QuickSwitch();
     virtual void AutoSwitch();
     void ExtraBetSwitch();

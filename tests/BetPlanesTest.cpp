@@ -1,0 +1,170 @@
+// The bet planes of a slot, as the tool plane and the bet panel drive them.
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Scenes.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/panel/BetPlanes.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+class BetPlanesTest : public ClientTest {
+protected:
+    void SetUp() override {
+        const GameKind slot = Slot();
+        const auto& dealers = server::BuiltDealers();
+        if (std::ranges::none_of(dealers, [slot](const auto& dealer) { return dealer.kinds.front() == slot; })) {
+            GTEST_SKIP() << "needs " << EnumName(slot);
+        }
+        UserInterfaceInfo().BetUIOientation = BetUIKind::Right;
+        SignIn();
+        Enter(EnumName(slot));
+    }
+
+    virtual GameKind Slot() const { return GameKind::PrizeGrizzly; }
+
+    static PlaneManager_H& Plane() { return *MainPlaneManager::Instance()->mPlaneManager.As<PlaneManager_H>(); }
+    static bool Shown(std::string_view name) { return Scenes::FindNode(name) != nullptr; }
+};
+
+// The auto plane is only the auto plane: the bet panel's own buttons are what close the other.
+TEST_F(BetPlanesTest, TheAutoPlaneOpensBesideAnOpenBetPlane) {
+    Tap("BetButton");
+    ASSERT_TRUE(Shown("BetSettingPlane"));
+    Plane().SwitchAutoSettingPlane(true);
+    EXPECT_TRUE(Shown("AutoSettingPlane"));
+    EXPECT_TRUE(Shown("BetSettingPlane"));
+    EXPECT_TRUE(UserInterfaceInfo().IsBetSetting);
+}
+
+TEST_F(BetPlanesTest, APlaneTakenIntoUseStartsWithItsPopUpsClosed) {
+    Tap("BetButton");
+    ASSERT_TRUE(Shown("BetSettingPlane"));
+    Plane().SetActive(false);
+    Plane().SetActive(true);
+    EXPECT_FALSE(Shown("BetSettingPlane"));
+    EXPECT_FALSE(UserInterfaceInfo().IsBetSetting);
+
+    Tap("AutoButton");
+    ASSERT_TRUE(Shown("AutoSettingPlane"));
+    Plane().SetActive(false);
+    Plane().SetActive(true);
+    EXPECT_FALSE(Shown("AutoSettingPlane"));
+    EXPECT_FALSE(UserInterfaceInfo().IsAutoSetting);
+}
+
+class PortraitPlaneTest : public BetPlanesTest {
+protected:
+    GameKind Slot() const override { return GameKind::PayoutTorrent; }
+
+    static Vec2 At(std::string_view name) {
+        const Vec3 at = Scenes::FindNode(name, true)->position;
+        return {at.x, at.y};
+    }
+};
+
+TEST_F(PortraitPlaneTest, TheHandSwapsTheBetAndAutoButtonsAndTheLinesAndLineBet) {
+    const float spinX = At("SpinButton").x;
+    const float turboX = At("TurboButton").x;
+    const auto expectPlaces = [&](float betX, float autoX, Vec2 lines, Vec2 lineBet) {
+        EXPECT_FLOAT_EQ(At("BetButton").x, betX);
+        EXPECT_FLOAT_EQ(At("AutoButton").x, autoX);
+        EXPECT_EQ(At("LineObject"), lines);
+        EXPECT_EQ(At("LineBetObject"), lineBet);
+        EXPECT_EQ(At("SpinButton").x, spinX);
+        EXPECT_EQ(At("TurboButton").x, turboX);
+    };
+    expectPlaces(-232.1f, 218.1f, {128, -1.5f}, {-114, -1.5f});
+    Tap("MenuButton");
+    Tap("HandButton");
+    expectPlaces(218.1f, -232.1f, {-114, -1.5f}, {128, -1.5f});
+}
+
+// The tool plane dresses the records window of the game as it opens.
+using RecordsHeaderTest = BetPlanesTest;
+
+TEST_F(RecordsHeaderTest, TheLineUnderTheTitleIsYellowFromItsUpperLeftCorner) {
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    const Text& line = WaitFor("Subtitle").Get<Text>();
+    EXPECT_EQ(line.style.color, Color(1, 1, 0, 1));
+    EXPECT_EQ(line.style.align, Align::Left);
+    EXPECT_EQ(line.style.valign, VAlign::Top);
+    EXPECT_EQ(line.GetNode().size, Vec2(475, 30));
+    EXPECT_EQ(line.GetText(), MainUser().Nickname);
+}
+
+// A bare plane with its two tips, to follow their sequence.
+class TipsTest : public BetPlanesTest {
+protected:
+    void SetUp() override {
+        BetPlanesTest::SetUp();
+        if (IsSkipped()) return;
+        Node& node = AddNode(Scenes::Current(), "TipPlane");
+        tips = node.Add<PlaneManager_H_3rd>();
+        tips->QuickTipText = AddText(node, "QuickTip", "", {}, {176, 18});
+        tips->AutoTipText = AddText(node, "AutoTip", "", {}, {176, 18});
+        tips->LightCircle = AddNode(node, "LightCircle");
+    }
+
+    Node& Quick() { return tips->QuickTipText->GetNode(); }
+    Node& Auto() { return tips->AutoTipText->GetNode(); }
+
+    Ref<PlaneManager_H_3rd> tips;
+};
+
+TEST_F(TipsTest, TheTurboTipComesFirstWhileTurboIsOffThenTheTwoAutoTips) {
+    tips->ButtonTipShow(false, false, false);
+    Wait(1.5);
+    EXPECT_TRUE(Quick().ActiveSelf());
+    EXPECT_NEAR(Quick().alpha, 1, 0.05);
+    EXPECT_EQ(Auto().alpha, 0);
+    const std::string turbo = tips->QuickTipText->GetText();
+
+    Wait(3);
+    EXPECT_NEAR(Auto().alpha, 1, 0.05);
+    EXPECT_NEAR(tips->LightCircle->alpha, 1, 0.05);
+    const std::string tap = tips->AutoTipText->GetText();
+    Wait(3);
+    EXPECT_NEAR(Auto().alpha, 1, 0.05);
+    EXPECT_NE(tips->AutoTipText->GetText(), tap);
+    Wait(3);
+    EXPECT_NEAR(Quick().alpha, 1, 0.05) << "the loop begins again";
+    EXPECT_FALSE(turbo.empty());
+
+    // Brought up to date with nothing changed, the sequence runs on where it was.
+    Wait(0.75);
+    tips->ButtonTipShow(false, false, false);
+    Wait(0.75);
+    EXPECT_LT(Quick().alpha, 0.1);
+}
+
+TEST_F(TipsTest, WithTurboOnOnlyTheAutoTipsLoop) {
+    tips->ButtonTipShow(false, true, false);
+    EXPECT_FALSE(Quick().ActiveSelf());
+    Wait(1.5);
+    EXPECT_NEAR(Auto().alpha, 1, 0.05);
+
+    tips->ButtonTipShow(false, false, false);
+    Wait(1.5);
+    EXPECT_TRUE(Quick().ActiveSelf());
+    EXPECT_NEAR(Quick().alpha, 1, 0.05) << "turning turbo off brings the turbo tip in first";
+    EXPECT_EQ(Auto().alpha, 0);
+}
+
+TEST_F(TipsTest, ASpinOrAutoPlayHidesBothUntilTheNextUpdate) {
+    for (const auto& [isPlay, isAuto] : {std::pair{true, false}, std::pair{false, true}}) {
+        tips->ButtonTipShow(false, false, false);
+        tips->ButtonTipShow(isPlay, false, isAuto);
+        EXPECT_FALSE(Quick().ActiveSelf());
+        EXPECT_FALSE(Auto().ActiveSelf());
+        Wait(1);
+        tips->ButtonTipShow(false, false, false);
+        EXPECT_TRUE(Quick().ActiveSelf());
+        EXPECT_TRUE(Auto().ActiveSelf());
+    }
+}
+
+}  // namespace
+}  // namespace gh
