@@ -11,6 +11,7 @@ struct Window {
     bool resetsFilters;
     bool tellsBusy = true;
     float rowHeight = 125;
+    bool marksWaitForAFormerList = false;  // the first search after coming into the game shows none
 };
 
 class ClassicRecords : public HistoryWindowTest, public testing::WithParamInterface<Window> {
@@ -43,7 +44,7 @@ TEST_P(ClassicRecords, APageTurnWritesItsNumberAsTheGameDoes) {
 }
 
 // The rows stand as far apart as the game has them; the mark over the list shows while its first row is in view,
-// and the one under it once the last is.
+// and the one under it once the last is. Some show none in the first list of all.
 TEST_P(ClassicRecords, RowsStandApartAndTheMarksShowAtTheEndReached) {
     Records(GetParam().game, 30);
     OpenTheRecords();
@@ -52,6 +53,11 @@ TEST_P(ClassicRecords, RowsStandApartAndTheMarksShowAtTheEndReached) {
     EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y,
                     GetParam().rowHeight);
     const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
+    if (GetParam().marksWaitForAFormerList) {
+        EXPECT_FALSE(shown("MoreAbove")) << "the first list";
+        Tap("HistorySearchButton");
+        Wait(0.2);
+    }
     EXPECT_TRUE(shown("MoreAbove"));
     EXPECT_FALSE(shown("MoreBelow"));
     Scenes::FindNode("HistoryList")->Get<ScrollView>().SetVerticalPosition(0);
@@ -103,8 +109,15 @@ TEST_P(ClassicRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
         << "the page turns, and does not start again";
 }
 
+// The list gives up 70 of the held-back row's height, and keeps the rest under its rows.
 TEST_P(ClassicRecords, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistoryPreviousButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 49);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 50 * GetParam().rowHeight - 70);
+    UserInterfaceInfo().IsPlaying = false;
 }
 
 TEST_P(ClassicRecords, ABusyReplyEndsTheWaitOnlyWhenTheQuerysTimeIsOut) {
@@ -113,9 +126,10 @@ TEST_P(ClassicRecords, ABusyReplyEndsTheWaitOnlyWhenTheQuerysTimeIsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ClassicRecords,
-                         testing::Values(Window{GameKind::Nova97, true, true}, Window{GameKind::Mighty8, false, false},
+                         testing::Values(Window{GameKind::Nova97, true, true, true, 125, true},
+                                         Window{GameKind::Mighty8, false, false},
                                          Window{GameKind::TrioSerpents, false, true, false, 112},
-                                         Window{GameKind::Tumblewick3, true, true}),
+                                         Window{GameKind::Tumblewick3, true, true, true, 125, true}),
                          [](const auto& info) { return EnumName(info.param.game); });
 
 }  // namespace
