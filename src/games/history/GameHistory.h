@@ -103,6 +103,8 @@ struct HistoryDescriptor {
     // The page arrows turn while a query is out: that query's reply is no longer waited for, and the new page's is.
     // A search still waits for the query's end.
     bool pagesTurnWhileAsking = false;
+    // A record that the game's reading leaves out of the list keeps its row's height, empty, under the rows.
+    bool leftOutKeepTheirRoom = false;
     // The height of a row of the list, upright or not; 0 is the screen's own.
     float rowHeight = 0;
     // A reply is drawn at the page size chosen when it comes, which later page turns then keep; otherwise at the size

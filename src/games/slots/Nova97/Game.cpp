@@ -177,9 +177,10 @@ void BuildScene(Node& scene) {
         .Add(Clip("text_Multi_X5", 1.2).Pop().Pulse(0.3f, 3))
         .Add(Clip("text_Multi_fadeout", 0.8).FadeOut());
     game.Text_Multi = Hidden(multiplier);
-    GameHistory::AddTo(
-        scene, classic::ClassicHistory(
-                   ReadRecord, {.pageTextAtOnce = true, .closeResetsFilters = true, .marksWaitForAFormerList = true}));
+    GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, {.pageTextAtOnce = true,
+                                                                   .closeResetsFilters = true,
+                                                                   .marksWaitForAFormerList = true,
+                                                                   .leftOutKeepTheirRoom = true}));
 }
 
 }  // namespace

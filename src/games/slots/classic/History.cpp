@@ -40,6 +40,7 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
             .closeResetsPage = true,
             .filtersResetOnOpen = window.closeResetsFilters,
             .pageTextTurnsAtOnce = window.pageTextAtOnce,
+            .leftOutKeepTheirRoom = window.leftOutKeepTheirRoom,
             .rowHeight = window.rowHeight,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = window.marksWaitForAFormerList};

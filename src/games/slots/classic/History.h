@@ -21,6 +21,8 @@ struct HistoryWindow {
     // The marks at the list's ends wait for a former list: a search shows them only if the reply before it held
     // records, and the pages turned since keep count of them.
     bool marksWaitForAFormerList = false;
+    // A record that the game's reading leaves out keeps its row's height, empty, under the rows.
+    bool leftOutKeepTheirRoom = false;
 };
 
 // The window of these slots: every page holds back its first record while a round is in play, and the list is then 70

@@ -125,6 +125,20 @@ TEST_P(ClassicRecords, ABusyReplyEndsTheWaitOnlyWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GetParam().game);
 }
 
+// Nova97 lists no row for the round that opens a free game, and leaves that row's height empty under the others.
+TEST_F(HistoryWindowTest, Nova97sOpeningOfAFreeGameLeavesItsRowsRoom) {
+    if (!Server().Describe(GameKind::Nova97)) GTEST_SKIP() << "Nova97 is not built";
+    SignIn();
+    Enter("Nova97");
+    std::vector<UserGameAccountData>& records = Records(GameKind::Nova97, 30);
+    for (const int opening : {3, 7}) records[opening].Result = "1,1,1,1,1,1,1,1,1;;;;10_0_8";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 28);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 30 * 125);
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, ClassicRecords,
                          testing::Values(Window{GameKind::Nova97, true, true, true, 125, true},
                                          Window{GameKind::Mighty8, false, false},
