@@ -49,7 +49,7 @@ void GameHistory::OnCreate() {
     list_ = HistoryList::AddTo(sheet.panel, !game_.noScrollMarks, game_.rowHeight);
     list_->marksTheEndReached = game_.marksTheEndReached;
     if (game_.marksAfterAFormerList) list_->marksAllowed = [this] { return heldAtReset_ > 0; };
-    list_->marksStay = game_.marksStayAfterAReply;
+    list_->marksStay = game_.marksStayAfterAReply || game_.marksStayTillTheMiddle;
     list_->marksLive = !game_.marksStayAfterAReply;
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {

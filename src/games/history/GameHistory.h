@@ -62,6 +62,9 @@ struct HistoryDescriptor {
     // With marksTheEndReached: an end's mark stays as the list is scrolled to the other end, both going only between
     // the ends; and the marks show only in a search made after a reply that held records.
     bool marksStayAfterAReply = false;
+    // With marksTheEndReached: an end's mark stays as the list is scrolled to the other end, both going only between
+    // the ends; they show whenever the list holds rows.
+    bool marksStayTillTheMiddle = false;
     // The list writes a round's win in gold when it won something; off, in white as the other amounts.
     bool goldWins = true;
     // The window says nothing of what it lacks: no hint before the first search, no note that a period has no rounds,

@@ -34,6 +34,7 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
     constexpr float kHeldBackShare = 70;  // of the row of the round in play, that the list gives up
     return {.read = std::move(read),
             .marksTheEndReached = true,
+            .marksStayTillTheMiddle = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
             .heldBackRoom = window.rowHeight - kHeldBackShare,

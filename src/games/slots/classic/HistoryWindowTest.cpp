@@ -43,8 +43,9 @@ TEST_P(ClassicRecords, APageTurnWritesItsNumberAsTheGameDoes) {
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
 }
 
-// The rows stand as far apart as the game has them; the mark over the list shows while its first row is in view,
-// and the one under it once the last is. Some show none in the first list of all.
+// The rows stand as far apart as the game has them; the mark over the list shows once its first row is in view, and
+// the one under it once the last is, each till the list is scrolled between its ends. Some show none in the first
+// list of all.
 TEST_P(ClassicRecords, RowsStandApartAndTheMarksShowAtTheEndReached) {
     Records(GetParam().game, 30);
     OpenTheRecords();
@@ -60,7 +61,16 @@ TEST_P(ClassicRecords, RowsStandApartAndTheMarksShowAtTheEndReached) {
     }
     EXPECT_TRUE(shown("MoreAbove"));
     EXPECT_FALSE(shown("MoreBelow"));
-    Scenes::FindNode("HistoryList")->Get<ScrollView>().SetVerticalPosition(0);
+    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_TRUE(shown("MoreAbove")) << "the mark of the top stays till the list is between its ends";
+    EXPECT_TRUE(shown("MoreBelow"));
+    list.SetVerticalPosition(0.5f);
+    Wait(0.1);
+    EXPECT_FALSE(shown("MoreAbove"));
+    EXPECT_FALSE(shown("MoreBelow"));
+    list.SetVerticalPosition(0);
     Wait(0.1);
     EXPECT_FALSE(shown("MoreAbove"));
     EXPECT_TRUE(shown("MoreBelow"));
