@@ -26,9 +26,9 @@ struct HistoryWindow {
 };
 
 // The window of these slots: every page holds back its first record while a round is in play, and the list is then 70
-// shorter than its rows were with it; a busy reply ends no wait before the query's five seconds are out, the marks at
-// the list's ends show as an end is reached, the close button empties the list, and a reply is drawn at the page size
-// chosen as it comes.
+// shorter than its rows were with it; a busy reply ends no wait before the query's five seconds are out; the marks at
+// the list's ends show as an end is reached and stay till the list stands between its ends; the close button empties
+// the list; and a reply is drawn at the page size chosen as it comes.
 HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window);
 
 }  // namespace gh::classic
