@@ -49,7 +49,7 @@ void GameHistory::OnCreate() {
     list_ = HistoryList::AddTo(sheet.panel, !game_.noScrollMarks, game_.rowHeight);
     list_->marksTheEndReached = game_.marksTheEndReached;
     if (game_.marksAfterAFormerList) list_->marksAllowed = [this] { return heldAtReset_ > 0; };
-    list_->marksStay = game_.marksStayAfterAReply;
+    list_->marksStay = game_.marksStayAfterAReply || game_.marksStayTillTheMiddle;
     list_->marksLive = !game_.marksStayAfterAReply;
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {
@@ -252,14 +252,20 @@ void GameHistory::ShowReply() {
     page_ = reply.CurrentPage;
     pageCount_ = reply.TotalPage;
     if (count == 1 && (first == 1 || (game_.hides && game_.hides(reply.rows, 0)))) return;
+    int leftOut = 0;
     for (int index = first; index < count; ++index) {
         if (game_.hides && game_.hides(reply.rows, index)) continue;
         HistoryRound round = Read(reply.rows[index]);
-        if (!round.hidden) records_.push_back({reply.rows[index], std::move(round)});
+        if (round.hidden) {
+            ++leftOut;
+        } else {
+            records_.push_back({reply.rows[index], std::move(round)});
+        }
     }
     pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
     if (!records_.empty()) SetPhrase(*notice_, {});
-    list_->SetCount(RowCount(), first == 1 ? game_.heldBackRoom : 0);
+    const float leftOutRoom = game_.leftOutKeepTheirRoom ? static_cast<float>(leftOut) * list_->RowHeight() : 0;
+    list_->SetCount(RowCount(), (first == 1 ? game_.heldBackRoom : 0) + leftOutRoom);
 }
 
 HistoryRound GameHistory::Read(const HistoryRow& row) {

@@ -62,6 +62,9 @@ struct HistoryDescriptor {
     // With marksTheEndReached: an end's mark stays as the list is scrolled to the other end, both going only between
     // the ends; and the marks show only in a search made after a reply that held records.
     bool marksStayAfterAReply = false;
+    // With marksTheEndReached: an end's mark stays as the list is scrolled to the other end, both going only between
+    // the ends; they show whenever the list holds rows.
+    bool marksStayTillTheMiddle = false;
     // The list writes a round's win in gold when it won something; off, in white as the other amounts.
     bool goldWins = true;
     // The window says nothing of what it lacks: no hint before the first search, no note that a period has no rounds,
@@ -103,6 +106,8 @@ struct HistoryDescriptor {
     // The page arrows turn while a query is out: that query's reply is no longer waited for, and the new page's is.
     // A search still waits for the query's end.
     bool pagesTurnWhileAsking = false;
+    // A record that the game's reading leaves out of the list keeps its row's height, empty, under the rows.
+    bool leftOutKeepTheirRoom = false;
     // The height of a row of the list, upright or not; 0 is the screen's own.
     float rowHeight = 0;
     // A reply is drawn at the page size chosen when it comes, which later page turns then keep; otherwise at the size

@@ -38,6 +38,7 @@ public:
 
     // Starts again from the top, with `room` more below the rows.
     void SetCount(int rows, float room = 0);
+    float RowHeight() const { return rowHeight_; }
     void OnFrame() override;
 
 private:

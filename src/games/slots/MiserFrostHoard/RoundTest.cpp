@@ -6,6 +6,7 @@
 
 #include "devtools/drive/Sight.h"
 #include "engine/Assets.h"
+#include "engine/motion/Skeleton.h"
 #include "games/slots/MiserFrostHoard/Manager.h"
 #include "games/slots/MiserFrostHoard/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -181,6 +182,31 @@ TEST_F(MiserFrostHoardRound, ALockedBuyButtonIsTintedWhileItsPriceStaysAsItIs) {
     EXPECT_EQ(button.GetFeedback().brightness, 1) << "not darkened besides";
     PlayOut();
     EXPECT_EQ(button.GetNode().color, kWhite);
+    ExpectCreditSettled();
+}
+
+// The buy button's art loops "on" while it can be pressed and plays "off" once while it can't; a press plays "click"
+// and then "on" again.
+TEST_F(MiserFrostHoardRound, TheBuyButtonsArtLoopsWhileItCanBePressedAndClicksWhenItIs) {
+    const Skeleton& art = Slot().indepMgr->button->GetNode().Get<Skeleton>();
+    Wait(0.1);
+    ASSERT_EQ(art.AnimationName(), "on");
+    EXPECT_TRUE(art.Current()->Loops());
+    Deal("lose");
+    Stake();
+    Wait(0.1);
+    ASSERT_EQ(art.AnimationName(), "off");
+    EXPECT_FALSE(art.Current()->Loops());
+    PlayOut();
+    Wait(0.1);
+    EXPECT_EQ(art.AnimationName(), "on");
+    Tap("BuyButton");
+    Wait(0.05);
+    EXPECT_EQ(art.AnimationName(), "click");
+    Wait(0.4);
+    EXPECT_EQ(art.AnimationName(), "on");
+    EXPECT_TRUE(art.Current()->Loops());
+    Tap("BuyCancel");
     ExpectCreditSettled();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/motion/Skeleton.h"
 #include "games/slots/MiserFrostHoard/History.h"
 #include "games/slots/MiserFrostHoard/Manager.h"
 #include "slot/kit/SlotScene.h"
@@ -27,6 +28,39 @@ Animator& AddBigCoin(Node& scene) {
         .Then("Out", "End");
 }
 
+// The buy button's art: "on" round and round while it can be pressed, and under the open dialog; "off" once as it
+// locks; and "click" as it is pressed, with "on" again after it.
+class MiserFrostHoard_IndepBtnAnim : public Component {
+public:
+    MiserFrostHoard_IndepBtnAnim(Skeleton& art, BuyPanel& panel) : btn(art), indepBtn(*panel.button), panel_(panel) {
+        btn->Add(Clip("on", 1.2).Looping().Pulse(0.04f)).Add(Clip("off", 0.3)).Add(Clip("click", 0.3).Squash(0.1f));
+        indepBtn->onClick.Subscribe(*this, &MiserFrostHoard_IndepBtnAnim::IndepBtn_On_Click);
+    }
+
+    Ref<Skeleton> btn;
+    Ref<Button> indepBtn;
+
+    void OnFrame() override {
+        const bool live = indepBtn->interactable || panel_->IsOpen();
+        if (std::exchange(live_, live) == live) return;
+        if (*live_) {
+            btn->SetAnimation(0, "on", true);
+        } else {
+            btn->ClearTrack(0);
+            btn->SetAnimation(0, "off", false);
+        }
+    }
+
+private:
+    void IndepBtn_On_Click() {
+        btn->SetAnimation(0, "click", false);
+        btn->AddAnimation(0, "on", true);
+    }
+
+    Ref<BuyPanel> panel_;
+    std::optional<bool> live_;
+};
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -49,6 +83,8 @@ void BuildScene(Node& scene) {
     buy.lockedTint = Gray(0.5f, 0.5f);
     buy.keepsWinShow = true;
     buy.litWhileLocked = [&buy] { return buy.IsOpen(); };
+    Node& button = buy.button->GetNode();
+    button.Add<MiserFrostHoard_IndepBtnAnim>(button.Add<Skeleton>(), buy);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

@@ -134,14 +134,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (!free.Has(0)) {
         return {.steps = {spin}};
     }
-    std::vector<Phrase> marks;
+    // The multiplier stands over the detail alone; the list writes the spins only.
+    std::vector<Phrase> multiplier;
     if (std::ranges::count(kMultipliers, free.Int(0)) > 0) {
-        marks.push_back("*" + free[0]);
+        multiplier.push_back("*" + free[0]);
     }
     return {.steps = {spin},
             .note = fmt::format("({}-{})", free[2], free[1]),
             .listNote = fmt::format("{}-{}", free[2], free[1]),
-            .marks = marks,
+            .detailMarks = multiplier,
             .free = true,
             .hidden = free[1] == "0"};
 }
@@ -177,8 +178,10 @@ void BuildScene(Node& scene) {
         .Add(Clip("text_Multi_X5", 1.2).Pop().Pulse(0.3f, 3))
         .Add(Clip("text_Multi_fadeout", 0.8).FadeOut());
     game.Text_Multi = Hidden(multiplier);
-    GameHistory::AddTo(scene,
-                       classic::ClassicHistory(ReadRecord, {.pageTextAtOnce = true, .closeResetsFilters = true}));
+    GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, {.pageTextAtOnce = true,
+                                                                   .closeResetsFilters = true,
+                                                                   .marksWaitForAFormerList = true,
+                                                                   .leftOutKeepTheirRoom = true}));
 }
 
 }  // namespace

@@ -21,12 +21,13 @@ TEST(Nova97History, APlayedFreeRoundWritesItsMultiplierUnderEveryOdds) {
     EXPECT_EQ(spin.lines[2].bet, std::nullopt);
     EXPECT_EQ(free.note, "(8-3)");
     EXPECT_EQ(free.listNote, "8-3");
-    ASSERT_EQ(free.marks.size(), 1u);
-    EXPECT_EQ(free.marks[0].Str(), "*5");
+    EXPECT_TRUE(free.marks.empty()) << "the list writes no multiplier";
+    ASSERT_EQ(free.detailMarks.size(), 1u);
+    EXPECT_EQ(free.detailMarks[0].Str(), "*5");
     EXPECT_FALSE(free.hidden);
 
     EXPECT_TRUE(Read(";;", "10_0_8").hidden) << "the round that opens the free game";
-    EXPECT_TRUE(Read(";;", "7_2_8").marks.empty()) << "no multiplier the board draws";
+    EXPECT_TRUE(Read(";;", "7_2_8").detailMarks.empty()) << "no multiplier the board draws";
     EXPECT_EQ(Read("2_1_10_1;;", "").steps.at(0).lines.at(0).odds, "10");
 }
 

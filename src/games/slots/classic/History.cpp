@@ -31,15 +31,20 @@ HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row) {
 }
 
 HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window) {
+    constexpr float kHeldBackShare = 70;  // of the row of the round in play, that the list gives up
     return {.read = std::move(read),
             .marksTheEndReached = true,
+            .marksStayTillTheMiddle = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
+            .heldBackRoom = window.rowHeight - kHeldBackShare,
             .closeResetsPage = true,
             .filtersResetOnOpen = window.closeResetsFilters,
             .pageTextTurnsAtOnce = window.pageTextAtOnce,
+            .leftOutKeepTheirRoom = window.leftOutKeepTheirRoom,
             .rowHeight = window.rowHeight,
-            .pageSizeAtTheReply = true};
+            .pageSizeAtTheReply = true,
+            .marksAfterAFormerList = window.marksWaitForAFormerList};
 }
 
 }  // namespace gh::classic

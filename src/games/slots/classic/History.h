@@ -18,11 +18,17 @@ struct HistoryWindow {
     bool pageTextAtOnce = false;      // a page turn writes the new page's number before its records come
     bool closeResetsFilters = false;  // closing also puts the period and the page size back to their first choices
     float rowHeight = 125;            // of the list
+    // The marks at the list's ends wait for a former list: a search shows them only if the reply before it held
+    // records, and the pages turned since keep count of them.
+    bool marksWaitForAFormerList = false;
+    // A record that the game's reading leaves out keeps its row's height, empty, under the rows.
+    bool leftOutKeepTheirRoom = false;
 };
 
-// The window of these slots: every page holds back its first record while a round is in play, a busy reply ends no
-// wait before the query's five seconds are out, the marks at the list's ends show as an end is reached, the close
-// button empties the list, and a reply is drawn at the page size chosen as it comes.
+// The window of these slots: every page holds back its first record while a round is in play, and the list is then 70
+// shorter than its rows were with it; a busy reply ends no wait before the query's five seconds are out; the marks at
+// the list's ends show as an end is reached and stay till the list stands between its ends; the close button empties
+// the list; and a reply is drawn at the page size chosen as it comes.
 HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window);
 
 }  // namespace gh::classic

@@ -11,6 +11,7 @@ struct Window {
     bool resetsFilters;
     bool tellsBusy = true;
     float rowHeight = 125;
+    bool marksWaitForAFormerList = false;  // the first search after coming into the game shows none
 };
 
 class ClassicRecords : public HistoryWindowTest, public testing::WithParamInterface<Window> {
@@ -42,8 +43,9 @@ TEST_P(ClassicRecords, APageTurnWritesItsNumberAsTheGameDoes) {
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
 }
 
-// The rows stand as far apart as the game has them; the mark over the list shows while its first row is in view,
-// and the one under it once the last is.
+// The rows stand as far apart as the game has them; the mark over the list shows once its first row is in view, and
+// the one under it once the last is, each till the list is scrolled between its ends. Some show none in the first
+// list of all.
 TEST_P(ClassicRecords, RowsStandApartAndTheMarksShowAtTheEndReached) {
     Records(GetParam().game, 30);
     OpenTheRecords();
@@ -52,9 +54,23 @@ TEST_P(ClassicRecords, RowsStandApartAndTheMarksShowAtTheEndReached) {
     EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y,
                     GetParam().rowHeight);
     const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
+    if (GetParam().marksWaitForAFormerList) {
+        EXPECT_FALSE(shown("MoreAbove")) << "the first list";
+        Tap("HistorySearchButton");
+        Wait(0.2);
+    }
     EXPECT_TRUE(shown("MoreAbove"));
     EXPECT_FALSE(shown("MoreBelow"));
-    Scenes::FindNode("HistoryList")->Get<ScrollView>().SetVerticalPosition(0);
+    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_TRUE(shown("MoreAbove")) << "the mark of the top stays till the list is between its ends";
+    EXPECT_TRUE(shown("MoreBelow"));
+    list.SetVerticalPosition(0.5f);
+    Wait(0.1);
+    EXPECT_FALSE(shown("MoreAbove"));
+    EXPECT_FALSE(shown("MoreBelow"));
+    list.SetVerticalPosition(0);
     Wait(0.1);
     EXPECT_FALSE(shown("MoreAbove"));
     EXPECT_TRUE(shown("MoreBelow"));
@@ -103,8 +119,15 @@ TEST_P(ClassicRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
         << "the page turns, and does not start again";
 }
 
+// The list gives up 70 of the held-back row's height, and keeps the rest under its rows.
 TEST_P(ClassicRecords, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistoryPreviousButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 49);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 50 * GetParam().rowHeight - 70);
+    UserInterfaceInfo().IsPlaying = false;
 }
 
 TEST_P(ClassicRecords, ABusyReplyEndsTheWaitOnlyWhenTheQuerysTimeIsOut) {
@@ -112,10 +135,25 @@ TEST_P(ClassicRecords, ABusyReplyEndsTheWaitOnlyWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GetParam().game);
 }
 
+// Nova97 lists no row for the round that opens a free game, and leaves that row's height empty under the others.
+TEST_F(HistoryWindowTest, Nova97sOpeningOfAFreeGameLeavesItsRowsRoom) {
+    if (!Server().Describe(GameKind::Nova97)) GTEST_SKIP() << "Nova97 is not built";
+    SignIn();
+    Enter("Nova97");
+    std::vector<UserGameAccountData>& records = Records(GameKind::Nova97, 30);
+    for (const int opening : {3, 7}) records[opening].Result = "1,1,1,1,1,1,1,1,1;;;;10_0_8";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 28);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 30 * 125);
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, ClassicRecords,
-                         testing::Values(Window{GameKind::Nova97, true, true}, Window{GameKind::Mighty8, false, false},
+                         testing::Values(Window{GameKind::Nova97, true, true, true, 125, true},
+                                         Window{GameKind::Mighty8, false, false},
                                          Window{GameKind::TrioSerpents, false, true, false, 112},
-                                         Window{GameKind::Tumblewick3, true, true}),
+                                         Window{GameKind::Tumblewick3, true, true, true, 125, true}),
                          [](const auto& info) { return EnumName(info.param.game); });
 
 }  // namespace
