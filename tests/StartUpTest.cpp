@@ -202,6 +202,18 @@ TEST_F(StartUp, AnUpdateReachesTheInstallerOnlyWithAGoodSignature) {
     }
 }
 
+// The package's folder is made on the first update only, and the page says so while the signature comes.
+TEST_F(StartUp, TheUpdatePageSaysWhenItHasMadeThePackagesFolder) {
+    Server().hall.appVersion = "2.0.0";
+    Downloads().replies["APK/gamehall.apk"].body = "package";
+    Downloads().replies["APK/gamehall.apk.sig"].stalls = true;
+    for (const std::string words : {"Created Dir", "下載檔案中...."}) {
+        KillClient();
+        Wait(2);
+        EXPECT_EQ(TextOf("InfoText"), words);
+    }
+}
+
 TEST_F(StartUp, TheUpdatePageIsWordedInChineseForChineseAndInEnglishForEveryOtherLanguage) {
     Server().hall.appVersion = "1.0.0 ";
     Downloads().replies["APK/gamehall.apk"].stalls = true;
