@@ -118,7 +118,10 @@ void QvHallLoading::ShowLogo() {
                 StartRoutine(Breathe(logoAnim->GetNode()));
             }
             break;
-        default: break;
+        default:
+            // Laid out at the picture's own size where the scene put it.
+            logo->SetNativeSize();
+            break;
     }
 }
 
