@@ -91,6 +91,41 @@ TEST_F(StartUp, NoAnswerInTenSecondsEndsInTheErrorScene) {
     }
 }
 
+// Brands 2 and 3 show the logo animation and hide the still logo; the others place the still logo by brand.
+TEST_F(StartUp, TheLoadingLogoFollowsTheBrand) {
+    struct Case {
+        int brand;
+        bool still;
+        float height;
+    };
+    for (const auto& [brand, still, height] :
+         {Case{1, true, 36}, Case{2, false, 107}, Case{3, false, 107}, Case{5, true, 0}, Case{6, true, 65}}) {
+        KillClient();
+        WriteFileAtomically(assets.Path() / "settings.json", fmt::format(R"({{"BuildSprite": {}}})", brand));
+        Server().hall.appVersion = "";
+        Wait(0.5);
+        const Node& logo = *Scenes::FindNode("Logo", true);
+        const Node& animation = *Scenes::FindNode("LogoAnim", true);
+        EXPECT_EQ(logo.ActiveSelf(), still) << brand;
+        EXPECT_EQ(animation.ActiveSelf(), !still) << brand;
+        EXPECT_EQ((still ? logo : animation).position.y, height) << brand;
+    }
+}
+
+// The resource is cut at every CR and every LF, and the pieces 0, 2 and 4 taken: with CR LF ends the three lines.
+TEST_F(StartUp, ThePackageIsNamedByTheThirdPieceOfItsResource) {
+    for (const auto& [resource, package] : {std::pair{"1.0.0\r\ngamehall.apk\r\nios.txt\r\n", "APK/gamehall.apk"},
+                                            {"1.0.0\ngamehall.apk\nios.txt\n", "APK/ios.txt"}}) {
+        KillClient();
+        WriteFileAtomically(assets.Path() / "ResourceAdress.txt", resource);
+        Server().hall.appVersion = "2.0.0";
+        Downloads().replies[package].stalls = true;
+        Wait(2);
+        EXPECT_TRUE(Scenes::FindNode("UDPage", true)->ActiveSelf()) << resource;
+        EXPECT_THAT(Downloads().requested, Contains(package)) << resource;
+    }
+}
+
 TEST_F(StartUp, MaintenanceEndsInTheErrorSceneWithoutATip) {
     for (const bool inHall : {true, false}) {
         KillClient();
@@ -164,6 +199,18 @@ TEST_F(StartUp, AnUpdateReachesTheInstallerOnlyWithAGoodSignature) {
         Wait(12);
         EXPECT_THAT(TextOf("InfoText"), HasSubstr(test.message));
         EXPECT_EQ(fs::exists(options.dataFolder / "Data/gamehall.apk"), test.kept);
+    }
+}
+
+// The package's folder is made on the first update only, and the page says so while the signature comes.
+TEST_F(StartUp, TheUpdatePageSaysWhenItHasMadeThePackagesFolder) {
+    Server().hall.appVersion = "2.0.0";
+    Downloads().replies["APK/gamehall.apk"].body = "package";
+    Downloads().replies["APK/gamehall.apk.sig"].stalls = true;
+    for (const std::string words : {"Created Dir", "下載檔案中...."}) {
+        KillClient();
+        Wait(2);
+        EXPECT_EQ(TextOf("InfoText"), words);
     }
 }
 

@@ -23,8 +23,8 @@ bool IsPicture(const fs::path& file) {
 }
 
 // Deletes all but the newest of each name among the pictures whose file name starts with `prefix`, whatever the case
-// of their extension.
-void DeleteOlderSameNameImages(const fs::path& folder, std::string_view prefix) {
+// of their extension. A file that cannot be deleted ends it, and the load that asked for it: false.
+bool DeleteOlderSameNameImages(const fs::path& folder, std::string_view prefix) {
     std::map<fs::path, fs::path> newest;
     std::error_code error;
     for (fs::path file : FilesIn(folder)) {
@@ -33,14 +33,17 @@ void DeleteOlderSameNameImages(const fs::path& folder, std::string_view prefix) 
         if (isFirst) continue;
         if (fs::last_write_time(file, error) > fs::last_write_time(kept->second, error)) std::swap(file, kept->second);
         LogInfo("DeleteOlderSameNameImages: delete {}", file.string());
-        fs::remove(file, error);
+        if (!fs::remove(file, error) && error) {
+            LogWarning("DeleteOlderSameNameImages: {} could not be deleted: {}", file.string(), error.message());
+            return false;
+        }
     }
+    return true;
 }
 
-// The pictures left whose file name starts with `prefix` and ends in ".png" or ".jpg" as written, in the order of
-// their file names.
-std::vector<fs::path> NewestPictures(const fs::path& folder, std::string_view prefix) {
-    DeleteOlderSameNameImages(folder, prefix);
+// The pictures whose file name starts with `prefix` and ends in ".png" or ".jpg" as written, in the order of their
+// file names.
+std::vector<fs::path> PicturesIn(const fs::path& folder, std::string_view prefix) {
     std::vector<fs::path> files;
     for (fs::path file : FilesIn(folder)) {
         const std::string name = file.filename().string();
@@ -52,9 +55,8 @@ std::vector<fs::path> NewestPictures(const fs::path& folder, std::string_view pr
     return files;
 }
 
-// "<name>.png", or else "<name>.jpg", once the older of the two is gone.
+// "<name>.png", or else "<name>.jpg".
 Sprite LoadNamed(const fs::path& folder, const std::string& name) {
-    DeleteOlderSameNameImages(folder, name + ".");
     std::error_code error;
     for (const char* extension : {".png", ".jpg"}) {
         if (const fs::path file = folder / (name + extension); fs::is_regular_file(file, error)) {
@@ -87,33 +89,51 @@ bool HasAdverts(const fs::path& folder) {
 void DeleteAdsFolder(const fs::path& platformPath) {
     int count = 0;
     std::error_code error;
-    for (const fs::path& file : FilesIn(platformPath / kAdsFolder)) count += fs::remove(file, error) ? 1 : 0;
+    for (const fs::path& file : FilesIn(platformPath / kAdsFolder)) {
+        if (!fs::remove(file, error) && error) {
+            LogWarning("DeleteAdsFolder: {} could not be deleted: {}", file.string(), error.message());
+            return;
+        }
+        ++count;
+    }
     LogInfo("DeleteAdsFolder: 已刪除 {} 個檔案", count);
 }
 
 void LoadAdsResImages(const fs::path& platformPath) {
+    LocalizationLogoRes& art = Localization().CurrentLogoRes();
+    art.SetAdsLoadingBG({}, {});
+    const fs::path folder = platformPath / kAdsFolder;
+    if (!HasAdverts(folder) || !DeleteOlderSameNameImages(folder, kHorizontalAdverts) ||
+        !DeleteOlderSameNameImages(folder, kVerticalAdverts)) {
+        return;
+    }
     std::vector<Sprite> horizontal;
     std::vector<Sprite> vertical;
-    if (const fs::path folder = platformPath / kAdsFolder; HasAdverts(folder)) {
-        for (const fs::path& file : NewestPictures(folder, kHorizontalAdverts)) AppendPicture(file, horizontal);
-        for (const fs::path& file : NewestPictures(folder, kVerticalAdverts)) AppendPicture(file, vertical);
-    }
-    Localization().CurrentLogoRes().SetAdsLoadingBG(horizontal, vertical);
+    for (const fs::path& file : PicturesIn(folder, kHorizontalAdverts)) AppendPicture(file, horizontal);
+    for (const fs::path& file : PicturesIn(folder, kVerticalAdverts)) AppendPicture(file, vertical);
+    art.SetAdsLoadingBG(horizontal, vertical);
 }
 
 Routine LoadLogoResImages(fs::path platformPath) {
     LocalizationLogoRes& art = Localization().CurrentLogoRes();
+    const fs::path folder = platformPath / kAdsFolder;
+    std::error_code error;
+    const bool hasAdverts = fs::is_directory(folder, error);
+    if (!DeleteOlderSameNameImages(platformPath, "SignBG.") || !DeleteOlderSameNameImages(platformPath, "LobbyBG.") ||
+        (hasAdverts && (!DeleteOlderSameNameImages(folder, kHorizontalAdverts) ||
+                        !DeleteOlderSameNameImages(folder, kVerticalAdverts)))) {
+        co_return;
+    }
     if (const Sprite picture = LoadNamed(platformPath, "SignBG")) art.SetSignInBG(picture);
     co_await NextFrame();
     if (const Sprite picture = LoadNamed(platformPath, "LobbyBG")) art.SetLobbyBG(picture);
     co_await NextFrame();
 
-    const fs::path folder = platformPath / kAdsFolder;
     if (!HasAdverts(folder)) co_return;
     std::vector<Sprite> horizontal;
     std::vector<Sprite> vertical;
-    co_await LoadSpread(NewestPictures(folder, kHorizontalAdverts), horizontal);
-    co_await LoadSpread(NewestPictures(folder, kVerticalAdverts), vertical);
+    co_await LoadSpread(PicturesIn(folder, kHorizontalAdverts), horizontal);
+    co_await LoadSpread(PicturesIn(folder, kVerticalAdverts), vertical);
     art.SetAdsLoadingBG(horizontal, vertical);
 }
 

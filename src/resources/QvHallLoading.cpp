@@ -1,6 +1,8 @@
 #include "resources/QvHallLoading.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/Strings.h"
 #include "core/SceneNames.h"
@@ -49,6 +51,7 @@ void BuildLoadingScene(Node& scene) {
     auto& loading = scene.Add<QvHallLoading>();
     loading.HallLoadingBG = AddBackdrop(scene, "HallLoadingBG", "HallBackdrop");
     loading.logo = AddImage(scene, "Logo", "", {0, 107});
+    loading.logoAnim = Hidden(AddImage(scene, "LogoAnim", "", {0, 107}));
     loading.mQvMainAssetBundle = AddNode(scene, "AssetBundles").Add<QvMainAssetBundle>();
     loading.mQvMainAssetBundle->progress = ProgressView::Build(scene, "_BundleSlider", "LoadText");
     look::AddLabel(loading.mQvMainAssetBundle->progress, "LoadCaption", Tr("loading.caption"), {0, -44}, {620, 36});
@@ -72,25 +75,53 @@ void QvHallLoading::OnStart() {
     SocketController::Connect();
 }
 
-// Three lines: this build's version, its package's name, and the name of the other platform's link file.
+// Three lines with CR LF ends: this build's version, its package's name, and the name of the other platform's link
+// file. The text is cut at every CR and every LF, so the lines are the pieces 0, 2 and 4.
 void QvHallLoading::ReadResourceAdress() {
-    auto lines = Split(Replace(TextResource("ResourceAdress").value_or(""), "\r", ""), '\n');
-    lines.resize(3);
-    APKVersion_ = lines[0];
-    APKName_ = lines[1];
-    iOSUrlName_ = lines[2];
+    std::vector<std::string> pieces{""};
+    for (const char c : TextResource("ResourceAdress").value_or("")) {
+        if (c == '\r' || c == '\n') {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += c;
+        }
+    }
+    pieces.resize(std::max<size_t>(pieces.size(), 5));
+    APKVersion_ = pieces[0];
+    APKName_ = pieces[2];
+    iOSUrlName_ = pieces[4];
 }
 
+// Brands 2 and 3 show the logo animation in place of the still logo; the others the logo, at a height of their own.
 void QvHallLoading::ShowLogo() {
-    logo->sprite = Localization().CurrentLogoRes().LoadingLogo();
-    logo->SetNativeSize();
-    Vec3& position = logo->GetNode().position;
+    const Sprite picture = Localization().CurrentLogoRes().LoadingLogo();
+    if (picture) logo->sprite = picture;
+    const auto showStill = [this](float height) {
+        logo->SetActive(true);
+        logo->SetNativeSize();
+        logoAnim->SetActive(false);
+        logo->GetNode().position = Vec3{0, height, 0};
+    };
     switch (Localization().BuildSprite) {
-        case 1: position.y = 36; break;
+        case 1: showStill(36); break;
         case 4:
-        case 5: position.y = 0; break;
-        case 6: position.y = 65; break;
-        default: break;
+        case 5: showStill(0); break;
+        case 6: showStill(65); break;
+        case 2:
+        case 3:
+            logo->SetActive(false);
+            logoAnim->SetActive(true);
+            // The animation is the brand's logo breathing; a brand without one shows nothing here.
+            if (picture) {
+                logoAnim->sprite = picture;
+                logoAnim->SetNativeSize();
+                StartRoutine(Breathe(logoAnim->GetNode()));
+            }
+            break;
+        default:
+            // Laid out at the picture's own size where the scene put it.
+            logo->SetNativeSize();
+            break;
     }
 }
 
@@ -104,7 +135,6 @@ void QvHallLoading::ShowBackground() {
     }
     const std::vector<Sprite> backgrounds = showsAdverts ? art.AdsLoadingBG_H() : art.LoadingBG();
     if (!backgrounds.empty()) HallLoadingBG->sprite = Random::Source().Pick(backgrounds);
-    if (const int brand = Localization().BuildSprite; brand == 2 || brand == 3) StartRoutine(Breathe(logo->GetNode()));
 }
 
 void QvHallLoading::CheckVersionCompletedHandler(const VerGameData& reply) {

@@ -17,6 +17,7 @@ class QvHallLoading : public Component {
 public:
     Ref<Image> HallLoadingBG;
     Ref<Image> logo;
+    Ref<Image> logoAnim;
     Ref<QvMainAssetBundle> mQvMainAssetBundle;
     Ref<UpdatePage> UDpage;
 

@@ -33,6 +33,8 @@ void UpdatePage::Open(const std::string& url, const std::string& packageName) {
 
 Routine UpdatePage::downLoadFromServer(std::string url, fs::path package) {
     SetPhrase(*infoText_, Tr("update.downloading"));
+    std::error_code error;
+    const bool hadFolder = fs::is_directory(package.parent_path(), error);
     HttpDownload download(url, package);
     while (!download.Poll().done) {
         progress_->Show(download.Status().progress);
@@ -44,6 +46,7 @@ Routine UpdatePage::downLoadFromServer(std::string url, fs::path package) {
         co_return;
     }
     progress_->Show(1);
+    if (!hadFolder) SetPhrase(*infoText_, Tr("update.createdDir"));
     LogInfo("Saved Data to: {}", package.string());
 
     const fs::path signature = package.string() + ".sig";
