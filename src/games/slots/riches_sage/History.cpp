@@ -6,7 +6,7 @@ namespace {
 
 enum Part { kBoard, kLeft, kRight, kBags };
 enum WinField { kLine, kKey, kWin };
-enum CountField { kCountMark, kCount };
+constexpr std::size_t kLionsCount = 2;
 
 // "line_key_win": the odds are the game's own, grouped by thousands; an award off the lines, line 0, shows its
 // symbol and no bet. An entry that lacks a field still takes its row, left blank.
@@ -44,11 +44,11 @@ HistoryRound ReadRecord(const HistoryRow& row, bool luckyBags) {
             spin.lines.emplace_back();
         }
     }
-    // The lions counted bring the total row even when nothing paid.
-    const RecordText lions = parts.Cut(lionsPart, '_');
-    if (lions.Has(kCount)) {
-        spin.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(舞獅)),
-                              .label = fmt::format("*{}", FormatNumber(lions.Int(kCount), "N0"))});
+    // The lions counted, "S_4", bring the total row even when nothing paid. The count is the text's third character:
+    // a text of two characters or fewer counts none.
+    if (const std::string lions = parts[lionsPart]; lions.size() > 2) {
+        spin.lines.push_back(
+            {.icon = fmt::format("Symbol{}", static_cast<int>(舞獅)), .label = fmt::format("*{}", lions[kLionsCount])});
         double win = 0;
         for (const HistoryLine& line : spin.lines) win += line.win.value_or(0);
         spin.total = HistoryTotal{row.totalBet, win};

@@ -48,6 +48,20 @@ TEST_F(RichesSageHistory, LionsBringTheTotalRow) {
     EXPECT_FALSE(round.steps[0].total.has_value());
 }
 
+// The lions' count is the third character of their text; a text of two characters or fewer brings no row.
+TEST_F(RichesSageHistory, TheLionsCountIsTheTextsThirdCharacter) {
+    const struct {
+        std::string lions;
+        std::string label;
+    } cases[] = {{"S_4", "*4"}, {"S_35", "*3"}, {"S_", ""}, {"4", ""}, {"", ""}};
+    for (const auto& [lions, label] : cases) {
+        const HistoryStep step = Read(";;" + lions + ";").steps.at(0);
+        ASSERT_EQ(step.lines.size(), label.empty() ? 0u : 1u) << lions;
+        EXPECT_EQ(step.total.has_value(), !label.empty()) << lions;
+        if (!label.empty()) EXPECT_EQ(step.lines[0].label.Str(), label) << lions;
+    }
+}
+
 // The free game reads "2-10" in the list and "( 2 - 10 )" in the detail; RichesSage5's bag "×3" wins its amount.
 TEST_F(RichesSageHistory, TheFreeGameAndTheBags) {
     HistoryRound round = Read(";;;2_10");
