@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Stores.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/HistoryWindowTest.h"
@@ -29,6 +30,33 @@ TEST_F(StoneSageHistoryWindow, RowsOf125AndTheRecordHeldBackKeeps55) {
     EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y, -125 / 2.0f);
     EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Find<ScrollView>()->content->size.y, 30 * 125.0f - 70);
     UserInterfaceInfo().IsPlaying = false;
+}
+
+// A record of a spin and a respin: its detail's arrows stand at both ends, the one that leads nowhere locked, and no
+// count between them.
+TEST_F(StoneSageHistoryWindow, TheDetailsArrowsLockAtTheEnds) {
+    const std::string board = fmt::format("{}", fmt::join(std::vector<std::string>(25, "5"), ","));
+    const std::string values = fmt::format("{}", fmt::join(std::vector<std::string>(25, "0"), ","));
+    UserGameAccountData& record = Records(GameKind::StoneSage, 1).front();
+    record.TotalBet = 5;
+    record.Result = fmt::format("{0}!{0};{1}!{1};;;", board, values);
+    record.PlayInfo = "0.1;50";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    Wait(0.2);
+    const auto usable = [](std::string_view arrow) {
+        const Node* node = Sight::Find(arrow);
+        return node == nullptr ? std::optional<bool>() : std::optional(node->Find<Button>()->interactable);
+    };
+    EXPECT_EQ(usable("HistoryPreviousStep"), false);
+    EXPECT_EQ(usable("HistoryNextStep"), true);
+    EXPECT_EQ(Sight::Find("HistoryStepText"), nullptr);
+    Tap("HistoryNextStep");
+    Wait(0.2);
+    EXPECT_EQ(usable("HistoryPreviousStep"), true);
+    EXPECT_EQ(usable("HistoryNextStep"), false);
 }
 
 TEST_F(StoneSageHistoryWindow, TheMarksWaitForAFormerList) {
