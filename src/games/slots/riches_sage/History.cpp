@@ -49,9 +49,15 @@ HistoryRound ReadRecord(const HistoryRow& row, bool luckyBags) {
     if (const std::string lions = parts[lionsPart]; lions.size() > 2) {
         spin.lines.push_back(
             {.icon = fmt::format("Symbol{}", static_cast<int>(舞獅)), .label = fmt::format("*{}", lions[kLionsCount])});
-        double win = 0;
-        for (const HistoryLine& line : spin.lines) win += line.win.value_or(0);
-        spin.total = HistoryTotal{row.totalBet, win};
+    }
+    // The total row, when something paid or lions were counted, gives the bet as the list's row writes it, read back
+    // as a plain number: "12.50" there is 12.5 here.
+    double win = 0;
+    for (const HistoryLine& line : spin.lines) win += line.win.value_or(0);
+    if (win > 0 || parts[lionsPart].size() > 2) {
+        std::string shown = UserInterfaceInfo().HistoryConvertRatioForText(row.totalBet);
+        std::erase(shown, ',');
+        spin.total = HistoryTotal{.bet = ParseDouble(shown).value_or(0), .win = win, .plainBet = true};
     }
     HistoryRound round{.steps = {spin}};
     // The list notes "2-10", the detail "( 2 - 10 )".

@@ -31,7 +31,18 @@ TEST_F(RichesSageHistory, AwardRowsReadTheGamesOwnOddsGrouped) {
     EXPECT_EQ(lines[2].odds, "5,000");
     EXPECT_TRUE(lines[2].label.IsEmpty());
     EXPECT_FALSE(lines[2].bet.has_value());
-    EXPECT_FALSE(round.steps[0].total.has_value()) << "the sum of the rows, as ever";
+    ASSERT_TRUE(round.steps[0].total.has_value());
+    EXPECT_EQ(round.steps[0].total->win, 6000);
+}
+
+// The total row's bet is the list's bet read back as a plain number: at a history rate of 10, a bet of 125 is 12.5.
+TEST_F(RichesSageHistory, TheTotalBetIsTheListsBetReadBack) {
+    UserInterfaceInfo().History_MoneyRate = 10;
+    const HistoryRound round =
+        ReadRecord({.totalBet = 125, .result = "8,8,8,8,8,8,8,8,8,8,8,8,8,8,8;1_15_10;;;", .bet = "5"}, false);
+    ASSERT_TRUE(round.steps.at(0).total.has_value());
+    EXPECT_DOUBLE_EQ(round.steps[0].total->bet, 12.5);
+    EXPECT_TRUE(round.steps[0].total->plainBet);
 }
 
 // Lions counted bring the total row, even when nothing paid; without them and without a win there is none.
