@@ -396,14 +396,15 @@ void HistoryDetail::AddPager(Node& page, Vec2 at) {
     if (!round_.stepsUnnumbered) {
         AddText(page, "HistoryStepText", fmt::format("{}/{}", step_ + 1, count), at, {130, 44}, look::kValue.Sized(28));
     }
-    if (step_ > 0) {
-        look::AddIconButton(page, "HistoryPreviousStep", "Icon_Left", at - Vec2(104, 0), 54)
-            .onClick.Subscribe(*this, [this] { ShowStep(step_ - 1); });
-    }
-    if (step_ + 1 < count) {
-        look::AddIconButton(page, "HistoryNextStep", "Icon_Right", at + Vec2(104, 0), 54)
-            .onClick.Subscribe(*this, [this] { ShowStep(step_ + 1); });
-    }
+    const auto arrow = [&](const char* name, const char* icon, Vec2 where, int to) {
+        const bool leads = to >= 0 && to < count;
+        if (!leads && !round_.arrowsLockAtTheEnds) return;
+        Button& button = look::AddIconButton(page, name, icon, where, 54);
+        button.interactable = leads;
+        if (leads) button.onClick.Subscribe(*this, [this, to] { ShowStep(to); });
+    };
+    arrow("HistoryPreviousStep", "Icon_Left", at - Vec2(104, 0), step_ - 1);
+    arrow("HistoryNextStep", "Icon_Right", at + Vec2(104, 0), step_ + 1);
 }
 
 }  // namespace gh

@@ -5,13 +5,19 @@
 
 namespace gh::stone_sage {
 
+// The list writes "Respin" for a round with respins, where the detail titles each board by its step; the detail's
+// arrows have no count between them and stay in sight, locked, at either end.
 HistoryRound ReadRecord(const HistoryRow& row) {
-    return heist::ReadHeistRecord(row, {.firstFeatureSymbol = Peach,
-                                        .thiefPictureAfter = 1,
-                                        .awardsOnEveryBoard = true,
-                                        .freeRespinMarked = false,
-                                        .narrowsLongWins = true,
-                                        .blanksIncompleteAwards = true});
+    HistoryRound round = heist::ReadHeistRecord(row, {.firstFeatureSymbol = Peach,
+                                                      .thiefPictureAfter = 1,
+                                                      .awardsOnEveryBoard = true,
+                                                      .freeRespinMarked = false,
+                                                      .narrowsLongWins = true,
+                                                      .blanksIncompleteAwards = true});
+    if (std::erase(round.marks, Tr("history.respin")) > 0) round.listNote = "Respin";
+    round.stepsUnnumbered = true;
+    round.arrowsLockAtTheEnds = true;
+    return round;
 }
 
 }  // namespace gh::stone_sage

@@ -114,8 +114,13 @@ void BuildScene(Node& scene) {
     game.respinCtrl = AddRespinPanel(stage, kWindow);
     game.idleSS = AddImage(stage, "IdleMonkey", "IdleMonkey", kIdleMonkeyAt, kIdleMonkeySize).GetNode();
     PlaceIdleMonkey(game);
-    // Scrolled to an end, the list shows the mark at that end.
-    GameHistory::AddTo(scene, {.read = ReadRecord, .marksTheEndReached = true});
+    // Scrolled to an end, the list shows the mark at that end, but only after a reply that held records. Rows are 125
+    // high; the record that the round in play holds back takes 70 off its row.
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .marksTheEndReached = true,
+                               .heldBackRoom = 55,
+                               .rowHeight = 125,
+                               .marksAfterAFormerList = true});
     game.information = AddInformation(scene);
     // A free game taken up again goes straight on once the pages are closed.
     if (!Round().FreeGameAction) {

@@ -6,7 +6,7 @@ namespace {
 
 enum Part { kBoard, kLeft, kRight, kBags };
 enum WinField { kLine, kKey, kWin };
-enum CountField { kCountMark, kCount };
+constexpr std::size_t kLionsCount = 2;
 
 // "line_key_win": the odds are the game's own, grouped by thousands; an award off the lines, line 0, shows its
 // symbol and no bet. An entry that lacks a field still takes its row, left blank.
@@ -44,14 +44,20 @@ HistoryRound ReadRecord(const HistoryRow& row, bool luckyBags) {
             spin.lines.emplace_back();
         }
     }
-    // The lions counted bring the total row even when nothing paid.
-    const RecordText lions = parts.Cut(lionsPart, '_');
-    if (lions.Has(kCount)) {
-        spin.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(舞獅)),
-                              .label = fmt::format("*{}", FormatNumber(lions.Int(kCount), "N0"))});
-        double win = 0;
-        for (const HistoryLine& line : spin.lines) win += line.win.value_or(0);
-        spin.total = HistoryTotal{row.totalBet, win};
+    // The lions counted, "S_4", bring the total row even when nothing paid. The count is the text's third character:
+    // a text of two characters or fewer counts none.
+    if (const std::string lions = parts[lionsPart]; lions.size() > 2) {
+        spin.lines.push_back(
+            {.icon = fmt::format("Symbol{}", static_cast<int>(舞獅)), .label = fmt::format("*{}", lions[kLionsCount])});
+    }
+    // The total row, when something paid or lions were counted, gives the bet as the list's row writes it, read back
+    // as a plain number: "12.50" there is 12.5 here.
+    double win = 0;
+    for (const HistoryLine& line : spin.lines) win += line.win.value_or(0);
+    if (win > 0 || parts[lionsPart].size() > 2) {
+        std::string shown = UserInterfaceInfo().HistoryConvertRatioForText(row.totalBet);
+        std::erase(shown, ',');
+        spin.total = HistoryTotal{.bet = ParseDouble(shown).value_or(0), .win = win, .plainBet = true};
     }
     HistoryRound round{.steps = {spin}};
     // The list notes "2-10", the detail "( 2 - 10 )".

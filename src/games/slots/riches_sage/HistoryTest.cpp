@@ -31,7 +31,18 @@ TEST_F(RichesSageHistory, AwardRowsReadTheGamesOwnOddsGrouped) {
     EXPECT_EQ(lines[2].odds, "5,000");
     EXPECT_TRUE(lines[2].label.IsEmpty());
     EXPECT_FALSE(lines[2].bet.has_value());
-    EXPECT_FALSE(round.steps[0].total.has_value()) << "the sum of the rows, as ever";
+    ASSERT_TRUE(round.steps[0].total.has_value());
+    EXPECT_EQ(round.steps[0].total->win, 6000);
+}
+
+// The total row's bet is the list's bet read back as a plain number: at a history rate of 10, a bet of 125 is 12.5.
+TEST_F(RichesSageHistory, TheTotalBetIsTheListsBetReadBack) {
+    UserInterfaceInfo().History_MoneyRate = 10;
+    const HistoryRound round =
+        ReadRecord({.totalBet = 125, .result = "8,8,8,8,8,8,8,8,8,8,8,8,8,8,8;1_15_10;;;", .bet = "5"}, false);
+    ASSERT_TRUE(round.steps.at(0).total.has_value());
+    EXPECT_DOUBLE_EQ(round.steps[0].total->bet, 12.5);
+    EXPECT_TRUE(round.steps[0].total->plainBet);
 }
 
 // Lions counted bring the total row, even when nothing paid; without them and without a win there is none.
@@ -46,6 +57,20 @@ TEST_F(RichesSageHistory, LionsBringTheTotalRow) {
     round = Read(";;;");
     EXPECT_TRUE(round.steps.at(0).lines.empty());
     EXPECT_FALSE(round.steps[0].total.has_value());
+}
+
+// The lions' count is the third character of their text; a text of two characters or fewer brings no row.
+TEST_F(RichesSageHistory, TheLionsCountIsTheTextsThirdCharacter) {
+    const struct {
+        std::string lions;
+        std::string label;
+    } cases[] = {{"S_4", "*4"}, {"S_35", "*3"}, {"S_", ""}, {"4", ""}, {"", ""}};
+    for (const auto& [lions, label] : cases) {
+        const HistoryStep step = Read(";;" + lions + ";").steps.at(0);
+        ASSERT_EQ(step.lines.size(), label.empty() ? 0u : 1u) << lions;
+        EXPECT_EQ(step.total.has_value(), !label.empty()) << lions;
+        if (!label.empty()) EXPECT_EQ(step.lines[0].label.Str(), label) << lions;
+    }
 }
 
 // The free game reads "2-10" in the list and "( 2 - 10 )" in the detail; RichesSage5's bag "×3" wins its amount.

@@ -13,6 +13,8 @@ constexpr float kFreeGap = 0.4f;      // in free games
 constexpr float kFreeLionGap = 0.5f;  // in free games with three lions
 constexpr float kSuspense = 2.25f;    // each reel after the second lion's, in RichesSage5
 constexpr int kMorningFrom = 7, kAfternoonFrom = 15, kEveningFrom = 19;
+// The history list of a round in play loses its row but for this much: the list takes 120 of the row's 125 off.
+constexpr float kHeldBackRoom = 5;
 
 // Runs the layout once a frame, after the frame's routines.
 class FreeGameLayout : public Component {
@@ -93,11 +95,19 @@ void SageGame::BuildScene(Node& scene) {
         };
     }
     if (edition_.laysOutFreeGame) AddFreeGameLayout(scene, stage);
+    // A busy reply waits out its five seconds; a query out as the window closes frees the search, its clock stopping
+    // with the window; the round in play holds back the first record of every page. The marks over and under the
+    // list come only after a reply that held records.
     GameHistory::AddTo(scene,
                        {.read = [bags = edition_.luckyBags](const HistoryRow& row) { return ReadRecord(row, bags); },
                         .plainTotalBet = true,
                         .noScrollMarks = !edition_.historyScrollMarks,
-                        .marksTheEndReached = edition_.historyScrollMarks});
+                        .marksTheEndReached = edition_.historyScrollMarks,
+                        .busyWaitsOutTheClock = true,
+                        .holdsFirstOfEveryPage = true,
+                        .heldBackRoom = kHeldBackRoom,
+                        .clockThroughClosing = true,
+                        .marksAfterAFormerList = edition_.historyScrollMarks});
 }
 
 std::vector<HelpPage> Help(bool luckyBags) {

@@ -1,0 +1,67 @@
+// The records window of the two games: the round in play, a busy server and the marks over and under the list.
+#include <gmock/gmock.h>
+
+#include "core/Stores.h"
+#include "engine/widgets/ScrollView.h"
+#include "tests/support/BuiltKinds.h"
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh::riches_sage {
+namespace {
+
+std::vector<GameKind> Games() {
+    return BuiltKindsAmong({GameKind::RichesSage2, GameKind::RichesSage5});
+}
+std::string Named(const testing::TestParamInfo<GameKind>& info) {
+    return std::string(EnumName(info.param));
+}
+
+class RichesSageHistoryWindow : public HistoryWindowTest, public testing::WithParamInterface<GameKind> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(std::string(EnumName(GetParam())));
+    }
+    static float ListHeight() { return Scenes::FindNode("HistoryList")->Find<ScrollView>()->content->size.y; }
+    // A row's height, from the middle of the first, half a row down.
+    static float RowHeight() { return -2 * Scenes::FindNode("HistoryRow0")->position.y; }
+};
+
+TEST_P(RichesSageHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam());
+}
+
+// The record held back leaves but a sliver of its row under the others.
+TEST_P(RichesSageHistoryWindow, TheRecordHeldBackLeavesFiveUnitsOfItsRow) {
+    Records(GetParam(), 30);
+    OpenTheRecords();
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 29);
+    EXPECT_NEAR(ListHeight(), 29 * RowHeight() + 5, 0.01);
+    UserInterfaceInfo().IsPlaying = false;
+}
+
+TEST_P(RichesSageHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
+    ExpectABusyReplyWaitsOutTheClock(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, RichesSageHistoryWindow, testing::ValuesIn(Games()), Named);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RichesSageHistoryWindow);
+
+class RichesSage5HistoryWindow : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        if (BuiltKindsAmong({GameKind::RichesSage5}).empty()) GTEST_SKIP() << "RichesSage5 is not built";
+        SignIn();
+        Enter("RichesSage5");
+    }
+};
+
+TEST_F(RichesSage5HistoryWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GameKind::RichesSage5);
+}
+
+}  // namespace
+}  // namespace gh::riches_sage
