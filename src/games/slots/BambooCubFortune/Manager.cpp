@@ -36,6 +36,9 @@ constexpr float kSmallGameSettlementRise = 138;  // the small game's settlement 
 constexpr float kAwardHold = 2;
 constexpr float kJpRefresh = 0.5f;
 constexpr float kCoinFlight = 1;
+// Each coin comes down at its own height about the bowl: a whole number from this one up to the next.
+constexpr int kCoinLandsFrom = -5;
+constexpr int kCoinLandsTo = 4;
 // The room's jackpot settings: the least total bet that shows amounts, then per grade its odds, largest and
 // smallest factor.
 constexpr std::size_t kBetLimit = 0;
@@ -356,7 +359,10 @@ void BambooCub_QvGM::OnReelLanded(int reel) {
             reels->Cell(cell).Land();
             hurried ? PlayOnce(BC_BambooCubHit) : GameAudio().PlaySound(BC_BambooCubHit);
             if (!FreePlay()) {
-                Fly("Coin", reels->Cell(cell).GetNode(), bowl->GetNode(), kCoinFlight, 48).OnComplete([this] {
+                const auto height = static_cast<float>(Random::Range(kCoinLandsFrom, kCoinLandsTo + 1));
+                Node& landing = AddNode(bowl->GetNode(), "CoinLanding", {0, height});
+                landing.DestroyAfter(kCoinFlight);
+                Fly("Coin", reels->Cell(cell).GetNode(), landing, kCoinFlight, 48).OnComplete([this] {
                     GameAudio().PlaySound(BC_TreasureHit);
                     bowl->GetNode().Get<Animator>().Play("Hit");
                 });

@@ -50,6 +50,26 @@ TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
     }
 }
 
+// A cub that lands sends its coin to the bowl, to come down at a whole height of its own, from 5 below the bowl to 4
+// above it.
+TEST_F(BambooCubRound, EachCoinComesDownAtItsOwnHeightAboutTheBowl) {
+    std::set<const Node*> seen;
+    const auto landings = [&seen] {
+        for (const Node* landing : Slot().bowl->GetNode().Children()) {
+            if (landing->name != "CoinLanding" || !seen.insert(landing).second) continue;
+            EXPECT_EQ(landing->position.x, 0);
+            EXPECT_EQ(landing->position.y, std::round(landing->position.y));
+            EXPECT_GE(landing->position.y, -5);
+            EXPECT_LE(landing->position.y, 4);
+        }
+        return seen.size();
+    };
+    Deal("anticipation");
+    Stake();
+    PlayUntil("the coin", [&] { return landings() > 0; });
+    PlayOut();
+}
+
 // In the test mode the round starts a tenth of a second after the press, on a board of symbols from the cub to the
 // jack drawn by the game itself, and the game pays what it works out; the room is the test room.
 TEST_F(BambooCubRound, InTestModeItPlaysItsOwnBoardsInItsOwnRoom) {

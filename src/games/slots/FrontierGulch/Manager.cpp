@@ -270,8 +270,8 @@ Routine FrontierGulch_QvGM::ChooseCoin(double startedAt, bool automatic) {
 // Eight seconds from the shot to the end of the round.
 Routine FrontierGulch_QvGM::RevealCoins() {
     const int shot = coins->picked;
-    const std::array<int, 3> values =
-        CoinValues(CoinSpins(Round().IndepGameRestRound, Round().FreeGameRoundTotal), shot, Random::Source().OneIn(2));
+    const std::array<int, 3> values = CoinValues(CoinSpins(Round().IndepGameRestRound, Round().FreeGameRoundTotal),
+                                                 shot, Random::Range(0, kCoinDraws));
     Play({FGR_BigWinAnim, FGR_BigWinAnim_Hit});
     Node& coin = coins->Item(shot).GetNode();
     Node& blast = AddImage(coin, "Shot", "Burst", {}, {260, 260}).GetNode();
@@ -295,7 +295,8 @@ Routine FrontierGulch_QvGM::RevealCoins() {
         coins->Item(coin).image->GetNode().color = coins->Item(coin).label->GetNode().color = kWhite;
     }
     Play({FGR_FreeGameOP});
-    freeGame.spins = SpinsLeft();
+    // The feature's spins in all; the later rounds count them down.
+    freeGame.spins = IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal;
     LocalUpdate();
     Routine announcement = banner->Show(FreeSpinsWonText(freeGame.spins), 2.5f);
     co_await announcement;

@@ -222,6 +222,20 @@ TEST_F(FrontierGulchRound, TheCoinsNotShotWriteTheirSpinsInGrey) {
     }
 }
 
+// After the shot a won free game shows the spins it holds in all, even where the server already counts the round that
+// won it as played; the next spins count down from there.
+TEST_F(FrontierGulchRound, TheShotShowsAllTheFreeGamesSpins) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+    const int played = std::exchange(Round().FreeGameRound, 1);
+    Tap("Pick0");
+    WaitUntil("the spins", [] { return Slot().freeGame.spins != kBaseSpins; }, 12);
+    EXPECT_EQ(Slot().freeGame.spins, Round().FreeGameRoundTotal);
+    Round().FreeGameRound = played;
+    PlayOut();
+}
+
 TEST(FrontierGulchBuyPrice, IsDrawnSmallerAsItGrows) {
     const std::pair<double, float> kScales[] = {
         {20, 1}, {999.99, 1}, {1000, 1.35f / 1.5f}, {9999, 1.35f / 1.5f}, {10'000, 1.2f / 1.5f}, {1e7, 1 / 1.5f}};

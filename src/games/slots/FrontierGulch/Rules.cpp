@@ -90,16 +90,21 @@ int CoinSpins(int indepGameRest, int freeGameTotal) {
     return 0;
 }
 
-std::array<int, 3> CoinValues(int spins, int shot, bool lowerFirst) {
-    std::vector<int> values(kCoinSpins.begin(), kCoinSpins.end());
-    if (std::erase(values, spins - kBaseSpins) == 0) {
+std::array<int, 3> CoinValues(int spins, int shot, int draw) {
+    std::vector<int> others(kCoinSpins.begin(), kCoinSpins.end());
+    if (std::erase(others, spins - kBaseSpins) == 0) {
         return {};
     }
-    if (!lowerFirst) {
-        std::ranges::reverse(values);
+    // With the bottom coin shot the draw sets the top coin as it does the centre coin with the top shot.
+    const bool higherFirst = (draw >= kCoinDraws / 2) == (shot == 2);
+    if (higherFirst) {
+        std::ranges::reverse(others);
     }
-    values.insert(values.begin() + shot, spins - kBaseSpins);
-    return {values[0], values[1], values[2]};
+    std::array<int, 3> values{};
+    for (int coin = 0, other = 0; coin < 3; ++coin) {
+        values[coin] = coin == shot ? spins - kBaseSpins : others[other++];
+    }
+    return values;
 }
 
 }  // namespace gh::frontier_gulch

@@ -54,11 +54,13 @@ struct Award {
 
 Award 對獎規則試算(const Board& board, const Stake& stake, const BarrelOdds& odds, bool bought);
 
-// What the three coins show, from the top, when coin `shot` was hit and the feature has `spins`. All 0 for a number of
-// spins that no coin gives.
 // The spins the coins reveal, with the three shown: 12, else 9, else 6, when either the bought game's rest or the free
 // game's total holds it; 0 when neither does.
 int CoinSpins(int indepGameRest, int freeGameTotal);
-std::array<int, 3> CoinValues(int spins, int shot, bool lowerFirst);
+// What the three coins show, from the top, when coin `shot` (from 0) was hit and the feature has `spins`. The draw, 0
+// to 9, places the two others: from 5 up the lower comes first from the top, but for the bottom coin shot; below 5
+// the other way round. All 0 for a number of spins that no coin gives.
+constexpr int kCoinDraws = 10;
+std::array<int, 3> CoinValues(int spins, int shot, int draw);
 
 }  // namespace gh::frontier_gulch

@@ -50,11 +50,21 @@ TEST(FrontierGulchRules, ScattersCountOncePerReel) {
     EXPECT_EQ(OnLineOne({S, S, J, S, S}), 100);
 }
 
+// The shot coin shows the spins it adds; the draw, 0 to 9, places the two others, the lower (L) and the higher (H):
+// top shot, from 5: centre L, bottom H, below 5 the reverse; centre shot, from 5: top L, bottom H; bottom shot, from 5:
+// top H, centre L.
 TEST(FrontierGulchRules, TheShotCoinShowsWhatTheServerGave) {
-    EXPECT_EQ(CoinValues(9, 1, true), (std::array{3, 6, 9}));
-    EXPECT_EQ(CoinValues(12, 0, false), (std::array{9, 6, 3}));
-    EXPECT_EQ(CoinValues(6, 2, true), (std::array{6, 9, 3}));
-    EXPECT_EQ(CoinValues(7, 0, true), (std::array{0, 0, 0}));
+    struct Case {
+        int spins, shot, draw;
+        std::array<int, 3> coins;
+    };
+    for (const Case& c :
+         {Case{9, 1, 5, {3, 6, 9}}, Case{9, 1, 4, {9, 6, 3}}, Case{12, 0, 9, {9, 3, 6}}, Case{12, 0, 4, {9, 6, 3}},
+          Case{6, 2, 5, {9, 6, 3}}, Case{6, 2, 0, {6, 9, 3}}, Case{12, 2, 7, {6, 3, 9}}, Case{9, 0, 2, {6, 9, 3}},
+          Case{7, 0, 5, {0, 0, 0}}, Case{3, 1, 5, {0, 0, 0}}}) {
+        EXPECT_EQ(CoinValues(c.spins, c.shot, c.draw), c.coins)
+            << c.spins << " spins, coin " << c.shot << " shot, draw " << c.draw;
+    }
 }
 
 // Either count names the spins, 12 tried first, then 9 and 6; the spins played don't come off.
