@@ -1,5 +1,6 @@
 // The bet-record windows of the line slots whose five seconds are waited out and whose close button starts the list
-// again: the round in play, a busy server, closing while a query is out, the page size and the rows' height.
+// again: the round in play, a busy server, closing while a query is out, the page size, the rows' height, and the
+// lists that show no marks and no golden wins.
 #include <gmock/gmock.h>
 
 #include "core/Stores.h"
@@ -22,12 +23,23 @@ struct Window {
     Closing closing;
     float heldBackRoom;         // left below the rows by the record of the round in play
     bool filtersReset = false;  // each opening and closing puts the period and the page size back
+    float rowHeight = 125;
+    bool plain = false;  // no marks over and under the list, and a round's win written as the other amounts
 };
 
 constexpr Window kWindows[] = {
-    {GameKind::Sirrocco, Closing::RunsOn, 55},         {GameKind::AbyssHexer, Closing::KeepsBusy, 55},
-    {GameKind::MaltPavilion, Closing::KeepsBusy, 125}, {GameKind::PorpoiseLagoon, Closing::RunsOn, 5},
-    {GameKind::QuiverCub, Closing::RunsOn, 55},        {GameKind::GalleryCaper, Closing::Forgets, 55, true},
+    {GameKind::Sirrocco, Closing::RunsOn, 55},
+    {GameKind::AbyssHexer, Closing::KeepsBusy, 55},
+    {GameKind::MaltPavilion, Closing::KeepsBusy, 125},
+    {GameKind::PorpoiseLagoon, Closing::RunsOn, 5},
+    {GameKind::QuiverCub, Closing::RunsOn, 55},
+    {GameKind::GalleryCaper, Closing::Forgets, 55, true},
+    {GameKind::RetroDarling, Closing::KeepsBusy, 125, false, 125, true},
+    {GameKind::SkyFalcon, Closing::KeepsBusy, 125, false, 125, true},
+    {GameKind::Strongroom, Closing::KeepsBusy, 120, false, 120, true},
+    {GameKind::Wendimere, Closing::KeepsBusy, 125, false, 125, true},
+    {GameKind::CrimsonMaiden, Closing::KeepsBusy, 55},
+    {GameKind::MoonlitSpecter, Closing::KeepsBusy, 55},
 };
 
 std::vector<Window> Built() {
@@ -61,7 +73,7 @@ TEST_P(LineSlotRecordWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
     UserInterfaceInfo().IsPlaying = false;
     ASSERT_EQ(Rows(), 49);
     EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y,
-                    49 * 125 + GetParam().heldBackRoom);
+                    49 * GetParam().rowHeight + GetParam().heldBackRoom);
 }
 
 TEST_P(LineSlotRecordWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
@@ -86,8 +98,8 @@ TEST_P(LineSlotRecordWindow, TheCloseButtonStartsTheListAgain) {
 }
 
 // A page size chosen while a query is out is the one its reply is drawn at, and the pages then turn at it; the rows
-// stand 125 apart.
-TEST_P(LineSlotRecordWindow, AReplyIsDrawnAtThePageSizeChosenAsItComesIn125HighRows) {
+// stand the game's row height apart.
+TEST_P(LineSlotRecordWindow, AReplyIsDrawnAtThePageSizeChosenAsItComesInTheGamesRows) {
     Records(GetParam().game, 120);
     OpenTheRecords();
     Tap("HistoryPageSize");
@@ -102,10 +114,36 @@ TEST_P(LineSlotRecordWindow, AReplyIsDrawnAtThePageSizeChosenAsItComesIn125HighR
     SocketController::GetUserAccount(MainUser().UniquelID, asked.StartTime, asked.EndTime, 1, 100);
     Wait(0.2);
     EXPECT_EQ(Rows(), 50);
-    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y, 125);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y,
+                    GetParam().rowHeight);
     Tap("HistoryNextButton");
     Wait(0.2);
     EXPECT_EQ(Asked().CurrentPage, 2) << "the page turns, and does not start again";
+}
+
+// Neither the first list nor one after a former list shows a mark, at the top or scrolled down; a win is as white as
+// the bet beside it.
+TEST_P(LineSlotRecordWindow, APlainListHasNoMarksAndNoGoldenWins) {
+    if (!GetParam().plain) GTEST_SKIP() << "the game marks its list and gilds its wins";
+    for (UserGameAccountData& record : Records(GetParam().game, 60)) {
+        record.TotalBet = 1;
+        record.TotalWin = 20;
+    }
+    OpenTheRecords();
+    for (int search = 0; search < 2; ++search) {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        ASSERT_EQ(Rows(), 50);
+        for (const float position : {1.f, 0.5f, 0.f}) {
+            Scenes::FindNode("HistoryList")->Get<ScrollView>().SetVerticalPosition(position);
+            Wait(0.1);
+            EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "search " << search << " at " << position;
+            EXPECT_EQ(Sight::Find("MoreBelow"), nullptr) << "search " << search << " at " << position;
+        }
+    }
+    Scenes::FindNode("HistoryList")->Get<ScrollView>().SetVerticalPosition(1);
+    Wait(0.1);
+    EXPECT_EQ(WaitFor("HistoryRow0/win").color, WaitFor("HistoryRow0/bet").color);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, LineSlotRecordWindow, testing::ValuesIn(Built()), Named);

@@ -75,7 +75,21 @@ void SkyFalcon_QvGM::BuildScene(Node& scene) {
         boomMarkers_.push_back(marker);
     }
     testLog_ = SkyFalcon_TestLog::AddTo(scene);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // Rows 125 apart with no marks over and under the list; the round in play held back on every page, its row's room
+    // kept below the others; a busy reply waited out to the end of its five seconds; a query out as the window closes
+    // waited out once it opens again; the close button starting the list again; a reply drawn at the page size chosen
+    // as it comes; and a round's win written as the other amounts are.
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .noScrollMarks = true,
+                               .goldWins = false,
+                               .busyWaitsOutTheClock = true,
+                               .busyThroughClosing = true,
+                               .holdsFirstOfEveryPage = true,
+                               .heldBackRoom = 125,
+                               .clockThroughClosing = true,
+                               .closeResetsPage = true,
+                               .rowHeight = 125,
+                               .pageSizeAtTheReply = true});
 }
 
 // Every line is always played: the price of the series counts them all.

@@ -1,4 +1,5 @@
-// The records window of the two games: closing starts the list again, the round in play and a busy server.
+// The records window of the two games: closing starts the list again, the round in play, a busy server, and the marks
+// that wait for a former list; the rows' height and page size are tried with the other line slots' windows.
 #include <gmock/gmock.h>
 
 #include "core/Stores.h"
@@ -43,6 +44,10 @@ TEST_P(MaidenHistoryWindow, ClosingStartsTheListAgain) {
 
 TEST_P(MaidenHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam());
+}
+
+TEST_P(MaidenHistoryWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GetParam());
 }
 
 TEST_P(MaidenHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {

@@ -78,16 +78,23 @@ void MaidenGame::BuildScene(Node& scene) {
     // The free-game box writes the multiplier as a plain number, 1 included.
     freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
 
-    // The close button starts the list again; a query out as the window closes, or answered busy, waits out its five
-    // seconds on the window's own clock; the round in play holds back the first record of every page; and a round's
-    // win is written as the other amounts are.
+    // Rows 125 apart; the close button starts the list again; a query out as the window closes, or answered busy,
+    // waits out its five seconds on the window's own clock; the round in play holds back the first record of every
+    // page and leaves what the list takes off its row below the others; a reply is drawn at the page size chosen as it
+    // comes; a round's win is written as the other amounts are; and the list scrolled to an end shows that end's mark,
+    // once the list it started again from held records.
     GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .marksTheEndReached = true,
                                .goldWins = false,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
                                .holdsFirstOfEveryPage = true,
+                               .heldBackRoom = 55,
                                .clockThroughClosing = true,
-                               .closeResetsPage = true});
+                               .closeResetsPage = true,
+                               .rowHeight = 125,
+                               .pageSizeAtTheReply = true,
+                               .marksAfterAFormerList = true});
 }
 
 std::vector<HelpPage> Help(std::string_view texts) {
