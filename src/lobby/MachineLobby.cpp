@@ -8,6 +8,7 @@
 #include "lobby/LinkWatch.h"
 #include "lobby/MainPlaneManager.h"
 #include "lobby/help/Instruction.h"
+#include "lobby/tool/JackpotBar.h"
 #include "net/SocketController.h"
 #include "resources/LoadingPanel.h"
 
@@ -62,7 +63,9 @@ void MachineLobby::BuildScene(Node& scene, LobbyRules rules) {
     lobby.list_ = RoomManager::AddTo(scene, kind, {0, -6}, Screen::Size().x);
     lobby.machineInfo_ = MachineInfo::AddTo(scene, kind);
     lobby.memberInfo_ = MemberPopup::AddTo(scene);
-    MainPlaneManager::AddTo(scene, kind, false).mutesHallOnly = lobby.rules_.mutesHallOnly;
+    MainPlaneManager& plane = MainPlaneManager::AddTo(scene, kind, false);
+    plane.mutesHallOnly = lobby.rules_.mutesHallOnly;
+    if (auto* bar = plane.JpAward->Find<JackpotBar>()) bar->lobbyFigures = lobby.rules_.jackpots;
 }
 
 MachineLobby::MachineLobby(LobbyRules rules) : rules_(std::move(rules)), kind_(Sys().mGameKind) {}

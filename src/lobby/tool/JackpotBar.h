@@ -6,6 +6,7 @@
 
 #include "core/traits/ToolPlane.h"
 #include "engine/widgets/Text.h"
+#include "lobby/tool/JackpotFigures.h"
 
 namespace gh {
 
@@ -21,6 +22,9 @@ public:
     // For a game whose own screen manager writes the figures: Super, Mega, Major, Minor, then the sum (none in the
     // other forms). From then on the bar no longer writes them itself.
     std::vector<Ref<Text>> TakeTexts();
+
+    // What it writes in a machine lobby; at a seat it writes what the player's bet can win.
+    LobbyFigures lobbyFigures = LobbyFigures::TopLevel;
 
     void OnCreate() override;
     void OnFrame() override;
