@@ -5,6 +5,8 @@
 // It takes the top 76 units of the screen (the top 116 while upright), and is drawn on the UI layer at kSortingOrder.
 #pragma once
 
+#include <utility>
+
 #include "core/BetFormulas.h"
 #include "core/UIManager.h"
 #include "core/traits/ToolPlane.h"
@@ -38,8 +40,10 @@ public:
     // --- Parts that games read, move or hide ---
 
     ToolButton ExitButton;
-    ToolButton OtherButton;           // opens the menu; while it is locked, so are the tool buttons
-    Ref<Node> Credit;                 // shown in the lobby and over the lamp-ring games
+    ToolButton OtherButton;  // opens the menu; while it is locked, so are the tool buttons
+    Ref<Node> Credit;        // shown in the lobby and over the lamp-ring games
+    // Hands the credit's text to a lobby's own bar, which writes it from then on; the plane leaves it alone.
+    Ref<Text> TakeCreditText() { return std::exchange(creditText_, {}); }
     Ref<Node> JpAward;                // the jackpot bar, in whichever form the game has it
     Ref<PlaneManager> mPlaneManager;  // the bet plane in use
     bool LoadGame = false;            // the seated set-up is done

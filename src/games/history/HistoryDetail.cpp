@@ -185,9 +185,10 @@ void HistoryDetail::Open(const HistoryRow& row, const HistoryRound& round) {
     if (round_.steps.empty()) round_.steps.emplace_back();
     subtitle_->SetText(fmt::format("{}    {}", row.serialNO, row.logTime));
     SetActive(true);
-    if (panels_ && !round_.detail) {
+    const bool ownPage = round_.detail || (round_.stepsTogether && round_.steps.size() >= 2);
+    if (panels_ && !ownPage) {
         OpenPanels();
-    } else if (snapping_ && !round_.detail) {
+    } else if (snapping_ && !ownPage) {
         OpenSnapping();
     } else {
         ShowStep(0);
@@ -205,7 +206,36 @@ void HistoryDetail::ShowStep(int index) {
     step_ = index;
     Node& page = NewPage();
     if (round_.detail) return round_.detail(page);
+    if (round_.stepsTogether && round_.steps.size() >= 2) {
+        if (!DrawTogether(page)) PictureMissing.Raise(row_);
+        return;
+    }
     if (!DrawPage(page, index, true)) PictureMissing.Raise(row_);
+}
+
+bool HistoryDetail::DrawTogether(Node& page) {
+    const DetailLayout& layout = Screen::IsPortrait() ? kPortrait : kLandscape;
+    constexpr float kGap = 16;
+    constexpr float kTitleHeight = 44;
+    HistoryRound marks{.note = round_.note, .marks = round_.marks};
+    marks.marks.insert(marks.marks.end(), round_.detailMarks.begin(), round_.detailMarks.end());
+    DrawMarks(AddNode(page, "Above", {layout.board.x, layout.marksY}), marks, {130, 36}, Axis::Horizontal);
+    const float side = std::min((layout.boardSize.x - kGap) / 2, layout.boardSize.y - kTitleHeight);
+    const float tableHeight = (layout.tableSize.y - kGap) / 2;
+    bool whole = true;
+    for (int index = 0; index < 2; ++index) {
+        const HistoryStep& step = round_.steps[index];
+        const float sign = index == 0 ? -1.0f : 1.0f;
+        const Vec2 at{layout.board.x + sign * (side + kGap) / 2, layout.board.y - kTitleHeight / 2};
+        look::AddLabel(page, fmt::format("HistoryStepTitle{}", index), step.title,
+                       {at.x, at.y + side / 2 + kTitleHeight / 2}, {side, kTitleHeight}, look::kTitle.Sized(26));
+        whole &= DrawStep(AddNode(page, fmt::format("HistoryBoard{}", index), at, {side, side}), step,
+                          step.free.value_or(round_.free));
+        const Vec2 table{layout.table.x, layout.table.y - sign * (tableHeight + kGap) / 2};
+        Node& half = AddNode(page, fmt::format("HistoryTable{}", index), table, {layout.tableSize.x, tableHeight});
+        whole &= AddTable(half, step, {}, half.size);
+    }
+    return whole;
 }
 
 bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {

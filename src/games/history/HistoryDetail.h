@@ -34,6 +34,8 @@ private:
     // The step's title, marks, board and table, and with `swipe` the pager below a board that is swiped to turn.
     // False if a picture is missing.
     bool DrawPage(Node& page, int index, bool swipe);
+    // The first two steps on one page (HistoryRound::stepsTogether). False if a picture is missing.
+    bool DrawTogether(Node& page);
     bool AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 size) const;
     void AddPager(Node& page, Vec2 at);
     Node& NewPage();

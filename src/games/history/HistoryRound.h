@@ -130,6 +130,9 @@ struct HistoryRound {
     bool hidden = false;           // the record gets no row
     bool marksInDetail = false;    // the marks show over the detail alone, and the list's row has its picture only
     bool stepsUnnumbered = false;  // the detail's arrows have no "2/3" between them
+    // The first two steps share one page, without arrows: their boards side by side, each with its title, and their
+    // tables one above the other, the first step's on top. A grid and its re-spin, say.
+    bool stepsTogether = false;
 };
 
 // Fills the area with the board, as large as fits; for a painter that draws more than one. False if a picture is

@@ -110,6 +110,11 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
         spins_->GetNode().SetActive(!last);
         spinsCaption_->GetNode().SetScale(last ? kLastSpinScale : 1);
     }
+    if (spinsUp) {
+        const bool up = spinsUp(game);
+        spins_->GetNode().SetActive(up && !showsLast_);
+        spinsCaption_->GetNode().SetActive(up);
+    }
     const std::optional<double> win = winShown ? winShown(game) : game.bonusWin;
     win_->GetNode().SetActive(showsWin && win.has_value());
     if (win) {

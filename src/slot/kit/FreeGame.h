@@ -72,6 +72,9 @@ public:
     Phrase lastSpin;
     // Which win the figure shows, or none to leave it empty for now; by default the free game's win so far.
     std::function<std::optional<double>(const FreeGameTracker& game)> winShown;
+    // Where set, the spins' caption and count show only while this holds, the box's win alone otherwise: for a free
+    // game's total that comes up before its spins do.
+    std::function<bool(const FreeGameTracker& game)> spinsUp;
 
 private:
     Ref<Node> box_;

@@ -21,8 +21,9 @@ GH_ENUM(AnchorOdyssey_Sound, AO_reelstop, AO_reelstart, AO_reelroll, AO_symbol_n
 // Win frames: green, magenta in the free game.
 constexpr Color kBaseFrame = Rgb(0x00FF00);
 constexpr Color kFreeFrame = Rgb(0xFF00FF);
-// The reels stand closer together than on CorsairHoard's board, and lower, their line scores with them, as low as
-// the bet bar leaves room for.
+// The reels stand closer together than on CorsairHoard's board, 192 to its 204, and lower, their line scores with
+// them, as low as the bet bar leaves room for.
+constexpr float kReelsWidth = 913;
 constexpr float kReelsLower = -18;
 // A winning line's number stands out beside the reels this much larger through the win show.
 constexpr float kWinningLineMark = 1.35f;
@@ -62,7 +63,7 @@ public:
 
     void BuildScene(Node& scene) {
         BuildSlotScene(scene, *this,
-                       {.reels = {.grid = kGrid, .size = {875, 498}, .plainSymbols = Wild},
+                       {.reels = {.grid = kGrid, .size = {kReelsWidth, 498}, .plainSymbols = Wild},
                         .lines = kLines,
                         .offset = {0, kReelsLower}});
         AddLineMarks(*reels, kLines);

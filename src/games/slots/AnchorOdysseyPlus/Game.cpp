@@ -12,6 +12,7 @@
 #include "games/slots/AnchorOdysseyPlus/BuyButton.h"
 #include "games/slots/AnchorOdysseyPlus/FreeArt.h"
 #include "games/slots/AnchorOdysseyPlus/GridFrame.h"
+#include "games/slots/AnchorOdysseyPlus/Hall.h"
 #include "games/slots/AnchorOdysseyPlus/History.h"
 #include "games/slots/AnchorOdysseyPlus/MiniGamePanel.h"
 #include "games/slots/AnchorOdysseyPlus/Rules.h"
@@ -1246,7 +1247,7 @@ GameDescriptor DescribeAnchorOdysseyPlus() {
             .sounds = SoundsOf<AnchorOdysseyPlus_Song, AnchorOdysseyPlus_Sound>(),
             .help = Help(),
             // The machine lobby's top bar opens the player's records before a seat is taken.
-            .addToLobby = SoundedRecordsAndGreeting(Records())};
+            .addToLobby = [](Node& lobby) { AddHall(lobby, Records()); }};
 }
 
 }  // namespace gh

@@ -12,7 +12,6 @@ namespace {
 
 using namespace classic;
 
-constexpr int kFeatureModeFirst = kOneFeature;
 // The Feature fire's clip: the re-spin starts 2 s in, and its steps follow.
 constexpr double kFeatureFire = 4;
 constexpr std::array kFeatureSteps{2.1, 2.2, 3.2, 3.8};
@@ -132,21 +131,34 @@ double WinOf(const HistoryStep& step) {
     return win;
 }
 
+// A grid's total line, which only a win above 0 brings; a bet of 0 reads "-".
+void SetTotal(HistoryStep& step, double bet, double win) {
+    if (win > 0) {
+        step.total = HistoryTotal{.bet = bet, .win = win};
+    } else {
+        step.untotalled = true;
+    }
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const double lineBet = ParseDouble(row.bet).value_or(0);
+    // The total line's bet is that of all eight lines at the record's bet per line.
+    const double allLines = lineBet * EightLines().size();
     HistoryStep first = ReadGrid(parts, 1, lineBet);
     const std::string kind = parts[0];
     if (kind == "1") {
         HistoryStep second = ReadGrid(parts, 4, lineBet);
         second.title = Tr("blaze.feature");
-        first.total = HistoryTotal{.bet = lineBet * EightLines().size(), .win = WinOf(first)};
-        second.total = HistoryTotal{.win = WinOf(first) + WinOf(second)};
-        return {.steps = {first, second}};
+        SetTotal(first, allLines, WinOf(first));
+        SetTotal(second, 0, WinOf(first) + WinOf(second));
+        // The grid and its re-spin stand side by side, each with its wins.
+        return {.steps = {first, second}, .stepsTogether = true};
     }
     if (kind != "2") {
+        SetTotal(first, allLines, WinOf(first));
         return {.steps = {first}};
     }
     const RecordText free = parts.Cut(5, '_');
@@ -161,10 +173,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                 line.iconFrame = fmt::format("OddsFrame{}", ModeFactor(fireMode));
             }
         }
-        for (std::size_t i = 1; i < mode.size() && fireMode >= kFeatureModeFirst && fireMode <= kTwoFeatures; ++i) {
-            first.board.cells.at(mode[i]).overlay = "FeatureMark";
+        // A round of one Feature cell marks the first cell the record gives, one of two the first two.
+        const int marked = fireMode == kOneFeature ? 1 : fireMode == kTwoFeatures ? 2 : 0;
+        for (int i = 1; i <= marked && i < std::ssize(mode); ++i) {
+            if (mode[i] >= 0 && mode[i] < classic::kCellCount) {
+                first.board.cells.at(mode[i]).overlay = "FeatureMark";
+            }
         }
-        first.total = HistoryTotal{.win = WinOf(first)};
+        SetTotal(first, 0, WinOf(first));
+    } else {
+        SetTotal(first, allLines, WinOf(first));
     }
     round.steps = {first};
     return round;

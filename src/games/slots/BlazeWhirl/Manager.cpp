@@ -129,6 +129,8 @@ void BlazeWhirl_QvGM::OnStart() {
         return Random::Range(Orange, Red7 + 1);
     };
     ClassicSlot::OnStart();
+    shownInRate_ = UserInterfaceInfo().IsRate;
+    BGMPlay();
     winShow->dimming = {.picture = kDarkCell, .label = kDarkCell};
     // A line's cells only play their symbol; the whole-grid awards, the Feature and the BlazeWhirl cells are framed
     // too.
@@ -138,6 +140,19 @@ void BlazeWhirl_QvGM::OnStart() {
         view.Pulse(on);
     };
     OddChange();
+}
+
+// The money-unit switch redraws the pay boards in the new unit, the multiplied line pays of an odds round as they
+// stand.
+void BlazeWhirl_QvGM::OnFrame() {
+    ClassicSlot::OnFrame();
+    if (std::exchange(shownInRate_, UserInterfaceInfo().IsRate) != UserInterfaceInfo().IsRate) {
+        const bool multiplied = oddsMultiplied_;
+        OddChange();
+        if (multiplied) {
+            FreeGameX23FlyInReel(ModeFactor(mode_));
+        }
+    }
 }
 
 // --- Taps ---
@@ -164,14 +179,21 @@ bool BlazeWhirl_QvGM::IsFreeRound() const {
 
 // --- The free game ---
 
+// Only the free game's song, while the free spins run and it isn't playing already; the base game's song comes back
+// at the free game's end (BGMBacktoNormal) and as a roll starts (BGMPlay).
 bool BlazeWhirl_QvGM::CheckBGM() {
-    const BlazeWhirl_Song song =
-        freeGame.bonusTime || freeArtShown_ ? BlazeWhirl_Song::BZ_BGM_FreeGame : BlazeWhirl_Song::BZ_BGM_Normal;
-    if (GameAudio().IsSpecialSongPlaying(song)) {
+    if (!freeGame.bonusTime || GameAudio().IsSpecialSongPlaying(BlazeWhirl_Song::BZ_BGM_FreeGame)) {
         return false;
     }
-    GameAudio().PlaySong(song);
+    GameAudio().PlaySong(BlazeWhirl_Song::BZ_BGM_FreeGame);
     return true;
+}
+
+// The base game's song takes over from the free game's; a win's song that plays instead plays on until the next roll.
+void BlazeWhirl_QvGM::BGMBacktoNormal() {
+    if (GameAudio().IsSpecialSongPlaying(BlazeWhirl_Song::BZ_BGM_FreeGame)) {
+        GameAudio().PlaySong(BlazeWhirl_Song::BZ_BGM_Normal);
+    }
 }
 
 // Neither of the two songs plays (a win's song has taken over, or none has begun): the one of the round's game. Once a
@@ -197,7 +219,6 @@ void BlazeWhirl_QvGM::FreeGameBGMCheck() {
 
 // The whole of the free game's art at once: on resume, and off at its end.
 void BlazeWhirl_QvGM::ShowFreeArt(bool on) {
-    freeArtShown_ = on;
     wheelPanel->SetActive(on);
     gridBoard->GetNode().SetActive(!on);
     freeGamePanel->scenery->SetActive(on);
@@ -233,7 +254,6 @@ void BlazeWhirl_QvGM::Step03() {
     centreArt->SetActive(false);
     burst->SetActive(false);
     openingTitle->SetActive(true);
-    freeArtShown_ = true;
     PlaceMarquees(GameKind::BlazeWhirl);
     FreeGameBGMCheck();
     winShow->Clear();
@@ -335,7 +355,7 @@ void BlazeWhirl_QvGM::BackToNormal() {
     ShowFreeArt(false);
     PlaceMarquees(GameKind::BlazeWhirl);
     LocalUpdate();
-    CheckBGM();
+    BGMBacktoNormal();
     if (oddsMultiplied_) {
         OddChange();
     }

@@ -70,6 +70,7 @@ public:
     Ref<Text> roundWinText;
 
     void OnStart() override;
+    void OnFrame() override;
     void 押注變更() override { OddChange(); }
     void 點擊命令() override;
     void QuickResult() override;
@@ -83,6 +84,7 @@ private:
     Routine ShowSettlement() override;
     void BackToNormal();
     void BGMPlay();
+    void BGMBacktoNormal();
     void FreeGameBGMCheck();
     void ChangeQuickImg();
     void GiveBackTurboAndAuto();
@@ -141,9 +143,9 @@ private:
     bool needChange_ = false;     // the Feature cells of a free round land as Feature
     bool quick_ = false;          // the player stopped the reels
     bool animEnd_ = false;        // the reels' part of the show is over
-    bool freeArtShown_ = false;
     double freeLocalFeatureWin_ = 0;
     bool oddsMultiplied_ = false;
+    bool shownInRate_ = false;     // the money unit that the pay boards are written in
     SuspendedAuto suspendedAuto_;  // turbo and auto play, off while the free game plays
     RoutineHandle reelShow_;
     int rollEnd_ = 0;                // the reels that have reported their stop this spin

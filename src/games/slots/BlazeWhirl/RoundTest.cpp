@@ -156,6 +156,47 @@ TEST_F(BlazeWhirlRound, TheOpeningLeavesAWinsSongPlaying) {
     }
 }
 
+// At the free game's end the base game's song takes over from the free game's; a win's song that plays in its place
+// plays on until the next roll brings the base game's song back.
+TEST_F(BlazeWhirlRound, TheFreeGamesEndLeavesAWinsSongPlaying) {
+    for (const bool winSong : {false, true}) {
+        SCOPED_TRACE(winSong ? "a win's song" : "the free game's song");
+        Deal("free-5");
+        Stake();
+        PlayUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+        if (winSong) {
+            GameAudio().PlaySong(BlazeWhirl_Song::BZ_Symbol_AllSame);
+        }
+        PlayUntil("the free game's end", [] { return !Round().FreeGameAction; });
+        Wait(1.5);  // the song before fades out first
+        EXPECT_EQ(Playing(BlazeWhirl_Song::BZ_BGM_Normal), !winSong);
+        EXPECT_EQ(Playing(BlazeWhirl_Song::BZ_Symbol_AllSame), winSong);
+        EXPECT_FALSE(Playing(BlazeWhirl_Song::BZ_BGM_FreeGame));
+        PlayOut();
+        if (winSong) {
+            Deal("lose");
+            Stake();
+            PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+            WaitUntil("the base game's song", [] { return Playing(BlazeWhirl_Song::BZ_BGM_Normal); });
+            PlayOut();
+        }
+    }
+}
+
+// The money-unit switch redraws both pay boards in the unit that the credit now shows.
+TEST_F(BlazeWhirlRound, ThePayBoardsFollowTheMoneyUnit) {
+    const double unit = Room().GetBetUnitValue();
+    for (int flip = 0; flip < 2; ++flip) {
+        const std::string before = Slot().lineBoard->Value(0).GetText();
+        UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+        Wait(0.1);
+        SCOPED_TRACE(UserInterfaceInfo().IsRate ? "in points" : "in money");
+        EXPECT_NE(Slot().lineBoard->Value(0).GetText(), before);
+        EXPECT_EQ(Slot().lineBoard->Value(0).GetText(), ScoreText(unit * kOddTable[0]));
+        EXPECT_EQ(Slot().gridBoard->Value(九不同).GetText(), ScoreText(unit * AwardRate(九不同)));
+    }
+}
+
 // The odds rounds of free-5, x2 then x3, write their factor as a figure beside the art's "×".
 TEST_F(BlazeWhirlRound, AnOddsRoundWritesItsFactorAlone) {
     Deal("free-5");

@@ -50,7 +50,6 @@ TEST_F(FrontierGulch3Round, ABigWinsSongPlaysOnUntilTheNextSpin) {
     using enum frontier_gulch3::FrontierGulch3_Song;
     Deal("big-win");
     Play();
-    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
     Wait(1.5);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FG3_Megawin01));
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(FG3_NormalGameBGM));
@@ -167,7 +166,55 @@ TEST_F(FrontierGulch3Round, ADuelsBoardFadesOutWithTheNextSpin) {
     PlayOut();
 }
 
-// The overlay is there only with the testers' machine-number display; the left Control key shows and hides it.
+// The winner's pose of the win show fires 0.3 s in and lights no frame over the reel; a duel whose value is neither
+// side's ends on the wild with the multiplier the board showed last, and its pose fires all the same.
+TEST_F(FrontierGulch3Round, TheWinShowsDuelPoseFiresWithoutAFrameWhoeverWon) {
+    using enum frontier_gulch3::FrontierGulch3_Sound;
+    DuelBoard& board = *Slot().SuperWildControllers.at(1);
+    struct Case {
+        int winner, enemy, player;
+        const char* final;  // the board's final text after the duel
+    };
+    for (const Case& run : {Case{4, 4, 3, "4*"}, Case{7, 2, 3, "4*"}, Case{3, 4, 3, "3*"}}) {
+        SCOPED_TRACE(run.winner);
+        board.StartDuel(run.winner, run.enemy, run.player);
+        Wait(0.1);
+        EXPECT_FALSE(board.finalWild->ActiveSelf());
+        EXPECT_FALSE(board.finalText->GetNode().ActiveSelf());
+        WaitUntil("the winner", [&] { return board.InWinIdle(); }, 4);
+        EXPECT_TRUE(board.finalWild->ActiveSelf());
+        EXPECT_TRUE(board.finalText->GetNode().ActiveSelf());
+        EXPECT_EQ(board.finalText->GetText(), run.final);
+
+        SoundPlays plays;
+        board.FinalDuelWinner(run.winner, run.enemy, run.player);
+        EXPECT_FALSE(board.frame->ActiveSelf());
+        Wait(0.25);
+        EXPECT_EQ(plays.Of(FG3_symbol_scatter), 0);
+        Wait(0.1);
+        EXPECT_EQ(plays.Of(FG3_symbol_scatter), 1);
+        EXPECT_EQ(board.finalText->GetText(), run.final);
+    }
+    board.BackToDefault();
+}
+
+// The celebration stands after its round until the next spin closes it.
+TEST_F(FrontierGulch3Round, TheCelebrationStaysUpUntilTheNextSpin) {
+    Deal("big-win");
+    Play();
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    EXPECT_TRUE(Slot().mBigWinArtController->IsOpen);
+    Wait(2);
+    EXPECT_TRUE(Slot().mBigWinArtController->IsOpen);
+    Deal("lose");
+    Stake();
+    WaitUntil("the next spin", [] { return !Slot().reels->AtRest(); });
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+}
+
+// The overlay is there only with the testers' machine-number display; the left Control key shows and hides it. It
+// follows the states' steps, the score state's with its clock.
 TEST_F(FrontierGulch3Round, TheOverlayFollowsTheRoundForTestersOnly) {
     Press(Key::LeftControl);
     Wait(0.1);
@@ -178,10 +225,15 @@ TEST_F(FrontierGulch3Round, TheOverlayFollowsTheRoundForTestersOnly) {
     EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("CurrentStep：StartWait"));
     Deal("lose");
     Stake();
+    WaitUntil("the roll", [this] { return TextOf("DebugText").find("CurrentStep：rollEnd\r\n") != std::string::npos; });
     WaitUntil("the score's first step",
-              [this] { return TextOf("DebugText").find("CurrentStep：Start\r\n") != std::string::npos; });
-    EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("ScoreAnimation"));
+              [this] { return TextOf("DebugText").find("CurrentStep：Start 0.") != std::string::npos; });
+    // Only a reset state leaves itself with the manager, and the clocks stand as the score state left them.
+    EXPECT_THAT(TextOf("DebugText"), testing::StartsWith("FrontierGulch3_State_Reset\r\n"));
     PlayOut();
+    const std::string idle = TextOf("DebugText");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("DebugText"), idle);
     Press(Key::LeftControl);
     Wait(0.1);
     EXPECT_EQ(Sight::Find("DebugText"), nullptr);

@@ -70,6 +70,31 @@ TEST_F(FrontierGulch3HRound, TheFreeGameTotalCountsUpToTheSeriesWin) {
     PlayOut();
 }
 
+// The trigger's presentation brings up the free game's total, counting up from 0 to the series' win so far; the spins
+// left come only with the free game's look.
+TEST_F(FrontierGulch3HRound, TheTriggersPresentationBringsUpTheTotalAheadOfTheSpins) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    const auto shown = [](const char* name) {
+        const Node* node = Sight::Find(name);
+        return node && node->ActiveInHierarchy();
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the trigger's presentation", [&] { return IsTriggerSpin() && slot.winShow->bingoAnimPlay; });
+    Wait(0.1);
+    ASSERT_GT(Round().FreeGameTotalWin, 0);
+    EXPECT_TRUE(shown("FreeGameBox"));
+    EXPECT_TRUE(shown("FreeGameWin"));
+    EXPECT_FALSE(shown("FreeSpinsLeft"));
+    EXPECT_NE(TextOf("FreeGameWin"), ScoreText(Round().FreeGameTotalWin)) << "still counting";
+    Wait(0.5);
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(Round().FreeGameTotalWin));
+    EXPECT_FALSE(shown("FreeSpinsLeft"));
+    PlayUntil("the free game's look", [&] { return slot.freeGame.bonusTime; });
+    EXPECT_TRUE(shown("FreeSpinsLeft"));
+    PlayOut();
+}
+
 // A held reel shows its frame half a second after the reel before it has stopped, and sounds its charge 0.3 s later.
 TEST_F(FrontierGulch3HRound, AHeldReelChargesAMomentAfterItsFrame) {
     using enum frontier_gulch3h::FrontierGulch3H_Sound;
@@ -101,20 +126,30 @@ TEST_F(FrontierGulch3HRound, TwoPayingScattersSoundTheSymbol) {
     EXPECT_EQ(plays.Of(frontier_gulch3h::FrontierGulch3H_Sound::FG3H_symbol_normal), 1);
 }
 
-// Once the free game's box has closed, its total stays on view as the win until the next spin.
+// Once the free game's look has gone, its total stays on view in its box, without the spins, and as the win until the
+// next spin.
 TEST_F(FrontierGulch3HRound, TheFreeGamesTotalStaysAsTheWinUntilTheNextSpin) {
     DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    const auto shown = [](const char* name) {
+        const Node* node = Sight::Find(name);
+        return node && node->ActiveInHierarchy();
+    };
     Deal("free-games");
     Play();
     const double total = Round().FreeGameTotalWin;
     ASSERT_GT(total, GetWinCredit_OnlySlot()) << "the last free spin's own win would show anyway";
     EXPECT_EQ(TextOf("WinText"), ScoreText(total));
+    EXPECT_FALSE(slot.freeGame.bonusTime);
+    EXPECT_TRUE(shown("FreeGameBox"));
+    EXPECT_FALSE(shown("FreeSpinsLeft"));
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(total));
     ExpectCreditSettled();
 
     Deal("lose");
     Stake();
     WaitUntil("the next spin", [&] { return !slot.reels->AtRest(); });
     EXPECT_EQ(TextOf("WinText"), ScoreText(0));
+    EXPECT_FALSE(shown("FreeGameBox"));
     PlayOut();
 }
 

@@ -308,7 +308,11 @@ Outcome FrontierGulchMultiPath_QvGM::Evaluate(const Board& board) {
     return AwardCal(board, stake, freeGame.bonusTime);
 }
 
+// The reels' roll sounds, outside turbo, until they land or the player stops them.
 void FrontierGulchMultiPath_QvGM::ReelRoll() {
+    if (!CheckQuick()) {
+        GameAudio().PlaySound(TFI_reelroll);
+    }
     SlotGame::ReelRoll();
     if (freeGame.bonusTime) {
         SlideBadges();
@@ -352,6 +356,7 @@ bool FrontierGulchMultiPath_QvGM::Anticipates(int reel) const {
 // Every reel at once, and every held reel's effect with it.
 void FrontierGulchMultiPath_QvGM::QuickResult() {
     GameAudio().StopSound(FGMP_longbingo);
+    GameAudio().StopSound(TFI_reelroll);
     SlotGame::QuickResult();
     for (int reel = 0; reel < kReels; ++reel) {
         reels->ShowHint(reel, false);
@@ -484,6 +489,7 @@ bool FrontierGulchMultiPath_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
 // Each figure of a way has its own shot, the pistol its gun and a badge its chime; every cell of every way plays.
 void FrontierGulchMultiPath_QvGM::ShowWins() {
     HideBadges();
+    bool plainWin = false;
     for (const Win& win : outcome.wins) {
         for (int cell : win.cells) {
             OpenForWin(reels->Cell(cell), reels->mResult.at(cell));
@@ -496,7 +502,13 @@ void FrontierGulchMultiPath_QvGM::ShowWins() {
                                : IsBadge(symbol)   ? FGMP_wild
                                                    : FrontierGulchMultiPath_Sound::None;
             if (sound != FrontierGulchMultiPath_Sound::None) PlayOnce(sound);
+            plainWin = plainWin || symbol <= Exploder;
         }
+    }
+    // The letters' and the dynamite's clip has its ring, which a gunshot of the figures or the pistol drowns.
+    if (plainWin && !GameAudio().IsSoundPlaying(FGMP_bingo) && !GameAudio().IsSoundPlaying(FGMP_gun1) &&
+        !GameAudio().IsSoundPlaying(FGMP_bingo_Gun)) {
+        GameAudio().PlaySound(FGMP_bingo);
     }
     // The ways first, and the scatters after them. The count-up waits for the show only in a free game or for the
     // scatters that start one; elsewhere the win is written at once and the show goes on into the idle.
@@ -653,8 +665,9 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
     // With auto-buy on the bet stays held for the next purchase; otherwise a bought series ends auto play.
     const bool autoBuy = UserInterfaceInfo().IsBuyIndepGame;
     Round().SCWild_X = autoBuy ? 1 : 0;
-    if (!autoBuy && Round().IndepGameMode == 1 && UserInterfaceInfo().CheckAuto()) {
-        UserInterfaceInfo().AutoReset();
+    // It is stopped as a tap on the spin button would, which shows its own face again at once.
+    if (!autoBuy && Round().IndepGameMode == 1 && mBetController->NowMode == BetButtonMode::AutoStop) {
+        mBetController->IndepGameAutoReset();
     }
 }
 
@@ -673,8 +686,9 @@ Routine FrontierGulchMultiPath_QvGM::Celebrate() {
     }
     CanBuyGame = true;
     const int type = GetAwardShowType(GetWinCredit_OnlySlot());
-    const bool auto_ = UserInterfaceInfo().IsAuto;
-    const float seconds = type <= 2 && !auto_ ? 0 : GetAwardShowTime(type);
+    // Counted or endless auto play; the auto plane's switch alone plays no spin.
+    const bool autoPlay = UserInterfaceInfo().CheckAuto();
+    const float seconds = type <= 2 && !autoPlay ? 0 : GetAwardShowTime(type);
     CelebratAnim_Start(type, seconds, GetWinCredit_OnlySlot());
     // The celebration's end cuts the ways' payout short, its sound left to ring out without its closing one.
     showCut_.Stop();

@@ -5,6 +5,7 @@
 #include "games/slots/FrontierGulchMultiPath/Manager.h"
 #include "games/slots/FrontierGulchMultiPath/Sounds.h"
 #include "lobby/MachineNumberShow.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotGameStates.h"
 #include "tests/support/ClientTest.h"
@@ -38,6 +39,31 @@ TEST_F(FrontierGulchMultiPathRound, TheWaysMultiplyUpAsTheReelsLand) {
     EXPECT_EQ(TextOf("MultiPaths"), "0");
     PlayOut();
     EXPECT_EQ(TextOf("MultiPaths"), "74088") << "7 x 6 x 7 x 6 x 7 x 6";
+}
+
+// Outside turbo the reels roll with their sound, which a quick stop silences; a way of letters or dynamite rings its
+// win.
+TEST_F(FrontierGulchMultiPathRound, TheReelsRollWithTheirSoundAndALettersWayRings) {
+    for (const bool turbo : {false, true}) {
+        SCOPED_TRACE(turbo ? "turbo" : "normal");
+        UserInterfaceInfo().IsQuick = turbo;
+        SoundPlays plays;
+        Deal("win");
+        Stake();
+        PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        EXPECT_EQ(plays.Of(TFI_reelroll), turbo ? 0 : 1);
+        if (!turbo) {
+            EXPECT_TRUE(GameAudio().IsSoundPlaying(TFI_reelroll));
+            Tap("SpinButton");
+            EXPECT_FALSE(GameAudio().IsSoundPlaying(TFI_reelroll)) << "stopped with the reels";
+        }
+        PlayOut();
+        EXPECT_EQ(plays.Of(TFI_reelroll), turbo ? 0 : 1);
+        const auto letters = [](const Win& win) { return BaseOf(win.symbol) <= Exploder; };
+        EXPECT_EQ(plays.Of(FGMP_bingo), std::ranges::any_of(Slot().outcome.wins, letters) ? 1 : 0);
+        ExpectCreditSettled();
+    }
+    UserInterfaceInfo().IsQuick = false;
 }
 
 // A cell is dressed by its symbol and its reel's height: a framed figure stands in the frame of that height, in a
@@ -181,6 +207,34 @@ TEST_F(FrontierGulchMultiPathRound, ThePayoutSoundsForTheLongestWayAndEndsOnItsE
     }
 }
 
+// A small win is celebrated for its time only in auto play, counted or endless; in manual play the round ends at once,
+// whatever the auto plane's switch says.
+TEST_F(FrontierGulchMultiPathRound, ASmallWinIsCelebratedOnlyInAutoPlay) {
+    for (const bool autoPlay : {false, true}) {
+        SCOPED_TRACE(autoPlay ? "auto" : "manual");
+        Deal("win");
+        Stake();
+        if (autoPlay) {
+            UserInterfaceInfo().AutoStart_Times(5);
+        }
+        PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        // The switch of the auto plane, turned the other way.
+        UserInterfaceInfo().IsAuto = !autoPlay;
+        PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        const double start = Time::Now();
+        const int type = GetAwardShowType(MainUser().GameWinCredit());
+        ASSERT_GE(type, 1);
+        ASSERT_LE(type, 2);
+        PlayUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        const double seconds = autoPlay ? GetAwardShowTime(type) : 0;
+        EXPECT_NEAR(Time::Now() - start, seconds + 0.1, 0.1);
+        UserInterfaceInfo().AutoReset();
+        UserInterfaceInfo().IsAuto = false;
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The buy dialog opens on the reels' start sound and is cancelled on their stop sound; a confirmed purchase waits for
 // the spin button, after a flash, with the free games' box standing yet empty; through the series the button stands
 // uncovered.
@@ -304,6 +358,36 @@ TEST_F(FrontierGulchMultiPathRound, LongSettlementFiguresAreSqueezed) {
     EXPECT_NEAR(rows[0].second, 0.531441, 1e-4);
     EXPECT_EQ(rows[1].first, "2.50");
     EXPECT_FLOAT_EQ(rows[1].second, 1);
+}
+
+// A bought series played in auto play ends it a second after its settlement has closed, the spin button back to its
+// own face at once; with auto-buy on, auto play goes on.
+TEST_F(FrontierGulchMultiPathRound, ABoughtSeriesEndsAutoPlayAsItIsOver) {
+    const auto settling = [] {
+        return Slot().banner->IsOpen() && Slot().freeGame.bonusTime && !Round().FreeGameAction;
+    };
+    for (const bool autoBuy : {false, true}) {
+        SCOPED_TRACE(autoBuy ? "auto-buy" : "once");
+        UserInterfaceInfo().IsBuyIndepGame = autoBuy;
+        Deal("buy");
+        Tap("BuyButton");
+        Tap("BuyConfirm");
+        Tap("SpinButton");
+        UserInterfaceInfo().AutoStart_Times(50);
+        BetController& panel = *Slot().mBetController;
+        panel.SetMode(BetButtonMode::AutoStop);
+        PlayUntil("the settlement", settling);
+        const double start = Time::Now();
+        WaitTill(start, 5.9);
+        EXPECT_EQ(panel.NowMode, BetButtonMode::AutoStop);
+        WaitTill(start, 6.1);
+        EXPECT_EQ(UserInterfaceInfo().CheckAuto(), autoBuy);
+        EXPECT_EQ(panel.NowMode, autoBuy ? BetButtonMode::AutoStop : BetButtonMode::Nomal);
+        UserInterfaceInfo().IsBuyIndepGame = false;
+        panel.IndepGameAutoReset();
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // The free game's celebration, its time over, stays up as a base spin's does, until the next spin closes it.

@@ -334,14 +334,13 @@ Routine GalleryCaper_QvGM::BeforeSpin() {
     ShowDisconnection();
     co_await Seconds(kResumeWait);
     if (!OnFreeGame) {
-        UserInterfaceInfo().IsPlaying = false;
-        MainPlaneManager::Instance()->IndepLockExit(false);
+        // A fresh idle, which takes the spin button again.
+        _S->ToResetState();
     } else if (FreeGameLeft < 1) {
-        // No spin is left: the closing, and then the idle as a free game's end leaves it.
+        // No spin is left: the closing, and then a jackpot still to be shown or a fresh idle with the main game's
+        // song, as after any free game.
         co_await FGExit();
-        UserInterfaceInfo().IsPlaying = false;
-        MainPlaneManager::Instance()->IndepLockExit(false);
-        Flags().準備完成 = true;
+        EndRound();
     }
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "core/SceneNames.h"
+#include "core/audio/SysAudioHelper.h"
 #include "core/store/SysPlayerController.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
@@ -120,6 +122,9 @@ TEST_F(GalleryCaperRound, AFreeGameTakenUpWithNoSpinsLeftCloses) {
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
     EXPECT_EQ(BetsAndEnds().first, betsBefore) << "no spin went out";
     EXPECT_EQ(Server().account().balance, total);
+    Wait(1);  // past the celebration's song fading out
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(gallery_caper::GalleryCaper_Song::bgm_normal_reel))
+        << "the main game's song comes back with the idle";
     ExpectCreditSettled();
 }
 
@@ -368,6 +373,27 @@ TEST_F(GalleryCaperRound, TheCountedWinStandsClearOfTheReelsAndTheRightColumn) {
         ASSERT_NE(node, nullptr) << piece;
         EXPECT_FALSE(plate.Overlaps(node->WorldRect())) << piece;
     }
+}
+
+// A seat taken up on a round of the main game shows its board, and after a moment the idle takes the spin button.
+TEST_F(GalleryCaperRound, AMainGameRoundTakenUpAgainGivesTheSpinButtonBack) {
+    KillClient();
+    SignIn();
+    const Object owner;
+    Scenes::Loaded().Subscribe(owner, [](const std::string& scene) {
+        if (scene != GameScense(GameKind::GalleryCaper)) return;
+        for (int cell = 0; cell < gallery_caper::kCells; ++cell) Round().SlotInfo[cell] = gallery_caper::J + cell % 10;
+    });
+    TakeSeat("GalleryCaper");
+    WaitUntil("the game", [] { return Manager() != nullptr; }, kGameTimeout);
+    Wait(1);
+    EXPECT_TRUE(Flags().準備完成) << "the spin button takes a tap";
+    const int bets = BetsAndEnds().first;
+    Deal("line");
+    Tap("SpinButton");
+    WaitUntil("the spin", [&] { return BetsAndEnds().first > bets; }, kGameTimeout);
+    WaitUntil("its end", [this] { return Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
 }
 
 }  // namespace

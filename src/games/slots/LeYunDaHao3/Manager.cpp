@@ -9,6 +9,7 @@
 #include "net/SocketController.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/CellView.h"
 #include "slot/kit/SlotScene.h"
 
@@ -27,6 +28,7 @@ constexpr float kTriggerShow = 2;  // the least a round that opens the free game
 constexpr float kOpening = 2.5f;
 constexpr float kCurtainMove = 0.7f;
 constexpr float kCurtainClosed = 2;
+constexpr float kCurtainReopens = 2;     // over the free board: from the start of its fall to the start of its rise
 constexpr float kCurtainRaised = 0.02f;  // of its height
 constexpr float kBoughtLogoDrop = -35;   // below the bought game's logo
 // The extra bet's bonus: its logo stands, a spark flies from it to the counter and a "+2" swells there, then a
@@ -45,6 +47,7 @@ constexpr float kAfterSettlement = 3;  // from the panel's closing to the curtai
 // The collection show: a spin-again swells, then its badge flies to the counter; the show goes on 3 s after it began.
 constexpr float kBadgeIn = 0.8f;  // as it is pinned
 constexpr float kSpinAgainSwell = 1.5f;
+constexpr float kSpinAgainSwollen = 1.25f;
 constexpr float kSpinAgainFlight = 1;
 constexpr float kSpinAgainStep = 3;
 // The jackpot: the alarm, the coins lit row by row from the bottom, the frame, then the board and its song.
@@ -62,7 +65,11 @@ constexpr double kTestTotalBet = 0.88;
 constexpr int kTestLineCount = 88;
 constexpr int kTestFirstReelCells = 3;  // where test mode puts no red coin of 8
 // A value flight: the coin swells, then its value flies; the next flight starts 0.5 s after this one.
-constexpr float kCoinSwell = 0.3f;
+constexpr float kCoinSwell = 0.3f;  // to its size and back, each way
+constexpr float kCoinSwollen = 1.2f;
+constexpr float kValueSwell = 0.15f;  // the collector's value, as a flight lands
+constexpr float kValueSwollen = 1.5f;
+constexpr float kJackpotPulse = 0.5f;  // each coin of a row, as the jackpot lights it
 constexpr float kValueFlight = 0.2f;
 constexpr float kFlightStep = 0.5f;
 // Each collector's share of time for the mirror's value, with a mirror on the board.
@@ -74,6 +81,9 @@ constexpr float kMirrorRiseStep = 0.6f;
 constexpr float kMirrorChange = 3.5f;
 constexpr float kMirrorTrail = 0.3f;
 constexpr float kAfterTrail = 0.8f;
+constexpr float kBonusFlinch = 0.9f;
+constexpr float kBonusFlinchTime = 0.25f;
+constexpr float kBonusFlinchDelayShort = 0.1f;  // the collector's pause after the trail is that much shorter than it
 constexpr float kMirrorBack = 3;
 constexpr float kMirrorSettle = 0.5f;
 constexpr double kExtraBetCoverage = 1 + kExtraBetShare;  // the credit must exceed this times the total bet
@@ -101,6 +111,70 @@ const std::map<int, std::array<int, 19>> ScatterAwardPosDict{
     {18, {17, 6, 9, 19, 12, 16, 3, 4, 7, 10, 13, 15, 0, 1, 2, 5, 8, 11, 14}},
     {19, {18, 9, 12, 17, 6, 7, 10, 13, 16, 3, 4, 5, 8, 11, 14, 15, 0, 1, 2}},
 };
+
+// The mirror shows its own two colours, "Double", until it names a collector: it then turns green or golden, flashes
+// in that colour as it activates, and idles so until it turns back at the end of the bonus.
+constexpr float kMirrorTurn = 1.2f;
+constexpr float kMirrorFlash = 1;
+constexpr Color kMirrorGreen = Rgb(0x7CF08A);
+
+const char* MirrorColour(bool green) {
+    return green ? "Green" : "Golden";
+}
+
+std::shared_ptr<const AnimatorController> MirrorLooks() {
+    static const std::shared_ptr<const AnimatorController> looks = [] {
+        auto controller = std::make_shared<AnimatorController>();
+        controller->Add(Clip("Double_idle", 1).Looping());
+        const std::pair<std::string, Color> colours[] = {{"Green", kMirrorGreen}, {"Golden", look::kGold}};
+        for (const auto& [name, tint] : colours) {
+            controller->Add(Clip(name + "_idle", 1.6).Looping().Tint(tint, tint).Pulse(0.04f));
+            controller->Add(Clip("Double_To_" + name, kMirrorTurn).Flip(0, 360).Tint(kWhite, tint));
+            for (const auto& [from, fromTint] : colours) {
+                controller->Add(Clip(from + "_To_" + name, kMirrorTurn).Flip(0, 360).Tint(fromTint, tint));
+            }
+            controller->Add(Clip(name + "_To_Double_NEW", kMirrorTurn).Flip(0, 360).Tint(tint, kWhite));
+            controller->Then(name + "_To_Double_NEW", "Double_idle");
+        }
+        controller->Add(Clip("In", 1).Pulse(0.2f));
+        controller->Then("In", "Double_idle");
+        return controller;
+    }();
+    return looks;
+}
+
+// The looks of the mirror's picture, and the flash behind it as it activates.
+Animator& MirrorAnimator(CellView& mirror) {
+    Node& picture = mirror.icon->GetNode();
+    if (Animator* looks = picture.Find<Animator>()) return *looks;
+    return picture.Add<Animator>(MirrorLooks());
+}
+
+void PlayMirrorFlash(CellView& mirror, bool green) {
+    Node* flash = mirror.face->FindChild("MirrorFlash");
+    if (!flash) {
+        Image& image = Hidden(AddImage(*mirror.face, "MirrorFlash", "CoinSpark", {}, mirror.GetNode().size * 1.4f));
+        flash = &image.GetNode();
+        flash->SetAsFirstSibling();  // behind the picture
+        Animator& animator = flash->Add<Animator>();
+        animator.Add(Clip("Rest", 1));
+        for (const bool isGreen : {true, false}) {
+            const Color tint = isGreen ? kMirrorGreen : look::kGold;
+            animator.Add(Clip(std::string(MirrorColour(isGreen)) + "_Active", kMirrorFlash)
+                             .Zoom(0.5f, 1.3f)
+                             .Fade(1, 0)
+                             .Tint(tint, tint)
+                             .SetActiveAt(kMirrorFlash, false));
+        }
+    }
+    flash->SetActive(true);
+    flash->Get<Animator>().Play(std::string(MirrorColour(green)) + "_Active");
+}
+
+// Swells to `to` and comes back, `each` seconds either way.
+void Swell(Node& node, float to, float each) {
+    Tweens::Scale(node, to, each).OnComplete([&node, each] { Tweens::Scale(node, 1, each); });
+}
 
 AudioTag StopSoundOf(int symbol) {
     if (IsRed(symbol)) return LYDH3_Scatter_Stop;
@@ -397,7 +471,10 @@ Routine LeYunDaHao3_QvGM::WaitServer() {
     CanBuyGame = false;
     spins_.Begin();
     co_await SlotGame::WaitServer();
-    if (spins_.Refused()) CanBuyGame = true;
+    if (spins_.Refused()) {
+        CanBuyGame = true;
+        Flags().CanQuickClick = false;  // no reels turn
+    }
     spins_.End();
 }
 
@@ -406,8 +483,11 @@ bool LeYunDaHao3_QvGM::HasResult() const {
     return spins_.Refused() || std::ssize(Round().SlotInfo) >= kBaseCells;
 }
 
+// A tap that asks for a spin turns the spin button to its stop face until the reels have stopped.
 void LeYunDaHao3_QvGM::點擊命令() {
+    const bool asks = _S && _S->Is<Slot_State_Reset>() && !Flags().IsOpenGame;
     if (!spins_.Tap(*this)) SlotGame::點擊命令();
+    if (asks) Flags().CanQuickClick = true;
 }
 
 int LeYunDaHao3_QvGM::PlayMode() const {
@@ -422,7 +502,9 @@ void LeYunDaHao3_QvGM::SendBet() {
     SocketController::SendActorBetUpdate(level, Room().GetBetUnitValue(), PlayMode(), mode, purchase);
 }
 
-// A bought spin costs its price alone; otherwise the extra bet adds half the total bet.
+// A bought spin costs its price alone; otherwise the extra bet adds half the total bet. Free spins take nothing from
+// the shown credit, the extra bet's half neither, though the switch goes out with them: the server charges them
+// nothing, and a half bet taken off for the spin would only come back with its score.
 double LeYunDaHao3_QvGM::CreditDeducten() {
     const double extra = purchase == 0 && IsExtraBet ? kExtraBetShare * MainUser().TotalBet : 0;
     MainUser().AddArtCredit(-extra);
@@ -565,7 +647,7 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     // The counter comes up once the curtain is open.
     const Ref<Node> counter = freeGamePanel->GetNode().Child("FreeGameBox");
     counter->SetActive(false);
-    co_await Seconds(kCurtainClosed);
+    co_await Seconds(kCurtainReopens - kCurtainMove);
     freeBackdrop_ = true;
     LocalUpdate();
     counter->SetActive(false);
@@ -700,6 +782,7 @@ Routine LeYunDaHao3_QvGM::ShowRetrigger() {
 
 Routine LeYunDaHao3_QvGM::ShowScore() {
     IsRandomJp = false;
+    Flags().CanQuickClick = false;
     ShowWins();
     Flags().跳過滾動紀錄 = false;
     if (StepByStepTime()) {
@@ -755,15 +838,18 @@ Routine LeYunDaHao3_QvGM::CollectionShow() {
         Node& mirror = freeReels->Front(KitCell(record.EightTrigramsPos)).GetNode();
         Tweens::Scale(mirror, 1.1f, kMirrorRise);
         co_await Seconds(kMirrorRiseStep);
+        int before = -1;
         for (const int cell : record.pos_BonusScatter) {
             const bool green = record.ScatterName.at(cell) == Green_Scatter;
-            StartRoutine(BonusCollect(cell));
+            StartRoutine(BonusCollect(cell, std::exchange(before, cell)));
             const int sources = green ? record.count_RedScatter : record.count_Scatter;
             co_await Seconds(kFlightStep * static_cast<float>(sources) + kMirrorChange + kAfterTrail + mirrorStep);
         }
         co_await Seconds(kAfterCollectors);
         GameAudio().PlaySound(LYDH3_EightTrigramsMirror_Lose);
-        Tweens::PunchScale(mirror, {0.15f, 0.15f, 0}, kMirrorBack);
+        const bool lastGreen = record.ScatterName.at(record.pos_BonusScatter.back()) == Green_Scatter;
+        MirrorAnimator(freeReels->Front(KitCell(record.EightTrigramsPos)))
+            .Play(std::string(MirrorColour(lastGreen)) + "_To_Double_NEW");
         co_await Seconds(kMirrorBack);
         Tweens::Scale(mirror, 1, kMirrorSettle);
         co_await Seconds(kMirrorSettle);
@@ -790,7 +876,12 @@ Routine LeYunDaHao3_QvGM::Collectors(Cells cells, float each) {
 Routine LeYunDaHao3_QvGM::SpinAnim(int cell) {
     GameAudio().PlaySound(LYDH3_Freegame_Increase_Spin);
     Node& badge = freeReels->Front(KitCell(cell)).GetNode();
-    Tweens::PunchScale(badge, {0.25f, 0.25f, 0}, kSpinAgainSwell + kSpinAgainFlight, 1);
+    // A badge that is still coming in stands at once, so that the swell starts from its full size; it comes back as
+    // long as it swelled, from the trail's start.
+    Tweens::Kill(badge, true);
+    Tweens::Scale(badge, kSpinAgainSwollen, kSpinAgainSwell).SetEase(Ease::OutQuad).OnComplete([&badge] {
+        Tweens::Scale(badge, 1, kSpinAgainSwell).SetEase(Ease::InOutQuad);
+    });
     co_await Seconds(kSpinAgainSwell);
     co_await Fly("Symbol18", badge, spinCounter, kSpinAgainFlight, 72);
     GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
@@ -814,8 +905,13 @@ Routine LeYunDaHao3_QvGM::JackpotShow(double jackpot) {
     for (int row = kFreeRows - 1; row >= 0; --row) {
         for (int reel = 0; reel < kGrid.Reels(); ++reel) {
             const int cell = row == 0 ? kBaseCells + reel : 3 * reel + row - 1;
-            if (ScatterAwardInfo.ScatterName.at(cell) == 0) continue;
-            Tweens::PunchScale(freeReels->Front(KitCell(cell)).GetNode(), {0.2f, 0.2f, 0}, 1, 1);
+            const int symbol = ScatterAwardInfo.ScatterName.at(cell);
+            if (symbol == 0) continue;
+            if (IsMirror(symbol)) {
+                MirrorAnimator(freeReels->Front(KitCell(cell))).Play("In");
+            } else {
+                Swell(freeReels->Front(KitCell(cell)).GetNode(), kCoinSwollen, kJackpotPulse);
+            }
         }
         GameAudio().PlaySound(LYDH3_Scatter_Show);
         co_await Seconds(kJackpotRow);
@@ -861,36 +957,46 @@ Routine LeYunDaHao3_QvGM::Collect(int collector, bool bonus) {
     }
 }
 
-// The mirror changes, its trail flies to the collector, which then takes in a second time.
-Routine LeYunDaHao3_QvGM::BonusCollect(int collector) {
-    Node& mirror = freeReels->Front(KitCell(ScatterAwardInfo.EightTrigramsPos)).GetNode();
+// The mirror turns from its colour of the collector before, or from its own, to the colour of this one and flashes;
+// its trail flies to the collector, which then takes in a second time.
+Routine LeYunDaHao3_QvGM::BonusCollect(int collector, int before) {
+    CellView& mirrorView = freeReels->Front(KitCell(ScatterAwardInfo.EightTrigramsPos));
+    Node& mirror = mirrorView.GetNode();
     Node& target = freeReels->Front(KitCell(collector)).GetNode();
+    const bool green = ScatterAwardInfo.ScatterName.at(collector) == Green_Scatter;
+    const std::string from =
+        before < 0 ? "Double" : MirrorColour(ScatterAwardInfo.ScatterName.at(before) == Green_Scatter);
     GameAudio().PlaySound(LYDH3_EightTrigramsMirror_Change);
-    Tweens::PunchScale(mirror, {0.3f, 0.3f, 0}, kMirrorChange);
+    MirrorAnimator(mirrorView).Play(from + "_To_" + MirrorColour(green));
+    PlayMirrorFlash(mirrorView, green);
     co_await Seconds(kMirrorChange);
     GameAudio().PlaySound(LYDH3_Freegame_Increase_Scatterprice);
     co_await Fly("CoinSpark", mirror, target, kMirrorTrail);
     GameAudio().PlaySound(LYDH3_EightTrigramsMirror_Hit);
-    Tweens::PunchScale(target, {-0.1f, -0.1f, 0}, kAfterTrail - kMirrorTrail, 1);
+    // A moment after the trail has landed, the collector flinches and comes back; it starts taking in meanwhile.
+    Tweens::Scale(target, kBonusFlinch, kBonusFlinchTime)
+        .SetDelay(kMirrorTrail - kBonusFlinchDelayShort)
+        .OnComplete([&target] { Tweens::Scale(target, 1, kBonusFlinchTime); });
     co_await Seconds(kAfterTrail - kMirrorTrail);
+    MirrorAnimator(mirrorView).Play(std::string(MirrorColour(green)) + "_idle");
     co_await Collect(collector, true);
 }
 
 // The coin swells and its value flies to the collector, which adds it as it lands; each flight takes half a second,
-// the collector's pulse going on behind the next. The mirror's value flies at once and lands without a sound.
+// the collector's value swelling behind the next. The mirror's value flies at once and lands without a sound.
 Routine LeYunDaHao3_QvGM::FlyValue(int from, int to, bool swells) {
     GameAudio().PlaySound(LYDH3_Scatter_Show);
     Node& source = freeReels->Front(KitCell(from)).GetNode();
     Node& target = freeReels->Front(KitCell(to)).GetNode();
     if (swells) {
-        Tweens::PunchScale(source, {0.2f, 0.2f, 0}, 2 * kCoinSwell, 1);
+        Swell(source, kCoinSwollen, kCoinSwell);
         co_await Seconds(kCoinSwell);
     }
     co_await Fly("CoinSpark", source, target, kValueFlight, 56);
     if (swells) GameAudio().PlaySound(LYDH3_Scatter_Hit);
     shownValues_[to] += shownValues_[from];
     ShowCoinValue(to, shownValues_[to]);
-    Tweens::PunchScale(target, {0.5f, 0.5f, 0}, 0.3f, 1);
+    Swell(freeReels->Front(KitCell(to)).label->GetNode(), kValueSwollen, kValueSwell);
     co_await Seconds(swells ? kFlightStep - kCoinSwell - kValueFlight : kFlightStep - kValueFlight);
 }
 

@@ -129,7 +129,8 @@ private:
     Routine Collect(int collector, bool bonus);
     // Each collector in turn, `each` seconds apart, and a second after the last.
     Routine Collectors(Cells cells, float each);
-    Routine BonusCollect(int collector);
+    // `before`: the collector the mirror named before this one, -1 for none.
+    Routine BonusCollect(int collector, int before);
     Routine FlyValue(int from, int to, bool swells);
     void ShowWinBefore(double part);
 

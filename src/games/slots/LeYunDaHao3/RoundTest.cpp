@@ -50,8 +50,10 @@ constexpr FreeGameCase kFreeGames[] = {
     {"the bought game of eight spins, with the extra bet on", true, true, 8, 0, 2},
 };
 
-// The curtain falls in 0.7 s and sounds its opening as it has closed; it rises 2 s later.
+// The curtain falls in 0.7 s and sounds its opening as it has closed. Over the free board it starts to rise 2 s after
+// it started to fall; over the base board, 2 s after it has closed.
 constexpr double kCurtainFall = 0.7;
+constexpr double kCurtainReopens = 2;
 constexpr double kCurtainDown = 2;
 
 void Start(const FreeGameCase& game, ClientTest& test) {
@@ -249,7 +251,8 @@ TEST_F(LeYunDaHao3Round, EachBackdropTakesTheOthersPlaceAtOnceAsTheCurtainRises)
     std::vector<double> rises;
     const Object listener;
     SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
-        if (info.clip.name == "LYDH3_OpenCurtain") rises.push_back(Time::Now() + kCurtainDown);
+        if (info.clip.name != "LYDH3_OpenCurtain") return;
+        rises.push_back(Time::Now() + (rises.empty() ? kCurtainReopens - kCurtainFall : kCurtainDown));
     });
     std::vector<std::pair<double, bool>> changes;
     bool half = false;
@@ -504,6 +507,156 @@ TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
     }
 }
 
+// The mirror turns to the colour of each collector it names, from its own for the first and from the colour of the one
+// before for the next, idles in that colour while the collector takes in, and turns back to its own at the end. Each
+// collector flinches 0.2 s after the mirror's trail has hit it, smallest 0.25 s later.
+TEST_F(LeYunDaHao3Round, TheMirrorTurnsToTheColourOfEachCollectorItNames) {
+    const auto kitCell = [](int cell) {
+        return static_cast<int>(std::ranges::find(stepReelDict, cell) - stepReelDict.begin());
+    };
+    const Object listener;
+    std::vector<double> hits;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "LYDH3_EightTrigramsMirror_Hit") hits.push_back(Time::Now());
+    });
+    Deal("mirror-bonus");
+    Stake();
+    std::vector<std::string> looks;
+    // Each free round's collectors, by its show, in the order the mirror names them, with their colours.
+    std::map<int, std::vector<std::pair<int, bool>>> named;
+    std::map<std::pair<int, int>, std::pair<float, double>> smallest;  // by show and collector: least scale, when
+    int shows = 0;                                                     // the score states of the free rounds so far
+    bool scoring = false;
+    PlayUntil("the base game", [&] {
+        const ScatterRecord& record = Slot().ScatterAwardInfo;
+        const bool score = Slot().StepByStepTime() && Slot()._S->Is<Slot_State_ScoreAnimation>();
+        if (score && !std::exchange(scoring, true)) ++shows;
+        scoring = score;
+        if (score && !record.pos_BonusScatter.empty() && record.EightTrigramsPos >= 0) {
+            const int round = shows;
+            auto& collectors = named[round];
+            if (collectors.empty()) {
+                for (const int cell : record.pos_BonusScatter) {
+                    collectors.emplace_back(cell, record.ScatterName.at(cell) == Green_Scatter);
+                }
+            }
+            const Node& picture = Slot().freeReels->Front(kitCell(record.EightTrigramsPos)).icon->GetNode();
+            if (const Animator* animator = picture.Find<Animator>()) {
+                const std::string state(animator->StateName());
+                if (looks.empty() || looks.back() != state) looks.push_back(state);
+            }
+            for (const auto& [cell, green] : collectors) {
+                const float scale = Slot().freeReels->Front(kitCell(cell)).GetNode().scale.x;
+                auto& [least, at] = smallest.try_emplace({round, cell}, 1.f, 0.0).first->second;
+                if (scale < least) std::tie(least, at) = std::pair{scale, Time::Now()};
+            }
+        }
+        return !Slot().StepByStepTime() && Game().IsAtRest();
+    });
+    ASSERT_FALSE(named.empty());
+    std::vector<std::string> expected;
+    std::vector<std::pair<int, int>> hitCollectors;
+    for (const auto& [round, collectors] : named) {
+        std::string was = "Double";
+        for (const auto& [cell, green] : collectors) {
+            const std::string colour = green ? "Green" : "Golden";
+            expected.push_back(was + "_To_" + colour);
+            expected.push_back(colour + "_idle");
+            was = colour;
+            hitCollectors.emplace_back(round, cell);
+        }
+        expected.push_back(was + "_To_Double_NEW");
+        expected.push_back("Double_idle");
+    }
+    // The looks recorded begin at the mirror's first change.
+    if (!looks.empty() && looks.front() == "Double_idle") looks.erase(looks.begin());
+    EXPECT_EQ(looks, expected);
+    ASSERT_EQ(hits.size(), hitCollectors.size());
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        const auto& [least, at] = smallest[hitCollectors[i]];
+        EXPECT_NEAR(least, 0.9f, 0.02f);
+        EXPECT_NEAR(at - hits[i], 0.2 + 0.25, 0.05) << "collector " << hitCollectors[i].second;
+    }
+    ExpectCreditSettled();
+}
+
+// A spin-again's badge swells for 1.5 s and comes back as long, its trail flying from the top of the swell.
+TEST_F(LeYunDaHao3Round, ASpinAgainsBadgeSwellsAndComesBackOverThreeSeconds) {
+    const Object listener;
+    double sounded = 0;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "LYDH3_Freegame_Increase_Spin" && sounded == 0) sounded = Time::Now();
+    });
+    Deal("spin-again");
+    Stake();
+    float most = 1;
+    double mostAt = 0, back = 0;
+    PlayUntil("the first spin-again's badge has come back", [&] {
+        const ScatterRecord& record = Slot().ScatterAwardInfo;
+        if (sounded == 0 || record.pos_SpinAgain.empty()) return false;
+        const int cell = record.pos_SpinAgain.front();
+        const int kit = static_cast<int>(std::ranges::find(stepReelDict, cell) - stepReelDict.begin());
+        const float scale = Slot().freeReels->Front(kit).GetNode().scale.x;
+        if (scale > most) std::tie(most, mostAt) = std::pair{scale, Time::Now()};
+        if (most > 1.2f && scale <= 1.0001f) back = Time::Now();
+        return back > 0;
+    });
+    EXPECT_NEAR(most, 1.25f, 0.02f);
+    EXPECT_NEAR(mostAt - sounded, 1.5, 0.05);
+    EXPECT_NEAR(back - sounded, 3, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// In a value flight the coin swells to 1.2 in 0.3 s and comes back as its value flies; as the value lands, 0.5 s after
+// the flight began, the collector's figure swells to 1.5 in 0.15 s and comes back.
+TEST_F(LeYunDaHao3Round, AValueFlightSwellsTheCoinAndThenTheCollectorsFigure) {
+    const Object listener;
+    double began = 0;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "LYDH3_Scatter_Show" && began == 0 && Slot().StepByStepTime()) began = Time::Now();
+    });
+    Deal("collect");
+    Stake();
+    std::pair<float, double> coin{1, 0}, figure{1, 0};  // the largest scale in the first flight, and when
+    PlayUntil("the first flight's end", [&] {
+        if (began == 0) return false;
+        for (int cell = 0; cell < kFreeCells; ++cell) {
+            const CellView& view = Slot().freeReels->Front(cell);
+            if (view.GetNode().scale.x > coin.first) coin = {view.GetNode().scale.x, Time::Now()};
+            if (view.label->GetNode().scale.x > figure.first) figure = {view.label->GetNode().scale.x, Time::Now()};
+        }
+        return Time::Now() - began > 0.9;
+    });
+    EXPECT_NEAR(coin.first, 1.2f, 0.02f);
+    EXPECT_NEAR(coin.second - began, 0.3, 0.05);
+    EXPECT_NEAR(figure.first, 1.5f, 0.03f);
+    EXPECT_NEAR(figure.second - began, 0.5 + 0.15, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap that spins turns the spin button to its stop face until the reels have stopped; the free spins, which start by
+// themselves, leave it as it is.
+TEST_F(LeYunDaHao3Round, TheSpinButtonShowsStopFromTheTapUntilTheReelsHaveStopped) {
+    const auto stops = [] { return Slot().mBetController->GetNode().Get<Image>().sprite == FindSprite("Bet_Stop"); };
+    EXPECT_FALSE(stops());
+    Deal("free-games");
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(stops());
+    PlayUntil("the show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Wait(0.1);
+    EXPECT_FALSE(stops());
+    bool freeSpinStops = false;
+    PlayUntil("the base game", [&] {
+        freeSpinStops |= Slot().StepByStepTime() && Slot()._S->Is<Slot_State_RollRun>() && stops();
+        return !Slot().StepByStepTime() && Game().IsAtRest();
+    });
+    EXPECT_FALSE(freeSpinStops);
+    EXPECT_FALSE(stops());
+}
+
 // Each reel that brings a coin plays the coin's landing, over the last reel's if that still sounds.
 TEST_F(LeYunDaHao3Round, EachReelWithACoinSoundsItsLanding) {
     int landings = 0;
@@ -605,6 +758,7 @@ TEST_F(LeYunDaHao3Round, ASpinTheServerRefusesLeavesTheGameIdle) {
     EXPECT_EQ(Server().account().roundsPlayed, dealt);
     EXPECT_FALSE(Flags().WaitServerLock) << "nothing is awaited after the refusal";
     EXPECT_TRUE(Flags().準備完成) << "the button answers again";
+    EXPECT_FALSE(Flags().CanQuickClick) << "and shows its spin face";
     EXPECT_TRUE(Slot().CanBuyGame);
     EXPECT_NEAR(MainUser().CurCredit(), 0.01, 1e-9) << "the credit is the server's";
     ExpectCreditSettled();

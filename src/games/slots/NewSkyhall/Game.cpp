@@ -119,15 +119,15 @@ public:
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
         buyFreeSpin->formatPrice = false;
         buyFreeSpin->priceScale = [this](std::size_t) {
-            const float size = IsBought() ? kPriceSize : PriceSize(buyFreeSpin->Price());
+            const float size = WearsBoughtFace() ? kPriceSize : PriceSize(buyFreeSpin->Price());
             return Vec2(size / kPriceSize, size / kPriceSize);
         };
         buyFreeSpin->keepsWinShow = true;
         buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         // From the confirmation on, the button counts the bought game's rounds.
-        buyFreeSpin->caption = []() -> std::optional<std::string> {
-            return IsBought() ? std::optional(fmt::format("{}/{}", Round().IndepGameThisRound, kBoughtRounds))
-                              : std::nullopt;
+        buyFreeSpin->caption = [this]() -> std::optional<std::string> {
+            return WearsBoughtFace() ? std::optional(fmt::format("{}/{}", Round().IndepGameThisRound, kBoughtRounds))
+                                     : std::nullopt;
         };
         // The button counts the rounds and the credit's place shows the win: the kit's box has nothing to add.
         freeGamePanel->GetNode().SetActive(false);
@@ -256,6 +256,12 @@ private:
                (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
     }
 
+    // The button wears the bought face and its count from the confirmation until it takes taps again, a second after
+    // the end panel has closed and the credit has come back.
+    bool WearsBoughtFace() const {
+        return IsBought() || (ending_ && stopOrderedAt_ && Time::Now() < *stopOrderedAt_ + kEndBuyBack);
+    }
+
     void EndBoughtGame() {
         if (IsBought() && Round().IndepGameThisRound == kBoughtRounds && !std::exchange(ending_, true)) {
             StartRoutine(CloseBoughtGame());
@@ -369,7 +375,7 @@ private:
     }
 
     // From the confirmation until the game is over the credit gives way to the game's win, and the buy button wears
-    // its bought face, bright though it takes no tap.
+    // its bought face, bright though it takes no tap, until it takes taps again.
     void DressBoughtGame() {
         const bool bought = IsBought();
         if (bought && !winInPlaceOfCredit_.IsShown()) {
@@ -377,9 +383,10 @@ private:
         } else if (!bought && winInPlaceOfCredit_.IsShown()) {
             winInPlaceOfCredit_.Hide();
         }
-        if (std::exchange(boughtFace_, bought) != bought) {
-            buyFreeSpin->button->image->SetSprite(bought ? "BuyButtonBought" : "Slot_BuyButton");
-            buyFreeSpin->button->dimsWhenLocked = !bought;
+        const bool face = WearsBoughtFace();
+        if (std::exchange(boughtFace_, face) != face) {
+            buyFreeSpin->button->image->SetSprite(face ? "BuyButtonBought" : "Slot_BuyButton");
+            buyFreeSpin->button->dimsWhenLocked = !face;
         }
     }
 

@@ -1,5 +1,6 @@
 #include "games/slots/RetroDarling/Manager.h"
 
+#include "base/Strings.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/RetroDarling/History.h"
 #include "games/slots/RetroDarling/Sounds.h"
@@ -34,12 +35,22 @@ RetroDarling_QvGM::RetroDarling_QvGM() {
     winBadge = true;
 }
 
+float RetroDarling_QvGM::SettlementFigureScale(std::size_t longest) {
+    constexpr std::size_t kLong = 8;
+    constexpr std::size_t kLonger = 10;
+    return longest > kLonger ? 0.65f : longest > kLong ? 0.8f : 1;
+}
+
 void RetroDarling_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = 紅髮女郎}, .lines = kLines});
     AddLineMarks(*reels, kLines);
     stamps_ = StampBoard::AddTo(stage, *reels, kCounterAt);
     // The free game's box counts its spins left; the win so far is the bar's.
     freeGamePanel->showsWin = false;
+    // It is up from the opening's end until the settlement is over.
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) {
+        return game.bonusTime && freeGame_Enum_ != FreeGame_Enum::End;
+    };
     // The round's win stands on the window's lower edge, below the stamps of the bottom row.
     reels->GetNode().Child("WinShow/RoundWinText").position.y -= kBadgeDrop;
     GameHistory::AddTo(scene, {.read = ReadRecord});
@@ -235,6 +246,8 @@ void RetroDarling_QvGM::StampAward(bool inFreeGame) {
     for (const int cell : StampedLips(inFreeGame ? final_ : landing_)) {
         // The award reads every value, a 1 too, where the stamp itself shows none.
         winShow->ShowTag(cell, fmt::format("{}*", stamps_->Values()[cell - kFirstStampCell]));
+        // The awarding stamp takes its plain picture, under a sticky wild too.
+        stamps_->ShowPlain(cell - kFirstStampCell);
         if (inFreeGame && landing_.at(cell) != 嘴唇) {
             reels->Cell(cell).FlipTo(final_.at(cell));
         }
@@ -274,10 +287,14 @@ Routine RetroDarling_QvGM::CloseFreeGame() {
     freeGame_Enum_ = FreeGame_Enum::Settlement;
     HideWinBadge();
     GameAudio().PlaySound(Sound::Settlement);
-    co_await banner->Show(SettlementText(record_.GameWin(), record_.FeatureWin), kSettlement);
+    BannerText text = SettlementText(record_.GameWin(), record_.FeatureWin);
+    text.rowValueScale =
+        SettlementFigureScale(std::max(DecodeUtf8(text.rows[0].value).size(), DecodeUtf8(text.rows[1].value).size()));
+    co_await banner->Show(text, kSettlement);
     freeGame_Enum_ = FreeGame_Enum::End;
     Round().FreeGameAction = false;
     MainPlaneManager::Instance()->LockExit(false);
+    LocalUpdate();  // the spins-left box goes; the free game's frame stays until its closing
 
     CheckWinCredit();
     MainUser().SetArtWinCredit(record_.TotalWin);

@@ -18,6 +18,9 @@ public:
     // The free game's steps, as the round and the resumed game see them.
     enum class FreeGame_Enum { None, Start, Playing, Settlement, End };
     FreeGame_Enum Step() const { return freeGame_Enum_; }
+    // The settlement's game win and feature win, side by side, are drawn smaller when the longer of them has more
+    // than 8 characters, and smaller again past 10.
+    static float SettlementFigureScale(std::size_t longest);
 
 private:
     // The free-game record, as the round store holds it for this round.

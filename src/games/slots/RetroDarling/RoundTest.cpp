@@ -1,7 +1,9 @@
 // RetroDarling's stamps as the round shows them: a full counter writes each stamp's value on the lips that landed on
-// it, and the free game's box counts its spins alone.
+// it, and the free game's box counts its spins alone until the settlement is over.
 #include "engine/Scenes.h"
+#include "games/slots/RetroDarling/Manager.h"
 #include "games/slots/RetroDarling/Rules.h"
+#include "games/slots/RetroDarling/Stamps.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 
@@ -73,6 +75,45 @@ TEST_F(RetroDarlingRound, TheFreeGamesBoxCountsItsSpinsAlone) {
     EXPECT_TRUE(box.Child("FreeSpinsLeft").ActiveSelf());
     EXPECT_FALSE(box.Child("FreeGameWin").ActiveSelf());
     EXPECT_FALSE(box.Child("FreeGameWinCaption").ActiveSelf());
+    // Once the settlement is over the box goes, before the total's celebration and the way back.
+    using Step = retro_darling::RetroDarling_QvGM::FreeGame_Enum;
+    const auto& game = *Scenes::Find<retro_darling::RetroDarling_QvGM>();
+    PlayUntil("the settlement", [&] { return game.Step() == Step::Settlement; });
+    EXPECT_TRUE(box.ActiveInHierarchy());
+    ASSERT_GT(Round().FreeGameTotalWin, 0) << "the deal's free game wins";
+    const double bet = std::exchange(MainUser().TotalBet, 1e-4);  // so that the total is celebrated for a while
+    WaitUntil("the celebration", [&] { return game.Step() == Step::End; }, kRoundTimeout);
+    MainUser().TotalBet = bet;
+    EXPECT_FALSE(box.ActiveInHierarchy());
+    PlayOut();
+}
+
+// A stamp shows nothing for a value of 1 and the value followed by "*" for any other; the settlement draws its game
+// and feature wins smaller past 8 characters, and smaller again past 10.
+TEST(RetroDarlingStamps, TextsAndSettlementFigures) {
+    for (const auto& [value, text] : {std::pair{1, ""}, std::pair{3, "3*"}, std::pair{10, "10*"}, std::pair{0, "0*"}}) {
+        EXPECT_EQ(retro_darling::StampText(value), text) << value;
+    }
+    using Game = retro_darling::RetroDarling_QvGM;
+    for (const auto& [length, scale] :
+         {std::pair{8, 1.f}, std::pair{9, 0.8f}, std::pair{10, 0.8f}, std::pair{11, 0.65f}}) {
+        EXPECT_FLOAT_EQ(Game::SettlementFigureScale(length), scale) << length;
+    }
+}
+
+// With the free game's counter full, a stamp whose lips award it takes its plain picture, a sticky wild's stamp too.
+TEST_F(RetroDarlingRound, AnAwardingStampTakesItsPlainPictureUnderAStickyWild) {
+    Deal("sticky-wilds");
+    Stake();
+    const auto& game = *Scenes::Find<SlotGame>();
+    const Node& tags = game.reels->GetNode().Child("WinShow/Tags");
+    const auto sticky = [&](int cell) { return game.reels->Front(cell).Symbol() == retro_darling::嘴唇_FreeGame; };
+    PlayUntil("an award over a sticky wild", [&] {
+        return Round().FreeGameAction && Round().Prize == retro_darling::kFreeStampCycle && tags.ChildCount() > 0 &&
+               sticky(5);
+    });
+    const Node& stamp = *Sight::Find(fmt::format("Stamp{}", 5 - retro_darling::kFirstStampCell));
+    EXPECT_TRUE(stamp.Get<Image>().sprite == FindSprite("Stamp"));
     PlayOut();
 }
 

@@ -16,7 +16,7 @@ constexpr Vec2 kCounterSize{150, 100};
 }  // namespace
 
 std::string StampText(int value) {
-    return value > 1 ? fmt::format("{}*", value) : std::string();
+    return value == 1 ? std::string() : fmt::format("{}*", value);
 }
 
 StampBoard& StampBoard::AddTo(NodeArg parent, ReelSet& reels, Vec2 counterAt) {
@@ -81,6 +81,10 @@ void StampBoard::Update(const std::vector<int>& values, const std::vector<int>& 
 void StampBoard::MarkSticky(int stamp, bool on) {
     sticky_.at(stamp) = on;
     Paint(stamp);
+}
+
+void StampBoard::ShowPlain(int stamp) {
+    pictures_.at(stamp)->SetSprite("Stamp");
 }
 
 void StampBoard::Paint(int stamp) {

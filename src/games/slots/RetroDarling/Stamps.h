@@ -18,6 +18,8 @@ public:
     const std::vector<int>& Values() const { return values_; }
     // Stamp i's cell holds a sticky wild.
     void MarkSticky(int stamp, bool on);
+    // Stamp i takes its plain picture, a sticky wild on its cell or not, until it is painted again.
+    void ShowPlain(int stamp);
     // The counter of the normal game ("n/10") or of the free game ("n/5").
     void ShowCounter(bool freeGame, int count);
 
@@ -37,7 +39,7 @@ private:
     Ref<LampRow> freeLamps_;
 };
 
-// "3*"; nothing for a value of 1 or less.
+// "3*"; nothing for a value of 1.
 std::string StampText(int value);
 
 }  // namespace gh::retro_darling

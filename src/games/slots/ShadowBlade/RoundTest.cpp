@@ -177,6 +177,22 @@ TEST_F(ShadowBladeRound, ADuelOfEqualValuesStrikesForThePlayerAndPosesTheEnemy) 
     board.BackToDefault();
 }
 
+// A duel whose value is neither fighter's ends on the wild with an empty multiplier, in the duel and in the win show.
+TEST_F(ShadowBladeRound, ADuelOfNeitherSidesValueEndsOnTheBareWild) {
+    DuelBoard& board = *Slot().SuperWildControllers.at(3);
+    board.StartDuel(4, 4, 3);
+    WaitUntil("the first pose", [&] { return board.InWinIdle(); }, 5);
+    board.StartDuel(7, 2, 3);
+    WaitUntil("the pose", [&] { return board.InWinIdle(); }, 5);
+    EXPECT_TRUE(board.finalWild->ActiveSelf());
+    EXPECT_EQ(board.finalText->GetText(), "");
+    board.FinalDuelWinner(7, 2, 3);
+    EXPECT_TRUE(board.finalWild->ActiveSelf());
+    EXPECT_TRUE(board.frame->ActiveSelf());
+    EXPECT_EQ(board.finalText->GetText(), "");
+    board.BackToDefault();
+}
+
 // The opening's song, 3.5 s later the two voices, then the base song and the opening's sound, and 3 s after that the
 // game is free.
 TEST_F(ShadowBladeRound, TheOpeningRunsItsSongVoicesAndSoundOnTime) {

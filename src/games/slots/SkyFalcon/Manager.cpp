@@ -16,8 +16,9 @@ using Song = SkyFalcon_Song;
 
 constexpr float kSeriesOpening = 3;
 constexpr float kSettlement = 4;
-constexpr float kPerReel = 0.45f;  // the airplanes' time over a reel
-constexpr float kPlaneRun = 120;   // beyond the window, where they come from and go to
+constexpr float kSeriesClosing = 1;  // after the last spin's show, before its total
+constexpr float kPerReel = 0.45f;    // the airplanes' time over a reel
+constexpr float kPlaneRun = 120;     // beyond the window, where they come from and go to
 constexpr Vec2 kPlaneSize{140, 90};
 constexpr float kMarkerY = -268;
 constexpr float kPriceY = -23;  // under the button's caption
@@ -36,12 +37,14 @@ SkyFalcon_QvGM::SkyFalcon_QvGM() {
     winSong = Song::NormalGame_YouWin;
     winBadge = true;
     resumeBuysAgain = true;
+    backdropToNextRound = true;
 }
 
 void SkyFalcon_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = A}});
     // The series is counted on the buy button, and its win in the bar's: the free-game box stays away.
     freeGamePanel->GetNode().SetActive(false);
+    freeGamePanel->sceneryUp = [this](const FreeGameTracker&) { return backdrop_; };
     buyPanel = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
     buyPanel->formatPrice = false;
     // Sized by the price, and kept through the series, whose count takes the price's place.
@@ -128,21 +131,27 @@ AudioTag SkyFalcon_QvGM::BackgroundSong() const {
 
 Routine SkyFalcon_QvGM::OpenSeries() {
     IdleEffects(true);  // from the purchase on
+    LocalUpdate();      // the button turns into the series' counter
     GameAudio().PlaySound(Sound::BonusGame_Start);
     HideWinBadge();
     co_await banner->Show(FreeSpinsWonText(Resuming() ? Round().IndepGameRestRound : kSeriesSpins), kSeriesOpening);
     ChangeBg(true);
 }
 
-// The series' own backdrop, and the buy button turned into its counter; while it runs, a jet passes over the reels
-// every few seconds.
+// The series' own backdrop; while the series runs, a jet passes over the reels every few seconds.
 void SkyFalcon_QvGM::ChangeBg(bool bought) {
     freeGame.bonusTime = bought;
-    Node& button = buyPanel->button->GetNode();
-    button.Child("BuyCaption").SetActive(!bought);
-    button.Child("BuyPrice").position.y = bought ? 0 : kPriceY;
+    backdrop_ = bought;
     LocalUpdate();
     IdleEffects(bought);
+}
+
+// From the purchase until the settlement is over the buy button is the series' counter, its caption away.
+void SkyFalcon_QvGM::ShowButtonFace() {
+    const bool counter = Step() != IndepGameStep::None && Step() != IndepGameStep::End;
+    Node& button = buyPanel->button->GetNode();
+    button.Child("BuyCaption").SetActive(!counter);
+    button.Child("BuyPrice").position.y = counter ? 0 : kPriceY;
 }
 
 void SkyFalcon_QvGM::IdleEffects(bool on) {
@@ -175,6 +184,7 @@ void SkyFalcon_QvGM::LocalUpdate() {
         freeGame.spins = begun ? Round().IndepGameRestRound : kSeriesSpins;
         freeGame.bonusWin = begun ? Round().IndepGameWinAcc : 0;
     }
+    ShowButtonFace();
     BoughtLineGame::LocalUpdate();
 }
 
@@ -338,10 +348,14 @@ void SkyFalcon_QvGM::ShowWins() {
     winShow->HighlightFor(times.highlight);
 }
 
-// The series' total, its celebration, and its end; then perhaps the next purchase.
+// The series closes with the last spin's win on its badge, which the series' total then puts away. Once it is over the
+// button turns back to the price, the jets stop, the player may leave and the bet is checked again; then the total's
+// celebration, and perhaps the next purchase. The series' backdrop stays until the next round starts.
 Routine SkyFalcon_QvGM::CloseSeries() {
-    SetStep(IndepGameStep::Settlement);
     GameAudio().PlaySound(Sound::BonusGame_End);
+    co_await Seconds(kSeriesClosing);
+    SetStep(IndepGameStep::Settlement);
+    HideWinBadge();
     banner->Open(TotalWinText(Round().IndepGameWinAcc));
     if (Text* total = banner->Headline()) {
         const float scale = SettlementScale(DecodeUtf8(total->GetText()).size());
@@ -349,12 +363,14 @@ Routine SkyFalcon_QvGM::CloseSeries() {
     }
     co_await Seconds(kSettlement);
     banner->Close();
-    HideWinBadge();  // the last spin's win stays up through the settlement
     SetStep(IndepGameStep::End);
+    IdleEffects(false);
+    HoldTheSeat(false);
+    SetStep(IndepGameStep::None);
+    LocalUpdate();
     CheckWinCredit();
     const double total = Round().IndepGameWinAcc;
     co_await CelebrateLevel(GetAwardShowType(total), total);
-    ChangeBg(false);
     EndSeries();
 }
 

@@ -33,6 +33,7 @@ private:
     AudioTag BackgroundSong() const override;
     Routine OpenSeries() override;
     void ChangeBg(bool bought) override;
+    void ShowButtonFace();
     void IdleEffects(bool on);
     void IdleEffect(int kind);
     void LocalUpdate() override;
@@ -62,6 +63,7 @@ private:
     Board second_;  // the board of the strike, when the round has one
     SymbolSound symbolSound_ = SymbolSound::Normal;
     float priceScale_ = 1;
+    bool backdrop_ = false;  // the series' backdrop is up
 };
 
 void BuildScene(Node& scene);

@@ -8,6 +8,7 @@
 #include "games/slots/SkyFalcon/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundFlags.h"
+#include "slot/Slot_QvGM_Base.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -108,23 +109,50 @@ TEST_F(SkyFalconRound, OpeningTheOfferLeavesTheAutoSettings) {
     EXPECT_TRUE(Flags().準備完成);
 }
 
-// The last spin's win stays on its badge through the series' settlement, and goes with it.
-TEST_F(SkyFalconRound, TheLastSpinsWinStaysUpThroughTheSettlement) {
+// The settlement puts the last spin's win away. Once it is over, and through the total's celebration, the button
+// shows its price again, no more jets fly, the player may leave and the bet is checked again; the series' backdrop
+// stays until the next round starts.
+TEST_F(SkyFalconRound, TheSeriesEndsAsItsSettlementCloses) {
     const auto badge = [] { return Sight::Find("RoundWinText"); };
     const auto settlement = [] { return Sight::Find("BannerHeadline") != nullptr; };
+    const auto backdrop = [] { return Scenes::FindNode("FreeBackdrop", true)->ActiveSelf(); };
+    const auto jet = [] { return Scenes::FindNode("Planes")->FindChild("Jet") != nullptr; };
+    const Node& button = *Scenes::FindNode("BuyButton");
+    const std::string price = button.Child("BuyPrice").Get<Text>().GetText();
     for (int series = 0; series < 20; ++series) {
         Buy();
         WaitUntil("the first spin", [] { return AtRound(1); }, kSeriesTimeout);
         WaitUntil("the last spin", [] { return AtRound(10); }, kSeriesTimeout);
-        WaitUntil("the settlement", settlement, kSeriesTimeout);
-        if (MainUser().GameWinCredit() > 0) {
-            ASSERT_NE(badge(), nullptr) << "the last spin's win, " << MainUser().GameWinCredit();
-            EXPECT_EQ(Sight::TextOf(*badge()), ScoreText(MainUser().GameWinCredit()));
-            WaitUntil("the settlement's end", [&] { return !settlement(); }, kSeriesTimeout);
-            EXPECT_EQ(badge(), nullptr);
-            return;
+        Round().IndepGameWinAcc = 100 * MainUser().TotalBet;  // a total celebrated for a while
+        WaitUntil("the spin before's win put away", [&] { return badge() == nullptr; }, kSeriesTimeout);
+        WaitUntil("the last spin's win", [&] { return badge() != nullptr || settlement(); }, kSeriesTimeout);
+        if (badge() == nullptr) {
+            WaitUntil("the normal game", BackToNormal, kSeriesTimeout);
+            continue;
         }
+        WaitUntil("the settlement", settlement, kSeriesTimeout);
+        EXPECT_EQ(badge(), nullptr) << "the last spin's win";
+        EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock);
+        EXPECT_EQ(button.Child("BuyPrice").Get<Text>().GetText(), "10 / 10");
+
+        WaitUntil("the settlement's end", [&] { return !settlement(); }, kSeriesTimeout);
+        Wait(0.1);
+        EXPECT_EQ(button.Child("BuyPrice").Get<Text>().GetText(), price);
+        EXPECT_TRUE(button.Child("BuyCaption").ActiveSelf());
+        EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
+        EXPECT_FALSE(Round().IgnoreBetCheck);
+        EXPECT_TRUE(backdrop());
+        Wait(4.5);
+        EXPECT_FALSE(jet());
+        EXPECT_FALSE(Scenes::Find<Slot_QvGM_Base>()->IsAtRest()) << "the total's celebration";
+
         WaitUntil("the normal game", BackToNormal, kSeriesTimeout);
+        Wait(1);
+        EXPECT_TRUE(backdrop()) << "until the next round starts";
+        Deal("lose");
+        Play();
+        EXPECT_FALSE(backdrop());
+        return;
     }
     FAIL() << "no series whose last spin won";
 }

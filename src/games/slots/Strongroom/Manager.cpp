@@ -85,6 +85,7 @@ Strongroom_QvGM::Strongroom_QvGM() {
     pace = {.seconds = 0.45f, .first = 1, .each = 0.5f};
     seriesStartsItself = false;
     spinReadyAtPurchase = true;
+    backdropToNextRound = true;
     winBadge = true;
 }
 
@@ -100,6 +101,7 @@ void Strongroom_QvGM::BuildScene(Node& scene) {
     winShow->drawsPaths = false;
     // A bought series shows no count of its rounds: only its backdrop, and its total at the end.
     freeGamePanel->GetNode().SetActive(false);
+    freeGamePanel->sceneryUp = [this](const FreeGameTracker&) { return backdrop_; };
     buyPanel = BuyPanel::AddTo(scene, *this, {-250, 300});
     buyPanel->formatPrice = false;
     // Above the logo, which it covers while it is up, and below the banner.
@@ -148,17 +150,25 @@ void Strongroom_QvGM::Resume() {
         Round().IndepGameMode = Round().IndepGameThisRound = 0;
     }
     BoughtLineGame::Resume();
+    // A series taken up again is no free game either.
+    Round().FreeGameAction = false;
+    Round().FreeGameRoundTotal = Round().FreeGameRound = 0;
 }
 
+// A series bought again over the last one's total opens under it, without a banner of its own.
 Routine Strongroom_QvGM::OpenSeries() {
     GameAudio().PlaySound(Sound::IntoBuyGame);
     ChangeBg(true);
-    co_await banner->Show({.title = Tr("sr.series"), .headline = Tr("sr.series_games", kSeriesRounds)}, kSeriesOpening);
+    if (!banner->IsOpen()) {
+        co_await banner->Show({.title = Tr("sr.series"), .headline = Tr("sr.series_games", kSeriesRounds)},
+                              kSeriesOpening);
+    }
 }
 
+// The series' backdrop; the buy button is away from the purchase until the series is over.
 void Strongroom_QvGM::ChangeBg(bool bought) {
     freeGame.bonusTime = bought;
-    buyPanel->button->GetNode().SetActive(!bought);
+    backdrop_ = bought;
     LocalUpdate();
 }
 
@@ -169,6 +179,7 @@ void Strongroom_QvGM::LocalUpdate() {
         freeGame.spins = begun ? Round().IndepGameRestRound : kSeriesRounds;
         freeGame.bonusWin = begun ? Round().IndepGameWinAcc : 0;
     }
+    buyPanel->button->GetNode().SetActive(Step() == IndepGameStep::None);
     BoughtLineGame::LocalUpdate();
 }
 
@@ -319,6 +330,8 @@ void Strongroom_QvGM::PlayWinSound(const Outcome& lines) const {
 // spin's board, whose lines are then shown and added to the win; a settlement ends it.
 Routine Strongroom_QvGM::BonusGame() {
     inBonus_ = true;
+    // The series' last round celebrates the series' total, even once the series is over.
+    const bool bought = IsBought();
     baseBoard_ = reels->mResult;
     GameAudio().PlaySound(Sound::ChangWild);
     Dim(true);
@@ -348,14 +361,10 @@ Routine Strongroom_QvGM::BonusGame() {
 
     CheckWinCredit();
     CheckArtWinCredit(true);
-    if (!IsBought()) {
+    if (!bought) {
         co_await CelebrateLevel(GetAwardShowType(SeverTotalWin), SeverTotalWin);
     } else if (Round().IndepGameThisRound >= 1) {
         co_await CelebrateLevel(GetAwardShowType(Round().IndepGameWinAcc), Round().IndepGameWinAcc);
-    }
-    if (SeriesEnds() && Step() != IndepGameStep::None) {
-        ChangeBg(false);
-        EndSeries();
     }
 }
 
@@ -474,13 +483,23 @@ Routine Strongroom_QvGM::Settlement() {
         BannerText text = TotalWinText(bonusTotal_ + roundWin);
         text.rows = {{Tr("sr.bonus_win"), ScoreText(bonusTotal_)}, {Tr("sr.round_win"), ScoreText(roundWin)}};
         co_await SettlementPanel(text);
-    } else if (SeriesEnds()) {
+    } else if (SeriesEnds() && Step() != IndepGameStep::None) {
         SetStep(IndepGameStep::End);
         GameAudio().PlaySound(Sound::BonusGame_End);
-        // The series' total stands alone: the bonus and round figures read nought.
+        // The series' total stands alone: the bonus and round figures read nought. As it comes up the series is
+        // bought again, or auto play stops; once it closes the player may leave and buy, the series' backdrop
+        // staying until the next round starts.
         BannerText text = TotalWinText(Round().IndepGameWinAcc);
         text.rows = {{Tr("sr.bonus_win"), "0"}, {Tr("sr.round_win"), "0"}};
-        co_await SettlementPanel(text);
+        banner->Open(text);
+        NarrowSettlementFigures(*banner);
+        BuyAgainOrStop();
+        co_await Seconds(kSettlement);
+        banner->Close();
+        if (Step() == IndepGameStep::End) {
+            LeaveSeries();
+            LocalUpdate();
+        }
     }
 }
 

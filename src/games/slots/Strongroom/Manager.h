@@ -64,6 +64,7 @@ private:
     bool wheelClosed_ = false;  // the wheel has shown its award, and the reels may stop
     bool isFall_ = false;       // a Wild_S landed on the second reel
     bool isWildHit_ = false;    // the two-reel effect plays
+    bool backdrop_ = false;     // the series' backdrop is up
 };
 
 void BuildScene(Node& scene);

@@ -73,6 +73,59 @@ TEST_F(StrongroomRound, ABoughtSeriesCostsThePriceItShowed) {
     ExpectCreditSettled();
 }
 
+// The series' total comes up as its last bonus game ends. Bought again, the next series opens under it; otherwise
+// auto play stops there, and once the total closes, before it is celebrated, the buy button is back and the player
+// may leave, while the series' backdrop stays until the next round starts.
+TEST_F(StrongroomRound, TheSeriesEndsAsItsTotalCloses) {
+    using Step = BoughtLineGame::IndepGameStep;
+    const auto& game = *Scenes::Find<BoughtLineGame>();
+    const auto total = [&] { return game.Step() != Step::Playing && Sight::Find("BannerHeadline") != nullptr; };
+    const auto lastTotal = [&] { return Round().IndepGameRestRound == 0 && Round().IndepGameMode == 1 && total(); };
+    const auto backdrop = [] { return Scenes::FindNode("FreeBackdrop", true)->ActiveSelf(); };
+    const auto exitLocked = [] { return MainPlaneManager::Instance()->ExitButton.IsLock; };
+    const Node& button = *Scenes::FindNode("BuyButton", true);
+    for (const bool again : {true, false}) {
+        SCOPED_TRACE(again ? "bought again" : "not bought again");
+        UserInterfaceInfo().IsBuyIndepGame = again;
+        SoundPlays plays;
+        Tap("BuyButton");
+        Tap("BuyConfirm");
+        Wait(3);
+        Tap("SpinButton");
+        WaitUntil("the series' total", lastTotal, kSeriesTimeout);
+        EXPECT_TRUE(exitLocked());
+        EXPECT_FALSE(button.ActiveSelf());
+        if (again) {
+            EXPECT_EQ(game.Step(), Step::Start);
+            EXPECT_EQ(plays.Of(strongroom::Strongroom_Sound::IntoBuyGame), 2) << "the next series opens";
+            WaitUntil("the total's end", [&] { return !total(); }, kSeriesTimeout);
+            EXPECT_TRUE(exitLocked());
+            EXPECT_FALSE(button.ActiveSelf());
+            EXPECT_EQ(Round().IndepGameMode, 1);
+            UserInterfaceInfo().IsBuyIndepGame = false;
+            Tap("SpinButton");
+            WaitUntil("the next series' first round", [] { return Round().IndepGameThisRound == 1; }, kSeriesTimeout);
+            WaitUntil("the normal game", [&] { return Round().IndepGameMode == 0 && game.IsAtRest(); }, kSeriesTimeout);
+            continue;
+        }
+        EXPECT_EQ(game.Step(), Step::End);
+        Round().IndepGameWinAcc = 100 * MainUser().TotalBet;  // a total celebrated for a while
+        WaitUntil("the total's end", [&] { return !total(); }, kSeriesTimeout);
+        Wait(0.1);
+        EXPECT_EQ(game.Step(), Step::None);
+        EXPECT_FALSE(game.IsAtRest()) << "the total's celebration";
+        EXPECT_FALSE(exitLocked());
+        EXPECT_TRUE(button.ActiveSelf());
+        EXPECT_FALSE(Round().IgnoreBetCheck);
+        EXPECT_TRUE(backdrop());
+        WaitUntil("the normal game", [&] { return game.IsAtRest(); }, kSeriesTimeout);
+        EXPECT_TRUE(backdrop()) << "until the next round starts";
+        Deal("lose");
+        Play();
+        EXPECT_FALSE(backdrop());
+    }
+}
+
 // The purchase goes out at 5000 bet units, even where the room's multiplier makes the price it shows another.
 TEST_F(StrongroomRound, APurchaseGoesOutAtFiveThousandBetUnits) {
     Room().IndepGameBetMulti = 80;

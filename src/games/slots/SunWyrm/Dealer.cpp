@@ -89,6 +89,10 @@ bool HasBowl(const Spin& spin) {
     return spin.info.JpGameType >= 1 && spin.freeSpinsWon == 0;
 }
 
+bool HasBowlAlone(const Spin& spin) {
+    return HasBowl(spin) && spin.Win() == spin.info.JpGamePoint;
+}
+
 bool HasBowlAndAWin(const Spin& spin) {
     return HasBowl(spin) && spin.Win() > spin.info.JpGamePoint;
 }
@@ -141,6 +145,7 @@ DealerDescriptor DescribeSunWyrmDealer() {
                            Put(Ace, {0, 3, 6})(spin);
                        },
                    .fits = HasBowlAndAWin});
+    own.push_back({.name = "bowl-alone", .arrange = Bowl(2), .fits = HasBowlAlone});
     for (int tier = 1; tier <= 4; ++tier) {
         own.push_back({.name = fmt::format("bowl-{}", tier), .arrange = Bowl(tier), .fits = HasBowl});
         own.push_back({.name = fmt::format("free-bowl-{}", tier),

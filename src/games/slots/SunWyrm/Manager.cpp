@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "games/slots/SunWyrm/Sounds.h"
 #include "platform/Device.h"
+#include "slot/Offline.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
 
@@ -29,6 +30,11 @@ constexpr float kBowlJump = 1.2f;
 constexpr int kBowlShakes = 3;        // the device shakes with the bowl's first three jumps
 constexpr float kWinTextHold = 0.5f;  // a round's own win, in the free game or without a celebration of its own
 constexpr float kStepGuard = 0.01f;   // the score's last step waits this long before it ends the round
+// Without the server: the room's bet units, the total bet at the start, and what a spin is played at.
+constexpr int kTestRoomLines = 50;
+constexpr double kTestTotalBet = 0.88;
+constexpr int kTestLineCount = 88;
+constexpr int kTestFreeSpins = 6;
 
 LocalJackpotStyle BowlStyle() {
     return {.names = {Tr("sw.super"), Tr("sw.mega"), Tr("sw.grand"), Tr("sw.jackpot")},
@@ -49,7 +55,9 @@ LocalJackpotStyle BowlStyle() {
             .close = SPU_BowlClose,
             .opensAloneOnly = true,
             .firstAutoAfterInterval = true,
-            .shadeFadeIn = 1};
+            .shadeFadeIn = 1,
+            .unlockJumps = false,
+            .dimsOthersWhenFound = false};
 }
 
 }  // namespace
@@ -71,6 +79,9 @@ SunWyrm_QvGM::SunWyrm_QvGM() : LevelWaysGame(BowlStyle()) {
 }
 
 void SunWyrm_QvGM::OnStart() {
+    if (TsetStaticVar) {
+        UseTestRoom();
+    }
     // What runs past a spinning reel is any symbol up to the golden ship; the pool only fills the first window.
     reels->spinSymbol = [](int) { return Random::Range(Nine, GoldenShip + 1); };
     spins_.Listen(*this);
@@ -80,6 +91,22 @@ void SunWyrm_QvGM::OnStart() {
     jackpotPick->countDownRounds = true;  // from 10 for half a second, to 0 for the last half
     banner->onClosed.Subscribe(*this, [] { GameAudio().PlaySound(SPU_CoinResult); });
     GameAudio().PlaySound(SPU_MainGameIn);
+}
+
+void SunWyrm_QvGM::UseTestRoom() {
+    offline::UseTestRoom(kTestRoomLines);
+    Room().LineMaxLimit = kTopLevel;
+    MainUser().TotalBet = kTestTotalBet;
+    MainUser().LineCount = 1;
+}
+
+Board SunWyrm_QvGM::SetResult() const {
+    Board board;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int symbol = Random::Range(Nine, Wild + 1);
+        board.push_back(symbol == Dragon && kGrid.ReelOf(cell) == 0 ? Carp : symbol);
+    }
+    return board;
 }
 
 void SunWyrm_QvGM::點擊命令() {
@@ -134,6 +161,10 @@ void SunWyrm_QvGM::ShowFirstBoard() {
 Outcome SunWyrm_QvGM::Evaluate(const Board& board) {
     Outcome result = AwardCal(board, stake.totalBet, ServerPaysOr(kPays, Room().MagnificationForm, kServerTableFrom));
     result.extra = LocalJackpotPrize();
+    if (TsetStaticVar && result.scatters.isWin && !Round().FreeGameAction) {
+        offline::GrantFreeSpins(kTestFreeSpins);
+        LogInfo("免費遊戲基礎數值設定 : 總局數{}，加成Rate{}", Round().FreeGameRoundTotal, Round().FreeGameMultiplier);
+    }
     return result;
 }
 
@@ -331,6 +362,11 @@ Routine SunWyrm_QvGM::BeforeSpin() {
 
 void SunWyrm_QvGM::StartRound() {
     LevelWaysGame::StartRound();
+    if (TsetStaticVar) {
+        reels->mResult = SetResult();
+        stake.totalBet = kTestTotalBet;
+        stake.lines = kTestLineCount;
+    }
     jackpotPanel->bar->SetActive(false);
 }
 
@@ -387,6 +423,10 @@ void SunWyrm_QvGM::ShowWins() {
     if (freeGame.bonusTime) {
         freeGame.bonusWin -= outcome.extra;
     }
+}
+
+AudioTag SunWyrm_QvGM::WinSound() const {
+    return outcome.wins.empty() && !outcome.scatters.isWin ? AudioTag() : LevelWaysGame::WinSound();
 }
 
 Routine SunWyrm_QvGM::EndFreeGame() {

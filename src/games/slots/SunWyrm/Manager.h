@@ -14,6 +14,8 @@ public:
     SunWyrm_QvGM();
 
     void OnStart() override;
+    // The developer's room, without the server: fifty bet units, a hundred to the credit, five levels, 20000 to play.
+    void UseTestRoom();
 
     Ref<Node> dragon;                   // announces the free game while the reels of its trigger spin run
     Ref<Node> batNest;                  // where the bats fly
@@ -37,6 +39,8 @@ private:
     void FreeRunStart() override;
     Routine ShowScore() override;
     void ShowWins() override;
+    // Only a symbol's win sounds; a bowl prize alone is left to the bowl.
+    AudioTag WinSound() const override;
     // The win is settled whole, not counted up; a round with a bowl leaves the credit to the bowl. Then the round's own
     // win shows below the reels, its bowl prize left out, until the next spin or free game.
     Routine CountUp() override;
@@ -51,6 +55,8 @@ private:
     // the next round starts.
     Routine BeforeSpin() override;
     void StartRound() override;
+    // Fifteen symbols at random, but for a dragon in the first reel, which is a carp.
+    Board SetResult() const;
     Routine PlayLocalJackpot(int tier, double prize) override;
     Routine AfterLocalJackpot(double prize) override;
     Routine ShowFound(int prize, double amount) override;

@@ -1,6 +1,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Tween.h"
 #include "games/slots/SunWyrm/Manager.h"
 #include "games/slots/SunWyrm/Sounds.h"
 #include "platform/Device.h"
@@ -47,6 +48,36 @@ TEST_F(SunWyrmRound, ARefusedSpinLeavesTheGameIdleOnTheServersCredit) {
     WaitUntil("the round", [&] { return Server().account().roundsPlayed == played + 1; });
     Settle();
     ExpectCreditSettled();
+}
+
+// Without the server the game plays fifteen symbols of its own at random, no dragon on the first reel, at a total bet
+// of 0.88, pays them itself, and a scatter win there opens six free spins.
+TEST_F(SunWyrmRound, WithoutTheServerTheGameDrawsAndPaysItsOwnBoards) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    Slot().UseTestRoom();
+    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 20000);
+    EXPECT_EQ(Room().LineMaxLimit, 5);
+    EXPECT_EQ(MainUser().LineCount, 1);
+    bool freeGame = false;
+    for (int spin = 0; spin < 400 && !freeGame; ++spin) {
+        const double credit = MainUser().CurCredit();
+        Stake();
+        PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        const Board& board = Slot().reels->mResult;
+        for (int cell = 0; cell < 3; ++cell) EXPECT_NE(board[cell], Dragon) << "cell " << cell;
+        const Outcome outcome = AwardCal(board, 0.88);
+        EXPECT_NEAR(MainUser().WinCredit(), outcome.Total(), 1e-9);
+        EXPECT_NEAR(MainUser().CurCredit(), credit + outcome.Total(), 1e-9);
+        if (outcome.scatters.isWin) {
+            freeGame = true;
+            EXPECT_TRUE(Round().FreeGameAction);
+            EXPECT_EQ(Round().FreeGameRoundTotal, 6);
+        }
+        PlayOut();
+    }
+    EXPECT_TRUE(freeGame);
+    EXPECT_EQ(Server().account().roundsPlayed, 0);
 }
 
 // The money trees stand beside the reels at each free spin's presentation, and never in the base game.
@@ -226,6 +257,40 @@ TEST_F(SunWyrmRound, EachUnlockedPrizeWearsAGoldenIcon) {
         Wait(0.05);
         EXPECT_EQ(iconsShown(), shown) << "level " << level;
     }
+}
+
+// A prize that the level unlocks only lights, and its golden icon glows; the glows rest once the panel has hidden for
+// a spin, and only an icon that lights up later glows again.
+TEST_F(SunWyrmRound, TheGoldenIconsGlowUntilThePanelFirstHides) {
+    const auto pill = [](int prize) -> Node& {
+        return Slot().jackpotPanel->bar->Child(fmt::format("LocalJackpot{}Box", prize));
+    };
+    const auto glows = [&](int prize) {
+        const Node& icon = pill(prize).Child("GoldenIcon");
+        bool swelled = false;
+        for (int look = 0; look < 8; ++look) {
+            Wait(0.1);
+            swelled = swelled || icon.scale.x > 1.02f;
+        }
+        return swelled;
+    };
+    MainUser().LineCount = 2;
+    Wait(0.05);
+    MainUser().LineCount = 3;
+    Wait(0.05);
+    EXPECT_FALSE(Tweens::IsTweening(pill(1))) << "the unlocked prize does not jump";
+    EXPECT_TRUE(glows(0));
+    EXPECT_TRUE(glows(1));
+
+    Deal("lose");
+    Stake();
+    PlayOut();
+    ASSERT_TRUE(Slot().jackpotPanel->bar->ActiveSelf());
+    EXPECT_FALSE(glows(0));
+    EXPECT_FALSE(glows(1));
+    MainUser().LineCount = 4;
+    EXPECT_TRUE(glows(2)) << "lit up after the spin";
+    EXPECT_FALSE(glows(1));
 }
 
 // A round's celebration drops taps only for its first hundredth of a second; a tap after that ends it at once.
@@ -415,6 +480,20 @@ TEST_F(SunWyrmRound, TheBowlsSounds) {
     EXPECT_EQ(plays.Of(SPU_BowlReleaseCoin), 1);
 }
 
+// The win sound is a symbol's: a round that wins only the bowl's prize is silent until the bowl opens.
+TEST_F(SunWyrmRound, OnlyASymbolsWinSounds) {
+    using enum SunWyrm_Sound;
+    for (const auto& [scenario, sounded] : {std::pair{"bowl-alone", 0}, {"bowl-win", 1}}) {
+        Deal(scenario);
+        SoundPlays plays;
+        Stake();
+        PlayUntil("the bowl", [] { return Slot().vessel->ActiveSelf(); });
+        EXPECT_EQ(plays.Of(SPU_NormalWin), sounded) << scenario;
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The device shakes with the bowl's first three jumps, 1.2 s apart; the prize is in the shown credit as soon as it
 // has turned up three times.
 TEST_F(SunWyrmRound, TheBowlShakesTheDeviceAndItsPrizeIsShownAsItIsFound) {
@@ -439,6 +518,10 @@ TEST_F(SunWyrmRound, TheBowlShakesTheDeviceAndItsPrizeIsShownAsItIsFound) {
     EXPECT_LT(MainUser().ArtCredit(), MainUser().CurCredit()) << "the prize is held back";
     PlayUntil("three alike", [&] { return plays.Of(SPU_JPGame3Same) > 0; });
     EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
+    Wait(0.5);
+    for (int coin = 0; coin < Slot().style.coins; ++coin) {
+        EXPECT_EQ(Slot().jackpotPick->Item(coin).GetNode().alpha, 1) << "coin " << coin << " is not dimmed";
+    }
     PlayOut();
     ExpectCreditSettled();
 }

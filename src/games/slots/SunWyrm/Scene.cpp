@@ -11,10 +11,20 @@ constexpr Vec2 kGoldenIcon{34, 34};
 constexpr float kGoldenIconInset = 8;    // its middle from the left end of its prize, over the rim
 constexpr float kGoldenIconGlow = 0.8f;  // seconds of one swell of an icon's glow
 
-// A golden icon on each prize that the bet level has unlocked; one that lights up glows on and on.
+// A golden icon on each prize that the bet level has unlocked; one that lights up glows on and on, until the panel
+// hides. Then the icons rest, and only one that lights up later glows again.
 class GoldenIcons : public Component {
 public:
     std::array<Ref<Node>, 4> icons;
+
+    void OnDisable() override {
+        for (const Ref<Node>& icon : icons) {
+            if (icon) {
+                Tweens::Kill(*icon);
+                icon->SetScale(1);
+            }
+        }
+    }
 
     void OnFrame() override {
         const int level = MainUser().LineCount;

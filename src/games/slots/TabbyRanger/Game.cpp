@@ -37,8 +37,8 @@ std::vector<HelpPage> Help() {
             FeaturesPage({{{Wild}, Tr("slot.wild"), Tr("tr.wild")},
                           {{Scatter}, Tr("slot.scatter"), Tr("tr.scatter")},
                           {{Boots_spin, Boots_spinL2, Boots_spinL3}, Tr("tr.boots"), Tr("tr.boots_text")}}),
-            LinesPage(kGrid, kLines),
-            RulesPage(Tr("tr.spin_game"), {Tr("tr.spin_game_text"), Tr("tr.levels_text"), Tr("tr.bought_text")})};
+            LinesPage(kGrid, kLines), RulesPage(Tr("tr.spin_game"), {Tr("tr.spin_game_text"), Tr("tr.levels_text")}),
+            RulesPage(Tr("tr.free_games"), {Tr("tr.free_games_text"), Tr("tr.bought_text")})};
 }
 
 }  // namespace tabby_ranger

@@ -1,5 +1,7 @@
 #include "games/slots/TabbyRanger/Manager.h"
 
+#include "core/notices/Marquees.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/TabbyRanger/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -35,6 +37,10 @@ constexpr double kCountUpLongest = 2.5;
 constexpr double kCountUpBase = 10;
 constexpr float kSettlementShown = 6;
 constexpr float kSettlementClosing = 2;
+
+// The marquees stand lower from the end of the free game's title until its settlement has closed.
+constexpr float kMarqueeY = 304.5f;
+constexpr float kFreeGameMarqueeY = 252.5f;
 
 // The pause before the next round, on the state's clock: longer under auto play after boots or scatters.
 constexpr float kEndPause = 1;
@@ -206,6 +212,7 @@ Routine TabbyRanger_QvGM::OpenFreeGame() {
     Routine title = banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), kFreeTitle);
     co_await title;
     freeGame.Recount();
+    PlaceMarquees(0, kFreeGameMarqueeY, Sys().mGameKind);
     LocalUpdate();
     GameAudio().PlaySong(cues.freeSong);
 }
@@ -215,6 +222,7 @@ Routine TabbyRanger_QvGM::ShowRetrigger() {
     freeGame.spins += kRetriggerSpins;
     freeGame.total = Round().FreeGameRoundTotal;
     LocalUpdate();
+    freeGamePanel->GetNode().Child("FreeGameBox").Get<Animator>().Play("Again");
     StartRoutine(banner->Show(MoreFreeSpinsText(kRetriggerSpins), kRetriggerBanner));
     co_return;
 }
@@ -238,6 +246,7 @@ Routine TabbyRanger_QvGM::ShowSettlement() {
     co_await Seconds(kSettlementClosing);
     settlement_.root->SetActive(false);
     freeGame.bonusTime = false;
+    PlaceMarquees(0, kMarqueeY, Sys().mGameKind);
     LocalUpdate();
     if (std::exchange(FreeSpinGameEnd, false)) {
         StartWindUp();

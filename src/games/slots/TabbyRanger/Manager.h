@@ -90,7 +90,7 @@ private:
     Routine CountSettlement(double amount);
     Routine HoldCelebrationFrom(float guard, float seconds);
     void CelebratAnim_Start(int type, float seconds, double win) override;
-    Routine SettlementClose();
+    Routine SettlementClose(bool restored);
 
     // --- The bought game ---
     void ArmBoughtGame();
@@ -103,6 +103,7 @@ private:
     Routine OpenSpinGame();
     Routine SpinRound(int round);
     Routine RaiseRound(int round);
+    Routine RingRisingBoots(Cells rising, Cells order, float gap);
     Routine PayOut();
     Routine CloseSpinGame(bool restored);
     Routine RestoreSpinSettlement();

@@ -2,10 +2,13 @@
 // buys the next one, and a spin game cut off shows its settlement on return without being played again.
 #include <set>
 
+#include "core/notices/Marquees.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/TabbyRanger/Manager.h"
+#include "games/slots/TabbyRanger/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/Banner.h"
@@ -58,6 +61,50 @@ TEST_F(TabbyRangerRound, TheFreeGamesBackdropComesWithItsTitleAndGoesWithTheFree
     EXPECT_TRUE(shown("FreeBackdrop")) << "through the celebration of the free game's total";
     PlayOut();
     EXPECT_FALSE(Scenes::FindNode("FreeBackdrop", true)->ActiveInHierarchy());
+}
+
+// The three marquees stand lower from the end of the free game's title until its settlement has closed.
+TEST_F(TabbyRangerRound, TheMarqueesStandLowerThroughTheFreeGame) {
+    const auto heights = [] {
+        return std::set<float>{MarqueeManager::Instance()->GetNode().position.y,
+                               SystemMarqueeManager::Instance()->GetNode().position.y,
+                               CarouselMarqueeManager::Instance()->GetNode().position.y};
+    };
+    EXPECT_EQ(heights(), std::set<float>{304.5f});
+    Deal("free-games");
+    Stake();
+    WaitUntil("the title", [] { return Round().FreeGameAction && Scenes::Find<Banner>()->IsOpen(); }, kGameTimeout);
+    EXPECT_EQ(heights(), std::set<float>{304.5f}) << "not under the title";
+    WaitUntil("the title's end", [] { return !Scenes::Find<Banner>()->IsOpen(); }, kGameTimeout);
+    Wait(0.1);
+    EXPECT_EQ(heights(), std::set<float>{252.5f});
+    WaitUntil("the settlement", [] { return Scenes::FindNode("Settlement", true)->ActiveInHierarchy(); }, kGameTimeout);
+    EXPECT_EQ(heights(), std::set<float>{252.5f}) << "through the settlement";
+    WaitUntil("its close", [] { return !Scenes::FindNode("Settlement", true)->ActiveInHierarchy(); }, kGameTimeout);
+    EXPECT_EQ(heights(), std::set<float>{304.5f});
+    PlayOut();
+}
+
+// Three scatters in a free game add exactly ten spins, and the free game's box stirs with them.
+TEST_F(TabbyRangerRound, ARetriggerAddsTenSpinsAndStirsTheFreeGamesBox) {
+    const tabby_ranger::TabbyRanger_QvGM& game = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    Deal("retrigger");
+    Stake();
+    int before = -1;
+    int added = 0;
+    PlayUntil(
+        "the retrigger",
+        [&] {
+            added = before >= 0 ? game.freeGame.spins - before : 0;
+            before = game.freeGame.bonusTime ? game.freeGame.spins : -1;
+            return added > 0;
+        },
+        kGameTimeout);
+    EXPECT_EQ(added, 10);
+    const Animator& box = Scenes::FindNode("FreeGameBox", true)->Get<Animator>();
+    EXPECT_TRUE(box.IsIn("Again"));
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // Two scatters on the first three reels hold the last one: its roll sounds as the hold begins, and the hint frame
@@ -116,11 +163,26 @@ TEST_F(TabbyRangerRound, APurchaseTheCreditNoLongerCoversIsDroppedAndTheSeatIsFr
     EXPECT_EQ(Game().PaidRounds(), 0) << "the spin button asks for the credit of a spin";
 }
 
-// The spin game's cells stop with the reels' sound, and every boots that they catch rings.
+// The spin game's cells stop with the reels' sound; every boots that they catch rings, and so does every held boots
+// that a round raises, as its cell stops.
 TEST_F(TabbyRangerRound, TheSpinGamesCellsSoundAsTheyLand) {
     Deal("boots");
     Stake();
     WaitUntil("the spin game", [] { return Sight::Find("BootsBoard") != nullptr; }, kGameTimeout);
+    using namespace tabby_ranger;
+    std::vector<int> held(kCells, none);
+    for (const auto& [cell, symbol] : Round().SlotInfo) {
+        held.at(cell) = symbol == Boots_spin ? Boots_spin : none;
+    }
+    int raised = 0;
+    for (int round = 0; round < kSpinRounds; ++round) {
+        for (int cell = 0; cell < kCells; ++cell) {
+            const int level = Round().LeftWild_X.at(round * kCells + cell);
+            raised += held[cell] != none && IsBoots(level) && level != held[cell] ? 1 : 0;
+            held[cell] = IsBoots(level) ? level : held[cell];
+        }
+    }
+    ASSERT_GT(raised, 0) << "the scenario raises some boots";
     HoldBoard& board = *Scenes::Find<HoldBoard>();
     WaitUntil("its first round", [&] { return !board.reels->AtRest(); }, kGameTimeout);
     SoundPlays plays;
@@ -128,7 +190,7 @@ TEST_F(TabbyRangerRound, TheSpinGamesCellsSoundAsTheyLand) {
     board.onCaught.Subscribe(plays, [&](int) { ++caught; });
     WaitUntil("the end of the spin game", [] { return Sight::Find("BootsBoard") == nullptr; }, kGameTimeout);
     EXPECT_GT(plays.Of("TRA_reelstop"), 0);
-    EXPECT_EQ(plays.Of("TRA_BootsHit"), caught);
+    EXPECT_EQ(plays.Of("TRA_BootsHit"), caught + raised);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -146,6 +208,10 @@ TEST_F(TabbyRangerRound, ASpinGameCutOffShowsItsSettlementOnReturnAndIsNotPlayed
     EXPECT_NE(Sight::Find("Settlement"), nullptr) << "the settlement of what the server kept";
     EXPECT_TRUE(ExitIsLocked());
     EXPECT_EQ(Sight::Find("BootsBoard"), nullptr) << "the rounds are not played again";
+    SoundPlays plays;
+    WaitUntil("its close", [] { return Scenes::FindNode("Settlement", true)->Get<Animator>().IsIn("Hide"); }, 10);
+    EXPECT_EQ(plays.Of(tabby_ranger::TabbyRanger_Song::TRA_NormalGame_BGM), 1) << "the game's song comes as it closes";
+    EXPECT_FALSE(Scenes::FindNode("SpinBackdrop", true)->ActiveSelf());
     WaitUntil("the normal game", [this] { return !ExitIsLocked() && Game().IsAtRest(); }, kGameTimeout);
     EXPECT_NEAR(Server().account().balance, atKill, 0.005);
     ExpectCreditSettled();
@@ -363,6 +429,13 @@ TEST_F(TabbyRangerRound, TheSettlementOpensCountsAndStirsAtItsAmount) {
     EXPECT_EQ(TextOf("SettlementWin"), ScoreText(game.freeGame.GameWin()));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The game's help is five pages, the jackpots' page after them.
+TEST_F(TabbyRangerRound, TheHelpHasFivePagesOfItsOwn) {
+    Tap("MenuButton");
+    Tap("HelpButton");
+    EXPECT_EQ(TextOf("HelpPageNumber"), "1 / 6");
 }
 
 // The five reel columns stand 168 apart about the middle one.

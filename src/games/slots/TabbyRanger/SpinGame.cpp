@@ -150,6 +150,13 @@ Routine TabbyRanger_QvGM::SpinRound(int round) {
             caught.push_back(cell);
         }
     }
+    // A held boots that the round raises lands again as its cell's turn comes, and rings as a new one does.
+    Cells rising;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (level_Boots[cell] != none && IsBoots(levels[cell]) && levels[cell] != level_Boots[cell]) {
+            rising.push_back(cell);
+        }
+    }
     Cells order;
     if (CheckQuick()) {
         order = {0};  // then all the others together
@@ -158,8 +165,26 @@ Routine TabbyRanger_QvGM::SpinRound(int round) {
             order.push_back(cell);
         }
     }
-    co_await board_->SpinInOrder(next, caught, order, CheckQuick() ? kTurboWait : kCellGap);
+    const float gap = CheckQuick() ? kTurboWait : kCellGap;
+    StartRoutine(RingRisingBoots(std::move(rising), order, gap));
+    co_await board_->SpinInOrder(next, caught, order, gap);
     co_await StateSeconds(times.settle);
+}
+
+Routine TabbyRanger_QvGM::RingRisingBoots(Cells rising, Cells order, float gap) {
+    for (std::size_t turn = 0; turn < order.size() && !rising.empty(); ++turn) {
+        co_await Seconds(gap);
+        // The last turn of the order stops every cell it left out.
+        const bool last = turn + 1 == order.size();
+        for (auto cell = rising.begin(); cell != rising.end();) {
+            if (*cell == order[turn] || last) {
+                GameAudio().PlaySound(TRA_BootsHit);
+                cell = rising.erase(cell);
+            } else {
+                ++cell;
+            }
+        }
+    }
 }
 
 // New boots lock, then boots rise to level 2, then to level 3; each step rings once, at its first cell.
@@ -318,11 +343,16 @@ Routine TabbyRanger_QvGM::CloseSpinGame(bool restored) {
     // Shown once: the store keeps the total for a seat that is taken up again before the end, and nothing else.
     Round().LBonus = Round().JpBonusPoint = 0;
     Flags().準備完成 = false;
-    co_await SettlementClose();
+    co_await SettlementClose(restored);
 }
 
-Routine TabbyRanger_QvGM::SettlementClose() {
+Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
     co_await Seconds(kSettlementShown);
+    // A settlement taken up again gives the game its own backdrop and song back as it starts to close.
+    if (restored) {
+        ShowBackdrop(freeGame.bonusTime ? 1 : 0);
+        GameAudio().PlaySong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
+    }
     settlement_.root->Get<Animator>().Play("Hide");
     co_await Seconds(kSettlementClosing);
     settlement_.root->SetActive(false);
@@ -337,10 +367,10 @@ Routine TabbyRanger_QvGM::SettlementClose() {
             Tweens::Fade(box, 1, kPanelFadeIn);
         }
     }
-    if (freeGame.bonusTime) {
-        GameAudio().PlaySong(cues.freeSong);
-    } else {
-        GameAudio().PlaySong(cues.normalSong);
+    if (!restored) {
+        GameAudio().PlaySong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
+    }
+    if (!freeGame.bonusTime) {
         MainPlaneManager::Instance()->LockExit(false);
     }
     co_await Seconds(kBackToGame);

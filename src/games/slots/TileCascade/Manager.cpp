@@ -10,7 +10,7 @@ namespace gh::tile_cascade {
 namespace {
 
 constexpr float kTeaseTime = 2;  // seconds that each held reel runs on
-// A reel under the spotlight slows to this pace, over this long; its light fades out after it stops.
+// A reel under the spotlight slows to this pace, evenly over this long; its light fades out evenly after it stops.
 constexpr float kTeasePace = 0.3f;
 constexpr float kSlowDown = 0.467f;
 constexpr float kSpotlightFade = 0.5f;
@@ -348,7 +348,7 @@ void TileCascadeGame::Spotlight(int reel, bool on) {
         light.alpha = 1;
         light.SetActive(true);
     } else if (light.ActiveSelf()) {
-        Tweens::Fade(light, 0, kSpotlightFade).OnComplete([&light] { light.SetActive(false); });
+        Tweens::Fade(light, 0, kSpotlightFade).SetEase(Ease::Linear).OnComplete([&light] { light.SetActive(false); });
     }
 }
 
@@ -371,9 +371,10 @@ Routine TileCascadeGame::TeaseReel(int reel) {
     if (lit) {
         Spotlight(reel, true);
         lit_ = slowing_ = reel;
-        Tweens::Value(column, column.pace, kTeasePace, kSlowDown, [&column](double value) {
-            column.pace = static_cast<float>(value);
-        }).OnComplete([this] { slowing_.reset(); });
+        Tweens::Value(column, column.pace, kTeasePace, kSlowDown,
+                      [&column](double value) { column.pace = static_cast<float>(value); })
+            .SetEase(Ease::Linear)
+            .OnComplete([this] { slowing_.reset(); });
     }
     co_await Seconds(kTeaseTime);
     reels->Stop(reel);

@@ -12,6 +12,7 @@ constexpr float kLadderAbove = 50;
 constexpr float kScoreBelow = 6;  // the step's win sits on the window's lower edge
 constexpr Vec2 kSweepSize{640, 420};
 constexpr float kSpotlightStrength = 0.4f;
+constexpr Color kGoldSpotlight{1, 1, 0};
 constexpr Vec2 kTeaseFrameRim{56, 56};  // round the reels' own frame
 constexpr float kTeaseShadeAlpha = 0.6f;
 constexpr float kTeaseShadeCorner = 8;
@@ -36,12 +37,22 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
     ring.GetNode().Add<Animator>(Clip("Glow", 1.2).Looping().Pulse(0.04f));
     game.boughtMark = ring.GetNode();
 
+    // In a game with a tease the middle reel turns gold under its own spotlight, lit yellow; otherwise under a glow of
+    // its own.
     const Reel& middle = game.reels->ReelAt(game.reels->ReelCount() / 2);
-    Image& glow = Hidden(
-        AddImage(stage, "GoldGlow", "GoldGlow", middle.GetNode().position.XY(), middle.GetNode().size + Vec2(24, 24)));
-    glow.additive = true;
-    glow.GetNode().Add<Animator>(Clip("Glow", 1.6).Looping().Pulse(0.05f));
-    game.goldGlow = glow.GetNode();
+    const Vec2 middleAt = middle.GetNode().position.XY();
+    if (game.edition.teases) {
+        const Vec2 size{middle.GetNode().size.x, game.reels->GetNode().size.y};
+        Image& glow = Hidden(AddImage(stage, "GoldGlow", "TeaseSpotlight", middleAt, size + Vec2(30, 30)));
+        glow.additive = true;
+        glow.GetNode().color = kGoldSpotlight.WithAlpha(kSpotlightStrength);
+        game.goldGlow = glow.GetNode();
+    } else {
+        Image& glow = Hidden(AddImage(stage, "GoldGlow", "GoldGlow", middleAt, middle.GetNode().size + Vec2(24, 24)));
+        glow.additive = true;
+        glow.GetNode().Add<Animator>(Clip("Glow", 1.6).Looping().Pulse(0.05f));
+        game.goldGlow = glow.GetNode();
+    }
 
     // Over the reels' cells and their hint frames, in the reels' own space, the whole height of the window. A reel
     // under its spotlight is drawn over the tease's shade, with its light.

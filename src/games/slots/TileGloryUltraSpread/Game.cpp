@@ -272,12 +272,14 @@ void BuildScene(Node& scene) {
     game.information = AddInformation(scene);
     const OpeningKeys keys{.skip = "TGUSOpeningAnimSwitch", .player = "TGUSPlayerID", .date = "TGUS_LastResetDate"};
     game.opening = DailyOpening::AddTo(scene, keys, PlayOpening, game.information->canvasObj);
-    // The switch stands 100 above the screen's lower edge lying down, and 100 below its upper edge upright.
+    // The switch hangs by its edge nearest the screen's: its lower edge stands 100 above the screen's lower edge lying
+    // down, and its upper edge 100 below the screen's upper edge upright.
     constexpr float kFromEdge = 100;
+    const float half = game.opening->toggle->GetNode().size.y / 2;
     const float lying = kLandscapeSize.y / 2;
     const float upright = kPortraitSize.y / 2;
     game.opening->togglePlaces = {
-        .lying = {0, kFromEdge - lying}, .upright = {0, upright - kFromEdge}, .uprightScale = 1};
+        .lying = {0, kFromEdge + half - lying}, .upright = {0, upright - kFromEdge - half}, .uprightScale = 1};
     PlaceStepScore(scene, game);
     // The purchase's question stands 145 above the middle of the screen upright.
     constexpr Placement kBuyLying{{0, 0}};

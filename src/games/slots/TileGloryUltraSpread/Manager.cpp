@@ -312,9 +312,10 @@ Routine TileGloryUltraSpread_QvGM::ShowAward() {
     awardKeepsIntroSilent = !skipped_;
 }
 
-// Before the first free spin stops, the free game's ladder comes in, and the middle reel turns gold under a glow: a
-// second after it, a golden dragon rises over the reel, which has turned by nine tenths of the dragon's show. The glow
-// fades a second later, as the reels begin to stop.
+// Before the first free spin stops, the free game's ladder comes in, and the middle reel turns gold under its
+// spotlight, lit yellow, which comes up evenly over half a second: a second after it, a golden dragon rises over the
+// reel, which has turned by nine tenths of the dragon's show. The light fades evenly a second later, as the reels begin
+// to stop.
 Routine TileGloryUltraSpread_QvGM::OpenFirstFreeSpin() {
     constexpr float kBeforeLadder = 0.5f;
     constexpr float kBeforeDragon = 0.417f;
@@ -329,13 +330,15 @@ Routine TileGloryUltraSpread_QvGM::OpenFirstFreeSpin() {
     GameAudio().PlaySound(TGUS_snd_freegame_dragon);
     goldGlow->SetActive(true);
     goldGlow->alpha = 0;
-    Tweens::Fade(*goldGlow, 1, kGlowIn);
+    Tweens::Fade(*goldGlow, 1, kGlowIn).SetEase(Ease::Linear);
     co_await Seconds(kAfter);
     if (goldDragon) StartRoutine(RaiseGoldDragon(kDragonShow));
     co_await Seconds(kTurned);
     goldReel = true;
     co_await Seconds(kAfter);
-    Tweens::Fade(*goldGlow, 0, kGlowOut).OnComplete([&glow = *goldGlow] { glow.SetActive(false); });
+    Tweens::Fade(*goldGlow, 0, kGlowOut).SetEase(Ease::Linear).OnComplete([&glow = *goldGlow] {
+        glow.SetActive(false);
+    });
 }
 
 // It swells in, holds, and fades out by the end of its show.

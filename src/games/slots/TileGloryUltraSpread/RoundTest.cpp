@@ -166,13 +166,15 @@ TEST_F(TileGloryRound, TheInformationAndTheOpeningFollowTheLayout) {
 
     Tap("InformationEnterButton");
     WaitUntil("the opening", [] { return Sight::Find("OpeningSkipToggle") != nullptr; }, 3);
-    const auto switchAt = [] { return Screen::FromLocal(*Sight::Find("OpeningSkipToggle")); };
-    EXPECT_NEAR(switchAt().x, 0, 0.5);
-    EXPECT_NEAR(switchAt().y, 100 - 768 / 2.f, 0.5);
+    // It hangs by its edge nearest the screen's: lying down its lower edge stands 100 above the screen's lower edge,
+    // upright its upper edge 100 below the screen's upper edge.
+    const auto switchRect = [] { return Screen::RectOf(*Sight::Find("OpeningSkipToggle")); };
+    EXPECT_NEAR(switchRect().Centre().x, 0, 0.5);
+    EXPECT_NEAR(switchRect().min.y, 100 - 768 / 2.f, 0.5);
     turn({window.y, window.x}, Orientation::Vertical);
     ASSERT_TRUE(Sight::Find("OpeningSkipToggle"));
-    EXPECT_NEAR(switchAt().x, 0, 0.5);
-    EXPECT_NEAR(switchAt().y, 1366 / 2.f - 100, 0.5);
+    EXPECT_NEAR(switchRect().Centre().x, 0, 0.5);
+    EXPECT_NEAR(switchRect().max.y, 1366 / 2.f - 100, 0.5);
     EXPECT_FLOAT_EQ(Sight::Find("OpeningSkipToggle")->scale.x, 1) << "the switch keeps its size upright";
     turn(window, Orientation::Horizontal);
 }
@@ -393,6 +395,35 @@ TEST_F(TileGloryRound, EachReelAndItsLightAreDrawnOverTheReelToTheRight) {
             EXPECT_GT(column.SiblingIndex(), Slot().spotlights[reel + 1]->SiblingIndex()) << "reel " << reel;
         }
     }
+}
+
+// A reel under its spotlight slows evenly to 0.3 of its pace over 0.467 s, and once it has landed its light fades out
+// evenly over half a second.
+TEST_F(TileGloryRound, TheTeasedReelSlowsAndItsLightFadesEvenly) {
+    constexpr double kSlowDown = 0.467;
+    constexpr double kFade = 0.5;
+    Deal("tease");
+    Stake();
+    int reel = -1;
+    WaitUntil("a reel under the spotlight", [&reel] {
+        const auto& lights = Slot().spotlights;
+        const auto lit = std::ranges::find_if(lights, [](const Ref<Node>& light) { return light->ActiveSelf(); });
+        reel = lit == lights.end() ? -1 : static_cast<int>(lit - lights.begin());
+        return reel >= 0;
+    });
+    const Reel& column = Slot().reels->ReelAt(reel);
+    const float from = column.pace;
+    ASSERT_GT(from, 0.5f);
+    const double lit = Time::Now();
+    WaitUntil("half the slow-down", [lit] { return Time::Now() >= lit + kSlowDown / 2; });
+    EXPECT_NEAR(column.pace, from + (0.3 - from) * (Time::Now() - lit) / kSlowDown, 0.03);
+    WaitUntil("the reel to land", [&column] { return !column.IsSpinning(); }, 10);
+    const Node& light = *Slot().spotlights[reel];
+    WaitUntil("the light to fade", [&light] { return light.alpha < 1; });
+    const double landed = Time::Now() - 0.02;
+    WaitUntil("half the fade", [landed] { return Time::Now() >= landed + kFade / 2; });
+    EXPECT_NEAR(light.alpha, 1 - (Time::Now() - landed) / kFade, 0.06);
+    PlayOut();
 }
 
 // A quick stop in the tease takes the shade away at once and puts every reel and scatter back in its place; every
@@ -748,11 +779,19 @@ TEST_F(TileGloryRound, TheGoldReelsGlowFadesOnceTheReelHasTurned) {
     const Node& glow = *Slot().goldGlow;
     PlayUntil("the glow", [&] { return glow.ActiveSelf(); });
     const double shown = Time::Now();
+    // The reel's own spotlight, lit yellow, rising evenly over half a second and fading out evenly likewise.
+    EXPECT_EQ(glow.Get<Image>().sprite, Slot().spotlights.at(2)->Get<Image>().sprite);
+    EXPECT_EQ(glow.color.WithAlpha(1), (Color{1, 1, 0}));
+    WaitUntil("half the glow's rise", [&] { return Time::Now() >= shown + 0.25; });
+    EXPECT_NEAR(glow.alpha, (Time::Now() - shown) / 0.5, 0.06);
     const Node& dragon = *Slot().goldDragon;
     WaitUntil("the gold dragon", [&] { return dragon.ActiveSelf(); }, 5);
     EXPECT_NEAR(Time::Now() - shown, 1, 0.05);
     WaitUntil("the gold dragon to go", [&] { return !dragon.ActiveSelf(); }, 5);
     EXPECT_NEAR(Time::Now() - shown, 1 + 4 / 3.0, 0.05);
+    const double fading = shown + 2.2 + 1;
+    WaitUntil("half the glow's fade", [&] { return Time::Now() >= fading + 0.25; }, 5);
+    EXPECT_NEAR(glow.alpha, 1 - (Time::Now() - fading) / 0.5, 0.06);
     WaitUntil("the glow to go", [&] { return !glow.ActiveSelf(); }, 10);
     EXPECT_NEAR(Time::Now() - shown, 2.2 + 1 + 0.5, 0.05);
     bool again = false;

@@ -152,6 +152,7 @@ DealerDescriptor DescribeVenomFruitDealer() {
         {.name = "respin", .arrange = respin, .fits = Respins},
         {.name = "respin-many", .arrange = respin, .fits = Respins},
         {.name = "respin-none", .arrange = respin, .fits = Respins},
+        {.name = "respin-two", .arrange = Both(Put(ReSpinApple, {1, 4}), Put(Apple, {7})), .fits = Respins},
         {.name = "reverse", .fits = Reverses},
         {.name = "reverse-big-win",
          .fits = [](const Spin& spin) { return Reverses(spin) && spin.Rate() >= kCelebratedRate; },

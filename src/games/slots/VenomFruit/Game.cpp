@@ -698,14 +698,21 @@ private:
         co_await Seconds(kRespinLead);
 
         const Board& final = cards_.second;
+        // The last respin apple becomes an apple and stays. Any respin apple before it spins with the other cells and
+        // takes the server's symbol only with the closing spins: it is not among the apples that come one by one.
         Board now = cards_.board;
-        std::ranges::replace(now, static_cast<int>(ReSpinApple), static_cast<int>(Apple));
+        for (int cell = kGrid.CellCount() - 1; cell >= 0; --cell) {
+            if (now[cell] == ReSpinApple) {
+                now[cell] = Apple;
+                break;
+            }
+        }
         Cells held;
         Cells waiting;
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             if (now[cell] == Apple) {
                 held.push_back(cell);
-            } else if (final.at(cell) == Apple) {
+            } else if (final.at(cell) == Apple && now[cell] != ReSpinApple) {
                 waiting.push_back(cell);
             }
         }

@@ -115,6 +115,39 @@ TEST_F(VenomFruitRound, TheRespinsCellsStopTogetherWhenTheSpinsTimeIsUp) {
     ExpectCreditSettled();
 }
 
+// Of two respin apples only the last becomes an apple and stays; the first spins with the other cells, and comes back
+// as the server's apple only with the closing spins.
+TEST_F(VenomFruitRound, OnlyTheLastRespinAppleStaysThroughTheRespin) {
+    Deal("respin-two");
+    Stake();
+    Node* node = nullptr;
+    WaitUntil(
+        "the respin board",
+        [&] {
+            node = Scenes::FindNode("AppleBoard", true);
+            return node && node->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    HoldBoard& board = node->Get<HoldBoard>();
+    EXPECT_FALSE(board.IsHeld(1));
+    EXPECT_TRUE(board.IsHeld(4));
+    std::vector<int> caught;
+    board.onCaught.Subscribe(board, [&](int cell) { caught.push_back(cell); });
+    bool spun = false;
+    WaitUntil(
+        "the respin's end",
+        [&] {
+            spun = spun || board.reels->ReelAt(1).IsSpinning();
+            return !node->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    EXPECT_TRUE(spun);
+    EXPECT_EQ(std::ranges::count(caught, 1), 0) << "not one of the apples that come one by one";
+    EXPECT_EQ(Slot().reels->mResult.at(1), venom_fruit::Apple) << "the server's apple in the end";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // When each sound of the respin rings, from its first flame going out on.
 class RespinSounds : public Object {
 public:

@@ -3,6 +3,7 @@
 #include "games/slots/classic/History.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Utilities.h"
 #include "slot/kit/HelpPages.h"
 
 namespace gh {
@@ -97,8 +98,10 @@ HistoryLine BoardLine(int key) {
     }
     HistoryLine line{.label = Tr("classic.nine_alike"), .odds = PayText(AwardRate(key))};
     line.icon = SymbolPicture(SymbolsOfAward(key).front());
+    // Nine flowers of mixed kinds and nine insects have pictures of their own, unlike nine of one symbol.
     if (key == 花全盤xAll || key == 昆蟲全盤xAll) {
         line.label = Tr(key == 花全盤xAll ? "wingdancer.all_flowers" : "wingdancer.all_insects");
+        line.icon = key == 花全盤xAll ? "AllFlowers" : "AllInsects";
     }
     return line;
 }
@@ -261,7 +264,9 @@ GameDescriptor DescribeWingdancer() {
             .buildScene = BuildScene,
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<Wingdancer_Song, Wingdancer_Sound>(),
-            .help = Help()};
+            .help = Help(),
+            // Its lobby greets a reader of English or Simplified Chinese.
+            .addToLobby = GiveGreetingInReadersLanguage};
 }
 
 }  // namespace gh

@@ -31,20 +31,21 @@ TEST(WingdancerHistory, ASeriesRoundCountsFromOneAndShowsItsMultiplierUnlessItWi
 
 // Lines, boards, the jackpot before the bonus, and the series won with its multiplier as its odds.
 TEST(WingdancerHistory, TheDetailListsAwardsInTheRecordsOrderWithTheirPicturesAndOdds) {
-    const HistoryRound round =
-        ReadRecord({.result = "1,2,3,4,5,6,7,8,9;4_29_3_7,4_23_3_5,;119_40,123_5,;0_2;0_3;142_0.4;", .bet = "0.1"});
+    const HistoryRound round = ReadRecord(
+        {.result = "1,2,3,4,5,6,7,8,9;4_29_3_7,4_23_3_5,4_109_3_6,;119_40,123_5,;0_2;0_3;142_0.4;", .bet = "0.1"});
     const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
     struct Expected {
         std::string icon, odds;
         std::optional<double> bet, win;
     };
     const std::vector<Expected> table{
-        {"Symbol2", "100", 0.1, 7},   // a full board's key on a line shows the board's picture
-        {"PayLine4", "70", 0.1, 5},   // a line's own key its line
-        {"Symbol2", "40", {}, 40},    // nine flowers
-        {"Symbol1", "5", {}, 5},      // three Wingdancers
-        {"JackpotMark", "-", {}, 3},  // the jackpot comes before the bonus
-        {"BonusItem", "-", {}, 2},   {"Series4Mark", "4", {}, 0.4},  // the series pays its multiplier
+        {"Symbol2", "100", 0.1, 7},    // a full board's key on a line shows the board's picture
+        {"PayLine4", "70", 0.1, 5},    // a line's own key its line
+        {"AllInsects", "15", 0.1, 6},  // nine insects, not nine spiders
+        {"AllFlowers", "40", {}, 40},  // nine flowers, not nine of the first line's flower
+        {"Symbol1", "5", {}, 5},       // three Wingdancers
+        {"JackpotMark", "-", {}, 3},   // the jackpot comes before the bonus
+        {"BonusItem", "-", {}, 2},    {"Series4Mark", "4", {}, 0.4},  // the series pays its multiplier
     };
     ASSERT_EQ(lines.size(), table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {

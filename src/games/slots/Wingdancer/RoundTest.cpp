@@ -1,6 +1,10 @@
+#include "core/notices/Marquees.h"
+#include "core/text/LocalizationManager.h"
 #include "core/ui/Look.h"
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/Wingdancer/Manager.h"
+#include "slot/Utilities.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -98,6 +102,49 @@ TEST_F(WingdancerRound, ASeriesLineShowsItsPayWithoutTheMultiplier) {
     EXPECT_EQ(TextOf("Tag"), ScoreText(pay));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The machine lobby's tip is a greeting drawn from seventeen: the next even entry for a reader of Simplified Chinese,
+// the next odd one for a reader of English, and none in the other languages.
+using WingdancerLobby = ClientTest;
+
+TEST_F(WingdancerLobby, GivesAGreetingInTheReadersLanguageAndNoneInOthers) {
+    SignIn();
+    Tap("Category_Slots");
+    WaitUntil("the machine lobby", [&] {
+        if (Sight::Find("Seat_*") != nullptr) return true;
+        TryTap("Game_Wingdancer");
+        return false;
+    });
+    const Slot_GameHallManager* hall = Scenes::Find<Slot_GameHallManager>();
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(hall->tip) << "the lobby gives its own greeting";
+    std::vector<std::pair<std::string, SystemTextColor>> greetings;
+    for (int index = 0; index < 18; ++index) greetings.emplace_back(fmt::format("tip{}", index), SystemTextColor::None);
+    MarqueeManager::SetGreetings(std::move(greetings));
+    Players().AnnoInfo.BigWinMarqueeFg = true;
+    const TargetLanguage language = Localization().currentLanguage;
+    struct Case {
+        TargetLanguage language;
+        int parity;  // of the entry, -1 for none
+    };
+    for (const Case& each : {Case{TargetLanguage::English, 1}, Case{TargetLanguage::Chinese_Simple, 0},
+                             Case{TargetLanguage::Chinese_Traditional, -1}}) {
+        Localization().currentLanguage = each.language;
+        for (int time = 0; time < 4; ++time) {
+            const std::size_t before = MarqueeManager::Queued().size();
+            hall->tip();
+            if (each.parity < 0) {
+                EXPECT_EQ(MarqueeManager::Queued().size(), before);
+                continue;
+            }
+            ASSERT_EQ(MarqueeManager::Queued().size(), before + 1);
+            const std::string tip = MarqueeManager::Queued().back().chinese->text;
+            EXPECT_EQ(std::stoi(tip.substr(3)) % 2, each.parity) << tip;
+        }
+    }
+    Localization().currentLanguage = language;
+    MarqueeManager::SetGreetings({});
 }
 
 }  // namespace

@@ -90,7 +90,11 @@ Routine DuelBoard::Duel(int winner, int enemyValue, int playerValue) {
     player->Play("Idle");
     enemy->GetNode().alpha = player->GetNode().alpha = 1;
     upBlood->alpha = downBlood->alpha = 0;
-    finalText->SetText("");
+    if (style.keepsFinalText) {
+        finalText->GetNode().SetActive(false);
+    } else {
+        finalText->SetText("");
+    }
     finalWild->SetActive(false);
     frame->SetActive(false);
     upText->SetText(MultiplierText(enemyValue));
@@ -136,6 +140,8 @@ Routine DuelBoard::Duel(int winner, int enemyValue, int playerValue) {
 void DuelBoard::SettleOnWinner(Side pose, int winner) {
     if (pose != Side::Nobody) {
         ShowFinal(winner);
+    } else {
+        ShowFinalAsItIs();
     }
     upText->SetText("");
     downText->SetText("");
@@ -156,20 +162,24 @@ Routine DuelBoard::ShowBlood(Side side) {
 }
 
 void DuelBoard::ShowFinal(int value) {
+    finalText->SetText(MultiplierText(value));
+    ShowFinalAsItIs();
+}
+
+void DuelBoard::ShowFinalAsItIs() {
     finalWild->SetActive(true);
     finalWild->Get<Animator>().Play("Show");
-    finalText->SetText(MultiplierText(value));
+    finalText->GetNode().SetActive(true);
 }
 
 void DuelBoard::FinalDuelWinner(int winner, int enemyValue, int playerValue) {
-    frame->SetActive(true);
+    if (style.frameOnFinal) {
+        frame->SetActive(true);
+    }
     if (winner == 0) {
         return;
     }
     const Side side = PoseOf(winner, enemyValue, playerValue);
-    if (side == Side::Nobody) {
-        return;
-    }
     GetNode().SetActive(true);
     upBlood->alpha = downBlood->alpha = 0;
     upText->SetText("");
@@ -177,13 +187,19 @@ void DuelBoard::FinalDuelWinner(int winner, int enemyValue, int playerValue) {
     if (!cues.finalWin.name.empty()) {
         GameAudio().PlaySound(cues.finalWin);
     }
-    const AudioTag& voice = side == Side::Enemy ? cues.enemyVoice : cues.playerVoice;
-    if (!voice.name.empty()) {
-        GameAudio().PlaySound(voice);
+    if (side != Side::Nobody) {
+        const AudioTag& voice = side == Side::Enemy ? cues.enemyVoice : cues.playerVoice;
+        if (!voice.name.empty()) {
+            GameAudio().PlaySound(voice);
+        }
     }
-    if (!cues.finalGun.name.empty()) {
+    if (!cues.finalGun.name.empty() && (side != Side::Nobody || style.finalGunAlways)) {
         const float after = side == Side::Enemy ? style.enemyFinalGunAfter : style.finalGunAfter;
         running_.push_back(StartRoutine(PlayLater(after, cues.finalGun)));
+    }
+    if (side == Side::Nobody) {
+        ShowFinalAsItIs();
+        return;
     }
     (side == Side::Enemy ? enemy : player)->Play("Win");
     ShowFinal(winner);

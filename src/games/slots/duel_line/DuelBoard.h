@@ -26,6 +26,11 @@ struct DuelStyle {
     bool finalWithPose = false;
     float finalGunAfter = 0.75f;       // the final pose's shot, when the player's side won
     float enemyFinalGunAfter = 0.75f;  // the same when the enemy won
+    bool finalGunAlways = false;       // the final pose's shot also when neither side carries the winner's value
+    bool frameOnFinal = true;          // the final pose lights the reel's frame
+    // A duel hides the last winner's multiplier rather than emptying it, so that a duel that names no winner shows it
+    // again with the wild.
+    bool keepsFinalText = false;
 };
 
 // The sounds of a duel; one left empty is silent.
@@ -75,6 +80,8 @@ private:
     Routine ShowBlood(Side side);
     Routine PlayLater(float seconds, AudioTag sound);
     void ShowFinal(int value);
+    // The wild with whatever the final text holds: a duel whose value is neither side's.
+    void ShowFinalAsItIs();
 
     int reel_ = 0;
     bool winIdle_ = false;

@@ -191,12 +191,18 @@ Node& DuelLineGame::BuildScene(Node& scene) {
                                .winIdleTime = 0,
                                .enemyWinsTies = true,
                                .finalGunAfter = 0.3f,
-                               .enemyFinalGunAfter = 0.3f};
+                               .enemyFinalGunAfter = 0.3f,
+                               .finalGunAlways = true,
+                               .frameOnFinal = false,
+                               .keepsFinalText = true};
                 break;
         }
         SuperWildControllers.emplace_back(board);
     }
     winShow->showsZero = true;
+    // The trigger's presentation brings up the series' total; its spins come with the free game's look.
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime || totalUp_; };
+    freeGamePanel->spinsUp = [](const FreeGameTracker& game) { return game.bonusTime; };
     if (!Is(DuelEdition::ShadowBlade)) {
         freeGamePanel->winShown = [this](const FreeGameTracker& game) -> std::optional<double> {
             return nowshowtotalwin_.value_or(game.bonusWin);

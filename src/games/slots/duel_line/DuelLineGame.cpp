@@ -274,6 +274,8 @@ Outcome DuelLineGame::Evaluate(const Board& board) {
 }
 
 void DuelLineGame::ReelRoll() {
+    CurrentStep = "rollEnd";
+    totalUp_ = false;  // a series' total gives way to the normal win
     duel_.Stop();
     duelPlaying_ = false;
     winShow->HideAmount();
@@ -662,12 +664,8 @@ Routine DuelLineGame::AwardStep() {
                         return true;
                     }
                 }
-                if ((!winShow->AwardEnd || Tapped()) && AnimRunTime > AwardTime) {
-                    // The celebration doesn't outlast its round, so it never stands over the buy button.
-                    CloseBigWin();
-                    return true;
-                }
-                return false;
+                // The celebration stays up after its round until the next spin closes it.
+                return (!winShow->AwardEnd || Tapped()) && AnimRunTime > AwardTime;
         }
         return true;
     });
@@ -802,6 +800,13 @@ Routine DuelLineGame::Present() {
     if (!Is(ShadowBlade)) {
         ShowRoundWinText();
     }
+    if (IsTriggerSpin()) {
+        // The series' total comes up from 0 with the trigger's win.
+        totalUp_ = true;
+        totalCount_.Stop();
+        nowshowtotalwin_.reset();
+        freeGame.bonusWin = 0;
+    }
     if (CheckFreeGame()) {
         UpdateFreeGameTotalWin();
     }
@@ -836,6 +841,7 @@ Routine DuelLineGame::CountFreeGameTotalWin(double from, double seconds) {
 
 void DuelLineGame::FreeLook(bool on) {
     freeGame.bonusTime = on;
+    totalUp_ = false;
     LocalUpdate();
 }
 
@@ -900,8 +906,10 @@ Routine DuelLineGame::EndFreeGame() {
     co_await Seconds(Is(FrontierGulch3) ? 6 : 3);
     banner->Close();
     FreeLook(false);
-    // The free game's total leaves its box for the win figure, where it stays until the next spin.
+    // The free game's total stays in its box, and as the win figure, until the next spin.
+    totalUp_ = true;
     MainUser().SetArtWinCredit(total);
+    LocalUpdate();
     if (Is(ShadowBlade)) {
         co_await Seconds(1);
     }
@@ -947,6 +955,11 @@ Routine DuelLineGame::RunOpening() {
 Routine DuelLineGame::RunDebugOverlay() {
     Node& box = *debugText->GetNode().Parent();
     for (;; co_await NextFrame()) {
+        // The score state writes its clocks for the overlay as it runs; the others leave the last ones standing.
+        if (_S && _S->Is<Slot_State_ScoreAnimation>()) {
+            overlayAwardTime_ = AwardTime;
+            overlayAnimRunTime_ = AnimRunTime;
+        }
         if (!MachineNumberShow::Instance()) {
             box.SetActive(false);
             continue;
@@ -960,10 +973,13 @@ Routine DuelLineGame::RunDebugOverlay() {
     }
 }
 
+// The first line names the reset state, which is the only one to leave itself with the manager. The score state's
+// step carries its clock.
 std::string DuelLineGame::DebugText() const {
-    const State* state = _S ? _S->state() : nullptr;
-    return fmt::format("{}\r\nCurrentStep：{}\r\nAwardTime：{}\r\nAnimRunTime：{:.2f}",
-                       state ? ReadableTypeName(typeid(*state).name()) : "", CurrentStep, AwardTime, AnimRunTime);
+    const bool scoring = _S && _S->Is<Slot_State_ScoreAnimation>();
+    const std::string step = scoring ? fmt::format("{} {:.2f}", CurrentStep, AnimRunTime) : CurrentStep;
+    return fmt::format("{}\r\nCurrentStep：{}\r\nAwardTime：{}\r\nAnimRunTime：{}",
+                       _S ? "FrontierGulch3_State_Reset" : "", step, overlayAwardTime_, overlayAnimRunTime_);
 }
 
 }  // namespace gh::duel_line

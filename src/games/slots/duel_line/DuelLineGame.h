@@ -138,8 +138,10 @@ private:
     std::array<bool, kReels> scatterLineMusic_{};
     float AwardTime = 0;
     std::string CurrentStep;
+    float overlayAwardTime_ = 0, overlayAnimRunTime_ = 0;  // the score state's clocks, as it left them
     // FrontierGulch3's and FrontierGulch3H's free-game total, while it counts up to the series' win.
     std::optional<double> nowshowtotalwin_;
+    bool totalUp_ = false;  // the trigger's presentation has shown the series' total, ahead of the free game's look
     RoutineHandle totalCount_;
 };
 

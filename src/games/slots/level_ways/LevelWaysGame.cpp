@@ -345,7 +345,7 @@ Routine LevelWaysGame::ShowFound(int prize, double amount) {
         Node& coin = board.Item(coins_[index]).GetNode();
         if (picks_[index] == prize) {
             Tweens::PunchScale(coin, {0.25f, 0.25f, 0}, kFoundGlow, 4);
-        } else {
+        } else if (style.dimsOthersWhenFound) {
             board.Dim(coins_[index]);
         }
     }

@@ -57,6 +57,8 @@ struct LocalJackpotStyle {
     std::vector<std::optional<Color>> pickTints{};
     // A prize that the level unlocks jumps once as it lights; off, it only lights.
     bool unlockJumps = true;
+    // Once the prize is found, the picks of the other prizes dim; off, they stay as they are beside its glowing picks.
+    bool dimsOthersWhenFound = true;
 };
 
 // The four prizes in a row, those the level has not unlocked dimmed.

@@ -71,7 +71,6 @@ void BoughtLineGame::DropPurchase() {
     Flags().準備完成 = true;
 }
 
-// While it is held the player can neither leave nor change the bet, and the room asks for no credit.
 void BoughtLineGame::HoldTheSeat(bool held) {
     Round().IgnoreBetCheck = held;
     mBetController->ControlPanelButton(held);
@@ -85,6 +84,9 @@ void BoughtLineGame::Resume() {
     if (!restored || store.IndepGameMode != 1 || store.IndepGameRestRound <= 0) {
         store.IndepGameMode = store.IndepGameThisRound = 0;
         store.IgnoreBetCheck = false;
+        // Nor is a free game taken up: the series' rounds are the only ones of their kind.
+        store.FreeGameAction = false;
+        store.FreeGameRoundTotal = store.FreeGameRound = 0;
         return;
     }
     step_ = resumeBuysAgain ? IndepGameStep::Start : IndepGameStep::Playing;
@@ -142,16 +144,26 @@ void BoughtLineGame::局數計數() {
 }
 
 void BoughtLineGame::EndSeries() {
+    LeaveSeries();
+    BuyAgainOrStop();
+}
+
+void BoughtLineGame::LeaveSeries() {
     step_ = IndepGameStep::None;
     Round().IndepGameMode = 0;
     HoldTheSeat(false);
+    if (!backdropToNextRound) {
+        ChangeBg(false);
+    }
+}
+
+void BoughtLineGame::BuyAgainOrStop() {
     if (UserInterfaceInfo().IsBuyIndepGame && PriceStands()) {
         Buy();
         return;
     }
     // Buying again was asked for but can't be paid, or was not asked for: the series ends auto play.
     UserInterfaceInfo().IsBuyIndepGame = false;
-    ChangeBg(false);
     if (mBetController->NowMode == BetButtonMode::AutoStop) {
         mBetController->PanelButten();
     }

@@ -44,6 +44,9 @@ protected:
     // price shown, though nothing more is taken off the credit; without it, the series goes on at its next spin,
     // which buys nothing.
     bool resumeBuysAgain = false;
+    // The series' backdrop stays after it until the next round starts, or until the next purchase; without it, it
+    // goes as the series ends.
+    bool backdropToNextRound = false;
 
     // --- The edition's own ---
 
@@ -67,16 +70,22 @@ protected:
     void 局數計數() override;
     // After the last spin's show: the series is over, and is bought again if the player asked for that.
     void EndSeries();
+    // The two halves of EndSeries, for an edition that takes them at different times: the series is bought again if
+    // the player asked for that and the price stands, else auto play stops; and, unless it was bought again, the
+    // player may leave and change the bet again.
+    void BuyAgainOrStop();
+    void LeaveSeries();
     // From the series' start to its end.
     void SetStep(IndepGameStep step) { step_ = step; }
     // A series taken up again is opening, before its next spin goes out.
     bool Resuming() const { return resuming_; }
+    // While it is held the player can neither leave nor change the bet, and the room asks for no credit.
+    void HoldTheSeat(bool held);
 
 private:
     void Buy();
     Routine BeginSeries();
     void DropPurchase();
-    void HoldTheSeat(bool held);
 
     IndepGameStep step_ = IndepGameStep::None;
     bool resuming_ = false;

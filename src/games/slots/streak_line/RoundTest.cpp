@@ -81,6 +81,25 @@ TEST_P(PorpoiseLagoonRound, TheWindowOpensOnWhatRunsPastEachReel) {
     }
 }
 
+// The suspense frame round the fourth reel stays up through the reel's stop, until the reel has landed.
+TEST_P(StreakLineRound, TheSuspenseFrameStaysUntilTheFourthReelHasLanded) {
+    constexpr int kHeld = 3;
+    Deal("warning");
+    Stake();
+    bool told = false;
+    bool landed = false;
+    Slot().reels->onToldToStop.Subscribe(Slot(), [&told](int reel) { told = told || reel == kHeld; });
+    Slot().reels->onLanded.Subscribe(Slot(), [&landed](int reel) { landed = landed || reel == kHeld; });
+    WaitUntil("the fourth reel is told to stop", [&told] { return told; });
+    const Node& frame = *Scenes::FindNode("Reel3Hint", true);
+    EXPECT_TRUE(frame.ActiveInHierarchy()) << "told to stop, the reel still runs in suspense";
+    Wait(0.1);
+    EXPECT_TRUE(frame.ActiveInHierarchy());
+    WaitUntil("the fourth reel lands", [&landed] { return landed; });
+    EXPECT_FALSE(frame.ActiveSelf());
+    PlayOut();
+}
+
 // Without auto play a celebration runs 0.4 s short of its time.
 TEST_P(PorpoiseLagoonRound, ACelebrationWithoutAutoPlayIsCutShort) {
     Deal("big-win");

@@ -46,6 +46,8 @@ StreakGame::StreakGame(Twin twin) : twin_(std::move(twin)) {
 void StreakGame::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
+    // The fourth reel's suspense frame goes as the reel reports its stop, not as it is told to stop.
+    reels->hintsUntilLanded = true;
     SlotGame::OnStart();
 }
 

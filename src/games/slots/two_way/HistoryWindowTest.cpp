@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Stores.h"
+#include "tests/support/BuiltKinds.h"
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh::two_way {
@@ -12,9 +13,17 @@ struct Game {
     GameKind kind;
 };
 
+const Game kGames[] = {{"CorsairHoard", GameKind::CorsairHoard}, {"MekongKitchen", GameKind::MekongKitchen}};
+
+// The family builds with either game alone, or with neither.
+bool IsBuilt(const Game& game) {
+    return !BuiltKindsAmong({game.kind}).empty();
+}
+
 class TwoWayHistoryWindow : public HistoryWindowTest, public testing::WithParamInterface<Game> {
 protected:
     void SetUp() override {
+        if (!IsBuilt(GetParam())) GTEST_SKIP() << GetParam().name << " is not built";
         SignIn();
         Enter(GetParam().name);
     }
@@ -28,18 +37,18 @@ TEST_P(TwoWayHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GetParam().kind);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, TwoWayHistoryWindow,
-                         testing::Values(Game{"CorsairHoard", GameKind::CorsairHoard},
-                                         Game{"MekongKitchen", GameKind::MekongKitchen}),
+INSTANTIATE_TEST_SUITE_P(Games, TwoWayHistoryWindow, testing::ValuesIn(kGames),
                          [](const testing::TestParamInfo<Game>& info) { return info.param.name; });
 
-class TwoWayHistoryClosing : public HistoryWindowTest, public testing::WithParamInterface<std::string> {};
+class TwoWayHistoryClosing : public HistoryWindowTest, public testing::WithParamInterface<Game> {};
 
 TEST_P(TwoWayHistoryClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
-    ExpectAQueryOutAsTheWindowClosesKeepsItBusy(GetParam());
+    if (!IsBuilt(GetParam())) GTEST_SKIP() << GetParam().name << " is not built";
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy(GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, TwoWayHistoryClosing, testing::Values("CorsairHoard", "MekongKitchen"));
+INSTANTIATE_TEST_SUITE_P(Games, TwoWayHistoryClosing, testing::ValuesIn(kGames),
+                         [](const testing::TestParamInfo<Game>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace gh::two_way
