@@ -8,6 +8,7 @@
 #include "engine/draw/Screen.h"
 #include "games/history/LobbyRecords.h"
 #include "lobby/MachineNumberShow.h"
+#include "lobby/tool/JackpotFigures.h"
 #include "platform/Preferences.h"
 #include "tests/support/SeatTest.h"
 
@@ -198,6 +199,39 @@ TEST_F(HallMuteTest, SomeHallsMuteOnlyTheirOwnSound) {
 TEST_F(HallMuteTest, OtherHallsMuteEverySoundAndKeepTheChoice) {
     ExpectHallMute(GameKind::LadRegentHoard, false);
 }
+
+// The shared lobby writes each jackpot at the top level, with all of its levels' increments; the halls of some games
+// write the pools as the record has them, and some of those read them in single precision.
+struct HallJackpots {
+    GameKind kind;
+    LobbyFigures figures;
+};
+
+class LobbyJackpotsTest : public MachineLobbyTest, public testing::WithParamInterface<HallJackpots> {};
+
+TEST_P(LobbyJackpotsTest, TheBarWritesThemAsTheGamesHallDoes) {
+    constexpr double kSuper = 20'000'001.37;
+    JPInfo& jackpots = Server().jackpots.info;
+    jackpots.Super = kSuper;
+    jackpots.JPGetLevelCount = 2;
+    const double single = static_cast<float>(kSuper);
+    ASSERT_NE(ScoreText(single), ScoreText(kSuper));
+    const double super = GetParam().figures == LobbyFigures::TopLevel      ? kSuper + 2 * jackpots.SuperBase
+                         : GetParam().figures == LobbyFigures::AsTheyStand ? kSuper
+                                                                           : single;
+    OpenLobby(GetParam().kind);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(super));
+}
+
+INSTANTIATE_TEST_SUITE_P(Halls, LobbyJackpotsTest,
+                         testing::Values(HallJackpots{GameKind::LadRegentHoard, LobbyFigures::TopLevel},
+                                         HallJackpots{GameKind::VRQ_EastwardTrek, LobbyFigures::AsTheyStand},
+                                         HallJackpots{GameKind::MaltPavilion, LobbyFigures::AsTheyStand},
+                                         HallJackpots{GameKind::PorpoiseLagoon, LobbyFigures::AsTheyStand},
+                                         HallJackpots{GameKind::RoadRush, LobbyFigures::AsTheyStandInSinglePrecision},
+                                         HallJackpots{GameKind::VastAzure, LobbyFigures::AsTheyStandInSinglePrecision}),
+                         [](const auto& info) { return std::string(EnumName(info.param.kind)); });
 
 // Its room record has the line limits, and without them no bet could be played.
 TEST_F(MachineLobbyTest, QuiverCubsOwnLobbySeatsWithTheRoomsLineLimits) {

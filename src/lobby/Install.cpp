@@ -11,7 +11,7 @@ void InstallLobby() {
     Scenes::Register(std::string(kSlotLobbyScene),
                      [](Node& scene) { MachineLobby::BuildScene(scene, LobbyRulesOf(Sys().mGameKind)); });
     Scenes::Register(std::string(kArcadeLobbyScene),
-                     [](Node& scene) { MachineLobby::BuildScene(scene, ArcadeLobbyRules()); });
+                     [](Node& scene) { MachineLobby::BuildScene(scene, ArcadeLobbyRules(Sys().mGameKind)); });
     Sys().OnDemoGameLeave.Subscribe(MainPlaneManager::DemoGameLeave);
 }
 

@@ -101,5 +101,26 @@ TEST_F(LobbyTest, JackpotsFollowTheTotalBet) {
     }
 }
 
+// A table's share: nothing, half or the whole, from the two thresholds; some tables read the bet and the thresholds
+// through their texts, where a sum of stakes a hair below a threshold reaches it.
+TEST_F(LobbyTest, TableJackpotsAreThePoolsAtTheShareOfTheBet) {
+    SpRank().HalfJPGetMinBet = 0.3;
+    SpRank().AllJPGetMinBet = 1;
+    SpRank().JPGetLevelCount = 3;
+    SpRank().SuperBase = 100;
+    SpRank().SetCurSuper(80);
+    struct Case {
+        double totalBet;
+        double direct, throughTexts;
+    };
+    const Case cases[] = {{0, 0, 0},   {0.1 + 0.1, 0, 0}, {0.1 + 0.1 + 0.1, 40, 40}, {0.7 + 0.2 + 0.1, 40, 80},
+                          {1, 80, 80}, {250, 80, 80}};
+    for (const Case& at : cases) {
+        MainUser().TotalBet = at.totalBet;
+        EXPECT_EQ(TableJackpots()[0], at.direct) << at.totalBet;
+        EXPECT_EQ(TableJackpots(true)[0], at.throughTexts) << at.totalBet;
+    }
+}
+
 }  // namespace
 }  // namespace gh

@@ -65,8 +65,7 @@ void MachineLobby::BuildScene(Node& scene, LobbyRules rules) {
     lobby.memberInfo_ = MemberPopup::AddTo(scene);
     MainPlaneManager& plane = MainPlaneManager::AddTo(scene, kind, false);
     plane.mutesHallOnly = lobby.rules_.mutesHallOnly;
-    if (JackpotBar* bar = plane.JpAward->Find<JackpotBar>())
-        bar->singlePrecision = lobby.rules_.jackpotsInSinglePrecision;
+    if (auto* bar = plane.JpAward->Find<JackpotBar>()) bar->lobbyFigures = lobby.rules_.jackpots;
 }
 
 MachineLobby::MachineLobby(LobbyRules rules) : rules_(std::move(rules)), kind_(Sys().mGameKind) {}

@@ -18,11 +18,21 @@ constexpr KindSet kHallOnlyMute{GameKind::PorpoiseLagoon, GameKind::QuiverCub,  
 constexpr KindSet kOwnLobbiesInUse{GameKind::VastAzure, GameKind::PorpoiseLagoon, GameKind::QuiverCub,
                                    GameKind::SunnyPoult};
 
+// The halls of their own that write the jackpots as the record has them, and those of them that read the record in
+// single precision.
+constexpr KindSet kJackpotsAsTheyStand{GameKind::VRQ_EastwardTrek, GameKind::MaltPavilion, GameKind::PorpoiseLagoon,
+                                       GameKind::QuiverCub};
+constexpr KindSet kJackpotsInSinglePrecision{GameKind::RoadRush, GameKind::VastAzure, GameKind::LotusLadRisen};
+
+LobbyFigures JackpotsOf(GameKind kind) {
+    if (kJackpotsInSinglePrecision.Contains(kind)) return LobbyFigures::AsTheyStandInSinglePrecision;
+    return kJackpotsAsTheyStand.Contains(kind) ? LobbyFigures::AsTheyStand : LobbyFigures::TopLevel;
+}
+
 LobbyRules WithHallTraits(LobbyRules rules, GameKind kind) {
     rules.mutesHallOnly = kHallOnlyMute.Contains(kind);
     rules.placesJackpotEffects = kind != GameKind::LotusLadRisen;
-    rules.jackpotsInSinglePrecision =
-        kind == GameKind::RoadRush || kind == GameKind::VastAzure || kind == GameKind::LotusLadRisen;
+    rules.jackpots = JackpotsOf(kind);
     return rules;
 }
 
@@ -36,8 +46,10 @@ LobbyRules SlotLobbyRules(GameKind kind) {
     return WithHallTraits({.readJoin = ReadSlotJoin, .history = Quiet(history), .readsJackpotShows = true}, kind);
 }
 
-LobbyRules ArcadeLobbyRules() {
-    return {.readJoin = ReadTableJoin, .history = Quiet(HistoryLayoutOf(GameKind::VRQ_EastwardTrek))};
+LobbyRules ArcadeLobbyRules(GameKind kind) {
+    return {.readJoin = ReadTableJoin,
+            .history = Quiet(HistoryLayoutOf(GameKind::VRQ_EastwardTrek)),
+            .jackpots = JackpotsOf(kind)};
 }
 
 std::optional<LobbyRules> OwnLobbyRules(GameKind kind) {

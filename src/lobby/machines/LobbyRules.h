@@ -5,6 +5,7 @@
 
 #include "lobby/HistoryPage.h"
 #include "lobby/machines/JoinReply.h"
+#include "lobby/tool/JackpotFigures.h"
 
 namespace gh {
 
@@ -18,12 +19,12 @@ struct LobbyRules {
     bool hidesToolsOnLinkLoss = false;  // a plain lobby that also puts the tool plane away when its link goes down
     // Its sound switch turns only the lobby's own sound off and on, and the choice is not kept.
     bool mutesHallOnly = false;
-    bool placesJackpotEffects = true;        // lays the jackpot sparkles out for the game as it opens
-    bool jackpotsInSinglePrecision = false;  // its top bar writes each jackpot as a single-precision number
+    bool placesJackpotEffects = true;                // lays the jackpot sparkles out for the game as it opens
+    LobbyFigures jackpots = LobbyFigures::TopLevel;  // how the tool plane's jackpot bar writes the four
 };
 
 LobbyRules SlotLobbyRules(GameKind kind);
-LobbyRules ArcadeLobbyRules();
+LobbyRules ArcadeLobbyRules(GameKind kind);
 // For the five games that can bring a lobby scene of their own; empty for the others.
 std::optional<LobbyRules> OwnLobbyRules(GameKind kind);
 // The rules of the lobby that the game's players pass through: its own where the game brings one, else the slot's.

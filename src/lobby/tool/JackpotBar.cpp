@@ -6,7 +6,6 @@
 #include "core/SysManager.h"
 #include "core/ui/Look.h"
 #include "engine/draw/Screen.h"
-#include "lobby/tool/JackpotFigures.h"
 
 namespace gh {
 namespace {
@@ -89,11 +88,9 @@ void JackpotBar::FitScreen() {
 void JackpotBar::OnFrame() {
     FitScreen();
     if (taken_) return;
-    const JackpotValues values = MainUser().InGameServer == Place::Seated ? SeatedJackpots() : LobbyJackpots();
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        values_[i]->SetText(
-            ScoreText(singlePrecision ? static_cast<double>(static_cast<float>(values[i])) : values[i]));
-    }
+    const bool seated = MainUser().InGameServer == Place::Seated;
+    const JackpotValues values = seated ? SeatedJackpots() : LobbyJackpots(lobbyFigures);
+    for (std::size_t i = 0; i < values.size(); ++i) values_[i]->SetText(ScoreText(values[i]));
     if (sum_) sum_->SetText(ScoreText(std::accumulate(values.begin(), values.end(), 0.0), kShowAsScore));
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/traits/ToolPlane.h"
 #include "engine/widgets/Text.h"
+#include "lobby/tool/JackpotFigures.h"
 
 namespace gh {
 
@@ -22,8 +23,8 @@ public:
     // other forms). From then on the bar no longer writes them itself.
     std::vector<Ref<Text>> TakeTexts();
 
-    // Each figure is written as the nearest single-precision number, which past 2^24 holds only even whole numbers.
-    bool singlePrecision = false;
+    // What it writes in a machine lobby; at a seat it writes what the player's bet can win.
+    LobbyFigures lobbyFigures = LobbyFigures::TopLevel;
 
     void OnCreate() override;
     void OnFrame() override;

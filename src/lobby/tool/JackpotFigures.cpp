@@ -29,14 +29,20 @@ JackpotValues SeatedJackpots() {
     return Jackpots(JackpotLevel(), share / UserInterfaceInfo().ExchangeRatio);
 }
 
-JackpotValues TableJackpots() {
-    const double bet = MainUser().TotalBet;
-    const double share = bet >= SpRank().AllJPGetMinBet ? 1 : bet >= SpRank().HalfJPGetMinBet ? 0.5 : 0;
+JackpotValues TableJackpots(bool throughTexts) {
+    const auto read = [throughTexts](double value) { return throughTexts ? CorrectionPrecision(value) : value; };
+    const double bet = read(MainUser().TotalBet);
+    const double share = bet >= read(SpRank().AllJPGetMinBet) ? 1 : bet >= read(SpRank().HalfJPGetMinBet) ? 0.5 : 0;
     return Jackpots(0, share);
 }
 
-JackpotValues LobbyJackpots() {
-    return Jackpots(SpRank().JPGetLevelCount, 1);
+JackpotValues LobbyJackpots(LobbyFigures figures) {
+    if (figures == LobbyFigures::TopLevel) return Jackpots(SpRank().JPGetLevelCount, 1);
+    JackpotValues values = Jackpots(0, 1);
+    if (figures == LobbyFigures::AsTheyStandInSinglePrecision) {
+        for (double& value : values) value = static_cast<float>(value);
+    }
+    return values;
 }
 
 bool JackpotWatch::LevelChanged() {

@@ -15,9 +15,17 @@ double JackpotLevel();
 // At the player's level, and halved for a bet too small to win the whole.
 JackpotValues SeatedJackpots();
 // At the lamp-ring tables, which know no levels: the pools whole, halved, or nothing for a bet too small for half.
-JackpotValues TableJackpots();
-// At the top level.
-JackpotValues LobbyJackpots();
+// `throughTexts`: the bet and the thresholds are compared as their 15-digit texts read back, so that a bet that differs
+// from a threshold only beyond those digits counts as equal to it.
+JackpotValues TableJackpots(bool throughTexts = false);
+// How a machine lobby writes the four jackpots.
+enum class LobbyFigures {
+    TopLevel,  // each at the top level: its value and all of its levels' increments
+    // As the jackpot record has them, without increments: the way some games' own halls write them.
+    AsTheyStand,
+    AsTheyStandInSinglePrecision,  // the same, read in single precision: the last digits of a large one are lost
+};
+JackpotValues LobbyJackpots(LobbyFigures figures = LobbyFigures::TopLevel);
 
 // Tells when a change of bet has changed what can be won. It remembers from one game to the next.
 class JackpotWatch : public Shared<JackpotWatch> {

@@ -41,6 +41,7 @@ const lamp24::Lamp24Row& Row() {
         .recordsClockRunsOut = true,
         .recordStarsStacked = true,
         .recordDetailKept = true,
+        .jackpotsByShare = true,
         .soundsEndWithTheirStep = true,
         .cues = {.lampRun = MightyNugget_LampRun,
                  .shootLightStart = MightyNugget_ShootLightStart,

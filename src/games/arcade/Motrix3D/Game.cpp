@@ -49,6 +49,7 @@ const lamp24::Lamp24Row& Row() {
         .recordsClockRunsOut = true,
         .recordStarsStacked = true,
         .recordDetailKept = true,
+        .jackpotsByShare = true,
         .soundsEndWithTheirStep = true,
         .cues = {.lampRun = Motrix3D_LampRun,
                  .shootLightStart = Motrix3D_ShootLightStart,

@@ -76,6 +76,23 @@ TEST_F(QuirkyLemurTest, StakesWaitForTheOddsToBecomeMultipliers) {
     EXPECT_EQ(StakeOn(QL_1_5), 5) << "the room's second unit";
 }
 
+// The jackpots are the pools as they stand at the share that the stake wins: nothing before one, and never a level's
+// increment on top.
+TEST_F(QuirkyLemurTest, TheJackpotsAreWorthTheShareTheStakeWins) {
+    Sit();
+    Wait(0.1);
+    ASSERT_EQ(MainUser().TotalBet, 0);
+    ASSERT_GT(SpRank().HalfJPGetMinBet, 0);
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(0));
+    Press(Key::F5);
+    Wait(0.1);
+    const double bet = MainUser().TotalBet;
+    ASSERT_GE(bet, SpRank().HalfJPGetMinBet);
+    const double share = bet >= SpRank().AllJPGetMinBet ? 1 : 0.5;
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(share * SpRank().Super()));
+    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(share * SpRank().Minor()));
+}
+
 TEST_F(QuirkyLemurTest, RepeatAndAutoFollowTheMultiplierNotThePair) {
     Sit();
     const int low = PairAt(3), high = PairAt(1000);

@@ -94,6 +94,9 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
 
 void AddFoot(Node& scene, QuirkyLemurGM& game) {
     game.mUIManager = TableReadouts::AddTo(scene);
+    game.mUIManager->jackpotsByShare = true;
+    game.mUIManager->shareSparkles = false;
+    game.mUIManager->sharesThroughTexts = true;
     Button& help = look::AddIconButton(game.mUIManager, "HelpButton", "Icon_Help", {-630, -1}, 60, look::Tone::Green);
     help.silent = true;
     help.onClick.Subscribe(game, [] {

@@ -30,6 +30,11 @@ protected:
 
 // Every prize kind ends on the score board with its lamps lit and the spin-award board on its prize, and pays what
 // the server paid; the records of them all read back.
+// The pools as they stand, at the share that the bet wins, and never a level's increment on top.
+TEST_F(RapidoraTest, TheJackpotsAreWorthTheShareTheBetWins) {
+    ExpectJackpotsWorthTheShareTheBetWins();
+}
+
 TEST_F(RapidoraTest, EachPrizeLightsItsLampsAndSettles) {
     Sit();
     const char* kScenarios[] = {"normal", "shoot-light-6", "big-three", "big-four",  "grand",

@@ -183,6 +183,8 @@ void BuildScene(Node& scene) {
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
     game.mArtWinController = Slot_ArtWinController::AddTo(scene, kCelebration);
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, Cue::Rapidora_BetFunction);
+    game.mUIManager->jackpotsByShare = true;
+    game.mUIManager->shareSparkles = false;
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .goldWins = false,

@@ -12,6 +12,7 @@
 #include "games/arcade/lampring/ResultProcessor.h"
 #include "lobby/MainPlaneManager.h"
 #include "rooms/ArcadeRoom.h"
+#include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -308,6 +309,34 @@ TEST_F(Lamp24Test, CorvanesJackpotsAreWorthTheShareItsBetWins) {
     EXPECT_FALSE(game().mUIManager->IsEffect());
     PlayOut();
 }
+
+// MightyNugget's and Motrix's jackpots too are the pools as they stand, at the share that the bet wins: nothing before
+// a stake, and never a level's increment on top.
+class Lamp24Jackpots : public Lamp24Test, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(Lamp24Jackpots, AreThePoolsAtTheShareTheBetWins) {
+    SignIn();
+    Enter(std::string(EnumName(GetParam())));
+    PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+    PlayFor(0.1);
+    ASSERT_EQ(MainUser().TotalBet, 0);
+    ASSERT_GT(SpRank().HalfJPGetMinBet, 0);
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(0));
+    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(0));
+    Stake();
+    PlayFor(0.1);
+    const double bet = MainUser().TotalBet;
+    ASSERT_GE(bet, SpRank().HalfJPGetMinBet);
+    const double share = bet >= SpRank().AllJPGetMinBet ? 1 : 0.5;
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(share * SpRank().Super()));
+    EXPECT_EQ(TextOf("MajorJackpot"), ScoreText(share * SpRank().Major()));
+    PlayOut();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lamps, Lamp24Jackpots,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24Jackpots);
 
 // Corvane's wait for the next bet time writes 0 on the bet clock.
 TEST_F(Lamp24Test, CorvanesWaitWritesNoSecondsOnTheClock) {

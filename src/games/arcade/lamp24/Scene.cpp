@@ -191,6 +191,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, game.row.cues.button);
     game.mUIManager->jackpotsByShare = row.jackpotsByShare;
     game.mUIManager->shareSparkles = false;
+    game.mUIManager->sharesThroughTexts = true;
     if (row.slidesBetPanel) {
         game.mBetPlaneController->AddSlide(*game.mUIManager, kSlideButton, row.cues.button, [&row](bool open) {
             if (row.upperPlane) UpPlaneControl(open, row.kind, *row.upperPlane, true);

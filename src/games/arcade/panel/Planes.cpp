@@ -151,7 +151,7 @@ void TableReadouts::OnFrame() {
         if (bar == nullptr) return;
         jackpots_ = bar->TakeTexts();
     }
-    const JackpotValues values = TableJackpots();
+    const JackpotValues values = TableJackpots(sharesThroughTexts);
     for (std::size_t index = 0; index < std::min(values.size(), jackpots_.size()); ++index) {
         jackpots_[index]->SetText(ScoreText(values[index]));
     }

@@ -42,6 +42,8 @@ public:
     // With `jackpotsByShare`: a change of share is announced with the system's jackpot sparkles. Off, the amounts
     // only change.
     bool shareSparkles = true;
+    // With `jackpotsByShare`: the bet and the thresholds are compared as their 15-digit texts read back.
+    bool sharesThroughTexts = false;
 
     // In money.
     double ShownCredit() const;
