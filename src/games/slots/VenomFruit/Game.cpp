@@ -488,10 +488,14 @@ private:
     // An apple card turns up on its cell a moment after the reel stops, and a scatter settles with rings, unless the
     // reels stop all at once by turbo; either is then drawn over its neighbours, the scatter in turbo too. Each scatter
     // that comes up so rings one note higher than the last, unless the spin was cut short. A cell that lands on
-    // anything else goes back among them, as does a scatter that the reels bring back in the reverse game.
+    // anything else goes back among them, as does a scatter that the reels bring back in the reverse game. A reel that
+    // lands backwards raises its apples as it stops, before their cards turn up, and only the plain apples.
     void ComeUp(int cell) {
         const int symbol = reels->mResult.at(cell);
-        if (IsApple(symbol)) {
+        if (reversing_ && symbol == Apple) {
+            RaiseApple(reels->Front(cell), kGrid.RowOf(cell));
+        }
+        if (IsApple(symbol) && !(reversing_ && symbol != Apple)) {
             After(symbol == Apple ? kAppleComesUp : kRespinAppleComesUp, [this, cell, symbol] {
                 if (reels->mResult.at(cell) == symbol) {
                     RaiseApple(reels->Front(cell), kGrid.RowOf(cell));

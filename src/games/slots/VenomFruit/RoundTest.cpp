@@ -263,6 +263,41 @@ TEST_F(VenomFruitRound, TheReelsThatTurnBackLandOnTheReverseGamesEndAlone) {
     ExpectCreditSettled();
 }
 
+// A reel that lands backwards raises its apples over their neighbours as it stops, a multiplier of 1 too, before
+// their cards turn up.
+TEST_F(VenomFruitRound, TheReelsThatTurnBackRaiseTheirApplesAsTheyStop) {
+    using namespace venom_fruit;
+    const auto raised = [](int cell) {
+        const Canvas* canvas = Slot().reels->Front(cell).GetNode().Find<Canvas>();
+        return canvas && canvas->overrideSorting;
+    };
+    int apples = 0;
+    for (int round = 0; round < 8 && apples == 0; ++round) {
+        Deal("reverse");
+        Stake();
+        SoundPlays plays;
+        WaitUntil("the reels turning back", [&] { return plays.Of("VenomFruit_ReverseGame_Start") > 0; }, kGameTimeout);
+        int landed = 0;
+        WaitUntil(
+            "the second board",
+            [&] {
+                for (; landed < plays.Of("VenomFruit_ReverseGame_End"); ++landed) {
+                    for (const int cell : kGrid.CellsOf(landed)) {
+                        if (Slot().reels->mResult.at(cell) == Apple) {
+                            ++apples;
+                            EXPECT_TRUE(raised(cell)) << "as reel " << landed << " stops, cell " << cell;
+                        }
+                    }
+                }
+                return landed == kGrid.Reels();
+            },
+            kGameTimeout);
+        PlayOut();
+    }
+    EXPECT_GT(apples, 0) << "no second board brought an apple";
+    ExpectCreditSettled();
+}
+
 // A reverse game's round counts its win up and ends without a celebration, even one of many times the bet.
 TEST_F(VenomFruitRound, AReverseGamesRoundIsNotCelebrated) {
     Deal("reverse-big-win");
