@@ -298,6 +298,26 @@ TEST_F(VenomFruitRound, TheReelsThatTurnBackRaiseTheirApplesAsTheyStop) {
     ExpectCreditSettled();
 }
 
+// A free game's end brings its big win with the coins' sounds, over the end panel, and takes it away 3.9 s later; the
+// panel stands 6.3 s.
+TEST_F(VenomFruitRound, AFreeGamesBigWinGoesBeforeItsEndPanel) {
+    const Node& bigWin = *Scenes::FindNode("FreeGameBigWin", true);
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    WaitUntil("the end", [&] { return plays.Of("VenomFruit_MoneySoundBGM") > 0; }, kGameTimeout);
+    const double start = Time::Now();
+    EXPECT_TRUE(bigWin.ActiveInHierarchy());
+    EXPECT_EQ(plays.Of("VenomFruit_GetApplePrize02"), 1);
+    WaitUntil("the big win's end", [&] { return !bigWin.ActiveInHierarchy(); }, 10);
+    EXPECT_NEAR(Time::Now() - start, 3.9, 0.1);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    WaitUntil("the panel's end", [] { return !Slot().banner->IsOpen(); }, 10);
+    EXPECT_NEAR(Time::Now() - start, 6.3, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A reverse game's round counts its win up and ends without a celebration, even one of many times the bet.
 TEST_F(VenomFruitRound, AReverseGamesRoundIsNotCelebrated) {
     Deal("reverse-big-win");
