@@ -263,6 +263,31 @@ TEST_F(VenomFruitRound, TheReelsThatTurnBackLandOnTheReverseGamesEndAlone) {
     ExpectCreditSettled();
 }
 
+// The reels turn back one after another a fifth of a second apart at a twenty-fifth of their pace, and gather pace
+// by 6 % of it every fifth of a second, sixteen times, to their full pace.
+TEST_F(VenomFruitRound, TheReelsTurnBackSlowlyAndEverFaster) {
+    Deal("reverse");
+    Stake();
+    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+    const float full = Slot().reels->ReelAt(0).speed;
+    const auto pace = [&](int reel) { return Slot().reels->ReelAt(reel).speed / full; };
+    WaitUntil("the turn", [] { return Slot().reels->ReelAt(0).backwards; }, kGameTimeout);
+    const double turned = Time::Now();
+    EXPECT_NEAR(pace(0), 0.04f, 1e-4);
+    Wait(0.1);
+    EXPECT_FALSE(Slot().reels->ReelAt(1).backwards) << "the next reel a fifth of a second later";
+    WaitUntil("the last reel's turn", [] { return Slot().reels->ReelAt(4).backwards; }, 2);
+    EXPECT_NEAR(Time::Now() - turned, 0.8, 0.05);
+    Wait(0.2 * 10 + 0.1);  // ten steps after the last reel has turned
+    for (int reel = 0; reel < 5; ++reel) {
+        EXPECT_NEAR(pace(reel), 0.64f, 1e-3) << "reel " << reel;
+    }
+    Wait(0.2 * 6);
+    EXPECT_NEAR(pace(4), 1, 1e-3);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A reel that lands backwards raises its apples over their neighbours as it stops, a multiplier of 1 too, before
 // their cards turn up.
 TEST_F(VenomFruitRound, TheReelsThatTurnBackRaiseTheirApplesAsTheyStop) {
