@@ -2,6 +2,7 @@
 // chain from the left; a respin apple holds the apples and spins the other cells under three flames; a reverse game
 // spins the reels back to a second board; scatters open free games, which can also be bought.
 #include "base/Numbers.h"
+#include "engine/Engine.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Particles.h"
 #include "engine/motion/Skeleton.h"
@@ -17,6 +18,7 @@
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/LampRow.h"
+#include "slot/kit/SlotLayers.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh {
@@ -54,6 +56,7 @@ constexpr float kFreeGameIntro = 1.9f;  // the announcement of a bought game wit
 constexpr float kScattersCall = 1;      // the scatters' announcement of the free games, after their round's wins
 constexpr float kScattersCallFor = 4;
 constexpr float kEndPanel = 6.3f;
+constexpr float kFreeGameBigWin = 3.9f;  // over the end panel, from its start
 constexpr float kBoughtEndPanel = 4;
 constexpr float kEndPanelSound = 1;
 constexpr float kRebuyAfter = 5;
@@ -308,6 +311,25 @@ public:
             {.count = kFlames, .off = "FlameOut", .on = "Flame", .size = {48, 48}, .pitch = kFlamePitch});
         respin_->SetActive(false);
         GameHistory::AddTo(scene, {.read = ReadRecord, .snapping = true});
+
+        // A free game's big win: gold apples rain over its end panel.
+        Node& bigWin = AddCanvas(scene, "FreeGameBigWin", SortingLayer::Default, kBannerOrder + 1);
+        Node& coins = AddNode(bigWin, "Coins", {0, kLandscapeSize.y / 2 + 20});
+        coins.Add<Particles>(ParticleStyle{.sprite = "Coin",
+                                           .rate = 24,
+                                           .burst = 12,
+                                           .loops = true,
+                                           .life = {1.6f, 2.4f},
+                                           .speed = {120, 260},
+                                           .direction = {250, 290},
+                                           .area = {kLandscapeSize.x, 20},
+                                           .size = {36, 64},
+                                           .spin = {-180, 180},
+                                           .gravity = 260,
+                                           .color = kWhite});
+        freeGameBigWin_ = bigWin.Add<Skeleton>();
+        freeGameBigWin_->Add(Clip("hit", kFreeGameBigWin).FadeIn());
+        bigWin.SetActive(false);
     }
 
     void OnCreate() override {
@@ -488,10 +510,14 @@ private:
     // An apple card turns up on its cell a moment after the reel stops, and a scatter settles with rings, unless the
     // reels stop all at once by turbo; either is then drawn over its neighbours, the scatter in turbo too. Each scatter
     // that comes up so rings one note higher than the last, unless the spin was cut short. A cell that lands on
-    // anything else goes back among them, as does a scatter that the reels bring back in the reverse game.
+    // anything else goes back among them, as does a scatter that the reels bring back in the reverse game. A reel that
+    // lands backwards raises its apples as it stops, before their cards turn up, and only the plain apples.
     void ComeUp(int cell) {
         const int symbol = reels->mResult.at(cell);
-        if (IsApple(symbol)) {
+        if (reversing_ && symbol == Apple) {
+            RaiseApple(reels->Front(cell), kGrid.RowOf(cell));
+        }
+        if (IsApple(symbol) && !(reversing_ && symbol != Apple)) {
             After(symbol == Apple ? kAppleComesUp : kRespinAppleComesUp, [this, cell, symbol] {
                 if (reels->mResult.at(cell) == symbol) {
                     RaiseApple(reels->Front(cell), kGrid.RowOf(cell));
@@ -898,9 +924,19 @@ private:
         GameAudio().PlaySound(VenomFruit_MoneySound);
         GameAudio().PlaySound(VenomFruit_MoneySoundBGM);
         GameAudio().PlaySound(VenomFruit_GetApplePrize02);
+        StartRoutine(PlayFreeGameBigWin());
         StartRoutine(PlayAfter(kEndPanelSound, VenomFruit_FreeGameEnd));
         Routine panel = banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), kEndPanel);
         co_await panel;
+    }
+
+    // The big win stands over the panel for less than the panel does.
+    Routine PlayFreeGameBigWin() {
+        Node& bigWin = freeGameBigWin_->GetNode();
+        bigWin.SetActive(true);
+        freeGameBigWin_->SetAnimation(0, "hit", false);
+        co_await Seconds(kFreeGameBigWin);
+        bigWin.SetActive(false);
     }
 
     // The total counts up to what the game has won.
@@ -1008,6 +1044,7 @@ private:
     Ref<HoldBoard> respinBoard_;
     Ref<LampRow> flames_;
     Ref<Skeleton> outline_;
+    Ref<Skeleton> freeGameBigWin_;
     Ref<Node> stage_;
     RoundCards cards_;
     Award award_;

@@ -263,6 +263,86 @@ TEST_F(VenomFruitRound, TheReelsThatTurnBackLandOnTheReverseGamesEndAlone) {
     ExpectCreditSettled();
 }
 
+// The reels turn back one after another a fifth of a second apart at a twenty-fifth of their pace, and gather pace
+// by 6 % of it every fifth of a second, sixteen times, to their full pace.
+TEST_F(VenomFruitRound, TheReelsTurnBackSlowlyAndEverFaster) {
+    Deal("reverse");
+    Stake();
+    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+    const float full = Slot().reels->ReelAt(0).speed;
+    const auto pace = [&](int reel) { return Slot().reels->ReelAt(reel).speed / full; };
+    WaitUntil("the turn", [] { return Slot().reels->ReelAt(0).backwards; }, kGameTimeout);
+    const double turned = Time::Now();
+    EXPECT_NEAR(pace(0), 0.04f, 1e-4);
+    Wait(0.1);
+    EXPECT_FALSE(Slot().reels->ReelAt(1).backwards) << "the next reel a fifth of a second later";
+    WaitUntil("the last reel's turn", [] { return Slot().reels->ReelAt(4).backwards; }, 2);
+    EXPECT_NEAR(Time::Now() - turned, 0.8, 0.05);
+    Wait(0.2 * 10 + 0.1);  // ten steps after the last reel has turned
+    for (int reel = 0; reel < 5; ++reel) {
+        EXPECT_NEAR(pace(reel), 0.64f, 1e-3) << "reel " << reel;
+    }
+    Wait(0.2 * 6);
+    EXPECT_NEAR(pace(4), 1, 1e-3);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A reel that lands backwards raises its apples over their neighbours as it stops, a multiplier of 1 too, before
+// their cards turn up.
+TEST_F(VenomFruitRound, TheReelsThatTurnBackRaiseTheirApplesAsTheyStop) {
+    using namespace venom_fruit;
+    const auto raised = [](int cell) {
+        const Canvas* canvas = Slot().reels->Front(cell).GetNode().Find<Canvas>();
+        return canvas && canvas->overrideSorting;
+    };
+    int apples = 0;
+    for (int round = 0; round < 8 && apples == 0; ++round) {
+        Deal("reverse");
+        Stake();
+        SoundPlays plays;
+        WaitUntil("the reels turning back", [&] { return plays.Of("VenomFruit_ReverseGame_Start") > 0; }, kGameTimeout);
+        int landed = 0;
+        WaitUntil(
+            "the second board",
+            [&] {
+                for (; landed < plays.Of("VenomFruit_ReverseGame_End"); ++landed) {
+                    for (const int cell : kGrid.CellsOf(landed)) {
+                        if (Slot().reels->mResult.at(cell) == Apple) {
+                            ++apples;
+                            EXPECT_TRUE(raised(cell)) << "as reel " << landed << " stops, cell " << cell;
+                        }
+                    }
+                }
+                return landed == kGrid.Reels();
+            },
+            kGameTimeout);
+        PlayOut();
+    }
+    EXPECT_GT(apples, 0) << "no second board brought an apple";
+    ExpectCreditSettled();
+}
+
+// A free game's end brings its big win with the coins' sounds, over the end panel, and takes it away 3.9 s later; the
+// panel stands 6.3 s.
+TEST_F(VenomFruitRound, AFreeGamesBigWinGoesBeforeItsEndPanel) {
+    const Node& bigWin = *Scenes::FindNode("FreeGameBigWin", true);
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    WaitUntil("the end", [&] { return plays.Of("VenomFruit_MoneySoundBGM") > 0; }, kGameTimeout);
+    const double start = Time::Now();
+    EXPECT_TRUE(bigWin.ActiveInHierarchy());
+    EXPECT_EQ(plays.Of("VenomFruit_GetApplePrize02"), 1);
+    WaitUntil("the big win's end", [&] { return !bigWin.ActiveInHierarchy(); }, 10);
+    EXPECT_NEAR(Time::Now() - start, 3.9, 0.1);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    WaitUntil("the panel's end", [] { return !Slot().banner->IsOpen(); }, 10);
+    EXPECT_NEAR(Time::Now() - start, 6.3, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A reverse game's round counts its win up and ends without a celebration, even one of many times the bet.
 TEST_F(VenomFruitRound, AReverseGamesRoundIsNotCelebrated) {
     Deal("reverse-big-win");
