@@ -4,7 +4,6 @@
 
 #include "core/Stores.h"
 #include "engine/widgets/ScrollView.h"
-#include "tests/support/BuiltKinds.h"
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh {
@@ -28,27 +27,7 @@ constexpr Window kWindows[] = {
     {GameKind::TimberFiesta, true},
 };
 
-std::vector<Window> Built() {
-    std::vector<Window> built;
-    for (const Window& window : kWindows) {
-        if (!BuiltKindsAmong({window.game}).empty()) built.push_back(window);
-    }
-    return built;
-}
-
-std::string Named(const testing::TestParamInfo<Window>& info) {
-    return std::string(EnumName(info.param.game));
-}
-
-class BetRecordWindow : public HistoryWindowTest, public testing::WithParamInterface<Window> {
-protected:
-    void SetUp() override {
-        SignIn();
-        Enter(std::string(EnumName(GetParam().game)));
-    }
-    static int Rows() { return Scenes::Find<GameHistory>(true)->RowCount(); }
-    UserAccountData Asked() { return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata; }
-};
+using BetRecordWindow = GameRecordWindowTest<Window>;
 
 TEST_P(BetRecordWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
@@ -122,7 +101,8 @@ TEST_P(BetRecordWindow, RowsPagesAndMarksStandAsTheGameHasThem) {
     EXPECT_EQ(TextOf("HistoryPageText"), GetParam().pageTextAtOnce ? "2/3" : "1/3");
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, BetRecordWindow, testing::ValuesIn(Built()), Named);
+INSTANTIATE_TEST_SUITE_P(Games, BetRecordWindow, testing::ValuesIn(BetRecordWindow::Built(kWindows)),
+                         BetRecordWindow::Named);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BetRecordWindow);
 
 class BetRecordWindowClosing : public HistoryWindowTest, public testing::WithParamInterface<Window> {};
@@ -154,7 +134,8 @@ TEST_P(BetRecordWindowClosing, AQueryOutAsTheWindowClosesIsWaitedOutAsTheGameDoe
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, BetRecordWindowClosing, testing::ValuesIn(Built()), Named);
+INSTANTIATE_TEST_SUITE_P(Games, BetRecordWindowClosing, testing::ValuesIn(BetRecordWindow::Built(kWindows)),
+                         BetRecordWindow::Named);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BetRecordWindowClosing);
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "core/Stores.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/ScrollView.h"
-#include "tests/support/BuiltKinds.h"
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh {
@@ -42,27 +41,7 @@ constexpr Window kWindows[] = {
     {GameKind::MoonlitSpecter, Closing::KeepsBusy, 55},
 };
 
-std::vector<Window> Built() {
-    std::vector<Window> built;
-    for (const Window& window : kWindows) {
-        if (!BuiltKindsAmong({window.game}).empty()) built.push_back(window);
-    }
-    return built;
-}
-
-std::string Named(const testing::TestParamInfo<Window>& info) {
-    return std::string(EnumName(info.param.game));
-}
-
-class LineSlotRecordWindow : public HistoryWindowTest, public testing::WithParamInterface<Window> {
-protected:
-    void SetUp() override {
-        SignIn();
-        Enter(std::string(EnumName(GetParam().game)));
-    }
-    static int Rows() { return Scenes::Find<GameHistory>(true)->RowCount(); }
-    UserAccountData Asked() { return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata; }
-};
+using LineSlotRecordWindow = GameRecordWindowTest<Window>;
 
 // The list is as long as the reply's rows less what it takes off for the record held back.
 TEST_P(LineSlotRecordWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
@@ -146,7 +125,8 @@ TEST_P(LineSlotRecordWindow, APlainListHasNoMarksAndNoGoldenWins) {
     EXPECT_EQ(WaitFor("HistoryRow0/win").color, WaitFor("HistoryRow0/bet").color);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, LineSlotRecordWindow, testing::ValuesIn(Built()), Named);
+INSTANTIATE_TEST_SUITE_P(Games, LineSlotRecordWindow, testing::ValuesIn(LineSlotRecordWindow::Built(kWindows)),
+                         LineSlotRecordWindow::Named);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LineSlotRecordWindow);
 
 class LineSlotRecordWindowClosing : public HistoryWindowTest, public testing::WithParamInterface<Window> {};
@@ -182,7 +162,8 @@ TEST_P(LineSlotRecordWindowClosing, AQueryOutAsTheWindowClosesIsWaitedOutAsTheGa
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, LineSlotRecordWindowClosing, testing::ValuesIn(Built()), Named);
+INSTANTIATE_TEST_SUITE_P(Games, LineSlotRecordWindowClosing, testing::ValuesIn(LineSlotRecordWindow::Built(kWindows)),
+                         LineSlotRecordWindow::Named);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LineSlotRecordWindowClosing);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "games/history/GameHistory.h"
 #include "lobby/HistoryPage.h"
 #include "net/SocketController.h"
+#include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -208,6 +209,32 @@ protected:
         Wait(0.2);
         EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 1);
     }
+};
+
+// A records-window test run for each built game of a table of windows, each naming its `game`: the test opens with the
+// player signed in and seated at that game.
+template <typename Window>
+class GameRecordWindowTest : public HistoryWindowTest, public testing::WithParamInterface<Window> {
+public:
+    template <std::size_t N>
+    static std::vector<Window> Built(const Window (&windows)[N]) {
+        std::vector<Window> built;
+        for (const Window& window : windows) {
+            if (!BuiltKindsAmong({window.game}).empty()) built.push_back(window);
+        }
+        return built;
+    }
+    static std::string Named(const testing::TestParamInfo<Window>& info) {
+        return std::string(EnumName(info.param.game));
+    }
+
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(std::string(EnumName(this->GetParam().game)));
+    }
+    static int Rows() { return Scenes::Find<GameHistory>(true)->RowCount(); }
+    UserAccountData Asked() { return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata; }
 };
 
 }  // namespace gh
