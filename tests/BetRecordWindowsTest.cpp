@@ -43,23 +43,7 @@ TEST_P(BetRecordWindow, OpeningAndClosingStartAgainFromToday) {
 
 // A page size chosen while a query is out is the one its reply is drawn at, and the pages then turn at it.
 TEST_P(BetRecordWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
-    Records(GetParam().game, 120);
-    OpenTheRecords();
-    Tap("HistoryPageSize");
-    Tap("Option1");
-    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    const UserAccountData asked = Asked();
-    ASSERT_EQ(asked.DataUnitNum, 100);
-    Tap("HistoryPageSize");
-    Tap("Option0");
-    SocketController::GetUserAccount(MainUser().UniquelID, asked.StartTime, asked.EndTime, 1, 100);
-    Wait(0.2);
-    EXPECT_EQ(Rows(), 50);
-    Tap("HistoryNextButton");
-    Wait(0.2);
-    EXPECT_EQ(Asked().CurrentPage, 2) << "the page turns, and does not start again";
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam().game);
 }
 
 // The rows stand as far apart as the game has them, and a page turn writes its number when the game does. The marks
@@ -112,26 +96,7 @@ class BetRecordWindowClosing : public HistoryWindowTest, public testing::WithPar
 TEST_P(BetRecordWindowClosing, AQueryOutAsTheWindowClosesIsWaitedOutAsTheGameDoes) {
     const std::string game(EnumName(GetParam().game));
     if (GetParam().busyThroughClosing) return ExpectAQueryOutAsTheWindowClosesKeepsItBusy(game);
-    SignIn();
-    Enter(game);
-    Records(GetParam().game, 3);
-    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
-    OpenTheRecords();
-    Tap("HistorySearchButton");
-    Wait(2);
-    Tap("HistoryCloseButton");
-    EXPECT_FALSE(HistoryPage::Get().SearchType) << "closing frees the search";
-    EXPECT_FALSE(Sys().IsLoadTipShown());
-    Wait(4);
-    OpenTheRecords();
-    Wait(2.5);
-    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
-    Wait(0.7);
-    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy)) << "the query's time is out";
-    Tap(Vec2{0, 0});
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GetParam().game, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BetRecordWindowClosing, testing::ValuesIn(BetRecordWindow::Built(kWindows)),

@@ -79,25 +79,7 @@ TEST_P(LineSlotRecordWindow, TheCloseButtonStartsTheListAgain) {
 // A page size chosen while a query is out is the one its reply is drawn at, and the pages then turn at it; the rows
 // stand the game's row height apart.
 TEST_P(LineSlotRecordWindow, AReplyIsDrawnAtThePageSizeChosenAsItComesInTheGamesRows) {
-    Records(GetParam().game, 120);
-    OpenTheRecords();
-    Tap("HistoryPageSize");
-    Tap("Option1");
-    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    const UserAccountData asked = Asked();
-    ASSERT_EQ(asked.DataUnitNum, 100);
-    Tap("HistoryPageSize");
-    Tap("Option0");
-    SocketController::GetUserAccount(MainUser().UniquelID, asked.StartTime, asked.EndTime, 1, 100);
-    Wait(0.2);
-    EXPECT_EQ(Rows(), 50);
-    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y,
-                    GetParam().rowHeight);
-    Tap("HistoryNextButton");
-    Wait(0.2);
-    EXPECT_EQ(Asked().CurrentPage, 2) << "the page turns, and does not start again";
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam().game, GetParam().rowHeight);
 }
 
 // Neither the first list nor one after a former list shows a mark, at the top or scrolled down; a win is as white as
@@ -136,30 +118,7 @@ class LineSlotRecordWindowClosing : public HistoryWindowTest, public testing::Wi
 TEST_P(LineSlotRecordWindowClosing, AQueryOutAsTheWindowClosesIsWaitedOutAsTheGameDoes) {
     const std::string game(EnumName(GetParam().game));
     if (GetParam().closing == Closing::KeepsBusy) return ExpectAQueryOutAsTheWindowClosesKeepsItBusy(game);
-    SignIn();
-    Enter(game);
-    Records(GetParam().game, 3);
-    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
-    OpenTheRecords();
-    Tap("HistorySearchButton");
-    Wait(2);
-    Tap("HistoryCloseButton");
-    EXPECT_FALSE(HistoryPage::Get().SearchType) << "closing frees the search";
-    EXPECT_FALSE(Sys().IsLoadTipShown());
-    Wait(4);
-    OpenTheRecords();
-    Wait(2.5);
-    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
-    Wait(0.7);
-    if (GetParam().closing == Closing::RunsOn) {
-        EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy)) << "the query's time is out";
-        Tap(Vec2{0, 0});
-    } else {
-        EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
-    }
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GetParam().game, GetParam().closing == Closing::RunsOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, LineSlotRecordWindowClosing, testing::ValuesIn(LineSlotRecordWindow::Built(kWindows)),

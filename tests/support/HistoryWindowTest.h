@@ -74,6 +74,64 @@ protected:
         EXPECT_EQ(TextOf("HistoryPageText"), "2/3") << "a page without records leaves the text";
     }
 
+    // A page size chosen while a query is out is the one its reply is drawn at, and the pages then turn at it. With a
+    // `rowHeight`, the rows stand that far apart.
+    void ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind game, float rowHeight = 0) {
+        const auto asked = [this] {
+            return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+        };
+        Records(game, 120);
+        OpenTheRecords();
+        Tap("HistoryPageSize");
+        Tap("Option1");
+        Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        const UserAccountData first = asked();
+        ASSERT_EQ(first.DataUnitNum, 100);
+        Tap("HistoryPageSize");
+        Tap("Option0");
+        SocketController::GetUserAccount(MainUser().UniquelID, first.StartTime, first.EndTime, 1, 100);
+        Wait(0.2);
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+        if (rowHeight > 0) {
+            EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y,
+                            rowHeight);
+        }
+        Tap("HistoryNextButton");
+        Wait(0.2);
+        EXPECT_EQ(asked().CurrentPage, 2) << "the page turns, and does not start again";
+    }
+
+    // Closed while a query is out, the window frees the search at once; opened again, the query's clock runs on and
+    // the busy tip comes when it is out, or, where `clockRunsOn` is false, the query is forgotten.
+    void ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind game, bool clockRunsOn) {
+        SignIn();
+        Enter(std::string(EnumName(game)));
+        Records(game, 3);
+        Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(2);
+        Tap("HistoryCloseButton");
+        EXPECT_FALSE(HistoryPage::Get().SearchType) << "closing frees the search";
+        EXPECT_FALSE(Sys().IsLoadTipShown());
+        Wait(4);
+        OpenTheRecords();
+        Wait(2.5);
+        EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+        Wait(0.7);
+        if (clockRunsOn) {
+            EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy)) << "the query's time is out";
+            Tap(Vec2{0, 0});
+        } else {
+            EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+        }
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
+    }
+
     // Copies of a record that no game reads, numbered from 1 for the newest: each has a row all the same.
     std::vector<UserGameAccountData>& Records(GameKind game, int count) {
         std::vector<UserGameAccountData>& records = Server().account().history[game];
@@ -234,7 +292,6 @@ protected:
         Enter(std::string(EnumName(this->GetParam().game)));
     }
     static int Rows() { return Scenes::Find<GameHistory>(true)->RowCount(); }
-    UserAccountData Asked() { return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata; }
 };
 
 }  // namespace gh

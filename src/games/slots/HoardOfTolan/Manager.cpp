@@ -48,26 +48,6 @@ Board FirstBoard() {
 
 namespace {
 
-// Lying down, the title hangs from the top edge and the enter button stands on the bottom one; upright, both are placed
-// from the middle. The title's box is narrow enough for the upright scale to keep it on the screen.
-void LayOutInformation(InformationPanelCtrl& panel, bool portrait) {
-    constexpr Vec2 kTitleBox{210, 84};
-    constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kMiddle{0.5f, 0.5f};
-    Node& title = panel.titleImage->GetNode();
-    title.anchors = Anchors::At(portrait ? kMiddle : kTop);
-    title.pivot = portrait ? kMiddle : kTop;
-    title.size = kTitleBox;
-    title.position = portrait ? Vec2(0, 600) : Vec2(0, -15);
-    title.SetScale(portrait ? 3.5f : 1.5f);
-    Node& enter = panel.btn_enter->GetNode();
-    enter.anchors = Anchors::At(portrait ? kMiddle : kBottom);
-    enter.pivot = portrait ? kMiddle : kBottom;
-    enter.position = portrait ? Vec2(0, -600) : Vec2(0, 32);
-    if (portrait) {
-        panel.toggle_DSNT->GetNode().position = {0, -490};  // clear of the enter button, which stands lower
-    }
-}
-
 // The tablet's value is drawn lying at 1.4 with one digit and at 1 with two, at 3 in the middle and 2 on its way to the
 // win; upright at 3, and at 2 on its way to the win. Bolts come down 30 above the middle, and above the tablet's value.
 void LayOutMultiplier(MagnificationController& board) {
@@ -171,7 +151,7 @@ const Edition& TolanEdition() {
         .scatter = Tr("tolan.carving"),
         .multiplierBoard = Tr("tolan.tablet"),
         .informationBackdrop = "Backdrop",
-        .layOutInformation = LayOutInformation};
+        .informationLayout = Edition::InformationLayout{{210, 84}, 1.5f, 3.5f}};
     return edition;
 }
 

@@ -23,27 +23,6 @@ bool Upright() {
     return UserInterfaceInfo().GameOientation == Orientation::Vertical;
 }
 
-// Lying down, the title hangs from the top edge at twice its size and the enter button stands on the bottom edge;
-// upright, both are placed from the middle, the title at four times its size in a box narrow enough to stay on the
-// screen.
-void LayOutInformation(InformationPanelCtrl& panel, bool portrait) {
-    constexpr Vec2 kTitleBox{190, 76};
-    constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kMiddle{0.5f, 0.5f};
-    Node& title = panel.titleImage->GetNode();
-    title.anchors = Anchors::At(portrait ? kMiddle : kTop);
-    title.pivot = portrait ? kMiddle : kTop;
-    title.size = kTitleBox;
-    title.position = portrait ? Vec2(0, 600) : Vec2(0, -15);
-    title.SetScale(portrait ? 4 : 2);
-    Node& enter = panel.btn_enter->GetNode();
-    enter.anchors = Anchors::At(portrait ? kMiddle : kBottom);
-    enter.pivot = portrait ? kMiddle : kBottom;
-    enter.position = portrait ? Vec2(0, -600) : Vec2(0, 32);
-    if (portrait) {
-        panel.toggle_DSNT->GetNode().position = {0, -490};  // clear of the enter button, which stands lower
-    }
-}
-
 }  // namespace
 
 const Edition& MaruEdition() {
@@ -92,7 +71,7 @@ const Edition& MaruEdition() {
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),
         .multiplierBoard = Tr("maru.lantern"),
-        .layOutInformation = LayOutInformation};
+        .informationLayout = Edition::InformationLayout{{190, 76}, 2, 4}};
     return edition;
 }
 

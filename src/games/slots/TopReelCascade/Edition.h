@@ -1,6 +1,8 @@
 // What sets a game of the family apart, as far as data can say it.
 #pragma once
 
+#include <optional>
+
 #include <array>
 
 #include "core/audio/SysAudioHelper.h"
@@ -175,8 +177,15 @@ struct Edition {
     Phrase booster, wild, scatter, multiplierBoard;
     // Behind the information panel's pages, with its "_V" twin while upright.
     std::string informationBackdrop = "FreeBackdrop";
-    // Places the information panel's title and buttons once the family has laid it out, upright or not.
-    void (*layOutInformation)(InformationPanelCtrl& panel, bool portrait) = nullptr;
+    // Where the information panel's title and enter button stand once the family has laid the panel out: lying down
+    // the title hangs from the top edge and the button stands on the bottom one; upright both are placed from the
+    // middle. The title's box is narrow enough for the upright scale to keep it on the screen.
+    struct InformationLayout {
+        Vec2 titleBox;
+        float lyingScale;
+        float uprightScale;
+    };
+    std::optional<InformationLayout> informationLayout{};
 };
 
 }  // namespace gh::top_reel_cascade

@@ -58,6 +58,23 @@ HelpPage FramesPage(const FigureSides& figures) {
             }};
 }
 
+void PlaceTitleAndEnter(InformationPanelCtrl& panel, bool portrait, const Edition::InformationLayout& layout) {
+    constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kMiddle{0.5f, 0.5f};
+    Node& title = panel.titleImage->GetNode();
+    title.anchors = Anchors::At(portrait ? kMiddle : kTop);
+    title.pivot = portrait ? kMiddle : kTop;
+    title.size = layout.titleBox;
+    title.position = portrait ? Vec2(0, 600) : Vec2(0, -15);
+    title.SetScale(portrait ? layout.uprightScale : layout.lyingScale);
+    Node& enter = panel.btn_enter->GetNode();
+    enter.anchors = Anchors::At(portrait ? kMiddle : kBottom);
+    enter.pivot = portrait ? kMiddle : kBottom;
+    enter.position = portrait ? Vec2(0, -600) : Vec2(0, 32);
+    if (portrait) {
+        panel.toggle_DSNT->GetNode().position = {0, -490};  // clear of the enter button, which stands lower
+    }
+}
+
 }  // namespace
 
 InformationPanelCtrl& AddInformation(Node& scene, const Edition& edition) {
@@ -70,13 +87,11 @@ InformationPanelCtrl& AddInformation(Node& scene, const Edition& edition) {
                              InformationPage("FreeGamePage", DrawScatters, edition.figureSides, Tr("slot.free_spins"),
                                              FreeGameText(edition))});
     WatchOrientation(
-        panel, [&panel, backdrop = edition.informationBackdrop, layOut = edition.layOutInformation](bool portrait) {
+        panel, [&panel, backdrop = edition.informationBackdrop, layout = edition.informationLayout](bool portrait) {
             panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);
             panel.basePanel->SetSprite(portrait ? backdrop + "_V" : backdrop);
             panel.titleImage->GetNode().SetScale(portrait ? 3 : 2.4f);
-            if (layOut != nullptr) {
-                layOut(panel, portrait);
-            }
+            if (layout) PlaceTitleAndEnter(panel, portrait, *layout);
         });
     panel.canvasObj->SetActive(!InformationPanelCtrl::IsSkipped());
     return panel;
