@@ -727,9 +727,9 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseTheCreditNoLongerCoversIsDropped) {
     EXPECT_EQ(Game().PaidRounds(), 0) << "no spin went out as a purchase nobody could pay";
 }
 
-// The first watch of each reel rings as it lands, or swings once two are in, and those in before it swing with it;
-// the last reel's, and every watch of a turbo spin, land still and silent. A reel held for a third watch fades the
-// deck's music.
+// The first watch of each reel rings once as it lands, or swings once two are in; one that has rung does not start to
+// swing as the next comes in. The last reel's, and every watch of a turbo spin, land still and silent. A reel held for
+// a third watch fades the deck's music.
 TEST_F(AnchorOdysseyPlusRound, LandedWatchesRingOrSwingAndAHeldReelFadesTheDecksMusic) {
     const AudioTag hit("AnchorOdysseyPlus_WatchHit");
     const AudioTag swing("AnchorOdysseyPlus_WatchSwing");
@@ -743,7 +743,7 @@ TEST_F(AnchorOdysseyPlusRound, LandedWatchesRingOrSwingAndAHeldReelFadesTheDecks
     };
     // Only the watches on cells 2 and 10 (reels 0 and 3); watches on 0, 7 and 14 (reels 0, 2 and 4) among others.
     for (const Case& each :
-         {Case{"two-watches", false, 1, 1, {2, 10}, {}, true}, Case{"watch-game", false, -1, -1, {0, 7}, {14}, true},
+         {Case{"two-watches", false, 1, 1, {10}, {2}, true}, Case{"watch-game", false, -1, -1, {7}, {0, 14}, true},
           Case{"watch-game", true, 0, 0, {}, {0, 7, 14}, false}}) {
         SCOPED_TRACE(fmt::format("{}{}", each.scenario, each.turbo ? ", turbo" : ""));
         UserInterfaceInfo().IsQuick = each.turbo;
