@@ -1063,6 +1063,19 @@ private:
         GameAudio().PlaySound(bought ? AnchorOdysseyPlus_BuyFreeED : AnchorOdysseyPlus_GeneralFreeED);
     }
 
+    // A watch of the grid plays its pay once as its column is counted, and then stays as it is.
+    static void PayOnce(CellView& view) {
+        constexpr float kWatchPay = 0.6f;
+        Node& picture = view.icon->GetNode();
+        auto* pay = picture.Find<Animator>();
+        if (pay == nullptr) {
+            pay = &picture.Add<Animator>();
+            // At rest whenever the cell is shown again.
+            pay->Add(Clip("Still", kWatchPay)).Add(Clip("Pay", kWatchPay).Pulse(0.2f));
+        }
+        pay->Play("Pay");
+    }
+
     // Column by column, the watches pay and the game's win counts up to what they have paid so far.
     Routine CountColumns(double lineWin) {
         GameAudio().StopSong(Song::AnchorOdysseyPlus_FreeGameBGM);
@@ -1082,7 +1095,7 @@ private:
             bool pays = false;
             for (const int cell : kWatchGrid.CellsOf(column)) {
                 if (grid_[cell] == Watch) {
-                    board_->reels->Cell(cell).Pulse(true);
+                    PayOnce(board_->reels->Cell(cell));
                     pays = true;
                 }
             }

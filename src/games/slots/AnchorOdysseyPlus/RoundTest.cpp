@@ -318,6 +318,42 @@ TEST_F(AnchorOdysseyPlusRound, TheBarCountsTheColumnsUpToTheResultBoardsTotal) {
     }
 }
 
+// As the bar counts a column, each of its watches plays its pay once and then stays as it is: none keeps pulsing
+// through the rest of the count.
+TEST_F(AnchorOdysseyPlusRound, EachWatchPlaysItsPayOnceAsItsColumnIsCounted) {
+    Deal("watch-game");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    const HoldBoard& board = *Scenes::Find<HoldBoard>(true);
+    const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
+    std::map<int, int> pays;  // per grid cell, the times its pay began
+    std::set<int> paying, looping;
+    WaitUntil(
+        "the result board",
+        [&] {
+            for (int cell = 0; cell < board.reels->grid().CellCount(); ++cell) {
+                const CellView& view = board.reels->Cell(cell);
+                const auto* pay = view.icon->GetNode().Find<Animator>();
+                const bool now = pay != nullptr && pay->IsIn("Pay") && pay->NormalizedTime() < 1;
+                if (now && !paying.contains(cell)) ++pays[cell];
+                if (now) {
+                    paying.insert(cell);
+                } else {
+                    paying.erase(cell);
+                }
+                // A full row's cells pulse with its light, which is put out before the first column pays.
+                const auto* face = view.face->Find<Animator>();
+                if (!pays.empty() && face != nullptr && face->IsIn("Win")) looping.insert(cell);
+            }
+            return art.ResultShows(false);
+        },
+        kGameTimeout);
+    EXPECT_FALSE(pays.empty()) << "the watches pay";
+    for (const auto& [cell, times] : pays) EXPECT_EQ(times, 1) << "cell " << cell;
+    EXPECT_TRUE(looping.empty()) << "no watch keeps pulsing";
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+}
+
 // A watch game's record, as the dealer writes it and the history reads it: the grid's rows add up to the game's total,
 // and with the board's lines to what the round won.
 TEST_F(AnchorOdysseyPlusRound, AWatchGamesRecordAddsUpToWhatItWon) {
