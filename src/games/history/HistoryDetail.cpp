@@ -112,6 +112,9 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
 bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, int rows) {
     const float width = list.GetNode().size.x;
     Node& card = AddImage(list.content, name, line.lit ? "History_Lit" : "Card", {}, {width, kLineHeight}).GetNode();
+    if (line.blank) {
+        return true;
+    }
     constexpr float kValueSize = 23;
     const auto addText = [&](const char* textName, const std::string& text, int column, Color color, float y = 0,
                              float scale = 1) {

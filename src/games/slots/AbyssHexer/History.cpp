@@ -12,7 +12,15 @@ namespace {
 enum AwardField { kLine = 0, kOdds = 2, kWin = 3 };
 constexpr float kHundredScale = 0.17f / 0.24f;
 
+// An award without its line, odds or win is an empty row, which adds nothing to the total.
+bool Unfilled(const RecordText& award) {
+    return award[kLine].empty() || award[kOdds].empty() || award[kWin].empty();
+}
+
 HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
+    if (Unfilled(award)) {
+        return {.blank = true};
+    }
     const int line = award.Int(kLine);
     if (line == kOrbAwardLine || line == kPurpleAwardLine) {
         return {.icon = fmt::format("Symbol{}", line == kOrbAwardLine ? BBall : PBall),
@@ -42,13 +50,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                 HistoryCell& shown = step.board.cells.at(cell);
                 shown.text = fmt::format("x{}", multiplier);
                 shown.textColor = kMultiplierColors[TotalSizeClass(multiplier)];
-                shown.textScale = multiplier >= kLargestMultiplier ? kHundredScale : 1;
+                shown.textScale = multiplier == kLargestMultiplier ? kHundredScale : 1;
             }
         }
         double sum = 0;
         for (const RecordText& award : screen.awards) {
             step.lines.push_back(ReadAward(award, row));
-            sum += award.Number(kWin);
+            sum += Unfilled(award) ? 0 : award.Number(kWin);
         }
         if (sum > 0) {
             step.total = HistoryTotal{.bet = index == 0 ? row.totalBet : 0, .win = row.totalWin - jackpot};
