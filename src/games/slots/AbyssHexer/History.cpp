@@ -11,6 +11,8 @@ namespace {
 
 enum AwardField { kLine = 0, kOdds = 2, kWin = 3 };
 constexpr float kHundredScale = 0.17f / 0.24f;
+// A hundred also stands lower: at the row's base height, where the others are raised by a twelfth of a cell.
+constexpr float kHundredDrop = 3.0f / 35;
 
 // An award without its line, odds or win is an empty row, which adds nothing to the total.
 bool Unfilled(const RecordText& award) {
@@ -50,7 +52,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                 HistoryCell& shown = step.board.cells.at(cell);
                 shown.text = fmt::format("x{}", multiplier);
                 shown.textColor = kMultiplierColors[TotalSizeClass(multiplier)];
-                shown.textScale = multiplier == kLargestMultiplier ? kHundredScale : 1;
+                if (multiplier == kLargestMultiplier) {
+                    shown.textScale = kHundredScale;
+                    shown.textHeight -= kHundredDrop;
+                }
             }
         }
         double sum = 0;

@@ -57,6 +57,7 @@ TEST(AbyssHexerHistory, TheOrbFeatureHasAPageAfterItsExtraReel) {
     EXPECT_TRUE(looks(0, 0, 0) && looks(0, 12, 1) && looks(1, 0, 3) && looks(1, 12, 3) && looks(1, 6, 4));
     EXPECT_LT(round.steps[1].board.cells[6].textScale, 1);
     EXPECT_EQ(round.steps[1].board.cells[0].textScale, 1);
+    EXPECT_LT(round.steps[1].board.cells[6].textHeight, round.steps[1].board.cells[0].textHeight) << "and lower";
     ASSERT_EQ(round.steps[1].lines.size(), 1u);
     EXPECT_EQ(round.steps[1].lines[0].icon, "Symbol12");
     EXPECT_EQ(round.steps[1].lines[0].bet, std::nullopt);

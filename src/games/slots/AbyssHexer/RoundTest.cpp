@@ -83,12 +83,31 @@ TEST_F(AbyssHexerRound, ThePurpleSceneryTurnsAtOnceAndTheOrbsPayByTheSizeOfTheir
     const AbyssHexer_PanelControl& panel = *Scenes::Find<AbyssHexer_PanelControl>();
     AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
     ASSERT_TRUE(panel.purpleScenery);
+    // The node that holds every cell of the window, and each cell's nodes below it.
+    const auto above = [](const Node* node) {
+        std::vector<const Node*> chain;
+        for (; node != nullptr; node = node->Parent()) {
+            chain.push_back(node);
+        }
+        return chain;
+    };
+    const std::vector<const Node*> lastCell = above(&game.reels->FrontCell(kCells - 1).GetNode());
+    const auto below = [&](int cell) {
+        std::vector<const Node*> chain;
+        for (const Node* node : above(&game.reels->FrontCell(cell).GetNode())) {
+            if (std::ranges::count(lastCell, node) > 0) {
+                break;
+            }
+            chain.push_back(node);
+        }
+        return chain;
+    };
     const auto places = [&] {
         std::vector<int> places;
         for (int cell = 0; cell < kCells; ++cell) {
-            const Node& front = game.reels->FrontCell(cell).GetNode();
-            places.push_back(front.SiblingIndex());
-            places.push_back(front.Parent()->SiblingIndex());
+            for (const Node* node : below(cell)) {
+                places.push_back(node->SiblingIndex());
+            }
         }
         return places;
     };
@@ -118,9 +137,10 @@ TEST_F(AbyssHexerRound, ThePurpleSceneryTurnsAtOnceAndTheOrbsPayByTheSizeOfTheir
         largest = orb.after == orbs.maxRate ? orb.cell : largest;
     }
     ASSERT_GE(largest, 0);
-    const Node& front = game.reels->FrontCell(largest).GetNode();
-    const auto last = [](const Node& node) { return node.SiblingIndex() == std::ssize(node.Parent()->Children()) - 1; };
-    EXPECT_TRUE(last(front) && last(*front.Parent())) << "the largest orb is not drawn over the others";
+    for (const Node* node : below(largest)) {
+        EXPECT_EQ(node->SiblingIndex(), std::ssize(node->Parent()->Children()) - 1)
+            << node->name << " is not drawn over its siblings";
+    }
 
     PlayUntil("the orbs' end", [&] { return plays.Of(snd_extra_ending_2) > 0; });
     Wait(1.05);

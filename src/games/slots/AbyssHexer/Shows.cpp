@@ -480,19 +480,31 @@ Color AbyssHexer_BingoArtControl::PayoutTint(int multiplier) {
     return multiplier >= kLargeFrom ? kClassColors[4] : multiplier >= kMiddleFrom ? look::kGold : Rgb(0x7CD8FF);
 }
 
-// The cell and its reel's front go over their neighbours; DrawInPlace puts them back where they stood.
+// The cell goes over every other cell of the window: it and each node above it, up to the one that holds all the
+// cells, come last among their siblings. DrawInPlace puts them back where they stood.
 void AbyssHexer_BingoArtControl::DrawInFront(int cell) {
-    Node& front = reels_->FrontCell(cell).GetNode();
-    Node& reel = *front.Parent();
-    inFront_.push_back({reel, reel.SiblingIndex()});
-    inFront_.push_back({front, front.SiblingIndex()});
-    reel.SetAsLastSibling();
-    front.SetAsLastSibling();
+    const Node* first = &reels_->FrontCell(0).GetNode();
+    const Node* last = &reels_->FrontCell(kCells - 1).GetNode();
+    const auto holds = [](const Node* above, const Node* node) {
+        for (; node != nullptr; node = node->Parent()) {
+            if (node == above) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (Node* node = &reels_->FrontCell(cell).GetNode(); node->Parent() != nullptr; node = node->Parent()) {
+        if (holds(node, first) && holds(node, last)) {
+            break;
+        }
+        inFront_.push_back({*node, node->SiblingIndex()});
+        node->SetAsLastSibling();
+    }
 }
 
 void AbyssHexer_BingoArtControl::DrawInPlace() {
     for (auto raised = inFront_.rbegin(); raised != inFront_.rend(); ++raised) {
-        if (raised->first) {
+        if (raised->first) {  // the one nearest the window's first, back to the cell
             raised->first->SetSiblingIndex(raised->second);
         }
     }
