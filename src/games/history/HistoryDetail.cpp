@@ -68,6 +68,9 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
     float right = (kColumns[0].x + kColumns[0].y / 2) * card.size.x;
     const Vec2 picture{left + kPicture.x / 2, 0};
     bool whole = AddRecordPicture(card, line.icon, picture, kPicture * line.iconScale);
+    if (Node* icon = line.icon.empty() ? nullptr : card.FindChild(line.icon)) {
+        icon->scale = {line.iconStretch.x, line.iconStretch.y, 1};
+    }
     if (!line.iconText.empty()) {
         AddText(card, "IconText", line.iconText, picture, {kPicture.x, kPicture.y * 0.5f}, look::kGoldValue.Sized(20));
     }

@@ -58,6 +58,7 @@ struct HistoryLine {
     std::vector<int> path{};  // a pay line's row on each reel, drawn as a small grid; -1 for none
     std::string icon{};       // or a picture
     float iconScale = 1;      // of the picture, within its room
+    Vec2 iconStretch{1, 1};   // and then across and up: a picture drawn taller than it is
     std::string iconText{};   // written over the picture: a prize's amount
     Phrase label{};           // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
     // After the label, at a size of its own: a way's count, "NUM = 12", where the label gives the reels, "X 5".

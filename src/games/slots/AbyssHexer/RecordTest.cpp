@@ -61,6 +61,8 @@ TEST(AbyssHexerHistory, TheOrbFeatureHasAPageAfterItsExtraReel) {
     ASSERT_EQ(round.steps[1].lines.size(), 1u);
     EXPECT_EQ(round.steps[1].lines[0].icon, "Symbol12");
     EXPECT_EQ(round.steps[1].lines[0].bet, std::nullopt);
+    EXPECT_EQ(round.steps[1].lines[0].iconStretch.y, 1.5f) << "the orb is drawn half as tall again";
+    EXPECT_EQ(round.steps[1].lines[0].iconStretch.x, 1);
     EXPECT_EQ(round.steps[1].total->bet, 0) << "the bet shows on the first page only";
     EXPECT_EQ(round.steps[0].total->bet, 0.25);
 
