@@ -4,6 +4,7 @@
 #include "games/slots/DuchessBloom/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
+#include "slot/Offline.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 
@@ -18,6 +19,7 @@ constexpr float kTurboWait = 0.1f;
 constexpr float kFifthReelScatterWait = 1;
 constexpr int kLargestFiller = Respin;  // the blur shows no gold rose
 constexpr int kOfflineMultiplier = 2;
+constexpr int kTestRoomLines = 10;
 
 // The sound of the n-th reel in a roll that brought a rose or a scatter, from the first of five.
 DuchessBloom_Sound NthOf(DuchessBloom_Sound first, int n) {
@@ -39,6 +41,14 @@ DuchessBloom_QvGM::DuchessBloom_QvGM() {
                .missingMultiplier = 1};
     // The round's lines, scatters and veil stay up through the free game's opening, notice and end.
     freeGameStateCloses = false;
+}
+
+// Without the server: a room of its own, with bet units 1 to 20 and ten lines, and 20,000 credits.
+void DuchessBloom_QvGM::OnCreate() {
+    RingGame::OnCreate();
+    if (TsetStaticVar) {
+        offline::UseTestRoom(kTestRoomLines);
+    }
 }
 
 void DuchessBloom_QvGM::OnStart() {
@@ -427,6 +437,7 @@ Routine DuchessBloom_QvGM::PlayRespin() {
     EffectMusic(snd_respin_hit, false);
     art.RespinAwardAnimationStart();
     co_await Until([&] { return !art.bingoAnimPlay; });
+    art.HoldRespinRoses();
 
     FlowerBools = {};
     for (int cell = 0; cell < kCellsPerScreen; ++cell) {

@@ -171,9 +171,16 @@ void DuchessBloom_PanelControl::Hide(int i) {
     GOskeletons.at(i)->SetActive(false);
 }
 
+// The background and the reels' frame change pictures at once, as the counter comes or goes.
 void DuchessBloom_PanelControl::FreeLook(bool on) {
-    constexpr double kFadeTime = 0.8;
-    ring::FadeLook(frame, "FreeReelFrame", freeScenery, on, kFadeTime);
+    if (frame) {
+        frame->SetSprite(on ? "FreeReelFrame" : "ReelFrame");
+    }
+    if (freeScenery) {
+        Tweens::Kill(*freeScenery);
+        freeScenery->alpha = 1;
+        freeScenery->SetActive(on);
+    }
     free->SetActive(on);
 }
 
