@@ -335,7 +335,8 @@ Routine DuchessBloom_QvGM::ShowScore() {
     Respin = false;
     ShowScreen();
     art.AwardAnimationStart(RoundWin() - rose - gold);
-    if (LocalTotalWin > 0) {
+    // The lines' cue: the rose and gold-rose awards counted in the local win have cues of their own.
+    if (LocalTotalWin - outcome.extra > 0) {
         EffectMusic(snd_payout_1);
     }
     Flags().跳過滾動紀錄 = false;

@@ -116,6 +116,24 @@ TEST_F(DuchessBloomRound, TheRespinsRosesKeepLoopingThroughItsLanding) {
     ExpectCreditSettled();
 }
 
+// The payout cue of the score follows the line wins alone: the rose award has its own, as it is shown.
+TEST_F(DuchessBloomRound, ThePayoutCueOfTheScoreIsTheLinesAlone) {
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    for (const char* scenario : {"rose-award", "multiplier-5", "multiplier-30", "win"}) {
+        SCOPED_TRACE(scenario);
+        const SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        PlayUntil("the roll", [&] { return !game.reels->AtRest(); });
+        PlayUntil("the landing", [&] { return game.reels->AtRest(); });
+        const bool lines = !game.outcome.wins.empty();
+        const bool roses = game.FlowerAwardInfo.Awards();
+        PlayOut();
+        EXPECT_EQ(plays.Of(DuchessBloom_Sound::snd_payout_1), (lines ? 1 : 0) + (roses ? 1 : 0));
+        ExpectCreditSettled();
+    }
+}
+
 // The last free spin's lines and the veil behind them stay up through the free games' end, until the next spin.
 TEST_F(DuchessBloomRound, TheLastFreeSpinsShowStaysThroughTheEnd) {
     const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
