@@ -288,7 +288,6 @@ Routine DuchessBloom_BingoArtControl::Transition(int index) {
             panel.Transitions(4, "hit", false);
             co_await Seconds(1.433);
             panel.Hide(4);
-            panel.Hide(0);
             co_return;
         case 2:  // after the rose award
             panel.Transitions(19, "hit1", false);

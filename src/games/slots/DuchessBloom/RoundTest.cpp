@@ -134,6 +134,24 @@ TEST_F(DuchessBloomRound, ThePayoutCueOfTheScoreIsTheLinesAlone) {
     }
 }
 
+// The respin's flash stays up, faded, until the next spin, so a respin that follows another flashes no more.
+TEST_F(DuchessBloomRound, AChainedRespinFlashesOnce) {
+    const SoundPlays plays;
+    Deal("respin-chain");
+    Stake();
+    PlayUntil("the second respin", [&] { return plays.Of(DuchessBloom_Sound::snd_respin_hit) == 2; });
+    Wait(0.1);
+    const Node& flash = *Scenes::FindNode("Transition0", true);
+    EXPECT_TRUE(flash.ActiveSelf());
+    EXPECT_GT(flash.Get<Animator>().NormalizedTime(), 1) << "the flash started again";
+    PlayOut();
+    ExpectCreditSettled();
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return !Scenes::FindNode("Transition0", true)->ActiveSelf(); });
+    PlayOut();
+}
+
 // The last free spin's lines and the veil behind them stay up through the free games' end, until the next spin.
 TEST_F(DuchessBloomRound, TheLastFreeSpinsShowStaysThroughTheEnd) {
     const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
