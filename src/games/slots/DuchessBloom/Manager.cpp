@@ -53,6 +53,12 @@ void DuchessBloom_QvGM::OnCreate() {
 
 void DuchessBloom_QvGM::OnStart() {
     RingGame::OnStart();
+    // While a respin rolls, the plain symbols that run past look switched off, as those that land do.
+    reels->dressPasser = [this, dress = std::move(reels->dressPasser)](int reel, int passer, int symbol) {
+        dress(reel, passer, symbol);
+        reels->ReelAt(reel).PasserAt(passer).GetNode().color =
+            Respin && symbol <= Scatter ? CellDimming{}.picture : kWhite;
+    };
     Welcome(snd_welcome);
     Vibrate();
 }

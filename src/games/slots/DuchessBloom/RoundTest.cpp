@@ -89,7 +89,8 @@ TEST_F(DuchessBloomRound, TheRespinFramesNoRoseAndRollsToASpinSound) {
     ExpectCreditSettled();
 }
 
-// The roses that the respin's award lit go on looping as the reels land on the next screen; they do not land again.
+// The roses that the respin's award lit stay in place, looping, while the reels roll again and as they land on the
+// next screen; the plain symbols that run past look switched off.
 TEST_F(DuchessBloomRound, TheRespinsRosesKeepLoopingThroughItsLanding) {
     const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
     const ReelSet& reels = *game.reels;
@@ -107,6 +108,19 @@ TEST_F(DuchessBloomRound, TheRespinsRosesKeepLoopingThroughItsLanding) {
     const Node* held = reelFront.FindChild(fmt::format("Held{}", lit[0]));
     ASSERT_NE(held, nullptr) << "the rose stays while its reel turns";
     EXPECT_NEAR(held->WorldRect().min.y, rest.min.y, 1);
+    Wait(0.3);
+    int plain = 0;
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        const Reel& turning = reels.ReelAt(reel);
+        for (int passer = 0; passer < turning.PasserCount(); ++passer) {
+            const Node& picture = turning.PasserAt(passer).GetNode();
+            if (picture.ActiveSelf() && turning.FrontPasserAt(passer).Symbol() == 0) {
+                ++plain;
+                EXPECT_EQ(picture.color, CellDimming{}.picture) << "a plain symbol runs past lit on reel " << reel;
+            }
+        }
+    }
+    EXPECT_GT(plain, 0);
     PlayUntil("the respin's landing", [&] { return reels.AtRest(); });
     for (int cell : lit) {
         EXPECT_TRUE(reels.FrontCell(cell).face->Get<Animator>().IsIn("Win")) << "cell " << cell;
