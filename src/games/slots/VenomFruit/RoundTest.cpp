@@ -1,6 +1,7 @@
 // The win effects and the dimming of a won board; the bought game as the player meets it: it ends at its last round
 // whether or not that round respins, it can be bought again by itself, and it is taken up again after the client was
 // lost.
+#include <array>
 #include <map>
 #include <optional>
 
@@ -134,16 +135,78 @@ TEST_F(VenomFruitRound, OnlyTheLastRespinAppleStaysThroughTheRespin) {
     std::vector<int> caught;
     board.onCaught.Subscribe(board, [&](int cell) { caught.push_back(cell); });
     bool spun = false;
+    bool cameBack = false;  // as an apple, from a closing spin
+    int spinsAfter = 0;
+    bool wasSpinning = false;
     WaitUntil(
         "the respin's end",
         [&] {
-            spun = spun || board.reels->ReelAt(1).IsSpinning();
+            const bool spinning = board.reels->ReelAt(1).IsSpinning();
+            spun = spun || spinning;
+            spinsAfter += cameBack && spinning && !wasSpinning ? 1 : 0;
+            cameBack = cameBack || (!spinning && board.reels->mResult.at(1) == venom_fruit::Apple);
+            wasSpinning = spinning;
             return !node->ActiveInHierarchy();
         },
         kGameTimeout);
     EXPECT_TRUE(spun);
+    EXPECT_TRUE(cameBack);
+    EXPECT_EQ(spinsAfter, 0) << "the apple that a closing spin brings stays";
     EXPECT_EQ(std::ranges::count(caught, 1), 0) << "not one of the apples that come one by one";
     EXPECT_EQ(Slot().reels->mResult.at(1), venom_fruit::Apple) << "the server's apple in the end";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// An apple that a respin's spin brings writes its multiplier 0.3 s after its cell stops, not as it lands.
+TEST_F(VenomFruitRound, ARespunApplesMultiplierComesAMomentAfterItsStop) {
+    Deal("respin-many");
+    Stake();
+    Node* node = nullptr;
+    WaitUntil(
+        "the respin board",
+        [&] {
+            node = Scenes::FindNode("AppleBoard", true);
+            return node && node->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    HoldBoard& board = node->Get<HoldBoard>();
+    const auto label = [&](int cell) { return board.reels->Cell(cell).label->GetText(); };
+    double stopped = 0;
+    Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "VenomFruit_ReelStop") {
+            stopped = Time::Now();
+        }
+    });
+    Cells coming;
+    board.onCaught.Subscribe(board, [&](int cell) {
+        const auto odds = Round().SlotInfo_Frist.find(cell);
+        if (odds != Round().SlotInfo_Frist.end() && odds->second >= 2) {
+            coming.push_back(cell);
+        }
+    });
+    // When each cell's label was last put up, from the stop before.
+    std::map<int, double> written;
+    std::array<bool, 15> up{};
+    WaitUntil(
+        "the respin's end",
+        [&] {
+            for (int cell = 0; cell < 15; ++cell) {
+                const bool now = !label(cell).empty();
+                if (now && !up[cell]) {
+                    written[cell] = Time::Now() - stopped;
+                }
+                up[cell] = now;
+            }
+            return !node->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    ASSERT_FALSE(coming.empty()) << "no apple of a multiplier from 2 came";
+    for (const int cell : coming) {
+        ASSERT_TRUE(written.contains(cell)) << cell;
+        EXPECT_NEAR(written[cell], 0.3, 0.05) << cell;
+    }
     PlayOut();
     ExpectCreditSettled();
 }
