@@ -85,7 +85,8 @@ Routine TabbyRanger_QvGM::PlaySpinGame() {
     co_await CloseSpinGame(false);
 }
 
-// The title over the boots that opened it; then the board of single cells, with those boots held at level 1.
+// The title over the board of single cells, which takes the reels' place at once and shows no boots yet; then the
+// score board, and as it has opened the boots that opened the game lock at level 1.
 Routine TabbyRanger_QvGM::OpenSpinGame() {
     GameAudio().PlaySound(TRA_SpinGame_title);
     關閉中獎動畫();
@@ -94,6 +95,10 @@ Routine TabbyRanger_QvGM::OpenSpinGame() {
     }
     banner->Open({.title = Tr("tr.spin_game"), .note = Tr("tr.spin_game_note")});
     ShowBackdrop(2);
+    const Board empty(kCells, none);
+    board_->Open(empty, {});
+    reels->GetNode().SetActive(false);
+    spinGame_->SetActive(true);
     // The bought game's frame makes way for the board, and comes back with the settlement.
     if (Round().IndepGameMode == 1) {
         boughtFrame_->SetActive(false);
@@ -115,9 +120,7 @@ Routine TabbyRanger_QvGM::OpenSpinGame() {
             held.push_back(cell);
         }
     }
-    board_->Open(level_Boots, held);
-    reels->GetNode().SetActive(false);
-    spinGame_->SetActive(true);
+    board_->Open(empty, held);
     freeGamePanel->GetNode().SetActive(false);
     scoreBoard_->SetActive(true);
     scoreBoard_->Get<Animator>().Play("Show");
@@ -131,6 +134,7 @@ Routine TabbyRanger_QvGM::OpenSpinGame() {
 
     GameAudio().PlaySound(TRA_symbolLV1coin);
     for (const int cell : held) {
+        board_->Repaint(cell, level_Boots[cell]);
         ShowBootsCell(cell, true);
     }
 }
