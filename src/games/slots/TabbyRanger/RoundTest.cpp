@@ -366,9 +366,16 @@ TEST_F(TabbyRangerRound, TheBootsBoardShowsBlurredCellsAndTheLevel3BootsCollectC
     std::size_t spray = 0;
     std::set<std::string, std::less<>> boardStates;
     const Animator& scoreBoard = Scenes::FindNode("SpinScoreBoard", true)->Get<Animator>();
+    // The first level-3 boots stirs again as it pays a coin out, once it has been paid itself.
+    const std::vector<int> last = lists.Round(7);
+    const int first = static_cast<int>(std::ranges::find(last, tabby_ranger::Boots_spinL3) - last.begin());
+    const CellView& firstView = board.reels->Cell(first);
+    bool paysOut = false;
     WaitUntil(
         "the end of the spin game",
         [&] {
+            const Animator* stir = firstView.face->Find<Animator>();
+            paysOut = paysOut || (!firstView.label->GetText().empty() && stir && stir->StateName() == "Land");
             boardStates.emplace(scoreBoard.StateName());
             const std::vector<Node*> children = Scenes::Current().Children();
             spray = std::max<std::size_t>(
@@ -376,6 +383,7 @@ TEST_F(TabbyRangerRound, TheBootsBoardShowsBlurredCellsAndTheLevel3BootsCollectC
             return Sight::Find("BootsBoard") == nullptr;
         },
         kGameTimeout);
+    EXPECT_TRUE(paysOut);
     EXPECT_GE(spray, 30u);
     EXPECT_TRUE(boardStates.contains("Coin")) << "the score board stirs as the coins come in";
     EXPECT_TRUE(boardStates.contains("DoorCoin"));

@@ -26,6 +26,7 @@ constexpr float kCoinGap = 0.1f;
 constexpr float kCoinsLand = 1.5f;
 constexpr float kDoorCoinGap = 1.5f;
 constexpr float kCoinFlight = 0.8f;
+constexpr float kBootsStir = 0.45f;  // a cell's landing
 // A level-3 boots draws a spray of coins from each lower boots: each starts within this many points of the cell's
 // centre and flies for a time between the two.
 constexpr int kSprayCoins = 30;
@@ -272,10 +273,13 @@ Routine TabbyRanger_QvGM::PayOut() {
     const auto spray = [this](int from, int to) {
         SprayCoins(board_->reels->Cell(from).GetNode(), board_->reels->Cell(to).GetNode(), scoreBoard_);
     };
-    // One coin from an earlier level-3 boots, which rings as it comes in, and the score board with it.
+    // One coin from an earlier level-3 boots, which pays it out as it leaves; the boots that collects takes it in
+    // and rings, and the score board with it.
     const auto fly = [this](int from, int to) {
+        FlashPaidBoots(from);
         Fly("Coin", board_->reels->Cell(from).GetNode(), board_->reels->Cell(to).GetNode(), kCoinFlight, 56)
-            .OnComplete([this] {
+            .OnComplete([this, to] {
+                FlashPaidBoots(to);
                 scoreBoard_->Get<Animator>().Play("DoorCoin");
                 GameAudio().PlaySound(TRA_symbolLV3payend);
             });
@@ -396,6 +400,12 @@ void TabbyRanger_QvGM::ShowBootsCell(int cell, bool lit) {
     CellView& view = board_->reels->Cell(cell);
     view.Land();
     view.Frame(lit, LevelColor(LevelOf(board_->reels->mResult.at(cell))));
+}
+
+// A paid boots stirs once and goes on with its win.
+void TabbyRanger_QvGM::FlashPaidBoots(int cell) {
+    board_->reels->Cell(cell).Land();
+    After(kBootsStir, [this, cell] { board_->reels->Cell(cell).Pulse(true); });
 }
 
 void TabbyRanger_QvGM::SpinWinAdd(double amount) {
