@@ -89,7 +89,8 @@ constexpr float kRespinOpening = 5;
 constexpr float kRespinPopup = 4;     // within the opening, before the flames come
 constexpr float kRespinSpin = 0.85f;  // until every cell has stopped
 constexpr float kRespinAfterStop = 1.5f;
-constexpr float kRespinOddsAfterStop = 0.3f;  // a cell's multiplier, after its stop
+constexpr float kRespinOddsAfterStop = 0.3f;   // a cell's multiplier, after its stop
+constexpr float kRespinCardAfterStop = 0.15f;  // and a new apple's card
 constexpr float kRespinAfterStep = 2;
 constexpr float kClosingSpin = 0.7f;
 constexpr float kClosingAfterStop = 2;
@@ -313,6 +314,16 @@ public:
                 RaiseApple(view, kGrid.RowOf(cell));
             } else {
                 Lower(view);
+            }
+            // Its apples idle in their cards; one that a spin brings turns up in its card a moment after the stop.
+            if (symbol == Apple && !oddsAfterStop_) {
+                PlayAppleCard(view, false);
+            } else if (symbol == Apple) {
+                After(kRespinCardAfterStop, [&board, cell] {
+                    if (board.reels->mResult.at(cell) == Apple) {
+                        PlayAppleCard(board.reels->Cell(cell), true);
+                    }
+                });
             }
         };
         respinBoard_ = board;

@@ -158,8 +158,9 @@ TEST_F(VenomFruitRound, OnlyTheLastRespinAppleStaysThroughTheRespin) {
     ExpectCreditSettled();
 }
 
-// An apple that a respin's spin brings writes its multiplier 0.3 s after its cell stops, not as it lands.
-TEST_F(VenomFruitRound, ARespunApplesMultiplierComesAMomentAfterItsStop) {
+// The respin board's apples idle in their cards from its opening. An apple that a respin's spin brings turns up in
+// its card 0.15 s after its cell stops and writes its multiplier 0.3 s after, not as it lands.
+TEST_F(VenomFruitRound, ARespunAppleTurnsUpInItsCardAndWritesItsMultiplierAfterItsStop) {
     Deal("respin-many");
     Stake();
     Node* node = nullptr;
@@ -171,6 +172,11 @@ TEST_F(VenomFruitRound, ARespunApplesMultiplierComesAMomentAfterItsStop) {
         },
         kGameTimeout);
     HoldBoard& board = node->Get<HoldBoard>();
+    for (int cell = 0; cell < 15; ++cell) {
+        if (board.reels->mResult.at(cell) == venom_fruit::Apple) {
+            EXPECT_NE(board.reels->Cell(cell).Figure(), nullptr) << "the card of apple " << cell;
+        }
+    }
     const auto label = [&](int cell) { return board.reels->Cell(cell).label->GetText(); };
     double stopped = 0;
     Object listener;
@@ -180,15 +186,12 @@ TEST_F(VenomFruitRound, ARespunApplesMultiplierComesAMomentAfterItsStop) {
         }
     });
     Cells coming;
-    board.onCaught.Subscribe(board, [&](int cell) {
-        const auto odds = Round().SlotInfo_Frist.find(cell);
-        if (odds != Round().SlotInfo_Frist.end() && odds->second >= 2) {
-            coming.push_back(cell);
-        }
-    });
-    // When each cell's label was last put up, from the stop before.
+    board.onCaught.Subscribe(board, [&](int cell) { coming.push_back(cell); });
+    // When each cell's label was last put up and its card last turned up, from the stop before.
     std::map<int, double> written;
+    std::map<int, double> carded;
     std::array<bool, 15> up{};
+    std::array<bool, 15> card{};
     WaitUntil(
         "the respin's end",
         [&] {
@@ -198,15 +201,29 @@ TEST_F(VenomFruitRound, ARespunApplesMultiplierComesAMomentAfterItsStop) {
                     written[cell] = Time::Now() - stopped;
                 }
                 up[cell] = now;
+                const bool figure = board.reels->Cell(cell).Figure() != nullptr;
+                if (figure && !card[cell]) {
+                    carded[cell] = Time::Now() - stopped;
+                }
+                card[cell] = figure;
             }
             return !node->ActiveInHierarchy();
         },
         kGameTimeout);
-    ASSERT_FALSE(coming.empty()) << "no apple of a multiplier from 2 came";
+    ASSERT_FALSE(coming.empty());
+    int labelled = 0;
     for (const int cell : coming) {
+        ASSERT_TRUE(carded.contains(cell)) << cell;
+        EXPECT_NEAR(carded[cell], 0.15, 0.05) << cell;
+        const auto odds = Round().SlotInfo_Frist.find(cell);
+        if (odds == Round().SlotInfo_Frist.end() || odds->second < 2) {
+            continue;
+        }
+        ++labelled;
         ASSERT_TRUE(written.contains(cell)) << cell;
         EXPECT_NEAR(written[cell], 0.3, 0.05) << cell;
     }
+    EXPECT_GT(labelled, 0) << "no apple of a multiplier from 2 came";
     PlayOut();
     ExpectCreditSettled();
 }
