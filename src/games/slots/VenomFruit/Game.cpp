@@ -96,6 +96,7 @@ constexpr float kClosingSpin = 0.7f;
 constexpr float kClosingAfterStop = 2;
 constexpr float kCollectEach = 0.1f;
 constexpr float kCollected = 2;
+constexpr float kCollectedPlays = 2;
 constexpr float kRespinEnd = 4.7f;
 constexpr float kEndingStands = 4.3f;
 constexpr float kRespinBigWin = 6.8f;
@@ -856,8 +857,10 @@ private:
             if (kGrid.ReelOf(cell) == 4 && award_.breakLine) {
                 break;
             }
+            // Each collected apple plays for 2 s and then idles in its card again.
             CellView& apple = respinBoard_->reels->Cell(cell);
             apple.Pulse(true);
+            After(kCollectedPlays, [this, cell] { respinBoard_->reels->Cell(cell).Pulse(false); });
             GameAudio().PlaySound(VenomFruit_Symbol_Apple);
             co_await Seconds(kCollectEach);
         }

@@ -228,6 +228,33 @@ TEST_F(VenomFruitRound, ARespunAppleTurnsUpInItsCardAndWritesItsMultiplierAfterI
     ExpectCreditSettled();
 }
 
+// The respin collects its apples one by one: each plays for 2 s and then idles again, while the respin goes on to its
+// end.
+TEST_F(VenomFruitRound, ACollectedApplePlaysFor2sAndThenIdlesAgain) {
+    Deal("respin-none");
+    SoundPlays plays;
+    Stake();
+    WaitUntil("the closing spins", [&] { return plays.Of("VenomFruit_Fire") > 0; }, kGameTimeout);
+    HoldBoard& board = Scenes::FindNode("AppleBoard", true)->Get<HoldBoard>();
+    const auto state = [&](int cell) -> std::string {
+        const Animator* animator = board.reels->Cell(cell).face->Find<Animator>();
+        return animator ? std::string(animator->StateName()) : std::string();
+    };
+    int first = -1;
+    for (int cell = 0; cell < 15 && first < 0; ++cell) {
+        first = board.reels->mResult.at(cell) == venom_fruit::Apple ? cell : -1;
+    }
+    ASSERT_GE(first, 0);
+    WaitUntil("its collection", [&] { return state(first) == "Win"; }, kGameTimeout);
+    Wait(1.9);
+    EXPECT_EQ(state(first), "Win");
+    Wait(0.2);
+    EXPECT_EQ(state(first), "Idle") << "2 s after it was collected";
+    EXPECT_TRUE(board.GetNode().ActiveInHierarchy()) << "the respin has not ended";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // When each sound of the respin rings, from its first flame going out on.
 class RespinSounds : public Object {
 public:
