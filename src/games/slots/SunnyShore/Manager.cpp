@@ -82,6 +82,7 @@ void SunnyShore_QvGM::OnCreate() {
 
 void SunnyShore_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
+    reels->hintsUntilLanded = true;  // a teaser frame goes with its reel's stop
     reels->onHold.Subscribe(*this, [this] { Roll(); });
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
     WireBuyPanel();

@@ -154,6 +154,28 @@ TEST_F(SunnyShoreRound, ASeatTakenBeforeTheLastFreeSpinIsShownSettlesTheSeries) 
     EXPECT_EQ(Round().FreeGameRound, 0) << "the next spin is a paid one";
 }
 
+// A held reel's teaser frame stays through its stop until the reel has landed, a quick stop's too.
+TEST_F(SunnyShoreRound, AHeldReelsTeaserFrameStaysUntilTheReelHasLanded) {
+    const auto framed = [] { return Slot().reels->GetNode().Child("Reel2Hint").ActiveSelf(); };
+    const auto landed = [] { return !Slot().reels->ReelAt(2).IsSpinning(); };
+    for (const bool quick : {false, true}) {
+        Deal("teaser");
+        Stake();
+        WaitUntil("the teaser", [] { return GameAudio().IsSoundPlaying(SunnyShore_Sound::PB_reelroll); });
+        ASSERT_TRUE(framed()) << "reel 2 is held";
+        if (quick) {
+            Tap("SpinButton");
+        }
+        WaitUntil("reel 2 to be told to stop", [] { return Slot().reels->ReelAt(2).IsToldToStop(); });
+        Wait(0.2);
+        EXPECT_FALSE(landed());
+        EXPECT_TRUE(framed()) << quick;
+        WaitUntil("reel 2 to land", landed);
+        EXPECT_FALSE(framed());
+        PlayOut();
+    }
+}
+
 // A reel that lands a starfish sounds it, and stops the teaser's sound until the next reel is held.
 TEST_F(SunnyShoreRound, ALandingStarfishSoundsAndEndsTheTeasersSound) {
     Deal("teaser");
