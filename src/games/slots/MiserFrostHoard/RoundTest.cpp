@@ -736,7 +736,7 @@ TEST_F(MiserFrostHoardScore, ThePayingBallsWriteTheirValuesAndTheStarsTheirMulti
 }
 
 // A win below a big win is not celebrated: the round ends 0.1 s after the half second that follows the count-in of
-// its lines.
+// its lines, give or take the few frames by which each wait overshoots its time.
 TEST_F(MiserFrostHoardScore, AWinBelowABigWinEndsTheRoundWithoutACelebration) {
     Deal("line");
     Stake();
@@ -746,7 +746,7 @@ TEST_F(MiserFrostHoardScore, AWinBelowABigWinEndsTheRoundWithoutACelebration) {
     ASSERT_GE(type, 1) << "the scenario wins";
     ASSERT_LT(type, kFirstCelebratedType) << "the scenario's win is below a big win";
     WaitForState<Slot_State_Reset>();
-    EXPECT_NEAR(Time::Now() - countedIn, 0.6, 0.06);
+    EXPECT_NEAR(Time::Now() - countedIn, 0.6, 0.1);
     EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
     ExpectCreditSettled();
 }
