@@ -397,13 +397,13 @@ Routine SunWyrm_QvGM::ShowFound(int prize, double amount) {
 }
 
 // Outside a free game. A bowl found on the last free spin celebrates within the free game's win, after its end board.
+// Once its time is up the game is idle again, the celebration still showing as a round's does: the next spin closes it.
 Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
     if (endShown_) {
         co_return;
     }
     Flags().準備完成 = true;
     co_await countDown(OpenCelebrateAnimation(prize, GetWinCredit_OnlySlot()));
-    關閉中獎動畫();
 }
 
 // The free game's win starts at the trigger's own win: a bowl prize of the trigger has been paid outside it.
