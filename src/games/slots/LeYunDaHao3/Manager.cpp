@@ -260,6 +260,10 @@ void LeYunDaHao3_QvGM::OnStart() {
 void LeYunDaHao3_QvGM::OnFrame() {
     SlotGame::OnFrame();
     JackpotUpdate();
+    // Between rounds, outside a free game, the game's extra bet follows the player's switch, and its logo with it.
+    if (_S && _S->Is<Slot_State_Reset>() && !freeGame.bonusTime && !NextSpinIsFree()) {
+        IsExtraBet = UserInterfaceInfo().IsExtraBet;
+    }
     ShowExtraLogo();
     NameOffer();
 }

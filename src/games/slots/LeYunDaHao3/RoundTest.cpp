@@ -789,6 +789,26 @@ TEST_F(LeYunDaHao3Round, ASpinTheServerRefusesLeavesTheGameIdle) {
     ExpectCreditSettled();
 }
 
+// Between rounds the extra bet's logo follows the switch: it goes as soon as the switch is turned off after a spin
+// that carried the extra bet, and comes back with it.
+TEST_F(LeYunDaHao3Round, TheExtraBetsLogoFollowsTheSwitchBetweenRounds) {
+    const auto logo = [] { return Slot().extraLogo->ActiveSelf(); };
+    UserInterfaceInfo().IsExtraBet = true;
+    Wait(0.1);
+    EXPECT_TRUE(logo());
+    Deal("lose");
+    Play();
+    EXPECT_TRUE(logo());
+    UserInterfaceInfo().IsExtraBet = false;
+    Wait(0.1);
+    EXPECT_FALSE(Slot().IsExtraBet);
+    EXPECT_FALSE(logo()) << "the spin's extra bet is over";
+    UserInterfaceInfo().IsExtraBet = true;
+    Wait(0.1);
+    EXPECT_TRUE(logo());
+    ExpectCreditSettled();
+}
+
 TEST_F(LeYunDaHao3Round, AnExtraBetTheCreditCannotCarryIsDroppedAndSwitchedOff) {
     Server().account().balance = 1.5 * MainUser().TotalBet;
     Leave();
