@@ -798,11 +798,8 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
         LocalUpdate();
     }
     co_await ShowFeatures();
+    // The celebration follows as soon as the win has counted up, the ways still lit.
     co_await CountUp();
-    // A base spin that wins, or opens the free game, shows it for the whole highlight time before its celebration.
-    if (!StepByStepTime() && (!outcome.wins.empty() || triggered_)) {
-        co_await Until([this] { return !winShow->bingoAnimPlay; });
-    }
     co_await Celebrate();
     CanBuyGame = true;
     co_await HoldEnd();
