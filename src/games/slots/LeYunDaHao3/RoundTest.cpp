@@ -159,7 +159,7 @@ TEST_F(LeYunDaHao3Round, TheFreeGamesTotalIsCelebratedAsTheGameComesToRest) {
 }
 
 // The last free round ends, and tells the server so, before the settlement: the settlement and the curtain come in
-// the idle game, which waits for them.
+// the idle game, which waits for them. The free game's box goes as the settlement starts.
 TEST_F(LeYunDaHao3Round, TheSettlementFollowsTheLastFreeRoundsEnd) {
     Deal("free-games");
     Stake();
@@ -167,8 +167,11 @@ TEST_F(LeYunDaHao3Round, TheSettlementFollowsTheLastFreeRoundsEnd) {
               [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     const int ends = GameEnds();
     const int dealt = RoundsDealt();
+    const Ref<Node> box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    EXPECT_TRUE(box->ActiveInHierarchy()) << "the free spins left and the free game's win";
     PlayUntil("the settlement",
               [] { return GameAudio().IsSpecialSongPlaying(LeYunDaHao3_Song::LYDH3_Settlement_BGM); });
+    EXPECT_FALSE(box->ActiveInHierarchy()) << "gone as the settlement starts";
     EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
     EXPECT_EQ(GameEnds(), ends + 1);
     EXPECT_FALSE(Game().IsAtRest());
