@@ -395,7 +395,8 @@ TEST_F(SunWyrmRound, TheFreeGamesSounds) {
 
     PlayUntil("the first free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_EQ(VibrationRequests() - vibrations, 3) << "with the dragon";
-    EXPECT_EQ(plays.Of(SPU_ScatterAppear), 2 * scatters) << "again as the show closed";
+    EXPECT_EQ(plays.Of(SPU_ScatterAppear), 3 * scatters)
+        << "again as the show closed for the free game's start, and as the first free spin closed it again";
     EXPECT_EQ(plays.Of(SPU_FreeGameEnter), 1);
     EXPECT_EQ(plays.Of(SPU_DisappearPanelFreegameEnter), 1);
     EXPECT_GE(plays.Of(SPU_CoinResult), 1) << "the dragon's board";
