@@ -87,6 +87,9 @@ struct Edition {
     // Hovering coins take one step of their fall before they stop, just below the top of their jump; otherwise they
     // stop at the top.
     bool coinsHoverBelowTheTop = false;
+    // A burst that starts outside the screen keeps its amount there, out of sight; otherwise the amount is pulled in
+    // to show at the screen's edge, as that of a burst at the edge is.
+    bool offScreenBurstsKeepTheirAmount = false;
     // The vampire's awakening opens his frame title at the seat as well, at full size at once and without a bet or a
     // win; otherwise his awakening brings the only title.
     bool vampireFrameTitle = false;
@@ -216,9 +219,9 @@ struct Edition {
     bool hasAutoTestPanel = true;
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.
     std::vector<EFishType> autoTargets{};
-    // The special award's rings and the jackpot's flashes hold still, only their colours changing, and the banner's
-    // second ring keeps the cycle it set off on with the banner; otherwise they spin, and that ring's cycle starts
-    // anew as it appears.
+    // The special award's rings and the jackpot's flashes hold still, only their colours changing, both rings set off
+    // from red with every banner, even one that comes while another is showing, and the second ring keeps the cycle
+    // it set off on with the banner; otherwise they spin, and that ring's cycle starts anew as it appears.
     bool awardLightsHoldStill = false;
     // The jackpot's flashes alone hold still, only their colours changing, whatever the special award's rings do.
     bool jackpotFlashesHoldStill = false;

@@ -97,6 +97,7 @@ GameDescriptor DescribeTidelord7() {
                                 .spawnsRoomFish = false,
                                 .burstCountsAtItsSize = true,
                                 .coinsHoverBelowTheTop = true,
+                                .offScreenBurstsKeepTheirAmount = true,
                                 .vampireFrameTitle = true,
                                 .lockShotFlashes = true,
                                 .lockTapTakesTheTopFish = true,
@@ -130,6 +131,7 @@ GameDescriptor DescribeTidelord7() {
                                 .awardLightsHoldStill = true,
                                 .jackpotAmountWaitsForItsCount = true,
                                 .seatJackpotTitlesArePlain = true,
+                                .seatJackpotOpensOnABareZero = true,
                                 .heldShotStepsEndWithAClick = true,
                                 .autoFishingClosesAtSetUp = true,
                                 .install = Install});

@@ -1475,6 +1475,26 @@ TEST_F(Tidelord7Table, ACountingBurstKeepsItsSizeAndHoveringCoinsStopJustBelowTh
     hovering.SetStay(false);
 }
 
+// A burst's amount shows where the burst starts. One that starts outside the screen, as a figure of an awakening that
+// has flown across leaves its coins, keeps its amount there, out of sight; one at the screen's edge is pulled in.
+TEST_F(Tidelord7Table, AnAmountStaysOutOfSightWithABurstThatStartsOffTheScreen) {
+    const int seat = Table().MainPlayer->PlayerSeat;
+    const struct {
+        Vec2 start;
+        bool inSight;
+    } cases[] = {{{kField.max.x + 400, kField.max.y + 300}, false},
+                 {{kField.min.x - 600, 0}, false},
+                 {{kField.max.x - 10, kField.min.y + 10}, true}};
+    for (const auto& each : cases) {
+        AwardCoinManager& burst = Table().CoinEFX->PoolUse(seat, 20, each.start, false, AwardText::Pulse);
+        Frame();
+        const Vec2 label = burst.LabelArea().Centre();
+        EXPECT_EQ(kField.Grown(-40).Contains(label), each.inSight) << each.start.x << ", " << each.start.y;
+        if (!each.inSight) EXPECT_EQ(label, each.start);
+    }
+    Wait(5);
+}
+
 // Worked from the history's own rules: plain shots are counted bare under their gun's mark, a crab's odds are 0, only
 // the kings whose awakening pays a bonus picture its row, and the total's bet is that of the shots.
 TEST_F(Tidelord7Table, TheHistoryCountsShotsBareAndTotalsTheirBet) {
@@ -1676,6 +1696,24 @@ TEST_F(Tidelord7Table, TheSpecialAwardsRingsCycleTheirColoursFromTheBannersStart
     Wait(7);
 }
 
+// A banner that comes while another is showing sets both its rings off from red again.
+TEST_F(Tidelord7Table, ASecondSpecialAwardSetsItsRingsOffFromRedAgain) {
+    Table().SpecialAwardCtrl(Table().MainPlayer->AwardPosition(), {});
+    Wait(2.5);
+    Table().SpecialAwardCtrl(Table().MainPlayer->AwardPosition(), {});
+    Wait(0.5);
+    const Node& banner = *Table().SpecialAward->GetNode().FindDescendant("SpecialAward");
+    const Node& ring = *banner.FindDescendant("Explos");
+    EXPECT_NEAR(ring.color.r, 1, 0.01) << "half way from red to yellow";
+    EXPECT_NEAR(ring.color.g, 235.0 / 255 / 2, 0.1);
+    Wait(0.5);
+    const Node& loop = *banner.FindDescendant("ExplosLoop");
+    ASSERT_TRUE(loop.ActiveInHierarchy());
+    EXPECT_NEAR(loop.color.r, 1, 0.01) << "from red towards magenta";
+    EXPECT_NEAR(loop.color.g, 0, 0.01);
+    Wait(8);
+}
+
 // The player's jackpot writes no amount while its title grows in; the amount comes as the count sets off, a second
 // after the title.
 TEST_F(Tidelord7Table, ThePlayersJackpotShowsItsAmountOnlyAsItCounts) {
@@ -1712,6 +1750,26 @@ TEST_F(Tidelord7Table, ASeatsJackpotTitleGrowsInPlainAndSinksDownTheScreen) {
     EXPECT_LT(title.WorldPosition().y, startY - 150) << "down the screen";
     Wait(0.4);
     EXPECT_FALSE(title.ActiveInHierarchy());
+}
+
+// A seat's jackpot title reads a bare "0" until its count sets off a second in, whatever form the amounts take.
+TEST_F(Tidelord7Table, ASeatsJackpotTitleOpensOnABareNought) {
+    InterfaceInfomation& display = UserInterfaceInfo();
+    const bool wasRate = display.IsRate;
+    if (ScoreText(0) == "0") display.IsRate = !display.IsRate;
+    ASSERT_NE(ScoreText(0), "0") << "amounts shown with their decimals";
+    const PlayerController& seat = Neighbour();
+    Receive(CommandType::HitJP, {.GunNum = seat.PlayerSeat, .GunAngle = 100, .GunType = 3});
+    Frame();
+    const auto amount = [&seat] {
+        return seat.jpAwardTitle->GetNode().FindDescendant("JpAwardMoneyText")->Get<Text>().GetText();
+    };
+    Wait(0.9);
+    EXPECT_EQ(amount(), "0");
+    Wait(2.3);
+    EXPECT_EQ(amount(), ScoreText(100));
+    display.IsRate = wasRate;
+    Wait(3);
 }
 
 // Holding auto fishing's plus repeats a step every quarter second, and letting it go steps once more.
