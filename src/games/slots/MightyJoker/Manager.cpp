@@ -101,13 +101,19 @@ void MightyJoker_QvGM::OnFrame() {
     }
 }
 
-// The last screen the seat knows, or cards at random.
+// The last screen the seat knows, or cards at random; a single screen of nothing but diamonds is no screen the server
+// dealt. On this first screen a scatter plays its idle once, as the jokers do.
 void MightyJoker_QvGM::ShowFirstBoard() {
     const Board stored = SymbolsOf(Round().SlotInfo);
     const bool known =
         std::ssize(stored) >= kCellsPerStep && std::all_of(stored.begin(), stored.begin() + kCellsPerStep,
                                                            [](int code) { return code >= Diamond && code < kCodes; });
-    reels->Show(known ? BoardAt(stored, 0, kCellsPerStep) : RandomCards());
+    const bool blank =
+        std::ssize(stored) <= kCellsPerStep && std::ranges::all_of(stored, [](int code) { return code == Diamond; });
+    reels->Show(known && !blank ? BoardAt(stored, 0, kCellsPerStep) : RandomCards());
+    for (int cell = 0; cell < kCellsPerStep; ++cell) {
+        if (reels->mResult.at(cell) == Scatter) PaintFigure(cell, Scatter, "Idle", false);
+    }
 }
 
 // A free game taken up again: its boards, and the win so far. One whose rounds are all played waits for a tap.

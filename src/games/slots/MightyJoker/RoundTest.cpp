@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "engine/Scenes.h"
 #include "games/slots/MightyJoker/Manager.h"
 #include "games/slots/MightyJoker/Sounds.h"
@@ -121,6 +122,62 @@ TEST_F(MightyJokerRound, TheBuyPriceDimsWhileTheButtonIsLocked) {
     Wait(0.1);
     EXPECT_EQ(price.style.color, kWhite);
     EXPECT_FALSE(price.style.gradient);
+    Leave();
+}
+
+// The step's win is written whole as its plate comes up, and the multiplied win takes its place once the badge lands:
+// no figure in between is ever shown.
+TEST_F(MightyJokerRound, TheStepsWinIsWrittenWholeAndThenMultiplied) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const Node& plate = game.roundWin->GetNode().Child("StepScorePlate");
+    const Text& text = plate.Child("StepScoreText").Get<Text>();
+    Deal("cascade-2");
+    Stake();
+    std::set<std::string> seen, written;
+    PlayUntil("the round's show", [&] {
+        if (game.SingleGameBaseScore > 0) {
+            written.insert(ScoreText(game.SingleGameBaseScore));
+            written.insert(ScoreText(game.SingleGameScore));
+        }
+        if (plate.ActiveSelf()) seen.insert(text.GetText());
+        return game.IsAtRest();
+    });
+    ASSERT_GE(game.round.steps.size(), 3U);
+    ASSERT_GT(written.size(), 2U) << "a step is multiplied";
+    EXPECT_THAT(seen, testing::IsSubsetOf(written));
+    EXPECT_GE(seen.size(), 3U);
+    ExpectCreditSettled();
+    Leave();
+}
+
+// The game opens on the last screen its seat stored, where a scatter plays its idle once; a stored screen of nothing
+// but diamonds is none the server dealt, and the game opens on cards at random instead.
+TEST_F(MightyJokerRound, TheFirstScreenIsTheStoredOneUnlessItIsAllDiamonds) {
+    Board screen(kCellsPerStep, Diamond);
+    screen[5] = Scatter;
+    for (const bool blank : {false, true}) {
+        SCOPED_TRACE(blank);
+        if (blank) screen[5] = Diamond;
+        Round().SlotInfo.clear();
+        for (int cell = 0; cell < kCellsPerStep; ++cell) Round().SlotInfo[cell] = screen[cell];
+        const Object listener;
+        bool loaded = false;
+        Scenes::Loaded().Subscribe(listener, [&](const std::string&) { loaded = true; });
+        Scenes::Load(GameScense(GameKind::MightyJoker));
+        WaitUntil("the scene", [&] { return loaded; });
+        WaitUntil("the game", [] { return Scenes::Find<MightyJoker_QvGM>()->IsAtRest(); });
+        const auto& game = *Scenes::Find<MightyJoker_QvGM>();
+        if (blank) {
+            EXPECT_NE(game.reels->mResult, screen);
+            EXPECT_TRUE(std::ranges::all_of(game.reels->mResult, IsCard));
+            continue;
+        }
+        EXPECT_EQ(game.reels->mResult, screen);
+        const TrackEntry* idle = game.reels->Cell(5).Figure()->Current(0);
+        ASSERT_NE(idle, nullptr);
+        EXPECT_EQ(idle->Name(), "Idle");
+        EXPECT_FALSE(idle->Loops());
+    }
     Leave();
 }
 
