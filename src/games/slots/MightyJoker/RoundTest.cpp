@@ -181,6 +181,31 @@ TEST_F(MightyJokerRound, TheFirstScreenIsTheStoredOneUnlessItIsAllDiamonds) {
     Leave();
 }
 
+// The free game's box counts the rounds left and writes no win; the buy button stays away from the free game's start
+// to its last flash.
+TEST_F(MightyJokerRound, TheFreeGamesBoxCountsRoundsAndTheBuyButtonStaysAway) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const Node& box = game.freeGamePanel->GetNode().Child("FreeGameBox");
+    const Node& buy = game.indepGameManager->button->GetNode();
+    Deal("free-games");
+    Stake();
+    bool boxSeen = false, buySeen = false;
+    PlayUntil("the free game's end", [&] {
+        if (box.ActiveInHierarchy()) {
+            boxSeen = true;
+            buySeen = buySeen || buy.ActiveInHierarchy();
+            EXPECT_TRUE(box.Child("FreeSpinsLeft").ActiveSelf());
+            EXPECT_FALSE(box.Child("FreeGameWin").ActiveSelf());
+            EXPECT_FALSE(box.Child("FreeGameWinCaption").ActiveSelf());
+        }
+        return boxSeen && !CheckFreeGame() && game.IsAtRest();
+    });
+    EXPECT_FALSE(buySeen);
+    EXPECT_TRUE(buy.ActiveInHierarchy());
+    ExpectCreditSettled();
+    Leave();
+}
+
 // Each reel's stop sounds as its turn passes; in turbo the reels stop together, to one sound.
 TEST_F(MightyJokerRound, TheReelsStopToOneSoundEachOrToOneInTurbo) {
     auto& game = *Scenes::Find<MightyJoker_QvGM>();

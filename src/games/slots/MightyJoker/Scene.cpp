@@ -198,8 +198,10 @@ void BuildScene(Node& scene) {
                                  {.reels = {.grid = kGrid, .size = kReelsSize, .plainSymbols = A}, .offset = {0, -20}});
     AddBoughtLook(scene, stage, game);
     AddTop(scene, stage, game);
-    // The free games' box takes the logo's place while they play.
+    // The free games' box takes the logo's place while they play. It counts the rounds left and no win: the win field
+    // below the reels carries the free game's.
     PlaceByOrientation(game.freeGamePanel, {{kSideColumnX, 60}}, {{0, kTopRowY}});
+    game.freeGamePanel->showsWin = false;
     AddStepWin(stage, game);
     AddBoardEntrance(game);
     game.flyLayer = AddNode(stage, "JokerCopies");
