@@ -206,6 +206,27 @@ TEST_F(MightyJokerRound, TheFreeGamesBoxCountsRoundsAndTheBuyButtonStaysAway) {
     Leave();
 }
 
+// A winning joker plays its win once, where the cards of the win loop theirs.
+TEST_F(MightyJokerRound, AWinningJokerPlaysItsWinOnce) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("golden-flip");
+    Stake();
+    std::set<bool> jokerLoops, cardLoops;
+    PlayUntil("the round's show", [&] {
+        for (int cell = 0; cell < kCellsPerStep; ++cell) {
+            const Skeleton* figure = game.reels->Cell(cell).Figure();
+            const TrackEntry* clip = figure ? figure->Current(0) : nullptr;
+            if (!clip || !clip->Name().starts_with("Win")) continue;
+            (IsJoker(game.reels->mResult.at(cell)) ? jokerLoops : cardLoops).insert(clip->Loops());
+        }
+        return game.IsAtRest();
+    });
+    EXPECT_THAT(jokerLoops, testing::ElementsAre(false));
+    EXPECT_THAT(cardLoops, testing::ElementsAre(true));
+    ExpectCreditSettled();
+    Leave();
+}
+
 // Each reel's stop sounds as its turn passes; in turbo the reels stop together, to one sound.
 TEST_F(MightyJokerRound, TheReelsStopToOneSoundEachOrToOneInTurbo) {
     auto& game = *Scenes::Find<MightyJoker_QvGM>();

@@ -318,7 +318,8 @@ void MightyJoker_QvGM::Light(int cell) {
     const int code = reels->mResult.at(cell);
     const int plain = PlainCard(code);
     const bool high = plain >= J && plain <= A;
-    PaintFigure(cell, code, IsCard(plain) ? (high ? "Win2" : "Win1") : "Win", true);
+    // A joker plays its win once, and holds its last pose.
+    PaintFigure(cell, code, IsCard(plain) ? (high ? "Win2" : "Win1") : "Win", !IsJoker(code));
     if (IsGolden(code)) {
         PlayOnce(MJ_FG_GoldCard);
     }
