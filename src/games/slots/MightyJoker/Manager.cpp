@@ -82,6 +82,8 @@ void MightyJoker_QvGM::OnStart() {
     indepGameManager->offered = [this] { return !IsBuySpin() && !CheckFreeGame(); };
     indepGameManager->onConfirm.Subscribe(*this, [this] { ShowBought(true, false); });
     indepGameManager->onCancel.Subscribe(*this, [this] { ShowBought(false, false); });
+    // The buy dialog closes the bet plane and ends auto play, and leaves the win show and a celebration as they are.
+    indepGameManager->onOpen.Subscribe(*this, [this] { mBetController->BetPlaneCloseReset(); });
     opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
     // An anticipation's frame stays up until its reel has landed.
     reels->hintsUntilLanded = true;

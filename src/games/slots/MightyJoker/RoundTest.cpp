@@ -227,6 +227,24 @@ TEST_F(MightyJokerRound, AWinningJokerPlaysItsWinOnce) {
     Leave();
 }
 
+// The buy dialog opens over the game as it stands: a celebration still up stays under it, and the dialog's cancel gives
+// the spin button back.
+TEST_F(MightyJokerRound, TheBuyDialogOpensOverACelebrationStillUp) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("big-win");
+    Play();
+    ASSERT_TRUE(game.mBigWinArtController->IsOpen);
+    Tap("BuyButton");
+    EXPECT_TRUE(game.indepGameManager->IsOpen());
+    EXPECT_FALSE(Flags().準備完成);
+    EXPECT_TRUE(game.mBigWinArtController->IsOpen);
+    Tap("BuyCancel");
+    Wait(0.5);
+    EXPECT_TRUE(Flags().準備完成);
+    EXPECT_TRUE(game.mBigWinArtController->IsOpen);
+    Leave();
+}
+
 // Each reel's stop sounds as its turn passes; in turbo the reels stop together, to one sound.
 TEST_F(MightyJokerRound, TheReelsStopToOneSoundEachOrToOneInTurbo) {
     auto& game = *Scenes::Find<MightyJoker_QvGM>();

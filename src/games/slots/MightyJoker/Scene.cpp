@@ -206,6 +206,9 @@ void BuildScene(Node& scene) {
     AddBoardEntrance(game);
     game.flyLayer = AddNode(stage, "JokerCopies");
     game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace, 0.f);
+    // The dialog opens over the game as it stands: a celebration still up stays under it. The manager closes the bet
+    // plane as it opens.
+    game.indepGameManager->opensOverTheGame = true;
     AddActiveMark(scene, game);
     AddFreeGameShows(scene, game);
     // The free games of a series still to come are left out, even before their count has come.
