@@ -84,7 +84,8 @@ void MightyJoker_QvGM::OnStart() {
     indepGameManager->onCancel.Subscribe(*this, [this] { ShowBought(false, false); });
     // The buy dialog closes the bet plane and ends auto play, and leaves the win show and a celebration as they are.
     indepGameManager->onOpen.Subscribe(*this, [this] { mBetController->BetPlaneCloseReset(); });
-    opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
+    // The base game's song comes as the opening has played: it is not yet over while it tells so.
+    opening->onPlayed.Subscribe(*this, [this] { SlotGame::CheckBGM(); });
     // An anticipation's frame stays up until its reel has landed.
     reels->hintsUntilLanded = true;
     // The win show keeps the step's winners; the figures light themselves.

@@ -245,6 +245,15 @@ TEST_F(MightyJokerRound, TheBuyDialogOpensOverACelebrationStillUp) {
     Leave();
 }
 
+// The base game's song starts as the opening ends, before any round is played.
+TEST_F(MightyJokerRound, TheSongStartsAsTheOpeningEnds) {
+    const auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    WaitUntil("the opening's end", [&] { return game.opening->IsOver(); });
+    Wait(0.1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MJ_MG_BGM));
+    Leave();
+}
+
 // Each reel's stop sounds as its turn passes; in turbo the reels stop together, to one sound.
 TEST_F(MightyJokerRound, TheReelsStopToOneSoundEachOrToOneInTurbo) {
     auto& game = *Scenes::Find<MightyJoker_QvGM>();
