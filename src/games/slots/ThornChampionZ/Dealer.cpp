@@ -242,6 +242,8 @@ DealerDescriptor DescribeThornChampionZDealer() {
         {.name = "anticipation", .arrange = ScattersOn({1, 4}), .fits = IsPlain},
         // Three scatters before the fourth reel, so that it is held with the higher notice.
         {.name = "anticipation-three", .arrange = ScattersOn({1, 4, 7})},
+        // Both scatters on the second reel.
+        {.name = "two-scatters-on-one-reel", .arrange = ScattersOn({3, 4}), .fits = IsPlain},
         RoseScenario("rose-credit", BlueRose),
         RoseScenario("rose-jackpot-1", RedRose),
         RoseScenario("rose-jackpot-2", RedRose),

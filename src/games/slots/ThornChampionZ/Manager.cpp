@@ -290,7 +290,14 @@ Board ThornChampionZ_QvGM::ResultBoard() const {
 Outcome ThornChampionZ_QvGM::Evaluate(const Board& board) {
     const GameInfoGlobal& round = Round();
     roseInfos = RoseInfo(board, round.PlayerFightMove, round.EnemyFightMove, round.SlotSymbolBonus);
-    return AwardCal(board, roseInfos, stake.totalBet, round.FreeGameRoundAdd != 0);
+    Outcome result = AwardCal(board, roseInfos, stake.totalBet, round.FreeGameRoundAdd != 0);
+    // Without the server, scatters that win the free game start it here.
+    if (TsetStaticVar && result.scatters.isWin) {
+        GameInfoGlobal& store = Round();
+        store.FreeGameAction = true;
+        LogInfo("免費遊戲基礎數值設定 : 總局數{}，加成Rate{}", store.FreeGameRoundTotal, store.FreeGameMultiplier);
+    }
+    return result;
 }
 
 // Every cell is a figure, held in the first pose of its idle until its reel stops or it wins. A rose lands closed; its
@@ -493,11 +500,7 @@ Routine ThornChampionZ_QvGM::ReelStop() {
     if (Round().FreeGameAction && Round().FreeGameRound == 0 && Random::Range(0, 2) == 0) {
         co_await ScatterPreview();
     }
-    rhythm = {.gap = PLGameData::RollStopTimeUnite.at(SpeedLevel()) / static_cast<float>(kGrid.Reels()),
-              .turboWait = -1,
-              .holdLead = kHoldLead,
-              .hold = kHold};
-    co_await SingleBetGame::ReelStop();
+    co_await StopInTurn();
     if (outcome.scatters.Count() == kNearMissScatters) {
         music::NearMiss();
     }
@@ -526,8 +529,39 @@ Routine ThornChampionZ_QvGM::ScatterPreview() {
     previewShows_ = false;
 }
 
+// Reel by reel, each a fifth of the speed level's stop time after the one before; turbo is only the fastest level. A
+// reel that brings the second scatter stops a frame later, and once there are more than five scatters the reels stop a
+// frame apart.
+Routine ThornChampionZ_QvGM::StopInTurn() {
+    const float gap = PLGameData::RollStopTimeUnite.at(SpeedLevel()) / static_cast<float>(kGrid.Reels());
+    const Scatters& scatters = outcome.scatters;
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const int upTo = scatters.UpTo(reel);
+        if (Anticipates(reel)) {
+            co_await Seconds(kHoldLead);
+            reels->ShowHint(reel, true);
+            co_await Seconds(kHold);
+        } else if (upTo > kMostHopefulScatters) {
+            co_await NextFrame();
+        } else {
+            co_await Seconds(gap);
+            if (upTo >= kScattersToAnticipate) {
+                co_await NextFrame();
+            }
+        }
+        reels->Stop(reel);
+    }
+}
+
+// A reel is held once the scatters up to it reach two, unless it is the one that brings the second; the first reel,
+// with none before it, never is, nor is any once there are more than five.
 bool ThornChampionZ_QvGM::Anticipates(int reel) const {
-    return reel > 0 && reel < kGrid.Reels() && outcome.scatters.upToReel.at(reel - 1) >= kScattersToAnticipate;
+    const Scatters& scatters = outcome.scatters;
+    const int upTo = scatters.UpTo(reel);
+    if (reel <= 0 || reel >= kGrid.Reels() || upTo < kScattersToAnticipate || upTo > kMostHopefulScatters) {
+        return false;
+    }
+    return !(upTo == kScattersToAnticipate && scatters.UpTo(reel - 1) == 1);
 }
 
 void ThornChampionZ_QvGM::LocalUpdate() {

@@ -121,6 +121,7 @@ private:
 
     Routine ScatterPreview();
     Routine ReelStop() override;
+    Routine StopInTurn();
     Routine ShowScore() override;
     Routine WildDraw();
     // A mote flies from the cell to the meter along a half circle, and stays there a moment.

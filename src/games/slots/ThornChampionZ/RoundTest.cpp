@@ -1,3 +1,4 @@
+#include "core/SysManager.h"
 #include "core/audio/SysAudio.h"
 #include "core/store/PLGameData.h"
 #include "devtools/drive/Hearing.h"
@@ -223,6 +224,50 @@ TEST_F(ThornChampionZRound, TheReelsStopInTheSpeedLevelsRhythmAndTwoScattersSoun
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// Both scatters on the second reel: it is held already, as the two come with it, and so is every reel after it; with
+// no scatter before it, it sounds no notice.
+TEST_F(ThornChampionZRound, TwoScattersOnOneReelHoldThatReelToo) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("two-scatters-on-one-reel");
+    Heard heard;
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    ASSERT_EQ(game.outcome.scatters.upToReel, (std::vector{0, 2, 2, 2, 2}));
+    const double start = Time::Now();
+    std::vector<double> told(kGrid.Reels(), -1);
+    WaitUntil("every reel told to stop", [&] {
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            if (told[reel] < 0 && game.reels->ReelAt(reel).IsToldToStop()) told[reel] = Time::Now() - start;
+        }
+        return std::ranges::none_of(told, [](double t) { return t < 0; });
+    });
+    const double gap = PLGameData::RollStopTimeUnite.at(SpeedLevel()) / 5;
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) EXPECT_NEAR(told[reel], gap + 1.6 * reel, 0.05) << reel;
+    EXPECT_THAT(heard.Named("TCZ_reel_notify"),
+                testing::ElementsAre("TCZ_reel_notify1", "TCZ_reel_notify1", "TCZ_reel_notify1"));
+    PlayOut();
+    EXPECT_THAT(heard.Named("TCZ_nearmiss"), testing::SizeIs(1));
+    ExpectCreditSettled();
+}
+
+// Without the server, a round whose scatters win the free game (here: the store says rounds were added) sets the free
+// game going itself.
+TEST_F(ThornChampionZRound, OfflineScattersThatWinStartTheFreeGame) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Sys().IsRealResult = false;
+    game.TsetStaticVar = true;
+    Round().FreeGameAction = false;
+    Round().FreeGameRoundAdd = 1;
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    EXPECT_TRUE(game.outcome.scatters.isWin);
+    EXPECT_TRUE(Round().FreeGameAction);
+    Round().FreeGameRoundAdd = 0;
+    PlayOut();
+    Sys().IsRealResult = true;
+    game.TsetStaticVar = false;
 }
 
 // A game opened without stored cells, or on stored cells that are all jacks, shows a picture of its own, from the jack
