@@ -270,6 +270,26 @@ TEST_F(ThornChampionZRound, OfflineScattersThatWinStartTheFreeGame) {
     game.TsetStaticVar = false;
 }
 
+// From 3 s into the start board the counter shows the rounds, beside the buy button that stays until the board has
+// gone: neither covers the other.
+TEST_F(ThornChampionZRound, TheCounterStandsClearOfTheBuyButtonUnderTheStartBoard) {
+    Deal("free-games");
+    Heard heard;
+    Stake();
+    WaitUntil("the night on the start board", [&] { return heard.First("TCZ_guodu").has_value(); }, kRoundTimeout);
+    Wait(0.1);
+    const Node& box = *Sight::Find("FreeGameBox");
+    const Node& buy = *Sight::Find("BuyButton");
+    ASSERT_TRUE(box.ActiveInHierarchy());
+    ASSERT_TRUE(buy.ActiveInHierarchy());
+    const Rect boxAt = box.WorldRect();
+    const Rect buyAt = buy.WorldRect();
+    EXPECT_TRUE(boxAt.min.y >= buyAt.max.y || buyAt.min.y >= boxAt.max.y || boxAt.min.x >= buyAt.max.x ||
+                buyAt.min.x >= boxAt.max.x);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A game opened without stored cells, or on stored cells that are all jacks, shows a picture of its own, from the jack
 // to the scatter, each cell a figure, and keeps it as the board.
 TEST_F(ThornChampionZRound, AGameOpenedWithoutABoardShowsARandomPicture) {

@@ -15,7 +15,7 @@ constexpr Vec2 kOffset{0, -34};
 constexpr Vec2 kBuyPlace{-kSideColumnX, -70};
 constexpr Vec2 kPoolPlace{kSideColumnX, 40};
 constexpr float kPoolRow = 86;
-constexpr Vec2 kFreeBoxPlace{-kSideColumnX, -30};
+constexpr Vec2 kFreeBoxPlace{-kSideColumnX, 84};
 constexpr float kFreeBoxScale = 0.8f;
 
 // Mini to Grand, over the reels, at the bet unit of the moment, as credits written in thousands from 10^8. A level
@@ -126,7 +126,8 @@ void AddGoldenParticle(Node& scene, ThornChampionZ_QvGM& game) {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<ThornChampionZ_QvGM>(scene);
     const ReelLayout reels{.grid = kGrid, .size = kWindow, .plainSymbols = Scatter};
-    // The rose pool holds the right-hand column; the free game's box stands on the left, where the buy button was.
+    // The rose pool holds the right-hand column; the free game's box stands on the left, over the buy button, which
+    // shows under it until the start board has gone.
     BuildSlotScene(scene, game,
                    {.reels = reels,
                     .offset = kOffset,
