@@ -260,6 +260,21 @@ void ThornChampionZ_QvGM::StartRound() {
     SingleBetGame::StartRound();
 }
 
+void ThornChampionZ_QvGM::SendBet() {
+    SingleBetGame::SendBet();
+    if (purchase > 0) {
+        MainUser().AddArtCredit(-purchase);
+        priceTaken_ = true;
+    }
+}
+
+double ThornChampionZ_QvGM::CreditDeducten() {
+    if (std::exchange(priceTaken_, false)) {
+        return MainUser().ArtCredit();
+    }
+    return SingleBetGame::CreditDeducten();
+}
+
 // Nor does the spin that wins the free game count against counted auto play.
 void ThornChampionZ_QvGM::RollStart() {
     const double shown = MainUser().ArtWinCredit();

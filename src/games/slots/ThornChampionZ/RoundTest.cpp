@@ -652,6 +652,23 @@ TEST_F(ThornChampionZRound, TheScattersWaitForTheirOwnShow) {
     ExpectCreditSettled();
 }
 
+// A bought round's price leaves the shown credit as its request goes out, before the server has answered, and the
+// round takes no bet on top of it.
+TEST_F(ThornChampionZRound, TheBoughtRoundsPriceLeavesTheCreditAsItsRequestGoesOut) {
+    const double shown = Sight::ShownCredit();
+    const double price = Room().GetBetUnitValue() * Room().IndepGameBetMulti;
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    WaitUntil("the request", [] { return Flags().WaitServerLock; });
+    EXPECT_NEAR(MainUser().ArtCredit(), shown - price, 1e-6);
+    EXPECT_FALSE(Flags().IsOpenGame);
+    WaitUntil("the reels", [] { return Scenes::Find<ThornChampionZ_QvGM>()->reels->ReelAt(0).IsSpinning(); });
+    EXPECT_NEAR(MainUser().ArtCredit(), shown - price, 1e-6);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The round's win stands over the reels only in a round this client found a win in.
 TEST_F(ThornChampionZRound, TheRoundsWinShowsOnlyWhereTheClientFoundOne) {
     auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
