@@ -173,7 +173,7 @@ private:
         }
         Garden& garden = player.State<Garden>();
         garden.blooms = false;
-        if (spin.scenario == "meter-full") {
+        if (spin.scenario.starts_with("meter-full")) {
             garden.energy = kFullMeter;
         } else if (!CellsWith(spin.board, Wild).empty() && chance().OneIn(kWildRaisesMeter)) {
             ++garden.energy;
@@ -256,6 +256,10 @@ DealerDescriptor DescribeThornChampionZDealer() {
         // A rose beside the scatters that win the free game: its show comes between the reels and theirs.
         {.name = "scatters-and-rose", .arrange = Both(trigger, Put(BlueRose, {4}))},
         {.name = "meter-full", .arrange = Put(Wild, {4, 10})},
+        // The spin that fills the meter wins the free game too, and something on its ways.
+        {.name = "meter-full-free-games",
+         .arrange = Both(trigger, Put(Wild, {4, 10})),
+         .fits = [](const Spin& spin) { return WinsFreeSpins(spin) && spin.Win() > 0; }},
         {.name = "buy", .arrange = ScattersOn({7, 10, 13})},
     };
     return DescribeSlot<ThornChampionZDealer>({GameKind::ThornChampionZ}, SingleBetRoom(kBuyMultiple),

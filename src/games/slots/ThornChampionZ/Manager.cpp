@@ -612,12 +612,16 @@ Routine ThornChampionZ_QvGM::ShowScore() {
     }
     ShowWins();
     PlayAwardSound();
-    // The win counts once the meter's rose has played its step.
-    co_await Until([this] { return energyRoseController->AnimOver(); });
+    const GameInfoGlobal& store = Round();
+    const bool freeGamesWon = store.FreeGameAction && (store.FreeGameRound == 0 || outcome.scatters.isWin);
+    // The win counts once the meter's rose has played its step; a round that wins free games, adds some or ends them
+    // goes on without waiting for it.
+    if (!IsLastFreeSpin() && !freeGamesWon) {
+        co_await Until([this] { return energyRoseController->AnimOver(); });
+    }
     // The win is whole at once: its count-up steps by the round's whole win.
     SettleWin();
     const bool won = SeverTotalWin > 0;
-    const GameInfoGlobal& store = Round();
     if (IsLastFreeSpin()) {
         const double total = store.FreeGameTotalWin;
         co_await ShowRoundWin(0, true);
@@ -625,7 +629,7 @@ Routine ThornChampionZ_QvGM::ShowScore() {
         co_await ShowSettlement();
         co_await CelebrateWin(total);
         CloseCelebration();
-    } else if (store.FreeGameAction && (store.FreeGameRound == 0 || outcome.scatters.isWin)) {
+    } else if (freeGamesWon) {
         co_await ShowRoundWin(won ? kRoundWinHoldWon : 0, false);
         co_await ScatterShow();
         // The start board, or the extra one, plays before the round ends: the game end follows it.

@@ -351,6 +351,26 @@ TEST_F(ThornChampionZRound, TheAwardShowWaitsLongerAfterATap) {
     }
 }
 
+// A spin that wins the free game shows its win over the reels as its ways have lit, without waiting for the meter's
+// rose to finish its step.
+TEST_F(ThornChampionZRound, TheSpinThatWinsAFreeGameDoesNotWaitForTheMeter) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("meter-full-free-games");
+    Stake();
+    PlayUntil("the ways' wins", [&] {
+        return !game.outcome.wins.empty() && std::ranges::any_of(game.outcome.wins.front().cells, [&](int cell) {
+            const Skeleton* figure = game.reels->Cell(cell).Figure();
+            return figure && figure->AnimationName(0) == "show" && figure->timeScale > 0;
+        });
+    });
+    const double lit = Time::Now();
+    ASSERT_FALSE(game.energyRoseController->AnimOver()) << "the meter's rose still plays its step";
+    PlayUntil("the round's win", [&] { return game.winShow->ShowsAmount(); });
+    EXPECT_LE(Time::Now() - lit, 0.06);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The round ends 0.1 s after its win's figure has held, and at once after a tap while the reels spun; a win too small
 // to be celebrated holds it no longer.
 TEST_F(ThornChampionZRound, ATappedRoundEndsAtOnce) {
