@@ -497,12 +497,12 @@ void ThornChampionZ_QvGM::ReelRoll() {
     SingleBetGame::ReelRoll();
 }
 
-// A round that stops with two scatters sounds its near miss, whether the reels stop in turn or all at once.
+// A round that stops with two scatters sounds its near miss, whether the reels stop in turn or all at once; a press
+// after the last reel was told to stop, before it rests, sounds it again.
 void ThornChampionZ_QvGM::QuickResult() {
     if (!meter_.isBloom && !previewShows_) {
-        const bool stopping = !reels->getResult;
         SingleBetGame::QuickResult();
-        if (stopping && outcome.scatters.Count() == kNearMissScatters) {
+        if (outcome.scatters.Count() == kNearMissScatters) {
             music::NearMiss();
         }
     }

@@ -325,6 +325,23 @@ TEST_F(ThornChampionZRound, AStopAllAtOnceSoundsTheNearMissOnce) {
     ExpectCreditSettled();
 }
 
+// A press after the last reel was told to stop, while it still runs to rest, sounds the near miss and the stop again.
+TEST_F(ThornChampionZRound, APressAsTheLastReelComesToRestSoundsTheNearMissAgain) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("anticipation");
+    Heard heard;
+    Stake();
+    WaitUntil("the last reel told to stop", [&] { return game.reels->ReelAt(kGrid.Reels() - 1).IsToldToStop(); });
+    ASSERT_FALSE(game.reels->AtRest());
+    ASSERT_THAT(heard.Named("TCZ_nearmiss"), testing::SizeIs(1));
+    Tap("SpinButton");
+    WaitUntil("the reels to rest", [&] { return game.reels->AtRest(); });
+    EXPECT_THAT(heard.Named("TCZ_nearmiss"), testing::SizeIs(2));
+    EXPECT_THAT(heard.Named("TCZ_reel_stop"), testing::SizeIs(kGrid.Reels() + 1));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The award show starts 0.1 s after the reels come to rest, and 0.25 s after reels that a tap stopped at once.
 TEST_F(ThornChampionZRound, TheAwardShowWaitsLongerAfterATap) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
