@@ -290,6 +290,25 @@ TEST_F(ThornChampionZRound, TheCounterStandsClearOfTheBuyButtonUnderTheStartBoar
     ExpectCreditSettled();
 }
 
+// The free game's backdrop stands at once as the night falls on the start board, and goes at once with the counter,
+// 1.33 s into the end board.
+TEST_F(ThornChampionZRound, TheFreeGamesBackdropComesAndGoesAtOnce) {
+    const Node& backdrop = *Scenes::Find<ThornChampionZ_QvGM>()->freeGamePanel->scenery;
+    Deal("free-games");
+    Heard heard;
+    Stake();
+    WaitUntil("the night on the start board", [&] { return heard.First("TCZ_guodu").has_value(); }, kRoundTimeout);
+    EXPECT_TRUE(backdrop.ActiveSelf());
+    EXPECT_FLOAT_EQ(backdrop.alpha, 1);
+    PlayUntil("the end board", [&] { return heard.First("TCZ_board_free_exit_open").has_value(); });
+    Wait(1.2);
+    EXPECT_TRUE(backdrop.ActiveSelf());
+    Wait(0.2);
+    EXPECT_FALSE(backdrop.ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A game opened without stored cells, or on stored cells that are all jacks, shows a picture of its own, from the jack
 // to the scatter, each cell a figure, and keeps it as the board.
 TEST_F(ThornChampionZRound, AGameOpenedWithoutABoardShowsARandomPicture) {

@@ -134,8 +134,10 @@ void BuildScene(Node& scene) {
                     .panel = {.turboLevels = kSpeedLevels},
                     .freeBox = Placement{kFreeBoxPlace, kFreeBoxScale}});
     game.reelFrame = scene.FindDescendant("ReelsWindow")->Child("Frame");
-    // The free game's box counts the rounds left, and nothing else.
+    // The free game's box counts the rounds left, and nothing else; the free game's backdrop comes and goes with it, at
+    // once.
     game.freeGamePanel->showsWin = false;
+    game.freeGamePanel->sceneryFade = 0;
     // The reels shake through a big win.
     game.bigWinShake = game.reels->GetNode()
                            .Add<Animator>()
