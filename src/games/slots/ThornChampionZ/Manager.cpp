@@ -598,11 +598,11 @@ Routine ThornChampionZ_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
     // The last free round forgets a tap made while its reels spun.
     tapped_ = hurried && !IsLastFreeSpin();
+    const GameInfoGlobal& store = Round();
+    const bool freeGamesWon = store.FreeGameAction && (store.FreeGameRound == 0 || outcome.scatters.isWin);
     // The award show starts 0.1 s after the reels, 0.25 s after reels that a tap stopped; the last free round's at
     // once.
     if (!IsLastFreeSpin()) {
-        const GameInfoGlobal& round = Round();
-        const bool freeGamesWon = round.FreeGameAction && (round.FreeGameRound == 0 || outcome.scatters.isWin);
         co_await StateSeconds(hurried && !freeGamesWon ? kAwardAfterTap : kAwardAfterReels);
     }
     co_await WildDraw();
@@ -612,8 +612,6 @@ Routine ThornChampionZ_QvGM::ShowScore() {
     }
     ShowWins();
     PlayAwardSound();
-    const GameInfoGlobal& store = Round();
-    const bool freeGamesWon = store.FreeGameAction && (store.FreeGameRound == 0 || outcome.scatters.isWin);
     // The win counts once the meter's rose has played its step; a round that wins free games, adds some or ends them
     // goes on without waiting for it.
     if (!IsLastFreeSpin() && !freeGamesWon) {
