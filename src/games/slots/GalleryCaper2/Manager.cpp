@@ -354,8 +354,9 @@ void GalleryCaper2_QvGM::WearRespinArt(bool on) {
     }
 }
 
-// A landing scatter sounds higher for each reel with a scatter told to stop so far; a landing thief or strongroom
-// sounds its appearance, in a respin spin only the blue thieves from the second spin on and the strongrooms their own.
+// A landing scatter sounds higher for each reel with a scatter told to stop so far, landed or not; a landing thief or
+// strongroom sounds its appearance, in a respin spin only the blue thieves from the second spin on and the strongrooms
+// their own.
 void GalleryCaper2_QvGM::OnReelLanded(int reel) {
     using enum GalleryCaper2_Sound;
     HeistGame::OnReelLanded(reel);
@@ -377,10 +378,11 @@ void GalleryCaper2_QvGM::OnReelLanded(int reel) {
         }
     }
     if (landed.contains(Scatter)) {
-        const int told = reels->getResult ? reels->ReelCount() - 1 : reel;
+        // Reels land in the order they were told, and the next may be told before this one is in.
         int scatterReels = 0;
-        for (int each = 0; each <= told; ++each) {
-            scatterReels += holds(each, Scatter) ? 1 : 0;
+        for (int each = 0; each < reels->ReelCount(); ++each) {
+            const bool told = each <= reel || reels->ReelAt(each).IsToldToStop();
+            scatterReels += told && holds(each, Scatter) ? 1 : 0;
         }
         constexpr std::array kAppear{snd_scatter_appear_1, snd_scatter_appear_2, snd_scatter_appear_3,
                                      snd_scatter_appear_4, snd_scatter_appear_5};

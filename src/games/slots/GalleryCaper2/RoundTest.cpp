@@ -460,6 +460,24 @@ TEST_F(GalleryCaper2Round, EachSpecialSymbolLandsWithItsSound) {
     }
 }
 
+// A landing scatter sounds the number of reels with a scatter that have been told to stop, landed or not: the second
+// reel is told 0.3 s after the first, before the first has run in, so with scatters on both each lands to the second
+// sound, in turn as in turbo.
+TEST_F(GalleryCaper2Round, AScatterLandsToTheCountOfScatterReelsToldToStop) {
+    for (const bool turbo : {false, true}) {
+        SCOPED_TRACE(turbo ? "turbo" : "in turn");
+        if (turbo != UserInterfaceInfo().IsQuick) Tap("TurboButton");
+        SoundPlays plays;
+        Deal("anticipation");
+        Stake();
+        PlayUntil("the score", [] { return Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+        ASSERT_EQ(Manager().outcome.scatters.cells, (Cells{0, 6}));
+        EXPECT_EQ(plays.Of("snd_scatter_appear_1"), 0);
+        EXPECT_EQ(plays.Of("snd_scatter_appear_2"), 2);
+        PlayOut();
+    }
+}
+
 // The reels start to their fast roll in turbo, and in a respin from its second spin on to the respin's own.
 TEST_F(GalleryCaper2Round, TheReelsStartToTheRollOfTheirSpeedAndOfTheRespin) {
     struct Case {
