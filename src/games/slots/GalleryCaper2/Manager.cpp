@@ -149,14 +149,16 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     // A steal darkens every other cell; a respin spin, in its own pictures, darkens none.
     stealDimming = {.picture = Gray(0.25f), .label = Gray(0.25f)};
     respinDims = false;
-    // The coins stay on the thieves that took them until the steal's show is over.
+    // The coins stay on the thieves that took them until the steal's show is over; what counts and what falls in a bag
+    // is written plain.
     flights = {.look = CoinLook,
                .size = 56,
                .countDown = 0.3f,
                .flight = 1.33f,
                .countUp = 0.2f,
                .goldFromThree = true,
-               .coinsStay = true};
+               .coinsStay = true,
+               .plainCounts = true};
     rhythm = {.gap = kStopGap, .holdLead = kDelayLead, .hold = kDelay};
     times.opening = kFreeGameOpening;
     times.message = kFreeGameClosing;
@@ -730,7 +732,8 @@ void GalleryCaper2_QvGM::DropBag(int cell, bool inRespin) {
     const Vec2 size = CellSize();
     Node& bag = AddNode(*view.face, "MoneyBag", {size.x * 0.1f, -size.y * 0.25f});
     AddImage(bag, "Picture", "MoneyBag", {}, size * 0.75f).preserveAspect = true;
-    AddText(bag, "Amount", CellValueText(amount), {0, -size.y * 0.14f}, {size.x, size.y * 0.4f}, kOverSymbol);
+    AddText(bag, "Amount", heist::CountText(amount, 1000, flights.plainCounts), {0, -size.y * 0.14f},
+            {size.x, size.y * 0.4f}, kOverSymbol);
     Tweens::Jump(bag, Vec3(size.x * 0.35f, -size.y * 0.75f, 0), size.y * 0.3f, 1, kBagShown);
     Tweens::Fade(bag, 0, kBagShown * 0.3f).SetDelay(kBagShown * 0.7f);
     bag.DestroyAfter(kBagShown);

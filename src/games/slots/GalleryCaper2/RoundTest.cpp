@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
@@ -239,6 +241,37 @@ TEST_F(GalleryCaper2Round, TheThievesCountTheirTakeUpAndThrowTheirBagsDown) {
     }
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A strongroom running its value down, a thief counting its take up and the bag it throws write the plain number,
+// without group separators or decimals the value does not have ("2.3", not "2.30").
+TEST_F(GalleryCaper2Round, CountedValuesAreWrittenPlain) {
+    Deal("big-steal");
+    Stake();
+    PlayUntil("the steal", [] { return Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+    // Each cell with the text it shows at rest, which the count replaces: a landed strongroom keeps its fixed form.
+    std::map<int, std::string> cells;
+    for (const int cell : Manager().Award().blue.cells) cells[cell] = "";
+    for (const heist::Strongroom& strongroom : Manager().Award().strongrooms) {
+        cells[strongroom.cell] = Manager().reels->Front(strongroom.cell).label->GetText();
+    }
+    std::set<std::string> written;
+    PlayUntil("the coins splashing", [&] {
+        for (const auto& [cell, atRest] : cells) {
+            const Text& label = *Manager().reels->Front(cell).label;
+            const std::string text(label.GetText());
+            if (label.GetNode().ActiveInHierarchy() && !text.empty() && text != atRest) written.insert(text);
+        }
+        if (const Node* bag = Sight::Find("MoneyBag")) written.insert(Sight::TextOf(bag->Child("Amount")));
+        return Sight::Find("CoinFountain") != nullptr;
+    });
+    EXPECT_GT(written.size(), 20u) << "the counts were not seen";
+    for (const std::string& text : written) {
+        const bool fixed = text.find(',') != std::string::npos ||
+                           (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.'));
+        EXPECT_FALSE(fixed) << text;
+    }
+    PlayOut();
 }
 
 // A blue steal of ten total bets or more is graded big: with the laser its title, light, background and coin shower
