@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/GalleryCaper2/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/celebration/Effects.h"
 #include "slot/kit/SlotLayers.h"
@@ -229,6 +230,10 @@ void GalleryCaper2_QvGM::ShowFirstBoard() {
 
 void GalleryCaper2_QvGM::OnIdle() {
     HeistGame::OnIdle();
+    if (respinHoldsExit_ && !HasNextStep()) {
+        respinHoldsExit_ = false;
+        MainPlaneManager::Instance()->LockExit(false);
+    }
     idleSong_.Idle(*this);
     idleCells_.Stop();
     idleCells_ = After(IdleSong::kAfter, [this] { ShowIdleCells(); });
@@ -280,7 +285,12 @@ void GalleryCaper2_QvGM::StartRound() {
     const int step = HasNextStep() ? Step() + 1 : 0;
     cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
     winShow->HideAmount();
+    const bool requested = !ReplayPending();
     HeistGame::StartRound();
+    if (requested && Place().runs && Step() == 0) {
+        respinHoldsExit_ = true;
+        MainPlaneManager::Instance()->LockExit(true);
+    }
     KeepTriggerSpecials();
 }
 

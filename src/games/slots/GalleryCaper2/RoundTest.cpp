@@ -5,6 +5,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/GalleryCaper2/Manager.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/ValueLabels.h"
@@ -433,6 +434,27 @@ TEST_F(GalleryCaper2Round, ASeatTakenAgainInsideARespinShowsItsFirstBoard) {
     for (int cell = 0; cell < heist::kCells; ++cell) {
         EXPECT_EQ(Manager().reels->Cell(cell).Symbol(), stored[cell]) << cell;
     }
+}
+
+// The exit stays locked from the result that brings a respin until its last spin has been shown, between its spins
+// too, and opens again once the respin is over.
+TEST_F(GalleryCaper2Round, TheExitStaysLockedThroughARespin) {
+    const ToolButton& exit = MainPlaneManager::Instance()->ExitButton;
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the respin's first spin", [] { return Round().Prize > 0 && Manager().reels->ReelAt(0).IsSpinning(); });
+    int open = 0;
+    int betweenSpins = 0;
+    PlayUntil("the respin's end", [&] {
+        if (Round().Prize == 0) return true;
+        open += exit.IsLock ? 0 : 1;
+        betweenSpins += Manager()._S->Is<Slot_State_Reset>() ? 1 : 0;
+        return false;
+    });
+    EXPECT_GT(betweenSpins, 0);
+    EXPECT_EQ(open, 0) << "frames with the exit open inside the respin";
+    PlayOut();
+    EXPECT_FALSE(exit.IsLock);
 }
 
 TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainAtAPressWithoutARequest) {
