@@ -742,8 +742,10 @@ void GalleryCaper2_QvGM::DropBag(int cell, bool inRespin) {
     const Vec2 size = CellSize();
     Node& bag = AddNode(*view.face, "MoneyBag", {size.x * 0.1f, -size.y * 0.25f});
     AddImage(bag, "Picture", "MoneyBag", {}, size * 0.75f).preserveAspect = true;
+    // The bag's amount takes the thief's gold or silver.
+    const TextStyle& take = view.label->style;
     AddText(bag, "Amount", heist::CountText(amount, 1000, flights.plainCounts), {0, -size.y * 0.14f},
-            {size.x, size.y * 0.4f}, kOverSymbol);
+            {size.x, size.y * 0.4f}, kOverSymbol.Colored(take.color, take.gradient));
     Tweens::Jump(bag, Vec3(size.x * 0.35f, -size.y * 0.75f, 0), size.y * 0.3f, 1, kBagShown);
     Tweens::Fade(bag, 0, kBagShown * 0.3f).SetDelay(kBagShown * 0.7f);
     bag.DestroyAfter(kBagShown);

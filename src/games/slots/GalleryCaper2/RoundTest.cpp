@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/audio/SysAudioHelper.h"
+#include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -273,6 +274,26 @@ TEST_F(GalleryCaper2Round, CountedValuesAreWrittenPlain) {
         EXPECT_FALSE(fixed) << text;
     }
     PlayOut();
+}
+
+// The bag a thief throws carries its take in the thief's own colour: gold once the take held three total bets before
+// its last strongroom, silver below.
+TEST_F(GalleryCaper2Round, TheBagCarriesTheTakeInTheThiefsColour) {
+    for (const char* scenario : {"big-steal", "steal", "steal-and-line"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the bags thrown", [] { return Sight::Find("MoneyBag") != nullptr; });
+        const auto& strongrooms = Manager().Award().strongrooms;
+        const double beforeLast = heist::SumOf(strongrooms) - strongrooms.back().value;
+        const bool gold = beforeLast >= 3 * Manager().stake.totalBet;
+        const Text& amount = Sight::Find("MoneyBag")->Child("Amount").Get<Text>();
+        const Text& take = *Manager().reels->Front(Manager().Award().blue.cells.front()).label;
+        EXPECT_EQ(amount.style.color, take.style.color);
+        EXPECT_EQ(amount.style.gradient, take.style.gradient);
+        EXPECT_EQ(amount.style.color == look::kGoldLight, gold);
+        PlayOut();
+    }
 }
 
 // A blue steal of ten total bets or more is graded big: with the laser its title, light, background and coin shower
