@@ -131,7 +131,6 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
             .celebrationSong = GalleryCaper2_Song::bgm_payout_2,
             .celebrationEnd = snd_payout_2_end,
             .freeGameStart = snd_bonus_opening,
-            .retrigger = snd_bonus_opening,
             .settlement = snd_bonus_ending};
     // The thieves come out to no sound of their own but the grading's; the respin's end sounds in its closing.
     heistCues = {.respinSong = GalleryCaper2_Song::bgm_respin,
@@ -164,7 +163,6 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     times.opening = kFreeGameOpening;
     times.message = kFreeGameClosing;
     times.afterMessage = 0;  // the celebration of the free game's total follows the closing at once
-    times.afterRetrigger = 2;
     times.closingSong = kClosingSong;
     // A tap ends a big win's celebration as soon as it has begun.
     times.skipGuard = 0;
@@ -287,6 +285,11 @@ void GalleryCaper2_QvGM::StartRound() {
     winShow->HideAmount();
     const bool requested = !ReplayPending();
     HeistGame::StartRound();
+    // The box counts the spins left out of the total as the round store has it, spins won again on this one included.
+    if (freeGame.bonusTime) {
+        freeGame.Recount();
+        LocalUpdate();
+    }
     if (requested && Place().runs && Step() == 0) {
         respinHoldsExit_ = true;
         MainPlaneManager::Instance()->LockExit(true);
@@ -807,6 +810,11 @@ Routine GalleryCaper2_QvGM::OpenFreeGame() {
     co_await HeistGame::OpenFreeGame();
     openingFreeGame_ = false;
     LocalUpdate();
+}
+
+Routine GalleryCaper2_QvGM::ShowRetrigger() {
+    freeGame.Recount();
+    co_return;
 }
 
 Routine GalleryCaper2_QvGM::ShowSettlement() {

@@ -105,6 +105,8 @@ private:
     // The box of the free spins left opens once the opening's title has stood its time, and goes as the closing
     // starts.
     Routine OpenFreeGame() override;
+    // Free spins won during the free game are announced by nothing but the count of spins left, at the next spin.
+    Routine ShowRetrigger() override;
     Routine ShowSettlement() override;
     bool IsBig(double amount) const { return amount >= kBigBets * stake.totalBet; }
     static constexpr double kBigBets = 10;

@@ -653,6 +653,35 @@ TEST_F(GalleryCaper2Round, AFreeGameOpensAndClosesTwoSecondsAfterTheScoreOfItsFi
     ExpectCreditSettled();
 }
 
+// Free spins won again during the free game bring no title and no sound of their own: the free spins go on at once,
+// and the next one's box counts the spins left out of the new total.
+TEST_F(GalleryCaper2Round, FreeSpinsWonAgainOnlyRaiseTheSpinsLeft) {
+    SoundPlays plays;
+    Deal("retrigger");
+    Stake();
+    int titles = 0;
+    bool open = false;
+    int total = 0;
+    bool counted = false;
+    PlayUntil("the closing", [&] {
+        if (Manager().banner->IsOpen() != open) {
+            open = !open;
+            titles += open ? 1 : 0;
+        }
+        if (total == 0 && IsFreeSpin()) total = Round().FreeGameRoundTotal;
+        if (!counted && total > 0 && Round().FreeGameRoundTotal > total && Manager().reels->ReelAt(0).IsSpinning()) {
+            counted = true;
+            EXPECT_EQ(Sight::TextOf(*Sight::Find("FreeSpinsLeft")),
+                      std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
+        }
+        return GameAudio().IsSoundPlaying("snd_bonus_ending");
+    });
+    EXPECT_TRUE(counted) << "no spin after the free spins were won again";
+    EXPECT_EQ(titles, 2) << "a title besides the opening and the closing";
+    EXPECT_EQ(plays.Of("snd_bonus_opening"), 1);
+    PlayOut();
+}
+
 // The box of the free spins left opens once the opening's title has stood its 4.5 s, counts the spins alone, and goes
 // as the closing starts.
 TEST_F(GalleryCaper2Round, TheFreeSpinsBoxStandsFromTheOpeningsEndToTheClosingAndWritesNoWin) {
