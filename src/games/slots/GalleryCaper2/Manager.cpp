@@ -205,9 +205,11 @@ void GalleryCaper2_QvGM::OnStart() {
     winShow->clearsAmount = false;
     // The free game's box counts the spins left, and no win.
     freeGamePanel->showsWin = false;
+    // It stands, over the free game's backdrop, from the opening title's end to the closing's start.
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) {
         return game.bonusTime && !openingFreeGame_ && !closingFreeGame_;
     };
+    freeGamePanel->sceneryUp = freeGamePanel->boxUp;
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_welcome);
 }
 

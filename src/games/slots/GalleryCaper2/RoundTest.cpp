@@ -700,6 +700,26 @@ TEST_F(GalleryCaper2Round, TheFreeSpinsBoxStandsFromTheOpeningsEndToTheClosingAn
     ExpectCreditSettled();
 }
 
+// The free game's backdrop comes in with the box, once the opening's title has stood its 4.5 s, and goes as the
+// closing starts.
+TEST_F(GalleryCaper2Round, TheFreeGamesBackdropComesAfterTheOpeningsTitleAndGoesWithTheClosing) {
+    const auto shown = [] {
+        const Node* backdrop = Sight::Find("FreeBackdrop");
+        return backdrop != nullptr && backdrop->alpha > 0;
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying("snd_bonus_opening"); });
+    const double opened = Time::Now();
+    PlayUntil("the backdrop", shown);
+    EXPECT_NEAR(Time::Now() - opened, 4.5, 0.15);
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying("snd_bonus_ending"); });
+    const double closing = Time::Now();
+    PlayUntil("the backdrop gone", [&] { return !shown(); });
+    EXPECT_LT(Time::Now() - closing, 1) << "the backdrop stood into the closing";
+    PlayOut();
+}
+
 // Left alone for five seconds the base game turns to its quiet music, and the next spin brings the reels' back; a free
 // game keeps its own.
 TEST_F(GalleryCaper2Round, AGameLeftAloneTurnsToItsQuietMusicUntilTheNextSpin) {
