@@ -43,6 +43,9 @@ MaidenGame::MaidenGame(MaidenCues maidenCuesIn, MaidenDifferences differencesIn)
     : maidenCues(std::move(maidenCuesIn)), differences(std::move(differencesIn)) {
     times.settle = 0.1f;
     times.skipGuard = 1;
+    // The songs change as the scene starts and as the reels start, never at the idle between rounds: a mega win's or
+    // a full board's song plays on until the next spin.
+    songAtIdle = false;
 }
 
 float MaidenGame::Turbo(float quick, float normal) const {
@@ -89,14 +92,22 @@ void MaidenGame::Resume() {
     CheckBGM();
 }
 
+// The free game's song from the spin that wins it to its last free spin, which keeps it; the game's own song outside a
+// free game. The night falls silent only for a song that starts.
 bool MaidenGame::CheckBGM() {
+    const bool free = CheckFreeGame();
+    if (free && FreeGameEnd()) {
+        return false;
+    }
+    const AudioTag& song = free ? cues.freeSong : cues.normalSong;
+    if (GameAudio().IsSpecialSongPlaying(song)) {
+        return false;
+    }
     for (const Ambience& ambience : differences.ambience) {
         GameAudio().StopSound(ambience.sound);
     }
-    if (CheckFreeGame() && FreeGameEnd()) {
-        return false;
-    }
-    return SlotGame::CheckBGM();
+    GameAudio().PlaySong(song);
+    return true;
 }
 
 void MaidenGame::發出開始訊號() {
@@ -166,7 +177,11 @@ void MaidenGame::StartRound() {
     QYLoveDone = false;
     scattersLanded_ = wildsLanded_ = 0;
     fullBoard_->SetActive(false);
+    reelsPartEnded_ = false;
+    // A round of the test scene starts its reels without their sound.
+    const AudioTag reelStart = std::exchange(cues.reelStart, TsetStaticVar ? AudioTag() : cues.reelStart);
     SlotGame::StartRound();
+    cues.reelStart = reelStart;
     // As the reels start, the night falls silent and the game's song comes back if it had stopped.
     if (!TsetStaticVar) CheckBGM();
 }
@@ -428,7 +443,8 @@ Routine MaidenGame::ShowScore() {
     Flags().準備完成 = true;
     // A press that counted ends the round at once; otherwise the lines' voice is let end. A press ends the win show's
     // timers, but not this hold.
-    co_await Until([this] { return Time::Now() >= linesHeldUntil_ || Flags().跳過滾動紀錄; });
+    // After a quick stop the reels' part has already ended, and the voice holds nothing.
+    co_await Until([this] { return Time::Now() >= linesHeldUntil_ || reelsPartEnded_ || Flags().跳過滾動紀錄; });
     // The spin that won the free game ends with turbo and auto play as they were; they are off for the free spins.
     if (opens) TurboAndAutoOff(true);
 }
