@@ -442,8 +442,7 @@ Routine MaidenGame::ShowScore() {
     co_await Until([this] { return FreeGameAnim == 0; });
     Flags().準備完成 = true;
     // A press that counted ends the round at once; otherwise the lines' voice is let end. A press ends the win show's
-    // timers, but not this hold.
-    // After a quick stop the reels' part has already ended, and the voice holds nothing.
+    // timers, but not this hold; after a quick stop the reels' part has already ended, and the voice holds nothing.
     co_await Until([this] { return Time::Now() >= linesHeldUntil_ || reelsPartEnded_ || Flags().跳過滾動紀錄; });
     // The spin that won the free game ends with turbo and auto play as they were; they are off for the free spins.
     if (opens) TurboAndAutoOff(true);

@@ -162,7 +162,7 @@ private:
     std::array<bool, 5> wildReels_{};  // reels that land a wild, for its landing sound
     int scattersLanded_ = 0;
     int wildsLanded_ = 0;
-    double linesHeldUntil_ = 0;    // the lines' voice holds the round's end until then, whatever is pressed
+    double linesHeldUntil_ = 0;    // the lines' voice holds the round's end until then, quick stops aside
     bool reelsPartEnded_ = false;  // a quick stop has ended the reels' part of the spin
     bool overlaysShown_ = false;
     bool keepAmbience_ = false;
