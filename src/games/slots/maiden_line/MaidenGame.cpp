@@ -52,6 +52,24 @@ float MaidenGame::Turbo(float quick, float normal) const {
     return CheckQuick() ? quick : normal;
 }
 
+void MaidenGame::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) UseTestRoom();
+}
+
+// Bets of 1 to 20 units on nine lines, at a rate of 100, with 20000 to play; the game's own ten lines are its least
+// once it starts.
+void MaidenGame::UseTestRoom() {
+    constexpr int kTestLines = 9;
+    constexpr int kTestRate = 100;
+    constexpr double kTestCredit = 20'000;
+    Room().TestProJectSetting("1_2_3_4_5_6_7_8_9_10_11_12_13_14_15_16_17_18_19_20", 0, kTestLines, kTestLines);
+    UserInterfaceInfo().Rate = kTestRate;
+    MainUser().InGameServer = Place::Seated;
+    MainUser().SetCurCredit(kTestCredit);
+    Room().ConversionRaito = kTestRate;
+}
+
 void MaidenGame::OnStart() {
     // A rolling cell shows only the first six symbols; the others appear only as it lands.
     reels->spinSymbol = [](int) { return Random::Range(Hero1, kLastRollingSymbol + 1); };

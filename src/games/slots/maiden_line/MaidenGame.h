@@ -73,7 +73,10 @@ public:
     MaidenGame(MaidenCues maidenCues, MaidenDifferences differences);
 
     void BuildScene(Node& scene);
+    void OnCreate() override;
     void OnStart() override;
+    // The test scene's stand-alone room.
+    void UseTestRoom();
     void QuickResult() override;
     void 發出開始訊號() override;
     bool CheckBGM() override;

@@ -650,5 +650,22 @@ TEST_F(MaidenRound, TheTestScenesReelsStartSilently) {
     EXPECT_EQ(plays.Of("CM_reelstart"), 0);
 }
 
+// The test scene plays on a room of its own: bets of 1 to 20 units on nine lines, at a rate of 100, with 20000 to play.
+TEST_F(MaidenRound, TheTestScenePlaysOnARoomOfItsOwn) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    Slot().UseTestRoom();
+    EXPECT_EQ(Room().BetUnit,
+              (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    EXPECT_EQ(Room().LineMinLimit(), 9);
+    EXPECT_EQ(Room().LineMaxLimit, 9);
+    EXPECT_EQ(Room().ConversionRaito, 100);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_EQ(MainUser().InGameServer, Place::Seated);
+    EXPECT_EQ(MainUser().CurCredit(), 20'000);
+    Stake();
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::maiden_line
