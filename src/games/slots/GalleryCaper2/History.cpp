@@ -18,6 +18,14 @@ constexpr std::size_t kNarrowFrom = 6;
 constexpr float kNarrow = 0.5f / 0.7f;
 constexpr Color kSilver = Rgb(0xE8EDF2);
 
+// A win of nine characters is drawn a little narrower, one of ten or more narrower still.
+float WinScale(double win) {
+    constexpr std::size_t kLong = 9;
+    constexpr std::size_t kLonger = 10;
+    const std::size_t length = DecodeUtf8(UserInterfaceInfo().HistoryConvertRatioForText(win)).size();
+    return length >= kLonger ? 0.8f : length == kLong ? 0.9f : 1;
+}
+
 HistoryCell CreditOn(HistoryCell cell, double credit, double lineBet) {
     if (credit <= 0) {
         return cell;
@@ -31,20 +39,24 @@ HistoryCell CreditOn(HistoryCell cell, double credit, double lineBet) {
 }
 
 // A pay line at the line bet, or a thief's take without a bet; an entry without its line, odds or win is a blank row.
+// A row of no line has its win alone, and one past the pay lines no picture.
 HistoryLine ReadAward(const RecordText& entry, double lineBet) {
     if (!entry.Has(kLine) || !entry.Has(kOdds) || !entry.Has(kWin)) {
         return {};
     }
     const int line = entry.Int(kLine);
-    HistoryLine award{.odds = FormatNumber(entry.Number(kOdds)), .win = entry.Number(kWin)};
+    const double win = entry.Number(kWin);
+    HistoryLine award{.odds = FormatNumber(entry.Number(kOdds)), .win = win, .winScale = WinScale(win)};
     if (line == kBlueAwardLine || line == kRedAwardLine) {
         award.icon = fmt::format("Symbol{}", line == kBlueAwardLine ? BlueHeist : RedHeist);
-    } else if (line >= 1 && line <= std::ssize(heist::kLines)) {
-        award.path = RowsOf(heist::kGrid, heist::kLines.at(line - 1));
-        award.label = Tr("history.line", line);
+    } else if (line >= 1) {
+        if (line <= std::ssize(heist::kLines)) {
+            award.path = RowsOf(heist::kGrid, heist::kLines.at(line - 1));
+            award.label = Tr("history.line", line);
+        }
         award.bet = lineBet;
     } else {
-        award.odds = "-";
+        award.odds.clear();
     }
     return award;
 }
@@ -65,9 +77,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const int boards = std::max<int>(std::ssize(ids) / heist::kCells, 1);
 
     std::vector<HistoryLine> awards;
+    double won = 0;
     for (const RecordText& entry : parts.Entries(kAwards)) {
         awards.push_back(ReadAward(entry, lineBet));
+        won += awards.back().win.value_or(0);
     }
+    std::optional<HistoryTotal> total;
+    if (won > 0) total = HistoryTotal{.bet = row.totalBet, .win = won, .winScale = WinScale(won)};
     HistoryRound round;
     for (int page = 0; page < boards; ++page) {
         std::vector<int> board(heist::kCells, -1);
@@ -75,7 +91,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             board[cell] = ids[page * heist::kCells + cell];
         }
         HistoryStep step{.board = HistoryBoard::Of(board, heist::kGrid.Reels(), heist::kGrid.MaxRows()),
-                         .lines = awards};
+                         .lines = awards,
+                         .total = total};
         for (int cell = 0; cell < heist::kCells; ++cell) {
             const int index = page * heist::kCells + cell;
             HistoryCell& shown = step.board.cells[cell];
