@@ -401,6 +401,25 @@ TEST_F(StoneSageRound, TheIdleMonkeyGrowsWithATallUprightScreen) {
     EXPECT_FLOAT_EQ(scale(), 2) << "it grows to twice its size at most";
 }
 
+// On a tall upright screen the smoke in which the idle monkey goes grows with the height as the monkey does.
+TEST_F(StoneSageRound, TheIdleMonkeysSmokeGrowsWithATallUprightScreen) {
+    Window& window = Presenter::Get().GetWindow();
+    window.Resize(1080, 1800);
+    Wait(1);
+    window.Resize(1200, 2000);
+    Wait(0.1);
+    ASSERT_FLOAT_EQ(Slot().idleSS->scale.x, 0.8f * 2000 / 1366);
+    Node& beside = *Slot().idleSS->Parent();
+    Deal("steal");
+    Stake();
+    PlayUntil("the monkey gone", [] { return !Slot().idleSS->ActiveSelf(); });
+    const Node* puff = beside.FindChild("Fog");
+    ASSERT_NE(puff, nullptr);
+    EXPECT_FLOAT_EQ(puff->scale.x, 2000.f / 1366);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The box counts the spins left as each spin was asked for: all of them through the first free spin, one through the
 // last.
 TEST_F(StoneSageRound, TheSpinsLeftStandThroughEachFreeSpin) {
