@@ -232,6 +232,35 @@ TEST_F(StoneSageRound, TheMonkeysEatAndLaughThroughASteal) {
     ExpectCreditSettled();
 }
 
+// The information pages stand half as large again upright as lying down, and a second turn the same way changes
+// nothing.
+TEST_F(StoneSageRound, TheInformationPagesGrowHalfAgainUpright) {
+    Leave();
+    TakeSeat("StoneSage");
+    WaitFor("InformationEnterButton");
+    const InformationPanelCtrl& panel = *Slot().information;
+    ASSERT_FALSE(panel.items.empty());
+    const auto scales = [&panel] {
+        std::vector<float> all;
+        for (const Ref<Node>& page : panel.items) all.push_back(page->scale.x);
+        return all;
+    };
+    const std::vector<float> lying = scales();
+    Window& window = Presenter::Get().GetWindow();
+    for (const Vec2 size : {Vec2(1080, 1920), Vec2(1200, 2000)}) {
+        window.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Wait(1);
+        ASSERT_TRUE(Screen::IsPortrait());
+        for (std::size_t page = 0; page < lying.size(); ++page) {
+            EXPECT_FLOAT_EQ(scales()[page], lying[page] * 1.5f) << size.y;
+        }
+    }
+    window.Resize(1920, 1080);
+    Wait(1);
+    EXPECT_EQ(scales(), lying);
+    EXPECT_LT(lying.front(), 1) << "lying down, the pages are smaller than the window onto them";
+}
+
 // A respin of three: fire and one of the opening sounds as it opens, fire and a peach hit on each of its spins, and at
 // its end the total's sounds with the coins' loop, which stops as the figure has flown. The spin that starts it shows
 // its wins half a second after the reels rest, and the red monkey comes up a second after them; the songs stop at

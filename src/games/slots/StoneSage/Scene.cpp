@@ -87,8 +87,27 @@ Routine PlayOpening(DailyOpening& opening) {
     co_await Seconds(kLogoOut);
 }
 
-// Steal, respin and free games, a page each. Upright, the panel lays out its title and button anew and takes the
-// upright backdrop.
+// The information pages stand half as large again upright as lying down, however often the screen turns.
+class UprightPagesGrow : public Component {
+public:
+    static constexpr float kLying = 2.f / 3;
+    static constexpr float kGrowth = 1.5f;
+
+    explicit UprightPagesGrow(InformationPanelCtrl& panel) : panel_(panel) {}
+
+    void OnLateFrame() override {
+        const float scale = Screen::IsPortrait() ? kLying * kGrowth : kLying;
+        for (const Ref<Node>& page : panel_.items) {
+            if (page && page->scale.x != scale) page->SetScale(scale);
+        }
+    }
+
+private:
+    InformationPanelCtrl& panel_;
+};
+
+// Steal, respin and free games, a page each. Upright, the panel lays out its title and button anew, takes the upright
+// backdrop, and its pages grow.
 InformationPanelCtrl& AddInformation(Node& scene) {
     InformationPanelCtrl& panel = AddInformationPanel(
         scene, "Logo",
@@ -100,6 +119,7 @@ InformationPanelCtrl& AddInformation(Node& scene) {
         panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);
         panel.basePanel->SetSprite(portrait ? "Backdrop_V" : "Backdrop");
     });
+    panel.GetNode().Add<UprightPagesGrow>(panel);
     panel.canvasObj->SetActive(!InformationPanelCtrl::IsSkipped());
     return panel;
 }
