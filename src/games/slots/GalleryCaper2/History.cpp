@@ -15,11 +15,11 @@ enum AwardPart { kLine, kPrize, kOdds, kWin };
 constexpr double kGoldFromBets = 3;
 constexpr double kShortenFrom = 10'000;
 constexpr std::size_t kNarrowFrom = 6;
-constexpr float kNarrow = 0.5f / 0.7f;
+constexpr float kNarrow = 0.5f / 0.7f;  // across; the height stays
 constexpr Color kSilver = Rgb(0xE8EDF2);
 
-// A win of nine characters is drawn a little narrower, one of ten or more narrower still.
-float WinScale(double win) {
+// A win of nine characters is drawn a little narrower, one of ten or more narrower still, at its height.
+float WinWidth(double win) {
     constexpr std::size_t kLong = 9;
     constexpr std::size_t kLonger = 10;
     const std::size_t length = DecodeUtf8(UserInterfaceInfo().HistoryConvertRatioForText(win)).size();
@@ -34,7 +34,7 @@ HistoryCell CreditOn(HistoryCell cell, double credit, double lineBet) {
     if (credit < kGoldFromBets * lineBet) {
         cell.textColor = kSilver;
     }
-    cell.textScale = DecodeUtf8(cell.text).size() >= kNarrowFrom ? kNarrow : 1;
+    cell.textWidth = DecodeUtf8(cell.text).size() >= kNarrowFrom ? kNarrow : 1;
     return cell;
 }
 
@@ -46,7 +46,7 @@ HistoryLine ReadAward(const RecordText& entry, double lineBet) {
     }
     const int line = entry.Int(kLine);
     const double win = entry.Number(kWin);
-    HistoryLine award{.odds = FormatNumber(entry.Number(kOdds)), .win = win, .winScale = WinScale(win)};
+    HistoryLine award{.odds = FormatNumber(entry.Number(kOdds)), .win = win, .winWidth = WinWidth(win)};
     if (line == kBlueAwardLine || line == kRedAwardLine) {
         award.icon = fmt::format("Symbol{}", line == kBlueAwardLine ? BlueHeist : RedHeist);
     } else if (line >= 1) {
@@ -83,7 +83,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         won += awards.back().win.value_or(0);
     }
     std::optional<HistoryTotal> total;
-    if (won > 0) total = HistoryTotal{.bet = row.totalBet, .win = won, .winScale = WinScale(won)};
+    if (won > 0) total = HistoryTotal{.bet = row.totalBet, .win = won, .winWidth = WinWidth(won)};
     HistoryRound round;
     for (int page = 0; page < boards; ++page) {
         std::vector<int> board(heist::kCells, -1);

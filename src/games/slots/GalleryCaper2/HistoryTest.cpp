@@ -67,8 +67,9 @@ TEST(GalleryCaper2History, ACellsCreditIsGoldFromThreeLineBets) {
     EXPECT_TRUE(cells[8].textColor) << "silver";
     EXPECT_FALSE(cells[3].text.empty());
     EXPECT_TRUE(cells[0].text.empty());
-    EXPECT_EQ(cells[3].textScale, 1);
-    EXPECT_LT(round.steps[1].board.cells[9].textScale, 1);
+    EXPECT_EQ(cells[3].textWidth, 1);
+    EXPECT_FLOAT_EQ(round.steps[1].board.cells[9].textWidth, 0.5f / 0.7f);
+    EXPECT_EQ(round.steps[1].board.cells[9].textScale, 1) << "narrower at its height";
     EXPECT_TRUE(round.note.empty());
     EXPECT_TRUE(round.steps[0].lines.empty());
 }
@@ -100,8 +101,8 @@ TEST(GalleryCaper2History, EachPageIsLabelledWithTheFreeSpinsPlaceAndItsBoard) {
     }
 }
 
-// A win of nine characters is drawn at 0.9, one of ten or more at 0.8, the total's too. An award of no line writes its
-// win alone; one past the pay lines, no picture, but its odds and bet.
+// A win of nine characters is drawn 0.9 as wide, one of ten or more 0.8, the total's too. An award of no line writes
+// its win alone; one past the pay lines, no picture, but its odds and bet.
 TEST(GalleryCaper2History, LongWinsAreNarrowerAndUnknownLinesWriteWhatTheyHave) {
     const auto text = [](double amount) { return UserInterfaceInfo().HistoryConvertRatioForText(amount); };
     double nine = 1;
@@ -117,9 +118,10 @@ TEST(GalleryCaper2History, LongWinsAreNarrowerAndUnknownLinesWriteWhatTheyHave) 
     for (const Case c : {Case{eight, 1}, Case{nine, 0.9f}, Case{ten, 0.8f}}) {
         const HistoryRound round = Read(1, fmt::format("7_55_5_{},", c.win), "");
         const HistoryStep& step = round.steps.at(0);
-        EXPECT_EQ(step.lines.at(0).winScale, c.scale) << text(c.win);
+        EXPECT_EQ(step.lines.at(0).winWidth, c.scale) << text(c.win);
+        EXPECT_EQ(step.lines.at(0).winScale, 1) << "narrower at its height";
         ASSERT_TRUE(step.total) << text(c.win);
-        EXPECT_EQ(step.total->winScale, c.scale) << text(c.win);
+        EXPECT_EQ(step.total->winWidth, c.scale) << text(c.win);
     }
 
     const HistoryRound round = Read(1, "0_55_5_2,60_55_4_3,", "");

@@ -1,0 +1,58 @@
+// The records window's detail as the player opens it: long figures drawn narrower at their height.
+#include <gmock/gmock.h>
+
+#include "core/Stores.h"
+#include "games/slots/GalleryCaper2/Rules.h"
+#include "tests/support/BuiltKinds.h"
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh::gallery_caper2 {
+namespace {
+
+class GalleryCaper2HistoryWindow : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        if (BuiltKindsAmong({GameKind::GalleryCaper2}).empty()) GTEST_SKIP() << "GalleryCaper2 is not built";
+        SignIn();
+        Enter("GalleryCaper2");
+    }
+};
+
+// A strongroom's credit of six characters or more, a win of ten, and the total of the wins: each is drawn narrower
+// across, at the height of the others.
+TEST_F(GalleryCaper2HistoryWindow, LongFiguresAreDrawnNarrowerAtTheirHeight) {
+    std::vector<std::string> ids(25, "5");
+    std::vector<std::string> credits(25, "0");
+    ids[3] = std::to_string(Strongroom);
+    credits[3] = "123456.5";
+    ids[8] = std::to_string(Strongroom);
+    credits[8] = "1.5";
+    double longWin = 1;
+    while (UserInterfaceInfo().HistoryConvertRatioForText(longWin).size() < 10) longWin *= 10;
+    UserGameAccountData& record = Records(GameKind::GalleryCaper2, 1).front();
+    record.TotalBet = 25;
+    record.Result = fmt::format("{};{};7_55_5_{},7_55_5_2,;", fmt::join(ids, ","), fmt::join(credits, ","), longWin);
+    record.PlayInfo = "0.5;50";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    Wait(0.2);
+    const auto across = [](std::string_view line) {
+        const Node* win = Scenes::FindNode(line)->FindDescendant("Win");
+        return win == nullptr ? 0.f : win->scale.x;
+    };
+    EXPECT_FLOAT_EQ(across("HistoryLine0"), 0.8f);
+    EXPECT_FLOAT_EQ(across("HistoryLine1"), 1);
+    EXPECT_FLOAT_EQ(across("HistoryTotal"), 0.8f);
+    std::vector<float> values;
+    const std::function<void(const Node&)> walk = [&](const Node& node) {
+        if (node.name == "Value") values.push_back(node.scale.x);
+        for (const std::unique_ptr<Node>& child : node.ChildList()) walk(*child);
+    };
+    walk(*Scenes::FindNode("HistoryDetail", true));
+    EXPECT_THAT(values, testing::UnorderedElementsAre(testing::FloatEq(0.5f / 0.7f), 1.f));
+}
+
+}  // namespace
+}  // namespace gh::gallery_caper2
