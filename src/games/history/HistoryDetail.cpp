@@ -120,7 +120,7 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
                        look::kValue.Sized(kValueSize * scale).Colored(color));
     };
     if (line.oddsTimes.empty()) {
-        addText("Odds", line.odds, 1, kWhite);
+        addText("Odds", line.odds, 1, kWhite).GetNode().scale.x = line.oddsWidth;
     } else {
         // The odds in the cell's left three fifths, the multiplier in the rest.
         const Vec2 cell = kColumns[1] * width;

@@ -69,6 +69,7 @@ struct HistoryLine {
     // middle, the second above and the third below. Off, side by side.
     bool badgesStacked = false;
     std::string odds = "-";
+    float oddsWidth = 1;  // of the odds' text, across only
     // Written smaller after the odds, in their cell: the step's multiplier, "X 4".
     std::string oddsTimes{};
     float oddsTimesScale = 0.6f;

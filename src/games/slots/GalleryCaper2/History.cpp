@@ -18,11 +18,12 @@ constexpr std::size_t kNarrowFrom = 6;
 constexpr float kNarrow = 0.5f / 0.7f;  // across; the height stays
 constexpr Color kSilver = Rgb(0xE8EDF2);
 
-// A win of nine characters is drawn a little narrower, one of ten or more narrower still, at its height.
-float WinWidth(double win) {
+// An amount of nine characters in the player's money is drawn a little narrower, one of ten or more narrower still, at
+// its height.
+float WinWidth(double amount) {
     constexpr std::size_t kLong = 9;
     constexpr std::size_t kLonger = 10;
-    const std::size_t length = DecodeUtf8(UserInterfaceInfo().HistoryConvertRatioForText(win)).size();
+    const std::size_t length = DecodeUtf8(UserInterfaceInfo().HistoryConvertRatioForText(amount)).size();
     return length >= kLonger ? 0.8f : length == kLong ? 0.9f : 1;
 }
 
@@ -49,6 +50,7 @@ HistoryLine ReadAward(const RecordText& entry, double lineBet) {
     HistoryLine award{.odds = FormatNumber(entry.Number(kOdds)), .win = win, .winWidth = WinWidth(win)};
     if (line == kBlueAwardLine || line == kRedAwardLine) {
         award.icon = fmt::format("Symbol{}", line == kBlueAwardLine ? BlueHeist : RedHeist);
+        award.oddsWidth = WinWidth(entry.Number(kOdds));  // as long as the odds would be in money
     } else if (line >= 1) {
         if (line <= std::ssize(heist::kLines)) {
             award.path = RowsOf(heist::kGrid, heist::kLines.at(line - 1));

@@ -101,7 +101,8 @@ TEST(GalleryCaper2History, EachPageIsLabelledWithTheFreeSpinsPlaceAndItsBoard) {
     }
 }
 
-// A win of nine characters is drawn 0.9 as wide, one of ten or more 0.8, the total's too. An award of no line writes
+// A win of nine characters is drawn 0.9 as wide, one of ten or more 0.8, the total's too, and a thief's odds as they
+// would be in money. An award of no line writes
 // its win alone; one past the pay lines, no picture, but its odds and bet.
 TEST(GalleryCaper2History, LongWinsAreNarrowerAndUnknownLinesWriteWhatTheyHave) {
     const auto text = [](double amount) { return UserInterfaceInfo().HistoryConvertRatioForText(amount); };
@@ -123,6 +124,12 @@ TEST(GalleryCaper2History, LongWinsAreNarrowerAndUnknownLinesWriteWhatTheyHave) 
         ASSERT_TRUE(step.total) << text(c.win);
         EXPECT_EQ(step.total->winWidth, c.scale) << text(c.win);
     }
+
+    // A thief's odds are narrower by the length that they would have in money; a pay line's never.
+    const HistoryRound thieves = Read(1, fmt::format("51_161_{0}_6,52_181_{1}_4,7_55_{0}_2,", ten, eight), "");
+    EXPECT_EQ(thieves.steps.at(0).lines.at(0).oddsWidth, 0.8f);
+    EXPECT_EQ(thieves.steps.at(0).lines.at(1).oddsWidth, 1);
+    EXPECT_EQ(thieves.steps.at(0).lines.at(2).oddsWidth, 1);
 
     const HistoryRound round = Read(1, "0_55_5_2,60_55_4_3,", "");
     const std::vector<HistoryLine>& lines = round.steps.at(0).lines;

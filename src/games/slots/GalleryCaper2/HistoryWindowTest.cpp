@@ -18,8 +18,8 @@ protected:
     }
 };
 
-// A strongroom's credit of six characters or more, a win of ten, and the total of the wins: each is drawn narrower
-// across, at the height of the others.
+// A strongroom's credit of six characters or more, a win of ten, the total of the wins and a thief's long odds: each
+// is drawn narrower across, at the height of the others.
 TEST_F(GalleryCaper2HistoryWindow, LongFiguresAreDrawnNarrowerAtTheirHeight) {
     std::vector<std::string> ids(25, "5");
     std::vector<std::string> credits(25, "0");
@@ -31,20 +31,23 @@ TEST_F(GalleryCaper2HistoryWindow, LongFiguresAreDrawnNarrowerAtTheirHeight) {
     while (UserInterfaceInfo().HistoryConvertRatioForText(longWin).size() < 10) longWin *= 10;
     UserGameAccountData& record = Records(GameKind::GalleryCaper2, 1).front();
     record.TotalBet = 25;
-    record.Result = fmt::format("{};{};7_55_5_{},7_55_5_2,;", fmt::join(ids, ","), fmt::join(credits, ","), longWin);
+    record.Result = fmt::format("{0};{1};7_55_5_{2},7_55_5_2,51_161_{2}_3,;", fmt::join(ids, ","),
+                                fmt::join(credits, ","), longWin);
     record.PlayInfo = "0.5;50";
     OpenTheRecords();
     Tap("HistorySearchButton");
     Wait(0.2);
     Tap("HistoryRow0");
     Wait(0.2);
-    const auto across = [](std::string_view line) {
-        const Node* win = Scenes::FindNode(line)->FindDescendant("Win");
-        return win == nullptr ? 0.f : win->scale.x;
+    const auto across = [](std::string_view line, std::string_view cell = "Win") {
+        const Node* text = Scenes::FindNode(line)->FindDescendant(cell);
+        return text == nullptr ? 0.f : text->scale.x;
     };
     EXPECT_FLOAT_EQ(across("HistoryLine0"), 0.8f);
     EXPECT_FLOAT_EQ(across("HistoryLine1"), 1);
     EXPECT_FLOAT_EQ(across("HistoryTotal"), 0.8f);
+    EXPECT_FLOAT_EQ(across("HistoryLine2", "Odds"), 0.8f) << "a thief's odds as long as they would be in money";
+    EXPECT_FLOAT_EQ(across("HistoryLine0", "Odds"), 1);
     std::vector<float> values;
     const std::function<void(const Node&)> walk = [&](const Node& node) {
         if (node.name == "Value") values.push_back(node.scale.x);
