@@ -130,8 +130,11 @@ struct HistoryRound {
     std::string listIcon{};             // a picture after the note in the list: "Icon_Right"
     bool free = false;                  // the board has the colour of a free game
 
-    HistoryPainter thumbnail{};    // for the list; by default the first step's board or picture
-    bool listBare = false;         // the list shows the thumbnail alone, without the note and marks beside it
+    HistoryPainter thumbnail{};  // for the list; by default the first step's board or picture
+    bool listBare = false;       // the list shows the thumbnail alone, without the note and marks beside it
+    // The list writes the note under the thumbnail, which rises by the inset below to make room, in place of beside it.
+    bool listNoteUnder = false;
+    float listInset = 0;           // of the thumbnail within the list's cell, above and below
     HistoryPainter detail{};       // the whole detail page, in place of the steps
     bool hidden = false;           // the record gets no row
     bool marksInDetail = false;    // the marks show over the detail alone, and the list's row has its picture only

@@ -107,11 +107,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         HistoryBoard::Of(std::vector(ids.begin(), ids.begin() + std::min<int>(std::ssize(ids), heist::kCells)),
                          heist::kGrid.Reels(), heist::kGrid.MaxRows());
     round.thumbnail = [plain](Node& area) { DrawHistoryBoard(area, plain); };
+    constexpr float kRise = 10;  // of a free spin's picture in the list, over its place
+    round.listInset = kRise;
     // Each page's label tells the free spin's place, "(played-total)", and on a respin the board's number after it;
-    // the list's row tells the place alone. A free spin's board lies on the same background as any other.
+    // the list's row tells the place alone, under its picture, which rises to make room. A free spin's board lies on
+    // the same background as any other.
     if (freeGame.Has(0)) {
         NoteFreeSpin(round, freeGame, 1);
         round.listNote = std::exchange(round.note, {});
+        round.listNoteUnder = true;
         round.free = false;
     }
     for (int page = 0; page < boards; ++page) {

@@ -57,5 +57,28 @@ TEST_F(GalleryCaper2HistoryWindow, LongFiguresAreDrawnNarrowerAtTheirHeight) {
     EXPECT_THAT(values, testing::UnorderedElementsAre(testing::FloatEq(0.5f / 0.7f), 1.f));
 }
 
+// A free spin's row writes its place under its picture, which rises to make room; a paid spin's picture stays.
+TEST_F(GalleryCaper2HistoryWindow, AFreeSpinsRowWritesItsPlaceUnderItsRaisedPicture) {
+    const std::string board = fmt::format("{}", fmt::join(std::vector<std::string>(25, "5"), ","));
+    const std::string credits = fmt::format("{}", fmt::join(std::vector<std::string>(25, "0"), ","));
+    std::vector<UserGameAccountData>& records = Records(GameKind::GalleryCaper2, 2);
+    records[0].Result = fmt::format("{};{};;", board, credits);
+    records[1].Result = fmt::format("{};{};;1_3_8", board, credits);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const Node& free = *Scenes::FindNode("HistoryRow0");
+    const Node& paid = *Scenes::FindNode("HistoryRow1");
+    const Node* note = free.FindDescendant("Note");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->Get<Text>().GetText(), "(3-8)");
+    EXPECT_LT(note->position.y, 0) << "under the picture";
+    EXPECT_FLOAT_EQ(free.FindDescendant("Thumbnail")->position.y, 10);
+    EXPECT_FLOAT_EQ(free.FindDescendant("Thumbnail")->position.x, 0);
+    EXPECT_EQ(paid.FindDescendant("Note"), nullptr);
+    EXPECT_FLOAT_EQ(paid.FindDescendant("Thumbnail")->position.y, 0);
+    EXPECT_FLOAT_EQ(paid.FindDescendant("Thumbnail")->size.y, free.FindDescendant("Thumbnail")->size.y);
+}
+
 }  // namespace
 }  // namespace gh::gallery_caper2
