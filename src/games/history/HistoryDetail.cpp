@@ -120,12 +120,13 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
     }
     constexpr float kValueSize = 23;
     const auto addText = [&](const char* textName, const std::string& text, int column, Color color, float y = 0,
-                             float scale = 1) {
-        AddText(card, textName, text, {kColumns[column].x * width, y}, {kColumns[column].y * width, kLineHeight - 8},
-                look::kValue.Sized(kValueSize * scale).Colored(color));
+                             float scale = 1) -> Text& {
+        return AddText(card, textName, text, {kColumns[column].x * width, y},
+                       {kColumns[column].y * width, kLineHeight - 8},
+                       look::kValue.Sized(kValueSize * scale).Colored(color));
     };
     if (line.oddsTimes.empty()) {
-        addText("Odds", line.odds, 1, kWhite);
+        addText("Odds", line.odds, 1, kWhite).GetNode().scale.x = line.oddsWidth;
     } else {
         // The odds in the cell's left three fifths, the multiplier in the rest.
         const Vec2 cell = kColumns[1] * width;
@@ -149,7 +150,9 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
         addText("Win", AmountText(*line.win / line.winTimes), 3, look::kGold, kRaised);
         addText("WinTimes", fmt::format("x{}", line.winTimes), 3, kWhite, -2 * kRaised);
     } else {
-        addText("Win", (line.win ? line.winPrefix : "") + AmountText(line.win), 3, look::kGold, 0, line.winScale);
+        addText("Win", (line.win ? line.winPrefix : "") + AmountText(line.win), 3, look::kGold, 0, line.winScale)
+            .GetNode()
+            .scale.x = line.winWidth;
     }
     return DrawAward(card, line, rows);
 }
@@ -388,6 +391,7 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
                  .plainBet = plainTotalBet_ || total->plainBet,
                  .win = total->win,
                  .winScale = total->winScale,
+                 .winWidth = total->winWidth,
                  .lit = true},
                 rows);
     } else if (step.lines.empty() && saysNoWin) {
