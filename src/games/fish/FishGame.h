@@ -149,6 +149,11 @@ struct Edition {
     bool tintsNeighboursBullets = true;
     // Taking up the lock gun sounds its roar besides the gun switch.
     bool lockGunRoars = true;
+    // Taking up the normal gun stands it straight out from its seat; otherwise it keeps the aim of the gun before.
+    bool normalGunStandsUp = false;
+    // The normal and lock guns settle into their idle sway as the player lets go, as auto fire is switched, and (the
+    // lock gun) as its fish is lost; otherwise only once a shot's recoil has run out.
+    bool gunsIdleOnLetGo = false;
     // A fish that comes to the end of its path is gone at once; otherwise it lingers for a moment and a half first.
     bool fishLeaveAtTheirPathsEnd = false;
     // The colour of the crabs' shadows; none given, the sea's own soft blue.

@@ -111,6 +111,8 @@ GameDescriptor DescribeTidelord7() {
                                 .fastHitCountsRunOn = true,
                                 .whalesFountCoins = false,
                                 .hitFlash = {1, 0, 0, 1},
+                                .normalGunStandsUp = true,
+                                .gunsIdleOnLetGo = true,
                                 .fishLeaveAtTheirPathsEnd = true,
                                 .crabShadow = Color{0, 0, 0, 1},
                                 .risingWinColor = kWhite,
