@@ -183,7 +183,7 @@ void HistoryDetail::Open(const HistoryRow& row, const HistoryRound& round) {
     row_ = row;
     round_ = round;
     if (round_.steps.empty()) round_.steps.emplace_back();
-    subtitle_->SetText(fmt::format("{}    {}", row.serialNO, row.logTime));
+    subtitle_->SetText(namesItsRecord ? fmt::format("{}    {}", row.serialNO, row.logTime) : "");
     SetActive(true);
     const bool ownPage = round_.detail || (round_.stepsTogether && round_.steps.size() >= 2);
     if (panels_ && !ownPage) {

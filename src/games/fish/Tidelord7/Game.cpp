@@ -69,14 +69,16 @@ fish::FishHistoryStyle HistoryStyle() {
 }
 
 // The list marks the end it is scrolled to. The window holds no record back, and closing it starts its list again; a
-// query's five seconds stop while it is closed, and a busy reply only frees the search. The page arrows turn even while
-// a query is out, and a reply is drawn at the page size chosen as it comes.
+// query's five seconds stop while it is closed, and a busy reply only frees the search. A record's detail writes no
+// serial number or time of its own. The page arrows turn even while a query is out, and a reply is drawn at the page
+// size chosen as it comes.
 HistoryDescriptor HistoryWindow() {
     return {.marksTheEndReached = true,
             .showsRoundInPlay = true,
             .busyWaitsOutTheClock = true,
             .clockThroughClosing = true,
             .closeResetsPage = true,
+            .detailNamesNoRecord = true,
             .pagesTurnWhileAsking = true,
             .pageSizeAtTheReply = true};
 }

@@ -71,6 +71,18 @@ TEST_F(Tidelord7HistoryWindow, AKingsWeaponWritesEveryMultipleBesideItsWins) {
     }
 }
 
+// A record's detail shows its picture and its rows, and writes no serial number or time over them.
+TEST_F(Tidelord7HistoryWindow, TheDetailWritesNoSerialNumberOrTime) {
+    Records(GameKind::Tidelord7, 1);
+    OpenTheRecords();
+    Ask();
+    ASSERT_EQ(TextOf("HistoryRow0/serial"), "1");
+    Tap("HistoryRow0");
+    Wait(0.2);
+    ASSERT_TRUE(IsShown("HistoryDetail"));
+    EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
+}
+
 TEST_F(Tidelord7HistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GameKind::Tidelord7);
 }
