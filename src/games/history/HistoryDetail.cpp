@@ -73,6 +73,10 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
     }
     if (!line.path.empty()) whole &= DrawPath(card, line, rows, picture, kPicture);
     if (!line.iconFrame.empty()) whole &= AddRecordPicture(card, line.iconFrame, picture, kPicture);
+    if (!line.iconMark.empty()) {
+        const float side = kPicture.y * 0.4f;
+        whole &= AddRecordPicture(card, line.iconMark, picture + (kPicture - Vec2(side, side)) / 2, {side, side});
+    }
     if (!line.path.empty() || !line.icon.empty()) left += kPicture.x;
 
     if (line.badgesStacked && !line.badges.empty()) {

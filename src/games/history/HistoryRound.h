@@ -87,6 +87,7 @@ struct HistoryLine {
     // The grid's cells as pictures, a lit cell's then another's, in place of its dots: a pattern of symbols.
     std::array<std::string, 2> pathPictures{};
     std::string iconFrame{};  // a frame round the picture or the path: the odds of a free round, say
+    std::string iconMark{};   // a small picture on the picture's upper right corner
 };
 
 struct HistoryTotal {
