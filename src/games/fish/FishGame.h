@@ -57,6 +57,9 @@ struct Edition {
     bool tipSounds = true;
     // That banner's pulse shakes its frame alone, the icon standing still in it; otherwise the whole banner.
     bool tipPunchesItsFrameAlone = false;
+    // The banner told again while it shows runs a second show over the first, which still hides it as the first
+    // ends; otherwise the second show starts afresh and runs to its end.
+    bool tipShowsOverlap = false;
     // The coins of a seat's big-win shower fall towards the seat's own edge of the screen; otherwise down it.
     bool showersFallToTheSeat = false;
     // What a lock bullet's hit reports as its gun.

@@ -96,6 +96,7 @@ GameDescriptor DescribeTidelord7() {
                                 .writesLockMultiple = false,
                                 .tipSounds = false,
                                 .tipPunchesItsFrameAlone = true,
+                                .tipShowsOverlap = true,
                                 .showersFallToTheSeat = true,
                                 .keepsSongForPlainScenes = true,
                                 .spawnsRoomFish = false,

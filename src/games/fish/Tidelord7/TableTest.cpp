@@ -1456,6 +1456,23 @@ TEST_F(Tidelord7Table, TheCrabsTipPulsesItsFrameAloneAfterItsIcon) {
     EXPECT_FALSE(tip.ActiveSelf());
 }
 
+// A tip told again a second into its show runs a second show over the first, which still hides the tip as it ends,
+// two and a half seconds after it began; the second show's last second then passes hidden.
+TEST_F(Tidelord7Table, ATipToldAgainWhileItShowsEndsWithTheFirstShow) {
+    Table().tipControl->OpenTip(DrillCrab);
+    const double start = Time::Now();
+    const Node& tip = *Sight::Find("CrabTip");
+    const auto waitTill = [this, start](double time) { Wait(time - (Time::Now() - start)); };
+    waitTill(1);
+    Table().tipControl->OpenTip(HammerCrab);
+    waitTill(2.4);
+    EXPECT_TRUE(tip.ActiveSelf());
+    waitTill(2.6);
+    EXPECT_FALSE(tip.ActiveSelf()) << "the first show has ended";
+    waitTill(3.4);
+    EXPECT_FALSE(tip.ActiveSelf());
+}
+
 // The "+win" that rises from a seat's credit as its coins land is written in white, and fades as it rises.
 TEST_F(Tidelord7Table, ASeatsRisingWinIsWhite) {
     SeatPanel& panel = Table().mBetPlaneController->Panel(Neighbour().PlayerSeat);
