@@ -57,6 +57,9 @@ struct Edition {
     bool tipSounds = true;
     // That banner's pulse shakes its frame alone, the icon standing still in it; otherwise the whole banner.
     bool tipPunchesItsFrameAlone = false;
+    // The banner told again while it shows runs a second show over the first, which still hides it as the first
+    // ends; otherwise the second show starts afresh and runs to its end.
+    bool tipShowsOverlap = false;
     // The coins of a seat's big-win shower fall towards the seat's own edge of the screen; otherwise down it.
     bool showersFallToTheSeat = false;
     // What a lock bullet's hit reports as its gun.
@@ -152,6 +155,11 @@ struct Edition {
     bool tintsNeighboursBullets = true;
     // Taking up the lock gun sounds its roar besides the gun switch.
     bool lockGunRoars = true;
+    // Taking up the normal gun stands it straight out from its seat; otherwise it keeps the aim of the gun before.
+    bool normalGunStandsUp = false;
+    // The normal and lock guns settle into their idle sway as the player lets go, as auto fire is switched, and (the
+    // lock gun) as its fish is lost; otherwise only once a shot's recoil has run out.
+    bool gunsIdleOnLetGo = false;
     // A fish that comes to the end of its path is gone at once; otherwise it lingers for a moment and a half first.
     bool fishLeaveAtTheirPathsEnd = false;
     // The colour of the crabs' shadows; none given, the sea's own soft blue.

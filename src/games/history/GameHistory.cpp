@@ -65,6 +65,7 @@ void GameHistory::OnCreate() {
     detail_ = HistoryDetail::AddTo(GetNode(), game_.headings, game_.panels, game_.plainTotalBet, game_.snapping);
     detail_->saysNoWin = !game_.quiet;
     detail_->keepsItsRecord = game_.detailKeepsItsRecord;
+    detail_->namesItsRecord = !game_.detailNamesNoRecord;
     detail_->snapsAtOnce = game_.snapsAtOnce;
     detail_->PictureMissing.Subscribe(*this, [this](const HistoryRow& row) { Misread(row, "a picture is missing"); });
 }

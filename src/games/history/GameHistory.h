@@ -103,6 +103,8 @@ struct HistoryDescriptor {
     bool pageTextTurnsAtOnce = false;
     // The detail of the record shown last, opened again, is only shown again, as it was left.
     bool detailKeepsItsRecord = false;
+    // The detail writes no serial number and time of its record over its table; the list's row gives them.
+    bool detailNamesNoRecord = false;
     // The page arrows turn while a query is out: that query's reply is no longer waited for, and the new page's is.
     // A search still waits for the query's end.
     bool pagesTurnWhileAsking = false;

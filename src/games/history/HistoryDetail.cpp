@@ -76,6 +76,10 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
     }
     if (!line.path.empty()) whole &= DrawPath(card, line, rows, picture, kPicture);
     if (!line.iconFrame.empty()) whole &= AddRecordPicture(card, line.iconFrame, picture, kPicture);
+    if (!line.iconMark.empty()) {
+        const float side = kPicture.y * 0.4f;
+        whole &= AddRecordPicture(card, line.iconMark, picture + (kPicture - Vec2(side, side)) / 2, {side, side});
+    }
     if (!line.path.empty() || !line.icon.empty()) left += kPicture.x;
 
     if (line.badgesStacked && !line.badges.empty()) {
@@ -192,7 +196,7 @@ void HistoryDetail::Open(const HistoryRow& row, const HistoryRound& round) {
     row_ = row;
     round_ = round;
     if (round_.steps.empty()) round_.steps.emplace_back();
-    subtitle_->SetText(fmt::format("{}    {}", row.serialNO, row.logTime));
+    subtitle_->SetText(namesItsRecord ? fmt::format("{}    {}", row.serialNO, row.logTime) : "");
     SetActive(true);
     const bool ownPage = round_.detail || (round_.stepsTogether && round_.steps.size() >= 2);
     if (panels_ && !ownPage) {

@@ -20,6 +20,8 @@ public:
     bool saysNoWin = true;
     // The record shown last, opened again, is only shown again: as it was left, scrolled where it was.
     bool keepsItsRecord = false;
+    // Its title line names the record's serial number and time.
+    bool namesItsRecord = true;
     // Its snapping view jumps to a step and locks the arrows it can't use (HistoryDescriptor::snapsAtOnce).
     bool snapsAtOnce = false;
 

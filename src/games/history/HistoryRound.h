@@ -92,6 +92,7 @@ struct HistoryLine {
     std::array<std::string, 2> pathPictures{};
     std::string iconFrame{};  // a frame round the picture or the path: the odds of a free round, say
     bool blank = false;       // the card alone, with nothing in its cells: an award the record leaves unfilled
+    std::string iconMark{};   // a small picture on the picture's upper right corner
 };
 
 struct HistoryTotal {

@@ -1199,6 +1199,63 @@ TEST_F(Tidelord7Table, TheLightningGunStandsStillAndReportsItsOwnAngle) {
         << "letting go leaves the barrel as its last shot did";
 }
 
+// Taking up the normal gun stands it straight out from the seat, while the lock gun keeps the aim of the gun before.
+TEST_F(Tidelord7Table, TheNormalGunStandsUpAsItIsTakenWhileTheLockGunKeepsTheAim) {
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    const Vec2 aside = gun.Position() + Vec2(300, 150);
+    Input::InjectPointerDown(aside);
+    Wait(0.1);
+    Input::InjectPointerUp(aside);
+    Wait(0.1);
+    const float aimed = gun.GetNode().rotation.z;
+    ASSERT_NE(aimed, 0);
+    Tap("LockButton");
+    Wait(0.1);
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Lock);
+    EXPECT_EQ(gun.GetNode().rotation.z, aimed) << "the lock gun";
+    Tap("LockButton");
+    Wait(0.1);
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    EXPECT_EQ(gun.GetNode().rotation.z, 0) << "the normal gun";
+}
+
+// The normal and the lock gun settle into their idle sway as soon as the player lets go or switches auto fire off,
+// even while the last shot's recoil still runs, and the lock gun as its fish is lost.
+TEST_F(Tidelord7Table, TheNormalAndLockGunsIdleAsThePlayerLetsGoOrSwitchesAutoFire) {
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    const Animator& barrel = gun.GetNode().Child("Recoil").Get<Animator>();
+    const auto untilAShot = [this, &barrel] {
+        WaitUntil("a shot", [&barrel] { return barrel.StateName() == "Shoot" && barrel.NormalizedTime() < 0.5f; }, 2);
+    };
+    const Vec2 ahead = gun.Position() + Vec2(0, 300);
+    Input::InjectPointerDown(ahead);
+    untilAShot();
+    Input::InjectPointerUp(ahead);
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Idel") << "the normal gun let go";
+
+    Tap("LockButton");
+    const int fishNo = Dealer().Spawn(SeaTurtle, 0.45).no;
+    Dealer().SendScript();
+    Wait(3);
+    Table().MainPlayer->weaponController->currentWeapon->ChangeLockFish(SeaTurtle);
+    for (int shot = 0; shot < 20; ++shot) Deal("lose");
+    UserInterfaceInfo().Auto = true;
+    untilAShot();
+    UserInterfaceInfo().Auto = false;
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Idel") << "the lock gun's auto fire switched off";
+
+    UserInterfaceInfo().Auto = true;
+    untilAShot();
+    Fish* fish = Table().fishManager->FindFishNo(fishNo);
+    ASSERT_NE(fish, nullptr);
+    fish->isDead = true;
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Idel") << "the lock gun's fish lost";
+    UserInterfaceInfo().Auto = false;
+}
+
 // Another seat's lightning stays on the fish that it caught while the fish dies, and goes when the fish has gone.
 TEST_F(Tidelord7Table, ANeighboursLightningHoldsItsFishUntilTheFishHasGone) {
     PlayerController& seat = Neighbour();
@@ -1396,6 +1453,23 @@ TEST_F(Tidelord7Table, TheCrabsTipPulsesItsFrameAloneAfterItsIcon) {
     EXPECT_GT(frameSwell, 0.05f);
     EXPECT_LT(iconSwell, 0.01f) << "the frame's pulse leaves the icon";
     Wait(0.6);
+    EXPECT_FALSE(tip.ActiveSelf());
+}
+
+// A tip told again a second into its show runs a second show over the first, which still hides the tip as it ends,
+// two and a half seconds after it began; the second show's last second then passes hidden.
+TEST_F(Tidelord7Table, ATipToldAgainWhileItShowsEndsWithTheFirstShow) {
+    Table().tipControl->OpenTip(DrillCrab);
+    const double start = Time::Now();
+    const Node& tip = *Sight::Find("CrabTip");
+    const auto waitTill = [this, start](double time) { Wait(time - (Time::Now() - start)); };
+    waitTill(1);
+    Table().tipControl->OpenTip(HammerCrab);
+    waitTill(2.4);
+    EXPECT_TRUE(tip.ActiveSelf());
+    waitTill(2.6);
+    EXPECT_FALSE(tip.ActiveSelf()) << "the first show has ended";
+    waitTill(3.4);
     EXPECT_FALSE(tip.ActiveSelf());
 }
 

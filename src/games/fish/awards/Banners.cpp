@@ -31,7 +31,7 @@ void TipControl::OnCreate() {
 void TipControl::OpenTip(EFishType type) {
     if (CrabRange(type) || type == EFishType::JellyFish) icon_->SetSprite(FishIcon(type));
     Node& tip = *tip_;
-    Tweens::Kill(tip, true);
+    if (!Game().edition.tipShowsOverlap) Tweens::Kill(tip, true);
     tip.SetActive(true);
     if (Game().edition.tipSounds) MusicMessage::Tip();
     Tweens::Sequence(tip)
