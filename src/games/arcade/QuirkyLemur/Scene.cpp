@@ -162,7 +162,8 @@ void BuildScene(Node& scene) {
                                .goldWins = false,
                                .holdsFirstOfEveryPage = true,
                                .closeResetsPage = true,
-                               .filtersResetOnOpen = true});
+                               .filtersResetOnOpen = true,
+                               .detailKeepsItsRecord = true});
 }
 
 }  // namespace gh::quirky_lemur
