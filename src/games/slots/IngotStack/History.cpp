@@ -21,7 +21,7 @@ std::vector<HistoryLine> LineRows(const RecordText& parts, int part, const Histo
         }
         const int key = entry.Int(kKey);
         HistoryLine line = PayLineRow(classic::ThreeByThree(), Lines(), entry.Int(kLine),
-                                      FormatNumber(kPays.Pay(key / 10, key % 10)), row, entry.Number(kWin));
+                                      FormatNumber(kPays.Pay(key / 10, key % 10), "N0"), row, entry.Number(kWin));
         line.label = {};  // the line's picture alone tells it
         if (entry.Int(kWild) == 1) line.badges.push_back(fmt::format("Symbol{}", static_cast<int>(Wild)));
         rows.push_back(std::move(line));
@@ -68,9 +68,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     spin.lines = LineRows(parts, kLines, row);
     if (const RecordText bonus = parts.Cut(kBonusPart, '_'); bonus.Has(1)) {
-        spin.lines.push_back({.icon = "RouletteIcon", .odds = FormatNumber(bonus.Number(0)), .win = bonus.Number(1)});
+        spin.lines.push_back(
+            {.icon = "RouletteIcon", .odds = FormatNumber(bonus.Number(0), "N0"), .win = bonus.Number(1)});
     }
-    HistoryRound round{.steps = {spin}};
+    // The detail shows every board the record used side by side, each with its own table.
+    HistoryRound round{.steps = {spin}, .stepsInARow = true};
     if (!spun) round.thumbnail = [](Node&) {};
     if (parts.Has(kRespinCells)) {
         HistoryStep respin = BoardStep(parts, kRespinCells, classic::ThreeByThree());
