@@ -50,6 +50,17 @@ HistoryLine GroupRow(const RecordText& award) {
     return group;
 }
 
+// Each table's total row, when its rows won something, gives the bet as the list's row writes it, read back as a plain
+// number: "12.50" there is 12.5 here.
+void AddTotal(HistoryStep& step, const HistoryRow& row) {
+    double win = 0;
+    for (const HistoryLine& line : step.lines) win += line.win.value_or(0);
+    if (win <= 0) return;
+    std::string shown = UserInterfaceInfo().HistoryConvertRatioForText(row.totalBet);
+    std::erase(shown, ',');
+    step.total = HistoryTotal{.bet = ParseDouble(shown).value_or(0), .win = win, .plainBet = true};
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -71,6 +82,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         spin.lines.push_back(
             {.icon = "RouletteIcon", .odds = FormatNumber(bonus.Number(0), "N0"), .win = bonus.Number(1)});
     }
+    AddTotal(spin, row);
     // The detail shows every board the record used side by side, each with its own table.
     HistoryRound round{.steps = {spin}, .stepsInARow = true};
     if (!spun) round.thumbnail = [](Node&) {};
@@ -84,6 +96,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             respin.lines.push_back(
                 {.icon = fmt::format("IngotStack9Award{}", award.Int(0) % kFirstIngotAward), .win = award.Number(1)});
         }
+        AddTotal(respin, row);
         round.steps.push_back(std::move(respin));
     }
     if (parts.Has(kGoldBoard)) {
@@ -93,6 +106,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             if (!award.Has(2)) break;
             gold.lines.push_back(GroupRow(award));
         }
+        AddTotal(gold, row);
         round.steps.push_back(std::move(gold));
     }
     return round;

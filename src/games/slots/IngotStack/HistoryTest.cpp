@@ -110,5 +110,28 @@ TEST_F(IngotStackHistory, ARecordWithoutTheSpinsBoardShowsItsOtherBoards) {
     EXPECT_EQ(round.steps[1].board.cells.size(), 9u);
 }
 
+// Each table's total row gives the bet as the list writes it, read back as a plain number: at a history rate of 10, a
+// bet of 125 is 12.5, in the spin's table and the gold board's alike. A table that won nothing has none.
+TEST_F(IngotStackHistory, EachTotalRowGivesTheListsBetReadBack) {
+    UserInterfaceInfo().History_MoneyRate = 10;
+    std::string gold = "8";
+    for (int cell = 1; cell < kGoldCells; ++cell) gold += ",8";
+    const HistoryRound round = ReadRecord({.totalBet = 125,
+                                           .result = "6,6,6,1,2,3,4,5,7;0,0,0,0,0,0,0,0,0;1_63_0_2_0,;;8,8,8,1,2,3,4,5,"
+                                                     "7;;;" +
+                                                     gold + ";2_1_300:",
+                                           .bet = "5"});
+    ASSERT_EQ(round.steps.size(), 3u);
+    for (const int index : {0, 2}) {
+        const HistoryStep& step = round.steps[index];
+        ASSERT_TRUE(step.total.has_value()) << index;
+        EXPECT_DOUBLE_EQ(step.total->bet, 12.5) << index;
+        EXPECT_TRUE(step.total->plainBet) << index;
+    }
+    EXPECT_EQ(round.steps[0].total->win, 2);
+    EXPECT_EQ(round.steps[2].total->win, 300);
+    EXPECT_FALSE(round.steps[1].total.has_value()) << "the respin won nothing";
+}
+
 }  // namespace
 }  // namespace gh::ingot_stack
