@@ -23,7 +23,8 @@ std::vector<HistoryLine> LineRows(const RecordText& parts, int part, const Histo
         HistoryLine line = PayLineRow(classic::ThreeByThree(), Lines(), entry.Int(kLine),
                                       FormatNumber(kPays.Pay(key / 10, key % 10), "N0"), row, entry.Number(kWin));
         line.label = {};  // the line's picture alone tells it
-        if (entry.Int(kWild) == 1) line.badges.push_back(fmt::format("Symbol{}", static_cast<int>(Wild)));
+        // A line that a wild took part in is drawn in the wild line's frame.
+        if (entry.Int(kWild) == 1) line.iconFrame = "WildLineFrame";
         rows.push_back(std::move(line));
     }
     return rows;

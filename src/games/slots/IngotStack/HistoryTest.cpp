@@ -39,7 +39,9 @@ TEST_F(IngotStackHistory, AnEntryWithAnEmptyFieldIsABlankRow) {
     EXPECT_EQ(round.steps[0].lines[0].win, 2);
     EXPECT_FALSE(round.steps[0].lines[1].win.has_value());
     EXPECT_TRUE(round.steps[0].lines[1].path.empty());
-    EXPECT_EQ(round.steps[0].lines[2].badges.size(), 1u);
+    EXPECT_EQ(round.steps[0].lines[2].iconFrame, "WildLineFrame") << "a wild took part";
+    EXPECT_TRUE(round.steps[0].lines[2].badges.empty());
+    EXPECT_TRUE(round.steps[0].lines[0].iconFrame.empty());
     EXPECT_EQ(round.steps[0].lines[0].path, (std::vector{1, 1, 1})) << "line 1 runs along the middle row";
     EXPECT_EQ(round.steps[0].lines[0].label, Phrase()) << "nothing is written beside its picture";
 }
