@@ -137,8 +137,9 @@ struct HistoryRound {
     // The first two steps share one page, without arrows: their boards side by side, each with its title, and their
     // tables one above the other, the first step's on top. A grid and its re-spin, say.
     bool stepsTogether = false;
-    // Every step shares one page, without arrows to turn it: the boards side by side across its top, in order, with
-    // an arrow between each two, each with its title, and under each board its own table. With one step, its page.
+    // Every step shares one page, without arrows to turn it: the steps stand side by side in order, each with its
+    // board and title, if it has one, across the page's top, an arrow before each board but the first, and its table
+    // under them, a table for every step. With one step, its page.
     bool stepsInARow = false;
 };
 

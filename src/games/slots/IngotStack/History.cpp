@@ -84,32 +84,31 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             {.icon = "RouletteIcon", .odds = FormatNumber(bonus.Number(0), "N0"), .win = bonus.Number(1)});
     }
     AddTotal(spin, row);
-    // The detail shows every board the record used side by side, each with its own table.
+    // The detail keeps the three tables side by side, the spin's, the respin's and the gold board's, each with its
+    // own total row, and shows over them every board that the record used.
     HistoryRound round{.steps = {spin}, .stepsInARow = true};
     if (!spun) round.thumbnail = [](Node&) {};
-    if (parts.Has(kRespinCells)) {
-        HistoryStep respin = BoardStep(parts, kRespinCells, classic::ThreeByThree());
-        respin.title = Tr("ingot.respin");
-        respin.lines = LineRows(parts, kRespinLines, row);
-        for (const RecordText& award : parts.Entries(kIngotAwards)) {
-            if (!award.Has(1)) break;
-            // Each award has a picture of its own: the codes 91 to 99 show pictures 0 to 8.
-            respin.lines.push_back(
-                {.icon = fmt::format("IngotStack9Award{}", award.Int(0) % kFirstIngotAward), .win = award.Number(1)});
-        }
-        AddTotal(respin, row);
-        round.steps.push_back(std::move(respin));
+    HistoryStep respin;
+    if (parts.Has(kRespinCells)) respin = BoardStep(parts, kRespinCells, classic::ThreeByThree());
+    respin.title = Tr("ingot.respin");
+    respin.lines = LineRows(parts, kRespinLines, row);
+    for (const RecordText& award : parts.Entries(kIngotAwards)) {
+        if (!award.Has(1)) break;
+        // Each award has a picture of its own: the codes 91 to 99 show pictures 0 to 8.
+        respin.lines.push_back(
+            {.icon = fmt::format("IngotStack9Award{}", award.Int(0) % kFirstIngotAward), .win = award.Number(1)});
     }
-    if (parts.Has(kGoldBoard)) {
-        HistoryStep gold = BoardStep(parts, kGoldBoard, GoldGrid());
-        gold.title = Tr("ingot.gold_board");
-        for (const RecordText& award : parts.Entries(kGroupAwards, ':', '_')) {
-            if (!award.Has(2)) break;
-            gold.lines.push_back(GroupRow(award));
-        }
-        AddTotal(gold, row);
-        round.steps.push_back(std::move(gold));
+    AddTotal(respin, row);
+    round.steps.push_back(std::move(respin));
+    HistoryStep gold;
+    if (parts.Has(kGoldBoard)) gold = BoardStep(parts, kGoldBoard, GoldGrid());
+    gold.title = Tr("ingot.gold_board");
+    for (const RecordText& award : parts.Entries(kGroupAwards, ':', '_')) {
+        if (!award.Has(2)) break;
+        gold.lines.push_back(GroupRow(award));
     }
+    AddTotal(gold, row);
+    round.steps.push_back(std::move(gold));
     return round;
 }
 

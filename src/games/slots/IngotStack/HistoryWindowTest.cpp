@@ -43,9 +43,10 @@ TEST_F(IngotStackHistoryWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GameKind::IngotStack);
 }
 
-// A record that used the gold board shows it beside the spin's, an arrow between them, each over its own table, on
-// one page; a record of the spin alone has its one board.
-TEST_F(IngotStackHistoryWindow, TheDetailShowsEveryBoardOfTheRecordSideBySide) {
+// The detail keeps the three tables side by side, the spin's, the respin's and the gold board's, and shows over them
+// the boards that the record used: a record of the gold board has the spin's board, an arrow and the gold board's on
+// one page, a record of the spin alone has its one board.
+TEST_F(IngotStackHistoryWindow, TheDetailShowsEveryBoardOfTheRecordOverThreeTables) {
     Deal("gold-whole");
     Play();
     Deal("lose");
@@ -54,20 +55,25 @@ TEST_F(IngotStackHistoryWindow, TheDetailShowsEveryBoardOfTheRecordSideBySide) {
     Tap("HistorySearchButton");
     Wait(0.2);
     ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 2);
+    const auto shows = [](const char* node) { return Sight::Find(node) != nullptr; };
     Tap("HistoryRow1");
     Wait(0.5);
     for (const char* node :
-         {"HistoryBoard0", "HistoryBoard1", "HistoryBoardArrow1", "HistoryTable0", "HistoryTable1"}) {
-        EXPECT_NE(Sight::Find(node), nullptr) << node;
+         {"HistoryBoard0", "HistoryBoard2", "HistoryBoardArrow2", "HistoryTable0", "HistoryTable1", "HistoryTable2"}) {
+        EXPECT_TRUE(shows(node)) << node;
     }
-    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr) << "nothing to turn";
-    EXPECT_LT(Sight::Find("HistoryBoard0")->WorldRect().min.x, Sight::Find("HistoryBoard1")->WorldRect().min.x);
+    EXPECT_FALSE(shows("HistoryBoard1")) << "no respin";
+    EXPECT_FALSE(shows("HistoryNextStep")) << "nothing to turn";
+    EXPECT_LT(Sight::Find("HistoryBoard0")->WorldRect().min.x, Sight::Find("HistoryBoard2")->WorldRect().min.x);
     Tap("HistoryDetailCloseButton");
     Tap("HistoryRow0");
     Wait(0.5);
-    EXPECT_NE(Sight::Find("HistoryBoard"), nullptr);
-    EXPECT_EQ(Sight::Find("HistoryBoard1"), nullptr);
-    EXPECT_EQ(Sight::Find("HistoryBoardArrow1"), nullptr);
+    for (const char* node : {"HistoryBoard0", "HistoryTable0", "HistoryTable1", "HistoryTable2"}) {
+        EXPECT_TRUE(shows(node)) << node;
+    }
+    for (const char* node : {"HistoryBoard1", "HistoryBoard2", "HistoryBoardArrow1", "HistoryBoardArrow2"}) {
+        EXPECT_FALSE(shows(node)) << node;
+    }
 }
 
 class IngotStackHistoryClosing : public HistoryWindowTest {
