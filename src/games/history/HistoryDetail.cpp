@@ -198,7 +198,7 @@ void HistoryDetail::Open(const HistoryRow& row, const HistoryRound& round) {
     if (round_.steps.empty()) round_.steps.emplace_back();
     subtitle_->SetText(namesItsRecord ? fmt::format("{}    {}", row.serialNO, row.logTime) : "");
     SetActive(true);
-    const bool ownPage = round_.detail || (round_.stepsTogether && round_.steps.size() >= 2);
+    const bool ownPage = round_.detail || ((round_.stepsTogether || round_.stepsInARow) && round_.steps.size() >= 2);
     if (panels_ && !ownPage) {
         OpenPanels();
     } else if (snapping_ && !ownPage) {
@@ -221,6 +221,10 @@ void HistoryDetail::ShowStep(int index) {
     if (round_.detail) return round_.detail(page);
     if (round_.stepsTogether && round_.steps.size() >= 2) {
         if (!DrawTogether(page)) PictureMissing.Raise(row_);
+        return;
+    }
+    if (round_.stepsInARow && round_.steps.size() >= 2) {
+        if (!DrawInARow(page)) PictureMissing.Raise(row_);
         return;
     }
     if (!DrawPage(page, index, true)) PictureMissing.Raise(row_);
@@ -247,6 +251,43 @@ bool HistoryDetail::DrawTogether(Node& page) {
         const Vec2 table{layout.table.x, layout.table.y - sign * (tableHeight + kGap) / 2};
         Node& half = AddNode(page, fmt::format("HistoryTable{}", index), table, {layout.tableSize.x, tableHeight});
         whole &= AddTable(half, step, {}, half.size);
+    }
+    return whole;
+}
+
+bool HistoryDetail::DrawInARow(Node& page) {
+    constexpr float kGap = 16;
+    constexpr float kTitleHeight = 40;
+    constexpr float kArrow = 36;
+    constexpr float kHeadings = 40;  // over each table
+    constexpr float kBoardShare = 0.45f;
+    const int count = static_cast<int>(round_.steps.size());
+    const Vec2 size = page.size;
+    const float column = (size.x - kGap * static_cast<float>(count + 1)) / static_cast<float>(count);
+    const float band = size.y * kBoardShare;
+    const float side = std::min(column - kArrow - kGap, band - kTitleHeight);
+    const float top = size.y / 2;
+    const float tableHeight = size.y - band - kHeadings - kGap;
+    bool whole = true;
+    bool first = true;
+    for (int index = 0; index < count; ++index) {
+        const HistoryStep& step = round_.steps[index];
+        const float x = -size.x / 2 + kGap + column / 2 + static_cast<float>(index) * (column + kGap);
+        if (step.picture || !step.board.heights.empty()) {
+            look::AddLabel(page, fmt::format("HistoryStepTitle{}", index), step.title, {x, top - kTitleHeight / 2},
+                           {column, kTitleHeight}, look::kTitle.Sized(24));
+            const Vec2 at{x, top - kTitleHeight - side / 2};
+            whole &= DrawStep(AddNode(page, fmt::format("HistoryBoard{}", index), at, {side, side}), step,
+                              step.free.value_or(round_.free));
+            if (!std::exchange(first, false)) {
+                AddImage(page, fmt::format("HistoryBoardArrow{}", index), "Icon_Right",
+                         {x - side / 2 - (kArrow + kGap) / 2, at.y}, {kArrow, kArrow})
+                    .preserveAspect = true;
+            }
+        }
+        Node& table = AddNode(page, fmt::format("HistoryTable{}", index), {x, top - band - kHeadings - tableHeight / 2},
+                              {column, tableHeight});
+        whole &= AddTable(table, step, {}, table.size);
     }
     return whole;
 }

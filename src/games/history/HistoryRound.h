@@ -145,6 +145,10 @@ struct HistoryRound {
     // The first two steps share one page, without arrows: their boards side by side, each with its title, and their
     // tables one above the other, the first step's on top. A grid and its re-spin, say.
     bool stepsTogether = false;
+    // Every step shares one page, without arrows to turn it: the steps stand side by side in order, each with its
+    // board and title, if it has one, across the page's top, an arrow before each board but the first, and its table
+    // under them, a table for every step. With one step, its page.
+    bool stepsInARow = false;
 };
 
 // Fills the area with the board, as large as fits; for a painter that draws more than one. False if a picture is
