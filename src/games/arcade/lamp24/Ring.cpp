@@ -20,6 +20,7 @@ constexpr int kShootPattern[] = {0, 1, 1, 1, 0, 0};
 constexpr int kShotBlinks = 2;
 constexpr int kLastShotBlinks = 8;
 constexpr double kShotBlink = 0.5;
+constexpr int kThirdBlink = 2;
 
 constexpr double kAllPrizesStep = 0.1;
 constexpr double kAllPrizeBoardStep = 0.08;
@@ -267,11 +268,11 @@ Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> boa
     if (pattern.halo) lit_.at(lamp) = false;
 }
 
-void Ring24::ShootLightAward(int mainLamp, std::vector<int> shots, int shown) {
-    StartRoutine(Shots(mainLamp, std::move(shots), shown), "Shots");
+void Ring24::ShootLightAward(int mainLamp, std::vector<int> shots, int shown, std::function<void()> afterThirdBlink) {
+    StartRoutine(Shots(mainLamp, std::move(shots), shown, std::move(afterThirdBlink)), "Shots");
 }
 
-Routine Ring24::Shots(int mainLamp, std::vector<int> shots, int shown) {
+Routine Ring24::Shots(int mainLamp, std::vector<int> shots, int shown, std::function<void()> afterThirdBlink) {
     SetAll(true);
     for (int lamp = 0; lamp < kLamps24; ++lamp) ColourBack(lamp, lamp == mainLamp);
     for (int time = 0; time < kShootChases; ++time) {
@@ -288,6 +289,11 @@ Routine Ring24::Shots(int mainLamp, std::vector<int> shots, int shown) {
     const bool overlays = HasOverlays();
     const auto light = [&](bool on) {
         ColourBack(mainLamp, on);
+        if (shotBlinksFrames) {
+            views_.at(mainLamp).blink->SetActive(on);
+            for (const int lamp : lit) views_.at(lamp).blink->SetActive(on);
+            return;
+        }
         if (overlays) {
             views_.at(mainLamp).overlay->SetActive(on);
             for (const int lamp : lit) views_.at(lamp).overlay->SetActive(on);
@@ -300,12 +306,14 @@ Routine Ring24::Shots(int mainLamp, std::vector<int> shots, int shown) {
     lit_.at(mainLamp) = true;
     for (const int lamp : lit) lit_.at(lamp) = true;
     light(true);
-    const int blinks = shown == std::ssize(shots) ? kLastShotBlinks : kShotBlinks;
+    const bool last = shown == std::ssize(shots);
+    const int blinks = last ? kLastShotBlinks : kShotBlinks;
     for (int time = 0; time < blinks; ++time) {
         light(false);
         co_await Seconds(kShotBlink);
         light(true);
         co_await Seconds(kShotBlink);
+        if (last && time == kThirdBlink && afterThirdBlink) afterThirdBlink();
     }
 }
 

@@ -94,6 +94,8 @@ struct Lamp24Row {
     bool repeatReadyFromBetTime = false;
     // The shot's chase lights its pattern's 1-lamps first (`Ring24::shotChaseOnesFirst`).
     bool shotChaseOnesFirst = false;
+    // A shot's blink takes the frames over its lamps away and back, not their halos (`Ring24::shotBlinksFrames`).
+    bool shotBlinksFrames = false;
     // A tap on a seat chooses nothing (`PlayerInfoController::seatsChoosable` off).
     bool seatsOnlyShown = false;
     // The seats show their pictures alone (`PlayerInfoController::picturesOnly`).
