@@ -86,6 +86,34 @@ TEST_P(LampHistoryWindow, AQueryOutAsTheWindowClosesIsToldBusyOnceItsTimeHasRunO
     EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
 }
 
+TEST_P(LampHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam());
+}
+
+TEST_P(LampHistoryWindow, TheMarksShowTheEndReachedAfterAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GetParam());
+}
+
+// The close button starts the list again: closed and opened, the window has no rows and its pages read 0/0, while the
+// period and the page size stay as they were chosen.
+TEST_P(LampHistoryWindow, TheCloseButtonStartsTheListAgain) {
+    HistoryWindowTest::Records(GetParam(), 60);
+    Open();
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Ask();
+    ASSERT_EQ(Window().RowCount(), 60);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
+    Tap("HistoryCloseButton");
+    Open();
+    EXPECT_EQ(Window().RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
+    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryWindow,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
                          [](const auto& info) { return std::string(EnumName(info.param)); });

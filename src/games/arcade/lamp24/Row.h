@@ -129,6 +129,13 @@ struct Lamp24Row {
     // (`busyWaitsOutTheClock`, `clockThroughClosing`).
     bool recordsHoldEveryPage = false;
     bool recordsClockRunsOut = false;
+    // The records window's close button starts its list again (`HistoryDescriptor::closeResetsPage`); its marks show
+    // at the end the list is scrolled to, stay until it is between its ends, and wait for a former list that held
+    // records (`marksTheEndReached`, `marksStayTillTheMiddle`, `marksAfterAFormerList`); and a reply is cut at the
+    // page size chosen when it comes (`pageSizeAtTheReply`).
+    bool recordsCloseStartsAgain = false;
+    bool recordsMarkTheEnds = false;
+    bool recordsPageSizeAtTheReply = false;
     // A record's detail stands a row's stars in one column, at most a main star and two others: three at a smaller
     // size, the main one in the middle (`HistoryLine::badgesStacked`).
     bool recordStarsStacked = false;

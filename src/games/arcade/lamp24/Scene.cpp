@@ -200,11 +200,16 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     }
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); },
+                               .marksTheEndReached = row.recordsMarkTheEnds,
+                               .marksStayTillTheMiddle = row.recordsMarkTheEnds,
                                .goldWins = false,
                                .busyWaitsOutTheClock = row.recordsClockRunsOut,
                                .holdsFirstOfEveryPage = row.recordsHoldEveryPage,
                                .clockThroughClosing = row.recordsClockRunsOut,
-                               .detailKeepsItsRecord = row.recordDetailKept});
+                               .closeResetsPage = row.recordsCloseStartsAgain,
+                               .detailKeepsItsRecord = row.recordDetailKept,
+                               .pageSizeAtTheReply = row.recordsPageSizeAtTheReply,
+                               .marksAfterAFormerList = row.recordsMarkTheEnds});
     if (row.loadingCover) game.loadingCover = LoadingCover::AddTo(scene);
 }
 
