@@ -51,6 +51,7 @@ const lamp24::Lamp24Row& Row() {
         .recordsCloseStartsAgain = true,
         .recordsMarkTheEnds = true,
         .recordsPageSizeAtTheReply = true,
+        .recordsResetButton = true,
         .recordStarsStacked = true,
         .recordDetailKept = true,
         .jackpotsByShare = true,

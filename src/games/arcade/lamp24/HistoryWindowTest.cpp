@@ -114,6 +114,25 @@ TEST_P(LampHistoryWindow, TheCloseButtonStartsTheListAgain) {
     EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
 }
 
+// The button beside the search puts the period and the page size back to their first choices: a search then asks for
+// today's records, 50 a page.
+TEST_P(LampHistoryWindow, TheResetButtonPutsThePeriodAndThePageSizeBack) {
+    HistoryWindowTest::Records(GetParam(), 60);
+    Open();
+    Tap("HistoryPeriod");
+    Tap("Option4");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Tap("HistoryResetButton");
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 0);
+    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 0);
+    Ask();
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
+    EXPECT_EQ(asked.EndTime, Time::Date().Format("yyyy/MM/dd"));
+    EXPECT_EQ(asked.DataUnitNum, 50);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryWindow,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
                          [](const auto& info) { return std::string(EnumName(info.param)); });

@@ -136,6 +136,9 @@ struct Lamp24Row {
     bool recordsCloseStartsAgain = false;
     bool recordsMarkTheEnds = false;
     bool recordsPageSizeAtTheReply = false;
+    // A button beside the records window's search puts its period and page size back to their first choices
+    // (`HistoryDescriptor::resetButton`).
+    bool recordsResetButton = false;
     // A record's detail stands a row's stars in one column, at most a main star and two others: three at a smaller
     // size, the main one in the middle (`HistoryLine::badgesStacked`).
     bool recordStarsStacked = false;

@@ -207,6 +207,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
                                .holdsFirstOfEveryPage = row.recordsHoldEveryPage,
                                .clockThroughClosing = row.recordsClockRunsOut,
                                .closeResetsPage = row.recordsCloseStartsAgain,
+                               .resetButton = row.recordsResetButton,
                                .detailKeepsItsRecord = row.recordDetailKept,
                                .pageSizeAtTheReply = row.recordsPageSizeAtTheReply,
                                .marksAfterAFormerList = row.recordsMarkTheEnds});
