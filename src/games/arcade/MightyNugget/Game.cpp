@@ -46,6 +46,7 @@ const lamp24::Lamp24Row& Row() {
         .recordStarsStacked = true,
         .recordDetailKept = true,
         .jackpotsByShare = true,
+        .stripWhileWaiting = true,
         .soundsEndWithTheirStep = true,
         .cues = {.lampRun = MightyNugget_LampRun,
                  .shootLightStart = MightyNugget_ShootLightStart,

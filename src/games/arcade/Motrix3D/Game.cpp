@@ -55,6 +55,7 @@ const lamp24::Lamp24Row& Row() {
         .recordStarsStacked = true,
         .recordDetailKept = true,
         .jackpotsByShare = true,
+        .stripWhileWaiting = true,
         .soundsEndWithTheirStep = true,
         .cues = {.lampRun = Motrix3D_LampRun,
                  .shootLightStart = Motrix3D_ShootLightStart,

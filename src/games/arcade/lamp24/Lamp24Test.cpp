@@ -273,6 +273,26 @@ TEST_F(Lamp24Test, CorvanesStripFollowsTheRoomWhileItWaits) {
     EXPECT_EQ(game().mHistoryManager->GetNode().FindDescendant("Past1"), nullptr);
 }
 
+// MightyNugget's and Motrix's strips, too, follow the room's list in every frame of the wait for the next bet time.
+TEST_F(Lamp24Test, TheStripsFollowTheRoomWhileTheyWait) {
+    SignIn();
+    for (const char* name : {"MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        Deal("lose");
+        Play();
+        PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+        Room().mHistroyInfo = {{.MainLamp = {20}, .PrizType = 1}};
+        PlayFor(0.1);
+        const Node* newest = game().mHistoryManager->GetNode().FindDescendant("Past0");
+        ASSERT_NE(newest, nullptr);
+        EXPECT_EQ(newest->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(20)));
+        EXPECT_EQ(game().mHistoryManager->GetNode().FindDescendant("Past1"), nullptr);
+        PlayOut();
+        Leave();
+    }
+}
+
 // Corvane's repeat button takes its look as bet time opens, from last round's stakes, and keeps it until the next.
 TEST_F(Lamp24Test, CorvanesRepeatIsReadyFromTheBetTimeAfterARoundWithStakes) {
     SignIn();
