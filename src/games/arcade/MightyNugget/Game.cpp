@@ -28,6 +28,7 @@ const lamp24::Lamp24Row& Row() {
         .recordDetailMarksPrize = true,
         .upperPlane = FloatingPlaces{{590, -305, 0}, {610, -325, 0}},
         .repeatChecksLastRound = true,
+        .framesInHalos = true,
         .seatsOnlyShown = true,
         .seatPicturesOnly = true,
         .seatsInScoreBoardPictures = true,

@@ -93,6 +93,25 @@ TEST_F(Lamp24Test, AShootLightShootsEveryFiveSecondsAndTheRingRestsOnTheStop) {
     for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_EQ(game().ring->IsLit(lamp), lamp == record.mainLamp.back());
 }
 
+// MightyNugget's stop leaves its frame over the stopped lamp, as a part of the lamp's halo: through the shots' blinks
+// the frame goes and comes with the halo.
+TEST_F(Lamp24Test, MightyNuggetsStopFrameShowsOnlyOverALitHalo) {
+    SignIn();
+    Enter("MightyNugget");
+    Deal("shoot-light");
+    Stake();
+    PlayUntil("the sub-show", [&] { return game()._s.Is<State_OASub>(); });
+    const int main = game().record->mainLamp.back();
+    PlayUntil("the first shot", [&] { return Sight::Find("Shot1") != nullptr; });
+    for (const auto& [at, lit] : {std::pair{0.25, false}, {0.5, true}, {0.5, false}}) {
+        PlayFor(at);
+        EXPECT_EQ(game().ring->IsLit(main), lit);
+        EXPECT_EQ(game().ring->FrameShown(main), lit);
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A shot's chase lights the ring in the two halves of its pattern 0,1,1,1,0,0: MightyNugget its 0-lamps first, Corvane
 // its 1-lamps.
 TEST_F(Lamp24Test, TheShotsChaseLightsTheHalvesOfItsPatternInTheGamesOrder) {

@@ -151,7 +151,7 @@ void Ring24::ResetLampEffect(int start) {
     SetBackLamp(GameType::Normal);
     lit_.fill(false);
     lit_.at(Wrap(start, kLamps24)) = true;
-    for (const View& view : views_) view.blink->SetActive(false);
+    for (int lamp = 0; lamp < kLamps24; ++lamp) SetFrame(lamp, false);
     BackColorContorl(true);
 }
 
@@ -192,7 +192,15 @@ void Ring24::OnFrame() {
         for (int index = 0; index < kLamps24; ++index) lit_[index] = lamp->Lights(index, trail_);
     }
     if (blinkDark_) lit_.at(*blinkDark_) = false;
-    for (int index = 0; index < kLamps24; ++index) views_[index].lit->SetActive(lit_[index]);
+    for (int index = 0; index < kLamps24; ++index) {
+        views_[index].lit->SetActive(lit_[index]);
+        views_[index].blink->SetActive(frames_[index] && (!framesInHalos || lit_[index]));
+    }
+}
+
+void Ring24::SetFrame(int lamp, bool on) {
+    frames_.at(lamp) = on;
+    views_.at(lamp).blink->SetActive(on && (!framesInHalos || lit_.at(lamp)));
 }
 
 void Ring24::SetAll(bool lit) {
@@ -234,13 +242,12 @@ Routine Ring24::Turn(double seconds, std::function<void(bool)> turn) {
 }
 
 Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> board, std::function<void(bool)> turn) {
-    Node& blink = *views_.at(lamp).blink;
     const auto show = [&](bool on) {
         if (pattern.halo) {
             lit_.at(lamp) = on;
             blinkDark_ = on ? std::nullopt : std::optional(lamp);
         } else {
-            blink.SetActive(on);
+            SetFrame(lamp, on);
         }
         ColourBack(lamp, on);
         if (board) board(on);
@@ -290,8 +297,8 @@ Routine Ring24::Shots(int mainLamp, std::vector<int> shots, int shown, std::func
     const auto light = [&](bool on) {
         ColourBack(mainLamp, on);
         if (shotBlinksFrames) {
-            views_.at(mainLamp).blink->SetActive(on);
-            for (const int lamp : lit) views_.at(lamp).blink->SetActive(on);
+            SetFrame(mainLamp, on);
+            for (const int lamp : lit) SetFrame(lamp, on);
             return;
         }
         if (overlays) {

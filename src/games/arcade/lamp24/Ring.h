@@ -109,6 +109,9 @@ public:
     // A shot's blink takes the frames over the main lamp and the lamps shot so far away and back, their halos staying
     // lit; otherwise the halos themselves go and come.
     bool shotBlinksFrames = false;
+    // A lamp's frame shows only while its halo is lit, as a part of it.
+    bool framesInHalos = false;
+    bool FrameShown(int lamp) const { return views_.at(lamp).blink->ActiveSelf(); }
     // The set of the prize: the second set's (`bonusSet`), that of all prizes, or the normal one.
     void SetBackLamp(GameType kind);
     GameType bonusSet = GameType::SuperBonus;
@@ -143,6 +146,7 @@ private:
     };
 
     void ColourBack(int lamp, bool on);
+    void SetFrame(int lamp, bool on);
 
     void OnLampGroupMove(const LampManager::Lamps& moved);
     Routine Chase(std::vector<int> chase);
@@ -156,6 +160,8 @@ private:
     TrailRule trail_;
     std::vector<View> views_;
     std::array<bool, kLamps24> lit_{};
+    // The frames the blinks have put over their lamps.
+    std::array<bool, kLamps24> frames_{};
     // The lamp whose halo the stop's blink holds dark, over what the run's trail lights.
     std::optional<int> blinkDark_;
     std::shared_ptr<Lamp> main_;

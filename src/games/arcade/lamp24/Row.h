@@ -96,6 +96,8 @@ struct Lamp24Row {
     bool shotChaseOnesFirst = false;
     // A shot's blink takes the frames over its lamps away and back, not their halos (`Ring24::shotBlinksFrames`).
     bool shotBlinksFrames = false;
+    // A lamp's frame shows only while its halo is lit (`Ring24::framesInHalos`).
+    bool framesInHalos = false;
     // A tap on a seat chooses nothing (`PlayerInfoController::seatsChoosable` off).
     bool seatsOnlyShown = false;
     // The seats show their pictures alone (`PlayerInfoController::picturesOnly`).

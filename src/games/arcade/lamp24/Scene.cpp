@@ -118,6 +118,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     game.ring->bareValues = game.row.bareBoardFigures;
     game.ring->shotChaseOnesFirst = game.row.shotChaseOnesFirst;
     game.ring->shotBlinksFrames = game.row.shotBlinksFrames;
+    game.ring->framesInHalos = game.row.framesInHalos;
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
 
     // The max-odds show plays over rays and its title while its song plays.
