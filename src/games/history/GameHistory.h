@@ -99,6 +99,9 @@ struct HistoryDescriptor {
     bool filtersResetOnOpen = false;
     // Each opening and closing puts both dates back to today; the period and the page size stay as they were.
     bool datesResetOnOpen = false;
+    // A button beside the search puts the period and the page size back to their first choices, and the dates to
+    // today with them.
+    bool resetButton = false;
     // A page turn writes the new page's number at once, before its records come.
     bool pageTextTurnsAtOnce = false;
     // The detail of the record shown last, opened again, is only shown again, as it was left.
