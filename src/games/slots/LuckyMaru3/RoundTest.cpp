@@ -4,6 +4,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
+#include "engine/motion/Particles.h"
 #include "games/slots/LuckyMaru3/Manager.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
 #include "games/slots/TopReelCascade/FakeDrop.h"
@@ -827,6 +828,26 @@ TEST_F(LuckyMaru3Round, ATurnEndsTheOpeningsNightfall) {
     Frame();
     EXPECT_EQ(night.fillAmount, 1);
     UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    PlayOut();
+}
+
+// Upright the petals of the opening start from a box a fifth as large as lying down, and they follow a turn.
+TEST_F(LuckyMaru3Round, TheOpeningsPetalsFallFromANarrowerPlaceUpright) {
+    Leave();
+    TakeSeat("LuckyMaru3");
+    Tap("InformationEnterButton");
+    WaitUntil("the petals", [] { return Sight::Find("Film/Petals") != nullptr; });
+    const Particles& petals = Sight::Find("Film/Petals")->Get<Particles>();
+    EXPECT_EQ(petals.style.area, Vec2(1366, 1200));
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Frame();
+    Frame();
+    EXPECT_FLOAT_EQ(petals.style.area.x, 1366.f / 5);
+    EXPECT_FLOAT_EQ(petals.style.area.y, 1200.f / 5);
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    Frame();
+    Frame();
+    EXPECT_EQ(petals.style.area, Vec2(1366, 1200));
     PlayOut();
 }
 
