@@ -66,7 +66,10 @@ const Edition& MaruEdition() {
         .winnersFadeToHalf = true,
         // A tenth larger for each cell more; a cat of one cell at four fifths of a taller one.
         .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}, .boosterByLength = {86, 107.5f, 107.5f, 107.5f}},
-        .records = {.multiplierApart = true, .roundLeadsTitle = true, .longFiguresSmaller = true},
+        .records = {.multiplierApart = true,
+                    .roundLeadsTitle = true,
+                    .longFiguresSmaller = true,
+                    .boardOnBackdrop = true},
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),

@@ -8,6 +8,7 @@
 #include "games/slots/LuckyMaru3/Manager.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
 #include "games/slots/TopReelCascade/FakeDrop.h"
+#include "games/slots/TopReelCascade/Scene.h"
 #include "platform/Preferences.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -736,6 +737,35 @@ TEST_F(LuckyMaru3Round, TheRecordsBoardsDrawWildsInGold) {
     ASSERT_EQ(std::ssize(pictures), kCellCount);
     EXPECT_EQ(pictures.back()->Child("Box").Get<Image>().sprite, FindSprite("BoxGold"));
     EXPECT_FALSE(pictures.front()->Child("Box").Get<Image>().sprite) << "a plain symbol has none";
+}
+
+// The detail's board lies on the game's backdrop, a free game's on the free game's; the list's picture has none.
+TEST_F(LuckyMaru3Round, TheRecordsBoardLiesOnTheBackdropOfItsRound) {
+    using namespace top_reel_cascade;
+    std::string cells = "1";
+    for (int cell = 1; cell < kCellCount; ++cell) {
+        cells += ",1";
+    }
+    const auto ground = [](const HistoryPainter& picture) -> Node* {
+        Node& area = AddNode(Scenes::Current(), "Area", {}, {600, 400});
+        picture(area);
+        return area.Child("Board").FindChild("Ground");
+    };
+    for (const auto& [mode, backdrop] : {std::pair("0_0_0", "Backdrop"), {"1_10_3", "FreeBackdrop"}}) {
+        SCOPED_TRACE(mode);
+        const std::string result = fmt::format("{0}!1!;{0}!1!;{1}", cells, mode);
+        const HistoryRound round = ReadRecord({.totalBet = 2, .result = result, .bet = "2"}, true,
+                                              MaruEdition().figureSides, MaruEdition().records);
+        ASSERT_EQ(round.steps.size(), 2u);
+        for (const HistoryStep& step : round.steps) {
+            const Node* under = ground(step.picture);
+            ASSERT_NE(under, nullptr);
+            EXPECT_EQ(under->Get<Image>().sprite, FindSprite(backdrop));
+            EXPECT_EQ(under->SiblingIndex(), 0) << "under the symbols";
+        }
+        ASSERT_TRUE(round.thumbnail);
+        EXPECT_EQ(ground(round.thumbnail), nullptr);
+    }
 }
 
 // From the purchase to the free game's end the buy button is locked and wears the face of free spins running, with no

@@ -81,6 +81,9 @@ struct RecordsLook {
     float otherSymbolsScale = 1;
     // The list's picture of a round that is not a free game's, against a free game's.
     float paidThumbnailScale = 1;
+    // The detail's board lies on the game's backdrop, a free game's on the free game's; the list's pictures stay as
+    // they are.
+    bool boardOnBackdrop = false;
 };
 
 struct Edition {
