@@ -53,6 +53,7 @@ const Edition& MaruEdition() {
         .shuffledSymbols = kPlainSymbols,
         .shufflesOneFrameUp = true,
         .spotLightFadeOut = 0.5f,
+        .teaseGlowUntilNext = true,
         .dimsUnderTease = false,
         .spotLightSpeedUp = 1.2f,
         .fakeAboveDrop = true,

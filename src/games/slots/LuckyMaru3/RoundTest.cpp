@@ -83,6 +83,33 @@ TEST_F(LuckyMaru3Round, TheLightOverATeasedColumnFadesOutAsItLands) {
     PlayOut();
 }
 
+// The glow behind a teased column outlasts its light's fade only until the next column is teased; it goes as the
+// reels come to rest.
+TEST_F(LuckyMaru3Round, TheGlowBehindATeasedColumnGoesAsTheNextIsTeased) {
+    Deal("anticipation");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    const int teased = Slot().steps.front().Scatter_Info.Spot_Light_ReelNum;
+    ASSERT_LT(teased, top_reel_cascade::kColumns - 1) << "two columns to tease";
+    const Node& columns = Slot().window->columns->GetNode();
+    const auto glow = [&](int column) { return columns.FindChild(fmt::format("Reel{}TeaseGlow", column)); };
+    const Node& light = *columns.FindChild(fmt::format("Reel{}Hint", teased));
+    WaitUntil("the light", [&] { return light.ActiveSelf(); });
+    ASSERT_NE(glow(teased), nullptr);
+    EXPECT_TRUE(glow(teased)->ActiveSelf());
+    EXPECT_FALSE(light.Child("Light").ActiveSelf()) << "one glow, not two";
+    WaitUntil("the landing", [&] { return !Slot().window->columns->ReelAt(teased).IsSpinning(); });
+    Frame();
+    EXPECT_TRUE(light.ActiveSelf()) << "the light fades";
+    EXPECT_FALSE(glow(teased)->ActiveSelf());
+    EXPECT_TRUE(glow(teased + 1)->ActiveSelf());
+    WaitUntil("the reels to rest", [] { return Slot().window->AtRest(); });
+    for (int column = 0; column < top_reel_cascade::kColumns; ++column) {
+        EXPECT_FALSE(glow(column)->ActiveSelf()) << column;
+    }
+    PlayOut();
+}
+
 // From the first teased column on, the columns still turning speed up by a fifth as the tease begins.
 TEST_F(LuckyMaru3Round, TheTeasedColumnsTurnFasterAsTheTeaseBegins) {
     constexpr int kColumns = top_reel_cascade::kColumns;

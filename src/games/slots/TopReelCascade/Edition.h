@@ -109,6 +109,9 @@ struct Edition {
     bool scattersHalfLitUnderTease = false;
     // The light over a teased column fades out in so many seconds as the column lands; otherwise it goes at once.
     float spotLightFadeOut = 0;
+    // The glow behind a teased column stays as its light fades, until the next column is teased or the reels rest,
+    // after the hold on a last column's scatter too. Otherwise it fades with the light.
+    bool teaseGlowUntilNext = false;
     // While a column is teased, the symbols of the reels before it but the scatters are darkened.
     bool dimsUnderTease = true;
     // As the first column is teased, it and every column after it turn this much faster until they land.
