@@ -83,6 +83,10 @@ void LuckyMaru3_QvGM::OnStart() {
     CascadeGame::OnStart();
     magnificationController->longValueScale = 0.8f;
     magnificationController->lyingScoreScale = 1;
+    // Upright the value rests on the lantern a third larger than it reaches the win, and grows by a quarter more at
+    // the centre.
+    magnificationController->uprightScoreScale = 0.75f;
+    magnificationController->uprightCentreScale = 1.25f;
     magnificationController->turnEndsFlights = true;
     buyPanel->shortenFrom = 1e8;  // the price is written out in full
     // A long price is drawn smaller: from 0.3 to 0.25, 0.22 and 0.2 for 8, 9 and more characters.

@@ -210,6 +210,37 @@ TEST_F(LuckyMaru3Round, TheLanternDrawsTwoDigitsSmallerAndReachesTheWinAtItsOwnS
     PlayOut();
 }
 
+// Upright the value rests on the lantern a third larger than it reaches the win at, and grows by a quarter at the
+// centre.
+TEST_F(LuckyMaru3Round, UprightTheLanternsValueShrinksOnItsWayToTheWin) {
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Frame();
+    const Node& text = Slot().magnificationController->GetNode().Child("MultiplierHome/MultiplierText");
+    const Node& centre = Slot().window->GetNode().Child("Centre");
+    const Node& score = Slot().bingoScoreManager->GetNode();
+    Deal("multiplier-grows");
+    Stake();
+    float atCentre = 0, reached = 0;
+    WaitUntil(
+        "the value back on the lantern",
+        [&] {
+            if (text.Parent() == &centre) {
+                atCentre = std::max(atCentre, text.scale.x);
+            }
+            if (text.Parent() == &score) {
+                reached = text.scale.x;
+            }
+            return reached > 0 && text.Parent() != &score;
+        },
+        60);
+    const float rest = text.scale.x;
+    EXPECT_FLOAT_EQ(rest, 1);
+    EXPECT_FLOAT_EQ(reached, rest * 1.5f / 2);
+    EXPECT_FLOAT_EQ(atCentre, rest * 2.5f / 2);
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    PlayOut();
+}
+
 // A lantern that shows a value flies to the middle for a step's cats, and on to the win in a third of a second; turned
 // on its way there or while it waits, it goes on as a value that the lantern did not show, and takes 0.45 s.
 TEST_F(LuckyMaru3Round, ALanternTurnedAtTheMiddleGoesOnAsANewValue) {
