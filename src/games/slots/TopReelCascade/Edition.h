@@ -81,6 +81,9 @@ struct RecordsLook {
     float otherSymbolsScale = 1;
     // The list's picture of a round that is not a free game's, against a free game's.
     float paidThumbnailScale = 1;
+    // The detail's board lies on the game's backdrop, a free game's on the free game's; the list's pictures stay as
+    // they are.
+    bool boardOnBackdrop = false;
 };
 
 struct Edition {
@@ -106,6 +109,9 @@ struct Edition {
     bool scattersHalfLitUnderTease = false;
     // The light over a teased column fades out in so many seconds as the column lands; otherwise it goes at once.
     float spotLightFadeOut = 0;
+    // The glow behind a teased column stays as its light fades, until the next column is teased or the reels rest,
+    // after the hold on a last column's scatter too. Otherwise it fades with the light.
+    bool teaseGlowUntilNext = false;
     // While a column is teased, the symbols of the reels before it but the scatters are darkened.
     bool dimsUnderTease = true;
     // As the first column is teased, it and every column after it turn this much faster until they land.
