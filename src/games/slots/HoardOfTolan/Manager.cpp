@@ -80,6 +80,7 @@ const Edition& TolanEdition() {
         .paces = {{{0.3f}, {0.2f}, {0.1f}, {0}}},
         .scatterHit = {.shrinkAt = 1.2f, .wait = 1.2f, .swings = 3},
         .scattersGreyUnderHit = true,
+        .hitEndsTheDark = true,
         .freeGameTimes = {.wipeIn = 6, .wipeOut = 6, .boxIn = 5, .againCount = 1, .againHold = 1.5f},
         .sounds = {.silence = HOT_bgm_none,
                    .reelStop = HOT_snd_reel_stop,

@@ -531,8 +531,19 @@ TEST_F(HoardOfTolanRound, TheScattersThatWinFreeGamesSwellHalfGrey) {
     const double hit = Time::Now();
     EXPECT_EQ(part("Box"), Gray(0.5f));
     EXPECT_EQ(part("Figure"), kWhite);
+    // The other symbols are dark for the hit only, and lit again as the scatters' plates are.
+    int plain = 0;
+    while (Slot().window->TileAt(plain).piece().symbol > kPlainSymbols ||
+           !Slot().window->TileAt(plain).piece().IsHead()) {
+        ++plain;
+    }
+    const auto plainFigure = [plain] {
+        return Slot().window->TileAt(plain).Body().Child("Picture").Child("Figure").color;
+    };
+    EXPECT_NE(plainFigure(), kWhite);
     PlayUntil("the plates lit", [&] { return part("Plate") == kWhite; });
     EXPECT_NEAR(Time::Now() - hit, 1.2, 0.05);
+    EXPECT_EQ(plainFigure(), kWhite);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -92,6 +92,8 @@ struct Edition {
     // The plates and frames of scatters that win free spins are half grey while they swell, and lit again as the
     // free game may go on.
     bool scattersGreyUnderHit = false;
+    // The other symbols are lit again as the hit ends; otherwise they stay dark until the start panel has opened.
+    bool hitEndsTheDark = false;
     FreeGameTimes freeGameTimes;
     Sounds sounds;
     int shuffledSymbols = 0;  // a silver frame flips through symbols 1 to this

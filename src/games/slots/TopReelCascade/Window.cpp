@@ -92,6 +92,12 @@ void Window::DimPlainSymbols() {
     }
 }
 
+void Window::Undim() {
+    for (const Ref<Tile>& tile : tiles_) {
+        tile->Dim(false);
+    }
+}
+
 void Window::Calm() {
     for (const Ref<Tile>& tile : tiles_) {
         tile->Calm();

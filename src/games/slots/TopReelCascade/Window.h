@@ -21,6 +21,8 @@ public:
     Cells CellsShowing(int reel, int symbol) const;
     // Darkens every symbol but wilds, scatters and boosters.
     void DimPlainSymbols();
+    // Lights every symbol again, and leaves what it plays running.
+    void Undim();
     void Calm();
 
     // Spins, and lands on this step.
