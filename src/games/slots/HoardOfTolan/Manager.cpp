@@ -264,7 +264,18 @@ void HoardOfTolan_QvGM::OnLateFrame() {
     for (Node* part : {&button.GetNode(), &button.GetNode().Child("BuyCaption"), &levelTag->GetNode()}) {
         part->color = tint;
     }
-    // A level that can't be bought is drawn at half.
+    // A level is judged against the shown credit too, which the purchase lowers at once; one that can't be bought is
+    // drawn at half.
+    std::vector<double> multiples = BuyLevels();
+    if (multiples.empty()) {
+        multiples.assign(2, Room().IndepGameBetMulti);
+    }
+    for (std::size_t index = 0; index < levelButtons_.size(); ++index) {
+        Button& level = *levelButtons_[index];
+        const double price = MainUser().TotalBet * multiples.at(std::min(index, multiples.size() - 1));
+        level.interactable =
+            level.interactable && CorrectionPrecision(MainUser().ArtCredit()) >= CorrectionPrecision(price);
+    }
     for (const Ref<Button>& level : levelButtons_) {
         level->dimsWhenLocked = false;
         level->GetNode().color = level->interactable ? kWhite : Gray(kUnderCelebration);

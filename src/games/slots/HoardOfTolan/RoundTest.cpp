@@ -134,6 +134,30 @@ TEST_F(HoardOfTolanRound, ALevelThatTheCreditDoesNotCoverIsNeverStaked) {
     EXPECT_EQ(MainUser().ArtCredit(), 10 * bet);
 }
 
+// The purchase takes its price off the shown credit at once, and a level that this no longer covers greys out in the
+// dialog through the fireworks.
+TEST_F(HoardOfTolanRound, ALevelIsJudgedAgainstTheShownCredit) {
+    const double price = MainUser().TotalBet * Room().IndepGameBetMultiLevel.at(0);
+    Balance() = 1.5 * price;
+    Deal("lose");
+    Play();
+    const double before = MainUser().ArtCredit();
+    ASSERT_GE(before, price);
+    ASSERT_LT(before, 2 * price);
+    Tap("BuyButton");
+    Wait(0.3);
+    const Node& first = *Sight::Find("BuyConfirm");
+    EXPECT_EQ(first.color, kWhite);
+    Tap("BuyConfirm");
+    Wait(0.3);
+    ASSERT_TRUE(Slot().buyPanel->IsOpen()) << "through the fireworks";
+    EXPECT_NEAR(MainUser().ArtCredit(), before - price, 1e-9);
+    EXPECT_FALSE(first.Get<Button>().interactable);
+    EXPECT_EQ(first.color, Gray(0.5f));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(HoardOfTolanRound, TheBuyButtonOpensWhatCannotBeBoughtWithEveryLevelGreyed) {
     const double bet = MainUser().TotalBet;
     const double balance = Balance();
