@@ -117,6 +117,7 @@ const Edition& TolanEdition() {
         .columnsDrawLikeTheTopReel = true,
         .panelsShowTheScattersAward = true,
         .boughtGlowFadesEvenly = true,
+        .turnPutsOutSpentGlow = true,
         .buyButtonShowsFreeSpins = true,
         // A tenth larger for each cell more.
         .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}},

@@ -462,6 +462,23 @@ TEST_F(HoardOfTolanRound, TheOpeningShowsTheFreeSpinsOnTheBuyButtonLateAndATurnE
     EXPECT_EQ(TextOf("BuyPrice"), "");
 }
 
+// The glow of a bought game fades out over two seconds as its free game ends, and a turn of the device puts it out.
+TEST_F(HoardOfTolanRound, ATurnPutsOutTheFadingGlowOfABoughtGame) {
+    const Node& glow = *Slot().Panel_Effect;
+    Deal("buy");
+    Tap("BuyButton");
+    Wait(0.3);
+    Tap("BuyConfirm");
+    PlayUntil("the glow", [&] { return glow.alpha == 1; });
+    PlayUntil("its fade", [&] { return glow.alpha > 0 && glow.alpha < 0.9f; });
+    Press(Key::F2);
+    Wait(0.6);  // until the screen has turned
+    EXPECT_EQ(glow.alpha, 0);
+    PlayOut();
+    EXPECT_EQ(glow.alpha, 0);
+    ExpectCreditSettled();
+}
+
 TEST_F(HoardOfTolanRound, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     Deal("free-games-big-win");
     Play();
