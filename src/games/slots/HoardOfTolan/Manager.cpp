@@ -60,6 +60,11 @@ void LayOutMultiplier(MagnificationController& board) {
     board.lyingScoreScale = board.straightScoreScale = kToWin / kLyingRest;
     board.uprightCentreScale = kCentre / kUprightRest;
     board.uprightScoreScale = kToWin / kUprightRest;
+    // Straight to the win, the value ends 37 below where the one from the centre ends; upright 51 below and 5 to the
+    // left, on a stage drawn at 0.86.
+    constexpr float kUprightStage = 0.86f;
+    board.straightScoreOffset = {0, -37};
+    board.uprightStraightScoreOffset = Vec2(-5, -51) / kUprightStage;
     board.centreLanding = {0, 30};
     board.lyingBoardLanding = {0, 70};
     board.uprightBoardLanding = {5, 55.7f};

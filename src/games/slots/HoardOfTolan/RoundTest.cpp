@@ -606,14 +606,19 @@ TEST_F(HoardOfTolanRound, AFreeSpinRestsOnChieftainsThatHaveCounted) {
 
 // Over the lying rest of one digit: lying, two digits at 1 / 1.4, the middle at 3 / 1.4 and the way to the win at
 // 2 / 1.4; upright the rest and the middle alike, and the way to the win at two thirds of them.
+// From the centre the value ends in the middle of the win, straight it ends 37 below it, upright 51 below and 5 to the
+// left.
 TEST_F(HoardOfTolanRound, TheTabletsValueKeepsItsProportions) {
     top_reel_cascade::MagnificationController& board = *Slot().magnificationController;
     const Node& text = board.GetNode().Child("MultiplierHome/MultiplierText");
+    const Node& win = Slot().bingoScoreManager->GetNode();
+    const auto fromWin = [&] { return (text.WorldPosition() - win.WorldPosition()).XY(); };
     struct Case {
         bool upright;
         float longRest, centre, toWin;
+        Vec2 straight;
     };
-    for (const Case& c : {Case{false, 1 / 1.4f, 3 / 1.4f, 2 / 1.4f}, Case{true, 1, 1, 2 / 3.f}}) {
+    for (const Case& c : {Case{false, 1 / 1.4f, 3 / 1.4f, 2 / 1.4f, {0, -37}}, Case{true, 1, 1, 2 / 3.f, {-5, -51}}}) {
         if (c.upright != Screen::IsPortrait()) {
             Press(Key::F2);
             Wait(0.5);
@@ -628,10 +633,13 @@ TEST_F(HoardOfTolanRound, TheTabletsValueKeepsItsProportions) {
         board.StartRoutine(board.CentreToScore());
         Wait(0.36);
         EXPECT_NEAR(text.scale.x, c.toWin, 1e-3) << c.upright;
+        EXPECT_NEAR(fromWin().Length(), 0, 0.5f) << c.upright;
         Wait(0.2);
         board.StartRoutine(board.StraightToScore());
         Wait(0.42);
         EXPECT_NEAR(text.scale.x, c.toWin, 1e-3) << c.upright;
+        EXPECT_NEAR(fromWin().x, c.straight.x, 0.5f) << c.upright;
+        EXPECT_NEAR(fromWin().y, c.straight.y, 0.5f) << c.upright;
         Wait(0.2);
     }
 }
