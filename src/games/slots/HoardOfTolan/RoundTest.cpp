@@ -70,11 +70,16 @@ TEST_F(HoardOfTolanRound, TheSecondLevelIsChargedOnceAndTheNextSpinIsOrdinary) {
     Tap("BuyButton");
     Wait(0.3);
     EXPECT_EQ(Sight::Find("BuyLevelPrice"), nullptr);
+    SoundPlays plays;
     Tap("BuyConfirm2");
     Wait(0.5);
     EXPECT_TRUE(Slot().buyPanel->IsOpen()) << "through the fireworks";
     WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_FALSE(Slot().buyPanel->IsOpen());
+    EXPECT_EQ(plays.Of(HoardOfTolan_Sound::HOT_snd_buy_indepgame), 1);
+    for (const Sound bang : {Sound::FireWork1, Sound::FireWork2, Sound::FireWork3, Sound::FireWork4}) {
+        EXPECT_EQ(plays.Of(bang), 0) << "the fireworks go off in silence";
+    }
     EXPECT_NEAR(MainUser().ArtCredit(), before - 100 * bet, 1e-9);
     EXPECT_NEAR(Balance(), before - 100 * bet + Game().ServerWin(), 1e-9);
     EXPECT_GE(Round().FreeGameRoundTotal, 12);
