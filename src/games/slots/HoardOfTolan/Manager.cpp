@@ -106,6 +106,7 @@ const Edition& TolanEdition() {
                    .buy = HOT_snd_buy_indepgame},
         .shuffledSymbols = kBooster,
         .flipsInOwnFrame = true,
+        .onlySilverSwitchSounds = true,
         .afterDrop = 0.1f,
         .scattersHalfLitUnderTease = true,
         .spotLightFadeOut = 0.5f,

@@ -554,6 +554,34 @@ TEST_F(HoardOfTolanRound, ASilverFrameFlipsInSilverAndStopsInGold) {
     PlayOut();
 }
 
+// A copper frame flips in silence, and its step ends as one without a switch; a silver one sounds each flip, and its
+// step ends with the switch.
+TEST_F(HoardOfTolanRound, OnlyASilverFrameSoundsItsSwitch) {
+    using namespace top_reel_cascade;
+    for (const bool silver : {false, true}) {
+        SCOPED_TRACE(silver ? "silver" : "copper");
+        SoundPlays plays;
+        Deal(silver ? "silver-frame" : "copper-frame");
+        Stake();
+        PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        int changing = 0;
+        for (GameResult& step : Slot().steps) {
+            for (Piece& piece : step.board) {
+                if (!silver && piece.box == Box::Silver) {
+                    piece.box = Box::Copper;
+                }
+            }
+            for (int head : step.changing) {
+                changing += step.board[head].box != Box::Gold ? 1 : 0;
+            }
+        }
+        ASSERT_GT(changing, 0);
+        PlayOut();
+        EXPECT_EQ(plays.Of(HoardOfTolan_Sound::HOT_snd_card_switch) > 0, silver);
+        EXPECT_EQ(plays.Of(HoardOfTolan_Sound::HOT_snd_card_bingo_only_switch) > 0, silver);
+    }
+}
+
 // The spin that wins the free game runs tall symbols past its teased middle columns too, and its scatters swell with
 // their plates and frames half grey, lit again as the free game goes on.
 TEST_F(HoardOfTolanRound, TheScattersThatWinFreeGamesSwellHalfGrey) {

@@ -102,6 +102,9 @@ struct Edition {
     bool shufflesOneFrameUp = false;
     // A frame keeps its own colour while the symbols flip through it, and turns gold as the flipping stops.
     bool flipsInOwnFrame = false;
+    // Only a silver frame sounds its flipping, and a step's win ends with the sound of a switch only when a silver
+    // frame wins in it; otherwise a copper frame does so too.
+    bool onlySilverSwitchSounds = false;
     float afterDrop = 0;  // seconds
     // Under the tease a scatter that has landed shows its plate and frame half lit, until the reels rest; a tap that
     // hurries the reels lights them in full.
