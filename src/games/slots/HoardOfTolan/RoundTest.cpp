@@ -484,6 +484,23 @@ TEST_F(HoardOfTolanRound, ATurnPutsOutTheFadingGlowOfABoughtGame) {
     ExpectCreditSettled();
 }
 
+// Upright the free game's panels are drawn a quarter larger than lying.
+TEST_F(HoardOfTolanRound, UprightTheEndPanelIsAQuarterLarger) {
+    Press(Key::F2);
+    Wait(0.6);
+    ASSERT_TRUE(Screen::IsPortrait());
+    Deal("free-games");
+    Stake();
+    const auto card = [] { return Sight::Find("BannerCard"); };
+    PlayUntil("the end panel", [] { return Sight::Find("BannerCaption") != nullptr; });
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(card()->scale.x, 1.25f);
+    Press(Key::F2);
+    Wait(0.6);
+    EXPECT_FLOAT_EQ(card()->scale.x, 1);
+    PlayOut();
+}
+
 TEST_F(HoardOfTolanRound, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     Deal("free-games-big-win");
     Play();
