@@ -86,6 +86,7 @@ const Edition& TolanEdition() {
         .scatterHit = {.shrinkAt = 1.2f, .wait = 1.2f, .swings = 3},
         .scattersGreyUnderHit = true,
         .hitEndsTheDark = true,
+        .darkensAllButThePlayers = true,
         .freeGameTimes = {.wipeIn = 6, .wipeOut = 6, .boxIn = 5, .againCount = 1, .againHold = 1.5f},
         .sounds = {.silence = HOT_bgm_none,
                    .reelStop = HOT_snd_reel_stop,
@@ -231,8 +232,14 @@ Routine HoardOfTolan_QvGM::PlayBoosters(Cells chieftains, bool inWin) {
     constexpr float kBoltGap = 0.15f;
     GameAudio().PlaySound(edition.sounds.booster);
     co_await Seconds(kLead);
+    // A chieftain that takes no part in the step's win throbs in the dark.
+    const Cells& winners = steps.at(BingoTime_Now).winners;
     for (int cell : chieftains) {
-        window->TileAt(cell).Play("Throb");
+        Tile& tile = window->TileAt(cell);
+        tile.Play("Throb");
+        if (inWin && !std::ranges::binary_search(winners, cell)) {
+            tile.Dim(true);
+        }
     }
     for (int cell : chieftains) {
         Shoot_LightBolt(cell, inWin);

@@ -599,6 +599,46 @@ TEST_F(HoardOfTolanRound, OnlyASilverFrameSoundsItsSwitch) {
     }
 }
 
+// Under a winning step only its winners are lit: wilds, scatters and chieftains that take no part are as dark as the
+// rest, and so is such a chieftain as it throbs for its bolt.
+TEST_F(HoardOfTolanRound, OnlyTheWinnersAreLitUnderAWinningStep) {
+    using namespace top_reel_cascade;
+    Deal("multiplier");
+    Stake();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const GameResult& step = Slot().steps.at(0);
+    const auto lit = [](int cell) {
+        return Slot().window->TileAt(cell).Body().Child("Picture").Child("Figure").color == kWhite;
+    };
+    const auto expectOnlyWinnersLit = [&](const char* when) {
+        int dark = 0;
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            if (!step.board[cell].IsHead()) {
+                continue;
+            }
+            const bool winner = std::ranges::binary_search(step.winners, cell);
+            EXPECT_EQ(lit(cell), winner) << when << ": cell " << cell << ", symbol " << step.board[cell].symbol;
+            dark += !winner && step.board[cell].symbol > kPlainSymbols ? 1 : 0;
+        }
+        return dark;
+    };
+    const auto darkened = [&] {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            if (!lit(cell)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    PlayUntil("the winners lit", [&] { return std::ranges::all_of(step.winners, lit) && darkened(); });
+    Wait(0.15);
+    const int darkHeroes = expectOnlyWinnersLit("lit");
+    PlayUntil("a bolt", [] { return !Slot().magnificationController->BoltsHaveLanded(); });
+    expectOnlyWinnersLit("throbbing");
+    EXPECT_GT(darkHeroes, 0) << "a wild, a scatter or a chieftain without a part";
+    PlayOut();
+}
+
 // The spin that wins the free game runs tall symbols past its teased middle columns too, and its scatters swell with
 // their plates and frames half grey, lit again as the free game goes on.
 TEST_F(HoardOfTolanRound, TheScattersThatWinFreeGamesSwellHalfGrey) {

@@ -94,6 +94,9 @@ struct Edition {
     bool scattersGreyUnderHit = false;
     // The other symbols are lit again as the hit ends; otherwise they stay dark until the start panel has opened.
     bool hitEndsTheDark = false;
+    // Under a winning step and the scatter hit every symbol that takes no part is darkened, wilds, scatters and
+    // boosters too; a booster that throbs for its bolt stays dark unless it wins. Otherwise those stay lit.
+    bool darkensAllButThePlayers = false;
     FreeGameTimes freeGameTimes;
     Sounds sounds;
     int shuffledSymbols = 0;  // a silver frame flips through symbols 1 to this
