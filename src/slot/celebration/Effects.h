@@ -6,7 +6,8 @@
 
 namespace gh {
 
-// One firework. It bursts at once, with one of four sounds, and removes itself when its life is over.
+// One firework. It bursts at once, with one of four sounds unless `sounds` is off, and removes itself when its life is
+// over.
 class FireWorkClass : public Component {
 public:
     static FireWorkClass& Add(Node& parent, float scale, Vec2 at, Color color, float lifetime, bool sounds = true);
