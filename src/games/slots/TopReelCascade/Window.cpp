@@ -100,7 +100,13 @@ Cells Window::CellsShowing(int reel, int symbol) const {
 
 void Window::DimPlainSymbols() {
     for (const Ref<Tile>& tile : tiles_) {
-        tile->Dim(tile->piece().symbol <= kPlainSymbols);
+        tile->Dim(edition_->darkensAllButThePlayers || tile->piece().symbol <= kPlainSymbols);
+    }
+}
+
+void Window::Undim() {
+    for (const Ref<Tile>& tile : tiles_) {
+        tile->Dim(false);
     }
 }
 

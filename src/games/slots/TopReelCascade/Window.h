@@ -19,8 +19,10 @@ public:
     void PaintColumnCell(int index);
     Tile& TileAt(int cell) const { return *tiles_.at(cell); }
     Cells CellsShowing(int reel, int symbol) const;
-    // Darkens every symbol but wilds, scatters and boosters.
+    // Darkens every symbol but wilds, scatters and boosters; with Edition::darkensAllButThePlayers, every symbol.
     void DimPlainSymbols();
+    // Lights every symbol again, and leaves what it plays running.
+    void Undim();
     void Calm();
 
     // Spins, and lands on this step.
