@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <future>
 
 namespace gh {
 namespace {
@@ -98,17 +98,16 @@ struct AudioMixer::Tally {
     void Remove(std::size_t bytes) { held -= bytes; }
 };
 
-// A short clip, decoded whole on a worker.
+// A short clip, decoded whole on a worker, which holds it until it is done.
 struct AudioClip::Samples {
     std::vector<std::int16_t> values;  // the channels of each frame in turn
     int channels = 1;
     double rate = AudioMixer::kRate;
     std::shared_ptr<AudioMixer::Tally> tally;
     std::atomic<bool> ready = false;
-    std::future<void> decoding;
 
-    void Decode(std::shared_ptr<const std::string> ogg) {
-        OggReader reader(std::move(ogg));
+    void Decode(const std::shared_ptr<const std::string>& ogg) {
+        OggReader reader(ogg);
         if (reader.IsOpen()) {
             channels = reader.Channels();
             rate = reader.Rate();
@@ -122,7 +121,6 @@ struct AudioClip::Samples {
     }
 
     ~Samples() {
-        if (decoding.valid()) decoding.wait();
         if (ready) tally->Remove(values.size() * sizeof(std::int16_t));
     }
 };
@@ -255,19 +253,21 @@ AudioMixer::AudioMixer() : tally_(std::make_shared<Tally>()) {
     mixing_.reserve(2 * kMostVoices);
 }
 
-AudioMixer::~AudioMixer() {
-    for (const auto& weak : decoded_) {
-        if (const auto samples = weak.lock()) samples->decoding.wait();
-    }
-}
+AudioMixer::~AudioMixer() = default;  // the futures wait for the decodes still running
 
 std::shared_ptr<AudioClip::Samples> AudioMixer::SamplesOf(const AudioClip& clip) {
-    if (clip.samples_) return clip.samples_;
+    if (auto held = clip.samples_.lock()) return held;
     auto samples = std::make_shared<AudioClip::Samples>();
     samples->tally = tally_;
-    samples->decoding = std::async(std::launch::async, [held = samples.get(), ogg = clip.ogg_] { held->Decode(ogg); });
-    std::erase_if(decoded_, [](const auto& weak) { return weak.expired(); });
-    decoded_.push_back(samples);
+    std::erase_if(decoding_, [](const std::future<void>& decode) {
+        return decode.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // The worker lets go of its hold as it ends, so that samples let go of meanwhile are freed there.
+    decoding_.push_back(std::async(std::launch::async, [held = samples, ogg = clip.ogg_]() mutable {
+        held->Decode(ogg);
+        held.reset();
+    }));
+    effects_.push_back(samples);
     clip.samples_ = samples;
     return samples;
 }
@@ -314,6 +314,11 @@ void AudioMixer::Stop(VoiceId id) {
 void AudioMixer::SetPaused(bool paused) {
     const std::lock_guard lock(mutex_);
     paused_ = paused;
+}
+
+void AudioMixer::LetGoOfEffects() {
+    effects_.clear();
+    Retire();
 }
 
 void AudioMixer::Retire() {

@@ -196,6 +196,30 @@ TEST(AudioMixerTest, ASongHoldsAFewKilobytesAndLetsGoWhenStoppedOrOver) {
     EXPECT_GT(Loudest(heard), 0.2f);
 }
 
+TEST(AudioMixerTest, AnEffectGoesWithItsSceneOnceNoVoicePlaysItAndIsDecodedAgainWhenPlayedNext) {
+    const std::string ogg = EncodedTone(1);
+    const AudioClip effect(ogg, kHeldLength), other(ogg, kHeldLength);
+    AudioMixer mixer;
+    const std::size_t whole = kToneFrames * sizeof(std::int16_t);
+    const AudioMixer::VoiceId playing = mixer.Play(effect, 0, {});
+    WaitForSamples(mixer);
+
+    mixer.LetGoOfEffects();
+    EXPECT_EQ(mixer.HeldBytes(), whole) << "still heard";
+    const std::vector<float> heard = Render(mixer, BlocksOf(1.2));
+    mixer.Update(playing, {});
+    EXPECT_EQ(mixer.HeldBytes(), 0u) << "over";
+
+    mixer.Play(effect, 0, {});
+    WaitForSamples(mixer);
+    EXPECT_EQ(mixer.HeldBytes(), whole);
+    EXPECT_EQ(Render(mixer, BlocksOf(1.2)), heard) << "sounds as it did";
+
+    // Let go of while it decodes, and the mixer gone before that ends: the worker frees it.
+    mixer.Stop(mixer.Play(other, 0, {}));
+    mixer.LetGoOfEffects();
+}
+
 TEST(AudioMixerTest, TheCardMixesOnItsOwnThreadWhileVoicesComeAndGo) {
     const std::string ogg = EncodedTone(2);
     const AudioClip song(ogg, kStreamedLength), effect(ogg, kHeldLength);
