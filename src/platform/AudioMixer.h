@@ -1,9 +1,9 @@
-// Adds up the voices that play, for the sound card's thread. A short clip is decoded whole on a worker when it is
-// first played, and held as 16-bit samples in as many channels as it has until its scene goes (LetGoOfEffects), or
-// longer while a voice still plays it; played after that, it is decoded again. A long one, a song, is decoded a little
-// at a time as the card asks for it, on the card's own thread, so that it holds a few kilobytes whatever its length.
-// The main thread never decodes, nor waits for a worker, and waits on the card's thread only for a copy of the voices'
-// settings.
+// Adds up the voices that play, for the sound card's thread. A short clip is decoded whole on a worker when it is first
+// played, and heard from as soon as its first frames are; it is held as 16-bit samples in as many channels as it has
+// until its scene goes (LetGoOfEffects), or longer while a voice still plays it; played after that, it is decoded
+// again. A long one, a song, is decoded a little at a time as the card asks for it, on the card's own thread, so that
+// it holds a few kilobytes whatever its length. The main thread never decodes, nor waits for a worker, and waits on the
+// card's thread only for a copy of the voices' settings.
 #pragma once
 
 #include <atomic>
