@@ -68,6 +68,9 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
     float right = (kColumns[0].x + kColumns[0].y / 2) * card.size.x;
     const Vec2 picture{left + kPicture.x / 2, 0};
     bool whole = AddRecordPicture(card, line.icon, picture, kPicture * line.iconScale);
+    if (Node* icon = line.icon.empty() ? nullptr : card.FindChild(line.icon)) {
+        icon->scale = {line.iconStretch.x, line.iconStretch.y, 1};
+    }
     if (!line.iconText.empty()) {
         AddText(card, "IconText", line.iconText, picture, {kPicture.x, kPicture.y * 0.5f}, look::kGoldValue.Sized(20));
     }
@@ -112,6 +115,9 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
 bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, int rows) {
     const float width = list.GetNode().size.x;
     Node& card = AddImage(list.content, name, line.lit ? "History_Lit" : "Card", {}, {width, kLineHeight}).GetNode();
+    if (line.blank) {
+        return true;
+    }
     constexpr float kValueSize = 23;
     const auto addText = [&](const char* textName, const std::string& text, int column, Color color, float y = 0,
                              float scale = 1) {

@@ -58,6 +58,7 @@ struct HistoryLine {
     std::vector<int> path{};  // a pay line's row on each reel, drawn as a small grid; -1 for none
     std::string icon{};       // or a picture
     float iconScale = 1;      // of the picture, within its room
+    Vec2 iconStretch{1, 1};   // and then across and up: a picture drawn taller than it is
     std::string iconText{};   // written over the picture: a prize's amount
     Phrase label{};           // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
     // After the label, at a size of its own: a way's count, "NUM = 12", where the label gives the reels, "X 5".
@@ -87,6 +88,7 @@ struct HistoryLine {
     // The grid's cells as pictures, a lit cell's then another's, in place of its dots: a pattern of symbols.
     std::array<std::string, 2> pathPictures{};
     std::string iconFrame{};  // a frame round the picture or the path: the odds of a free round, say
+    bool blank = false;       // the card alone, with nothing in its cells: an award the record leaves unfilled
 };
 
 struct HistoryTotal {

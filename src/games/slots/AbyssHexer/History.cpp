@@ -11,11 +11,23 @@ namespace {
 
 enum AwardField { kLine = 0, kOdds = 2, kWin = 3 };
 constexpr float kHundredScale = 0.17f / 0.24f;
+constexpr float kOrbStretch = 1.5f;  // the orbs' award shows the orb half as tall again
+// A hundred also stands lower: at the row's base height, where the others are raised by a twelfth of a cell.
+constexpr float kHundredDrop = 3.0f / 35;
+
+// An award without its line, odds or win is an empty row, which adds nothing to the total.
+bool Unfilled(const RecordText& award) {
+    return award[kLine].empty() || award[kOdds].empty() || award[kWin].empty();
+}
 
 HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
+    if (Unfilled(award)) {
+        return {.blank = true};
+    }
     const int line = award.Int(kLine);
     if (line == kOrbAwardLine || line == kPurpleAwardLine) {
         return {.icon = fmt::format("Symbol{}", line == kOrbAwardLine ? BBall : PBall),
+                .iconStretch = {1, kOrbStretch},
                 .label = Tr("ah.orb_total"),
                 .odds = award[kOdds],
                 .win = award.Number(kWin)};
@@ -42,13 +54,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                 HistoryCell& shown = step.board.cells.at(cell);
                 shown.text = fmt::format("x{}", multiplier);
                 shown.textColor = kMultiplierColors[TotalSizeClass(multiplier)];
-                shown.textScale = multiplier >= kLargestMultiplier ? kHundredScale : 1;
+                if (multiplier == kLargestMultiplier) {
+                    shown.textScale = kHundredScale;
+                    shown.textHeight -= kHundredDrop;
+                }
             }
         }
         double sum = 0;
         for (const RecordText& award : screen.awards) {
             step.lines.push_back(ReadAward(award, row));
-            sum += award.Number(kWin);
+            sum += Unfilled(award) ? 0 : award.Number(kWin);
         }
         if (sum > 0) {
             step.total = HistoryTotal{.bet = index == 0 ? row.totalBet : 0, .win = row.totalWin - jackpot};

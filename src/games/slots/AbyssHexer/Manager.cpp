@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "games/slots/AbyssHexer/Sounds.h"
 #include "platform/Device.h"
+#include "slot/Offline.h"
 #include "slot/SlotStates.h"
 
 namespace gh::abyss_hexer {
@@ -20,6 +21,7 @@ constexpr float kOpening = 2.635f;
 constexpr float kOpeningHold = 5.5f;
 constexpr float kEnding = 9;
 constexpr int kLargestFiller = BBall;  // the blur shows no purple orb
+constexpr int kTestRoomLines = 10;
 
 AbyssHexer_Sound NthScatter(int n) {
     return static_cast<AbyssHexer_Sound>(ToInt(snd_scatter_appear_1) + n);
@@ -39,6 +41,14 @@ AbyssHexer_QvGM::AbyssHexer_QvGM() {
                .lastFiller = kLargestFiller,
                .largestMultiplier = kLargestMultiplier,
                .cells = kCells};
+}
+
+// Offline, the game plays in a room of its own: bet units 1 to 20, one to ten lines.
+void AbyssHexer_QvGM::OnCreate() {
+    RingGame::OnCreate();
+    if (TsetStaticVar) {
+        offline::UseTestRoom(kTestRoomLines);
+    }
 }
 
 void AbyssHexer_QvGM::OnStart() {

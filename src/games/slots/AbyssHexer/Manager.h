@@ -18,6 +18,7 @@ public:
 
     Orbs orbInfo;
 
+    void OnCreate() override;
     void OnStart() override;
     void QuickResult() override;
     void 關閉中獎動畫() override;

@@ -57,11 +57,33 @@ TEST(AbyssHexerHistory, TheOrbFeatureHasAPageAfterItsExtraReel) {
     EXPECT_TRUE(looks(0, 0, 0) && looks(0, 12, 1) && looks(1, 0, 3) && looks(1, 12, 3) && looks(1, 6, 4));
     EXPECT_LT(round.steps[1].board.cells[6].textScale, 1);
     EXPECT_EQ(round.steps[1].board.cells[0].textScale, 1);
+    EXPECT_LT(round.steps[1].board.cells[6].textHeight, round.steps[1].board.cells[0].textHeight) << "and lower";
     ASSERT_EQ(round.steps[1].lines.size(), 1u);
     EXPECT_EQ(round.steps[1].lines[0].icon, "Symbol12");
     EXPECT_EQ(round.steps[1].lines[0].bet, std::nullopt);
+    EXPECT_EQ(round.steps[1].lines[0].iconStretch.y, 1.5f) << "the orb is drawn half as tall again";
+    EXPECT_EQ(round.steps[1].lines[0].iconStretch.x, 1);
     EXPECT_EQ(round.steps[1].total->bet, 0) << "the bet shows on the first page only";
     EXPECT_EQ(round.steps[0].total->bet, 0.25);
+
+    // An award without its line, its odds or its win is an empty row, and adds nothing to the total.
+    const HistoryRound unfilled =
+        ReadRecord({.totalBet = 0.25,
+                    .totalWin = 0.1,
+                    .result = fmt::format("{}!0,0,0,0,0,0,0,0,0,0,0,0,0,0,0!2_13__0.5,3_13_10_,;", kCells),
+                    .bet = "0.01"});
+    ASSERT_EQ(unfilled.steps[0].lines.size(), 2u);
+    EXPECT_TRUE(unfilled.steps[0].lines[0].blank && unfilled.steps[0].lines[1].blank);
+    EXPECT_FALSE(unfilled.steps[0].total) << "nothing was won";
+    const HistoryRound mixed =
+        ReadRecord({.totalWin = 0.1,
+                    .result = fmt::format("{}!0,0,0,0,0,0,0,0,0,0,0,0,0,0,0!_13_10_0.5,1_13_10_0.1,;", kCells),
+                    .bet = "0.01"});
+    ASSERT_EQ(mixed.steps[0].lines.size(), 2u);
+    EXPECT_TRUE(mixed.steps[0].lines[0].blank);
+    EXPECT_FALSE(mixed.steps[0].lines[1].blank);
+    ASSERT_TRUE(mixed.steps[0].total);
+    EXPECT_EQ(mixed.steps[0].total->win, 0.1);
 
     EXPECT_ANY_THROW(ReadRecord({.result = "11,1,2!0,0,0!;"}));
     EXPECT_ANY_THROW(ReadRecord({.result = fmt::format("{}!0,0,0,0,0,0,0,0,0,0,0,0,0,0,0!31_0_1_1,;", kCells)}));

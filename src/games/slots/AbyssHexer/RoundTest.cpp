@@ -1,4 +1,5 @@
 #include "core/text/CreditDisplay.h"
+#include "core/ui/Look.h"
 #include "engine/Scenes.h"
 #include "games/slots/AbyssHexer/Manager.h"
 #include "games/slots/AbyssHexer/Sounds.h"
@@ -71,6 +72,99 @@ TEST_F(AbyssHexerRound, TheFreeGameOpensAndEndsOnItsOwnSoundsAndLeavesTheLastWin
     ExpectCreditSettled();
     EXPECT_TRUE(panel.Filter->ActiveSelf()) << "the idle after the free game closed the last spin's win";
     EXPECT_FALSE(panel.free->ActiveSelf());
+}
+
+// The purple orb turns the scenery at once as it lands, and the orbs' end turns it back at once. As the orbs pay,
+// each frame tells the size of its multiplier (from 9, from 6, below 6) and the largest stands over the others
+// until the orbs' end.
+TEST_F(AbyssHexerRound, ThePurpleSceneryTurnsAtOnceAndTheOrbsPayByTheSizeOfTheirMultipliers) {
+    using enum AbyssHexer_Sound;
+    SoundPlays plays;
+    const AbyssHexer_PanelControl& panel = *Scenes::Find<AbyssHexer_PanelControl>();
+    AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
+    ASSERT_TRUE(panel.purpleScenery);
+    // The node that holds every cell of the window, and each cell's nodes below it.
+    const auto above = [](const Node* node) {
+        std::vector<const Node*> chain;
+        for (; node != nullptr; node = node->Parent()) {
+            chain.push_back(node);
+        }
+        return chain;
+    };
+    const std::vector<const Node*> lastCell = above(&game.reels->FrontCell(kCells - 1).GetNode());
+    const auto below = [&](int cell) {
+        std::vector<const Node*> chain;
+        for (const Node* node : above(&game.reels->FrontCell(cell).GetNode())) {
+            if (std::ranges::count(lastCell, node) > 0) {
+                break;
+            }
+            chain.push_back(node);
+        }
+        return chain;
+    };
+    const auto places = [&] {
+        std::vector<int> places;
+        for (int cell = 0; cell < kCells; ++cell) {
+            for (const Node* node : below(cell)) {
+                places.push_back(node->SiblingIndex());
+            }
+        }
+        return places;
+    };
+    const std::vector<int> before = places();
+    Deal("purple-orb");
+    Stake();
+    PlayUntil("the purple orb", [&] { return plays.Of(snd_reel_spin_delay_2) > 0; });
+    EXPECT_EQ(panel.purpleScenery->alpha, 1);
+    EXPECT_TRUE(panel.purpleScenery->ActiveSelf());
+
+    PlayUntil("the payout", [&] { return plays.Of(snd_payout_2) > 0; });
+    const Orbs& orbs = game.orbInfo;
+    ASSERT_GE(orbs.orbCount(), 3);
+    const auto tint = [](int multiplier) {
+        return multiplier >= 9 ? kMultiplierColors[4] : multiplier >= 6 ? look::kGold : Rgb(0x7CD8FF);
+    };
+    for (const Orbs::Orb& orb : orbs.orbPositionRate) {
+        ASSERT_TRUE(orb.after);
+        const Node& frame = *game.reels->FrontCell(orb.cell).GetNode().FindChild("Frame");
+        SCOPED_TRACE(testing::Message() << "orb x" << *orb.after);
+        EXPECT_TRUE(frame.ActiveSelf());
+        EXPECT_EQ(frame.color, tint(*orb.after));
+    }
+    // Of orbs that share the largest multiplier, the last stands over all.
+    int largest = -1;
+    for (const Orbs::Orb& orb : orbs.orbPositionRate) {
+        largest = orb.after == orbs.maxRate ? orb.cell : largest;
+    }
+    ASSERT_GE(largest, 0);
+    for (const Node* node : below(largest)) {
+        EXPECT_EQ(node->SiblingIndex(), std::ssize(node->Parent()->Children()) - 1)
+            << node->name << " is not drawn over its siblings";
+    }
+
+    PlayUntil("the orbs' end", [&] { return plays.Of(snd_extra_ending_2) > 0; });
+    Wait(1.05);
+    EXPECT_EQ(panel.purpleScenery->alpha, 0);
+    EXPECT_FALSE(panel.purpleScenery->ActiveSelf());
+    EXPECT_EQ(places(), before) << "the largest orb stays over the others";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+class AbyssHexerOffline : public ClientTest {
+protected:
+    void SetUp() override {
+        UseAsset("settings.json", R"({"TsetStaticVar": true})");
+        SignIn();
+        Enter("AbyssHexer");
+    }
+};
+
+TEST_F(AbyssHexerOffline, ItPlaysInARoomOfItsOwnOfOneToTenLines) {
+    EXPECT_EQ(Room().BetUnit.size(), 20U);
+    EXPECT_EQ(Room().LineMinLimit(), 1);
+    EXPECT_EQ(Room().LineMaxLimit, 10);
+    EXPECT_EQ(MainUser().CurCredit(), 20000);
 }
 
 }  // namespace

@@ -146,9 +146,16 @@ void AbyssHexer_PanelControl::SlowSlot(int slot, float speed) {
     GOskeletons.at(slot)->Get<Animator>().speed = speed;
 }
 
+// The backdrop and the frame change at once, both ways.
 void AbyssHexer_PanelControl::PurpleLook(bool on) {
-    constexpr double kFadeTime = 0.6;
-    ring::FadeLook(frame, "PurpleReelFrame", purpleScenery, on, kFadeTime);
+    if (frame) {
+        frame->SetSprite(on ? "PurpleReelFrame" : "ReelFrame");
+    }
+    if (purpleScenery) {
+        Tweens::Kill(*purpleScenery);
+        purpleScenery->alpha = on ? 1 : 0;
+        purpleScenery->SetActive(on);
+    }
 }
 
 // --- The extra reel ---
@@ -425,8 +432,12 @@ Routine AbyssHexer_BingoArtControl::AddAnimation() {
     }
     co_await Seconds(1);
     for (const Orbs::Orb& orb : orbs) {
+        const int multiplier = orb.after.value_or(orb.multiplier);
+        if (multiplier == grid.orbs.maxRate) {
+            DrawInFront(orb.cell);
+        }
         CellView& front = reels_->FrontCell(orb.cell);
-        front.Frame(true, orb.after.value_or(0) == grid.orbs.maxRate ? look::kGold : Rgb(0x7CD8FF));
+        front.Frame(true, PayoutTint(multiplier));
         front.Pulse(true);
     }
     panel.Play(8, "bubble_loop", true);
@@ -448,6 +459,7 @@ Routine AbyssHexer_BingoArtControl::OrbEnd() {
     co_await Seconds(1);
     panel.Play(8, "bubble_loop", true, false);
     panel.PurpleLook(false);
+    DrawInPlace();
     for (const Orbs::Orb& orb : grid.orbs.orbPositionRate) {
         CellView& front = reels_->FrontCell(orb.cell);
         front.Frame(false);
@@ -460,6 +472,43 @@ Routine AbyssHexer_BingoArtControl::OrbEnd() {
     panel.Hide(12);
     GameAudio().PlaySong(AbyssHexer_Song::bgm_normal_reel);
     bingoAnimPlay = false;
+}
+
+Color AbyssHexer_BingoArtControl::PayoutTint(int multiplier) {
+    constexpr int kMiddleFrom = 6;
+    constexpr int kLargeFrom = 9;
+    return multiplier >= kLargeFrom ? kClassColors[4] : multiplier >= kMiddleFrom ? look::kGold : Rgb(0x7CD8FF);
+}
+
+// The cell goes over every other cell of the window: it and each node above it, up to the one that holds all the
+// cells, come last among their siblings. DrawInPlace puts them back where they stood.
+void AbyssHexer_BingoArtControl::DrawInFront(int cell) {
+    const Node* first = &reels_->FrontCell(0).GetNode();
+    const Node* last = &reels_->FrontCell(kCells - 1).GetNode();
+    const auto holds = [](const Node* above, const Node* node) {
+        for (; node != nullptr; node = node->Parent()) {
+            if (node == above) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (Node* node = &reels_->FrontCell(cell).GetNode(); node->Parent() != nullptr; node = node->Parent()) {
+        if (holds(node, first) && holds(node, last)) {
+            break;
+        }
+        inFront_.push_back({*node, node->SiblingIndex()});
+        node->SetAsLastSibling();
+    }
+}
+
+void AbyssHexer_BingoArtControl::DrawInPlace() {
+    for (auto raised = inFront_.rbegin(); raised != inFront_.rend(); ++raised) {
+        if (raised->first) {  // the one nearest the window's first, back to the cell
+            raised->first->SetSiblingIndex(raised->second);
+        }
+    }
+    inFront_.clear();
 }
 
 // The next spin puts the usual figure back and takes the extra reel's frame away.

@@ -104,6 +104,8 @@ public:
     Routine Trans1();
     Routine Trans2();
 
+    // The frame of an orb as it pays, by its multiplier: from 9, from 6, and below.
+    static Color PayoutTint(int multiplier);
     // The look of an orb or a scatter in a cell's front view: its glow and, for an orb, its multiplier.
     static void PaintSpecial(CellView& front, int symbol, int multiplier);
     static void WriteMultiplier(CellView& front, int multiplier);
@@ -117,12 +119,16 @@ private:
     int Frame() const { return grid.orbs.purplePostion < 0 ? 1 : 2; }
     int Figure() const { return grid.orbs.purplePostion < 0 ? 6 : 7; }
     int Multiplier(int cell) const;
+    // The orb of the largest multiplier stands over its neighbours while the orbs pay.
+    void DrawInFront(int cell);
+    void DrawInPlace();
 
     Ref<ReelSet> reels_;
     Ref<WinShow> lines_;
     Ref<AbyssHexer_PanelControl> panel_;
     Ref<AbyssHexer_AddRoulette> addSlot_;
     Ref<Slot_ArtWinController> celebration_;
+    std::vector<std::pair<Ref<Node>, int>> inFront_;  // raised nodes and their places before
 };
 
 }  // namespace gh::abyss_hexer

@@ -662,9 +662,8 @@ private:
         LabelWatch(view, valued ? WatchText(boardValues_[cell]) : "");
     }
 
-    // The first watch of a landed reel rings once, or, once two watches are in, swings and keeps swinging; as the
-    // second comes in, those already in start to swing too. A skipped or turbo spin, and the last reel, show theirs
-    // still and silent.
+    // The first watch of a landed reel rings once, or, once two watches are in, swings and keeps swinging; one that
+    // has rung stays as it is. A skipped or turbo spin, and the last reel, show theirs still and silent.
     void OnReelLanded(int reel) override {
         // Each reel's stop sound starts again, cutting off the one before.
         GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
@@ -677,12 +676,6 @@ private:
         landedWatches_ += static_cast<int>(
             std::ranges::count_if(cells, [this](int cell) { return reels->mResult.at(cell) == Watch; }));
         const bool still = Flags().跳過滾動紀錄 || CheckQuick() || reel == kGrid.Reels() - 1;
-        if (!still && landedWatches_ == 2 && !warned_) {
-            warned_ = true;
-            for (const int cell : ringing_) {
-                Swing(cell, true);
-            }
-        }
         ringing_.push_back(*first);
         if (still) {
             return;
@@ -717,7 +710,6 @@ private:
         }
         ringing_.clear();
         landedWatches_ = 0;
-        warned_ = false;
     }
 
     // The lines first; the watches are counted when the watch game ends.
@@ -1071,6 +1063,19 @@ private:
         GameAudio().PlaySound(bought ? AnchorOdysseyPlus_BuyFreeED : AnchorOdysseyPlus_GeneralFreeED);
     }
 
+    // A watch of the grid plays its pay once as its column is counted, and then stays as it is.
+    static void PayOnce(CellView& view) {
+        constexpr float kWatchPay = 0.6f;
+        Node& picture = view.icon->GetNode();
+        auto* pay = picture.Find<Animator>();
+        if (pay == nullptr) {
+            pay = &picture.Add<Animator>();
+            // At rest whenever the cell is shown again.
+            pay->Add(Clip("Still", kWatchPay)).Add(Clip("Pay", kWatchPay).Pulse(0.2f));
+        }
+        pay->Play("Pay");
+    }
+
     // Column by column, the watches pay and the game's win counts up to what they have paid so far.
     Routine CountColumns(double lineWin) {
         GameAudio().StopSong(Song::AnchorOdysseyPlus_FreeGameBGM);
@@ -1090,7 +1095,7 @@ private:
             bool pays = false;
             for (const int cell : kWatchGrid.CellsOf(column)) {
                 if (grid_[cell] == Watch) {
-                    board_->reels->Cell(cell).Pulse(true);
+                    PayOnce(board_->reels->Cell(cell));
                     pays = true;
                 }
             }
@@ -1168,7 +1173,6 @@ private:
     Cells shownUp_;  // grid cells that show a watch of this round before it falls
     Cells ringing_;  // the first watch of each reel landed in this spin
     int landedWatches_ = 0;
-    bool warned_ = false;  // two watches are in: those landed swing
     bool playsWatchGame_ = false;
     bool redPortholes_ = false;
     bool bought_ = false;

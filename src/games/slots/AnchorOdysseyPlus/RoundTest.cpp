@@ -318,6 +318,42 @@ TEST_F(AnchorOdysseyPlusRound, TheBarCountsTheColumnsUpToTheResultBoardsTotal) {
     }
 }
 
+// As the bar counts a column, each of its watches plays its pay once and then stays as it is: none keeps pulsing
+// through the rest of the count.
+TEST_F(AnchorOdysseyPlusRound, EachWatchPlaysItsPayOnceAsItsColumnIsCounted) {
+    Deal("watch-game");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    const HoldBoard& board = *Scenes::Find<HoldBoard>(true);
+    const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
+    std::map<int, int> pays;  // per grid cell, the times its pay began
+    std::set<int> paying, looping;
+    WaitUntil(
+        "the result board",
+        [&] {
+            for (int cell = 0; cell < board.reels->grid().CellCount(); ++cell) {
+                const CellView& view = board.reels->Cell(cell);
+                const auto* pay = view.icon->GetNode().Find<Animator>();
+                const bool now = pay != nullptr && pay->IsIn("Pay") && pay->NormalizedTime() < 1;
+                if (now && !paying.contains(cell)) ++pays[cell];
+                if (now) {
+                    paying.insert(cell);
+                } else {
+                    paying.erase(cell);
+                }
+                // A full row's cells pulse with its light, which is put out before the first column pays.
+                const auto* face = view.face->Find<Animator>();
+                if (!pays.empty() && face != nullptr && face->IsIn("Win")) looping.insert(cell);
+            }
+            return art.ResultShows(false);
+        },
+        kGameTimeout);
+    EXPECT_FALSE(pays.empty()) << "the watches pay";
+    for (const auto& [cell, times] : pays) EXPECT_EQ(times, 1) << "cell " << cell;
+    EXPECT_TRUE(looping.empty()) << "no watch keeps pulsing";
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+}
+
 // A watch game's record, as the dealer writes it and the history reads it: the grid's rows add up to the game's total,
 // and with the board's lines to what the round won.
 TEST_F(AnchorOdysseyPlusRound, AWatchGamesRecordAddsUpToWhatItWon) {
@@ -727,9 +763,9 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseTheCreditNoLongerCoversIsDropped) {
     EXPECT_EQ(Game().PaidRounds(), 0) << "no spin went out as a purchase nobody could pay";
 }
 
-// The first watch of each reel rings as it lands, or swings once two are in, and those in before it swing with it;
-// the last reel's, and every watch of a turbo spin, land still and silent. A reel held for a third watch fades the
-// deck's music.
+// The first watch of each reel rings once as it lands, or swings once two are in; one that has rung does not start to
+// swing as the next comes in. The last reel's, and every watch of a turbo spin, land still and silent. A reel held for
+// a third watch fades the deck's music.
 TEST_F(AnchorOdysseyPlusRound, LandedWatchesRingOrSwingAndAHeldReelFadesTheDecksMusic) {
     const AudioTag hit("AnchorOdysseyPlus_WatchHit");
     const AudioTag swing("AnchorOdysseyPlus_WatchSwing");
@@ -743,7 +779,7 @@ TEST_F(AnchorOdysseyPlusRound, LandedWatchesRingOrSwingAndAHeldReelFadesTheDecks
     };
     // Only the watches on cells 2 and 10 (reels 0 and 3); watches on 0, 7 and 14 (reels 0, 2 and 4) among others.
     for (const Case& each :
-         {Case{"two-watches", false, 1, 1, {2, 10}, {}, true}, Case{"watch-game", false, -1, -1, {0, 7}, {14}, true},
+         {Case{"two-watches", false, 1, 1, {10}, {2}, true}, Case{"watch-game", false, -1, -1, {7}, {0, 14}, true},
           Case{"watch-game", true, 0, 0, {}, {0, 7, 14}, false}}) {
         SCOPED_TRACE(fmt::format("{}{}", each.scenario, each.turbo ? ", turbo" : ""));
         UserInterfaceInfo().IsQuick = each.turbo;

@@ -17,6 +17,9 @@ constexpr Color kBandColors[] = {Rgb(0xFFF1F6), Rgb(0xFFB0D0), Rgb(0xFFD04A)};
 constexpr float kBandSizes[] = {0.26f, 0.3f, 0.36f};
 constexpr float kCaptionDrop = 0.23f;  // of the cell's height, below its middle
 constexpr Color kGoldTint = Rgb(0xFFE07A);
+// A rose of multiplier 1 shows no number in the rose award, only a point of light at its heart.
+constexpr std::string_view kPointCaption = "•";
+constexpr float kPointSize = 0.42f;
 
 void Pump(Node& node, float to, float seconds, float back) {
     Tweens::Kill(node);
@@ -74,6 +77,16 @@ void DuchessBloom_BingoArtControl::PaintRose(CellView& front, int symbol, int mu
         return;
     }
     SetCaption(front, multiplier);
+}
+
+void DuchessBloom_BingoArtControl::PointCaption(CellView& front) {
+    const float height = front.GetNode().size.y;
+    Text& label = *front.label;
+    Tweens::Kill(label.GetNode());
+    label.style = kOverSymbol.Sized(height * kPointSize).Colored(kGoldTint, look::kGoldDeep);
+    label.GetNode().position = {};
+    label.GetNode().SetScale(1);
+    front.SetLabel(kPointCaption);
 }
 
 int DuchessBloom_BingoArtControl::Multiplier(int cell) const {
@@ -188,7 +201,7 @@ Routine DuchessBloom_BingoArtControl::FlowerAwardAnimation() {
         if (Counting(cell)) {
             front.Land();  // the rose rises
             if (multiplier == 1) {
-                front.SetLabel("");
+                PointCaption(front);
             } else if (MultiplierBand(multiplier)) {
                 SetCaption(front, multiplier);
                 Pump(front.label->GetNode(), 1.4f, 0.25f, 0.5f);
@@ -203,7 +216,10 @@ Routine DuchessBloom_BingoArtControl::FlowerAwardAnimation() {
         CellView& front = reels_->FrontCell(cell);
         front.Frame(true, cell == screen.roses.goldPostion ? kGoldTint : kWhite);
         front.Pulse(true);
-        if (MultiplierBand(multiplier)) {
+        if (multiplier == 1) {
+            PointCaption(front);
+            Pump(front.label->GetNode(), 1.4f, 0.25f, 0.5f);
+        } else if (MultiplierBand(multiplier)) {
             SetCaption(front, multiplier, true);
         }
     }
@@ -247,6 +263,7 @@ Routine DuchessBloom_BingoArtControl::RespinAwardAnimation() {
     for (const auto& [cell, multiplier] : screen.roses.positionRate) {
         // Every rose rises, with no frame; the one that respins shows its tag, the others their multipliers.
         CellView& front = reels_->FrontCell(cell);
+        held_.at(cell) = true;
         front.Land();
         if (cell != screen.roses.respinPostion && screen.symbols.at(cell) != Respin) {
             SetCaption(front, multiplier);
@@ -271,7 +288,6 @@ Routine DuchessBloom_BingoArtControl::Transition(int index) {
             panel.Transitions(4, "hit", false);
             co_await Seconds(1.433);
             panel.Hide(4);
-            panel.Hide(0);
             co_return;
         case 2:  // after the rose award
             panel.Transitions(19, "hit1", false);
@@ -327,7 +343,35 @@ Routine DuchessBloom_BingoArtControl::DelayScatter(int cell) {
 
 // --- At once ---
 
+void DuchessBloom_BingoArtControl::HoldRespinRoses() {
+    for (int cell = 0; cell < kCellsPerScreen; ++cell) {
+        if (!held_.at(cell) || heldViews_.at(cell)) {
+            continue;
+        }
+        // The reel's own front moves with the reel; the copy stands beside it, where the cell rests.
+        const Node& front = reels_->FrontCell(cell).GetNode();
+        Node& reelFront = *front.Parent()->Parent();
+        Node& node = AddNode(reelFront, fmt::format("Held{}", cell),
+                             front.Parent()->position.XY() + front.position.XY(), front.size);
+        CellView& view = node.Add<CellView>();
+        view.Build();
+        PaintRose(view, screen.symbols.at(cell), Multiplier(cell));
+        view.Pulse(true);
+        heldViews_.at(cell) = node;
+    }
+}
+
+// A cell whose rose the respin's award still shows keeps it looping, and has no landing of its own.
 void DuchessBloom_BingoArtControl::Appear(int cell) {
+    if (held_.at(cell)) {
+        if (const Ref<Node> held = std::exchange(heldViews_.at(cell), {})) {
+            held->Destroy();
+        }
+        if (IsRose(screen.symbols.at(cell))) {
+            reels_->FrontCell(cell).Pulse(true);
+        }
+        return;
+    }
     CellView& front = reels_->FrontCell(cell);
     const int symbol = screen.symbols.at(cell);
     if (symbol == Scatter) {
@@ -352,7 +396,9 @@ void DuchessBloom_BingoArtControl::FlowerAwardAnimationWait() {
     for (const auto& [cell, multiplier] : CountedRoses()) {
         CellView& front = reels_->FrontCell(cell);
         front.Pulse(true);
-        if (MultiplierBand(multiplier)) {
+        if (multiplier == 1) {
+            PointCaption(front);
+        } else if (MultiplierBand(multiplier)) {
             SetCaption(front, multiplier, false);
         }
     }
@@ -413,6 +459,12 @@ void DuchessBloom_BingoArtControl::Allclose() {
         }
         ShowFilter(false);
         DimReels(false);
+        held_ = {};
+        for (Ref<Node>& held : heldViews_) {
+            if (held) {
+                std::exchange(held, {})->Destroy();
+            }
+        }
     }
     for (int cell : screen.scatters) {
         repaint(cell);

@@ -46,6 +46,8 @@ public:
     void Appear(int cell);
     void StillAnimation();
     void StillScatter();
+    // As the respin's reels roll again, the roses its award lit stay in place, still looping, until their reels land.
+    void HoldRespinRoses();
     void FlowerAwardAnimationWait();
     void GoldFlowerAwardAnimationWait();
     void Allclose();
@@ -69,12 +71,19 @@ private:
 
     // A cell of a winning line: its symbol plays its hit in front.
     void PlayHit(int cell);
+    // The caption of a counted rose of multiplier 1 through the rose award: a point, not a number.
+    static void PointCaption(CellView& front);
     void DimReels(bool dim);
     void ShowFilter(bool on);
     bool Counting(int cell) const { return screen.roses.Counts(cell); }
     int Multiplier(int cell) const;
     // The counted roses, in cell order.
     std::vector<std::array<int, 2>> CountedRoses() const;
+
+    // Cells whose roses the respin's award lit: they stay lit through the respin, and do not land again.
+    std::array<bool, kCellsPerScreen> held_{};
+    // While the reels roll again, each of those roses stays in its place, in front of the turning reel.
+    std::array<Ref<Node>, kCellsPerScreen> heldViews_;
 
     Ref<ReelSet> reels_;
     Ref<WinShow> lines_;

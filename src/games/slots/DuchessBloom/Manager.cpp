@@ -4,6 +4,7 @@
 #include "games/slots/DuchessBloom/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
+#include "slot/Offline.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 
@@ -18,6 +19,7 @@ constexpr float kTurboWait = 0.1f;
 constexpr float kFifthReelScatterWait = 1;
 constexpr int kLargestFiller = Respin;  // the blur shows no gold rose
 constexpr int kOfflineMultiplier = 2;
+constexpr int kTestRoomLines = 10;
 
 // The sound of the n-th reel in a roll that brought a rose or a scatter, from the first of five.
 DuchessBloom_Sound NthOf(DuchessBloom_Sound first, int n) {
@@ -41,8 +43,22 @@ DuchessBloom_QvGM::DuchessBloom_QvGM() {
     freeGameStateCloses = false;
 }
 
+// Without the server: a room of its own, with bet units 1 to 20 and ten lines, and 20,000 credits.
+void DuchessBloom_QvGM::OnCreate() {
+    RingGame::OnCreate();
+    if (TsetStaticVar) {
+        offline::UseTestRoom(kTestRoomLines);
+    }
+}
+
 void DuchessBloom_QvGM::OnStart() {
     RingGame::OnStart();
+    // While a respin rolls, the plain symbols that run past look switched off, as those that land do.
+    reels->dressPasser = [this, dress = std::move(reels->dressPasser)](int reel, int passer, int symbol) {
+        dress(reel, passer, symbol);
+        reels->ReelAt(reel).PasserAt(passer).GetNode().color =
+            Respin && symbol <= Scatter ? CellDimming{}.picture : kWhite;
+    };
     Welcome(snd_welcome);
     Vibrate();
 }
@@ -325,7 +341,8 @@ Routine DuchessBloom_QvGM::ShowScore() {
     Respin = false;
     ShowScreen();
     art.AwardAnimationStart(RoundWin() - rose - gold);
-    if (LocalTotalWin > 0) {
+    // The lines' cue: the rose and gold-rose awards counted in the local win have cues of their own.
+    if (LocalTotalWin - outcome.extra > 0) {
         EffectMusic(snd_payout_1);
     }
     Flags().跳過滾動紀錄 = false;
@@ -427,6 +444,7 @@ Routine DuchessBloom_QvGM::PlayRespin() {
     EffectMusic(snd_respin_hit, false);
     art.RespinAwardAnimationStart();
     co_await Until([&] { return !art.bingoAnimPlay; });
+    art.HoldRespinRoses();
 
     FlowerBools = {};
     for (int cell = 0; cell < kCellsPerScreen; ++cell) {

@@ -22,6 +22,7 @@ public:
     bool Respin = false;                // from the start of a respin until the score of its screen
     std::array<bool, 5> FlowerBools{};  // the reels whose multipliers the respin changed
 
+    void OnCreate() override;
     void OnStart() override;
     void 點擊命令() override;
     void QuickResult() override;

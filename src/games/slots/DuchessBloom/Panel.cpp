@@ -137,8 +137,10 @@ void DuchessBloom_PanelControl::AddViews(Node& stage) {
         }
         captions_.emplace_back(AddText(node, "Caption", "", {0, 4}, look.size - Vec2(60, 30),
                                        look::kTitle.Sized(look.letters > 0 ? look.letters : 40)));
+        // The respin's flash fades as it ends, but its view stays up until the next spin: a respin that follows
+        // finds it shown and flashes no more.
         node.Add<Animator>()
-            .Add(Clip("hit", 0.45).Pop())
+            .Add(view == 0 ? Clip("hit", 0.6).Pop().FadeOut() : Clip("hit", 0.45).Pop())
             .Add(Clip("loop", 1.2).Looping().Pulse(0.06f))
             .Add(Clip("out", 0.4).Shrink().FadeOut());
         GOskeletons.emplace_back(node);
@@ -171,9 +173,16 @@ void DuchessBloom_PanelControl::Hide(int i) {
     GOskeletons.at(i)->SetActive(false);
 }
 
+// The background and the reels' frame change pictures at once, as the counter comes or goes.
 void DuchessBloom_PanelControl::FreeLook(bool on) {
-    constexpr double kFadeTime = 0.8;
-    ring::FadeLook(frame, "FreeReelFrame", freeScenery, on, kFadeTime);
+    if (frame) {
+        frame->SetSprite(on ? "FreeReelFrame" : "ReelFrame");
+    }
+    if (freeScenery) {
+        Tweens::Kill(*freeScenery);
+        freeScenery->alpha = 1;
+        freeScenery->SetActive(on);
+    }
     free->SetActive(on);
 }
 

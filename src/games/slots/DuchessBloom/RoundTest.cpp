@@ -2,6 +2,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/DuchessBloom/Manager.h"
 #include "games/slots/DuchessBloom/Sounds.h"
 #include "net/protocol/GameKind.h"
@@ -88,6 +89,83 @@ TEST_F(DuchessBloomRound, TheRespinFramesNoRoseAndRollsToASpinSound) {
     ExpectCreditSettled();
 }
 
+// The roses that the respin's award lit stay in place, looping, while the reels roll again and as they land on the
+// next screen; the plain symbols that run past look switched off.
+TEST_F(DuchessBloomRound, TheRespinsRosesKeepLoopingThroughItsLanding) {
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    const ReelSet& reels = *game.reels;
+    Deal("respin");
+    Stake();
+    PlayUntil("the respin", [&] { return game.Respin; });
+    std::vector<int> lit;
+    for (const auto& [cell, multiplier] : game.FlowerAwardInfo.positionRate) {
+        lit.push_back(cell);
+    }
+    ASSERT_FALSE(lit.empty());
+    PlayUntil("the respin's roll", [&] { return !reels.AtRest(); });
+    const Node& reelFront = *reels.FrontCell(lit[0]).GetNode().Parent()->Parent();
+    const Rect rest = reels.FrontCell(lit[0]).GetNode().WorldRect();
+    const Node* held = reelFront.FindChild(fmt::format("Held{}", lit[0]));
+    ASSERT_NE(held, nullptr) << "the rose stays while its reel turns";
+    EXPECT_NEAR(held->WorldRect().min.y, rest.min.y, 1);
+    Wait(0.3);
+    int plain = 0;
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        const Reel& turning = reels.ReelAt(reel);
+        for (int passer = 0; passer < turning.PasserCount(); ++passer) {
+            const Node& picture = turning.PasserAt(passer).GetNode();
+            if (picture.ActiveSelf() && turning.FrontPasserAt(passer).Symbol() == 0) {
+                ++plain;
+                EXPECT_EQ(picture.color, CellDimming{}.picture) << "a plain symbol runs past lit on reel " << reel;
+            }
+        }
+    }
+    EXPECT_GT(plain, 0);
+    PlayUntil("the respin's landing", [&] { return reels.AtRest(); });
+    for (int cell : lit) {
+        EXPECT_TRUE(reels.FrontCell(cell).face->Get<Animator>().IsIn("Win")) << "cell " << cell;
+    }
+    EXPECT_EQ(reelFront.FindChild(fmt::format("Held{}", lit[0])), nullptr);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The payout cue of the score follows the line wins alone: the rose award has its own, as it is shown.
+TEST_F(DuchessBloomRound, ThePayoutCueOfTheScoreIsTheLinesAlone) {
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    for (const char* scenario : {"rose-award", "multiplier-5", "multiplier-30", "win"}) {
+        SCOPED_TRACE(scenario);
+        const SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        PlayUntil("the roll", [&] { return !game.reels->AtRest(); });
+        PlayUntil("the landing", [&] { return game.reels->AtRest(); });
+        const bool lines = !game.outcome.wins.empty();
+        const bool roses = game.FlowerAwardInfo.Awards();
+        PlayOut();
+        EXPECT_EQ(plays.Of(DuchessBloom_Sound::snd_payout_1), (lines ? 1 : 0) + (roses ? 1 : 0));
+        ExpectCreditSettled();
+    }
+}
+
+// The respin's flash stays up, faded, until the next spin, so a respin that follows another flashes no more.
+TEST_F(DuchessBloomRound, AChainedRespinFlashesOnce) {
+    const SoundPlays plays;
+    Deal("respin-chain");
+    Stake();
+    PlayUntil("the second respin", [&] { return plays.Of(DuchessBloom_Sound::snd_respin_hit) == 2; });
+    Wait(0.1);
+    const Node& flash = *Scenes::FindNode("Transition0", true);
+    EXPECT_TRUE(flash.ActiveSelf());
+    EXPECT_GT(flash.Get<Animator>().NormalizedTime(), 1) << "the flash started again";
+    PlayOut();
+    ExpectCreditSettled();
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return !Scenes::FindNode("Transition0", true)->ActiveSelf(); });
+    PlayOut();
+}
+
 // The last free spin's lines and the veil behind them stay up through the free games' end, until the next spin.
 TEST_F(DuchessBloomRound, TheLastFreeSpinsShowStaysThroughTheEnd) {
     const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
@@ -130,6 +208,46 @@ TEST_F(DuchessBloomRound, TheFreeGamesKeepTheBaseSong) {
     ExpectCreditSettled();
 }
 
+// A counted rose of multiplier 1 shows a point at its heart through the rose award, never a number.
+TEST_F(DuchessBloomRound, ARoseOfMultiplierOneShowsAPointInTheRoseAward) {
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    Deal("multiplier-1");
+    Stake();
+    PlayUntil("the rose award's banner", [] {
+        const Node* banner = Sight::Find("Transition19");
+        return banner != nullptr && banner->ActiveInHierarchy();
+    });
+    const Roses& roses = game.FlowerAwardInfo;
+    int points = 0;
+    for (const auto& [cell, multiplier] : roses.positionRate) {
+        const std::string& caption = game.reels->FrontCell(cell).label->GetText();
+        if (roses.Counts(cell) && multiplier == 1) {
+            ++points;
+            EXPECT_EQ(caption, "•") << "cell " << cell;
+        } else if (!roses.Counts(cell)) {
+            EXPECT_EQ(caption, "") << "cell " << cell;
+        }
+    }
+    EXPECT_GT(points, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The background and the reels' frame change as the free-game counter comes and goes, without a fade.
+TEST_F(DuchessBloomRound, TheFreeGamesSceneryChangesWithTheCounter) {
+    const auto& panel = *Scenes::Find<DuchessBloom_PanelControl>();
+    ASSERT_TRUE(panel.freeScenery);
+    Deal("free-games");
+    Stake();
+    PlayUntil("the counter", [&] { return panel.free->ActiveSelf(); });
+    EXPECT_TRUE(panel.freeScenery->ActiveSelf());
+    EXPECT_EQ(panel.freeScenery->alpha, 1);
+    PlayUntil("the counter's end", [&] { return !panel.free->ActiveSelf(); });
+    EXPECT_FALSE(panel.freeScenery->ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The developer's key replays the end of the free games' banners; a second press starts a second run beside the
 // first, which still hides the total when its own time is up.
 TEST_F(DuchessBloomRound, EachPressOfTheTestKeyRunsItsOwnSequence) {
@@ -162,6 +280,25 @@ TEST_F(DuchessBloomRound, TheFreeGamesOpeningAndRetriggerEachPulse) {
     EXPECT_EQ(VibrationRequests(), before + 2);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Without the server the game makes a room of its own: bet units 1 to 20, ten lines and 20,000 credits.
+class DuchessBloomOffline : public ClientTest {
+protected:
+    void SetUp() override {
+        UseAsset("settings.json", R"({"TsetStaticVar": true})");
+        SignIn();
+        Enter("DuchessBloom");
+    }
+};
+
+TEST_F(DuchessBloomOffline, ItPlaysInARoomOfItsOwn) {
+    ASSERT_EQ(Room().BetUnit.size(), 20U);
+    EXPECT_EQ(Room().BetUnit.front(), 1);
+    EXPECT_EQ(Room().BetUnit.back(), 20);
+    EXPECT_EQ(Room().LineMaxLimit, 10);
+    EXPECT_EQ(Room().ConversionRaito, 100);
+    EXPECT_EQ(MainUser().CurCredit(), 20'000);
 }
 
 }  // namespace

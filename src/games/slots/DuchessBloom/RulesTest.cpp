@@ -34,6 +34,10 @@ TEST(DuchessBloomRules, ALineReadsOnAsTheFirstSymbolAfterItsWildsOrPaysAsTheWild
         {{R, Q, Q, Q, Q}, 0, 0, 0},
         {{W, W, G, Q, Q}, 0, 0, 0},  // a rose ends the line and stands in for nothing
         {{W, W, W, P, Q}, Wild, 3, 50},
+        {{W, W, W, W, Q}, Wild, 4, 200},  // Wildx4 200 against Qx5's 100
+        {{W, W, W, W, S}, Wild, 4, 200},  // a scatter ends the wilds' run
+        {{W, Q, W, Q, K}, Q, 4, 20},      // the wilds on both sides of the first Q stand in for it
+        {{W, W, Logo, W, W}, Logo, 5, 1000},
     };
     for (const Case& line : kCases) {
         const Outcome outcome = Evaluate(WithMiddleRow(line.middle), {.totalBet = 1, .lines = 1});

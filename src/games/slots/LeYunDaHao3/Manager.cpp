@@ -229,6 +229,8 @@ void LeYunDaHao3_QvGM::OnStart() {
     freeReels->ShowRandom();
     // Either backdrop takes the other's place at once as the curtain starts to rise.
     freeGamePanel->sceneryUp = [this](const FreeGameTracker&) { return freeBackdrop_; };
+    // The free spins left and the free game's win go as the settlement starts.
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && !settling_; };
     freeGamePanel->sceneryFade = 0;
     // A winning cell plays its symbol's animation, with no frame.
     for (const Ref<WinShow>& show : {baseWins, freeWins}) show->frames = false;
@@ -260,6 +262,10 @@ void LeYunDaHao3_QvGM::OnStart() {
 void LeYunDaHao3_QvGM::OnFrame() {
     SlotGame::OnFrame();
     JackpotUpdate();
+    // Between rounds, outside a free game, the game's extra bet follows the player's switch, and its logo with it.
+    if (_S && _S->Is<Slot_State_Reset>() && !freeGame.bonusTime && !NextSpinIsFree()) {
+        IsExtraBet = UserInterfaceInfo().IsExtraBet;
+    }
     ShowExtraLogo();
     NameOffer();
 }
@@ -794,11 +800,8 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
         LocalUpdate();
     }
     co_await ShowFeatures();
+    // The celebration follows as soon as the win has counted up, the ways still lit.
     co_await CountUp();
-    // A base spin that wins, or opens the free game, shows it for the whole highlight time before its celebration.
-    if (!StepByStepTime() && (!outcome.wins.empty() || triggered_)) {
-        co_await Until([this] { return !winShow->bingoAnimPlay; });
-    }
     co_await Celebrate();
     CanBuyGame = true;
     co_await HoldEnd();
@@ -1003,6 +1006,7 @@ Routine LeYunDaHao3_QvGM::FlyValue(int from, int to, bool swells) {
 
 // The free game's three wins, then the curtain closes over the free board and opens on the base game.
 Routine LeYunDaHao3_QvGM::ShowSettlement() {
+    settling_ = true;
     LocalUpdate();
     SettleWin();
     GameAudio().StopSong(Round().IndepGameMode >= 1 ? AudioTag(Song::LYDH3_IndepGame_BGM)
@@ -1030,6 +1034,7 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
     co_await OpenCurtain();
     buyPanel->button->GetNode().SetActive(true);
     freeGame.bonusTime = false;
+    settling_ = false;
     LocalUpdate();
 }
 

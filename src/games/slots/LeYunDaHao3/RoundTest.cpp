@@ -68,17 +68,25 @@ void Start(const FreeGameCase& game, ClientTest& test) {
 
 // A base spin that wins on its ways and opens the free game plays the ways' cue beside the trigger's; the free spins
 // pay their coins alone, with neither that cue nor the ways lit.
-// A base spin that wins shows its ways for 2 s and then celebrates for its rank's time, 0.5 s for a small win; a spin
-// that wins nothing ends at once.
-TEST_F(LeYunDaHao3Round, ABaseSpinShowsItsWaysForTwoSecondsBeforeItsCelebration) {
-    for (const auto& [scenario, seconds] : {std::pair{"lose", 0.1}, std::pair{"ways", 2 + 0.5 + 0.1}}) {
+// A base spin that wins counts its win up while its ways are lit, and celebrates as soon as the count has reached
+// it, for its rank's time, 0.5 s for a small win, the ways still lit; a spin that wins nothing ends at once.
+TEST_F(LeYunDaHao3Round, ABaseSpinCelebratesOnceItsWinHasCountedUp) {
+    for (const auto& [scenario, celebrated] : {std::pair{"lose", 0.0}, std::pair{"ways", 0.5}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
         PlayUntil("the show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
         const double shown = Time::Now();
-        PlayUntil("the end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
-        EXPECT_NEAR(Time::Now() - shown, seconds, 0.15);
+        double counted = shown;
+        PlayUntil("the end", [&] {
+            if (MainUser().ArtWinCredit() < GetWinCredit_OnlySlot()) counted = Time::Now();
+            return !Slot()._S->Is<Slot_State_ScoreAnimation>();
+        });
+        EXPECT_NEAR(Time::Now() - counted, celebrated + 0.1, 0.1) << "the celebration and the end's 0.1 s";
+        if (celebrated > 0) {
+            EXPECT_GT(counted - shown, 0.2) << "the win counts up";
+            EXPECT_LT(Time::Now() - shown, 2) << "before the ways' two seconds are over";
+        }
         PlayOut();
         ExpectCreditSettled();
     }
@@ -117,7 +125,7 @@ TEST_F(LeYunDaHao3Round, TheRoundThatOpensTheFreeGameCelebratesItsOwnWin) {
     WaitUntil("its end", [&] { return !celebrating(); });
     EXPECT_GE(Time::Now() - start, seconds - 0.05);
     WaitUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
-    EXPECT_GE(Time::Now() - start, std::max(seconds, 2.0f) - 0.05);
+    EXPECT_NEAR(Time::Now() - start, std::max(seconds, 2.0f) + 0.1, 0.1) << "and the end's 0.1 s";
     EXPECT_FALSE(IsFreeSpin());
     PlayOut();
     ExpectCreditSettled();
@@ -130,8 +138,7 @@ TEST_F(LeYunDaHao3Round, ATapEndsAWinHeldWithoutACelebrationAtOnce) {
     Stake();
     WaitUntil("the opening round's show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
     ASSERT_LT(GetAwardShowType(), kFirstCelebratedType);
-    WaitUntil("the hold", [] { return !Slot().winShow->bingoAnimPlay; });
-    Wait(0.3);
+    Wait(0.5);
     Tap("SpinButton");
     const double tapped = Time::Now();
     WaitUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
@@ -152,7 +159,7 @@ TEST_F(LeYunDaHao3Round, TheFreeGamesTotalIsCelebratedAsTheGameComesToRest) {
 }
 
 // The last free round ends, and tells the server so, before the settlement: the settlement and the curtain come in
-// the idle game, which waits for them.
+// the idle game, which waits for them. The free game's box goes as the settlement starts.
 TEST_F(LeYunDaHao3Round, TheSettlementFollowsTheLastFreeRoundsEnd) {
     Deal("free-games");
     Stake();
@@ -160,8 +167,11 @@ TEST_F(LeYunDaHao3Round, TheSettlementFollowsTheLastFreeRoundsEnd) {
               [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     const int ends = GameEnds();
     const int dealt = RoundsDealt();
+    const Ref<Node> box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    EXPECT_TRUE(box->ActiveInHierarchy()) << "the free spins left and the free game's win";
     PlayUntil("the settlement",
               [] { return GameAudio().IsSpecialSongPlaying(LeYunDaHao3_Song::LYDH3_Settlement_BGM); });
+    EXPECT_FALSE(box->ActiveInHierarchy()) << "gone as the settlement starts";
     EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
     EXPECT_EQ(GameEnds(), ends + 1);
     EXPECT_FALSE(Game().IsAtRest());
@@ -786,6 +796,26 @@ TEST_F(LeYunDaHao3Round, ASpinTheServerRefusesLeavesTheGameIdle) {
     EXPECT_FALSE(Flags().CanQuickClick) << "and shows its spin face";
     EXPECT_TRUE(Slot().CanBuyGame);
     EXPECT_NEAR(MainUser().CurCredit(), 0.01, 1e-9) << "the credit is the server's";
+    ExpectCreditSettled();
+}
+
+// Between rounds the extra bet's logo follows the switch: it goes as soon as the switch is turned off after a spin
+// that carried the extra bet, and comes back with it.
+TEST_F(LeYunDaHao3Round, TheExtraBetsLogoFollowsTheSwitchBetweenRounds) {
+    const auto logo = [] { return Slot().extraLogo->ActiveSelf(); };
+    UserInterfaceInfo().IsExtraBet = true;
+    Wait(0.1);
+    EXPECT_TRUE(logo());
+    Deal("lose");
+    Play();
+    EXPECT_TRUE(logo());
+    UserInterfaceInfo().IsExtraBet = false;
+    Wait(0.1);
+    EXPECT_FALSE(Slot().IsExtraBet);
+    EXPECT_FALSE(logo()) << "the spin's extra bet is over";
+    UserInterfaceInfo().IsExtraBet = true;
+    Wait(0.1);
+    EXPECT_TRUE(logo());
     ExpectCreditSettled();
 }
 

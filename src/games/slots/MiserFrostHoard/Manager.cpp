@@ -466,19 +466,25 @@ Routine MiserFrostHoard_QvGM::ShowScore() {
             EndStep();
             co_await CelebrateWin(Round().FreeGameTotalWin);
         } else {
-            co_await CelebrateWin(GetWinCredit_OnlySlot());
+            co_await CelebrateBigWin(GetWinCredit_OnlySlot());
         }
         CloseBigWin();
     } else {
         Settle();
         CoinBallClose();
-        co_await CelebrateWin(GetWinCredit_OnlySlot());
+        co_await CelebrateBigWin(GetWinCredit_OnlySlot());
         CloseBigWin();
     }
     if (Steps() == 0) {
         buyHidden_ = false;  // a bought round without a respin sequence
     }
     co_await HoldEnd();
+}
+
+Routine MiserFrostHoard_QvGM::CelebrateBigWin(double win) {
+    if (GetAwardShowType(win) >= kFirstCelebratedType) {
+        co_await CelebrateWin(win);
+    }
 }
 
 Routine MiserFrostHoard_QvGM::HoldEnd() {

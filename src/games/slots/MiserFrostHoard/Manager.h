@@ -63,6 +63,9 @@ private:
     Routine OpenRespin();
     Routine ShowBalls();
     Routine CloseRespin();
+    // A spin's own win is celebrated from a big win up; a smaller one holds the round no longer. The respin
+    // sequence's closing celebrates its total whatever its size.
+    Routine CelebrateBigWin(double win);
     void CelebratAnim_Start(int type, float seconds, double win) override;
     bool SkipClosesShow() const override { return false; }
     // The round ends a moment after its show, at once when the player has asked to skip.

@@ -735,6 +735,22 @@ TEST_F(MiserFrostHoardScore, ThePayingBallsWriteTheirValuesAndTheStarsTheirMulti
     ExpectCreditSettled();
 }
 
+// A win below a big win is not celebrated: the round ends 0.1 s after the half second that follows the count-in of
+// its lines, give or take the few frames by which each wait overshoots its time.
+TEST_F(MiserFrostHoardScore, AWinBelowABigWinEndsTheRoundWithoutACelebration) {
+    Deal("line");
+    Stake();
+    PlayUntil("the count-in", [] { return Sight::Find("RoundWinText") != nullptr; });
+    const double countedIn = Time::Now();
+    const int type = GetAwardShowType();
+    ASSERT_GE(type, 1) << "the scenario wins";
+    ASSERT_LT(type, kFirstCelebratedType) << "the scenario's win is below a big win";
+    WaitForState<Slot_State_Reset>();
+    EXPECT_NEAR(Time::Now() - countedIn, 0.6, 0.1);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    ExpectCreditSettled();
+}
+
 // The jackpots' sparkles never show over the game, through a round or at rest.
 TEST_F(MiserFrostHoardScore, TheJackpotsSparklesNeverShowOverTheGame) {
     Sys().JPEffect->SetActive(true);

@@ -1,6 +1,7 @@
 #include "engine/motion/Skeleton.h"
 #include "games/slots/MiserFrostHoard/History.h"
 #include "games/slots/MiserFrostHoard/Manager.h"
+#include "games/slots/MiserFrostHoard/TextEffect.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::miser_frost_hoard {
@@ -67,6 +68,9 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<MiserFrostHoard_QvGM>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Logo}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
+    // The respin box's count runs round the colours.
+    Node& count = game.freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeft");
+    count.Add<MiserFrostHoard_TextEffect>().targetText = count.Get<Text>();
     game.bigCoin = AddBigCoin(scene);
     game.starTree =
         LampRow::AddTo(scene, "StarTree", kStarTreePlace,

@@ -94,10 +94,11 @@ void AddFreeGameBox(NovaLounge_QvGM& game) {
     game.spinPlus = Hidden(flare);
 }
 
+// Four pages: the pays, the respins, the cups' free games and their purchase, and the lines.
 std::vector<HelpPage> Help() {
     return {PayTablePage(kPays, Tr("nl.help.pays")),
-            FeaturesPage({{{Coffee, CoffeePot}, Tr("nl.respin"), Tr("nl.respin.text")},
-                          {{Coffee + kCupMark},
+            FeaturesPage({{{Coffee, CoffeePot}, Tr("nl.respin"), Tr("nl.respin.text")}}, Tr("nl.respin")),
+            FeaturesPage({{{Coffee + kCupMark},
                            Tr("nl.cups"),
                            Tr("nl.cups.text", FreeGamesFor(3), FreeGamesFor(4), FreeGamesFor(5))},
                           {{Waitress}, Tr("nl.buy"), Tr("nl.buy.text")}}),

@@ -141,6 +141,15 @@ void NovaLounge_QvGM::OnFrame() {
     ShowFreeReelBack();
 }
 
+// A tap that asks for a spin turns the spin button to its stop face until the reels have stopped.
+void NovaLounge_QvGM::點擊命令() {
+    const bool asks = _S->Is<Slot_State_Reset>() && !Flags().IsOpenGame;
+    SlotGame::點擊命令();
+    if (asks && (Flags().WaitServerLock || Flags().IsOpenGame)) {
+        Flags().CanQuickClick = true;
+    }
+}
+
 // A free game that was not bought has a background of its own behind the reels.
 void NovaLounge_QvGM::ShowFreeReelBack() {
     const bool on = freeGame.bonusTime && !boughtLook_;
@@ -374,6 +383,7 @@ void NovaLounge_QvGM::CollectBoard() {
 // The lines light and the cups fill while the win counts up; the show goes on once both are done and its time is up.
 // The settlement follows the last free spin once its win has counted up and its respins are over.
 Routine NovaLounge_QvGM::ShowScore() {
+    Flags().CanQuickClick = false;
     const int found = std::ssize(outcome.scatters.cells);
     const int boards = (cupsBefore_ + found) / kCupsPerBoard - cupsBefore_ / kCupsPerBoard;
     times.highlight = (freeGame.bonusTime ? kFreeShowLead : 0) + kShowTime + kBoardTime * boards;

@@ -44,6 +44,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void 點擊命令() override;
 
 private:
     void ShowFirstBoard() override;

@@ -76,6 +76,25 @@ TEST_F(NovaLoungeRound, AChainIsStakedOnceAndEachRespinMovesTheWinningReelsDown)
 }
 
 // A confirmed purchase waits for the spin button.
+// The spin button shows its stop face from the tap that spins until the reels have stopped; a respin that goes out by
+// itself leaves it as it is.
+TEST_F(NovaLoungeRound, TheSpinButtonShowsStopFromTheTapUntilTheReelsHaveStopped) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    const auto stopFace = [&game] {
+        return game.mBetController->GetNode().Get<Image>().sprite == FindSprite("Bet_Stop");
+    };
+    Deal("respin-chain");
+    Stake();
+    WaitUntil("the roll", [&game] { return game._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(stopFace());
+    WaitUntil("the show", [&game] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+    Wait(0.1);
+    EXPECT_FALSE(stopFace());
+    WaitUntil("the respin", [&game] { return game.respin && game._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(stopFace());
+    PlayOut();
+}
+
 TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     const double bet = MainUser().TotalBet;
     const int dealt = RoundsDealt();

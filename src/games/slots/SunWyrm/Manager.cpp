@@ -159,6 +159,7 @@ void SunWyrm_QvGM::ShowFirstBoard() {
 }
 
 Outcome SunWyrm_QvGM::Evaluate(const Board& board) {
+    scattersLit_ = false;
     Outcome result = AwardCal(board, stake.totalBet, ServerPaysOr(kPays, Room().MagnificationForm, kServerTableFrom));
     result.extra = LocalJackpotPrize();
     if (TsetStaticVar && result.scatters.isWin && !Round().FreeGameAction) {
@@ -261,13 +262,14 @@ Routine SunWyrm_QvGM::CountUp() {
 
 void SunWyrm_QvGM::關閉中獎動畫() {
     LevelWaysGame::關閉中獎動畫();
-    if (std::exchange(scattersLit_, false)) {
+    if (scattersLit_) {
         ScatterSounds();
     }
     MoneyTreeAnim(false);
 }
 
-// One for each scatter of a scatter win, as they light up and again as they go out; the wilds in its run are silent.
+// One for each scatter of a scatter win, as they light up and again each time the win show closes until the next spin
+// has its result, at that spin's start too; the wilds in its run are silent.
 void SunWyrm_QvGM::ScatterSounds() const {
     for (int cell : outcome.scatters.cells) {
         if (reels->mResult.at(cell) == Scatter) {
@@ -397,13 +399,13 @@ Routine SunWyrm_QvGM::ShowFound(int prize, double amount) {
 }
 
 // Outside a free game. A bowl found on the last free spin celebrates within the free game's win, after its end board.
+// Once its time is up the game is idle again, the celebration still showing as a round's does: the next spin closes it.
 Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
     if (endShown_) {
         co_return;
     }
     Flags().準備完成 = true;
     co_await countDown(OpenCelebrateAnimation(prize, GetWinCredit_OnlySlot()));
-    關閉中獎動畫();
 }
 
 // The free game's win starts at the trigger's own win: a bowl prize of the trigger has been paid outside it.

@@ -327,6 +327,26 @@ TEST_F(SunWyrmRound, ATapWhileIdleEndsTheBowlsCelebrationAndSpins) {
     EXPECT_FALSE(Slot().SkipSpecialGameBigAward);
 }
 
+// Its time up, the bowl's celebration stays over the idle game, as a round's does, until the next spin closes it.
+TEST_F(SunWyrmRound, TheBowlsCelebrationStaysUntilTheNextSpin) {
+    Deal("bowl-3");
+    Stake();
+    PlayUntil("the prize's celebration",
+              [] { return Slot()._S->Is<Slot_State_Reset>() && Sight::Find("Celebration") != nullptr; });
+    const float seconds = GetAwardShowTime(GetAwardShowType(Round().JpGamePoint));
+    ASSERT_GT(seconds, 1) << "a prize big enough for a show";
+    Wait(seconds + 2);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    EXPECT_TRUE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_NE(Sight::Find("Celebration"), nullptr);
+
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The bowl's prize is celebrated by its own size, with the round's whole win written on the celebration.
 TEST_F(SunWyrmRound, TheBowlsCelebrationWritesTheRoundsWholeWin) {
     Deal("bowl-win");
@@ -375,7 +395,8 @@ TEST_F(SunWyrmRound, TheFreeGamesSounds) {
 
     PlayUntil("the first free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_EQ(VibrationRequests() - vibrations, 3) << "with the dragon";
-    EXPECT_EQ(plays.Of(SPU_ScatterAppear), 2 * scatters) << "again as the show closed";
+    EXPECT_EQ(plays.Of(SPU_ScatterAppear), 3 * scatters)
+        << "again as the show closed for the free game's start, and as the first free spin closed it again";
     EXPECT_EQ(plays.Of(SPU_FreeGameEnter), 1);
     EXPECT_EQ(plays.Of(SPU_DisappearPanelFreegameEnter), 1);
     EXPECT_GE(plays.Of(SPU_CoinResult), 1) << "the dragon's board";

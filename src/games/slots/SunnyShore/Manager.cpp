@@ -67,6 +67,7 @@ SunnyShore_QvGM::SunnyShore_QvGM() {
             .settlement = PB_FreeGame_settlement};
     tick = Tick::FixedStep;
     times.countUpSlow = kCountUp;
+    times.settle = 0;  // the score follows on the first step after the last reel has landed
     rhythm.holdLead = kTeaserLead;
     rhythm.hold = kTeaserTime;
 }
@@ -81,6 +82,7 @@ void SunnyShore_QvGM::OnCreate() {
 
 void SunnyShore_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
+    reels->hintsUntilLanded = true;  // a teaser frame goes with its reel's stop
     reels->onHold.Subscribe(*this, [this] { Roll(); });
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
     WireBuyPanel();
@@ -217,6 +219,11 @@ Routine SunnyShore_QvGM::OpenFreeGame() {
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     freeGame.bonusTime = false;
     LocalUpdate();
+    // A bought series' counters come with its banner, in the place of what wins free games.
+    if (Round().IndepGameMode == 1 && !ThreeStarfish(outcome)) {
+        freeGamePanel->GetNode().Child("FreeGameBox").SetActive(true);
+        horizontalTitle->Child(0).SetActive(false);
+    }
     GameAudio().StopSong(cues.normalSong);
     GameAudio().PlaySound(cues.freeGameStart);
     co_await banner->Show(FreeSpinsWonText(Announced(freeGame.spins), freeGame.mutiplier), kOpening);
@@ -351,9 +358,11 @@ Routine SunnyShore_QvGM::ShowFeatures() {
     return Routine();
 }
 
+// The celebration's time, and its skip guard, count from the end of the count-up.
 Routine SunnyShore_QvGM::CountUp() {
     co_await SlotGame::CountUp();
     LogInfo("算分結束{}", FormatNumber(SeverTotalWin));
+    AnimRunTime = 0;
 }
 
 // The board holds 5 s and closes with a quicker wave; a second later the series is over, and a second after that it
@@ -371,7 +380,7 @@ Routine SunnyShore_QvGM::ShowSettlement() {
     co_await Seconds(kAfterSettlement);
     freeGame.bonusTime = false;
     Round().SCWild_X = 0;
-    LocalUpdate();
+    FadeScenery(false);
     co_await Seconds(kBeforeCelebration);
     LogInfo("中獎倍率: {}", FormatNumber(CalculateAwardRate(freeGame.GameWin())));
     const int type = GetAwardShowType(freeGame.GameWin());
@@ -382,6 +391,7 @@ Routine SunnyShore_QvGM::ShowSettlement() {
         mBetController->PanelButten();
     }
     IsBoughtSeries = false;
+    LocalUpdate();  // the counters give way to what wins free games as the celebration starts
     co_await Seconds(kCelebrationLead);
 }
 
@@ -401,13 +411,16 @@ void SunnyShore_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     }
 }
 
-// The free games' shore comes in behind the wave; the panel, which puts it out again, follows with the counters.
-void SunnyShore_QvGM::FadeScenery() {
+// The free games' shore comes in behind the wave that opens a series, and goes a second after the one that closes
+// it, ahead of the counters.
+void SunnyShore_QvGM::FadeScenery(bool in) {
     constexpr double kFadeTime = 0.8;
     if (const Ref<Node>& scenery = freeGamePanel->scenery) {
         Tweens::Kill(*scenery);
         scenery->SetActive(true);
-        Tweens::Fade(*scenery, 1, kFadeTime);
+        Tweens::Fade(*scenery, in ? 1 : 0, kFadeTime).OnComplete([node = scenery] {
+            node->SetActive(node->alpha > 0);
+        });
     }
 }
 

@@ -64,7 +64,7 @@ private:
     void Roll();
     Routine WildSound();
     void PlayWave(float speed);
-    void FadeScenery();
+    void FadeScenery(bool in = true);
     void Highlight(CellView& view, int cell, bool on) const;
 
     int rollEnd_ = 0;           // reels landed in this spin

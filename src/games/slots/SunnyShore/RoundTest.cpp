@@ -87,6 +87,8 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     const bool celebrated = GetAwardShowType(Slot().freeGame.GameWin()) >= kFirstCelebratedType;
     WaitUntil("the wave", Waving);
     EXPECT_NEAR(Time::Now() - settled, 5, 0.1);
+    Wait(1.5);
+    EXPECT_TRUE(CountersShown()) << "the counters stay until the series is celebrated";
     WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
     EXPECT_NEAR(Time::Now() - settled, 5 + 1 + 1, 0.2);
     EXPECT_FALSE(Slot().freeGame.bonusTime);
@@ -105,6 +107,26 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     Play();
     Wait(1);
     EXPECT_TRUE(Playing(Slot().cues.normalSong));
+}
+
+// The round ends 0.1 s after its show; a win that earns a celebration's time, half a second for a small one, holds
+// that long from the end of its count-up first.
+TEST_F(SunnyShoreRound, AWinHoldsItsCelebrationTimeFromTheEndOfItsCountUp) {
+    struct Case {
+        std::string scenario;
+        double hold;
+    };
+    for (const auto& [scenario, hold] : {Case{"lose", 0}, Case{"win", 0.5}}) {
+        Deal(scenario);
+        Stake();
+        WaitForState<Slot_State_ScoreAnimation>();
+        WaitUntil("the count-up's end", [] { return MainUser().ArtWinCredit() >= MainUser().GameWinCredit(); });
+        const double counted = Time::Now();
+        EXPECT_EQ(GetAwardShowTime(GetAwardShowType()), hold) << scenario;
+        WaitForState<Slot_State_Reset>();
+        EXPECT_NEAR(Time::Now() - counted, hold + 0.1, 0.08) << scenario;
+        PlayOut();
+    }
 }
 
 // The server keeps a series' last free spin until it has been shown. A seat taken before that settles the series
@@ -130,6 +152,28 @@ TEST_F(SunnyShoreRound, ASeatTakenBeforeTheLastFreeSpinIsShownSettlesTheSeries) 
     ExpectCreditSettled();
     Play();
     EXPECT_EQ(Round().FreeGameRound, 0) << "the next spin is a paid one";
+}
+
+// A held reel's teaser frame stays through its stop until the reel has landed, a quick stop's too.
+TEST_F(SunnyShoreRound, AHeldReelsTeaserFrameStaysUntilTheReelHasLanded) {
+    const auto framed = [] { return Slot().reels->GetNode().Child("Reel2Hint").ActiveSelf(); };
+    const auto landed = [] { return !Slot().reels->ReelAt(2).IsSpinning(); };
+    for (const bool quick : {false, true}) {
+        Deal("teaser");
+        Stake();
+        WaitUntil("the teaser", [] { return GameAudio().IsSoundPlaying(SunnyShore_Sound::PB_reelroll); });
+        ASSERT_TRUE(framed()) << "reel 2 is held";
+        if (quick) {
+            Tap("SpinButton");
+        }
+        WaitUntil("reel 2 to be told to stop", [] { return Slot().reels->ReelAt(2).IsToldToStop(); });
+        Wait(0.2);
+        EXPECT_FALSE(landed());
+        EXPECT_TRUE(framed()) << quick;
+        WaitUntil("reel 2 to land", landed);
+        EXPECT_FALSE(framed());
+        PlayOut();
+    }
 }
 
 // A reel that lands a starfish sounds it, and stops the teaser's sound until the next reel is held.
@@ -208,6 +252,9 @@ TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
 
     Stake();
     EXPECT_EQ(Round().IndepGameMode, 1);
+    PlayUntil("the start banner", [] { return Slot().banner->IsOpen(); });
+    EXPECT_TRUE(CountersShown()) << "a bought series' counters come with its banner";
+    EXPECT_FALSE(StarfishPaysShown());
     PlayUntil("the first free spin", [] { return IsFreeSpin(); });
     EXPECT_EQ(Round().SCWild_X, 1);
     PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });

@@ -108,6 +108,7 @@ private:
     Routine CloseSpinGame(bool restored);
     Routine RestoreSpinSettlement();
     void ShowBootsCell(int cell, bool lit);
+    void FlashPaidBoots(int cell);
     void SpinWinAdd(double amount);
     void ShowSpinsLeft();
     SpinLists StoredLists() const;

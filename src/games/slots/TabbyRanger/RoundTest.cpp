@@ -279,6 +279,8 @@ TEST_F(TabbyRangerRound, TheSpinGamesScoreBoardSoundsAndTheBoughtFrameMakesWay) 
     PlayUntil(
         "the boots board", [] { return Scenes::FindNode("BootsBoard", true)->ActiveInHierarchy(); }, kGameTimeout);
     EXPECT_FALSE(frame()) << "behind the board";
+    PlayUntil(
+        "the score board", [] { return Scenes::FindNode("SpinScoreBoard", true)->ActiveInHierarchy(); }, kGameTimeout);
     EXPECT_EQ(plays.Of("TRA_SpinGame_panelOP"), 1);
     PlayUntil("the settlement", [] { return Scenes::FindNode("Settlement", true)->ActiveSelf(); }, kGameTimeout);
     EXPECT_TRUE(frame()) << "back with the settlement";
@@ -364,9 +366,16 @@ TEST_F(TabbyRangerRound, TheBootsBoardShowsBlurredCellsAndTheLevel3BootsCollectC
     std::size_t spray = 0;
     std::set<std::string, std::less<>> boardStates;
     const Animator& scoreBoard = Scenes::FindNode("SpinScoreBoard", true)->Get<Animator>();
+    // The first level-3 boots stirs again as it pays a coin out, once it has been paid itself.
+    const std::vector<int> last = lists.Round(7);
+    const int first = static_cast<int>(std::ranges::find(last, tabby_ranger::Boots_spinL3) - last.begin());
+    const CellView& firstView = board.reels->Cell(first);
+    bool paysOut = false;
     WaitUntil(
         "the end of the spin game",
         [&] {
+            const Animator* stir = firstView.face->Find<Animator>();
+            paysOut = paysOut || (!firstView.label->GetText().empty() && stir && stir->StateName() == "Land");
             boardStates.emplace(scoreBoard.StateName());
             const std::vector<Node*> children = Scenes::Current().Children();
             spray = std::max<std::size_t>(
@@ -374,11 +383,41 @@ TEST_F(TabbyRangerRound, TheBootsBoardShowsBlurredCellsAndTheLevel3BootsCollectC
             return Sight::Find("BootsBoard") == nullptr;
         },
         kGameTimeout);
+    EXPECT_TRUE(paysOut);
     EXPECT_GE(spray, 30u);
     EXPECT_TRUE(boardStates.contains("Coin")) << "the score board stirs as the coins come in";
     EXPECT_TRUE(boardStates.contains("DoorCoin"));
     EXPECT_EQ(plays.Of("TRA_symbolLV3payend"), level3 + level3 * (level3 - 1) / 2)
         << "once as each level-3 boots has collected, and once for every coin from an earlier one";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The boots board takes the reels' place as the spin game's title comes up, with no boots on it yet; the boots that
+// opened the game lock on it only once the score board has opened.
+TEST_F(TabbyRangerRound, TheBootsBoardComesWithTheTitleAndItsBootsLockAsTheScoreBoardHasOpened) {
+    Deal("boots");
+    SoundPlays plays;
+    Stake();
+    WaitUntil("the title", [&] { return plays.Of("TRA_SpinGame_title") > 0; }, kGameTimeout);
+    SlotGame& slot = *Scenes::Find<SlotGame>();
+    const Board base = slot.reels->mResult;
+    Wait(0.1);
+    ASSERT_TRUE(slot.banner->IsOpen());
+    EXPECT_FALSE(slot.reels->GetNode().ActiveInHierarchy()) << "the reels make way under the title";
+    const HoldBoard& board = *Scenes::Find<HoldBoard>();
+    ASSERT_TRUE(board.GetNode().ActiveInHierarchy());
+    const auto bootsOnBoard = [&] {
+        return std::ranges::count_if(board.reels->mResult, [](int symbol) { return tabby_ranger::IsBoots(symbol); });
+    };
+    EXPECT_EQ(bootsOnBoard(), 0);
+    WaitUntil("the score board", [] { return Sight::Find("SpinScoreBoard") != nullptr; }, kGameTimeout);
+    EXPECT_EQ(bootsOnBoard(), 0) << "while the score board opens";
+    WaitUntil("the lock", [&] { return plays.Of("TRA_symbolLV1coin") > 0; }, kGameTimeout);
+    for (int cell = 0; cell < tabby_ranger::kCells; ++cell) {
+        EXPECT_EQ(board.reels->mResult.at(cell) == tabby_ranger::Boots_spin, base.at(cell) == tabby_ranger::Boots_spin)
+            << cell;
+    }
     PlayOut();
     ExpectCreditSettled();
 }

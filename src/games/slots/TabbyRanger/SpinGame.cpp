@@ -26,6 +26,7 @@ constexpr float kCoinGap = 0.1f;
 constexpr float kCoinsLand = 1.5f;
 constexpr float kDoorCoinGap = 1.5f;
 constexpr float kCoinFlight = 0.8f;
+constexpr float kBootsStir = 0.45f;  // a cell's landing
 // A level-3 boots draws a spray of coins from each lower boots: each starts within this many points of the cell's
 // centre and flies for a time between the two.
 constexpr int kSprayCoins = 30;
@@ -85,7 +86,8 @@ Routine TabbyRanger_QvGM::PlaySpinGame() {
     co_await CloseSpinGame(false);
 }
 
-// The title over the boots that opened it; then the board of single cells, with those boots held at level 1.
+// The title over the board of single cells, which takes the reels' place at once and shows no boots yet; then the
+// score board, and as it has opened the boots that opened the game lock at level 1.
 Routine TabbyRanger_QvGM::OpenSpinGame() {
     GameAudio().PlaySound(TRA_SpinGame_title);
     關閉中獎動畫();
@@ -94,6 +96,10 @@ Routine TabbyRanger_QvGM::OpenSpinGame() {
     }
     banner->Open({.title = Tr("tr.spin_game"), .note = Tr("tr.spin_game_note")});
     ShowBackdrop(2);
+    const Board empty(kCells, none);
+    board_->Open(empty, {});
+    reels->GetNode().SetActive(false);
+    spinGame_->SetActive(true);
     // The bought game's frame makes way for the board, and comes back with the settlement.
     if (Round().IndepGameMode == 1) {
         boughtFrame_->SetActive(false);
@@ -115,9 +121,7 @@ Routine TabbyRanger_QvGM::OpenSpinGame() {
             held.push_back(cell);
         }
     }
-    board_->Open(level_Boots, held);
-    reels->GetNode().SetActive(false);
-    spinGame_->SetActive(true);
+    board_->Open(empty, held);
     freeGamePanel->GetNode().SetActive(false);
     scoreBoard_->SetActive(true);
     scoreBoard_->Get<Animator>().Play("Show");
@@ -131,6 +135,7 @@ Routine TabbyRanger_QvGM::OpenSpinGame() {
 
     GameAudio().PlaySound(TRA_symbolLV1coin);
     for (const int cell : held) {
+        board_->Repaint(cell, level_Boots[cell]);
         ShowBootsCell(cell, true);
     }
 }
@@ -268,10 +273,13 @@ Routine TabbyRanger_QvGM::PayOut() {
     const auto spray = [this](int from, int to) {
         SprayCoins(board_->reels->Cell(from).GetNode(), board_->reels->Cell(to).GetNode(), scoreBoard_);
     };
-    // One coin from an earlier level-3 boots, which rings as it comes in, and the score board with it.
+    // One coin from an earlier level-3 boots, which pays it out as it leaves; the boots that collects takes it in
+    // and rings, and the score board with it.
     const auto fly = [this](int from, int to) {
+        FlashPaidBoots(from);
         Fly("Coin", board_->reels->Cell(from).GetNode(), board_->reels->Cell(to).GetNode(), kCoinFlight, 56)
-            .OnComplete([this] {
+            .OnComplete([this, to] {
+                FlashPaidBoots(to);
                 scoreBoard_->Get<Animator>().Play("DoorCoin");
                 GameAudio().PlaySound(TRA_symbolLV3payend);
             });
@@ -392,6 +400,12 @@ void TabbyRanger_QvGM::ShowBootsCell(int cell, bool lit) {
     CellView& view = board_->reels->Cell(cell);
     view.Land();
     view.Frame(lit, LevelColor(LevelOf(board_->reels->mResult.at(cell))));
+}
+
+// A paid boots stirs once and goes on with its win.
+void TabbyRanger_QvGM::FlashPaidBoots(int cell) {
+    board_->reels->Cell(cell).Land();
+    After(kBootsStir, [this, cell] { board_->reels->Cell(cell).Pulse(true); });
 }
 
 void TabbyRanger_QvGM::SpinWinAdd(double amount) {

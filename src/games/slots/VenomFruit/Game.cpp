@@ -89,11 +89,14 @@ constexpr float kRespinOpening = 5;
 constexpr float kRespinPopup = 4;     // within the opening, before the flames come
 constexpr float kRespinSpin = 0.85f;  // until every cell has stopped
 constexpr float kRespinAfterStop = 1.5f;
+constexpr float kRespinOddsAfterStop = 0.3f;   // a cell's multiplier, after its stop
+constexpr float kRespinCardAfterStop = 0.15f;  // and a new apple's card
 constexpr float kRespinAfterStep = 2;
 constexpr float kClosingSpin = 0.7f;
 constexpr float kClosingAfterStop = 2;
 constexpr float kCollectEach = 0.1f;
 constexpr float kCollected = 2;
+constexpr float kCollectedPlays = 2;
 constexpr float kRespinEnd = 4.7f;
 constexpr float kEndingStands = 4.3f;
 constexpr float kRespinBigWin = 6.8f;
@@ -298,11 +301,30 @@ public:
         board.reels->paint = [this, &board](CellView& view, int cell) {
             const int symbol = board.reels->mResult.at(cell);
             view.Show(symbol);
-            ShowOdds(view, OddsLabel(symbol, OddsAt(cell)), OddsAt(cell));
+            // A cell that a respin's spin stops writes its multiplier a moment later.
+            if (oddsAfterStop_) {
+                ShowOdds(view, "", 0);
+                After(kRespinOddsAfterStop, [this, &board, cell] {
+                    const int now = board.reels->mResult.at(cell);
+                    ShowOdds(board.reels->Cell(cell), OddsLabel(now, OddsAt(cell)), OddsAt(cell));
+                });
+            } else {
+                ShowOdds(view, OddsLabel(symbol, OddsAt(cell)), OddsAt(cell));
+            }
             if (IsApple(symbol)) {
                 RaiseApple(view, kGrid.RowOf(cell));
             } else {
                 Lower(view);
+            }
+            // Its apples idle in their cards; one that a spin brings turns up in its card a moment after the stop.
+            if (symbol == Apple && !oddsAfterStop_) {
+                PlayAppleCard(view, false);
+            } else if (symbol == Apple) {
+                After(kRespinCardAfterStop, [&board, cell] {
+                    if (board.reels->mResult.at(cell) == Apple) {
+                        PlayAppleCard(board.reels->Cell(cell), true);
+                    }
+                });
             }
         };
         respinBoard_ = board;
@@ -785,6 +807,7 @@ private:
             }
             // Every cell stops at once when the spin's time is up: the first cell's turn is the whole wait, and
             // the others stop with it.
+            oddsAfterStop_ = true;
             return respinBoard_->SpinInOrder(cells, caught, {0}, toFinal ? kClosingSpin : kRespinSpin);
         };
         for (const int apples : ApplesPerRound(std::ssize(waiting))) {
@@ -800,6 +823,7 @@ private:
                     GameAudio().PlaySound(VenomFruit_Symbol_Apple);
                 }
                 co_await Seconds(kRespinAfterStop);
+                oddsAfterStop_ = false;
                 if (brings) {
                     GameAudio().PlaySound(VenomFruit_FireAdd);
                     lives = kFlames;
@@ -814,8 +838,10 @@ private:
                 co_await Seconds(kClosingSpin);
                 PlayOnce(cues.reelStop);
                 co_await Seconds(kClosingAfterStop);
+                co_await Until([this] { return respinBoard_->reels->AtRest(); });
+                oddsAfterStop_ = false;
+                HoldClosingApples(now, final);
             }
-            co_await Until([this] { return respinBoard_->reels->AtRest(); });
         }
 
         // A multiplier of 1 shows only now, on every apple.
@@ -831,8 +857,10 @@ private:
             if (kGrid.ReelOf(cell) == 4 && award_.breakLine) {
                 break;
             }
+            // Each collected apple plays for 2 s and then idles in its card again.
             CellView& apple = respinBoard_->reels->Cell(cell);
             apple.Pulse(true);
+            After(kCollectedPlays, [this, cell] { respinBoard_->reels->Cell(cell).Pulse(false); });
             GameAudio().PlaySound(VenomFruit_Symbol_Apple);
             co_await Seconds(kCollectEach);
         }
@@ -860,6 +888,28 @@ private:
         }
         GameAudio().StopSong(Song::VenomFruit_BGM_RespinGameBGM);
         CheckBGM();
+    }
+
+    // Every cell has its own symbol after a closing spin: an apple that it brought, a first respin apple's, stays
+    // from then on and spins no more.
+    void HoldClosingApples(Board& now, const Board& final) {
+        bool came = false;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (now[cell] != Apple && final.at(cell) == Apple) {
+                now[cell] = Apple;
+                came = true;
+            }
+        }
+        if (!came) {
+            return;
+        }
+        Cells held;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (now[cell] == Apple) {
+                held.push_back(cell);
+            }
+        }
+        respinBoard_->Open(respinBoard_->reels->mResult, held);
     }
 
     // The respin's end: the character that ends it stands for 4.3 s over the big win of its total, which stands for
@@ -1052,6 +1102,7 @@ private:
     bool respinning_ = false;
     bool boughtFace_ = false;
     bool reversing_ = false;
+    bool oddsAfterStop_ = false;  // the respin's cells are spinning
     bool applesWon_ = false;
     double shownTotal_ = 0;  // of the free game, as the panel shows it
     RoutineHandle countingTotal_;

@@ -1,6 +1,7 @@
 // The win effects and the dimming of a won board; the bought game as the player meets it: it ends at its last round
 // whether or not that round respins, it can be bought again by itself, and it is taken up again after the client was
 // lost.
+#include <array>
 #include <map>
 #include <optional>
 
@@ -134,16 +135,122 @@ TEST_F(VenomFruitRound, OnlyTheLastRespinAppleStaysThroughTheRespin) {
     std::vector<int> caught;
     board.onCaught.Subscribe(board, [&](int cell) { caught.push_back(cell); });
     bool spun = false;
+    bool cameBack = false;  // as an apple, from a closing spin
+    int spinsAfter = 0;
+    bool wasSpinning = false;
     WaitUntil(
         "the respin's end",
         [&] {
-            spun = spun || board.reels->ReelAt(1).IsSpinning();
+            const bool spinning = board.reels->ReelAt(1).IsSpinning();
+            spun = spun || spinning;
+            spinsAfter += cameBack && spinning && !wasSpinning ? 1 : 0;
+            cameBack = cameBack || (!spinning && board.reels->mResult.at(1) == venom_fruit::Apple);
+            wasSpinning = spinning;
             return !node->ActiveInHierarchy();
         },
         kGameTimeout);
     EXPECT_TRUE(spun);
+    EXPECT_TRUE(cameBack);
+    EXPECT_EQ(spinsAfter, 0) << "the apple that a closing spin brings stays";
     EXPECT_EQ(std::ranges::count(caught, 1), 0) << "not one of the apples that come one by one";
     EXPECT_EQ(Slot().reels->mResult.at(1), venom_fruit::Apple) << "the server's apple in the end";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The respin board's apples idle in their cards from its opening. An apple that a respin's spin brings turns up in
+// its card 0.15 s after its cell stops and writes its multiplier 0.3 s after, not as it lands.
+TEST_F(VenomFruitRound, ARespunAppleTurnsUpInItsCardAndWritesItsMultiplierAfterItsStop) {
+    Deal("respin-many");
+    Stake();
+    Node* node = nullptr;
+    WaitUntil(
+        "the respin board",
+        [&] {
+            node = Scenes::FindNode("AppleBoard", true);
+            return node && node->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    HoldBoard& board = node->Get<HoldBoard>();
+    for (int cell = 0; cell < 15; ++cell) {
+        if (board.reels->mResult.at(cell) == venom_fruit::Apple) {
+            EXPECT_NE(board.reels->Cell(cell).Figure(), nullptr) << "the card of apple " << cell;
+        }
+    }
+    const auto label = [&](int cell) { return board.reels->Cell(cell).label->GetText(); };
+    double stopped = 0;
+    Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "VenomFruit_ReelStop") {
+            stopped = Time::Now();
+        }
+    });
+    Cells coming;
+    board.onCaught.Subscribe(board, [&](int cell) { coming.push_back(cell); });
+    // When each cell's label was last put up and its card last turned up, from the stop before.
+    std::map<int, double> written;
+    std::map<int, double> carded;
+    std::array<bool, 15> up{};
+    std::array<bool, 15> card{};
+    WaitUntil(
+        "the respin's end",
+        [&] {
+            for (int cell = 0; cell < 15; ++cell) {
+                const bool now = !label(cell).empty();
+                if (now && !up[cell]) {
+                    written[cell] = Time::Now() - stopped;
+                }
+                up[cell] = now;
+                const bool figure = board.reels->Cell(cell).Figure() != nullptr;
+                if (figure && !card[cell]) {
+                    carded[cell] = Time::Now() - stopped;
+                }
+                card[cell] = figure;
+            }
+            return !node->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    ASSERT_FALSE(coming.empty());
+    int labelled = 0;
+    for (const int cell : coming) {
+        ASSERT_TRUE(carded.contains(cell)) << cell;
+        EXPECT_NEAR(carded[cell], 0.15, 0.05) << cell;
+        const auto odds = Round().SlotInfo_Frist.find(cell);
+        if (odds == Round().SlotInfo_Frist.end() || odds->second < 2) {
+            continue;
+        }
+        ++labelled;
+        ASSERT_TRUE(written.contains(cell)) << cell;
+        EXPECT_NEAR(written[cell], 0.3, 0.05) << cell;
+    }
+    EXPECT_GT(labelled, 0) << "no apple of a multiplier from 2 came";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The respin collects its apples one by one: each plays for 2 s and then idles again, while the respin goes on to its
+// end.
+TEST_F(VenomFruitRound, ACollectedApplePlaysFor2sAndThenIdlesAgain) {
+    Deal("respin-none");
+    SoundPlays plays;
+    Stake();
+    WaitUntil("the closing spins", [&] { return plays.Of("VenomFruit_Fire") > 0; }, kGameTimeout);
+    HoldBoard& board = Scenes::FindNode("AppleBoard", true)->Get<HoldBoard>();
+    const auto state = [&](int cell) -> std::string {
+        const Animator* animator = board.reels->Cell(cell).face->Find<Animator>();
+        return animator ? std::string(animator->StateName()) : std::string();
+    };
+    int first = -1;
+    for (int cell = 0; cell < 15 && first < 0; ++cell) {
+        first = board.reels->mResult.at(cell) == venom_fruit::Apple ? cell : -1;
+    }
+    ASSERT_GE(first, 0);
+    WaitUntil("its collection", [&] { return state(first) == "Win"; }, kGameTimeout);
+    Wait(1.9);
+    EXPECT_EQ(state(first), "Win");
+    Wait(0.2);
+    EXPECT_EQ(state(first), "Idle") << "2 s after it was collected";
+    EXPECT_TRUE(board.GetNode().ActiveInHierarchy()) << "the respin has not ended";
     PlayOut();
     ExpectCreditSettled();
 }
