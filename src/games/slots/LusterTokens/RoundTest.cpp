@@ -213,6 +213,33 @@ TEST_F(LusterTokensRound, AChipGameInsideAFreeGameLetsTheFreeGameGoOn) {
     ExpectCreditSettled();
 }
 
+// A chip spin of a free game that wins nothing waits its 0.3 s in the score, as any free spin without a win does.
+TEST_F(LusterTokensRound, AChipSpinOfAFreeGameThatWinsNothingWaitsAsAFreeSpinDoes) {
+    Deal("free-chip-game");
+    Stake();
+    PlayUntil("the chip game", [] { return Slot().MiniGameTime; });
+    int measured = 0;
+    for (;;) {
+        PlayUntil("a chip spin's score, or the chip game's end", [] {
+            return !Slot().MiniGameTime || (Slot()._S->Is<Slot_State_ScoreAnimation>() && Slot().freeGame.bonusTime);
+        });
+        if (!Slot().MiniGameTime) {
+            break;
+        }
+        const bool plain = Slot().chipAward.pos_newChips.empty() && Slot().chipAward.BlueBonusChips.empty();
+        const double start = Time::Now();
+        PlayUntil("the end of its score", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        if (plain && MainUser().GameWinCredit() == 0) {
+            EXPECT_GE(Time::Now() - start, 0.4 - 0.05);
+            EXPECT_LT(Time::Now() - start, 0.6);
+            ++measured;
+        }
+    }
+    EXPECT_GT(measured, 0) << "no chip spin of the free game went without a win";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The reel that brings the scatters to three is held back with its hint frame; the others are not.
 TEST_F(LusterTokensRound, TheReelThatCompletesThreeScattersIsHeld) {
     Deal("anticipation");
