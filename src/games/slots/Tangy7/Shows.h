@@ -83,6 +83,8 @@ public:
     RoutineHandle FreeGameEnd();
     void CelebrateAnimation_Start(int rank, float second, double winScore);
     void IIingo();
+    // The scatters' art of the last spin goes as the next one starts.
+    void ClearScatters();
     // Every cell at half strength and its front cleared, for the awards' art to stand out.
     void BBingo();
 
@@ -97,6 +99,7 @@ private:
     Routine Pot(int cell, int pot);
     Routine LoopRed7(int cell, double after);
     void Raise(int cell, bool on);
+    void KeepScatter(int cell);
     void Finish();
 
     Ref<ReelSet> reels_;
@@ -105,6 +108,7 @@ private:
     Ref<Slot_ArtWinController> celebration_;
     Tangy7_MusicMessage* music_ = nullptr;
     std::array<bool, kCells> redFront_{};
+    std::array<bool, kCells> scatterUp_{};  // a scatter's art landed over the cell this spin
 };
 
 }  // namespace gh::tangy7
