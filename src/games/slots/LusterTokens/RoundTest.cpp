@@ -4,12 +4,21 @@
 #include "engine/Scenes.h"
 #include "games/slots/LusterTokens/Manager.h"
 #include "games/slots/LusterTokens/Sounds.h"
+#include "rooms/GameDescriptor.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
-namespace gh::luster_tokens {
+namespace gh {
+GameDescriptor DescribeLusterTokens();
+
+namespace luster_tokens {
 namespace {
+
+// The help has its four pages: the pays, the free games' symbols, the chip game and the lines.
+TEST(LusterTokensHelp, HasFourPages) {
+    EXPECT_EQ(DescribeLusterTokens().help.size(), 4u);
+}
 
 class LusterTokensRound : public ClientTest {
 protected:
@@ -320,4 +329,5 @@ TEST_F(LusterTokensRound, TheSettlementIsCelebratedByWhatTheFreeSpinsWon) {
 }
 
 }  // namespace
-}  // namespace gh::luster_tokens
+}  // namespace luster_tokens
+}  // namespace gh
