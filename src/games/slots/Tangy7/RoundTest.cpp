@@ -132,6 +132,12 @@ TEST_F(Tangy7Round, TheAwardsWildMultipliersAreDrawnOverTheOtherCells) {
     for (int cell = 0; cell < kCells; ++cell) {
         EXPECT_EQ(art.Raised(cell), cell == 0 || cell == 9) << "cell " << cell;
     }
+    // The next spin puts them back in line.
+    Deal("lose");
+    Stake();
+    PlayUntil("the next spin", [] { return !Slot().reels->AtRest(); });
+    for (int cell = 0; cell < kCells; ++cell) EXPECT_FALSE(art.Raised(cell)) << "cell " << cell;
+    PlayOut();
 }
 
 // The respins draw the symbols that land at half strength, until they end.

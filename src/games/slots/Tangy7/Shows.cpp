@@ -376,6 +376,14 @@ void Tangy7_BingoArtControl::Raise(int cell, bool on) {
     canvas.order = above;
 }
 
+void Tangy7_BingoArtControl::ResetSlotInformationB() {
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (Raised(cell)) {
+            Raise(cell, false);
+        }
+    }
+}
+
 bool Tangy7_BingoArtControl::Raised(int cell) const {
     const Canvas* canvas = reels_->FrontCell(cell).GetNode().Find<Canvas>();
     return canvas != nullptr && canvas->overrideSorting;

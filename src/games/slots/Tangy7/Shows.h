@@ -90,6 +90,8 @@ public:
 
     // The cell's art is drawn over the other cells' (its own drawing order).
     bool Raised(int cell) const;
+    // Every cell's art back in line with the others', as each spin starts.
+    void ResetSlotInformationB();
 
     // The front of a cell: a red 7 over the window, and the mark that it or a fruit carries.
     static void PaintFront(CellView& front, int symbol, int mark);
