@@ -204,12 +204,13 @@ void Tangy7_BingoArtControl::PaintFront(CellView& front, int symbol, int mark) {
 
 void Tangy7_BingoArtControl::Appear(int cell) {
     CellView& front = reels_->FrontCell(cell);
-    // A scatter's art that is up already stays as it is, through the respins' landings too.
-    if (scatterUp_.at(cell)) {
+    const int symbol = !round.page.empty() ? reels_->mResult.at(cell) : round.symbols.at(cell);
+    // A scatter's art that is up already stays as it is through the respins' landings, while the cell holds it.
+    if (scatterUp_.at(cell) && symbol == Scatter) {
         KeepScatter(cell);
         return;
     }
-    const int symbol = !round.page.empty() ? reels_->mResult.at(cell) : round.symbols.at(cell);
+    scatterUp_.at(cell) = false;
     if (symbol == Scatter) {
         scatterUp_.at(cell) = true;
         front.Show(Scatter);
