@@ -36,6 +36,10 @@ void HoldBoard::Open(Board board, Cells held) {
     reels->Show(std::move(board));
     for (int column = 0; column < reels->grid().Reels(); ++column) {
         Reframe(column);
+        if (framesLastCellAtStop && columnFrames_[column] && !Missing(column).empty()) {
+            columnFrames_[column]->Destroy();
+            columnFrames_[column] = {};
+        }
     }
 }
 
@@ -57,6 +61,9 @@ Routine HoldBoard::StopByColumn(float gap) {
         co_await Seconds(gap);
         for (int cell : reels->grid().CellsOf(column)) {
             reels->Stop(cell);
+        }
+        if (framesLastCellAtStop) {
+            FrameLastCell(column);
         }
         onColumnStop.Raise(column);
     }
@@ -219,6 +226,18 @@ void HoldBoard::HideLastCellFrames() {
         if (columnFrames_[column] && !Missing(column).empty()) {
             columnFrames_[column]->Destroy();
         }
+    }
+}
+
+void HoldBoard::FrameLastCell(int column) {
+    if (columnFrames_[column] || openRows_ > 0 || !framesColumns) {
+        return;
+    }
+    Cells missing = Missing(column);
+    std::erase_if(missing, [this](int cell) { return std::ranges::count(caught_, cell) > 0; });
+    if (missing.size() == 1) {
+        columnFrames_[column] =
+            AddFrame(*frames_, "LastCellFrame", reels->CellPosition(missing.front()), reels->CellSize(), kHoldColor);
     }
 }
 

@@ -17,6 +17,8 @@ public:
     Ref<ReelSet> reels;
     // Off for a board whose game frames its cells itself.
     bool framesColumns = true;
+    // On: the cell that a column lacks is framed from the first time the column is told to stop, not from the opening.
+    bool framesLastCellAtStop = false;
     Event<int> onColumnStop;  // told to stop, in its turn
     Event<int> onCaught;      // this cell has landed on a prize
     Event<int> onColumnFull;
@@ -36,6 +38,8 @@ public:
     void HideFrames() { frames_->DestroyChildren(); }
     // Puts out the frames of the cells that columns still lack; the full columns stay framed.
     void HideLastCellFrames();
+    // Frames the one cell that this column will lack once the spin's catches have landed, unless it is framed already.
+    void FrameLastCell(int column);
 
     // --- A growing board ---
 

@@ -545,6 +545,44 @@ TEST_F(KitTest, AHoldBoardStopsOneCellAtATimeInTheOrderGivenAndRepaintsAHeldCell
     EXPECT_TRUE(board.IsHeld(1));
 }
 
+// Column 0 holds two of its three cells, column 1 one, and the spin catches cell 4. Framed at the opening, the cell
+// that column 0 lacks shows at once; framed at the stop, it shows only when its column is told to stop, and column 1's
+// last cell once the catch makes it the only one left.
+TEST_F(KitTest, AHoldBoardFramesTheCellThatAColumnLacksAtTheOpeningOrFromItsStop) {
+    const ExpectedErrors framePictures("no mounted bundle has the sprite \"Reel");  // they are a game's
+    for (const bool atStop : {false, true}) {
+        SCOPED_TRACE(atStop ? "at the stop" : "at the opening");
+        HoldBoard& board = HoldBoard::AddTo(Scenes::Root(), "Board", {}, {.grid = Grid(2, 3)});
+        board.framesLastCellAtStop = atStop;
+        ReelSet& reels = *board.reels;
+        reels.spinSymbol = [](int) { return 0; };
+        reels.paint = [&reels](CellView& view, int cell) { view.SetLabel(std::to_string(reels.mResult.at(cell))); };
+        const auto framed = [&board] {
+            std::vector<Vec2> cells;
+            const Node& frames = *board.GetNode().FindChild("HoldFrames");
+            for (int child = 0; child < frames.ChildCount(); ++child) {
+                const Node& frame = frames.Child(child);
+                if (frame.name == "LastCellFrame" && frame.ActiveInHierarchy()) {
+                    cells.push_back(frame.position.XY());
+                }
+            }
+            return cells;
+        };
+        board.Open(Board(6, 0), {0, 1, 3});
+        engine.Step();
+        EXPECT_EQ(framed().size(), atStop ? 0U : 1U) << "as it opens";
+        const RoutineHandle spin = board.StartRoutine(board.Spin(Board(6, 0), {4}, 0.5f));
+        const double start = Time::Now();
+        StepUntil([&] { return Time::Now() >= start + 0.6; });
+        EXPECT_THAT(framed(), ElementsAre(reels.CellPosition(2))) << "column 0 told to stop";
+        StepUntil([&] { return !spin.IsRunning(); });
+        engine.Step();
+        EXPECT_THAT(framed(), ElementsAre(reels.CellPosition(2), reels.CellPosition(5)));
+        board.GetNode().Destroy();
+        engine.Step();
+    }
+}
+
 // Nothing falls: each emptied cell is dealt its own new symbol, one at a time, each reel from the bottom up.
 TEST_F(KitTest, ARefillInPlaceDealsEachEmptiedCellInTurnAndOnlyThose) {
     ReelSet& reels = AddReels({.grid = Grid(2, 3)}, {});

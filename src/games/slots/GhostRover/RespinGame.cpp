@@ -108,8 +108,12 @@ void GhostRover_RespinGameManager::OnFrame() {
     skipBigAward_ = skipBigAward_ || Input::PointerDown();
 }
 
+// Every column is told to stop at once, and frames the cell that it lacks.
 void GhostRover_RespinGameManager::QuickResult() {
     board_->reels->QuickResult();
+    for (int column = 0; column < kGrid.Reels(); ++column) {
+        board_->FrameLastCell(column);
+    }
     PlayStopSoon();
 }
 

@@ -54,6 +54,7 @@ GhostRover_RespinGameManager& GhostRover_RespinGameManager::AddTo(Node& scene, S
     Node& stage = AddNode(manager.screen_, "RespinStage", at);
 
     HoldBoard& board = HoldBoard::AddTo(stage, "RespinReels", {}, layout);
+    board.framesLastCellAtStop = true;
     manager.board_ = board;
     board.reels->spinSymbol = RandomRespinImage;
     board.reels->paint = [&manager](CellView& view, int cell) { manager.PaintCell(view, cell); };

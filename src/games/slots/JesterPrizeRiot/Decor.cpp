@@ -132,10 +132,15 @@ Decor Decor::Build(Node& stage, ReelSet& reels) {
 
     // Over the first two reels, which carry no badges.
     Node& jester = Hidden(AddNode(stage, "AllWinClown", {-window.x * 0.3f, 30}));
-    AddImage(jester, "Shade", "Glow", {}, {560, 560}).GetNode().color = kBlack;
-    AddTurningRays(jester, {}, 520).color = look::kGold.WithAlpha(0.7f);
+    // The dark that his multiplier strikes on, once he has come in, and the light that he comes in with.
+    decor.allWinBlackBG = Hidden(AddImage(jester, "AllWinBlackBG", "Glow", {}, {560, 560})).GetNode();
+    decor.allWinBlackBG->color = kBlack;
+    decor.allWinLight = Hidden(AddNode(jester, "AllWinLight"));
+    AddTurningRays(*decor.allWinLight, {}, 520).color = look::kGold.WithAlpha(0.7f);
     AddImage(jester, "Jester", "AllWinJester", {0, 40}).GetNode().Add<Animator>(Clip("Sway", 1).Looping().Sway(7));
-    decor.allWinMultiplier = AddText(jester, "AllWinMultiplier", "", {0, -96}, {300, 130}, look::kTitle.Sized(116));
+    decor.allWinMultiplier =
+        Hidden(AddText(jester, "AllWinMultiplier", "", {0, -96}, {300, 130}, look::kTitle.Sized(116)));
+    decor.allWinMultiplier->GetNode().Add<Animator>(Clip("Hit", 0.4).Pop());
     jester.Add<Animator>().Add(Clip("In", 0.5).Pop()).Add(Clip("Out", 0.4).Shrink());
     decor.allWinClown = jester;
     return decor;

@@ -49,8 +49,11 @@ struct Decor {
     Ref<Node> indepReelFX;
     Ref<Node> otherHighFX;
     Ref<Node> magicianHighFX;
-    // Its animator plays "In" when it is shown, and has "Out".
+    // Its animator plays "In" when it is shown, and has "Out". The light and the dark are its own, and so is the
+    // multiplier, which strikes as the dark comes.
     Ref<Node> allWinClown;
+    Ref<Node> allWinLight;
+    Ref<Node> allWinBlackBG;
     Ref<Text> allWinMultiplier;
 };
 

@@ -199,6 +199,28 @@ TEST_F(JesterPrizeRiotRound, TheWinningCellsBounceAsTheJesterHasComeIn) {
     PlayOut();
 }
 
+// The jester comes in with his light; as he has come in, it goes out and the dark comes with his multiplier. The dark
+// goes once the win is multiplied, before the payout; he and his multiplier stay until it is over.
+TEST_F(JesterPrizeRiotRound, TheJestersLightGivesWayToTheDarkOfHisMultiplier) {
+    const Decor& decor = Slot().decor;
+    const auto shown = [&decor] {
+        return std::array{decor.allWinLight->ActiveSelf(), decor.allWinBlackBG->ActiveSelf(),
+                          decor.allWinMultiplier->GetNode().ActiveSelf()};
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin's jester", [&decor] { return decor.allWinClown->ActiveSelf(); });
+    EXPECT_EQ(shown(), (std::array{true, false, false})) << "as he comes in";
+    Wait(0.65);
+    EXPECT_EQ(shown(), (std::array{false, true, true})) << "once he has come in";
+    const double multiplied = Time::Now();
+    WaitUntil("the dark's end", [&decor] { return !decor.allWinBlackBG->ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - multiplied, 1.2, 0.1);
+    EXPECT_TRUE(decor.allWinClown->ActiveSelf());
+    EXPECT_TRUE(decor.allWinMultiplier->GetNode().ActiveSelf());
+    PlayOut();
+}
+
 // The win show closes with the celebration: the cells brighten, and the round's win stays up until the reels start.
 TEST_F(JesterPrizeRiotRound, ACelebrationClosesTheWinShowButLeavesTheRoundsWin) {
     Deal("big-win");

@@ -160,10 +160,17 @@ Routine JesterPrizeRiot_QvGM::AllWinShow() {
     winShow->ShowAmount(0);
     decor.DanceClown(curScatterTimes);
     decor.allWinMultiplier->SetText(fmt::format("×{}", MultiplierFor(curScatterTimes)));
+    decor.allWinMultiplier->SetActive(false);
+    decor.allWinBlackBG->SetActive(false);
+    decor.allWinLight->SetActive(true);
     decor.allWinClown->SetActive(true);
     co_await Seconds(kJesterInTime);
 
-    // As the jester has come in, every cell of every way bounces.
+    // As the jester has come in, his light goes out, the dark comes with his multiplier, and every cell of every way
+    // bounces. The dark goes once the win is multiplied; he stays until the payout is over.
+    decor.allWinLight->SetActive(false);
+    decor.allWinBlackBG->SetActive(true);
+    decor.allWinMultiplier->SetActive(true);
     for (const Win& win : outcome.wins) {
         for (int cell : win.cells) {
             Tweens::PunchScale(reels->Cell(cell).GetNode(), kBounce, kBounceTime, kBounceVibrato);
@@ -177,6 +184,7 @@ Routine JesterPrizeRiot_QvGM::AllWinShow() {
         }
     }
     co_await Seconds(kMultiplyTime);
+    decor.allWinBlackBG->SetActive(false);
     winShow->ShowAmount(SeverTotalWin);
 }
 
