@@ -224,5 +224,40 @@ TEST_F(FrontierGulch3HRound, ABigWinAfterADuelCelebratesASecondLonger) {
     PlayOut();
 }
 
+// The presentation ends a second after it starts by clearing the celebration's flag, so a big win that started within
+// that second is closed by the award step's half second, and the normal song comes back with the close. After a duel
+// the celebration starts once the presentation has ended, and runs its time.
+TEST_F(FrontierGulch3HRound, ABigWinWithoutADuelClosesWithThePresentationsSecond) {
+    using frontier_gulch3h::FrontierGulch3H_Song;
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Deal("big-win");
+    Stake();
+    PlayUntil("the presentation", [&] { return slot.winShow->bingoAnimPlay; });
+    const double start = Time::Now();
+    PlayUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; }, 1);
+    ASSERT_FALSE(slot.DuelGameThisRound);
+    PlayUntil("the celebration's close", [&] { return !slot.mBigWinArtController->IsOpen; }, 3);
+    EXPECT_NEAR(Time::Now() - start, 1, 0.1);
+    WaitUntil("the round's end", [&] { return slot._S->Is<Slot_State_Reset>(); }, 0.2);
+    Wait(1.2);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FrontierGulch3H_Song::FG3H_NormalGameBGM));
+    ExpectCreditSettled();
+}
+
+// After the settlement the award step waits out four seconds whatever the celebration's own time: a small series win
+// has no celebration and still holds the round.
+TEST_F(FrontierGulch3HRound, TheSeriesEndHoldsFourSecondsAfterItsSettlement) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [&] { return slot.banner->IsOpen() && !Round().FreeGameAction; }, 300);
+    const double start = Time::Now();
+    ASSERT_LT(GetAwardShowType(Round().FreeGameTotalWin - Round().FeatureWin), kFirstCelebratedType);
+    PlayUntil("the round's end", [&] { return slot._S->Is<Slot_State_Reset>(); }, 15);
+    // The settlement's 4 s, then the award step's 4 s.
+    EXPECT_NEAR(Time::Now() - start, 8, 0.15);
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::duel_line
