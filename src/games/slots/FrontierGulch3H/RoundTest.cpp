@@ -20,8 +20,8 @@ protected:
     std::string FreeTime() { return TextOf("FreeTimeText"); }
 };
 
-// The series length is taken when the player taps for a spin: the free spins start by themselves, so a series shows
-// at the tap after it.
+// The series length is taken when the player taps for a spin, 0 without one: the free spins start by themselves, so a
+// series shows at the tap after it.
 TEST_F(FrontierGulch3HRound, TheFreeTimeTextTakesTheSeriesLengthAtThePlayersTap) {
     EXPECT_EQ(FreeTime(), "");
     Deal("free-games");
@@ -29,11 +29,11 @@ TEST_F(FrontierGulch3HRound, TheFreeTimeTextTakesTheSeriesLengthAtThePlayersTap)
     PlayOut();
     const int series = Round().FreeGameRoundTotal;
     ASSERT_GT(series, 0);
-    EXPECT_EQ(FreeTime(), "") << "no series when the player tapped";
+    EXPECT_EQ(FreeTime(), "0") << "no series when the player tapped";
 
     Deal("lose");
     Stake();
-    EXPECT_EQ(FreeTime(), fmt::format("Free games {}", series));
+    EXPECT_EQ(FreeTime(), std::to_string(series));
     PlayOut();
 }
 
