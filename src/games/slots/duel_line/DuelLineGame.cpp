@@ -310,15 +310,17 @@ void DuelLineGame::ScatterAppear(int count) {
     }
 }
 
-Routine DuelLineGame::StopWithCount(int reel) {
+// ShadowBlade sounds a scatter a moment after its reel's stop, while the next reel goes on to its own stop.
+void DuelLineGame::StopWithCount(int reel) {
     reels->Stop(reel);
     GameAudio().PlaySound(cues.reelStop);
     if (scatterLineMusic_[reel]) {
         const int count = ++nowScatterCount_;
         if (Is(ShadowBlade)) {
-            co_await Seconds(kShadowBladeScatterDelay);
+            lateScatter_ = StartRoutine(Later(kShadowBladeScatterDelay, [this, count] { ScatterAppear(count); }));
+        } else {
+            ScatterAppear(count);
         }
-        ScatterAppear(count);
     }
 }
 
@@ -343,7 +345,9 @@ Routine DuelLineGame::ReelStop() {
             co_await Seconds(kStopGap);
         } else if (shown <= 5 && reel > 0 && shown == 2 && scatters.UpTo(reel - 1) == 1) {
             co_await Seconds(kStopGap);
-            co_await NextFrame();
+            if (!Is(FrontierGulch3)) {
+                co_await NextFrame();
+            }
         } else if (shown <= 5) {
             co_await Seconds(kHeldGap);
             reels->ShowHint(reel, true);
@@ -358,12 +362,13 @@ Routine DuelLineGame::ReelStop() {
         if (!Is(FrontierGulch3) && IsFreeSpin()) {
             co_await Seconds(kFreeSpinGap);
         }
-        co_await StopWithCount(reel);
+        StopWithCount(reel);
     }
     StartDuels();
 }
 
 void DuelLineGame::QuickResult() {
+    lateScatter_.Stop();
     reels->QuickResult();
     nowScatterCount_ = static_cast<int>(std::ranges::count(scatterLineMusic_, true));
     if (Is(FrontierGulch3)) {

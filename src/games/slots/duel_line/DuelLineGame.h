@@ -91,7 +91,7 @@ private:
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
     void OnReelLanded(int reel) override;
-    Routine StopWithCount(int reel);
+    void StopWithCount(int reel);
     void ScatterAppear(int count);
     void StartDuels();
     Routine DuelGame();
@@ -133,6 +133,7 @@ private:
     Board testBoard_;  // the spin's own board in test mode
     DuelAward award_;
     RoutineHandle duel_;
+    RoutineHandle lateScatter_;         // ShadowBlade's scatter sound, due a moment after its reel's stop
     bool duelPlaying_ = false;          // FrontierGulch3's duels run
     bool presentationStopped_ = false;  // a tap or a close ended this round's presentation
     bool bigWinSong_ = false;           // a celebration asked for its song since the last check
