@@ -239,5 +239,20 @@ TEST_F(FrontierGulch3Round, TheOverlayFollowsTheRoundForTestersOnly) {
     EXPECT_EQ(Sight::Find("DebugText"), nullptr);
 }
 
+// A tap during the count-up stops the presentation, and the count-up with it: the win stands whole at once.
+TEST_F(FrontierGulch3Round, ATapEndsTheCountUp) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the count-up", [] {
+        const double shown = MainUser().ArtWinCredit();
+        return shown > 0 && shown < Slot().ServerWin() / 4;
+    });
+    Tap("SpinButton");
+    Wait(0.05);
+    EXPECT_EQ(MainUser().ArtWinCredit(), Slot().ServerWin());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::duel_line

@@ -39,9 +39,11 @@ public:
                   .welcome = FG3H_welcome};
     }
 
-    // The family's scene, and the length of the free series under the logo.
+    // The family's scene, and the length of the free series under the logo, below its caption.
     Node& BuildScene(Node& scene) {
         Node& stage = DuelLineGame::BuildScene(scene);
+        SetPhrase(AddText(stage, "FreeTimeCaption", "", kFreeTimeAt + kCaptionAbove, {240, 30}, look::kNote.Sized(20)),
+                  Tr("fg3h.free_time"));
         FreeTimeText = AddText(stage, "FreeTimeText", "", kFreeTimeAt, {240, 40}, look::kGoldValue.Sized(24));
         return stage;
     }
@@ -50,7 +52,7 @@ public:
     Ref<Text> FreeTimeText;
 
 private:
-    // A tap that asks for a spin first takes the series length; the text stays empty while there is none.
+    // A tap that asks for a spin first takes the series length, 0 while there is none.
     void 點擊命令() override {
         if (_S && _S->Is<Slot_State_Reset>() && !Flags().IsOpenGame) {
             UpFreeTime();
@@ -60,14 +62,11 @@ private:
 
     void UpFreeTime() {
         FreeTime = Round().FreeGameRoundTotal;
-        if (FreeTime > 0) {
-            SetPhrase(*FreeTimeText, Tr("fg3h.free_time", FreeTime));
-        } else {
-            FreeTimeText->SetText("");
-        }
+        FreeTimeText->SetText(std::to_string(FreeTime));
     }
 
-    static constexpr Vec2 kFreeTimeAt{-590, 130};  // under the logo
+    static constexpr Vec2 kFreeTimeAt{-590, 110};  // under the logo
+    static constexpr Vec2 kCaptionAbove{0, 34};
 };
 
 }  // namespace

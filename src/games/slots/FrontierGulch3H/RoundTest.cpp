@@ -20,8 +20,8 @@ protected:
     std::string FreeTime() { return TextOf("FreeTimeText"); }
 };
 
-// The series length is taken when the player taps for a spin: the free spins start by themselves, so a series shows
-// at the tap after it.
+// The series length is taken when the player taps for a spin, 0 without one: the free spins start by themselves, so a
+// series shows at the tap after it.
 TEST_F(FrontierGulch3HRound, TheFreeTimeTextTakesTheSeriesLengthAtThePlayersTap) {
     EXPECT_EQ(FreeTime(), "");
     Deal("free-games");
@@ -29,11 +29,11 @@ TEST_F(FrontierGulch3HRound, TheFreeTimeTextTakesTheSeriesLengthAtThePlayersTap)
     PlayOut();
     const int series = Round().FreeGameRoundTotal;
     ASSERT_GT(series, 0);
-    EXPECT_EQ(FreeTime(), "") << "no series when the player tapped";
+    EXPECT_EQ(FreeTime(), "0") << "no series when the player tapped";
 
     Deal("lose");
     Stake();
-    EXPECT_EQ(FreeTime(), fmt::format("Free games {}", series));
+    EXPECT_EQ(FreeTime(), std::to_string(series));
     PlayOut();
 }
 
@@ -221,6 +221,41 @@ TEST_F(FrontierGulch3HRound, ABigWinAfterADuelCelebratesASecondLonger) {
     const double start = Time::Now();
     PlayUntil("the celebration's end", [&] { return !slot.winShow->AwardEnd; });
     EXPECT_NEAR(Time::Now() - start, GetAwardShowTime(rank) + 1, 0.2);
+    PlayOut();
+}
+
+// The presentation ends a second after it starts by clearing the celebration's flag, so a big win that started within
+// that second is closed by the award step's half second, and the normal song comes back with the close. After a duel
+// the celebration starts once the presentation has ended, and runs its time.
+TEST_F(FrontierGulch3HRound, ABigWinWithoutADuelClosesWithThePresentationsSecond) {
+    using frontier_gulch3h::FrontierGulch3H_Song;
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Deal("big-win");
+    Stake();
+    PlayUntil("the presentation", [&] { return slot.winShow->bingoAnimPlay; });
+    const double start = Time::Now();
+    PlayUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; }, 1);
+    ASSERT_FALSE(slot.DuelGameThisRound);
+    PlayUntil("the celebration's close", [&] { return !slot.mBigWinArtController->IsOpen; }, 3);
+    EXPECT_NEAR(Time::Now() - start, 1, 0.1);
+    WaitUntil("the round's end", [&] { return slot._S->Is<Slot_State_Reset>(); }, 0.2);
+    Wait(1.2);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FrontierGulch3H_Song::FG3H_NormalGameBGM));
+    ExpectCreditSettled();
+}
+
+// After the settlement the award step waits out four seconds whatever the celebration's own time: a small series win
+// has no celebration and still holds the round.
+TEST_F(FrontierGulch3HRound, TheSeriesEndHoldsFourSecondsAfterItsSettlement) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [&] { return slot.banner->IsOpen() && !Round().FreeGameAction; }, 300);
+    const double start = Time::Now();
+    ASSERT_LT(GetAwardShowType(Round().FreeGameTotalWin - Round().FeatureWin), kFirstCelebratedType);
+    PlayUntil("the round's end", [&] { return slot._S->Is<Slot_State_Reset>(); }, 15);
+    // The settlement's 4 s, then the award step's 4 s.
+    EXPECT_NEAR(Time::Now() - start, 8, 0.15);
     PlayOut();
 }
 

@@ -199,6 +199,8 @@ Node& DuelLineGame::BuildScene(Node& scene) {
         }
         SuperWildControllers.emplace_back(board);
     }
+    // The round's win and the winning lines stay readable over the duel boards.
+    winShow->GetNode().SetAsLastSibling();
     winShow->showsZero = true;
     // The trigger's presentation brings up the series' total; its spins come with the free game's look.
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime || totalUp_; };

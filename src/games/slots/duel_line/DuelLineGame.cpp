@@ -310,15 +310,17 @@ void DuelLineGame::ScatterAppear(int count) {
     }
 }
 
-Routine DuelLineGame::StopWithCount(int reel) {
+// ShadowBlade sounds a scatter a moment after its reel's stop, while the next reel goes on to its own stop.
+void DuelLineGame::StopWithCount(int reel) {
     reels->Stop(reel);
     GameAudio().PlaySound(cues.reelStop);
     if (scatterLineMusic_[reel]) {
         const int count = ++nowScatterCount_;
         if (Is(ShadowBlade)) {
-            co_await Seconds(kShadowBladeScatterDelay);
+            lateScatter_ = StartRoutine(Later(kShadowBladeScatterDelay, [this, count] { ScatterAppear(count); }));
+        } else {
+            ScatterAppear(count);
         }
-        ScatterAppear(count);
     }
 }
 
@@ -343,7 +345,9 @@ Routine DuelLineGame::ReelStop() {
             co_await Seconds(kStopGap);
         } else if (shown <= 5 && reel > 0 && shown == 2 && scatters.UpTo(reel - 1) == 1) {
             co_await Seconds(kStopGap);
-            co_await NextFrame();
+            if (!Is(FrontierGulch3)) {
+                co_await NextFrame();
+            }
         } else if (shown <= 5) {
             co_await Seconds(kHeldGap);
             reels->ShowHint(reel, true);
@@ -358,12 +362,13 @@ Routine DuelLineGame::ReelStop() {
         if (!Is(FrontierGulch3) && IsFreeSpin()) {
             co_await Seconds(kFreeSpinGap);
         }
-        co_await StopWithCount(reel);
+        StopWithCount(reel);
     }
     StartDuels();
 }
 
 void DuelLineGame::QuickResult() {
+    lateScatter_.Stop();
     reels->QuickResult();
     nowScatterCount_ = static_cast<int>(std::ranges::count(scatterLineMusic_, true));
     if (Is(FrontierGulch3)) {
@@ -475,6 +480,16 @@ Routine DuelLineGame::Timer(float seconds) {
     co_await StateSeconds(seconds);
 }
 
+// FrontierGulch3 counts the win up until it is reached or the presentation is stopped, by a tap or a close.
+Wait DuelLineGame::CountWinUp(double slowTime) {
+    return EachTick([this, slowTime] { return presentationStopped_ || CheckArtWinCredit(false, slowTime); });
+}
+
+void DuelLineGame::SkipShow() {
+    presentationStopped_ = true;
+    SlotGame::SkipShow();
+}
+
 Routine DuelLineGame::Later(float seconds, std::function<void()> action) {
     co_await Seconds(seconds);
     action();
@@ -483,6 +498,7 @@ Routine DuelLineGame::Later(float seconds, std::function<void()> action) {
 Routine DuelLineGame::ShowScore() {
     Flags().準備完成 = true;
     AwardTime = 0;
+    presentationStopped_ = false;
     if (IsTriggerSpin()) {
         co_await ShowTriggerSpin();
     } else if (IsLastFreeSpin()) {
@@ -537,7 +553,7 @@ Routine DuelLineGame::ShowTriggerSpin() {
     co_await Timer(2.5f);
     CurrentStep = "FreeGameStartRoundShowScore";
     if (Is(FrontierGulch3)) {
-        co_await EachTick([this] { return CheckArtWinCredit(false, 0.1); });
+        co_await CountWinUp(0.1);
         SettleWin();
         StartRoutine(StartFreeGame());
     } else {
@@ -570,7 +586,7 @@ Routine DuelLineGame::ShowLastFreeSpin() {
         // The series' count-up starts with the presentation.
         AwardTime = 4;
         AnimRunTime = 0;
-        co_await EachTick([this] { return CheckArtWinCredit(false, 0.5); });
+        co_await CountWinUp(0.5);
     } else {
         co_await Timer(2);
     }
@@ -583,8 +599,11 @@ Routine DuelLineGame::ShowLastFreeSpin() {
         const int rank = GetAwardShowType(Round().FreeGameTotalWin);
         AwardTime = GetAwardShowTime(rank);
         CelebrateRank(rank, AwardTime, Round().FreeGameTotalWin);
-    } else {
+    } else if (Is(ShadowBlade)) {
         AwardTime = OpenCelebrateAnimation(0);
+    } else {
+        // FrontierGulch3H's award step keeps the settlement's four seconds, whatever the celebration's own time.
+        OpenCelebrateAnimation(0);
     }
     EndStep();
     co_await AwardStep();
@@ -594,7 +613,7 @@ Routine DuelLineGame::ShowLastFreeSpin() {
 Routine DuelLineGame::ScoreStep() {
     CurrentStep = "Score";
     if (Is(FrontierGulch3)) {
-        co_await EachTick([this] { return CheckArtWinCredit(false, 0.1); });
+        co_await CountWinUp(0.1);
     } else {
         co_await Until([this] { return AnimRunTime > AwardTime || Tapped(); });
     }
@@ -679,6 +698,7 @@ void DuelLineGame::CelebrateRank(int rank, float seconds, double win) {
                 seconds);
         if (!sounds.megawinSong.name.empty()) {
             GameAudio().PlaySong(sounds.megawinSong);
+            bigWinSong_ = true;
         }
         CelebratAnim_Start(rank, seconds, win);
     } else if (!Is(ShadowBlade)) {
@@ -712,6 +732,7 @@ void DuelLineGame::關閉中獎動畫() {
         LogInfo("強制關閉動畫");
     }
     const bool celebrating = winShow->AwardEnd;
+    presentationStopped_ = true;
     SlotGame::關閉中獎動畫();
     for (int reel = 0; reel < kReels; ++reel) {
         SuperWildControllers.at(reel)->frame->SetActive(false);
@@ -725,13 +746,20 @@ void DuelLineGame::關閉中獎動畫() {
     }
 }
 
+// A big-win song asked for counts as playing while the song before it still fades out, so that the check brings the
+// normal song back as soon as the celebration closes.
 bool DuelLineGame::CheckBGM() {
+    const bool bigWinSong = std::exchange(bigWinSong_, false) || GameAudio().IsSpecialSongPlaying(sounds.megawinSong);
     if (CheckFreeGame() || freeGame.bonusTime) {
         // FrontierGulch3H's big-win song gives way to the base game's song, which plays on through the series.
-        if (Is(FrontierGulch3H) && GameAudio().IsSpecialSongPlaying(sounds.megawinSong)) {
+        if (Is(FrontierGulch3H) && bigWinSong) {
             GameAudio().PlaySong(cues.normalSong);
         }
         return false;
+    }
+    if (bigWinSong && !cues.normalSong.name.empty()) {
+        GameAudio().PlaySong(cues.normalSong);
+        return true;
     }
     return SlotGame::CheckBGM();
 }
@@ -771,6 +799,7 @@ Routine DuelLineGame::Present() {
     winShow->dims = Is(FrontierGulch3) ? bingo : lines;
     winShow->drawsPaths = Is(ShadowBlade);  // the others mark no line, only its cells
     winShow->bingoAnimPlay = true;
+    presentationStopped_ = false;
     if (Is(ShadowBlade)) {
         ShowRoundWinText();
     }
@@ -814,6 +843,11 @@ Routine DuelLineGame::Present() {
     const float hold = Is(FrontierGulch3) ? (lines ? (DuelGameThisRound ? 2.4f : 1.2f) : 0) : 1;
     co_await Seconds(bingo || Is(ShadowBlade) ? hold : 0);
     winShow->bingoAnimPlay = false;
+    // FrontierGulch3H's presentation ends by clearing the celebration's flag as well: a celebration that started
+    // before it ends gives way to the award step's own half second, which then closes it.
+    if (Is(FrontierGulch3H)) {
+        winShow->AwardEnd = false;
+    }
 }
 
 // ShadowBlade writes the series' win at once; the other two count up to it in half a second.

@@ -91,7 +91,7 @@ private:
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
     void OnReelLanded(int reel) override;
-    Routine StopWithCount(int reel);
+    void StopWithCount(int reel);
     void ScatterAppear(int count);
     void StartDuels();
     Routine DuelGame();
@@ -108,6 +108,8 @@ private:
     Routine ScoreStep();
     Routine AwardStep();
     Routine Timer(float seconds);
+    Wait CountWinUp(double slowTime);
+    void SkipShow() override;
     Routine Later(float seconds, std::function<void()> action);
     void PlaySymbolSound();
     void ShowRoundWinText();
@@ -131,7 +133,10 @@ private:
     Board testBoard_;  // the spin's own board in test mode
     DuelAward award_;
     RoutineHandle duel_;
-    bool duelPlaying_ = false;  // FrontierGulch3's duels run
+    RoutineHandle lateScatter_;         // ShadowBlade's scatter sound, due a moment after its reel's stop
+    bool duelPlaying_ = false;          // FrontierGulch3's duels run
+    bool presentationStopped_ = false;  // a tap or a close ended this round's presentation
+    bool bigWinSong_ = false;           // a celebration asked for its song since the last check
     bool ifquick_ = false, ifauto_ = false;
     int autotimes_ = 0;
     int nowScatterCount_ = 0;
