@@ -138,6 +138,10 @@ struct Edition {
     // A count of hits run fast (the ice phoenix's wave past its hits one by one, each of the rock skull's attacks) runs
     // on to its end beside the counts that follow it; otherwise the next count first finishes it at once.
     bool fastHitCountsRunOn = false;
+    // The coins that the red dragon's super attack and the rock skull's strikes rain for show land on whole units of
+    // the table, each drawn on its own, which a seat across the table sees turned; otherwise the rock skull's keep
+    // their labels apart and both land on the screen's units as they are drawn.
+    bool showCoinsOnTheTable = false;
     // A caught whale fountains coins at its winner's seat besides its coin burst.
     bool whalesFountCoins = true;
     // A whale is caught by any catch, whatever its text; otherwise only by one without a text, and "3" is a star award.
@@ -181,6 +185,9 @@ struct Edition {
     bool neighboursDrillFiresWhereItIs = false;
     // A drill that fires by itself when its time runs out lets its waiting sound play out; otherwise it stops it.
     bool autoDrillLetsItsWaitPlayOut = false;
+    // The rainbow gun and the drill set off for the seat as soon as they stand within a fifteenth of their waiting
+    // size of their fullest, about 0.8 s into their growth; otherwise once their growth is over.
+    bool cannonsLeaveNearlyGrown = false;
     // The drill's coins fly from the seat's gun itself; otherwise from its muzzle, as the other crabs' weapons do.
     bool drillPaysFromTheGun = false;
     // The rainbow gun's and the drill's coins both fly from the seat's gun itself.

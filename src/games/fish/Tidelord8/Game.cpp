@@ -35,8 +35,11 @@ GameDescriptor DescribeTidelord8() {
     // A drill that its count-down fires lets its waiting sound ring out, the dragon turtle stands whole at each spin,
     // and the red dragon's bar stands as its counter sets off, while the plate under the count grows in, its light spot
     // riding a little above the bar's middle; the full bar's flash closes on it and stretches out again, and a ring of
-    // fire opens the super attack. The rock skull's lights breathe four times and stand lit, and the skull
-    // stays to the end of its show. The crocodile's caves part from -200 and 215 to -800 and 840, shaking in place.
+    // fire opens the super attack. The rock skull's lights breathe four times and stand lit, a light point shines on
+    // the skull through each attack's strikes, each attack's hits count on beside the next one's, and the skull stays
+    // to the end of its show. The coins that the red dragon and the rock skull rain for show fall on the table's own
+    // places. The crocodile's caves part from -200 and 215 to -800 and 840, shaking in place. The rainbow gun and the
+    // drill set off for the seat as they nearly stand at their fullest.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -51,11 +54,15 @@ GameDescriptor DescribeTidelord8() {
                                                   .redDragonSparkRise = 7,
                                                   .redDragonShapedFlashes = true,
                                                   .rockSkullStageStays = true,
+                                                  .rockSkullLightPoint = true,
+                                                  .fastHitCountsRunOn = true,
+                                                  .showCoinsOnTheTable = true,
                                                   .whalesFountCoins = false,
                                                   .caughtWhalesSquareUp = true,
                                                   .hitFlash = {1, 0, 0, 1},
                                                   .tintsNeighboursBullets = false,
                                                   .autoDrillLetsItsWaitPlayOut = true,
+                                                  .cannonsLeaveNearlyGrown = true,
                                                   .cannonsPayFromTheGun = true,
                                                   .crabStrikesPayFromTheGun = true,
                                                   .bombTellsTheSeatItsWin = true,

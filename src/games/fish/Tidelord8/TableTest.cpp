@@ -780,6 +780,31 @@ TEST_F(Tidelord8Table, TheCannonsCoinsFlyFromTheGun) {
     }
 }
 
+// Each cannon grows out of its crab and sets off for the seat as soon as it stands within a fifteenth of its waiting
+// size of its fullest, about 0.8 s into its growth of a second.
+TEST_F(Tidelord8Table, TheCannonsSetOffForTheSeatAsTheyNearlyStandAtTheirFullest) {
+    SitAt(1);
+    for (const auto& [crab, weapon] :
+         {std::pair{RainbowGunCrab, WeaponType::RainbowGun}, std::pair{DrillCrab, WeaponType::Drill}}) {
+        SCOPED_TRACE(EnumName(crab));
+        Catch(BringIntoSight(crab), "");
+        const Node* cannon = nullptr;
+        WaitUntil(
+            "the cannon",
+            [&] {
+                const Node* holder = Table().sea->FindDescendant(EnumName(weapon) + "Weapon");
+                cannon = holder != nullptr && holder->ActiveInHierarchy() ? holder->FindDescendant("Cannon") : nullptr;
+                return cannon != nullptr;
+            },
+            30);
+        const double seeded = Time::Now();
+        const Vec2 crabsPlace = cannon->position.XY();
+        WaitUntil("it sets off", [&] { return (cannon->position.XY() - crabsPlace).Length() > 0.01f; }, 2);
+        EXPECT_NEAR(Time::Now() - seeded, 0.8, 0.06);
+        PlayOut();
+    }
+}
+
 // The crabs' bomb and hammer strike without shaking the sea.
 TEST_F(Tidelord8Table, TheCrabsWeaponsStrikeWithoutShakingTheSea) {
     SitAt(1);
@@ -1274,6 +1299,80 @@ TEST_F(Tidelord8Table, TheRockSkullsLightsBreatheFourTimesAndItsStageStaysToTheE
         },
         15);
     EXPECT_FLOAT_EQ(faintest, 1) << "the skull does not fade with its count";
+}
+
+// A light point shines on the rock skull from the first strike of each attack to the attack's end, and the hits of an
+// attack that outlasts its 2.2 s count on beside those of the next one.
+TEST_F(Tidelord8Table, TheRockSkullsLightPointShinesThroughEachAttackAndItsLongCountsRunOn) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_RockSkull,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 480,
+                                .plan = ReadAwakening(King_RockSkull, "2,150_450,10_30,160_480")});
+    const Node& show = *manager.GetNode().FindDescendant("King_RockSkullAwakening");
+    const Node& panel = *show.FindDescendant("HitPanel");
+    const Text& hits = panel.FindDescendant("AwakenHits")->Get<Text>();
+    WaitUntil("the attacks", [&] { return panel.ActiveInHierarchy(); }, 20);
+    const double attacks = Time::Now();
+    const Node* point = show.FindDescendant("LightPoint");
+    ASSERT_NE(point, nullptr);
+    EXPECT_FALSE(point->ActiveInHierarchy()) << "before the first strike";
+    WaitUntil("the first strike", [&] { return point->ActiveInHierarchy(); }, 1.5);
+    WaitUntil("the first attack's end", [&] { return !point->ActiveInHierarchy(); }, 2.2);
+
+    Wait(2.4 - (Time::Now() - attacks));
+    const int count = std::stoi(hits.GetText());
+    EXPECT_GT(count, 120) << "both attacks count";
+    EXPECT_LT(count, 140) << "the first attack's count is not cut short";
+    WaitUntil("the second attack's strike", [&] { return point->ActiveInHierarchy(); }, 1.5);
+    WaitUntil("the total", [&] { return hits.GetText() == "160"; }, 3);
+    EXPECT_GT(Time::Now() - attacks, 2.9) << "the total comes as the first count ends";
+    WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
+}
+
+// The coins that the red dragon's super attack and the rock skull's strikes rain for show land on whole units of the
+// table, which seat three sees turned: from -7 to 8 across and -4 to 5 up for the dragon, from -6 to 7 and -4 to 5 for
+// the skull.
+TEST_F(Tidelord8Table, TheKingsShowCoinsLandOnTheTableAsTheSeatSeesIt) {
+    SitAt(3);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    for (const auto& [king, info, lowest, highest] :
+         {std::tuple{King_RedDragon, "6,1_2_3_4_1,0", Vec2(-7, -4), Vec2(8, 5)},
+          std::tuple{King_RockSkull, "5,10_30,10_30,10_30,10_30,10_30,50_150", Vec2(-6, -4), Vec2(7, 5)}}) {
+        SCOPED_TRACE(EnumName(king));
+        Table().onAwakenKing.Raise({.kingType = king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .win = 90,
+                                    .plan = ReadAwakening(king, info)});
+        Frame();
+        std::set<std::pair<float, float>> places;
+        WaitUntil(
+            "its end",
+            [&] {
+                for (const auto& burst : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+                    if (!burst->ActiveInHierarchy()) continue;
+                    const auto& coins = burst->Get<AwardCoinManager>();
+                    if (coins.Seat != Table().MainPlayer->PlayerSeat || coins.win > 6) continue;
+                    const Vec2 at = burst->position.XY() / kUnit;
+                    places.insert({std::round(at.x * 100) / 100, std::round(at.y * 100) / 100});
+                }
+                return manager.IsEnd();
+            },
+            80);
+        ASSERT_GE(places.size(), 15U);
+        bool reachesTheFarEdge = false;
+        for (const auto& [x, y] : places) {
+            EXPECT_TRUE(x == std::round(x) && y == std::round(y)) << x << ", " << y;
+            EXPECT_TRUE(x >= lowest.x && x <= highest.x && y >= lowest.y && y <= highest.y) << x << ", " << y;
+            reachesTheFarEdge = reachesTheFarEdge || x == highest.x;
+        }
+        // The dragon's hundred and five bursts reach the far column; the skull's fewer need not.
+        if (king == King_RedDragon) EXPECT_TRUE(reachesTheFarEdge);
+        Wait(2);
+    }
 }
 
 // The crocodile's caves stand shut at -200 and 215, shake in place by at most five as they part, and open to -800 and

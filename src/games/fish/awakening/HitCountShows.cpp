@@ -573,7 +573,8 @@ private:
             Tweens::Fade(*group, 0, 0.8);
         }
         PlayCoinSound();
-        RainCoins(win / kBursts, RainCells(Random::Source(), kBursts));
+        RainCoins(win / kBursts,
+                  Game().edition.showCoinsOnTheTable ? TableCells(kBursts) : RainCells(Random::Source(), kBursts));
         co_await Seconds(kAttackEnd);
         LightPoint(false);
     }
@@ -586,6 +587,16 @@ private:
         lightPoint_->SetActive(true);
         lightPoint_->SetScale(0.4f);
         Tweens::Scale(*lightPoint_, 1, 0.2).SetEase(Ease::OutBack);
+    }
+
+    // Places on the table, x from -7 to 6 and y from -5 to 4, each drawn on its own, as this seat sees them.
+    static std::vector<Vec2> TableCells(int count) {
+        std::vector<Vec2> cells;
+        for (int cell = 0; cell < count; ++cell) {
+            const Vec2 at(Random::Range(-7, 7), Random::Range(-5, 5));
+            cells.push_back(ToView(at) / kUnit);
+        }
+        return cells;
     }
 
     // The coins fall on their cells. A label that would lie under a seat's plate, a title or the count shows just

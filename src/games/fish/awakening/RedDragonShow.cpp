@@ -219,7 +219,8 @@ private:
         for (int round = 0; round <= kSuperAttackTime; ++round) {
             for (int burst = 0; burst < kBurstsEachSecond; ++burst) {
                 const Vec2 at(Random::Range(-8, 8), Random::Range(-5, 5));
-                DisplayCoins(awakening.bet * Random::Range(2, 7), at * kUnit);
+                DisplayCoins(awakening.bet * Random::Range(2, 7),
+                             Game().edition.showCoinsOnTheTable ? ToView(at) : at * kUnit);
             }
             MusicMessage::GetFish_Count(1);
             co_await Seconds(1);

@@ -49,10 +49,13 @@ protected:
         cannon->SetScale(kSeedSize);
         Seeded();
         Tween grow = Tweens::Scale(*cannon, kFullSize, 1);
-        if (!firesEarly) {
-            co_await grow;
-        } else {
+        if (firesEarly) {
             co_await ForOrUntilFired(1);
+        } else if (Game().edition.cannonsLeaveNearlyGrown) {
+            co_await Until([this] { return cannon->scale.x >= kFullSize - kNearlyGrown; });
+            grow.Kill();
+        } else {
+            co_await grow;
         }
     }
 
@@ -104,6 +107,8 @@ protected:
 private:
     // It seeds at a thirtieth of its size and swells to half as much again before it settles.
     static constexpr float kSeedSize = 0.05f / 1.5f, kFullSize = 1.5f;
+    // How short of its fullest the cannon sets off where it does so early: a fifteenth of the size it waits at.
+    static constexpr float kNearlyGrown = 0.1f / 1.5f;
     static constexpr float kCountDownTime = 20, kCountShownFrom = 9;
 
     static void ShowCount(Text& text, float left) {
