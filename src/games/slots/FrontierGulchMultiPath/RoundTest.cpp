@@ -390,6 +390,34 @@ TEST_F(FrontierGulchMultiPathRound, ABoughtSeriesEndsAutoPlayAsItIsOver) {
     }
 }
 
+// With auto-buy on, a bought series leaves the next spin bought too: its box stands with no spins left, and the spin
+// goes out at the buy price.
+TEST_F(FrontierGulchMultiPathRound, WithAutoBuyTheNextSpinIsBoughtAgain) {
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Tap("SpinButton");
+    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    PlayUntil("the idle after them",
+              [] { return !Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成; });
+    EXPECT_TRUE(Slot().IsBuySpin());
+    EXPECT_EQ(Round().SCWild_X, 1);
+    EXPECT_TRUE(BoxShown());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), "0");
+    UserInterfaceInfo().IsBuyIndepGame = false;
+    const double balance = *ServerBalance();
+    const int dealt = RoundsDealt();
+    Deal("lose");
+    Tap("SpinButton");
+    PlayUntil("the next spin", [dealt, this] { return RoundsDealt() > dealt; });
+    EXPECT_GT(Slot().purchase, 0) << "it went out as an ordinary spin";
+    PlayOut();
+    EXPECT_NEAR(*ServerBalance(), balance - MainUser().TotalBet * Room().IndepGameBetMulti + MainUser().GameWinCredit(),
+                1e-6);
+    ExpectCreditSettled();
+}
+
 // The free game's celebration, its time over, stays up as a base spin's does, until the next spin closes it.
 TEST_F(FrontierGulchMultiPathRound, TheFreeGamesCelebrationStaysUntilTheNextSpin) {
     SoundPlays plays;
