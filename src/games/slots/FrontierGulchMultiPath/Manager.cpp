@@ -469,7 +469,10 @@ Routine FrontierGulchMultiPath_QvGM::ShowRetrigger() {
     GameAudio().PlaySound(cues.retrigger);
     BonusIn(true);
     After(kGallopAfterHorn, [] { GameAudio().PlaySound(FGMP_freegame2); });
-    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+    // A banner of its own for each count of scatters that won them.
+    BannerText text = MoreFreeSpinsText(freeGame.NewSpins());
+    text.note = Tr("fgmp.more_scatters", outcome.scatters.Count());
+    banner->Open(text);
     co_await Seconds(kMoreCounted);
     freeGame.Recount();
     LocalUpdate();

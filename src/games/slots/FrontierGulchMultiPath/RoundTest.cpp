@@ -162,6 +162,8 @@ TEST_F(FrontierGulchMultiPathRound, MoreFreeGamesStandForFourSecondsAndAHalf) {
     const int songs = plays.Of(FGMP_bgm_freegame);
     const int ends = plays.Of(FGMP_feergame_end);
     const std::string before = TextOf("FreeSpinsLeft");
+    EXPECT_EQ(TextOf("BannerNote"), fmt::format("{} SCATTERS", Slot().outcome.scatters.Count()))
+        << "the banner of the count of scatters";
     WaitTill(start, 1.8);
     EXPECT_EQ(TextOf("FreeSpinsLeft"), before);
     WaitTill(start, 2.2);
