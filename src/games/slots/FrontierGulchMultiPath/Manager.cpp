@@ -496,7 +496,7 @@ void FrontierGulchMultiPath_QvGM::ShowWins() {
     bool plainWin = false;
     for (const Win& win : outcome.wins) {
         for (int cell : win.cells) {
-            OpenForWin(reels->Cell(cell), reels->mResult.at(cell));
+            OpenForWin(reels->Cell(cell), reels->mResult.at(cell), HeightOf(reels->mResult, kGrid.ReelOf(cell)));
             const int symbol = BaseOf(reels->mResult.at(cell));
             const auto sound = symbol == Sheriff   ? FGMP_gun4
                                : symbol == CowboyO ? FGMP_gun3
