@@ -34,6 +34,9 @@ constexpr std::array<float, kHeights> kFramedScale{1.0f, 1.0f, 1.0f, 0.9f, 0.8f,
 constexpr std::array<const char*, 4> kFrameNames{"FrameF", "FrameH", "FrameO", "FrameS"};
 
 constexpr float kSheriffWinWidth = 491;
+// A winning purse's and pistol's pictures at scale 1, over their neighbours.
+constexpr float kPurseWinSide = 170;
+constexpr float kPistolWinSide = 330;
 
 constexpr const char* kBack = "CellBack";
 constexpr const char* kFrame = "FigureFrame";
@@ -163,12 +166,20 @@ void DressCell(CellView& view, int symbol, int height, bool freeGame) {
     view.icon->GetNode().size = {side, side};
 }
 
-void OpenForWin(CellView& view, int symbol) {
+void OpenForWin(CellView& view, int symbol, int height) {
+    const int base = BaseOf(symbol);
+    if (base == Purse || base == Pistol) {
+        // At the height's scale, which the picture keeps.
+        const float scale = kPlainScale[HeightIndex(height)] + (base == Purse ? kLargerScale : 0);
+        const float side = (base == Purse ? kPurseWinSide : kPistolWinSide) * scale;
+        view.icon->GetNode().size = {side, side};
+        return;
+    }
     Node* window = view.face->FindChild(kWindow);
     if (window == nullptr) {
         return;
     }
-    if (BaseOf(symbol) == Sheriff) {
+    if (base == Sheriff) {
         window->size.x = kSheriffWinWidth;
     }
 }

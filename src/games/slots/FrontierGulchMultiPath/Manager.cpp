@@ -118,7 +118,7 @@ void FrontierGulchMultiPath_QvGM::OnStart() {
         return BoughtSeriesStands() || boughtSeries_ || (freeGame.bonusTime && freeGameUp_);
     };
     indepGameManager->onConfirm.Subscribe(*this, [this] {
-        boughtSeries_ = true;
+        boughtSeries_ = countHidden_ = true;
         GameAudio().PlaySound(FGMP_buyfreegame);
         GameAudio().PlaySound(FGMP_buyfreegame2);
         Round().SCWild_X = 1;
@@ -267,7 +267,8 @@ bool FrontierGulchMultiPath_QvGM::BoxUp(const FreeGameTracker& game) const {
     return (game.bonusTime && openingOver_) || boughtSeries_ || BoughtSeriesStands();
 }
 
-// From a confirmed purchase the box stands outside the free game too, with no count of spins yet. Its win, caption and
+// From a confirmed purchase the box stands outside the free game too, with no count of spins until the free game
+// opens; a purchase that auto-buy repeats keeps the count of the series before. Its win, caption and
 // all, is there only while a spin's win is shown.
 void FrontierGulchMultiPath_QvGM::LocalUpdate() {
     SlotGame::LocalUpdate();
@@ -275,7 +276,7 @@ void FrontierGulchMultiPath_QvGM::LocalUpdate() {
     box.Child("FreeGameWinCaption").SetActive(spinWinShown_);
     if (freeGame.bonusTime) {
         Round().SCWild_X = 1;
-    } else if (BoxUp(freeGame)) {
+    } else if (BoxUp(freeGame) && countHidden_) {
         box.Child("FreeSpinsLeft").Get<Text>().SetText("");
     }
 }
@@ -447,7 +448,7 @@ void FrontierGulchMultiPath_QvGM::HideBadges() {
 
 // The box and the song come only after the banner; a bought series' box stands through it, with the count.
 Routine FrontierGulchMultiPath_QvGM::OpenFreeGame() {
-    spinWinShown_ = false;
+    spinWinShown_ = countHidden_ = false;
     openingOver_ = false;
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     LocalUpdate();
@@ -468,7 +469,10 @@ Routine FrontierGulchMultiPath_QvGM::ShowRetrigger() {
     GameAudio().PlaySound(cues.retrigger);
     BonusIn(true);
     After(kGallopAfterHorn, [] { GameAudio().PlaySound(FGMP_freegame2); });
-    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+    // A banner of its own for each count of scatters that won them.
+    BannerText text = MoreFreeSpinsText(freeGame.NewSpins());
+    text.note = Tr("fgmp.more_scatters", outcome.scatters.Count());
+    banner->Open(text);
     co_await Seconds(kMoreCounted);
     freeGame.Recount();
     LocalUpdate();
@@ -492,7 +496,7 @@ void FrontierGulchMultiPath_QvGM::ShowWins() {
     bool plainWin = false;
     for (const Win& win : outcome.wins) {
         for (int cell : win.cells) {
-            OpenForWin(reels->Cell(cell), reels->mResult.at(cell));
+            OpenForWin(reels->Cell(cell), reels->mResult.at(cell), HeightOf(reels->mResult, kGrid.ReelOf(cell)));
             const int symbol = BaseOf(reels->mResult.at(cell));
             const auto sound = symbol == Sheriff   ? FGMP_gun4
                                : symbol == CowboyO ? FGMP_gun3
@@ -658,13 +662,20 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
     banner->Close();
     LocalUpdate();
     co_await Seconds(kOverAfterClosing);
+    const bool bought = boughtSeries_;
     freeGame.bonusTime = false;
     freeGameUp_ = boughtSeries_ = false;
     LocalUpdate();
     CheckBGM();
-    // With auto-buy on the bet stays held for the next purchase; otherwise a bought series ends auto play.
+    // With auto-buy on the bet stays held and a bought series buys the next spin too, its box standing with the spins
+    // left; otherwise a bought series ends auto play.
     const bool autoBuy = UserInterfaceInfo().IsBuyIndepGame;
     Round().SCWild_X = autoBuy ? 1 : 0;
+    if (autoBuy && bought) {
+        ArmPurchase(indepGameManager->Price());
+        boughtSeries_ = true;
+        LocalUpdate();
+    }
     // It is stopped as a tap on the spin button would, which shows its own face again at once.
     if (!autoBuy && Round().IndepGameMode == 1 && mBetController->NowMode == BetButtonMode::AutoStop) {
         mBetController->IndepGameAutoReset();

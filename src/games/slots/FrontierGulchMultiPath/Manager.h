@@ -87,6 +87,7 @@ private:
     bool openingOver_ = false;   // the free game's banner has given way to its box
     bool freeGameUp_ = false;    // the free game runs on screen: from the end of its opening until it is over
     bool boughtSeries_ = false;  // from a confirmed purchase until the settlement of the series it buys
+    bool countHidden_ = false;   // the box's count of spins, from a confirmed purchase until its free game opens
 };
 
 void BuildScene(Node& scene);

@@ -69,7 +69,8 @@ TEST_F(FrontierGulchMultiPathRound, TheReelsRollWithTheirSoundAndALettersWayRing
 // A cell is dressed by its symbol and its reel's height: a framed figure stands in the frame of that height, in a
 // window of the height's size raised 6 above the middle, drawn at the height's scale of a 140 picture; the other
 // symbols lie on the height's background, the base game's or the free game's, their pictures the height's share of
-// 140 within the room it leaves. At a win the sheriff's window widens to 491.
+// 140 within the room it leaves. At a win the sheriff's window widens to 491, and the purse's picture grows to 170
+// and the pistol's to 330, at the height's scale.
 TEST_F(FrontierGulchMultiPathRound, EachCellIsDressedForItsSymbolAndItsReelsHeight) {
     struct Case {
         int symbol, height;
@@ -111,10 +112,21 @@ TEST_F(FrontierGulchMultiPathRound, EachCellIsDressedForItsSymbolAndItsReelsHeig
     }
     view.Show(Sheriff);
     DressCell(view, Sheriff, 3, false);
-    OpenForWin(view, Sheriff);
+    OpenForWin(view, Sheriff, 3);
     EXPECT_EQ(view.face->Child("FigureWindow").size.x, 491);
     DressCell(view, Sheriff, 3, false);
     EXPECT_EQ(view.face->Child("FigureWindow").size.x, 143) << "until it is dressed again";
+    // At the height's scale: 0.6 at six, and 0.2 more for the purse.
+    for (const auto& [symbol, side] : {std::pair{Purse, 136.f}, {Pistol, 198.f}, {ScatterPurse, 136.f}}) {
+        view.Show(symbol);
+        DressCell(view, symbol, 6, false);
+        const float idle = view.icon->GetNode().size.x;
+        OpenForWin(view, symbol, 6);
+        EXPECT_NEAR(view.icon->GetNode().size.x, side, 0.01) << symbol;
+        EXPECT_NEAR(view.icon->GetNode().size.y, side, 0.01) << symbol;
+        DressCell(view, symbol, 6, false);
+        EXPECT_EQ(view.icon->GetNode().size.x, idle) << "until it is dressed again";
+    }
 }
 
 // The free game opens on its banner for three seconds; a second later come its box, its song and the banner's closing
@@ -162,6 +174,8 @@ TEST_F(FrontierGulchMultiPathRound, MoreFreeGamesStandForFourSecondsAndAHalf) {
     const int songs = plays.Of(FGMP_bgm_freegame);
     const int ends = plays.Of(FGMP_feergame_end);
     const std::string before = TextOf("FreeSpinsLeft");
+    EXPECT_EQ(TextOf("BannerNote"), fmt::format("{} SCATTERS", Slot().outcome.scatters.Count()))
+        << "the banner of the count of scatters";
     WaitTill(start, 1.8);
     EXPECT_EQ(TextOf("FreeSpinsLeft"), before);
     WaitTill(start, 2.2);
@@ -388,6 +402,34 @@ TEST_F(FrontierGulchMultiPathRound, ABoughtSeriesEndsAutoPlayAsItIsOver) {
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// With auto-buy on, a bought series leaves the next spin bought too: its box stands with no spins left, and the spin
+// goes out at the buy price.
+TEST_F(FrontierGulchMultiPathRound, WithAutoBuyTheNextSpinIsBoughtAgain) {
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Tap("SpinButton");
+    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    PlayUntil("the idle after them",
+              [] { return !Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成; });
+    EXPECT_TRUE(Slot().IsBuySpin());
+    EXPECT_EQ(Round().SCWild_X, 1);
+    EXPECT_TRUE(BoxShown());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), "0");
+    UserInterfaceInfo().IsBuyIndepGame = false;
+    const double balance = *ServerBalance();
+    const int dealt = RoundsDealt();
+    Deal("lose");
+    Tap("SpinButton");
+    PlayUntil("the next spin", [dealt, this] { return RoundsDealt() > dealt; });
+    EXPECT_GT(Slot().purchase, 0) << "it went out as an ordinary spin";
+    PlayOut();
+    EXPECT_NEAR(*ServerBalance(), balance - MainUser().TotalBet * Room().IndepGameBetMulti + MainUser().GameWinCredit(),
+                1e-6);
+    ExpectCreditSettled();
 }
 
 // The free game's celebration, its time over, stays up as a base spin's does, until the next spin closes it.
