@@ -160,6 +160,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (const RecordText series = parts.Cut(kSeries, '_'); series.Has(2)) {
         round.note = fmt::format("( {} - {} )", series.Int(0) + 1, series.Int(1) + 1);
         round.listNote = fmt::format("{}-{}", series.Int(0) + 1, series.Int(1) + 1);
+        // The round keeps the plate of any other round: its numbers and its badge set it apart.
         // A round that wins the next series shows that award in place of the multiplier, whose badge the detail
         // alone shows.
         if (!won.Has(0)) {
@@ -167,7 +168,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             spin.badge = SeriesMark(series.Int(2));
             round.marksInDetail = true;
         }
-        round.free = true;
     }
     round.steps = {spin};
     return round;

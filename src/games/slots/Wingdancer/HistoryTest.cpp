@@ -15,7 +15,7 @@ TEST(WingdancerHistory, ASeriesRoundCountsFromOneAndShowsItsMultiplierUnlessItWi
     EXPECT_EQ(round.listNote, "4-2");
     ASSERT_EQ(round.marks.size(), 1u);
     EXPECT_EQ(round.marks[0].Str(), "X 3");
-    EXPECT_TRUE(round.free);
+    EXPECT_FALSE(round.free) << "a series round's cells sit on the plate of any other round";
 
     const HistoryRound winning = Read("142_0", "3_1_3");
     EXPECT_TRUE(winning.marks.empty());
