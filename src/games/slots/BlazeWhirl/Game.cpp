@@ -163,7 +163,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     const RecordText free = parts.Cut(5, '_');
     const bool freeRound = free[1] != "0";
-    HistoryRound round{.note = fmt::format("({}-{})", free[0], free[1]), .free = freeRound};
+    // A free round keeps the plate of any other round: only its label, its frames and its marks set it apart.
+    HistoryRound round{.note = fmt::format("({}-{})", free[0], free[1])};
     if (freeRound) {
         const std::vector<int> mode = parts.Cut(4, ',').Ints();
         const int fireMode = mode.empty() ? 0 : mode.front();
@@ -174,7 +175,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             }
         }
         // A round of one Feature cell marks the first cell the record gives, one of two the first two.
+        // The marks are the detail's: the list's row shows the cells alone.
         const int marked = fireMode == kOneFeature ? 1 : fireMode == kTwoFeatures ? 2 : 0;
+        if (marked > 0) {
+            round.thumbnail = [cells = first.board](Node& area) { DrawHistoryBoard(area, cells); };
+        }
         for (int i = 1; i <= marked && i < std::ssize(mode); ++i) {
             if (mode[i] >= 0 && mode[i] < classic::kCellCount) {
                 first.board.cells.at(mode[i]).overlay = "FeatureMark";

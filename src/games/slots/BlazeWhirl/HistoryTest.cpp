@@ -28,6 +28,7 @@ TEST(BlazeWhirlHistory, AFreeRoundFramesItsWinsByItsOddsAndMarksItsFeatureCells)
         const HistoryRound round = Read(each.mode, each.rounds);
         SCOPED_TRACE(each.mode + ";" + each.rounds);
         EXPECT_TRUE(round.marks.empty());
+        EXPECT_FALSE(round.free) << "a free round's grid sits on the plate of any other round";
         EXPECT_EQ(round.note, fmt::format("({})", each.rounds == "5_2" ? "5-2" : "5-0"));
         const HistoryStep& step = round.steps.at(0);
         ASSERT_EQ(step.lines.size(), 3u);
@@ -122,6 +123,42 @@ TEST_F(BlazeWhirlRecords, AFeatureRespinShowsBothGridsTogether) {
         }
         EXPECT_EQ(node->FindDescendant("HistoryLine2", false), nullptr) << table.name;
     }
+}
+
+// The list's row of a free round that placed two Feature cells shows its cells alone, on the plate of a plain round;
+// the detail marks the two cells.
+TEST_F(BlazeWhirlRecords, AFreeRoundsRowShowsItsCellsAloneAndItsDetailMarksTheFeatureCells) {
+    std::vector<UserGameAccountData>& records = Records(GameKind::BlazeWhirl, 2);
+    const std::string cells = "1,2,3,4,11,5,6,7,8";
+    records[0].Result = "2;" + cells + ";;;4,0,8,;5_2";  // the second row
+    records[1].Result = "0;" + cells + ";;";
+    for (UserGameAccountData& record : records) {
+        record.PlayInfo = "0.1";
+    }
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.5);
+    const auto plate = [](std::string_view row) {
+        const Node* node = Scenes::FindNode(row, true);
+        EXPECT_NE(node, nullptr) << row;
+        const Node* board = node == nullptr ? nullptr : node->FindDescendant("Board", false);
+        EXPECT_NE(board, nullptr) << row;
+        return board == nullptr ? Color{} : board->color;
+    };
+    EXPECT_EQ(plate("HistoryRow0"), plate("HistoryRow1"));
+    EXPECT_EQ(Scenes::FindNode("HistoryRow1", true)->FindDescendant("FeatureMark", false), nullptr);
+    Tap("HistoryRow1");
+    Wait(0.5);
+    const Node* detail = Scenes::FindNode("HistoryDetail", true);
+    ASSERT_NE(detail, nullptr);
+    const std::function<int(const Node&, std::string_view)> count = [&count](const Node& node, std::string_view name) {
+        int found = node.name == name ? 1 : 0;
+        for (const Node* child : node.Children()) {
+            found += count(*child, name);
+        }
+        return found;
+    };
+    EXPECT_EQ(count(*detail, "FeatureMark"), 2);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "base/Numbers.h"
+#include "core/store/SysPlayerController.h"
 #include "games/slots/Wingdancer/Manager.h"
 #include "games/slots/classic/History.h"
 #include "rooms/DecoderSteps.h"
@@ -160,6 +161,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (const RecordText series = parts.Cut(kSeries, '_'); series.Has(2)) {
         round.note = fmt::format("( {} - {} )", series.Int(0) + 1, series.Int(1) + 1);
         round.listNote = fmt::format("{}-{}", series.Int(0) + 1, series.Int(1) + 1);
+        // The round keeps the plate of any other round: its numbers and its badge set it apart.
         // A round that wins the next series shows that award in place of the multiplier, whose badge the detail
         // alone shows.
         if (!won.Has(0)) {
@@ -167,7 +169,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             spin.badge = SeriesMark(series.Int(2));
             round.marksInDetail = true;
         }
-        round.free = true;
+    }
+    // The total row, under wins above 0, gives the bet as the list's row writes it, read back as a plain number.
+    double win = 0;
+    for (const HistoryLine& line : spin.lines) {
+        win += line.win.value_or(0);
+    }
+    if (win > 0) {
+        std::string shown = UserInterfaceInfo().HistoryConvertRatioForText(row.totalBet);
+        std::erase(shown, ',');
+        spin.total = HistoryTotal{.bet = ParseDouble(shown).value_or(0), .win = win, .plainBet = true};
     }
     round.steps = {spin};
     return round;

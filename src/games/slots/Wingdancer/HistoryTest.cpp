@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/store/SysPlayerController.h"
 #include "games/slots/Wingdancer/Manager.h"
 
 namespace gh::wingdancer {
@@ -15,7 +16,7 @@ TEST(WingdancerHistory, ASeriesRoundCountsFromOneAndShowsItsMultiplierUnlessItWi
     EXPECT_EQ(round.listNote, "4-2");
     ASSERT_EQ(round.marks.size(), 1u);
     EXPECT_EQ(round.marks[0].Str(), "X 3");
-    EXPECT_TRUE(round.free);
+    EXPECT_FALSE(round.free) << "a series round's cells sit on the plate of any other round";
 
     const HistoryRound winning = Read("142_0", "3_1_3");
     EXPECT_TRUE(winning.marks.empty());
@@ -54,6 +55,21 @@ TEST(WingdancerHistory, TheDetailListsAwardsInTheRecordsOrderWithTheirPicturesAn
         EXPECT_EQ(lines[i].bet, table[i].bet) << "line " << i;
         EXPECT_EQ(lines[i].win, table[i].win) << "line " << i;
     }
+}
+
+// The total row comes under wins above 0 and gives the bet as the list's row writes it, read back as a plain number:
+// at a history rate of 10, a bet of 125 is 12.5.
+TEST(WingdancerHistory, TheTotalBetIsTheListsBetReadBack) {
+    const double rate = std::exchange(UserInterfaceInfo().History_MoneyRate, 10);
+    const HistoryRound won =
+        ReadRecord({.totalBet = 125, .result = "1,2,3,4,5,6,7,8,9;4_23_3_5,;119_40,;;;;", .bet = "5"});
+    const HistoryRound lost = ReadRecord({.totalBet = 125, .result = "1,2,3,4,5,6,7,8,9;;;;;;", .bet = "5"});
+    UserInterfaceInfo().History_MoneyRate = rate;
+    ASSERT_TRUE(won.steps.at(0).total.has_value());
+    EXPECT_DOUBLE_EQ(won.steps[0].total->bet, 12.5);
+    EXPECT_DOUBLE_EQ(won.steps[0].total->win, 45);
+    EXPECT_TRUE(won.steps[0].total->plainBet);
+    EXPECT_FALSE(lost.steps.at(0).total.has_value());
 }
 
 }  // namespace
