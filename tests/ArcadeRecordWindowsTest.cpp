@@ -47,6 +47,7 @@ TEST_P(ArcadeRecordWindow, TheDetailOpenedAgainOnItsRecordStaysAsItWasLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Built, ArcadeRecordWindow, testing::ValuesIn(ArcadeRecordWindow::Built(kWindows)),
                          ArcadeRecordWindow::Named);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ArcadeRecordWindow);
 
 }  // namespace
 }  // namespace gh
