@@ -74,7 +74,7 @@ void PayoutTorrent_QvGM::AddBombReelMarks() {
 // SCWild_X locks the bet panel, from a purchase or a trigger to the end of the free game.
 void PayoutTorrent_QvGM::WireBuyPanel() {
     indepGameManager->windingUp = [this] { return celebratesFreeGame_ && !CheckJackPocket(); };
-    indepGameManager->offered = [this] { return !IsBuySpin() && !freeGame.bonusTime; };
+    indepGameManager->offered = [this] { return !confirmed_ && !freeGame.bonusTime; };
     indepGameManager->onOpen.Subscribe(*this, [this] {
         GameAudio().PlaySound(PTA_ReelStart);
         if (celebratesFreeGame_) {
@@ -84,6 +84,7 @@ void PayoutTorrent_QvGM::WireBuyPanel() {
     });
     indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(PTA_ReelStop); });
     indepGameManager->onConfirm.Subscribe(*this, [this] {
+        confirmed_ = true;
         Round().SCWild_X = 1;
         winShow->ShowAmount(0);
         mBetController->ControlPanelButton(true);
@@ -93,6 +94,10 @@ void PayoutTorrent_QvGM::WireBuyPanel() {
             ShowFreeGameScenery();
         });
     });
+}
+
+bool PayoutTorrent_QvGM::CanBuyGame() const {
+    return !confirmed_ && (IsAtRest() || indepGameManager->windingUp());
 }
 
 // The free game's backdrop comes up before the free game that was bought, and goes with its end.
@@ -193,6 +198,7 @@ void PayoutTorrent_QvGM::SendBet() {
 // Respins and free spins add to the win that is showing.
 void PayoutTorrent_QvGM::RollStart() {
     const double shownWin = MainUser().ArtWinCredit();
+    confirmed_ = false;
     SlotGame::RollStart();
     CurrentStep = "rollEnd";
     if (IsOwedASpin()) {

@@ -34,6 +34,9 @@ private:
 
     Buffs ActiveBuffs() const;
     bool InBoughtGame() const { return bought_ || IsBuySpin(); }
+    // A purchase may be made: the round is over, and none was confirmed since. A free game bought again by itself at
+    // its end leaves it so.
+    bool CanBuyGame() const;
     // The spin that is out, or the next, costs nothing.
     bool IsOwedASpin() const { return respin || freeGame.bonusTime; }
     void WireBuyPanel();
@@ -80,6 +83,7 @@ private:
     void AddDebugOverlay();
     Routine RunDebugOverlay(Ref<Text> text);
     std::string DisPalyDebug(double waited) const;
+    std::string StateName() const;
     Board SetResult() const;
     void GrantLocalFreeGame();
 
@@ -92,6 +96,9 @@ private:
     Ref<Node> winBox_;  // the round's win under the reels
     std::vector<RoutineHandle> stopCues_;
     bool bought_ = false;
+    bool confirmed_ = false;  // a purchase confirmed for the next spin
+    // The state that the overlay names: the round's own, its burst's, or its free game's.
+    enum class Phase { Round, Burst, FreeGame } phase_ = Phase::Round;
     bool respinAwaitsTap_ = false;
     bool celebratesFreeGame_ = false;
     int localFreeSpins_ = 0;  // that ScatterCal has found

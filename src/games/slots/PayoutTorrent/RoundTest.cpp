@@ -270,6 +270,23 @@ TEST_F(PayoutTorrentRound, TheBuyButtonStaysLockedThroughAFreeGame) {
     EXPECT_TRUE(Sight::Find("BuyButton")->Get<Button>().interactable);
 }
 
+// With the setting to buy again, the end of a bought free game arms the next purchase and offers the button again;
+// only a purchase confirmed and not yet spun keeps it locked.
+TEST_F(PayoutTorrentRound, ABoughtFreeGameThatBuysAgainOffersTheButtonOnceMore) {
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Frame();
+    EXPECT_FALSE(Sight::Find("BuyButton")->Get<Button>().interactable);
+    Deal("buy");
+    Tap("SpinButton");
+    PlayOut();
+    Wait(1);
+    EXPECT_TRUE(Slot().IsBuySpin());
+    EXPECT_TRUE(Sight::Find("BuyButton")->Get<Button>().interactable);
+    UserInterfaceInfo().IsBuyIndepGame = false;
+}
+
 // Where the client's figure differs from the server's, the server's win decides how grand the celebration is.
 TEST_F(PayoutTorrentRound, TheServersWinDecidesTheCelebration) {
     const WinShow& show = *Slot().winShow;
@@ -511,6 +528,51 @@ TEST_F(PayoutTorrentRound, TheBlastLightsComeUpWithTheirEntrance) {
     EXPECT_TRUE(lights.IsIn("Bingo_ToPTALight"));
     Wait(1);
     EXPECT_TRUE(lights.IsIn("Glow"));
+    PlayOut();
+}
+
+// The overlay names each state as the game does, its burst's and its free game's included, and says whether a
+// purchase may be made by the round alone, whatever the bet.
+TEST_F(PayoutTorrentRound, TheOverlayNamesTheGamesOwnStates) {
+    Leave();
+    MachineNumberShow::Create();
+    Enter("PayoutTorrent");
+    Press(Key::LeftControl);
+    Frame();
+    const auto line = [this](std::string_view head) {
+        const std::string text = TextOf("DebugText");
+        const std::size_t from = head.empty() ? 0 : text.find(head);
+        return from == std::string::npos ? std::string() : text.substr(from, text.find('\n', from) - from);
+    };
+    EXPECT_EQ(line(""), "PayoutTorrent_State_Reset");
+    const double fewest = Room().IndepMinRateLimit;
+    Room().IndepMinRateLimit = MainUser().TotalBet * 2;
+    Frame();
+    EXPECT_FALSE(Sight::Find("BuyButton")->Get<Button>().interactable);
+    EXPECT_EQ(line("CanBuyGame"), "CanBuyGame：True");
+    Room().IndepMinRateLimit = fewest;
+
+    Deal("respin");
+    Stake();
+    WaitUntil("the roll", [&] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Frame();
+    EXPECT_EQ(line(""), "PayoutTorrent_State_RollRun");
+    EXPECT_EQ(line("CanBuyGame"), "CanBuyGame：False");
+    WaitUntil("the score", [&] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Frame();
+    EXPECT_EQ(line(""), "PayoutTorrent_State_ScoreAnimation");
+    WaitUntil("the burst", [&] { return line("CurrentStep") == "CurrentStep：PTA6Up"; });
+    EXPECT_EQ(line(""), "PayoutTorrent_State_Burst");
+    WaitUntil("the respin's roll", [&] { return Slot().respin && Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("the respin's score", [&] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Frame();
+    EXPECT_EQ(line(""), "PayoutTorrent_State_ScoreAnimation");
+    PlayOut();
+
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free game's opening", [&] { return line("CurrentStep") == "CurrentStep：Enter"; });
+    EXPECT_EQ(line(""), "PayoutTorrent_State_Extra");
     PlayOut();
 }
 

@@ -50,6 +50,7 @@ void HideBannerBackdrop(Node& banner) {
 Routine PayoutTorrent_QvGM::ShowScore() {
     const bool paidRespin = respin && !freeGame.bonusTime;
     const bool opensFreeGame = !freeGame.bonusTime && CheckFreeGame() && !FreeGameEnd();
+    phase_ = Phase::Round;
     CurrentStep = "Score";
     ShowWins();
     Flags().跳過滾動紀錄 = false;
@@ -128,6 +129,7 @@ Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard, std::op
 // --- Bursts ---
 
 Routine PayoutTorrent_QvGM::ShowBurst() {
+    phase_ = Phase::Burst;
     CurrentStep = award_.EarnsRespin() ? "PTA6Up" : "PTA5";
     co_await StateSeconds(1);
     關閉中獎動畫();
@@ -211,6 +213,7 @@ Routine PayoutTorrent_QvGM::Upx3WinText() {
 
 Routine PayoutTorrent_QvGM::OpenFreeGame() {
     const Buffs buffs = Buffs::Of(Round().FreeType);
+    phase_ = Phase::FreeGame;
     CurrentStep = "Enter";
     Round().SCWild_X = 1;
     co_await StateSeconds(1);
@@ -256,6 +259,7 @@ Routine PayoutTorrent_QvGM::EndFreeSpin(bool tripledAlready) {
     constexpr float kBeforeCount = 1;
     constexpr float kWinTime = 3;
     constexpr float kCountTime = 3;
+    phase_ = Phase::FreeGame;
     CurrentStep = "Playing";
     if (LocalTotalWin > 0 && !tripledAlready) {
         co_await StateSeconds(kBeforeCount);
