@@ -173,6 +173,8 @@ DealerDescriptor DescribePayoutTorrentDealer() {
         Roulette("free-games-early", 0, {{.fits = IsSmallWin}}, {0, 4, 7}),  // none on the held reel
         Roulette("rich-free-games", kTripled, {{.fits = PaysBetween(100, 1000), .rich = true}}),
         Roulette("buy", 0),
+        Roulette("burst-in-blast", 1, {Bombs("", kBurstCount)}),
+        Roulette("respin-in-blast", 1, {Bombs("", kBurstCount + 1)}),
     };
     for (int type = 1; type <= kBuffTypes; ++type) {
         own.push_back(Roulette(fmt::format("roulette-{}", type), type));

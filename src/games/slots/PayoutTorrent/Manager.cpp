@@ -273,6 +273,14 @@ bool PayoutTorrent_QvGM::Anticipates(int reel) const {
     return reel == kGrid.Reels() - 1 && outcome.scatters.isWin;
 }
 
+// Closing the win show puts the blast's lights back to their glow.
+void PayoutTorrent_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    if (crl_SmallGgame) {
+        crl_SmallGgame->IdleLights();
+    }
+}
+
 void PayoutTorrent_QvGM::QuickResult() {
     GameAudio().StopSound(PTA_Payout);
     for (RoutineHandle& cue : stopCues_) {

@@ -28,6 +28,7 @@ public:
     void OnStart() override;
     void OnFrame() override;
     void QuickResult() override;
+    void 關閉中獎動畫() override;
 
 private:
     friend class PayoutTorrent_FreeGame;
@@ -70,7 +71,7 @@ private:
     enum class Guard { Always, BigWinOnly };
     Routine CelebrateAfresh(double win, float skipGuard, std::optional<double> rated = std::nullopt,
                             Guard guard = Guard::Always);
-    Routine ShowBurst();
+    Routine ShowBurst(bool respun);
     Routine AnnounceRespin();
     bool BuffMultiply();
     Routine Upx3WinText();

@@ -518,6 +518,29 @@ TEST_F(PayoutTorrentRound, TheFreeGamesBoxCountsTheSpinsLeftAlone) {
 }
 
 // The blast buff's lights come up with their own entrance, and glow from then on.
+// In a free game with the blast, the lights throb with a burst's bombs until the win show closes: at the respin
+// message with six of them, and as the next spin starts with five.
+TEST_F(PayoutTorrentRound, TheBlastLightsThrobWithABurst) {
+    for (const auto& [scenario, respins] : {std::pair{"burst-in-blast", false}, {"respin-in-blast", true}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the lights", [] { return Sight::Find("BlastLights") != nullptr && Slot().freeGame.spins > 0; });
+        const Animator& lights = Sight::Find("BlastLights")->Get<Animator>();
+        EXPECT_FALSE(lights.IsIn("Bingo_PTABg"));
+        PlayUntil("the burst", [&] { return lights.IsIn("Bingo_PTABg"); });
+        EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>());
+        PlayUntil("the glow", [&] { return !lights.IsIn("Bingo_PTABg"); });
+        if (respins) {
+            EXPECT_EQ(TextOf("BannerHeadline"), "RESPIN");
+        } else {
+            EXPECT_TRUE(Slot()._S->Is<Slot_State_RollRun>());
+        }
+        EXPECT_TRUE(lights.IsIn("Glow"));
+        PlayOut();
+    }
+}
+
 TEST_F(PayoutTorrentRound, TheBlastLightsComeUpWithTheirEntrance) {
     SoundPlays plays;
     Deal("roulette-1");

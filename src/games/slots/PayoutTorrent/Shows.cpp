@@ -48,7 +48,8 @@ void HideBannerBackdrop(Node& banner) {
 
 // A burst never keeps a free game from opening or ending; if it earns a respin, that is played first.
 Routine PayoutTorrent_QvGM::ShowScore() {
-    const bool paidRespin = respin && !freeGame.bonusTime;
+    const bool respun = respin;
+    const bool paidRespin = respun && !freeGame.bonusTime;
     const bool opensFreeGame = !freeGame.bonusTime && CheckFreeGame() && !FreeGameEnd();
     phase_ = Phase::Round;
     CurrentStep = "Score";
@@ -67,7 +68,7 @@ Routine PayoutTorrent_QvGM::ShowScore() {
 
     respin = false;
     if (award_.Bursts()) {
-        co_await ShowBurst();
+        co_await ShowBurst(respun);
     }
     if (respin) {
         co_return;
@@ -128,7 +129,8 @@ Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard, std::op
 
 // --- Bursts ---
 
-Routine PayoutTorrent_QvGM::ShowBurst() {
+// The blast's lights throb with the bombs, though not in a respin.
+Routine PayoutTorrent_QvGM::ShowBurst(bool respun) {
     phase_ = Phase::Burst;
     CurrentStep = award_.EarnsRespin() ? "PTA6Up" : "PTA5";
     co_await StateSeconds(1);
@@ -137,6 +139,9 @@ Routine PayoutTorrent_QvGM::ShowBurst() {
     GameAudio().PlaySound(PTA_special_intro_02);
     // The bombs play on their own, and the win box stays put out until the round's next show.
     winShow->ShowCells(award_.pos_PTA, false);
+    if (freeGame.bonusTime && ActiveBuffs().blast && !respun) {
+        crl_SmallGgame->BurstLights();
+    }
     co_await StateSeconds(2.5f);
 
     CurrentStep = "X3";
