@@ -441,6 +441,19 @@ TEST_F(PayoutTorrentRound, ThePotMessageSilencesTheSongAtOnce) {
     PlayOut();
 }
 
+// A respin whose five bombs burst again celebrates its whole win, theirs included, and ends without showing them.
+TEST_F(PayoutTorrentRound, ARespinsCelebrationEndsItWithoutABurstOfFive) {
+    Deal("respin-that-bursts");
+    Stake();
+    PlayUntil("the respin", [] { return Slot().respin && Slot()._S->Is<Slot_State_RollRun>(); });
+    SoundPlays plays;
+    PlayUntil("the respin's celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    PlayOut();
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_special_intro_01), 0);
+    EXPECT_FALSE(Slot().respin);
+    ExpectCreditSettled();
+}
+
 // The line show fires for the lines and again for a burst, and rings for a win.
 TEST_F(PayoutTorrentRound, TheLinesAndTheBurstEachFire) {
     for (const auto& [scenario, fires, rings] :

@@ -60,14 +60,18 @@ Routine PayoutTorrent_QvGM::ShowScore() {
     });
     SettleWin();
     LogInfo("算分結束{}", SeverTotalWin);
+    bool celebrated = false;
     if (paidRespin) {
+        celebrated = GetAwardShowTime(GetAwardShowType(Round().Bonus)) > 0;
         co_await CelebrateAfresh(Round().Bonus, kScoreSkipGuard, std::nullopt, Guard::BigWinOnly);
     } else if (!freeGame.bonusTime && !award_.Bursts() && !opensFreeGame) {
         co_await CelebrateAfresh(LocalTotalWin, kScoreSkipGuard, GetWinCredit_OnlySlot(), Guard::BigWinOnly);
     }
 
     respin = false;
-    if (award_.Bursts()) {
+    // A respin that has celebrated its win, five bombs' pay included, shows no burst of five after it. One that
+    // earns another respin is still shown, so that the respin it arms is not lost.
+    if (award_.Bursts() && (award_.EarnsRespin() || !celebrated)) {
         co_await ShowBurst(respun);
     }
     if (respin) {
