@@ -173,7 +173,7 @@ double PayoutTorrent_QvGM::Pot(int bombs) const {
 
 void PayoutTorrent_QvGM::OnIdle() {
     SlotGame::OnIdle();
-    CurrentStep = respin ? "Respine" : "StartWait";
+    CurrentStep = "StartWait";  // a respin is sent at once, as any spin that plays by itself
     if (!IsOwedASpin()) {
         bought_ = false;
         Round().SCWild_X = IsBuySpin() ? 1 : 0;

@@ -599,9 +599,18 @@ TEST_F(PayoutTorrentRound, TheOverlayNamesTheGamesOwnStates) {
     EXPECT_EQ(line(""), "PayoutTorrent_State_ScoreAnimation");
     WaitUntil("the burst", [&] { return line("CurrentStep") == "CurrentStep：PTA6Up"; });
     EXPECT_EQ(line(""), "PayoutTorrent_State_Burst");
+    WaitUntil("the respin", [&] { return Slot().respin && Slot()._S->Is<Slot_State_Reset>(); });
+    Frame();
+    EXPECT_EQ(line("CurrentStep"), "CurrentStep：StartWait");
     WaitUntil("the respin's roll", [&] { return Slot().respin && Slot()._S->Is<Slot_State_RollRun>(); });
     WaitUntil("the respin's score", [&] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     Frame();
+    EXPECT_EQ(line(""), "PayoutTorrent_State_ScoreAnimation");
+    PlayOut();
+
+    Deal("win");
+    Stake();
+    WaitUntil("the round's end", [&] { return line("CurrentStep") == "CurrentStep：End"; });
     EXPECT_EQ(line(""), "PayoutTorrent_State_ScoreAnimation");
     PlayOut();
 

@@ -82,6 +82,7 @@ Routine PayoutTorrent_QvGM::ShowScore() {
     } else if (freeGame.bonusTime) {
         co_await EndFreeSpin(award_.Bursts());
     } else {
+        CurrentStep = "End";
         co_await HoldEnd();
     }
 }
