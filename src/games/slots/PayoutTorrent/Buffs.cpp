@@ -57,7 +57,9 @@ PayoutTorrent_SmallGgameControl& PayoutTorrent_SmallGgameControl::AddTo(Node& sc
     for (const int cell : kBlastCells) {
         AddImage(control.lights, "Light", "BlastLight", reels.CellPosition(cell), reels.CellSize());
     }
+    // The lights glow while they wait; a burst sets them throbbing with its bombs.
     control.lights->Add<Animator>(Clip("Glow", 0.9).Looping().Blink(1, 0.5f))
+        .Add(Clip("Bingo_PTABg", 0.4).Looping().Pulse(0.1f))
         .Add(Clip("Bingo_ToPTALight", 0.6).Pop().FadeIn())
         .Then("Bingo_ToPTALight", "Glow");
     control.burn = Hidden(AddImage(reels, "Burn", "Burn", {}, reels.GetNode().size + Vec2(64, 64))).GetNode();
@@ -117,6 +119,17 @@ void PayoutTorrent_SmallGgameControl::CloseBuff() {
     }
     buff_->SetActive(false);
     logo_->SetActive(true);
+}
+
+void PayoutTorrent_SmallGgameControl::BurstLights() {
+    lights->Get<Animator>().Play("Bingo_PTABg");
+}
+
+void PayoutTorrent_SmallGgameControl::IdleLights() {
+    Animator& animator = lights->Get<Animator>();
+    if (animator.IsIn("Bingo_PTABg")) {
+        animator.Play("Glow");
+    }
 }
 
 }  // namespace gh::payout_torrent

@@ -17,6 +17,9 @@ public:
     // The medals take the place of the logo.
     void OpenBuff(Buffs buffs);
     void CloseBuff();
+    // Those of the blast: throbbing with a burst's bombs, or glowing as they wait.
+    void BurstLights();
+    void IdleLights();
 
     Ref<Node> lights;
     Ref<Node> allWillx3;

@@ -32,6 +32,9 @@ struct Burst {
     bool merges = false;
 };
 
+// The respin of a scenario by this name keeps the bombs it is dealt.
+constexpr const char* kBombsAgain = "bombs-again";
+
 class PayoutTorrentDealer : public SlotDealer {
 public:
     explicit PayoutTorrentDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, kPays) {}
@@ -59,7 +62,7 @@ private:
         const Burst& burst = player.State<Burst>();
         const Buffs buffs = Buffs::Of(spin.freeGame.played > 0 ? spin.freeGame.type : 0);
         if (spin.respin) {
-            Redraw(spin.board, PTA, 0);
+            Redraw(spin.board, PTA, spin.scenario == kBombsAgain ? kLargestBurst : 0);
             Put(Wild, burst.bombs)(spin);
         } else {
             Redraw(spin.board, PTA, kLargestBurst - kBlastCells.size() * buffs.blast);
@@ -131,6 +134,15 @@ Scenario Bombs(std::string name, int count) {
             }};
 }
 
+// A respin whose board bursts again, with five bombs of its own.
+Scenario RespinThatBursts(std::string name) {
+    Scenario scenario = Bombs(std::move(name), kBurstCount + 1);
+    scenario.then = {{.name = kBombsAgain, .arrange = Put(PTA, {0, 2, 3, 9, 13}), .fits = [](const Spin& spin) {
+                          return std::ranges::count(spin.board, PTA) == kBurstCount;
+                      }}};
+    return scenario;
+}
+
 Scenario BurstWithLines(std::string name) {
     Scenario scenario = Bombs(std::move(name), kBurstCount);
     scenario.fits = [fits = scenario.fits](const Spin& spin) { return fits(spin) && !spin.outcome.wins.empty(); };
@@ -165,6 +177,7 @@ DealerDescriptor DescribePayoutTorrentDealer() {
         Bombs("respin", kBurstCount + 1),
         Bombs("largest-burst", kLargestBurst),
         BurstWithLines("burst-with-lines"),
+        RespinThatBursts("respin-that-bursts"),
         BurstOnTrigger("burst-on-trigger", kBurstCount),
         BurstOnTrigger("respin-on-trigger", kBurstCount + 1),
         BurstOnLastSpin("burst-on-last-spin", kBurstCount),
@@ -173,6 +186,8 @@ DealerDescriptor DescribePayoutTorrentDealer() {
         Roulette("free-games-early", 0, {{.fits = IsSmallWin}}, {0, 4, 7}),  // none on the held reel
         Roulette("rich-free-games", kTripled, {{.fits = PaysBetween(100, 1000), .rich = true}}),
         Roulette("buy", 0),
+        Roulette("burst-in-blast", 1, {Bombs("", kBurstCount)}),
+        Roulette("respin-in-blast", 1, {Bombs("", kBurstCount + 1)}),
     };
     for (int type = 1; type <= kBuffTypes; ++type) {
         own.push_back(Roulette(fmt::format("roulette-{}", type), type));

@@ -5,6 +5,7 @@
 #include "games/slots/PayoutTorrent/Manager.h"
 #include "lobby/MachineNumberShow.h"
 #include "slot/Offline.h"
+#include "slot/SlotStates.h"
 
 namespace gh::payout_torrent {
 namespace {
@@ -64,9 +65,27 @@ Routine PayoutTorrent_QvGM::RunDebugOverlay(Ref<Text> text) {
     }
 }
 
+// The state by the game's own names; the score's burst and free game are states of their own.
+std::string PayoutTorrent_QvGM::StateName() const {
+    if (_S->Is<Slot_State_Reset>()) {
+        return "PayoutTorrent_State_Reset";
+    }
+    if (_S->Is<Slot_State_RollRun>()) {
+        return "PayoutTorrent_State_RollRun";
+    }
+    if (_S->Is<Slot_State_ScoreAnimation>()) {
+        switch (phase_) {
+            case Phase::Burst: return "PayoutTorrent_State_Burst";
+            case Phase::FreeGame: return "PayoutTorrent_State_Extra";
+            case Phase::Round: return "PayoutTorrent_State_ScoreAnimation";
+        }
+    }
+    const State& state = *_S->state();
+    return ReadableTypeName(typeid(state).name());
+}
+
 std::string PayoutTorrent_QvGM::DisPalyDebug(double waited) const {
     const GameInfoGlobal& round = Round();
-    const State& state = *_S->state();
     std::string cells;
     for (const int symbol : SymbolsOf(round.SlotInfo)) {
         cells += fmt::format("{},", symbol);
@@ -75,11 +94,11 @@ std::string PayoutTorrent_QvGM::DisPalyDebug(double waited) const {
         "{}\nCurrentStep：{}\nRespin：{}\nFreeType：{}\nFreeGameTotalWin：{}\nFeatureWin：{}\nBonusTime：{}\n"
         "LocalTotalWin：{}\nGameWinCredit：{}\nBonus：{}\nCanBuyGame：{}\nIsBuySpin：{}\nFreeGameAction：{}\n"
         "ServerNotConnet：{}\nSlot：{}\nTime：{}",
-        ReadableTypeName(typeid(state).name()), CurrentStep, FlagText(respin), round.FreeType,
-        AmountText(round.FreeGameTotalWin), AmountText(round.FeatureWin), FlagText(freeGame.bonusTime),
-        AmountText(LocalTotalWin), AmountText(MainUser().GameWinCredit()), AmountText(round.Bonus),
-        FlagText(indepGameManager->CanBuy()), FlagText(InBoughtGame()), FlagText(round.FreeGameAction),
-        FlagText(Sys().IsConnectionTipShown()), cells, TimeText(static_cast<float>(waited)));
+        StateName(), CurrentStep, FlagText(respin), round.FreeType, AmountText(round.FreeGameTotalWin),
+        AmountText(round.FeatureWin), FlagText(freeGame.bonusTime), AmountText(LocalTotalWin),
+        AmountText(MainUser().GameWinCredit()), AmountText(round.Bonus), FlagText(CanBuyGame()),
+        FlagText(InBoughtGame()), FlagText(round.FreeGameAction), FlagText(Sys().IsConnectionTipShown()), cells,
+        TimeText(static_cast<float>(waited)));
 }
 
 // Random symbols, with at least coutPTA bombs.

@@ -74,7 +74,7 @@ void PayoutTorrent_QvGM::AddBombReelMarks() {
 // SCWild_X locks the bet panel, from a purchase or a trigger to the end of the free game.
 void PayoutTorrent_QvGM::WireBuyPanel() {
     indepGameManager->windingUp = [this] { return celebratesFreeGame_ && !CheckJackPocket(); };
-    indepGameManager->offered = [this] { return !IsBuySpin() && !freeGame.bonusTime; };
+    indepGameManager->offered = [this] { return !confirmed_ && !freeGame.bonusTime; };
     indepGameManager->onOpen.Subscribe(*this, [this] {
         GameAudio().PlaySound(PTA_ReelStart);
         if (celebratesFreeGame_) {
@@ -84,6 +84,7 @@ void PayoutTorrent_QvGM::WireBuyPanel() {
     });
     indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(PTA_ReelStop); });
     indepGameManager->onConfirm.Subscribe(*this, [this] {
+        confirmed_ = true;
         Round().SCWild_X = 1;
         winShow->ShowAmount(0);
         mBetController->ControlPanelButton(true);
@@ -93,6 +94,10 @@ void PayoutTorrent_QvGM::WireBuyPanel() {
             ShowFreeGameScenery();
         });
     });
+}
+
+bool PayoutTorrent_QvGM::CanBuyGame() const {
+    return !confirmed_ && (IsAtRest() || indepGameManager->windingUp());
 }
 
 // The free game's backdrop comes up before the free game that was bought, and goes with its end.
@@ -168,7 +173,7 @@ double PayoutTorrent_QvGM::Pot(int bombs) const {
 
 void PayoutTorrent_QvGM::OnIdle() {
     SlotGame::OnIdle();
-    CurrentStep = respin ? "Respine" : "StartWait";
+    CurrentStep = "StartWait";  // a respin is sent at once, as any spin that plays by itself
     if (!IsOwedASpin()) {
         bought_ = false;
         Round().SCWild_X = IsBuySpin() ? 1 : 0;
@@ -193,6 +198,7 @@ void PayoutTorrent_QvGM::SendBet() {
 // Respins and free spins add to the win that is showing.
 void PayoutTorrent_QvGM::RollStart() {
     const double shownWin = MainUser().ArtWinCredit();
+    confirmed_ = false;
     SlotGame::RollStart();
     CurrentStep = "rollEnd";
     if (IsOwedASpin()) {
@@ -265,6 +271,14 @@ Routine PayoutTorrent_QvGM::ReelStop() {
 
 bool PayoutTorrent_QvGM::Anticipates(int reel) const {
     return reel == kGrid.Reels() - 1 && outcome.scatters.isWin;
+}
+
+// Closing the win show puts the blast's lights back to their glow.
+void PayoutTorrent_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    if (crl_SmallGgame) {
+        crl_SmallGgame->IdleLights();
+    }
 }
 
 void PayoutTorrent_QvGM::QuickResult() {

@@ -28,12 +28,16 @@ public:
     void OnStart() override;
     void OnFrame() override;
     void QuickResult() override;
+    void 關閉中獎動畫() override;
 
 private:
     friend class PayoutTorrent_FreeGame;
 
     Buffs ActiveBuffs() const;
     bool InBoughtGame() const { return bought_ || IsBuySpin(); }
+    // A purchase may be made: the round is over, and none was confirmed since. A free game bought again by itself at
+    // its end leaves it so.
+    bool CanBuyGame() const;
     // The spin that is out, or the next, costs nothing.
     bool IsOwedASpin() const { return respin || freeGame.bonusTime; }
     void WireBuyPanel();
@@ -67,7 +71,7 @@ private:
     enum class Guard { Always, BigWinOnly };
     Routine CelebrateAfresh(double win, float skipGuard, std::optional<double> rated = std::nullopt,
                             Guard guard = Guard::Always);
-    Routine ShowBurst();
+    Routine ShowBurst(bool respun);
     Routine AnnounceRespin();
     bool BuffMultiply();
     Routine Upx3WinText();
@@ -80,6 +84,7 @@ private:
     void AddDebugOverlay();
     Routine RunDebugOverlay(Ref<Text> text);
     std::string DisPalyDebug(double waited) const;
+    std::string StateName() const;
     Board SetResult() const;
     void GrantLocalFreeGame();
 
@@ -92,6 +97,9 @@ private:
     Ref<Node> winBox_;  // the round's win under the reels
     std::vector<RoutineHandle> stopCues_;
     bool bought_ = false;
+    bool confirmed_ = false;  // a purchase confirmed for the next spin
+    // The state that the overlay names: the round's own, its burst's, or its free game's.
+    enum class Phase { Round, Burst, FreeGame } phase_ = Phase::Round;
     bool respinAwaitsTap_ = false;
     bool celebratesFreeGame_ = false;
     int localFreeSpins_ = 0;  // that ScatterCal has found

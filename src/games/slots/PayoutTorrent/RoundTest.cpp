@@ -270,6 +270,23 @@ TEST_F(PayoutTorrentRound, TheBuyButtonStaysLockedThroughAFreeGame) {
     EXPECT_TRUE(Sight::Find("BuyButton")->Get<Button>().interactable);
 }
 
+// With the setting to buy again, the end of a bought free game arms the next purchase and offers the button again;
+// only a purchase confirmed and not yet spun keeps it locked.
+TEST_F(PayoutTorrentRound, ABoughtFreeGameThatBuysAgainOffersTheButtonOnceMore) {
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Frame();
+    EXPECT_FALSE(Sight::Find("BuyButton")->Get<Button>().interactable);
+    Deal("buy");
+    Tap("SpinButton");
+    PlayOut();
+    Wait(1);
+    EXPECT_TRUE(Slot().IsBuySpin());
+    EXPECT_TRUE(Sight::Find("BuyButton")->Get<Button>().interactable);
+    UserInterfaceInfo().IsBuyIndepGame = false;
+}
+
 // Where the client's figure differs from the server's, the server's win decides how grand the celebration is.
 TEST_F(PayoutTorrentRound, TheServersWinDecidesTheCelebration) {
     const WinShow& show = *Slot().winShow;
@@ -424,6 +441,19 @@ TEST_F(PayoutTorrentRound, ThePotMessageSilencesTheSongAtOnce) {
     PlayOut();
 }
 
+// A respin whose five bombs burst again celebrates its whole win, theirs included, and ends without showing them.
+TEST_F(PayoutTorrentRound, ARespinsCelebrationEndsItWithoutABurstOfFive) {
+    Deal("respin-that-bursts");
+    Stake();
+    PlayUntil("the respin", [] { return Slot().respin && Slot()._S->Is<Slot_State_RollRun>(); });
+    SoundPlays plays;
+    PlayUntil("the respin's celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    PlayOut();
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_special_intro_01), 0);
+    EXPECT_FALSE(Slot().respin);
+    ExpectCreditSettled();
+}
+
 // The line show fires for the lines and again for a burst, and rings for a win.
 TEST_F(PayoutTorrentRound, TheLinesAndTheBurstEachFire) {
     for (const auto& [scenario, fires, rings] :
@@ -501,6 +531,29 @@ TEST_F(PayoutTorrentRound, TheFreeGamesBoxCountsTheSpinsLeftAlone) {
 }
 
 // The blast buff's lights come up with their own entrance, and glow from then on.
+// In a free game with the blast, the lights throb with a burst's bombs until the win show closes: at the respin
+// message with six of them, and as the next spin starts with five.
+TEST_F(PayoutTorrentRound, TheBlastLightsThrobWithABurst) {
+    for (const auto& [scenario, respins] : {std::pair{"burst-in-blast", false}, {"respin-in-blast", true}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the lights", [] { return Sight::Find("BlastLights") != nullptr && Slot().freeGame.spins > 0; });
+        const Animator& lights = Sight::Find("BlastLights")->Get<Animator>();
+        EXPECT_FALSE(lights.IsIn("Bingo_PTABg"));
+        PlayUntil("the burst", [&] { return lights.IsIn("Bingo_PTABg"); });
+        EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>());
+        PlayUntil("the glow", [&] { return !lights.IsIn("Bingo_PTABg"); });
+        if (respins) {
+            EXPECT_EQ(TextOf("BannerHeadline"), "RESPIN");
+        } else {
+            EXPECT_TRUE(Slot()._S->Is<Slot_State_RollRun>());
+        }
+        EXPECT_TRUE(lights.IsIn("Glow"));
+        PlayOut();
+    }
+}
+
 TEST_F(PayoutTorrentRound, TheBlastLightsComeUpWithTheirEntrance) {
     SoundPlays plays;
     Deal("roulette-1");
@@ -511,6 +564,60 @@ TEST_F(PayoutTorrentRound, TheBlastLightsComeUpWithTheirEntrance) {
     EXPECT_TRUE(lights.IsIn("Bingo_ToPTALight"));
     Wait(1);
     EXPECT_TRUE(lights.IsIn("Glow"));
+    PlayOut();
+}
+
+// The overlay names each state as the game does, its burst's and its free game's included, and says whether a
+// purchase may be made by the round alone, whatever the bet.
+TEST_F(PayoutTorrentRound, TheOverlayNamesTheGamesOwnStates) {
+    Leave();
+    MachineNumberShow::Create();
+    Enter("PayoutTorrent");
+    Press(Key::LeftControl);
+    Frame();
+    const auto line = [this](std::string_view head) {
+        const std::string text = TextOf("DebugText");
+        const std::size_t from = head.empty() ? 0 : text.find(head);
+        return from == std::string::npos ? std::string() : text.substr(from, text.find('\n', from) - from);
+    };
+    EXPECT_EQ(line(""), "PayoutTorrent_State_Reset");
+    const double fewest = Room().IndepMinRateLimit;
+    Room().IndepMinRateLimit = MainUser().TotalBet * 2;
+    Frame();
+    EXPECT_FALSE(Sight::Find("BuyButton")->Get<Button>().interactable);
+    EXPECT_EQ(line("CanBuyGame"), "CanBuyGame：True");
+    Room().IndepMinRateLimit = fewest;
+
+    Deal("respin");
+    Stake();
+    WaitUntil("the roll", [&] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Frame();
+    EXPECT_EQ(line(""), "PayoutTorrent_State_RollRun");
+    EXPECT_EQ(line("CanBuyGame"), "CanBuyGame：False");
+    WaitUntil("the score", [&] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Frame();
+    EXPECT_EQ(line(""), "PayoutTorrent_State_ScoreAnimation");
+    WaitUntil("the burst", [&] { return line("CurrentStep") == "CurrentStep：PTA6Up"; });
+    EXPECT_EQ(line(""), "PayoutTorrent_State_Burst");
+    WaitUntil("the respin", [&] { return Slot().respin && Slot()._S->Is<Slot_State_Reset>(); });
+    Frame();
+    EXPECT_EQ(line("CurrentStep"), "CurrentStep：StartWait");
+    WaitUntil("the respin's roll", [&] { return Slot().respin && Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("the respin's score", [&] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Frame();
+    EXPECT_EQ(line(""), "PayoutTorrent_State_ScoreAnimation");
+    PlayOut();
+
+    Deal("win");
+    Stake();
+    WaitUntil("the round's end", [&] { return line("CurrentStep") == "CurrentStep：End"; });
+    EXPECT_EQ(line(""), "PayoutTorrent_State_ScoreAnimation");
+    PlayOut();
+
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free game's opening", [&] { return line("CurrentStep") == "CurrentStep：Enter"; });
+    EXPECT_EQ(line(""), "PayoutTorrent_State_Extra");
     PlayOut();
 }
 

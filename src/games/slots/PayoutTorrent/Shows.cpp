@@ -48,8 +48,10 @@ void HideBannerBackdrop(Node& banner) {
 
 // A burst never keeps a free game from opening or ending; if it earns a respin, that is played first.
 Routine PayoutTorrent_QvGM::ShowScore() {
-    const bool paidRespin = respin && !freeGame.bonusTime;
+    const bool respun = respin;
+    const bool paidRespin = respun && !freeGame.bonusTime;
     const bool opensFreeGame = !freeGame.bonusTime && CheckFreeGame() && !FreeGameEnd();
+    phase_ = Phase::Round;
     CurrentStep = "Score";
     ShowWins();
     Flags().跳過滾動紀錄 = false;
@@ -58,15 +60,19 @@ Routine PayoutTorrent_QvGM::ShowScore() {
     });
     SettleWin();
     LogInfo("算分結束{}", SeverTotalWin);
+    bool celebrated = false;
     if (paidRespin) {
+        celebrated = GetAwardShowTime(GetAwardShowType(Round().Bonus)) > 0;
         co_await CelebrateAfresh(Round().Bonus, kScoreSkipGuard, std::nullopt, Guard::BigWinOnly);
     } else if (!freeGame.bonusTime && !award_.Bursts() && !opensFreeGame) {
         co_await CelebrateAfresh(LocalTotalWin, kScoreSkipGuard, GetWinCredit_OnlySlot(), Guard::BigWinOnly);
     }
 
     respin = false;
-    if (award_.Bursts()) {
-        co_await ShowBurst();
+    // A respin that has celebrated its win, five bombs' pay included, shows no burst of five after it. One that
+    // earns another respin is still shown, so that the respin it arms is not lost.
+    if (award_.Bursts() && (award_.EarnsRespin() || !celebrated)) {
+        co_await ShowBurst(respun);
     }
     if (respin) {
         co_return;
@@ -76,6 +82,7 @@ Routine PayoutTorrent_QvGM::ShowScore() {
     } else if (freeGame.bonusTime) {
         co_await EndFreeSpin(award_.Bursts());
     } else {
+        CurrentStep = "End";
         co_await HoldEnd();
     }
 }
@@ -127,7 +134,9 @@ Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard, std::op
 
 // --- Bursts ---
 
-Routine PayoutTorrent_QvGM::ShowBurst() {
+// The blast's lights throb with the bombs, though not in a respin.
+Routine PayoutTorrent_QvGM::ShowBurst(bool respun) {
+    phase_ = Phase::Burst;
     CurrentStep = award_.EarnsRespin() ? "PTA6Up" : "PTA5";
     co_await StateSeconds(1);
     關閉中獎動畫();
@@ -135,6 +144,9 @@ Routine PayoutTorrent_QvGM::ShowBurst() {
     GameAudio().PlaySound(PTA_special_intro_02);
     // The bombs play on their own, and the win box stays put out until the round's next show.
     winShow->ShowCells(award_.pos_PTA, false);
+    if (freeGame.bonusTime && ActiveBuffs().blast && !respun) {
+        crl_SmallGgame->BurstLights();
+    }
     co_await StateSeconds(2.5f);
 
     CurrentStep = "X3";
@@ -211,6 +223,7 @@ Routine PayoutTorrent_QvGM::Upx3WinText() {
 
 Routine PayoutTorrent_QvGM::OpenFreeGame() {
     const Buffs buffs = Buffs::Of(Round().FreeType);
+    phase_ = Phase::FreeGame;
     CurrentStep = "Enter";
     Round().SCWild_X = 1;
     co_await StateSeconds(1);
@@ -256,6 +269,7 @@ Routine PayoutTorrent_QvGM::EndFreeSpin(bool tripledAlready) {
     constexpr float kBeforeCount = 1;
     constexpr float kWinTime = 3;
     constexpr float kCountTime = 3;
+    phase_ = Phase::FreeGame;
     CurrentStep = "Playing";
     if (LocalTotalWin > 0 && !tripledAlready) {
         co_await StateSeconds(kBeforeCount);
