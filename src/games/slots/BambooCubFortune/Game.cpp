@@ -39,11 +39,12 @@ void DecodeRound(const GameData& round) {
     decode::RestWithBonus(round);
 }
 
+// Four pages: the pays, the cub and the jackpots, the free game and the small game, the lines.
 std::vector<HelpPage> Help() {
     return {PayTablePage(kPays),
             FeaturesPage({{{BambooCub}, Tr("slot.wild"), Tr("bc.help.cub")},
-                          {{JP1, JP2, JP3}, Tr("bc.jackpot"), Tr("bc.help.jackpot")},
-                          {{Tai_Chi, WILDx1, WILDx3, WILDx5}, Tr("bc.free"), Tr("bc.help.free", kFreeGames)},
+                          {{JP1, JP2, JP3}, Tr("bc.jackpot"), Tr("bc.help.jackpot")}}),
+            FeaturesPage({{{Tai_Chi, WILDx1, WILDx3, WILDx5}, Tr("bc.free"), Tr("bc.help.free", kFreeGames)},
                           {{BambooCub}, Tr("bc.blessings"), Tr("bc.help.blessings")}}),
             LinesPage(kGrid, kLines)};
 }

@@ -59,6 +59,11 @@ TEST(BambooCubFortuneRoom, TheSmallGameBranchEndsTheFreeGameFlagAndKeepsItsCount
     DropSharedState();
 }
 
+// The help has four pages: the pays, the cub and the jackpots, the free game and the small game, the lines.
+TEST(BambooCubFortuneHelp, HasFourPages) {
+    EXPECT_EQ(DescribeBambooCubFortune().help.size(), 4u);
+}
+
 }  // namespace
 }  // namespace bamboo_cub
 }  // namespace gh
