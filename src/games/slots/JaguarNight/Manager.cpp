@@ -85,6 +85,7 @@ void JaguarNight_QvGM_Test::Resume() {
     }
     MainPlaneManager::Instance()->LockExit(true);
     freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+    AnimEnd = true;
     LocalUpdate();
     GameAudio().StopSong(cues.normalSong);
 }
@@ -94,6 +95,7 @@ void JaguarNight_QvGM_Test::Resume() {
 Routine JaguarNight_QvGM_Test::OpenFreeGame() {
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     freeGame.bonusTime = false;
+    AnimEnd = false;
     LocalUpdate();
     if (!TsetStaticVar) {
         GameAudio().StopSong(cues.normalSong);
@@ -102,6 +104,7 @@ Routine JaguarNight_QvGM_Test::OpenFreeGame() {
     Routine opening = banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
     co_await opening;
     freeGame.bonusTime = true;
+    AnimEnd = true;
     LocalUpdate();
     if (!TsetStaticVar) {
         GameAudio().PlaySong(cues.freeSong);
@@ -182,17 +185,20 @@ Routine JaguarNight_QvGM_Test::BeforeSpin() {
     LocalUpdate();
 }
 
-// The base song comes back with the settlement, which stands 6 s; the game rests 6 s more before the next round. The
-// last round's win is already counted, and a jackpot it won already shown, so the credit is left as it stands.
+// The base song comes back with the settlement, which stands 6 s, and starts again as it closes; the game rests 6 s
+// more before the next round. The box goes as the settlement opens. The last round's win is already counted, and a
+// jackpot it won already shown, so the credit is left as it stands.
 Routine JaguarNight_QvGM_Test::ShowSettlement() {
     FreeGameClosing();
+    AnimEnd = false;
     LocalUpdate();
     GameAudio().PlaySong(cues.normalSong);
     GameAudio().PlaySound(cues.settlement);
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     co_await Seconds(times.message);
+    GameAudio().PlaySong(cues.normalSong);
     banner->Close();
-    // The free game's scenery fades out in the last second of the rest; the box goes with the rest.
+    // The free game's scenery fades out in the last second of the rest.
     co_await Seconds(times.afterMessage - kSceneryFade);
     if (const Ref<Node> scenery = freeGamePanel->scenery) {
         Tweens::Kill(*scenery);
@@ -207,6 +213,7 @@ void JaguarNight_QvGM_Test::OnStart() {
     reels->spinSymbol = SpinSymbol;
     // The box writes the free game's multiplier whatever it is, 1 included.
     freeGamePanel->multiplierText = [](int multiplier) { return "×" + std::to_string(multiplier); };
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && AnimEnd; };
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
     SlotGame::OnStart();
 }

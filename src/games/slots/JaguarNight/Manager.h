@@ -16,6 +16,9 @@ public:
     void 關閉中獎動畫() override;
     bool CheckBGM() override;
 
+    // The free game's box may show: from the end of its opening, or its return, until its settlement opens.
+    bool AnimEnd = false;
+
 private:
     bool WonFreeSpins() const override;
     bool SpinsByItself() const override { return false; }

@@ -45,25 +45,34 @@ protected:
     }
 };
 
+// The box goes as the settlement opens; the base song starts again as the settlement closes.
 TEST_F(JaguarNightRound, TheSettlementBringsTheBaseSongBackAndTheGameRestsTwelveSeconds) {
+    const auto boxShown = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
     Deal("free-games");
     Stake();
-    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    PlayUntil("the last free round's show",
+              [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_TRUE(boxShown());
+    WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); });
     const double opened = Time::Now();
+    EXPECT_FALSE(boxShown());
+    SoundPlays plays;
     Wait(1.5);  // the free game's song fades out first
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_NormalGameBGM));
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_FreeGameBGM));
+    EXPECT_EQ(plays.Of(JaguarNight_Song::JN_NormalGameBGM), 0);
     WaitUntil("the end of the settlement", [] { return !Slot().banner->IsOpen(); });
     EXPECT_NEAR(Time::Now() - opened, 6, 0.3);
-    // The free game's scenery fades in the last second of the rest, while its box still stands.
+    EXPECT_EQ(plays.Of(JaguarNight_Song::JN_NormalGameBGM), 1) << "the base song starts again";
+    // The free game's scenery fades in the last second of the rest.
     const Node& scenery = *Slot().freeGamePanel->scenery;
     Wait(4.8);
     EXPECT_EQ(scenery.alpha, 1);
+    EXPECT_FALSE(boxShown());
     Wait(0.7);
     EXPECT_LT(scenery.alpha, 0.75);
-    EXPECT_TRUE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy());
     WaitUntil("rest", [] { return Slot().IsAtRest(); });
-    EXPECT_FALSE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy());
+    EXPECT_FALSE(boxShown());
     EXPECT_GE(Time::Now() - opened, 12 - 0.3);
     ExpectCreditSettled();
 }
@@ -231,6 +240,7 @@ TEST_F(JaguarNightRound, AResumedFreeGamesSongComesInAsTheBaseSongFadesOut) {
         heard.push_back(info.clip.name + " over" + playing);
     });
     TakeSeat("JaguarNight");
+    EXPECT_TRUE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy());
     EXPECT_THAT(heard, testing::ElementsAre("JN_NormalGameBGM over", "JN_FreeGameBGM over JN_NormalGameBGM fading"));
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_FreeGameBGM));
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_NormalGameBGM));
@@ -253,6 +263,7 @@ TEST_F(JaguarNightRound, TheReelsStandAtTheirPlacesWithTheirLanesAndHintFrames) 
 
 // The free game's box writes its rounds left, its multiplier, 1 included, and its win.
 TEST_F(JaguarNightRound, TheFreeGamesBoxWritesEveryMultiplier) {
+    Slot().AnimEnd = true;
     for (const int multiplier : {1, 2, 5}) {
         Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 4, .mutiplier = multiplier, .bonusWin = 3});
         EXPECT_EQ(TextOf("FreeGameMultiplier"), "×" + std::to_string(multiplier));
@@ -275,8 +286,8 @@ TEST_F(JaguarNightRound, AFreeGameTakenUpWithNoRoundLeftSettlesTheStoredWins) {
     SoundPlays plays;
     Scenes::Load(GameScense(GameKind::JaguarNight));
     WaitUntil("the scene", [&] { return loaded; });
-    EXPECT_TRUE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy());
     WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy()) << "the box goes with the settlement";
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(12));
     std::vector<std::string> values;
     Node& card = *Scenes::FindNode("BannerCard");
