@@ -31,13 +31,17 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (int index = 0; index < spins.Count(); ++index) {
         const RecordText spin = spins.Cut(index, '|');
         HistoryStep step = BoardStep(spin, kCells, kGrid);
+        // The detail draws the free game's board for a round of a free game alone; the list goes by the counts.
+        step.free = inFreeGame;
         const std::string times = spin.Cut(kMultiplier, '_')[0];
         // A free spin's board carries its own multiplier.
         if (inFreeGame && !times.empty()) step.boardNote = times + "X";
         const std::string oddsSuffix = linesShowMultiplier ? fmt::format("\n{}X", times) : "";
         for (const RecordText& entry : spin.Entries(kWins)) {
+            // An award that the record leaves part unfilled keeps its row, empty, and those after it follow.
             if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
-                break;
+                step.lines.push_back({.blank = true});
+                continue;
             }
             const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
             step.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds] + oddsSuffix, row, entry.Number(kWin)));

@@ -107,5 +107,36 @@ TEST_F(NovaLoungeHistory, RespinPagesAreTitledAndFreeSpinsCarryTheirOwnMultiplie
     EXPECT_EQ(read("1", "8_0", 1).steps[0].boardNote, "") << "the spin that won the free game";
 }
 
+// An award that the record leaves part unfilled keeps an empty row, and the awards after it still show and add up.
+TEST_F(NovaLoungeHistory, AnAwardLeftPartUnfilledKeepsAnEmptyRowAndTheRestFollow) {
+    const HistoryRound round = Read("0", "", {"1_0_5_5,2_0__3,3_0_4_4"});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FALSE(lines[0].blank);
+    EXPECT_TRUE(lines[1].blank);
+    EXPECT_FALSE(lines[1].win);
+    EXPECT_FALSE(lines[2].blank);
+    EXPECT_EQ(lines[2].odds, "4");
+    EXPECT_EQ(lines[2].win, 4);
+}
+
+// The detail's board is a free game's only in a free or bought game's round with free spins played; the list goes by
+// the counts alone.
+TEST_F(NovaLoungeHistory, TheDetailDrawsAFreeBoardOnlyForAFreeOrBoughtRound) {
+    struct Case {
+        std::string_view mode, free;
+        bool detailFree;
+    };
+    const Case cases[] = {{"0", "", false},   {"0", "8_3", false},  {"1", "8_0", false},
+                          {"1", "8_3", true}, {"2", "10_0", false}, {"2", "10_4", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{};{}", c.mode, c.free));
+        const HistoryRound round = Read(c.mode, c.free, {"1_0_5_5", ""});
+        for (const HistoryStep& step : round.steps) {
+            EXPECT_EQ(step.free.value_or(round.free), c.detailFree);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gh::nova_lounge
