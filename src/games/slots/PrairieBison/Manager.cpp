@@ -115,6 +115,7 @@ PrairieBison_QvGM::PrairieBison_QvGM() {
 }
 
 void PrairieBison_QvGM::OnStart() {
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && introOver_; };
     reels->spinSymbol = Ramdom_RunSymbolImage;
     // Line awards fade the still symbols behind them; no line is drawn and no cell is framed.
     winShow->drawsPaths = false;
@@ -344,6 +345,7 @@ Routine PrairieBison_QvGM::BeforeSpin() {
 
 // The title comes up, its buffalo smashes into the middle reel, which breaks and is held under its frame.
 Routine PrairieBison_QvGM::OpenFreeGame() {
+    introOver_ = false;
     freeGame.Begin(SeverTotalWin, SeverTotalWin);
     freeGame.spins = kFreeGames;
     Instantiate_AniObject(Buffalo_A);
@@ -358,6 +360,8 @@ Routine PrairieBison_QvGM::OpenFreeGame() {
     x1Frame->Get<Animator>().Play("frame_x1RopeLight");
     ShakeFor(kTitleShake);
     co_await title;
+    introOver_ = true;
+    LocalUpdate();
 }
 
 // Each buffalo that takes a reel bellows one of its two calls.

@@ -101,6 +101,8 @@ private:
     BigWild big_;
     bool respinAgain_ = false;
     bool isGameStart_ = false;
+    // The free game's title is not on: the free game's counters show from its end on.
+    bool introOver_ = true;
     float FakeOdds = 1;
     double jpScore_ = 0;
     bool opens_ = false;

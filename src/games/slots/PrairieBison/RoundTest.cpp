@@ -72,6 +72,20 @@ TEST_F(PrairieBisonRound, TheOpeningsStampedeRunsUnderItsOwnSongUntilItHasFaded)
     EXPECT_TRUE(Slot().backGround->Get<Animator>().IsIn("Idle")) << "back with the normal game";
 }
 
+// The free game's counters come up only as its title closes, 5 s after it began.
+TEST_F(PrairieBisonRound, TheFreeGamesCountersComeUpAsItsTitleCloses) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free game's title", [] { return Slot().freeGame.bonusTime; });
+    const double title = Time::Now();
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    EXPECT_FALSE(box.ActiveSelf()) << "under the title";
+    WaitUntil("the counters", [&box] { return box.ActiveSelf(); }, 6);
+    EXPECT_NEAR(Time::Now() - title, 5, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The eagle waits 14 to 35 s between flights, and flies one of its four ways each time.
 TEST_F(PrairieBisonRound, TheEagleFliesOverNowAndThen) {
     const Animator& flight = Slot().eagleFlight->Get<Animator>();

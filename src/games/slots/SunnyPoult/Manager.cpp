@@ -62,6 +62,7 @@ LocalJackpotStyle EggStyle() {
             .autoOpenSeconds = 9,
             .autoInOrder = false,
             .waitsAfterEveryPick = true,
+            .refusesTapsWhileTurning = true,
             .levelSoundOnParity = true,
             .namesPicks = false,
             .pickTints = {kNormalTint, kSecondTint, std::nullopt, kSuperTint},
@@ -281,8 +282,15 @@ Routine SunnyPoult_QvGM::ShowSettlement() {
     co_await LevelWaysGame::ShowSettlement();
 }
 
+// The eggs' clock runs on from the last game of the visit: from the pick that found it, through the 2 s before the
+// other eggs open, it has come 2 s into the 4 s that hide the count-down.
+float SunnyPoult_QvGM::FirstPickWait() const {
+    return eggsFound_ ? style.autoOpenSeconds - kBeforeOthersOpen : style.idleSeconds;
+}
+
 Routine SunnyPoult_QvGM::ShowFound(int prize, double amount) {
     PickBoard& board = *jackpotPick;
+    eggsFound_ = true;
     co_await Seconds(kBeforeOthersOpen);
     GameAudio().PlaySound(JP_END);
     // The picks of other prizes are covered; the eggs left show a prize the level has unlocked.

@@ -56,6 +56,9 @@ protected:
     // Three alike: 2 s later the other eggs open, with JP_END; 2 s after that the egg song stops and the prize shows,
     // with JP_award, for 4.2 s.
     Routine ShowFound(int prize, double amount) override;
+    // The first egg opens by itself 5 s into the visit's first eggs, its count-down showing all along; in the later
+    // games of the visit 7 s in, the count-down showing over its last 5 s.
+    float FirstPickWait() const override;
     // The bet bar goes 2 s into the eggs and comes back with their end.
     Routine PlayLocalJackpot(int tier, double prize) override;
     // The free game begins once its announcement is over: it shows 4 s, and the first free spin starts 1.4 s after it
@@ -73,6 +76,7 @@ private:
     bool figuresAtOnce_ = false;
     bool stoppedAtOnce_ = false;
     bool announcedBox_ = false;
+    bool eggsFound_ = false;  // an egg game of this visit has found its prize
     RoutineHandle announcement_;
     int goldLevel_ = 0;
 };

@@ -476,6 +476,47 @@ TEST_F(SunnyPoultRound, EggsOpenByThemselvesFiveSecondsInAndNineAfterAPick) {
     ExpectCreditSettled();
 }
 
+// The eggs' clock runs on through the visit: in the next egg game the first egg opens by itself 7 s in, its
+// count-down hidden for the first 2 s.
+TEST_F(SunnyPoultRound, TheEggsClockRunsOnIntoTheNextEggGame) {
+    Deal("eggs-1");
+    Stake();
+    PlayOut();
+    Deal("eggs-4");
+    Stake();
+    WaitUntil("the picking", [] { return Slot().jackpotPick->WaitingItem() != nullptr; }, kRoundTimeout);
+    SoundPlays plays;
+    const double start = Time::Now();
+    Wait(1.5);
+    EXPECT_EQ(TextOf("PickCountDown"), "") << "hidden";
+    Wait(0.6);
+    EXPECT_EQ(TextOf("PickCountDown"), "5");
+    WaitUntil("the first egg", [&] { return plays.Of(SunnyPoult_Sound::JP_choose) == 1; });
+    EXPECT_NEAR(Time::Now() - start, 7, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// While an egg opens the others take no tap; once it has opened they do.
+TEST_F(SunnyPoultRound, NoEggOpensWhileAnotherDoes) {
+    Deal("eggs-4");
+    Stake();
+    WaitUntil("the picking", [] { return Slot().jackpotPick->WaitingItem() != nullptr; }, kRoundTimeout);
+    SoundPlays plays;
+    const auto opened = [&plays] { return plays.Of(SunnyPoult_Sound::JP_choose); };
+    ASSERT_TRUE(TryTap(Slot().NextFeatureTap()));
+    WaitUntil("the pick", [&] { return opened() == 1; });
+    Wait(0.1);
+    TryTap(Slot().NextFeatureTap());
+    Wait(0.1);
+    EXPECT_EQ(opened(), 1) << "while the first turns";
+    Wait(0.2);
+    ASSERT_TRUE(TryTap(Slot().NextFeatureTap()));
+    WaitUntil("the second pick", [&] { return opened() == 2; });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // An opened egg shows its prize's picture, tinted by the prize, without a word; nothing is written until the prize is
 // found. The count-down to the egg that opens by itself rounds to the nearest second, down to 0.
 TEST_F(SunnyPoultRound, OpenedEggsAreTintedByTheirPrizeAndSayNothing) {

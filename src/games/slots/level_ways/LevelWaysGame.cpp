@@ -19,6 +19,8 @@ constexpr std::array kJumps{1.2f, 1.2f, 1.2f, 0.6f};
 constexpr float kClose = 1.4f;
 // How long the score waits for a round's own celebration, in a game that celebrates each round.
 constexpr float kRoundCelebrationHold = 0.6f;
+// As long as the board takes to turn a pick over.
+constexpr double kPickTurns = 0.3;
 
 std::string PrizeSprite(const LocalJackpotStyle& style, int prize) {
     return fmt::format("{}{}", style.prize, prize);
@@ -304,8 +306,9 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
     while (std::ssize(picks_) < style.mostPicks && !deck.empty()) {
         const double asked = Time::Now();
         board.picked = -1;
-        if (style.waitsAfterEveryPick && !picks_.empty()) {
-            co_await board.Pick(style.autoOpenSeconds, true, style.idleSeconds);
+        if (style.waitsAfterEveryPick) {
+            wait = picks_.empty() ? FirstPickWait() : style.autoOpenSeconds;
+            co_await board.Pick(wait, true, style.idleSeconds);
         } else {
             co_await board.Pick(wait, style.countDownFor > 0 || wait == style.idleSeconds, style.countDownFor);
         }
@@ -322,6 +325,11 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
         picks_.push_back(prize);
         coins_.push_back(board.picked);
         board.Reveal(board.picked, PrizeSprite(style, prize), style.namesPicks ? KindName(prize).Str() : "");
+        if (style.refusesTapsWhileTurning) {
+            turning_.Stop();
+            turning_ = After(kPickTurns, [&board, taps = board.takesTaps] { board.takesTaps = taps; });
+            board.takesTaps = false;
+        }
         if (prize >= 0 && prize < std::ssize(style.pickTints) && style.pickTints[prize]) {
             board.Item(board.picked).image->GetNode().color = *style.pickTints[prize];
         }
@@ -336,6 +344,7 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
         }
         AfterPick(deck, tier, picks_);
     }
+    turning_.Stop();
     board.takesTaps = true;
 }
 

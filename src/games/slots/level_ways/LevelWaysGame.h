@@ -36,6 +36,8 @@ struct LocalJackpotStyle {
     // Every pick, the player's too, starts the wait again: autoOpenSeconds to the next coin that opens by itself, the
     // count-down showing over its last idleSeconds. Without it the player's picks leave the wait as it stands.
     bool waitsAfterEveryPick = false;
+    // A pick is turned over before the next is taken: the player's taps open nothing while a pick turns.
+    bool refusesTapsWhileTurning = false;
     // Once the coins open by themselves, the player's taps open none; by default they open them as before.
     bool opensAloneOnly = false;
     // When the player's wait has run out, the first coin opens by itself only autoOpenSeconds later, as the next ones
@@ -143,6 +145,8 @@ protected:
 
     virtual std::vector<int> DealDeck(int tier) const;
     virtual int DrawFrom(std::vector<int>& deck) const;
+    // The wait for the first coin that opens by itself, with waitsAfterEveryPick; by default idleSeconds.
+    virtual float FirstPickWait() const { return style.idleSeconds; }
     // The kind that ends the game when it has turned up three times.
     virtual int KindOf(int tier) const { return tier - 1; }
     // After a pick that has not ended the game.
@@ -171,6 +175,7 @@ private:
     bool celebrationSong_ = false;  // a round's celebration has asked for its song
     std::vector<int> picks_;        // the prizes turned up, in order
     std::vector<int> coins_;        // and where
+    RoutineHandle turning_;         // gives the taps back once a pick has turned, with refusesTapsWhileTurning
     int found_ = -1;
 };
 
