@@ -68,6 +68,13 @@ private:
         co_await TwoWayGame::ReelStop();
         GameAudio().StopSound(cues.reelStart);
     }
+    // Every cue a win earns plays: a line with a wild plays the wild's beside the lines' own, and a scatter win its
+    // own beside both.
+    void PlayWinSounds() override {
+        if (outcome.HasWildWin()) GameAudio().PlaySound(cues.wildWin);
+        if (!outcome.wins.empty()) GameAudio().PlaySound(cues.win);
+        if (outcome.scatters.isWin) GameAudio().PlaySound(cues.scatterWin);
+    }
     void QuickResult() override {
         TwoWayGame::QuickResult();
         GameAudio().StopSound(cues.reelStart);

@@ -51,5 +51,30 @@ TEST_F(ShinyChimeRound, TheFreeGamesBoardWritesItsMultiplierWhateverItIs) {
     game.freeGamePanel->LocalUpdate({});
 }
 
+// Each cue a win earns plays as the win shows: a wild line plays the wild's beside the lines' own, a chain its own.
+TEST_F(ShinyChimeRound, AWinPlaysEveryCueItEarns) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    const AudioTag normal("ShinyChime_symbol_normal"), wild("ShinyChime_symbol_wild"),
+        scatter("ShinyChime_symbol_scatter");
+    struct Case {
+        const char* deal;
+        int normal, wild, scatter;
+    };
+    for (const Case& round : {Case{"wild", 1, 1, 0}, Case{"both-ways", 1, 0, 0}, Case{"chain-with-wild", -1, -1, 1}}) {
+        SCOPED_TRACE(round.deal);
+        Deal(round.deal);
+        Stake();
+        SoundPlays plays;
+        PlayUntil("the spin", [&] { return !game.reels->AtRest(); });
+        PlayUntil("the win show", [&] { return !game.winShow->Lit().empty(); });
+        const bool wildLine = game.outcome.HasWildWin();
+        const bool lines = !game.outcome.wins.empty();
+        EXPECT_EQ(plays.Of(wild), round.wild < 0 ? int{wildLine} : round.wild);
+        EXPECT_EQ(plays.Of(normal), round.normal < 0 ? int{lines} : round.normal);
+        EXPECT_EQ(plays.Of(scatter), round.scatter);
+        PlayOut();
+    }
+}
+
 }  // namespace
 }  // namespace gh
