@@ -88,10 +88,24 @@ Vec3 BlurredScale(int tile) {
     }
 }
 
+// The wild stands 20 lower than its tile, on rows 134 apart, and a tenth taller.
+void DressWild(CellView& view) {
+    constexpr float kWildDrop = 20.f / 134.f;
+    const bool wild = view.Symbol() == kWild;
+    Node& icon = view.icon->GetNode();
+    icon.position = wild ? Vec3{0, -kWildDrop * view.GetNode().size.y, 0} : Vec3{};
+    icon.scale = wild ? Vec3{1, 1.1f, 1} : Vec3{1, 1, 1};
+}
+
 }  // namespace
 
 void TileGloryUltraSpread_QvGM::OnStart() {
     TileCascadeGame::OnStart();
+    reels->paint = [this](CellView& view, int cell) {
+        view.Show(reels->mResult.at(cell));
+        DressWild(view);
+    };
+    columns->dress = DressWild;
     reels->dressPasser = [this](int reel, int passer, int symbol) {
         Image& picture = reels->ReelAt(reel).PasserAt(passer);
         const bool blurred = picture.sprite != SymbolSprite(symbol);

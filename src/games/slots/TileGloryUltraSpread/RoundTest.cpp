@@ -146,6 +146,38 @@ TEST_F(TileGloryRound, TheDragonsRearUpThreeTimesAtAWinningStep) {
     PlayOut();
 }
 
+// A wild stands a little lower than its tile and a tenth taller, the tiles around it as they are, also as one turns
+// from gold and as one waits above a reel.
+TEST_F(TileGloryRound, TheWildStandsLowerAndTallerThanItsTile) {
+    const auto placed = [](const CellView& view) {
+        const Node& icon = view.icon->GetNode();
+        const bool wild = view.Symbol() == kWild;
+        const float drop = 20.f / 134.f * view.GetNode().size.y;
+        return icon.position.y == (wild ? -drop : 0) && icon.scale.y == (wild ? 1.1f : 1) && icon.scale.x == 1;
+    };
+    const auto allPlaced = [&] {
+        for (int cell = 0; cell < kTiles.grid.CellCount(); ++cell) {
+            if (!placed(Slot().reels->Cell(cell))) return false;
+        }
+        for (int reel = 0; reel < kTiles.grid.Reels(); ++reel) {
+            for (int place = 0; place < kTiles.grid.Rows(reel); ++place) {
+                if (!placed(Slot().columns->Waiting(reel, place))) return false;
+            }
+        }
+        return true;
+    };
+    Deal("gold-to-wild");
+    Stake();
+    bool wildSeen = false;
+    for (int frame = 0; frame < 1500 && !(wildSeen && Slot().IsAtRest()); ++frame) {
+        Frame();
+        EXPECT_TRUE(allPlaced()) << "at frame " << frame;
+        if (!allPlaced()) break;
+        wildSeen = wildSeen || std::ranges::count(Slot().reels->mResult, kWild) > 0;
+    }
+    EXPECT_TRUE(wildSeen);
+}
+
 // The dragons on the frame stir at half their pace while the information is up, at 0.3 of it once the game waits for
 // the player, and at their own through the round.
 TEST_F(TileGloryRound, TheDragonsStirByWhatTheGameIsDoing) {
