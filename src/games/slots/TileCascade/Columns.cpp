@@ -205,11 +205,15 @@ void TileColumns::Paint(int reel, int step) {
     }
     const ColumnPlan& plan = plans_[reel];
     const auto index = static_cast<std::size_t>(std::clamp(step, 0, static_cast<int>(plan.waiting.size()) - 1));
+    const auto show = [this](CellView& view, int tile) {
+        view.Show(tile);
+        if (dress) dress(view);
+    };
     for (std::size_t place = 0; place < column.waiting.size(); ++place) {
-        column.waiting[place]->Show(plan.waiting[index].at(place));
+        show(*column.waiting[place], plan.waiting[index].at(place));
     }
-    column.above->Show(plan.above.at(index));
-    column.below->Show(plan.below);
+    show(*column.above, plan.above.at(index));
+    show(*column.below, plan.below);
 }
 
 void TileColumns::ShowStep(int step) {

@@ -46,6 +46,9 @@ public:
     // In the reels' own space, clipped to their window.
     static TileColumns& AddTo(ReelSet& reels);
 
+    // Dresses a tile that has just taken its face; none: the face alone.
+    std::function<void(CellView& view)> dress;
+
     void SetPlans(std::vector<ColumnPlan> plans) { plans_ = std::move(plans); }
     const std::vector<ColumnPlan>& Plans() const { return plans_; }
     void SetBelow(int reel, int tile) { plans_.at(reel).below = tile; }

@@ -151,6 +151,8 @@ struct Edition {
     // The buy panel stays open under the purchase's show, and clicks as it is confirmed and again as it closes when
     // the show is over; otherwise it closes, silently, as it is confirmed.
     bool buyPanelStaysThroughShow = false;
+    // The purchase's show is a silent whirl over the screen; otherwise fireworks, each with its bang.
+    bool buyShowWhirls = false;
     // The buy button, its words and its price turn this grey while it can't be pressed; none: the button is drawn
     // darker as a whole.
     std::optional<float> buyLockedGrey;

@@ -107,9 +107,19 @@ void AddCovers(Node& scene, TileCascadeGame& game) {
 
     Node& fireworks = Hidden(AddCanvas(scene, "Fireworks", SortingLayer::Interact));
     AddShade(fireworks, "FireworksShade", kBlack.WithAlpha(0.3f));
-    FireWorkBox& box = AddNode(fireworks, "FireWorkBox").Add<FireWorkBox>();
-    box.interval = {0.12f};
-    box.reach = {340, 220};
+    if (game.edition.buyShowWhirls) {
+        constexpr float kWhirlSize = 900;
+        constexpr double kWhirlTurn = 0.6;  // seconds
+        constexpr float kWhirlStrength = 0.35f;
+        Image& whirl = AddImage(fireworks, "Tornado", "Rays", {}, {kWhirlSize, kWhirlSize});
+        whirl.additive = true;
+        whirl.GetNode().color = kWhite.WithAlpha(kWhirlStrength);
+        whirl.GetNode().Add<Animator>(Clip("Whirl", kWhirlTurn).Looping().Spin(-1));
+    } else {
+        FireWorkBox& box = AddNode(fireworks, "FireWorkBox").Add<FireWorkBox>();
+        box.interval = {0.12f};
+        box.reach = {340, 220};
+    }
     game.fireworks = fireworks;
 
     Node& sweep = AddCanvas(scene, "SweepLayer", SortingLayer::Default, kBannerOrder + 1);

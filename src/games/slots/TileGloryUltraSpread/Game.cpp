@@ -196,7 +196,9 @@ void AddDragons(Node& stage, TileGloryUltraSpread_QvGM& game) {
     constexpr float kUprightX = kWindow.x / 2 - 45;
     constexpr float kUprightScale = 0.9f;
     constexpr double kStay = 2.4;  // seconds of a stir at its own pace
+    constexpr double kWin = 0.3;   // of a rear
     constexpr float kSway = 4;     // degrees
+    constexpr float kRear = 0.25f;
     for (int side = 0; side < 2; ++side) {
         const float direction = side == 0 ? -1 : 1;
         Node& dragon =
@@ -205,7 +207,7 @@ void AddDragons(Node& stage, TileGloryUltraSpread_QvGM& game) {
         PlaceByOrientation(dragon, {.at = {direction * kCornerX, kY}},
                            {.at = {direction * kUprightX, kY}, .scale = kUprightScale});
         SetSorting(dragon, kFeatureOrder - 1);
-        dragon.Add<Animator>(Clip("STAY", kStay).Looping().Sway(kSway * direction));
+        dragon.Add<Animator>(Clip("STAY", kStay).Looping().Sway(kSway * direction)).Add(Clip("WIN", kWin).Pulse(kRear));
         game.dragons[side] = dragon;
     }
 }

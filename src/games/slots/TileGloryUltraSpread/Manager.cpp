@@ -61,6 +61,7 @@ const Edition& GloryEdition() {
                                             .buy = TGUS_snd_buy_indepgame,
                                             .clickPanel = TGUS_snd_click_buypanel},
                                  .buyPanelStaysThroughShow = true,
+                                 .buyShowWhirls = true,
                                  .buyLockedGrey = 0.5f,
                                  .formatBuyPrice = false,
                                  // The records name a scatter's win by 13 and a super scatter's by 14, as the tiles'
@@ -87,10 +88,24 @@ Vec3 BlurredScale(int tile) {
     }
 }
 
+// The wild stands 20 lower than its tile, on rows 134 apart, and a tenth taller.
+void DressWild(CellView& view) {
+    constexpr float kWildDrop = 20.f / 134.f;
+    const bool wild = view.Symbol() == kWild;
+    Node& icon = view.icon->GetNode();
+    icon.position = wild ? Vec3{0, -kWildDrop * view.GetNode().size.y, 0} : Vec3{};
+    icon.scale = wild ? Vec3{1, 1.1f, 1} : Vec3{1, 1, 1};
+}
+
 }  // namespace
 
 void TileGloryUltraSpread_QvGM::OnStart() {
     TileCascadeGame::OnStart();
+    reels->paint = [this](CellView& view, int cell) {
+        view.Show(reels->mResult.at(cell));
+        DressWild(view);
+    };
+    columns->dress = DressWild;
     reels->dressPasser = [this](int reel, int passer, int symbol) {
         Image& picture = reels->ReelAt(reel).PasserAt(passer);
         const bool blurred = picture.sprite != SymbolSprite(symbol);
@@ -226,16 +241,20 @@ void TileGloryUltraSpread_QvGM::LocalUpdate() {
     if (reelFrame) reelFrame->SetSprite(freeGame.bonusTime ? "FreeReelFrame" : "ReelFrame");
 }
 
-// The two dragons on the frame rear up three times.
+// The two dragons on the frame leave their stir to rear up three times, each time together, and then stir again from
+// the start.
 Routine TileGloryUltraSpread_QvGM::Dragon_WIN() {
     constexpr int kTimes = 3;
-    constexpr float kRear = 0.3f;
     for (int time = 0; time < kTimes; ++time) {
         for (const Ref<Node>& dragon : dragons) {
-            Tweens::Kill(*dragon, true);
-            Tweens::PunchScale(*dragon, {0.25f, 0.25f, 0}, kRear, 3);
+            dragon->Get<Animator>().Play("WIN");
         }
-        co_await Seconds(kRear);
+        for (const Ref<Node>& dragon : dragons) {
+            co_await dragon->Get<Animator>().Finished();
+        }
+    }
+    for (const Ref<Node>& dragon : dragons) {
+        dragon->Get<Animator>().Play("STAY");
     }
 }
 

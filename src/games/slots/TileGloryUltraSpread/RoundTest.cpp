@@ -118,6 +118,66 @@ TEST_F(TileGloryRound, TheGameBoxAndItsDragonsTurnGreenForTheFreeGame) {
     }
 }
 
+// At a winning step the dragons leave their stir and rear up three times, together, then stir again from the start.
+TEST_F(TileGloryRound, TheDragonsRearUpThreeTimesAtAWinningStep) {
+    const auto stirs = [] {
+        return std::ranges::all_of(Slot().dragons, [](const Ref<Node>& dragon) {
+            const Animator& animator = dragon->Get<Animator>();
+            return animator.IsIn("STAY") && animator.NormalizedTime() < 0.5f;
+        });
+    };
+    Deal("win");
+    Stake();
+    WaitUntil("a winning step", [] { return !Slot().steps.empty() && Slot().steps.front().IsWin(); }, 10);
+    int rears = 0;
+    float last = 2;
+    bool together = true;
+    for (int frame = 0; frame < 600 && (rears == 0 || Slot().dragons[0]->Get<Animator>().IsIn("WIN")); ++frame) {
+        Frame();
+        const Animator& left = Slot().dragons[0]->Get<Animator>();
+        const Animator& right = Slot().dragons[1]->Get<Animator>();
+        together = together && left.IsIn("WIN") == right.IsIn("WIN");
+        if (left.IsIn("WIN") && left.NormalizedTime() < last) ++rears;
+        last = left.IsIn("WIN") ? left.NormalizedTime() : 2;
+    }
+    EXPECT_EQ(rears, 3);
+    EXPECT_TRUE(together);
+    EXPECT_TRUE(stirs()) << "the stir begins again";
+    PlayOut();
+}
+
+// A wild stands a little lower than its tile and a tenth taller, the tiles around it as they are, also as one turns
+// from gold and as one waits above a reel.
+TEST_F(TileGloryRound, TheWildStandsLowerAndTallerThanItsTile) {
+    const auto placed = [](const CellView& view) {
+        const Node& icon = view.icon->GetNode();
+        const bool wild = view.Symbol() == kWild;
+        const float drop = 20.f / 134.f * view.GetNode().size.y;
+        return icon.position.y == (wild ? -drop : 0) && icon.scale.y == (wild ? 1.1f : 1) && icon.scale.x == 1;
+    };
+    const auto allPlaced = [&] {
+        for (int cell = 0; cell < kTiles.grid.CellCount(); ++cell) {
+            if (!placed(Slot().reels->Cell(cell))) return false;
+        }
+        for (int reel = 0; reel < kTiles.grid.Reels(); ++reel) {
+            for (int place = 0; place < kTiles.grid.Rows(reel); ++place) {
+                if (!placed(Slot().columns->Waiting(reel, place))) return false;
+            }
+        }
+        return true;
+    };
+    Deal("gold-to-wild");
+    Stake();
+    bool wildSeen = false;
+    for (int frame = 0; frame < 1500 && !(wildSeen && Slot().IsAtRest()); ++frame) {
+        Frame();
+        EXPECT_TRUE(allPlaced()) << "at frame " << frame;
+        if (!allPlaced()) break;
+        wildSeen = wildSeen || std::ranges::count(Slot().reels->mResult, kWild) > 0;
+    }
+    EXPECT_TRUE(wildSeen);
+}
+
 // The dragons on the frame stir at half their pace while the information is up, at 0.3 of it once the game waits for
 // the player, and at their own through the round.
 TEST_F(TileGloryRound, TheDragonsStirByWhatTheGameIsDoing) {
@@ -674,15 +734,19 @@ TEST_F(TileGloryRound, TheBuyButtonTurnsGreyWhileItCantBePressed) {
     EXPECT_EQ(colours(), std::set<float>{1});
 }
 
-// Confirmed, the buy panel clicks and stays open under the purchase's show; it clicks again as it closes, and the
-// bought spin starts.
+// Confirmed, the buy panel clicks and stays open under the purchase's show, a whirl that makes no sound of its own; it
+// clicks again as it closes, and the bought spin starts.
 TEST_F(TileGloryRound, TheBuyPanelStaysOpenThroughThePurchasesShow) {
     const auto open = [] { return Slot().buyPanel->IsOpen(); };
     Deal("buy");
     Tap("BuyButton");
     WaitUntil("the buy panel", open);
     SoundPlays plays;
+    Object listener;
+    std::set<std::string> heard;
+    SysAudio::onPlay.Subscribe(listener, [&heard](const AudioInfo& info) { heard.insert(info.clip.name); });
     Tap("BuyConfirm");
+    EXPECT_NE(Sight::Find("Tornado"), nullptr);
     EXPECT_EQ(plays.Of(TileGloryUltraSpread_Sound::TGUS_snd_click_buypanel), 1);
     EXPECT_EQ(plays.Of(TileGloryUltraSpread_Sound::TGUS_snd_buy_indepgame), 1);
     Wait(0.6);
@@ -690,6 +754,7 @@ TEST_F(TileGloryRound, TheBuyPanelStaysOpenThroughThePurchasesShow) {
     EXPECT_TRUE(Slot().fireworks->ActiveSelf());
     WaitUntil("the panel closes", [&] { return !open(); }, 3);
     EXPECT_EQ(plays.Of(TileGloryUltraSpread_Sound::TGUS_snd_click_buypanel), 2);
+    EXPECT_EQ(heard, (std::set<std::string>{"TGUS_snd_buy_indepgame", "TGUS_snd_click_buypanel"}));
     WaitUntil("the bought spin", [] { return Slot().IsBuySpin() || !Slot()._S->Is<Slot_State_Reset>(); }, 3);
     PlayOut();
 }
