@@ -98,6 +98,7 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
         float x = right + kBadge / 2;
         for (const std::string& badge : line.badges) {
             whole &= AddRecordPicture(card, badge, {x, 0}, {kBadge, kBadge});
+            if (Node* picture = card.FindChild(badge)) picture->scale.x = line.badgeWidth;
             x += kBadge;
         }
     }
@@ -313,6 +314,7 @@ bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {
         const float words = step.badgeClearsTitle ? title.PreferredWidth() / 2 + 8 : 36;
         const float badgeX = step.title.Str().empty() ? x : x + words + kBadge.x / 2;
         whole = AddRecordPicture(page, step.badge, {badgeX, layout.titleY}, kBadge);
+        if (Node* picture = page.FindChild(step.badge)) picture->scale.x = step.badgeWidth;
     }
     HistoryRound marks{.marks = round_.marks};
     marks.marks.insert(marks.marks.end(), round_.detailMarks.begin(), round_.detailMarks.end());

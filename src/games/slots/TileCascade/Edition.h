@@ -175,6 +175,9 @@ struct Edition {
     bool freeThumbnailsSmaller = false;
     // Of the detail's title, beside the 30 points of every other.
     float recordTitleScale = 1;
+    // From the fourth step of a free game's spin that has been played, the detail's multipliers are drawn wider, at the
+    // same height: the title's by 64 / 53, the ways' by 60 / 50.
+    bool widensLateFreeBadges = false;
     // For help and the information panel.
     Phrase wild, scatter, superScatter;
 };

@@ -16,6 +16,8 @@ constexpr int kManyWays = 1000;
 constexpr float kManyWaysScale = 18.f / 21.f;
 constexpr float kShrunkTile = 0.9f;
 constexpr float kOrdinaryThumbnail = 1.1f;
+constexpr float kWiderTitleBadge = 64.f / 53.f;
+constexpr float kWiderWayBadge = 60.f / 50.f;
 
 bool IsTile(const TileSet& tiles, int id) {
     return id == tiles.wild || tiles.IsPlain(id) || tiles.IsGold(id) || tiles.IsScatter(id);
@@ -72,6 +74,7 @@ struct StepReader {
             badge = fmt::format("Multiple{}", StepMultiplier(page, freeSpin));
         }
         const int multiplier = fields.Int(kMultiplier);
+        const bool widened = edition.widensLateFreeBadges && freeSpin && page > 2;
         HistoryStep step{.board = BoardOf(tiles, fields.Cut(kTiles, ',').Ints())};
         bool superPrize = false;
         for (const RecordText& win : fields.Entries(kWins)) {
@@ -93,12 +96,14 @@ struct StepReader {
                                                              : "";
             if (!super && !lineBadge.empty()) {
                 line.badges.push_back(lineBadge);
+                if (widened) line.badgeWidth = kWiderWayBadge;
             }
             step.lines.push_back(std::move(line));
         }
         // A step that the super scatters pay is not totalled, nor does it show its multiplier.
         if (edition.stepBadges && !step.lines.empty() && !superPrize) {
             step.badge = badge;
+            if (widened) step.badgeWidth = kWiderTitleBadge;
         }
         step.untotalled = superPrize;
         return step;

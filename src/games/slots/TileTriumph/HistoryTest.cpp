@@ -51,6 +51,11 @@ TEST(TileTriumphHistory, StepsShowTheirMultiplierAndTotalsNoBet) {
         EXPECT_EQ(lines, c.badges) << c.mode;
         EXPECT_EQ(round.steps[0].lines[0].label.Str(), "X 4");
         EXPECT_EQ(round.steps[0].lines[0].count.Str(), "NUM = 1");
+        // From the fourth step of a played free spin, the multipliers are drawn wider.
+        const bool wider = c.mode == "1_10_3";
+        EXPECT_FLOAT_EQ(round.steps[2].badgeWidth, 1) << c.mode;
+        EXPECT_FLOAT_EQ(round.steps[3].badgeWidth, wider ? 64.f / 53.f : 1) << c.mode;
+        EXPECT_FLOAT_EQ(round.steps[3].lines[0].badgeWidth, wider ? 60.f / 50.f : 1) << c.mode;
         EXPECT_EQ(round.steps[0].total->bet, 0) << c.mode;
         EXPECT_EQ(round.steps[1].title.Str(), c.title + "R-1") << c.mode;
         EXPECT_EQ(round.steps[0].title.Str(), c.title) << c.mode;
