@@ -36,8 +36,9 @@ protected:
 
     // A page turn empties the list but leaves the page's text as it was until the new page has come, and a page
     // without records leaves it so; closed and opened again, the window keeps its period, its list and its page. The
-    // game has a played round on record.
-    void ExpectAPageTurnKeepsItsPage(GameKind game) {
+    // game has a played round on record. With `filtersReset`, opening again puts the period back to today, and the
+    // list and its page stay.
+    void ExpectAPageTurnKeepsItsPage(GameKind game, bool filtersReset = false) {
         std::vector<UserGameAccountData>& records = Server().account().history[game];
         ASSERT_FALSE(records.empty());
         records.resize(120, records.front());
@@ -68,7 +69,8 @@ protected:
         records.clear();
         Tap("HistoryNextButton");
         Wait(0.2);
-        EXPECT_EQ(queries().back().useraccountdata->StartTime, Time::Date().AddDays(-7).Format("yyyy/MM/dd"));
+        EXPECT_EQ(queries().back().useraccountdata->StartTime,
+                  Time::Date().AddDays(filtersReset ? 0 : -7).Format("yyyy/MM/dd"));
         EXPECT_EQ(queries().back().useraccountdata->CurrentPage, 3) << "the page turns on from where it stood";
         EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
         EXPECT_EQ(TextOf("HistoryPageText"), "2/3") << "a page without records leaves the text";

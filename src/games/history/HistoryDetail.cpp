@@ -98,6 +98,7 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
         float x = right + kBadge / 2;
         for (const std::string& badge : line.badges) {
             whole &= AddRecordPicture(card, badge, {x, 0}, {kBadge, kBadge});
+            if (Node* picture = card.FindChild(badge)) picture->scale.x = line.badgeWidth;
             x += kBadge;
         }
     }
@@ -109,10 +110,11 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
     }
     // The reels take a third of the room, the count the rest.
     const float split = left + (right - left) / 3;
-    look::AddLabel(card, "Award", line.label, {(left + split) / 2 + 4, 0}, {split - left - 8, kLineHeight - 10},
-                   look::kButtonText.Sized(kLabelSize).Aligned(Align::Left));
-    look::AddLabel(card, "Count", line.count, {(split + right) / 2, 0}, {right - split - 8, kLineHeight - 10},
-                   look::kButtonText.Sized(kLabelSize * line.countScale).Aligned(Align::Left));
+    TextStyle award = look::kButtonText.Sized(kLabelSize).Aligned(Align::Left);
+    award.wrap = !line.countOneLine;
+    TextStyle count = award.Sized(kLabelSize * line.countScale);
+    look::AddLabel(card, "Award", line.label, {(left + split) / 2 + 4, 0}, {split - left - 8, kLineHeight - 10}, award);
+    look::AddLabel(card, "Count", line.count, {(split + right) / 2, 0}, {right - split - 8, kLineHeight - 10}, count);
     return whole;
 }
 
@@ -297,7 +299,8 @@ bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {
     const HistoryStep& step = round_.steps[index];
     const bool pictured = step.picture || !step.board.heights.empty();
     const float x = pictured ? layout.board.x : 0;
-    look::AddLabel(page, "HistoryStepTitle", step.title, {x, layout.titleY}, {600, 44}, look::kTitle.Sized(30));
+    const Text& title = look::AddLabel(page, "HistoryStepTitle", step.title, {x, layout.titleY}, {600, 44},
+                                       look::kTitle.Sized(30 * step.titleScale));
     bool whole = true;
     if (!step.boardNote.empty() && pictured) {
         constexpr float kNoteSize = 44;
@@ -308,8 +311,10 @@ bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {
     if (!step.badge.empty()) {
         // After the title's words, or in their place.
         constexpr Vec2 kBadge{64, 38};
-        const float badgeX = step.title.Str().empty() ? x : x + 36 + kBadge.x / 2;
+        const float words = step.badgeClearsTitle ? title.PreferredWidth() / 2 + 8 : 36;
+        const float badgeX = step.title.Str().empty() ? x : x + words + kBadge.x / 2;
         whole = AddRecordPicture(page, step.badge, {badgeX, layout.titleY}, kBadge);
+        if (Node* picture = page.FindChild(step.badge)) picture->scale.x = step.badgeWidth;
     }
     HistoryRound marks{.marks = round_.marks};
     marks.marks.insert(marks.marks.end(), round_.detailMarks.begin(), round_.detailMarks.end());

@@ -65,7 +65,9 @@ struct HistoryLine {
     // After the label, at a size of its own: a way's count, "NUM = 12", where the label gives the reels, "X 5".
     Phrase count{};
     float countScale = 1;
+    bool countOneLine = false;          // the label and the count each keep to one line, drawn smaller where they must
     std::vector<std::string> badges{};  // small pictures after the label
+    float badgeWidth = 1;               // of the badges' pictures, across only: a wider one at the same height
     // The badges stand in one column instead: two a little apart, the first above, or three smaller, the first in the
     // middle, the second above and the third below. Off, side by side.
     bool badgesStacked = false;
@@ -106,7 +108,10 @@ struct HistoryTotal {
 // One page of the detail: the spin, a respin, a step of a cascade.
 struct HistoryStep {
     Phrase title{};
-    std::string badge{};  // a small picture beside the title: the step's multiplier
+    float titleScale = 1;           // of the title's text
+    std::string badge{};            // a small picture beside the title: the step's multiplier
+    bool badgeClearsTitle = false;  // the badge stands after the title's words however long; off, at a fixed place
+    float badgeWidth = 1;           // of the badge's picture, across only
     // Written at the board's upper right corner, at this share of a title's size: the step's multiplier, "X 4".
     std::string boardNote{};
     float boardNoteScale = 1;

@@ -171,6 +171,15 @@ struct Edition {
     bool recordsWaitSilently = false;
     // A query that is out as the records window closes keeps it busy, to say at last that the server is busy.
     bool recordsBusyThroughClosing = false;
+    // The records' detail draws a way's tile at 90 %, a super scatter's at its full size.
+    bool recordTilesShrink = false;
+    // The list's thumbnail of a free game's spin is drawn at 1 / 1.1 the size of an ordinary spin's.
+    bool freeThumbnailsSmaller = false;
+    // Of the detail's title, beside the 30 points of every other.
+    float recordTitleScale = 1;
+    // From the fourth step of a free game's spin that has been played, the detail's multipliers are drawn wider, at the
+    // same height: the title's by 64 / 53, the ways' by 60 / 50.
+    bool widensLateFreeBadges = false;
     // For help and the information panel.
     Phrase wild, scatter, superScatter;
 };

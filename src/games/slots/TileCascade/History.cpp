@@ -1,5 +1,6 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
+#include "engine/Build.h"
 #include "games/history/CascadeRecord.h"
 #include "games/slots/TileCascade/Scene.h"
 
@@ -9,6 +10,14 @@ namespace {
 enum StepField { kTiles, kMultiplier, kWins };
 enum WinField { kKey, kOdds, kWays, kAmount };
 enum ModeField { kMode, kTotalRounds, kRound };
+
+// Ways of four figures are written at 18 points where fewer are written at 21.
+constexpr int kManyWays = 1000;
+constexpr float kManyWaysScale = 18.f / 21.f;
+constexpr float kShrunkTile = 0.9f;
+constexpr float kOrdinaryThumbnail = 1.1f;
+constexpr float kWiderTitleBadge = 64.f / 53.f;
+constexpr float kWiderWayBadge = 60.f / 50.f;
 
 bool IsTile(const TileSet& tiles, int id) {
     return id == tiles.wild || tiles.IsPlain(id) || tiles.IsGold(id) || tiles.IsScatter(id);
@@ -65,14 +74,20 @@ struct StepReader {
             badge = fmt::format("Multiple{}", StepMultiplier(page, freeSpin));
         }
         const int multiplier = fields.Int(kMultiplier);
+        const bool widened = edition.widensLateFreeBadges && freeSpin && page > 2;
         HistoryStep step{.board = BoardOf(tiles, fields.Cut(kTiles, ',').Ints())};
         bool superPrize = false;
         for (const RecordText& win : fields.Entries(kWins)) {
             const Award award = ReadKey(edition, win[kKey]);
             const bool super = award.tile == tiles.superScatter && tiles.superScatter != 0;
             superPrize = superPrize || super;
+            const int ways = win.Int(kWays);
             HistoryLine line{.icon = IsTile(tiles, award.tile) ? fmt::format("Symbol{}", award.tile) : "",
-                             .label = fmt::format("X {}  NUM = {}", award.count, win.Int(kWays)),
+                             .iconScale = edition.recordTilesShrink && !super ? kShrunkTile : 1,
+                             .label = fmt::format("X {}", award.count),
+                             .count = fmt::format("NUM = {}", ways),
+                             .countScale = ways < kManyWays ? 1 : kManyWaysScale,
+                             .countOneLine = true,
                              .odds = FormatNumber(win.Number(kOdds)),
                              .bet = ParseDouble(row.bet).value_or(0),
                              .win = win.Number(kAmount)};
@@ -81,12 +96,14 @@ struct StepReader {
                                                              : "";
             if (!super && !lineBadge.empty()) {
                 line.badges.push_back(lineBadge);
+                if (widened) line.badgeWidth = kWiderWayBadge;
             }
             step.lines.push_back(std::move(line));
         }
         // A step that the super scatters pay is not totalled, nor does it show its multiplier.
         if (edition.stepBadges && !step.lines.empty() && !superPrize) {
             step.badge = badge;
+            if (widened) step.badgeWidth = kWiderTitleBadge;
         }
         step.untotalled = superPrize;
         return step;
@@ -100,6 +117,21 @@ HistoryRound ReadRecord(const HistoryRow& row, const Edition& edition) {
     const RecordText mode(entries.empty() ? "" : entries.back(), '_');
     StepReader reader{.edition = edition, .row = row, .freeSpin = mode.Int(kMode) >= 1 && mode.Int(kRound) >= 1};
     HistoryRound round = ReadCascadeRecord(row, std::ref(reader));
+    // The detail's title carries a free game's counts before the step's number, "(10-3)R-1"; the list shows them
+    // beside the thumbnail.
+    round.listNote = std::exchange(round.note, {});
+    for (HistoryStep& step : round.steps) {
+        step.title = round.listNote + step.title.Str();
+        step.titleScale = edition.recordTitleScale;
+        step.badgeClearsTitle = true;
+    }
+    round.stepsUnnumbered = true;
+    if (edition.freeThumbnailsSmaller && round.free && !round.steps.empty()) {
+        round.thumbnail = [board = round.steps.front().board](Node& area) {
+            Node& smaller = AddNode(area, "Smaller", {}, area.size / kOrdinaryThumbnail);
+            DrawHistoryBoard(smaller, board, true);
+        };
+    }
     for (HistoryStep& step : round.steps) {
         if (step.total && !edition.totalsTheBet) {
             step.total->bet = 0;

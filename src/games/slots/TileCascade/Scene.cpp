@@ -16,6 +16,8 @@ constexpr Color kGoldSpotlight{1, 1, 0};
 constexpr Vec2 kTeaseFrameRim{56, 56};  // round the reels' own frame
 constexpr float kTeaseShadeAlpha = 0.6f;
 constexpr float kTeaseShadeCorner = 8;
+// Of a list's row of 125, the round in play's held-back record leaves 55 below the rows.
+constexpr float kHeldBackRoom = 55;
 
 void AddBuy(Node& scene, TileCascadeGame& game) {
     game.buyPanel = BuyPanel::AddTo(scene, game, {});
@@ -140,8 +142,16 @@ Node& BuildTileScene(Node& scene, TileCascadeGame& game, const TileLayout& layou
     AddCovers(scene, game);
     GameHistory::AddTo(scene,
                        {.read = [&edition = game.edition](const HistoryRow& row) { return ReadRecord(row, edition); },
+                        .marksTheEndReached = true,
+                        .busyWaitsOutTheClock = true,
                         .waitsSilently = game.edition.recordsWaitSilently,
-                        .busyThroughClosing = game.edition.recordsBusyThroughClosing});
+                        .busyThroughClosing = game.edition.recordsBusyThroughClosing,
+                        .holdsFirstOfEveryPage = true,
+                        .heldBackRoom = kHeldBackRoom,
+                        .filtersResetOnOpen = true,
+                        .resetButton = true,
+                        .detailNamesNoRecord = true,
+                        .marksAfterAFormerList = true});
     return stage;
 }
 

@@ -3,11 +3,12 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "engine/Build.h"
 #include "engine/Scenes.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/TileCascade/Scene.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/HistoryWindowTest.h"
 
 namespace gh::tile_glory {
 namespace {
@@ -34,10 +35,16 @@ TEST(TileGloryUltraSpreadHistory, ReadsStepsPrizesAndUnknownTiles) {
     ASSERT_EQ(round.steps[0].lines.size(), 2u);
     EXPECT_EQ(round.steps[0].lines[0].icon, "Symbol9");
     EXPECT_EQ(round.steps[0].lines[1].icon, "Symbol21");
-    EXPECT_EQ(round.steps[0].lines[1].label.Str(), "X 3  NUM = 1");
-    EXPECT_EQ(round.steps[1].title.Str(), "R-1");
+    EXPECT_EQ(round.steps[0].lines[1].label.Str(), "X 3");
+    EXPECT_EQ(round.steps[0].lines[1].count.Str(), "NUM = 1");
+    // A free game's counts stand before the step's number in the detail's title, and beside the list's thumbnail.
+    EXPECT_EQ(round.steps[0].title.Str(), "(14-3)");
+    EXPECT_EQ(round.steps[1].title.Str(), "(14-3)R-1");
+    EXPECT_FLOAT_EQ(round.steps[1].titleScale, 40.f / 30.f) << "written at 40 points";
     EXPECT_TRUE(round.free);
-    EXPECT_EQ(round.note, "(14-3)");
+    EXPECT_EQ(round.note, "");
+    EXPECT_EQ(round.listNote, "(14-3)");
+    EXPECT_TRUE(round.stepsUnnumbered);
     EXPECT_EQ(round.steps[0].total->bet, 0);
 }
 
@@ -84,20 +91,37 @@ TEST(TileGloryUltraSpreadHistory, ScatterKeysAndASuperPrize) {
     const HistoryStep& paid = round.steps[0];
     ASSERT_EQ(paid.lines.size(), 2u);
     EXPECT_EQ(paid.lines[1].icon, "Symbol20");
-    EXPECT_EQ(paid.lines[1].label.Str(), "X 4  NUM = 1");
+    EXPECT_EQ(paid.lines[1].label.Str(), "X 4");
+    EXPECT_FLOAT_EQ(paid.lines[1].iconScale, 0.9f) << "a way's tile is drawn smaller than a super scatter's";
     EXPECT_EQ(paid.badge, "Multiple2");
     EXPECT_FALSE(paid.untotalled);
 
     const HistoryStep& super = round.steps[1];
     ASSERT_EQ(super.lines.size(), 1u);
     EXPECT_EQ(super.lines[0].icon, "Symbol21");
-    EXPECT_EQ(super.lines[0].label.Str(), "X 3  NUM = 1");
+    EXPECT_EQ(super.lines[0].label.Str(), "X 3");
+    EXPECT_FLOAT_EQ(super.lines[0].iconScale, 1);
     EXPECT_THAT(super.lines[0].badges, testing::IsEmpty());
     EXPECT_EQ(super.badge, "");
     EXPECT_TRUE(super.untotalled);
 }
 
-class TileGloryUltraSpreadHistoryWindow : public ClientTest {};
+class TileGloryUltraSpreadHistoryWindow : public HistoryWindowTest {};
+
+// An ordinary spin's thumbnail is the first board as large as it fits; a free game's is drawn smaller.
+TEST_F(TileGloryUltraSpreadHistoryWindow, AFreeSpinsThumbnailIsSmaller) {
+    SignIn();
+    const std::string steps = Board("9") + "!1!91_0.9_1_0.18;" + Board("9") + "!2!;";
+    EXPECT_FALSE(tile_cascade::ReadRecord({.result = steps + "0_0_0"}, GloryEdition()).thumbnail);
+    const HistoryRound free = tile_cascade::ReadRecord({.result = steps + "2_10_3"}, GloryEdition());
+    ASSERT_TRUE(free.thumbnail);
+    Node& area = AddNode(Scenes::Root(), "Thumbnail", {}, {220, 110});
+    free.thumbnail(area);
+    const Node* smaller = area.FindChild("Smaller");
+    ASSERT_NE(smaller, nullptr);
+    EXPECT_FLOAT_EQ(smaller->size.x, 200);
+    EXPECT_FLOAT_EQ(smaller->size.y, 100);
+}
 
 // The detail writes the step's multiplier after its title, and leaves the total out of the super scatters' step.
 TEST_F(TileGloryUltraSpreadHistoryWindow, TheDetailShowsTheStepsBadgeAndNoTotalForASuperPrize) {
@@ -142,6 +166,38 @@ TEST_F(TileGloryUltraSpreadHistoryWindow, WaitsForARecordWithoutATip) {
     Tap("HistorySearchButton");
     Wait(0.2);
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 1);
+}
+
+// Closed while a query is out, the window stays busy for the rest of the query's five seconds, which count only
+// while it is open; then it searches again, without a word.
+TEST_F(TileGloryUltraSpreadHistoryWindow, AQueryOutAsTheWindowClosesKeepsItBusySilently) {
+    SignIn();
+    Enter("TileGloryUltraSpread");
+    Play();
+    const auto asked = [this] { return Server().Requests(OperationCode::GetUserAccountData).size(); };
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(2);
+    Tap("HistoryCloseButton");
+    EXPECT_TRUE(HistoryPage::Get().SearchType);
+    Wait(4);
+    OpenTheRecords();
+    const std::size_t before = asked();
+    Tap("HistorySearchButton");
+    Wait(2);
+    EXPECT_EQ(asked(), before) << "still busy";
+    Wait(1.2);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 1);
+}
+
+TEST_F(TileGloryUltraSpreadHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
+    SignIn();
+    Enter("TileGloryUltraSpread");
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::TileGloryUltraSpread);
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ const Edition& GloryEdition() {
                                  .recordSuperScatter = 14,
                                  .stepBadges = true,
                                  .recordsWaitSilently = true,
+                                 .recordsBusyThroughClosing = true,
+                                 .recordTilesShrink = true,
+                                 .freeThumbnailsSmaller = true,
+                                 .recordTitleScale = 40.f / 30.f,
                                  .wild = Tr("glory.ingot"),
                                  .scatter = Tr("glory.scatter"),
                                  .superScatter = Tr("glory.super_scatter")};

@@ -30,11 +30,12 @@ TEST(TileTriumphHistory, StepsShowTheirMultiplierAndTotalsNoBet) {
     struct Case {
         std::string mode;
         std::vector<std::string> badges;
+        std::string title;
     };
     const Case cases[] = {
-        {"0_0_0", {"", "Multiple2", "Multiple3", "Multiple5", ""}},
-        {"1_12_0", {"", "Multiple2", "Multiple3", "Multiple5", ""}},
-        {"1_10_3", {"Multiple2", "Multiple4", "Multiple6", "Multiple10", ""}},
+        {"0_0_0", {"", "Multiple2", "Multiple3", "Multiple5", ""}, ""},
+        {"1_12_0", {"", "Multiple2", "Multiple3", "Multiple5", ""}, "(12-0)"},
+        {"1_10_3", {"Multiple2", "Multiple4", "Multiple6", "Multiple10", ""}, "(10-3)"},
     };
     for (const Case& c : cases) {
         const HistoryRound round =
@@ -48,24 +49,93 @@ TEST(TileTriumphHistory, StepsShowTheirMultiplierAndTotalsNoBet) {
         }
         EXPECT_EQ(titles, c.badges) << c.mode;
         EXPECT_EQ(lines, c.badges) << c.mode;
-        EXPECT_EQ(round.steps[0].lines[0].label.Str(), "X 4  NUM = 1");
+        EXPECT_EQ(round.steps[0].lines[0].label.Str(), "X 4");
+        EXPECT_EQ(round.steps[0].lines[0].count.Str(), "NUM = 1");
+        // From the fourth step of a played free spin, the multipliers are drawn wider.
+        const bool wider = c.mode == "1_10_3";
+        EXPECT_FLOAT_EQ(round.steps[2].badgeWidth, 1) << c.mode;
+        EXPECT_FLOAT_EQ(round.steps[3].badgeWidth, wider ? 64.f / 53.f : 1) << c.mode;
+        EXPECT_FLOAT_EQ(round.steps[3].lines[0].badgeWidth, wider ? 60.f / 50.f : 1) << c.mode;
         EXPECT_EQ(round.steps[0].total->bet, 0) << c.mode;
-        EXPECT_EQ(round.steps[4].title.Str(), "R-4");
+        EXPECT_EQ(round.steps[1].title.Str(), c.title + "R-1") << c.mode;
+        EXPECT_EQ(round.steps[0].title.Str(), c.title) << c.mode;
+        EXPECT_EQ(round.listNote, c.title) << c.mode;
+        EXPECT_EQ(round.note, "") << "the detail's title carries it";
+        EXPECT_TRUE(round.stepsUnnumbered);
         EXPECT_THAT(round.steps[4].lines, testing::IsEmpty());
     }
 }
 
-class TileTriumphHistoryWindow : public HistoryWindowTest {};
+// The ways are written smaller from four figures on.
+TEST(TileTriumphHistory, ManyWaysAreWrittenSmaller) {
+    const HistoryRound round = tile_cascade::ReadRecord(
+        {.result = Board() + "!1!84_3.5_999_7,84_3.5_1000_7;" + Board() + "!1!;0_0_0", .bet = "2"}, TriumphEdition());
+    ASSERT_EQ(round.steps[0].lines.size(), 2u);
+    EXPECT_EQ(round.steps[0].lines[0].count.Str(), "NUM = 999");
+    EXPECT_FLOAT_EQ(round.steps[0].lines[0].countScale, 1);
+    EXPECT_EQ(round.steps[0].lines[1].count.Str(), "NUM = 1000");
+    EXPECT_FLOAT_EQ(round.steps[0].lines[1].countScale, 18.f / 21.f);
+    EXPECT_FLOAT_EQ(round.steps[0].lines[0].iconScale, 1);
+}
 
-TEST_F(TileTriumphHistoryWindow, AQueryOutAsTheWindowClosesKeepsItBusy) {
+class TileTriumphHistoryWindow : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("TileTriumph");
+    }
+};
+
+// Opening and closing put the period and the page size back to their first choices, as does the reset button.
+TEST_F(TileTriumphHistoryWindow, OpeningClosingAndResetStartTheFiltersAgain) {
+    const auto pick = [this] {
+        Tap("HistoryPeriod");
+        Tap("Option2");
+        Tap("HistoryPageSize");
+        Tap("Option1");
+    };
+    const auto first = [] {
+        return Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue() == 0 &&
+               Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue() == 0;
+    };
+    OpenTheRecords();
+    pick();
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_TRUE(first()) << "opened again";
+    pick();
+    Tap("HistoryResetButton");
+    EXPECT_TRUE(first()) << "reset";
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
+    EXPECT_EQ(asked.DataUnitNum, 50);
+}
+
+TEST_F(TileTriumphHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::TileTriumph);
+}
+
+TEST_F(TileTriumphHistoryWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GameKind::TileTriumph);
+}
+
+TEST_F(TileTriumphHistoryWindow, ABusyReplyWaitsOutTheClock) {
+    ExpectABusyReplyWaitsOutTheClock(GameKind::TileTriumph);
+}
+
+class TileTriumphPlayedHistoryWindow : public HistoryWindowTest {};
+
+TEST_F(TileTriumphPlayedHistoryWindow, AQueryOutAsTheWindowClosesKeepsItBusy) {
     ExpectAQueryOutAsTheWindowClosesKeepsItBusy("TileTriumph");
 }
 
-TEST_F(TileTriumphHistoryWindow, APageTurnKeepsItsPage) {
+TEST_F(TileTriumphPlayedHistoryWindow, APageTurnKeepsItsPage) {
     SignIn();
     Enter("TileTriumph");
     Play();
-    ExpectAPageTurnKeepsItsPage(GameKind::TileTriumph);
+    ExpectAPageTurnKeepsItsPage(GameKind::TileTriumph, true);
 }
 
 }  // namespace

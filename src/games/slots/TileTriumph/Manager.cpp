@@ -66,6 +66,7 @@ const Edition& TriumphEdition() {
         .stepBadges = true,
         .totalsTheBet = false,
         .recordsBusyThroughClosing = true,
+        .widensLateFreeBadges = true,
         .wild = Tr("triumph.ingot"),
         .scatter = Tr("triumph.scatter")};
     return edition;
