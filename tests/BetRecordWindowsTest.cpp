@@ -25,6 +25,7 @@ constexpr Window kWindows[] = {
     {GameKind::SunnyShore, true},
     {GameKind::NovaLounge, true},
     {GameKind::TimberFiesta, true},
+    {GameKind::GalleryCaper2, true},
 };
 
 using BetRecordWindow = GameRecordWindowTest<Window>;

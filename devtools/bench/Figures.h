@@ -32,8 +32,8 @@ void RunErrand(const std::string& errand, const std::filesystem::path& dataFolde
 // Opens the client's sound on SDL's dummy driver, and follows the decoded sound that it holds from frame to frame.
 // Call it after setting `afterFrame`, which it wraps.
 void HearOnDummyCard(Driver& driver);
-// The most decoded sound held after any frame since, in megabytes.
-double MostSoundMegabytes();
+// The decoded sound held, in megabytes, after the frame that last raised the process's peak memory.
+double SoundAtPeakMegabytes();
 // What a tour's errand heard, handed to the process that sent it.
 void WriteSound(const std::filesystem::path& dataFolder, double megabytes);
 double ReadSound(const std::filesystem::path& dataFolder);

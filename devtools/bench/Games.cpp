@@ -220,7 +220,7 @@ void RunErrand(const std::string& errand, const std::filesystem::path& dataFolde
     } else if (errand == "tour") {
         Tour(driver);
         result = Megabytes("VmHWM:");
-        WriteSound(dataFolder, MostSoundMegabytes());
+        WriteSound(dataFolder, SoundAtPeakMegabytes());
     } else {
         result = Growth(driver);
     }

@@ -1,8 +1,9 @@
 // Sound, counted as a player's machine holds it: SDL's dummy driver takes the mix and plays it nowhere, at the pace
 // of a real card.
-#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "base/Strings.h"
 #include "devtools/bench/Figures.h"
@@ -15,10 +16,21 @@ namespace {
 
 constexpr const char* kSoundFile = "errand-sound";
 
-double mostSound = 0;
+double peakKilobytes = 0;
+double soundAtPeak = 0;
 
 double SoundMegabytes() {
     return static_cast<double>(Presenter::Get().Audio()->HeldBytes()) / (1024 * 1024);
+}
+
+// The most memory that the process has held so far.
+double PeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes;
 }
 
 }  // namespace
@@ -30,12 +42,15 @@ void HearOnDummyCard(Driver& driver) {
     if (Presenter::Get().Audio() == nullptr) throw std::runtime_error("SDL's dummy sound driver would not open");
     driver.afterFrame = [then = std::move(driver.afterFrame)](double seconds) {
         if (then) then(seconds);
-        mostSound = std::max(mostSound, SoundMegabytes());
+        if (const double peak = PeakKilobytes(); peak > peakKilobytes) {
+            peakKilobytes = peak;
+            soundAtPeak = SoundMegabytes();
+        }
     };
 }
 
-double MostSoundMegabytes() {
-    return mostSound;
+double SoundAtPeakMegabytes() {
+    return soundAtPeak;
 }
 
 void WriteSound(const std::filesystem::path& dataFolder, double megabytes) {

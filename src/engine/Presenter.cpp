@@ -12,7 +12,12 @@ namespace gh {
 
 Presenter::Presenter() : window_(std::make_unique<Window>()) {
     Engine::Current().input.Subscribe(*this, &Presenter::TakeEvents);
-    Scenes::Loaded().Subscribe(*this, [this] { sceneIsNew_ = true; });
+    Scenes::Loaded().Subscribe(*this, [this] {
+        sceneIsNew_ = true;
+        // The sounds go with their scene too, but for those still heard: the hall's as a game is entered, and a
+        // game's as the player is back in the hall.
+        if (audio_) audio_->LetGoOfEffects();
+    });
 }
 
 void Presenter::Open(const WindowOptions& options) {

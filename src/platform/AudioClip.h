@@ -1,5 +1,6 @@
 // An encoded sound. Nothing is decoded until an audio device plays it, so runs without one never pay for that. A short
-// clip is then held decoded for as long as the clip lives; a long one, a song, is decoded as it plays.
+// clip is then held decoded until the scene goes, or while a voice plays it; a long one, a song, is decoded as it
+// plays.
 #pragma once
 
 #include <memory>
@@ -22,7 +23,7 @@ private:
 
     std::shared_ptr<const std::string> ogg_;  // shared with the voices that stream it
     float length_ = 0;
-    mutable std::shared_ptr<Samples> samples_;
+    mutable std::weak_ptr<Samples> samples_;  // held by the device and by the voices that play them
 };
 
 }  // namespace gh

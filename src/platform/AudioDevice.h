@@ -25,6 +25,8 @@ public:
     void Stop(VoiceId id) { mixer_.Stop(id); }
     // Silences and holds every voice.
     void SetPaused(bool paused) { mixer_.SetPaused(paused); }
+    // As a scene goes: the effects it played are decoded again when played next.
+    void LetGoOfEffects() { mixer_.LetGoOfEffects(); }
 
     // Bytes of decoded sound that clips and voices hold now.
     std::size_t HeldBytes() const { return mixer_.HeldBytes(); }

@@ -4,16 +4,17 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <future>
 
 namespace gh {
 namespace {
 
 constexpr std::size_t kMostVoices = 64;
-constexpr std::size_t kStreamFrames = 4096;  // the frames a stream decodes ahead, at most
+constexpr std::size_t kStreamFrames = 4096;     // the frames a stream decodes ahead, at most
+constexpr std::size_t kDecodedTogether = 4096;  // of an effect, before a voice may play them
 constexpr float kFullScale = 32768;
 
 // An Ogg Vorbis file in memory, read as 16-bit samples.
@@ -98,33 +99,44 @@ struct AudioMixer::Tally {
     void Remove(std::size_t bytes) { held -= bytes; }
 };
 
-// A short clip, decoded whole on a worker.
+// A short clip, decoded whole on a worker, which holds it until it is done. The frames come in a few thousand at a
+// time, so that a voice starts as soon as the first of them are at hand: the worker decodes far faster than the card
+// plays, and stays ahead.
 struct AudioClip::Samples {
-    std::vector<std::int16_t> values;  // the channels of each frame in turn
+    std::vector<std::int16_t> values;  // the channels of each frame in turn; never resized once opened
     int channels = 1;
     double rate = AudioMixer::kRate;
     std::shared_ptr<AudioMixer::Tally> tally;
-    std::atomic<bool> ready = false;
-    std::future<void> decoding;
+    std::atomic<bool> opened = false;      // the three above are set
+    std::atomic<std::size_t> decoded = 0;  // frames at hand from the start
+    std::atomic<bool> done = false;        // `decoded` is then all there is
 
-    void Decode(std::shared_ptr<const std::string> ogg) {
-        OggReader reader(std::move(ogg));
+    void Decode(const std::shared_ptr<const std::string>& ogg) {
+        OggReader reader(ogg);
         if (reader.IsOpen()) {
             channels = reader.Channels();
             rate = reader.Rate();
-            values.resize(static_cast<std::size_t>(reader.Frames()) * static_cast<std::size_t>(channels));
-            values.resize(reader.Read(values.data(), static_cast<std::size_t>(reader.Frames())) *
-                          static_cast<std::size_t>(channels));
-            values.shrink_to_fit();
+            const auto frames = static_cast<std::size_t>(reader.Frames());
+            const auto frameValues = static_cast<std::size_t>(channels);
+            values.resize(frames * frameValues);
+            opened.store(true, std::memory_order_release);
+            for (std::size_t at = 0; at < frames;) {
+                const std::size_t read =
+                    reader.Read(values.data() + at * frameValues, std::min(kDecodedTogether, frames - at));
+                if (read == 0) break;
+                at += read;
+                tally->Add(read * frameValues * sizeof(std::int16_t));
+                decoded.store(at, std::memory_order_release);
+            }
         }
-        tally->Add(values.size() * sizeof(std::int16_t));
-        ready = true;
+        done.store(true, std::memory_order_release);
     }
 
-    ~Samples() {
-        if (decoding.valid()) decoding.wait();
-        if (ready) tally->Remove(values.size() * sizeof(std::int16_t));
-    }
+    // Frames at hand, all of them once done.
+    std::size_t Decoded() const { return decoded.load(std::memory_order_acquire); }
+    bool IsDone() const { return done.load(std::memory_order_acquire); }
+
+    ~Samples() { tally->Remove(decoded * static_cast<std::size_t>(channels) * sizeof(std::int16_t)); }
 };
 
 // A long clip, decoded as it plays; only the card's thread touches it. Its frames are counted from where the play
@@ -200,7 +212,9 @@ struct AudioMixer::Voice {
     double position = 0;  // in frames of the clip, counted on through each loop
     std::atomic<bool> ended = false;
 
-    bool CanSound() const { return !ended && (stream || samples->ready); }
+    bool CanSound() const {
+        return !ended && (stream || samples->opened.load(std::memory_order_acquire) || samples->IsDone());
+    }
 
     void AddTo(float* frames, std::size_t count, const VoiceSettings& settings) {
         if (!started && !Start(settings.loop)) {
@@ -209,6 +223,11 @@ struct AudioMixer::Voice {
         }
         const int channels = stream ? stream->Channels() : samples->channels;
         const double step = (stream ? stream->Rate() : samples->rate) / kRate * std::max(settings.pitch, 0.0f);
+        // An effect still decoding waits, unmoved, for a block whose frames are not all at hand yet.
+        if (!stream && !samples->IsDone() &&
+            static_cast<std::size_t>(position + static_cast<double>(count) * step) + 2 > samples->Decoded()) {
+            return;
+        }
         for (std::size_t frame = 0; frame < count; ++frame) {
             const auto before = static_cast<std::int64_t>(position);
             if (stream) stream->Reach(before, before + 1, settings.loop);
@@ -234,7 +253,7 @@ private:
         started = true;
         if (!stream) {
             position = fromSeconds * samples->rate;
-            return !samples->values.empty();
+            return samples->opened.load(std::memory_order_acquire);
         }
         // The stream counts from the frame that the play starts in.
         if (!stream->Open(fromSeconds, loop)) return false;
@@ -245,8 +264,9 @@ private:
 
     const std::int16_t* FrameAt(std::int64_t frame, bool loop) const {
         if (stream) return stream->At(frame);
-        const auto length = static_cast<std::int64_t>(samples->values.size()) / samples->channels;
-        if (frame >= length && !loop) return nullptr;
+        // While it decodes, the frames asked for are at hand already.
+        const auto length = static_cast<std::int64_t>(samples->Decoded());
+        if (length == 0 || (frame >= length && !loop)) return nullptr;
         return samples->values.data() + static_cast<std::size_t>(frame % length * samples->channels);
     }
 };
@@ -255,19 +275,21 @@ AudioMixer::AudioMixer() : tally_(std::make_shared<Tally>()) {
     mixing_.reserve(2 * kMostVoices);
 }
 
-AudioMixer::~AudioMixer() {
-    for (const auto& weak : decoded_) {
-        if (const auto samples = weak.lock()) samples->decoding.wait();
-    }
-}
+AudioMixer::~AudioMixer() = default;  // the futures wait for the decodes still running
 
 std::shared_ptr<AudioClip::Samples> AudioMixer::SamplesOf(const AudioClip& clip) {
-    if (clip.samples_) return clip.samples_;
+    if (auto held = clip.samples_.lock()) return held;
     auto samples = std::make_shared<AudioClip::Samples>();
     samples->tally = tally_;
-    samples->decoding = std::async(std::launch::async, [held = samples.get(), ogg = clip.ogg_] { held->Decode(ogg); });
-    std::erase_if(decoded_, [](const auto& weak) { return weak.expired(); });
-    decoded_.push_back(samples);
+    std::erase_if(decoding_, [](const std::future<void>& decode) {
+        return decode.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // The worker lets go of its hold as it ends, so that samples let go of meanwhile are freed there.
+    decoding_.push_back(std::async(std::launch::async, [held = samples, ogg = clip.ogg_]() mutable {
+        held->Decode(ogg);
+        held.reset();
+    }));
+    effects_.push_back(samples);
     clip.samples_ = samples;
     return samples;
 }
@@ -314,6 +336,11 @@ void AudioMixer::Stop(VoiceId id) {
 void AudioMixer::SetPaused(bool paused) {
     const std::lock_guard lock(mutex_);
     paused_ = paused;
+}
+
+void AudioMixer::LetGoOfEffects() {
+    effects_.clear();
+    Retire();
 }
 
 void AudioMixer::Retire() {

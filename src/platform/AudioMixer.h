@@ -1,13 +1,15 @@
-// Adds up the voices that play, for the sound card's thread. A short clip is decoded whole on a worker when it is
-// first played, and held as 16-bit samples in as many channels as it has, for as long as the clip lives. A long one,
-// a song, is decoded a little at a time as the card asks for it, on the card's own thread, so that it holds a few
-// kilobytes whatever its length. The main thread never decodes, and waits on the card's thread only for a copy of the
-// voices' settings.
+// Adds up the voices that play, for the sound card's thread. A short clip is decoded whole on a worker when it is first
+// played, and heard from as soon as its first frames are; it is held as 16-bit samples in as many channels as it has
+// until its scene goes (LetGoOfEffects), or longer while a voice still plays it; played after that, it is decoded
+// again. A long one, a song, is decoded a little at a time as the card asks for it, on the card's own thread, so that
+// it holds a few kilobytes whatever its length. The main thread never decodes, nor waits for a worker, and waits on the
+// card's thread only for a copy of the voices' settings.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -43,6 +45,8 @@ public:
     void Stop(VoiceId id);
     // Silences and holds every voice.
     void SetPaused(bool paused);
+    // Lets go of the short clips decoded so far, each once no voice plays it; one still decoding goes when done.
+    void LetGoOfEffects();
 
     // On the card's thread: adds the voices to `count` frames, left and right in turn, and keeps the sum within
     // -1 to 1.
@@ -74,7 +78,8 @@ private:
     std::vector<Playing> mixing_;  // the card's thread's copy
     std::vector<std::shared_ptr<Voice>> retired_;
     VoiceId lastId_ = 0;
-    std::vector<std::weak_ptr<AudioClip::Samples>> decoded_;
+    std::vector<std::shared_ptr<AudioClip::Samples>> effects_;  // decoded since the last LetGoOfEffects
+    std::vector<std::future<void>> decoding_;                   // waited for only as the mixer goes
 };
 
 }  // namespace gh

@@ -70,12 +70,13 @@ std::string EncodedTone(int channels) {
     return bytes;
 }
 
-// A short clip is decoded on a worker.
-void WaitForSamples(const AudioMixer& mixer) {
-    for (int wait = 0; wait < 5000 && mixer.HeldBytes() == 0; ++wait) {
+// A short clip is decoded on a worker, a few thousand frames at a time: waits for all of the tone in `channels`.
+void WaitForSamples(const AudioMixer& mixer, int channels) {
+    const std::size_t whole = kToneFrames * sizeof(std::int16_t) * static_cast<std::size_t>(channels);
+    for (int wait = 0; wait < 5000 && mixer.HeldBytes() < whole; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_GT(mixer.HeldBytes(), 0u);
+    ASSERT_GE(mixer.HeldBytes(), whole);
 }
 
 // Block by block, as the card asks; `before` is told each block's number first.
@@ -121,7 +122,7 @@ TEST(AudioMixerTest, ASongStreamedSoundsAsItWouldHeldWhole) {
         AudioMixer holding, streaming;
         const AudioClip held(ogg, kHeldLength), streamed(ogg, kStreamedLength);
         holding.Play(held, test.fromSeconds, settings);
-        WaitForSamples(holding);
+        WaitForSamples(holding, test.channels);
         streaming.Play(streamed, test.fromSeconds, settings);
 
         const std::vector<float> whole = Render(holding, BlocksOf(test.tones));
@@ -180,7 +181,7 @@ TEST(AudioMixerTest, ASongHoldsAFewKilobytesAndLetsGoWhenStoppedOrOver) {
     const std::size_t whole = kToneFrames * sizeof(std::int16_t);
 
     mixer.Play(effect, 0, {});
-    WaitForSamples(mixer);
+    WaitForSamples(mixer, 1);
     EXPECT_EQ(mixer.HeldBytes(), whole) << "an effect is held as 16-bit samples in its one channel";
     const std::vector<float> heard = Render(mixer, BlocksOf(1.2));
 
@@ -196,12 +197,60 @@ TEST(AudioMixerTest, ASongHoldsAFewKilobytesAndLetsGoWhenStoppedOrOver) {
     EXPECT_GT(Loudest(heard), 0.2f);
 }
 
+TEST(AudioMixerTest, AnEffectGoesWithItsSceneOnceNoVoicePlaysItAndIsDecodedAgainWhenPlayedNext) {
+    const std::string ogg = EncodedTone(1);
+    const AudioClip effect(ogg, kHeldLength), other(ogg, kHeldLength);
+    AudioMixer mixer;
+    const std::size_t whole = kToneFrames * sizeof(std::int16_t);
+    const AudioMixer::VoiceId playing = mixer.Play(effect, 0, {});
+    WaitForSamples(mixer, 1);
+
+    mixer.LetGoOfEffects();
+    EXPECT_EQ(mixer.HeldBytes(), whole) << "still heard";
+    const std::vector<float> heard = Render(mixer, BlocksOf(1.2));
+    mixer.Update(playing, {});
+    EXPECT_EQ(mixer.HeldBytes(), 0u) << "over";
+
+    mixer.Play(effect, 0, {});
+    WaitForSamples(mixer, 1);
+    EXPECT_EQ(mixer.HeldBytes(), whole);
+    EXPECT_EQ(Render(mixer, BlocksOf(1.2)), heard) << "sounds as it did";
+
+    // Let go of while it decodes, and the mixer gone before that ends: the worker frees it.
+    mixer.Stop(mixer.Play(other, 0, {}));
+    mixer.LetGoOfEffects();
+}
+
+TEST(AudioMixerTest, AnEffectPlayedAsItDecodesStartsFromItsBeginningAndPlaysWhole) {
+    const std::string ogg = EncodedTone(2);
+    for (const bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looped" : "once");
+        const AudioClip decoded(ogg, kHeldLength), decoding(ogg, kHeldLength);
+        AudioMixer first, second;
+        first.Play(decoded, 0, {.pitch = 1.3f, .loop = loop});
+        WaitForSamples(first, 2);
+        const std::vector<float> whole = Render(first, BlocksOf(2));
+        // Mixed at once, and then at ten times the pace of a card.
+        second.Play(decoding, 0, {.pitch = 1.3f, .loop = loop});
+        const std::vector<float> heard = Render(
+            second, BlocksOf(2) + 200, [](std::size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+
+        const std::size_t block = kBlock * AudioMixer::kChannels;
+        std::size_t silent = 0;
+        while (silent < heard.size() / block && Loudest(std::span(heard).subspan(silent * block, block)) == 0) {
+            ++silent;
+        }
+        ASSERT_LT(silent, 200u) << "blocks before it began";
+        EXPECT_TRUE(std::ranges::equal(std::span(heard).subspan(silent * block, whole.size()), whole));
+    }
+}
+
 TEST(AudioMixerTest, TheCardMixesOnItsOwnThreadWhileVoicesComeAndGo) {
     const std::string ogg = EncodedTone(2);
     const AudioClip song(ogg, kStreamedLength), effect(ogg, kHeldLength);
     AudioMixer mixer;
     std::vector<AudioMixer::VoiceId> playing{mixer.Play(effect, 0, {})};
-    WaitForSamples(mixer);
+    WaitForSamples(mixer, 2);
     const std::size_t effectBytes = mixer.HeldBytes();
     std::atomic<bool> done = false;
     std::thread card([&] {

@@ -1,5 +1,6 @@
 #include "resources/Install.h"
 
+#include "core/SceneNames.h"
 #include "core/SysManager.h"
 #include "engine/Build.h"
 #include "engine/Scenes.h"
@@ -19,6 +20,9 @@ void InstallResources() {
     Sys().OnUnloadGame.Subscribe([] {
         QvGameAssetBundle::Get().UnLoadLanguageBundle();
         QvGameAssetBundle::Get().UnLoadAssetBundle();
+    });
+    Scenes::Loaded().Subscribe([](const std::string& scene) {
+        if (scene == kHallScene) QvGameAssetBundle::Get().BackInHall();
     });
 }
 

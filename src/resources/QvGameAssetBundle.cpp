@@ -47,7 +47,14 @@ void Encypt(std::string& bytes) {
 }
 
 Routine QvGameAssetBundle::Choise(GameKind kind) {
-    ScenceName.clear();
+    // Ended early too, when the routine is stopped.
+    struct Choosing {
+        bool& flag;
+        explicit Choosing(bool& flag) : flag(flag) { flag = true; }
+        ~Choosing() { flag = false; }
+        Choosing(const Choosing&) = delete;
+        Choosing& operator=(const Choosing&) = delete;
+    } choosing(choosing_);
     UnLoadAssetBundle();
     UnLoadLanguageBundle();
     co_await NextFrame();
@@ -124,6 +131,7 @@ void QvGameAssetBundle::DeveloperLoad(GameKind kind, const std::string& packaged
 }
 
 void QvGameAssetBundle::UnLoadAssetBundle() {
+    ScenceName.clear();
     sceneBundle_.reset();
     dependencies_.clear();
     scenePaths.clear();
@@ -133,6 +141,12 @@ void QvGameAssetBundle::UnLoadAssetBundle() {
 void QvGameAssetBundle::UnLoadLanguageBundle() {
     Localization().languageBundle.reset();
     Localization().gameTextsMissing = false;
+}
+
+void QvGameAssetBundle::BackInHall() {
+    if (choosing_) return;
+    UnLoadAssetBundle();
+    UnLoadLanguageBundle();
 }
 
 void GameLoading(GameKind kind) {

@@ -1,5 +1,5 @@
 // The bundles of the game that is entered: its scenes and pictures, its texts and its music (played by GameAudio()).
-// They stay mounted until the next game is entered or the connection is lost.
+// They stay mounted until the player is back in the hall, another game is entered or the connection is lost.
 #pragma once
 
 #include <filesystem>
@@ -34,6 +34,9 @@ public:
     // The scenes, the pictures and the music.
     void UnLoadAssetBundle();
     void UnLoadLanguageBundle();
+    // As the hall comes back, which draws and plays nothing of the game's: lets go of all its bundles, unless a game
+    // is being entered meanwhile. Entering the game again reads them anew.
+    void BackInHall();
 
 private:
     // These throw BadFile.
@@ -43,6 +46,7 @@ private:
     void LoadLanguage(const std::filesystem::path& file);
     static std::shared_ptr<Bundle> LoadBundle(const std::filesystem::path& file, bool scrambled = false);
 
+    bool choosing_ = false;  // while Choise runs
     std::shared_ptr<Bundle> sceneBundle_;
     std::vector<std::shared_ptr<Bundle>> dependencies_;
 };

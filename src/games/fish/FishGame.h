@@ -57,6 +57,9 @@ struct Edition {
     bool tipSounds = true;
     // That banner's pulse shakes its frame alone, the icon standing still in it; otherwise the whole banner.
     bool tipPunchesItsFrameAlone = false;
+    // The banner told again while it shows runs a second show over the first, which still hides it as the first
+    // ends; otherwise the second show starts afresh and runs to its end.
+    bool tipShowsOverlap = false;
     // The coins of a seat's big-win shower fall towards the seat's own edge of the screen; otherwise down it.
     bool showersFallToTheSeat = false;
     // What a lock bullet's hit reports as its gun.
@@ -87,6 +90,9 @@ struct Edition {
     // Hovering coins take one step of their fall before they stop, just below the top of their jump; otherwise they
     // stop at the top.
     bool coinsHoverBelowTheTop = false;
+    // A burst that starts outside the screen keeps its amount there, out of sight; otherwise the amount is pulled in
+    // to show at the screen's edge, as that of a burst at the edge is.
+    bool offScreenBurstsKeepTheirAmount = false;
     // The vampire's awakening opens his frame title at the seat as well, at full size at once and without a bet or a
     // win; otherwise his awakening brings the only title.
     bool vampireFrameTitle = false;
@@ -149,6 +155,11 @@ struct Edition {
     bool tintsNeighboursBullets = true;
     // Taking up the lock gun sounds its roar besides the gun switch.
     bool lockGunRoars = true;
+    // Taking up the normal gun stands it straight out from its seat; otherwise it keeps the aim of the gun before.
+    bool normalGunStandsUp = false;
+    // The normal and lock guns settle into their idle sway as the player lets go, as auto fire is switched, and (the
+    // lock gun) as its fish is lost; otherwise only once a shot's recoil has run out.
+    bool gunsIdleOnLetGo = false;
     // A fish that comes to the end of its path is gone at once; otherwise it lingers for a moment and a half first.
     bool fishLeaveAtTheirPathsEnd = false;
     // The colour of the crabs' shadows; none given, the sea's own soft blue.
@@ -216,9 +227,9 @@ struct Edition {
     bool hasAutoTestPanel = true;
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.
     std::vector<EFishType> autoTargets{};
-    // The special award's rings and the jackpot's flashes hold still, only their colours changing, and the banner's
-    // second ring keeps the cycle it set off on with the banner; otherwise they spin, and that ring's cycle starts
-    // anew as it appears.
+    // The special award's rings and the jackpot's flashes hold still, only their colours changing, both rings set off
+    // from red with every banner, even one that comes while another is showing, and the second ring keeps the cycle
+    // it set off on with the banner; otherwise they spin, and that ring's cycle starts anew as it appears.
     bool awardLightsHoldStill = false;
     // The jackpot's flashes alone hold still, only their colours changing, whatever the special award's rings do.
     bool jackpotFlashesHoldStill = false;

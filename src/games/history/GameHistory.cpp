@@ -18,10 +18,10 @@ constexpr std::array kPageSizes{50, 100};
 constexpr double kTimeOut = 5;
 
 struct FilterLayout {
-    Vec2 period, pageSize, start, end, search;
+    Vec2 period, pageSize, start, end, search, reset;
 };
-constexpr FilterLayout kLandscape{{-528, 258}, {-306, 258}, {-50, 258}, {214, 258}, {520, 258}};
-constexpr FilterLayout kPortrait{{-240, 548}, {-18, 548}, {-234, 484}, {30, 484}, {256, 484}};
+constexpr FilterLayout kLandscape{{-528, 258}, {-306, 258}, {-50, 258}, {214, 258}, {520, 258}, {375, 258}};
+constexpr FilterLayout kPortrait{{-240, 548}, {-18, 548}, {-234, 484}, {30, 484}, {256, 484}, {150, 548}};
 
 std::string QueryText(std::string_view start, std::string_view end, int page, int pageSize) {
     return fmt::format("{} {} {} {}", start, end, page, pageSize);
@@ -65,6 +65,7 @@ void GameHistory::OnCreate() {
     detail_ = HistoryDetail::AddTo(GetNode(), game_.headings, game_.panels, game_.plainTotalBet, game_.snapping);
     detail_->saysNoWin = !game_.quiet;
     detail_->keepsItsRecord = game_.detailKeepsItsRecord;
+    detail_->namesItsRecord = !game_.detailNamesNoRecord;
     detail_->snapsAtOnce = game_.snapsAtOnce;
     detail_->PictureMissing.Subscribe(*this, [this](const HistoryRow& row) { Misread(row, "a picture is missing"); });
 }
@@ -88,6 +89,10 @@ void GameHistory::AddFilters(Node& panel) {
     end_ = DatePicker::Add(panel, "HistoryEndDate", at.end);
     look::AddPill(panel, "HistorySearchButton", Tr("history.search"), at.search, {184, 56})
         .onClick.Subscribe(*this, &GameHistory::SearchResult);
+    if (game_.resetButton) {
+        look::AddIconButton(panel, "HistoryResetButton", "Icon_Refresh", at.reset, 54)
+            .onClick.Subscribe(*this, &GameHistory::ResetFilters);
+    }
 }
 
 void GameHistory::AddPager(Node& panel) {

@@ -99,10 +99,15 @@ struct HistoryDescriptor {
     bool filtersResetOnOpen = false;
     // Each opening and closing puts both dates back to today; the period and the page size stay as they were.
     bool datesResetOnOpen = false;
+    // A button beside the search puts the period and the page size back to their first choices, and the dates to
+    // today with them.
+    bool resetButton = false;
     // A page turn writes the new page's number at once, before its records come.
     bool pageTextTurnsAtOnce = false;
     // The detail of the record shown last, opened again, is only shown again, as it was left.
     bool detailKeepsItsRecord = false;
+    // The detail writes no serial number and time of its record over its table; the list's row gives them.
+    bool detailNamesNoRecord = false;
     // The page arrows turn while a query is out: that query's reply is no longer waited for, and the new page's is.
     // A search still waits for the query's end.
     bool pagesTurnWhileAsking = false;

@@ -76,6 +76,10 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
     }
     if (!line.path.empty()) whole &= DrawPath(card, line, rows, picture, kPicture);
     if (!line.iconFrame.empty()) whole &= AddRecordPicture(card, line.iconFrame, picture, kPicture);
+    if (!line.iconMark.empty()) {
+        const float side = kPicture.y * 0.4f;
+        whole &= AddRecordPicture(card, line.iconMark, picture + (kPicture - Vec2(side, side)) / 2, {side, side});
+    }
     if (!line.path.empty() || !line.icon.empty()) left += kPicture.x;
 
     if (line.badgesStacked && !line.badges.empty()) {
@@ -120,12 +124,13 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
     }
     constexpr float kValueSize = 23;
     const auto addText = [&](const char* textName, const std::string& text, int column, Color color, float y = 0,
-                             float scale = 1) {
-        AddText(card, textName, text, {kColumns[column].x * width, y}, {kColumns[column].y * width, kLineHeight - 8},
-                look::kValue.Sized(kValueSize * scale).Colored(color));
+                             float scale = 1) -> Text& {
+        return AddText(card, textName, text, {kColumns[column].x * width, y},
+                       {kColumns[column].y * width, kLineHeight - 8},
+                       look::kValue.Sized(kValueSize * scale).Colored(color));
     };
     if (line.oddsTimes.empty()) {
-        addText("Odds", line.odds, 1, kWhite);
+        addText("Odds", line.odds, 1, kWhite).GetNode().scale.x = line.oddsWidth;
     } else {
         // The odds in the cell's left three fifths, the multiplier in the rest.
         const Vec2 cell = kColumns[1] * width;
@@ -149,7 +154,9 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
         addText("Win", AmountText(*line.win / line.winTimes), 3, look::kGold, kRaised);
         addText("WinTimes", fmt::format("x{}", line.winTimes), 3, kWhite, -2 * kRaised);
     } else {
-        addText("Win", (line.win ? line.winPrefix : "") + AmountText(line.win), 3, look::kGold, 0, line.winScale);
+        addText("Win", (line.win ? line.winPrefix : "") + AmountText(line.win), 3, look::kGold, 0, line.winScale)
+            .GetNode()
+            .scale.x = line.winWidth;
     }
     return DrawAward(card, line, rows);
 }
@@ -189,9 +196,9 @@ void HistoryDetail::Open(const HistoryRow& row, const HistoryRound& round) {
     row_ = row;
     round_ = round;
     if (round_.steps.empty()) round_.steps.emplace_back();
-    subtitle_->SetText(fmt::format("{}    {}", row.serialNO, row.logTime));
+    subtitle_->SetText(namesItsRecord ? fmt::format("{}    {}", row.serialNO, row.logTime) : "");
     SetActive(true);
-    const bool ownPage = round_.detail || (round_.stepsTogether && round_.steps.size() >= 2);
+    const bool ownPage = round_.detail || ((round_.stepsTogether || round_.stepsInARow) && round_.steps.size() >= 2);
     if (panels_ && !ownPage) {
         OpenPanels();
     } else if (snapping_ && !ownPage) {
@@ -214,6 +221,10 @@ void HistoryDetail::ShowStep(int index) {
     if (round_.detail) return round_.detail(page);
     if (round_.stepsTogether && round_.steps.size() >= 2) {
         if (!DrawTogether(page)) PictureMissing.Raise(row_);
+        return;
+    }
+    if (round_.stepsInARow && round_.steps.size() >= 2) {
+        if (!DrawInARow(page)) PictureMissing.Raise(row_);
         return;
     }
     if (!DrawPage(page, index, true)) PictureMissing.Raise(row_);
@@ -240,6 +251,43 @@ bool HistoryDetail::DrawTogether(Node& page) {
         const Vec2 table{layout.table.x, layout.table.y - sign * (tableHeight + kGap) / 2};
         Node& half = AddNode(page, fmt::format("HistoryTable{}", index), table, {layout.tableSize.x, tableHeight});
         whole &= AddTable(half, step, {}, half.size);
+    }
+    return whole;
+}
+
+bool HistoryDetail::DrawInARow(Node& page) {
+    constexpr float kGap = 16;
+    constexpr float kTitleHeight = 40;
+    constexpr float kArrow = 36;
+    constexpr float kHeadings = 40;  // over each table
+    constexpr float kBoardShare = 0.45f;
+    const int count = static_cast<int>(round_.steps.size());
+    const Vec2 size = page.size;
+    const float column = (size.x - kGap * static_cast<float>(count + 1)) / static_cast<float>(count);
+    const float band = size.y * kBoardShare;
+    const float side = std::min(column - kArrow - kGap, band - kTitleHeight);
+    const float top = size.y / 2;
+    const float tableHeight = size.y - band - kHeadings - kGap;
+    bool whole = true;
+    bool first = true;
+    for (int index = 0; index < count; ++index) {
+        const HistoryStep& step = round_.steps[index];
+        const float x = -size.x / 2 + kGap + column / 2 + static_cast<float>(index) * (column + kGap);
+        if (step.picture || !step.board.heights.empty()) {
+            look::AddLabel(page, fmt::format("HistoryStepTitle{}", index), step.title, {x, top - kTitleHeight / 2},
+                           {column, kTitleHeight}, look::kTitle.Sized(24));
+            const Vec2 at{x, top - kTitleHeight - side / 2};
+            whole &= DrawStep(AddNode(page, fmt::format("HistoryBoard{}", index), at, {side, side}), step,
+                              step.free.value_or(round_.free));
+            if (!std::exchange(first, false)) {
+                AddImage(page, fmt::format("HistoryBoardArrow{}", index), "Icon_Right",
+                         {x - side / 2 - (kArrow + kGap) / 2, at.y}, {kArrow, kArrow})
+                    .preserveAspect = true;
+            }
+        }
+        Node& table = AddNode(page, fmt::format("HistoryTable{}", index), {x, top - band - kHeadings - tableHeight / 2},
+                              {column, tableHeight});
+        whole &= AddTable(table, step, {}, table.size);
     }
     return whole;
 }
@@ -388,6 +436,7 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
                  .plainBet = plainTotalBet_ || total->plainBet,
                  .win = total->win,
                  .winScale = total->winScale,
+                 .winWidth = total->winWidth,
                  .lit = true},
                 rows);
     } else if (step.lines.empty() && saysNoWin) {

@@ -20,6 +20,8 @@ public:
     bool saysNoWin = true;
     // The record shown last, opened again, is only shown again: as it was left, scrolled where it was.
     bool keepsItsRecord = false;
+    // Its title line names the record's serial number and time.
+    bool namesItsRecord = true;
     // Its snapping view jumps to a step and locks the arrows it can't use (HistoryDescriptor::snapsAtOnce).
     bool snapsAtOnce = false;
 
@@ -36,6 +38,8 @@ private:
     bool DrawPage(Node& page, int index, bool swipe);
     // The first two steps on one page (HistoryRound::stepsTogether). False if a picture is missing.
     bool DrawTogether(Node& page);
+    // Every step on one page (HistoryRound::stepsInARow). False if a picture is missing.
+    bool DrawInARow(Node& page);
     bool AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 size) const;
     void AddPager(Node& page, Vec2 at);
     Node& NewPage();

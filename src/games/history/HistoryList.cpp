@@ -74,8 +74,16 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round, bool
                        .marks = round.marksInDetail ? std::vector<Phrase>() : round.marks,
                        .listIcon = round.listIcon};
     if (round.listBare) marks = {};
+    const float inset = round.listInset;
+    float rise = 0;
+    if (round.listNoteUnder && !marks.note.empty() && marks.listIcon.empty()) {
+        const float noteHeight = std::max(2 * inset - 2, 12.f);
+        rise = inset;
+        AddText(result, "Note", std::exchange(marks.note, {}), {0, (noteHeight - result.size.y) / 2},
+                {result.size.x, noteHeight}, look::kValue.Sized(noteHeight * 0.9f).Colored(look::kGold));
+    }
     const float marksWidth = marks.note.empty() && marks.marks.empty() && marks.listIcon.empty() ? 0 : kMarksWidth;
-    Node& area = AddNode(result, "Thumbnail", {-marksWidth / 2, 0}, result.size - Vec2(marksWidth, 0));
+    Node& area = AddNode(result, "Thumbnail", {-marksWidth / 2, rise}, result.size - Vec2(marksWidth, 2 * inset));
     DrawMarks(AddNode(result, "Side", {(result.size.x - kMarksWidth) / 2, 0}), marks, {kMarksWidth - 4, 24},
               Axis::Vertical);
     if (round.thumbnail) return DrawStep(area, {.picture = round.thumbnail}, round.free);

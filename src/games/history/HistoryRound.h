@@ -21,6 +21,7 @@ struct HistoryCell {
     std::string text{};                // written on it: a value, "X3"
     std::optional<Color> textColor{};  // of the text, where a game tells values apart by colour; else gold
     float textScale = 1;               // of the text, for one that must be drawn smaller: three figures, say
+    float textWidth = 1;               // of the text, across only: a long one drawn narrower at its height
     float textHeight = -0.24f;         // where the text stands, in cells from the middle: low, below a picture's face
     int span = 1;                      // rows that it covers, from its own down; leave those cells empty
     int lift = 0;                      // rows that it stands above its own: a tall picture out of the window at the top
@@ -69,6 +70,7 @@ struct HistoryLine {
     // middle, the second above and the third below. Off, side by side.
     bool badgesStacked = false;
     std::string odds = "-";
+    float oddsWidth = 1;  // of the odds' text, across only
     // Written smaller after the odds, in their cell: the step's multiplier, "X 4".
     std::string oddsTimes{};
     float oddsTimesScale = 0.6f;
@@ -81,6 +83,7 @@ struct HistoryLine {
     bool showsWinTimesOfOne = false;  // a multiplier of 1 is shown so too
     std::string winPrefix{};          // written before the win, in the same text: "3X"
     float winScale = 1;               // of the win's text
+    float winWidth = 1;               // of the win's text, across only
     bool lit = false;                 // stands out: the spot that won
     // More lines lit on the grid of `path`: the lines of a group that won. And the grid's rows, 0 for the board's.
     std::vector<std::vector<int>> alsoPaths{};
@@ -89,6 +92,7 @@ struct HistoryLine {
     std::array<std::string, 2> pathPictures{};
     std::string iconFrame{};  // a frame round the picture or the path: the odds of a free round, say
     bool blank = false;       // the card alone, with nothing in its cells: an award the record leaves unfilled
+    std::string iconMark{};   // a small picture on the picture's upper right corner
 };
 
 struct HistoryTotal {
@@ -96,6 +100,7 @@ struct HistoryTotal {
     double win = 0;
     bool plainBet = false;  // the bet as a plain number, not in the player's money
     float winScale = 1;     // of the win's text: a long amount drawn smaller
+    float winWidth = 1;     // of the win's text, across only
 };
 
 // One page of the detail: the spin, a respin, a step of a cascade.
@@ -126,8 +131,11 @@ struct HistoryRound {
     std::string listIcon{};             // a picture after the note in the list: "Icon_Right"
     bool free = false;                  // the board has the colour of a free game
 
-    HistoryPainter thumbnail{};    // for the list; by default the first step's board or picture
-    bool listBare = false;         // the list shows the thumbnail alone, without the note and marks beside it
+    HistoryPainter thumbnail{};  // for the list; by default the first step's board or picture
+    bool listBare = false;       // the list shows the thumbnail alone, without the note and marks beside it
+    // The list writes the note under the thumbnail, which rises by the inset below to make room, in place of beside it.
+    bool listNoteUnder = false;
+    float listInset = 0;           // of the thumbnail within the list's cell, above and below
     HistoryPainter detail{};       // the whole detail page, in place of the steps
     bool hidden = false;           // the record gets no row
     bool marksInDetail = false;    // the marks show over the detail alone, and the list's row has its picture only
@@ -137,6 +145,10 @@ struct HistoryRound {
     // The first two steps share one page, without arrows: their boards side by side, each with its title, and their
     // tables one above the other, the first step's on top. A grid and its re-spin, say.
     bool stepsTogether = false;
+    // Every step shares one page, without arrows to turn it: the steps stand side by side in order, each with its
+    // board and title, if it has one, across the page's top, an arrow before each board but the first, and its table
+    // under them, a table for every step. With one step, its page.
+    bool stepsInARow = false;
 };
 
 // Fills the area with the board, as large as fits; for a painter that draws more than one. False if a picture is

@@ -14,7 +14,7 @@ constexpr std::array kFireWorkSounds{Sound::FireWork1, Sound::FireWork2, Sound::
 
 }  // namespace
 
-FireWorkClass& FireWorkClass::Add(Node& parent, float scale, Vec2 at, Color color, float lifetime) {
+FireWorkClass& FireWorkClass::Add(Node& parent, float scale, Vec2 at, Color color, float lifetime, bool sounds) {
     Node& node = AddNode(parent, "FireWork", at);
     node.SetScale(scale);
     node.Add<Particles>(ParticleStyle{.sprite = "Spark",
@@ -29,7 +29,9 @@ FireWorkClass& FireWorkClass::Add(Node& parent, float scale, Vec2 at, Color colo
                                       .otherColor = Lerp(color, kWhite, 0.5f),
                                       .additive = true});
     node.DestroyAfter(lifetime);
-    HallAudio().PlaySound(Random::Source().Pick(kFireWorkSounds));
+    if (sounds) {
+        HallAudio().PlaySound(Random::Source().Pick(kFireWorkSounds));
+    }
     return node.Add<FireWorkClass>();
 }
 
@@ -40,7 +42,7 @@ void FireWorkBox::OnFrame() {
     buildTime_ = 0;
     const Vec2 at{Random::Between(-reach.x, reach.x), Random::Between(-reach.y, reach.y)};
     const float size = Random::Between(scale.low, scale.high);
-    FireWorkClass::Add(GetNode(), size, at, Random::Source().Pick(kFireWorkColors), lifetime);
+    FireWorkClass::Add(GetNode(), size, at, Random::Source().Pick(kFireWorkColors), lifetime, sounds);
 }
 
 Particles& AddCoinFountain(Node& parent, Vec2 at) {

@@ -6,10 +6,11 @@
 
 namespace gh {
 
-// One firework. It bursts at once, with one of four sounds, and removes itself when its life is over.
+// One firework. It bursts at once, with one of four sounds unless `sounds` is off, and removes itself when its life is
+// over.
 class FireWorkClass : public Component {
 public:
-    static FireWorkClass& Add(Node& parent, float scale, Vec2 at, Color color, float lifetime);
+    static FireWorkClass& Add(Node& parent, float scale, Vec2 at, Color color, float lifetime, bool sounds = true);
     void DestroyFireWork() { GetNode().Destroy(); }
 };
 
@@ -21,6 +22,7 @@ public:
     Span scale{2, 4};
     Vec2 reach{700, 250};  // to either side
     float lifetime = 2;
+    bool sounds = true;  // each burst with a bang of its own
 
     void OnFrame() override;
     void OnDisable() override { GetNode().DestroyChildren(); }

@@ -118,7 +118,7 @@ void BetController::SwitchTurbo() {
 }
 
 void BetController::ChangeBetSprite() {
-    const std::string_view sprite = SpinSprite(NowMode, isLock);
+    const std::string_view sprite = wornFace.empty() ? SpinSprite(NowMode, isLock) : std::string_view(wornFace);
     if (!sprite.empty()) GetNode().Get<Image>().SetSprite(sprite);
 }
 

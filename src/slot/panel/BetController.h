@@ -2,6 +2,7 @@
 // This design chooses the auto count with a slider; BetController_3rd has a button per count.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/Enum.h"
@@ -28,6 +29,8 @@ public:
     std::vector<Ref<BetController>> BetControllers_三組;  // the buttons that move in step, this one included
     int AutoTime = 10;                                    // the count chosen on this panel
     bool isLock = false;
+    // A face the game puts on the spin button whatever its mode, such as that of a free game; empty: the mode's.
+    std::string wornFace;
 
     // --- Wired by BuildBetPanels ---
     std::vector<Ref<BetSettingController>> mBetSettingController;

@@ -6,6 +6,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/Toggle.h"
 #include "games/arcade/QuirkyLemur/BetPlane.h"
 #include "games/arcade/QuirkyLemur/History.h"
 #include "games/arcade/QuirkyLemur/Manager.h"
@@ -110,6 +111,28 @@ TEST_F(QuirkyLemurTest, RepeatAndAutoFollowTheMultiplierNotThePair) {
     EXPECT_EQ(StakeOn(PairAt(3)), 1) << "auto placed the stakes when the odds came";
     EXPECT_EQ(StakeOn(PairAt(1000)), 10);
     EXPECT_EQ(MainUser().TotalBet, 11) << "and sent them";
+}
+
+// Auto whose last stakes the credit no longer covers is turned off as the odds come, and stakes nothing: its key
+// shows auto off, not locked, and the other tools look as the bet time opened them until a press changes them.
+TEST_F(QuirkyLemurTest, AutoBeyondTheCreditIsOnlyTurnedOff) {
+    Sit();
+    TapPair(QL_1_6);
+    Tap("AutoButton");
+    ASSERT_TRUE(UserInterfaceInfo().Auto);
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); });
+    PlayUntil("the next bet time", [this] { return game()._s.Is<State_BetTime>(); });
+    ASSERT_FALSE(game().oddsApplied);
+    MainUser().SetCurCredit(CorrectionPrecision(MainUser().CalTotalBeforeBet() / 2));
+    WaitForOdds();
+    Wait(0.05);
+    EXPECT_FALSE(UserInterfaceInfo().Auto);
+    EXPECT_EQ(MainUser().CalTotalBet(), 0);
+    const Toggle& autoKey = Sight::Find("AutoButton")->Get<Toggle>();
+    EXPECT_FALSE(autoKey.IsOn());
+    EXPECT_FALSE(autoKey.looksLocked) << "off, not locked";
+    EXPECT_FALSE(Sight::Find("CancelButton")->Get<Button>().looksLocked);
+    EXPECT_FALSE(Sight::Find("DoubleButton")->Get<Button>().looksLocked);
 }
 
 // The keys' stake texts are drawn smaller from six characters on, and at their size again once they are short: the

@@ -71,6 +71,8 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     panel.refusedToolsSound = true;
     // Repeat looks ready whenever last round had stakes, also beyond the credit, where its tap is refused.
     panel.repeatShownBeyondCredit = true;
+    // Auto that can't stake last round's bets is turned off, and the tools look as the bet time opened them.
+    panel.failedAutoKeepsLooks = true;
     panel.watchLocksPanel = true;
     panel.coinFlight.lowestLift = -3;
     panel.coinFlight.highestLift = 3;
@@ -162,7 +164,8 @@ void BuildScene(Node& scene) {
                                .goldWins = false,
                                .holdsFirstOfEveryPage = true,
                                .closeResetsPage = true,
-                               .filtersResetOnOpen = true});
+                               .filtersResetOnOpen = true,
+                               .detailKeepsItsRecord = true});
 }
 
 }  // namespace gh::quirky_lemur

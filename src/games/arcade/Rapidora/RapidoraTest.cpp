@@ -422,6 +422,24 @@ TEST_F(RapidoraTest, ASeatShowsWhetherItIsTakenAndItsNumber) {
     ExpectCreditSettled();
 }
 
+// The page on view is clear and every other one is dimmed to half, the whole table's as well once a seat is chosen.
+TEST_F(RapidoraTest, TheSeatsNotOnViewAreDimmedToHalf) {
+    Sit();
+    PlayTo<State_BetTime>();
+    PlayFor(0.1);
+    const auto darkness = [](int page) {
+        const Node& dimmer = Sight::Find(fmt::format("SeatPage{}", page))->Child("Dimmer");
+        return dimmer.color.a * dimmer.alpha;
+    };
+    EXPECT_EQ(darkness(kWholeTable), 0);
+    for (const int page : {1, 9, kTableSeats}) EXPECT_FLOAT_EQ(darkness(page), 0.5f) << page;
+    const int seat = MainUser().SeatID;
+    game().mPlayerInfo->OpenPlayerInfo(seat);
+    EXPECT_EQ(darkness(seat), 0);
+    EXPECT_FLOAT_EQ(darkness(kWholeTable), 0.5f);
+    PlayOut();
+}
+
 // The score board's boards stand where the kind and the multiple put them, and count for its time.
 TEST_F(RapidoraTest, TheScoreBoardLaysItsBoardsOutByKindAndMultiple) {
     Sit();

@@ -103,6 +103,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     // A seat shows whether it is free or taken, a locked one as taken, and its number.
     game.mPlayerInfo->anonymousSeats = true;
     game.mPlayerInfo->occupantPictures = {"Table_SeatTaken", "Table_SeatTaken"};
+    // A page that isn't on view is dimmed to half, the page on view is clear.
+    game.mPlayerInfo->dimmedShade = 0.5f;
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 80, -209}, {830, 80});
     panel.AddChips({kMiddle + 80, -209}, 0, true);
     panel.AddRoomAndSeat({-540, -209}, RoomSeatStyle::Padded);
@@ -191,7 +193,8 @@ void BuildScene(Node& scene) {
                                .busyWaitsOutTheClock = true,
                                .holdsFirstOfEveryPage = true,
                                .closeResetsPage = true,
-                               .filtersResetOnOpen = true});
+                               .filtersResetOnOpen = true,
+                               .detailKeepsItsRecord = true});
 }
 
 }  // namespace gh::rapidora

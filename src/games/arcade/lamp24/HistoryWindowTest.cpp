@@ -86,6 +86,53 @@ TEST_P(LampHistoryWindow, AQueryOutAsTheWindowClosesIsToldBusyOnceItsTimeHasRunO
     EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
 }
 
+TEST_P(LampHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam());
+}
+
+TEST_P(LampHistoryWindow, TheMarksShowTheEndReachedAfterAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GetParam());
+}
+
+// The close button starts the list again: closed and opened, the window has no rows and its pages read 0/0, while the
+// period and the page size stay as they were chosen.
+TEST_P(LampHistoryWindow, TheCloseButtonStartsTheListAgain) {
+    HistoryWindowTest::Records(GetParam(), 60);
+    Open();
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Ask();
+    ASSERT_EQ(Window().RowCount(), 60);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
+    Tap("HistoryCloseButton");
+    Open();
+    EXPECT_EQ(Window().RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
+    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
+}
+
+// The button beside the search puts the period and the page size back to their first choices: a search then asks for
+// today's records, 50 a page.
+TEST_P(LampHistoryWindow, TheResetButtonPutsThePeriodAndThePageSizeBack) {
+    HistoryWindowTest::Records(GetParam(), 60);
+    Open();
+    Tap("HistoryPeriod");
+    Tap("Option4");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Tap("HistoryResetButton");
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 0);
+    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 0);
+    Ask();
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
+    EXPECT_EQ(asked.EndTime, Time::Date().Format("yyyy/MM/dd"));
+    EXPECT_EQ(asked.DataUnitNum, 50);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryWindow,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
                          [](const auto& info) { return std::string(EnumName(info.param)); });

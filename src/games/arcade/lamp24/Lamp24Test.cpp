@@ -93,6 +93,25 @@ TEST_F(Lamp24Test, AShootLightShootsEveryFiveSecondsAndTheRingRestsOnTheStop) {
     for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_EQ(game().ring->IsLit(lamp), lamp == record.mainLamp.back());
 }
 
+// MightyNugget's stop leaves its frame over the stopped lamp, as a part of the lamp's halo: through the shots' blinks
+// the frame goes and comes with the halo.
+TEST_F(Lamp24Test, MightyNuggetsStopFrameShowsOnlyOverALitHalo) {
+    SignIn();
+    Enter("MightyNugget");
+    Deal("shoot-light");
+    Stake();
+    PlayUntil("the sub-show", [&] { return game()._s.Is<State_OASub>(); });
+    const int main = game().record->mainLamp.back();
+    PlayUntil("the first shot", [&] { return Sight::Find("Shot1") != nullptr; });
+    for (const auto& [at, lit] : {std::pair{0.25, false}, {0.5, true}, {0.5, false}}) {
+        PlayFor(at);
+        EXPECT_EQ(game().ring->IsLit(main), lit);
+        EXPECT_EQ(game().ring->FrameShown(main), lit);
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A shot's chase lights the ring in the two halves of its pattern 0,1,1,1,0,0: MightyNugget its 0-lamps first, Corvane
 // its 1-lamps.
 TEST_F(Lamp24Test, TheShotsChaseLightsTheHalvesOfItsPatternInTheGamesOrder) {
@@ -271,6 +290,26 @@ TEST_F(Lamp24Test, CorvanesStripFollowsTheRoomWhileItWaits) {
     ASSERT_NE(newest, nullptr);
     EXPECT_EQ(newest->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(20)));
     EXPECT_EQ(game().mHistoryManager->GetNode().FindDescendant("Past1"), nullptr);
+}
+
+// MightyNugget's and Motrix's strips, too, follow the room's list in every frame of the wait for the next bet time.
+TEST_F(Lamp24Test, TheStripsFollowTheRoomWhileTheyWait) {
+    SignIn();
+    for (const char* name : {"MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        Deal("lose");
+        Play();
+        PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+        Room().mHistroyInfo = {{.MainLamp = {20}, .PrizType = 1}};
+        PlayFor(0.1);
+        const Node* newest = game().mHistoryManager->GetNode().FindDescendant("Past0");
+        ASSERT_NE(newest, nullptr);
+        EXPECT_EQ(newest->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(20)));
+        EXPECT_EQ(game().mHistoryManager->GetNode().FindDescendant("Past1"), nullptr);
+        PlayOut();
+        Leave();
+    }
 }
 
 // Corvane's repeat button takes its look as bet time opens, from last round's stakes, and keeps it until the next.

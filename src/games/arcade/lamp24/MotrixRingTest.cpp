@@ -88,5 +88,50 @@ TEST_F(MotrixRingTest, AllPrizesShowTheirIconAndEachLampsValue) {
     ExpectCreditSettled();
 }
 
+// A shot's blink takes the frames over the main lamp and the lamps shot so far away and back, half a second each,
+// while their halos stay lit. The last shot's song starts as the third lit half of its blink ends, 6 s into the shot.
+TEST_F(MotrixRingTest, TheShotsBlinkTheirFramesAndTheLastStartsItsSongAfterThreeBlinks) {
+    Lamp24Game& game = Sit();
+    const auto songs = [&] {
+        int playing = 0;
+        for (const AudioTag& song : game.row.cues.specialSongs) playing += GameAudio().IsSpecialSongPlaying(song);
+        return playing;
+    };
+    Deal("shoot-light");
+    Stake();
+    PlayUntil("the sub-show", [&] { return game._s.Is<State_OASub>(); });
+    const RoundRecord record = *game.record;
+    ASSERT_GE(record.subLamp.size(), 2u);
+    const int main = record.mainLamp.back();
+    const auto frameOf = [&](int lamp) {
+        return game.ring->GetNode().FindDescendant(fmt::format("Lamp{}", lamp))->FindDescendant("Blink")->ActiveSelf();
+    };
+    const auto expectBlink = [&](int shot, bool on) {
+        for (int lamp = 0; lamp < kLamps24; ++lamp) {
+            const bool blinking = lamp == main || std::find(record.subLamp.begin(), record.subLamp.begin() + shot,
+                                                            lamp) != record.subLamp.begin() + shot;
+            EXPECT_EQ(game.ring->IsLit(lamp), blinking) << lamp;
+            if (blinking) EXPECT_EQ(frameOf(lamp), on) << lamp;
+        }
+    };
+    const int last = static_cast<int>(record.subLamp.size());
+    for (int shot = 1; shot <= last; ++shot) {
+        SCOPED_TRACE(shot);
+        const std::string entry = fmt::format("Shot{}", shot);
+        PlayUntil(entry, [&] { return Sight::Find(entry) != nullptr; });
+        PlayFor(0.25);
+        expectBlink(shot, false);
+        PlayFor(0.5);
+        expectBlink(shot, true);
+    }
+    // The last shot is 3.75 s in: its third lit half ends at 6 s.
+    PlayFor(2.1);
+    EXPECT_EQ(songs(), 0);
+    PlayFor(0.3);
+    EXPECT_EQ(songs(), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::lamp24

@@ -20,6 +20,7 @@ constexpr int kShootPattern[] = {0, 1, 1, 1, 0, 0};
 constexpr int kShotBlinks = 2;
 constexpr int kLastShotBlinks = 8;
 constexpr double kShotBlink = 0.5;
+constexpr int kThirdBlink = 2;
 
 constexpr double kAllPrizesStep = 0.1;
 constexpr double kAllPrizeBoardStep = 0.08;
@@ -150,7 +151,7 @@ void Ring24::ResetLampEffect(int start) {
     SetBackLamp(GameType::Normal);
     lit_.fill(false);
     lit_.at(Wrap(start, kLamps24)) = true;
-    for (const View& view : views_) view.blink->SetActive(false);
+    for (int lamp = 0; lamp < kLamps24; ++lamp) SetFrame(lamp, false);
     BackColorContorl(true);
 }
 
@@ -191,7 +192,15 @@ void Ring24::OnFrame() {
         for (int index = 0; index < kLamps24; ++index) lit_[index] = lamp->Lights(index, trail_);
     }
     if (blinkDark_) lit_.at(*blinkDark_) = false;
-    for (int index = 0; index < kLamps24; ++index) views_[index].lit->SetActive(lit_[index]);
+    for (int index = 0; index < kLamps24; ++index) {
+        views_[index].lit->SetActive(lit_[index]);
+        views_[index].blink->SetActive(frames_[index] && (!framesInHalos || lit_[index]));
+    }
+}
+
+void Ring24::SetFrame(int lamp, bool on) {
+    frames_.at(lamp) = on;
+    views_.at(lamp).blink->SetActive(on && (!framesInHalos || lit_.at(lamp)));
 }
 
 void Ring24::SetAll(bool lit) {
@@ -233,13 +242,12 @@ Routine Ring24::Turn(double seconds, std::function<void(bool)> turn) {
 }
 
 Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> board, std::function<void(bool)> turn) {
-    Node& blink = *views_.at(lamp).blink;
     const auto show = [&](bool on) {
         if (pattern.halo) {
             lit_.at(lamp) = on;
             blinkDark_ = on ? std::nullopt : std::optional(lamp);
         } else {
-            blink.SetActive(on);
+            SetFrame(lamp, on);
         }
         ColourBack(lamp, on);
         if (board) board(on);
@@ -267,11 +275,11 @@ Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> boa
     if (pattern.halo) lit_.at(lamp) = false;
 }
 
-void Ring24::ShootLightAward(int mainLamp, std::vector<int> shots, int shown) {
-    StartRoutine(Shots(mainLamp, std::move(shots), shown), "Shots");
+void Ring24::ShootLightAward(int mainLamp, std::vector<int> shots, int shown, std::function<void()> afterThirdBlink) {
+    StartRoutine(Shots(mainLamp, std::move(shots), shown, std::move(afterThirdBlink)), "Shots");
 }
 
-Routine Ring24::Shots(int mainLamp, std::vector<int> shots, int shown) {
+Routine Ring24::Shots(int mainLamp, std::vector<int> shots, int shown, std::function<void()> afterThirdBlink) {
     SetAll(true);
     for (int lamp = 0; lamp < kLamps24; ++lamp) ColourBack(lamp, lamp == mainLamp);
     for (int time = 0; time < kShootChases; ++time) {
@@ -288,6 +296,11 @@ Routine Ring24::Shots(int mainLamp, std::vector<int> shots, int shown) {
     const bool overlays = HasOverlays();
     const auto light = [&](bool on) {
         ColourBack(mainLamp, on);
+        if (shotBlinksFrames) {
+            SetFrame(mainLamp, on);
+            for (const int lamp : lit) SetFrame(lamp, on);
+            return;
+        }
         if (overlays) {
             views_.at(mainLamp).overlay->SetActive(on);
             for (const int lamp : lit) views_.at(lamp).overlay->SetActive(on);
@@ -300,12 +313,14 @@ Routine Ring24::Shots(int mainLamp, std::vector<int> shots, int shown) {
     lit_.at(mainLamp) = true;
     for (const int lamp : lit) lit_.at(lamp) = true;
     light(true);
-    const int blinks = shown == std::ssize(shots) ? kLastShotBlinks : kShotBlinks;
+    const bool last = shown == std::ssize(shots);
+    const int blinks = last ? kLastShotBlinks : kShotBlinks;
     for (int time = 0; time < blinks; ++time) {
         light(false);
         co_await Seconds(kShotBlink);
         light(true);
         co_await Seconds(kShotBlink);
+        if (last && time == kThirdBlink && afterThirdBlink) afterThirdBlink();
     }
 }
 

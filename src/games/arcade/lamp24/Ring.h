@@ -92,8 +92,9 @@ public:
     void TurnBoard(double seconds, std::function<void(bool)> turn);
     // How the runs from now on light their trail.
     void SetTrail(const TrailRule& trail) { trail_ = trail; }
-    // All lit, a chase of 3 s, then the main lamp and the first `shown` of the shots lit and blinking.
-    void ShootLightAward(int mainLamp, std::vector<int> shots, int shown);
+    // All lit, a chase of 3 s, then the main lamp and the first `shown` of the shots lit and blinking. The last shot
+    // calls `afterThirdBlink` as the third lit half of its blink ends.
+    void ShootLightAward(int mainLamp, std::vector<int> shots, int shown, std::function<void()> afterThirdBlink = {});
     // From the lamp after `from`, every lamp's highlight on, one each 0.1 s; off at once.
     void AllPrizeLampControl(bool on, int from);
     // From the lamp after `from`, one each 0.08 s: on, the lamp shows `icon` and its highlight with its all-prizes
@@ -105,6 +106,12 @@ public:
     bool bareValues = false;
     // The shot's chase lights the lamps marked 1 in its pattern first, then those marked 0; otherwise the other way.
     bool shotChaseOnesFirst = false;
+    // A shot's blink takes the frames over the main lamp and the lamps shot so far away and back, their halos staying
+    // lit; otherwise the halos themselves go and come.
+    bool shotBlinksFrames = false;
+    // A lamp's frame shows only while its halo is lit, as a part of it.
+    bool framesInHalos = false;
+    bool FrameShown(int lamp) const { return views_.at(lamp).blink->ActiveSelf(); }
     // The set of the prize: the second set's (`bonusSet`), that of all prizes, or the normal one.
     void SetBackLamp(GameType kind);
     GameType bonusSet = GameType::SuperBonus;
@@ -139,12 +146,13 @@ private:
     };
 
     void ColourBack(int lamp, bool on);
+    void SetFrame(int lamp, bool on);
 
     void OnLampGroupMove(const LampManager::Lamps& moved);
     Routine Chase(std::vector<int> chase);
     Routine Blink(int lamp, StopBlink blink, std::function<void(bool)> board, std::function<void(bool)> turn);
     Routine Turn(double seconds, std::function<void(bool)> turn);
-    Routine Shots(int mainLamp, std::vector<int> shots, int shown);
+    Routine Shots(int mainLamp, std::vector<int> shots, int shown, std::function<void()> afterThirdBlink);
     Routine AllPrizes(int from);
     Routine AllPrizeBoard(bool on, int from, std::string icon);
     void SetAll(bool lit);
@@ -152,6 +160,8 @@ private:
     TrailRule trail_;
     std::vector<View> views_;
     std::array<bool, kLamps24> lit_{};
+    // The frames the blinks have put over their lamps.
+    std::array<bool, kLamps24> frames_{};
     // The lamp whose halo the stop's blink holds dark, over what the run's trail lights.
     std::optional<int> blinkDark_;
     std::shared_ptr<Lamp> main_;

@@ -94,6 +94,10 @@ struct Lamp24Row {
     bool repeatReadyFromBetTime = false;
     // The shot's chase lights its pattern's 1-lamps first (`Ring24::shotChaseOnesFirst`).
     bool shotChaseOnesFirst = false;
+    // A shot's blink takes the frames over its lamps away and back, not their halos (`Ring24::shotBlinksFrames`).
+    bool shotBlinksFrames = false;
+    // A lamp's frame shows only while its halo is lit (`Ring24::framesInHalos`).
+    bool framesInHalos = false;
     // A tap on a seat chooses nothing (`PlayerInfoController::seatsChoosable` off).
     bool seatsOnlyShown = false;
     // The seats show their pictures alone (`PlayerInfoController::picturesOnly`).
@@ -127,6 +131,16 @@ struct Lamp24Row {
     // (`busyWaitsOutTheClock`, `clockThroughClosing`).
     bool recordsHoldEveryPage = false;
     bool recordsClockRunsOut = false;
+    // The records window's close button starts its list again (`HistoryDescriptor::closeResetsPage`); its marks show
+    // at the end the list is scrolled to, stay until it is between its ends, and wait for a former list that held
+    // records (`marksTheEndReached`, `marksStayTillTheMiddle`, `marksAfterAFormerList`); and a reply is cut at the
+    // page size chosen when it comes (`pageSizeAtTheReply`).
+    bool recordsCloseStartsAgain = false;
+    bool recordsMarkTheEnds = false;
+    bool recordsPageSizeAtTheReply = false;
+    // A button beside the records window's search puts its period and page size back to their first choices
+    // (`HistoryDescriptor::resetButton`).
+    bool recordsResetButton = false;
     // A record's detail stands a row's stars in one column, at most a main star and two others: three at a smaller
     // size, the main one in the middle (`HistoryLine::badgesStacked`).
     bool recordStarsStacked = false;

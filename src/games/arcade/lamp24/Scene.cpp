@@ -117,6 +117,8 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     game.prizeBoard->bareFigures = game.row.bareBoardFigures;
     game.ring->bareValues = game.row.bareBoardFigures;
     game.ring->shotChaseOnesFirst = game.row.shotChaseOnesFirst;
+    game.ring->shotBlinksFrames = game.row.shotBlinksFrames;
+    game.ring->framesInHalos = game.row.framesInHalos;
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
 
     // The max-odds show plays over rays and its title while its song plays.
@@ -199,11 +201,17 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     }
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); },
+                               .marksTheEndReached = row.recordsMarkTheEnds,
+                               .marksStayTillTheMiddle = row.recordsMarkTheEnds,
                                .goldWins = false,
                                .busyWaitsOutTheClock = row.recordsClockRunsOut,
                                .holdsFirstOfEveryPage = row.recordsHoldEveryPage,
                                .clockThroughClosing = row.recordsClockRunsOut,
-                               .detailKeepsItsRecord = row.recordDetailKept});
+                               .closeResetsPage = row.recordsCloseStartsAgain,
+                               .resetButton = row.recordsResetButton,
+                               .detailKeepsItsRecord = row.recordDetailKept,
+                               .pageSizeAtTheReply = row.recordsPageSizeAtTheReply,
+                               .marksAfterAFormerList = row.recordsMarkTheEnds});
     if (row.loadingCover) game.loadingCover = LoadingCover::AddTo(scene);
 }
 

@@ -23,7 +23,6 @@ constexpr float kShootLightStart = 6;
 constexpr float kFirstShot = 9;
 constexpr float kShotGap = 5;
 constexpr float kShotChase = 3;
-constexpr float kThirdBlink = 2.5f;
 
 // The score board, from its state's start.
 constexpr float kCountFrom = 1;
@@ -190,15 +189,16 @@ void State_OASub::Start() {
                     for (int entry = 1; entry <= (entryLater ? shot - 1 : shot); ++entry) {
                         game_.prizeBoard->ShootlightBoardControl(true, entry);
                     }
-                    game_.ring->ShootLightAward(now.mainLamp.back(), now.subLamp, shot);
-                    // The shot is called after the ring's chase; the last has a song, after its third blink.
+                    // The last shot has a song, after its third blink, which the ring's blink starts whatever
+                    // state the round is in by then.
+                    std::function<void()> song;
+                    if (game_.row.show == Show::Boards) song = [&game = game_] { game.SpeccialBGM(true); };
+                    game_.ring->ShootLightAward(now.mainLamp.back(), now.subLamp, shot, std::move(song));
+                    // The shot is called after the ring's chase.
                     After(kShotChase, [this, shot, entryLater] {
                         if (entryLater) game_.prizeBoard->ShootlightBoardControl(true, shot);
                         game_.MainLightVocal(game_.record->mSubLight.at(shot - 1));
                     });
-                    if (game_.row.show == Show::Boards && shot == std::ssize(now.subLamp)) {
-                        After(kShotChase + kThirdBlink, [this] { game_.SpeccialBGM(true); });
-                    }
                 });
             }
             break;

@@ -294,6 +294,10 @@ void BetPlaneController::RepeatOrClear() {
         PressBeforeBet();
     } else {
         MainUser().ResetBetForm();
+        if (failedAutoKeepsLooks) {
+            UserInterfaceInfo().Auto = false;
+            return auto_->SetOnWithoutNotify(false);
+        }
     }
     ButtonStatusChange();
 }

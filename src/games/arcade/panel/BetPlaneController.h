@@ -48,6 +48,9 @@ public:
     // On: the repeat button is enabled whenever there is something to repeat, even beyond the credit, where its press
     // is refused all the same.
     bool repeatShownBeyondCredit = false;
+    // On: when auto can't stake last round's bets again as the odds come, it is only turned off, showing its off look
+    // and not the locked one, and the other tools keep their looks until a press changes them.
+    bool failedAutoKeepsLooks = false;
     // On: outside the bet time the auto, cancel, repeat and double buttons do nothing and stay silent, and a double
     // that the credit doesn't cover is silent too. Off, each press sounds.
     bool toolsOnlyWhileBetting = false;

@@ -895,10 +895,36 @@ TEST_F(TidelordTable, TheKingsThatRoamShakeAndHurryAsTheirArtIsDrawn) {
         EXPECT_LE(farthest, 25 * std::sqrt(2.f));
     }
 
+    // Its server's time runs out just after it has come in late.
     Fish* dragon = king(9100, King_RedDragon, 40.5, 44);
     ASSERT_NE(dragon, nullptr);
+    king(9100, King_RedDragon, 44, 44);
     Wait(2.6);
     EXPECT_TRUE(Table().fishManager->FindFishNo(9100) == nullptr || dragon->isDestroy) << "it has raced out";
+}
+
+// A king that moves by its own animation stays in the sea for the whole of a time longer than its crossing, and the
+// shorter times of the practice table still see it out at the crossing's end.
+TEST_F(TidelordTable, AKingThatRoamsCrossesForTheWholeOfItsServersTime) {
+    struct Case {
+        EFishType type;
+        double total;
+    };
+    for (const Case& each : {Case{King_FireDragon, 60}, Case{King_Mermaid, 70}, Case{King_ThunderDragon, 30}}) {
+        SCOPED_TRACE(EnumName(each.type));
+        server::fishing::SeaFish& born = Dealer().Spawn(each.type);
+        born.totalTime = each.total;
+        const int fishNo = born.no;
+        const double bornAt = Server().clock().Now();
+        Dealer().SendScript();
+        WaitUntil("the king", [&] { return Table().fishManager->FindFishNo(fishNo) != nullptr; });
+        Fish* king = Table().fishManager->FindFishNo(fishNo);
+        const double crossing = std::max<double>(each.total, kKingFlightTime);
+        Wait(crossing - 2 - (Server().clock().Now() - bornAt));
+        EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), king) << "still crossing";
+        Wait(4);
+        EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr) << "gone at its crossing's end";
+    }
 }
 
 // A hit names a jackpot by the field after its first colon, whatever its first word; only the player's own seat asks

@@ -53,7 +53,8 @@ void Install(fish::FishGame& game) {
 // total's bet is that of the shots. The bonus and the special award are shown by their pictures alone, odds are
 // written as amounts are, and the drill's blast shows the jellyfish's picture, which stands next to it. A record of a
 // kind it has not, such as a chain, shows its weapon alone, and a king's multiple shows beside its wins even when it is
-// 1.
+// 1. The pictures of the rock skull's, the vampire's, the ghost ship's and the ice phoenix's weapons carry a small
+// mark.
 fish::FishHistoryStyle HistoryStyle() {
     using W = fish::WeaponType;
     return {.countsBulletsBare = true,
@@ -65,18 +66,21 @@ fish::FishHistoryStyle HistoryStyle() {
             .showsMultipleOfOne = true,
             .oddsAsAmounts = true,
             .knowsNoChainOrVortex = true,
-            .picturedAs = {{W::DrillBomb, W::JellyFish}}};
+            .picturedAs = {{W::DrillBomb, W::JellyFish}},
+            .markedWeapons = {W::RockSkull, W::Vampire, W::GhostShip, W::IcePhoenix}};
 }
 
 // The list marks the end it is scrolled to. The window holds no record back, and closing it starts its list again; a
-// query's five seconds stop while it is closed, and a busy reply only frees the search. The page arrows turn even while
-// a query is out, and a reply is drawn at the page size chosen as it comes.
+// query's five seconds stop while it is closed, and a busy reply only frees the search. A record's detail writes no
+// serial number or time of its own. The page arrows turn even while a query is out, and a reply is drawn at the page
+// size chosen as it comes.
 HistoryDescriptor HistoryWindow() {
     return {.marksTheEndReached = true,
             .showsRoundInPlay = true,
             .busyWaitsOutTheClock = true,
             .clockThroughClosing = true,
             .closeResetsPage = true,
+            .detailNamesNoRecord = true,
             .pagesTurnWhileAsking = true,
             .pageSizeAtTheReply = true};
 }
@@ -92,11 +96,13 @@ GameDescriptor DescribeTidelord7() {
                                 .writesLockMultiple = false,
                                 .tipSounds = false,
                                 .tipPunchesItsFrameAlone = true,
+                                .tipShowsOverlap = true,
                                 .showersFallToTheSeat = true,
                                 .keepsSongForPlainScenes = true,
                                 .spawnsRoomFish = false,
                                 .burstCountsAtItsSize = true,
                                 .coinsHoverBelowTheTop = true,
+                                .offScreenBurstsKeepTheirAmount = true,
                                 .vampireFrameTitle = true,
                                 .lockShotFlashes = true,
                                 .lockTapTakesTheTopFish = true,
@@ -111,6 +117,8 @@ GameDescriptor DescribeTidelord7() {
                                 .fastHitCountsRunOn = true,
                                 .whalesFountCoins = false,
                                 .hitFlash = {1, 0, 0, 1},
+                                .normalGunStandsUp = true,
+                                .gunsIdleOnLetGo = true,
                                 .fishLeaveAtTheirPathsEnd = true,
                                 .crabShadow = Color{0, 0, 0, 1},
                                 .risingWinColor = kWhite,
@@ -130,6 +138,7 @@ GameDescriptor DescribeTidelord7() {
                                 .awardLightsHoldStill = true,
                                 .jackpotAmountWaitsForItsCount = true,
                                 .seatJackpotTitlesArePlain = true,
+                                .seatJackpotOpensOnABareZero = true,
                                 .heldShotStepsEndWithAClick = true,
                                 .autoFishingClosesAtSetUp = true,
                                 .install = Install});

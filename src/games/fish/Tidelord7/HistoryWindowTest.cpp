@@ -1,6 +1,7 @@
 // Tidelord7's records window: its close button, its clock while it is closed, a busy server and the page arrows.
 #include <gmock/gmock.h>
 
+#include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/support/HistoryWindowTest.h"
 
@@ -66,6 +67,43 @@ TEST_F(Tidelord7HistoryWindow, AKingsWeaponWritesEveryMultipleBesideItsWins) {
         Wait(0.2);
         EXPECT_EQ(TextOf("WinTimes"), fmt::format("x{}", multiple));
         EXPECT_EQ(TextOf("Win"), HistoryText(12)) << "the win before its multiple";
+        Tap("HistoryDetailCloseButton");
+        Tap("HistoryCloseButton");
+    }
+}
+
+// A record's detail shows its picture and its rows, and writes no serial number or time over them.
+TEST_F(Tidelord7HistoryWindow, TheDetailWritesNoSerialNumberOrTime) {
+    Records(GameKind::Tidelord7, 1);
+    OpenTheRecords();
+    Ask();
+    ASSERT_EQ(TextOf("HistoryRow0/serial"), "1");
+    Tap("HistoryRow0");
+    Wait(0.2);
+    ASSERT_TRUE(IsShown("HistoryDetail"));
+    EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
+}
+
+// The weapons of the rock skull, the vampire, the ghost ship and the ice phoenix (21 to 24) show their picture with a
+// small mark on it, in the list, over the detail and on the bonus row; the others' pictures have none.
+TEST_F(Tidelord7HistoryWindow, TheNewestKingsWeaponsCarryAMarkOnTheirPicture) {
+    const auto marks = [](const std::string& under) {
+        const Node* node = Sight::Find(under);
+        if (node == nullptr) return -1;
+        return static_cast<int>(std::ranges::count_if(node->FindAllInChildren<Image>(), [](const Image* image) {
+            return image->GetNode().name == "Sea_Badge" && image->GetNode().ActiveInHierarchy();
+        }));
+    };
+    for (const auto& [weapon, marked] : {std::pair{18, false}, {21, true}, {24, true}}) {
+        UserGameAccountData& record = Records(GameKind::Tidelord7, 1).front();
+        record.Result = "2;1;3,1,5;40";
+        record.PlayInfo = fmt::format("{};1;0", weapon);
+        OpenTheRecords();
+        Ask();
+        EXPECT_EQ(marks("HistoryRow0/result"), marked ? 1 : 0) << "the list, weapon " << weapon;
+        Tap("HistoryRow0");
+        Wait(0.2);
+        EXPECT_EQ(marks("HistoryDetail"), marked ? 2 : 0) << "the detail's picture and bonus row, weapon " << weapon;
         Tap("HistoryDetailCloseButton");
         Tap("HistoryCloseButton");
     }

@@ -1199,6 +1199,63 @@ TEST_F(Tidelord7Table, TheLightningGunStandsStillAndReportsItsOwnAngle) {
         << "letting go leaves the barrel as its last shot did";
 }
 
+// Taking up the normal gun stands it straight out from the seat, while the lock gun keeps the aim of the gun before.
+TEST_F(Tidelord7Table, TheNormalGunStandsUpAsItIsTakenWhileTheLockGunKeepsTheAim) {
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    const Vec2 aside = gun.Position() + Vec2(300, 150);
+    Input::InjectPointerDown(aside);
+    Wait(0.1);
+    Input::InjectPointerUp(aside);
+    Wait(0.1);
+    const float aimed = gun.GetNode().rotation.z;
+    ASSERT_NE(aimed, 0);
+    Tap("LockButton");
+    Wait(0.1);
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Lock);
+    EXPECT_EQ(gun.GetNode().rotation.z, aimed) << "the lock gun";
+    Tap("LockButton");
+    Wait(0.1);
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    EXPECT_EQ(gun.GetNode().rotation.z, 0) << "the normal gun";
+}
+
+// The normal and the lock gun settle into their idle sway as soon as the player lets go or switches auto fire off,
+// even while the last shot's recoil still runs, and the lock gun as its fish is lost.
+TEST_F(Tidelord7Table, TheNormalAndLockGunsIdleAsThePlayerLetsGoOrSwitchesAutoFire) {
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    const Animator& barrel = gun.GetNode().Child("Recoil").Get<Animator>();
+    const auto untilAShot = [this, &barrel] {
+        WaitUntil("a shot", [&barrel] { return barrel.StateName() == "Shoot" && barrel.NormalizedTime() < 0.5f; }, 2);
+    };
+    const Vec2 ahead = gun.Position() + Vec2(0, 300);
+    Input::InjectPointerDown(ahead);
+    untilAShot();
+    Input::InjectPointerUp(ahead);
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Idel") << "the normal gun let go";
+
+    Tap("LockButton");
+    const int fishNo = Dealer().Spawn(SeaTurtle, 0.45).no;
+    Dealer().SendScript();
+    Wait(3);
+    Table().MainPlayer->weaponController->currentWeapon->ChangeLockFish(SeaTurtle);
+    for (int shot = 0; shot < 20; ++shot) Deal("lose");
+    UserInterfaceInfo().Auto = true;
+    untilAShot();
+    UserInterfaceInfo().Auto = false;
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Idel") << "the lock gun's auto fire switched off";
+
+    UserInterfaceInfo().Auto = true;
+    untilAShot();
+    Fish* fish = Table().fishManager->FindFishNo(fishNo);
+    ASSERT_NE(fish, nullptr);
+    fish->isDead = true;
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Idel") << "the lock gun's fish lost";
+    UserInterfaceInfo().Auto = false;
+}
+
 // Another seat's lightning stays on the fish that it caught while the fish dies, and goes when the fish has gone.
 TEST_F(Tidelord7Table, ANeighboursLightningHoldsItsFishUntilTheFishHasGone) {
     PlayerController& seat = Neighbour();
@@ -1399,6 +1456,23 @@ TEST_F(Tidelord7Table, TheCrabsTipPulsesItsFrameAloneAfterItsIcon) {
     EXPECT_FALSE(tip.ActiveSelf());
 }
 
+// A tip told again a second into its show runs a second show over the first, which still hides the tip as it ends,
+// two and a half seconds after it began; the second show's last second then passes hidden.
+TEST_F(Tidelord7Table, ATipToldAgainWhileItShowsEndsWithTheFirstShow) {
+    Table().tipControl->OpenTip(DrillCrab);
+    const double start = Time::Now();
+    const Node& tip = *Sight::Find("CrabTip");
+    const auto waitTill = [this, start](double time) { Wait(time - (Time::Now() - start)); };
+    waitTill(1);
+    Table().tipControl->OpenTip(HammerCrab);
+    waitTill(2.4);
+    EXPECT_TRUE(tip.ActiveSelf());
+    waitTill(2.6);
+    EXPECT_FALSE(tip.ActiveSelf()) << "the first show has ended";
+    waitTill(3.4);
+    EXPECT_FALSE(tip.ActiveSelf());
+}
+
 // The "+win" that rises from a seat's credit as its coins land is written in white, and fades as it rises.
 TEST_F(Tidelord7Table, ASeatsRisingWinIsWhite) {
     SeatPanel& panel = Table().mBetPlaneController->Panel(Neighbour().PlayerSeat);
@@ -1473,6 +1547,26 @@ TEST_F(Tidelord7Table, ACountingBurstKeepsItsSizeAndHoveringCoinsStopJustBelowTh
         EXPECT_GT(height, top - 20);
     }
     hovering.SetStay(false);
+}
+
+// A burst's amount shows where the burst starts. One that starts outside the screen, as a figure of an awakening that
+// has flown across leaves its coins, keeps its amount there, out of sight; one at the screen's edge is pulled in.
+TEST_F(Tidelord7Table, AnAmountStaysOutOfSightWithABurstThatStartsOffTheScreen) {
+    const int seat = Table().MainPlayer->PlayerSeat;
+    const struct {
+        Vec2 start;
+        bool inSight;
+    } cases[] = {{{kField.max.x + 400, kField.max.y + 300}, false},
+                 {{kField.min.x - 600, 0}, false},
+                 {{kField.max.x - 10, kField.min.y + 10}, true}};
+    for (const auto& each : cases) {
+        AwardCoinManager& burst = Table().CoinEFX->PoolUse(seat, 20, each.start, false, AwardText::Pulse);
+        Frame();
+        const Vec2 label = burst.LabelArea().Centre();
+        EXPECT_EQ(kField.Grown(-40).Contains(label), each.inSight) << each.start.x << ", " << each.start.y;
+        if (!each.inSight) EXPECT_EQ(label, each.start);
+    }
+    Wait(5);
 }
 
 // Worked from the history's own rules: plain shots are counted bare under their gun's mark, a crab's odds are 0, only
@@ -1676,6 +1770,24 @@ TEST_F(Tidelord7Table, TheSpecialAwardsRingsCycleTheirColoursFromTheBannersStart
     Wait(7);
 }
 
+// A banner that comes while another is showing sets both its rings off from red again.
+TEST_F(Tidelord7Table, ASecondSpecialAwardSetsItsRingsOffFromRedAgain) {
+    Table().SpecialAwardCtrl(Table().MainPlayer->AwardPosition(), {});
+    Wait(2.5);
+    Table().SpecialAwardCtrl(Table().MainPlayer->AwardPosition(), {});
+    Wait(0.5);
+    const Node& banner = *Table().SpecialAward->GetNode().FindDescendant("SpecialAward");
+    const Node& ring = *banner.FindDescendant("Explos");
+    EXPECT_NEAR(ring.color.r, 1, 0.01) << "half way from red to yellow";
+    EXPECT_NEAR(ring.color.g, 235.0 / 255 / 2, 0.1);
+    Wait(0.5);
+    const Node& loop = *banner.FindDescendant("ExplosLoop");
+    ASSERT_TRUE(loop.ActiveInHierarchy());
+    EXPECT_NEAR(loop.color.r, 1, 0.01) << "from red towards magenta";
+    EXPECT_NEAR(loop.color.g, 0, 0.01);
+    Wait(8);
+}
+
 // The player's jackpot writes no amount while its title grows in; the amount comes as the count sets off, a second
 // after the title.
 TEST_F(Tidelord7Table, ThePlayersJackpotShowsItsAmountOnlyAsItCounts) {
@@ -1712,6 +1824,26 @@ TEST_F(Tidelord7Table, ASeatsJackpotTitleGrowsInPlainAndSinksDownTheScreen) {
     EXPECT_LT(title.WorldPosition().y, startY - 150) << "down the screen";
     Wait(0.4);
     EXPECT_FALSE(title.ActiveInHierarchy());
+}
+
+// A seat's jackpot title reads a bare "0" until its count sets off a second in, whatever form the amounts take.
+TEST_F(Tidelord7Table, ASeatsJackpotTitleOpensOnABareNought) {
+    InterfaceInfomation& display = UserInterfaceInfo();
+    const bool wasRate = display.IsRate;
+    if (ScoreText(0) == "0") display.IsRate = !display.IsRate;
+    ASSERT_NE(ScoreText(0), "0") << "amounts shown with their decimals";
+    const PlayerController& seat = Neighbour();
+    Receive(CommandType::HitJP, {.GunNum = seat.PlayerSeat, .GunAngle = 100, .GunType = 3});
+    Frame();
+    const auto amount = [&seat] {
+        return seat.jpAwardTitle->GetNode().FindDescendant("JpAwardMoneyText")->Get<Text>().GetText();
+    };
+    Wait(0.9);
+    EXPECT_EQ(amount(), "0");
+    Wait(2.3);
+    EXPECT_EQ(amount(), ScoreText(100));
+    display.IsRate = wasRate;
+    Wait(3);
 }
 
 // Holding auto fishing's plus repeats a step every quarter second, and letting it go steps once more.

@@ -62,6 +62,10 @@ Routine AwardCoinManager::Play(AwardText text) {
     }
 }
 
+bool AwardCoinManager::IsOutOfSight() const {
+    return Game().edition.offScreenBurstsKeepTheirAmount && !kField.Contains(GetNode().position.XY());
+}
+
 Rect AwardCoinManager::LabelArea() const {
     const Vec2 size(text_->PreferredWidth(), text_->PreferredHeight());
     const float largest = std::max(text_->GetNode().scale.x, kPulsedLabelScale);
@@ -177,6 +181,7 @@ AwardCoinManager& AwardCoinObjPool::PoolUse(int seat, double win, Vec2 start, bo
     burst.text_->GetNode().position =
         Vec2(std::clamp(start.x, readable.min.x, readable.max.x), std::clamp(start.y, readable.min.y, readable.max.y)) -
         start;
+    if (burst.IsOutOfSight()) burst.text_->GetNode().position = {};
     burst.Seat = seat;
     burst.win = win;
     burst.PlayCoinAnim = false;
@@ -206,6 +211,7 @@ void AwardCoinObjPool::MoveLabelsOffTitles() {
 }
 
 void AwardCoinObjPool::KeepOffTitles(AwardCoinManager& burst, double slideTime) const {
+    if (burst.IsOutOfSight()) return;
     std::vector<Rect> covered;
     for (const auto& addAreas : Game().titleAreas) addAreas(covered);
     const Rect label = burst.LabelArea();

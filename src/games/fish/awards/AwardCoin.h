@@ -28,6 +28,8 @@ public:
 
     // False lets hovering coins fly.
     void SetStay(bool stay) { isStay_ = stay; }
+    // Starts outside the screen, where the edition leaves its amount.
+    bool IsOutOfSight() const;
     // Where the amount shows, at its largest.
     Rect LabelArea() const;
     // How high each coin that is out stands over its start.

@@ -31,7 +31,7 @@ void TipControl::OnCreate() {
 void TipControl::OpenTip(EFishType type) {
     if (CrabRange(type) || type == EFishType::JellyFish) icon_->SetSprite(FishIcon(type));
     Node& tip = *tip_;
-    Tweens::Kill(tip, true);
+    if (!Game().edition.tipShowsOverlap) Tweens::Kill(tip, true);
     tip.SetActive(true);
     if (Game().edition.tipSounds) MusicMessage::Tip();
     Tweens::Sequence(tip)
@@ -45,8 +45,8 @@ void TipControl::OpenTip(EFishType type) {
 
 void SpecialAwardBanner::OnCreate() {
     award_ = Hidden(AddNode(GetNode(), "SpecialAward"));
-    Node& burst = AddLight(award_, "Explos", "Sea_Glow", {560, 400}).GetNode();
-    burst.Add<RainbowColor>();
+    burst_ = AddLight(award_, "Explos", "Sea_Glow", {560, 400}).GetNode();
+    burst_->Add<RainbowColor>();
     loop_ = AddLight(award_, "ExplosLoop", "Rays", {560, 560}).GetNode();
     loop_->Add<RainbowColor>(true);
     if (!Game().edition.awardLightsHoldStill) KeepSpinning(loop_, 0.2f);
@@ -66,7 +66,9 @@ Routine SpecialAwardBanner::Play(Vec2 awardPlayerPos) {
     MusicMessage::SpecialAward_Appear();
     MusicMessage::SpecialAward_Loop(true);
     loop_->SetActive(false);
-    if (Game().edition.awardLightsHoldStill) loop_->Get<RainbowColor>().Restart();
+    if (Game().edition.awardLightsHoldStill) {
+        for (Node* ring : {burst_.Get(), loop_.Get()}) ring->Get<RainbowColor>().Restart();
+    }
     picture_->SetScale(0);
     picture_->alpha = 0;
     Tweens::Fade(*picture_, 1, 0.4);

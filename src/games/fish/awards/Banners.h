@@ -34,7 +34,7 @@ public:
 private:
     Routine Play(Vec2 awardPlayerPos);
 
-    Ref<Node> award_, picture_, loop_;
+    Ref<Node> award_, picture_, burst_, loop_;
 };
 
 }  // namespace gh::fish

@@ -5,12 +5,15 @@
 #include "base/Strings.h"
 #include "core/Stores.h"
 #include "games/fish/sea/Fish.h"
+#include "games/history/HistoryPictures.h"
 #include "net/protocol/Codes.h"
 
 namespace gh::fish {
 namespace {
 
 enum WinKind { kBullets, kBigFish, kSpecialWeapon, kChain, kVortex };
+
+constexpr std::string_view kWeaponMark = "Sea_Badge";
 
 // By fish type, up to the octopus king; 0 for none.
 constexpr std::array kNormalMagnification{0,  2,  3,  4,   5,   6,   7,   8,   9,   10,  12,  15,   18, 20,
@@ -74,7 +77,7 @@ public:
             case kChain:
             case kVortex:
                 if (style_.knowsNoChainOrVortex) {
-                    step_.picture = PictureRow({WeaponPicture(pictured_)});
+                    step_.picture = WeaponsPicture();
                     break;
                 }
                 step_.picture =
@@ -82,7 +85,7 @@ public:
                 AddKills(1, *kind == kChain);
                 break;
             default:
-                step_.picture = PictureRow({WeaponPicture(pictured_)});
+                step_.picture = WeaponsPicture();
                 if (*kind == kSpecialWeapon) AddWeaponWins();
         }
         if (IsJackpotName(row_.jptype) && style_.picturesJackpots) {
@@ -103,6 +106,21 @@ private:
         const EFishType type = numbering_.Fish(number);
         if (type == EFishType::None) throw std::invalid_argument(fmt::format("there is no fish {}", number));
         return type;
+    }
+
+    bool IsMarked() const { return std::ranges::find(style_.markedWeapons, weapon_) != style_.markedWeapons.end(); }
+
+    // The record's weapon, with its mark where it has one.
+    HistoryPainter WeaponsPicture() const {
+        HistoryPainter picture = PictureRow({WeaponPicture(pictured_)});
+        if (!IsMarked()) return picture;
+        return [picture = std::move(picture)](Node& area) {
+            picture(area);
+            // On the upper right corner of the picture, which stands square in the middle of the area.
+            const float shown = std::min({area.size.x, area.size.y * 1.5f, area.size.y});
+            const float side = shown * 0.18f;
+            AddRecordPicture(area, std::string(kWeaponMark), Vec2(shown - side, shown - side) / 2, {side, side});
+        };
     }
 
     static WeaponType PicturedAs(WeaponType weapon, const FishHistoryStyle& style) {
@@ -146,7 +164,8 @@ private:
                                .label = style_.wordlessAwardRows ? Phrase() : Tr("fish.history.bonus"),
                                .odds = Odds(parts_[1]),
                                .bet = bet_,
-                               .win = parts_.Number(3)});
+                               .win = parts_.Number(3),
+                               .iconMark = isPictured && IsMarked() ? std::string(kWeaponMark) : ""});
     }
 
     // Plain shots count every fish they caught; a weapon leaves the rainbow crab and the jellyfish uncounted.

@@ -40,6 +40,8 @@ struct FishHistoryStyle {
     bool knowsNoChainOrVortex = false;
     // Weapons whose records show another weapon's picture: {weapon, the weapon whose picture it shows}.
     std::vector<std::pair<WeaponType, WeaponType>> picturedAs{};
+    // Weapons whose picture carries a small mark on its corner, over the record and on its bonus row.
+    std::vector<WeaponType> markedWeapons{};
 };
 
 // Throws on a record that makes no sense.

@@ -50,6 +50,9 @@ struct KingSheet {
     // The rock skull's ground breaks again half a second into its leave only once the first break is over, and
     // again whenever a break is over before the leave ends; otherwise it breaks anew at half a second.
     bool breaksOnlyOnceBroken = false;
+    // A king that moves by its own animation crosses the sea over its path's whole time where that is the longer;
+    // otherwise its crossing always takes the same time, and it is gone at its end whatever time the server gave it.
+    bool crossesForItsWholeTime = false;
 };
 
 class FishKing : public Fish {

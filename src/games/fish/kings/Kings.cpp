@@ -173,7 +173,8 @@ private:
     void Move(float dt) override {
         elapsed_ += dt * AnimSync(SyncValue - elapsed_, SyncValue >= fishInfo.speed, normalTimeScale) / normalTimeScale;
         if (call && elapsed_ >= callTime && !std::exchange(hasCalled_, true)) (*call)();
-        const float progress = std::min(elapsed_ / kKingFlightTime, 1.f);
+        const float flight = sheet.crossesForItsWholeTime ? std::max(kKingFlightTime, fishInfo.speed) : kKingFlightTime;
+        const float progress = std::min(elapsed_ / flight, 1.f);
         if (serpent_) {
             serpent_->Lay(flight_, progress);
         } else {

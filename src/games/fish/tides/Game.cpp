@@ -22,17 +22,15 @@ constexpr Color kWhaleShadow{0, 0, 0, 1};
 // Here the dragons may also be caught without an awakening: the fire dragon for an award under its ball, as the kings
 // on a path are, and the red dragon for its special award alone; the red dragon keeps time at half speed, as the
 // thunder dragon does. The mermaid and the phoenix, drawn as pictures, shake by 25 of the screen's units when caught.
+// The kings that move by their own animation cross the sea for as long as the server's time for them runs.
 fish::FishKind KingKindOf(fish::EFishType type) {
-    if (type == King_FireDragon) return fish::KingKind(type, {.freezes = true});
-    if (type == King_RedDragon) {
-        return fish::KingKind(type, {.hasAwardBall = false, .freezes = true, .animationSpeed = 0.5f});
-    }
-    if (type == King_Mermaid || type == King_Phoenix) {
-        fish::KingSheet sheet = fish::KingSheetOf(type);
-        sheet.catchShake = 25 / fish::kUnit;
-        return fish::KingKind(type, sheet);
-    }
-    return fish::KingKind(type);
+    fish::KingSheet sheet = fish::KingSheetOf(type);
+    if (type == King_FireDragon) sheet = {.freezes = true};
+    if (type == King_RedDragon) sheet = {.hasAwardBall = false, .freezes = true, .animationSpeed = 0.5f};
+    if (type == King_Mermaid || type == King_Phoenix) sheet.catchShake = 25 / fish::kUnit;
+    sheet.crossesForItsWholeTime = type == King_FireDragon || type == King_ThunderDragon || type == King_Mermaid ||
+                                   type == King_RedDragon || type == King_Phoenix;
+    return fish::KingKind(type, sheet);
 }
 
 fish::FishKind WhaleKindOf(fish::EFishType type) {

@@ -61,7 +61,23 @@ protected:
         return true;
     }
 
+    // Letting go, or switching auto fire, settles the barrel into its idle sway where the edition says so.
+    void IdleOnLetGo() {
+        const bool held = Game().input.onClick, autoFire = UserInterfaceInfo().Auto;
+        const bool letGo = std::exchange(heldAtLastLook_, held) && !held;
+        const bool switched = std::exchange(autoAtLastLook_, autoFire) != autoFire;
+        if (letGo || switched) SettleIdle();
+    }
+
+    void SettleIdle() const {
+        if (Game().edition.gunsIdleOnLetGo) GunCtrl.PlayIdle();
+    }
+
     float colddowntimer_ = 0;
+
+private:
+    bool heldAtLastLook_ = false;
+    bool autoAtLastLook_ = UserInterfaceInfo().Auto;
 };
 
 // Fires bullets that fly straight and bounce.
@@ -71,11 +87,13 @@ public:
 
     void InputCommond() override {
         if (Game().input.onClick) Aim();
-        if (!IsFiring() || colddowntimer_ > 0) return;
-        colddowntimer_ = WeaponController::ColdDownTime;
-        Shoot(MainUser().TotalBet);
-        Fire(0);
-        MusicMessage::Gun_Shoot();
+        if (IsFiring() && colddowntimer_ <= 0) {
+            colddowntimer_ = WeaponController::ColdDownTime;
+            Shoot(MainUser().TotalBet);
+            Fire(0);
+            MusicMessage::Gun_Shoot();
+        }
+        IdleOnLetGo();
     }
 
     void ReciveInfo(const SeatAction& action) override {
@@ -206,8 +224,19 @@ public:
     }
 
     void InputCommond() override {
+        const bool hadTarget = targetNo_.has_value();
         if (FollowTarget()) MusicMessage::Gun_LockTarget();
-        if (!IsFiring() || colddowntimer_ > 0) return;
+        if (hadTarget && !targetNo_) SettleIdle();
+        if (IsFiring() && colddowntimer_ <= 0) Attack();
+        IdleOnLetGo();
+    }
+
+    void ReciveInfo(const SeatAction& action) override {
+        if (Replay(action)) Shoot(action.FishNo, 1);
+    }
+
+private:
+    void Attack() {
         colddowntimer_ = WeaponController::ColdDownTime;
         const Fish* fish = TargetOrNext();
         if (fish == nullptr) return;
@@ -218,11 +247,6 @@ public:
         Fire(fish->uuid);
     }
 
-    void ReciveInfo(const SeatAction& action) override {
-        if (Replay(action)) Shoot(action.FishNo, 1);
-    }
-
-private:
     void Shoot(int fishNo, int multiple) const {
         Game().bulletManager->CreateBullet({.type = BulletType::Lock,
                                             .isMain = seat.IsMain(),

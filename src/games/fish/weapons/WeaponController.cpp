@@ -79,7 +79,8 @@ bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, con
     }
     currentWeapon = weapon;
     currentWeaponType = type;
-    if (!IsBasicGun(type)) ResetAim();  // a basic gun keeps the aim of the one before
+    // A basic gun keeps the aim of the one before.
+    if (!IsBasicGun(type) || (type == WeaponType::Normal && Game().edition.normalGunStandsUp)) ResetAim();
     ShowBarrel(IsBasicGun(type) || type == WeaponType::JellyFish);
     if (IsBasicGun(type)) {
         norrmalWeaponType = type;

@@ -15,8 +15,17 @@ enum AwardPart { kLine, kPrize, kOdds, kWin };
 constexpr double kGoldFromBets = 3;
 constexpr double kShortenFrom = 10'000;
 constexpr std::size_t kNarrowFrom = 6;
-constexpr float kNarrow = 0.5f / 0.7f;
+constexpr float kNarrow = 0.5f / 0.7f;  // across; the height stays
 constexpr Color kSilver = Rgb(0xE8EDF2);
+
+// An amount of nine characters in the player's money is drawn a little narrower, one of ten or more narrower still, at
+// its height.
+float WinWidth(double amount) {
+    constexpr std::size_t kLong = 9;
+    constexpr std::size_t kLonger = 10;
+    const std::size_t length = DecodeUtf8(UserInterfaceInfo().HistoryConvertRatioForText(amount)).size();
+    return length >= kLonger ? 0.8f : length == kLong ? 0.9f : 1;
+}
 
 HistoryCell CreditOn(HistoryCell cell, double credit, double lineBet) {
     if (credit <= 0) {
@@ -26,25 +35,30 @@ HistoryCell CreditOn(HistoryCell cell, double credit, double lineBet) {
     if (credit < kGoldFromBets * lineBet) {
         cell.textColor = kSilver;
     }
-    cell.textScale = DecodeUtf8(cell.text).size() >= kNarrowFrom ? kNarrow : 1;
+    cell.textWidth = DecodeUtf8(cell.text).size() >= kNarrowFrom ? kNarrow : 1;
     return cell;
 }
 
 // A pay line at the line bet, or a thief's take without a bet; an entry without its line, odds or win is a blank row.
+// A row of no line has its win alone, and one past the pay lines no picture.
 HistoryLine ReadAward(const RecordText& entry, double lineBet) {
     if (!entry.Has(kLine) || !entry.Has(kOdds) || !entry.Has(kWin)) {
         return {};
     }
     const int line = entry.Int(kLine);
-    HistoryLine award{.odds = FormatNumber(entry.Number(kOdds)), .win = entry.Number(kWin)};
+    const double win = entry.Number(kWin);
+    HistoryLine award{.odds = FormatNumber(entry.Number(kOdds)), .win = win, .winWidth = WinWidth(win)};
     if (line == kBlueAwardLine || line == kRedAwardLine) {
         award.icon = fmt::format("Symbol{}", line == kBlueAwardLine ? BlueHeist : RedHeist);
-    } else if (line >= 1 && line <= std::ssize(heist::kLines)) {
-        award.path = RowsOf(heist::kGrid, heist::kLines.at(line - 1));
-        award.label = Tr("history.line", line);
+        award.oddsWidth = WinWidth(entry.Number(kOdds));  // as long as the odds would be in money
+    } else if (line >= 1) {
+        if (line <= std::ssize(heist::kLines)) {
+            award.path = RowsOf(heist::kGrid, heist::kLines.at(line - 1));
+            award.label = Tr("history.line", line);
+        }
         award.bet = lineBet;
     } else {
-        award.odds = "-";
+        award.odds.clear();
     }
     return award;
 }
@@ -65,9 +79,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const int boards = std::max<int>(std::ssize(ids) / heist::kCells, 1);
 
     std::vector<HistoryLine> awards;
+    double won = 0;
     for (const RecordText& entry : parts.Entries(kAwards)) {
         awards.push_back(ReadAward(entry, lineBet));
+        won += awards.back().win.value_or(0);
     }
+    std::optional<HistoryTotal> total;
+    if (won > 0) total = HistoryTotal{.bet = row.totalBet, .win = won, .winWidth = WinWidth(won)};
     HistoryRound round;
     for (int page = 0; page < boards; ++page) {
         std::vector<int> board(heist::kCells, -1);
@@ -75,7 +93,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             board[cell] = ids[page * heist::kCells + cell];
         }
         HistoryStep step{.board = HistoryBoard::Of(board, heist::kGrid.Reels(), heist::kGrid.MaxRows()),
-                         .lines = awards};
+                         .lines = awards,
+                         .total = total};
         for (int cell = 0; cell < heist::kCells; ++cell) {
             const int index = page * heist::kCells + cell;
             HistoryCell& shown = step.board.cells[cell];
@@ -88,11 +107,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         HistoryBoard::Of(std::vector(ids.begin(), ids.begin() + std::min<int>(std::ssize(ids), heist::kCells)),
                          heist::kGrid.Reels(), heist::kGrid.MaxRows());
     round.thumbnail = [plain](Node& area) { DrawHistoryBoard(area, plain); };
+    constexpr float kRise = 10;  // of a free spin's picture in the list, over its place
+    round.listInset = kRise;
     // Each page's label tells the free spin's place, "(played-total)", and on a respin the board's number after it;
-    // the list's row tells the place alone. A free spin's board lies on the same background as any other.
+    // the list's row tells the place alone, under its picture, which rises to make room. A free spin's board lies on
+    // the same background as any other.
     if (freeGame.Has(0)) {
         NoteFreeSpin(round, freeGame, 1);
         round.listNote = std::exchange(round.note, {});
+        round.listNoteUnder = true;
         round.free = false;
     }
     for (int page = 0; page < boards; ++page) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Stores.h"
+
 #include "games/slots/GalleryCaper2/Rules.h"
 
 namespace gh::gallery_caper2 {
@@ -65,8 +67,9 @@ TEST(GalleryCaper2History, ACellsCreditIsGoldFromThreeLineBets) {
     EXPECT_TRUE(cells[8].textColor) << "silver";
     EXPECT_FALSE(cells[3].text.empty());
     EXPECT_TRUE(cells[0].text.empty());
-    EXPECT_EQ(cells[3].textScale, 1);
-    EXPECT_LT(round.steps[1].board.cells[9].textScale, 1);
+    EXPECT_EQ(cells[3].textWidth, 1);
+    EXPECT_FLOAT_EQ(round.steps[1].board.cells[9].textWidth, 0.5f / 0.7f);
+    EXPECT_EQ(round.steps[1].board.cells[9].textScale, 1) << "narrower at its height";
     EXPECT_TRUE(round.note.empty());
     EXPECT_TRUE(round.steps[0].lines.empty());
 }
@@ -96,6 +99,50 @@ TEST(GalleryCaper2History, EachPageIsLabelledWithTheFreeSpinsPlaceAndItsBoard) {
         EXPECT_TRUE(round.note.empty()) << "no note beside the labels";
         EXPECT_FALSE(round.free) << "no board of a colour of its own";
     }
+}
+
+// A win of nine characters is drawn 0.9 as wide, one of ten or more 0.8, the total's too, and a thief's odds as they
+// would be in money. An award of no line writes
+// its win alone; one past the pay lines, no picture, but its odds and bet.
+TEST(GalleryCaper2History, LongWinsAreNarrowerAndUnknownLinesWriteWhatTheyHave) {
+    const auto text = [](double amount) { return UserInterfaceInfo().HistoryConvertRatioForText(amount); };
+    double nine = 1;
+    while (text(nine).size() < 9) nine *= 10;
+    ASSERT_EQ(text(nine).size(), 9u) << text(nine);
+    const double ten = nine * 10;
+    ASSERT_EQ(text(ten).size(), 10u) << text(ten);
+    const double eight = nine / 10;
+    struct Case {
+        double win;
+        float scale;
+    };
+    for (const Case c : {Case{eight, 1}, Case{nine, 0.9f}, Case{ten, 0.8f}}) {
+        const HistoryRound round = Read(1, fmt::format("7_55_5_{},", c.win), "");
+        const HistoryStep& step = round.steps.at(0);
+        EXPECT_EQ(step.lines.at(0).winWidth, c.scale) << text(c.win);
+        EXPECT_EQ(step.lines.at(0).winScale, 1) << "narrower at its height";
+        ASSERT_TRUE(step.total) << text(c.win);
+        EXPECT_EQ(step.total->winWidth, c.scale) << text(c.win);
+    }
+
+    // A thief's odds are narrower by the length that they would have in money; a pay line's never.
+    const HistoryRound thieves = Read(1, fmt::format("51_161_{0}_6,52_181_{1}_4,7_55_{0}_2,", ten, eight), "");
+    EXPECT_EQ(thieves.steps.at(0).lines.at(0).oddsWidth, 0.8f);
+    EXPECT_EQ(thieves.steps.at(0).lines.at(1).oddsWidth, 1);
+    EXPECT_EQ(thieves.steps.at(0).lines.at(2).oddsWidth, 1);
+
+    const HistoryRound round = Read(1, "0_55_5_2,60_55_4_3,", "");
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].odds, "");
+    EXPECT_FALSE(lines[0].bet);
+    EXPECT_EQ(lines[0].win, 2);
+    EXPECT_TRUE(lines[1].path.empty());
+    EXPECT_TRUE(lines[1].icon.empty());
+    EXPECT_EQ(lines[1].odds, "4");
+    EXPECT_EQ(lines[1].bet, 0.5);
+    ASSERT_TRUE(round.steps[0].total);
+    EXPECT_EQ(round.steps[0].total->win, 5);
 }
 
 TEST(GalleryCaper2History, ASpinWithoutARespinIsOnePageWithoutATitle) {

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/GalleryCaper2/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/celebration/Effects.h"
 #include "slot/kit/SlotLayers.h"
@@ -130,7 +131,6 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
             .celebrationSong = GalleryCaper2_Song::bgm_payout_2,
             .celebrationEnd = snd_payout_2_end,
             .freeGameStart = snd_bonus_opening,
-            .retrigger = snd_bonus_opening,
             .settlement = snd_bonus_ending};
     // The thieves come out to no sound of their own but the grading's; the respin's end sounds in its closing.
     heistCues = {.respinSong = GalleryCaper2_Song::bgm_respin,
@@ -149,19 +149,20 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     // A steal darkens every other cell; a respin spin, in its own pictures, darkens none.
     stealDimming = {.picture = Gray(0.25f), .label = Gray(0.25f)};
     respinDims = false;
-    // The coins stay on the thieves that took them until the steal's show is over.
+    // The coins stay on the thieves that took them until the steal's show is over; what counts and what falls in a bag
+    // is written plain.
     flights = {.look = CoinLook,
                .size = 56,
                .countDown = 0.3f,
                .flight = 1.33f,
                .countUp = 0.2f,
                .goldFromThree = true,
-               .coinsStay = true};
+               .coinsStay = true,
+               .plainCounts = true};
     rhythm = {.gap = kStopGap, .holdLead = kDelayLead, .hold = kDelay};
     times.opening = kFreeGameOpening;
     times.message = kFreeGameClosing;
     times.afterMessage = 0;  // the celebration of the free game's total follows the closing at once
-    times.afterRetrigger = 2;
     times.closingSong = kClosingSong;
     // A tap ends a big win's celebration as soon as it has begun.
     times.skipGuard = 0;
@@ -204,9 +205,11 @@ void GalleryCaper2_QvGM::OnStart() {
     winShow->clearsAmount = false;
     // The free game's box counts the spins left, and no win.
     freeGamePanel->showsWin = false;
+    // It stands, over the free game's backdrop, from the opening title's end to the closing's start.
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) {
         return game.bonusTime && !openingFreeGame_ && !closingFreeGame_;
     };
+    freeGamePanel->sceneryUp = freeGamePanel->boxUp;
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_welcome);
 }
 
@@ -227,6 +230,10 @@ void GalleryCaper2_QvGM::ShowFirstBoard() {
 
 void GalleryCaper2_QvGM::OnIdle() {
     HeistGame::OnIdle();
+    if (respinHoldsExit_ && !HasNextStep()) {
+        respinHoldsExit_ = false;
+        MainPlaneManager::Instance()->LockExit(false);
+    }
     idleSong_.Idle(*this);
     idleCells_.Stop();
     idleCells_ = After(IdleSong::kAfter, [this] { ShowIdleCells(); });
@@ -278,7 +285,17 @@ void GalleryCaper2_QvGM::StartRound() {
     const int step = HasNextStep() ? Step() + 1 : 0;
     cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
     winShow->HideAmount();
+    const bool requested = !ReplayPending();
     HeistGame::StartRound();
+    // The box counts the spins left out of the total as the round store has it, spins won again on this one included.
+    if (freeGame.bonusTime) {
+        freeGame.Recount();
+        LocalUpdate();
+    }
+    if (requested && Place().runs && Step() == 0) {
+        respinHoldsExit_ = true;
+        MainPlaneManager::Instance()->LockExit(true);
+    }
     KeepTriggerSpecials();
 }
 
@@ -354,8 +371,9 @@ void GalleryCaper2_QvGM::WearRespinArt(bool on) {
     }
 }
 
-// A landing scatter sounds higher for each reel with a scatter told to stop so far; a landing thief or strongroom
-// sounds its appearance, in a respin spin only the blue thieves from the second spin on and the strongrooms their own.
+// A landing scatter sounds higher for each reel with a scatter told to stop so far, landed or not; a landing thief or
+// strongroom sounds its appearance, in a respin spin only the blue thieves from the second spin on and the strongrooms
+// their own.
 void GalleryCaper2_QvGM::OnReelLanded(int reel) {
     using enum GalleryCaper2_Sound;
     HeistGame::OnReelLanded(reel);
@@ -377,10 +395,11 @@ void GalleryCaper2_QvGM::OnReelLanded(int reel) {
         }
     }
     if (landed.contains(Scatter)) {
-        const int told = reels->getResult ? reels->ReelCount() - 1 : reel;
+        // Reels land in the order they were told, and the next may be told before this one is in.
         int scatterReels = 0;
-        for (int each = 0; each <= told; ++each) {
-            scatterReels += holds(each, Scatter) ? 1 : 0;
+        for (int each = 0; each < reels->ReelCount(); ++each) {
+            const bool told = each <= reel || reels->ReelAt(each).IsToldToStop();
+            scatterReels += told && holds(each, Scatter) ? 1 : 0;
         }
         constexpr std::array kAppear{snd_scatter_appear_1, snd_scatter_appear_2, snd_scatter_appear_3,
                                      snd_scatter_appear_4, snd_scatter_appear_5};
@@ -728,7 +747,10 @@ void GalleryCaper2_QvGM::DropBag(int cell, bool inRespin) {
     const Vec2 size = CellSize();
     Node& bag = AddNode(*view.face, "MoneyBag", {size.x * 0.1f, -size.y * 0.25f});
     AddImage(bag, "Picture", "MoneyBag", {}, size * 0.75f).preserveAspect = true;
-    AddText(bag, "Amount", CellValueText(amount), {0, -size.y * 0.14f}, {size.x, size.y * 0.4f}, kOverSymbol);
+    // The bag's amount takes the thief's gold or silver.
+    const TextStyle& take = view.label->style;
+    AddText(bag, "Amount", heist::CountText(amount, 1000, flights.plainCounts), {0, -size.y * 0.14f},
+            {size.x, size.y * 0.4f}, kOverSymbol.Colored(take.color, take.gradient));
     Tweens::Jump(bag, Vec3(size.x * 0.35f, -size.y * 0.75f, 0), size.y * 0.3f, 1, kBagShown);
     Tweens::Fade(bag, 0, kBagShown * 0.3f).SetDelay(kBagShown * 0.7f);
     bag.DestroyAfter(kBagShown);
@@ -790,6 +812,11 @@ Routine GalleryCaper2_QvGM::OpenFreeGame() {
     co_await HeistGame::OpenFreeGame();
     openingFreeGame_ = false;
     LocalUpdate();
+}
+
+Routine GalleryCaper2_QvGM::ShowRetrigger() {
+    freeGame.Recount();
+    co_return;
 }
 
 Routine GalleryCaper2_QvGM::ShowSettlement() {

@@ -66,6 +66,8 @@ private:
     // Five seconds without a spin, and the quiet music takes the place of the base game's until the next; after a
     // spin that won nothing the special symbols on the board play their idle loops.
     void OnIdle() override;
+    // A result that brings a respin locks the exit until the respin has been shown whole; one played again from the
+    // store does not.
     void StartRound() override;
     void KeepTriggerSpecials();
     void ShowIdleCells();
@@ -103,6 +105,8 @@ private:
     // The box of the free spins left opens once the opening's title has stood its time, and goes as the closing
     // starts.
     Routine OpenFreeGame() override;
+    // Free spins won during the free game are announced by nothing but the count of spins left, at the next spin.
+    Routine ShowRetrigger() override;
     Routine ShowSettlement() override;
     bool IsBig(double amount) const { return amount >= kBigBets * stake.totalBet; }
     static constexpr double kBigBets = 10;
@@ -113,7 +117,8 @@ private:
     bool scattersCalm_ = false;
     Cells kept_;  // the cells kept from the board that started the respin  // the score shows something over the landed
                   // scatters
-    int rounds_ = 0;  // rounds started, so that a closing left running knows a new round from its own
+    int rounds_ = 0;                // rounds started, so that a closing left running knows a new round from its own
+    bool respinHoldsExit_ = false;  // the exit is locked from the result that brought a respin to the respin's end
     bool openingFreeGame_ = false;
     bool closingFreeGame_ = false;
     RoutineHandle idleCells_;

@@ -1,8 +1,12 @@
+#include <set>
+
 #include "core/audio/SysAudioHelper.h"
+#include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/GalleryCaper2/Manager.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/ValueLabels.h"
@@ -241,6 +245,57 @@ TEST_F(GalleryCaper2Round, TheThievesCountTheirTakeUpAndThrowTheirBagsDown) {
     ExpectCreditSettled();
 }
 
+// A strongroom running its value down, a thief counting its take up and the bag it throws write the plain number,
+// without group separators or decimals the value does not have ("2.3", not "2.30").
+TEST_F(GalleryCaper2Round, CountedValuesAreWrittenPlain) {
+    Deal("big-steal");
+    Stake();
+    PlayUntil("the steal", [] { return Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+    // Each cell with the text it shows at rest, which the count replaces: a landed strongroom keeps its fixed form.
+    std::map<int, std::string> cells;
+    for (const int cell : Manager().Award().blue.cells) cells[cell] = "";
+    for (const heist::Strongroom& strongroom : Manager().Award().strongrooms) {
+        cells[strongroom.cell] = Manager().reels->Front(strongroom.cell).label->GetText();
+    }
+    std::set<std::string> written;
+    PlayUntil("the coins splashing", [&] {
+        for (const auto& [cell, atRest] : cells) {
+            const Text& label = *Manager().reels->Front(cell).label;
+            const std::string text(label.GetText());
+            if (label.GetNode().ActiveInHierarchy() && !text.empty() && text != atRest) written.insert(text);
+        }
+        if (const Node* bag = Sight::Find("MoneyBag")) written.insert(Sight::TextOf(bag->Child("Amount")));
+        return Sight::Find("CoinFountain") != nullptr;
+    });
+    EXPECT_GT(written.size(), 20u) << "the counts were not seen";
+    for (const std::string& text : written) {
+        const bool fixed = text.find(',') != std::string::npos ||
+                           (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.'));
+        EXPECT_FALSE(fixed) << text;
+    }
+    PlayOut();
+}
+
+// The bag a thief throws carries its take in the thief's own colour: gold once the take held three total bets before
+// its last strongroom, silver below.
+TEST_F(GalleryCaper2Round, TheBagCarriesTheTakeInTheThiefsColour) {
+    for (const char* scenario : {"big-steal", "steal", "steal-and-line"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the bags thrown", [] { return Sight::Find("MoneyBag") != nullptr; });
+        const auto& strongrooms = Manager().Award().strongrooms;
+        const double beforeLast = heist::SumOf(strongrooms) - strongrooms.back().value;
+        const bool gold = beforeLast >= 3 * Manager().stake.totalBet;
+        const Text& amount = Sight::Find("MoneyBag")->Child("Amount").Get<Text>();
+        const Text& take = *Manager().reels->Front(Manager().Award().blue.cells.front()).label;
+        EXPECT_EQ(amount.style.color, take.style.color);
+        EXPECT_EQ(amount.style.gradient, take.style.gradient);
+        EXPECT_EQ(amount.style.color == look::kGoldLight, gold);
+        PlayOut();
+    }
+}
+
 // A blue steal of ten total bets or more is graded big: with the laser its title, light, background and coin shower
 // come up. Once the coins have splashed, the ending strikes in over the round's whole win and stands for four
 // seconds, while the shower and the background go.
@@ -402,6 +457,27 @@ TEST_F(GalleryCaper2Round, ASeatTakenAgainInsideARespinShowsItsFirstBoard) {
     }
 }
 
+// The exit stays locked from the result that brings a respin until its last spin has been shown, between its spins
+// too, and opens again once the respin is over.
+TEST_F(GalleryCaper2Round, TheExitStaysLockedThroughARespin) {
+    const ToolButton& exit = MainPlaneManager::Instance()->ExitButton;
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the respin's first spin", [] { return Round().Prize > 0 && Manager().reels->ReelAt(0).IsSpinning(); });
+    int open = 0;
+    int betweenSpins = 0;
+    PlayUntil("the respin's end", [&] {
+        if (Round().Prize == 0) return true;
+        open += exit.IsLock ? 0 : 1;
+        betweenSpins += Manager()._S->Is<Slot_State_Reset>() ? 1 : 0;
+        return false;
+    });
+    EXPECT_GT(betweenSpins, 0);
+    EXPECT_EQ(open, 0) << "frames with the exit open inside the respin";
+    PlayOut();
+    EXPECT_FALSE(exit.IsLock);
+}
+
 TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainAtAPressWithoutARequest) {
     Deal("respin-3");
     Stake();
@@ -457,6 +533,24 @@ TEST_F(GalleryCaper2Round, EachSpecialSymbolLandsWithItsSound) {
         PlayOut();
         for (const char* sound : c.heard) EXPECT_GT(plays.Of(sound), 0) << sound;
         for (const char* sound : c.unheard) EXPECT_EQ(plays.Of(sound), 0) << sound;
+    }
+}
+
+// A landing scatter sounds the number of reels with a scatter that have been told to stop, landed or not: the second
+// reel is told 0.3 s after the first, before the first has run in, so with scatters on both each lands to the second
+// sound, in turn as in turbo.
+TEST_F(GalleryCaper2Round, AScatterLandsToTheCountOfScatterReelsToldToStop) {
+    for (const bool turbo : {false, true}) {
+        SCOPED_TRACE(turbo ? "turbo" : "in turn");
+        if (turbo != UserInterfaceInfo().IsQuick) Tap("TurboButton");
+        SoundPlays plays;
+        Deal("anticipation");
+        Stake();
+        PlayUntil("the score", [] { return Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+        ASSERT_EQ(Manager().outcome.scatters.cells, (Cells{0, 6}));
+        EXPECT_EQ(plays.Of("snd_scatter_appear_1"), 0);
+        EXPECT_EQ(plays.Of("snd_scatter_appear_2"), 2);
+        PlayOut();
     }
 }
 
@@ -559,6 +653,35 @@ TEST_F(GalleryCaper2Round, AFreeGameOpensAndClosesTwoSecondsAfterTheScoreOfItsFi
     ExpectCreditSettled();
 }
 
+// Free spins won again during the free game bring no title and no sound of their own: the free spins go on at once,
+// and the next one's box counts the spins left out of the new total.
+TEST_F(GalleryCaper2Round, FreeSpinsWonAgainOnlyRaiseTheSpinsLeft) {
+    SoundPlays plays;
+    Deal("retrigger");
+    Stake();
+    int titles = 0;
+    bool open = false;
+    int total = 0;
+    bool counted = false;
+    PlayUntil("the closing", [&] {
+        if (Manager().banner->IsOpen() != open) {
+            open = !open;
+            titles += open ? 1 : 0;
+        }
+        if (total == 0 && IsFreeSpin()) total = Round().FreeGameRoundTotal;
+        if (!counted && total > 0 && Round().FreeGameRoundTotal > total && Manager().reels->ReelAt(0).IsSpinning()) {
+            counted = true;
+            EXPECT_EQ(Sight::TextOf(*Sight::Find("FreeSpinsLeft")),
+                      std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
+        }
+        return GameAudio().IsSoundPlaying("snd_bonus_ending");
+    });
+    EXPECT_TRUE(counted) << "no spin after the free spins were won again";
+    EXPECT_EQ(titles, 2) << "a title besides the opening and the closing";
+    EXPECT_EQ(plays.Of("snd_bonus_opening"), 1);
+    PlayOut();
+}
+
 // The box of the free spins left opens once the opening's title has stood its 4.5 s, counts the spins alone, and goes
 // as the closing starts.
 TEST_F(GalleryCaper2Round, TheFreeSpinsBoxStandsFromTheOpeningsEndToTheClosingAndWritesNoWin) {
@@ -575,6 +698,26 @@ TEST_F(GalleryCaper2Round, TheFreeSpinsBoxStandsFromTheOpeningsEndToTheClosingAn
     EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "gone with the closing";
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The free game's backdrop comes in with the box, once the opening's title has stood its 4.5 s, and goes as the
+// closing starts.
+TEST_F(GalleryCaper2Round, TheFreeGamesBackdropComesAfterTheOpeningsTitleAndGoesWithTheClosing) {
+    const auto shown = [] {
+        const Node* backdrop = Sight::Find("FreeBackdrop");
+        return backdrop != nullptr && backdrop->alpha > 0;
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying("snd_bonus_opening"); });
+    const double opened = Time::Now();
+    PlayUntil("the backdrop", shown);
+    EXPECT_NEAR(Time::Now() - opened, 4.5, 0.15);
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying("snd_bonus_ending"); });
+    const double closing = Time::Now();
+    PlayUntil("the backdrop gone", [&] { return !shown(); });
+    EXPECT_LT(Time::Now() - closing, 1) << "the backdrop stood into the closing";
+    PlayOut();
 }
 
 // Left alone for five seconds the base game turns to its quiet music, and the next spin brings the reels' back; a free

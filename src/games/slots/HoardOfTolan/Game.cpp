@@ -4,6 +4,7 @@
 #include "games/slots/TopReelCascade/Scene.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/celebration/Effects.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh {
@@ -33,6 +34,10 @@ void BuildScene(Node& scene) {
     SetSorting(game.opening->GetNode(), SortingLayer::Sys, kOpeningOrder);
     // The bought level's multiple stands over the buy button.
     game.levelTag = AddText(game.buyPanel->button, "BuyLevelTag", "", {0, 74}, {140, 44}, look::kTitle.Sized(36));
+    // Upright the free game's panels are drawn a quarter larger.
+    game.banner->upright.card = 1.25f;
+    // The purchase sounds its own bell, and its fireworks go off without a bang.
+    game.Fireworks->Child("FireWorkBox").Get<FireWorkBox>().sounds = false;
     game.buyPanel->opensWhenShort = true;
     game.buyPanel->staysThroughPurchase = true;  // until the fireworks are over
     // A big win's celebration greys the buy button out, the free game's closing one too.

@@ -60,6 +60,11 @@ void LayOutMultiplier(MagnificationController& board) {
     board.lyingScoreScale = board.straightScoreScale = kToWin / kLyingRest;
     board.uprightCentreScale = kCentre / kUprightRest;
     board.uprightScoreScale = kToWin / kUprightRest;
+    // Straight to the win, the value ends 37 below where the one from the centre ends; upright 51 below and 5 to the
+    // left, on a stage drawn at 0.86.
+    constexpr float kUprightStage = 0.86f;
+    board.straightScoreOffset = {0, -37};
+    board.uprightStraightScoreOffset = Vec2(-5, -51) / kUprightStage;
     board.centreLanding = {0, 30};
     board.lyingBoardLanding = {0, 70};
     board.uprightBoardLanding = {5, 55.7f};
@@ -80,6 +85,8 @@ const Edition& TolanEdition() {
         .paces = {{{0.3f}, {0.2f}, {0.1f}, {0}}},
         .scatterHit = {.shrinkAt = 1.2f, .wait = 1.2f, .swings = 3},
         .scattersGreyUnderHit = true,
+        .hitEndsTheDark = true,
+        .darkensAllButThePlayers = true,
         .freeGameTimes = {.wipeIn = 6, .wipeOut = 6, .boxIn = 5, .againCount = 1, .againHold = 1.5f},
         .sounds = {.silence = HOT_bgm_none,
                    .reelStop = HOT_snd_reel_stop,
@@ -100,6 +107,7 @@ const Edition& TolanEdition() {
                    .buy = HOT_snd_buy_indepgame},
         .shuffledSymbols = kBooster,
         .flipsInOwnFrame = true,
+        .onlySilverSwitchSounds = true,
         .afterDrop = 0.1f,
         .scattersHalfLitUnderTease = true,
         .spotLightFadeOut = 0.5f,
@@ -116,6 +124,7 @@ const Edition& TolanEdition() {
         .columnsDrawLikeTheTopReel = true,
         .panelsShowTheScattersAward = true,
         .boughtGlowFadesEvenly = true,
+        .turnPutsOutSpentGlow = true,
         .buyButtonShowsFreeSpins = true,
         // A tenth larger for each cell more.
         .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}},
@@ -223,8 +232,14 @@ Routine HoardOfTolan_QvGM::PlayBoosters(Cells chieftains, bool inWin) {
     constexpr float kBoltGap = 0.15f;
     GameAudio().PlaySound(edition.sounds.booster);
     co_await Seconds(kLead);
+    // A chieftain that takes no part in the step's win throbs in the dark.
+    const Cells& winners = steps.at(BingoTime_Now).winners;
     for (int cell : chieftains) {
-        window->TileAt(cell).Play("Throb");
+        Tile& tile = window->TileAt(cell);
+        tile.Play("Throb");
+        if (inWin && !std::ranges::binary_search(winners, cell)) {
+            tile.Dim(true);
+        }
     }
     for (int cell : chieftains) {
         Shoot_LightBolt(cell, inWin);
@@ -263,7 +278,18 @@ void HoardOfTolan_QvGM::OnLateFrame() {
     for (Node* part : {&button.GetNode(), &button.GetNode().Child("BuyCaption"), &levelTag->GetNode()}) {
         part->color = tint;
     }
-    // A level that can't be bought is drawn at half.
+    // A level is judged against the shown credit too, which the purchase lowers at once; one that can't be bought is
+    // drawn at half.
+    std::vector<double> multiples = BuyLevels();
+    if (multiples.empty()) {
+        multiples.assign(2, Room().IndepGameBetMulti);
+    }
+    for (std::size_t index = 0; index < levelButtons_.size(); ++index) {
+        Button& level = *levelButtons_[index];
+        const double price = MainUser().TotalBet * multiples.at(std::min(index, multiples.size() - 1));
+        level.interactable =
+            level.interactable && CorrectionPrecision(MainUser().ArtCredit()) >= CorrectionPrecision(price);
+    }
     for (const Ref<Button>& level : levelButtons_) {
         level->dimsWhenLocked = false;
         level->GetNode().color = level->interactable ? kWhite : Gray(kUnderCelebration);

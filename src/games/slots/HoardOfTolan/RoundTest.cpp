@@ -70,11 +70,16 @@ TEST_F(HoardOfTolanRound, TheSecondLevelIsChargedOnceAndTheNextSpinIsOrdinary) {
     Tap("BuyButton");
     Wait(0.3);
     EXPECT_EQ(Sight::Find("BuyLevelPrice"), nullptr);
+    SoundPlays plays;
     Tap("BuyConfirm2");
     Wait(0.5);
     EXPECT_TRUE(Slot().buyPanel->IsOpen()) << "through the fireworks";
     WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_FALSE(Slot().buyPanel->IsOpen());
+    EXPECT_EQ(plays.Of(HoardOfTolan_Sound::HOT_snd_buy_indepgame), 1);
+    for (const Sound bang : {Sound::FireWork1, Sound::FireWork2, Sound::FireWork3, Sound::FireWork4}) {
+        EXPECT_EQ(plays.Of(bang), 0) << "the fireworks go off in silence";
+    }
     EXPECT_NEAR(MainUser().ArtCredit(), before - 100 * bet, 1e-9);
     EXPECT_NEAR(Balance(), before - 100 * bet + Game().ServerWin(), 1e-9);
     EXPECT_GE(Round().FreeGameRoundTotal, 12);
@@ -132,6 +137,30 @@ TEST_F(HoardOfTolanRound, ALevelThatTheCreditDoesNotCoverIsNeverStaked) {
     EXPECT_EQ(Game().PaidRounds(), 1);
     EXPECT_TRUE(Game().IsAtRest());
     EXPECT_EQ(MainUser().ArtCredit(), 10 * bet);
+}
+
+// The purchase takes its price off the shown credit at once, and a level that this no longer covers greys out in the
+// dialog through the fireworks.
+TEST_F(HoardOfTolanRound, ALevelIsJudgedAgainstTheShownCredit) {
+    const double price = MainUser().TotalBet * Room().IndepGameBetMultiLevel.at(0);
+    Balance() = 1.5 * price;
+    Deal("lose");
+    Play();
+    const double before = MainUser().ArtCredit();
+    ASSERT_GE(before, price);
+    ASSERT_LT(before, 2 * price);
+    Tap("BuyButton");
+    Wait(0.3);
+    const Node& first = *Sight::Find("BuyConfirm");
+    EXPECT_EQ(first.color, kWhite);
+    Tap("BuyConfirm");
+    Wait(0.3);
+    ASSERT_TRUE(Slot().buyPanel->IsOpen()) << "through the fireworks";
+    EXPECT_NEAR(MainUser().ArtCredit(), before - price, 1e-9);
+    EXPECT_FALSE(first.Get<Button>().interactable);
+    EXPECT_EQ(first.color, Gray(0.5f));
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 TEST_F(HoardOfTolanRound, TheBuyButtonOpensWhatCannotBeBoughtWithEveryLevelGreyed) {
@@ -438,6 +467,40 @@ TEST_F(HoardOfTolanRound, TheOpeningShowsTheFreeSpinsOnTheBuyButtonLateAndATurnE
     EXPECT_EQ(TextOf("BuyPrice"), "");
 }
 
+// The glow of a bought game fades out over two seconds as its free game ends, and a turn of the device puts it out.
+TEST_F(HoardOfTolanRound, ATurnPutsOutTheFadingGlowOfABoughtGame) {
+    const Node& glow = *Slot().Panel_Effect;
+    Deal("buy");
+    Tap("BuyButton");
+    Wait(0.3);
+    Tap("BuyConfirm");
+    PlayUntil("the glow", [&] { return glow.alpha == 1; });
+    PlayUntil("its fade", [&] { return glow.alpha > 0 && glow.alpha < 0.9f; });
+    Press(Key::F2);
+    Wait(0.6);  // until the screen has turned
+    EXPECT_EQ(glow.alpha, 0);
+    PlayOut();
+    EXPECT_EQ(glow.alpha, 0);
+    ExpectCreditSettled();
+}
+
+// Upright the free game's panels are drawn a quarter larger than lying.
+TEST_F(HoardOfTolanRound, UprightTheEndPanelIsAQuarterLarger) {
+    Press(Key::F2);
+    Wait(0.6);
+    ASSERT_TRUE(Screen::IsPortrait());
+    Deal("free-games");
+    Stake();
+    const auto card = [] { return Sight::Find("BannerCard"); };
+    PlayUntil("the end panel", [] { return Sight::Find("BannerCaption") != nullptr; });
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(card()->scale.x, 1.25f);
+    Press(Key::F2);
+    Wait(0.6);
+    EXPECT_FLOAT_EQ(card()->scale.x, 1);
+    PlayOut();
+}
+
 TEST_F(HoardOfTolanRound, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     Deal("free-games-big-win");
     Play();
@@ -508,6 +571,74 @@ TEST_F(HoardOfTolanRound, ASilverFrameFlipsInSilverAndStopsInGold) {
     PlayOut();
 }
 
+// A copper frame flips in silence, and its step ends as one without a switch; a silver one sounds each flip, and its
+// step ends with the switch.
+TEST_F(HoardOfTolanRound, OnlyASilverFrameSoundsItsSwitch) {
+    using namespace top_reel_cascade;
+    for (const bool silver : {false, true}) {
+        SCOPED_TRACE(silver ? "silver" : "copper");
+        SoundPlays plays;
+        Deal(silver ? "silver-frame" : "copper-frame");
+        Stake();
+        PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        int changing = 0;
+        for (GameResult& step : Slot().steps) {
+            for (Piece& piece : step.board) {
+                if (!silver && piece.box == Box::Silver) {
+                    piece.box = Box::Copper;
+                }
+            }
+            for (int head : step.changing) {
+                changing += step.board[head].box != Box::Gold ? 1 : 0;
+            }
+        }
+        ASSERT_GT(changing, 0);
+        PlayOut();
+        EXPECT_EQ(plays.Of(HoardOfTolan_Sound::HOT_snd_card_switch) > 0, silver);
+        EXPECT_EQ(plays.Of(HoardOfTolan_Sound::HOT_snd_card_bingo_only_switch) > 0, silver);
+    }
+}
+
+// Under a winning step only its winners are lit: wilds, scatters and chieftains that take no part are as dark as the
+// rest, and so is such a chieftain as it throbs for its bolt.
+TEST_F(HoardOfTolanRound, OnlyTheWinnersAreLitUnderAWinningStep) {
+    using namespace top_reel_cascade;
+    Deal("multiplier");
+    Stake();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const GameResult& step = Slot().steps.at(0);
+    const auto lit = [](int cell) {
+        return Slot().window->TileAt(cell).Body().Child("Picture").Child("Figure").color == kWhite;
+    };
+    const auto expectOnlyWinnersLit = [&](const char* when) {
+        int dark = 0;
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            if (!step.board[cell].IsHead()) {
+                continue;
+            }
+            const bool winner = std::ranges::binary_search(step.winners, cell);
+            EXPECT_EQ(lit(cell), winner) << when << ": cell " << cell << ", symbol " << step.board[cell].symbol;
+            dark += !winner && step.board[cell].symbol > kPlainSymbols ? 1 : 0;
+        }
+        return dark;
+    };
+    const auto darkened = [&] {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            if (!lit(cell)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    PlayUntil("the winners lit", [&] { return std::ranges::all_of(step.winners, lit) && darkened(); });
+    Wait(0.15);
+    const int darkHeroes = expectOnlyWinnersLit("lit");
+    PlayUntil("a bolt", [] { return !Slot().magnificationController->BoltsHaveLanded(); });
+    expectOnlyWinnersLit("throbbing");
+    EXPECT_GT(darkHeroes, 0) << "a wild, a scatter or a chieftain without a part";
+    PlayOut();
+}
+
 // The spin that wins the free game runs tall symbols past its teased middle columns too, and its scatters swell with
 // their plates and frames half grey, lit again as the free game goes on.
 TEST_F(HoardOfTolanRound, TheScattersThatWinFreeGamesSwellHalfGrey) {
@@ -531,8 +662,19 @@ TEST_F(HoardOfTolanRound, TheScattersThatWinFreeGamesSwellHalfGrey) {
     const double hit = Time::Now();
     EXPECT_EQ(part("Box"), Gray(0.5f));
     EXPECT_EQ(part("Figure"), kWhite);
+    // The other symbols are dark for the hit only, and lit again as the scatters' plates are.
+    int plain = 0;
+    while (Slot().window->TileAt(plain).piece().symbol > kPlainSymbols ||
+           !Slot().window->TileAt(plain).piece().IsHead()) {
+        ++plain;
+    }
+    const auto plainFigure = [plain] {
+        return Slot().window->TileAt(plain).Body().Child("Picture").Child("Figure").color;
+    };
+    EXPECT_NE(plainFigure(), kWhite);
     PlayUntil("the plates lit", [&] { return part("Plate") == kWhite; });
     EXPECT_NEAR(Time::Now() - hit, 1.2, 0.05);
+    EXPECT_EQ(plainFigure(), kWhite);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -554,14 +696,19 @@ TEST_F(HoardOfTolanRound, AFreeSpinRestsOnChieftainsThatHaveCounted) {
 
 // Over the lying rest of one digit: lying, two digits at 1 / 1.4, the middle at 3 / 1.4 and the way to the win at
 // 2 / 1.4; upright the rest and the middle alike, and the way to the win at two thirds of them.
+// From the centre the value ends in the middle of the win, straight it ends 37 below it, upright 51 below and 5 to the
+// left.
 TEST_F(HoardOfTolanRound, TheTabletsValueKeepsItsProportions) {
     top_reel_cascade::MagnificationController& board = *Slot().magnificationController;
     const Node& text = board.GetNode().Child("MultiplierHome/MultiplierText");
+    const Node& win = Slot().bingoScoreManager->GetNode();
+    const auto fromWin = [&] { return (text.WorldPosition() - win.WorldPosition()).XY(); };
     struct Case {
         bool upright;
         float longRest, centre, toWin;
+        Vec2 straight;
     };
-    for (const Case& c : {Case{false, 1 / 1.4f, 3 / 1.4f, 2 / 1.4f}, Case{true, 1, 1, 2 / 3.f}}) {
+    for (const Case& c : {Case{false, 1 / 1.4f, 3 / 1.4f, 2 / 1.4f, {0, -37}}, Case{true, 1, 1, 2 / 3.f, {-5, -51}}}) {
         if (c.upright != Screen::IsPortrait()) {
             Press(Key::F2);
             Wait(0.5);
@@ -576,10 +723,13 @@ TEST_F(HoardOfTolanRound, TheTabletsValueKeepsItsProportions) {
         board.StartRoutine(board.CentreToScore());
         Wait(0.36);
         EXPECT_NEAR(text.scale.x, c.toWin, 1e-3) << c.upright;
+        EXPECT_NEAR(fromWin().Length(), 0, 0.5f) << c.upright;
         Wait(0.2);
         board.StartRoutine(board.StraightToScore());
         Wait(0.42);
         EXPECT_NEAR(text.scale.x, c.toWin, 1e-3) << c.upright;
+        EXPECT_NEAR(fromWin().x, c.straight.x, 0.5f) << c.upright;
+        EXPECT_NEAR(fromWin().y, c.straight.y, 0.5f) << c.upright;
         Wait(0.2);
     }
 }

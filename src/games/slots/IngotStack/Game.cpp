@@ -12,6 +12,9 @@ namespace gh {
 namespace ingot_stack {
 namespace {
 
+// The records list stands its rows this far apart; a record held back for the round in play keeps its row's room.
+constexpr float kRowHeight = 125;
+
 enum FeatureAction { kBonus = 1, kRespin = 2, kGoldBoard = 3 };
 
 // The feature's own fields before the cells: the roulette's award, or the second board of a respin or a gold board.
@@ -61,7 +64,24 @@ std::vector<HelpPage> Help() {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<IngotStack_QvGM>(scene);
     game.BuildScene(scene);
-    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true});
+    // Rows 125 apart; the close button starts the list again; a query out as the window closes, or answered busy,
+    // waits out its five seconds on the window's own clock; the round in play holds back the first record of every
+    // page and keeps its whole row below the others; a reply is drawn at the page size chosen as it comes; a round's
+    // win is written as the other amounts are; and the list scrolled to an end shows that end's mark, once the list
+    // it started again from held records.
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .plainTotalBet = true,
+                               .marksTheEndReached = true,
+                               .goldWins = false,
+                               .busyWaitsOutTheClock = true,
+                               .busyThroughClosing = true,
+                               .holdsFirstOfEveryPage = true,
+                               .heldBackRoom = kRowHeight,
+                               .clockThroughClosing = true,
+                               .closeResetsPage = true,
+                               .rowHeight = kRowHeight,
+                               .pageSizeAtTheReply = true,
+                               .marksAfterAFormerList = true});
 }
 
 }  // namespace

@@ -21,9 +21,10 @@ std::vector<HistoryLine> LineRows(const RecordText& parts, int part, const Histo
         }
         const int key = entry.Int(kKey);
         HistoryLine line = PayLineRow(classic::ThreeByThree(), Lines(), entry.Int(kLine),
-                                      FormatNumber(kPays.Pay(key / 10, key % 10)), row, entry.Number(kWin));
+                                      FormatNumber(kPays.Pay(key / 10, key % 10), "N0"), row, entry.Number(kWin));
         line.label = {};  // the line's picture alone tells it
-        if (entry.Int(kWild) == 1) line.badges.push_back(fmt::format("Symbol{}", static_cast<int>(Wild)));
+        // A line that a wild took part in is drawn in the wild line's frame.
+        if (entry.Int(kWild) == 1) line.iconFrame = "WildLineFrame";
         rows.push_back(std::move(line));
     }
     return rows;
@@ -50,6 +51,17 @@ HistoryLine GroupRow(const RecordText& award) {
     return group;
 }
 
+// Each table's total row, when its rows won something, gives the bet as the list's row writes it, read back as a plain
+// number: "12.50" there is 12.5 here.
+void AddTotal(HistoryStep& step, const HistoryRow& row) {
+    double win = 0;
+    for (const HistoryLine& line : step.lines) win += line.win.value_or(0);
+    if (win <= 0) return;
+    std::string shown = UserInterfaceInfo().HistoryConvertRatioForText(row.totalBet);
+    std::erase(shown, ',');
+    step.total = HistoryTotal{.bet = ParseDouble(shown).value_or(0), .win = win, .plainBet = true};
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -68,31 +80,35 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     spin.lines = LineRows(parts, kLines, row);
     if (const RecordText bonus = parts.Cut(kBonusPart, '_'); bonus.Has(1)) {
-        spin.lines.push_back({.icon = "RouletteIcon", .odds = FormatNumber(bonus.Number(0)), .win = bonus.Number(1)});
+        spin.lines.push_back(
+            {.icon = "RouletteIcon", .odds = FormatNumber(bonus.Number(0), "N0"), .win = bonus.Number(1)});
     }
-    HistoryRound round{.steps = {spin}};
+    AddTotal(spin, row);
+    // The detail keeps the three tables side by side, the spin's, the respin's and the gold board's, each with its
+    // own total row, and shows over them every board that the record used.
+    HistoryRound round{.steps = {spin}, .stepsInARow = true};
     if (!spun) round.thumbnail = [](Node&) {};
-    if (parts.Has(kRespinCells)) {
-        HistoryStep respin = BoardStep(parts, kRespinCells, classic::ThreeByThree());
-        respin.title = Tr("ingot.respin");
-        respin.lines = LineRows(parts, kRespinLines, row);
-        for (const RecordText& award : parts.Entries(kIngotAwards)) {
-            if (!award.Has(1)) break;
-            // Each award has a picture of its own: the codes 91 to 99 show pictures 0 to 8.
-            respin.lines.push_back(
-                {.icon = fmt::format("IngotStack9Award{}", award.Int(0) % kFirstIngotAward), .win = award.Number(1)});
-        }
-        round.steps.push_back(std::move(respin));
+    HistoryStep respin;
+    if (parts.Has(kRespinCells)) respin = BoardStep(parts, kRespinCells, classic::ThreeByThree());
+    respin.title = Tr("ingot.respin");
+    respin.lines = LineRows(parts, kRespinLines, row);
+    for (const RecordText& award : parts.Entries(kIngotAwards)) {
+        if (!award.Has(1)) break;
+        // Each award has a picture of its own: the codes 91 to 99 show pictures 0 to 8.
+        respin.lines.push_back(
+            {.icon = fmt::format("IngotStack9Award{}", award.Int(0) % kFirstIngotAward), .win = award.Number(1)});
     }
-    if (parts.Has(kGoldBoard)) {
-        HistoryStep gold = BoardStep(parts, kGoldBoard, GoldGrid());
-        gold.title = Tr("ingot.gold_board");
-        for (const RecordText& award : parts.Entries(kGroupAwards, ':', '_')) {
-            if (!award.Has(2)) break;
-            gold.lines.push_back(GroupRow(award));
-        }
-        round.steps.push_back(std::move(gold));
+    AddTotal(respin, row);
+    round.steps.push_back(std::move(respin));
+    HistoryStep gold;
+    if (parts.Has(kGoldBoard)) gold = BoardStep(parts, kGoldBoard, GoldGrid());
+    gold.title = Tr("ingot.gold_board");
+    for (const RecordText& award : parts.Entries(kGroupAwards, ':', '_')) {
+        if (!award.Has(2)) break;
+        gold.lines.push_back(GroupRow(award));
     }
+    AddTotal(gold, row);
+    round.steps.push_back(std::move(gold));
     return round;
 }
 

@@ -23,7 +23,7 @@ TEST_F(IngotStackHistory, ALinesOddsAreTheGamesOwnWhateverTheRoomsTable) {
 
     const HistoryRound round = ReadRecord(
         {.result = "6,6,6,1,2,3,4,5,7;0,0,0,0,0,0,0,0,0;1_63_0_2_0,;;2,3,4,6,6,6,1,1,1;2_113_0_1_0,;;;", .bet = "1"});
-    ASSERT_EQ(round.steps.size(), 2u);
+    ASSERT_EQ(round.steps.size(), 3u);
     ASSERT_EQ(round.steps[0].lines.size(), 1u);
     EXPECT_EQ(round.steps[0].lines[0].odds, "2");
     ASSERT_EQ(round.steps[1].lines.size(), 1u);
@@ -39,7 +39,9 @@ TEST_F(IngotStackHistory, AnEntryWithAnEmptyFieldIsABlankRow) {
     EXPECT_EQ(round.steps[0].lines[0].win, 2);
     EXPECT_FALSE(round.steps[0].lines[1].win.has_value());
     EXPECT_TRUE(round.steps[0].lines[1].path.empty());
-    EXPECT_EQ(round.steps[0].lines[2].badges.size(), 1u);
+    EXPECT_EQ(round.steps[0].lines[2].iconFrame, "WildLineFrame") << "a wild took part";
+    EXPECT_TRUE(round.steps[0].lines[2].badges.empty());
+    EXPECT_TRUE(round.steps[0].lines[0].iconFrame.empty());
     EXPECT_EQ(round.steps[0].lines[0].path, (std::vector{1, 1, 1})) << "line 1 runs along the middle row";
     EXPECT_EQ(round.steps[0].lines[0].label, Phrase()) << "nothing is written beside its picture";
 }
@@ -51,9 +53,9 @@ TEST_F(IngotStackHistory, AGoldGroupLightsItsLinesOnItsNineCells) {
     for (int cell = 1; cell < kGoldCells; ++cell) gold += ",8";
     const HistoryRound round =
         ReadRecord({.result = "6,6,6,1,2,3,4,5,7;0,0,0,0,0,0,0,0,0;;;;;;" + gold + ";2_1,4_300:", .bet = "1"});
-    ASSERT_EQ(round.steps.size(), 2u);
-    ASSERT_EQ(round.steps[1].lines.size(), 1u);
-    const HistoryLine& group = round.steps[1].lines[0];
+    ASSERT_EQ(round.steps.size(), 3u);
+    ASSERT_EQ(round.steps[2].lines.size(), 1u);
+    const HistoryLine& group = round.steps[2].lines[0];
     EXPECT_EQ(group.label, Phrase("2  Frame"));
     EXPECT_EQ(group.pathRows, 3);
     EXPECT_EQ(group.path, (std::vector{1, 1, 1}));
@@ -70,10 +72,10 @@ TEST_F(IngotStackHistory, AGoldGroupsPatternIsAGridOfItsNineCells) {
     for (int cell = 1; cell < kGoldCells; ++cell) gold += ",8";
     const HistoryRound round =
         ReadRecord({.result = "6,6,6,1,2,3,4,5,7;0,0,0,0,0,0,0,0,0;;;;;;" + gold + ";2_4_300:3__50:", .bet = "1"});
-    ASSERT_EQ(round.steps.at(1).lines.size(), 2u);
-    EXPECT_EQ(round.steps[1].lines[0].path, (std::vector{0, 1, 2}));
-    EXPECT_EQ(round.steps[1].lines[0].label, Phrase("2  Frame"));
-    const HistoryLine& bare = round.steps[1].lines[1];
+    ASSERT_EQ(round.steps.at(2).lines.size(), 2u);
+    EXPECT_EQ(round.steps[2].lines[0].path, (std::vector{0, 1, 2}));
+    EXPECT_EQ(round.steps[2].lines[0].label, Phrase("2  Frame"));
+    const HistoryLine& bare = round.steps[2].lines[1];
     EXPECT_EQ(bare.path, (std::vector{-1, -1, -1}));
     EXPECT_TRUE(bare.alsoPaths.empty());
     EXPECT_FALSE(bare.pathPictures[0].empty());
@@ -100,7 +102,7 @@ TEST_F(IngotStackHistory, ARespinsIngotAwardShowsThePictureOfItsCode) {
 // A record without the spin's board is still read: its lines and its other boards show, with no board for the spin.
 TEST_F(IngotStackHistory, ARecordWithoutTheSpinsBoardShowsItsOtherBoards) {
     const HistoryRound round = ReadRecord({.result = ";;;5_100;8,8,8,1,2,3,4,5,7;;91_40;;", .bet = "1"});
-    ASSERT_EQ(round.steps.size(), 2u);
+    ASSERT_EQ(round.steps.size(), 3u);
     EXPECT_TRUE(round.steps[0].board.cells.empty());
     ASSERT_EQ(round.steps[0].lines.size(), 1u) << "the roulette's award";
     EXPECT_EQ(round.steps[0].lines[0].odds, "5");
@@ -108,6 +110,31 @@ TEST_F(IngotStackHistory, ARecordWithoutTheSpinsBoardShowsItsOtherBoards) {
     EXPECT_EQ(round.steps[0].lines[0].label, Phrase());
     EXPECT_TRUE(round.thumbnail) << "the list's row draws no board";
     EXPECT_EQ(round.steps[1].board.cells.size(), 9u);
+    EXPECT_TRUE(round.steps[2].board.cells.empty()) << "the gold board was not used";
+    EXPECT_TRUE(round.steps[2].lines.empty());
+}
+
+// Each table's total row gives the bet as the list writes it, read back as a plain number: at a history rate of 10, a
+// bet of 125 is 12.5, in the spin's table and the gold board's alike. A table that won nothing has none.
+TEST_F(IngotStackHistory, EachTotalRowGivesTheListsBetReadBack) {
+    UserInterfaceInfo().History_MoneyRate = 10;
+    std::string gold = "8";
+    for (int cell = 1; cell < kGoldCells; ++cell) gold += ",8";
+    const HistoryRound round = ReadRecord({.totalBet = 125,
+                                           .result = "6,6,6,1,2,3,4,5,7;0,0,0,0,0,0,0,0,0;1_63_0_2_0,;;8,8,8,1,2,3,4,5,"
+                                                     "7;;;" +
+                                                     gold + ";2_1_300:",
+                                           .bet = "5"});
+    ASSERT_EQ(round.steps.size(), 3u);
+    for (const int index : {0, 2}) {
+        const HistoryStep& step = round.steps[index];
+        ASSERT_TRUE(step.total.has_value()) << index;
+        EXPECT_DOUBLE_EQ(step.total->bet, 12.5) << index;
+        EXPECT_TRUE(step.total->plainBet) << index;
+    }
+    EXPECT_EQ(round.steps[0].total->win, 2);
+    EXPECT_EQ(round.steps[2].total->win, 300);
+    EXPECT_FALSE(round.steps[1].total.has_value()) << "the respin won nothing";
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ const Edition& MaruEdition() {
         .shuffledSymbols = kPlainSymbols,
         .shufflesOneFrameUp = true,
         .spotLightFadeOut = 0.5f,
+        .teaseGlowUntilNext = true,
         .dimsUnderTease = false,
         .spotLightSpeedUp = 1.2f,
         .fakeAboveDrop = true,
@@ -66,7 +67,10 @@ const Edition& MaruEdition() {
         .winnersFadeToHalf = true,
         // A tenth larger for each cell more; a cat of one cell at four fifths of a taller one.
         .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}, .boosterByLength = {86, 107.5f, 107.5f, 107.5f}},
-        .records = {.multiplierApart = true, .roundLeadsTitle = true, .longFiguresSmaller = true},
+        .records = {.multiplierApart = true,
+                    .roundLeadsTitle = true,
+                    .longFiguresSmaller = true,
+                    .boardOnBackdrop = true},
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),
@@ -79,6 +83,10 @@ void LuckyMaru3_QvGM::OnStart() {
     CascadeGame::OnStart();
     magnificationController->longValueScale = 0.8f;
     magnificationController->lyingScoreScale = 1;
+    // Upright the value rests on the lantern a third larger than it reaches the win, and grows by a quarter more at
+    // the centre.
+    magnificationController->uprightScoreScale = 0.75f;
+    magnificationController->uprightCentreScale = 1.25f;
     magnificationController->turnEndsFlights = true;
     buyPanel->shortenFrom = 1e8;  // the price is written out in full
     // A long price is drawn smaller: from 0.3 to 0.25, 0.22 and 0.2 for 8, 9 and more characters.

@@ -33,18 +33,26 @@ Tween Steady(Tween tween) {
     return tween.SetEase(Ease::Linear);
 }
 
+// Lying down the petals start anywhere in this box; upright in one a fifth of its size.
+constexpr Vec2 kLyingPetalArea{1366, 1200};
+constexpr float kUprightPetalShare = 1.f / 5;
+
 Particles& AddPetalShower(Node& screen) {
-    return AddNode(screen, "Petals", {0, 100})
-        .Add<Particles>(ParticleStyle{.sprite = "Petal",
-                                      .rate = 26,
-                                      .loops = true,
-                                      .playsWhenShown = false,
-                                      .life = {1.5f, 2.5f},
-                                      .speed = {140, 260},
-                                      .direction = {290, 320},
-                                      .area = {1366, 1200},
-                                      .size = {24, 52},
-                                      .spin = {-120, 120}});
+    Particles& petals = AddNode(screen, "Petals", {0, 100})
+                            .Add<Particles>(ParticleStyle{.sprite = "Petal",
+                                                          .rate = 26,
+                                                          .loops = true,
+                                                          .playsWhenShown = false,
+                                                          .life = {1.5f, 2.5f},
+                                                          .speed = {140, 260},
+                                                          .direction = {290, 320},
+                                                          .area = kLyingPetalArea,
+                                                          .size = {24, 52},
+                                                          .spin = {-120, 120}});
+    WatchOrientation(petals.GetNode(), [&petals](bool portrait) {
+        petals.style.area = portrait ? kLyingPetalArea * kUprightPetalShare : kLyingPetalArea;
+    });
+    return petals;
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
+#include "engine/motion/Particles.h"
 #include "games/slots/LuckyMaru3/Manager.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
 #include "games/slots/TopReelCascade/FakeDrop.h"
+#include "games/slots/TopReelCascade/Scene.h"
 #include "platform/Preferences.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -78,6 +80,33 @@ TEST_F(LuckyMaru3Round, TheLightOverATeasedColumnFadesOutAsItLands) {
     WaitUntil("the light to go", [&] { return !light.ActiveSelf(); });
     EXPECT_NEAR(Time::Now() - landed, 0.5, 0.1);
     EXPECT_EQ(light.Child("Frame").alpha, 1);
+    PlayOut();
+}
+
+// The glow behind a teased column outlasts its light's fade only until the next column is teased; it goes as the
+// reels come to rest.
+TEST_F(LuckyMaru3Round, TheGlowBehindATeasedColumnGoesAsTheNextIsTeased) {
+    Deal("anticipation");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    const int teased = Slot().steps.front().Scatter_Info.Spot_Light_ReelNum;
+    ASSERT_LT(teased, top_reel_cascade::kColumns - 1) << "two columns to tease";
+    const Node& columns = Slot().window->columns->GetNode();
+    const auto glow = [&](int column) { return columns.FindChild(fmt::format("Reel{}TeaseGlow", column)); };
+    const Node& light = *columns.FindChild(fmt::format("Reel{}Hint", teased));
+    WaitUntil("the light", [&] { return light.ActiveSelf(); });
+    ASSERT_NE(glow(teased), nullptr);
+    EXPECT_TRUE(glow(teased)->ActiveSelf());
+    EXPECT_FALSE(light.Child("Light").ActiveSelf()) << "one glow, not two";
+    WaitUntil("the landing", [&] { return !Slot().window->columns->ReelAt(teased).IsSpinning(); });
+    Frame();
+    EXPECT_TRUE(light.ActiveSelf()) << "the light fades";
+    EXPECT_FALSE(glow(teased)->ActiveSelf());
+    EXPECT_TRUE(glow(teased + 1)->ActiveSelf());
+    WaitUntil("the reels to rest", [] { return Slot().window->AtRest(); });
+    for (int column = 0; column < top_reel_cascade::kColumns; ++column) {
+        EXPECT_FALSE(glow(column)->ActiveSelf()) << column;
+    }
     PlayOut();
 }
 
@@ -178,6 +207,37 @@ TEST_F(LuckyMaru3Round, TheLanternDrawsTwoDigitsSmallerAndReachesTheWinAtItsOwnS
         },
         60);
     EXPECT_FLOAT_EQ(reached, 1);
+    PlayOut();
+}
+
+// Upright the value rests on the lantern a third larger than it reaches the win at, and grows by a quarter at the
+// centre.
+TEST_F(LuckyMaru3Round, UprightTheLanternsValueShrinksOnItsWayToTheWin) {
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Frame();
+    const Node& text = Slot().magnificationController->GetNode().Child("MultiplierHome/MultiplierText");
+    const Node& centre = Slot().window->GetNode().Child("Centre");
+    const Node& score = Slot().bingoScoreManager->GetNode();
+    Deal("multiplier-grows");
+    Stake();
+    float atCentre = 0, reached = 0;
+    WaitUntil(
+        "the value back on the lantern",
+        [&] {
+            if (text.Parent() == &centre) {
+                atCentre = std::max(atCentre, text.scale.x);
+            }
+            if (text.Parent() == &score) {
+                reached = text.scale.x;
+            }
+            return reached > 0 && text.Parent() != &score;
+        },
+        60);
+    const float rest = text.scale.x;
+    EXPECT_FLOAT_EQ(rest, 1);
+    EXPECT_FLOAT_EQ(reached, rest * 1.5f / 2);
+    EXPECT_FLOAT_EQ(atCentre, rest * 2.5f / 2);
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
     PlayOut();
 }
 
@@ -737,6 +797,35 @@ TEST_F(LuckyMaru3Round, TheRecordsBoardsDrawWildsInGold) {
     EXPECT_FALSE(pictures.front()->Child("Box").Get<Image>().sprite) << "a plain symbol has none";
 }
 
+// The detail's board lies on the game's backdrop, a free game's on the free game's; the list's picture has none.
+TEST_F(LuckyMaru3Round, TheRecordsBoardLiesOnTheBackdropOfItsRound) {
+    using namespace top_reel_cascade;
+    std::string cells = "1";
+    for (int cell = 1; cell < kCellCount; ++cell) {
+        cells += ",1";
+    }
+    const auto ground = [](const HistoryPainter& picture) -> Node* {
+        Node& area = AddNode(Scenes::Current(), "Area", {}, {600, 400});
+        picture(area);
+        return area.Child("Board").FindChild("Ground");
+    };
+    for (const auto& [mode, backdrop] : {std::pair("0_0_0", "Backdrop"), {"1_10_3", "FreeBackdrop"}}) {
+        SCOPED_TRACE(mode);
+        const std::string result = fmt::format("{0}!1!;{0}!1!;{1}", cells, mode);
+        const HistoryRound round = ReadRecord({.totalBet = 2, .result = result, .bet = "2"}, true,
+                                              MaruEdition().figureSides, MaruEdition().records);
+        ASSERT_EQ(round.steps.size(), 2u);
+        for (const HistoryStep& step : round.steps) {
+            const Node* under = ground(step.picture);
+            ASSERT_NE(under, nullptr);
+            EXPECT_EQ(under->Get<Image>().sprite, FindSprite(backdrop));
+            EXPECT_EQ(under->SiblingIndex(), 0) << "under the symbols";
+        }
+        ASSERT_TRUE(round.thumbnail);
+        EXPECT_EQ(ground(round.thumbnail), nullptr);
+    }
+}
+
 // From the purchase to the free game's end the buy button is locked and wears the face of free spins running, with no
 // price: in the free game it counts the spins left instead.
 TEST_F(LuckyMaru3Round, ABoughtGameTurnsTheBuyButtonIntoTheSpinsLeft) {
@@ -827,6 +916,26 @@ TEST_F(LuckyMaru3Round, ATurnEndsTheOpeningsNightfall) {
     Frame();
     EXPECT_EQ(night.fillAmount, 1);
     UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    PlayOut();
+}
+
+// Upright the petals of the opening start from a box a fifth as large as lying down, and they follow a turn.
+TEST_F(LuckyMaru3Round, TheOpeningsPetalsFallFromANarrowerPlaceUpright) {
+    Leave();
+    TakeSeat("LuckyMaru3");
+    Tap("InformationEnterButton");
+    WaitUntil("the petals", [] { return Sight::Find("Film/Petals") != nullptr; });
+    const Particles& petals = Sight::Find("Film/Petals")->Get<Particles>();
+    EXPECT_EQ(petals.style.area, Vec2(1366, 1200));
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Frame();
+    Frame();
+    EXPECT_FLOAT_EQ(petals.style.area.x, 1366.f / 5);
+    EXPECT_FLOAT_EQ(petals.style.area.y, 1200.f / 5);
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    Frame();
+    Frame();
+    EXPECT_EQ(petals.style.area, Vec2(1366, 1200));
     PlayOut();
 }
 

@@ -93,14 +93,16 @@ void BuildScene(Node& scene) {
                                .clockThroughClosing = true});
 }
 
+// Four pages: the pays, the wild, the scatters and the suitcases of the free games, the chip game, and the lines.
 std::vector<HelpPage> Help() {
     const auto pays = [] { return LinePaysOf(ServerPaysOr(kPays, Room().MagnificationForm, kServerEntries)); };
     return {PayTablePage(pays),
             FeaturesPage({{{Wild}, Tr("slot.wild"), Tr("ltu.help.wild")},
                           {{Scatter}, Tr("slot.scatter"), Tr("ltu.help.scatter")},
-                          {{BlueChip100, GreenChip100}, Tr("ltu.chip_game"), Tr("ltu.help.chips")},
-                          {{BlueChipMini, BlueChipBig}, Tr("ltu.tiers"), Tr("ltu.help.tiers")},
                           {{Suitcase}, Tr("ltu.suitcase"), Tr("ltu.help.suitcase")}}),
+            FeaturesPage({{{BlueChip100, GreenChip100}, Tr("ltu.chip_game"), Tr("ltu.help.chips")},
+                          {{BlueChipMini, BlueChipBig}, Tr("ltu.tiers"), Tr("ltu.help.tiers")}},
+                         Tr("ltu.chip_game")),
             LinesPage(kGrid, kLines)};
 }
 

@@ -198,7 +198,8 @@ Routine LusterTokens_QvGM::BeforeSpin() {
     } else if (std::ssize(evaluation_.scatters) < kScattersToStart) {
         chk_FGSettlement = false;
         LocalUpdate();
-    } else if (!freeGame.bonusTime && !Round().SlotSmallGameAction) {
+    } else if (!freeGame.bonusTime) {
+        // Three scatters open the free game, after a chip game's opening when the same spin started one.
         FreeRunStart();
         co_await OpenFreeGame();
     }

@@ -4,12 +4,21 @@
 #include "engine/Scenes.h"
 #include "games/slots/LusterTokens/Manager.h"
 #include "games/slots/LusterTokens/Sounds.h"
+#include "rooms/GameDescriptor.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
-namespace gh::luster_tokens {
+namespace gh {
+GameDescriptor DescribeLusterTokens();
+
+namespace luster_tokens {
 namespace {
+
+// The help has its four pages: the pays, the free games' symbols, the chip game and the lines.
+TEST(LusterTokensHelp, HasFourPages) {
+    EXPECT_EQ(DescribeLusterTokens().help.size(), 4u);
+}
 
 class LusterTokensRound : public ClientTest {
 protected:
@@ -213,6 +222,33 @@ TEST_F(LusterTokensRound, AChipGameInsideAFreeGameLetsTheFreeGameGoOn) {
     ExpectCreditSettled();
 }
 
+// A chip spin of a free game that wins nothing waits its 0.3 s in the score, as any free spin without a win does.
+TEST_F(LusterTokensRound, AChipSpinOfAFreeGameThatWinsNothingWaitsAsAFreeSpinDoes) {
+    Deal("free-chip-game");
+    Stake();
+    PlayUntil("the chip game", [] { return Slot().MiniGameTime; });
+    int measured = 0;
+    for (;;) {
+        PlayUntil("a chip spin's score, or the chip game's end", [] {
+            return !Slot().MiniGameTime || (Slot()._S->Is<Slot_State_ScoreAnimation>() && Slot().freeGame.bonusTime);
+        });
+        if (!Slot().MiniGameTime) {
+            break;
+        }
+        const bool plain = Slot().chipAward.pos_newChips.empty() && Slot().chipAward.BlueBonusChips.empty();
+        const double start = Time::Now();
+        PlayUntil("the end of its score", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        if (plain && MainUser().GameWinCredit() == 0) {
+            EXPECT_GE(Time::Now() - start, 0.4 - 0.05);
+            EXPECT_LT(Time::Now() - start, 0.6);
+            ++measured;
+        }
+    }
+    EXPECT_GT(measured, 0) << "no chip spin of the free game went without a win";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The reel that brings the scatters to three is held back with its hint frame; the others are not.
 TEST_F(LusterTokensRound, TheReelThatCompletesThreeScattersIsHeld) {
     Deal("anticipation");
@@ -293,4 +329,5 @@ TEST_F(LusterTokensRound, TheSettlementIsCelebratedByWhatTheFreeSpinsWon) {
 }
 
 }  // namespace
-}  // namespace gh::luster_tokens
+}  // namespace luster_tokens
+}  // namespace gh

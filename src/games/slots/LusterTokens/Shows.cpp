@@ -50,7 +50,8 @@ Routine LusterTokens_QvGM::ShowScore() {
     SettleWin();
     EndStep();
     float awardTime = 0;
-    if (freeGame.bonusTime && !chipSpin_) {
+    // A free spin without a win, a chip spin of a free game's chip game among them, waits a moment.
+    if (freeGame.bonusTime) {
         awardTime = SeverTotalWin == 0 ? kFreeSpinNothing : 0;
     } else if (!chipSpin_ && !chipAward.isWin) {
         const int type = GetAwardShowType();

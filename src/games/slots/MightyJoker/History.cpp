@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Strings.h"
+#include "core/store/SysPlayerController.h"
 #include "games/history/RecordText.h"
 #include "games/slots/MightyJoker/Rules.h"
 
@@ -15,6 +16,16 @@ constexpr int kPaidKind = 0, kBoughtKind = 2;
 // The boards of a bought game stand on a plate of their own.
 constexpr Color kBoughtPlate = Rgb(0x1C4A5C, 0.9f);
 
+// A win's text is drawn narrower the longer it is written; a total's, the larger it is.
+float WinScale(double win) {
+    const std::size_t length = HistoryText(win).size();
+    return length > 11 ? 0.7f : length > 10 ? 0.8f : length > 9 ? 0.9f : 1;
+}
+
+float TotalScale(double win) {
+    return win >= 1e6 ? 0.7f : win >= 1e5 ? 0.8f : win >= 1e4 ? 0.9f : 1;
+}
+
 HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row) {
     HistoryStep step{.board = HistoryBoard::Of(fields.Cut(kCells, ',').Ints(), kReels, kRows)};
     const int multiplier = fields.Int(kMultiplier);
@@ -24,15 +35,17 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row) {
         const int key = win.Int(kKey);
         // A win without a symbol still counts towards the page's total, on a row of its amount alone.
         if (key < 1) {
-            step.lines.push_back({.odds = "", .win = win.Number(kAmount)});
+            step.lines.push_back({.odds = "", .win = win.Number(kAmount), .winScale = WinScale(win.Number(kAmount))});
             continue;
         }
-        const std::string odds = FormatNumber(win.Number(kOdds));
+        // The step's multiplier stands apart after the odds, as a sign and its number.
         step.lines.push_back({.icon = fmt::format("Symbol{}", key / 10),
                               .label = fmt::format("x{}  NUM:{}", key % 10, FormatNumber(win.Number(kWays))),
-                              .odds = multiplier > 1 ? fmt::format("{} × {}", odds, multiplier) : odds,
+                              .odds = FormatNumber(win.Number(kOdds)),
+                              .oddsTimes = multiplier > 1 ? fmt::format("×{}", multiplier) : "",
                               .bet = lineBet,
-                              .win = win.Number(kAmount)});
+                              .win = win.Number(kAmount),
+                              .winScale = WinScale(win.Number(kAmount))});
     }
     return step;
 }
@@ -65,7 +78,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         double won = 0;
         for (const HistoryLine& line : step.lines) won += line.win.value_or(0);
         // The stake is the first screen's, and only a paid round's.
-        step.total = HistoryTotal{.bet = index == 0 && row.totalBet > 0 ? row.totalBet : 0, .win = won};
+        step.total = HistoryTotal{
+            .bet = index == 0 && row.totalBet > 0 ? row.totalBet : 0, .win = won, .winScale = TotalScale(won)};
         if (won <= 0) step.total.reset();
     }
     return round;

@@ -67,5 +67,37 @@ TEST(MightyJokerHistory, AFreeRoundsFirstPageCarriesItsMultiplierAndEveryWinCoun
     EXPECT_EQ(single.steps[0].title.Str(), "(3-10)");
 }
 
+// A win's text is drawn narrower past nine characters, a total's from ten thousand on; the step's multiplier stands
+// apart from the odds.
+TEST(MightyJokerHistory, LongWinsAreDrawnNarrowerAndTheMultiplierStandsApart) {
+    struct Case {
+        double win;
+        float lineScale, totalScale;
+    };
+    const Case cases[] = {
+        {9999.99, 1, 1},           // "9,999.99"
+        {10000, 1, 0.9f},          // "10,000.00"
+        {123456.78, 0.9f, 0.8f},   // "123,456.78"
+        {999999.99, 0.9f, 0.8f},   // "999,999.99"
+        {1000000, 0.7f, 0.7f},     // "1,000,000.00"
+        {12345678.9, 0.7f, 0.7f},  // "12,345,678.90"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.win);
+        const HistoryRound round = ReadRecord(
+            {.totalBet = 5, .result = fmt::format("{0}!3!53_2_4_{1};{0}!1!;0_0_0", kCells, c.win), .bet = "0.1"});
+        ASSERT_FALSE(round.steps[0].lines.empty());
+        const HistoryLine& line = round.steps[0].lines[0];
+        EXPECT_FLOAT_EQ(line.winScale, c.lineScale);
+        EXPECT_EQ(line.odds, "2");
+        EXPECT_EQ(line.oddsTimes, "×3");
+        ASSERT_TRUE(round.steps[0].total);
+        EXPECT_FLOAT_EQ(round.steps[0].total->winScale, c.totalScale);
+    }
+    const HistoryRound plain =
+        ReadRecord({.totalBet = 5, .result = fmt::format("{0}!1!53_2_4_1;0_0_0", kCells), .bet = "0.1"});
+    EXPECT_TRUE(plain.steps[0].lines[0].oddsTimes.empty());
+}
+
 }  // namespace
 }  // namespace gh::mighty_joker

@@ -82,7 +82,10 @@ void MightyJoker_QvGM::OnStart() {
     indepGameManager->offered = [this] { return !IsBuySpin() && !CheckFreeGame(); };
     indepGameManager->onConfirm.Subscribe(*this, [this] { ShowBought(true, false); });
     indepGameManager->onCancel.Subscribe(*this, [this] { ShowBought(false, false); });
-    opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
+    // The buy dialog closes the bet plane and ends auto play, and leaves the win show and a celebration as they are.
+    indepGameManager->onOpen.Subscribe(*this, [this] { mBetController->BetPlaneCloseReset(); });
+    // The base game's song comes as the opening has played: it is not yet over while it tells so.
+    opening->onPlayed.Subscribe(*this, [this] { SlotGame::CheckBGM(); });
     // An anticipation's frame stays up until its reel has landed.
     reels->hintsUntilLanded = true;
     // The win show keeps the step's winners; the figures light themselves.
@@ -101,13 +104,19 @@ void MightyJoker_QvGM::OnFrame() {
     }
 }
 
-// The last screen the seat knows, or cards at random.
+// The last screen the seat knows, or cards at random; a single screen of nothing but diamonds is no screen the server
+// dealt. On this first screen a scatter plays its idle once, as the jokers do.
 void MightyJoker_QvGM::ShowFirstBoard() {
     const Board stored = SymbolsOf(Round().SlotInfo);
     const bool known =
         std::ssize(stored) >= kCellsPerStep && std::all_of(stored.begin(), stored.begin() + kCellsPerStep,
                                                            [](int code) { return code >= Diamond && code < kCodes; });
-    reels->Show(known ? BoardAt(stored, 0, kCellsPerStep) : RandomCards());
+    const bool blank =
+        std::ssize(stored) <= kCellsPerStep && std::ranges::all_of(stored, [](int code) { return code == Diamond; });
+    reels->Show(known && !blank ? BoardAt(stored, 0, kCellsPerStep) : RandomCards());
+    for (int cell = 0; cell < kCellsPerStep; ++cell) {
+        if (reels->mResult.at(cell) == Scatter) PaintFigure(cell, Scatter, "Idle", false);
+    }
 }
 
 // A free game taken up again: its boards, and the win so far. One whose rounds are all played waits for a tap.

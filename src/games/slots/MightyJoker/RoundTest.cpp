@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "engine/Scenes.h"
 #include "games/slots/MightyJoker/Manager.h"
 #include "games/slots/MightyJoker/Sounds.h"
@@ -121,6 +122,135 @@ TEST_F(MightyJokerRound, TheBuyPriceDimsWhileTheButtonIsLocked) {
     Wait(0.1);
     EXPECT_EQ(price.style.color, kWhite);
     EXPECT_FALSE(price.style.gradient);
+    Leave();
+}
+
+// The step's win is written whole as its plate comes up, and the multiplied win takes its place once the badge lands:
+// no figure in between is ever shown.
+TEST_F(MightyJokerRound, TheStepsWinIsWrittenWholeAndThenMultiplied) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const Node& plate = game.roundWin->GetNode().Child("StepScorePlate");
+    const Text& text = plate.Child("StepScoreText").Get<Text>();
+    Deal("cascade-2");
+    Stake();
+    std::set<std::string> seen, written;
+    PlayUntil("the round's show", [&] {
+        if (game.SingleGameBaseScore > 0) {
+            written.insert(ScoreText(game.SingleGameBaseScore));
+            written.insert(ScoreText(game.SingleGameScore));
+        }
+        if (plate.ActiveSelf()) seen.insert(text.GetText());
+        return game.IsAtRest();
+    });
+    ASSERT_GE(game.round.steps.size(), 3U);
+    ASSERT_GT(written.size(), 2U) << "a step is multiplied";
+    EXPECT_THAT(seen, testing::IsSubsetOf(written));
+    EXPECT_GE(seen.size(), 3U);
+    ExpectCreditSettled();
+    Leave();
+}
+
+// The game opens on the last screen its seat stored, where a scatter plays its idle once; a stored screen of nothing
+// but diamonds is none the server dealt, and the game opens on cards at random instead.
+TEST_F(MightyJokerRound, TheFirstScreenIsTheStoredOneUnlessItIsAllDiamonds) {
+    Board screen(kCellsPerStep, Diamond);
+    screen[5] = Scatter;
+    for (const bool blank : {false, true}) {
+        SCOPED_TRACE(blank);
+        if (blank) screen[5] = Diamond;
+        Round().SlotInfo.clear();
+        for (int cell = 0; cell < kCellsPerStep; ++cell) Round().SlotInfo[cell] = screen[cell];
+        const Object listener;
+        bool loaded = false;
+        Scenes::Loaded().Subscribe(listener, [&](const std::string&) { loaded = true; });
+        Scenes::Load(GameScense(GameKind::MightyJoker));
+        WaitUntil("the scene", [&] { return loaded; });
+        WaitUntil("the game", [] { return Scenes::Find<MightyJoker_QvGM>()->IsAtRest(); });
+        const auto& game = *Scenes::Find<MightyJoker_QvGM>();
+        if (blank) {
+            EXPECT_NE(game.reels->mResult, screen);
+            EXPECT_TRUE(std::ranges::all_of(game.reels->mResult, IsCard));
+            continue;
+        }
+        EXPECT_EQ(game.reels->mResult, screen);
+        const TrackEntry* idle = game.reels->Cell(5).Figure()->Current(0);
+        ASSERT_NE(idle, nullptr);
+        EXPECT_EQ(idle->Name(), "Idle");
+        EXPECT_FALSE(idle->Loops());
+    }
+    Leave();
+}
+
+// The free game's box counts the rounds left and writes no win; the buy button stays away from the free game's start
+// to its last flash.
+TEST_F(MightyJokerRound, TheFreeGamesBoxCountsRoundsAndTheBuyButtonStaysAway) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const Node& box = game.freeGamePanel->GetNode().Child("FreeGameBox");
+    const Node& buy = game.indepGameManager->button->GetNode();
+    Deal("free-games");
+    Stake();
+    bool boxSeen = false, buySeen = false;
+    PlayUntil("the free game's end", [&] {
+        if (box.ActiveInHierarchy()) {
+            boxSeen = true;
+            buySeen = buySeen || buy.ActiveInHierarchy();
+            EXPECT_TRUE(box.Child("FreeSpinsLeft").ActiveSelf());
+            EXPECT_FALSE(box.Child("FreeGameWin").ActiveSelf());
+            EXPECT_FALSE(box.Child("FreeGameWinCaption").ActiveSelf());
+        }
+        return boxSeen && !CheckFreeGame() && game.IsAtRest();
+    });
+    EXPECT_FALSE(buySeen);
+    EXPECT_TRUE(buy.ActiveInHierarchy());
+    ExpectCreditSettled();
+    Leave();
+}
+
+// A winning joker plays its win once, where the cards of the win loop theirs.
+TEST_F(MightyJokerRound, AWinningJokerPlaysItsWinOnce) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("golden-flip");
+    Stake();
+    std::set<bool> jokerLoops, cardLoops;
+    PlayUntil("the round's show", [&] {
+        for (int cell = 0; cell < kCellsPerStep; ++cell) {
+            const Skeleton* figure = game.reels->Cell(cell).Figure();
+            const TrackEntry* clip = figure ? figure->Current(0) : nullptr;
+            if (!clip || !clip->Name().starts_with("Win")) continue;
+            (IsJoker(game.reels->mResult.at(cell)) ? jokerLoops : cardLoops).insert(clip->Loops());
+        }
+        return game.IsAtRest();
+    });
+    EXPECT_THAT(jokerLoops, testing::ElementsAre(false));
+    EXPECT_THAT(cardLoops, testing::ElementsAre(true));
+    ExpectCreditSettled();
+    Leave();
+}
+
+// The buy dialog opens over the game as it stands: a celebration still up stays under it, and the dialog's cancel gives
+// the spin button back.
+TEST_F(MightyJokerRound, TheBuyDialogOpensOverACelebrationStillUp) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("big-win");
+    Play();
+    ASSERT_TRUE(game.mBigWinArtController->IsOpen);
+    Tap("BuyButton");
+    EXPECT_TRUE(game.indepGameManager->IsOpen());
+    EXPECT_FALSE(Flags().準備完成);
+    EXPECT_TRUE(game.mBigWinArtController->IsOpen);
+    Tap("BuyCancel");
+    Wait(0.5);
+    EXPECT_TRUE(Flags().準備完成);
+    EXPECT_TRUE(game.mBigWinArtController->IsOpen);
+    Leave();
+}
+
+// The base game's song starts as the opening ends, before any round is played.
+TEST_F(MightyJokerRound, TheSongStartsAsTheOpeningEnds) {
+    const auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    WaitUntil("the opening's end", [&] { return game.opening->IsOver(); });
+    Wait(0.1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MJ_MG_BGM));
     Leave();
 }
 

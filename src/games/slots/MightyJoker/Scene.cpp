@@ -198,12 +198,17 @@ void BuildScene(Node& scene) {
                                  {.reels = {.grid = kGrid, .size = kReelsSize, .plainSymbols = A}, .offset = {0, -20}});
     AddBoughtLook(scene, stage, game);
     AddTop(scene, stage, game);
-    // The free games' box takes the logo's place while they play.
+    // The free games' box takes the logo's place while they play. It counts the rounds left and no win: the win field
+    // below the reels carries the free game's.
     PlaceByOrientation(game.freeGamePanel, {{kSideColumnX, 60}}, {{0, kTopRowY}});
+    game.freeGamePanel->showsWin = false;
     AddStepWin(stage, game);
     AddBoardEntrance(game);
     game.flyLayer = AddNode(stage, "JokerCopies");
     game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace, 0.f);
+    // The dialog opens over the game as it stands: a celebration still up stays under it. The manager closes the bet
+    // plane as it opens.
+    game.indepGameManager->opensOverTheGame = true;
     AddActiveMark(scene, game);
     AddFreeGameShows(scene, game);
     // The free games of a series still to come are left out, even before their count has come.

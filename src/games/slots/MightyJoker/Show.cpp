@@ -26,8 +26,17 @@ constexpr float kRefillEach = 1.0f / 30;
 constexpr float kAfterRefill = 1;
 constexpr float kComboCounts = 0.67525f;
 constexpr float kMultiplierLands = 0.9f;  // of the badge's clip
+// The step's win gives a start as it is multiplied.
+constexpr float kMultipliedPunch = 0.18f;
+constexpr float kMultipliedPunchTime = 0.25f;
 constexpr float kVibrationChunk = 10;
 constexpr Color kDark = Gray(0.4f);
+
+// The step's win is written whole, in the very frame it is asked for.
+void WriteStepWin(StepScore& score, double amount) {
+    score.ShowAtOnce(amount);
+    score.OnFrame();
+}
 
 bool Contains(const Cells& cells, int cell) {
     return std::ranges::find(cells, cell) != cells.end();
@@ -177,8 +186,9 @@ void MightyJoker_QvGM::ShowStepWins(const CascadeStep& step) {
     }
     winShow->ShowCells(lit_, false);
     DarkenAll(true);
+    // The step's win is written whole, before its multiplier.
     if (LocalTotalWin > 0) {
-        roundWin->Count(SingleGameBaseScore);
+        WriteStepWin(*roundWin, SingleGameBaseScore);
     }
 }
 
@@ -244,7 +254,7 @@ Routine MightyJoker_QvGM::Refill(int index) {
     co_await Seconds(kAfterRefill);
 }
 
-// The step's multiplier joins its win: the badge lands, and the win grows to the multiplied one.
+// The step's multiplier joins its win: the badge lands, and the multiplied win is written in its place.
 Routine MightyJoker_QvGM::MultiplyText(int curMul) {
     const int value = LadderValue(curMul, IsFreeRound());
     if (value <= 1 || !roundWin->GetNode().Child("StepScorePlate").ActiveSelf()) {
@@ -255,7 +265,8 @@ Routine MightyJoker_QvGM::MultiplyText(int curMul) {
     mulAnimator->Play("MulAdd");
     co_await NextFrame();
     co_await Until([this] { return mulAnimator->NormalizedTime() >= kMultiplierLands; });
-    roundWin->CountOn(SingleGameScore);
+    WriteStepWin(*roundWin, SingleGameScore);
+    Tweens::PunchScale(roundWin->GetNode(), {kMultipliedPunch, kMultipliedPunch, 0}, kMultipliedPunchTime, 4);
 }
 
 Routine MightyJoker_QvGM::ShowCombo() {
@@ -307,7 +318,8 @@ void MightyJoker_QvGM::Light(int cell) {
     const int code = reels->mResult.at(cell);
     const int plain = PlainCard(code);
     const bool high = plain >= J && plain <= A;
-    PaintFigure(cell, code, IsCard(plain) ? (high ? "Win2" : "Win1") : "Win", true);
+    // A joker plays its win once, and holds its last pose.
+    PaintFigure(cell, code, IsCard(plain) ? (high ? "Win2" : "Win1") : "Win", !IsJoker(code));
     if (IsGolden(code)) {
         PlayOnce(MJ_FG_GoldCard);
     }

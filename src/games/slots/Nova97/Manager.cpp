@@ -19,6 +19,7 @@ constexpr float kJackpotRefresh = 0.3f;
 constexpr float kSpecialTitleTime = 24;  // on the state's clock
 constexpr float kMultiplierHold = 2;
 constexpr float kBackdropFade = 0.8f;
+constexpr std::string_view kFreeFace = "Bet_FreeGame";
 constexpr std::array kAllAwardSounds{NV_All7Award, NV_AllBARAward, NV_AllFruitAward, NV_AllofakindAward};
 
 double DrawFactor(const JackpotSetting& jackpot) {
@@ -129,6 +130,24 @@ void Nova97_QvGM::FreeGameBetController(bool on, int rounds) {
     }
     if (mBetController) {
         mBetController->切換自動圖片_按鈕();
+    }
+    WearFreeFace(on);
+}
+
+// While the free game plays, the spin button wears its face and writes the rounds in gold.
+void Nova97_QvGM::WearFreeFace(bool on) {
+    for (const Ref<BetController>& panel : BetControllerKind) {
+        if (!panel) {
+            continue;
+        }
+        panel->wornFace = on ? std::string(kFreeFace) : std::string();
+        panel->ChangeBetSprite();
+        if (Text* count = panel->mAutoPlayTime.Get()) {
+            if (!countStyle_) {
+                countStyle_ = count->style;
+            }
+            count->style = on ? look::kGoldValue.Sized(countStyle_->size) : *countStyle_;
+        }
     }
 }
 

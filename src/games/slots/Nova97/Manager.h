@@ -44,9 +44,11 @@ private:
     void UpdatJpScore();
     // Hands auto play to the free game for its rounds, and back.
     void FreeGameBetController(bool on, int rounds);
+    void WearFreeFace(bool on);
     void ShowMultiplier(std::string_view clip);
 
     std::array<double, kJackpotCount> FakeOdds{};  // the factors that the jackpots keep while a spin runs
+    std::optional<TextStyle> countStyle_;          // of the spin button's count, out of the free game
     bool isAutoLoop = false;                       // endless auto play was on as the free game took auto play over
     // From the multiplier board's end until the next board opens: the jackpots are multiplied while a free game lasts,
     // its closing and the celebration of its total included.

@@ -2,6 +2,7 @@
 // before it: the tap that ends an early count-up leaves the celebration sounding, and one after that second ends it.
 #include "core/audio/SysAudioHelper.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "games/slots/Nova97/Manager.h"
 #include "slot/RoundChecks.h"
 #include "slot/panel/BetController.h"
@@ -61,6 +62,11 @@ protected:
         Enter("Nova97");
     }
     static bool SongPlaying() { return GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong); }
+    static bool WearsFreeFace(const BetController& panel) {
+        const Sprite& worn = panel.GetNode().Get<Image>().sprite;
+        const Sprite face = FindSprite("Bet_FreeGame");
+        return worn.texture == face.texture && worn.uvMin == face.uvMin && worn.uvMax == face.uvMax;
+    }
 };
 
 // The free game's song is the game's only one: it plays on after the free game, until a big win's show stops it.
@@ -100,8 +106,9 @@ TEST_F(Nova97FreeGame, TheMultiplierAndBackdropFadeAsTheSettlementTurnsBack) {
     ExpectCreditSettled();
 }
 
-// The free rounds run as auto play of as many spins: the spin button shows their number and takes no tap. After the
-// settlement, endless auto play that was on before goes on; counted auto play, or none, has ended.
+// The free rounds run as auto play of as many spins: the spin button wears the free game's face, shows their number in
+// gold and takes no tap. After the settlement, endless auto play that was on before goes on; counted auto play, or
+// none, has ended; the button has its own face and count again.
 TEST_F(Nova97FreeGame, ItsRoundsRunAsAutoPlayOnTheSpinButton) {
     const struct {
         const char* before;
@@ -125,9 +132,13 @@ TEST_F(Nova97FreeGame, ItsRoundsRunAsAutoPlayOnTheSpinButton) {
         EXPECT_EQ(panel.mAutoPlayTime->GetText(), std::to_string(Round().FreeGameRoundTotal));
         EXPECT_FALSE(spin.interactable);
         EXPECT_EQ(UserInterfaceInfo().CheckAutoType(), kAutoCounted);
+        EXPECT_TRUE(WearsFreeFace(panel));
+        EXPECT_EQ(panel.mAutoPlayTime->style.color, look::kGoldValue.color);
         PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime; });
         EXPECT_EQ(UserInterfaceInfo().CheckAutoType(), typeAfter);
         EXPECT_TRUE(spin.interactable);
+        EXPECT_FALSE(WearsFreeFace(panel));
+        EXPECT_NE(panel.mAutoPlayTime->style.color, look::kGoldValue.color);
         EXPECT_EQ(panel.NowMode, typeAfter == kAutoEndless ? BetButtonMode::AutoStop : BetButtonMode::Nomal);
         UserInterfaceInfo().AutoReset();
         PlayOut();

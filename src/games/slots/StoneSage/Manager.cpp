@@ -201,7 +201,7 @@ HeistAward StoneSage_QvGM::Judge(const Board& board, const std::vector<double>& 
 
 void StoneSage_QvGM::ThievesOut() {
     if (idleSS && idleSS->ActiveSelf()) {
-        Fog(*idleSS->Parent(), Vec2(idleSS->position.x, idleSS->position.y), false);
+        Fog(*idleSS->Parent(), Vec2(idleSS->position.x, idleSS->position.y), false, idleSmokeScale);
         idleSS->SetActive(false);
     }
 }
@@ -211,7 +211,7 @@ void StoneSage_QvGM::ThievesOut() {
 void StoneSage_QvGM::ThievesBack() {
     if (idleSS && !Place().runs && Award().steal) {
         idleSS->SetActive(true);
-        Fog(*idleSS->Parent(), Vec2(idleSS->position.x, idleSS->position.y), false);
+        Fog(*idleSS->Parent(), Vec2(idleSS->position.x, idleSS->position.y), false, idleSmokeScale);
     }
 }
 
@@ -223,11 +223,12 @@ void StoneSage_QvGM::OnPose(int cell, const std::string& clip) {
 }
 
 // A puff of smoke; a monkey on the grid sounds its own, the idle one beside the grid comes and goes silently.
-void StoneSage_QvGM::Fog(Node& parent, Vec2 at, bool sounds) {
+void StoneSage_QvGM::Fog(Node& parent, Vec2 at, bool sounds, float scale) {
     if (sounds) {
         GameAudio().PlaySound(StoneSage_Sound::SS_snd_symbolSmoke);
     }
     Node& puff = AddNode(parent, "Fog", at);
+    puff.SetScale(scale);
     puff.Add<Particles>(ParticleStyle{.sprite = "Spark",
                                       .burst = 24,
                                       .life = {0.4f, 0.7f},

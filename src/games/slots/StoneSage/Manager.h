@@ -19,6 +19,8 @@ public:
 
     // The monkey that sits beside the reels until the monkeys go for the peaches.
     Ref<Node> idleSS;
+    // Of the puff of smoke in which the idle monkey comes and goes: on a tall upright screen it grows with the monkey.
+    float idleSmokeScale = 1;
     // The pages that greet the player as the scene opens; the opening film follows them.
     Ref<InformationPanelCtrl> information;
     // The black cover, the full figure and the ingots of a respin and of a steal.
@@ -46,7 +48,7 @@ private:
     void GiveValue(const heist::Strongroom& strongroom, bool withRed) override;
     void PlayPeach(int cell);
     void OnPose(int cell, const std::string& clip) override;
-    void Fog(Node& parent, Vec2 at, bool sounds = true);
+    void Fog(Node& parent, Vec2 at, bool sounds = true, float scale = 1);
 
     // The testers' mixed panel, when there is one, may switch the extra bet for this spin.
     Routine WaitServer() override;

@@ -232,6 +232,35 @@ TEST_F(StoneSageRound, TheMonkeysEatAndLaughThroughASteal) {
     ExpectCreditSettled();
 }
 
+// The information pages stand half as large again upright as lying down, and a second turn the same way changes
+// nothing.
+TEST_F(StoneSageRound, TheInformationPagesGrowHalfAgainUpright) {
+    Leave();
+    TakeSeat("StoneSage");
+    WaitFor("InformationEnterButton");
+    const InformationPanelCtrl& panel = *Slot().information;
+    ASSERT_FALSE(panel.items.empty());
+    const auto scales = [&panel] {
+        std::vector<float> all;
+        for (const Ref<Node>& page : panel.items) all.push_back(page->scale.x);
+        return all;
+    };
+    const std::vector<float> lying = scales();
+    Window& window = Presenter::Get().GetWindow();
+    for (const Vec2 size : {Vec2(1080, 1920), Vec2(1200, 2000)}) {
+        window.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Wait(1);
+        ASSERT_TRUE(Screen::IsPortrait());
+        for (std::size_t page = 0; page < lying.size(); ++page) {
+            EXPECT_FLOAT_EQ(scales()[page], lying[page] * 1.5f) << size.y;
+        }
+    }
+    window.Resize(1920, 1080);
+    Wait(1);
+    EXPECT_EQ(scales(), lying);
+    EXPECT_LT(lying.front(), 1) << "lying down, the pages are smaller than the window onto them";
+}
+
 // A respin of three: fire and one of the opening sounds as it opens, fire and a peach hit on each of its spins, and at
 // its end the total's sounds with the coins' loop, which stops as the figure has flown. The spin that starts it shows
 // its wins half a second after the reels rest, and the red monkey comes up a second after them; the songs stop at
@@ -399,6 +428,25 @@ TEST_F(StoneSageRound, TheIdleMonkeyGrowsWithATallUprightScreen) {
     window.Resize(1200, 4000);
     Wait(0.1);
     EXPECT_FLOAT_EQ(scale(), 2) << "it grows to twice its size at most";
+}
+
+// On a tall upright screen the smoke in which the idle monkey goes grows with the height as the monkey does.
+TEST_F(StoneSageRound, TheIdleMonkeysSmokeGrowsWithATallUprightScreen) {
+    Window& window = Presenter::Get().GetWindow();
+    window.Resize(1080, 1800);
+    Wait(1);
+    window.Resize(1200, 2000);
+    Wait(0.1);
+    ASSERT_FLOAT_EQ(Slot().idleSS->scale.x, 0.8f * 2000 / 1366);
+    Node& beside = *Slot().idleSS->Parent();
+    Deal("steal");
+    Stake();
+    PlayUntil("the monkey gone", [] { return !Slot().idleSS->ActiveSelf(); });
+    const Node* puff = beside.FindChild("Fog");
+    ASSERT_NE(puff, nullptr);
+    EXPECT_FLOAT_EQ(puff->scale.x, 2000.f / 1366);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The box counts the spins left as each spin was asked for: all of them through the first free spin, one through the

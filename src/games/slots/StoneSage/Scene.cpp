@@ -22,8 +22,8 @@ constexpr Vec2 kIdleMonkeyAt{-kSideColumnX, -150};
 constexpr Vec2 kIdleMonkeyUprightAt{-250, 430};
 constexpr float kIdleMonkeyUprightScale = 0.8f;
 constexpr Vec2 kIdleMonkeySize{170, 190};
-// A screen taller than this many pixels, upright, has the idle monkey grow with its height, up to twice its size, once
-// the screen has been resized after the turn; the 3:4 and 10:16 screens keep its plain size.
+// A screen taller than this many pixels, upright, has the idle monkey and its smoke grow with its height, up to twice
+// their size, once the screen has been resized after the turn; the 3:4 and 10:16 screens keep their plain size.
 constexpr float kTallScreen = 1366;
 constexpr float kMostGrowth = 2;
 
@@ -33,12 +33,13 @@ bool KeepsPlainUprightSize() {
     return (aspect >= 0.73f && aspect < 0.77f) || (aspect >= 0.62f && aspect < 0.63f);
 }
 
-Routine GrowWithTheHeight(Ref<Node> monkey) {
+Routine GrowWithTheHeight(StoneSage_QvGM& game) {
     const Vec2 size = Screen::WindowSize();
     co_await Until([size] { return Screen::WindowSize() != size; });
     const float height = Screen::WindowSize().y;
-    if (monkey && height > kTallScreen) {
-        monkey->SetScale(std::min(kIdleMonkeyUprightScale * height / kTallScreen, kMostGrowth));
+    if (game.idleSS && height > kTallScreen) {
+        game.idleSS->SetScale(std::min(kIdleMonkeyUprightScale * height / kTallScreen, kMostGrowth));
+        game.idleSmokeScale = std::min(height / kTallScreen, kMostGrowth);
     }
 }
 
@@ -49,8 +50,9 @@ void PlaceIdleMonkey(StoneSage_QvGM& game) {
         growing->Stop();
         monkey.position = portrait ? kIdleMonkeyUprightAt : kIdleMonkeyAt;
         monkey.SetScale(portrait ? kIdleMonkeyUprightScale : 1);
+        game.idleSmokeScale = 1;
         if (portrait && !KeepsPlainUprightSize()) {
-            *growing = game.StartRoutine(GrowWithTheHeight(game.idleSS));
+            *growing = game.StartRoutine(GrowWithTheHeight(game));
         }
     });
 }
@@ -85,8 +87,27 @@ Routine PlayOpening(DailyOpening& opening) {
     co_await Seconds(kLogoOut);
 }
 
-// Steal, respin and free games, a page each. Upright, the panel lays out its title and button anew and takes the
-// upright backdrop.
+// The information pages stand half as large again upright as lying down, however often the screen turns.
+class UprightPagesGrow : public Component {
+public:
+    static constexpr float kLying = 2.f / 3;
+    static constexpr float kGrowth = 1.5f;
+
+    explicit UprightPagesGrow(InformationPanelCtrl& panel) : panel_(panel) {}
+
+    void OnLateFrame() override {
+        const float scale = Screen::IsPortrait() ? kLying * kGrowth : kLying;
+        for (const Ref<Node>& page : panel_.items) {
+            if (page && page->scale.x != scale) page->SetScale(scale);
+        }
+    }
+
+private:
+    InformationPanelCtrl& panel_;
+};
+
+// Steal, respin and free games, a page each. Upright, the panel lays out its title and button anew, takes the upright
+// backdrop, and its pages grow.
 InformationPanelCtrl& AddInformation(Node& scene) {
     InformationPanelCtrl& panel = AddInformationPanel(
         scene, "Logo",
@@ -98,6 +119,7 @@ InformationPanelCtrl& AddInformation(Node& scene) {
         panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);
         panel.basePanel->SetSprite(portrait ? "Backdrop_V" : "Backdrop");
     });
+    panel.GetNode().Add<UprightPagesGrow>(panel);
     panel.canvasObj->SetActive(!InformationPanelCtrl::IsSkipped());
     return panel;
 }

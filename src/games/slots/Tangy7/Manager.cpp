@@ -136,6 +136,8 @@ Routine Tangy7_QvGM::EndFreeGame() {
 
 void Tangy7_QvGM::StartRound() {
     Respin = Change = false;
+    bingoArtController->ClearScatters();
+    bingoArtController->ResetSlotInformationB();
     bingoArtController->Multiple = false;
     crl_Panel->Win->SetActive(false);
     music.SongBoolsRest();

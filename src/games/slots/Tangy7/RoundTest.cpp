@@ -51,6 +51,51 @@ TEST_F(Tangy7Round, TheScatterAwardStaysThroughTheFreeGamesOpening) {
     ExpectCreditSettled();
 }
 
+// A scatter that has landed keeps its art over the window: landing on it again leaves the art as it stands, and the
+// awards' dimming dims the reels beneath it but leaves it in full strength.
+TEST_F(Tangy7Round, ALandedScattersArtStaysThroughALandingAgainAndTheAwardsDimming) {
+    constexpr int kScatterCell = 5;
+    Tangy7_BingoArtControl& art = *Slot().bingoArtController;
+    art.round.symbols = Board(kCells, J);
+    art.round.symbols[kScatterCell] = Scatter;
+    art.round.page.clear();
+    CellView& front = Slot().reels->FrontCell(kScatterCell);
+    art.Appear(kScatterCell);
+    ASSERT_EQ(front.Symbol(), Scatter);
+    const Animator& landing = front.face->Get<Animator>();
+    Wait(0.3);
+    const float into = landing.NormalizedTime();
+    art.Appear(kScatterCell);
+    EXPECT_TRUE(landing.IsIn("Land"));
+    EXPECT_GE(landing.NormalizedTime(), into) << "the landing started over";
+    art.BBingo();
+    EXPECT_EQ(front.Symbol(), Scatter);
+    EXPECT_TRUE(front.icon->GetNode().ActiveSelf());
+    EXPECT_EQ(Tint(kScatterCell), Gray(1, 0.5f));
+}
+
+// Through the ways' awards, the scatters that landed stand in full strength over the dimmed reels.
+TEST_F(Tangy7Round, TheLandedScattersStandOverTheAwardsDimming) {
+    int seen = 0;
+    for (int round = 0; round < 40 && seen == 0; ++round) {
+        Deal("win");
+        Stake();
+        PlayUntil("the awards", [] { return Slot().crl_Panel->Win->ActiveSelf() || Slot().IsAtRest(); });
+        const RoundOnShow& shown = Slot().bingoArtController->round;
+        if (Slot().crl_Panel->Win->ActiveSelf() && !shown.awards.empty() && !shown.scatters.empty() &&
+            std::ssize(shown.scatters) < kFewestScatters) {
+            for (int cell : shown.scatters) {
+                EXPECT_EQ(Slot().reels->FrontCell(cell).Symbol(), Scatter) << "cell " << cell;
+                EXPECT_EQ(Tint(cell), Gray(1, 0.5f)) << "cell " << cell;
+            }
+            ++seen;
+        }
+        PlayOut();
+    }
+    EXPECT_GT(seen, 0) << "no winning round landed a scatter";
+    ExpectCreditSettled();
+}
+
 // The free games' opening plays its own variant for 5, 7 and 10 games, and another for any other number.
 TEST(Tangy7FreeStart, EachUsualTotalHasItsOpeningAndAnyOtherTheFirst) {
     for (const auto [total, variant] : {std::pair{5, 1}, {7, 2}, {10, 3}, {0, 0}, {6, 0}, {8, 0}, {15, 0}}) {
@@ -87,6 +132,12 @@ TEST_F(Tangy7Round, TheAwardsWildMultipliersAreDrawnOverTheOtherCells) {
     for (int cell = 0; cell < kCells; ++cell) {
         EXPECT_EQ(art.Raised(cell), cell == 0 || cell == 9) << "cell " << cell;
     }
+    // The next spin puts them back in line.
+    Deal("lose");
+    Stake();
+    PlayUntil("the next spin", [] { return !Slot().reels->AtRest(); });
+    for (int cell = 0; cell < kCells; ++cell) EXPECT_FALSE(art.Raised(cell)) << "cell " << cell;
+    PlayOut();
 }
 
 // The respins draw the symbols that land at half strength, until they end.

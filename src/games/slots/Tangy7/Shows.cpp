@@ -205,7 +205,14 @@ void Tangy7_BingoArtControl::PaintFront(CellView& front, int symbol, int mark) {
 void Tangy7_BingoArtControl::Appear(int cell) {
     CellView& front = reels_->FrontCell(cell);
     const int symbol = !round.page.empty() ? reels_->mResult.at(cell) : round.symbols.at(cell);
+    // A scatter's art that is up already stays as it is through the respins' landings, while the cell holds it.
+    if (scatterUp_.at(cell) && symbol == Scatter) {
+        KeepScatter(cell);
+        return;
+    }
+    scatterUp_.at(cell) = false;
     if (symbol == Scatter) {
+        scatterUp_.at(cell) = true;
         front.Show(Scatter);
         front.Land();
     } else if (symbol == Red7) {
@@ -370,6 +377,14 @@ void Tangy7_BingoArtControl::Raise(int cell, bool on) {
     canvas.order = above;
 }
 
+void Tangy7_BingoArtControl::ResetSlotInformationB() {
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (Raised(cell)) {
+            Raise(cell, false);
+        }
+    }
+}
+
 bool Tangy7_BingoArtControl::Raised(int cell) const {
     const Canvas* canvas = reels_->FrontCell(cell).GetNode().Find<Canvas>();
     return canvas != nullptr && canvas->overrideSorting;
@@ -432,6 +447,7 @@ void Tangy7_BingoArtControl::BBingo() {
         front.Calm();
         front.Show(0);
         MarkOf(front).SetActive(false);
+        KeepScatter(cell);
     }
 }
 
@@ -445,8 +461,26 @@ void Tangy7_BingoArtControl::IIingo() {
         if (cell < std::ssize(round.symbols) && cell < std::ssize(round.marks)) {
             PaintFront(front, round.symbols[cell], round.marks[cell]);
         }
+        KeepScatter(cell);
     }
     lines_->Clear();
+}
+
+// A landed scatter's art stands over the reels, dimmed or not, in full strength until the next spin.
+void Tangy7_BingoArtControl::KeepScatter(int cell) {
+    CellView& front = reels_->FrontCell(cell);
+    if (scatterUp_.at(cell) && front.Symbol() != Scatter) {
+        front.Show(Scatter);
+        MarkOf(front).SetActive(false);
+    }
+}
+
+void Tangy7_BingoArtControl::ClearScatters() {
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (std::exchange(scatterUp_.at(cell), false)) {
+            reels_->FrontCell(cell).Show(0);
+        }
+    }
 }
 
 }  // namespace gh::tangy7

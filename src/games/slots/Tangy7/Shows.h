@@ -83,11 +83,15 @@ public:
     RoutineHandle FreeGameEnd();
     void CelebrateAnimation_Start(int rank, float second, double winScore);
     void IIingo();
+    // The scatters' art of the last spin goes as the next one starts.
+    void ClearScatters();
     // Every cell at half strength and its front cleared, for the awards' art to stand out.
     void BBingo();
 
     // The cell's art is drawn over the other cells' (its own drawing order).
     bool Raised(int cell) const;
+    // Every cell's art back in line with the others', as each spin starts.
+    void ResetSlotInformationB();
 
     // The front of a cell: a red 7 over the window, and the mark that it or a fruit carries.
     static void PaintFront(CellView& front, int symbol, int mark);
@@ -97,6 +101,7 @@ private:
     Routine Pot(int cell, int pot);
     Routine LoopRed7(int cell, double after);
     void Raise(int cell, bool on);
+    void KeepScatter(int cell);
     void Finish();
 
     Ref<ReelSet> reels_;
@@ -105,6 +110,7 @@ private:
     Ref<Slot_ArtWinController> celebration_;
     Tangy7_MusicMessage* music_ = nullptr;
     std::array<bool, kCells> redFront_{};
+    std::array<bool, kCells> scatterUp_{};  // a scatter's art landed over the cell this spin
 };
 
 }  // namespace gh::tangy7

@@ -173,7 +173,7 @@ private:
         }
         Garden& garden = player.State<Garden>();
         garden.blooms = false;
-        if (spin.scenario == "meter-full") {
+        if (spin.scenario.starts_with("meter-full")) {
             garden.energy = kFullMeter;
         } else if (!CellsWith(spin.board, Wild).empty() && chance().OneIn(kWildRaisesMeter)) {
             ++garden.energy;
@@ -242,6 +242,8 @@ DealerDescriptor DescribeThornChampionZDealer() {
         {.name = "anticipation", .arrange = ScattersOn({1, 4}), .fits = IsPlain},
         // Three scatters before the fourth reel, so that it is held with the higher notice.
         {.name = "anticipation-three", .arrange = ScattersOn({1, 4, 7})},
+        // Both scatters on the second reel.
+        {.name = "two-scatters-on-one-reel", .arrange = ScattersOn({3, 4}), .fits = IsPlain},
         RoseScenario("rose-credit", BlueRose),
         RoseScenario("rose-jackpot-1", RedRose),
         RoseScenario("rose-jackpot-2", RedRose),
@@ -254,6 +256,10 @@ DealerDescriptor DescribeThornChampionZDealer() {
         // A rose beside the scatters that win the free game: its show comes between the reels and theirs.
         {.name = "scatters-and-rose", .arrange = Both(trigger, Put(BlueRose, {4}))},
         {.name = "meter-full", .arrange = Put(Wild, {4, 10})},
+        // The spin that fills the meter wins the free game too, and something on its ways.
+        {.name = "meter-full-free-games",
+         .arrange = Both(trigger, Put(Wild, {4, 10})),
+         .fits = [](const Spin& spin) { return WinsFreeSpins(spin) && spin.Win() > 0; }},
         {.name = "buy", .arrange = ScattersOn({7, 10, 13})},
     };
     return DescribeSlot<ThornChampionZDealer>({GameKind::ThornChampionZ}, SingleBetRoom(kBuyMultiple),

@@ -260,6 +260,21 @@ void ThornChampionZ_QvGM::StartRound() {
     SingleBetGame::StartRound();
 }
 
+void ThornChampionZ_QvGM::SendBet() {
+    SingleBetGame::SendBet();
+    if (purchase > 0) {
+        MainUser().AddArtCredit(-purchase);
+        priceTaken_ = true;
+    }
+}
+
+double ThornChampionZ_QvGM::CreditDeducten() {
+    if (std::exchange(priceTaken_, false)) {
+        return MainUser().ArtCredit();
+    }
+    return SingleBetGame::CreditDeducten();
+}
+
 // Nor does the spin that wins the free game count against counted auto play.
 void ThornChampionZ_QvGM::RollStart() {
     const double shown = MainUser().ArtWinCredit();
@@ -290,7 +305,14 @@ Board ThornChampionZ_QvGM::ResultBoard() const {
 Outcome ThornChampionZ_QvGM::Evaluate(const Board& board) {
     const GameInfoGlobal& round = Round();
     roseInfos = RoseInfo(board, round.PlayerFightMove, round.EnemyFightMove, round.SlotSymbolBonus);
-    return AwardCal(board, roseInfos, stake.totalBet, round.FreeGameRoundAdd != 0);
+    Outcome result = AwardCal(board, roseInfos, stake.totalBet, round.FreeGameRoundAdd != 0);
+    // Without the server, scatters that win the free game start it here.
+    if (TsetStaticVar && result.scatters.isWin) {
+        GameInfoGlobal& store = Round();
+        store.FreeGameAction = true;
+        LogInfo("免費遊戲基礎數值設定 : 總局數{}，加成Rate{}", store.FreeGameRoundTotal, store.FreeGameMultiplier);
+    }
+    return result;
 }
 
 // Every cell is a figure, held in the first pose of its idle until its reel stops or it wins. A rose lands closed; its
@@ -475,12 +497,12 @@ void ThornChampionZ_QvGM::ReelRoll() {
     SingleBetGame::ReelRoll();
 }
 
-// A round that stops with two scatters sounds its near miss, whether the reels stop in turn or all at once.
+// A round that stops with two scatters sounds its near miss, whether the reels stop in turn or all at once; a press
+// after the last reel was told to stop, before it rests, sounds it again.
 void ThornChampionZ_QvGM::QuickResult() {
     if (!meter_.isBloom && !previewShows_) {
-        const bool stopping = !reels->getResult;
         SingleBetGame::QuickResult();
-        if (stopping && outcome.scatters.Count() == kNearMissScatters) {
+        if (outcome.scatters.Count() == kNearMissScatters) {
             music::NearMiss();
         }
     }
@@ -493,11 +515,7 @@ Routine ThornChampionZ_QvGM::ReelStop() {
     if (Round().FreeGameAction && Round().FreeGameRound == 0 && Random::Range(0, 2) == 0) {
         co_await ScatterPreview();
     }
-    rhythm = {.gap = PLGameData::RollStopTimeUnite.at(SpeedLevel()) / static_cast<float>(kGrid.Reels()),
-              .turboWait = -1,
-              .holdLead = kHoldLead,
-              .hold = kHold};
-    co_await SingleBetGame::ReelStop();
+    co_await StopInTurn();
     if (outcome.scatters.Count() == kNearMissScatters) {
         music::NearMiss();
     }
@@ -526,8 +544,39 @@ Routine ThornChampionZ_QvGM::ScatterPreview() {
     previewShows_ = false;
 }
 
+// Reel by reel, each a fifth of the speed level's stop time after the one before; turbo is only the fastest level. A
+// reel that brings the second scatter stops a frame later, and once there are more than five scatters the reels stop a
+// frame apart.
+Routine ThornChampionZ_QvGM::StopInTurn() {
+    const float gap = PLGameData::RollStopTimeUnite.at(SpeedLevel()) / static_cast<float>(kGrid.Reels());
+    const Scatters& scatters = outcome.scatters;
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const int upTo = scatters.UpTo(reel);
+        if (Anticipates(reel)) {
+            co_await Seconds(kHoldLead);
+            reels->ShowHint(reel, true);
+            co_await Seconds(kHold);
+        } else if (upTo > kMostHopefulScatters) {
+            co_await NextFrame();
+        } else {
+            co_await Seconds(gap);
+            if (upTo >= kScattersToAnticipate) {
+                co_await NextFrame();
+            }
+        }
+        reels->Stop(reel);
+    }
+}
+
+// A reel is held once the scatters up to it reach two, unless it is the one that brings the second; the first reel,
+// with none before it, never is, nor is any once there are more than five.
 bool ThornChampionZ_QvGM::Anticipates(int reel) const {
-    return reel > 0 && reel < kGrid.Reels() && outcome.scatters.upToReel.at(reel - 1) >= kScattersToAnticipate;
+    const Scatters& scatters = outcome.scatters;
+    const int upTo = scatters.UpTo(reel);
+    if (reel <= 0 || reel >= kGrid.Reels() || upTo < kScattersToAnticipate || upTo > kMostHopefulScatters) {
+        return false;
+    }
+    return !(upTo == kScattersToAnticipate && scatters.UpTo(reel - 1) == 1);
 }
 
 void ThornChampionZ_QvGM::LocalUpdate() {
@@ -549,11 +598,11 @@ Routine ThornChampionZ_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
     // The last free round forgets a tap made while its reels spun.
     tapped_ = hurried && !IsLastFreeSpin();
+    const GameInfoGlobal& store = Round();
+    const bool freeGamesWon = store.FreeGameAction && (store.FreeGameRound == 0 || outcome.scatters.isWin);
     // The award show starts 0.1 s after the reels, 0.25 s after reels that a tap stopped; the last free round's at
     // once.
     if (!IsLastFreeSpin()) {
-        const GameInfoGlobal& round = Round();
-        const bool freeGamesWon = round.FreeGameAction && (round.FreeGameRound == 0 || outcome.scatters.isWin);
         co_await StateSeconds(hurried && !freeGamesWon ? kAwardAfterTap : kAwardAfterReels);
     }
     co_await WildDraw();
@@ -563,12 +612,14 @@ Routine ThornChampionZ_QvGM::ShowScore() {
     }
     ShowWins();
     PlayAwardSound();
-    // The win counts once the meter's rose has played its step.
-    co_await Until([this] { return energyRoseController->AnimOver(); });
+    // The win counts once the meter's rose has played its step; a round that wins free games, adds some or ends them
+    // goes on without waiting for it.
+    if (!IsLastFreeSpin() && !freeGamesWon) {
+        co_await Until([this] { return energyRoseController->AnimOver(); });
+    }
     // The win is whole at once: its count-up steps by the round's whole win.
     SettleWin();
     const bool won = SeverTotalWin > 0;
-    const GameInfoGlobal& store = Round();
     if (IsLastFreeSpin()) {
         const double total = store.FreeGameTotalWin;
         co_await ShowRoundWin(0, true);
@@ -576,7 +627,7 @@ Routine ThornChampionZ_QvGM::ShowScore() {
         co_await ShowSettlement();
         co_await CelebrateWin(total);
         CloseCelebration();
-    } else if (store.FreeGameAction && (store.FreeGameRound == 0 || outcome.scatters.isWin)) {
+    } else if (freeGamesWon) {
         co_await ShowRoundWin(won ? kRoundWinHoldWon : 0, false);
         co_await ScatterShow();
         // The start board, or the extra one, plays before the round ends: the game end follows it.

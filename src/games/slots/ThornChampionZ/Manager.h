@@ -82,6 +82,9 @@ private:
     bool Anticipates(int reel) const override;
     void LocalUpdate() override;
     void ReConnect() override;
+    // A bought round's price leaves the shown credit as its request goes out; the round's start then takes nothing.
+    void SendBet() override;
+    double CreditDeducten() override;
 
     void ShowWins() override;
     // A big win's celebration makes the phone vibrate through it.
@@ -121,6 +124,7 @@ private:
 
     Routine ScatterPreview();
     Routine ReelStop() override;
+    Routine StopInTurn();
     Routine ShowScore() override;
     Routine WildDraw();
     // A mote flies from the cell to the meter along a half circle, and stays there a moment.
@@ -149,6 +153,7 @@ private:
     bool previewShows_ = false;
     std::int64_t reelStopFrame_ = -1;  // the reels told to stop in one frame, all at once, sound one stop
     bool boardHidesBuy_ = false;
+    bool priceTaken_ = false;    // the shown credit has paid for the round that is out
     RoutineHandle bigWinHides_;  // the end board keeps the buy button away until it closes
 };
 

@@ -1,3 +1,4 @@
+#include "core/SysManager.h"
 #include "core/audio/SysAudio.h"
 #include "core/store/PLGameData.h"
 #include "devtools/drive/Hearing.h"
@@ -225,6 +226,89 @@ TEST_F(ThornChampionZRound, TheReelsStopInTheSpeedLevelsRhythmAndTwoScattersSoun
     }
 }
 
+// Both scatters on the second reel: it is held already, as the two come with it, and so is every reel after it; with
+// no scatter before it, it sounds no notice.
+TEST_F(ThornChampionZRound, TwoScattersOnOneReelHoldThatReelToo) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("two-scatters-on-one-reel");
+    Heard heard;
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    ASSERT_EQ(game.outcome.scatters.upToReel, (std::vector{0, 2, 2, 2, 2}));
+    const double start = Time::Now();
+    std::vector<double> told(kGrid.Reels(), -1);
+    WaitUntil("every reel told to stop", [&] {
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            if (told[reel] < 0 && game.reels->ReelAt(reel).IsToldToStop()) told[reel] = Time::Now() - start;
+        }
+        return std::ranges::none_of(told, [](double t) { return t < 0; });
+    });
+    const double gap = PLGameData::RollStopTimeUnite.at(SpeedLevel()) / 5;
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) EXPECT_NEAR(told[reel], gap + 1.6 * reel, 0.05) << reel;
+    EXPECT_THAT(heard.Named("TCZ_reel_notify"),
+                testing::ElementsAre("TCZ_reel_notify1", "TCZ_reel_notify1", "TCZ_reel_notify1"));
+    PlayOut();
+    EXPECT_THAT(heard.Named("TCZ_nearmiss"), testing::SizeIs(1));
+    ExpectCreditSettled();
+}
+
+// Without the server, a round whose scatters win the free game (here: the store says rounds were added) sets the free
+// game going itself.
+TEST_F(ThornChampionZRound, OfflineScattersThatWinStartTheFreeGame) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Sys().IsRealResult = false;
+    game.TsetStaticVar = true;
+    Round().FreeGameAction = false;
+    Round().FreeGameRoundAdd = 1;
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    EXPECT_TRUE(game.outcome.scatters.isWin);
+    EXPECT_TRUE(Round().FreeGameAction);
+    Round().FreeGameRoundAdd = 0;
+    PlayOut();
+    Sys().IsRealResult = true;
+    game.TsetStaticVar = false;
+}
+
+// From 3 s into the start board the counter shows the rounds, beside the buy button that stays until the board has
+// gone: neither covers the other.
+TEST_F(ThornChampionZRound, TheCounterStandsClearOfTheBuyButtonUnderTheStartBoard) {
+    Deal("free-games");
+    Heard heard;
+    Stake();
+    WaitUntil("the night on the start board", [&] { return heard.First("TCZ_guodu").has_value(); }, kRoundTimeout);
+    Wait(0.1);
+    const Node& box = *Sight::Find("FreeGameBox");
+    const Node& buy = *Sight::Find("BuyButton");
+    ASSERT_TRUE(box.ActiveInHierarchy());
+    ASSERT_TRUE(buy.ActiveInHierarchy());
+    const Rect boxAt = box.WorldRect();
+    const Rect buyAt = buy.WorldRect();
+    EXPECT_TRUE(boxAt.min.y >= buyAt.max.y || buyAt.min.y >= boxAt.max.y || boxAt.min.x >= buyAt.max.x ||
+                buyAt.min.x >= boxAt.max.x);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's backdrop stands at once as the night falls on the start board, and goes at once with the counter,
+// 1.33 s into the end board.
+TEST_F(ThornChampionZRound, TheFreeGamesBackdropComesAndGoesAtOnce) {
+    const Node& backdrop = *Scenes::Find<ThornChampionZ_QvGM>()->freeGamePanel->scenery;
+    Deal("free-games");
+    Heard heard;
+    Stake();
+    WaitUntil("the night on the start board", [&] { return heard.First("TCZ_guodu").has_value(); }, kRoundTimeout);
+    EXPECT_TRUE(backdrop.ActiveSelf());
+    EXPECT_FLOAT_EQ(backdrop.alpha, 1);
+    PlayUntil("the end board", [&] { return heard.First("TCZ_board_free_exit_open").has_value(); });
+    Wait(1.2);
+    EXPECT_TRUE(backdrop.ActiveSelf());
+    Wait(0.2);
+    EXPECT_FALSE(backdrop.ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A game opened without stored cells, or on stored cells that are all jacks, shows a picture of its own, from the jack
 // to the scatter, each cell a figure, and keeps it as the board.
 TEST_F(ThornChampionZRound, AGameOpenedWithoutABoardShowsARandomPicture) {
@@ -260,6 +344,23 @@ TEST_F(ThornChampionZRound, AStopAllAtOnceSoundsTheNearMissOnce) {
     ExpectCreditSettled();
 }
 
+// A press after the last reel was told to stop, while it still runs to rest, sounds the near miss and the stop again.
+TEST_F(ThornChampionZRound, APressAsTheLastReelComesToRestSoundsTheNearMissAgain) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("anticipation");
+    Heard heard;
+    Stake();
+    WaitUntil("the last reel told to stop", [&] { return game.reels->ReelAt(kGrid.Reels() - 1).IsToldToStop(); });
+    ASSERT_FALSE(game.reels->AtRest());
+    ASSERT_THAT(heard.Named("TCZ_nearmiss"), testing::SizeIs(1));
+    Tap("SpinButton");
+    WaitUntil("the reels to rest", [&] { return game.reels->AtRest(); });
+    EXPECT_THAT(heard.Named("TCZ_nearmiss"), testing::SizeIs(2));
+    EXPECT_THAT(heard.Named("TCZ_reel_stop"), testing::SizeIs(kGrid.Reels() + 1));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The award show starts 0.1 s after the reels come to rest, and 0.25 s after reels that a tap stopped at once.
 TEST_F(ThornChampionZRound, TheAwardShowWaitsLongerAfterATap) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
@@ -284,6 +385,26 @@ TEST_F(ThornChampionZRound, TheAwardShowWaitsLongerAfterATap) {
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// A spin that wins the free game shows its win over the reels as its ways have lit, without waiting for the meter's
+// rose to finish its step.
+TEST_F(ThornChampionZRound, TheSpinThatWinsAFreeGameDoesNotWaitForTheMeter) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("meter-full-free-games");
+    Stake();
+    PlayUntil("the ways' wins", [&] {
+        return !game.outcome.wins.empty() && std::ranges::any_of(game.outcome.wins.front().cells, [&](int cell) {
+            const Skeleton* figure = game.reels->Cell(cell).Figure();
+            return figure && figure->AnimationName(0) == "show" && figure->timeScale > 0;
+        });
+    });
+    const double lit = Time::Now();
+    ASSERT_FALSE(game.energyRoseController->AnimOver()) << "the meter's rose still plays its step";
+    PlayUntil("the round's win", [&] { return game.winShow->ShowsAmount(); });
+    EXPECT_LE(Time::Now() - lit, 0.06);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The round ends 0.1 s after its win's figure has held, and at once after a tap while the reels spun; a win too small
@@ -583,6 +704,23 @@ TEST_F(ThornChampionZRound, TheScattersWaitForTheirOwnShow) {
     for (int cell : game.outcome.scatters.cells) {
         EXPECT_EQ(game.reels->Cell(cell).Figure()->AnimationName(0), "show") << cell;
     }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A bought round's price leaves the shown credit as its request goes out, before the server has answered, and the
+// round takes no bet on top of it.
+TEST_F(ThornChampionZRound, TheBoughtRoundsPriceLeavesTheCreditAsItsRequestGoesOut) {
+    const double shown = Sight::ShownCredit();
+    const double price = Room().GetBetUnitValue() * Room().IndepGameBetMulti;
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    WaitUntil("the request", [] { return Flags().WaitServerLock; });
+    EXPECT_NEAR(MainUser().ArtCredit(), shown - price, 1e-6);
+    EXPECT_FALSE(Flags().IsOpenGame);
+    WaitUntil("the reels", [] { return Scenes::Find<ThornChampionZ_QvGM>()->reels->ReelAt(0).IsSpinning(); });
+    EXPECT_NEAR(MainUser().ArtCredit(), shown - price, 1e-6);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -82,7 +82,8 @@ std::vector<TCZ_RoseInfo> RoseInfo(const Board& board, const std::vector<int>& p
         } else if (prize == kFreeGamePrize) {
             rose.freeGame_Amount = At(freeGames, cell);
         } else if (prize != 0 && prize != 1) {
-            LogError("rose prize {} on cell {} is none that the game knows", prize, cell);
+            // A prize number the game doesn't know: the rose carries neither a jackpot nor free games.
+            LogError("兄弟你給錯數字了( ◑ ''/''/ ◐  )");
         }
         roses.push_back(rose);
     }

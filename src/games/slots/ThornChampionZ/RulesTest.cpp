@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "games/slots/ThornChampionZ/Rules.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace gh::thorn_champion {
 namespace {
@@ -81,6 +82,29 @@ TEST(ThornChampionZRules, RosesCarryTheServersPrizesAndAddTheirCredits) {
     EXPECT_DOUBLE_EQ(roses[3].award_Rate, 500);  // the piece that doesn't read is left out, moving the rest up
     // Jacks on every cell but the roses' own: ways 2 x 2 x 2 x 3 x 2 = 48 at 1.
     EXPECT_DOUBLE_EQ(AwardCal(board, roses, kBet).Total(), 48 * 1 * kBet + 2.5 + 40 + 500);
+}
+
+// Prize numbers outside -1 to 6 are logged, and the rose keeps only its credit; 0 and 1 are credits without a log.
+TEST(ThornChampionZRules, ARoseWithAPrizeNumberTheGameDoesNotKnowCarriesOnlyItsCredit) {
+    Board board(kGrid.CellCount(), J);
+    board[0] = BlueRose;
+    board[3] = RedRose;
+    board[6] = OrangeRose;
+    std::vector<int> prizes(15, 0);
+    prizes[0] = 1;
+    prizes[3] = 7;
+    prizes[6] = -2;
+    const std::vector<int> freeGames(15, 4);
+    const std::vector<double> credits(15, 1.5);
+    const ExpectedErrors unknown("兄弟你給錯數字了( ◑ ''/''/ ◐  )");
+    const std::vector<TCZ_RoseInfo> roses = RoseInfo(board, prizes, freeGames, credits);
+    EXPECT_EQ(unknown.Count(), 2);
+    ASSERT_EQ(roses.size(), 3u);
+    for (const TCZ_RoseInfo& rose : roses) {
+        EXPECT_EQ(rose.jackpot, TCZ_Jackpot::None) << rose.pos;
+        EXPECT_EQ(rose.freeGame_Amount, 0) << rose.pos;
+        EXPECT_DOUBLE_EQ(rose.award_Rate, 1.5) << rose.pos;
+    }
 }
 
 TEST(ThornChampionZRules, TheMeterFollowsTheServersCountAndBloomsWhenFull) {

@@ -15,7 +15,7 @@ constexpr Vec2 kOffset{0, -34};
 constexpr Vec2 kBuyPlace{-kSideColumnX, -70};
 constexpr Vec2 kPoolPlace{kSideColumnX, 40};
 constexpr float kPoolRow = 86;
-constexpr Vec2 kFreeBoxPlace{-kSideColumnX, -30};
+constexpr Vec2 kFreeBoxPlace{-kSideColumnX, 84};
 constexpr float kFreeBoxScale = 0.8f;
 
 // Mini to Grand, over the reels, at the bet unit of the moment, as credits written in thousands from 10^8. A level
@@ -126,15 +126,18 @@ void AddGoldenParticle(Node& scene, ThornChampionZ_QvGM& game) {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<ThornChampionZ_QvGM>(scene);
     const ReelLayout reels{.grid = kGrid, .size = kWindow, .plainSymbols = Scatter};
-    // The rose pool holds the right-hand column; the free game's box stands on the left, where the buy button was.
+    // The rose pool holds the right-hand column; the free game's box stands on the left, over the buy button, which
+    // shows under it until the start board has gone.
     BuildSlotScene(scene, game,
                    {.reels = reels,
                     .offset = kOffset,
                     .panel = {.turboLevels = kSpeedLevels},
                     .freeBox = Placement{kFreeBoxPlace, kFreeBoxScale}});
     game.reelFrame = scene.FindDescendant("ReelsWindow")->Child("Frame");
-    // The free game's box counts the rounds left, and nothing else.
+    // The free game's box counts the rounds left, and nothing else; the free game's backdrop comes and goes with it, at
+    // once.
     game.freeGamePanel->showsWin = false;
+    game.freeGamePanel->sceneryFade = 0;
     // The reels shake through a big win.
     game.bigWinShake = game.reels->GetNode()
                            .Add<Animator>()

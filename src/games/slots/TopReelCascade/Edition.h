@@ -81,6 +81,9 @@ struct RecordsLook {
     float otherSymbolsScale = 1;
     // The list's picture of a round that is not a free game's, against a free game's.
     float paidThumbnailScale = 1;
+    // The detail's board lies on the game's backdrop, a free game's on the free game's; the list's pictures stay as
+    // they are.
+    bool boardOnBackdrop = false;
 };
 
 struct Edition {
@@ -92,6 +95,11 @@ struct Edition {
     // The plates and frames of scatters that win free spins are half grey while they swell, and lit again as the
     // free game may go on.
     bool scattersGreyUnderHit = false;
+    // The other symbols are lit again as the hit ends; otherwise they stay dark until the start panel has opened.
+    bool hitEndsTheDark = false;
+    // Under a winning step and the scatter hit every symbol that takes no part is darkened, wilds, scatters and
+    // boosters too; a booster that throbs for its bolt stays dark unless it wins. Otherwise those stay lit.
+    bool darkensAllButThePlayers = false;
     FreeGameTimes freeGameTimes;
     Sounds sounds;
     int shuffledSymbols = 0;  // a silver frame flips through symbols 1 to this
@@ -100,12 +108,18 @@ struct Edition {
     bool shufflesOneFrameUp = false;
     // A frame keeps its own colour while the symbols flip through it, and turns gold as the flipping stops.
     bool flipsInOwnFrame = false;
+    // Only a silver frame sounds its flipping, and a step's win ends with the sound of a switch only when a silver
+    // frame wins in it; otherwise a copper frame does so too.
+    bool onlySilverSwitchSounds = false;
     float afterDrop = 0;  // seconds
     // Under the tease a scatter that has landed shows its plate and frame half lit, until the reels rest; a tap that
     // hurries the reels lights them in full.
     bool scattersHalfLitUnderTease = false;
     // The light over a teased column fades out in so many seconds as the column lands; otherwise it goes at once.
     float spotLightFadeOut = 0;
+    // The glow behind a teased column stays as its light fades, until the next column is teased or the reels rest,
+    // after the hold on a last column's scatter too. Otherwise it fades with the light.
+    bool teaseGlowUntilNext = false;
     // While a column is teased, the symbols of the reels before it but the scatters are darkened.
     bool dimsUnderTease = true;
     // As the first column is teased, it and every column after it turn this much faster until they land.
@@ -155,6 +169,8 @@ struct Edition {
     bool panelsShowTheScattersAward = false;
     // The glow of a bought game fades out evenly over its two seconds; otherwise it eases out.
     bool boughtGlowFadesEvenly = false;
+    // A turn of the device puts out the glow of a bought game that is over at once, in the middle of its fade too.
+    bool turnPutsOutSpentGlow = false;
     // The buy button stays through a free game and through a bought one, locked but lit, with the face
     // "FreeSpinsActice" and, in a free game, the spins left in place of its price; the free game's box stays away.
     // Otherwise a free game hides the button, and the box shows the spins and the win in its place.

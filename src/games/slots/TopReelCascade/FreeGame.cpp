@@ -80,6 +80,9 @@ Routine CascadeGame::ScatterHitAnim() {
         After(pulse * kPulseGap, [] { Vibrate(); });
     }
     co_await Seconds(edition.scatterHit.wait);
+    if (edition.hitEndsTheDark) {
+        window->Undim();
+    }
     if (edition.scattersGreyUnderHit) {
         for (int cell : scatters) {
             window->TileAt(cell).ShadeBackground(1);

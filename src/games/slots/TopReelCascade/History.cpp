@@ -95,6 +95,18 @@ HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold, const FigureSid
             picture(area);
         };
     }
+    if (look.boardOnBackdrop && !round.steps.empty()) {
+        if (!round.thumbnail) {
+            round.thumbnail = round.steps.front().picture;
+        }
+        for (HistoryStep& step : round.steps) {
+            step.picture = [picture = step.picture, backdrop = round.free ? "FreeBackdrop" : "Backdrop"](Node& area) {
+                picture(area);
+                Node& board = area.Child("Board");
+                AddImage(board, "Ground", backdrop, {}, board.size).GetNode().SetAsFirstSibling();
+            };
+        }
+    }
     if (look.roundLeadsTitle) {
         round.stepsUnnumbered = true;
         if (!round.note.empty()) {

@@ -132,12 +132,12 @@ Routine MagnificationController::Bolt(Ref<Node> from, float rise, bool inWin) {
 }
 
 // The text hangs on its goal, and closes the distance.
-Routine MagnificationController::Fly(Ref<Node> to, float seconds, float scale, float alpha) {
+Routine MagnificationController::Fly(Ref<Node> to, float seconds, float scale, float alpha, Vec2 at) {
     Node& text = text_->GetNode();
     text.SetParent(*to, true);
     Tweens::Scale(text, scale, seconds).SetEase(Ease::Linear);
     Tweens::Fade(text, alpha, seconds).SetEase(Ease::Linear);
-    const Tween move = Tweens::Move(text, {}, seconds).SetEase(Ease::Linear);
+    const Tween move = Tweens::Move(text, Vec3(at.x, at.y, 0), seconds).SetEase(Ease::Linear);
     const int turns = turns_;
     co_await Until([&] { return !move.IsActive() || (turnEndsFlights && turns_ != turns); });
     Tweens::Kill(text, true);
@@ -163,7 +163,8 @@ Routine MagnificationController::CentreToScore() {
 
 Routine MagnificationController::StraightToScore() {
     constexpr float kFlightTime = 0.4f;
-    co_await Fly(score_, kFlightTime, portrait_ ? uprightScoreScale : straightScoreScale, 0.8f);
+    co_await Fly(score_, kFlightTime, portrait_ ? uprightScoreScale : straightScoreScale, 0.8f,
+                 portrait_ ? uprightStraightScoreOffset : straightScoreOffset);
     co_await HitScore();
 }
 

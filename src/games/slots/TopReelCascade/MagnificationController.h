@@ -25,6 +25,10 @@ public:
     float uprightCentreScale = kCentreScale;
     float straightScoreScale = kScoreScale;
     float uprightScoreScale = kScoreScale;
+    // Where the value that flies straight to the step's win ends, from the middle of the win, lying and upright; the
+    // one that comes back from the centre ends in the middle.
+    Vec2 straightScoreOffset{};
+    Vec2 uprightStraightScoreOffset{};
     // Where bolts land, from their goal: the centre in a winning step, and the board's value, lying or upright.
     Vec2 centreLanding{};
     Vec2 lyingBoardLanding{};
@@ -56,7 +60,7 @@ public:
 
 private:
     Routine Bolt(Ref<Node> from, float rise, bool inWin);
-    Routine Fly(Ref<Node> to, float seconds, float scale, float alpha);
+    Routine Fly(Ref<Node> to, float seconds, float scale, float alpha, Vec2 at = {});
     Routine HitScore();
     void Write();
     // What the text is drawn at on the board.

@@ -72,7 +72,12 @@ void CascadeGame::OnStart() {
 }
 
 // Turned, the floating button is placed from the middle of the bottom edge; lying, from the middle of the screen.
+// With Edition::turnPutsOutSpentGlow the glow of a bought game that is over goes at once.
 void CascadeGame::HVSwitch(Orientation orientation) {
+    if (edition.turnPutsOutSpentGlow && IndepGameLevel == 0) {
+        Tweens::Kill(*Panel_Effect);
+        Panel_Effect->alpha = 0;
+    }
     if (orientation == Orientation::Vertical) {
         能量條.ChangeAnchorPostion({0.5f, 0}, {-310, 168});
     } else {

@@ -24,6 +24,10 @@ Cells WithBox(const GameResult& step, bool gold) {
     return heads;
 }
 
+bool AnySilver(const GameResult& step, const Cells& heads) {
+    return std::ranges::any_of(heads, [&](int head) { return step.board[head].box == Box::Silver; });
+}
+
 }  // namespace
 
 Routine CascadeGame::ShowScore() {
@@ -100,7 +104,9 @@ Routine CascadeGame::ShowWinningStep(int index) {
     co_await ApplyMultiplier(index);
 
     GameAudio().PlaySound(sounds.praise[std::min<std::size_t>(index, sounds.praise.size() - 1)]);
-    GameAudio().PlaySound(WithBox(step, false).empty() ? sounds.winEnd : sounds.winEndWithSwitch);
+    const bool switched =
+        edition.onlySilverSwitchSounds ? AnySilver(step, step.winners) : !WithBox(step, false).empty();
+    GameAudio().PlaySound(switched ? sounds.winEndWithSwitch : sounds.winEnd);
     if (edition.winnersFadeToHalf) {
         co_await Until([lit] { return Time::Now() - lit >= Tile::kWinFadedAfter; });
     }
@@ -161,12 +167,15 @@ Routine CascadeGame::ChangeFrames(int index) {
                : edition.flipsInOwnFrame  ? own
                                           : Box::Gold;
     };
+    const bool sounded = !edition.onlySilverSwitchSounds || AnySilver(step, shuffling);
     for (int flip = 0; !shuffling.empty() && flip * kShuffleStep < kShuffleTime; ++flip) {
         for (int head : shuffling) {
             const int shown = window->TileAt(head).piece().symbol;
             change(head, shown >= edition.shuffledSymbols ? 1 : shown + 1, flipsIn(head));
         }
-        GameAudio().PlaySound(edition.sounds.cardSwitch);
+        if (sounded) {
+            GameAudio().PlaySound(edition.sounds.cardSwitch);
+        }
         co_await Seconds(kShuffleStep);
     }
     const Pieces& next = steps[std::min<std::size_t>(index + 1, steps.size() - 1)].board;

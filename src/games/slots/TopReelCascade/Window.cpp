@@ -1,5 +1,6 @@
 #include "games/slots/TopReelCascade/Window.h"
 
+#include "core/ui/Look.h"
 #include "slot/kit/Cascade.h"
 #include "slot/kit/SlotScene.h"
 
@@ -48,6 +49,17 @@ Window& Window::AddTo(Node& stage, const Edition& edition) {
         window.columns->ReelAt(column).onCellsIn.Subscribe(window,
                                                            [&window, column] { window.OnColumnOvershoot(column + 1); });
     }
+    if (edition.teaseGlowUntilNext) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Node& reel = window.columns->ReelAt(column).GetNode();
+            Node& hint = window.columns->GetNode().Child(reel.name + "Hint");
+            hint.Child("Light").SetActive(false);  // the glow lives apart from the light
+            Image& glow = AddBox(window.columns, reel.name + "TeaseGlow", look::kGold.WithAlpha(0.16f),
+                                 reel.position.XY(), reel.size, 14);
+            glow.additive = true;
+            window.teaseGlows_.push_back(Hidden(glow.GetNode()));
+        }
+    }
     if (edition.spinsLikeTheBoard) {
         window.columns->spinPasser = [&window](int column, int passer) { return window.Pass(column + 1, passer); };
         window.columns->dressPasser = [&window](int column, int passer, int) {
@@ -88,7 +100,13 @@ Cells Window::CellsShowing(int reel, int symbol) const {
 
 void Window::DimPlainSymbols() {
     for (const Ref<Tile>& tile : tiles_) {
-        tile->Dim(tile->piece().symbol <= kPlainSymbols);
+        tile->Dim(edition_->darkensAllButThePlayers || tile->piece().symbol <= kPlainSymbols);
+    }
+}
+
+void Window::Undim() {
+    for (const Ref<Tile>& tile : tiles_) {
+        tile->Dim(false);
     }
 }
 
@@ -307,6 +325,7 @@ Routine Window::SpotLight(int reel) {
     }
     teased_ = reel;
     GameAudio().PlaySound(edition_->sounds.prepareScatter);
+    GlowBehind(reel);
     columns->ShowHint(reel - 1, true);
     co_await Seconds(kSpotLightTime);
     Reel& slowed = ReelAt(reel);
@@ -329,6 +348,12 @@ void Window::EndLightOn(int reel) {
         columns->FadeHint(reel - 1, edition_->spotLightFadeOut);
     } else {
         columns->ShowHint(reel - 1, false);
+    }
+}
+
+void Window::GlowBehind(int reel) {
+    for (int column = 0; column < std::ssize(teaseGlows_); ++column) {
+        teaseGlows_[column]->SetActive(column + 1 == reel);
     }
 }
 
@@ -366,6 +391,7 @@ void Window::ShowScattersOn(int reel, bool teasing) {
 
 void Window::EndSpotLight() {
     teased_.reset();
+    GlowBehind(kTopReel);
     if (std::exchange(IsSpotLight, false)) {
         Calm();
     }

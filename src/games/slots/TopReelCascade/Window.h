@@ -19,8 +19,10 @@ public:
     void PaintColumnCell(int index);
     Tile& TileAt(int cell) const { return *tiles_.at(cell); }
     Cells CellsShowing(int reel, int symbol) const;
-    // Darkens every symbol but wilds, scatters and boosters.
+    // Darkens every symbol but wilds, scatters and boosters; with Edition::darkensAllButThePlayers, every symbol.
     void DimPlainSymbols();
+    // Lights every symbol again, and leaves what it plays running.
+    void Undim();
     void Calm();
 
     // Spins, and lands on this step.
@@ -49,6 +51,8 @@ private:
     void OnColumnLanded(int column);
     // The light over the teased reel goes.
     void EndLightOn(int reel);
+    // Only this reel's glow is on; none for the top reel.
+    void GlowBehind(int reel);
     void EndSpotLight();
     // What runs past, with Edition::spinsLikeTheBoard.
     int Pass(int reel, int passer);
@@ -62,6 +66,7 @@ private:
     Pieces board_;
     ScatterIconInfo scatters_;
     Pace pace_;
+    std::vector<Ref<Node>> teaseGlows_;                     // by column, with Edition::teaseGlowUntilNext
     std::optional<int> teased_;                             // the reel under the spotlight
     Tween slowing_;                                         // of the teased reel's pace
     std::array<std::vector<Piece>, kColumns + 1> passing_;  // by reel and picture

@@ -187,12 +187,11 @@ Routine TrioSerpents_QvGM::ReelStop() {
     }
 }
 
+// Also once the reels have stopped: the effects still to come give way to the one of a stop of all at once.
 void TrioSerpents_QvGM::QuickResult() {
     times.settle = kStayAfterSkip;
-    if (!reels->getResult) {
-        reels->StopAllRoutines();
-        StopAllAtOnce();
-    }
+    reels->StopAllRoutines();
+    StopAllAtOnce();
 }
 
 // Only one reel's effect is heard.

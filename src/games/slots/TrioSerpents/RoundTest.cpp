@@ -3,7 +3,9 @@
 #include "core/audio/SysAudioHelper.h"
 #include "games/slots/TrioSerpents/Manager.h"
 #include "games/slots/TrioSerpents/Sounds.h"
+#include "slot/panel/BetController.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::trio_serpents {
 namespace {
@@ -62,6 +64,25 @@ TEST_F(TrioSerpentsReels, TwoScattersLightTheMiddleReelUntilTheLastStops) {
     WaitUntil("the last reel's stop", [] { return Slot().reels->ReelAt(2).IsToldToStop(); });
     EXPECT_EQ(hinted(), std::vector<int>{});
     PlayOut();
+}
+
+// The spin button works through the roll state's stay after the last stop too: each tap there is a stop of all reels
+// at once, with its single effect.
+TEST_F(TrioSerpentsReels, ATapAfterTheLastStopPlaysTheStopOfAllAtOnce) {
+    SignIn();
+    Enter("TrioSerpents");
+    const SoundPlays plays;
+    Deal("lose");
+    Stake();
+    WaitUntil("the last reel's stop", [] { return Slot().reels->ReelAt(2).IsToldToStop(); });
+    Wait(0.25);
+    ASSERT_TRUE(Slot()._S->Is<Slot_State_RollRun>());
+    EXPECT_EQ(plays.Of(TrioSerpents_Sound::SlotMid), 3);
+    Slot().mBetController->BetClick();
+    Wait(0.1);
+    EXPECT_EQ(plays.Of(TrioSerpents_Sound::SlotMid), 4);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ double CountUpStep(double shown, double target, bool end) {
     return RoundHalfEven(shown + (target - shown) / kShare + 1, 2);
 }
 
+std::string PrizeLabel(double number) {
+    return fmt::format("{}", RoundHalfEven(number, 2));
+}
+
 Phrase TopPrizeName(int wheel) {
     constexpr std::array kNames{"serpents.large", "serpents.medium", "serpents.mini"};
     return Tr(kNames.at(wheel));
@@ -75,6 +79,7 @@ void SpinWheel::AddWheel(int wheel, Vec2 at, float diameter) {
     constexpr std::array kPictures{"RedWheel", "BlueWheel", "GreenWheel"};
     constexpr std::array kTones{look::Tone::Red, look::Tone::Blue, look::Tone::Green};
     glows_[wheel] = Hidden(AddTurningRays(*root_, at, diameter * 1.7f));
+    glows_[wheel]->name = fmt::format("LandedWheel{}", wheel);
     glows_[wheel]->color = look::kGold;
     wheels_[wheel] =
         PrizeWheel::AddTo(root_, kPictures[wheel], kPictures[wheel], std::ssize(SegmentsOf(wheel)), at, diameter);
@@ -147,6 +152,7 @@ Routine SpinWheel::Turn() {
     }
     Routine land = Land(landings);
     co_await land;
+    ShowLanded({kRed, kBlue, kGreen});
 
     if (special) {
         co_await ShowUp();
@@ -155,6 +161,7 @@ Routine SpinWheel::Turn() {
         co_await again;
         Routine landAgain = Land({{kRed, results[kRed], 1, kHalfSpeed}});
         co_await landAgain;
+        ShowLanded({kRed});
     }
     GameAudio().PlaySound(wheelWin);
 }
@@ -185,14 +192,19 @@ Routine SpinWheel::Land(std::vector<Landing> landings) {
             if (!wheel.EaseTo(segments[landing.wheel], kEaseRate * Time::Delta())) {
                 return false;
             }
-            const bool top = landing.result <= TopResultOf(landing.wheel);
-            GameAudio().PlaySound(top ? Gong : spinstop);
-            glows_[landing.wheel]->SetActive(top);
+            GameAudio().PlaySound(landing.result <= TopResultOf(landing.wheel) ? Gong : spinstop);
             return true;
         });
         co_await NextFrame();
     }
     GameAudio().StopSound(wheelloop);
+}
+
+// Once the wheels of a turn have all come to rest, each of them shows its win.
+void SpinWheel::ShowLanded(const std::vector<int>& wheels) {
+    for (int wheel : wheels) {
+        glows_[wheel]->SetActive(true);
+    }
 }
 
 // The prizes count up to double, and stay so for the rest of the game: a second UP doubles them again. Each number
@@ -251,7 +263,7 @@ void SpinWheel::ShowPrizes(const std::function<double(double)>& number) {
             if (result == TopResultOf(wheel)) {
                 labels.push_back(TopPrizeName(wheel));
             } else {
-                labels.push_back(prize > 0 ? Phrase(fmt::format("×{:.0f}", prize)) : Tr("serpents.up"));
+                labels.push_back(prize > 0 ? Phrase(PrizeLabel(prize)) : Tr("serpents.up"));
             }
         }
         wheels_[wheel]->SetLabels(labels);

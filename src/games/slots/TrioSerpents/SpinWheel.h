@@ -25,6 +25,9 @@ struct SerpentRound : Shared<SerpentRound> {
 // It may pass the target by a little; the next step, or `end`, puts it there.
 double CountUpStep(double shown, double target, bool end);
 
+// A prize number as a wheel's segment writes it: plain, to cents at most, as it stands while it counts up.
+std::string PrizeLabel(double number);
+
 // "LARGE", "MEDIUM" or "MINI".
 Phrase TopPrizeName(int wheel);
 
@@ -58,6 +61,7 @@ private:
     Routine Turn();
     Routine Accelerate(std::vector<int> wheels, float seconds, float rampTime, float topSpeed);
     Routine Land(std::vector<Landing> landings);
+    void ShowLanded(const std::vector<int>& wheels);
     Routine ShowUp();
     Routine Choose();
     void Decide(PlayMode mode);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/Numbers.h"
 #include "engine/Scenes.h"
 #include "games/slots/TrioSerpents/Manager.h"
@@ -121,6 +123,31 @@ TEST(TrioSerpentsCountUp, StepsATenthAndOneAndSettlesOnTheTarget) {
     for (const Case& step : kCases) {
         EXPECT_DOUBLE_EQ(CountUpStep(step.shown, step.target, step.end), step.next) << step.shown << " " << step.target;
     }
+}
+
+// The segments write their prize numbers plain, and once the three wheels of a turn have come to rest each shows its
+// win, whatever it landed on.
+TEST_F(TrioSerpentsWheel, TheWheelsWritePlainNumbersAndAllShowTheirWinOnceLanded) {
+    Deal("wheel");
+    Stake();
+    WaitForChoice();
+    std::multiset<std::string> numbers;
+    for (const Node* label : Sight::FindAll("Prize")) {
+        if (const std::string text = Sight::TextOf(*label); !text.empty() && !std::isalpha(text.front())) {
+            numbers.insert(text);
+        }
+    }
+    EXPECT_EQ(numbers,
+              (std::multiset<std::string>{"1", "1", "2", "3", "3", "3", "5", "7", "7", "7", "10", "15", "20"}));
+    EXPECT_EQ(Sight::FindAll("LandedWheel*").size(), kWheelCount);
+    PlayOut();
+}
+
+TEST(TrioSerpentsPrizeLabel, IsPlainAndKeepsTheCentsOfACountUp) {
+    EXPECT_EQ(PrizeLabel(7), "7");
+    EXPECT_EQ(PrizeLabel(400), "400");
+    EXPECT_EQ(PrizeLabel(2.1), "2.1");
+    EXPECT_EQ(PrizeLabel(239.9), "239.9");
 }
 
 // The wheel spins come with the scatters that won them, so they need no credit.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/Stores.h"
 #include "engine/Build.h"
 #include "engine/Scenes.h"
 #include "slot/kit/SlotLayers.h"
@@ -15,6 +16,13 @@ constexpr const char* kCoin = "HeistCoin";
 // A colour threshold that makes every positive value gold, or none.
 double GoldAbove(bool gold) {
     return gold ? 0 : std::numeric_limits<double>::infinity();
+}
+
+void ShowCount(CellView& view, double value, bool gold, double shortenFrom, bool plain) {
+    ShowCellValue(view, value, GoldAbove(gold), shortenFrom);
+    if (plain && value > 0) {
+        view.label->SetText(CountText(value, shortenFrom, true));
+    }
 }
 
 }  // namespace
@@ -37,16 +45,21 @@ void GatherCoins() {
     }
 }
 
+std::string CountText(double value, double shortenFrom, bool plain) {
+    return plain ? UserInterfaceInfo().CreditConvertRatioForText_Symbol(value, false, false, shortenFrom)
+                 : CellValueText(value, shortenFrom);
+}
+
 Tween CountValue(CellView& view, double from, double to, float seconds, bool gold, double shortenFrom,
-                 double countedShortenFrom, std::function<void()> then) {
+                 double countedShortenFrom, bool plain, std::function<void()> then) {
     const Ref<CellView> cell(view);
     return Tweens::Value(view, from, to, seconds,
-                         [cell, gold, shortenFrom](double value) {
-                             if (cell) ShowCellValue(*cell, value, GoldAbove(gold), shortenFrom);
+                         [cell, gold, shortenFrom, plain](double value) {
+                             if (cell) ShowCount(*cell, value, gold, shortenFrom, plain);
                          })
         .SetEase(Ease::Linear)
-        .OnComplete([cell, to, gold, countedShortenFrom, then = std::move(then)] {
-            if (cell) ShowCellValue(*cell, to, GoldAbove(gold), countedShortenFrom);
+        .OnComplete([cell, to, gold, countedShortenFrom, plain, then = std::move(then)] {
+            if (cell) ShowCount(*cell, to, gold, countedShortenFrom, plain);
             if (then) then();
         });
 }

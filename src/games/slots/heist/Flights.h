@@ -24,6 +24,9 @@ struct HeistFlights {
     bool goldFromThree = false;
     // A coin stays where it landed until GatherCoins; without, it is gone on arrival.
     bool coinsStay = false;
+    // The counts, and the amount on a thrown bag, write the plain number: no group separators, and no decimals that
+    // the value does not have. Values at rest keep the display's fixed form.
+    bool plainCounts = false;
 };
 
 // The coin flies from one cell to another in a node of the screen.
@@ -31,8 +34,12 @@ Tween FlyCoin(const HeistFlights& flights, int place, Node& from, Node& to);
 // Takes away the coins that have stayed where they landed.
 void GatherCoins();
 
+// The text of a value that counts or is thrown, shortened to thousands from `shortenFrom` on; `plain` as in
+// HeistFlights.
+std::string CountText(double value, double shortenFrom, bool plain);
+
 // The value on a cell runs from `from` to `to`; `gold` picks the colour for the whole count.
 Tween CountValue(CellView& view, double from, double to, float seconds, bool gold, double shortenFrom,
-                 double countedShortenFrom, std::function<void()> then = {});
+                 double countedShortenFrom, bool plain, std::function<void()> then = {});
 
 }  // namespace gh::heist

@@ -202,7 +202,7 @@ void HeistGame::RunValueDown(const Strongroom& strongroom) {
     CellView& view = reels->Front(strongroom.cell);
     view.Pulse(true);
     CountValue(view, strongroom.value, 0, flights.countDown, strongroom.value > goldAbove(), 1000, 1000,
-               [cell = Ref<CellView>(view)] {
+               flights.plainCounts, [cell = Ref<CellView>(view)] {
                    if (cell) cell->SetLabel("");
                });
 }
@@ -219,7 +219,8 @@ void HeistGame::CountTakeUp(int taker, int turn) {
     const double before = TakenBy(taker) - award_.strongrooms.at(turn).value;
     CellView& view = reels->Front(taker);
     const bool gold = flights.goldFromThree ? before >= goldAbove() : before > goldAbove();
-    CountValue(view, before, TakenBy(taker), flights.countUp, gold, 1000, flights.countedShortenFrom);
+    CountValue(view, before, TakenBy(taker), flights.countUp, gold, 1000, flights.countedShortenFrom,
+               flights.plainCounts);
     view.Land();
 }
 

@@ -43,10 +43,31 @@ MaidenGame::MaidenGame(MaidenCues maidenCuesIn, MaidenDifferences differencesIn)
     : maidenCues(std::move(maidenCuesIn)), differences(std::move(differencesIn)) {
     times.settle = 0.1f;
     times.skipGuard = 1;
+    // The songs change as the scene starts and as the reels start, never at the idle between rounds: a mega win's or
+    // a full board's song plays on until the next spin.
+    songAtIdle = false;
 }
 
 float MaidenGame::Turbo(float quick, float normal) const {
     return CheckQuick() ? quick : normal;
+}
+
+void MaidenGame::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) UseTestRoom();
+}
+
+// Bets of 1 to 20 units on nine lines, at a rate of 100, with 20000 to play; the game's own ten lines are its least
+// once it starts.
+void MaidenGame::UseTestRoom() {
+    constexpr int kTestLines = 9;
+    constexpr int kTestRate = 100;
+    constexpr double kTestCredit = 20'000;
+    Room().TestProJectSetting("1_2_3_4_5_6_7_8_9_10_11_12_13_14_15_16_17_18_19_20", 0, kTestLines, kTestLines);
+    UserInterfaceInfo().Rate = kTestRate;
+    MainUser().InGameServer = Place::Seated;
+    MainUser().SetCurCredit(kTestCredit);
+    Room().ConversionRaito = kTestRate;
 }
 
 void MaidenGame::OnStart() {
@@ -89,14 +110,22 @@ void MaidenGame::Resume() {
     CheckBGM();
 }
 
+// The free game's song from the spin that wins it to its last free spin, which keeps it; the game's own song outside a
+// free game. The night falls silent only for a song that starts.
 bool MaidenGame::CheckBGM() {
+    const bool free = CheckFreeGame();
+    if (free && FreeGameEnd()) {
+        return false;
+    }
+    const AudioTag& song = free ? cues.freeSong : cues.normalSong;
+    if (GameAudio().IsSpecialSongPlaying(song)) {
+        return false;
+    }
     for (const Ambience& ambience : differences.ambience) {
         GameAudio().StopSound(ambience.sound);
     }
-    if (CheckFreeGame() && FreeGameEnd()) {
-        return false;
-    }
-    return SlotGame::CheckBGM();
+    GameAudio().PlaySong(song);
+    return true;
 }
 
 void MaidenGame::發出開始訊號() {
@@ -166,7 +195,11 @@ void MaidenGame::StartRound() {
     QYLoveDone = false;
     scattersLanded_ = wildsLanded_ = 0;
     fullBoard_->SetActive(false);
+    reelsPartEnded_ = false;
+    // A round of the test scene starts its reels without their sound.
+    const AudioTag reelStart = std::exchange(cues.reelStart, TsetStaticVar ? AudioTag() : cues.reelStart);
     SlotGame::StartRound();
+    cues.reelStart = reelStart;
     // As the reels start, the night falls silent and the game's song comes back if it had stopped.
     if (!TsetStaticVar) CheckBGM();
 }
@@ -427,8 +460,8 @@ Routine MaidenGame::ShowScore() {
     co_await Until([this] { return FreeGameAnim == 0; });
     Flags().準備完成 = true;
     // A press that counted ends the round at once; otherwise the lines' voice is let end. A press ends the win show's
-    // timers, but not this hold.
-    co_await Until([this] { return Time::Now() >= linesHeldUntil_ || Flags().跳過滾動紀錄; });
+    // timers, but not this hold; after a quick stop the reels' part has already ended, and the voice holds nothing.
+    co_await Until([this] { return Time::Now() >= linesHeldUntil_ || reelsPartEnded_ || Flags().跳過滾動紀錄; });
     // The spin that won the free game ends with turbo and auto play as they were; they are off for the free spins.
     if (opens) TurboAndAutoOff(true);
 }

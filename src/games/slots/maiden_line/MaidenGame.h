@@ -73,7 +73,10 @@ public:
     MaidenGame(MaidenCues maidenCues, MaidenDifferences differences);
 
     void BuildScene(Node& scene);
+    void OnCreate() override;
     void OnStart() override;
+    // The test scene's stand-alone room.
+    void UseTestRoom();
     void QuickResult() override;
     void 發出開始訊號() override;
     bool CheckBGM() override;
@@ -143,6 +146,8 @@ private:
     void TurboAndAutoOff(bool keep);
     void TurboAndAutoBack();
     float Turbo(float quick, float normal) const;
+    // The roll ends once every cell has been told to stop; the score does not wait for them to settle.
+    bool ReelsAtRest() const override { return reels->getResult; }
 
     Ref<Component> changes_;  // owns the card changes' routines, so that a quick stop can end them all
     Ref<Animator> heroine_;
@@ -160,7 +165,8 @@ private:
     std::array<bool, 5> wildReels_{};  // reels that land a wild, for its landing sound
     int scattersLanded_ = 0;
     int wildsLanded_ = 0;
-    double linesHeldUntil_ = 0;  // the lines' voice holds the round's end until then, whatever is pressed
+    double linesHeldUntil_ = 0;    // the lines' voice holds the round's end until then, quick stops aside
+    bool reelsPartEnded_ = false;  // a quick stop has ended the reels' part of the spin
     bool overlaysShown_ = false;
     bool keepAmbience_ = false;
     bool ifquick_ = false, ifauto_ = false;

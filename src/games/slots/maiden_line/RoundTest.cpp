@@ -564,5 +564,108 @@ TEST_F(MaidenRound, TheOpeningFilmRunsItsLengthAndAFreeGameTakenUpHasNone) {
     }
 }
 
+// The songs change only as the scene and the reels start: a full board's and a mega win's songs play on through the
+// idle after them, and the spin that wins a free game starts the free game's song with its reels, in both games.
+TEST_F(MaidenRound, TheSongsChangeOnlyAsTheReelsStart) {
+    for (const auto& [game, prefix] : {std::pair{"CrimsonMaiden", "CM_"}, std::pair{"MoonlitSpecter", "MSO_"}}) {
+        SCOPED_TRACE(game);
+        const auto song = [prefix](std::string_view name) {
+            return GameAudio().IsSpecialSongPlaying(fmt::format("{}{}", prefix, name));
+        };
+        Leave();
+        TakeSeat(game);
+        Deal("big-win");
+        Stake();
+        PlayOut();
+        Wait(1);
+        EXPECT_TRUE(song("Megawin")) << "at the idle after the win";
+        EXPECT_FALSE(song("NormalGameBGM"));
+        Deal("free-games");
+        Stake();
+        PlayUntil("the trigger's reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        Wait(1.5);
+        EXPECT_TRUE(song("FreeGameBGM")) << "as the winning spin's reels turn";
+        PlayOut();
+        EXPECT_FALSE(Slot().freeGame.bonusTime);
+        Wait(1);
+        EXPECT_FALSE(song("NormalGameBGM")) << "not before the next spin";
+        Deal("lose");
+        Stake();
+        PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        Wait(1.5);
+        EXPECT_TRUE(song("NormalGameBGM"));
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// The score begins a tenth of a second after the last cell is told to stop, while the cells still settle.
+TEST_F(MaidenRound, TheScoreBeginsATenthAfterTheLastStop) {
+    Deal("win");
+    Stake();
+    PlayUntil("the last stop", [] { return Slot().reels->getResult; });
+    const double stopped = Time::Now();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_NEAR(Time::Now() - stopped, 0.1, 0.04);
+    EXPECT_FALSE(Slot().reels->AtRest()) << "the cells are still settling";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A quick stop ends the reels' part of the spin: the round ends a tenth after its lines light, without the 1.2 s of
+// their voice; a spin left to stop by itself waits for the voice.
+TEST_F(MaidenRound, AQuickStopDoesNotWaitForTheLinesVoice) {
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped);
+        Deal("win");
+        Stake();
+        PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        Wait(0.3);
+        if (tapped) Slot().點擊命令();
+        PlayUntil("the lines", [] { return !Slot().winShow->Lit().empty(); });
+        const double lit = Time::Now();
+        PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+        if (tapped) {
+            EXPECT_LT(Time::Now() - lit, 0.4);
+        } else {
+            EXPECT_GE(Time::Now() - lit, 1.15);
+        }
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// The test scene's rounds start their reels without the reel-start sound.
+TEST_F(MaidenRound, TheTestScenesReelsStartSilently) {
+    SoundPlays plays;
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(plays.Of("CM_reelstart"), 1);
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    plays.Clear();
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(plays.Of("CM_reelstart"), 0);
+}
+
+// The test scene plays on a room of its own: bets of 1 to 20 units on nine lines, at a rate of 100, with 20000 to play.
+TEST_F(MaidenRound, TheTestScenePlaysOnARoomOfItsOwn) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    Slot().UseTestRoom();
+    EXPECT_EQ(Room().BetUnit,
+              (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    EXPECT_EQ(Room().LineMinLimit(), 9);
+    EXPECT_EQ(Room().LineMaxLimit, 9);
+    EXPECT_EQ(Room().ConversionRaito, 100);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_EQ(MainUser().InGameServer, Place::Seated);
+    EXPECT_EQ(MainUser().CurCredit(), 20'000);
+    Stake();
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::maiden_line

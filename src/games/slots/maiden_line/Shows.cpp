@@ -388,6 +388,7 @@ void MaidenGame::QuickResult() {
     changes_->StopAllRoutines();
     ClearKissHits();
     SlotGame::QuickResult();
+    reelsPartEnded_ = true;
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         falls_.at(reel)->SetActive(false);
         fires_.at(reel)->SetActive(false);

@@ -109,6 +109,7 @@ private:
     // --- SageShows.cpp ---
     Routine ShowScore() override;
     Routine PurpleFa();
+    Routine SplitShow(std::vector<std::pair<PurpleSplit, SplitTargets>> splits);
     Routine GoldenFa();
     Routine LuckyBags();
     Routine LionChange();

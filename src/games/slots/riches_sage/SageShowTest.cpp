@@ -209,7 +209,8 @@ TEST_P(SageShows, EachPurpleFaSoundsItsSplit) {
 }
 
 // The purple Fa on cell 7 splits over two waits of 1.8 s before the board shows its halves. The tap that stopped the
-// reels leaves that to play; a tap in the score cuts it short.
+// reels leaves that to play; a tap in the score goes on at once, and the split plays on to its end: its halves still
+// fly as its first 1.8 s are out.
 TEST_P(SageShows, OnlyATapInTheScoreCutsThePurpleSplitShort) {
     constexpr int kPurpleCell = 7, kSilverFa = 10;
     const auto split = [] { return Game().reels->Cell(kPurpleCell).Symbol() == kSilverFa; };
@@ -233,6 +234,8 @@ TEST_P(SageShows, OnlyATapInTheScoreCutsThePurpleSplitShort) {
     Tap("SpinButton");
     Wait(0.1);
     EXPECT_TRUE(split());
+    EXPECT_EQ(Scenes::FindNode("Flier"), nullptr);
+    PlayUntil("the halves", [] { return Scenes::FindNode("Flier") != nullptr; });
     PlayOut();
     ExpectCreditSettled();
 }

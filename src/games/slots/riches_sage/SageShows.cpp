@@ -69,31 +69,33 @@ Routine SageGame::ShowScore() {
     co_await HoldEnd();
 }
 
-// Each purple Fa that can be shown splits, and its halves fly to the cells beside it. A tap in the score cuts the show
-// short; the tap that stopped the reels doesn't.
+// Each purple Fa that can be shown splits, and its halves fly to the cells beside it. A tap in the score goes on
+// without waiting for the show, which plays to its end over the board; the tap that stopped the reels doesn't.
 Routine SageGame::PurpleFa() {
-    const auto cutOrTap = [this](float seconds) {
-        return Until([this, until = AnimRunTime + seconds] { return AnimRunTime > until || Flags().按鈕點擊紀錄; });
-    };
     std::vector<std::pair<PurpleSplit, SplitTargets>> splits;
     for (const PurpleSplit& split : Broadcast().purpleFaChangeInformation) {
         if (const std::optional<SplitTargets> targets = TargetsOf(split)) splits.emplace_back(split, *targets);
     }
     if (!splits.empty()) {
-        // Each purple Fa sounds its own split.
-        for (const auto& [split, targets] : splits) {
-            GameAudio().PlaySound(sageCues_.purpleChange);
-            reels->Cell(split.cell).Pulse(true);
-        }
-        co_await cutOrTap(kPurpleCut);
-        for (const auto& [split, targets] : splits) {
-            reels->Cell(split.cell).Pulse(false);
-            Fly(SymbolSprite(金發), reels->Cell(split.cell), reels->Cell(targets.golden), kPurpleCut, 96);
-            Fly(SymbolSprite(銀發), reels->Cell(split.cell), reels->Cell(targets.silver), kPurpleCut, 96);
-        }
-        co_await cutOrTap(kPurpleCut);
+        const RoutineHandle show = StartRoutine(SplitShow(std::move(splits)));
+        co_await Until([show] { return !show.IsRunning() || Flags().按鈕點擊紀錄; });
     }
     reels->Show(shown_);
+}
+
+// Each purple Fa sounds its own split.
+Routine SageGame::SplitShow(std::vector<std::pair<PurpleSplit, SplitTargets>> splits) {
+    for (const auto& [split, targets] : splits) {
+        GameAudio().PlaySound(sageCues_.purpleChange);
+        reels->Cell(split.cell).Pulse(true);
+    }
+    co_await StateSeconds(kPurpleCut);
+    for (const auto& [split, targets] : splits) {
+        reels->Cell(split.cell).Pulse(false);
+        Fly(SymbolSprite(金發), reels->Cell(split.cell), reels->Cell(targets.golden), kPurpleCut, 96);
+        Fly(SymbolSprite(銀發), reels->Cell(split.cell), reels->Cell(targets.silver), kPurpleCut, 96);
+    }
+    co_await StateSeconds(kPurpleCut);
 }
 
 // Every reel with a golden Fa fills with them, from two such reels on, or from one in a free game.

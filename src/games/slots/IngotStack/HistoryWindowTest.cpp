@@ -1,0 +1,91 @@
+// The records window: the round in play keeps its row's room, a busy server, closing, and the marks that wait for a
+// former list.
+#include <gmock/gmock.h>
+
+#include "core/Stores.h"
+#include "engine/widgets/ScrollView.h"
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh::ingot_stack {
+namespace {
+
+class IngotStackHistoryWindow : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        if (BuiltKindsAmong({GameKind::IngotStack}).empty()) GTEST_SKIP() << "IngotStack is not built";
+        SignIn();
+        Enter("IngotStack");
+    }
+    static float ListHeight() { return Scenes::FindNode("HistoryList")->Find<ScrollView>()->content->size.y; }
+};
+
+TEST_F(IngotStackHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::IngotStack);
+}
+
+// The record held back has no row, but the list is as long as the page: its row's room stays under the others.
+TEST_F(IngotStackHistoryWindow, TheRecordHeldBackKeepsItsRowsRoom) {
+    Records(GameKind::IngotStack, 30);
+    OpenTheRecords();
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 29);
+    EXPECT_NEAR(ListHeight(), 30 * 125, 0.01);
+    UserInterfaceInfo().IsPlaying = false;
+}
+
+TEST_F(IngotStackHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
+    ExpectABusyReplyWaitsOutTheClock(GameKind::IngotStack);
+}
+
+TEST_F(IngotStackHistoryWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GameKind::IngotStack);
+}
+
+// The detail keeps the three tables side by side, the spin's, the respin's and the gold board's, and shows over them
+// the boards that the record used: a record of the gold board has the spin's board, an arrow and the gold board's on
+// one page, a record of the spin alone has its one board.
+TEST_F(IngotStackHistoryWindow, TheDetailShowsEveryBoardOfTheRecordOverThreeTables) {
+    Deal("gold-whole");
+    Play();
+    Deal("lose");
+    Play();
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 2);
+    const auto shows = [](const char* node) { return Sight::Find(node) != nullptr; };
+    Tap("HistoryRow1");
+    Wait(0.5);
+    for (const char* node :
+         {"HistoryBoard0", "HistoryBoard2", "HistoryBoardArrow2", "HistoryTable0", "HistoryTable1", "HistoryTable2"}) {
+        EXPECT_TRUE(shows(node)) << node;
+    }
+    EXPECT_FALSE(shows("HistoryBoard1")) << "no respin";
+    EXPECT_FALSE(shows("HistoryNextStep")) << "nothing to turn";
+    EXPECT_LT(Sight::Find("HistoryBoard0")->WorldRect().min.x, Sight::Find("HistoryBoard2")->WorldRect().min.x);
+    Tap("HistoryDetailCloseButton");
+    Tap("HistoryRow0");
+    Wait(0.5);
+    for (const char* node : {"HistoryBoard0", "HistoryTable0", "HistoryTable1", "HistoryTable2"}) {
+        EXPECT_TRUE(shows(node)) << node;
+    }
+    for (const char* node : {"HistoryBoard1", "HistoryBoard2", "HistoryBoardArrow1", "HistoryBoardArrow2"}) {
+        EXPECT_FALSE(shows(node)) << node;
+    }
+}
+
+class IngotStackHistoryClosing : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        if (BuiltKindsAmong({GameKind::IngotStack}).empty()) GTEST_SKIP() << "IngotStack is not built";
+    }
+};
+
+TEST_F(IngotStackHistoryClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("IngotStack");
+}
+
+}  // namespace
+}  // namespace gh::ingot_stack
