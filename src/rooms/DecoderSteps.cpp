@@ -11,6 +11,23 @@ const char* FlagText(bool flag) {
     return flag ? "True" : "False";
 }
 
+void PlainRoundWith(const GameData& round, void (*cells)(const GameData&)) {
+    Credit(round);
+    Jackpot(round);
+    RedEnvelope(round);
+    cells(round);
+}
+
+void CountingRoundWith(const GameData& round, void (*cells)(const GameData&)) {
+    Credit(round);
+    if (FreeGame(round, kCounting)) {
+        LogFreeGame(round);
+    }
+    Jackpot(round);
+    RedEnvelope(round);
+    cells(round);
+}
+
 }  // namespace
 
 void Credit(const GameData& round) {
@@ -59,20 +76,19 @@ void OutOfFreeGame(FreeGameForm form) {
 }
 
 void PlainRound(const GameData& round) {
-    Credit(round);
-    Jackpot(round);
-    RedEnvelope(round);
-    Cells(round);
+    PlainRoundWith(round, Cells);
 }
 
 void CountingRound(const GameData& round) {
-    Credit(round);
-    if (FreeGame(round, kCounting)) {
-        LogFreeGame(round);
-    }
-    Jackpot(round);
-    RedEnvelope(round);
-    Cells(round);
+    CountingRoundWith(round, Cells);
+}
+
+void PlainRoundAsSent(const GameData& round) {
+    PlainRoundWith(round, SentCells);
+}
+
+void CountingRoundAsSent(const GameData& round) {
+    CountingRoundWith(round, SentCells);
 }
 
 void RestWithBonus(const GameData& round) {
@@ -121,10 +137,14 @@ void RedEnvelope(const GameData& round) {
     Round().GameRedEnvelopeActor = round.userData->GameRedEnvelope > 0;
 }
 
-void LogFreeGame(const GameData& round) {
+std::string FreeGameLine(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
-    LogInfo("FreeGame[{}] 中獎局數={}, 已玩局數={}, 總局數={}", info.FreeGameAction, info.LeftRollActor,
-            info.FreeGameRound, info.FreeGameTotalRound);
+    return fmt::format("FreeGame[{}] 中獎局數={}, 已玩局數={}, 總局數={}", info.FreeGameAction, info.LeftRollActor,
+                       info.FreeGameRound, info.FreeGameTotalRound);
+}
+
+void LogFreeGame(const GameData& round) {
+    LogInfo("{}", FreeGameLine(round));
 }
 
 void LogStoredFreeGame() {
@@ -157,6 +177,14 @@ const std::vector<int>& Board(const GameInfo& info) {
 
 void Cells(const GameData& round) {
     Round().SlotInfo = ToCells(Board(*round.gameInfo));
+}
+
+const std::vector<int>& SentBoard(const GameInfo& info) {
+    return Sent(info.SlotIcon, "board (SlotIcon)");
+}
+
+void SentCells(const GameData& round) {
+    Round().SlotInfo = ToCells(SentBoard(*round.gameInfo));
 }
 
 }  // namespace gh::decode

@@ -10,6 +10,7 @@
 //     }
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/Stores.h"
@@ -46,6 +47,9 @@ void OutOfFreeGame(FreeGameForm form);
 // the cells; the second with the free game counted between them, and logged while one runs.
 void PlainRound(const GameData& round);
 void CountingRound(const GameData& round);
+// The same two, publishing the board as sent (SentCells).
+void PlainRoundAsSent(const GameData& round);
+void CountingRoundAsSent(const GameData& round);
 // The whole decoder of a game whose broadcast carries the screens before the result (LeftWild_X), the free game's
 // type and the bonus, and whose free game may be bought: the free game in full, with its bet check and bought mode.
 void ScreensRound(const GameData& round);
@@ -66,6 +70,8 @@ void RedEnvelope(const GameData& round);
 
 // The free-game counters in the log: as sent, as stored, and as stored in short.
 void LogFreeGame(const GameData& round);
+// The line of LogFreeGame.
+std::string FreeGameLine(const GameData& round);
 void LogStoredFreeGame();
 void LogStoredFreeGameShort();
 
@@ -85,5 +91,9 @@ CellMap ToCells(const std::vector<int>& symbols, int firstKey = 0);
 const std::vector<int>& Board(const GameInfo& info);
 // Publishes SlotIcon as the cell map. It releases the waiting game, so it comes last.
 void Cells(const GameData& round);
+// The round's SlotIcon as sent: an empty list is an empty board, and only a round without the list throws.
+const std::vector<int>& SentBoard(const GameInfo& info);
+// Publishes SentBoard as the cell map, an empty board as an empty map: the waiting game goes on waiting for its cells.
+void SentCells(const GameData& round);
 
 }  // namespace gh::decode

@@ -21,6 +21,8 @@ void MakeRoom(Node& node, GameKind kind, const RoomDescriptor& descriptor) {
 struct RoomDescriptor {
     // Stores a round broadcast, using rooms/DecoderSteps.h. It never sees one with an error code.
     std::function<void(const GameData& round)> decode{};
+    // For a game that looks at every round broadcast, one with an error code too, before it is decoded.
+    std::function<void(const GameData& round)> onEveryRound{};
     // For a game that reads room-info replies.
     std::function<void(const GameData& reply)> onRoomInfo{};
     // For a game that shows something of its settings: a buy price, jackpot tables, special odds.

@@ -49,6 +49,7 @@ void RoomFrame::OnDestroy() {
 void RoomFrame::ListenToRounds() {
     Listen(SocketController::Get().GameProcessBroadcastCompleted, [this](const GameData& round) {
         LogInfo("round received: {}", round.errorCode);
+        if (descriptor_.onEveryRound) descriptor_.onEveryRound(round);
         if (round.errorCode == ErrorCode::Ok) descriptor_.decode(round);
     });
 }

@@ -19,7 +19,11 @@ void DecodeRound(const GameData& round) {
     decode::Credit(round);
     Round().LeftWild_X = decode::Sent(info.WildMultiplier, "WildMultiplier");
     Round().RightWild_X = decode::Sent(info.LeftWild_X, "LeftWild_X");
-    ring::DecodeRest(round);
+    decode::LogFreeGame(round);
+    decode::FreeGame(round, decode::kFull.WithBetCheck());
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::SentCells(round);
 }
 
 void BuildScene(Node& scene) {

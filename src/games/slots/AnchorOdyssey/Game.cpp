@@ -179,7 +179,7 @@ void DecodeRound(const GameData& round) {
     decode::FreeGame(round, decode::kCounting);
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 std::vector<HelpPage> Help() {

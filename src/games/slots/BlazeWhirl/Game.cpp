@@ -34,10 +34,10 @@ void DecodeRound(const GameData& round) {
     decode::RedEnvelope(round);
     BlazeRound::Get().respun = !info.WildMultiplier.empty();
     if (!info.WildMultiplier.empty()) {
-        Round().SlotInfo_Frist = decode::ToCells(decode::Board(info));
+        Round().SlotInfo_Frist = decode::ToCells(decode::SentBoard(info));
         Round().SlotInfo = decode::ToCells(info.WildMultiplier);
     } else {
-        decode::Cells(round);
+        decode::SentCells(round);
     }
 }
 

@@ -23,6 +23,7 @@ void DecodeRound(const GameData& round) {
     store.LBonus_L = info.JpMinor;
     store.LBonus_U = info.JpMini;
     decode::LogFreeGame(round);
+    // While free rounds remain the spin button takes them whatever the credit: they cost nothing.
     if (info.FreeGameAction >= kFirstFreeGameKind) {
         decode::InFreeGame(round, {.multiplier = true, .betCheck = true});
         store.SCWild_X = info.FreeGameAction;
@@ -34,7 +35,7 @@ void DecodeRound(const GameData& round) {
     decode::RedEnvelope(round);
     store.JPGameInfo = info.ExtData2;
     store.LeftWild_X = info.LeftWild_X;
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 std::vector<HelpPage> Help() {

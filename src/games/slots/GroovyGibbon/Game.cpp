@@ -120,7 +120,7 @@ GameDescriptor DescribeGroovyGibbon() {
     using namespace groovy_gibbon;
     return {.kinds = {GameKind::GroovyGibbom},
             .buildScene = BuildScene,
-            .room = {.decode = decode::PlainRound},
+            .room = {.decode = decode::PlainRoundAsSent},
             .sounds = SoundsOf<GroovyGibbin_Song, GroovyGibbin_Sound>(),
             .help = Help()};
 }

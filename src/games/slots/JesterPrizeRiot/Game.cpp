@@ -29,7 +29,7 @@ void DecodeRound(const GameData& round) {
     store.JPGameMinorShow = info.JpMinor;
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 std::vector<HelpPage> Help() {

@@ -23,7 +23,7 @@ GameDescriptor DescribeLadRegentHoard() {
     using namespace lad_regent_hoard;
     return {.kinds = {GameKind::LadRegentHoard},
             .buildScene = BuildScene,
-            .room = {.decode = decode::CountingRound},
+            .room = {.decode = decode::CountingRoundAsSent},
             .sounds = SoundsOf<LadRegentHoard_Song, LadRegentHoard_Sound>(),
             .help = Help()};
 }

@@ -11,6 +11,9 @@ class LuckyMaru3_QvGM : public top_reel_cascade::CascadeGame {
 public:
     LuckyMaru3_QvGM() : CascadeGame(MaruEdition()) {}
 
+    // Logs what each round broadcast brings.
+    static inline bool IsDebug = false;
+
     void OnStart() override;
     bool CheckBGM() override;
     void RollStart() override;

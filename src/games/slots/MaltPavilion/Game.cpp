@@ -36,7 +36,7 @@ void DecodeRound(const GameData& round) {
         Round().FreeGameRoundTotal = malt.freeGameInfo.TotalRound;
     }
     if (Round().FreeGameAction) malt.freeGameInfo.GroupUnlock = UnlockedBoards(info.LeftRollActor);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 std::string OddsText(double odds) {

@@ -414,7 +414,7 @@ void DecodeRound(const GameData& round) {
     if (Round().IndepGameMode == 1) {
         Round().LeftWild_X = decode::Sent(info.LeftWild_X, "LeftWild_X");
     }
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 // Two pages' contents on one: side by side, or the first over the second while upright.

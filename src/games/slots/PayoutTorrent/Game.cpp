@@ -23,7 +23,7 @@ void DecodeRound(const GameData& round) {
     decode::FreeGame(round, decode::kFull.WithBetCheck().WithIndepMode());
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 void AddPots(Node& scene, PayoutTorrent_QvGM& game) {

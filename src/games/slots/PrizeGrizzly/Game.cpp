@@ -13,11 +13,14 @@ namespace {
 
 void DecodeRound(const GameData& round) {
     decode::Credit(round);
-    decode::FreeGame(round, {.multiplier = true, .betCheck = true});
+    // The free spins wait for a tap, and the spin button must take it whatever the credit: free rounds cost nothing.
+    if (!decode::FreeGame(round, {.multiplier = true, .betCheck = true})) {
+        Round().FreeGameRoundAdd = 0;
+    }
     Round().Bonus = round.gameInfo->JpGamePoint;
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 void BuildScene(Node& scene) {

@@ -1,6 +1,7 @@
 // ShinyChime: the two-way game as a fruit machine. Every cell spins on its own and they stop one by one; the round's
 // free game is taken up again when the player comes back to it.
 #include "games/slots/two_way/TwoWayGame.h"
+#include "rooms/DecoderSteps.h"
 
 namespace gh {
 namespace shiny_chime {
@@ -85,11 +86,21 @@ private:
     }
 };
 
+// The free spins let the spin button through whatever the credit while free rounds remain: they cost nothing.
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    decode::FreeGame(round, decode::kCounting.WithBetCheck());
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::SentCells(round);
+}
+
 }  // namespace shiny_chime
 
 GameDescriptor DescribeShinyChime() {
     using namespace shiny_chime;
-    return two_way::Describe<ShinyChime_QvGM>(GameKind::ShinyChime, SoundsOf<ShinyChime_Song, ShinyChime_Sound>());
+    return two_way::Describe<ShinyChime_QvGM>(GameKind::ShinyChime, SoundsOf<ShinyChime_Song, ShinyChime_Sound>(),
+                                              DecodeRound);
 }
 
 }  // namespace gh

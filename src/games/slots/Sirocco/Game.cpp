@@ -27,7 +27,7 @@ void DecodeRound(const GameData& round) {
     }
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
     Round().LeftRollActor = info.GameMode;
     if (info.GameMode == static_cast<int>(Mode::Respin)) {
         CellMap landed;

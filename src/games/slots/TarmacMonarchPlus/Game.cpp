@@ -290,7 +290,7 @@ void DecodeRound(const GameData& round) {
     decode::Jackpot(round);
     decode::RedEnvelope(round);
     Round().SCWild_X = round.gameInfo->BankerPlayer;
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 std::vector<HelpPage> Help() {

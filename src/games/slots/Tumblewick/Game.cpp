@@ -19,7 +19,7 @@ void DecodeRound(const GameData& round) {
     }
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 // --- Tables ---

@@ -21,7 +21,7 @@ void DecodeRound(const GameData& round) {
     Round().JPGameGrandShow = round.gameInfo->JpGrand;
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 // --- Tables ---

@@ -19,7 +19,7 @@ void DecodePorpoiseLagoon(const GameData& round) {
     if (decode::FreeGame(round, decode::kShort)) decode::LogStoredFreeGame();
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 void DecodeQuiverCub(const GameData& round) {
