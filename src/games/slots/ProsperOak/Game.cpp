@@ -31,11 +31,12 @@ PayTable HelpPays() {
                          [](int key) { return kPays.at(key); });
 }
 
+// Four pages: the pays, the wilds and the free game, the big animals and the levels, the ways.
 std::vector<HelpPage> Help() {
     return {PayTablePage(HelpPays, Tr("po.pays")),
             FeaturesPage({{{Wild, FeatureWild}, Tr("slot.wild"), Tr("po.wild")},
-                          {{SCATTER}, Tr("slot.free_spins"), Tr("po.scatter")},
-                          {{MonkeyBig, HorseBig, TigerBig, PhoenixBig, DragonBig}, Tr("po.big"), Tr("po.big_text")},
+                          {{SCATTER}, Tr("slot.free_spins"), Tr("po.scatter")}}),
+            FeaturesPage({{{MonkeyBig, HorseBig, TigerBig, PhoenixBig, DragonBig}, Tr("po.big"), Tr("po.big_text")},
                           {{GDHorse, GDTiger, GDPhoenix, GDDragon}, Tr("po.levels"), Tr("po.levels_text")}}),
             WaysPage(kGrid)};
 }

@@ -232,11 +232,12 @@ Routine ProsperOak_QvGM::ReelStop() {
     co_await reels->StopInTurn(rest, held);
 }
 
-// A scatter that lands on a run of them rings and plays its landing, whether or not the run comes to pay.
+// A scatter that lands on a run of them rings and plays its landing, whether or not the run comes to pay. In turbo the
+// reels are all stopped at once and no scatter rings.
 void ProsperOak_QvGM::OnReelLanded(int reel) {
     PlayOnce(cues.reelStop);
     const Board& board = reels->mResult;
-    if (!ScatterRings(board, reel)) return;
+    if (CheckQuick() || !ScatterRings(board, reel)) return;
     for (const int cell : kGrid.CellsOf(reel)) {
         if (board.at(cell) != SCATTER) continue;
         reels->Cell(cell).Land();
@@ -450,8 +451,10 @@ void ProsperOak_QvGM::AfterPick(std::vector<int>& deck, int tier, const std::vec
     }
 }
 
+// The won jackpot's shown amount and the bonus: the score holds them back from the shown credit.
 double ProsperOak_QvGM::LocalJackpotPrize() const {
-    return HasLocalJackpot() ? Round().JpGamePoint + Round().JpBonusPoint : 0;
+    if (!HasLocalJackpot()) return 0;
+    return style.amounts.at(Round().JpGameType - 1)() + Round().JpBonusPoint;
 }
 
 // The round of a local jackpot ends when its eggs have been shown, in a free game too.

@@ -7,13 +7,22 @@
 #include "engine/Time.h"
 #include "games/slots/ProsperOak/Manager.h"
 #include "games/slots/ProsperOak/Sounds.h"
+#include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
-namespace gh::prosper_oak {
+namespace gh {
+GameDescriptor DescribeProsperOak();
+
+namespace prosper_oak {
 namespace {
+
+// The help has its four pages: the pays, the wilds and the free game, the big animals and the levels, the ways.
+TEST(ProsperOakHelp, HasFourPages) {
+    EXPECT_EQ(DescribeProsperOak().help.size(), 4u);
+}
 
 class ProsperOakRound : public ClientTest {
 protected:
@@ -195,6 +204,23 @@ TEST_F(ProsperOakRound, ARoundOfEggsCelebratesOnlyAnOwnWinThatIsBigEnough) {
     }
 }
 
+// The score holds back the won jackpot's shown amount and the bonus, whatever amount the round names for its label.
+TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
+    Deal("eggs-bonus");
+    Stake();
+    WaitUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+    ASSERT_EQ(Round().JpGameType, 4);
+    ASSERT_GT(Round().JpBonusPoint, 0);
+    Round().JpGamePoint = 1;  // a label amount apart from the shown grand
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    Wait(0.05);
+    const double held = Round().JPGameGrandShow + Round().JpBonusPoint;
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin() - held);
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit() - held);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(ProsperOakRound, ARoundEndsOnlyWhileTheRoomIsAtRest) {
     for (const char* scenario : {"lose", "eggs"}) {
         SCOPED_TRACE(scenario);
@@ -281,16 +307,22 @@ TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoins) {
     PlayOut();
 }
 
-// A scatter rings as it lands on the first reel, and on a later one while the run goes on, whether or not it pays; a
-// scatter pay sounds beside the round's win.
+// A scatter rings as it lands on the first reel, and on a later one while the run goes on, whether or not it pays; in
+// turbo none rings. A scatter pay sounds beside the round's win.
 TEST_F(ProsperOakRound, AScatterRingsOnARunAndItsPaySoundsBesideTheWin) {
     const struct {
         const char* scenario;
         int rings;
         bool pays;
-    } kCases[] = {{"scatter-pair", 2, false}, {"scatter-stray", 0, false}, {"free-games", 3, true}};
+        bool turbo = false;
+    } kCases[] = {{"scatter-pair", 2, false},
+                  {"scatter-stray", 0, false},
+                  {"free-games", 3, true},
+                  {"scatter-pair", 0, false, true},
+                  {"free-games", 0, true, true}};
     for (const auto& test : kCases) {
-        SCOPED_TRACE(test.scenario);
+        SCOPED_TRACE(fmt::format("{}{}", test.scenario, test.turbo ? " in turbo" : ""));
+        UserInterfaceInfo().IsQuick = test.turbo;
         Deal(test.scenario);
         SoundPlays plays;
         Stake();
@@ -303,6 +335,7 @@ TEST_F(ProsperOakRound, AScatterRingsOnARunAndItsPaySoundsBesideTheWin) {
         PlayOut();
         ExpectCreditSettled();
     }
+    UserInterfaceInfo().IsQuick = false;
 }
 
 // The reels are told to stop 0.2 s, 0.4 s, and then every 0.5 s after they start, and the score begins once they have
@@ -509,4 +542,5 @@ TEST_F(ProsperOakRound, TapsDoNotCutTheBigAnimalsSlideShort) {
 }
 
 }  // namespace
-}  // namespace gh::prosper_oak
+}  // namespace prosper_oak
+}  // namespace gh
