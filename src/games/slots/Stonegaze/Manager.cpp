@@ -114,6 +114,18 @@ BannerText FreeGameOpening(int rounds, bool bought) {
     return text;
 }
 
+// The end banner: the free games' total in the player's credit, written short from ten million; a bought game's
+// banner has its own crown.
+BannerText FreeGameClosingText(double total, bool bought) {
+    constexpr double kTotalShortFrom = 10'000'000;
+    BannerText text = TotalWinText(total);
+    text.headline = UserInterfaceInfo().CreditConvertRatioForText_Symbol(total, true, true, kTotalShortFrom);
+    if (bought) {
+        text.emblem = "FreeEndBuy";
+    }
+    return text;
+}
+
 }  // namespace
 
 Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, SG_snd_bridge) {
@@ -925,7 +937,31 @@ Routine Stonegaze_QvGM::ShowSettlement() {
         closing_ = Closing::BannerGone;
         LocalUpdate();
     });
-    co_await SingleBetGame::ShowSettlement();
+    FreeGameClosing();
+    LocalUpdate();
+    SettleWin();
+    GameAudio().PlaySound(SG_snd_bonus_ending);
+    banner->Open(FreeGameClosingText(Round().FreeGameTotalWin, Round().IndepGameMode == 1));
+    if (endCoin) {
+        endCoin->GetNode().SetActive(true);
+        endCoin->Play();
+    }
+    co_await Seconds(times.message);
+    banner->Close();
+    if (endCoin) {
+        endCoin->Stop();
+    }
+    co_await Seconds(times.afterMessage);
+    freeGame.bonusTime = false;
+    LocalUpdate();
+}
+
+// The last free round's celebration is of the free games' total; a total too small to celebrate holds nothing.
+Routine Stonegaze_QvGM::Celebrate() {
+    if (IsLastFreeSpin() && GetAwardShowType(freeGame.bonusWin) < kFirstCelebratedType) {
+        return Routine();
+    }
+    return SingleBetGame::Celebrate();
 }
 
 // The level's Stonegaze rises over the reels in a turning light, then splits down the middle, its halves drawing

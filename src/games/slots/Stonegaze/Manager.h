@@ -24,6 +24,7 @@ public:
     std::array<Ref<Animator>, kLevels> levelMarks;  // on each level's lamp: "Select" while open, "On" at rest
     Ref<Text> levelNumber;                          // on the level's lamp: 1, 4, 7, 10 or 13
     Ref<Particles> payCoin;                         // the coin shower of a big ways win
+    Ref<Particles> endCoin;                         // the coins on the free games' end banner
     Ref<Node> omen;                                 // announces that reels grow, in the base game
     std::array<Ref<Node>, kReels> extensions;       // the light over each growing reel
     std::array<Ref<Animator>, 4> jpBoarder;         // over the jackpot bar's places, Mini first
@@ -96,6 +97,7 @@ private:
     void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine OpenFreeGame() override;
     Routine ShowSettlement() override;
+    Routine Celebrate() override;
     // The bought game's film: the level's Stonegaze comes up and splits down the middle over the reels.
     Routine BoughtFilm();
     void CountWaysTo(int ways);

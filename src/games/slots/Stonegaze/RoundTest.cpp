@@ -2,6 +2,7 @@
 
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/SysPlayerController.h"
+#include "core/text/LocalizationManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
@@ -615,6 +616,44 @@ TEST_F(StonegazeRound, TheClosingTakesTheCountFirstThenTheBackdropAndGivesTheBuy
     PlayOut();
     EXPECT_EQ(Sight::Find("BuyButton")->color, kWhite);
     ExpectCreditSettled();
+}
+
+// The end banner writes the free games' total as a credit, money sign and all; a bought game's banner has its own
+// crown; coins fall over it while it is up.
+TEST_F(StonegazeRound, TheEndBannerWritesTheTotalAsACreditUnderFallingCoins) {
+    for (const auto& [scenario, emblem] : {std::pair{"free-games", "Emblem"}, std::pair{"buy", "FreeEndBuy"}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        const std::string kept = std::exchange(Localization().TxtMoneyUnit, "$");
+        PlayUntil("the closing", [] { return IsLastFreeSpin() && GameAudio().IsSoundPlaying(SG_snd_coin_end); });
+        EXPECT_EQ(TextOf("BannerHeadline"), UserInterfaceInfo().CreditConvertRatioForText_Symbol(
+                                                Round().FreeGameTotalWin, true, true, 10'000'000));
+        Localization().TxtMoneyUnit = kept;
+        EXPECT_TRUE(TextOf("BannerHeadline").starts_with("$")) << TextOf("BannerHeadline");
+        const Node* card = Scenes::FindNode("BannerCard");
+        const Node* crown = card != nullptr ? card->FindChild("Emblem") : nullptr;
+        ASSERT_NE(crown, nullptr);
+        EXPECT_TRUE(crown->Get<Image>().sprite == FindSprite(emblem));
+        EXPECT_TRUE(Slot().endCoin->IsEmitting());
+        Wait(3.2);
+        EXPECT_FALSE(Slot().endCoin->IsEmitting()) << "the coins fell on after the banner";
+        PlayOut();
+    }
+}
+
+// Free games whose total is too small to celebrate end without waiting for a celebration.
+TEST_F(StonegazeRound, ASmallFreeGameTotalEndsWithoutACelebrationsWait) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the closing", [] { return IsLastFreeSpin() && GameAudio().IsSoundPlaying(SG_snd_coin_end); });
+    ASSERT_LT(GetAwardShowType(Round().FreeGameTotalWin), kFirstCelebratedType);
+    ASSERT_GT(GetAwardShowTime(GetAwardShowType(Round().FreeGameTotalWin)), 0);
+    const double closing = Time::Now();
+    WaitUntil("the round's end", [] { return !UserInterfaceInfo().IsPlaying; }, 15);
+    // The end banner's 3 s, the 2.67 s after it, and the round's last beat.
+    EXPECT_NEAR(Time::Now() - closing, 5.8, 0.15);
+    PlayOut();
 }
 
 // The buy panel opens over the round's wins, which stay lit under it. Cancelled, it plays its way out and is gone

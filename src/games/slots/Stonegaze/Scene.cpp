@@ -91,6 +91,13 @@ void BuildScene(Node& scene) {
     coins.style.playsWhenShown = false;
     coins.GetNode().SetActive(false);
     game.payCoin = coins;
+    // Coins fall over the free games' end banner while it is up.
+    Particles& endCoins = AddCoinRain(scene);
+    endCoins.GetNode().name = "EndCoinRain";
+    SetSorting(endCoins.GetNode(), SortingLayer::Default, kBannerOrder + 1);
+    endCoins.style.playsWhenShown = false;
+    endCoins.GetNode().SetActive(false);
+    game.endCoin = endCoins;
     AddNode(scene, "BetLevelHover").Add<Stonegaze_BetLevelUI>();
     GameHistory::AddTo(scene, {.read = ReadRecord, .busyThroughClosing = true});
 }
