@@ -12,6 +12,7 @@
 #include "engine/widgets/Image.h"
 #include "games/slots/MightyDigger/Manager.h"
 #include "games/slots/MightyDigger/Sounds.h"
+#include "games/slots/MightyDigger/Train.h"
 #include "slot/RoundChecks.h"
 #include "slot/celebration/Slot_ArtWinController.h"
 #include "slot/kit/NumberLabel.h"
@@ -32,6 +33,27 @@ protected:
 
     const std::vector<UserGameAccountData>& Records() { return Server().account().history[GameKind::MightyDigger]; }
 };
+
+// A cart's figure takes its scale from its number, against limits a hundred times higher in scores than in money; a
+// smaller number, or a figure that is no number, leaves the scale it has.
+TEST(MightyDiggerTrain, ACartsFigureIsScaledByItsNumber) {
+    const Vec3 kept{0.7f, 0.7f, 1};
+    struct Case {
+        std::string_view figure;
+        bool inScores;
+        Vec3 scale;
+    };
+    for (const Case& c :
+         {Case{"2500000", false, {1.2f, 1.2f, 1}}, Case{"1000000", false, {1.2f, 1.2f, 1}},
+          Case{"25000", false, {1.5f, 1.5f, 1}}, Case{"10000", false, {1.5f, 1.5f, 1}}, Case{"2500", false, kept},
+          Case{"9999.5", false, kept}, Case{"2500000", true, {1.5f, 1.5f, 1}}, Case{"100000000", true, {1.2f, 1.2f, 1}},
+          Case{"25000", true, kept}, Case{"X3", false, kept}, Case{"25000X", false, kept}, Case{"", false, kept}}) {
+        const Vec3 scale = FigureScale(c.figure, c.inScores, kept);
+        EXPECT_EQ(scale.x, c.scale.x) << c.figure << (c.inScores ? " in scores" : " in money");
+        EXPECT_EQ(scale.y, c.scale.y) << c.figure;
+        EXPECT_EQ(scale.z, 1) << c.figure;
+    }
+}
 
 // The respins of a dice cart cost nothing, and the train stands while they run; the next paid spin moves it on.
 TEST_F(MightyDiggerRound, RespinsCostNothingAndTheTrainStandsWhileTheyRun) {

@@ -1,5 +1,8 @@
 #include "games/slots/MightyDigger/Train.h"
 
+#include <charconv>
+
+#include "core/store/InterfaceInfomation.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/MightyDigger/Rules.h"
@@ -37,7 +40,25 @@ std::string AwardSprite(int award) {
     return award >= Ore && award <= SuperBonus ? fmt::format("Award{}", award) : "AwardNone";
 }
 
+void SetFigure(Node& cart, const std::string& text) {
+    Node& figure = cart.Child("Value");
+    figure.Get<Text>().SetText(text);
+    figure.scale = FigureScale(text, UserInterfaceInfo().IsRate, figure.scale);  // scores while IsRate
+}
+
 }  // namespace
+
+Vec3 FigureScale(std::string_view figure, bool inScores, Vec3 now) {
+    double number = 0;
+    const char* const end = figure.data() + figure.size();
+    const auto read = std::from_chars(figure.data(), end, number);
+    if (figure.empty() || read.ec != std::errc() || read.ptr != end) return now;
+    const double first = inScores ? 100'000'000 : 1'000'000;
+    const double second = inScores ? 1'000'000 : 10'000;
+    if (number >= first) return {1.2f, 1.2f, 1};
+    if (number >= second) return {1.5f, 1.5f, 1};
+    return now;
+}
 
 MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, float y) {
     Node& root = AddNode(parent, "Train", {0, y});
@@ -101,7 +122,7 @@ void MineTrain::PaintCart(Node& cart, int award, int value) {
     }
     Text& figure = cart.Child("Value").Get<Text>();
     figure.style = ValueStyle(award);
-    figure.SetText(IsAmount(award) && value > 0 ? fmt::format("{}", value) : "");
+    SetFigure(cart, IsAmount(award) && value > 0 ? fmt::format("{}", value) : "");
 }
 
 Routine MineTrain::Move(const std::vector<int>& carts, const std::vector<int>& values) {
@@ -176,7 +197,7 @@ void MineTrain::ShowDice(int reel, int award, int total, int draw) {
 }
 
 void MineTrain::ShowDiceText(int reel, const std::string& text) {
-    CartOver(reel).Child("Value").Get<Text>().SetText(text);
+    SetFigure(CartOver(reel), text);
 }
 
 }  // namespace gh::mighty_digger

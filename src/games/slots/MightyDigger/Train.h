@@ -3,10 +3,17 @@
 // bonus. A cart blows up when a dynamite lands under it, and its dice roll to the server's total.
 #pragma once
 
+#include <string_view>
+
 #include "engine/Build.h"
 #include "engine/motion/Tween.h"
 
 namespace gh::mighty_digger {
+
+// The scale of a cart's figure by its number: 1.2 from the first limit, 1.5 from the second; a smaller number leaves
+// it as it is. In scores the limits are 100,000,000 and 1,000,000, in money 1,000,000 and 10,000. A figure that
+// doesn't read as a number leaves it too.
+Vec3 FigureScale(std::string_view figure, bool inScores, Vec3 now);
 
 class MineTrain : public Component {
 public:

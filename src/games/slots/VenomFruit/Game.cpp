@@ -237,7 +237,8 @@ public:
     VenomFruit_QvGM() {
         cues = {.normalSong = Song::VenomFruit_BGM_NormalGameBGM,
                 .freeSong = Song::VenomFruit_BGM_FreeGameBGM,
-                .reelStart = VenomFruit_Roll,
+                // The reels' roll doesn't start again while it plays: the round's opening rings it itself.
+                .reelStart = {},
                 .reelStop = VenomFruit_ReelStop,
                 .anticipation = VenomFruit_BuyFreeCheck,
                 .win = VenomFruit_Symbol_Normal,
@@ -426,6 +427,7 @@ private:
     }
 
     void StartRound() override {
+        PlayOnce(VenomFruit_Roll);
         IndepLineGame::StartRound();
         respinning_ = false;
         reversed_ = false;
@@ -793,7 +795,7 @@ private:
         const auto spin = [&](std::optional<int> apple, bool toFinal) -> Routine {
             flames_->Show(--lives);
             GameAudio().PlaySound(VenomFruit_Fire);
-            PlayOnce(cues.reelStart);
+            PlayOnce(VenomFruit_Roll);
             Board cells = now;
             for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
                 if (now[cell] != Apple) {

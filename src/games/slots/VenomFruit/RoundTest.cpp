@@ -49,6 +49,22 @@ protected:
     static bool BackToNormal() { return !InBoughtGame() && Round().SCWild_X == 0 && !ExitIsLocked(); }
 };
 
+// The reels' roll rings as a round opens, but doesn't start again over itself when the last one still plays.
+TEST_F(VenomFruitRound, TheRollDoesNotStartAgainWhileItPlays) {
+    const AudioTag roll = "VenomFruit_Roll";
+    for (const bool playing : {false, true}) {
+        GameAudio().StopSound(roll);
+        if (playing) GameAudio().PlaySound(roll);
+        ASSERT_EQ(GameAudio().IsSoundPlaying(roll), playing);
+        SoundPlays plays;
+        Stake();
+        WaitUntil("the reels roll", [] { return !Slot().reels->AtRest(); });
+        EXPECT_EQ(plays.Of(roll), playing ? 0 : 1) << "the roll " << (playing ? "still plays" : "is over");
+        EXPECT_TRUE(GameAudio().IsSoundPlaying(roll));
+        PlayOut();
+    }
+}
+
 // The reels turn back inside a lit outline, which is gone once the second board is shown; the apple respin is
 // announced before its flames come up.
 TEST_F(VenomFruitRound, TheFeaturesAnnounceThemselves) {
