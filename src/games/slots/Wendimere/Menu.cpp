@@ -370,6 +370,7 @@ Routine Wendimere_QvGM::AfterPick(bool inRound) {
             }
             break;
         case Kind_t::QuickPrize:
+            OpenQuickPrize();
             if (inRound && wheelOffered_) {
                 RequestStep();
                 co_await StepArrived();

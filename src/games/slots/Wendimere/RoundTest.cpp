@@ -111,6 +111,24 @@ TEST_F(WendimereRound, TheQuickPrizesPanelFollowsItsTransition) {
     ExpectAtRestAndPaid();
 }
 
+// As the menu goes after a quick-prize pick its transition is already playing over the shade, with the prize's song
+// asked for and its backdrop up, on either path: nothing waits for the prize's round to come in.
+TEST_F(WendimereRound, TheQuickPrizesTransitionTakesOverFromTheMenu) {
+    for (const char* scenario : {"quick-prize", "hearts-quick-prize"}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        Tap("QuickButton");
+        const Node& menu = *Scenes::FindNode("FeatureMenu", true);
+        WaitUntil("the menu to go", [&] { return !menu.ActiveInHierarchy(); }, kRoundTimeout);
+        EXPECT_TRUE(Scenes::FindNode("QuickTransition", true)->ActiveInHierarchy());
+        EXPECT_TRUE(Scenes::FindNode("QuickBackdrop", true)->ActiveInHierarchy());
+        EXPECT_EQ(plays.Of(wendimere::Wendimere_Song::QuickGame), 1);
+        ExpectAtRestAndPaid();
+    }
+}
+
 // The wheel's song starts with its pick, and the free spins' backdrop comes up behind the menu as they are picked.
 TEST_F(WendimereRound, APickBringsItsSongOrItsBackdropAtOnce) {
     for (const char* button : {"WheelButton", "FreeButton"}) {
