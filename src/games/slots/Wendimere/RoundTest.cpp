@@ -111,6 +111,20 @@ TEST_F(WendimereRound, TheQuickPrizesPanelFollowsItsTransition) {
     ExpectAtRestAndPaid();
 }
 
+// Through the respins the three prizes stand beside the board with the menu's cleared figures, bounds too.
+TEST_F(WendimereRound, TheRespinsShowThePrizesAsTheMenuOpensThem) {
+    Deal("hearts");
+    Stake();
+    WaitUntil("the prizes", [] { return Scenes::FindNode("PrizeColumn", true)->ActiveInHierarchy(); }, kRoundTimeout);
+    for (const auto& [text, cleared] : {std::pair{"PrizeWheel/Value", "1"},
+                                        {"PrizeWheel/Bounds", "0 - 0"},
+                                        {"PrizeQuick/Bounds", "0 - 0"},
+                                        {"PrizeFree/Value", "0"}}) {
+        EXPECT_EQ(TextOf(text), cleared) << text;
+    }
+    ExpectAtRestAndPaid();
+}
+
 // As the menu goes after a quick-prize pick its transition is already playing over the shade, with the prize's song
 // asked for and its backdrop up, on either path: nothing waits for the prize's round to come in.
 TEST_F(WendimereRound, TheQuickPrizesTransitionTakesOverFromTheMenu) {
