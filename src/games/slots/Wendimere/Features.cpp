@@ -187,6 +187,23 @@ void Wendimere_QvGM::BuildQuickPrize(Node& scene) {
 
 // The panel stays up for nine seconds and its way out; meanwhile the prize counts up on it and into the shown win,
 // whatever the amount, 0 too. Its celebration follows.
+// The prize's song and backdrop come with the pick, and its transition plays over the shade at once, whether or not
+// its round has come in yet.
+void Wendimere_QvGM::OpenQuickPrize() {
+    if (quickOpenedAt_) {
+        return;
+    }
+    MainPlaneManager::Instance()->LockExit(true);
+    BonusGameBg(Kind_t::QuickPrize);
+    CheckBGM();
+    Node& transition = quickPanel_->Child("QuickTransition");
+    quickPanel_->Child("QuickCard").SetActive(false);
+    transition.SetActive(true);
+    quickPanel_->SetActive(true);
+    transition.Get<Animator>().Play("Hit");
+    quickOpenedAt_ = Time::Now();
+}
+
 Routine Wendimere_QvGM::QuickPrizeRound() {
     quickInfo_.TotalWin = Round().FreeGameTotalWin;
     quickInfo_.FeatureWin = Round().FeatureWin;
@@ -194,20 +211,16 @@ Routine Wendimere_QvGM::QuickPrizeRound() {
     quickInfo_.Max = static_cast<int>(offer_.QuickGameMax);
     SeverTotalWin = GetWinCredit_OnlySlot();
     LocalTotalWin = SeverTotalWin;
-    MainPlaneManager::Instance()->LockExit(true);
-    BonusGameBg(wendimereBonusGameKind);
-    CheckBGM();
+    OpenQuickPrize();
     const double target = quickInfo_.TotalWin + quickInfo_.FeatureWin;
     const double stride = target / kQuickCountSteps;
     double counted = 0;
-    // The transition plays over the shade first; the panel comes up when it has ended.
+    // The panel comes up when the transition has ended.
     Node& card = quickPanel_->Child("QuickCard");
     Node& transition = quickPanel_->Child("QuickTransition");
-    card.SetActive(false);
-    transition.SetActive(true);
-    quickPanel_->SetActive(true);
-    transition.Get<Animator>().Play("Hit");
-    co_await Seconds(kQuickTransition);
+    const double panelAt = *quickOpenedAt_ + kQuickTransition;
+    co_await Until([panelAt] { return Time::Now() >= panelAt; });
+    quickOpenedAt_.reset();
     transition.SetActive(false);
     quickTotalText_->SetText(ScoreText(0, 0));
     card.SetActive(true);

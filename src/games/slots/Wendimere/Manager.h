@@ -106,6 +106,7 @@ private:
 
     // The quick prize and the free spins (Features.cpp).
     void BuildQuickPrize(Node& scene);
+    void OpenQuickPrize();
     Routine QuickPrizeRound();
     Routine FreeSpinsTransition();
     Routine FreeSpinScore();
@@ -157,6 +158,8 @@ private:
 
     // The quick prize.
     Ref<Node> quickPanel_;
+    // When the quick prize's transition started: it starts with the pick, before the prize's round may have come in.
+    std::optional<double> quickOpenedAt_;
     Ref<Text> quickTotalText_;
 };
 

@@ -132,15 +132,23 @@ void Wendimere_QvGM::BuildMenuTitle(Node& row) {
 
 void Wendimere_QvGM::BuildPrizeColumn(Node& heartGame) {
     Node& column = AddNode(heartGame, "PrizeColumn", {-kSideColumnX, -60});
-    const auto prize = [&](const char* name, const char* figure, const char* caption, const char* value, float y) {
+    // Each shows the menu's figures as it opens cleared: the wheel's spins over its lower and upper prize, the quick
+    // prize's lower and upper amount, the free spins.
+    const auto prize = [&](const char* name, const char* figure, const char* caption, const char* value,
+                           const char* bounds, float y) {
         Node& box = look::AddPanel(column, name, {0, y}, {156, 122}).GetNode();
-        AddImage(box, "Figure", figure, {0, 28}, {56, 56});
-        look::AddLabel(box, "Caption", Tr(caption), {0, -14}, {146, 24}, look::kLabel.Sized(18));
-        AddText(box, "Value", value, {0, -40}, {146, 34}, look::kGoldValue.Sized(26));
+        AddImage(box, "Figure", figure, {0, 32}, {48, 48});
+        look::AddLabel(box, "Caption", Tr(caption), {0, -2}, {146, 22}, look::kLabel.Sized(17));
+        if (value) {
+            AddText(box, "Value", value, {0, bounds ? -24 : -34}, {146, 26}, look::kGoldValue.Sized(22));
+        }
+        if (bounds) {
+            AddText(box, "Bounds", bounds, {0, value ? -46 : -34}, {146, 24}, look::kGoldValue.Sized(value ? 18 : 22));
+        }
     };
-    prize("PrizeWheel", "MenuWheel", "wm.wheel", "1", 136);
-    prize("PrizeQuick", "MenuQuick", "wm.quick_prize", "0", 0);
-    prize("PrizeFree", "MenuFree", "wm.free_spins", "0", -136);
+    prize("PrizeWheel", "MenuWheel", "wm.wheel", "1", "0 - 0", 136);
+    prize("PrizeQuick", "MenuQuick", "wm.quick_prize", nullptr, "0 - 0", 0);
+    prize("PrizeFree", "MenuFree", "wm.free_spins", "0", nullptr, -136);
 }
 
 // The menu waits for a pick with its count-down running. After hearts its prizes count up kind by kind first; on the
@@ -370,6 +378,7 @@ Routine Wendimere_QvGM::AfterPick(bool inRound) {
             }
             break;
         case Kind_t::QuickPrize:
+            OpenQuickPrize();
             if (inRound && wheelOffered_) {
                 RequestStep();
                 co_await StepArrived();

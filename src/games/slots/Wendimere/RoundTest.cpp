@@ -111,6 +111,38 @@ TEST_F(WendimereRound, TheQuickPrizesPanelFollowsItsTransition) {
     ExpectAtRestAndPaid();
 }
 
+// Through the respins the three prizes stand beside the board with the menu's cleared figures, bounds too.
+TEST_F(WendimereRound, TheRespinsShowThePrizesAsTheMenuOpensThem) {
+    Deal("hearts");
+    Stake();
+    WaitUntil("the prizes", [] { return Scenes::FindNode("PrizeColumn", true)->ActiveInHierarchy(); }, kRoundTimeout);
+    for (const auto& [text, cleared] : {std::pair{"PrizeWheel/Value", "1"},
+                                        {"PrizeWheel/Bounds", "0 - 0"},
+                                        {"PrizeQuick/Bounds", "0 - 0"},
+                                        {"PrizeFree/Value", "0"}}) {
+        EXPECT_EQ(TextOf(text), cleared) << text;
+    }
+    ExpectAtRestAndPaid();
+}
+
+// As the menu goes after a quick-prize pick its transition is already playing over the shade, with the prize's song
+// asked for and its backdrop up, on either path: nothing waits for the prize's round to come in.
+TEST_F(WendimereRound, TheQuickPrizesTransitionTakesOverFromTheMenu) {
+    for (const char* scenario : {"quick-prize", "hearts-quick-prize"}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        Tap("QuickButton");
+        const Node& menu = *Scenes::FindNode("FeatureMenu", true);
+        WaitUntil("the menu to go", [&] { return !menu.ActiveInHierarchy(); }, kRoundTimeout);
+        EXPECT_TRUE(Scenes::FindNode("QuickTransition", true)->ActiveInHierarchy());
+        EXPECT_TRUE(Scenes::FindNode("QuickBackdrop", true)->ActiveInHierarchy());
+        EXPECT_EQ(plays.Of(wendimere::Wendimere_Song::QuickGame), 1);
+        ExpectAtRestAndPaid();
+    }
+}
+
 // The wheel's song starts with its pick, and the free spins' backdrop comes up behind the menu as they are picked.
 TEST_F(WendimereRound, APickBringsItsSongOrItsBackdropAtOnce) {
     for (const char* button : {"WheelButton", "FreeButton"}) {

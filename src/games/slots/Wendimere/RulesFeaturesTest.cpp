@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/Numbers.h"
+#include "base/Strings.h"
 #include "games/slots/Wendimere/RulesOffer.h"
 #include "games/slots/Wendimere/RulesWheel.h"
 
@@ -64,6 +66,13 @@ TEST(WendimereMenu, LongWheelPrizesAreDrawnNarrower) {
         {1, std::nullopt}, {3, std::nullopt}, {4, 1.0f}, {5, 0.7f}, {6, 0.5f}, {7, 0.4f}, {9, 0.4f}};
     for (const auto& [length, width] : cases) {
         EXPECT_EQ(WheelPrizeWidth(length), width) << length << " characters";
+    }
+}
+
+// A wheel prize taken up again is written to one place with its halves to the even figure.
+TEST(WendimereMenu, WheelPrizesRoundTheirHalvesToEven) {
+    for (const auto& [prize, shown] : {std::pair{2.25, "2.2"}, {2.75, "2.8"}, {2.35, "2.4"}, {3.0, "3"}}) {
+        EXPECT_EQ(FormatNumber(RoundHalfEven(prize, 1)), shown) << prize;
     }
 }
 
