@@ -15,6 +15,12 @@ void ClientTest::UseAsset(const std::string& file, const std::string& text) {
     WriteFileAtomically(assets_.Path() / file, text);
 }
 
+void ClientTest::EnterInTestMode(const std::string& game) {
+    UseAsset("settings.json", R"({"TsetStaticVar": true})");
+    SignIn();
+    Enter(game);
+}
+
 void ClientTest::TearDown() {
     if (HasFailure() && Engine::Exists()) std::cerr << DescribeScreen() << '\n';
     KillClient();

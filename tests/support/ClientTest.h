@@ -24,6 +24,8 @@ protected:
     int RoundsDealt() { return Server().account().roundsPlayed; }
     // Before the client starts: a file of its assets folder, such as settings.json, in place of the stock one.
     void UseAsset(const std::string& file, const std::string& text);
+    // Signs in and enters the game with the developers' test switch on, so that it plays in a room of its own.
+    void EnterInTestMode(const std::string& game);
 
     void TearDown() override;
 

@@ -153,11 +153,7 @@ TEST_F(AbyssHexerRound, ThePurpleSceneryTurnsAtOnceAndTheOrbsPayByTheSizeOfTheir
 
 class AbyssHexerOffline : public ClientTest {
 protected:
-    void SetUp() override {
-        UseAsset("settings.json", R"({"TsetStaticVar": true})");
-        SignIn();
-        Enter("AbyssHexer");
-    }
+    void SetUp() override { EnterInTestMode("AbyssHexer"); }
 };
 
 TEST_F(AbyssHexerOffline, ItPlaysInARoomOfItsOwnOfOneToTenLines) {

@@ -145,11 +145,7 @@ TEST_F(AnchorOdysseyRound, TheFreeGamesBoxComesUpWhenItsOpeningIsOver) {
 
 class AnchorOdysseyOffline : public ClientTest {
 protected:
-    void SetUp() override {
-        UseAsset("settings.json", R"({"TsetStaticVar": true})");
-        SignIn();
-        Enter("AnchorOdyssey");
-    }
+    void SetUp() override { EnterInTestMode("AnchorOdyssey"); }
 };
 
 TEST_F(AnchorOdysseyOffline, ItPlaysInARoomOfItsOwnOfOneToFifteenLines) {

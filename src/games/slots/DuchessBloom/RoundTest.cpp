@@ -285,11 +285,7 @@ TEST_F(DuchessBloomRound, TheFreeGamesOpeningAndRetriggerEachPulse) {
 // Without the server the game makes a room of its own: bet units 1 to 20, ten lines and 20,000 credits.
 class DuchessBloomOffline : public ClientTest {
 protected:
-    void SetUp() override {
-        UseAsset("settings.json", R"({"TsetStaticVar": true})");
-        SignIn();
-        Enter("DuchessBloom");
-    }
+    void SetUp() override { EnterInTestMode("DuchessBloom"); }
 };
 
 TEST_F(DuchessBloomOffline, ItPlaysInARoomOfItsOwn) {

@@ -334,11 +334,7 @@ TEST_F(NewSkyhallRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
 
 class NewSkyhallOffline : public ClientTest {
 protected:
-    void SetUp() override {
-        UseAsset("settings.json", R"({"TsetStaticVar": true})");
-        SignIn();
-        Enter("NewSkyhall");
-    }
+    void SetUp() override { EnterInTestMode("NewSkyhall"); }
 };
 
 TEST_F(NewSkyhallOffline, ItPlaysInARoomOfItsOwnThatHoldsItsTwelveLines) {
