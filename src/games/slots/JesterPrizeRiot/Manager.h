@@ -59,7 +59,7 @@ private:
     void ScorePayoutAnim();
     Routine ScorePayoutAnimEnd();
     void PlayFreeSpinPayout() const;
-    Routine CelebrateAndClose(double win);
+    Routine CelebrateAndClose(int kind, double win);
     bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
     void SkipShow() override {}
     bool HasWinOf(int symbol) const;

@@ -58,7 +58,8 @@ Routine JesterPrizeRiot_QvGM::ShowPlainSpin() {
     co_await ScorePayoutAnimEnd();
     AnimRunTime = 0;
     if (!CheckFreeGame()) {
-        co_await CelebrateAndClose(GetWinCredit_OnlySlot());
+        // The slot's win chooses the show; the show writes the round's whole win.
+        co_await CelebrateAndClose(GetAwardShowType(), MainUser().WinCredit());
     }
 }
 
@@ -100,7 +101,7 @@ Routine JesterPrizeRiot_QvGM::ShowLastFreeSpin() {
     CheckBGM();
     // A tap during the end board is not meant for the celebration.
     EndStep();
-    co_await CelebrateAndClose(Round().FreeGameTotalWin);
+    co_await CelebrateAndClose(GetAwardShowType(Round().FreeGameTotalWin), Round().FreeGameTotalWin);
 }
 
 bool JesterPrizeRiot_QvGM::HasWinOf(int symbol) const {
@@ -241,8 +242,7 @@ void JesterPrizeRiot_QvGM::PlayFreeSpinPayout() const {
 }
 
 // A tap ends a big win's show, but not the short pause after a small win.
-Routine JesterPrizeRiot_QvGM::CelebrateAndClose(double win) {
-    const int kind = GetAwardShowType(win);
+Routine JesterPrizeRiot_QvGM::CelebrateAndClose(int kind, double win) {
     const float seconds = GetAwardShowTime(kind);
     if (seconds <= 0) {
         co_return;
