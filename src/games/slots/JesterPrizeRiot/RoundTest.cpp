@@ -240,6 +240,21 @@ TEST_F(JesterPrizeRiotRound, ACelebrationClosesTheWinShowButLeavesTheRoundsWin) 
     PlayOut();
 }
 
+// The slot's win chooses the celebration, which writes the round's whole win, a jackpot in it as well.
+TEST_F(JesterPrizeRiotRound, ACelebrationWritesTheRoundsWholeWin) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    constexpr double kJackpot = 5;
+    MainUser().SetWinCredit(MainUser().WinCredit() + kJackpot);
+    MainUser().JPWinCredit += kJackpot;
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    Wait(2);
+    EXPECT_EQ(TextOf("BigWinText"), ScoreText(MainUser().WinCredit()));
+    MainUser().JPWinCredit = 0;
+    PlayOut();
+}
+
 TEST_F(JesterPrizeRiotRound, ABoughtGameIsPaidOnceAndResumesOnATapAtItsBet) {
     const double bet = MainUser().TotalBet;
     const double before = Balance() - bet * Room().IndepGameBetMulti;
@@ -278,6 +293,16 @@ TEST_F(JesterPrizeRiotRound, APurchaseWhoseBetChangesBeforeItGoesOutStakesNothin
     EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
     Play();
     ExpectCreditSettled();
+}
+
+// Opening the dialog leaves the round's wins lit on the reels.
+TEST_F(JesterPrizeRiotRound, TheBuyDialogOpensOverTheLitWins) {
+    Play();
+    Slot().winShow->ShowCells({0, 3, 6});
+    Tap("BuyButton");
+    EXPECT_TRUE(Slot().indepMgr->IsOpen());
+    EXPECT_EQ(Slot().winShow->Lit(), Cells({0, 3, 6}));
+    Tap("BuyCancel");
 }
 
 // The last credit of the price is enough, and a total bet beyond the room's range for buying locks the button

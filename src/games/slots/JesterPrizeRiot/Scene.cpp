@@ -14,6 +14,8 @@ void BuildScene(Node& scene) {
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -70});
     // Half grey and half clear while it can't be pressed; the price keeps its colour.
     game.indepMgr->lockedTint = Gray(0.5f, 0.5f);
+    // The round's wins stay lit under the dialog.
+    game.indepMgr->keepsWinShow = true;
     GameHistory::AddTo(scene, {.read = ReadRecord, .hides = IsUnplayedFreeSpin});
 }
 
