@@ -15,6 +15,8 @@ constexpr float kAnticipationTime = 1.5f;
 // together.
 constexpr float kReelLightLingers = 0.3f;
 constexpr float kAnticipationLingers = 0.2f;
+// From the confirmation of a purchase; its spin goes out half a second in.
+constexpr float kBuyDialogStays = 1.25f;
 
 }  // namespace
 
@@ -51,6 +53,8 @@ void JesterPrizeRiot_QvGM::WireBuyPanel() {
     indepMgr->onConfirm.Subscribe(*this, [this] {
         music::Play(JPR_snd_buy);
         decor.indepReelFX->SetActive(true);
+        indepMgr->dialog.panel->Child("BuyConfirm").Get<Button>().dimsWhenLocked = true;
+        After(kBuyDialogStays, [this] { indepMgr->EndPurchase(); });
     });
 }
 

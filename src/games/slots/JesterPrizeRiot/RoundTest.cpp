@@ -276,22 +276,35 @@ TEST_F(JesterPrizeRiotRound, ABoughtGameIsPaidOnceAndResumesOnATapAtItsBet) {
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Balance() - before));
 }
 
-// The spin of a purchase goes out half a second after the confirmation. A bet changed in between drops the purchase,
-// and nothing is staked for it.
-TEST_F(JesterPrizeRiotRound, APurchaseWhoseBetChangesBeforeItGoesOutStakesNothing) {
+// The spin of a purchase goes out half a second after the confirmation, at the bet that was confirmed: the dialog
+// stands over the game, its confirm locked, so that the bet can't change under it, and goes 1.25 s after the
+// confirmation.
+TEST_F(JesterPrizeRiotRound, TheBuyDialogStandsUntilThePurchasesSpinIsOut) {
+    const double bet = MainUser().TotalBet;
     const double balance = Balance();
     const int dealt = Server().account().roundsPlayed;
+    const BuyPanel& panel = *Slot().indepMgr;
+    const Button& confirm = panel.dialog.panel->Child("BuyConfirm").Get<Button>();
+    Deal("buy");
     Tap("BuyButton");
     Tap("BuyConfirm");
-    Tap("BetButton");
-    Tap("Bet9");
-    Wait(3);
+    EXPECT_TRUE(panel.IsOpen());
+    EXPECT_FALSE(confirm.interactable);
+    EXPECT_TRUE(confirm.dimsWhenLocked);
+    EXPECT_FALSE(TryTap("BetButton"));
+    Wait(0.4);
     EXPECT_EQ(Server().account().roundsPlayed, dealt);
-    EXPECT_EQ(Balance(), balance);
-    EXPECT_FALSE(Slot().IsBuySpin());
-    EXPECT_FALSE(Slot().decor.indepReelFX->ActiveSelf());
-    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
-    Play();
+    Wait(0.3);
+    EXPECT_EQ(Server().account().roundsPlayed, dealt + 1);
+    EXPECT_NEAR(Balance(), balance - bet * Room().IndepGameBetMulti + GetWinCredit_OnlySlot(), 0.005);
+    EXPECT_TRUE(panel.IsOpen());
+    Wait(0.45);
+    EXPECT_TRUE(panel.IsOpen());
+    Wait(0.1);
+    EXPECT_FALSE(panel.IsOpen());
+    EXPECT_TRUE(confirm.interactable);
+    EXPECT_EQ(MainUser().TotalBet, bet);
+    PlayOut();
     ExpectCreditSettled();
 }
 

@@ -16,6 +16,8 @@ void BuildScene(Node& scene) {
     game.indepMgr->lockedTint = Gray(0.5f, 0.5f);
     // The round's wins stay lit under the dialog.
     game.indepMgr->keepsWinShow = true;
+    // A confirmed purchase leaves the dialog up, its confirm locked, until its spin is out.
+    game.indepMgr->staysThroughPurchase = true;
     GameHistory::AddTo(scene, {.read = ReadRecord, .hides = IsUnplayedFreeSpin});
 }
 
