@@ -8,6 +8,7 @@
 #include "net/SocketController.h"
 #include "server/Dealer.h"
 #include "slot/SlotStates.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/HistoryWindowTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -114,6 +115,41 @@ TEST_F(JesterPrizeRiotRound, ARisingBadgeKeepsOneDecimalAndRestsOnTheShortForm) 
     for (int cell = kFirstStrongroomCell; cell < kGrid.CellCount(); ++cell) {
         EXPECT_FALSE(badgeText(cell).ends_with(".0")) << "cell " << cell;
     }
+}
+
+// In a free spin the badges of a way's cells rise as they bounce; one that the way pays beyond the end of its run
+// keeps its value. The board is put in the place of the dealt one, so the local win differs from the server's.
+TEST_F(JesterPrizeRiotRound, OnlyTheBadgesOfAWaysRunRise) {
+    const ExpectedErrors mismatch("伺服器分數有異");
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin's result",
+              [] { return IsFreeSpin() && Flags().IsOpenGame && Slot()._S->Is<Slot_State_Reset>(); });
+    // K on the first three reels and again on the fifth, after a reel without one.
+    const Board board{K, J, Q, K, J, Q, K, Rabbit, Seal, Seal, Bear, Elephant, K, Bear, Elephant};
+    Round().SlotInfo.clear();
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        Round().SlotInfo[cell] = board[cell];
+    }
+    // Cell 6 holds 2 and rises to 4; cell 12 holds 3, which would rise to 6.
+    std::vector<int> tenths(2 * kStrongroomCells, 0);
+    tenths[6 - kFirstStrongroomCell] = 20;
+    tenths[12 - kFirstStrongroomCell] = 30;
+    tenths[6 - kFirstStrongroomCell + kStrongroomCells] = 40;
+    tenths[12 - kFirstStrongroomCell + kStrongroomCells] = 60;
+    Round().RightWild_X = tenths;
+    const auto badgeText = [](int cell) {
+        return Slot().reels->Front(cell).face->Child("Badge/BadgeValue").Get<Text>().GetText();
+    };
+    PlayUntil("the jester", [] { return Slot().decor.allWinClown->ActiveSelf(); });
+    std::set<std::string> far;
+    PlayUntil("the payout", [&] {
+        far.insert(badgeText(12));
+        return !Slot().decor.allWinClown->ActiveSelf();
+    });
+    EXPECT_EQ(badgeText(6), "X4");
+    EXPECT_EQ(far, std::set<std::string>{"X3"});
+    PlayOut();
 }
 
 // The start board stands 5 s, the round ending under it after 3 s; the end board 6 s, the base game's backdrop coming

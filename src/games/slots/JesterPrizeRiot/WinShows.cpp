@@ -177,9 +177,10 @@ Routine JesterPrizeRiot_QvGM::AllWinShow() {
             Tweens::PunchScale(reels->Cell(cell).GetNode(), kBounce, kBounceTime, kBounceVibrato);
         }
     }
+    // Only the badges that bounce with their way rise: one that the way pays beyond the end of its run keeps still.
     for (const Win& win : outcome.wins) {
-        for (int cell : strongroom_.Collected(reels->mResult, win.symbol)) {
-            if (const int raised = strongroom_.RaisedAt(cell); raised > 0) {
+        for (int cell : win.cells) {
+            if (const int raised = strongroom_.RaisedAt(cell); raised > 0 && strongroom_.ValueAt(cell) > 0) {
                 StartRoutine(decor.badges[cell]->Rise(strongroom_.ValueAt(cell), raised));
             }
         }
