@@ -15,6 +15,7 @@ constexpr float kAnticipationTime = 1.5f;
 // together.
 constexpr float kReelLightLingers = 0.3f;
 constexpr float kAnticipationLingers = 0.2f;
+constexpr float kClownsAfterStop = 0.2f;
 // From the confirmation of a purchase; its spin goes out half a second in.
 constexpr float kBuyDialogStays = 1.25f;
 
@@ -188,6 +189,7 @@ Routine JesterPrizeRiot_QvGM::ReelStop() {
         }
         reels->Stop(reel);
         DimReelLight(reel);
+        LightClowns(reel);
         PlayStopSound();
     }
 }
@@ -197,6 +199,7 @@ void JesterPrizeRiot_QvGM::QuickResult() {
     SingleBetGame::QuickResult();
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         DimReelLight(reel);
+        LightClowns(reel);
     }
     PlayStopSound();
 }
@@ -204,6 +207,12 @@ void JesterPrizeRiot_QvGM::QuickResult() {
 void JesterPrizeRiot_QvGM::DimReelLight(int reel) {
     const float lingers = outcome.scatters.UpTo(reel) >= 2 ? kAnticipationLingers : kReelLightLingers;
     After(lingers, [this, reel] { decor.ScatterAwardWinning_BG[reel]->SetActive(false); });
+}
+
+// The clowns count the scatters a moment after each reel is told to stop, before it has come to rest.
+void JesterPrizeRiot_QvGM::LightClowns(int reel) {
+    After(kClownsAfterStop,
+          [this, reel] { ShowClowns(std::max(curScatterTimes + outcome.scatters.UpTo(reel), decor.clowns->Lit())); });
 }
 
 void JesterPrizeRiot_QvGM::PlayStopSound() const {
@@ -219,7 +228,6 @@ void JesterPrizeRiot_QvGM::PaintCell(CellView& view, int cell) {
 
 void JesterPrizeRiot_QvGM::OnReelLanded(int reel) {
     const int scatters = outcome.scatters.UpTo(reel);
-    ShowClowns(std::max(curScatterTimes + scatters, decor.clowns->Lit()));
     for (int cell : kGrid.CellsOf(reel)) {
         if (reels->mResult.at(cell) == Scatter) {
             reels->Cell(cell).Land();

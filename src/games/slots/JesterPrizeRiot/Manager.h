@@ -41,6 +41,7 @@ private:
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void DimReelLight(int reel);
+    void LightClowns(int reel);
     void PlayStopSound() const;
     // The clowns up to `lit`; in a free game from the one of its multiplier, as those below it stand for nothing.
     void ShowClowns(int lit);

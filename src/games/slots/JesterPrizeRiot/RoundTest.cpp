@@ -53,6 +53,19 @@ TEST_F(JesterPrizeRiotRound, TwoScattersHoldTheLaterReelsAtEverySpeed) {
     EXPECT_NEAR(SecondsUntilTheLastStop("anticipation"), 2 * 0.1 + 3 * 1.6, 0.2);
 }
 
+// A reel that brings a scatter lights its clown 0.2 s after it is told to stop, before it has come to rest.
+TEST_F(JesterPrizeRiotRound, AScattersClownLightsAMomentAfterItsReelIsToldToStop) {
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the first reel's stop", [] { return Slot().reels->ReelAt(0).IsToldToStop(); });
+    Wait(0.15);
+    EXPECT_EQ(Slot().decor.clowns->Lit(), 0);
+    Wait(0.1);
+    EXPECT_EQ(Slot().decor.clowns->Lit(), 1);
+    EXPECT_TRUE(Slot().reels->ReelAt(0).IsSpinning());
+    PlayOut();
+}
+
 // A held reel's frame and light stay up a moment after it is told to stop, and go out together.
 TEST_F(JesterPrizeRiotRound, TheAnticipationFrameAndLightGoOutTogetherAfterTheStop) {
     const int last = kGrid.Reels() - 1;
