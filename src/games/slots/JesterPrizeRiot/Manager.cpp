@@ -211,8 +211,16 @@ void JesterPrizeRiot_QvGM::DimReelLight(int reel) {
 
 // The clowns count the scatters a moment after each reel is told to stop, before it has come to rest.
 void JesterPrizeRiot_QvGM::LightClowns(int reel) {
-    After(kClownsAfterStop,
-          [this, reel] { ShowClowns(std::max(curScatterTimes + outcome.scatters.UpTo(reel), decor.clowns->Lit())); });
+    After(kClownsAfterStop, [this, reel] {
+        const int scatters = outcome.scatters.UpTo(reel);
+        ShowClowns(std::max(curScatterTimes + scatters, decor.clowns->Lit()));
+        // In a free spin it stays as it was until a scatter lands, and then counts the one it brings as well.
+        if (!IsFreeSpin()) {
+            decor.LightTop(scatters);
+        } else if (scatters > 0) {
+            decor.LightTop(std::min(scatters + 1, kMostScatters));
+        }
+    });
 }
 
 void JesterPrizeRiot_QvGM::PlayStopSound() const {
@@ -253,6 +261,9 @@ void JesterPrizeRiot_QvGM::關閉中獎動畫() {
     const bool freeGameOn = CheckFreeGame() && (freeGame.bonusTime || Round().FreeGameRoundTotal != 0);
     const int scatters = freeGameOn ? ScattersFor(Round().FreeGameMultiplier) : 0;
     decor.clowns->Show(scatters, std::max(scatters - 1, 0));
+    if (!freeGameOn) {
+        decor.LightTop(0);
+    }
 }
 
 }  // namespace gh::jester_prize_riot

@@ -66,6 +66,25 @@ TEST_F(JesterPrizeRiotRound, AScattersClownLightsAMomentAfterItsReelIsToldToStop
     PlayOut();
 }
 
+// The light above the reels flickers after each scatter, faster with the second, and glows again as the next spin
+// closes the win show.
+TEST_F(JesterPrizeRiotRound, TheTopLightCountsTheScattersUntilTheWinShowCloses) {
+    const Animator& light = Slot().decor.topBgLight->Get<Animator>();
+    EXPECT_TRUE(light.IsIn(kTopLightRests));
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the first scatter's clown", [] { return Slot().decor.clowns->Lit() == 1; });
+    EXPECT_TRUE(light.IsIn("Hit1"));
+    WaitUntil("the second's", [] { return Slot().decor.clowns->Lit() == 2; });
+    EXPECT_TRUE(light.IsIn("Hit2"));
+    PlayOut();
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(light.IsIn(kTopLightRests));
+    PlayOut();
+}
+
 // A held reel's frame and light stay up a moment after it is told to stop, and go out together.
 TEST_F(JesterPrizeRiotRound, TheAnticipationFrameAndLightGoOutTogetherAfterTheStop) {
     const int last = kGrid.Reels() - 1;
