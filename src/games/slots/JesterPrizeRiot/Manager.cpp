@@ -16,7 +16,8 @@ constexpr float kAnticipationTime = 1.5f;
 constexpr float kReelLightLingers = 0.3f;
 constexpr float kAnticipationLingers = 0.2f;
 constexpr float kClownsAfterStop = 0.2f;
-// From the confirmation of a purchase; its spin goes out half a second in.
+// From the confirmation of a purchase.
+constexpr float kPurchaseSpinAfter = 0.5f;
 constexpr float kBuyDialogStays = 1.25f;
 
 }  // namespace
@@ -55,6 +56,13 @@ void JesterPrizeRiot_QvGM::WireBuyPanel() {
         music::Play(JPR_snd_buy);
         decor.indepReelFX->SetActive(true);
         indepMgr->dialog.panel->Child("BuyConfirm").Get<Button>().dimsWhenLocked = true;
+        // A purchase that the credit no longer covers by then goes out as an ordinary spin.
+        After(kPurchaseSpinAfter, [this] {
+            點擊命令();
+            if (IsBuySpin()) {
+                ArmPurchase(0);  // nothing went out
+            }
+        });
         After(kBuyDialogStays, [this] { indepMgr->EndPurchase(); });
     });
 }

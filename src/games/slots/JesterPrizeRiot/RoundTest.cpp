@@ -376,6 +376,25 @@ TEST_F(JesterPrizeRiotRound, TheBuyDialogStandsUntilThePurchasesSpinIsOut) {
     ExpectCreditSettled();
 }
 
+// A purchase that the credit no longer covers as its spin goes out is dropped for an ordinary spin at the bet, without
+// the sound of a cancel.
+TEST_F(JesterPrizeRiotRound, APurchaseTheCreditNoLongerCoversGoesOutAsAnOrdinarySpin) {
+    const double bet = MainUser().TotalBet;
+    const double balance = Balance();
+    const int dealt = Server().account().roundsPlayed;
+    Deal("lose");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    MainUser().SetCurCredit(Slot().indepMgr->Price() - 0.01);
+    const SoundPlays plays;
+    Wait(0.7);
+    EXPECT_EQ(Server().account().roundsPlayed, dealt + 1);
+    EXPECT_NEAR(Balance(), balance - bet + GetWinCredit_OnlySlot(), 0.005);
+    EXPECT_FALSE(Slot().IsBuySpin());
+    EXPECT_EQ(plays.Of(JPR_snd_buy_close), 0);
+    PlayOut();
+}
+
 // Opening the dialog leaves the round's wins lit on the reels.
 TEST_F(JesterPrizeRiotRound, TheBuyDialogOpensOverTheLitWins) {
     Play();

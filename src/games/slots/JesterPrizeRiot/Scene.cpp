@@ -11,7 +11,7 @@ void BuildScene(Node& scene) {
                                   .offset = {0, -34},
                                   .panel = {.turboLevels = kSpeedLevels}});
     game.decor = Decor::Build(stage, *game.reels);
-    game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -70});
+    game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -70}, std::nullopt);
     // Half grey and half clear while it can't be pressed; the price keeps its colour.
     game.indepMgr->lockedTint = Gray(0.5f, 0.5f);
     // The round's wins stay lit under the dialog.
