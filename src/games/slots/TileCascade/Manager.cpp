@@ -60,6 +60,14 @@ void TileCascadeGame::OnStart() {
             column.onCellsIn.Subscribe(*this, [this, &column, reel] { column.pace = SettlePace(reel); });
         }
     }
+    // A reel under its spotlight puts its light out as its tiles reach their rows, while it still settles.
+    if (edition.teases) {
+        for (int reel = 0; reel < std::min<int>(reels->ReelCount(), std::ssize(spotlights)); ++reel) {
+            reels->ReelAt(reel).onCellsIn.Subscribe(*this, [this, reel] {
+                if (lit_ == reel) FadeSpotlight(reel);
+            });
+        }
+    }
     if (opening) {
         opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
     }
@@ -343,11 +351,19 @@ void TileCascadeGame::Spotlight(int reel, bool on) {
     reels->ReelAt(reel).GetNode().Get<Canvas>().SetEnabled(on);
     Node& light = *spotlights.at(reel);
     light.Get<Canvas>().SetEnabled(on);
-    Tweens::Kill(light);
     if (on) {
+        Tweens::Kill(light);
         light.alpha = 1;
         light.SetActive(true);
-    } else if (light.ActiveSelf()) {
+    } else {
+        FadeSpotlight(reel);
+    }
+}
+
+// Evenly, once: a light already on its way out goes on as it was.
+void TileCascadeGame::FadeSpotlight(int reel) {
+    Node& light = *spotlights.at(reel);
+    if (light.ActiveSelf() && !Tweens::IsTweening(light)) {
         Tweens::Fade(light, 0, kSpotlightFade).SetEase(Ease::Linear).OnComplete([&light] { light.SetActive(false); });
     }
 }

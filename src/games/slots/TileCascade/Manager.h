@@ -150,6 +150,7 @@ private:
     // under its spotlight; the scatters that land are lifted over it too.
     void ShadeForTease(bool on);
     void Spotlight(int reel, bool on);
+    void FadeSpotlight(int reel);
     void LiftScatters(int reel, bool on);
     Routine TeaseReel(int reel);
     void EndSlowDown();

@@ -235,12 +235,14 @@ void TileGloryUltraSpread_QvGM::OnStepLit(const Step&) {
 }
 
 // The game box changes with the dressing: the frame and its dragons red in the base game, jade and green once the
-// free game has come in, on a free game taken up again too.
+// free game has come in, on a free game taken up again too. Dragons of the other colour begin their stir afresh.
 void TileGloryUltraSpread_QvGM::LocalUpdate() {
     TileCascadeGame::LocalUpdate();
     const std::string_view look = freeGame.bonusTime ? "Green" : "Red";
+    const bool changes = std::exchange(dragonLook_, look) != look;
     for (int side = 0; side < 2; ++side) {
         dragons[side]->Find<Image>()->SetSprite(fmt::format("{}Dragon{}", look, side == 0 ? "Left" : "Right"));
+        if (changes) dragons[side]->Get<Animator>().Play("STAY");
     }
     if (reelFrame) reelFrame->SetSprite(freeGame.bonusTime ? "FreeReelFrame" : "ReelFrame");
 }

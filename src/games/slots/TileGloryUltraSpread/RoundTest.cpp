@@ -96,6 +96,13 @@ TEST_F(TileGloryRound, TheGameBoxAndItsDragonsTurnGreenForTheFreeGame) {
         }
         return Slot().reelFrame->sprite == FindSprite(look == "Green" ? "FreeReelFrame" : "ReelFrame");
     };
+    // As their colour changes, the dragons begin their stir from its start.
+    const auto stirAfresh = [] {
+        return std::ranges::all_of(Slot().dragons, [](const Ref<Node>& dragon) {
+            const Animator& animator = dragon->Get<Animator>();
+            return animator.IsIn("STAY") && animator.NormalizedTime() < 0.01f;
+        });
+    };
     for (const bool leaves : {false, true}) {
         SCOPED_TRACE(leaves ? "taken up again" : "played on");
         EXPECT_TRUE(dressedIn("Red"));
@@ -103,6 +110,7 @@ TEST_F(TileGloryRound, TheGameBoxAndItsDragonsTurnGreenForTheFreeGame) {
         Stake();
         PlayUntil("the free game's dressing", [] { return Slot().freeGame.bonusTime; });
         EXPECT_TRUE(dressedIn("Green"));
+        EXPECT_TRUE(stirAfresh());
         if (leaves) {
             KillClient();
             SignIn();
@@ -112,6 +120,7 @@ TEST_F(TileGloryRound, TheGameBoxAndItsDragonsTurnGreenForTheFreeGame) {
         }
         PlayUntil("the settlement", [] { return !Slot().freeGame.bonusTime; });
         EXPECT_TRUE(dressedIn("Red")) << "the dressing changes back as the settlement closes";
+        EXPECT_TRUE(stirAfresh());
         EXPECT_FALSE(Slot().banner->IsOpen());
         PlayOut();
         EXPECT_TRUE(dressedIn("Red"));
@@ -457,8 +466,8 @@ TEST_F(TileGloryRound, EachReelAndItsLightAreDrawnOverTheReelToTheRight) {
     }
 }
 
-// A reel under its spotlight slows evenly to 0.3 of its pace over 0.467 s, and once it has landed its light fades out
-// evenly over half a second.
+// A reel under its spotlight slows evenly to 0.3 of its pace over 0.467 s, and as its tiles reach their rows its light
+// fades out evenly over half a second, while the reel still settles.
 TEST_F(TileGloryRound, TheTeasedReelSlowsAndItsLightFadesEvenly) {
     constexpr double kSlowDown = 0.467;
     constexpr double kFade = 0.5;
@@ -471,18 +480,25 @@ TEST_F(TileGloryRound, TheTeasedReelSlowsAndItsLightFadesEvenly) {
         reel = lit == lights.end() ? -1 : static_cast<int>(lit - lights.begin());
         return reel >= 0;
     });
-    const Reel& column = Slot().reels->ReelAt(reel);
+    Reel& column = Slot().reels->ReelAt(reel);
     const float from = column.pace;
     ASSERT_GT(from, 0.5f);
     const double lit = Time::Now();
     WaitUntil("half the slow-down", [lit] { return Time::Now() >= lit + kSlowDown / 2; });
     EXPECT_NEAR(column.pace, from + (0.3 - from) * (Time::Now() - lit) / kSlowDown, 0.03);
-    WaitUntil("the reel to land", [&column] { return !column.IsSpinning(); }, 10);
+    std::optional<double> landed;
+    Object probe;
+    column.onCellsIn.Subscribe(probe, [&landed] { landed = Time::Now(); });
     const Node& light = *Slot().spotlights[reel];
+    WaitUntil("the tiles to reach their rows", [&landed] { return landed.has_value(); }, 10);
+    EXPECT_TRUE(column.IsSpinning()) << "it settles still";
     WaitUntil("the light to fade", [&light] { return light.alpha < 1; });
-    const double landed = Time::Now() - 0.02;
-    WaitUntil("half the fade", [landed] { return Time::Now() >= landed + kFade / 2; });
-    EXPECT_NEAR(light.alpha, 1 - (Time::Now() - landed) / kFade, 0.06);
+    EXPECT_LE(Time::Now() - *landed, 0.05) << "the light goes out as the tiles land, not once the reel rests";
+    WaitUntil("half the fade", [&landed] { return Time::Now() >= *landed + kFade / 2; });
+    EXPECT_TRUE(light.ActiveSelf());
+    EXPECT_NEAR(light.alpha, 1 - (Time::Now() - *landed) / kFade, 0.06);
+    WaitUntil("the light to go", [&light] { return !light.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - *landed, kFade, 0.05);
     PlayOut();
 }
 
