@@ -92,9 +92,10 @@ Vec3 BlurredScale(int tile) {
     }
 }
 
-// The wild stands 20 lower than its tile, on rows 134 apart, and a tenth taller.
+// The wild stands 20 lower than its tile, on rows 134 apart, and a tenth taller; running past blurred too.
+constexpr float kWildDrop = 20.f / 134.f;
+
 void DressWild(CellView& view) {
-    constexpr float kWildDrop = 20.f / 134.f;
     const bool wild = view.Symbol() == kWild;
     Node& icon = view.icon->GetNode();
     icon.position = wild ? Vec3{0, -kWildDrop * view.GetNode().size.y, 0} : Vec3{};
@@ -113,7 +114,11 @@ void TileGloryUltraSpread_QvGM::OnStart() {
     reels->dressPasser = [this](int reel, int passer, int symbol) {
         Image& picture = reels->ReelAt(reel).PasserAt(passer);
         const bool blurred = picture.sprite != SymbolSprite(symbol);
-        picture.GetNode().scale = blurred ? BlurredScale(symbol) : Vec3{1, 1, 1};
+        Node& node = picture.GetNode();
+        node.scale = blurred ? BlurredScale(symbol) : Vec3{1, 1, 1};
+        // The reel places the picture by its pivot, which is raised so that the picture hangs lower by the drop.
+        const float drop = blurred && symbol == kWild ? kWildDrop * reels->CellSize().y : 0;
+        node.pivot.y = 0.5f + drop / std::max(node.size.y * node.scale.y, 1.f);
     };
     StartRoutine(PaceDragons());
     Sys().OnAspectRatioChange.Subscribe(*this, &TileGloryUltraSpread_QvGM::PlaceEnergyBar);

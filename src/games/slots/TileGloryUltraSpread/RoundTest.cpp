@@ -713,21 +713,29 @@ TEST_F(TileGloryRound, TheLaddersRungsLightAsTheyAreReached) {
 }
 
 // Running past blurred, a scatter is drawn at 1.2 of its tile, a super scatter at 1.025 by 1.120549 and a wild at 1 by
-// 1.1; every other picture, and every sharp one, at its own size.
+// 1.1, the wild 20 lower on rows 134 apart; every other picture, and every sharp one, at its own size and place.
 TEST_F(TileGloryRound, TheBlurredScattersAndWildRunLarger) {
     Reel& reel = Slot().reels->ReelAt(2);
+    const float drop = 20.f / 134.f * Slot().reels->CellSize().y;
     struct Case {
         int tile;
         Vec3 scale;
+        float lower = 0;
     };
+    const Node& picture = reel.PasserAt(0).GetNode();
+    const auto centre = [&picture] { return Screen::RectOf(picture).Centre(); };
+    const Vec2 home = centre();
     for (const Case& c : {Case{kScatter, {1.2f, 1.2f, 1}}, Case{kSuperScatter, {1.025f, 1.120549f, 1}},
-                          Case{kWild, {1, 1.1f, 1}}, Case{4, {1, 1, 1}}, Case{14, {1, 1, 1}}}) {
+                          Case{kWild, {1, 1.1f, 1}, drop}, Case{4, {1, 1, 1}}, Case{14, {1, 1, 1}}}) {
         reel.PasserAt(0).SetSprite(BlurredSymbolSprite(c.tile));
         Slot().reels->dressPasser(2, 0, c.tile);
-        EXPECT_EQ(reel.PasserAt(0).GetNode().scale, c.scale) << c.tile;
+        EXPECT_EQ(picture.scale, c.scale) << c.tile;
+        EXPECT_NEAR(centre().y, home.y - c.lower, 0.5) << c.tile;
+        EXPECT_NEAR(centre().x, home.x, 0.5) << c.tile;
         reel.PasserAt(0).SetSprite(SymbolSprite(c.tile));
         Slot().reels->dressPasser(2, 0, c.tile);
-        EXPECT_EQ(reel.PasserAt(0).GetNode().scale, (Vec3{1, 1, 1})) << "sharp " << c.tile;
+        EXPECT_EQ(picture.scale, (Vec3{1, 1, 1})) << "sharp " << c.tile;
+        EXPECT_NEAR(centre().y, home.y, 0.5) << "sharp " << c.tile;
     }
 }
 
