@@ -37,6 +37,7 @@ const Edition& GloryEdition() {
                                  .triggerWinsUntilSpin = true,
                                  .teases = true,
                                  .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
+                                 .soundsAsTilesLand = true,
                                  .goldReel = true,
                                  .undimsWithCoins = true,
                                  .framesWinningStep = true,

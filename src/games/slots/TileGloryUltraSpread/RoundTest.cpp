@@ -784,7 +784,9 @@ TEST_F(TileGloryRound, TheBuyPanelStaysOpenThroughThePurchasesShow) {
 }
 
 // A reel that lands with a scatter sounds it. Otherwise a reel sounds its stop at the two slowest levels, and after
-// running on alone in the tease, unless the player has stopped the spin short; the second reel always does.
+// running on alone in the tease, unless the player has stopped the spin short; the second reel always does. A reel
+// sounds as its tiles reach their rows, while it still settles; one that has run on alone under its spotlight once it
+// rests.
 TEST_F(TileGloryRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
     using enum TileGloryUltraSpread_Sound;
     struct Case {
@@ -800,6 +802,20 @@ TEST_F(TileGloryRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
         UserInterfaceInfo().QuickSpeedLevel = test.level;
         Deal(test.deal);
         SoundPlays plays;
+        Object listener;
+        std::vector<double> heard;
+        SysAudio::onPlay.Subscribe(listener, [&heard](const AudioInfo& info) {
+            if (info.clip.name == EnumName(TGUS_snd_reel_stop) || info.clip.name == EnumName(TGUS_snd_scatter_appear)) {
+                heard.push_back(Time::Now());
+            }
+        });
+        std::vector<double> tilesIn(reels.ReelCount(), -1);
+        std::vector<double> rests(reels.ReelCount(), -1);
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            Reel& column = Slot().reels->ReelAt(reel);
+            column.onCellsIn.Subscribe(listener, [&tilesIn, reel] { tilesIn[reel] = Time::Now(); });
+            column.onLanded.Subscribe(listener, [&rests, reel] { rests[reel] = Time::Now(); });
+        }
         Stake();
         WaitUntil("the spin", [&] { return reels.ReelAt(4).IsSpinning(); });
         if (test.quickStop) Slot().QuickResult();
@@ -811,8 +827,14 @@ TEST_F(TileGloryRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
             const bool scatter = std::ranges::any_of(
                 reels.CellsOf(reel), [&](int cell) { return kTiles.IsScatter(reels.mResult.at(cell)); });
             const bool teased = second > 0 && reel > second;
+            const bool sounds = scatter || ((test.level <= 1 || teased) && !test.quickStop) || reel == 1;
             scatterReels += scatter;
-            stops += !scatter && (((test.level <= 1 || teased) && !test.quickStop) || reel == 1);
+            stops += !scatter && sounds;
+            if (sounds) {
+                const double at = teased && !test.quickStop ? rests[reel] : tilesIn[reel];
+                EXPECT_TRUE(std::ranges::any_of(heard, [at](double time) { return std::abs(time - at) < 1e-6; }))
+                    << "reel " << reel << (teased ? " sounds as it rests" : " sounds as its tiles reach their rows");
+            }
         }
         if (test.deal == "tease") EXPECT_GT(stops, 1);
         EXPECT_EQ(plays.Of(TGUS_snd_reel_stop), stops);
