@@ -129,6 +129,7 @@ void ProsperOak_QvGM::OnStart() {
     // A reel that carries a scatter chain on lights up as it is told to stop, until it lands, and the next one waits.
     reels->hintsUntilLanded = true;
     reels->onHoldBegins.Subscribe(*this, [this](int reel) { reels->ShowHint(reel - 1, true); });
+    reels->onToldToStop.Subscribe(*this, [this](int reel) { OnToldToStop(reel); });
     LevelWaysGame::OnStart();
 }
 
@@ -232,16 +233,30 @@ Routine ProsperOak_QvGM::ReelStop() {
     co_await reels->StopInTurn(rest, held);
 }
 
-// A scatter that lands on a run of them rings and plays its landing, whether or not the run comes to pay. In turbo the
-// reels are all stopped at once and no scatter rings.
-void ProsperOak_QvGM::OnReelLanded(int reel) {
+// A reel sounds its stop as it is told to stop, before it lands, and a scatter on a run of them rings then, whether or
+// not the run comes to pay. In turbo the reels are all stopped at once and no scatter rings; nor does one on a reel
+// that a tap stops.
+void ProsperOak_QvGM::OnToldToStop(int reel) {
     PlayOnce(cues.reelStop);
+    const Board& board = reels->mResult;
+    if (quickStop_ || CheckQuick() || !ScatterRings(board, reel)) return;
+    for (const int cell : kGrid.CellsOf(reel)) {
+        if (board.at(cell) == SCATTER) GameAudio().PlaySound(scatter);
+    }
+}
+
+void ProsperOak_QvGM::QuickResult() {
+    quickStop_ = true;
+    LevelWaysGame::QuickResult();
+    quickStop_ = false;
+}
+
+// The ringing scatter plays its landing as it comes to rest.
+void ProsperOak_QvGM::OnReelLanded(int reel) {
     const Board& board = reels->mResult;
     if (CheckQuick() || !ScatterRings(board, reel)) return;
     for (const int cell : kGrid.CellsOf(reel)) {
-        if (board.at(cell) != SCATTER) continue;
-        reels->Cell(cell).Land();
-        GameAudio().PlaySound(scatter);
+        if (board.at(cell) == SCATTER) reels->Cell(cell).Land();
     }
 }
 

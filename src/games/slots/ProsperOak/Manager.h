@@ -38,6 +38,7 @@ protected:
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
+    void QuickResult() override;
     void ShowWins() override;
     AudioTag WinSound() const override;
     Routine ShowScore() override;
@@ -62,9 +63,11 @@ private:
     static Wait RoomAtRest();
     bool FreeLook() const { return freeGame.bonusTime && FreeType != PO_FreeType::None; }
     void DressPasser(int reel, int passer, int symbol);
+    void OnToldToStop(int reel);
     void ShowGoldIcons();
 
     int shownLevel_ = 0;  // the level the gold animals show
+    bool quickStop_ = false;  // the reels are all being told to stop by a tap
 
     std::array<std::array<int, BlurStrip::kPictures>, BlurStrip::kReels> passerSlices_{};
     Routine ChooseFreeType();

@@ -338,6 +338,33 @@ TEST_F(ProsperOakRound, AScatterRingsOnARunAndItsPaySoundsBesideTheWin) {
     UserInterfaceInfo().IsQuick = false;
 }
 
+// A reel sounds its stop, and a scatter of a run rings, as the reel is told to stop: before it lands. A tap that stops
+// the reels sounds the stop once, and rings no scatter of the reels it stops.
+TEST_F(ProsperOakRound, AReelSoundsItsStopAsItIsToldToStop) {
+    Deal("scatter-pair");
+    SoundPlays plays;
+    Stake();
+    const ReelSet& reels = *Slot().reels;
+    WaitUntil("the first reel told to stop", [&] { return reels.ReelAt(0).IsToldToStop(); }, kRoundTimeout);
+    EXPECT_TRUE(reels.ReelAt(0).IsSpinning()) << "it has not landed yet";
+    EXPECT_EQ(plays.Of(ProsPerOak_Sound::SlotMid), 1);
+    EXPECT_EQ(plays.Of(ProsPerOak_Sound::scatter), 1);
+    WaitUntil("the second reel told to stop", [&] { return reels.ReelAt(1).IsToldToStop(); });
+    EXPECT_TRUE(reels.ReelAt(1).IsSpinning()) << "it has not landed yet";
+    EXPECT_EQ(plays.Of(ProsPerOak_Sound::scatter), 2);
+    PlayOut();
+
+    Deal("scatter-pair");
+    SoundPlays tapped;
+    Stake();
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    Slot().點擊命令();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_EQ(tapped.Of(ProsPerOak_Sound::SlotMid), 1);
+    EXPECT_EQ(tapped.Of(ProsPerOak_Sound::scatter), 0);
+    PlayOut();
+}
+
 // The reels are told to stop 0.2 s, 0.4 s, and then every 0.5 s after they start, and the score begins once they have
 // rested 0.6 s.
 TEST_F(ProsperOakRound, TheReelsStopOnTheirTimesAndTheScoreFollows) {
