@@ -38,6 +38,8 @@ constexpr float kOthersOpen = 0.5f;
 constexpr float kResultPanel = 9.5f;  // until the game end
 
 constexpr float kHalfTint = 128.0f / 255;
+constexpr float kScoreHold = 0.6f;   // a won round's
+constexpr float kLeastScore = 0.1f;  // any round's
 
 LocalJackpotStyle EggStyle() {
     return {
@@ -295,6 +297,18 @@ int ProsperOak_QvGM::RoundCelebrationType() const {
 Routine ProsperOak_QvGM::CountUp() {
     SettleWin();
     co_return;
+}
+
+Routine ProsperOak_QvGM::Celebrate() {
+    scoreBegan_ = Time::Now();
+    if (GetWinCredit_OnlySlot() > 0) {
+        Flags().跳過滾動紀錄 = false;
+        co_await StateSecondsOrSkip(kScoreHold);
+    }
+}
+
+Routine ProsperOak_QvGM::HoldEnd() {
+    co_await StateSeconds(std::max(kLeastScore - static_cast<float>(Time::Now() - scoreBegan_), 0.0f));
 }
 
 Wait ProsperOak_QvGM::RoomAtRest() {

@@ -44,6 +44,10 @@ protected:
     Routine ShowScore() override;
     // The shown win and credit take their final values as the score begins: there is no count-up.
     Routine CountUp() override;
+    // A round that the server paid, its local jackpot too, holds the score 0.6 s, or until a tap; the score ends no
+    // sooner than 0.1 s after it began.
+    Routine Celebrate() override;
+    Routine HoldEnd() override;
     // The server's win less the local jackpot's prize, which the pick game pays.
     int RoundCelebrationType() const override;
     bool WonFreeSpins() const override;
@@ -66,8 +70,9 @@ private:
     void OnToldToStop(int reel);
     void ShowGoldIcons();
 
-    int shownLevel_ = 0;  // the level the gold animals show
+    int shownLevel_ = 0;      // the level the gold animals show
     bool quickStop_ = false;  // the reels are all being told to stop by a tap
+    double scoreBegan_ = 0;
 
     std::array<std::array<int, BlurStrip::kPictures>, BlurStrip::kReels> passerSlices_{};
     Routine ChooseFreeType();

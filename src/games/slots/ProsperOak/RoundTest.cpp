@@ -307,7 +307,7 @@ TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoins) {
     PlayOut();
 }
 
-// A scatter rings as it lands on the first reel, and on a later one while the run goes on, whether or not it pays; in
+// A scatter rings on the first reel, and on a later one while the run goes on, whether or not it pays; in
 // turbo none rings. A scatter pay sounds beside the round's win.
 TEST_F(ProsperOakRound, AScatterRingsOnARunAndItsPaySoundsBesideTheWin) {
     const struct {
@@ -386,6 +386,20 @@ TEST_F(ProsperOakRound, TheReelsStopOnTheirTimesAndTheScoreFollows) {
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     EXPECT_NEAR(Time::Now() - rested, 0.6, 0.05);
     PlayOut();
+}
+
+// A won round's score ends 0.6 s after it began, one without a win 0.1 s after, give or take a few frames.
+TEST_F(ProsperOakRound, TheScoreEndsOnItsTimes) {
+    for (const auto& [scenario, lasts] : {std::pair{"win", 0.6}, {"lose", 0.1}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+        const double began = Time::Now();
+        WaitUntil("the idle game", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+        EXPECT_NEAR(Time::Now() - began, lasts, 0.07) << "a few frames";
+        PlayOut();
+    }
 }
 
 // The eggs come a second after their round with their own sound and song; the count-down shows nothing for 4 s and then
