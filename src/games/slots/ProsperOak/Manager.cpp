@@ -133,6 +133,10 @@ void ProsperOak_QvGM::OnStart() {
     reels->onHoldBegins.Subscribe(*this, [this](int reel) { reels->ShowHint(reel - 1, true); });
     reels->onToldToStop.Subscribe(*this, [this](int reel) { OnToldToStop(reel); });
     LevelWaysGame::OnStart();
+    // The tree stands at the stage it had when the game was entered, of three; any other value leaves it as it is.
+    if (const auto stage = static_cast<int>(Round().TreeType); stage >= 0 && stage <= 2) {
+        tree->SetSprite(fmt::format("MoneyTree{}", stage));
+    }
 }
 
 void ProsperOak_QvGM::DressPasser(int reel, int passer, int symbol) {
@@ -153,10 +157,6 @@ void ProsperOak_QvGM::OnIdle() {
     LevelWaysGame::OnIdle();
     if (!CheckFreeGame()) {
         FreeType = PO_FreeType::None;  // whatever was chosen belonged to a free game that is over
-    }
-    // Three stages; any other value leaves the tree as it stands.
-    if (const auto stage = static_cast<int>(Round().TreeType); stage >= 0 && stage <= 2) {
-        tree->SetSprite(fmt::format("MoneyTree{}", stage));
     }
 }
 
@@ -493,6 +493,7 @@ Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
     CheckBGM();  // the game's song again as the eggs close
     SocketController::SendActorGameEnd(true);
+    tree->SetSprite("MoneyTree0");  // its fruit has been picked
     co_await RoomAtRest();
 }
 

@@ -296,6 +296,24 @@ TEST_F(ProsperOakRound, ABigAnimalLandsAsItsSlicesAndRisesOverItsReel) {
     PlayOut();
 }
 
+// The tree stands at the stage it had as the game was entered, whatever the rounds say, and at its first once the eggs
+// close.
+TEST_F(ProsperOakRound, TheTreeKeepsItsStageOfTheEntryUntilTheEggs) {
+    const auto stage = [](int n) { return Slot().tree->sprite == FindSprite(fmt::format("MoneyTree{}", n)); };
+    MainUser().LineCount = 5;
+    Deal("win");
+    Stake();
+    PlayOut();
+    ASSERT_EQ(Round().TreeType, 2) << "the server's stage at level 5";
+    EXPECT_TRUE(stage(0));
+    Slot().tree->SetSprite("MoneyTree2");
+    Deal("eggs");
+    Stake();
+    PlayOut();
+    EXPECT_TRUE(stage(0));
+    ExpectCreditSettled();
+}
+
 // The wilds' coins fly to the tree, which then eats them.
 TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoins) {
     Deal("feature-wild");
