@@ -148,6 +148,27 @@ void ProsperOak_QvGM::DressPasser(int reel, int passer, int symbol) {
     }
 }
 
+void ProsperOak_QvGM::ShowFirstBoard() {
+    Board board = SymbolsOf(Round().SlotInfo);
+    const bool stored = std::ssize(board) == kGrid.CellCount() &&
+                        std::ranges::all_of(board, [](int symbol) { return symbol >= SCATTER && symbol <= DragonBig; });
+    if (!stored) {
+        constexpr std::array kStartSymbols{SCATTER, Wild,   FeatureWild, Eight,   J,         K,       Q,
+                                           A,       Monkey, GDHorse,     GDTiger, GDPhoenix, GDDragon};
+        board.assign(kGrid.CellCount(), 0);
+        for (int& symbol : board) symbol = kStartSymbols.at(Random::Range(0, std::ssize(kStartSymbols)));
+        reels->Show(board);
+        return;
+    }
+    for (int& symbol : board) {
+        if (IsBig(symbol)) symbol = AnimalOf(static_cast<PO_FreeType>(symbol - MonkeyBig + 1));
+    }
+    reels->Show(board);
+    for (int cell = 0; Round().FreeGameAction && cell < kGrid.CellCount(); ++cell) {
+        if (board.at(cell) == Eight) reels->Cell(cell).icon->SetSprite(FindSprite("Blank"));
+    }
+}
+
 void ProsperOak_QvGM::StartRound() {
     blur.Choose(FreeLook() ? FreeType : PO_FreeType::None, MainUser().LineCount);
     LevelWaysGame::StartRound();

@@ -32,6 +32,9 @@ protected:
     // A round with a local jackpot says so only when its pick game is over.
     std::optional<bool> GameEndAfterScore() const override;
 
+    // The stored result of the last round, its big animals as their animal, and its blanks as blanks while a free game
+    // runs; without one, symbols at random from the scatter to the monkey and the four gold animals.
+    void ShowFirstBoard() override;
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
     void PaintCell(CellView& view, int cell) override;

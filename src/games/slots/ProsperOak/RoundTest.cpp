@@ -314,6 +314,17 @@ TEST_F(ProsperOakRound, TheTreeKeepsItsStageOfTheEntryUntilTheEggs) {
     ExpectCreditSettled();
 }
 
+// Entered without a stored result, the reels show symbols from the scatter to the monkey and the gold animals, never
+// an ordinary animal.
+TEST_F(ProsperOakRound, TheFirstBoardHasNoOrdinaryAnimal) {
+    const Board& board = Slot().reels->mResult;
+    ASSERT_EQ(std::ssize(board), 15);
+    for (const int symbol : board) {
+        EXPECT_TRUE((symbol >= SCATTER && symbol <= PO_slotName::Monkey) || (symbol >= GDHorse && symbol <= GDDragon))
+            << symbol;
+    }
+}
+
 // The wilds' coins fly to the tree, which then eats them.
 TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoins) {
     Deal("feature-wild");
