@@ -284,9 +284,12 @@ void ProsperOak_QvGM::OnReelLanded(int reel) {
 }
 
 // A scatter pay has its own sound beside the win's, which any round's own win above a cent plays.
+// The server's win, its local jackpot left out, is written over the reels until the next spin, the free game's choice
+// or the eggs.
 void ProsperOak_QvGM::ShowWins() {
     if (outcome.scatters.isWin) GameAudio().PlaySound(Scatter_win);
     LevelWaysGame::ShowWins();
+    winShow->ShowAmount(GetWinCredit_OnlySlot() - LocalJackpotPrize());
 }
 
 AudioTag ProsperOak_QvGM::WinSound() const {
@@ -418,6 +421,7 @@ bool ProsperOak_QvGM::SpinsByItself() const {
 
 Routine ProsperOak_QvGM::OpenFreeGame() {
     GameAudio().PlaySong(BGM_free);
+    if (LocalTotalWin > 0) winShow->HideAmount();
     if (FreeType == PO_FreeType::None) {
         co_await ChooseFreeType();
     }

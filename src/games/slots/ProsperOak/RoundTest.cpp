@@ -173,6 +173,33 @@ TEST_F(ProsperOakRound, ARoundsCelebrationRunsOnIntoTheIdleGame) {
     ExpectCreditSettled();
 }
 
+// The server's win is written over the reels from the score to the next spin; a round without one writes nothing, and
+// the free game's choice takes it away.
+TEST_F(ProsperOakRound, TheWinIsWrittenOverTheReelsUntilTheNextSpin) {
+    const auto written = [] {
+        const Node* amount = Scenes::FindNode("RoundWinText", true);
+        return amount != nullptr && amount->ActiveInHierarchy() ? amount->Get<Text>().GetText() : std::string();
+    };
+    Deal("win");
+    Stake();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    Wait(0.05);
+    EXPECT_EQ(written(), ScoreText(Game().ServerWin()));
+    PlayOut();
+    EXPECT_EQ(written(), ScoreText(Game().ServerWin())) << "at rest";
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    EXPECT_EQ(written(), "") << "the spin";
+    PlayOut();
+    EXPECT_EQ(written(), "");
+    Deal("free-games");
+    Stake();
+    WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
+    EXPECT_EQ(written(), "");
+    PlayOut();
+}
+
 // There is no count-up: the win shows whole as the score begins.
 TEST_F(ProsperOakRound, TheScoreShowsTheWholeWinAtOnce) {
     Deal("big-win");
