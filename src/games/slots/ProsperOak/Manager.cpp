@@ -438,6 +438,7 @@ Routine ProsperOak_QvGM::OpenFreeGame() {
 // The player picks one of the animals that the level allows, or, once the time is up, the highest of them.
 Routine ProsperOak_QvGM::ChooseFreeType() {
     PickBoard& board = *freeChoice;
+    board.countDownRounds = true;  // the time left to the nearest second: 0 for the last half
     const int allowed = std::clamp(MainUser().LineCount, 1, kFreeTypes);
     board.Open();
     for (int card = allowed; card < kFreeTypes; ++card) {

@@ -90,8 +90,8 @@ TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin)
     }
 }
 
-// At level 3 the choice counts down from 30 after a pause of 4 s, a tap on a covered card changing nothing, and then
-// takes the tiger, the highest animal the level allows, with its 8 free spins.
+// At level 3 the choice counts down from 30 after a pause of 4 s, to the nearest second, a tap on a covered card
+// changing nothing, and then takes the tiger, the highest animal the level allows, with its 8 free spins.
 TEST_F(ProsperOakRound, TheChoiceCountsDownAfterAPauseAndTakesTheHighestAnimalTheLevelAllows) {
     Tap("BetButton");
     Tap("LinesMinus");
@@ -107,9 +107,11 @@ TEST_F(ProsperOakRound, TheChoiceCountsDownAfterAPauseAndTakesTheHighestAnimalTh
     EXPECT_EQ(count(), "") << "nothing is counted in the pause";
     Wait(0.2);
     EXPECT_EQ(count(), "30");
+    Wait(0.5);
+    EXPECT_EQ(count(), "29") << "29.4 s left: the count is rounded to the nearest second";
     Tap("Pick4");
     Wait(1);
-    EXPECT_EQ(count(), "29") << "the covered dragon takes no time back";
+    EXPECT_EQ(count(), "28") << "the covered dragon takes no time back";
     WaitUntil("the first free spin", [] { return IsFreeSpin(); }, 60);
     EXPECT_NEAR(Time::Now() - opened, 34, 1.5);
     EXPECT_EQ(Round().FreeType, static_cast<int>(PO_FreeType::Tiger));
