@@ -164,6 +164,9 @@ struct Edition {
     // The normal and lock guns settle into their idle sway as the player lets go, as auto fire is switched, and (the
     // lock gun) as its fish is lost; otherwise only once a shot's recoil has run out.
     bool gunsIdleOnLetGo = false;
+    // Taking up the normal gun sets its barrel swaying at once, without an opening, and the lock gun's opening gives
+    // way to its sway a fifth of a second in; otherwise each basic gun opens in full before it sways.
+    bool basicGunsOpenBriefly = false;
     // A fish that comes to the end of its path is gone at once; otherwise it lingers for a moment and a half first.
     bool fishLeaveAtTheirPathsEnd = false;
     // The colour of the crabs' shadows; none given, the sea's own soft blue.
@@ -188,6 +191,12 @@ struct Edition {
     // The rainbow gun and the drill set off for the seat as soon as they stand within a fifteenth of their waiting
     // size of their fullest, about 0.8 s into their growth; otherwise once their growth is over.
     bool cannonsLeaveNearlyGrown = false;
+    // The rainbow gun shows its range, and half a second later stands ready, as soon as it is within a tenth of a
+    // table unit of the gun on its flight there; otherwise once its flight is over.
+    bool rainbowReadiesNearTheGun = false;
+    // Another seat's rainbow gun fired before it stands ready shoots its beam from where it is, its growth and flight
+    // running on; otherwise it goes on to the gun and shows its range first.
+    bool neighboursRainbowFiresWhereItIs = false;
     // The drill's coins fly from the seat's gun itself; otherwise from its muzzle, as the other crabs' weapons do.
     bool drillPaysFromTheGun = false;
     // The rainbow gun's and the drill's coins both fly from the seat's gun itself.

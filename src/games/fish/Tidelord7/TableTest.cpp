@@ -1076,6 +1076,53 @@ TEST_F(Tidelord7Table, ANeighboursDrillFiredAsItGrowsFliesFromWhereItIs) {
     WaitUntil("the drill's end", [&] { return seat.GetWeaponType() != WeaponType::Drill; }, 30);
 }
 
+// The rainbow gun sets off for the gun as it nears its fullest, about 0.8 s into its growth, and shows its range as
+// soon as it stands within a tenth of the table's unit of the gun, while its flight still runs.
+TEST_F(Tidelord7Table, TheRainbowGunLeavesNearlyGrownAndShowsItsRangeNearTheGun) {
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(RainbowGunCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    MainSeatCatches(9001, 0, "");
+    const auto isHeld = [] { return Table().MainPlayer->GetWeaponType() == WeaponType::RainbowGun; };
+    WaitUntil("the rainbow gun", isHeld, 5);
+    const double start = Time::Now();
+    const Node& cannon = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
+    float largest = 0;
+    WaitUntil(
+        "its flight",
+        [&] {
+            largest = std::max(largest, cannon.scale.x);
+            return cannon.scale.x < largest;
+        },
+        3);
+    EXPECT_NEAR(Time::Now() - start, 0.79, 0.08) << "it set off";
+    const Vec2 gun = Table().MainPlayer->weaponController->Position();
+    WaitUntil("its range", [&] { return cannon.FindChild("Range") != nullptr; }, 3);
+    const float left = Distance(cannon.position.XY(), gun);
+    EXPECT_GT(left, 0) << "its flight is over";
+    EXPECT_LE(left, 0.1f * kUnit + 0.5f);
+    WaitUntil("the rainbow gun's end", [&] { return !isHeld(); }, 40);
+}
+
+// Another seat's rainbow gun fired while it still grows out of its crab shoots its beam at once from there, and does
+// not fly on to the gun.
+TEST_F(Tidelord7Table, ANeighboursRainbowGunFiredAsItGrowsShootsFromWhereItIs) {
+    PlayerController& seat = Neighbour();
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(RainbowGunCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    Catches(seat, 9001, "");
+    WaitUntil("the rainbow gun", [&] { return seat.GetWeaponType() == WeaponType::RainbowGun; }, 5);
+    Wait(0.3);
+    const Node& cannon = seat.weaponController->currentWeapon->GetNode().Child("Cannon");
+    const Vec2 firedAt = cannon.position.XY();
+    Receive(CommandType::Fire, {.GunNum = seat.PlayerSeat, .GunType = 5, .BetCoin = 1, .Credit = 500});
+    Wait(0.1);
+    EXPECT_NE(cannon.FindChild("Elecanon"), nullptr) << "its beam";
+    EXPECT_EQ(cannon.FindChild("Range"), nullptr);
+    Wait(1.5);
+    EXPECT_LT(Distance(cannon.position.XY(), firedAt), 1) << "it flew on";
+    WaitUntil("the rainbow gun's end", [&] { return seat.GetWeaponType() != WeaponType::RainbowGun; }, 30);
+}
+
 // The player's drill, left alone, fires itself at the middle of the sea twenty seconds after it reached the gun, and
 // lets the sound that it waited with play out.
 TEST_F(Tidelord7Table, AnUnaimedDrillFiresItselfAndLetsItsWaitingSoundPlayOut) {
@@ -1217,6 +1264,22 @@ TEST_F(Tidelord7Table, TheNormalGunStandsUpAsItIsTakenWhileTheLockGunKeepsTheAim
     Wait(0.1);
     ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
     EXPECT_EQ(gun.GetNode().rotation.z, 0) << "the normal gun";
+}
+
+// The normal gun is taken up swaying at once, without an opening, and the lock gun's opening gives way to its sway a
+// fifth of a second in.
+TEST_F(Tidelord7Table, TheNormalGunOpensBareAndTheLockGunsOpeningIsCutShort) {
+    const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
+    Tap("LockButton");
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Lock);
+    EXPECT_EQ(barrel.StateName(), "Open");
+    Wait(0.1);
+    EXPECT_EQ(barrel.StateName(), "Open");
+    Wait(0.15);
+    EXPECT_EQ(barrel.StateName(), "Idel") << "a fifth of a second in";
+    Tap("LockButton");
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    EXPECT_EQ(barrel.StateName(), "Idel") << "the normal gun";
 }
 
 // The normal and the lock gun settle into their idle sway as soon as the player lets go or switches auto fire off,

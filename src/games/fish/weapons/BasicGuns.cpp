@@ -221,6 +221,12 @@ public:
 
     void OnEnable() override {
         if (Game().edition.lockGunRoars) MusicMessage::Gun_Tiger();
+        if (Game().edition.basicGunsOpenBriefly) idleIn_ = kOpeningTime;
+    }
+
+    void Tick(float dt) override {
+        SeekingGun::Tick(dt);
+        if (idleIn_ > 0 && (idleIn_ -= dt) <= 0) GunCtrl.PlayIdle();
     }
 
     void InputCommond() override {
@@ -236,6 +242,8 @@ public:
     }
 
 private:
+    static constexpr float kOpeningTime = 0.2f;  // where the edition cuts the opening short
+
     void Attack() {
         colddowntimer_ = WeaponController::ColdDownTime;
         const Fish* fish = TargetOrNext();
@@ -257,6 +265,8 @@ private:
                                             .targetNo = fishNo});
         GunCtrl.PlayShoot();
     }
+
+    float idleIn_ = 0;  // until the opening gives way to the idle sway
 
     // Each shot flashes under the marker, at a turn of its own, for a second.
     void FlashTarget() const {

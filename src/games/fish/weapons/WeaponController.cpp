@@ -85,7 +85,8 @@ bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, con
     if (IsBasicGun(type)) {
         norrmalWeaponType = type;
         barrel_->SetSprite("Sea_Gun_" + EnumName(type));
-        animator_->Play("Open");
+        const bool opensBare = type == WeaponType::Normal && Game().edition.basicGunsOpenBriefly;
+        animator_->Play(opensBare ? "Idel" : "Open");
         if (type != WeaponType::Normal) MusicMessage::GunSwitch(true);
     }
     if (type == WeaponType::None) {
