@@ -167,6 +167,12 @@ struct Edition {
     // Taking up the normal gun sets its barrel swaying at once, without an opening, and the lock gun's opening gives
     // way to its sway a fifth of a second in; otherwise each basic gun opens in full before it sways.
     bool basicGunsOpenBriefly = false;
+    // The lock gun's shot at the next fish of its kind, once its own has gone, leaves with the gun's aim as it stood,
+    // the gun turning to that fish from the next frame; otherwise the gun turns to it first.
+    bool lockGunFiresBeforeItTurns = false;
+    // The player's lock icon stays as it stood once the weapon buttons have gone back to the normal gun, neither hidden
+    // nor following its fish, until the lock or lightning gun is chosen again; otherwise it goes with them.
+    bool lockIconOutlivesItsGun = false;
     // A fish that comes to the end of its path is gone at once; otherwise it lingers for a moment and a half first.
     bool fishLeaveAtTheirPathsEnd = false;
     // The colour of the crabs' shadows; none given, the sea's own soft blue.

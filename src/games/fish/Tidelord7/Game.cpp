@@ -120,6 +120,8 @@ GameDescriptor DescribeTidelord7() {
                                 .normalGunStandsUp = true,
                                 .gunsIdleOnLetGo = true,
                                 .basicGunsOpenBriefly = true,
+                                .lockGunFiresBeforeItTurns = true,
+                                .lockIconOutlivesItsGun = true,
                                 .fishLeaveAtTheirPathsEnd = true,
                                 .crabShadow = Color{0, 0, 0, 1},
                                 .risingWinColor = kWhite,

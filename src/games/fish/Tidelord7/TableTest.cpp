@@ -1282,6 +1282,52 @@ TEST_F(Tidelord7Table, TheNormalGunOpensBareAndTheLockGunsOpeningIsCutShort) {
     EXPECT_EQ(barrel.StateName(), "Idel") << "the normal gun";
 }
 
+// When the lock gun's fish has gone, its shot at the next fish of that kind still carries the aim at the one before;
+// the gun turns to the new fish only after it.
+TEST_F(Tidelord7Table, TheLockGunsFirstShotAtTheNextFishLeavesBeforeTheGunTurns) {
+    Tap("LockButton");
+    const int first = Dealer().Spawn(SeaTurtle, 0.45).no;
+    Dealer().Spawn(SeaTurtle, 0.1);
+    Dealer().SendScript();
+    Wait(3);
+    WeaponController& gun = *Table().MainPlayer->weaponController;
+    gun.currentWeapon->ChangeLockFish(SeaTurtle);
+    Frame();
+    Fish* fish = Table().fishManager->FindFishNo(first);
+    ASSERT_NE(fish, nullptr);
+    const float aimed = gun.Angle();
+    fish->isDead = true;
+    UserInterfaceInfo().Auto = true;
+    Frame();
+    UserInterfaceInfo().Auto = false;
+    const std::vector<GunActionInfo> fires = Sent("Fire");
+    ASSERT_FALSE(fires.empty());
+    EXPECT_NE(fires.back().FishNo, first);
+    EXPECT_NEAR(fires.back().GunAngle, aimed, 0.01) << "the gun turned first";
+    Frame();
+    EXPECT_GT(std::abs(gun.Angle() - aimed), 1) << "the next fish stands where the first stood";
+}
+
+// The lock icon stays as it stood when the player goes back to the normal gun, even once its fish has gone.
+TEST_F(Tidelord7Table, TheLockIconStaysWithTheNormalGun) {
+    Tap("LockButton");
+    const int fishNo = Dealer().Spawn(SeaTurtle, 0.45).no;
+    Dealer().SendScript();
+    Wait(3);
+    Table().MainPlayer->weaponController->currentWeapon->ChangeLockFish(SeaTurtle);
+    Frame();
+    ASSERT_TRUE(IsShown("LockFishIcon"));
+    const Color lit = Sight::Find("LockFishIcon")->color;
+    Tap("LockButton");
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    Fish* fish = Table().fishManager->FindFishNo(fishNo);
+    ASSERT_NE(fish, nullptr);
+    fish->isDead = true;
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("LockFishIcon"));
+    EXPECT_EQ(Sight::Find("LockFishIcon")->color, lit) << "it follows its fish";
+}
+
 // The normal and the lock gun settle into their idle sway as soon as the player lets go or switches auto fire off,
 // even while the last shot's recoil still runs, and the lock gun as its fish is lost.
 TEST_F(Tidelord7Table, TheNormalAndLockGunsIdleAsThePlayerLetsGoOrSwitchesAutoFire) {

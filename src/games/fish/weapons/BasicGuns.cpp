@@ -160,12 +160,12 @@ protected:
         return nullptr;
     }
 
-    Fish* TargetOrNext() {
+    Fish* TargetOrNext(bool turnsAtOnce = true) {
         if (Fish* fish = Target()) return fish;
         Fish* next = Game().fishManager->FindFish(GunCtrl.targetFishTypeIndex);
         if (next != nullptr) {
             targetNo_ = next->uuid;
-            if (TurnsToItsFish()) GunCtrl.AimAt(next->GetPosition());
+            if (turnsAtOnce && TurnsToItsFish()) GunCtrl.AimAt(next->GetPosition());
         }
         return next;
     }
@@ -246,7 +246,7 @@ private:
 
     void Attack() {
         colddowntimer_ = WeaponController::ColdDownTime;
-        const Fish* fish = TargetOrNext();
+        const Fish* fish = TargetOrNext(!Game().edition.lockGunFiresBeforeItTurns);
         if (fish == nullptr) return;
         Shoot(fish->uuid, Game().edition.hasLockMultiple ? Game().mBetPlaneController->MultBetIndex : 1);
         if (Game().edition.lockShotFlashes) FlashTarget();

@@ -166,8 +166,9 @@ void WeaponController::TakeInput() {
 
 // Lit while such a fish is in sight.
 void WeaponController::ShowLockIcon() {
-    const bool isShown =
-        Game().mBetPlaneController->IsWeaponButtonOpen && Game().edition.groups.lock(targetFishTypeIndex);
+    const bool isOpen = Game().mBetPlaneController->IsWeaponButtonOpen;
+    if (!isOpen && Game().edition.lockIconOutlivesItsGun) return;
+    const bool isShown = isOpen && Game().edition.groups.lock(targetFishTypeIndex);
     lockIcon_->GetNode().Parent()->SetActive(isShown);
     if (!isShown) return;
     const Fish* fish = Game().fishManager->FindFish(targetFishTypeIndex);
