@@ -170,6 +170,10 @@ struct Edition {
     // The lock gun's shot at the next fish of its kind, once its own has gone, leaves with the gun's aim as it stood,
     // the gun turning to that fish from the next frame; otherwise the gun turns to it first.
     bool lockGunFiresBeforeItTurns = false;
+    // The lock gun's barrel holds the pose that its shot left it in and settles into its idle sway only on cue: as
+    // the player lets go or switches auto fire, as its fish is lost, and at another seat a fifth of a second after
+    // that seat's shot. Otherwise it sways again after every shot.
+    bool lockGunHoldsItsShots = false;
     // The player's lock icon stays as it stood once the weapon buttons have gone back to the normal gun, neither hidden
     // nor following its fish, until the lock or lightning gun is chosen again; otherwise it goes with them.
     bool lockIconOutlivesItsGun = false;

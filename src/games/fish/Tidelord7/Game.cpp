@@ -121,6 +121,7 @@ GameDescriptor DescribeTidelord7() {
                                 .gunsIdleOnLetGo = true,
                                 .basicGunsOpenBriefly = true,
                                 .lockGunFiresBeforeItTurns = true,
+                                .lockGunHoldsItsShots = true,
                                 .lockIconOutlivesItsGun = true,
                                 .fishLeaveAtTheirPathsEnd = true,
                                 .crabShadow = Color{0, 0, 0, 1},

@@ -1308,6 +1308,29 @@ TEST_F(Tidelord7Table, TheLockGunsFirstShotAtTheNextFishLeavesBeforeTheGunTurns)
     EXPECT_GT(std::abs(gun.Angle() - aimed), 1) << "the next fish stands where the first stood";
 }
 
+// Between the lock gun's shots its barrel holds the pose that each shot left it in, and settles into its sway only on
+// cue.
+TEST_F(Tidelord7Table, TheLockGunHoldsItsShotsUntilACue) {
+    const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
+    Tap("LockButton");
+    Dealer().Spawn(SeaTurtle, 0.45);
+    Dealer().SendScript();
+    Wait(3);
+    Table().MainPlayer->weaponController->currentWeapon->ChangeLockFish(SeaTurtle);
+    for (int shot = 0; shot < 20; ++shot) Deal("lose");
+    UserInterfaceInfo().Auto = true;
+    WaitUntil("a shot", [&barrel] { return barrel.StateName() == "Shoot"; }, 2);
+    std::set<std::string> states;
+    for (int frame = 0; frame < 50; ++frame) {
+        Frame();
+        states.insert(std::string(barrel.StateName()));
+    }
+    EXPECT_EQ(states, std::set<std::string>{"Shoot"});
+    UserInterfaceInfo().Auto = false;
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Idel") << "auto fire switched off";
+}
+
 // The lock icon stays as it stood when the player goes back to the normal gun, even once its fish has gone.
 TEST_F(Tidelord7Table, TheLockIconStaysWithTheNormalGun) {
     Tap("LockButton");

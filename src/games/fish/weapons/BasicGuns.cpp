@@ -221,7 +221,12 @@ public:
 
     void OnEnable() override {
         if (Game().edition.lockGunRoars) MusicMessage::Gun_Tiger();
-        if (Game().edition.basicGunsOpenBriefly) idleIn_ = kOpeningTime;
+        if (Game().edition.basicGunsOpenBriefly) idleIn_ = kIdleWait;
+        if (HoldsItsShots()) GunCtrl.HoldShots(true);
+    }
+
+    void OnDisable() override {
+        if (HoldsItsShots()) GunCtrl.HoldShots(false);
     }
 
     void Tick(float dt) override {
@@ -238,11 +243,16 @@ public:
     }
 
     void ReciveInfo(const SeatAction& action) override {
-        if (Replay(action)) Shoot(action.FishNo, 1);
+        if (!Replay(action)) return;
+        Shoot(action.FishNo, 1);
+        if (HoldsItsShots()) idleIn_ = kIdleWait;
     }
 
 private:
-    static constexpr float kOpeningTime = 0.2f;  // where the edition cuts the opening short
+    // Where the edition cuts the opening short, and how long another seat's shot holds.
+    static constexpr float kIdleWait = 0.2f;
+
+    static bool HoldsItsShots() { return Game().edition.lockGunHoldsItsShots; }
 
     void Attack() {
         colddowntimer_ = WeaponController::ColdDownTime;
@@ -266,7 +276,7 @@ private:
         GunCtrl.PlayShoot();
     }
 
-    float idleIn_ = 0;  // until the opening gives way to the idle sway
+    float idleIn_ = 0;  // until the barrel settles into its idle sway
 
     // Each shot flashes under the marker, at a turn of its own, for a second.
     void FlashTarget() const {
