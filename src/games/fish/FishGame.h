@@ -257,6 +257,8 @@ struct Edition {
     // from red with every banner, even one that comes while another is showing, and the second ring keeps the cycle
     // it set off on with the banner; otherwise they spin, and that ring's cycle starts anew as it appears.
     bool awardLightsHoldStill = false;
+    // Each colour of the special award's rings runs into the next at the tweens' own ease; otherwise at an even pace.
+    bool awardRingsEaseEachLeg = false;
     // The jackpot's flashes alone hold still, only their colours changing, whatever the special award's rings do.
     bool jackpotFlashesHoldStill = false;
     // The player's jackpot shows its amount only as the count sets off; otherwise a "0" stands under the title as it

@@ -143,6 +143,7 @@ GameDescriptor DescribeTidelord7() {
                                 .dimmingAwakenings = std::vector{King_RockSkull, King_GhostShip, King_IcePhoenix},
                                 .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),
                                 .awardLightsHoldStill = true,
+                                .awardRingsEaseEachLeg = true,
                                 .jackpotAmountWaitsForItsCount = true,
                                 .seatJackpotTitlesArePlain = true,
                                 .seatJackpotOpensOnABareZero = true,

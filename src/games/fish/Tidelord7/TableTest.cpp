@@ -1886,14 +1886,15 @@ TEST_F(Tidelord7Return, LateInAKingsRunItIsMetOnlyWithTimeLeftAndLeavesWithItsSc
 }
 
 // The special award's rings hold still and change only their colours. The second ring, shown once the banner has grown
-// in, carries on the reverse cycle it set off on with the banner: red, magenta, blue, a second to each.
+// in, carries on the reverse cycle it set off on with the banner: red, magenta, blue, a second to each, each colour
+// running into the next at the tweens' own ease, so that half way through a second it has gone three quarters.
 TEST_F(Tidelord7Table, TheSpecialAwardsRingsCycleTheirColoursFromTheBannersStart) {
     Table().SpecialAwardCtrl(Table().MainPlayer->AwardPosition(), {});
     Wait(1.5);
     const Node& banner = *Table().SpecialAward->GetNode().FindDescendant("SpecialAward");
     const Node& loop = *banner.FindDescendant("ExplosLoop");
     ASSERT_TRUE(loop.ActiveInHierarchy());
-    EXPECT_NEAR(loop.color.r, 0.5, 0.1) << "half way from magenta to blue";
+    EXPECT_NEAR(loop.color.r, 0.25, 0.1) << "three quarters of the way from magenta to blue";
     EXPECT_NEAR(loop.color.g, 0, 0.01);
     EXPECT_NEAR(loop.color.b, 1, 0.01);
     for (const char* ring : {"Explos", "ExplosLoop"}) {
@@ -1910,8 +1911,8 @@ TEST_F(Tidelord7Table, ASecondSpecialAwardSetsItsRingsOffFromRedAgain) {
     Wait(0.5);
     const Node& banner = *Table().SpecialAward->GetNode().FindDescendant("SpecialAward");
     const Node& ring = *banner.FindDescendant("Explos");
-    EXPECT_NEAR(ring.color.r, 1, 0.01) << "half way from red to yellow";
-    EXPECT_NEAR(ring.color.g, 235.0 / 255 / 2, 0.1);
+    EXPECT_NEAR(ring.color.r, 1, 0.01) << "three quarters of the way from red to yellow";
+    EXPECT_NEAR(ring.color.g, 235.0 / 255 * 0.75, 0.1);
     Wait(0.5);
     const Node& loop = *banner.FindDescendant("ExplosLoop");
     ASSERT_TRUE(loop.ActiveInHierarchy());
