@@ -15,6 +15,7 @@
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/LampRow.h"
@@ -79,6 +80,8 @@ constexpr float kScatterComesUp = 0.2f;
 constexpr float kScatterComesUpInTurbo = 0.1f;  // drawn over its neighbours, without its landing
 constexpr float kLoneScattersLinger = 0.5f;     // after the reels come to rest: one or two scatters open nothing
 constexpr float kAfterStops = 0.3f;             // from the last reel's stop to what follows the spin
+constexpr float kBuyBackAfter = 0.3f;           // from what follows the spin to the buy button taking taps again
+constexpr float kReverseStarts = 1;             // from what follows the spin to the reels turning back
 constexpr float kLandingLinger = 1;             // a round that rang a landing and won nothing ends so long after that
 constexpr float kShakeReach = 7;
 constexpr float kReverseShake = 0.15f;
@@ -287,6 +290,7 @@ public:
         };
         // The dialog puts out only a big win; the round's wins stay on the reels, its amount until the confirmation.
         buyFreeSpin->keepsWinShow = true;
+        buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         frame_ = window.Parent()->Child("Frame").Get<Image>();
         // The box writes its multiplier, which no round sets, as 0.
         freeGamePanel->multiplierText = [](int) { return std::string("0"); };
@@ -443,6 +447,8 @@ private:
         // The reels of a free round stop further apart; the round that won the free game keeps the usual pace.
         rhythm.gap = Round().FreeGameAction && Round().FreeGameRound != 0 ? kFreeStopGap : kStopGap;
         together_ = CheckQuick();
+        stopOrderedAt_.reset();
+        featuresShown_ = false;
         IndepLineGame::ReelRoll();
     }
 
@@ -573,6 +579,9 @@ private:
     // rang an apple or a scatter as it landed stays a moment longer.
     void ReelEndSetAnim(float seconds) override {
         IndepLineGame::ReelEndSetAnim(seconds);
+        if (!stopOrderedAt_) {
+            stopOrderedAt_ = Time::Now() + (seconds > 0 ? kAfterStops : 0);
+        }
         const bool wins = outcome.Total() > 0 || outcome.scatters.isWin;
         const bool rang =
             std::ranges::any_of(reels->mResult, [](int symbol) { return IsApple(symbol) || symbol == Scatter; });
@@ -606,6 +615,7 @@ private:
             co_await AppleRespin();
             respinning_ = false;
         }
+        featuresShown_ = true;
         Routine rest = IndepLineGame::ShowScore();
         co_await rest;
     }
@@ -1018,6 +1028,18 @@ private:
         }
     }
 
+    // Outside a free or bought game the button takes taps again soon after the reels are told to stop (a second later
+    // when they are to turn back), through the round's show and its celebration, which the dialog then ends. While the
+    // apples respin it takes none.
+    bool BuyableInShow() const {
+        const float after = kBuyBackAfter + (cards_.reverse ? kReverseStarts : 0);
+        return stopOrderedAt_ && Time::Now() >= *stopOrderedAt_ + after && !IsFeatureRound() && !IsBuySpin() &&
+               !(award_.respin && !featuresShown_) &&
+               (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
+    }
+
+    bool CelebrationGivesWay() const override { return buyFreeSpin->IsOpen(); }
+
     // The buy button wears its bought face, bright though it takes no tap, from the confirmation to the end of the
     // bought game, and while the apples respin.
     bool BoughtFace() const { return IsBought() || respinning_; }
@@ -1112,6 +1134,8 @@ private:
     int scattersLanded_ = 0;
     bool together_ = false;  // the reels land all at once, by turbo or a quick stop
     bool rungTogether_ = false;
+    std::optional<double> stopOrderedAt_;  // what follows the spin begins
+    bool featuresShown_ = false;           // the reverse game and the apple respin are over
 };
 
 void DecodeRound(const GameData& round) {

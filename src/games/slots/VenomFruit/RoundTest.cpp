@@ -15,6 +15,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/Banner.h"
+#include "slot/kit/BuyPanel.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
@@ -835,6 +836,61 @@ TEST_F(VenomFruitRound, TheBuyButtonWearsItsBoughtFaceInABoughtGameAndInARespin)
     Wait(0.1);
     EXPECT_EQ(face(), normal);
     EXPECT_EQ(TextOf("BuyPrice"), price);
+}
+
+// Outside a free or bought game the buy button takes taps again 0.6 s after the reels are told to stop (0.3 s after a
+// quick stop, a second later when they are to turn back, and only once the apples have respun), through the round's
+// show; a celebration gives way to its dialog, and the round ends under it.
+TEST_F(VenomFruitRound, TheBuyButtonTakesTapsSoonAfterTheStopAndItsDialogEndsACelebration) {
+    const BuyPanel& buy = *Scenes::Find<BuyPanel>();
+    const auto buyable = [&] { return buy.button->interactable; };
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    for (const auto& [scenario, quick, after] :
+         {std::tuple{"wild-line", false, 0.6}, {"wild-line", true, 0.3}, {"reverse", false, 1.6}}) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>() && !Slot().reels->getResult; });
+        EXPECT_FALSE(buyable());
+        if (quick) Tap("SpinButton");
+        WaitUntil("the stop", [] { return Slot().reels->getResult; });
+        const double stopped = Time::Now();
+        WaitUntil("the button", buyable);
+        EXPECT_NEAR(Time::Now() - stopped, after, 0.05) << scenario << (quick ? " stopped at once" : "");
+        EXPECT_FALSE(Slot()._S->Is<Slot_State_Reset>());
+        PlayOut();
+    }
+
+    Deal("respin-none");
+    Stake();
+    WaitUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
+    bool buyableInRespin = false;
+    WaitUntil(
+        "the respin's end",
+        [&] {
+            buyableInRespin |= buyable();
+            return !shown("AppleBoard");
+        },
+        kGameTimeout);
+    EXPECT_FALSE(buyableInRespin);
+    WaitUntil("the button", buyable);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>()) << "in the respin round's show";
+    PlayOut();
+
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    ASSERT_GT(GetAwardShowTime(GetAwardShowType()), 2);
+    Wait(1.1);
+    const double start = Time::Now();
+    Tap("BuyButton");
+    EXPECT_TRUE(buy.IsOpen());
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_FALSE(Slot().winShow->Lit().empty()) << "the wins stay lit";
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_LT(Time::Now() - start, 1.5) << "no longer than the reels' end delay";
+    Tap("BuyCancel");
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNext) {
