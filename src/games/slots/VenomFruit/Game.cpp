@@ -254,6 +254,8 @@ public:
         endDelay = 2.5f;
         rebuySpinAfter = kRebuyAfter;
         purchaseShow = kPurchaseShow;
+        // A free game taken up again switches turbo and auto play off, and its end gives nothing back.
+        resumedFeatureForgetsTurbo = true;
     }
 
     void BuildScene(Node& scene) {

@@ -893,6 +893,23 @@ TEST_F(VenomFruitRound, TheBuyButtonTakesTapsSoonAfterTheStopAndItsDialogEndsACe
     ExpectCreditSettled();
 }
 
+// A free game taken up again switches turbo off, and its end does not switch it back on.
+TEST_F(VenomFruitRound, AResumedFreeGameGivesNoTurboBack) {
+    Deal("free-games-10");
+    Tap("SpinButton");
+    WaitUntil("a free game", [] { return Round().FreeGameAction && Round().FreeGameRound == 2; }, kGameTimeout);
+    KillClient();
+    SignIn();
+    UserInterfaceInfo().IsQuick = true;
+    TakeSeat("VenomFruit");
+    Wait(1);
+    EXPECT_FALSE(CheckQuick());
+    WaitUntil("the normal game", [] { return !Round().FreeGameAction && !ExitIsLocked(); }, kGameTimeout);
+    PlayOut();
+    EXPECT_FALSE(CheckQuick());
+    ExpectCreditSettled();
+}
+
 TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNext) {
     UserInterfaceInfo().IsBuyIndepGame = true;
     Deal("buy-ending-in-respin");
