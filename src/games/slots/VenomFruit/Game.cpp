@@ -409,12 +409,13 @@ public:
         sparks.DestroyAfter(1);
     }
 
-    // The free game's song in a free or bought game, else the orchard's; either plays on into the other.
+    // The free game's song in a bought game, else the orchard's, a free game's rounds included; either plays on into
+    // the other. A free game brings its song itself.
     bool CheckBGM() override {
         if (GameAudio().IsSpecialSongPlaying(cues.freeSong) || GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
             return false;
         }
-        GameAudio().PlaySong(IsFeatureRound() ? cues.freeSong : cues.normalSong);
+        GameAudio().PlaySong(IsBought() ? cues.freeSong : cues.normalSong);
         return true;
     }
 
@@ -992,6 +993,8 @@ private:
         StartRoutine(PlayAfter(kEndPanelSound, VenomFruit_FreeGameEnd));
         Routine panel = banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), kEndPanel);
         co_await panel;
+        // As the panel goes the free game's song starts again, and plays on into the normal game.
+        GameAudio().PlaySong(cues.freeSong);
     }
 
     // The big win stands over the panel for less than the panel does.
@@ -1096,9 +1099,12 @@ private:
         ShowTracker();
     }
 
-    // A free game taken up again shows its total at once.
+    // A free game taken up again shows its total at once, to its song.
     void Resume() override {
         IndepLineGame::Resume();
+        if (freeGame.bonusTime && !IsBought()) {
+            GameAudio().PlaySong(cues.freeSong);
+        }
         countingTotal_.Stop();
         shownTotal_ = freeGame.bonusWin;
         LocalUpdate();

@@ -893,7 +893,38 @@ TEST_F(VenomFruitRound, TheBuyButtonTakesTapsSoonAfterTheStopAndItsDialogEndsACe
     ExpectCreditSettled();
 }
 
-// A free game taken up again switches turbo off, and its end does not switch it back on.
+// After an apple respin the song of the game goes on: the orchard's in a free game too, the free game's in a bought
+// one.
+TEST_F(VenomFruitRound, AfterAnAppleRespinTheOrchardsSongPlaysButInABoughtGame) {
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    for (const bool bought : {false, true}) {
+        if (bought) {
+            Deal("buy-ending-in-respin");
+            Buy();
+            WaitUntil("the last round", AtLastRound, kGameTimeout);
+        } else {
+            Deal("free-games-with-respin");
+            Tap("SpinButton");
+        }
+        WaitUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"));
+        WaitUntil(
+            "the respin's song to end",
+            [] { return !GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"); }, kGameTimeout);
+        ASSERT_TRUE(bought ? InBoughtGame() : Round().FreeGameAction);
+        EXPECT_FALSE(shown("AppleBoard"));
+        EXPECT_TRUE(
+            GameAudio().IsSpecialSongPlaying(bought ? "VenomFruit_BGM_FreeGameBGM" : "VenomFruit_BGM_NormalGameBGM"))
+            << (bought ? "in a bought game" : "in a free game");
+        SoundPlays plays;
+        WaitUntil("the end of the game", [] { return !Slot().freeGame.bonusTime; }, kGameTimeout);
+        EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), bought ? 0 : 1) << "a free game's end panel goes to its song";
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// A free game taken up again opens to its song and switches turbo off, and its end does not switch it back on.
 TEST_F(VenomFruitRound, AResumedFreeGameGivesNoTurboBack) {
     Deal("free-games-10");
     Tap("SpinButton");
@@ -904,6 +935,7 @@ TEST_F(VenomFruitRound, AResumedFreeGameGivesNoTurboBack) {
     TakeSeat("VenomFruit");
     Wait(1);
     EXPECT_FALSE(CheckQuick());
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_FreeGameBGM")) << "to the free game's song";
     WaitUntil("the normal game", [] { return !Round().FreeGameAction && !ExitIsLocked(); }, kGameTimeout);
     PlayOut();
     EXPECT_FALSE(CheckQuick());
