@@ -619,8 +619,23 @@ private:
             respinning_ = false;
         }
         featuresShown_ = true;
+        // In a free or bought game the scatters announce the games that they win as they did when it opened; a round
+        // that respins announces none.
+        if (freeGame.bonusTime && !award_.respin) {
+            const Scatters& scatters = (reversed_ ? award_.reverse : award_.outcome).scatters;
+            if (scatters.isWin) {
+                StartRoutine(CallFreeGames(FreeGamesFor(std::ssize(scatters.cells))));
+            }
+        }
         Routine rest = IndepLineGame::ShowScore();
         co_await rest;
+    }
+
+    // A second after the round's wins, for four.
+    Routine CallFreeGames(int games) {
+        co_await Seconds(kScattersCall);
+        Routine call = banner->Show(FreeSpinsWonText(games), kScattersCallFor);
+        co_await call;
     }
 
     // A reel that lands backwards jolts the reels for a moment.

@@ -1071,6 +1071,26 @@ TEST_F(VenomFruitRound, TheScattersAnnounceTheFreeGamesASecondAfterTheirWins) {
     ExpectCreditSettled();
 }
 
+// Scatters that come up again in a free game announce their games in the same way, a second after their wins.
+TEST_F(VenomFruitRound, ScattersInAFreeGameAnnounceTheirGamesToo) {
+    const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    Deal("retrigger");
+    Stake();
+    WaitUntil("the free round that wins more", [] { return Round().FreeGameRound == 2; }, kGameTimeout);
+    WaitUntil("its spin", [] { return !Slot().reels->AtRest(); });
+    ASSERT_GE(std::ranges::count(Slot().reels->mResult, static_cast<int>(venom_fruit::Scatter)), 3);
+    EXPECT_FALSE(announced());
+    WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+    const double shown = Time::Now() + 0.1;
+    WaitUntil("the announcement", announced, 10);
+    EXPECT_NEAR(Time::Now() - shown, 1, 0.15);
+    const double opened = Time::Now();
+    WaitUntil("its end", [&] { return !announced(); }, 10);
+    EXPECT_NEAR(Time::Now() - opened, 4, 0.15);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A bought game ends on a plain panel of four seconds, a second after its last round: none of the free game's coins
 // or closing call.
 TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
