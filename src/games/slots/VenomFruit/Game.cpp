@@ -2,6 +2,7 @@
 // chain from the left; a respin apple holds the apples and spins the other cells under three flames; a reverse game
 // spins the reels back to a second board; scatters open free games, which can also be bought.
 #include "base/Numbers.h"
+#include "core/BetFormulas.h"
 #include "engine/Engine.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Particles.h"
@@ -285,6 +286,12 @@ public:
         };
         // The price that the purchase sends.
         buyFreeSpin->price = [] { return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti); };
+        // That price lies within the room's range for buying, taken as many times over as the price is the bet.
+        buyFreeSpin->inRange = [this] {
+            const double price = CorrectionPrecision(buyFreeSpin->Price());
+            const double multiple = Room().IndepGameBetMulti;
+            return price >= Room().IndepMinRateLimit * multiple && price <= Room().IndepMaxRateLimit * multiple;
+        };
         // A short price is written larger, a long one smaller.
         buyFreeSpin->priceScale = [](std::size_t length) {
             const float scale = length == 4 ? 1.3f : length == 5 ? 1.25f : length == 7 ? 0.8f : 1;

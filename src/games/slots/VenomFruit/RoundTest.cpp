@@ -774,6 +774,28 @@ TEST_F(VenomFruitRound, TheBuyDialogLeavesTheWinsAndThePriceFitsItsLength) {
     ExpectCreditSettled();
 }
 
+// The price, not the total bet, must lie within the room's range for buying, taken as many times over as the price is
+// the bet: with twice as many lines at most as are played it is twice the price of the played lines.
+TEST_F(VenomFruitRound, ThePriceMustLieWithinTheRoomsRangeForBuying) {
+    const BuyPanel& buy = *Scenes::Find<BuyPanel>();
+    const double bet = MainUser().TotalBet;
+    const int lines = Room().LineMaxLimit;
+    const double lowest = Room().IndepMinRateLimit;
+    const double highest = Room().IndepMaxRateLimit;
+    ASSERT_EQ(lines, MainUser().LineCount);
+    for (const auto& [most, from, to, buyable] :
+         {std::tuple{1, 1.0, 1.0, true}, {2, 1.0, 1.5, false}, {2, 1.5, 2.0, true}, {1, 1.5, 2.0, false}}) {
+        Room().LineMaxLimit = lines * most;
+        Room().IndepMinRateLimit = bet * from;
+        Room().IndepMaxRateLimit = bet * to;
+        Wait(0.1);
+        EXPECT_EQ(buy.button->interactable, buyable) << most << " times the lines, from " << from << " to " << to;
+    }
+    Room().LineMaxLimit = lines;
+    Room().IndepMinRateLimit = lowest;
+    Room().IndepMaxRateLimit = highest;
+}
+
 // The price reads as a plain amount, and nothing in a bought game. A free game's box counts the rounds left out of
 // all; a bought game's the rounds left, then all it has had.
 TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
