@@ -737,9 +737,15 @@ private:
         } else if (!GameAudio().IsSoundPlaying(cues.wildWin) && !GameAudio().IsSoundPlaying(cues.scatterWin)) {
             GameAudio().PlaySound(cues.win);
         }
+        // The best character of the round's lines, the first board's too after a reverse game.
         int best = 0;
-        for (const Win& win : board.wins) {
-            best = std::max(best, win.symbol == Witch ? 1 : win.symbol == Queen ? 2 : win.symbol == SnowWhite ? 3 : 0);
+        for (const Outcome* lines : {&board, reversed_ ? &award_.outcome : &board}) {
+            for (const Win& win : lines->wins) {
+                best = std::max(best, win.symbol == Witch       ? 1
+                                      : win.symbol == Queen     ? 2
+                                      : win.symbol == SnowWhite ? 3
+                                                                : 0);
+            }
         }
         const AudioTag voices[] = {VenomFruit_ReSpinEnd_WitchEnd, VenomFruit_ReSpinEnd_QueenEnd,
                                    VenomFruit_ReSpinEnd_SnowWhiteEnd};

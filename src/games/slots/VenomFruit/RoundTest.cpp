@@ -774,6 +774,18 @@ TEST_F(VenomFruitRound, TheBuyDialogLeavesTheWinsAndThePriceFitsItsLength) {
     ExpectCreditSettled();
 }
 
+// After a reverse game the best character of either board's lines speaks with the second board's wins.
+TEST_F(VenomFruitRound, AfterAReverseGameTheBestCharacterOfEitherBoardSpeaks) {
+    Deal("reverse-after-snow-white");
+    Stake();
+    WaitUntil("the reverse game", [] { return Scenes::FindNode("ReverseOutline", true)->ActiveInHierarchy(); });
+    SoundPlays plays;
+    PlayOut();
+    EXPECT_EQ(plays.Of("VenomFruit_ReSpinEnd_SnowWhiteEnd"), 1);
+    EXPECT_EQ(plays.Of("VenomFruit_ReSpinEnd_WitchEnd") + plays.Of("VenomFruit_ReSpinEnd_QueenEnd"), 0);
+    ExpectCreditSettled();
+}
+
 // The price, not the total bet, must lie within the room's range for buying, taken as many times over as the price is
 // the bet: with twice as many lines at most as are played it is twice the price of the played lines.
 TEST_F(VenomFruitRound, ThePriceMustLieWithinTheRoomsRangeForBuying) {
