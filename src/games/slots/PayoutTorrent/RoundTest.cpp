@@ -621,6 +621,50 @@ TEST_F(PayoutTorrentRound, TheOverlayNamesTheGamesOwnStates) {
     PlayOut();
 }
 
+// The overlay names each step of a burst and of a free game while the wait before it runs, as the states write the
+// step that comes next: a message names the one that follows it.
+TEST_F(PayoutTorrentRound, TheOverlayNamesEachStepWhileItsWaitRuns) {
+    Leave();
+    MachineNumberShow::Create();
+    Enter("PayoutTorrent");
+    Press(Key::LeftControl);
+    Frame();
+    const auto steps = [this](const char* scenario) {
+        std::vector<std::string> seen{"StartWait"};
+        Deal(scenario);
+        Stake();
+        WaitUntil(
+            "the round's end",
+            [&] {
+                const std::string text = TextOf("DebugText");
+                const std::size_t from = text.find("CurrentStep：") + std::string_view("CurrentStep：").size();
+                const std::string step = text.substr(from, text.find('\n', from) - from);
+                if (seen.empty() || seen.back() != step) {
+                    seen.push_back(step);
+                }
+                return Game().IsAtRest() && seen.size() > 3;
+            },
+            kRoundTimeout);
+        return seen;
+    };
+    using testing::ElementsAre;
+    using testing::IsSupersetOf;
+    EXPECT_THAT(steps("burst"),
+                ElementsAre("StartWait", "rollEnd", "Score", "PTA5", "X3", "BigWin", "Award", "End", "StartWait"));
+    EXPECT_THAT(steps("respin"),
+                ElementsAre("StartWait", "rollEnd", "Score", "PTA6Up", "X3", "BigWinPot", "PayoutTorrent", "Respin",
+                            "CloseMessage", "End", "StartWait", "rollEnd", "Score", "Award", "End", "StartWait"));
+    const std::vector<std::string> freeGame = steps("roulette-1");
+    const std::vector<std::string> opening{"Score",         "Enter",      "Freetimes", "SmallGgameIn",
+                                           "SmallGgameOut", "ToPTALight", "End",       "StartWait"};
+    EXPECT_TRUE(std::ranges::search(freeGame, opening)) << testing::PrintToString(freeGame);
+    // A step that lasts a single update, such as a free spin's play without a win, may pass between two frames.
+    const std::vector<std::string> ending{"Exit", "BigWin", "Award", "StartWait"};
+    const std::vector<std::string> last(freeGame.end() - std::min(freeGame.size(), ending.size()), freeGame.end());
+    EXPECT_EQ(last, ending);
+    EXPECT_THAT(freeGame, IsSupersetOf({"Playing", "End"}));
+}
+
 TEST_F(PayoutTorrentRound, OfflineItDealsBombsAndPlaysAFreeGameToItsEndWithoutTheServer) {
     Leave();
     MachineNumberShow::Create();
