@@ -121,16 +121,22 @@ TEST_F(PayoutTorrentRound, TheRecordWritesEachPayAsTheWinBeforeItsMultiplier) {
 
 TEST_F(PayoutTorrentRound, ThePurchaseBringsTheFreeGamesBackdropUntilItsEnd) {
     Tap("BuyButton");
+    Tap("BuyCancel");
+    EXPECT_FALSE(Slot().crl_SmallGgame->buyTransition->ActiveSelf());
+    Tap("BuyButton");
     Tap("BuyConfirm");
+    EXPECT_NE(Sight::Find("BuyTransition"), nullptr) << "the transition flares up with the confirmation";
     Wait(0.3);
     EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
     Wait(1.5);
     EXPECT_NE(Sight::Find("FreeBackdrop"), nullptr);
+    EXPECT_TRUE(Slot().crl_SmallGgame->buyTransition->ActiveSelf());
     Deal("free-games");
     Tap("SpinButton");
     PlayOut();
     Wait(1);
     EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
+    EXPECT_FALSE(Slot().crl_SmallGgame->buyTransition->ActiveSelf());
 }
 
 TEST_F(PayoutTorrentRound, ALongBuyPriceIsNarrowedAndStaysSo) {
@@ -549,7 +555,7 @@ TEST_F(PayoutTorrentRound, TheBlastLightsThrobWithABurst) {
         } else {
             EXPECT_TRUE(Slot()._S->Is<Slot_State_RollRun>());
         }
-        EXPECT_TRUE(lights.IsIn("Glow"));
+        EXPECT_TRUE(lights.IsIn("Bingo_PTALight"));
         PlayOut();
     }
 }
@@ -563,7 +569,7 @@ TEST_F(PayoutTorrentRound, TheBlastLightsComeUpWithTheirEntrance) {
     const Animator& lights = Sight::Find("BlastLights")->Get<Animator>();
     EXPECT_TRUE(lights.IsIn("Bingo_ToPTALight"));
     Wait(1);
-    EXPECT_TRUE(lights.IsIn("Glow"));
+    EXPECT_TRUE(lights.IsIn("Bingo_PTALight"));
     PlayOut();
 }
 
