@@ -628,15 +628,18 @@ TEST_F(PayoutTorrentRound, TheOverlayNamesTheGamesOwnStates) {
 }
 
 // The overlay names each step of a burst and of a free game while the wait before it runs, as the states write the
-// step that comes next: a message names the one that follows it.
+// step that comes next: a message names the one that follows it. A celebration too small for the big-win show ends
+// with its time on the state's clock, a quarter of a second of the wall clock's.
 TEST_F(PayoutTorrentRound, TheOverlayNamesEachStepWhileItsWaitRuns) {
     Leave();
     MachineNumberShow::Create();
     Enter("PayoutTorrent");
     Press(Key::LeftControl);
     Frame();
-    const auto steps = [this](const char* scenario) {
+    std::map<std::string, double> lasted;  // by the step, its last stretch
+    const auto steps = [&](const char* scenario) {
         std::vector<std::string> seen{"StartWait"};
+        double since = Time::Now();
         Deal(scenario);
         Stake();
         WaitUntil(
@@ -645,7 +648,9 @@ TEST_F(PayoutTorrentRound, TheOverlayNamesEachStepWhileItsWaitRuns) {
                 const std::string text = TextOf("DebugText");
                 const std::size_t from = text.find("CurrentStep：") + std::string_view("CurrentStep：").size();
                 const std::string step = text.substr(from, text.find('\n', from) - from);
-                if (seen.empty() || seen.back() != step) {
+                if (seen.back() != step) {
+                    lasted[seen.back()] = Time::Now() - since;
+                    since = Time::Now();
                     seen.push_back(step);
                 }
                 return Game().IsAtRest() && seen.size() > 3;
@@ -657,6 +662,7 @@ TEST_F(PayoutTorrentRound, TheOverlayNamesEachStepWhileItsWaitRuns) {
     using testing::IsSupersetOf;
     EXPECT_THAT(steps("burst"),
                 ElementsAre("StartWait", "rollEnd", "Score", "PTA5", "X3", "BigWin", "Award", "End", "StartWait"));
+    EXPECT_NEAR(lasted["Award"], 0.25, 0.05);
     EXPECT_THAT(steps("respin"),
                 ElementsAre("StartWait", "rollEnd", "Score", "PTA6Up", "X3", "BigWinPot", "PayoutTorrent", "Respin",
                             "CloseMessage", "End", "StartWait", "rollEnd", "Score", "Award", "End", "StartWait"));

@@ -129,6 +129,7 @@ Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard, std::op
         CurrentStep = "Award";
     }
     CelebratAnim_Start(type, seconds, win);
+    smallCelebration_ = type < kFirstCelebratedType;
     co_await HoldCelebration(seconds);
 }
 
