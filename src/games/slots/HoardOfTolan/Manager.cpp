@@ -111,6 +111,7 @@ const Edition& TolanEdition() {
         .afterDrop = 0.1f,
         .scattersHalfLitUnderTease = true,
         .spotLightFadeOut = 0.5f,
+        .darkensTheColumnsToCome = true,
         .spotLightLandingPace = kSpotLightLandingSpeed / kColumnSpinSpeed,
         .spotLightSlowing = 0.5f,
         .stopSoundsAtOvershoot = true,

@@ -220,6 +220,38 @@ TEST_F(HoardOfTolanRound, ATapEndsTheTeaseButEveryStepIsShown) {
     WaitUntil("the fourth step", [] { return Slot().BingoTime_Now == 3; }, 60);
 }
 
+// The columns still to be teased spin in the dark, each until its light comes on; the dark is gone once the reels
+// rest, and at once when a tap cuts the tease short.
+TEST_F(HoardOfTolanRound, TheColumnsAfterTheTeasedOneSpinInTheDark) {
+    const auto dark = [](int column) {
+        const Node* shade = Sight::Find(fmt::format("Reel{}TeaseShade", column));
+        return shade != nullptr && shade->ActiveInHierarchy();
+    };
+    Deal("anticipation");
+    Stake();
+    WaitFor("Reel3Hint");
+    EXPECT_TRUE(Slot().window->columns->ReelAt(5).IsSpinning());
+    for (int column = 0; column < top_reel_cascade::kColumns; ++column) {
+        EXPECT_EQ(dark(column), column > 3) << column;
+    }
+    WaitFor("Reel4Hint");
+    EXPECT_FALSE(dark(4));
+    EXPECT_TRUE(dark(5));
+    WaitUntil("the reels to rest", [] { return Slot().window->AtRest(); }, 15);
+    for (int column = 0; column < top_reel_cascade::kColumns; ++column) {
+        EXPECT_FALSE(dark(column)) << column;
+    }
+    PlayOut();
+
+    Deal("anticipation");
+    Stake();
+    WaitFor("Reel3Hint");
+    Tap("SpinButton");
+    Wait(0.05);
+    EXPECT_FALSE(dark(5)) << "the tap ends the dark";
+    PlayOut();
+}
+
 TEST_F(HoardOfTolanRound, ScattersLandHalfLitUnderTheTease) {
     const auto part = [](int cell, const char* name) {
         return Slot().window->TileAt(cell).Body().Child("Picture").Child(name).color;

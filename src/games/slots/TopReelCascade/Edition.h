@@ -122,6 +122,8 @@ struct Edition {
     bool teaseGlowUntilNext = false;
     // While a column is teased, the symbols of the reels before it but the scatters are darkened.
     bool dimsUnderTease = true;
+    // And the columns after it are darkened as they spin, each until its own turn comes.
+    bool darkensTheColumnsToCome = false;
     // As the first column is teased, it and every column after it turn this much faster until they land.
     float spotLightSpeedUp = 1;
     // A teased column is told to stop and slows, over `spotLightSlowing` seconds, to this share of its pace, at which
