@@ -81,6 +81,7 @@ constexpr float kSpotLightLandingSpeed = 0.2f;
 const Edition& TolanEdition() {
     static const Edition edition{
         .pays = Magnification,
+        .runs = kRuns,
         .carry = Carry::LastAndFreeGameValue,
         .paces = {{{0.3f}, {0.2f}, {0.1f}, {0}}},
         .scatterHit = {.shrinkAt = 1.2f, .wait = 1.2f, .swings = 3},
