@@ -922,5 +922,25 @@ TEST_F(HoardOfTolanOpening, TheInformationPanelPlacesItsTitleAndEnterButtonByOri
     EXPECT_GT(Screen::RectOf(panel.toggle_DSNT->GetNode()).min.y, Screen::RectOf(enter).max.y);
 }
 
+// Every page, the brand's adverts too, is drawn at 0.8 lying down and at 1.2 upright, where its card still fits the
+// screen.
+TEST_F(HoardOfTolanOpening, TheInformationPanelsPagesAreSmallerLyingThanUpright) {
+    InformationPanelCtrl& panel = *Scenes::Find<HoardOfTolan_QvGM>()->information;
+    ASSERT_TRUE(panel.canvasObj->ActiveSelf());
+    ASSERT_GT(panel.items.size(), 3U);
+    for (const Ref<Node>& page : panel.items) {
+        EXPECT_FLOAT_EQ(page->scale.x, 0.8f) << page->name;
+    }
+    Press(Key::F2);
+    Wait(0.1);
+    ASSERT_TRUE(Screen::IsPortrait());
+    for (const Ref<Node>& page : panel.items) {
+        EXPECT_FLOAT_EQ(page->scale.x, 1.2f) << page->name;
+    }
+    const Rect card = Screen::RectOf(panel.items.front()->Child("Content/Card"));
+    EXPECT_GE(card.min.x, -384);
+    EXPECT_LE(card.max.x, 384);
+}
+
 }  // namespace
 }  // namespace gh::hoard_of_tolan

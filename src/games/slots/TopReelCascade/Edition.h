@@ -202,6 +202,14 @@ struct Edition {
         Vec2 titleBox;
         float lyingScale;
         float uprightScale;
+        // Every page, the adverts too, drawn at one scale lying down and another upright; the game's own pages hold
+        // their content at a share of the page, so that upright they stay on the screen. Otherwise the pages keep
+        // their own scale.
+        struct PageScales {
+            float lying, upright;
+            float content = 1;
+        };
+        std::optional<PageScales> pageScales{};
     };
     std::optional<InformationLayout> informationLayout{};
 };
