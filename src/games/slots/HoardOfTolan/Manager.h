@@ -15,7 +15,10 @@ class HoardOfTolan_QvGM : public top_reel_cascade::CascadeGame {
 public:
     // The reels count as stopped as they overshoot, and the score comes half a second later; ours rest a settle after
     // that.
-    HoardOfTolan_QvGM() : CascadeGame(TolanEdition()) { times.settle = 步驟時間單位[2] - Reel::kSettleTime; }
+    HoardOfTolan_QvGM() : CascadeGame(TolanEdition()) {
+        times.settle = 步驟時間單位[2] - Reel::kSettleTime;
+        testersBuyOnlyWhatTheCreditCovers = true;
+    }
 
     Ref<Text> levelTag;  // the bought level's multiple
 

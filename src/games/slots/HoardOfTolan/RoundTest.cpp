@@ -5,6 +5,7 @@
 #include "games/slots/HoardOfTolan/Sounds.h"
 #include "games/slots/TopReelCascade/FakeDrop.h"
 #include "slot/SlotStates.h"
+#include "slot/TestDraws.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -137,6 +138,35 @@ TEST_F(HoardOfTolanRound, ALevelThatTheCreditDoesNotCoverIsNeverStaked) {
     EXPECT_EQ(Game().PaidRounds(), 1);
     EXPECT_TRUE(Game().IsAtRest());
     EXPECT_EQ(MainUser().ArtCredit(), 10 * bet);
+}
+
+// A purchase that the testers' panel draws goes out only when the credit covers the level drawn, which is never
+// lowered; otherwise the spin is an ordinary one, and shows no bought level or glow.
+TEST_F(HoardOfTolanRound, ATestersPurchaseThatTheCreditDoesNotCoverIsAnOrdinarySpin) {
+    const double bet = MainUser().TotalBet;
+    Balance() = 51 * bet;
+    Deal("lose");
+    Play();
+    Scenes::Current().AddChild("Testers").Add<BuyIndepGameTest>().chance = {.on = true, .percent = 100};
+    for (int spin = 0; spin < 4; ++spin) {
+        const double before = Balance();
+        const int dealt = RoundsDealt();
+        Deal("lose");
+        Stake();
+        EXPECT_EQ(TextOf("BuyLevelTag"), "") << spin;
+        EXPECT_EQ(Slot().Panel_Effect->alpha, 0) << spin;
+        PlayOut();
+        EXPECT_NEAR(Balance(), before - bet, 1e-9) << spin;
+        EXPECT_EQ(RoundsDealt(), dealt + 1) << spin;
+    }
+
+    Balance() += 1000 * bet;
+    Deal("lose");
+    Play();
+    const int dealt = RoundsDealt();
+    Stake();
+    PlayOut();
+    EXPECT_GT(RoundsDealt(), dealt + 1) << "covered, it is bought, with its free spins";
 }
 
 // The purchase takes its price off the shown credit at once, and a level that this no longer covers greys out in the
