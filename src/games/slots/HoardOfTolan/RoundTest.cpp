@@ -925,8 +925,10 @@ TEST_F(HoardOfTolanOpening, TheFilmCoversAllAndEveryoneIsInPlace) {
     PlayUntil("the princess", [&game] { return game.opening->screen->FindChild("Film/Mascot") != nullptr; });
     Node& princess = game.opening->screen->Child("Film/Mascot");
     EXPECT_LT((princess.position.XY() - Vec2(-100, -381)).Length(), 10);
+    EXPECT_NEAR(princess.scale.x, 2, 0.05);
     Wait(1.05);
     EXPECT_LT((princess.position.XY() - Vec2(-100, -121)).Length(), 1);
+    EXPECT_FLOAT_EQ(princess.scale.x, 1.2f);
     PlayUntil("the game to be ready", [this] { return Game().IsAtRest(); });
 }
 
