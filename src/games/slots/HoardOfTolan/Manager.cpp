@@ -6,6 +6,7 @@
 #include "engine/draw/Screen.h"
 #include "games/slots/HoardOfTolan/Rules.h"
 #include "games/slots/HoardOfTolan/Sounds.h"
+#include "slot/Offline.h"
 
 namespace gh::hoard_of_tolan {
 
@@ -228,6 +229,21 @@ void HoardOfTolan_QvGM::QuickResult() {
     if (!ReelsAtRest() && !std::exchange(IsTrigerStop, true)) {
         window->Hurry();
     }
+}
+
+Board HoardOfTolan_QvGM::ResultBoard() const {
+    return TsetStaticVar ? FirstBoard() : CascadeGame::ResultBoard();
+}
+
+Outcome HoardOfTolan_QvGM::Evaluate(const Board& board) {
+    constexpr int kTestMultiplier = 3;
+    Outcome whole = CascadeGame::Evaluate(board);
+    if (const int spins = steps.back().Scatter_Info.FreeGame_WinSpin; TsetStaticVar && spins > 0) {
+        offline::GrantFreeSpins(spins);
+        Round().FreeGameMultiplier = kTestMultiplier;
+        LogInfo("免費遊戲基礎數值設定 : 總局數{}，加成Rate{}", spins, kTestMultiplier);
+    }
+    return whole;
 }
 
 Routine HoardOfTolan_QvGM::PlayBoosters(Cells chieftains, bool inWin) {

@@ -30,6 +30,12 @@ public:
     void OnLateFrame() override;
     void RollStart() override;
 
+protected:
+    // Without the server the reels land as they draw, and four reels or more with a scatter put the round into free
+    // games, at a multiplier of 3.
+    Board ResultBoard() const override;
+    Outcome Evaluate(const Board& board) override;
+
 private:
     Routine PlayBoosters(Cells chieftains, bool inWin) override;
     std::vector<double> BuyLevels() const override;

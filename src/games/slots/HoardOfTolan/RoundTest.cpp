@@ -974,5 +974,31 @@ TEST_F(HoardOfTolanOpening, TheInformationPanelsPagesAreSmallerLyingThanUpright)
     EXPECT_LE(card.max.x, 384);
 }
 
+class HoardOfTolanOffline : public ClientTest {
+protected:
+    void SetUp() override { EnterInTestMode("HoardOfTolan"); }
+};
+
+// Without the server a spin lands as the reels draw, with a scatter on a reel now and then; four reels with one put
+// the round into free games at a multiplier of 3, which play out.
+TEST_F(HoardOfTolanOffline, FourReelsWithAScatterStartFreeGames) {
+    int total = 0, multiplier = 0, scatters = 0;
+    afterFrame = [&](double) {
+        if (total == 0 && Round().FreeGameAction) {
+            total = Round().FreeGameRoundTotal;
+            multiplier = Round().FreeGameMultiplier;
+            scatters = Scenes::Find<HoardOfTolan_QvGM>()->steps.back().Scatter_Info.Scatter_Count;
+        }
+    };
+    for (int spin = 0; spin < 300 && total == 0; ++spin) {
+        Play();
+    }
+    afterFrame = nullptr;
+    ASSERT_GE(scatters, 4);
+    EXPECT_EQ(total, 2 * scatters + 2);
+    EXPECT_EQ(multiplier, 3);
+    EXPECT_FALSE(Round().FreeGameAction) << "they have played out";
+}
+
 }  // namespace
 }  // namespace gh::hoard_of_tolan
