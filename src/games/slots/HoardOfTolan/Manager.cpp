@@ -162,7 +162,8 @@ const Edition& TolanEdition() {
         .wild = Tr("tolan.princess"),
         .scatter = Tr("tolan.carving"),
         .multiplierBoard = Tr("tolan.tablet"),
-        .informationBackdrop = "Backdrop",
+        // Upright the panel's backdrop is drawn taller than the screen, 1820 high on a width of 768.
+        .informationBackdrop = "InformationBackdrop",
         // Its pages are drawn at 0.8 lying down and 1.2 upright, their content at five sixths of a page.
         .informationLayout = Edition::InformationLayout{{210, 84}, 1.5f, 3.5f, {{0.8f, 1.2f, 5.f / 6}}}};
     return edition;

@@ -969,6 +969,7 @@ TEST_F(HoardOfTolanOpening, TheInformationPanelsPagesAreSmallerLyingThanUpright)
     for (const Ref<Node>& page : panel.items) {
         EXPECT_FLOAT_EQ(page->scale.x, 1.2f) << page->name;
     }
+    EXPECT_EQ(panel.basePanel->GetNode().size, Vec2(768, 1820)) << "the backdrop, upright";
     const Rect card = Screen::RectOf(panel.items.front()->Child("Content/Card"));
     EXPECT_GE(card.min.x, -384);
     EXPECT_LE(card.max.x, 384);
