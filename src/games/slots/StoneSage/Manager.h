@@ -31,6 +31,8 @@ public:
 
 private:
     const heist::Cast& TheCast() const override { return kCast; }
+    // The window opens on symbols drawn at random from every symbol, whatever result the store still holds.
+    void ShowFirstBoard() override { reels->ShowRandom(); }
     HeistAward Judge(const Board& board, const std::vector<double>& values) const override;
     int StepsSent() const override { return Round().RightRollActor; }
     std::vector<double> ValuesSent() const override { return Round().JPGameInfo; }

@@ -42,6 +42,30 @@ int PlaysOfAny(const SoundPlays& plays, StoneSage_Sound first, int variants) {
     return count;
 }
 
+// Taken up again in a free game, over its stored result, the window opens on symbols drawn from all fifteen, not on
+// that result.
+TEST_F(StoneSageRound, TheWindowOpensOnRandomSymbolsOfEveryKind) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; });
+    KillClient();
+    SignIn();
+    TakeSeat("StoneSage");
+    WaitUntil("the window", [] { return Scenes::Find<StoneSage_QvGM>() != nullptr; });
+    ASSERT_EQ(std::ssize(Round().SlotInfo), 25) << "the store kept no result";
+    int asStored = 0;
+    int beyondThePlain = 0;
+    for (int cell = 0; cell < 25; ++cell) {
+        const int symbol = Slot().reels->Cell(cell).Symbol();
+        EXPECT_GE(symbol, J);
+        EXPECT_LE(symbol, RedStoneSage);
+        asStored += symbol == Round().SlotInfo.at(cell);
+        beyondThePlain += symbol > GoldenCudgel;
+    }
+    EXPECT_LT(asStored, 20) << "the stored result was shown";
+    EXPECT_GT(beyondThePlain, 0) << "only plain symbols were drawn";
+}
+
 // The coin loop belongs to the respin's end: a big win is celebrated without it.
 TEST_F(StoneSageRound, ABigWinIsCelebratedWithoutTheCoinLoop) {
     const StoneSage_QvGM& slot = *Scenes::Find<StoneSage_QvGM>();
