@@ -75,6 +75,8 @@ private:
     AudioTag WinSound() const override;
     void OnCounted() override;
     void ShowRoundWin(double amount, bool coins);
+    // The round's win goes out with a fade, not at once.
+    void HideRoundWin();
     void PlayCue(const AudioTag& sound) override;
     void PlayStealCues(bool withRed) override;
     Routine OpenStrongrooms(bool withRed) override;
@@ -101,6 +103,7 @@ private:
 
     std::vector<std::vector<Ref<Text>>> rollingValues_;  // by reel, then by rolling picture
     Ref<Node> coinBurst_;
+    Ref<Node> roundWin_;
     Cells held_;                    // the cells that hold their symbols while the reels roll
     double redCollected_ = 0;       // by the red monkey over the respin's spins so far
     bool freeGameOpened_ = false;   // by the spin that won it, before its end

@@ -66,6 +66,28 @@ TEST_F(StoneSageRound, TheWindowOpensOnRandomSymbolsOfEveryKind) {
     EXPECT_GT(beyondThePlain, 0) << "only plain symbols were drawn";
 }
 
+// The round's win stands over the reels until the next spin starts, and then fades out rather than going at once.
+TEST_F(StoneSageRound, TheRoundsWinFadesOutAsTheNextSpinStarts) {
+    Deal("win");
+    Stake();
+    PlayOut();
+    const Node& amount = *Slot().winShow->GetNode().FindChild("RoundWinText");
+    ASSERT_TRUE(amount.ActiveSelf());
+    Stake();
+    PlayUntil("the reels rolling", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
+    PlayFor(0.1);
+    EXPECT_TRUE(amount.ActiveSelf()) << "the win went out at once";
+    EXPECT_LT(amount.alpha, 1);
+    PlayFor(0.3);
+    EXPECT_FALSE(amount.ActiveSelf());
+    Deal("win");
+    PlayOut();
+    Stake();
+    PlayOut();
+    EXPECT_TRUE(amount.ActiveSelf());
+    EXPECT_FLOAT_EQ(amount.alpha, 1) << "a win shown again kept the fade";
+}
+
 // The coin loop belongs to the respin's end: a big win is celebrated without it.
 TEST_F(StoneSageRound, ABigWinIsCelebratedWithoutTheCoinLoop) {
     const StoneSage_QvGM& slot = *Scenes::Find<StoneSage_QvGM>();
