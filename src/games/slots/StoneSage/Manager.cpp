@@ -400,6 +400,28 @@ void StoneSage_QvGM::StartRound() {
     }
 }
 
+// The shown win is the free game's total so far through its spins: a free spin starts from it, not from nothing.
+void StoneSage_QvGM::RollStart() {
+    const double shown = MainUser().ArtWinCredit();
+    HeistGame::RollStart();
+    if (Round().FreeGameAction && Round().FreeGameRound >= 1) {
+        MainUser().SetArtWinCredit(shown);
+    }
+}
+
+// Settled, a free spin shows the free game's total so far, and a respin's last spin the respin's whole award; a
+// respin inside a free game shows the free game's total.
+bool StoneSage_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
+    const RespinPlace place = Place();
+    const bool lastRespinSpin = place.IsRespinSpin() && place.IsLast();
+    if (!End || (!Round().FreeGameAction && !lastRespinSpin)) {
+        return HeistGame::CheckArtWinCredit(End, SlowTime);
+    }
+    MainUser().SetArtWinCredit(Round().FreeGameAction ? Round().FreeGameTotalWin : Round().JpBonusPoint);
+    MainUser().SetArtCredit(CreditBeforeShows());
+    return true;
+}
+
 void StoneSage_QvGM::OnReelLanded(int reel) {
     for (const int cell : reels->CellsOf(reel)) {
         if (std::erase(held_, cell) > 0) {

@@ -61,6 +61,8 @@ private:
     void StopAllReels();
     void ReelRoll() override;
     void StartRound() override;
+    void RollStart() override;
+    bool CheckArtWinCredit(bool End, double SlowTime) override;
     void OnReelLanded(int reel) override;
 
     // --- Its shows, where they differ from the heist round's ---

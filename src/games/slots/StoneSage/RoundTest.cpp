@@ -88,6 +88,26 @@ TEST_F(StoneSageRound, TheRoundsWinFadesOutAsTheNextSpinStarts) {
     EXPECT_FLOAT_EQ(amount.alpha, 1) << "a win shown again kept the fade";
 }
 
+// Through the free game the win shows its total so far: set at each free spin's count, and kept as the next starts.
+TEST_F(StoneSageRound, TheFreeGamesWinShowsItsTotalSoFar) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin counted", [] {
+        return Round().FreeGameAction && Round().FreeGameRound >= 1 && Round().FreeGameTotalWin > 0 &&
+               Round().FreeGameRound < Round().FreeGameRoundTotal && Slot().reels->rollEnd == 5 &&
+               std::abs(MainUser().ArtWinCredit() - Round().FreeGameTotalWin) < 1e-9;
+    });
+    const double total = Round().FreeGameTotalWin;
+    const int round = Round().FreeGameRound;
+    PlayUntil("the next free spin rolling",
+              [&] { return Round().FreeGameRound > round && Slot().reels->ReelAt(0).IsSpinning(); });
+    EXPECT_NEAR(MainUser().ArtWinCredit(), total, 1e-9) << "a free spin started the win from nothing";
+    PlayUntil("the free game's end", [] { return !Round().FreeGameAction || Slot().IsAtRest(); });
+    PlayOut();
+    EXPECT_NEAR(MainUser().ArtWinCredit(), Round().FreeGameTotalWin, 1e-9) << "the last free spin showed its own win";
+    ExpectCreditSettled();
+}
+
 // The coin loop belongs to the respin's end: a big win is celebrated without it.
 TEST_F(StoneSageRound, ABigWinIsCelebratedWithoutTheCoinLoop) {
     const StoneSage_QvGM& slot = *Scenes::Find<StoneSage_QvGM>();
