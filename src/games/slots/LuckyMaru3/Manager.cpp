@@ -52,6 +52,7 @@ const Edition& MaruEdition() {
                    .buy = LMU_snd_buy_indepgame},
         .shuffledSymbols = kPlainSymbols,
         .shufflesOneFrameUp = true,
+        .onlySilverSwitchSounds = true,
         .spotLightFadeOut = 0.5f,
         .teaseGlowUntilNext = true,
         .dimsUnderTease = false,

@@ -720,6 +720,41 @@ TEST_F(LuckyMaru3Round, ACopperFrameFlipsInSilverAndEndsInGold) {
     PlayOut();
 }
 
+// Only a silver frame sounds its flips, and a step's win ends with the sound of a switch only when a silver frame wins
+// in it: a copper frame flips in silence and its step ends as a plain one. For the copper case every silver frame of
+// the round is made copper before the show.
+TEST_F(LuckyMaru3Round, OnlyASilverFrameSoundsItsSwitch) {
+    using top_reel_cascade::Box;
+    using enum LuckyMaru3_Sound;
+    for (const bool silver : {false, true}) {
+        SCOPED_TRACE(silver ? "silver" : "copper");
+        SoundPlays plays;
+        Deal(silver ? "silver-frame" : "copper-frame");
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        int silverSteps = 0, plainSteps = 0, flipping = 0;
+        for (top_reel_cascade::GameResult& step : Slot().steps) {
+            for (top_reel_cascade::Piece& piece : step.board) {
+                if (!silver && piece.box == Box::Silver) {
+                    piece.box = Box::Copper;
+                }
+            }
+            const auto framed = [&](Box box) {
+                return std::ranges::count_if(step.changing, [&](int head) { return step.board[head].box == box; });
+            };
+            flipping += static_cast<int>(framed(silver ? Box::Silver : Box::Copper));
+            if (step.IsWin()) {
+                ++(framed(Box::Silver) > 0 ? silverSteps : plainSteps);
+            }
+        }
+        ASSERT_GT(flipping, 0);
+        PlayOut();
+        EXPECT_EQ(plays.Of(LMU_snd_card_bingo_only_switch), silverSteps);
+        EXPECT_EQ(plays.Of(LMU_snd_card_bingoEnd), plainSteps);
+        EXPECT_EQ(plays.Of(LMU_snd_card_switch) > 0, silver);
+    }
+}
+
 TEST_F(LuckyMaru3Round, TheFloatingButtonStartsFromTheRight) {
     Wait(1.2);
     const Node* floating = Sight::Find("浮動按鈕");
