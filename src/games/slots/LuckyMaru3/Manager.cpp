@@ -97,6 +97,9 @@ void LuckyMaru3_QvGM::OnStart() {
         return Vec2(scale / kWhole, scale / kWhole);
     };
     buyPanel->staysThroughPurchase = true;
+    // While it can't be pressed, a big win's celebration included, the button and its price are drawn at half.
+    buyPanel->lockedTint = Gray(0.5f);
+    buyPanel->lockedTintsPrice = true;
     buyPanel->dialogPriceScale = [](std::size_t length) { return length > 9 ? 0.9f : 1.f; };
     // A big celebration that closes a free game keeps the button dimmed and dead until it is over.
     buyPanel->offered = [this, offered = buyPanel->offered] {

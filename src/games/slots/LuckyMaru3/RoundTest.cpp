@@ -527,7 +527,7 @@ TEST_F(LuckyMaru3Round, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     EXPECT_TRUE(Game().IsAtRest());
     const Button& buy = *Slot().buyPanel->button;
     EXPECT_FALSE(buy.interactable) << "the buy button is dimmed and dead until the celebration is over";
-    EXPECT_TRUE(buy.dimsWhenLocked);
+    EXPECT_EQ(buy.GetNode().color, Gray(0.5f)) << "drawn at half";
     ExpectCreditSettled();
 
     Deal("lose");
@@ -777,6 +777,24 @@ TEST_F(LuckyMaru3Round, TheBuyButtonDrawsALongerPriceSmaller) {
 
 // The dialog's price is drawn at 0.9 beyond nine characters, and at 1 otherwise, whenever the price or the shown credit
 // changes while it is open; opening it leaves the price as it was drawn last.
+// A big win's celebration draws the buy button and its price at half, and the button is whole again once it is over.
+TEST_F(LuckyMaru3Round, TheBuyButtonIsDrawnAtHalfThroughABigWin) {
+    // The tint, and how much darker the button draws itself while locked.
+    const auto drawn = [](const char* name) {
+        const Node* node = Sight::Find(name);
+        const float brightness = node->Get<Button>().GetFeedback().brightness;
+        return Color(node->color.r * brightness, node->color.g * brightness, node->color.b * brightness);
+    };
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().CloseCelebrate_Button->GetNode().ActiveSelf(); });
+    EXPECT_EQ(drawn("BuyButton"), Gray(0.5f));
+    EXPECT_EQ(Sight::Find("BuyPrice")->color, Gray(0.5f));
+    PlayOut();
+    EXPECT_EQ(drawn("BuyButton"), kWhite);
+    EXPECT_EQ(Sight::Find("BuyPrice")->color, kWhite);
+}
+
 TEST_F(LuckyMaru3Round, TheBuyDialogDrawsALongPriceSmallerAsItChanges) {
     Room().IndepGameBetMulti = 100;
     Room().IndepMaxRateLimit = 1e6;
