@@ -89,6 +89,11 @@ void LuckyMaru3_QvGM::OnStart() {
     magnificationController->uprightScoreScale = 0.75f;
     magnificationController->uprightCentreScale = 1.25f;
     magnificationController->turnEndsFlights = true;
+    // Bolts come down 30 above the middle in a winning step, and otherwise above the lantern's value: 63 lying, 32
+    // upright.
+    magnificationController->centreLanding = {0, 30};
+    magnificationController->lyingBoardLanding = {0.49f, 63};
+    magnificationController->uprightBoardLanding = {0, 32};
     buyPanel->shortenFrom = 1e8;  // the price is written out in full
     // A long price is drawn smaller: from 0.3 to 0.25, 0.22 and 0.2 for 8, 9 and more characters.
     buyPanel->priceScale = [](std::size_t length) {

@@ -289,6 +289,38 @@ TEST_F(LuckyMaru3Round, ABoltToTheLanternLandsAtOnceWhenTheDeviceTurns) {
     UserInterfaceInfo().GameOientation = Orientation::Horizontal;
 }
 
+// Bolts come down 30 above the middle in a winning step, and otherwise above the lantern's value: 63 lying and 32
+// upright. They are thrown without a rise from the top reel, so that the last frame of a flight lies close to its end.
+TEST_F(LuckyMaru3Round, BoltsComeDownAboveTheirGoals) {
+    top_reel_cascade::MagnificationController& lantern = *Slot().magnificationController;
+    const Node& centre = Slot().window->GetNode().Child("Centre");
+    const Node& home = lantern.GetNode().Child("MultiplierHome");
+    const auto landing = [&](bool inWin) {
+        lantern.Throw_LightBolt(Slot().window->TileAt(11).Body(), 0, inWin);
+        Vec3 last;
+        PlayUntil("the landing", [&] {
+            if (const Node* bolt = Sight::Find("Bolt")) {
+                last = bolt->WorldPosition();
+            }
+            return lantern.BoltsHaveLanded();
+        });
+        return last;
+    };
+    for (const auto& [orientation, aboveHome] :
+         {std::pair(Orientation::Horizontal, Vec2(0.49f, 63)), std::pair(Orientation::Vertical, Vec2(0, 32))}) {
+        SCOPED_TRACE(orientation == Orientation::Vertical ? "upright" : "lying");
+        UserInterfaceInfo().GameOientation = orientation;
+        Wait(0.1);
+        const Vec3 inWin = landing(true);
+        EXPECT_NEAR(inWin.x, centre.WorldPosition().x, 6);
+        EXPECT_NEAR(inWin.y, centre.WorldPosition().y + 30, 6);
+        const Vec3 onLantern = landing(false);
+        EXPECT_NEAR(onLantern.x, home.WorldPosition().x + aboveHome.x, 8);
+        EXPECT_NEAR(onLantern.y, home.WorldPosition().y + aboveHome.y, 8);
+    }
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+}
+
 // The lantern's value on its way to the win is there at once when the device turns, and back on the lantern.
 TEST_F(LuckyMaru3Round, TheLanternsValueEndsItsFlightWhenTheDeviceTurns) {
     const Node& text = Slot().magnificationController->GetNode().Child("MultiplierHome/MultiplierText");
