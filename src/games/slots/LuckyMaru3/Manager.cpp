@@ -88,6 +88,10 @@ void LuckyMaru3_QvGM::OnStart() {
     // the centre.
     magnificationController->uprightScoreScale = 0.75f;
     magnificationController->uprightCentreScale = 1.25f;
+    // Upright, the value that flies straight to the win ends 56 below where the one from the centre ends, on a stage
+    // drawn at 0.86.
+    constexpr float kUprightStage = 0.86f;
+    magnificationController->uprightStraightScoreOffset = Vec2(0, -56) / kUprightStage;
     magnificationController->turnEndsFlights = true;
     // Bolts come down 30 above the middle in a winning step, and otherwise above the lantern's value: 63 lying, 32
     // upright.

@@ -241,6 +241,41 @@ TEST_F(LuckyMaru3Round, UprightTheLanternsValueShrinksOnItsWayToTheWin) {
     PlayOut();
 }
 
+// Upright, a value that flies straight to the win ends 56 below where one that comes back from the centre ends; lying
+// both end in the same place.
+TEST_F(LuckyMaru3Round, UprightAValueStraightToTheWinEndsBelowOneFromTheCentre) {
+    top_reel_cascade::MagnificationController& lantern = *Slot().magnificationController;
+    const Node& text = lantern.GetNode().Child("MultiplierHome/MultiplierText");
+    const Node& score = Slot().bingoScoreManager->GetNode();
+    const auto end = [&](bool fromCentre) {
+        lantern.Set(4);
+        if (fromCentre) {
+            lantern.StartRoutine(lantern.ToCentre());
+            Wait(0.6);
+        }
+        lantern.StartRoutine(fromCentre ? lantern.CentreToScore() : lantern.StraightToScore());
+        std::optional<Vec3> last;
+        WaitUntil("the value back on the lantern", [&] {
+            if (text.Parent() == &score) {
+                last = text.WorldPosition();
+            }
+            return last && text.Parent() != &score;
+        });
+        return *last;
+    };
+    for (const auto& [orientation, below] : {std::pair(Orientation::Horizontal, 0.f), {Orientation::Vertical, 56.f}}) {
+        SCOPED_TRACE(orientation == Orientation::Vertical ? "upright" : "lying");
+        UserInterfaceInfo().GameOientation = orientation;
+        Wait(0.1);
+        const Vec3 fromCentre = end(true);
+        const Vec3 straight = end(false);
+        EXPECT_NEAR(straight.x, fromCentre.x, 0.5f);
+        EXPECT_NEAR(fromCentre.y - straight.y, below, 0.5f);
+    }
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    lantern.Set(0);
+}
+
 // A lantern that shows a value flies to the middle for a step's cats, and on to the win in a third of a second; turned
 // on its way there or while it waits, it goes on as a value that the lantern did not show, and takes 0.45 s.
 TEST_F(LuckyMaru3Round, ALanternTurnedAtTheMiddleGoesOnAsANewValue) {
