@@ -192,6 +192,9 @@ void LuckyMaru3_QvGM::WaveCats(int reel) {
 Routine LuckyMaru3_QvGM::PlayBoosters(Cells cats, bool inWin) {
     constexpr float kCatGap = 0.15f;
     constexpr float kAfterCatsWithoutWin = 1;
+    // Reel by reel from the left, each column's cats from the top, and the top reel's cat above it after them.
+    std::ranges::stable_sort(cats, {},
+                             [](int cell) { return std::pair(kGrid.ReelOf(cell), ReelOfCell(cell) == kTopReel); });
     for (int cell : cats) {
         GameAudio().PlaySound(edition.sounds.booster);
         window->TileAt(cell).Play("Jump");

@@ -241,6 +241,31 @@ TEST_F(LuckyMaru3Round, UprightTheLanternsValueShrinksOnItsWayToTheWin) {
     PlayOut();
 }
 
+// The cats of a step jump reel by reel, a column's from the top, and a cat of the top reel after those of the column
+// below it: of a cat above the second column and one in its first row, the lower one throws first.
+TEST_F(LuckyMaru3Round, TheCatsOfAColumnJumpBeforeTheCatAboveIt) {
+    using namespace top_reel_cascade;
+    const int above = CellsOfReel(kTopReel).back(), below = CellsOfReel(2).front();
+    Deal("multiplier");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    Slot().steps.front().newBoosters = {above, below};
+    std::optional<Vec3> first;
+    WaitUntil(
+        "the first bolt",
+        [&] {
+            if (const Node* bolt = Sight::Find("Bolt")) {
+                first = bolt->WorldPosition();
+            }
+            return first.has_value();
+        },
+        60);
+    const Vec3 from = Slot().window->TileAt(below).Body().WorldPosition();
+    EXPECT_NEAR(first->x, from.x, 2);
+    EXPECT_NEAR(first->y, from.y, 2);
+    PlayOut();
+}
+
 // Upright, a value that flies straight to the win ends 56 below where one that comes back from the centre ends; lying
 // both end in the same place.
 TEST_F(LuckyMaru3Round, UprightAValueStraightToTheWinEndsBelowOneFromTheCentre) {
