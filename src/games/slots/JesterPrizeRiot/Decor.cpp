@@ -16,6 +16,18 @@ constexpr float kLeapTime = 0.1f;
 constexpr float kLeapPause = 0.12f;
 constexpr std::string_view kRisingForm = "N1";
 
+Node& AddTopLight(Node& stage, float y) {
+    Image& light = AddImage(stage, "TopLight", "Glow", {0, y}, {900, 190});
+    light.additive = true;
+    light.GetNode().color = Rgb(0xFF6FC8);
+    Animator& animator = light.GetNode().Add<Animator>();
+    animator.Add(Clip(std::string(kTopLightRests), 1.6).Looping().Blink(1, 0.6f));
+    for (int scatters = 1; scatters <= kMostScatters; ++scatters) {
+        animator.Add(Clip(fmt::format("{}{}", kTopLightHit, scatters), 0.8).Looping().Blink(scatters, 0.2f));
+    }
+    return light.GetNode();
+}
+
 LampRow& AddClowns(Node& stage, float y) {
     AddImage(stage, "ClownShelf", "Shelf", {0, y}, {620, 64});
     LampRow& clowns =
@@ -102,6 +114,11 @@ void Decor::DanceClown(int scatters) const {
     clowns->Socket(clown - 1).Get<Animator>().Play(kClownAllWinIn);
 }
 
+void Decor::LightTop(int scatters) const {
+    const bool hit = scatters >= 1 && scatters <= kMostScatters;
+    topBgLight->Get<Animator>().Play(hit ? fmt::format("{}{}", kTopLightHit, scatters) : std::string(kTopLightRests));
+}
+
 void Decor::StillClowns() const {
     for (int clown = 0; clown < clowns->Count(); ++clown) {
         clowns->Socket(clown).Get<Animator>().Play(kClownRests);
@@ -122,6 +139,7 @@ Decor Decor::Build(Node& stage, ReelSet& reels) {
     for (int reel = 0; reel < reels.ReelCount(); ++reel) {
         decor.ScatterAwardWinning_BG.emplace_back(AddReelLight(lights, reels.ReelAt(reel).GetNode()));
     }
+    decor.topBgLight = AddTopLight(stage, window.y / 2 + 52);
     decor.clowns = AddClowns(stage, window.y / 2 + 52);
     decor.indepReelFX = AddPurchaseLights(stage, window);
 

@@ -32,6 +32,9 @@ private:
 constexpr std::string_view kClownRests = "Rest";
 constexpr std::string_view kClownAllWinIn = "AllWinIn";
 constexpr std::string_view kClownAllWinLoop = "AllWinLoop";
+// The top light's states: at rest, and after so many scatters ("Hit1" to "Hit5").
+constexpr std::string_view kTopLightRests = "On";
+constexpr std::string_view kTopLightHit = "Hit";
 
 struct Decor {
     static Decor Build(Node& stage, ReelSet& reels);
@@ -44,6 +47,9 @@ struct Decor {
     // The clown that `scatters` stand for dances; Rest stills them all.
     void DanceClown(int scatters) const;
     void StillClowns() const;
+    // Above the reels: it glows at rest, and flickers faster the more scatters have landed.
+    Ref<Node> topBgLight;
+    void LightTop(int scatters) const;
     // Behind each reel: a scatter may land here.
     std::vector<Ref<Node>> ScatterAwardWinning_BG;
     Ref<Node> indepReelFX;

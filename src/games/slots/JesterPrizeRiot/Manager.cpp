@@ -15,6 +15,10 @@ constexpr float kAnticipationTime = 1.5f;
 // together.
 constexpr float kReelLightLingers = 0.3f;
 constexpr float kAnticipationLingers = 0.2f;
+constexpr float kClownsAfterStop = 0.2f;
+// From the confirmation of a purchase.
+constexpr float kPurchaseSpinAfter = 0.5f;
+constexpr float kBuyDialogStays = 1.25f;
 
 }  // namespace
 
@@ -51,6 +55,15 @@ void JesterPrizeRiot_QvGM::WireBuyPanel() {
     indepMgr->onConfirm.Subscribe(*this, [this] {
         music::Play(JPR_snd_buy);
         decor.indepReelFX->SetActive(true);
+        indepMgr->dialog.panel->Child("BuyConfirm").Get<Button>().dimsWhenLocked = true;
+        // A purchase that the credit no longer covers by then goes out as an ordinary spin.
+        After(kPurchaseSpinAfter, [this] {
+            點擊命令();
+            if (IsBuySpin()) {
+                ArmPurchase(0);  // nothing went out
+            }
+        });
+        After(kBuyDialogStays, [this] { indepMgr->EndPurchase(); });
     });
 }
 
@@ -184,6 +197,7 @@ Routine JesterPrizeRiot_QvGM::ReelStop() {
         }
         reels->Stop(reel);
         DimReelLight(reel);
+        LightClowns(reel);
         PlayStopSound();
     }
 }
@@ -193,6 +207,7 @@ void JesterPrizeRiot_QvGM::QuickResult() {
     SingleBetGame::QuickResult();
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         DimReelLight(reel);
+        LightClowns(reel);
     }
     PlayStopSound();
 }
@@ -200,6 +215,20 @@ void JesterPrizeRiot_QvGM::QuickResult() {
 void JesterPrizeRiot_QvGM::DimReelLight(int reel) {
     const float lingers = outcome.scatters.UpTo(reel) >= 2 ? kAnticipationLingers : kReelLightLingers;
     After(lingers, [this, reel] { decor.ScatterAwardWinning_BG[reel]->SetActive(false); });
+}
+
+// The clowns count the scatters a moment after each reel is told to stop, before it has come to rest.
+void JesterPrizeRiot_QvGM::LightClowns(int reel) {
+    After(kClownsAfterStop, [this, reel] {
+        const int scatters = outcome.scatters.UpTo(reel);
+        ShowClowns(std::max(curScatterTimes + scatters, decor.clowns->Lit()));
+        // In a free spin it stays as it was until a scatter lands, and then counts the one it brings as well.
+        if (!IsFreeSpin()) {
+            decor.LightTop(scatters);
+        } else if (scatters > 0) {
+            decor.LightTop(std::min(scatters + 1, kMostScatters));
+        }
+    });
 }
 
 void JesterPrizeRiot_QvGM::PlayStopSound() const {
@@ -215,7 +244,6 @@ void JesterPrizeRiot_QvGM::PaintCell(CellView& view, int cell) {
 
 void JesterPrizeRiot_QvGM::OnReelLanded(int reel) {
     const int scatters = outcome.scatters.UpTo(reel);
-    ShowClowns(std::max(curScatterTimes + scatters, decor.clowns->Lit()));
     for (int cell : kGrid.CellsOf(reel)) {
         if (reels->mResult.at(cell) == Scatter) {
             reels->Cell(cell).Land();
@@ -241,6 +269,9 @@ void JesterPrizeRiot_QvGM::關閉中獎動畫() {
     const bool freeGameOn = CheckFreeGame() && (freeGame.bonusTime || Round().FreeGameRoundTotal != 0);
     const int scatters = freeGameOn ? ScattersFor(Round().FreeGameMultiplier) : 0;
     decor.clowns->Show(scatters, std::max(scatters - 1, 0));
+    if (!freeGameOn) {
+        decor.LightTop(0);
+    }
 }
 
 }  // namespace gh::jester_prize_riot

@@ -41,6 +41,7 @@ private:
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void DimReelLight(int reel);
+    void LightClowns(int reel);
     void PlayStopSound() const;
     // The clowns up to `lit`; in a free game from the one of its multiplier, as those below it stand for nothing.
     void ShowClowns(int lit);
@@ -59,7 +60,7 @@ private:
     void ScorePayoutAnim();
     Routine ScorePayoutAnimEnd();
     void PlayFreeSpinPayout() const;
-    Routine CelebrateAndClose(double win);
+    Routine CelebrateAndClose(int kind, double win);
     bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
     void SkipShow() override {}
     bool HasWinOf(int symbol) const;

@@ -8,6 +8,7 @@
 #include "net/SocketController.h"
 #include "server/Dealer.h"
 #include "slot/SlotStates.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/HistoryWindowTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -50,6 +51,38 @@ TEST_F(JesterPrizeRiotRound, TwoScattersHoldTheLaterReelsAtEverySpeed) {
         Tap("TurboButton");
     }
     EXPECT_NEAR(SecondsUntilTheLastStop("anticipation"), 2 * 0.1 + 3 * 1.6, 0.2);
+}
+
+// A reel that brings a scatter lights its clown 0.2 s after it is told to stop, before it has come to rest.
+TEST_F(JesterPrizeRiotRound, AScattersClownLightsAMomentAfterItsReelIsToldToStop) {
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the first reel's stop", [] { return Slot().reels->ReelAt(0).IsToldToStop(); });
+    Wait(0.15);
+    EXPECT_EQ(Slot().decor.clowns->Lit(), 0);
+    Wait(0.1);
+    EXPECT_EQ(Slot().decor.clowns->Lit(), 1);
+    EXPECT_TRUE(Slot().reels->ReelAt(0).IsSpinning());
+    PlayOut();
+}
+
+// The light above the reels flickers after each scatter, faster with the second, and glows again as the next spin
+// closes the win show.
+TEST_F(JesterPrizeRiotRound, TheTopLightCountsTheScattersUntilTheWinShowCloses) {
+    const Animator& light = Slot().decor.topBgLight->Get<Animator>();
+    EXPECT_TRUE(light.IsIn(kTopLightRests));
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the first scatter's clown", [] { return Slot().decor.clowns->Lit() == 1; });
+    EXPECT_TRUE(light.IsIn("Hit1"));
+    WaitUntil("the second's", [] { return Slot().decor.clowns->Lit() == 2; });
+    EXPECT_TRUE(light.IsIn("Hit2"));
+    PlayOut();
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(light.IsIn(kTopLightRests));
+    PlayOut();
 }
 
 // A held reel's frame and light stay up a moment after it is told to stop, and go out together.
@@ -114,6 +147,41 @@ TEST_F(JesterPrizeRiotRound, ARisingBadgeKeepsOneDecimalAndRestsOnTheShortForm) 
     for (int cell = kFirstStrongroomCell; cell < kGrid.CellCount(); ++cell) {
         EXPECT_FALSE(badgeText(cell).ends_with(".0")) << "cell " << cell;
     }
+}
+
+// In a free spin the badges of a way's cells rise as they bounce; one that the way pays beyond the end of its run
+// keeps its value. The board is put in the place of the dealt one, so the local win differs from the server's.
+TEST_F(JesterPrizeRiotRound, OnlyTheBadgesOfAWaysRunRise) {
+    const ExpectedErrors mismatch("伺服器分數有異");
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin's result",
+              [] { return IsFreeSpin() && Flags().IsOpenGame && Slot()._S->Is<Slot_State_Reset>(); });
+    // K on the first three reels and again on the fifth, after a reel without one.
+    const Board board{K, J, Q, K, J, Q, K, Rabbit, Seal, Seal, Bear, Elephant, K, Bear, Elephant};
+    Round().SlotInfo.clear();
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        Round().SlotInfo[cell] = board[cell];
+    }
+    // Cell 6 holds 2 and rises to 4; cell 12 holds 3, which would rise to 6.
+    std::vector<int> tenths(2 * kStrongroomCells, 0);
+    tenths[6 - kFirstStrongroomCell] = 20;
+    tenths[12 - kFirstStrongroomCell] = 30;
+    tenths[6 - kFirstStrongroomCell + kStrongroomCells] = 40;
+    tenths[12 - kFirstStrongroomCell + kStrongroomCells] = 60;
+    Round().RightWild_X = tenths;
+    const auto badgeText = [](int cell) {
+        return Slot().reels->Front(cell).face->Child("Badge/BadgeValue").Get<Text>().GetText();
+    };
+    PlayUntil("the jester", [] { return Slot().decor.allWinClown->ActiveSelf(); });
+    std::set<std::string> far;
+    PlayUntil("the payout", [&] {
+        far.insert(badgeText(12));
+        return !Slot().decor.allWinClown->ActiveSelf();
+    });
+    EXPECT_EQ(badgeText(6), "X4");
+    EXPECT_EQ(far, std::set<std::string>{"X3"});
+    PlayOut();
 }
 
 // The start board stands 5 s, the round ending under it after 3 s; the end board 6 s, the base game's backdrop coming
@@ -240,6 +308,21 @@ TEST_F(JesterPrizeRiotRound, ACelebrationClosesTheWinShowButLeavesTheRoundsWin) 
     PlayOut();
 }
 
+// The slot's win chooses the celebration, which writes the round's whole win, a jackpot in it as well.
+TEST_F(JesterPrizeRiotRound, ACelebrationWritesTheRoundsWholeWin) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    constexpr double kJackpot = 5;
+    MainUser().SetWinCredit(MainUser().WinCredit() + kJackpot);
+    MainUser().JPWinCredit += kJackpot;
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    Wait(2);
+    EXPECT_EQ(TextOf("BigWinText"), ScoreText(MainUser().WinCredit()));
+    MainUser().JPWinCredit = 0;
+    PlayOut();
+}
+
 TEST_F(JesterPrizeRiotRound, ABoughtGameIsPaidOnceAndResumesOnATapAtItsBet) {
     const double bet = MainUser().TotalBet;
     const double before = Balance() - bet * Room().IndepGameBetMulti;
@@ -261,23 +344,65 @@ TEST_F(JesterPrizeRiotRound, ABoughtGameIsPaidOnceAndResumesOnATapAtItsBet) {
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Balance() - before));
 }
 
-// The spin of a purchase goes out half a second after the confirmation. A bet changed in between drops the purchase,
-// and nothing is staked for it.
-TEST_F(JesterPrizeRiotRound, APurchaseWhoseBetChangesBeforeItGoesOutStakesNothing) {
+// The spin of a purchase goes out half a second after the confirmation, at the bet that was confirmed: the dialog
+// stands over the game, its confirm locked, so that the bet can't change under it, and goes 1.25 s after the
+// confirmation.
+TEST_F(JesterPrizeRiotRound, TheBuyDialogStandsUntilThePurchasesSpinIsOut) {
+    const double bet = MainUser().TotalBet;
     const double balance = Balance();
     const int dealt = Server().account().roundsPlayed;
+    const BuyPanel& panel = *Slot().indepMgr;
+    const Button& confirm = panel.dialog.panel->Child("BuyConfirm").Get<Button>();
+    Deal("buy");
     Tap("BuyButton");
     Tap("BuyConfirm");
-    Tap("BetButton");
-    Tap("Bet9");
-    Wait(3);
+    EXPECT_TRUE(panel.IsOpen());
+    EXPECT_FALSE(confirm.interactable);
+    EXPECT_TRUE(confirm.dimsWhenLocked);
+    EXPECT_FALSE(TryTap("BetButton"));
+    Wait(0.4);
     EXPECT_EQ(Server().account().roundsPlayed, dealt);
-    EXPECT_EQ(Balance(), balance);
-    EXPECT_FALSE(Slot().IsBuySpin());
-    EXPECT_FALSE(Slot().decor.indepReelFX->ActiveSelf());
-    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
-    Play();
+    Wait(0.3);
+    EXPECT_EQ(Server().account().roundsPlayed, dealt + 1);
+    EXPECT_NEAR(Balance(), balance - bet * Room().IndepGameBetMulti + GetWinCredit_OnlySlot(), 0.005);
+    EXPECT_TRUE(panel.IsOpen());
+    Wait(0.45);
+    EXPECT_TRUE(panel.IsOpen());
+    Wait(0.1);
+    EXPECT_FALSE(panel.IsOpen());
+    EXPECT_TRUE(confirm.interactable);
+    EXPECT_EQ(MainUser().TotalBet, bet);
+    PlayOut();
     ExpectCreditSettled();
+}
+
+// A purchase that the credit no longer covers as its spin goes out is dropped for an ordinary spin at the bet, without
+// the sound of a cancel.
+TEST_F(JesterPrizeRiotRound, APurchaseTheCreditNoLongerCoversGoesOutAsAnOrdinarySpin) {
+    const double bet = MainUser().TotalBet;
+    const double balance = Balance();
+    const int dealt = Server().account().roundsPlayed;
+    Deal("lose");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    MainUser().SetCurCredit(Slot().indepMgr->Price() - 0.01);
+    const SoundPlays plays;
+    Wait(0.7);
+    EXPECT_EQ(Server().account().roundsPlayed, dealt + 1);
+    EXPECT_NEAR(Balance(), balance - bet + GetWinCredit_OnlySlot(), 0.005);
+    EXPECT_FALSE(Slot().IsBuySpin());
+    EXPECT_EQ(plays.Of(JPR_snd_buy_close), 0);
+    PlayOut();
+}
+
+// Opening the dialog leaves the round's wins lit on the reels.
+TEST_F(JesterPrizeRiotRound, TheBuyDialogOpensOverTheLitWins) {
+    Play();
+    Slot().winShow->ShowCells({0, 3, 6});
+    Tap("BuyButton");
+    EXPECT_TRUE(Slot().indepMgr->IsOpen());
+    EXPECT_EQ(Slot().winShow->Lit(), Cells({0, 3, 6}));
+    Tap("BuyCancel");
 }
 
 // The last credit of the price is enough, and a total bet beyond the room's range for buying locks the button

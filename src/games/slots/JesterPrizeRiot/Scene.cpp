@@ -11,9 +11,13 @@ void BuildScene(Node& scene) {
                                   .offset = {0, -34},
                                   .panel = {.turboLevels = kSpeedLevels}});
     game.decor = Decor::Build(stage, *game.reels);
-    game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -70});
+    game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -70}, std::nullopt);
     // Half grey and half clear while it can't be pressed; the price keeps its colour.
     game.indepMgr->lockedTint = Gray(0.5f, 0.5f);
+    // The round's wins stay lit under the dialog.
+    game.indepMgr->keepsWinShow = true;
+    // A confirmed purchase leaves the dialog up, its confirm locked, until its spin is out.
+    game.indepMgr->staysThroughPurchase = true;
     GameHistory::AddTo(scene, {.read = ReadRecord, .hides = IsUnplayedFreeSpin});
 }
 

@@ -58,7 +58,8 @@ Routine JesterPrizeRiot_QvGM::ShowPlainSpin() {
     co_await ScorePayoutAnimEnd();
     AnimRunTime = 0;
     if (!CheckFreeGame()) {
-        co_await CelebrateAndClose(GetWinCredit_OnlySlot());
+        // The slot's win chooses the show; the show writes the round's whole win.
+        co_await CelebrateAndClose(GetAwardShowType(), MainUser().WinCredit());
     }
 }
 
@@ -100,7 +101,7 @@ Routine JesterPrizeRiot_QvGM::ShowLastFreeSpin() {
     CheckBGM();
     // A tap during the end board is not meant for the celebration.
     EndStep();
-    co_await CelebrateAndClose(Round().FreeGameTotalWin);
+    co_await CelebrateAndClose(GetAwardShowType(Round().FreeGameTotalWin), Round().FreeGameTotalWin);
 }
 
 bool JesterPrizeRiot_QvGM::HasWinOf(int symbol) const {
@@ -176,9 +177,10 @@ Routine JesterPrizeRiot_QvGM::AllWinShow() {
             Tweens::PunchScale(reels->Cell(cell).GetNode(), kBounce, kBounceTime, kBounceVibrato);
         }
     }
+    // Only the badges that bounce with their way rise: one that the way pays beyond the end of its run keeps still.
     for (const Win& win : outcome.wins) {
-        for (int cell : strongroom_.Collected(reels->mResult, win.symbol)) {
-            if (const int raised = strongroom_.RaisedAt(cell); raised > 0) {
+        for (int cell : win.cells) {
+            if (const int raised = strongroom_.RaisedAt(cell); raised > 0 && strongroom_.ValueAt(cell) > 0) {
                 StartRoutine(decor.badges[cell]->Rise(strongroom_.ValueAt(cell), raised));
             }
         }
@@ -241,8 +243,7 @@ void JesterPrizeRiot_QvGM::PlayFreeSpinPayout() const {
 }
 
 // A tap ends a big win's show, but not the short pause after a small win.
-Routine JesterPrizeRiot_QvGM::CelebrateAndClose(double win) {
-    const int kind = GetAwardShowType(win);
+Routine JesterPrizeRiot_QvGM::CelebrateAndClose(int kind, double win) {
     const float seconds = GetAwardShowTime(kind);
     if (seconds <= 0) {
         co_return;

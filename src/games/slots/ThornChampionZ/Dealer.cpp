@@ -216,6 +216,10 @@ private:
                 totals += WinText(code, rose.award_Rate);
             }
         }
+        // The roses' totals end without a ",": they are read from the last entry back.
+        if (!totals.empty()) {
+            totals.pop_back();
+        }
         text += '!' + totals;
         if (spin.freeGame.total > 0) {
             text += fmt::format(";{}_{}_{}", spin.freeGame.bought ? 2 : 1, spin.freeGame.played, spin.freeGame.total);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/store/SysPlayerController.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/ThornChampionZ/Rules.h"
 
@@ -14,8 +15,14 @@ enum WayField { kCode, kCount, kOdds, kWin };
 enum RoseCellField { kCell, kCellCode, kValue };
 enum RoseTotalField { kTotalCode, kTotalWin };
 enum FreeField { kKind, kFirst, kSecond };
+constexpr int kWayFields = 4;
+constexpr int kRoseCellFields = 3;
+constexpr int kFreeFields = 3;
 constexpr std::string_view kBoughtKind = "2";
 constexpr Color kFreeGamesColor = Rgb(0x8CF58C);
+// A rose's value of more than four characters is drawn narrower on the detail's board.
+constexpr std::size_t kLongRoseValue = 4;
+constexpr float kLongRoseValueWidth = 0.7f;
 
 bool IsJackpotCode(int code) {
     return code >= kMiniCode && code < kMiniCode + kJackpotLevels * kCodeStep && code % kCodeStep == 1;
@@ -32,27 +39,66 @@ std::string JackpotSprite(int code) {
     return fmt::format("Jackpot{}", kNames.at((code - kMiniCode) / kCodeStep));
 }
 
+// In characters, not bytes: a currency sign counts once.
+std::size_t Length(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// A long win is drawn narrower: from ten characters at 0.9 of its width, eleven at 0.8, twelve at 0.7.
+float WinWidth(double win) {
+    const std::size_t length = Length(HistoryText(win));
+    return length > 11 ? 0.7f : length > 10 ? 0.8f : length > 9 ? 0.9f : 1.f;
+}
+
+// The odds as the number they read, "0.5" for "0.50"; one that doesn't read is 0.
+std::string OddsText(const std::string& odds) {
+    return fmt::format("{}", ParseDouble(odds).value_or(0));
+}
+
+// The free games the roses carry, in a colour of their own beside the credits' gold; then the roses' credits and the
+// jackpots, a credit putting out a jackpot's mark and a jackpot the cell's text.
 void MarkCells(HistoryBoard& board, const RecordText& parts) {
     const std::vector<std::string> free = Split(parts[kFreeCells], ',');
     for (std::size_t cell = 0; cell < std::min(free.size(), board.cells.size()); ++cell) {
         if (free[cell] != "0" && !free[cell].empty()) {
-            // The free games a rose carries, in a colour of their own beside the credits' gold.
             board.cells[cell].text = free[cell];
             board.cells[cell].textColor = kFreeGamesColor;
         }
     }
     for (const RecordText& entry : parts.Entries(kRoseCells)) {
+        if (entry.Count() < kRoseCellFields) {
+            break;
+        }
         const std::optional<int> cell = ParseInt(entry[kCell]);
-        if (entry.Count() < 3 || !cell || *cell < 0 || *cell >= std::ssize(board.cells)) {
+        if (!cell || *cell < 0 || *cell >= std::ssize(board.cells)) {
             continue;
         }
+        HistoryCell& view = board.cells[*cell];
         const int code = entry.Int(kCellCode);
         if (IsRoseCreditCode(code)) {
-            board.cells[*cell].text = UserInterfaceInfo().HistoryConvertRatioForText(entry.Number(kValue));
+            view.text = UserInterfaceInfo().HistoryConvertRatioForText(entry.Number(kValue));
+            view.textColor.reset();
+            view.overlay.clear();
         } else if (IsJackpotCode(code)) {
-            board.cells[*cell].overlay = JackpotSprite(code);
+            view.overlay = JackpotSprite(code);
+            view.text.clear();
         }
     }
+}
+
+// The list's picture writes the roses' free games only when the record gives the first cell's; its rose values keep
+// their width.
+HistoryBoard ListBoard(HistoryBoard board, const RecordText& parts) {
+    const std::vector<std::string> free = Split(parts[kFreeCells], ',');
+    const bool freeCells = !free.empty() && !free.front().empty();
+    for (HistoryCell& cell : board.cells) {
+        cell.textWidth = 1;
+        if (!freeCells && cell.textColor) {
+            cell.text.clear();
+            cell.textColor.reset();
+        }
+    }
+    return board;
 }
 
 }  // namespace
@@ -62,39 +108,73 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(sections[0], '!');
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
     MarkCells(spin.board, parts);
+    const HistoryBoard listBoard = ListBoard(spin.board, parts);
+    for (HistoryCell& cell : spin.board.cells) {
+        if (!cell.textColor && Length(cell.text) > kLongRoseValue) {
+            cell.textWidth = kLongRoseValueWidth;
+        }
+    }
     const RecordText free = sections.Cut(1, '_');
     const bool inFreeGame = free.Has(kKind) && free[kSecond] != "0";
 
-    // The roses' totals come first, the last of the record at the top. An entry without both fields, such as the empty
-    // one after a trailing ",", is passed over.
-    const std::vector<RecordText> roseTotals = parts.Entries(kRoseTotals);
-    for (const RecordText& entry : roseTotals | std::views::reverse) {
-        const int code = entry.Int(kTotalCode);
+    // The roses' totals come first, the last of the record at the top, as far back as the first empty entry: a
+    // trailing "," leaves none. An entry without both fields takes its row and writes nothing on it.
+    double total = 0;
+    const RecordText roseTotals(parts[kRoseTotals], ',');
+    for (int index = roseTotals.Count() - 1; index >= 0 && roseTotals.Has(index); --index) {
+        const RecordText entry = roseTotals.Cut(index, '_');
         if (!entry.Has(kTotalCode) || !entry.Has(kTotalWin)) {
+            spin.lines.push_back({.blank = true});
             continue;
         }
+        const int code = entry.Int(kTotalCode);
+        const double win = entry.Number(kTotalWin);
+        total += win;
         spin.lines.push_back({.icon = IsJackpotCode(code) ? JackpotSprite(code) : fmt::format("Symbol{}", code / 10),
-                              .win = entry.Number(kTotalWin)});
+                              .win = win,
+                              .winWidth = WinWidth(win)});
     }
+    // Then the ways, up to the first entry short of a field. One without its code, odds or win, or with the code 0,
+    // takes its row and writes nothing on it; the code 0's win still counts in the total.
     for (const RecordText& entry : parts.Entries(kWays)) {
-        if (entry.Count() < 4) {
+        if (entry.Count() < kWayFields) {
             break;
         }
+        if (!entry.Has(kCode) || !entry.Has(kOdds) || !entry.Has(kWin)) {
+            spin.lines.push_back({.blank = true});
+            continue;
+        }
         const int code = entry.Int(kCode);
+        const double win = entry.Number(kWin);
+        total += win;
+        if (code == 0) {
+            spin.lines.push_back({.blank = true});
+            continue;
+        }
         spin.lines.push_back({.icon = fmt::format("Symbol{}", code / 10),
                               .label = fmt::format("x{}   NUM:{}", code % 10, entry.Int(kCount)),
-                              .odds = entry[kOdds],
+                              .odds = OddsText(entry[kOdds]),
                               .bet = inFreeGame ? std::nullopt : ParseDouble(row.bet),
-                              .win = entry.Number(kWin)});
+                              .win = win,
+                              .winWidth = WinWidth(win)});
+    }
+    if (total > 0) {
+        spin.total = HistoryTotal{.bet = std::max(row.totalBet, 0.0), .win = total, .winWidth = WinWidth(total)};
+    } else {
+        spin.untotalled = true;
     }
     HistoryRound round{.steps = {spin}};
     if (free.Has(kKind)) {
-        round.note = fmt::format("({}-{})", free[kFirst], free[kSecond]);
         round.free = true;
         if (free[kKind] == kBoughtKind) {
             round.marks.push_back(Tr("history.bought"));
         }
+        // A free game's information short of its two numbers writes no note.
+        if (free.Count() >= kFreeFields) {
+            round.note = fmt::format("({}-{})", free[kFirst], free[kSecond]);
+        }
     }
+    round.thumbnail = [listBoard, inFree = round.free](Node& area) { DrawHistoryBoard(area, listBoard, inFree); };
     return round;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/store/SysPlayerController.h"
+
 namespace gh::thorn_champion {
 namespace {
 
@@ -21,9 +23,9 @@ std::vector<std::string> IconsOf(const HistoryRound& round) {
     return icons;
 }
 
-// The roses' totals lead, the last of the record first, and a trailing "," adds no row; the ways follow in order.
+// The roses' totals lead, the last of the record first; the ways follow in order.
 TEST(ThornChampionZHistory, RoseTotalsLeadFromTheLastAndWaysFollow) {
-    const HistoryRound round = Read("53_2_0.5_0.1,43_1_1_0.2,", "7_142_1,12_161_2,", "142_1,161_2,");
+    const HistoryRound round = Read("53_2_0.5_0.1,43_1_1_0.2,", "7_142_1,12_161_2,", "142_1,161_2");
     EXPECT_EQ(IconsOf(round), (std::vector<std::string>{"JackpotMini", "Symbol14", "Symbol5", "Symbol4"}));
     const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
     EXPECT_EQ(lines[0].win, 2);
@@ -57,6 +59,66 @@ TEST(ThornChampionZHistory, RoseCellsWriteTheirValuesAndWaysTheirReelsAndCount) 
     EXPECT_TRUE(board.cells.at(5).textColor);
     EXPECT_FALSE(board.cells.at(3).textColor);
     EXPECT_EQ(round.steps.at(0).lines.at(0).label.Str(), "x3   NUM:9");
+}
+
+// The roses' totals are read from the last entry back to the first empty one, so that a trailing "," leaves none.
+TEST(ThornChampionZHistory, RoseTotalsStopAtTheFirstEmptyEntryFromTheEnd) {
+    const struct {
+        std::string_view totals;
+        std::vector<std::string> icons;
+    } cases[] = {
+        {"142_1,161_2,", {}},
+        {"142_1,,161_2", {"JackpotMini"}},
+        {"131_1,142_1", {"Symbol14", "Symbol13"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IconsOf(Read("", "", c.totals)), c.icons) << c.totals;
+    }
+    EXPECT_TRUE(Read("", "", "142_1,").steps.at(0).untotalled) << "no win, no total row";
+}
+
+// A long win is drawn narrower, on its row and on the total's; odds are written as the number they read.
+TEST(ThornChampionZHistory, LongWinsAreNarrowerAndOddsReadAsNumbers) {
+    const struct {
+        std::string_view win, shown;
+        float width;
+    } cases[] = {{"10000", "10,000.00", 1},
+                 {"100000", "100,000.00", 0.9f},
+                 {"-100000", "-100,000.00", 0.8f},
+                 {"1000000", "1,000,000.00", 0.7f}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(HistoryText(*ParseDouble(c.win)), c.shown);
+        const HistoryStep step = Read(fmt::format("53_2_0.50_{}", c.win), "", "").steps.at(0);
+        EXPECT_FLOAT_EQ(step.lines.at(0).winWidth, c.width) << c.win;
+        EXPECT_EQ(step.lines.at(0).odds, "0.5");
+        // A total row only for a win above 0.
+        if (step.total) {
+            EXPECT_FLOAT_EQ(step.total->winWidth, c.width) << c.win;
+        }
+        EXPECT_EQ(step.untotalled, !step.total) << c.win;
+        EXPECT_EQ(step.total.has_value(), c.win.front() != '-') << c.win;
+    }
+}
+
+// On the detail's board a rose value of more than four characters is narrower, while the list's picture keeps its
+// width; a jackpot's cell writes no value, and the list writes the roses' free games only with the first cell's.
+TEST(ThornChampionZHistory, LongRoseValuesNarrowOnTheDetailAndJackpotsPutOutTheirCellsText) {
+    const HistoryRound round =
+        ReadRecord({.result = fmt::format("{}!0,0,0,0,0,3,0,0,0,0,0,0,0,0,0!!3_133_1,4_133_12345,5_161_0!", kCells),
+                    .bet = "0.2"});
+    const HistoryBoard& board = round.steps.at(0).board;
+    EXPECT_FLOAT_EQ(board.cells.at(3).textWidth, 1);
+    EXPECT_LT(board.cells.at(4).textWidth, 1);
+    EXPECT_TRUE(board.cells.at(5).text.empty()) << "the jackpot puts out the free games written before it";
+    EXPECT_EQ(board.cells.at(5).overlay, "JackpotMini");
+    EXPECT_TRUE(round.thumbnail);
+}
+
+// A free game's information short of its numbers still colours the round, but writes no note.
+TEST(ThornChampionZHistory, AShortFreeGameInformationWritesNoNote) {
+    const HistoryRound round = Read("", "", "", ";1");
+    EXPECT_TRUE(round.free);
+    EXPECT_TRUE(round.note.empty());
 }
 
 }  // namespace
