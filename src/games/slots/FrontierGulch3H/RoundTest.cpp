@@ -2,6 +2,7 @@
 #include "games/slots/FrontierGulch3H/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
 #include "net/SocketController.h"
+#include "resources/LoadingPanel.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -19,6 +20,23 @@ protected:
 
     std::string FreeTime() { return TextOf("FreeTimeText"); }
 };
+
+// The welcome waits for the loading screen to go; heard over it, it would greet the player before the game shows.
+class FrontierGulch3HStart : public ClientTest {};
+
+TEST_F(FrontierGulch3HStart, TheWelcomeIsHeardOnceTheLoadingScreenHasGone) {
+    SignIn();
+    Object listener;
+    std::vector<bool> overLoading;
+    SysAudio::onPlay.Subscribe(listener, [&overLoading](const AudioInfo& info) {
+        if (info.clip.name == "FG3H_welcome") {
+            const Ref<LoadingPanel> loading = LoadingPanel::Instance();
+            overLoading.push_back(loading && loading->IsOpen());
+        }
+    });
+    Enter("FrontierGulch3H");
+    EXPECT_THAT(overLoading, testing::ElementsAre(false));
+}
 
 // The series length is taken when the player taps for a spin, 0 without one: the free spins start by themselves, so a
 // series shows at the tap after it.

@@ -129,6 +129,9 @@ private:
     // --- ShadowBlade ---
     Routine RunOpening();
 
+    // --- FrontierGulch3 and FrontierGulch3H ---
+    Routine Welcome();
+
     DuelEdition edition_;
     Board testBoard_;  // the spin's own board in test mode
     DuelAward award_;
