@@ -1,4 +1,5 @@
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/slots/FrontierGulch3H/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
 #include "net/SocketController.h"
@@ -52,6 +53,22 @@ TEST_F(FrontierGulch3HRound, TheFreeTimeTextTakesTheSeriesLengthAtThePlayersTap)
     Deal("lose");
     Stake();
     EXPECT_EQ(FreeTime(), std::to_string(series));
+    PlayOut();
+}
+
+// The guns cross the reels as the spins-won panel gives way, a second and a half after it opens, and go again.
+TEST_F(FrontierGulch3HRound, TheGunsCutInAsTheSpinsWonPanelGivesWay) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Node& guns = slot.guns->GetNode();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the spins-won panel", [&slot] { return slot.banner->IsOpen(); }, 60);
+    EXPECT_FALSE(guns.ActiveSelf());
+    const double opened = Time::Now();
+    WaitUntil("the guns", [&guns] { return guns.ActiveSelf(); }, 5);
+    EXPECT_NEAR(Time::Now() - opened, 1.5, 0.1);
+    EXPECT_FALSE(slot.banner->IsOpen());
+    WaitUntil("the guns to go", [&guns] { return !guns.ActiveSelf(); }, 3);
     PlayOut();
 }
 

@@ -912,6 +912,10 @@ Routine DuelLineGame::StartFreeGame() {
             FreeLook(true);
             GameAudio().PlaySound(sounds.freeGameStart);
             co_await Seconds(1.5);
+            if (guns) {
+                guns->GetNode().SetActive(true);
+                guns->Play("FreeGame Guns");
+            }
             GameAudio().PlaySound(sounds.freeGameStart03);
             break;
         case FrontierGulch3:
