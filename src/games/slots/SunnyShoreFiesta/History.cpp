@@ -83,13 +83,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             double bet = index == 0 ? set.Number(kFirstBet) : 0;
             if (kind == kBoughtKind && Room().IndepGameBetMulti > 0) bet /= Room().IndepGameBetMulti;
             page.total = HistoryTotal{.bet = bet, .win = sum};
+            page.totalLabel = Phrase("Total");
         }
         round.steps.push_back(std::move(page));
     }
     // The list gives the free game's counts beside the round; the detail's titles carry them.
     if (freeKind && !counts.empty()) round.listNote = fmt::format("({})", counts);
     round.free = kind == kBoughtKind || (kind == kFreeKind && free.Has(1) && free[1] != "0");
-    if (kind == kBoughtKind) round.marks.push_back(Tr("history.bought"));
+    // A bought game is marked over its detail; its row in the list says so by its plate alone.
+    if (kind == kBoughtKind) round.detailMarks.push_back(Tr("history.bought"));
     if (!round.steps.empty() && steps.Count() > 0) {
         HistoryBoard small = ReadBoard(steps.Cut(0, '_').Cut(0, ',').Ints(), true);
         small.freePlate = round.steps.front().board.freePlate;

@@ -53,11 +53,13 @@ TEST_F(SunnyShoreFiestaHistory, StepsAreTitledPlatedAndTotalledByTheKindOfRound)
         EXPECT_EQ(round.free, c.listedFree);
         EXPECT_EQ(round.listNote, c.listNote);
         EXPECT_TRUE(round.note.empty()) << "the titles carry the counts";
-        EXPECT_EQ(!round.marks.empty(), c.bought);
+        EXPECT_TRUE(round.marks.empty()) << "the list's row shows no mark";
+        EXPECT_EQ(!round.detailMarks.empty(), c.bought);
         EXPECT_EQ(round.steps[0].board.freePlate.has_value(), c.bought);
         ASSERT_TRUE(round.steps[0].total);
         EXPECT_EQ(round.steps[0].total->bet, c.firstBet);
         EXPECT_EQ(round.steps[0].total->win, 2);
+        EXPECT_EQ(round.steps[0].totalLabel, Phrase("Total"));
         ASSERT_TRUE(round.steps[1].total);
         EXPECT_EQ(round.steps[1].total->bet, 0);
         EXPECT_EQ(round.steps[1].total->win, 1.5);
