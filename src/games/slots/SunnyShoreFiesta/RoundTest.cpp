@@ -411,6 +411,22 @@ TEST_F(SunnyShoreFiestaRound, TheFreeGamesWinIsNarrowedPastFiveCharacters) {
     PlayOut();
 }
 
+// A cluster's win floats up from the cluster, easing out, and shrinks with it: after 0.6 s, at 1 - 0.6^3 of its rise
+// of half a world unit and of its shrink to 0.8.
+TEST_F(SunnyShoreFiestaRound, AClustersWinRisesHalfAWorldUnitAsItShrinks) {
+    Deal("cluster");
+    Stake();
+    PlayUntil("a cluster's win", [] { return Sight::Find("GroupScore") != nullptr; });
+    const Node& text = *Sight::Find("GroupScore");
+    const float start = text.position.y;
+    Wait(0.6);
+    ASSERT_TRUE(text.ActiveSelf()) << "the tiles still animate";
+    const float eased = 1 - std::pow(0.6f, 3.f);
+    EXPECT_NEAR(text.position.y - start, 38.4f * eased, 2);
+    EXPECT_NEAR(text.scale.x, 1 - 0.2f * eased, 0.01f);
+    PlayOut();
+}
+
 // The pay table gives each of the eleven cluster sizes of every symbol a row as tall as a line game's pay.
 TEST_F(SunnyShoreFiestaRound, ThePayTableGivesEveryClusterSizeARowLargeEnoughToRead) {
     constexpr float kReadable = 28;
