@@ -12,6 +12,8 @@ enum WinField { kSymbol, kCount, kOdds, kMultiplier, kWin };
 constexpr int kFreeKind = 1;
 constexpr int kBoughtKind = 2;
 constexpr int kScatterOddsPerBet = 25;  // a scatter's odds are written in line bets
+constexpr float kFreeGridScale = 0.85f;
+constexpr float kFreeGridRise = 9;
 // The board of a bought game stands on a plate of its own.
 constexpr Color kBoughtPlate = Rgb(0x1C4A5C, 0.9f);
 
@@ -96,7 +98,17 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         HistoryBoard small = ReadBoard(steps.Cut(0, '_').Cut(0, ',').Ints(), true);
         small.freePlate = round.steps.front().board.freePlate;
         const bool plate = round.free;
-        round.thumbnail = [small = std::move(small), plate](Node& area) { DrawHistoryBoard(area, small, plate); };
+        // A free game's grid stands a little smaller and higher in its row.
+        const bool held = freeKind;
+        round.thumbnail = [small = std::move(small), plate, held](Node& area) {
+            if (!held) {
+                DrawHistoryBoard(area, small, plate);
+                return;
+            }
+            Node& holder = AddNode(area, "FreeGrid", {0, kFreeGridRise}, area.size);
+            holder.scale = Vec3(kFreeGridScale, kFreeGridScale, 1);
+            DrawHistoryBoard(holder, small, plate);
+        };
     }
     return round;
 }
