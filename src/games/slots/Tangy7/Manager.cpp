@@ -173,7 +173,8 @@ void Tangy7_QvGM::ShowRound() {
     round.page = pages.empty() ? Board() : Page(0);
     round.marks = Board(fResult.begin(), fResult.begin() + std::min<std::ptrdiff_t>(kCells, std::ssize(fResult)));
     round.awards = AwardWinningInfo;
-    round.scatters = CellsWith(round.symbols, Scatter);
+    // The scatters as the round keeps them: a change round, and either end of a free game, leave none to award.
+    round.scatters = count_Scatter > 0 ? CellsWith(round.symbols, Scatter) : Cells();
     round.change = Red7ChangeInfo;
     round.respin = Respin;
     round.bonusTime = freeGame.bonusTime;

@@ -223,6 +223,20 @@ TEST_F(Tangy7Round, TheRespinsDrawWhatRunsPastAtHalfStrength) {
     ExpectCreditSettled();
 }
 
+// A red-7 change keeps none of its scatters: three of them among the final symbols get no scatter award and open
+// no free game.
+TEST_F(Tangy7Round, AChangeRoundsScattersAreNotAwarded) {
+    Deal("red-7-change-scatters");
+    Stake();
+    SoundPlays plays;
+    PlayOut();
+    ASSERT_GE(std::ranges::count(Slot().reels->mResult, Scatter), kFewestScatters);
+    EXPECT_EQ(plays.Of(Tangy7_Sound::snd_scatter_hit), 0);
+    EXPECT_EQ(plays.Of(Tangy7_Sound::snd_bonus_opening_1), 0);
+    EXPECT_FALSE(Slot().crl_Panel->free->ActiveSelf());
+    ExpectCreditSettled();
+}
+
 // A pot's payout banner stays up after its six seconds, through the rest of the awards' show.
 TEST_F(Tangy7Round, APotsPayoutStaysUpAfterItsShow) {
     Deal("jackpot-label");
