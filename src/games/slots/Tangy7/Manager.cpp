@@ -40,6 +40,11 @@ void Tangy7_QvGM::OnStart() {
         dress(reel, passer, symbol);
         reels->ReelAt(reel).PasserAt(passer).GetNode().color = aValve ? kHalfStrength.picture : kWhite;
     };
+    SysAudio::onPlay.Subscribe(*this, [this](const AudioInfo& info) {
+        if (info.audioType == AudioInfo::AudioType::music) {
+            songAsked_ = info.clip.name;
+        }
+    });
     Welcome(snd_welcome);
     Vibrate();
 }
@@ -74,7 +79,13 @@ bool Tangy7_QvGM::CheckBGM() {
     const AudioTag song = Respin               ? AudioTag(Tangy7_Song::bgm_respin)
                           : freeGame.bonusTime ? AudioTag(Tangy7_Song::bgm_bonus)
                                                : AudioTag(Tangy7_Song::bgm_normal_reel);
-    if (!GameAudio().IsSpecialSongPlaying(song)) {
+    // A song asked for waits while the one before it fades out. Asked again meanwhile, as each red 7 of the first
+    // reel does as it lands, it would wait twice, and the second would fade the first out as it came in.
+    const std::vector<SysAudio::Sounding> sounding = GameAudio().Player().SoundingNow(AudioInfo::AudioType::music);
+    const bool waiting = songAsked_ == song.name && std::ranges::any_of(sounding, [&](const SysAudio::Sounding& other) {
+                             return other.name != song.name;
+                         });
+    if (!waiting && !GameAudio().IsSpecialSongPlaying(song)) {
         GameAudio().PlaySong(song);
     }
     return true;

@@ -57,6 +57,7 @@ private:
 
     bool aValve = false;     // the respins draw the landed symbols at half strength
     bool keepsArt_ = false;  // closing the win art leaves the round's own art as it is
+    std::string songAsked_;  // the song last asked for, by anyone: it may still wait for the one before to fade out
 };
 
 }  // namespace gh::tangy7

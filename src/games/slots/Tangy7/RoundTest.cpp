@@ -237,6 +237,28 @@ TEST_F(Tangy7Round, AChangeRoundsScattersAreNotAwarded) {
     ExpectCreditSettled();
 }
 
+// The respins' song comes in as the first reel's red 7s land, once the song before it has faded out, and stays.
+TEST_F(Tangy7Round, TheRespinsSongComesInAsTheFirstReelLands) {
+    auto sounding = [] {
+        for (const auto& song : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+            if (song.name == EnumName(Tangy7_Song::bgm_respin) && !song.fadingOut) return true;
+        }
+        return false;
+    };
+    Deal("respins");
+    Stake();
+    PlayUntil("the first reel", [] { return Slot().crl_Panel->Shown(16); });
+    const double landed = Time::Now();
+    PlayUntil("the respins' song", sounding);
+    EXPECT_LE(Time::Now() - landed, 1.2);
+    for (int step = 0; step < 10; ++step) {
+        Wait(0.2);
+        EXPECT_TRUE(sounding()) << step * 0.2 << " s after it came in";
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A pot's payout banner stays up after its six seconds, through the rest of the awards' show.
 TEST_F(Tangy7Round, APotsPayoutStaysUpAfterItsShow) {
     Deal("jackpot-label");
