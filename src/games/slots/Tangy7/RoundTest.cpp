@@ -259,6 +259,25 @@ TEST_F(Tangy7Round, TheRespinsSongComesInAsTheFirstReelLands) {
     ExpectCreditSettled();
 }
 
+// The respins' award banner plays its swell over and over while the respins' win is counted.
+TEST_F(Tangy7Round, TheRespinsAwardBannerLoops) {
+    Deal("respins");
+    Stake();
+    PlayUntil("the award banner", [] { return Slot().crl_Panel->Shown(kRespinAwardSlot); });
+    const Node& banner = *Slot().crl_Panel->GOskeletons.at(kRespinAwardSlot);
+    Wait(1.5);
+    float least = 2;
+    float most = 0;
+    for (int step = 0; step < 14 && banner.ActiveSelf(); ++step) {
+        least = std::min(least, banner.scale.x);
+        most = std::max(most, banner.scale.x);
+        Wait(0.1);
+    }
+    EXPECT_GT(most - least, 0.01f) << "the banner stands still after its first pass";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A pot's payout banner stays up after its six seconds, through the rest of the awards' show.
 TEST_F(Tangy7Round, APotsPayoutStaysUpAfterItsShow) {
     Deal("jackpot-label");

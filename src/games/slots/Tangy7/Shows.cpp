@@ -119,8 +119,9 @@ void Tangy7_PanelControl::Build(Node& stage, Vec2 window) {
         }
         captions_.emplace_back(AddText(node, "Caption", "", {0, look.size.y * 0.1f}, look.size - Vec2(60, 30),
                                        look::kTitle.Sized(look.letters > 0 ? look.letters : 40)));
+        // The respins' award banner plays its "hit" over and over while it stands.
         node.Add<Animator>()
-            .Add(Clip("hit", 0.45).Pop())
+            .Add(slot == kRespinAwardSlot ? Clip("hit", 1.4).Looping().Pulse(0.05f) : Clip("hit", 0.45).Pop())
             .Add(Clip("loop", 1.4).Looping().Pulse(0.05f))
             .Add(Clip("in", 0.4).Slide({0, 120}, {}).FadeIn());
         if (slot == kFreeStartSlot) {
@@ -275,7 +276,7 @@ void Tangy7_BingoArtControl::AwardAnimationStart() {
 }
 
 void Tangy7_BingoArtControl::RespinAwards(bool run) {
-    panel_->Play(14, "hit", true, run);
+    panel_->Play(kRespinAwardSlot, "hit", true, run);
 }
 
 Routine Tangy7_BingoArtControl::AwardAnimation() {
