@@ -1,6 +1,8 @@
 #include "games/slots/Tangy7/Manager.h"
 
+#include "base/Strings.h"
 #include "core/Stores.h"
+#include "engine/widgets/Text.h"
 #include "platform/Device.h"
 #include "slot/SlotStates.h"
 
@@ -155,7 +157,11 @@ void Tangy7_QvGM::StartRound() {
     for (int slot = 1; slot < Tangy7_PanelControl::kSlots; ++slot) {
         crl_Panel->Hide(slot);
     }
+    const std::string counted = freeCounter ? freeCounter->GetText() : std::string();
     StartSpin();
+    if (freeGame.bonusTime && freeCounter) {
+        freeCounter->SetText(NextFreeCount(counted, freeCounter->GetText()));
+    }
     ReadMailRoom();
     pages = Round().RightWild_X;
     pages.resize(pages.size() / kCells * kCells);
@@ -167,6 +173,15 @@ void Tangy7_QvGM::StartRound() {
         }
     }
     reels->mResult = ResultBoard();
+}
+
+// A free spin counts one more played on the counter as it stands: the total it shows changes only with the opening
+// of the free games that a spin adds, not with the spin that wins them.
+std::string NextFreeCount(const std::string& counted, const std::string& otherwise) {
+    const std::size_t slash = counted.find('/');
+    const std::optional<int> played =
+        slash == std::string::npos ? std::nullopt : ParseInt(std::string_view(counted).substr(0, slash));
+    return played ? fmt::format("{}{}", *played + 1, counted.substr(slash)) : otherwise;
 }
 
 Board Tangy7_QvGM::Page(int index) const {

@@ -8,6 +8,9 @@
 
 namespace gh::tangy7 {
 
+// The free-game counter "played/total" as a free spin starts, from the one it shows; `otherwise` when it shows none.
+std::string NextFreeCount(const std::string& counted, const std::string& otherwise);
+
 class Tangy7_QvGM : public ring::RingGame {
 public:
     Tangy7_QvGM();

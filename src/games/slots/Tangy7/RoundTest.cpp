@@ -278,6 +278,39 @@ TEST_F(Tangy7Round, TheRespinsAwardBannerLoops) {
     ExpectCreditSettled();
 }
 
+// A free spin counts itself on the counter as it stands; the total changes only as the opening of the added free games
+// writes it, with the played count as it was.
+TEST_F(Tangy7Round, AFreeSpinThatWinsMoreKeepsTheTotalUntilTheirOpening) {
+    std::vector<std::string> counts;
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the end of the free games", [&] {
+        const std::string& count = Slot().freeCounter->GetText();
+        if (!count.empty() && (counts.empty() || counts.back() != count)) counts.push_back(count);
+        return Slot().IsAtRest();
+    });
+    ASSERT_GE(std::ssize(counts), 3);
+    int added = 0;
+    for (int index = 1; index < std::ssize(counts); ++index) {
+        const std::string& before = counts[index - 1];
+        const std::string& now = counts[index];
+        const std::string total = before.substr(before.find('/'));
+        if (now.substr(now.find('/')) != total) {
+            ++added;
+            EXPECT_EQ(now.substr(0, now.find('/')), before.substr(0, before.find('/'))) << before << " to " << now;
+        }
+    }
+    EXPECT_EQ(added, 1) << "the added free games";
+    ExpectCreditSettled();
+}
+
+TEST(Tangy7FreeCount, AFreeSpinAddsOneToThePlayedCountItFinds) {
+    EXPECT_EQ(NextFreeCount("2/5", "x"), "3/5");
+    EXPECT_EQ(NextFreeCount("9/12", "x"), "10/12");
+    EXPECT_EQ(NextFreeCount("", "1/5"), "1/5");
+    EXPECT_EQ(NextFreeCount("5", "6/5"), "6/5");
+}
+
 // A pot's payout banner stays up after its six seconds, through the rest of the awards' show.
 TEST_F(Tangy7Round, APotsPayoutStaysUpAfterItsShow) {
     Deal("jackpot-label");
