@@ -127,6 +127,7 @@ Routine Tangy7_QvGM::OpenFreeGame() {
     co_await Until([&art] { return !art.bingoAnimPlay; });
 }
 
+// The congratulation with the free games' total stands until the next spin clears the panel.
 Routine Tangy7_QvGM::EndFreeGame() {
     Tangy7_BingoArtControl& art = *bingoArtController;
     co_await StateSeconds(1);
@@ -137,8 +138,6 @@ Routine Tangy7_QvGM::EndFreeGame() {
     crl_Panel->free->SetActive(false);
     crl_Panel->FreeLook(false);
     co_await StateSeconds(3);
-    crl_Panel->Hide(2);
-    crl_Panel->Hide(15);
     freeGame.bonusTime = false;
     Round().FreeGameAction = false;
     CheckBGM();

@@ -304,6 +304,24 @@ TEST_F(Tangy7Round, AFreeSpinThatWinsMoreKeepsTheTotalUntilTheirOpening) {
     ExpectCreditSettled();
 }
 
+// The free games' congratulation, with their total, stays up after they end, until the next spin.
+TEST_F(Tangy7Round, TheFreeGamesCongratulationStaysUntilTheNextSpin) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the end of the free games", [] { return Slot().IsAtRest(); });
+    Tangy7_PanelControl& panel = *Slot().crl_Panel;
+    EXPECT_TRUE(panel.Shown(2));
+    EXPECT_TRUE(panel.Shown(15));
+    EXPECT_EQ(panel.FreeScore->GetText(), ScoreText(Round().FreeGameTotalWin));
+    Deal("lose");
+    Stake();
+    PlayUntil("the next spin", [] { return !Slot().reels->AtRest(); });
+    EXPECT_FALSE(panel.Shown(2));
+    EXPECT_FALSE(panel.Shown(15));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST(Tangy7FreeCount, AFreeSpinAddsOneToThePlayedCountItFinds) {
     EXPECT_EQ(NextFreeCount("2/5", "x"), "3/5");
     EXPECT_EQ(NextFreeCount("9/12", "x"), "10/12");

@@ -21,6 +21,8 @@ inline constexpr CellDimming kHalfStrength{.picture = Gray(1, 0.5f), .label = Gr
 inline constexpr int kFreeStartSlot = 3;
 // The panel's slot of the respins' award banner.
 inline constexpr int kRespinAwardSlot = 14;
+// The panel's slot of the burst that comes with the free games' closing.
+inline constexpr int kFreeEndBurstSlot = 15;
 int FreeStartVariant(int total);
 
 class Tangy7_PanelControl : public Component {
