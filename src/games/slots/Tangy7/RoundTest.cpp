@@ -103,12 +103,17 @@ TEST(Tangy7FreeStart, EachUsualTotalHasItsOpeningAndAnyOtherTheFirst) {
     }
 }
 
+// It stands until the first free spin clears the panel.
 TEST_F(Tangy7Round, TheFreeGamesOpeningIsTheVariantOfItsTotal) {
     Deal("free-games");
     Stake();
     PlayUntil("the opening", [] { return Slot().crl_Panel->Shown(kFreeStartSlot); });
     const Animator& opening = Slot().crl_Panel->GOskeletons.at(kFreeStartSlot)->Get<Animator>();
     EXPECT_EQ(opening.StateName(), fmt::format("hit_{}", FreeStartVariant(Round().FreeGameRoundTotal)));
+    PlayUntil("the end of the opening", [] { return !Slot().bingoArtController->bingoAnimPlay; });
+    EXPECT_TRUE(Slot().crl_Panel->Shown(kFreeStartSlot));
+    PlayUntil("the first free spin", [] { return !Slot().reels->AtRest(); });
+    EXPECT_FALSE(Slot().crl_Panel->Shown(kFreeStartSlot));
     PlayOut();
     ExpectCreditSettled();
 }

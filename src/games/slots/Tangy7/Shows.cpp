@@ -420,7 +420,6 @@ RoutineHandle Tangy7_BingoArtControl::FreeGameStart() {
         co_await Seconds(4.5);
         music_->EffectMusic(snd_multipot_hit_2);
         co_await Seconds(3.167);
-        panel_->Hide(kFreeStartSlot);
         bingoAnimPlay = false;
     });
 }
