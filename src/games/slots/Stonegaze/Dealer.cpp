@@ -54,7 +54,8 @@ public:
 
 private:
     void Judge(Player&, Spin& spin) override {
-        const bool full = spin.bought || spin.freeGame.bought || spin.scenario == "expansion-3087";
+        const bool full =
+            spin.bought || spin.freeGame.bought || spin.scenario == "expansion-3087" || spin.scenario == "low-scatters";
         for (int reel = 2; reel < kReels; ++reel) {
             const int height = full ? kMostRows : kLeastRows + chance().Weighted(kHeightWeights);
             for (int row = height; row < kMostRows; ++row) {
@@ -162,6 +163,13 @@ DealerDescriptor DescribeStonegazeDealer() {
          .fits = [](const Spin& spin) { return spin.outcome.scatters.Count() == 3 && !spin.outcome.wins.empty(); }},
         {.name = "free-games-10", .arrange = Put(Scatter, {0, 3, 6, 13}), .fits = Scatters(4)},
         {.name = "free-games-15", .arrange = Put(Scatter, {0, 3, 6, 13, 20}), .fits = Scatters(5)},
+        // On the first reel, in a lower row of the third and of the last: only the first two are counted by the
+        // last reel's third row.
+        {.name = "low-scatters", .arrange = Put(Scatter, {0, 10, 24}), .fits = Scatters(3)},
+        // Only the Stonegaze ways win, through a wild above the symbol on the third reel.
+        {.name = "wild-over-stonegaze",
+         .arrange = Both(Put(Stonegaze, {1, 4, 7, 13, 20}), Put(Wild, {6})),
+         .fits = [](const Spin& spin) { return IsWaysWin(spin) && spin.outcome.wins.size() == 1; }},
         {.name = "buy", .arrange = Put(Scatter, {0, 3, 6}), .fits = WinsFreeSpins, .then = {winning}},
     };
     for (const char* name : {"jackpot-mini", "jackpot-minor", "jackpot-major", "jackpot-grand"}) {

@@ -1,5 +1,7 @@
 #include "games/slots/Stonegaze/Manager.h"
 
+#include <ranges>
+
 #include "core/store/SysPlayerController.h"
 #include "engine/Build.h"
 #include "games/slots/Stonegaze/Sounds.h"
@@ -34,7 +36,7 @@ constexpr int kMostHeldScatters = 5;
 constexpr float kScatterPulse = 0.5f;
 constexpr float kScatterHold = 1;
 constexpr float kScatterLanding = 0.45f;  // the landing's own beat
-constexpr double kGoldCashAbove = 3;      // times the total bet
+constexpr double kOneLook = 0;            // every value box is drawn alike, whatever its value
 constexpr double kBigWaysWin = 10;        // times the total bet: the coin shower
 // In seconds after the count: a win waits, a big win longer; the last free round's win, big or not.
 constexpr float kPayoutHold = 0.5f;
@@ -600,7 +602,7 @@ void Stonegaze_QvGM::PaintCell(CellView& view, int cell) {
     view.Show(symbol == Stonegaze ? LevelPicture() : symbol);
     const Stonegaze_Jackpot mark = MarkOf(cell);
     const double value = mark == Stonegaze_Jackpot::Normal ? cash_.at(cell) : 0;
-    ShowCellValue(view, value, kGoldCashAbove * stake.totalBet);
+    ShowCellValue(view, value, kOneLook);
     if (value > 0) {
         view.SetLabel(UserInterfaceInfo().CreditConvertRatioForText_Symbol(value, false, true, kBoxShortFrom));
     } else if (mark != Stonegaze_Jackpot::None) {
@@ -621,14 +623,18 @@ Stonegaze_Jackpot Stonegaze_QvGM::MarkOf(int cell) const {
 void Stonegaze_QvGM::OnReelLanded(int reel) {
     SingleBetGame::OnReelLanded(reel);
     ShowDivider(reel);
-    if (const int scatters = outcome.scatters.UpTo(reel); scatters > outcome.scatters.UpTo(reel - 1)) {
-        constexpr std::array kAppear{SG_snd_scatter_appear_1, SG_snd_scatter_appear_2, SG_snd_scatter_appear_3,
-                                     SG_snd_scatter_appear_4, SG_snd_scatter_appear_5};
-        GameAudio().PlaySound(kAppear[std::clamp(scatters, 1, 5) - 1]);
-    }
-    // A scatter that lands among two to five goes on beating after its landing, until the round is scored.
-    const int scatters = outcome.scatters.Count();
+    // Each scatter that lands sounds the count of scatters up to its reel's third row: one in a lower row of a grown
+    // reel is not yet counted on its own reel. A count past five has no sound.
+    constexpr std::array kAppear{SG_snd_scatter_appear_1, SG_snd_scatter_appear_2, SG_snd_scatter_appear_3,
+                                 SG_snd_scatter_appear_4, SG_snd_scatter_appear_5};
+    const int seen = outcome.scatters.UpTo(reel);
+    // A scatter that lands among two to five, counted as far as the last reel's third row, goes on beating after its
+    // landing, until the round is scored.
+    const int scatters = outcome.scatters.UpTo(kReels - 1);
     for (int cell : kGrid.CellsOf(reel)) {
+        if (reels->mResult.at(cell) == Scatter && seen >= 1 && seen <= std::ssize(kAppear)) {
+            GameAudio().PlaySound(kAppear.at(seen - 1));
+        }
         if (reels->mResult.at(cell) == Scatter && scatters >= 2 && scatters <= kMostHeldScatters) {
             After(kScatterLanding, [this, cell] {
                 if (scattersAwait_) {
@@ -821,33 +827,51 @@ void Stonegaze_QvGM::RestingLook(bool on) {
     }
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         const int symbol = reels->mResult.at(cell);
-        const bool rests = symbol == Scatter || (symbol == Stonegaze && reelCount[kGrid.ReelOf(cell)] == kLeastRows);
-        if (!rests) {
-            continue;
+        if (symbol == Scatter || (symbol == Stonegaze && reelCount[kGrid.ReelOf(cell)] == kLeastRows)) {
+            Rest(cell);
         }
-        Node& picture = reels->Cell(cell).icon->GetNode();
-        Animator* stay = picture.Find<Animator>();
-        if (stay == nullptr) {
-            stay = &picture.Add<Animator>()
-                        .Add(Clip("Still", 0.05f).Zoom(1, 1))
-                        .Add(Clip("Stay", 1.6f).Looping().Pulse(0.04f));
-        }
-        stay->Play("Stay");
-        resting_.emplace_back(*stay);
     }
 }
 
+void Stonegaze_QvGM::Rest(int cell) {
+    Node& picture = reels->Cell(cell).icon->GetNode();
+    Animator* stay = picture.Find<Animator>();
+    if (stay == nullptr) {
+        stay = &picture.Add<Animator>()
+                    .Add(Clip("Still", 0.05f).Zoom(1, 1))
+                    .Add(Clip("Stay", 1.6f).Looping().Pulse(0.04f));
+    }
+    stay->Play("Stay");
+    resting_.emplace_back(*stay);
+}
+
+// Reel by reel, the Stonegaze symbols first and then the wilds; a reel's wilds are left out from the first that
+// another way has framed already.
 Routine Stonegaze_QvGM::FrameInTurn(Cells cells) {
+    std::vector<int> queue;
+    for (int reel = 0; reel < kReels; ++reel) {
+        const auto onReel = [reel](int cell) { return kGrid.ReelOf(cell) == reel; };
+        for (int cell : cells | std::views::filter(onReel)) {
+            if (reels->mResult.at(cell) != Wild) {
+                queue.push_back(cell);
+            }
+        }
+        for (int cell : cells | std::views::filter(onReel)) {
+            if (reels->mResult.at(cell) != Wild) {
+                continue;
+            }
+            if (reels->Cell(cell).GetNode().Child("Frame").ActiveSelf()) {
+                break;  // another way's
+            }
+            queue.push_back(cell);
+        }
+    }
     for (int cell : cells) {
         reels->Cell(cell).Dim(false);
     }
     co_await Seconds(kFramesAfter);
-    for (int cell : cells) {
-        CellView& view = reels->Cell(cell);
-        if (reels->mResult.at(cell) == Wild && view.GetNode().Child("Frame").ActiveSelf()) {
-            continue;  // another way's
-        }
-        view.Frame(true);
+    for (int cell : queue) {
+        reels->Cell(cell).Frame(true);
         GameAudio().PlaySound(SG_snd_symbol_hit);
         co_await Seconds(kFrameEach);
     }
@@ -878,10 +902,12 @@ Routine Stonegaze_QvGM::JackpotVibration(Stonegaze_Jackpot kind) {
 }
 
 // Three scatters or more win on darkened reels, the ways' lights put out, and the device beats once for each scatter
-// past two.
+// past two, as far as the last reel's third row; fewer are left at rest.
 Routine Stonegaze_QvGM::ScatterAward() {
-    const int scatters = outcome.scatters.Count();
-    if (scatters < kScattersToStart) {
+    if (outcome.scatters.Count() < kScattersToStart) {
+        for (int cell : outcome.scatters.cells) {
+            Rest(cell);
+        }
         co_return;
     }
     winShow->Clear();
@@ -890,7 +916,7 @@ Routine Stonegaze_QvGM::ScatterAward() {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         reels->Cell(cell).Dim(std::ranges::count(outcome.scatters.cells, cell) == 0, kDark);
     }
-    for (int pulse = 0; pulse < scatters - 2; ++pulse) {
+    for (int pulse = 0; pulse < outcome.scatters.UpTo(kReels - 1) - 2; ++pulse) {
         Vibrate();
         co_await Seconds(kScatterPulse);
     }

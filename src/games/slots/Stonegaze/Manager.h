@@ -85,6 +85,7 @@ private:
     // A round without ways leaves its scatters, and the Stonegaze symbols of reels three rows tall, breathing at rest
     // until the next spin.
     void RestingLook(bool on);
+    void Rest(int cell);
     void JackpotAppear(int cell);
     Routine JackpotVibration(Stonegaze_Jackpot kind);
     Routine ScatterAward();

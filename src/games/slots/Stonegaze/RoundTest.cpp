@@ -382,6 +382,57 @@ TEST_F(StonegazeRound, AReelIsHeldBackWhileTwoScattersAreInSightBeforeIt) {
     ExpectCreditSettled();
 }
 
+// A scatter sounds, as it lands, the count of scatters up to its reel's third row: one in a lower row of a grown reel
+// counts only from the reels after it, and a reel without a scatter sounds none. The win beats the device once for
+// each scatter past two so counted by the last reel.
+TEST_F(StonegazeRound, AScatterInALowerRowCountsFromTheReelsAfterIt) {
+    SoundPlays plays;
+    Deal("low-scatters");
+    Stake();
+    WaitUntil("the reels", [] { return Slot().reels->ReelAt(kReels - 1).IsSpinning(); });
+    const std::array<std::pair<int, int>, kReels> heard{{{1, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 1}}};
+    for (int reel = 0; reel < kReels; ++reel) {
+        WaitUntil("the reel's stop", [reel] { return !Slot().reels->ReelAt(reel).IsSpinning(); });
+        Wait(0.1);
+        EXPECT_EQ(plays.Of(SG_snd_scatter_appear_1), heard.at(reel).first) << "reel " << reel;
+        EXPECT_EQ(plays.Of(SG_snd_scatter_appear_2), heard.at(reel).second) << "reel " << reel;
+    }
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const int before = VibrationRequests();
+    PlayUntil("the opening", [&plays] { return plays.Of(SG_snd_bonus_opening_1) > 0; });
+    EXPECT_EQ(plays.Of(SG_snd_scatter_hit), 1);
+    EXPECT_EQ(VibrationRequests(), before) << "two scatters counted by the last reel beat nothing";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The Stonegaze ways are framed reel by reel, on each reel its symbols first and the wilds after them.
+TEST_F(StonegazeRound, AStonegazeIsFramedBeforeTheWildAboveIt) {
+    const auto framed = [](int cell) { return Slot().reels->Cell(cell).GetNode().Child("Frame").ActiveSelf(); };
+    Deal("wild-over-stonegaze");
+    Stake();
+    PlayUntil("the third reel's Stonegaze framed", [&framed] { return framed(7); });
+    EXPECT_FALSE(framed(6)) << "the wild above it was framed first";
+    PlayUntil("the wild framed", [&framed] { return framed(6); });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The jackpot bar writes each jackpot at the bet as a credit with its sign, in thousands only from a hundred million.
+TEST_F(StonegazeRound, TheJackpotBarWritesItsAmountsAsCredits) {
+    const int rateType = std::exchange(UserInterfaceInfo().RateType, 3);  // amounts in money
+    const std::string unit = std::exchange(Localization().TxtMoneyUnit, "$");
+    Wait(0.1);
+    for (const auto& [name, kind] : {std::pair{"Mini", Stonegaze_Jackpot::Mini}, {"Grand", Stonegaze_Jackpot::Grand}}) {
+        const double prize = Stonegaze_QvGM::JackpotPrize(kind);
+        ASSERT_GT(prize, 0);
+        EXPECT_EQ(TextOf(name), UserInterfaceInfo().CreditConvertRatioForText_Symbol(prize, true, true, 1e8)) << name;
+        EXPECT_NE(TextOf(name), ScoreText(prize)) << name;
+    }
+    UserInterfaceInfo().RateType = rateType;
+    Localization().TxtMoneyUnit = unit;
+}
+
 // The win is written whole, never counted up. Through free games it is theirs so far, the round that won them
 // included, from one round to the next, and their total at the closing; the next paid round starts it again.
 TEST_F(StonegazeRound, TheWinShownIsWholeAndThroughFreeGamesTheirsSoFar) {
