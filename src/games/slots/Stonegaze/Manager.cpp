@@ -187,6 +187,13 @@ void Stonegaze_QvGM::OnStart() {
     Vibrate();
 }
 
+void Stonegaze_QvGM::OnLateFrame() {
+    SingleBetGame::OnLateFrame();
+    if (Sys().JPEffect && Sys().JPEffect->ActiveSelf()) {
+        Sys().JPEffect->SetActive(false);
+    }
+}
+
 void Stonegaze_QvGM::押注變更() {
     SingleBetGame::押注變更();
     OpenLevel();

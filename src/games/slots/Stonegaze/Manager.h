@@ -33,6 +33,8 @@ public:
     bool isReelChange = false;
 
     void OnStart() override;
+    // The shared jackpots never sparkle over this game.
+    void OnLateFrame() override;
     void QuickResult() override;
     void 押注變更() override;
 

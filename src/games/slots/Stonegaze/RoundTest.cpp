@@ -433,6 +433,21 @@ TEST_F(StonegazeRound, TheJackpotBarWritesItsAmountsAsCredits) {
     Localization().TxtMoneyUnit = unit;
 }
 
+// The shared jackpots' sparkles never show over the game, at rest or through a round.
+TEST_F(StonegazeRound, TheJackpotsSparklesNeverShowOverTheGame) {
+    Sys().JPEffect->SetActive(true);
+    Wait(0.05);
+    EXPECT_FALSE(Sys().JPEffect->ActiveSelf());
+    Deal("win");
+    Stake();
+    PlayUntil("the roll", [] { return !Slot().reels->AtRest(); });
+    Sys().JPEffect->SetActive(true);
+    Wait(0.05);
+    EXPECT_FALSE(Sys().JPEffect->ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The win is written whole, never counted up. Through free games it is theirs so far, the round that won them
 // included, from one round to the next, and their total at the closing; the next paid round starts it again.
 TEST_F(StonegazeRound, TheWinShownIsWholeAndThroughFreeGamesTheirsSoFar) {
