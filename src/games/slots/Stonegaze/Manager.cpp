@@ -133,11 +133,11 @@ BannerText FreeGameClosingText(double total, bool bought) {
 Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, SG_snd_bridge) {
     buysOnTheBuyFlag = true;
     // A held reel sounds its own delay (ReelDelay), the ways award its own hits and the scatters' their own
-    // (ScatterAward); the coin loop belongs to the coin shower alone.
+    // (ScatterAward); the coin loop belongs to the coin shower alone. A reel's stop sounds as it is told to stop, not
+    // as it lands (ReelStop, QuickResult).
     cues = {.normalSong = SG_bgm_normal_reel,
             .freeSong = SG_bgm_bonus_reel,
             .reelStart = SG_snd_reel_spin_1,
-            .reelStop = SG_snd_reel_stop,
             .freeGameStart = SG_snd_bonus_opening_1,
             .settlement = SG_snd_bonus_ending,
             .freeGameEnd = SG_snd_coin_end};
@@ -504,6 +504,7 @@ Routine Stonegaze_QvGM::ReelStop() {
             co_await NextFrame();
         }
         reels->StopAll();
+        GameAudio().PlaySound(SG_snd_reel_stop);
         boughtSpinLight_->SetActive(false);
         co_return;
     }
@@ -529,16 +530,20 @@ Routine Stonegaze_QvGM::ReelStop() {
             co_await Seconds(kFreeLater);
         }
         reels->Stop(reel);
+        GameAudio().PlaySound(SG_snd_reel_stop);
     }
     boughtSpinLight_->SetActive(false);
 }
 
-// The reels stop at once; an expansion under way starts again from its beginning, omen and all.
+// The reels stop at once, with one stop sound; an expansion under way starts again from its beginning, omen and all.
 void Stonegaze_QvGM::QuickResult() {
     const bool spinning = !reels->AtRest();
     expansion_.Stop();
     HideExtensions();
     SingleBetGame::QuickResult();
+    if (spinning) {
+        GameAudio().PlaySound(SG_snd_reel_stop);
+    }
     if (spinning && isReelChange) {
         StartExpansion();
     }

@@ -448,6 +448,36 @@ TEST_F(StonegazeRound, TheJackpotsSparklesNeverShowOverTheGame) {
     ExpectCreditSettled();
 }
 
+// A reel's stop sounds as the reel is told to stop, before it lands; a quick result sounds it once for all.
+TEST_F(StonegazeRound, AReelsStopSoundsAsItIsToldToStop) {
+    Object probe;
+    int told = 0;
+    int landed = 0;
+    Slot().reels->onToldToStop.Subscribe(probe, [&told](int) { ++told; });
+    for (int reel = 0; reel < kReels; ++reel) {
+        Slot().reels->ReelAt(reel).onLanded.Subscribe(probe, [&landed] { ++landed; });
+    }
+    SoundPlays plays;
+    Deal("243-ways");
+    Stake();
+    for (int reel = 0; reel < kReels; ++reel) {
+        WaitUntil("the stop", [&told, reel] { return told > reel; });
+        EXPECT_EQ(plays.Of(SG_snd_reel_stop), reel + 1) << "reel " << reel;
+        EXPECT_LE(landed, reel) << "reel " << reel << " had landed";
+    }
+    PlayOut();
+    EXPECT_EQ(plays.Of(SG_snd_reel_stop), kReels);
+
+    plays.Clear();
+    Deal("243-ways");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Tap("SpinButton");
+    PlayOut();
+    EXPECT_EQ(plays.Of(SG_snd_reel_stop), 1);
+    ExpectCreditSettled();
+}
+
 // The win is written whole, never counted up. Through free games it is theirs so far, the round that won them
 // included, from one round to the next, and their total at the closing; the next paid round starts it again.
 TEST_F(StonegazeRound, TheWinShownIsWholeAndThroughFreeGamesTheirsSoFar) {
