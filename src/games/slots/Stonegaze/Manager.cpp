@@ -152,7 +152,11 @@ Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, 
 void Stonegaze_QvGM::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
     // A reel takes the round's height as soon as its resting cells are out of sight, or at the latest as it lands.
-    reels->onMayStop.Subscribe(*this, [this](int reel) { SetStripRows(reel, reelCount[reel]); });
+    // The lines between its rows slide in as it begins to stop.
+    reels->onMayStop.Subscribe(*this, [this](int reel) {
+        SetStripRows(reel, reelCount[reel]);
+        ShowDivider(reel);
+    });
     for (int reel = 0; reel < kReels; ++reel) {
         reels->ReelAt(reel).onCellsOut.Subscribe(*this, [this, reel] { SetStripRows(reel, reelCount[reel]); });
     }
@@ -421,7 +425,7 @@ void Stonegaze_QvGM::AddIndepScale() {
     }
 }
 
-// The lines slide in between the rows of a reel as it lands.
+// The lines slide in between the rows of a reel as it begins to stop.
 void Stonegaze_QvGM::ShowDivider(int reel) {
     const Ref<Node>& divider = dividers_.at(reel);
     if (!divider) {
@@ -634,7 +638,6 @@ Stonegaze_Jackpot Stonegaze_QvGM::MarkOf(int cell) const {
 
 void Stonegaze_QvGM::OnReelLanded(int reel) {
     SingleBetGame::OnReelLanded(reel);
-    ShowDivider(reel);
     // Each scatter that lands sounds the count of scatters up to its reel's third row: one in a lower row of a grown
     // reel is not yet counted on its own reel. A count past five has no sound.
     constexpr std::array kAppear{SG_snd_scatter_appear_1, SG_snd_scatter_appear_2, SG_snd_scatter_appear_3,

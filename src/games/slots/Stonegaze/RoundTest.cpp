@@ -478,6 +478,20 @@ TEST_F(StonegazeRound, AReelsStopSoundsAsItIsToldToStop) {
     ExpectCreditSettled();
 }
 
+// A grown reel's lines come in as it begins to stop, before it lands.
+TEST_F(StonegazeRound, AGrownReelsLinesComeInAsItBeginsToStop) {
+    Object probe;
+    bool landed = false;
+    Slot().reels->ReelAt(kReels - 1).onLanded.Subscribe(probe, [&landed] { landed = true; });
+    Deal("expansion-3087");
+    Stake();
+    WaitUntil("the last reel's lines", [] { return DividerLines(kReels - 1) > 0; });
+    EXPECT_FALSE(landed) << "the lines came with the landing";
+    EXPECT_EQ(DividerLines(kReels - 1), kMostRows - 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The win is written whole, never counted up. Through free games it is theirs so far, the round that won them
 // included, from one round to the next, and their total at the closing; the next paid round starts it again.
 TEST_F(StonegazeRound, TheWinShownIsWholeAndThroughFreeGamesTheirsSoFar) {
