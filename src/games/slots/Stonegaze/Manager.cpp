@@ -42,6 +42,7 @@ constexpr double kBigWaysWin = 10;        // times the total bet: the coin showe
 constexpr float kPayoutHold = 0.5f;
 constexpr float kPayoutBig = 1;
 constexpr float kPayoutLastFree = 1;
+constexpr float kBeforeScore = 0.1f;  // from the end of the award to the win's writing, outside the last free round
 // In seconds, in the round that wins free games: before its ways are shown; between them and the scatters, when it
 // has any; the scatters with the win's payout, before the free games open.
 constexpr float kFreeStartLead = 0.1f;
@@ -693,6 +694,7 @@ Routine Stonegaze_QvGM::ShowScore() {
     } else {
         if (!IsLastFreeSpin()) {
             co_await ShowFeatures();
+            co_await StateSeconds(kBeforeScore);
         }
         co_await CountUp();
         ShowRoundWinText();
@@ -997,9 +999,11 @@ Routine Stonegaze_QvGM::ShowSettlement() {
     LocalUpdate();
 }
 
-// The last free round's celebration is of the free games' total; a total too small to celebrate holds nothing.
+// The last free round's celebration is of the free games' total; a win, or a total, too small to celebrate holds
+// nothing.
 Routine Stonegaze_QvGM::Celebrate() {
-    if (IsLastFreeSpin() && GetAwardShowType(freeGame.bonusWin) < kFirstCelebratedType) {
+    const double win = IsLastFreeSpin() ? freeGame.bonusWin : GetWinCredit_OnlySlot();
+    if (GetAwardShowType(win) < kFirstCelebratedType) {
         return Routine();
     }
     return SingleBetGame::Celebrate();

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "core/audio/SysAudioHelper.h"
@@ -488,6 +489,27 @@ TEST_F(StonegazeRound, AGrownReelsLinesComeInAsItBeginsToStop) {
     WaitUntil("the last reel's lines", [] { return DividerLines(kReels - 1) > 0; });
     EXPECT_FALSE(landed) << "the lines came with the landing";
     EXPECT_EQ(DividerLines(kReels - 1), kMostRows - 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A win below a celebration's is written and its payout sounds 0.1 s after the award show has ended, and the round
+// ends 0.1 s after the payout's end, with no celebration's hold.
+TEST_F(StonegazeRound, AWinBelowACelebrationEndsATenthOfASecondAfterItsPayout) {
+    Object probe;
+    std::map<std::string, double> at;
+    SysAudio::onPlay.Subscribe(probe, [&at](const AudioInfo& info) { at.emplace(info.clip.name, Time::Now()); });
+    Deal("243-ways");
+    Stake();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_LT(GetAwardShowType(), kFirstCelebratedType);
+    WaitUntil("the next round's idle", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    const double ended = Time::Now();
+    const bool big = at.contains(AudioTag(SG_snd_payout_2).name);
+    const double payout = at.at(AudioTag(big ? SG_snd_payout_2 : SG_snd_payout_1).name);
+    const double awardEnd = at.at(AudioTag(SG_snd_symbol_hit_2).name) + 0.5;
+    EXPECT_NEAR(payout - awardEnd, 0.12, 0.03);
+    EXPECT_NEAR(ended - at.at(AudioTag(big ? SG_snd_payout_2_end : SG_snd_payout_1_end).name), 0.12, 0.03);
     PlayOut();
     ExpectCreditSettled();
 }
