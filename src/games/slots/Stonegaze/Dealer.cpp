@@ -170,6 +170,15 @@ DealerDescriptor DescribeStonegazeDealer() {
         {.name = "wild-over-stonegaze",
          .arrange = Both(Put(Stonegaze, {1, 4, 7, 13, 20}), Put(Wild, {6})),
          .fits = [](const Spin& spin) { return IsWaysWin(spin) && spin.outcome.wins.size() == 1; }},
+        // The Stonegaze ways run over three reels, and another Stonegaze stands on the last.
+        {.name = "stonegaze-past-the-run",
+         .arrange = Put(Stonegaze, {1, 4, 7, 20}),
+         .fits =
+             [](const Spin& spin) {
+                 return IsWaysWin(spin) && spin.outcome.wins.size() == 1 &&
+                        spin.outcome.wins.front().symbol == Stonegaze && spin.outcome.wins.front().count == 3 &&
+                        spin.board[kFirstJackpotCell] == Stonegaze;
+             }},
         {.name = "buy", .arrange = Put(Scatter, {0, 3, 6}), .fits = WinsFreeSpins, .then = {winning}},
     };
     for (const char* name : {"jackpot-mini", "jackpot-minor", "jackpot-major", "jackpot-grand"}) {

@@ -808,8 +808,8 @@ Routine Stonegaze_QvGM::AwardShow() {
     }
     GameAudio().PlaySound(SG_snd_symbol_hit);
     if (run != nullptr) {
-        const auto own =
-            std::ranges::count_if(run->cells, [this](int cell) { return reels->mResult.at(cell) == Stonegaze; });
+        // By every Stonegaze in the window, those on the reels past the way's run too.
+        const auto own = std::ranges::count(reels->mResult, Stonegaze);
         StartRoutine(FrameInTurn(run->cells));
         co_await Seconds(kFramedWait * static_cast<float>(own) + kFramesAfter);
     }

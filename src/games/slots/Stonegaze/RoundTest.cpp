@@ -514,6 +514,22 @@ TEST_F(StonegazeRound, AWinBelowACelebrationEndsATenthOfASecondAfterItsPayout) {
     ExpectCreditSettled();
 }
 
+// The frames of the Stonegaze ways hold the award by 0.2 s for every Stonegaze in the window, one on a reel past the
+// way's run too, before they go.
+TEST_F(StonegazeRound, TheStonegazeFramesHoldByEveryStonegazeInTheWindow) {
+    Object probe;
+    std::map<std::string, double> at;
+    SysAudio::onPlay.Subscribe(probe, [&at](const AudioInfo& info) { at.emplace(info.clip.name, Time::Now()); });
+    Deal("stonegaze-past-the-run");
+    Stake();
+    PlayUntil("the frames leaving", [&at] { return at.contains(AudioTag(SG_snd_symbol_hit_2).name); });
+    const auto stonegazes = std::ranges::count(Slot().reels->mResult, Stonegaze);
+    EXPECT_NEAR(at.at(AudioTag(SG_snd_symbol_hit_2).name) - at.at(AudioTag(SG_snd_symbol_hit).name),
+                0.2 * static_cast<double>(stonegazes) + 1, 0.03);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The win is written whole, never counted up. Through free games it is theirs so far, the round that won them
 // included, from one round to the next, and their total at the closing; the next paid round starts it again.
 TEST_F(StonegazeRound, TheWinShownIsWholeAndThroughFreeGamesTheirsSoFar) {
