@@ -1009,6 +1009,10 @@ Routine Stonegaze_QvGM::Celebrate() {
     return SingleBetGame::Celebrate();
 }
 
+Routine Stonegaze_QvGM::HoldEnd() {
+    co_await StateSecondsOrSkip(times.endHold);
+}
+
 // The level's Stonegaze rises over the reels in a turning light, then splits down the middle, its halves drawing
 // apart to either side.
 Routine Stonegaze_QvGM::BoughtFilm() {

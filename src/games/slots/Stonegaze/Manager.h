@@ -101,6 +101,8 @@ private:
     Routine OpenFreeGame() override;
     Routine ShowSettlement() override;
     Routine Celebrate() override;
+    // The round ends a tenth of a second after its win, or at once when a skip has been asked for.
+    Routine HoldEnd() override;
     // The bought game's film: the level's Stonegaze comes up and splits down the middle over the reels.
     Routine BoughtFilm();
     void CountWaysTo(int ways);

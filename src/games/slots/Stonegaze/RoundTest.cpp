@@ -511,6 +511,19 @@ TEST_F(StonegazeRound, AWinBelowACelebrationEndsATenthOfASecondAfterItsPayout) {
     EXPECT_NEAR(payout - awardEnd, 0.12, 0.03);
     EXPECT_NEAR(ended - at.at(AudioTag(big ? SG_snd_payout_2_end : SG_snd_payout_1_end).name), 0.12, 0.03);
     PlayOut();
+
+    SCOPED_TRACE("a tap through the payout ends the round with the payout's end");
+    at.clear();
+    Deal("243-ways");
+    Stake();
+    PlayUntil("the payout", [&at] {
+        return at.contains(AudioTag(SG_snd_payout_1).name) || at.contains(AudioTag(SG_snd_payout_2).name);
+    });
+    Tap("SpinButton");
+    WaitUntil("the next round's idle", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    const bool bigAgain = at.contains(AudioTag(SG_snd_payout_2).name);
+    EXPECT_NEAR(Time::Now() - at.at(AudioTag(bigAgain ? SG_snd_payout_2_end : SG_snd_payout_1_end).name), 0.02, 0.03);
+    PlayOut();
     ExpectCreditSettled();
 }
 
