@@ -100,7 +100,8 @@ private:
     // A box lands on reel 4 only in the scenario that asks for it, on a Stonegaze symbol that wins.
     void DrawJackpot(Spin& spin) {
         spin.info.LeftWild_X = std::vector<int>(kMostRows, 0);
-        if (const int jackpot = JackpotOfScenario(spin.scenario); jackpot > 0) {
+        const int jackpot = spin.scenario == "free-games-with-jackpot" ? 1 : JackpotOfScenario(spin.scenario);
+        if (jackpot > 0) {
             spin.info.LeftWild_X[0] = jackpot;
             spin.info.ExtData2[kFirstJackpotCell] = 0;
         }
@@ -161,6 +162,13 @@ DealerDescriptor DescribeStonegazeDealer() {
         {.name = "free-games-with-ways",
          .arrange = Both(Put(Scatter, {0, 3, 6}), Put(Stonegaze, {1, 4, 7, 14, 21})),
          .fits = [](const Spin& spin) { return spin.outcome.scatters.Count() == 3 && !spin.outcome.wins.empty(); }},
+        {.name = "free-games-with-jackpot",
+         .arrange = Both(Put(Scatter, {0, 3, 6}), kStonegazeRun),
+         .fits =
+             [](const Spin& spin) {
+                 return spin.outcome.scatters.Count() == 3 &&
+                        !WonJackpotCells(spin.outcome, spin.info.LeftWild_X).empty();
+             }},
         {.name = "free-games-10", .arrange = Put(Scatter, {0, 3, 6, 13}), .fits = Scatters(4)},
         {.name = "free-games-15", .arrange = Put(Scatter, {0, 3, 6, 13, 20}), .fits = Scatters(5)},
         // On the first reel, in a lower row of the third and of the last: only the first two are counted by the

@@ -318,9 +318,7 @@ void Stonegaze_QvGM::OnIdle() {
 }
 
 void Stonegaze_QvGM::StartRound() {
-    for (const Ref<Animator>& place : jpBoarder) {
-        place->Play("Rest");
-    }
+    RestJackpotPlaces();
     idleSong_.Spin();
     levelHint_.Stop();
     firstRoll_ = true;
@@ -691,6 +689,7 @@ Routine Stonegaze_QvGM::ShowScore() {
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             reels->Cell(cell).Dim(false);
         }
+        RestJackpotPlaces();
     } else {
         if (!IsLastFreeSpin()) {
             co_await ShowFeatures();
@@ -705,6 +704,12 @@ Routine Stonegaze_QvGM::ShowScore() {
     }
     co_await Celebrate();
     co_await HoldEnd();
+}
+
+void Stonegaze_QvGM::RestJackpotPlaces() {
+    for (const Ref<Animator>& place : jpBoarder) {
+        place->Play("Rest");
+    }
 }
 
 void Stonegaze_QvGM::ShowRoundWinText() {

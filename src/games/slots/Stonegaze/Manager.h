@@ -89,6 +89,8 @@ private:
     void RestingLook(bool on);
     void Rest(int cell);
     void JackpotAppear(int cell);
+    // The jackpot bar's places go out with the award: as the next round starts, or as free games open.
+    void RestJackpotPlaces();
     Routine JackpotVibration(Stonegaze_Jackpot kind);
     Routine ScatterAward();
     // After the count: the payout sound, with the coin shower for a big win, then their ends.

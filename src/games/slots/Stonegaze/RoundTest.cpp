@@ -543,6 +543,18 @@ TEST_F(StonegazeRound, TheStonegazeFramesHoldByEveryStonegazeInTheWindow) {
     ExpectCreditSettled();
 }
 
+// A jackpot won in the round that wins free games lights its place until the free games open.
+TEST_F(StonegazeRound, AJackpotsPlaceGoesOutAsFreeGamesOpen) {
+    SoundPlays plays;
+    Deal("free-games-with-jackpot");
+    Stake();
+    PlayUntil("the jackpot", [] { return Slot().jpBoarder.at(0)->IsIn("Hit"); });
+    PlayUntil("the opening", [&plays] { return plays.Of(SG_snd_bonus_opening_1) > 0; });
+    EXPECT_TRUE(Slot().jpBoarder.at(0)->IsIn("Rest"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The win is written whole, never counted up. Through free games it is theirs so far, the round that won them
 // included, from one round to the next, and their total at the closing; the next paid round starts it again.
 TEST_F(StonegazeRound, TheWinShownIsWholeAndThroughFreeGamesTheirsSoFar) {
