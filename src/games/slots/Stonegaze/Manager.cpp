@@ -271,12 +271,13 @@ double Stonegaze_QvGM::JackpotPrize(Stonegaze_Jackpot kind) {
     return index < board.size() ? board[index] * Room().GetBetUnitValue() : 0;
 }
 
-// A seat without a round shows random symbols three to a reel.
+// A seat without a round shows random symbols three to a reel. The stored round's symbols come back without their
+// cash and jackpot boxes.
 void Stonegaze_QvGM::ShowFirstBoard() {
     const Board stored = SymbolsOf(Round().SlotInfo);
     const bool blank = std::ranges::all_of(stored, [](int symbol) { return symbol <= Emerald; });
-    cash_ = Round().SlotSymbolBonus;
-    jackpots_ = Round().LeftWild_X;
+    cash_.clear();
+    jackpots_.clear();
     if (std::ssize(stored) != kGrid.CellCount() || blank) {
         SetReelCount({3, 3, 3, 3, 3});
         reels->ShowRandom();
