@@ -170,6 +170,9 @@ struct Edition {
     std::optional<Color> crabShadow{};
     // The colour in which a seat's "+win" rises from its credit as coins land; none given, the gold of the amounts.
     std::optional<Color> risingWinColor{};
+    // The player's seat writes its credit afresh every frame, so that a change of the display limit shows at once;
+    // otherwise only as the credit changes.
+    bool seatCreditFollowsTheLimit = false;
     // A seat's name keeps to the outer end of its plate: to the left on the left of the screen, to the right on the
     // right. Otherwise it stands in the middle.
     bool seatNamesKeepToTheirEdge = false;
