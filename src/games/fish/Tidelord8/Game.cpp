@@ -41,9 +41,9 @@ GameDescriptor DescribeTidelord8() {
     // places. The crocodile's caves part from -200 and 215 to -800 and 840, shaking in place. The rainbow gun and the
     // drill set off for the seat as they nearly stand at their fullest. The row of the credit, the bet and the win is
     // put away as the player sits down. The player's jackpot shows its amount low on its title only as its count
-    // sets off, under flashes that only change their colours; another seat's grows in plain from nothing on a bare "0".
-    // The vampire's awakening opens his frame title at the seat, and the player's seat shows the nine dots as soon as
-    // the credit reaches the display limit, also a limit just lowered.
+    // sets off, under flashes that only change their colours; another seat's grows in plain from nothing on a bare "0",
+    // and the jackpot bar's sign flickers. The vampire's awakening opens his frame title at the seat, and the player's
+    // seat shows the nine dots as soon as the credit reaches the display limit, also a limit just lowered.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -83,6 +83,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .jackpotAmountWaitsForItsCount = true,
                                                   .seatJackpotTitlesArePlain = true,
                                                   .jackpotAmountPlace = Vec2(-10, -95),
+                                                  .jackpotSignFlickers = true,
                                                   .seatJackpotOpensOnABareZero = true,
                                                   .install = Install});
     game.help.push_back(
