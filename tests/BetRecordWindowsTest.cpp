@@ -14,10 +14,14 @@ struct Window {
     bool busyThroughClosing;  // else closing frees the search, and the query's clock runs on once it opens again
     bool pageTextAtOnce = false;
     float rowHeight = 125;  // 0: the screen's own
+    // The marks wait for a former list, and a turn back to a page counts as one: the first search's first page shows
+    // them once it has been turned on and back. Below the rows the record of the round in play leaves this room.
+    bool marksAfterTurningBack = false;
+    float heldBackRoom = 0;
 };
 
 constexpr Window kWindows[] = {
-    {GameKind::ProsPerOak, false, false, 0},
+    {GameKind::ProsPerOak, false, false, 112, true, 42},
     {GameKind::GroovyGibbom, false, false, 0},
     {GameKind::BlazeWhirl, false, true},
     {GameKind::LeYunDaHao3, true},
@@ -84,6 +88,31 @@ TEST_P(BetRecordWindow, RowsPagesAndMarksStandAsTheGameHasThem) {
     Tap("HistoryNextButton");
     Wait(0.2);
     EXPECT_EQ(TextOf("HistoryPageText"), GetParam().pageTextAtOnce ? "2/3" : "1/3");
+}
+
+TEST_P(BetRecordWindow, AFirstListShowsItsMarksOnceAPageHasBeenTurnedBack) {
+    if (!GetParam().marksAfterTurningBack) GTEST_SKIP();
+    Records(GetParam().game, 120);
+    OpenTheRecords();
+    const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    ASSERT_EQ(TextOf("HistoryPageText"), "2/3");
+    EXPECT_FALSE(shown("MoreAbove")) << "still the first search's";
+    Tap("HistoryPreviousButton");
+    Wait(0.2);
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/3");
+    EXPECT_TRUE(shown("MoreAbove"));
+
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    UserInterfaceInfo().IsPlaying = false;
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 49);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y,
+                    49 * GetParam().rowHeight + GetParam().heldBackRoom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BetRecordWindow, testing::ValuesIn(BetRecordWindow::Built(kWindows)),

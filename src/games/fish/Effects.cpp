@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/draw/Painter.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Ease.h"
 #include "engine/motion/Particles.h"
 #include "engine/widgets/Image.h"
 
@@ -98,8 +99,9 @@ void RainbowColor::OnFrame() {
     time_ = startedAt_ ? static_cast<float>(Time::Now() - *startedAt_) : time_ + Time::Delta();
     const int step = static_cast<int>(time_);
     const int way = reverse_ ? -1 : 1;
+    const float along = time_ - static_cast<float>(step);
     GetNode().color = Lerp(kRainbow[Wrap(step * way, kHues)], kRainbow[Wrap((step + 1) * way, kHues)],
-                           time_ - static_cast<float>(step));
+                           easesEachLeg ? Eased(Ease::OutQuad, along) : along);
 }
 
 }  // namespace gh::fish

@@ -39,6 +39,9 @@ public:
 
     // Sets the cycle off from red now, to run on while the node is hidden; it no longer starts anew as it is shown.
     void Restart();
+    // Each colour's leg runs at the tweens' own ease, quick at first and slowing into the next colour; otherwise at
+    // an even pace.
+    bool easesEachLeg = false;
 
     void OnEnable() override;
     void OnFrame() override;

@@ -164,6 +164,19 @@ struct Edition {
     // The normal and lock guns settle into their idle sway as the player lets go, as auto fire is switched, and (the
     // lock gun) as its fish is lost; otherwise only once a shot's recoil has run out.
     bool gunsIdleOnLetGo = false;
+    // Taking up the normal gun sets its barrel swaying at once, without an opening, and the lock gun's opening gives
+    // way to its sway a fifth of a second in; otherwise each basic gun opens in full before it sways.
+    bool basicGunsOpenBriefly = false;
+    // The lock gun's shot at the next fish of its kind, once its own has gone, leaves with the gun's aim as it stood,
+    // the gun turning to that fish from the next frame; otherwise the gun turns to it first.
+    bool lockGunFiresBeforeItTurns = false;
+    // The lock gun's barrel holds the pose that its shot left it in and settles into its idle sway only on cue: as
+    // the player lets go or switches auto fire, as its fish is lost, and at another seat a fifth of a second after
+    // that seat's shot. Otherwise it sways again after every shot.
+    bool lockGunHoldsItsShots = false;
+    // The player's lock icon stays as it stood once the weapon buttons have gone back to the normal gun, neither hidden
+    // nor following its fish, until the lock or lightning gun is chosen again; otherwise it goes with them.
+    bool lockIconOutlivesItsGun = false;
     // A fish that comes to the end of its path is gone at once; otherwise it lingers for a moment and a half first.
     bool fishLeaveAtTheirPathsEnd = false;
     // The colour of the crabs' shadows; none given, the sea's own soft blue.
@@ -191,6 +204,12 @@ struct Edition {
     // The rainbow gun and the drill set off for the seat as soon as they stand within a fifteenth of their waiting
     // size of their fullest, about 0.8 s into their growth; otherwise once their growth is over.
     bool cannonsLeaveNearlyGrown = false;
+    // The rainbow gun shows its range, and half a second later stands ready, as soon as it is within a tenth of a
+    // table unit of the gun on its flight there; otherwise once its flight is over.
+    bool rainbowReadiesNearTheGun = false;
+    // Another seat's rainbow gun fired before it stands ready shoots its beam from where it is, its growth and flight
+    // running on; otherwise it goes on to the gun and shows its range first.
+    bool neighboursRainbowFiresWhereItIs = false;
     // The drill's coins fly from the seat's gun itself; otherwise from its muzzle, as the other crabs' weapons do.
     bool drillPaysFromTheGun = false;
     // The rainbow gun's and the drill's coins both fly from the seat's gun itself.
@@ -241,6 +260,8 @@ struct Edition {
     // from red with every banner, even one that comes while another is showing, and the second ring keeps the cycle
     // it set off on with the banner; otherwise they spin, and that ring's cycle starts anew as it appears.
     bool awardLightsHoldStill = false;
+    // Each colour of the special award's rings runs into the next at the tweens' own ease; otherwise at an even pace.
+    bool awardRingsEaseEachLeg = false;
     // The jackpot's flashes alone hold still, only their colours changing, whatever the special award's rings do.
     bool jackpotFlashesHoldStill = false;
     // The player's jackpot shows its amount only as the count sets off; otherwise a "0" stands under the title as it

@@ -91,6 +91,9 @@ double BuyPanel::Price() const {
 }
 
 bool BuyPanel::BetInRange() const {
+    if (inRange) {
+        return inRange();
+    }
     const double bet = CorrectionPrecision(MainUser().TotalBet);
     return bet >= Room().IndepMinRateLimit && bet <= Room().IndepMaxRateLimit;
 }

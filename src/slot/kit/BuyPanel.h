@@ -50,6 +50,9 @@ public:
     std::function<bool()> litWhileLocked;
     // A condition of the game's own, on top of CanBuy's.
     std::function<bool()> offered;
+    // Where set, whether the purchase lies in the room's range for buying, in place of the total bet's lying within
+    // IndepMinRateLimit and IndepMaxRateLimit.
+    std::function<bool()> inRange;
     // While this holds the game counts as at rest: for a last celebration that onOpen cuts short.
     std::function<bool()> windingUp;
     // Opening the dialog closes only a big win's celebration; the round's wins stay on the reels. By default it

@@ -91,7 +91,14 @@ void PurchaseGame::DrawForTesters() {
     if (drawn && !bought && !NextSpinIsFree()) {
         const std::vector<double> levels = BuyLevels();
         IndepGameLevel = Random::Range(1, std::ssize(levels) + 1);
-        ArmPurchase(MainUser().TotalBet * (levels.empty() ? Room().IndepGameBetMulti : levels.at(IndepGameLevel - 1)));
+        const double price =
+            MainUser().TotalBet * (levels.empty() ? Room().IndepGameBetMulti : levels.at(IndepGameLevel - 1));
+        ArmPurchase(price);
+        // The purchase lapses; the spin shows no bought level either.
+        if (testersBuyOnlyWhatTheCreditCovers &&
+            CorrectionPrecision(MainUser().CurCredit()) < CorrectionPrecision(price)) {
+            IndepGameLevel = 0;
+        }
     }
 }
 

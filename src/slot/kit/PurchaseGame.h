@@ -20,6 +20,9 @@ public:
 protected:
     // The bet panel offers an extra bet. Set in the game's constructor.
     bool extraBet = true;
+    // A purchase that the testers' panels draw and the credit does not cover lapses, and the spin shows no bought
+    // level either. Otherwise the level drawn stays shown through the ordinary spin.
+    bool testersBuyOnlyWhatTheCreditCovers = false;
 
     // The total bet and the extra bet.
     double SpinPrice() const;

@@ -1076,6 +1076,53 @@ TEST_F(Tidelord7Table, ANeighboursDrillFiredAsItGrowsFliesFromWhereItIs) {
     WaitUntil("the drill's end", [&] { return seat.GetWeaponType() != WeaponType::Drill; }, 30);
 }
 
+// The rainbow gun sets off for the gun as it nears its fullest, about 0.8 s into its growth, and shows its range as
+// soon as it stands within a tenth of the table's unit of the gun, while its flight still runs.
+TEST_F(Tidelord7Table, TheRainbowGunLeavesNearlyGrownAndShowsItsRangeNearTheGun) {
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(RainbowGunCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    MainSeatCatches(9001, 0, "");
+    const auto isHeld = [] { return Table().MainPlayer->GetWeaponType() == WeaponType::RainbowGun; };
+    WaitUntil("the rainbow gun", isHeld, 5);
+    const double start = Time::Now();
+    const Node& cannon = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
+    float largest = 0;
+    WaitUntil(
+        "its flight",
+        [&] {
+            largest = std::max(largest, cannon.scale.x);
+            return cannon.scale.x < largest;
+        },
+        3);
+    EXPECT_NEAR(Time::Now() - start, 0.79, 0.08) << "it set off";
+    const Vec2 gun = Table().MainPlayer->weaponController->Position();
+    WaitUntil("its range", [&] { return cannon.FindChild("Range") != nullptr; }, 3);
+    const float left = Distance(cannon.position.XY(), gun);
+    EXPECT_GT(left, 0) << "its flight is over";
+    EXPECT_LE(left, 0.1f * kUnit + 0.5f);
+    WaitUntil("the rainbow gun's end", [&] { return !isHeld(); }, 40);
+}
+
+// Another seat's rainbow gun fired while it still grows out of its crab shoots its beam at once from there, and does
+// not fly on to the gun.
+TEST_F(Tidelord7Table, ANeighboursRainbowGunFiredAsItGrowsShootsFromWhereItIs) {
+    PlayerController& seat = Neighbour();
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(RainbowGunCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    Catches(seat, 9001, "");
+    WaitUntil("the rainbow gun", [&] { return seat.GetWeaponType() == WeaponType::RainbowGun; }, 5);
+    Wait(0.3);
+    const Node& cannon = seat.weaponController->currentWeapon->GetNode().Child("Cannon");
+    const Vec2 firedAt = cannon.position.XY();
+    Receive(CommandType::Fire, {.GunNum = seat.PlayerSeat, .GunType = 5, .BetCoin = 1, .Credit = 500});
+    Wait(0.1);
+    EXPECT_NE(cannon.FindChild("Elecanon"), nullptr) << "its beam";
+    EXPECT_EQ(cannon.FindChild("Range"), nullptr);
+    Wait(1.5);
+    EXPECT_LT(Distance(cannon.position.XY(), firedAt), 1) << "it flew on";
+    WaitUntil("the rainbow gun's end", [&] { return seat.GetWeaponType() != WeaponType::RainbowGun; }, 30);
+}
+
 // The player's drill, left alone, fires itself at the middle of the sea twenty seconds after it reached the gun, and
 // lets the sound that it waited with play out.
 TEST_F(Tidelord7Table, AnUnaimedDrillFiresItselfAndLetsItsWaitingSoundPlayOut) {
@@ -1217,6 +1264,91 @@ TEST_F(Tidelord7Table, TheNormalGunStandsUpAsItIsTakenWhileTheLockGunKeepsTheAim
     Wait(0.1);
     ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
     EXPECT_EQ(gun.GetNode().rotation.z, 0) << "the normal gun";
+}
+
+// The normal gun is taken up swaying at once, without an opening, and the lock gun's opening gives way to its sway a
+// fifth of a second in.
+TEST_F(Tidelord7Table, TheNormalGunOpensBareAndTheLockGunsOpeningIsCutShort) {
+    const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
+    Tap("LockButton");
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Lock);
+    EXPECT_EQ(barrel.StateName(), "Open");
+    Wait(0.1);
+    EXPECT_EQ(barrel.StateName(), "Open");
+    Wait(0.15);
+    EXPECT_EQ(barrel.StateName(), "Idel") << "a fifth of a second in";
+    Tap("LockButton");
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    EXPECT_EQ(barrel.StateName(), "Idel") << "the normal gun";
+}
+
+// When the lock gun's fish has gone, its shot at the next fish of that kind still carries the aim at the one before;
+// the gun turns to the new fish only after it.
+TEST_F(Tidelord7Table, TheLockGunsFirstShotAtTheNextFishLeavesBeforeTheGunTurns) {
+    Tap("LockButton");
+    const int first = Dealer().Spawn(SeaTurtle, 0.45).no;
+    Dealer().Spawn(SeaTurtle, 0.1);
+    Dealer().SendScript();
+    Wait(3);
+    WeaponController& gun = *Table().MainPlayer->weaponController;
+    gun.currentWeapon->ChangeLockFish(SeaTurtle);
+    Frame();
+    Fish* fish = Table().fishManager->FindFishNo(first);
+    ASSERT_NE(fish, nullptr);
+    const float aimed = gun.Angle();
+    fish->isDead = true;
+    UserInterfaceInfo().Auto = true;
+    Frame();
+    UserInterfaceInfo().Auto = false;
+    const std::vector<GunActionInfo> fires = Sent("Fire");
+    ASSERT_FALSE(fires.empty());
+    EXPECT_NE(fires.back().FishNo, first);
+    EXPECT_NEAR(fires.back().GunAngle, aimed, 0.01) << "the gun turned first";
+    Frame();
+    EXPECT_GT(std::abs(gun.Angle() - aimed), 1) << "the next fish stands where the first stood";
+}
+
+// Between the lock gun's shots its barrel holds the pose that each shot left it in, and settles into its sway only on
+// cue.
+TEST_F(Tidelord7Table, TheLockGunHoldsItsShotsUntilACue) {
+    const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
+    Tap("LockButton");
+    Dealer().Spawn(SeaTurtle, 0.45);
+    Dealer().SendScript();
+    Wait(3);
+    Table().MainPlayer->weaponController->currentWeapon->ChangeLockFish(SeaTurtle);
+    for (int shot = 0; shot < 20; ++shot) Deal("lose");
+    UserInterfaceInfo().Auto = true;
+    WaitUntil("a shot", [&barrel] { return barrel.StateName() == "Shoot"; }, 2);
+    std::set<std::string> states;
+    for (int frame = 0; frame < 50; ++frame) {
+        Frame();
+        states.insert(std::string(barrel.StateName()));
+    }
+    EXPECT_EQ(states, std::set<std::string>{"Shoot"});
+    UserInterfaceInfo().Auto = false;
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Idel") << "auto fire switched off";
+}
+
+// The lock icon stays as it stood when the player goes back to the normal gun, even once its fish has gone.
+TEST_F(Tidelord7Table, TheLockIconStaysWithTheNormalGun) {
+    Tap("LockButton");
+    const int fishNo = Dealer().Spawn(SeaTurtle, 0.45).no;
+    Dealer().SendScript();
+    Wait(3);
+    Table().MainPlayer->weaponController->currentWeapon->ChangeLockFish(SeaTurtle);
+    Frame();
+    ASSERT_TRUE(IsShown("LockFishIcon"));
+    const Color lit = Sight::Find("LockFishIcon")->color;
+    Tap("LockButton");
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    Fish* fish = Table().fishManager->FindFishNo(fishNo);
+    ASSERT_NE(fish, nullptr);
+    fish->isDead = true;
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("LockFishIcon"));
+    EXPECT_EQ(Sight::Find("LockFishIcon")->color, lit) << "it follows its fish";
 }
 
 // The normal and the lock gun settle into their idle sway as soon as the player lets go or switches auto fire off,
@@ -1754,14 +1886,15 @@ TEST_F(Tidelord7Return, LateInAKingsRunItIsMetOnlyWithTimeLeftAndLeavesWithItsSc
 }
 
 // The special award's rings hold still and change only their colours. The second ring, shown once the banner has grown
-// in, carries on the reverse cycle it set off on with the banner: red, magenta, blue, a second to each.
+// in, carries on the reverse cycle it set off on with the banner: red, magenta, blue, a second to each, each colour
+// running into the next at the tweens' own ease, so that half way through a second it has gone three quarters.
 TEST_F(Tidelord7Table, TheSpecialAwardsRingsCycleTheirColoursFromTheBannersStart) {
     Table().SpecialAwardCtrl(Table().MainPlayer->AwardPosition(), {});
     Wait(1.5);
     const Node& banner = *Table().SpecialAward->GetNode().FindDescendant("SpecialAward");
     const Node& loop = *banner.FindDescendant("ExplosLoop");
     ASSERT_TRUE(loop.ActiveInHierarchy());
-    EXPECT_NEAR(loop.color.r, 0.5, 0.1) << "half way from magenta to blue";
+    EXPECT_NEAR(loop.color.r, 0.25, 0.1) << "three quarters of the way from magenta to blue";
     EXPECT_NEAR(loop.color.g, 0, 0.01);
     EXPECT_NEAR(loop.color.b, 1, 0.01);
     for (const char* ring : {"Explos", "ExplosLoop"}) {
@@ -1778,8 +1911,8 @@ TEST_F(Tidelord7Table, ASecondSpecialAwardSetsItsRingsOffFromRedAgain) {
     Wait(0.5);
     const Node& banner = *Table().SpecialAward->GetNode().FindDescendant("SpecialAward");
     const Node& ring = *banner.FindDescendant("Explos");
-    EXPECT_NEAR(ring.color.r, 1, 0.01) << "half way from red to yellow";
-    EXPECT_NEAR(ring.color.g, 235.0 / 255 / 2, 0.1);
+    EXPECT_NEAR(ring.color.r, 1, 0.01) << "three quarters of the way from red to yellow";
+    EXPECT_NEAR(ring.color.g, 235.0 / 255 * 0.75, 0.1);
     Wait(0.5);
     const Node& loop = *banner.FindDescendant("ExplosLoop");
     ASSERT_TRUE(loop.ActiveInHierarchy());

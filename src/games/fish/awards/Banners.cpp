@@ -46,9 +46,9 @@ void TipControl::OpenTip(EFishType type) {
 void SpecialAwardBanner::OnCreate() {
     award_ = Hidden(AddNode(GetNode(), "SpecialAward"));
     burst_ = AddLight(award_, "Explos", "Sea_Glow", {560, 400}).GetNode();
-    burst_->Add<RainbowColor>();
+    burst_->Add<RainbowColor>().easesEachLeg = Game().edition.awardRingsEaseEachLeg;
     loop_ = AddLight(award_, "ExplosLoop", "Rays", {560, 560}).GetNode();
-    loop_->Add<RainbowColor>(true);
+    loop_->Add<RainbowColor>(true).easesEachLeg = Game().edition.awardRingsEaseEachLeg;
     if (!Game().edition.awardLightsHoldStill) KeepSpinning(loop_, 0.2f);
     picture_ = AddImage(award_, "AwardImage", "Sea_SpecialAward").GetNode();
 }

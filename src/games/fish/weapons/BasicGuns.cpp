@@ -160,12 +160,12 @@ protected:
         return nullptr;
     }
 
-    Fish* TargetOrNext() {
+    Fish* TargetOrNext(bool turnsAtOnce = true) {
         if (Fish* fish = Target()) return fish;
         Fish* next = Game().fishManager->FindFish(GunCtrl.targetFishTypeIndex);
         if (next != nullptr) {
             targetNo_ = next->uuid;
-            if (TurnsToItsFish()) GunCtrl.AimAt(next->GetPosition());
+            if (turnsAtOnce && TurnsToItsFish()) GunCtrl.AimAt(next->GetPosition());
         }
         return next;
     }
@@ -221,6 +221,17 @@ public:
 
     void OnEnable() override {
         if (Game().edition.lockGunRoars) MusicMessage::Gun_Tiger();
+        if (Game().edition.basicGunsOpenBriefly) idleIn_ = kIdleWait;
+        if (HoldsItsShots()) GunCtrl.HoldShots(true);
+    }
+
+    void OnDisable() override {
+        if (HoldsItsShots()) GunCtrl.HoldShots(false);
+    }
+
+    void Tick(float dt) override {
+        SeekingGun::Tick(dt);
+        if (idleIn_ > 0 && (idleIn_ -= dt) <= 0) GunCtrl.PlayIdle();
     }
 
     void InputCommond() override {
@@ -232,13 +243,20 @@ public:
     }
 
     void ReciveInfo(const SeatAction& action) override {
-        if (Replay(action)) Shoot(action.FishNo, 1);
+        if (!Replay(action)) return;
+        Shoot(action.FishNo, 1);
+        if (HoldsItsShots()) idleIn_ = kIdleWait;
     }
 
 private:
+    // Where the edition cuts the opening short, and how long another seat's shot holds.
+    static constexpr float kIdleWait = 0.2f;
+
+    static bool HoldsItsShots() { return Game().edition.lockGunHoldsItsShots; }
+
     void Attack() {
         colddowntimer_ = WeaponController::ColdDownTime;
-        const Fish* fish = TargetOrNext();
+        const Fish* fish = TargetOrNext(!Game().edition.lockGunFiresBeforeItTurns);
         if (fish == nullptr) return;
         Shoot(fish->uuid, Game().edition.hasLockMultiple ? Game().mBetPlaneController->MultBetIndex : 1);
         if (Game().edition.lockShotFlashes) FlashTarget();
@@ -257,6 +275,8 @@ private:
                                             .targetNo = fishNo});
         GunCtrl.PlayShoot();
     }
+
+    float idleIn_ = 0;  // until the barrel settles into its idle sway
 
     // Each shot flashes under the marker, at a turn of its own, for a second.
     void FlashTarget() const {

@@ -49,19 +49,19 @@ protected:
         cannon->SetScale(kSeedSize);
         Seeded();
         Tween grow = Tweens::Scale(*cannon, kFullSize, 1);
-        if (firesEarly) {
-            co_await ForOrUntilFired(1);
-        } else if (Game().edition.cannonsLeaveNearlyGrown) {
-            co_await Until([this] { return cannon->scale.x >= kFullSize - kNearlyGrown; });
-            grow.Kill();
-        } else {
-            co_await grow;
-        }
+        const bool leavesNearlyGrown = Game().edition.cannonsLeaveNearlyGrown;
+        const auto isGrown = [this, &grow, leavesNearlyGrown] {
+            return leavesNearlyGrown ? cannon->scale.x >= kFullSize - kNearlyGrown : !grow.IsActive();
+        };
+        // A shot that comes early leaves the growth running.
+        co_await Until([this, &isGrown] { return FiredEarly() || isGrown(); });
+        if (leavesNearlyGrown && !FiredEarly()) grow.Kill();
     }
 
     // Another seat's shot that comes before its cannon stands ready fires the cannon from where it is.
     bool firesEarly = false;
     bool IsFired() const { return isFired_; }
+    bool FiredEarly() const { return firesEarly && isFired_; }
 
     Wait ForOrUntilFired(double seconds) const {
         return Until([this, end = Time::Now() + seconds] { return isFired_ || Time::Now() >= end; });
@@ -135,17 +135,38 @@ public:
 private:
     static constexpr Vec2 kBeam{330, 1600};
     static constexpr Vec2 kBeamCentre{0, 90 + kBeam.y / 2};
-    static constexpr double kBeamTime = 3.25;
+    static constexpr double kBeamTime = 3.25, kRangeTime = 0.5;
+    // How near the gun it stands ready where the edition says so: a tenth of the table's unit.
+    static constexpr float kNearTheGun = 0.1f * kUnit;
+
+    // Flies to the gun, until it is there, or near enough, or fired where it may be fired on the way.
+    Routine Approach(bool nearIsEnough) {
+        const Vec2 gun = GunCtrl.Position();
+        const Tween flight = MoveToPlayer(1);
+        co_await Until([this, &flight, gun, nearIsEnough] {
+            const bool isNear = nearIsEnough && Distance(cannon->position.XY(), gun) <= kNearTheGun;
+            return !flight.IsActive() || isNear || FiredEarly();
+        });
+    }
 
     Routine Play() override {
+        const Edition& edition = Game().edition;
+        firesEarly = edition.neighboursRainbowFiresWhereItIs && !seat.IsMain();
         co_await Grow("Sea_Gun_Rainbow");
-        co_await MoveToPlayer(1);
-        Node& range = AddLight(cannon, "Range", "Sea_RainbowBeam", kBeam, Gray(1, 0.22f), kBeamCentre).GetNode();
-        range.Add<Animator>(Clip("Range", 1).Looping().Blink(1, 0.4f));
-        co_await Seconds(0.5);
+        if (!FiredEarly()) co_await Approach(edition.rainbowReadiesNearTheGun);
+        Ref<Node> range;
+        if (!FiredEarly()) {
+            range = AddLight(cannon, "Range", "Sea_RainbowBeam", kBeam, Gray(1, 0.22f), kBeamCentre).GetNode();
+            range->Add<Animator>(Clip("Range", 1).Looping().Blink(1, 0.4f));
+            if (firesEarly) {
+                co_await ForOrUntilFired(kRangeTime);
+            } else {
+                co_await Seconds(kRangeTime);
+            }
+        }
         co_await AwaitShot();
 
-        range.Destroy();
+        if (range) range->Destroy();
         Node& beam = AddLight(cannon, "Elecanon", "Sea_RainbowBeam", kBeam, kWhite, kBeamCentre).GetNode();
         Node& flare = AddLight(beam, "Flare", "Sea_Spark", {420, 420}, kWhite, {0, -kBeam.y / 2}).GetNode();
         KeepSpinning(flare, 1);

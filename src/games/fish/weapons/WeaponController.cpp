@@ -85,7 +85,8 @@ bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, con
     if (IsBasicGun(type)) {
         norrmalWeaponType = type;
         barrel_->SetSprite("Sea_Gun_" + EnumName(type));
-        animator_->Play("Open");
+        const bool opensBare = type == WeaponType::Normal && Game().edition.basicGunsOpenBriefly;
+        animator_->Play(opensBare ? "Idel" : "Open");
         if (type != WeaponType::Normal) MusicMessage::GunSwitch(true);
     }
     if (type == WeaponType::None) {
@@ -165,8 +166,9 @@ void WeaponController::TakeInput() {
 
 // Lit while such a fish is in sight.
 void WeaponController::ShowLockIcon() {
-    const bool isShown =
-        Game().mBetPlaneController->IsWeaponButtonOpen && Game().edition.groups.lock(targetFishTypeIndex);
+    const bool isOpen = Game().mBetPlaneController->IsWeaponButtonOpen;
+    if (!isOpen && Game().edition.lockIconOutlivesItsGun) return;
+    const bool isShown = isOpen && Game().edition.groups.lock(targetFishTypeIndex);
     lockIcon_->GetNode().Parent()->SetActive(isShown);
     if (!isShown) return;
     const Fish* fish = Game().fishManager->FindFish(targetFishTypeIndex);

@@ -6,6 +6,7 @@
 #include "engine/draw/Screen.h"
 #include "games/slots/HoardOfTolan/Rules.h"
 #include "games/slots/HoardOfTolan/Sounds.h"
+#include "slot/Offline.h"
 
 namespace gh::hoard_of_tolan {
 
@@ -81,6 +82,7 @@ constexpr float kSpotLightLandingSpeed = 0.2f;
 const Edition& TolanEdition() {
     static const Edition edition{
         .pays = Magnification,
+        .runs = kRuns,
         .carry = Carry::LastAndFreeGameValue,
         .paces = {{{0.3f}, {0.2f}, {0.1f}, {0}}},
         .scatterHit = {.shrinkAt = 1.2f, .wait = 1.2f, .swings = 3},
@@ -111,6 +113,7 @@ const Edition& TolanEdition() {
         .afterDrop = 0.1f,
         .scattersHalfLitUnderTease = true,
         .spotLightFadeOut = 0.5f,
+        .darkensTheColumnsToCome = true,
         .spotLightLandingPace = kSpotLightLandingSpeed / kColumnSpinSpeed,
         .spotLightSlowing = 0.5f,
         .stopSoundsAtOvershoot = true,
@@ -159,8 +162,10 @@ const Edition& TolanEdition() {
         .wild = Tr("tolan.princess"),
         .scatter = Tr("tolan.carving"),
         .multiplierBoard = Tr("tolan.tablet"),
-        .informationBackdrop = "Backdrop",
-        .informationLayout = Edition::InformationLayout{{210, 84}, 1.5f, 3.5f}};
+        // Upright the panel's backdrop is drawn taller than the screen, 1820 high on a width of 768.
+        .informationBackdrop = "InformationBackdrop",
+        // Its pages are drawn at 0.8 lying down and 1.2 upright, their content at five sixths of a page.
+        .informationLayout = Edition::InformationLayout{{210, 84}, 1.5f, 3.5f, {{0.8f, 1.2f, 5.f / 6}}}};
     return edition;
 }
 
@@ -225,6 +230,21 @@ void HoardOfTolan_QvGM::QuickResult() {
     if (!ReelsAtRest() && !std::exchange(IsTrigerStop, true)) {
         window->Hurry();
     }
+}
+
+Board HoardOfTolan_QvGM::ResultBoard() const {
+    return TsetStaticVar ? FirstBoard() : CascadeGame::ResultBoard();
+}
+
+Outcome HoardOfTolan_QvGM::Evaluate(const Board& board) {
+    constexpr int kTestMultiplier = 3;
+    Outcome whole = CascadeGame::Evaluate(board);
+    if (const int spins = steps.back().Scatter_Info.FreeGame_WinSpin; TsetStaticVar && spins > 0) {
+        offline::GrantFreeSpins(spins);
+        Round().FreeGameMultiplier = kTestMultiplier;
+        LogInfo("免費遊戲基礎數值設定 : 總局數{}，加成Rate{}", spins, kTestMultiplier);
+    }
+    return whole;
 }
 
 Routine HoardOfTolan_QvGM::PlayBoosters(Cells chieftains, bool inWin) {

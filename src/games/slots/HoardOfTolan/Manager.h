@@ -15,7 +15,10 @@ class HoardOfTolan_QvGM : public top_reel_cascade::CascadeGame {
 public:
     // The reels count as stopped as they overshoot, and the score comes half a second later; ours rest a settle after
     // that.
-    HoardOfTolan_QvGM() : CascadeGame(TolanEdition()) { times.settle = 步驟時間單位[2] - Reel::kSettleTime; }
+    HoardOfTolan_QvGM() : CascadeGame(TolanEdition()) {
+        times.settle = 步驟時間單位[2] - Reel::kSettleTime;
+        testersBuyOnlyWhatTheCreditCovers = true;
+    }
 
     Ref<Text> levelTag;  // the bought level's multiple
 
@@ -26,6 +29,12 @@ public:
     void QuickResult() override;
     void OnLateFrame() override;
     void RollStart() override;
+
+protected:
+    // Without the server the reels land as they draw, and four reels or more with a scatter put the round into free
+    // games, at a multiplier of 3.
+    Board ResultBoard() const override;
+    Outcome Evaluate(const Board& board) override;
 
 private:
     Routine PlayBoosters(Cells chieftains, bool inWin) override;

@@ -29,7 +29,10 @@ constexpr float kLogoIn = 0.2f;
 constexpr float kLogoHold = 2;
 constexpr float kLogoOut = 1;
 
+// Her figure is drawn twice the size that it has beside the reels; she rises from a scale of 2 to one of 1.2.
 constexpr float kPrincessSize = 2;
+constexpr float kPrincessFromScale = 2;
+constexpr float kPrincessToScale = 1.2f;
 // Where she rises from, and to, lying down and upright.
 constexpr Vec2 kPrincessFrom{-100, -381};
 constexpr float kRisenLying = -121;
@@ -56,7 +59,7 @@ Tween Rise(Node& princess, float seconds) {
     return Tweens::Value(princess, 0, 1, seconds,
                          [&princess](double progress) {
                              princess.position.y = Lerp(kPrincessFrom.y, RisenHeight(), progress);
-                             princess.SetScale(kPrincessSize * Lerp(2, 1.2f, progress));
+                             princess.SetScale(Lerp(kPrincessFromScale, kPrincessToScale, progress));
                          })
         .SetEase(Ease::Linear);
 }
@@ -117,6 +120,8 @@ Routine PlayOpening(DailyOpening& opening) {
     Animator& gestures = top_reel_cascade::AddMascot(film);
     Node& princess = film.Child("Mascot");
     princess.position = kPrincessFrom;
+    princess.SetScale(kPrincessFromScale);
+    princess.Child(0).size *= kPrincessSize;
     princess.Child(0).color = kBlack.WithAlpha(0);
     Tween lastPan = MoveBackground(background, kShots.size() - 1);
     Tween rise = Rise(princess, kShots.back().duration);

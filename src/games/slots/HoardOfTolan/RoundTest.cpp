@@ -5,6 +5,7 @@
 #include "games/slots/HoardOfTolan/Sounds.h"
 #include "games/slots/TopReelCascade/FakeDrop.h"
 #include "slot/SlotStates.h"
+#include "slot/TestDraws.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -139,6 +140,35 @@ TEST_F(HoardOfTolanRound, ALevelThatTheCreditDoesNotCoverIsNeverStaked) {
     EXPECT_EQ(MainUser().ArtCredit(), 10 * bet);
 }
 
+// A purchase that the testers' panel draws goes out only when the credit covers the level drawn, which is never
+// lowered; otherwise the spin is an ordinary one, and shows no bought level or glow.
+TEST_F(HoardOfTolanRound, ATestersPurchaseThatTheCreditDoesNotCoverIsAnOrdinarySpin) {
+    const double bet = MainUser().TotalBet;
+    Balance() = 51 * bet;
+    Deal("lose");
+    Play();
+    Scenes::Current().AddChild("Testers").Add<BuyIndepGameTest>().chance = {.on = true, .percent = 100};
+    for (int spin = 0; spin < 4; ++spin) {
+        const double before = Balance();
+        const int dealt = RoundsDealt();
+        Deal("lose");
+        Stake();
+        EXPECT_EQ(TextOf("BuyLevelTag"), "") << spin;
+        EXPECT_EQ(Slot().Panel_Effect->alpha, 0) << spin;
+        PlayOut();
+        EXPECT_NEAR(Balance(), before - bet, 1e-9) << spin;
+        EXPECT_EQ(RoundsDealt(), dealt + 1) << spin;
+    }
+
+    Balance() += 1000 * bet;
+    Deal("lose");
+    Play();
+    const int dealt = RoundsDealt();
+    Stake();
+    PlayOut();
+    EXPECT_GT(RoundsDealt(), dealt + 1) << "covered, it is bought, with its free spins";
+}
+
 // The purchase takes its price off the shown credit at once, and a level that this no longer covers greys out in the
 // dialog through the fireworks.
 TEST_F(HoardOfTolanRound, ALevelIsJudgedAgainstTheShownCredit) {
@@ -218,6 +248,38 @@ TEST_F(HoardOfTolanRound, ATapEndsTheTeaseButEveryStepIsShown) {
     WaitFor("StepScoreText");
     Tap("SpinButton");
     WaitUntil("the fourth step", [] { return Slot().BingoTime_Now == 3; }, 60);
+}
+
+// The columns still to be teased spin in the dark, each until its light comes on; the dark is gone once the reels
+// rest, and at once when a tap cuts the tease short.
+TEST_F(HoardOfTolanRound, TheColumnsAfterTheTeasedOneSpinInTheDark) {
+    const auto dark = [](int column) {
+        const Node* shade = Sight::Find(fmt::format("Reel{}TeaseShade", column));
+        return shade != nullptr && shade->ActiveInHierarchy();
+    };
+    Deal("anticipation");
+    Stake();
+    WaitFor("Reel3Hint");
+    EXPECT_TRUE(Slot().window->columns->ReelAt(5).IsSpinning());
+    for (int column = 0; column < top_reel_cascade::kColumns; ++column) {
+        EXPECT_EQ(dark(column), column > 3) << column;
+    }
+    WaitFor("Reel4Hint");
+    EXPECT_FALSE(dark(4));
+    EXPECT_TRUE(dark(5));
+    WaitUntil("the reels to rest", [] { return Slot().window->AtRest(); }, 15);
+    for (int column = 0; column < top_reel_cascade::kColumns; ++column) {
+        EXPECT_FALSE(dark(column)) << column;
+    }
+    PlayOut();
+
+    Deal("anticipation");
+    Stake();
+    WaitFor("Reel3Hint");
+    Tap("SpinButton");
+    Wait(0.05);
+    EXPECT_FALSE(dark(5)) << "the tap ends the dark";
+    PlayOut();
 }
 
 TEST_F(HoardOfTolanRound, ScattersLandHalfLitUnderTheTease) {
@@ -863,8 +925,10 @@ TEST_F(HoardOfTolanOpening, TheFilmCoversAllAndEveryoneIsInPlace) {
     PlayUntil("the princess", [&game] { return game.opening->screen->FindChild("Film/Mascot") != nullptr; });
     Node& princess = game.opening->screen->Child("Film/Mascot");
     EXPECT_LT((princess.position.XY() - Vec2(-100, -381)).Length(), 10);
+    EXPECT_NEAR(princess.scale.x, 2, 0.05);
     Wait(1.05);
     EXPECT_LT((princess.position.XY() - Vec2(-100, -121)).Length(), 1);
+    EXPECT_FLOAT_EQ(princess.scale.x, 1.2f);
     PlayUntil("the game to be ready", [this] { return Game().IsAtRest(); });
 }
 
@@ -888,6 +952,53 @@ TEST_F(HoardOfTolanOpening, TheInformationPanelPlacesItsTitleAndEnterButtonByOri
     EXPECT_LE(Screen::RectOf(title).Width(), 768);
     EXPECT_NEAR(Screen::RectOf(enter).Centre().y, -600, 1);
     EXPECT_GT(Screen::RectOf(panel.toggle_DSNT->GetNode()).min.y, Screen::RectOf(enter).max.y);
+}
+
+// Every page, the brand's adverts too, is drawn at 0.8 lying down and at 1.2 upright, where its card still fits the
+// screen.
+TEST_F(HoardOfTolanOpening, TheInformationPanelsPagesAreSmallerLyingThanUpright) {
+    InformationPanelCtrl& panel = *Scenes::Find<HoardOfTolan_QvGM>()->information;
+    ASSERT_TRUE(panel.canvasObj->ActiveSelf());
+    ASSERT_GT(panel.items.size(), 3U);
+    for (const Ref<Node>& page : panel.items) {
+        EXPECT_FLOAT_EQ(page->scale.x, 0.8f) << page->name;
+    }
+    Press(Key::F2);
+    Wait(0.1);
+    ASSERT_TRUE(Screen::IsPortrait());
+    for (const Ref<Node>& page : panel.items) {
+        EXPECT_FLOAT_EQ(page->scale.x, 1.2f) << page->name;
+    }
+    EXPECT_EQ(panel.basePanel->GetNode().size, Vec2(768, 1820)) << "the backdrop, upright";
+    const Rect card = Screen::RectOf(panel.items.front()->Child("Content/Card"));
+    EXPECT_GE(card.min.x, -384);
+    EXPECT_LE(card.max.x, 384);
+}
+
+class HoardOfTolanOffline : public ClientTest {
+protected:
+    void SetUp() override { EnterInTestMode("HoardOfTolan"); }
+};
+
+// Without the server a spin lands as the reels draw, with a scatter on a reel now and then; four reels with one put
+// the round into free games at a multiplier of 3, which play out.
+TEST_F(HoardOfTolanOffline, FourReelsWithAScatterStartFreeGames) {
+    int total = 0, multiplier = 0, scatters = 0;
+    afterFrame = [&](double) {
+        if (total == 0 && Round().FreeGameAction) {
+            total = Round().FreeGameRoundTotal;
+            multiplier = Round().FreeGameMultiplier;
+            scatters = Scenes::Find<HoardOfTolan_QvGM>()->steps.back().Scatter_Info.Scatter_Count;
+        }
+    };
+    for (int spin = 0; spin < 300 && total == 0; ++spin) {
+        Play();
+    }
+    afterFrame = nullptr;
+    ASSERT_GE(scatters, 4);
+    EXPECT_EQ(total, 2 * scatters + 2);
+    EXPECT_EQ(multiplier, 3);
+    EXPECT_FALSE(Round().FreeGameAction) << "they have played out";
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The game's own pay table. The rules are the family's.
 #pragma once
 
+#include "games/slots/TopReelCascade/Rules.h"
 #include "slot/kit/rules/PayTable.h"
 
 namespace gh::hoard_of_tolan {
+
+// A cell that continues the one before it does so in whatever step or reel that lies.
+inline constexpr top_reel_cascade::Runs kRuns = top_reel_cascade::Runs::AsSent;
 
 // Times the total bet, per way, for three to six reels.
 inline const PayTable Magnification{

@@ -26,7 +26,7 @@ Pieces Board(const std::map<int, int>& changes) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         ids.push_back(changes.contains(cell) ? changes.at(cell) : 2 + kGrid.ReelOf(cell));
     }
-    return DecodeSteps(ids).at(0);
+    return DecodeSteps(ids, kRuns).at(0);
 }
 
 WinCalculate Calculator(double totalBet, int freeGameValue = 0) {
@@ -76,6 +76,26 @@ TEST(HoardOfTolanRules, RemovesUnframedWinnersWithTheirWholeSymbol) {
 
     WinCalculate top = Calculator(1);
     EXPECT_EQ(top.Check_GameResult(Board({{0, 7}, {6, 7}, {11, 7}, {12, 7}})).removed, (Cells{0, 6, 11, 12}));
+}
+
+// The ids are read as one list. A run of five serpents down reel 2 is read 4, 4, 4, 4 and 5 cells long, so that its
+// last two cells are both heads: two serpents on reel 2, two ways of 30. A continuation on the first cell of the
+// second step continues the last cell of the first, which is then no longer a head there.
+TEST(HoardOfTolanRules, ReadsTheCellsOfTallSymbolsAsTheyWereSent) {
+    const Pieces five = Board({{0, 6}, {6, 6}, {7, Same}, {8, Same}, {9, Same}, {10, Same}, {12, 6}});
+    EXPECT_EQ(five[9], (Piece{.symbol = 6, .length = 4, .part = 4}));
+    EXPECT_EQ(five[10], (Piece{.symbol = 6, .length = 5, .part = 5}));
+    WinCalculate calculator = Calculator(1);
+    const GameResult& step = calculator.Check_GameResult(five);
+    EXPECT_DOUBLE_EQ(step.count_totalWin, 30 * 2);
+    EXPECT_EQ(step.removed, (Cells{0, 6, 7, 8, 9, 10, 12}));
+
+    std::vector<int> ids(2 * kCellCount, 1);
+    ids[33] = 7;
+    ids[kCellCount] = Same;
+    const std::vector<Pieces> steps = DecodeSteps(ids, kRuns);
+    EXPECT_EQ(steps.at(0)[33], (Piece{.symbol = 7, .length = 2, .part = 1}));
+    EXPECT_EQ(steps.at(1)[0], (Piece{.symbol = 7, .length = 2, .part = 2}));
 }
 
 // The server's table is in hundredths of the total bet, and only a whole one is taken.

@@ -23,6 +23,14 @@ constexpr Vec2 kCentreDecoration{180, 180};
 constexpr Vec2 kScoreboardPlace{-kSideColumnX + 90, -60};  // in the empty side column left of the reels
 constexpr Vec2 kScoreboardSize{300, 130};
 
+// The room and the player that a test scene plays with, without the server's settings.
+constexpr const char* kTestBetUnits =
+    "0.01_0.02_0.03_0.04_0.05_0.06_0.07_0.08_0.09_0.10_0.15_0.20_0.25_0.30_0.35_0.40_0.45_0.50_0.60_0.70_0.80_0.90_"
+    "1.00_1.50_2.00_2.50_3.00_3.50_4.00_4.50_5.00_5.00_6.00_7.00_8.00_9.00_10.00_12.50_15.00_20.00";
+constexpr int kTestLines = 8;
+constexpr double kTestRate = 100;
+constexpr double kTestCredit = 20'000;
+
 Phrase SectorLabel(int award) {
     switch (award) {
         case Big_Bonus: return Tr("ingot.award.big");
@@ -58,9 +66,19 @@ IngotStack_QvGM::IngotStack_QvGM() {
     songAtIdle = false;
 }
 
+void IngotStack_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    if (!TsetStaticVar) return;
+    Room().TestProJectSetting(kTestBetUnits, 0, 1, kTestLines);
+    UserInterfaceInfo().Rate = kTestRate;
+    MainUser().SetCurCredit(kTestCredit);
+    Room().ConversionRaito = kTestRate;
+}
+
 void IngotStack_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Seven, Wild + 1); };
     SlotGame::OnStart();
+    opened_ = true;
 }
 
 void IngotStack_QvGM::BuildScene(Node& scene) {
@@ -189,7 +207,13 @@ void IngotStack_QvGM::StartRound() {
     SlotGame::StartRound();
 }
 
+// A test scene spins onto nine symbols of its own drawing.
 Board IngotStack_QvGM::ResultBoard() const {
+    if (TsetStaticVar) {
+        Board drawn(kCellCount);
+        for (int& symbol : drawn) symbol = Random::Range(Seven, Wild + 1);
+        return drawn;
+    }
     Board cells = SymbolsOf(Round().SlotInfo);
     cells.resize(kCellCount);
     return cells;
@@ -294,8 +318,10 @@ void IngotStack_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     if (type >= kFirstCelebratedType && !TsetStaticVar) GameAudio().PlaySong(NormalGame_YouWin);
 }
 
-// The roulette's song while it turns, the gold board's on the gold board; the respin keeps what plays.
+// The roulette's song while it turns, the gold board's on the gold board; the respin keeps what plays. A test scene
+// opens without music; its rounds ask for it as any do.
 bool IngotStack_QvGM::CheckBGM() {
+    if (TsetStaticVar && !opened_) return false;
     const AudioTag song = feature == Feature::Bonus       ? AudioTag(BonusGame)
                           : feature == Feature::GoldBoard ? AudioTag(IngotStackGame25)
                           : feature == Feature::Respin    ? AudioTag()

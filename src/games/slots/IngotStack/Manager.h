@@ -59,6 +59,9 @@ public:
     // The line win of the respin's board, as the client reads it: held back with the feature's credit.
     double localTotalWin_2nd = 0;
 
+    // A test scene plays in a room of its own, and draws its boards itself.
+    void OnCreate() override;
+
 private:
     void OnStart() override;
     void OnFrame() override;
@@ -109,8 +112,9 @@ private:
     Cells marks_;        // the cells with a scatter mark
     Board respinFirst_;  // the board that a respin turns from: its ingots stand and don't land again
     bool marksShown_ = true;
-    int sector_ = 0;   // where the roulette stopped last
-    double held_ = 0;  // the feature's credit, until it pays it
+    int sector_ = 0;       // where the roulette stopped last
+    double held_ = 0;      // the feature's credit, until it pays it
+    bool opened_ = false;  // the scene has started: a test scene opens without music
 
     Ref<Node> rouletteLayer_;
     Ref<PrizeWheel> roulette_;

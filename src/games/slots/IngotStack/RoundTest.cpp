@@ -1,5 +1,9 @@
 // IngotStack's celebration starts afresh: a tap in its first second is not taken at all, so the win show runs on, and
-// a tap after that second ends the celebration.
+// a tap after that second ends the celebration. A test scene
+// plays in a room of its own and spins onto boards of its own drawing, without music as it opens.
+#include <set>
+
+#include "core/SysManager.h"
 #include "games/slots/IngotStack/Manager.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -26,6 +30,33 @@ TEST_F(IngotStackRound, ATapInTheCelebrationsFirstSecondIsNotTakenAndALaterOneEn
     EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
     PlayOut();
     ExpectCreditSettled();
+}
+
+class IngotStackOffline : public SlotRoundTest<IngotStack_QvGM> {
+protected:
+    void SetUp() override { EnterInTestMode("IngotStack"); }
+};
+
+TEST_F(IngotStackOffline, ItPlaysInARoomOfItsOwnOnBoardsOfItsOwn) {
+    EXPECT_EQ(Room().BetUnit.size(), 40U);
+    EXPECT_EQ(Room().LineMinLimit(), 1);
+    EXPECT_EQ(Room().LineMaxLimit, 8);
+    EXPECT_EQ(MainUser().CurCredit(), 20000);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_EQ(Room().ConversionRaito, 100);
+    EXPECT_TRUE(GameAudio().Player().SoundingNow(AudioInfo::AudioType::music).empty()) << "it opened with music";
+    Sys().IsRealResult = false;
+    std::set<Board> boards;
+    for (int spin = 0; spin < 3; ++spin) {
+        Stake();
+        WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        const Board& drawn = Slot().reels->mResult;
+        ASSERT_EQ(std::ssize(drawn), 9);
+        EXPECT_TRUE(std::ranges::all_of(drawn, [](int symbol) { return symbol >= Seven && symbol <= Wild; }));
+        boards.insert(drawn);
+        PlayOut();
+    }
+    EXPECT_GT(boards.size(), 1U) << "every spin landed on the same board";
 }
 
 }  // namespace

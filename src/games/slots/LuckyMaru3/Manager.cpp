@@ -52,6 +52,7 @@ const Edition& MaruEdition() {
                    .buy = LMU_snd_buy_indepgame},
         .shuffledSymbols = kPlainSymbols,
         .shufflesOneFrameUp = true,
+        .onlySilverSwitchSounds = true,
         .spotLightFadeOut = 0.5f,
         .teaseGlowUntilNext = true,
         .dimsUnderTease = false,
@@ -87,7 +88,16 @@ void LuckyMaru3_QvGM::OnStart() {
     // the centre.
     magnificationController->uprightScoreScale = 0.75f;
     magnificationController->uprightCentreScale = 1.25f;
+    // Upright, the value that flies straight to the win ends 56 below where the one from the centre ends, on a stage
+    // drawn at 0.86.
+    constexpr float kUprightStage = 0.86f;
+    magnificationController->uprightStraightScoreOffset = Vec2(0, -56) / kUprightStage;
     magnificationController->turnEndsFlights = true;
+    // Bolts come down 30 above the middle in a winning step, and otherwise above the lantern's value: 63 lying, 32
+    // upright.
+    magnificationController->centreLanding = {0, 30};
+    magnificationController->lyingBoardLanding = {0.49f, 63};
+    magnificationController->uprightBoardLanding = {0, 32};
     buyPanel->shortenFrom = 1e8;  // the price is written out in full
     // A long price is drawn smaller: from 0.3 to 0.25, 0.22 and 0.2 for 8, 9 and more characters.
     buyPanel->priceScale = [](std::size_t length) {
@@ -96,6 +106,9 @@ void LuckyMaru3_QvGM::OnStart() {
         return Vec2(scale / kWhole, scale / kWhole);
     };
     buyPanel->staysThroughPurchase = true;
+    // While it can't be pressed, a big win's celebration included, the button and its price are drawn at half.
+    buyPanel->lockedTint = Gray(0.5f);
+    buyPanel->lockedTintsPrice = true;
     buyPanel->dialogPriceScale = [](std::size_t length) { return length > 9 ? 0.9f : 1.f; };
     // A big celebration that closes a free game keeps the button dimmed and dead until it is over.
     buyPanel->offered = [this, offered = buyPanel->offered] {
@@ -179,6 +192,9 @@ void LuckyMaru3_QvGM::WaveCats(int reel) {
 Routine LuckyMaru3_QvGM::PlayBoosters(Cells cats, bool inWin) {
     constexpr float kCatGap = 0.15f;
     constexpr float kAfterCatsWithoutWin = 1;
+    // Reel by reel from the left, each column's cats from the top, and the top reel's cat above it after them.
+    std::ranges::stable_sort(cats, {},
+                             [](int cell) { return std::pair(kGrid.ReelOf(cell), ReelOfCell(cell) == kTopReel); });
     for (int cell : cats) {
         GameAudio().PlaySound(edition.sounds.booster);
         window->TileAt(cell).Play("Jump");

@@ -241,6 +241,66 @@ TEST_F(LuckyMaru3Round, UprightTheLanternsValueShrinksOnItsWayToTheWin) {
     PlayOut();
 }
 
+// The cats of a step jump reel by reel, a column's from the top, and a cat of the top reel after those of the column
+// below it: of a cat above the second column and one in its first row, the lower one throws first.
+TEST_F(LuckyMaru3Round, TheCatsOfAColumnJumpBeforeTheCatAboveIt) {
+    using namespace top_reel_cascade;
+    const int above = CellsOfReel(kTopReel).back(), below = CellsOfReel(2).front();
+    Deal("multiplier");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    Slot().steps.front().newBoosters = {above, below};
+    std::optional<Vec3> first;
+    WaitUntil(
+        "the first bolt",
+        [&] {
+            if (const Node* bolt = Sight::Find("Bolt")) {
+                first = bolt->WorldPosition();
+            }
+            return first.has_value();
+        },
+        60);
+    const Vec3 from = Slot().window->TileAt(below).Body().WorldPosition();
+    EXPECT_NEAR(first->x, from.x, 2);
+    EXPECT_NEAR(first->y, from.y, 2);
+    PlayOut();
+}
+
+// Upright, a value that flies straight to the win ends 56 below where one that comes back from the centre ends; lying
+// both end in the same place.
+TEST_F(LuckyMaru3Round, UprightAValueStraightToTheWinEndsBelowOneFromTheCentre) {
+    top_reel_cascade::MagnificationController& lantern = *Slot().magnificationController;
+    const Node& text = lantern.GetNode().Child("MultiplierHome/MultiplierText");
+    const Node& score = Slot().bingoScoreManager->GetNode();
+    const auto end = [&](bool fromCentre) {
+        lantern.Set(4);
+        if (fromCentre) {
+            lantern.StartRoutine(lantern.ToCentre());
+            Wait(0.6);
+        }
+        lantern.StartRoutine(fromCentre ? lantern.CentreToScore() : lantern.StraightToScore());
+        std::optional<Vec3> last;
+        WaitUntil("the value back on the lantern", [&] {
+            if (text.Parent() == &score) {
+                last = text.WorldPosition();
+            }
+            return last && text.Parent() != &score;
+        });
+        return *last;
+    };
+    for (const auto& [orientation, below] : {std::pair(Orientation::Horizontal, 0.f), {Orientation::Vertical, 56.f}}) {
+        SCOPED_TRACE(orientation == Orientation::Vertical ? "upright" : "lying");
+        UserInterfaceInfo().GameOientation = orientation;
+        Wait(0.1);
+        const Vec3 fromCentre = end(true);
+        const Vec3 straight = end(false);
+        EXPECT_NEAR(straight.x, fromCentre.x, 0.5f);
+        EXPECT_NEAR(fromCentre.y - straight.y, below, 0.5f);
+    }
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    lantern.Set(0);
+}
+
 // A lantern that shows a value flies to the middle for a step's cats, and on to the win in a third of a second; turned
 // on its way there or while it waits, it goes on as a value that the lantern did not show, and takes 0.45 s.
 TEST_F(LuckyMaru3Round, ALanternTurnedAtTheMiddleGoesOnAsANewValue) {
@@ -286,6 +346,38 @@ TEST_F(LuckyMaru3Round, ABoltToTheLanternLandsAtOnceWhenTheDeviceTurns) {
     EXPECT_TRUE(lantern.BoltsHaveLanded());
     EXPECT_EQ(lantern.Value(), 2);
     EXPECT_EQ(sounds.Of(LuckyMaru3_Sound::LMU_snd_light_bolt_display), 1);
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+}
+
+// Bolts come down 30 above the middle in a winning step, and otherwise above the lantern's value: 63 lying and 32
+// upright. They are thrown without a rise from the top reel, so that the last frame of a flight lies close to its end.
+TEST_F(LuckyMaru3Round, BoltsComeDownAboveTheirGoals) {
+    top_reel_cascade::MagnificationController& lantern = *Slot().magnificationController;
+    const Node& centre = Slot().window->GetNode().Child("Centre");
+    const Node& home = lantern.GetNode().Child("MultiplierHome");
+    const auto landing = [&](bool inWin) {
+        lantern.Throw_LightBolt(Slot().window->TileAt(11).Body(), 0, inWin);
+        Vec3 last;
+        PlayUntil("the landing", [&] {
+            if (const Node* bolt = Sight::Find("Bolt")) {
+                last = bolt->WorldPosition();
+            }
+            return lantern.BoltsHaveLanded();
+        });
+        return last;
+    };
+    for (const auto& [orientation, aboveHome] :
+         {std::pair(Orientation::Horizontal, Vec2(0.49f, 63)), std::pair(Orientation::Vertical, Vec2(0, 32))}) {
+        SCOPED_TRACE(orientation == Orientation::Vertical ? "upright" : "lying");
+        UserInterfaceInfo().GameOientation = orientation;
+        Wait(0.1);
+        const Vec3 inWin = landing(true);
+        EXPECT_NEAR(inWin.x, centre.WorldPosition().x, 6);
+        EXPECT_NEAR(inWin.y, centre.WorldPosition().y + 30, 6);
+        const Vec3 onLantern = landing(false);
+        EXPECT_NEAR(onLantern.x, home.WorldPosition().x + aboveHome.x, 8);
+        EXPECT_NEAR(onLantern.y, home.WorldPosition().y + aboveHome.y, 8);
+    }
     UserInterfaceInfo().GameOientation = Orientation::Horizontal;
 }
 
@@ -527,7 +619,7 @@ TEST_F(LuckyMaru3Round, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     EXPECT_TRUE(Game().IsAtRest());
     const Button& buy = *Slot().buyPanel->button;
     EXPECT_FALSE(buy.interactable) << "the buy button is dimmed and dead until the celebration is over";
-    EXPECT_TRUE(buy.dimsWhenLocked);
+    EXPECT_EQ(buy.GetNode().color, Gray(0.5f)) << "drawn at half";
     ExpectCreditSettled();
 
     Deal("lose");
@@ -720,6 +812,41 @@ TEST_F(LuckyMaru3Round, ACopperFrameFlipsInSilverAndEndsInGold) {
     PlayOut();
 }
 
+// Only a silver frame sounds its flips, and a step's win ends with the sound of a switch only when a silver frame wins
+// in it: a copper frame flips in silence and its step ends as a plain one. For the copper case every silver frame of
+// the round is made copper before the show.
+TEST_F(LuckyMaru3Round, OnlyASilverFrameSoundsItsSwitch) {
+    using top_reel_cascade::Box;
+    using enum LuckyMaru3_Sound;
+    for (const bool silver : {false, true}) {
+        SCOPED_TRACE(silver ? "silver" : "copper");
+        SoundPlays plays;
+        Deal(silver ? "silver-frame" : "copper-frame");
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        int silverSteps = 0, plainSteps = 0, flipping = 0;
+        for (top_reel_cascade::GameResult& step : Slot().steps) {
+            for (top_reel_cascade::Piece& piece : step.board) {
+                if (!silver && piece.box == Box::Silver) {
+                    piece.box = Box::Copper;
+                }
+            }
+            const auto framed = [&](Box box) {
+                return std::ranges::count_if(step.changing, [&](int head) { return step.board[head].box == box; });
+            };
+            flipping += static_cast<int>(framed(silver ? Box::Silver : Box::Copper));
+            if (step.IsWin()) {
+                ++(framed(Box::Silver) > 0 ? silverSteps : plainSteps);
+            }
+        }
+        ASSERT_GT(flipping, 0);
+        PlayOut();
+        EXPECT_EQ(plays.Of(LMU_snd_card_bingo_only_switch), silverSteps);
+        EXPECT_EQ(plays.Of(LMU_snd_card_bingoEnd), plainSteps);
+        EXPECT_EQ(plays.Of(LMU_snd_card_switch) > 0, silver);
+    }
+}
+
 TEST_F(LuckyMaru3Round, TheFloatingButtonStartsFromTheRight) {
     Wait(1.2);
     const Node* floating = Sight::Find("浮動按鈕");
@@ -742,6 +869,24 @@ TEST_F(LuckyMaru3Round, TheBuyButtonDrawsALongerPriceSmaller) {
 
 // The dialog's price is drawn at 0.9 beyond nine characters, and at 1 otherwise, whenever the price or the shown credit
 // changes while it is open; opening it leaves the price as it was drawn last.
+// A big win's celebration draws the buy button and its price at half, and the button is whole again once it is over.
+TEST_F(LuckyMaru3Round, TheBuyButtonIsDrawnAtHalfThroughABigWin) {
+    // The tint, and how much darker the button draws itself while locked.
+    const auto drawn = [](const char* name) {
+        const Node* node = Sight::Find(name);
+        const float brightness = node->Get<Button>().GetFeedback().brightness;
+        return Color(node->color.r * brightness, node->color.g * brightness, node->color.b * brightness);
+    };
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().CloseCelebrate_Button->GetNode().ActiveSelf(); });
+    EXPECT_EQ(drawn("BuyButton"), Gray(0.5f));
+    EXPECT_EQ(Sight::Find("BuyPrice")->color, Gray(0.5f));
+    PlayOut();
+    EXPECT_EQ(drawn("BuyButton"), kWhite);
+    EXPECT_EQ(Sight::Find("BuyPrice")->color, kWhite);
+}
+
 TEST_F(LuckyMaru3Round, TheBuyDialogDrawsALongPriceSmallerAsItChanges) {
     Room().IndepGameBetMulti = 100;
     Room().IndepMaxRateLimit = 1e6;

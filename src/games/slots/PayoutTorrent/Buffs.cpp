@@ -58,12 +58,16 @@ PayoutTorrent_SmallGgameControl& PayoutTorrent_SmallGgameControl::AddTo(Node& sc
         AddImage(control.lights, "Light", "BlastLight", reels.CellPosition(cell), reels.CellSize());
     }
     // The lights glow while they wait; a burst sets them throbbing with its bombs.
-    control.lights->Add<Animator>(Clip("Glow", 0.9).Looping().Blink(1, 0.5f))
+    control.lights->Add<Animator>(Clip("Bingo_PTALight", 0.9).Looping().Blink(1, 0.5f))
         .Add(Clip("Bingo_PTABg", 0.4).Looping().Pulse(0.1f))
         .Add(Clip("Bingo_ToPTALight", 0.6).Pop().FadeIn())
-        .Then("Bingo_ToPTALight", "Glow");
+        .Then("Bingo_ToPTALight", "Bingo_PTALight");
     control.burn = Hidden(AddImage(reels, "Burn", "Burn", {}, reels.GetNode().size + Vec2(64, 64))).GetNode();
     control.burn->Add<Animator>(Clip("Flicker", 0.6).Looping().Blink(1, 0.5f));
+    control.buyTransition =
+        Hidden(AddImage(reels, "BuyTransition", "BuffExplosion", {}, {reels.GetNode().size.y, reels.GetNode().size.y}))
+            .GetNode();
+    control.buyTransition->Add<Animator>(Clip("Flare", 0.9).Zoom(0.3f, 2.2f).FadeOut());
     control.allWillx3 = Hidden(AddImage(reels, "AllWillX3", "BuffX3", {0, 30}, {280, 280})).GetNode();
     control.allWillx3->Add<Animator>(Clip("Show", 0.4).Pop());
 
@@ -128,7 +132,7 @@ void PayoutTorrent_SmallGgameControl::BurstLights() {
 void PayoutTorrent_SmallGgameControl::IdleLights() {
     Animator& animator = lights->Get<Animator>();
     if (animator.IsIn("Bingo_PTABg")) {
-        animator.Play("Glow");
+        animator.Play("Bingo_PTALight");
     }
 }
 

@@ -24,6 +24,8 @@ public:
     Ref<Node> lights;
     Ref<Node> allWillx3;
     Ref<Node> burn;  // shown while a bought game runs
+    // Flares up as a purchase is confirmed, and goes with the bought game's end.
+    Ref<Node> buyTransition;
 
 private:
     Ref<Node> roulette_;

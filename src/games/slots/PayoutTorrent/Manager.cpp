@@ -88,6 +88,8 @@ void PayoutTorrent_QvGM::WireBuyPanel() {
         Round().SCWild_X = 1;
         winShow->ShowAmount(0);
         mBetController->ControlPanelButton(true);
+        crl_SmallGgame->buyTransition->SetActive(true);
+        crl_SmallGgame->buyTransition->Get<Animator>().Play("Flare");
         GameAudio().PlaySound(PTA_electric);
         After(0.5, [this] {
             GameAudio().PlaySound(PTA_Fire);
@@ -117,6 +119,9 @@ void PayoutTorrent_QvGM::OnFrame() {
     constexpr float kButtonBesideBox = 255;
     SlotGame::OnFrame();
     crl_SmallGgame->burn->SetActive(InBoughtGame());
+    if (!InBoughtGame()) {
+        crl_SmallGgame->buyTransition->SetActive(false);
+    }
     Node& box = freeGamePanel->GetNode();
     box.position.x = kBoxX;
     box.scale = {kBoxScale, kBoxScale, 1};

@@ -71,6 +71,8 @@ private:
     enum class Guard { Always, BigWinOnly };
     Routine CelebrateAfresh(double win, float skipGuard, std::optional<double> rated = std::nullopt,
                             Guard guard = Guard::Always);
+    // Only the big-win show holds a celebration past its time: a smaller one ends on the state's clock.
+    bool HoldsOnStateClockAlone() const override { return smallCelebration_; }
     Routine ShowBurst(bool respun);
     Routine AnnounceRespin();
     bool BuffMultiply();
@@ -102,6 +104,7 @@ private:
     enum class Phase { Round, Burst, FreeGame } phase_ = Phase::Round;
     bool respinAwaitsTap_ = false;
     bool celebratesFreeGame_ = false;
+    bool smallCelebration_ = false;
     int localFreeSpins_ = 0;  // that ScatterCal has found
     std::string_view CurrentStep;
 };

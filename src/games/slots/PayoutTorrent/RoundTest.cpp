@@ -121,16 +121,22 @@ TEST_F(PayoutTorrentRound, TheRecordWritesEachPayAsTheWinBeforeItsMultiplier) {
 
 TEST_F(PayoutTorrentRound, ThePurchaseBringsTheFreeGamesBackdropUntilItsEnd) {
     Tap("BuyButton");
+    Tap("BuyCancel");
+    EXPECT_FALSE(Slot().crl_SmallGgame->buyTransition->ActiveSelf());
+    Tap("BuyButton");
     Tap("BuyConfirm");
+    EXPECT_NE(Sight::Find("BuyTransition"), nullptr) << "the transition flares up with the confirmation";
     Wait(0.3);
     EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
     Wait(1.5);
     EXPECT_NE(Sight::Find("FreeBackdrop"), nullptr);
+    EXPECT_TRUE(Slot().crl_SmallGgame->buyTransition->ActiveSelf());
     Deal("free-games");
     Tap("SpinButton");
     PlayOut();
     Wait(1);
     EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
+    EXPECT_FALSE(Slot().crl_SmallGgame->buyTransition->ActiveSelf());
 }
 
 TEST_F(PayoutTorrentRound, ALongBuyPriceIsNarrowedAndStaysSo) {
@@ -549,7 +555,7 @@ TEST_F(PayoutTorrentRound, TheBlastLightsThrobWithABurst) {
         } else {
             EXPECT_TRUE(Slot()._S->Is<Slot_State_RollRun>());
         }
-        EXPECT_TRUE(lights.IsIn("Glow"));
+        EXPECT_TRUE(lights.IsIn("Bingo_PTALight"));
         PlayOut();
     }
 }
@@ -563,7 +569,7 @@ TEST_F(PayoutTorrentRound, TheBlastLightsComeUpWithTheirEntrance) {
     const Animator& lights = Sight::Find("BlastLights")->Get<Animator>();
     EXPECT_TRUE(lights.IsIn("Bingo_ToPTALight"));
     Wait(1);
-    EXPECT_TRUE(lights.IsIn("Glow"));
+    EXPECT_TRUE(lights.IsIn("Bingo_PTALight"));
     PlayOut();
 }
 
@@ -619,6 +625,56 @@ TEST_F(PayoutTorrentRound, TheOverlayNamesTheGamesOwnStates) {
     WaitUntil("the free game's opening", [&] { return line("CurrentStep") == "CurrentStep：Enter"; });
     EXPECT_EQ(line(""), "PayoutTorrent_State_Extra");
     PlayOut();
+}
+
+// The overlay names each step of a burst and of a free game while the wait before it runs, as the states write the
+// step that comes next: a message names the one that follows it. A celebration too small for the big-win show ends
+// with its time on the state's clock, a quarter of a second of the wall clock's.
+TEST_F(PayoutTorrentRound, TheOverlayNamesEachStepWhileItsWaitRuns) {
+    Leave();
+    MachineNumberShow::Create();
+    Enter("PayoutTorrent");
+    Press(Key::LeftControl);
+    Frame();
+    std::map<std::string, double> lasted;  // by the step, its last stretch
+    const auto steps = [&](const char* scenario) {
+        std::vector<std::string> seen{"StartWait"};
+        double since = Time::Now();
+        Deal(scenario);
+        Stake();
+        WaitUntil(
+            "the round's end",
+            [&] {
+                const std::string text = TextOf("DebugText");
+                const std::size_t from = text.find("CurrentStep：") + std::string_view("CurrentStep：").size();
+                const std::string step = text.substr(from, text.find('\n', from) - from);
+                if (seen.back() != step) {
+                    lasted[seen.back()] = Time::Now() - since;
+                    since = Time::Now();
+                    seen.push_back(step);
+                }
+                return Game().IsAtRest() && seen.size() > 3;
+            },
+            kRoundTimeout);
+        return seen;
+    };
+    using testing::ElementsAre;
+    using testing::IsSupersetOf;
+    EXPECT_THAT(steps("burst"),
+                ElementsAre("StartWait", "rollEnd", "Score", "PTA5", "X3", "BigWin", "Award", "End", "StartWait"));
+    EXPECT_NEAR(lasted["Award"], 0.25, 0.05);
+    EXPECT_THAT(steps("respin"),
+                ElementsAre("StartWait", "rollEnd", "Score", "PTA6Up", "X3", "BigWinPot", "PayoutTorrent", "Respin",
+                            "CloseMessage", "End", "StartWait", "rollEnd", "Score", "Award", "End", "StartWait"));
+    const std::vector<std::string> freeGame = steps("roulette-1");
+    const std::vector<std::string> opening{"Score",         "Enter",      "Freetimes", "SmallGgameIn",
+                                           "SmallGgameOut", "ToPTALight", "End",       "StartWait"};
+    EXPECT_TRUE(std::ranges::search(freeGame, opening)) << testing::PrintToString(freeGame);
+    // A step that lasts a single update, such as a free spin's play without a win, may pass between two frames.
+    const std::vector<std::string> ending{"Exit", "BigWin", "Award", "StartWait"};
+    const std::vector<std::string> last(freeGame.end() - std::min(freeGame.size(), ending.size()), freeGame.end());
+    EXPECT_EQ(last, ending);
+    EXPECT_THAT(freeGame, IsSupersetOf({"Playing", "End"}));
 }
 
 TEST_F(PayoutTorrentRound, OfflineItDealsBombsAndPlaysAFreeGameToItsEndWithoutTheServer) {

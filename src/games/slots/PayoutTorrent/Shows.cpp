@@ -118,17 +118,18 @@ bool PayoutTorrent_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
 // The server's win, where given, decides how grand the celebration is; it shows `win`. The round's own celebration
 // guards against a tap only while a big win is shown: a small one gives way to the first tap.
 Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard, std::optional<double> rated, Guard guard) {
-    CurrentStep = "Award";
     AnimRunTime = 0;
     const int type = GetAwardShowType(rated.value_or(win));
     constexpr float kUnguarded = -1;  // a tap made before it began counts too
     times.skipGuard = guard == Guard::Always || type >= kFirstCelebratedType ? skipGuard : kUnguarded;
     const float seconds = GetAwardShowTime(type);
-    // Any celebration that takes time puts the win box out, small ones too.
+    // Any celebration that takes time puts the win box out, small ones too, and is a step of its own.
     if (seconds > 0) {
         winShow->HideAmount();
+        CurrentStep = "Award";
     }
     CelebratAnim_Start(type, seconds, win);
+    smallCelebration_ = type < kFirstCelebratedType;
     co_await HoldCelebration(seconds);
 }
 
@@ -147,41 +148,45 @@ Routine PayoutTorrent_QvGM::ShowBurst(bool respun) {
     if (freeGame.bonusTime && ActiveBuffs().blast && !respun) {
         crl_SmallGgame->BurstLights();
     }
+    CurrentStep = "X3";
     co_await StateSeconds(2.5f);
 
-    CurrentStep = "X3";
-    co_await StateSeconds((BuffMultiply() ? 3 : 0) + (award_.EarnsRespin() ? 1 : 2));
+    const bool tripling = BuffMultiply();
+    CurrentStep = award_.EarnsRespin() ? "BigWinPot" : "BigWin";
+    co_await StateSeconds((tripling ? 3 : 0) + (award_.EarnsRespin() ? 1 : 2));
     if (award_.EarnsRespin()) {
         co_await AnnounceRespin();
     } else if (!freeGame.bonusTime) {
         co_await CelebrateAfresh(LocalTotalWin, kFeatureSkipGuard);
     }
+    CurrentStep = "End";
 }
 
 Routine PayoutTorrent_QvGM::AnnounceRespin() {
-    const auto say = [this](const BannerText& text) {
+    // Each message names the step that follows it while it stands.
+    const auto say = [this](const BannerText& text, std::string_view next) {
         banner->Open(text);
         GameAudio().PlaySound(PTA_special_intro_02);
+        CurrentStep = next;
         return StateSeconds(kMessageTime);
     };
     const BannerText pot{.title = Tr("pta.big_win_pot"), .headline = fmt::format("{}", award_.count_PTA())};
     const BannerText torrent{.title = Tr("pta.torrent"), .note = Tr("pta.bombs_go_wild")};
     const BannerText again{.title = Tr("pta.torrent"), .headline = Tr("slot.respin")};
 
-    CurrentStep = "BigWinPot";
     MainPlaneManager::Instance()->CloseHis();
     SetGameMusicVolume(0);  // the song plays on unheard, and is heard again where it has got to
     GameAudio().PlaySound(PTA_payout_jackpotRe);
-    co_await say(pot);
-    co_await say(torrent);
+    co_await say(pot, "PayoutTorrent");
+    co_await say(torrent, "Respin");
 
-    CurrentStep = "Respin";
     關閉中獎動畫();
     TurnBombsWild(award_.pos_PTA);
-    co_await say(again);
+    co_await say(again, "CloseMessage");
     SetGameMusicVolume(1);
     banner->Close();
     respin = true;
+    CurrentStep = "End";
     co_await StateSeconds(1);
 }
 
@@ -231,35 +236,37 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     GameAudio().StopSong(cues.normalSong);
     winShow->ShowCells(outcome.scatters.cells, false);
     GameAudio().PlaySound(PTA_SCtoRe);
+    CurrentStep = "Freetimes";
     co_await StateSeconds(5);
 
-    CurrentStep = "Freetimes";
     Flags().準備完成 = false;
     MainPlaneManager::Instance()->CloseHis();
     MainPlaneManager::Instance()->LockExit(true);
     freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
     banner->Open(FreeSpinsWonText(freeGame.spins));
     GameAudio().PlaySound(PTA_reel_spin_ScatterTo);
+    CurrentStep = "SmallGgameIn";
     co_await StateSeconds(5);
 
-    CurrentStep = "SmallGgameIn";
     HideBannerBackdrop(banner->GetNode());
     LocalUpdate();
     GameAudio().PlaySound(PTA_SmallGameIn);
     crl_SmallGgame->OpenRoulette(Round().FreeType);
+    CurrentStep = "SmallGgameOut";
     co_await StateSeconds(10);
 
-    CurrentStep = "SmallGgameOut";
     GameAudio().PlaySound(PTA_SmallGameOut);
     關閉中獎動畫();
     banner->Close();
     crl_SmallGgame->CloseRoulette();
     crl_SmallGgame->OpenBuff(buffs);
+    CurrentStep = buffs.blast ? "ToPTALight" : "End";
     co_await StateSeconds(2);
     if (buffs.blast) {
         GameAudio().PlaySound(PTA_ToPTAbgLight);
         crl_SmallGgame->lights->SetActive(true);
         crl_SmallGgame->lights->Get<Animator>().Play("Bingo_ToPTALight");
+        CurrentStep = "End";
     }
     co_await StateSeconds(1);
 }
@@ -271,14 +278,18 @@ Routine PayoutTorrent_QvGM::EndFreeSpin(bool tripledAlready) {
     constexpr float kCountTime = 3;
     phase_ = Phase::FreeGame;
     CurrentStep = "Playing";
+    const bool last = IsLastFreeSpin();
     if (LocalTotalWin > 0 && !tripledAlready) {
         co_await StateSeconds(kBeforeCount);
-        co_await StateSeconds((BuffMultiply() ? kCountTime : 0) + kWinTime - kBeforeCount);
+        const bool tripling = BuffMultiply();
+        CurrentStep = last ? "Exit" : "End";
+        co_await StateSeconds((tripling ? kCountTime : 0) + kWinTime - kBeforeCount);
     }
+    CurrentStep = last ? "Exit" : "End";
     freeGame.bonusWin = Round().FreeGameTotalWin;
     freeGame.Recount();
     LocalUpdate();
-    if (IsLastFreeSpin()) {
+    if (last) {
         co_await StateSeconds(2);
         co_await ShowSettlement();
     }
@@ -288,7 +299,6 @@ Routine PayoutTorrent_QvGM::EndFreeSpin(bool tripledAlready) {
 // come twelve seconds of the state's clock after it opened.
 Routine PayoutTorrent_QvGM::ShowSettlement() {
     constexpr float kSettlementTime = 12;
-    CurrentStep = "Exit";
     FreeRunEnd();
     GameAudio().StopSong(cues.freeSong);
     GameAudio().PlaySound(PTA_bonus_resultx3);
@@ -298,6 +308,7 @@ Routine PayoutTorrent_QvGM::ShowSettlement() {
     banner->Open(SettlementText(Round().FreeGameTotalWin - Round().FeatureWin, Round().FeatureWin));
     NarrowSettlementParts(banner->GetNode());
     StartRoutine(CloseSettlement());
+    CurrentStep = "BigWin";
     co_await StateSeconds(kSettlementTime);
 
     if (bought_ && UserInterfaceInfo().IsBuyIndepGame) {
@@ -309,6 +320,7 @@ Routine PayoutTorrent_QvGM::ShowSettlement() {
     celebratesFreeGame_ = true;
     co_await CelebrateAfresh(Round().FreeGameTotalWin, kFeatureSkipGuard);
     celebratesFreeGame_ = false;
+    CurrentStep = "End";
 }
 
 Routine PayoutTorrent_QvGM::CloseSettlement() {

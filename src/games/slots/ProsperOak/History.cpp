@@ -91,7 +91,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (total > 0) {
         spin.total = HistoryTotal{.bet = row.totalBet, .win = total};
     }
-    const RecordText free = parts.Cut(kFreePiece, '_');
+    // An empty section reads as "0_0": a round of the base game has one too, and its eights are drawn as blanks.
+    const RecordText free(parts.Has(kFreePiece) ? parts[kFreePiece] : "0_0", '_');
     if (free.Has(0)) DrawBigAnimals(spin.board, parts.Cut(kCellsPiece, ',').Ints());
     HistoryRound round{.steps = {spin}};
     NoteFreeGame(round, free);

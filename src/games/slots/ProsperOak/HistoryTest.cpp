@@ -45,8 +45,13 @@ TEST_F(ProsperOakHistory, AFreeRoundsBigAnimalIsDrawnWholeWhereverItStood) {
     EXPECT_NEAR(window.position.y, 0, 0.01);
     EXPECT_LE(window.size.y * 7 / 3.12f, area.size.y + 0.01f) << "seven rows fit";
 
-    const HistoryRound base = ReadRecord({.result = "4,5,6,7,8,4,5,6,7,8,4,5,6,7,8;;;;"});
-    EXPECT_EQ(base.steps.at(0).board.cells.at(0).sprite, "Symbol4") << "an eight is a blank only in a free round";
+    // An empty fifth section reads as "0_0", which counts as a free-game section; one that begins with '_' does not.
+    for (const auto& [free, eight] :
+         {std::pair{"", "Blank"}, std::pair{"0_0", "Blank"}, std::pair{"_5_2", "Symbol4"}}) {
+        const HistoryRound base = ReadRecord({.result = fmt::format("4,5,6,7,8,4,5,6,7,8,4,5,6,7,8;;;;{}", free)});
+        EXPECT_EQ(base.steps.at(0).board.cells.at(0).sprite, eight) << "'" << free << "'";
+        EXPECT_EQ(base.steps.at(0).board.cells.at(1).sprite, "Symbol5") << "'" << free << "'";
+    }
 }
 
 // The fifth piece: "(total-played)" once the free game runs, "( Free )" while it has only its animal, else nothing.

@@ -38,6 +38,8 @@ constexpr float kOthersOpen = 0.5f;
 constexpr float kResultPanel = 9.5f;  // until the game end
 
 constexpr float kHalfTint = 128.0f / 255;
+constexpr float kScoreHold = 0.6f;   // a won round's
+constexpr float kLeastScore = 0.1f;  // any round's
 
 LocalJackpotStyle EggStyle() {
     return {
@@ -129,7 +131,12 @@ void ProsperOak_QvGM::OnStart() {
     // A reel that carries a scatter chain on lights up as it is told to stop, until it lands, and the next one waits.
     reels->hintsUntilLanded = true;
     reels->onHoldBegins.Subscribe(*this, [this](int reel) { reels->ShowHint(reel - 1, true); });
+    reels->onToldToStop.Subscribe(*this, [this](int reel) { OnToldToStop(reel); });
     LevelWaysGame::OnStart();
+    // The tree stands at the stage it had when the game was entered, of three; any other value leaves it as it is.
+    if (const auto stage = static_cast<int>(Round().TreeType); stage >= 0 && stage <= 2) {
+        tree->SetSprite(fmt::format("MoneyTree{}", stage));
+    }
 }
 
 void ProsperOak_QvGM::DressPasser(int reel, int passer, int symbol) {
@@ -138,6 +145,27 @@ void ProsperOak_QvGM::DressPasser(int reel, int passer, int symbol) {
         picture.SetSprite(StackSlice(FindSprite(fmt::format("Symbol{}_Tall", symbol)), slice, kBigAnimalRows));
     } else if (FreeLook() && symbol == Eight) {
         picture.SetSprite(FindSprite("Blank"));
+    }
+}
+
+void ProsperOak_QvGM::ShowFirstBoard() {
+    Board board = SymbolsOf(Round().SlotInfo);
+    const bool stored = std::ssize(board) == kGrid.CellCount() &&
+                        std::ranges::all_of(board, [](int symbol) { return symbol >= SCATTER && symbol <= DragonBig; });
+    if (!stored) {
+        constexpr std::array kStartSymbols{SCATTER, Wild,   FeatureWild, Eight,   J,         K,       Q,
+                                           A,       Monkey, GDHorse,     GDTiger, GDPhoenix, GDDragon};
+        board.assign(kGrid.CellCount(), 0);
+        for (int& symbol : board) symbol = kStartSymbols.at(Random::Range(0, std::ssize(kStartSymbols)));
+        reels->Show(board);
+        return;
+    }
+    for (int& symbol : board) {
+        if (IsBig(symbol)) symbol = AnimalOf(static_cast<PO_FreeType>(symbol - MonkeyBig + 1));
+    }
+    reels->Show(board);
+    for (int cell = 0; Round().FreeGameAction && cell < kGrid.CellCount(); ++cell) {
+        if (board.at(cell) == Eight) reels->Cell(cell).icon->SetSprite(FindSprite("Blank"));
     }
 }
 
@@ -150,10 +178,6 @@ void ProsperOak_QvGM::OnIdle() {
     LevelWaysGame::OnIdle();
     if (!CheckFreeGame()) {
         FreeType = PO_FreeType::None;  // whatever was chosen belonged to a free game that is over
-    }
-    // Three stages; any other value leaves the tree as it stands.
-    if (const auto stage = static_cast<int>(Round().TreeType); stage >= 0 && stage <= 2) {
-        tree->SetSprite(fmt::format("MoneyTree{}", stage));
     }
 }
 
@@ -232,23 +256,40 @@ Routine ProsperOak_QvGM::ReelStop() {
     co_await reels->StopInTurn(rest, held);
 }
 
-// A scatter that lands on a run of them rings and plays its landing, whether or not the run comes to pay. In turbo the
-// reels are all stopped at once and no scatter rings.
-void ProsperOak_QvGM::OnReelLanded(int reel) {
+// A reel sounds its stop as it is told to stop, before it lands, and a scatter on a run of them rings then, whether or
+// not the run comes to pay. In turbo the reels are all stopped at once and no scatter rings; nor does one on a reel
+// that a tap stops.
+void ProsperOak_QvGM::OnToldToStop(int reel) {
     PlayOnce(cues.reelStop);
+    const Board& board = reels->mResult;
+    if (quickStop_ || CheckQuick() || !ScatterRings(board, reel)) return;
+    for (const int cell : kGrid.CellsOf(reel)) {
+        if (board.at(cell) == SCATTER) GameAudio().PlaySound(scatter);
+    }
+}
+
+void ProsperOak_QvGM::QuickResult() {
+    quickStop_ = true;
+    LevelWaysGame::QuickResult();
+    quickStop_ = false;
+}
+
+// The ringing scatter plays its landing as it comes to rest.
+void ProsperOak_QvGM::OnReelLanded(int reel) {
     const Board& board = reels->mResult;
     if (CheckQuick() || !ScatterRings(board, reel)) return;
     for (const int cell : kGrid.CellsOf(reel)) {
-        if (board.at(cell) != SCATTER) continue;
-        reels->Cell(cell).Land();
-        GameAudio().PlaySound(scatter);
+        if (board.at(cell) == SCATTER) reels->Cell(cell).Land();
     }
 }
 
 // A scatter pay has its own sound beside the win's, which any round's own win above a cent plays.
+// The server's win, its local jackpot left out, is written over the reels until the next spin, the free game's choice
+// or the eggs.
 void ProsperOak_QvGM::ShowWins() {
     if (outcome.scatters.isWin) GameAudio().PlaySound(Scatter_win);
     LevelWaysGame::ShowWins();
+    winShow->ShowAmount(GetWinCredit_OnlySlot() - LocalJackpotPrize());
 }
 
 AudioTag ProsperOak_QvGM::WinSound() const {
@@ -280,6 +321,18 @@ int ProsperOak_QvGM::RoundCelebrationType() const {
 Routine ProsperOak_QvGM::CountUp() {
     SettleWin();
     co_return;
+}
+
+Routine ProsperOak_QvGM::Celebrate() {
+    scoreBegan_ = Time::Now();
+    if (GetWinCredit_OnlySlot() - LocalJackpotPrize() > 0) {
+        Flags().跳過滾動紀錄 = false;
+        co_await StateSecondsOrSkip(kScoreHold);
+    }
+}
+
+Routine ProsperOak_QvGM::HoldEnd() {
+    co_await StateSeconds(std::max(kLeastScore - static_cast<float>(Time::Now() - scoreBegan_), 0.0f));
 }
 
 Wait ProsperOak_QvGM::RoomAtRest() {
@@ -368,6 +421,7 @@ bool ProsperOak_QvGM::SpinsByItself() const {
 
 Routine ProsperOak_QvGM::OpenFreeGame() {
     GameAudio().PlaySong(BGM_free);
+    if (LocalTotalWin > 0) winShow->HideAmount();
     if (FreeType == PO_FreeType::None) {
         co_await ChooseFreeType();
     }
@@ -384,6 +438,7 @@ Routine ProsperOak_QvGM::OpenFreeGame() {
 // The player picks one of the animals that the level allows, or, once the time is up, the highest of them.
 Routine ProsperOak_QvGM::ChooseFreeType() {
     PickBoard& board = *freeChoice;
+    board.countDownRounds = true;  // the time left to the nearest second: 0 for the last half
     const int allowed = std::clamp(MainUser().LineCount, 1, kFreeTypes);
     board.Open();
     for (int card = allowed; card < kFreeTypes; ++card) {
@@ -464,6 +519,7 @@ Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
     CheckBGM();  // the game's song again as the eggs close
     SocketController::SendActorGameEnd(true);
+    tree->SetSprite("MoneyTree0");  // its fruit has been picked
     co_await RoomAtRest();
 }
 

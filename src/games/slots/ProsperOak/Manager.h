@@ -32,17 +32,25 @@ protected:
     // A round with a local jackpot says so only when its pick game is over.
     std::optional<bool> GameEndAfterScore() const override;
 
+    // The stored result of the last round, its big animals as their animal, and its blanks as blanks while a free game
+    // runs; without one, symbols at random from the scatter to the monkey and the four gold animals.
+    void ShowFirstBoard() override;
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
     void PaintCell(CellView& view, int cell) override;
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
+    void QuickResult() override;
     void ShowWins() override;
     AudioTag WinSound() const override;
     Routine ShowScore() override;
     // The shown win and credit take their final values as the score begins: there is no count-up.
     Routine CountUp() override;
+    // A round that the server paid more than its local jackpot holds the score 0.6 s, or until a tap; the score ends
+    // no sooner than 0.1 s after it began.
+    Routine Celebrate() override;
+    Routine HoldEnd() override;
     // The server's win less the local jackpot's prize, which the pick game pays.
     int RoundCelebrationType() const override;
     bool WonFreeSpins() const override;
@@ -62,9 +70,12 @@ private:
     static Wait RoomAtRest();
     bool FreeLook() const { return freeGame.bonusTime && FreeType != PO_FreeType::None; }
     void DressPasser(int reel, int passer, int symbol);
+    void OnToldToStop(int reel);
     void ShowGoldIcons();
 
-    int shownLevel_ = 0;  // the level the gold animals show
+    int shownLevel_ = 0;      // the level the gold animals show
+    bool quickStop_ = false;  // the reels are all being told to stop by a tap
+    double scoreBegan_ = 0;
 
     std::array<std::array<int, BlurStrip::kPictures>, BlurStrip::kReels> passerSlices_{};
     Routine ChooseFreeType();

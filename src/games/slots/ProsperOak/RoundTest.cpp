@@ -90,8 +90,8 @@ TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin)
     }
 }
 
-// At level 3 the choice counts down from 30 after a pause of 4 s, a tap on a covered card changing nothing, and then
-// takes the tiger, the highest animal the level allows, with its 8 free spins.
+// At level 3 the choice counts down from 30 after a pause of 4 s, to the nearest second, a tap on a covered card
+// changing nothing, and then takes the tiger, the highest animal the level allows, with its 8 free spins.
 TEST_F(ProsperOakRound, TheChoiceCountsDownAfterAPauseAndTakesTheHighestAnimalTheLevelAllows) {
     Tap("BetButton");
     Tap("LinesMinus");
@@ -107,9 +107,11 @@ TEST_F(ProsperOakRound, TheChoiceCountsDownAfterAPauseAndTakesTheHighestAnimalTh
     EXPECT_EQ(count(), "") << "nothing is counted in the pause";
     Wait(0.2);
     EXPECT_EQ(count(), "30");
+    Wait(0.5);
+    EXPECT_EQ(count(), "29") << "29.4 s left: the count is rounded to the nearest second";
     Tap("Pick4");
     Wait(1);
-    EXPECT_EQ(count(), "29") << "the covered dragon takes no time back";
+    EXPECT_EQ(count(), "28") << "the covered dragon takes no time back";
     WaitUntil("the first free spin", [] { return IsFreeSpin(); }, 60);
     EXPECT_NEAR(Time::Now() - opened, 34, 1.5);
     EXPECT_EQ(Round().FreeType, static_cast<int>(PO_FreeType::Tiger));
@@ -171,6 +173,33 @@ TEST_F(ProsperOakRound, ARoundsCelebrationRunsOnIntoTheIdleGame) {
     WaitUntil("the base song", [] { return GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_01); });
     EXPECT_TRUE(celebrating());
     ExpectCreditSettled();
+}
+
+// The server's win is written over the reels from the score to the next spin; a round without one writes nothing, and
+// the free game's choice takes it away.
+TEST_F(ProsperOakRound, TheWinIsWrittenOverTheReelsUntilTheNextSpin) {
+    const auto written = [] {
+        const Node* amount = Scenes::FindNode("RoundWinText", true);
+        return amount != nullptr && amount->ActiveInHierarchy() ? amount->Get<Text>().GetText() : std::string();
+    };
+    Deal("win");
+    Stake();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    Wait(0.05);
+    EXPECT_EQ(written(), ScoreText(Game().ServerWin()));
+    PlayOut();
+    EXPECT_EQ(written(), ScoreText(Game().ServerWin())) << "at rest";
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    EXPECT_EQ(written(), "") << "the spin";
+    PlayOut();
+    EXPECT_EQ(written(), "");
+    Deal("free-games");
+    Stake();
+    WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
+    EXPECT_EQ(written(), "");
+    PlayOut();
 }
 
 // There is no count-up: the win shows whole as the score begins.
@@ -296,6 +325,35 @@ TEST_F(ProsperOakRound, ABigAnimalLandsAsItsSlicesAndRisesOverItsReel) {
     PlayOut();
 }
 
+// The tree stands at the stage it had as the game was entered, whatever the rounds say, and at its first once the eggs
+// close.
+TEST_F(ProsperOakRound, TheTreeKeepsItsStageOfTheEntryUntilTheEggs) {
+    const auto stage = [](int n) { return Slot().tree->sprite == FindSprite(fmt::format("MoneyTree{}", n)); };
+    MainUser().LineCount = 5;
+    Deal("win");
+    Stake();
+    PlayOut();
+    ASSERT_EQ(Round().TreeType, 2) << "the server's stage at level 5";
+    EXPECT_TRUE(stage(0));
+    Slot().tree->SetSprite("MoneyTree2");
+    Deal("eggs");
+    Stake();
+    PlayOut();
+    EXPECT_TRUE(stage(0));
+    ExpectCreditSettled();
+}
+
+// Entered without a stored result, the reels show symbols from the scatter to the monkey and the gold animals, never
+// an ordinary animal.
+TEST_F(ProsperOakRound, TheFirstBoardHasNoOrdinaryAnimal) {
+    const Board& board = Slot().reels->mResult;
+    ASSERT_EQ(std::ssize(board), 15);
+    for (const int symbol : board) {
+        EXPECT_TRUE((symbol >= SCATTER && symbol <= PO_slotName::Monkey) || (symbol >= GDHorse && symbol <= GDDragon))
+            << symbol;
+    }
+}
+
 // The wilds' coins fly to the tree, which then eats them.
 TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoins) {
     Deal("feature-wild");
@@ -307,7 +365,7 @@ TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoins) {
     PlayOut();
 }
 
-// A scatter rings as it lands on the first reel, and on a later one while the run goes on, whether or not it pays; in
+// A scatter rings on the first reel, and on a later one while the run goes on, whether or not it pays; in
 // turbo none rings. A scatter pay sounds beside the round's win.
 TEST_F(ProsperOakRound, AScatterRingsOnARunAndItsPaySoundsBesideTheWin) {
     const struct {
@@ -338,6 +396,33 @@ TEST_F(ProsperOakRound, AScatterRingsOnARunAndItsPaySoundsBesideTheWin) {
     UserInterfaceInfo().IsQuick = false;
 }
 
+// A reel sounds its stop, and a scatter of a run rings, as the reel is told to stop: before it lands. A tap that stops
+// the reels sounds the stop once, and rings no scatter of the reels it stops.
+TEST_F(ProsperOakRound, AReelSoundsItsStopAsItIsToldToStop) {
+    Deal("scatter-pair");
+    SoundPlays plays;
+    Stake();
+    const ReelSet& reels = *Slot().reels;
+    WaitUntil("the first reel told to stop", [&] { return reels.ReelAt(0).IsToldToStop(); }, kRoundTimeout);
+    EXPECT_TRUE(reels.ReelAt(0).IsSpinning()) << "it has not landed yet";
+    EXPECT_EQ(plays.Of(ProsPerOak_Sound::SlotMid), 1);
+    EXPECT_EQ(plays.Of(ProsPerOak_Sound::scatter), 1);
+    WaitUntil("the second reel told to stop", [&] { return reels.ReelAt(1).IsToldToStop(); });
+    EXPECT_TRUE(reels.ReelAt(1).IsSpinning()) << "it has not landed yet";
+    EXPECT_EQ(plays.Of(ProsPerOak_Sound::scatter), 2);
+    PlayOut();
+
+    Deal("scatter-pair");
+    SoundPlays tapped;
+    Stake();
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    Slot().點擊命令();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_EQ(tapped.Of(ProsPerOak_Sound::SlotMid), 1);
+    EXPECT_EQ(tapped.Of(ProsPerOak_Sound::scatter), 0);
+    PlayOut();
+}
+
 // The reels are told to stop 0.2 s, 0.4 s, and then every 0.5 s after they start, and the score begins once they have
 // rested 0.6 s.
 TEST_F(ProsperOakRound, TheReelsStopOnTheirTimesAndTheScoreFollows) {
@@ -359,6 +444,20 @@ TEST_F(ProsperOakRound, TheReelsStopOnTheirTimesAndTheScoreFollows) {
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     EXPECT_NEAR(Time::Now() - rested, 0.6, 0.05);
     PlayOut();
+}
+
+// A won round's score ends 0.6 s after it began, one without a win 0.1 s after, give or take a few frames.
+TEST_F(ProsperOakRound, TheScoreEndsOnItsTimes) {
+    for (const auto& [scenario, lasts] : {std::pair{"win", 0.6}, {"lose", 0.1}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+        const double began = Time::Now();
+        WaitUntil("the idle game", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+        EXPECT_NEAR(Time::Now() - began, lasts, 0.07) << "a few frames";
+        PlayOut();
+    }
 }
 
 // The eggs come a second after their round with their own sound and song; the count-down shows nothing for 4 s and then

@@ -6,6 +6,11 @@
 
 namespace gh::prosper_oak {
 
+namespace {
+constexpr float kRowPitch = 112;
+constexpr float kHeldBackShare = 70;  // what the list takes off for the record that the round in play holds back
+}  // namespace
+
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<ProsperOak_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Dragon}});
@@ -24,13 +29,16 @@ void BuildScene(Node& scene) {
     game.freeChoice = PickBoard::AddTo(scene, {.title = Tr("po.choose"), .sprites = cards, .itemSize = {200, 260}});
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
-                               .marksStayAfterAReply = true,
+                               .marksStayTillTheMiddle = true,
                                .busyWaitsOutTheClock = true,
                                .holdsFirstOfEveryPage = true,
+                               .heldBackRoom = kRowPitch - kHeldBackShare,
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
-                               .pageSizeAtTheReply = true});
+                               .rowHeight = kRowPitch,
+                               .pageSizeAtTheReply = true,
+                               .marksAfterAFormerList = true});
 }
 
 }  // namespace gh::prosper_oak

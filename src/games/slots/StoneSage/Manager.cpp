@@ -31,7 +31,8 @@ constexpr float kBeforeLastCount = 0.5f;  // the last free spin's wins, before i
 constexpr float kBeforeEndPanel = 0.5f;   // the last free spin's win, before the end panel
 constexpr float kRespinThenEndPanel = 2.5f;
 constexpr float kScatterPulseGap = 0.3f;
-constexpr float kSoldierSwipe = 2;  // into the free game's end panel, as its soldier comes on
+constexpr float kRoundWinOut = 0.3f;  // the round's win fades out in this time
+constexpr float kSoldierSwipe = 2;    // into the free game's end panel, as its soldier comes on
 // In seconds: a peach's value runs down; the big peach shows over the plate, then bursts into ingots; the light
 // behind fades.
 constexpr float kPeachDown = 0.7f;
@@ -145,6 +146,9 @@ void StoneSage_QvGM::OnStart() {
     // The coins burst from behind the round's win.
     coinBurst_ = AddNode(winShow->GetNode(), "CoinBurst", {0, 34 - reels->GetNode().size.y / 2});
     coinBurst_->SetAsFirstSibling();
+    // The round's win stands until the game puts it out itself, with its fade.
+    winShow->clearsAmount = false;
+    roundWin_ = winShow->GetNode().FindChild("RoundWinText");
     HeistGame::OnStart();
     Sys().OnAspectRatioChange.Subscribe(*this, &StoneSage_QvGM::PlaceEnergyBar);
     GameAudio().PlaySound(StoneSage_Sound::SS_welcome);
@@ -396,6 +400,28 @@ void StoneSage_QvGM::StartRound() {
     }
 }
 
+// The shown win is the free game's total so far through its spins: a free spin starts from it, not from nothing.
+void StoneSage_QvGM::RollStart() {
+    const double shown = MainUser().ArtWinCredit();
+    HeistGame::RollStart();
+    if (Round().FreeGameAction && Round().FreeGameRound >= 1) {
+        MainUser().SetArtWinCredit(shown);
+    }
+}
+
+// Settled, a free spin shows the free game's total so far, and a respin's last spin the respin's whole award; a
+// respin inside a free game shows the free game's total.
+bool StoneSage_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
+    const RespinPlace place = Place();
+    const bool lastRespinSpin = place.IsRespinSpin() && place.IsLast();
+    if (!End || (!Round().FreeGameAction && !lastRespinSpin)) {
+        return HeistGame::CheckArtWinCredit(End, SlowTime);
+    }
+    MainUser().SetArtWinCredit(Round().FreeGameAction ? Round().FreeGameTotalWin : Round().JpBonusPoint);
+    MainUser().SetArtCredit(CreditBeforeShows());
+    return true;
+}
+
 void StoneSage_QvGM::OnReelLanded(int reel) {
     for (const int cell : reels->CellsOf(reel)) {
         if (std::erase(held_, cell) > 0) {
@@ -407,8 +433,18 @@ void StoneSage_QvGM::OnReelLanded(int reel) {
 
 // The round's win stays over the reels until the next spin starts.
 void StoneSage_QvGM::ReelRoll() {
-    winShow->HideAmount();
+    HideRoundWin();
     HeistGame::ReelRoll();
+}
+
+void StoneSage_QvGM::HideRoundWin() {
+    if (!roundWin_ || !winShow->ShowsAmount() || Tweens::IsTweening(*roundWin_)) {
+        return;
+    }
+    Tweens::Fade(*roundWin_, 0, kRoundWinOut).OnComplete([this] {
+        winShow->HideAmount();
+        roundWin_->alpha = 1;
+    });
 }
 
 // A plain spin's wins show a moment after its reels rest; a steal, and the last free spin's wins, start at once.
@@ -440,6 +476,7 @@ Routine StoneSage_QvGM::ShowTriggerSpin() {
         co_await StateSeconds(kTriggerLines);
     }
     winShow->Clear();
+    HideRoundWin();
     GameAudio().PlaySound(cues.scatterWin);
     ShowScatters();
     SettleRound();
@@ -520,6 +557,10 @@ void StoneSage_QvGM::ShowRoundWin(double amount, bool coins) {
     if (amount <= 0) {
         return;
     }
+    if (roundWin_) {
+        Tweens::Kill(*roundWin_);
+        roundWin_->alpha = 1;
+    }
     winShow->ShowAmount(amount);
     if (!coins) {
         return;
@@ -577,7 +618,7 @@ Routine StoneSage_QvGM::RespinOpening() {
 // The respin's whole award counts up on the respin panel under the coins' loop; the monkey king flies off with it,
 // the coins stop a while later, the panel goes and the music of the game the respin came from comes back.
 Routine StoneSage_QvGM::RespinClosing() {
-    winShow->HideAmount();
+    HideRoundWin();
     respinCtrl->RespinEndIn();
     co_await StateSeconds(heistTimes.respinEnd);
     respinCtrl->RespinEndOutCorou();
@@ -697,7 +738,7 @@ Routine StoneSage_QvGM::Celebrate() {
     const bool plain = !Place().runs;
     if (IsLastFreeSpin() && plain) {
         co_await StateSeconds(kBeforeEndPanel);
-        winShow->HideAmount();
+        HideRoundWin();
         co_await ShowSettlement();
     } else if (plain) {
         if ((outcome.wins.empty() && !Award().blue.isWin) || Flags().跳過滾動紀錄) {

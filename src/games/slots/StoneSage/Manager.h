@@ -31,6 +31,8 @@ public:
 
 private:
     const heist::Cast& TheCast() const override { return kCast; }
+    // The window opens on symbols drawn at random from every symbol, whatever result the store still holds.
+    void ShowFirstBoard() override { reels->ShowRandom(); }
     HeistAward Judge(const Board& board, const std::vector<double>& values) const override;
     int StepsSent() const override { return Round().RightRollActor; }
     std::vector<double> ValuesSent() const override { return Round().JPGameInfo; }
@@ -59,6 +61,8 @@ private:
     void StopAllReels();
     void ReelRoll() override;
     void StartRound() override;
+    void RollStart() override;
+    bool CheckArtWinCredit(bool End, double SlowTime) override;
     void OnReelLanded(int reel) override;
 
     // --- Its shows, where they differ from the heist round's ---
@@ -73,6 +77,8 @@ private:
     AudioTag WinSound() const override;
     void OnCounted() override;
     void ShowRoundWin(double amount, bool coins);
+    // The round's win goes out with a fade, not at once.
+    void HideRoundWin();
     void PlayCue(const AudioTag& sound) override;
     void PlayStealCues(bool withRed) override;
     Routine OpenStrongrooms(bool withRed) override;
@@ -99,6 +105,7 @@ private:
 
     std::vector<std::vector<Ref<Text>>> rollingValues_;  // by reel, then by rolling picture
     Ref<Node> coinBurst_;
+    Ref<Node> roundWin_;
     Cells held_;                    // the cells that hold their symbols while the reels roll
     double redCollected_ = 0;       // by the red monkey over the respin's spins so far
     bool freeGameOpened_ = false;   // by the spin that won it, before its end

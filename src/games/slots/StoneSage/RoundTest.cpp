@@ -42,6 +42,72 @@ int PlaysOfAny(const SoundPlays& plays, StoneSage_Sound first, int variants) {
     return count;
 }
 
+// Taken up again in a free game, over its stored result, the window opens on symbols drawn from all fifteen, not on
+// that result.
+TEST_F(StoneSageRound, TheWindowOpensOnRandomSymbolsOfEveryKind) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; });
+    KillClient();
+    SignIn();
+    TakeSeat("StoneSage");
+    WaitUntil("the window", [] { return Scenes::Find<StoneSage_QvGM>() != nullptr; });
+    ASSERT_EQ(std::ssize(Round().SlotInfo), 25) << "the store kept no result";
+    int asStored = 0;
+    int beyondThePlain = 0;
+    for (int cell = 0; cell < 25; ++cell) {
+        const int symbol = Slot().reels->Cell(cell).Symbol();
+        EXPECT_GE(symbol, J);
+        EXPECT_LE(symbol, RedStoneSage);
+        asStored += symbol == Round().SlotInfo.at(cell);
+        beyondThePlain += symbol > GoldenCudgel;
+    }
+    EXPECT_LT(asStored, 20) << "the stored result was shown";
+    EXPECT_GT(beyondThePlain, 0) << "only plain symbols were drawn";
+}
+
+// The round's win stands over the reels until the next spin starts, and then fades out rather than going at once.
+TEST_F(StoneSageRound, TheRoundsWinFadesOutAsTheNextSpinStarts) {
+    Deal("win");
+    Stake();
+    PlayOut();
+    const Node& amount = *Slot().winShow->GetNode().FindChild("RoundWinText");
+    ASSERT_TRUE(amount.ActiveSelf());
+    Stake();
+    PlayUntil("the reels rolling", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
+    PlayFor(0.1);
+    EXPECT_TRUE(amount.ActiveSelf()) << "the win went out at once";
+    EXPECT_LT(amount.alpha, 1);
+    PlayFor(0.3);
+    EXPECT_FALSE(amount.ActiveSelf());
+    Deal("win");
+    PlayOut();
+    Stake();
+    PlayOut();
+    EXPECT_TRUE(amount.ActiveSelf());
+    EXPECT_FLOAT_EQ(amount.alpha, 1) << "a win shown again kept the fade";
+}
+
+// Through the free game the win shows its total so far: set at each free spin's count, and kept as the next starts.
+TEST_F(StoneSageRound, TheFreeGamesWinShowsItsTotalSoFar) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin counted", [] {
+        return Round().FreeGameAction && Round().FreeGameRound >= 1 && Round().FreeGameTotalWin > 0 &&
+               Round().FreeGameRound < Round().FreeGameRoundTotal && Slot().reels->rollEnd == 5 &&
+               std::abs(MainUser().ArtWinCredit() - Round().FreeGameTotalWin) < 1e-9;
+    });
+    const double total = Round().FreeGameTotalWin;
+    const int round = Round().FreeGameRound;
+    PlayUntil("the next free spin rolling",
+              [&] { return Round().FreeGameRound > round && Slot().reels->ReelAt(0).IsSpinning(); });
+    EXPECT_NEAR(MainUser().ArtWinCredit(), total, 1e-9) << "a free spin started the win from nothing";
+    PlayUntil("the free game's end", [] { return !Round().FreeGameAction || Slot().IsAtRest(); });
+    PlayOut();
+    EXPECT_NEAR(MainUser().ArtWinCredit(), Round().FreeGameTotalWin, 1e-9) << "the last free spin showed its own win";
+    ExpectCreditSettled();
+}
+
 // The coin loop belongs to the respin's end: a big win is celebrated without it.
 TEST_F(StoneSageRound, ABigWinIsCelebratedWithoutTheCoinLoop) {
     const StoneSage_QvGM& slot = *Scenes::Find<StoneSage_QvGM>();

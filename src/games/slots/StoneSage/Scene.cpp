@@ -128,10 +128,11 @@ InformationPanelCtrl& AddInformation(Node& scene) {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<StoneSage_QvGM>(scene);
-    Node& stage = BuildSlotScene(scene, game,
-                                 {.reels = {.grid = heist::kGrid, .size = kWindow, .plainSymbols = GoldenCudgel},
-                                  .lines = heist::kLines,
-                                  .panel = {.extraBet = true, .extraBetInfo = Tr("ss.extra_bet")}});
+    Node& stage = BuildSlotScene(
+        scene, game,
+        {.reels = {.grid = heist::kGrid, .size = kWindow, .plainSymbols = GoldenCudgel, .opensAsItSpins = true},
+         .lines = heist::kLines,
+         .panel = {.extraBet = true, .extraBetInfo = Tr("ss.extra_bet")}});
     AddLineMarks(*game.reels, heist::kLines);
     game.respinCtrl = AddRespinPanel(stage, kWindow);
     game.idleSS = AddImage(stage, "IdleMonkey", "IdleMonkey", kIdleMonkeyAt, kIdleMonkeySize).GetNode();

@@ -129,17 +129,21 @@ void BuildScene(Node& scene) {
     game.IndepGameManager->priceScale = [](std::size_t length) {
         return Vec2(length > 5 ? 0.65f : length == 5 ? 0.8f : 1, 1);
     };
+    // The record of the round in play takes 70 of its row's 125 off the list, and the marks count the former list
+    // as the pages turn: turning back from the first search's second page brings them.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
-                               .marksStayAfterAReply = true,
+                               .marksStayTillTheMiddle = true,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
                                .holdsFirstOfEveryPage = true,
+                               .heldBackRoom = 55,
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
                                .rowHeight = 125,
-                               .pageSizeAtTheReply = true});
+                               .pageSizeAtTheReply = true,
+                               .marksAfterAFormerList = true});
 }
 
 }  // namespace sunny_shore

@@ -177,10 +177,7 @@ void SunnyShore_QvGM::關閉中獎動畫() {
 }
 
 bool SunnyShore_QvGM::ShowsLineMark(int line) const {
-    if (line > MainUser().LineCount) {
-        return false;
-    }
-    return !winMarks_ || std::ranges::find(outcome.wins, line, &Win::line) != outcome.wins.end();
+    return winMarks_ && std::ranges::find(outcome.wins, line, &Win::line) != outcome.wins.end();
 }
 
 // Three starfish open a series, or bring more games inside one; a bought series opens on its first spin whatever
@@ -332,8 +329,10 @@ void SunnyShore_QvGM::ShowWins() {
     if (lines) {
         GameAudio().PlaySound(PB_symbol_normal);
     }
+    // The beauty's call, and with it twice her sparkle.
     if (outcome.HasWildWin() && !GameAudio().IsSoundPlaying(PB_symbol_wild)) {
-        StartRoutine(WildSound());
+        GameAudio().PlaySound(PB_symbol_wild);
+        GameAudio().PlaySound(PB_symbol_wild_1, 2);
     }
     if (starfish) {
         GameAudio().PlaySound(PB_symbol_Scatter);
@@ -344,13 +343,6 @@ void SunnyShore_QvGM::ShowWins() {
     } else {
         winShow->EndAnimState();
     }
-}
-
-// The beauty's call, and then twice her sparkle.
-Routine SunnyShore_QvGM::WildSound() {
-    GameAudio().PlaySound(PB_symbol_wild);
-    co_await Until([] { return !GameAudio().IsSoundPlaying(PB_symbol_wild); });
-    GameAudio().PlaySound(PB_symbol_wild_1, 2);
 }
 
 // The series is settled after its last spin (BeforeSpin).

@@ -27,7 +27,7 @@ public:
     // From the confirmation of a purchase, or a seat taken inside a bought series, until that series is settled.
     bool IsBoughtSeries = false;
 
-    // The played lines' numbers beside the reels; while a win is lit, those of its lines alone.
+    // The numbers beside the reels of the lines that a win lights, while they are lit; none otherwise.
     bool ShowsLineMark(int line) const;
     // From the end of a spin's show until the next spin is asked for, in auto play too; not while a series is
     // settled.
@@ -62,7 +62,6 @@ private:
     int Announced(int serverCount) const;
     // The reel-roll sound of a teaser.
     void Roll();
-    Routine WildSound();
     void PlayWave(float speed);
     void FadeScenery(bool in = true);
     void Highlight(CellView& view, int cell, bool on) const;

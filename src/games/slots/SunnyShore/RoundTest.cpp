@@ -208,8 +208,8 @@ TEST_F(SunnyShoreRound, MoreFreeGamesAreCountedWhileTheirBannerShows) {
     ExpectCreditSettled();
 }
 
-// While a win is lit only its lines' numbers show beside the reels; the next spin brings back all that are played. A
-// win through the beauty sounds her call and then her sparkle.
+// While a win is lit only its lines' numbers show beside the reels, and the next spin puts them out with its lights. A
+// win through the beauty sounds her call and her sparkle together.
 TEST_F(SunnyShoreRound, AWinShowsTheNumbersOfItsLinesAlone) {
     using enum SunnyShore_Sound;
     Deal("wild-best-run");
@@ -222,14 +222,15 @@ TEST_F(SunnyShoreRound, AWinShowsTheNumbersOfItsLinesAlone) {
     }
     EXPECT_TRUE(GameAudio().IsSoundPlaying(PB_symbol_normal));
     EXPECT_TRUE(GameAudio().IsSoundPlaying(PB_symbol_wild));
-    EXPECT_FALSE(GameAudio().IsSoundPlaying(PB_symbol_wild_1));
-    WaitUntil("the sparkle", [] { return GameAudio().IsSoundPlaying(PB_symbol_wild_1); });
-    EXPECT_FALSE(GameAudio().IsSoundPlaying(PB_symbol_wild));
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(PB_symbol_wild_1));
     PlayOut();
+    ASSERT_TRUE(Slot().ShowsLineMark(1)) << "the lights stay until the next spin";
     Deal("lose");
     Stake();
     WaitForState<Slot_State_RollRun>();
-    EXPECT_TRUE(Slot().ShowsLineMark(std::ssize(kLines)));
+    for (int line = 1; line <= std::ssize(kLines); ++line) {
+        EXPECT_FALSE(Slot().ShowsLineMark(line)) << line;
+    }
     PlayOut();
 }
 

@@ -93,6 +93,9 @@ struct Edition {
     // The reels after the second scatter's are held, one by one.
     bool teases = false;
     ReelPaces paces;
+    // A reel sounds its stop, and its scatters land, as its tiles reach their rows; a reel under the tease's spotlight
+    // once it rests. Otherwise every reel once it rests.
+    bool soundsAsTilesLand = false;
     // The free game's middle reel turns gold at its first spin.
     bool goldReel = false;
     // What each winning tile throws up as its step pays: coins, or else sparkles.

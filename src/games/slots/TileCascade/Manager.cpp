@@ -60,6 +60,22 @@ void TileCascadeGame::OnStart() {
             column.onCellsIn.Subscribe(*this, [this, &column, reel] { column.pace = SettlePace(reel); });
         }
     }
+    // A reel that sounds as its tiles reach their rows does so while it still settles.
+    if (edition.soundsAsTilesLand) {
+        for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+            reels->ReelAt(reel).onCellsIn.Subscribe(*this, [this, reel] {
+                if (lit_ != reel) SoundLanding(reel);
+            });
+        }
+    }
+    // A reel under its spotlight puts its light out as its tiles reach their rows, while it still settles.
+    if (edition.teases) {
+        for (int reel = 0; reel < std::min<int>(reels->ReelCount(), std::ssize(spotlights)); ++reel) {
+            reels->ReelAt(reel).onCellsIn.Subscribe(*this, [this, reel] {
+                if (lit_ == reel) FadeSpotlight(reel);
+            });
+        }
+    }
     if (opening) {
         opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
     }
@@ -253,6 +269,7 @@ void TileCascadeGame::RollStart() {
     }
     spinLevel_ = SpeedLevel();
     quickStopped_ = false;
+    sounded_.assign(reels->ReelCount(), false);
     PaceReels(firstFreeSpin ? 1 : LevelPace());
     BingoTimes = 0;
     ringing_ = ringing_ || IndepGameLevel > 0;
@@ -343,11 +360,19 @@ void TileCascadeGame::Spotlight(int reel, bool on) {
     reels->ReelAt(reel).GetNode().Get<Canvas>().SetEnabled(on);
     Node& light = *spotlights.at(reel);
     light.Get<Canvas>().SetEnabled(on);
-    Tweens::Kill(light);
     if (on) {
+        Tweens::Kill(light);
         light.alpha = 1;
         light.SetActive(true);
-    } else if (light.ActiveSelf()) {
+    } else {
+        FadeSpotlight(reel);
+    }
+}
+
+// Evenly, once: a light already on its way out goes on as it was.
+void TileCascadeGame::FadeSpotlight(int reel) {
+    Node& light = *spotlights.at(reel);
+    if (light.ActiveSelf() && !Tweens::IsTweening(light)) {
         Tweens::Fade(light, 0, kSpotlightFade).SetEase(Ease::Linear).OnComplete([&light] { light.SetActive(false); });
     }
 }
@@ -442,6 +467,24 @@ void TileCascadeGame::PaceReels(float pace) {
 
 void TileCascadeGame::OnReelLanded(int reel) {
     columns->ShowStep(reel, 0);
+    SoundLanding(reel);
+    if (teaseShade && teaseShade->ActiveSelf()) {
+        LiftScatters(reel, true);
+    }
+    if (edition.teases && !steps.empty() && reel == steps.front().scatters.secondReel && Anticipates(reel + 1)) {
+        GameAudio().PlaySound(edition.sounds.readyHand);
+    }
+}
+
+// Once a spin for each reel: its scatters land with their sound, or the reel sounds its stop.
+void TileCascadeGame::SoundLanding(int reel) {
+    if (sounded_.size() != static_cast<std::size_t>(reels->ReelCount())) {
+        sounded_.assign(reels->ReelCount(), false);
+    }
+    if (sounded_.at(reel)) {
+        return;
+    }
+    sounded_[reel] = true;
     bool scatter = false;
     for (int cell : reels->CellsOf(reel)) {
         if (edition.tiles.IsScatter(reels->mResult.at(cell))) {
@@ -450,12 +493,6 @@ void TileCascadeGame::OnReelLanded(int reel) {
         }
     }
     PlayLanding(reel, scatter ? ++scatterReels_ : 0);
-    if (teaseShade && teaseShade->ActiveSelf()) {
-        LiftScatters(reel, true);
-    }
-    if (edition.teases && !steps.empty() && reel == steps.front().scatters.secondReel && Anticipates(reel + 1)) {
-        GameAudio().PlaySound(edition.sounds.readyHand);
-    }
 }
 
 void TileCascadeGame::PlayLanding(int, int scatters) {

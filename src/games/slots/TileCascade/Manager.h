@@ -150,6 +150,8 @@ private:
     // under its spotlight; the scatters that land are lifted over it too.
     void ShadeForTease(bool on);
     void Spotlight(int reel, bool on);
+    void FadeSpotlight(int reel);
+    void SoundLanding(int reel);
     void LiftScatters(int reel, bool on);
     Routine TeaseReel(int reel);
     void EndSlowDown();
@@ -184,6 +186,7 @@ private:
     std::optional<int> slowing_;  // the reel that the tease slows down
     std::optional<int> lit_;      // the reel under its spotlight
     int spinLevel_ = 0;           // the speed level as the spin started
+    std::vector<bool> sounded_;   // by reel, in this spin: its landing has been heard
     bool quickStopped_ = false;
     bool triggerWinForgotten_ = false;  // by the free game taken up again
     bool ringing_ = false;              // the bought game's ring, once its first spin has started

@@ -37,6 +37,7 @@ const Edition& GloryEdition() {
                                  .triggerWinsUntilSpin = true,
                                  .teases = true,
                                  .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
+                                 .soundsAsTilesLand = true,
                                  .goldReel = true,
                                  .undimsWithCoins = true,
                                  .framesWinningStep = true,
@@ -92,9 +93,10 @@ Vec3 BlurredScale(int tile) {
     }
 }
 
-// The wild stands 20 lower than its tile, on rows 134 apart, and a tenth taller.
+// The wild stands 20 lower than its tile, on rows 134 apart, and a tenth taller; running past blurred too.
+constexpr float kWildDrop = 20.f / 134.f;
+
 void DressWild(CellView& view) {
-    constexpr float kWildDrop = 20.f / 134.f;
     const bool wild = view.Symbol() == kWild;
     Node& icon = view.icon->GetNode();
     icon.position = wild ? Vec3{0, -kWildDrop * view.GetNode().size.y, 0} : Vec3{};
@@ -113,7 +115,11 @@ void TileGloryUltraSpread_QvGM::OnStart() {
     reels->dressPasser = [this](int reel, int passer, int symbol) {
         Image& picture = reels->ReelAt(reel).PasserAt(passer);
         const bool blurred = picture.sprite != SymbolSprite(symbol);
-        picture.GetNode().scale = blurred ? BlurredScale(symbol) : Vec3{1, 1, 1};
+        Node& node = picture.GetNode();
+        node.scale = blurred ? BlurredScale(symbol) : Vec3{1, 1, 1};
+        // The reel places the picture by its pivot, which is raised so that the picture hangs lower by the drop.
+        const float drop = blurred && symbol == kWild ? kWildDrop * reels->CellSize().y : 0;
+        node.pivot.y = 0.5f + drop / std::max(node.size.y * node.scale.y, 1.f);
     };
     StartRoutine(PaceDragons());
     Sys().OnAspectRatioChange.Subscribe(*this, &TileGloryUltraSpread_QvGM::PlaceEnergyBar);
@@ -235,12 +241,14 @@ void TileGloryUltraSpread_QvGM::OnStepLit(const Step&) {
 }
 
 // The game box changes with the dressing: the frame and its dragons red in the base game, jade and green once the
-// free game has come in, on a free game taken up again too.
+// free game has come in, on a free game taken up again too. Dragons of the other colour begin their stir afresh.
 void TileGloryUltraSpread_QvGM::LocalUpdate() {
     TileCascadeGame::LocalUpdate();
     const std::string_view look = freeGame.bonusTime ? "Green" : "Red";
+    const bool changes = std::exchange(dragonLook_, look) != look;
     for (int side = 0; side < 2; ++side) {
         dragons[side]->Find<Image>()->SetSprite(fmt::format("{}Dragon{}", look, side == 0 ? "Left" : "Right"));
+        if (changes) dragons[side]->Get<Animator>().Play("STAY");
     }
     if (reelFrame) reelFrame->SetSprite(freeGame.bonusTime ? "FreeReelFrame" : "ReelFrame");
 }

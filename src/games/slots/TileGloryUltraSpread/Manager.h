@@ -59,6 +59,7 @@ private:
 
     void KeepDebugResult();
     bool skipped_ = false;
+    std::string_view dragonLook_;  // the colour the dragons wear
 };
 
 }  // namespace gh::tile_glory

@@ -96,6 +96,13 @@ TEST_F(TileGloryRound, TheGameBoxAndItsDragonsTurnGreenForTheFreeGame) {
         }
         return Slot().reelFrame->sprite == FindSprite(look == "Green" ? "FreeReelFrame" : "ReelFrame");
     };
+    // As their colour changes, the dragons begin their stir from its start.
+    const auto stirAfresh = [] {
+        return std::ranges::all_of(Slot().dragons, [](const Ref<Node>& dragon) {
+            const Animator& animator = dragon->Get<Animator>();
+            return animator.IsIn("STAY") && animator.NormalizedTime() < 0.01f;
+        });
+    };
     for (const bool leaves : {false, true}) {
         SCOPED_TRACE(leaves ? "taken up again" : "played on");
         EXPECT_TRUE(dressedIn("Red"));
@@ -103,6 +110,7 @@ TEST_F(TileGloryRound, TheGameBoxAndItsDragonsTurnGreenForTheFreeGame) {
         Stake();
         PlayUntil("the free game's dressing", [] { return Slot().freeGame.bonusTime; });
         EXPECT_TRUE(dressedIn("Green"));
+        EXPECT_TRUE(stirAfresh());
         if (leaves) {
             KillClient();
             SignIn();
@@ -112,6 +120,7 @@ TEST_F(TileGloryRound, TheGameBoxAndItsDragonsTurnGreenForTheFreeGame) {
         }
         PlayUntil("the settlement", [] { return !Slot().freeGame.bonusTime; });
         EXPECT_TRUE(dressedIn("Red")) << "the dressing changes back as the settlement closes";
+        EXPECT_TRUE(stirAfresh());
         EXPECT_FALSE(Slot().banner->IsOpen());
         PlayOut();
         EXPECT_TRUE(dressedIn("Red"));
@@ -457,8 +466,8 @@ TEST_F(TileGloryRound, EachReelAndItsLightAreDrawnOverTheReelToTheRight) {
     }
 }
 
-// A reel under its spotlight slows evenly to 0.3 of its pace over 0.467 s, and once it has landed its light fades out
-// evenly over half a second.
+// A reel under its spotlight slows evenly to 0.3 of its pace over 0.467 s, and as its tiles reach their rows its light
+// fades out evenly over half a second, while the reel still settles.
 TEST_F(TileGloryRound, TheTeasedReelSlowsAndItsLightFadesEvenly) {
     constexpr double kSlowDown = 0.467;
     constexpr double kFade = 0.5;
@@ -471,18 +480,25 @@ TEST_F(TileGloryRound, TheTeasedReelSlowsAndItsLightFadesEvenly) {
         reel = lit == lights.end() ? -1 : static_cast<int>(lit - lights.begin());
         return reel >= 0;
     });
-    const Reel& column = Slot().reels->ReelAt(reel);
+    Reel& column = Slot().reels->ReelAt(reel);
     const float from = column.pace;
     ASSERT_GT(from, 0.5f);
     const double lit = Time::Now();
     WaitUntil("half the slow-down", [lit] { return Time::Now() >= lit + kSlowDown / 2; });
     EXPECT_NEAR(column.pace, from + (0.3 - from) * (Time::Now() - lit) / kSlowDown, 0.03);
-    WaitUntil("the reel to land", [&column] { return !column.IsSpinning(); }, 10);
+    std::optional<double> landed;
+    Object probe;
+    column.onCellsIn.Subscribe(probe, [&landed] { landed = Time::Now(); });
     const Node& light = *Slot().spotlights[reel];
+    WaitUntil("the tiles to reach their rows", [&landed] { return landed.has_value(); }, 10);
+    EXPECT_TRUE(column.IsSpinning()) << "it settles still";
     WaitUntil("the light to fade", [&light] { return light.alpha < 1; });
-    const double landed = Time::Now() - 0.02;
-    WaitUntil("half the fade", [landed] { return Time::Now() >= landed + kFade / 2; });
-    EXPECT_NEAR(light.alpha, 1 - (Time::Now() - landed) / kFade, 0.06);
+    EXPECT_LE(Time::Now() - *landed, 0.05) << "the light goes out as the tiles land, not once the reel rests";
+    WaitUntil("half the fade", [&landed] { return Time::Now() >= *landed + kFade / 2; });
+    EXPECT_TRUE(light.ActiveSelf());
+    EXPECT_NEAR(light.alpha, 1 - (Time::Now() - *landed) / kFade, 0.06);
+    WaitUntil("the light to go", [&light] { return !light.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - *landed, kFade, 0.05);
     PlayOut();
 }
 
@@ -697,21 +713,29 @@ TEST_F(TileGloryRound, TheLaddersRungsLightAsTheyAreReached) {
 }
 
 // Running past blurred, a scatter is drawn at 1.2 of its tile, a super scatter at 1.025 by 1.120549 and a wild at 1 by
-// 1.1; every other picture, and every sharp one, at its own size.
+// 1.1, the wild 20 lower on rows 134 apart; every other picture, and every sharp one, at its own size and place.
 TEST_F(TileGloryRound, TheBlurredScattersAndWildRunLarger) {
     Reel& reel = Slot().reels->ReelAt(2);
+    const float drop = 20.f / 134.f * Slot().reels->CellSize().y;
     struct Case {
         int tile;
         Vec3 scale;
+        float lower = 0;
     };
+    const Node& picture = reel.PasserAt(0).GetNode();
+    const auto centre = [&picture] { return Screen::RectOf(picture).Centre(); };
+    const Vec2 home = centre();
     for (const Case& c : {Case{kScatter, {1.2f, 1.2f, 1}}, Case{kSuperScatter, {1.025f, 1.120549f, 1}},
-                          Case{kWild, {1, 1.1f, 1}}, Case{4, {1, 1, 1}}, Case{14, {1, 1, 1}}}) {
+                          Case{kWild, {1, 1.1f, 1}, drop}, Case{4, {1, 1, 1}}, Case{14, {1, 1, 1}}}) {
         reel.PasserAt(0).SetSprite(BlurredSymbolSprite(c.tile));
         Slot().reels->dressPasser(2, 0, c.tile);
-        EXPECT_EQ(reel.PasserAt(0).GetNode().scale, c.scale) << c.tile;
+        EXPECT_EQ(picture.scale, c.scale) << c.tile;
+        EXPECT_NEAR(centre().y, home.y - c.lower, 0.5) << c.tile;
+        EXPECT_NEAR(centre().x, home.x, 0.5) << c.tile;
         reel.PasserAt(0).SetSprite(SymbolSprite(c.tile));
         Slot().reels->dressPasser(2, 0, c.tile);
-        EXPECT_EQ(reel.PasserAt(0).GetNode().scale, (Vec3{1, 1, 1})) << "sharp " << c.tile;
+        EXPECT_EQ(picture.scale, (Vec3{1, 1, 1})) << "sharp " << c.tile;
+        EXPECT_NEAR(centre().y, home.y, 0.5) << "sharp " << c.tile;
     }
 }
 
@@ -760,7 +784,9 @@ TEST_F(TileGloryRound, TheBuyPanelStaysOpenThroughThePurchasesShow) {
 }
 
 // A reel that lands with a scatter sounds it. Otherwise a reel sounds its stop at the two slowest levels, and after
-// running on alone in the tease, unless the player has stopped the spin short; the second reel always does.
+// running on alone in the tease, unless the player has stopped the spin short; the second reel always does. A reel
+// sounds as its tiles reach their rows, while it still settles; one that has run on alone under its spotlight once it
+// rests.
 TEST_F(TileGloryRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
     using enum TileGloryUltraSpread_Sound;
     struct Case {
@@ -776,6 +802,20 @@ TEST_F(TileGloryRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
         UserInterfaceInfo().QuickSpeedLevel = test.level;
         Deal(test.deal);
         SoundPlays plays;
+        Object listener;
+        std::vector<double> heard;
+        SysAudio::onPlay.Subscribe(listener, [&heard](const AudioInfo& info) {
+            if (info.clip.name == EnumName(TGUS_snd_reel_stop) || info.clip.name == EnumName(TGUS_snd_scatter_appear)) {
+                heard.push_back(Time::Now());
+            }
+        });
+        std::vector<double> tilesIn(reels.ReelCount(), -1);
+        std::vector<double> rests(reels.ReelCount(), -1);
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            Reel& column = Slot().reels->ReelAt(reel);
+            column.onCellsIn.Subscribe(listener, [&tilesIn, reel] { tilesIn[reel] = Time::Now(); });
+            column.onLanded.Subscribe(listener, [&rests, reel] { rests[reel] = Time::Now(); });
+        }
         Stake();
         WaitUntil("the spin", [&] { return reels.ReelAt(4).IsSpinning(); });
         if (test.quickStop) Slot().QuickResult();
@@ -787,8 +827,14 @@ TEST_F(TileGloryRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
             const bool scatter = std::ranges::any_of(
                 reels.CellsOf(reel), [&](int cell) { return kTiles.IsScatter(reels.mResult.at(cell)); });
             const bool teased = second > 0 && reel > second;
+            const bool sounds = scatter || ((test.level <= 1 || teased) && !test.quickStop) || reel == 1;
             scatterReels += scatter;
-            stops += !scatter && (((test.level <= 1 || teased) && !test.quickStop) || reel == 1);
+            stops += !scatter && sounds;
+            if (sounds) {
+                const double at = teased && !test.quickStop ? rests[reel] : tilesIn[reel];
+                EXPECT_TRUE(std::ranges::any_of(heard, [at](double time) { return std::abs(time - at) < 1e-6; }))
+                    << "reel " << reel << (teased ? " sounds as it rests" : " sounds as its tiles reach their rows");
+            }
         }
         if (test.deal == "tease") EXPECT_GT(stops, 1);
         EXPECT_EQ(plays.Of(TGUS_snd_reel_stop), stops);

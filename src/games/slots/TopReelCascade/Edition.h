@@ -122,6 +122,8 @@ struct Edition {
     bool teaseGlowUntilNext = false;
     // While a column is teased, the symbols of the reels before it but the scatters are darkened.
     bool dimsUnderTease = true;
+    // And the columns after it are darkened as they spin, each until its own turn comes.
+    bool darkensTheColumnsToCome = false;
     // As the first column is teased, it and every column after it turn this much faster until they land.
     float spotLightSpeedUp = 1;
     // A teased column is told to stop and slows, over `spotLightSlowing` seconds, to this share of its pace, at which
@@ -200,6 +202,14 @@ struct Edition {
         Vec2 titleBox;
         float lyingScale;
         float uprightScale;
+        // Every page, the adverts too, drawn at one scale lying down and another upright; the game's own pages hold
+        // their content at a share of the page, so that upright they stay on the screen. Otherwise the pages keep
+        // their own scale.
+        struct PageScales {
+            float lying, upright;
+            float content = 1;
+        };
+        std::optional<PageScales> pageScales{};
     };
     std::optional<InformationLayout> informationLayout{};
 };

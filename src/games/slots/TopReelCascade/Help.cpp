@@ -1,4 +1,5 @@
 // The help pages, and the information panel that says the same in short.
+#include "engine/draw/Screen.h"
 #include "games/slots/TopReelCascade/Scene.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
@@ -40,9 +41,50 @@ void DrawScatters(Node& parent, Vec2 at, const FigureSides& figures) {
     }
 }
 
+// The brand's adverts hold their picture at the share of the page that the game's own pages give their content.
+class CascadeInformation : public InformationPanelCtrl {
+public:
+    float contentShare = 1;
+
+protected:
+    std::vector<Template> AdvertPages() const override {
+        std::vector<Template> pages = InformationPanelCtrl::AdvertPages();
+        if (contentShare != 1) {
+            for (Template& page : pages) {
+                page.build = [inner = page.build, share = contentShare](Node& whole) {
+                    Node& content = AddNode(whole, "Content", {}, whole.size);
+                    inner(content);
+                    content.SetScale(share);
+                };
+            }
+        }
+        return pages;
+    }
+};
+
+// Keeps the panel's pages at their scale for the orientation; they are built anew at each showing.
+class PageScaler : public Component {
+public:
+    PageScaler(InformationPanelCtrl& panel, Edition::InformationLayout::PageScales scales)
+        : panel_(panel), scales_(scales) {}
+
+    void OnEnable() override { OnLateFrame(); }
+    void OnLateFrame() override {
+        for (const Ref<Node>& page : panel_->items) {
+            page->SetScale(Screen::IsPortrait() ? scales_.upright : scales_.lying);
+        }
+    }
+
+private:
+    Ref<InformationPanelCtrl> panel_;
+    Edition::InformationLayout::PageScales scales_;
+};
+
 Template InformationPage(std::string name, void (*draw)(Node&, Vec2, const FigureSides&), const FigureSides& figures,
-                         Phrase title, Phrase text) {
-    return {std::move(name), [draw, figures, title, text](Node& page) {
+                         Phrase title, Phrase text, float content) {
+    return {std::move(name), [draw, figures, title, text, content](Node& whole) {
+                Node& page = content == 1 ? whole : AddNode(whole, "Content", {}, whole.size);
+                page.SetScale(content);
                 AddImage(page, "Card", "BannerPanel", {}, page.size);
                 look::AddLabel(page, "Heading", title, {0, 166}, {700, 56}, look::kTitle.Sized(44));
                 draw(page, {0, 36}, figures);
@@ -78,14 +120,22 @@ void PlaceTitleAndEnter(InformationPanelCtrl& panel, bool portrait, const Editio
 }  // namespace
 
 InformationPanelCtrl& AddInformation(Node& scene, const Edition& edition) {
-    InformationPanelCtrl& panel =
-        AddInformationPanel(scene, "WideLogo",
-                            {InformationPage("MultiplierPage", DrawBooster, edition.figureSides,
-                                             Tr("cascade.multiplier"), MultiplierText(edition)),
-                             InformationPage("FramesPage", DrawFrames, edition.figureSides, Tr("cascade.frames"),
-                                             Tr("cascade.frames_text")),
-                             InformationPage("FreeGamePage", DrawScatters, edition.figureSides, Tr("slot.free_spins"),
-                                             FreeGameText(edition))});
+    using PageScales = Edition::InformationLayout::PageScales;
+    const std::optional<PageScales> scales =
+        edition.informationLayout ? edition.informationLayout->pageScales : std::nullopt;
+    const float content = scales ? scales->content : 1;
+    CascadeInformation& panel = AddInformationPanel<CascadeInformation>(
+        scene, "WideLogo",
+        {InformationPage("MultiplierPage", DrawBooster, edition.figureSides, Tr("cascade.multiplier"),
+                         MultiplierText(edition), content),
+         InformationPage("FramesPage", DrawFrames, edition.figureSides, Tr("cascade.frames"), Tr("cascade.frames_text"),
+                         content),
+         InformationPage("FreeGamePage", DrawScatters, edition.figureSides, Tr("slot.free_spins"),
+                         FreeGameText(edition), content)});
+    if (scales) {
+        panel.contentShare = content;
+        panel.GetNode().Add<PageScaler>(panel, *scales);
+    }
     WatchOrientation(
         panel, [&panel, backdrop = edition.informationBackdrop, layout = edition.informationLayout](bool portrait) {
             panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);

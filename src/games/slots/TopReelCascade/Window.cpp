@@ -60,6 +60,15 @@ Window& Window::AddTo(Node& stage, const Edition& edition) {
             window.teaseGlows_.push_back(Hidden(glow.GetNode()));
         }
     }
+    if (edition.darkensTheColumnsToCome) {
+        constexpr float kDark = 0.62f;  // as dark as a dimmed symbol
+        for (int column = 0; column < kColumns; ++column) {
+            const Node& reel = window.columns->ReelAt(column).GetNode();
+            Image& shade = AddBox(window.columns, reel.name + "TeaseShade", kBlack.WithAlpha(kDark), reel.position.XY(),
+                                  reel.size);
+            window.teaseShades_.push_back(Hidden(shade.GetNode()));
+        }
+    }
     if (edition.spinsLikeTheBoard) {
         window.columns->spinPasser = [&window](int column, int passer) { return window.Pass(column + 1, passer); };
         window.columns->dressPasser = [&window](int column, int passer, int) {
@@ -326,6 +335,7 @@ Routine Window::SpotLight(int reel) {
     teased_ = reel;
     GameAudio().PlaySound(edition_->sounds.prepareScatter);
     GlowBehind(reel);
+    ShadeAfter(reel);
     columns->ShowHint(reel - 1, true);
     co_await Seconds(kSpotLightTime);
     Reel& slowed = ReelAt(reel);
@@ -354,6 +364,12 @@ void Window::EndLightOn(int reel) {
 void Window::GlowBehind(int reel) {
     for (int column = 0; column < std::ssize(teaseGlows_); ++column) {
         teaseGlows_[column]->SetActive(column + 1 == reel);
+    }
+}
+
+void Window::ShadeAfter(int reel) {
+    for (int column = 0; column < std::ssize(teaseShades_); ++column) {
+        teaseShades_[column]->SetActive(reel != kTopReel && column + 1 > reel);
     }
 }
 
@@ -392,6 +408,7 @@ void Window::ShowScattersOn(int reel, bool teasing) {
 void Window::EndSpotLight() {
     teased_.reset();
     GlowBehind(kTopReel);
+    ShadeAfter(kTopReel);
     if (std::exchange(IsSpotLight, false)) {
         Calm();
     }
@@ -404,6 +421,7 @@ void Window::Hurry() {
         for (const Ref<Tile>& tile : tiles_) {
             tile->Dim(false);
         }
+        ShadeAfter(kTopReel);
     }
     columns->QuickResult();
     top->StopAll();

@@ -53,6 +53,8 @@ private:
     void EndLightOn(int reel);
     // Only this reel's glow is on; none for the top reel.
     void GlowBehind(int reel);
+    // The columns after this reel are in the dark; after the top reel, none.
+    void ShadeAfter(int reel);
     void EndSpotLight();
     // What runs past, with Edition::spinsLikeTheBoard.
     int Pass(int reel, int passer);
@@ -67,6 +69,7 @@ private:
     ScatterIconInfo scatters_;
     Pace pace_;
     std::vector<Ref<Node>> teaseGlows_;                     // by column, with Edition::teaseGlowUntilNext
+    std::vector<Ref<Node>> teaseShades_;                    // by column, with Edition::darkensTheColumnsToCome
     std::optional<int> teased_;                             // the reel under the spotlight
     Tween slowing_;                                         // of the teased reel's pace
     std::array<std::vector<Piece>, kColumns + 1> passing_;  // by reel and picture

@@ -157,9 +157,22 @@ DealerDescriptor DescribeVenomFruitDealer() {
         {.name = "reverse-big-win",
          .fits = [](const Spin& spin) { return Reverses(spin) && spin.Rate() >= kCelebratedRate; },
          .rich = true},
+        {.name = "reverse-after-snow-white",
+         .arrange = Put(SnowWhite, {1, 4, 7}),
+         .fits =
+             [](const Spin& spin) {
+                 const Award award = 對獎規則試算(CardsOf(spin), spin.stake);
+                 const auto character = [](const Win& win) { return win.symbol >= Witch && win.symbol <= SnowWhite; };
+                 return Reverses(spin) && !award.reverse.wins.empty() &&
+                        std::ranges::none_of(award.reverse.wins, character) && !award.reverse.scatters.isWin;
+             }},
         {.name = "reverse-scatters", .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1; }},
         {.name = "free-games-10", .arrange = Put(Scatter, {0, 4, 8, 10}), .fits = Opens(10)},
         {.name = "free-games-15", .arrange = Put(Scatter, {0, 4, 8, 10, 14}), .fits = Opens(15)},
+        {.name = "free-games-with-respin",
+         .arrange = buy,
+         .fits = Opens(7),
+         .then = {{.arrange = respin, .fits = Respins}}},
         {.name = "anticipation", .arrange = Put(Scatter, {0, 4}), .fits = IsPlain},
         {.name = "apple-and-scatter", .arrange = Both(Put(Apple, {0}), Put(Scatter, {2})), .fits = IsPlain},
         {.name = "buy", .arrange = buy, .fits = Opens(7)},

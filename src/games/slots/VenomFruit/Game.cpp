@@ -2,6 +2,7 @@
 // chain from the left; a respin apple holds the apples and spins the other cells under three flames; a reverse game
 // spins the reels back to a second board; scatters open free games, which can also be bought.
 #include "base/Numbers.h"
+#include "core/BetFormulas.h"
 #include "engine/Engine.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Particles.h"
@@ -15,6 +16,7 @@
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/LampRow.h"
@@ -79,6 +81,8 @@ constexpr float kScatterComesUp = 0.2f;
 constexpr float kScatterComesUpInTurbo = 0.1f;  // drawn over its neighbours, without its landing
 constexpr float kLoneScattersLinger = 0.5f;     // after the reels come to rest: one or two scatters open nothing
 constexpr float kAfterStops = 0.3f;             // from the last reel's stop to what follows the spin
+constexpr float kBuyBackAfter = 0.3f;           // from what follows the spin to the buy button taking taps again
+constexpr float kReverseStarts = 1;             // from what follows the spin to the reels turning back
 constexpr float kLandingLinger = 1;             // a round that rang a landing and won nothing ends so long after that
 constexpr float kShakeReach = 7;
 constexpr float kReverseShake = 0.15f;
@@ -251,6 +255,8 @@ public:
         endDelay = 2.5f;
         rebuySpinAfter = kRebuyAfter;
         purchaseShow = kPurchaseShow;
+        // A free game taken up again switches turbo and auto play off, and its end gives nothing back.
+        resumedFeatureForgetsTurbo = true;
     }
 
     void BuildScene(Node& scene) {
@@ -280,6 +286,12 @@ public:
         };
         // The price that the purchase sends.
         buyFreeSpin->price = [] { return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti); };
+        // That price lies within the room's range for buying, taken as many times over as the price is the bet.
+        buyFreeSpin->inRange = [this] {
+            const double price = CorrectionPrecision(buyFreeSpin->Price());
+            const double multiple = Room().IndepGameBetMulti;
+            return price >= Room().IndepMinRateLimit * multiple && price <= Room().IndepMaxRateLimit * multiple;
+        };
         // A short price is written larger, a long one smaller.
         buyFreeSpin->priceScale = [](std::size_t length) {
             const float scale = length == 4 ? 1.3f : length == 5 ? 1.25f : length == 7 ? 0.8f : 1;
@@ -287,6 +299,7 @@ public:
         };
         // The dialog puts out only a big win; the round's wins stay on the reels, its amount until the confirmation.
         buyFreeSpin->keepsWinShow = true;
+        buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         frame_ = window.Parent()->Child("Frame").Get<Image>();
         // The box writes its multiplier, which no round sets, as 0.
         freeGamePanel->multiplierText = [](int) { return std::string("0"); };
@@ -403,12 +416,13 @@ public:
         sparks.DestroyAfter(1);
     }
 
-    // The free game's song in a free or bought game, else the orchard's; either plays on into the other.
+    // The free game's song in a bought game, else the orchard's, a free game's rounds included; either plays on into
+    // the other. A free game brings its song itself.
     bool CheckBGM() override {
         if (GameAudio().IsSpecialSongPlaying(cues.freeSong) || GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
             return false;
         }
-        GameAudio().PlaySong(IsFeatureRound() ? cues.freeSong : cues.normalSong);
+        GameAudio().PlaySong(IsBought() ? cues.freeSong : cues.normalSong);
         return true;
     }
 
@@ -443,6 +457,8 @@ private:
         // The reels of a free round stop further apart; the round that won the free game keeps the usual pace.
         rhythm.gap = Round().FreeGameAction && Round().FreeGameRound != 0 ? kFreeStopGap : kStopGap;
         together_ = CheckQuick();
+        stopOrderedAt_.reset();
+        featuresShown_ = false;
         IndepLineGame::ReelRoll();
     }
 
@@ -573,6 +589,9 @@ private:
     // rang an apple or a scatter as it landed stays a moment longer.
     void ReelEndSetAnim(float seconds) override {
         IndepLineGame::ReelEndSetAnim(seconds);
+        if (!stopOrderedAt_) {
+            stopOrderedAt_ = Time::Now() + (seconds > 0 ? kAfterStops : 0);
+        }
         const bool wins = outcome.Total() > 0 || outcome.scatters.isWin;
         const bool rang =
             std::ranges::any_of(reels->mResult, [](int symbol) { return IsApple(symbol) || symbol == Scatter; });
@@ -606,8 +625,24 @@ private:
             co_await AppleRespin();
             respinning_ = false;
         }
+        featuresShown_ = true;
+        // In a free or bought game the scatters announce the games that they win as they did when it opened; a round
+        // that respins announces none.
+        if (freeGame.bonusTime && !award_.respin) {
+            const Scatters& scatters = (reversed_ ? award_.reverse : award_.outcome).scatters;
+            if (scatters.isWin) {
+                StartRoutine(CallFreeGames(FreeGamesFor(std::ssize(scatters.cells))));
+            }
+        }
         Routine rest = IndepLineGame::ShowScore();
         co_await rest;
+    }
+
+    // A second after the round's wins, for four.
+    Routine CallFreeGames(int games) {
+        co_await Seconds(kScattersCall);
+        Routine call = banner->Show(FreeSpinsWonText(games), kScattersCallFor);
+        co_await call;
     }
 
     // A reel that lands backwards jolts the reels for a moment.
@@ -702,9 +737,15 @@ private:
         } else if (!GameAudio().IsSoundPlaying(cues.wildWin) && !GameAudio().IsSoundPlaying(cues.scatterWin)) {
             GameAudio().PlaySound(cues.win);
         }
+        // The best character of the round's lines, the first board's too after a reverse game.
         int best = 0;
-        for (const Win& win : board.wins) {
-            best = std::max(best, win.symbol == Witch ? 1 : win.symbol == Queen ? 2 : win.symbol == SnowWhite ? 3 : 0);
+        for (const Outcome* lines : {&board, reversed_ ? &award_.outcome : &board}) {
+            for (const Win& win : lines->wins) {
+                best = std::max(best, win.symbol == Witch       ? 1
+                                      : win.symbol == Queen     ? 2
+                                      : win.symbol == SnowWhite ? 3
+                                                                : 0);
+            }
         }
         const AudioTag voices[] = {VenomFruit_ReSpinEnd_WitchEnd, VenomFruit_ReSpinEnd_QueenEnd,
                                    VenomFruit_ReSpinEnd_SnowWhiteEnd};
@@ -980,6 +1021,8 @@ private:
         StartRoutine(PlayAfter(kEndPanelSound, VenomFruit_FreeGameEnd));
         Routine panel = banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), kEndPanel);
         co_await panel;
+        // As the panel goes the free game's song starts again, and plays on into the normal game.
+        GameAudio().PlaySong(cues.freeSong);
     }
 
     // The big win stands over the panel for less than the panel does.
@@ -1017,6 +1060,18 @@ private:
             frame_->SetSprite(std::string(look));
         }
     }
+
+    // Outside a free or bought game the button takes taps again soon after the reels are told to stop (a second later
+    // when they are to turn back), through the round's show and its celebration, which the dialog then ends. While the
+    // apples respin it takes none.
+    bool BuyableInShow() const {
+        const float after = kBuyBackAfter + (cards_.reverse ? kReverseStarts : 0);
+        return stopOrderedAt_ && Time::Now() >= *stopOrderedAt_ + after && !IsFeatureRound() && !IsBuySpin() &&
+               !(award_.respin && !featuresShown_) &&
+               (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
+    }
+
+    bool CelebrationGivesWay() const override { return buyFreeSpin->IsOpen(); }
 
     // The buy button wears its bought face, bright though it takes no tap, from the confirmation to the end of the
     // bought game, and while the apples respin.
@@ -1072,9 +1127,12 @@ private:
         ShowTracker();
     }
 
-    // A free game taken up again shows its total at once.
+    // A free game taken up again shows its total at once, to its song.
     void Resume() override {
         IndepLineGame::Resume();
+        if (freeGame.bonusTime && !IsBought()) {
+            GameAudio().PlaySong(cues.freeSong);
+        }
         countingTotal_.Stop();
         shownTotal_ = freeGame.bonusWin;
         LocalUpdate();
@@ -1112,6 +1170,8 @@ private:
     int scattersLanded_ = 0;
     bool together_ = false;  // the reels land all at once, by turbo or a quick stop
     bool rungTogether_ = false;
+    std::optional<double> stopOrderedAt_;  // what follows the spin begins
+    bool featuresShown_ = false;           // the reverse game and the apple respin are over
 };
 
 void DecodeRound(const GameData& round) {

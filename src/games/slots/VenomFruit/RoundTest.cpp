@@ -15,6 +15,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/Banner.h"
+#include "slot/kit/BuyPanel.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
@@ -773,6 +774,40 @@ TEST_F(VenomFruitRound, TheBuyDialogLeavesTheWinsAndThePriceFitsItsLength) {
     ExpectCreditSettled();
 }
 
+// After a reverse game the best character of either board's lines speaks with the second board's wins.
+TEST_F(VenomFruitRound, AfterAReverseGameTheBestCharacterOfEitherBoardSpeaks) {
+    Deal("reverse-after-snow-white");
+    Stake();
+    WaitUntil("the reverse game", [] { return Scenes::FindNode("ReverseOutline", true)->ActiveInHierarchy(); });
+    SoundPlays plays;
+    PlayOut();
+    EXPECT_EQ(plays.Of("VenomFruit_ReSpinEnd_SnowWhiteEnd"), 1);
+    EXPECT_EQ(plays.Of("VenomFruit_ReSpinEnd_WitchEnd") + plays.Of("VenomFruit_ReSpinEnd_QueenEnd"), 0);
+    ExpectCreditSettled();
+}
+
+// The price, not the total bet, must lie within the room's range for buying, taken as many times over as the price is
+// the bet: with twice as many lines at most as are played it is twice the price of the played lines.
+TEST_F(VenomFruitRound, ThePriceMustLieWithinTheRoomsRangeForBuying) {
+    const BuyPanel& buy = *Scenes::Find<BuyPanel>();
+    const double bet = MainUser().TotalBet;
+    const int lines = Room().LineMaxLimit;
+    const double lowest = Room().IndepMinRateLimit;
+    const double highest = Room().IndepMaxRateLimit;
+    ASSERT_EQ(lines, MainUser().LineCount);
+    for (const auto& [most, from, to, buyable] :
+         {std::tuple{1, 1.0, 1.0, true}, {2, 1.0, 1.5, false}, {2, 1.5, 2.0, true}, {1, 1.5, 2.0, false}}) {
+        Room().LineMaxLimit = lines * most;
+        Room().IndepMinRateLimit = bet * from;
+        Room().IndepMaxRateLimit = bet * to;
+        Wait(0.1);
+        EXPECT_EQ(buy.button->interactable, buyable) << most << " times the lines, from " << from << " to " << to;
+    }
+    Room().LineMaxLimit = lines;
+    Room().IndepMinRateLimit = lowest;
+    Room().IndepMaxRateLimit = highest;
+}
+
 // The price reads as a plain amount, and nothing in a bought game. A free game's box counts the rounds left out of
 // all; a bought game's the rounds left, then all it has had.
 TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
@@ -835,6 +870,110 @@ TEST_F(VenomFruitRound, TheBuyButtonWearsItsBoughtFaceInABoughtGameAndInARespin)
     Wait(0.1);
     EXPECT_EQ(face(), normal);
     EXPECT_EQ(TextOf("BuyPrice"), price);
+}
+
+// Outside a free or bought game the buy button takes taps again 0.6 s after the reels are told to stop (0.3 s after a
+// quick stop, a second later when they are to turn back, and only once the apples have respun), through the round's
+// show; a celebration gives way to its dialog, and the round ends under it.
+TEST_F(VenomFruitRound, TheBuyButtonTakesTapsSoonAfterTheStopAndItsDialogEndsACelebration) {
+    const BuyPanel& buy = *Scenes::Find<BuyPanel>();
+    const auto buyable = [&] { return buy.button->interactable; };
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    for (const auto& [scenario, quick, after] :
+         {std::tuple{"wild-line", false, 0.6}, {"wild-line", true, 0.3}, {"reverse", false, 1.6}}) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>() && !Slot().reels->getResult; });
+        EXPECT_FALSE(buyable());
+        if (quick) Tap("SpinButton");
+        WaitUntil("the stop", [] { return Slot().reels->getResult; });
+        const double stopped = Time::Now();
+        WaitUntil("the button", buyable);
+        EXPECT_NEAR(Time::Now() - stopped, after, 0.05) << scenario << (quick ? " stopped at once" : "");
+        EXPECT_FALSE(Slot()._S->Is<Slot_State_Reset>());
+        PlayOut();
+    }
+
+    Deal("respin-none");
+    Stake();
+    WaitUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
+    bool buyableInRespin = false;
+    WaitUntil(
+        "the respin's end",
+        [&] {
+            buyableInRespin |= buyable();
+            return !shown("AppleBoard");
+        },
+        kGameTimeout);
+    EXPECT_FALSE(buyableInRespin);
+    WaitUntil("the button", buyable);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>()) << "in the respin round's show";
+    PlayOut();
+
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    ASSERT_GT(GetAwardShowTime(GetAwardShowType()), 2);
+    Wait(1.1);
+    const double start = Time::Now();
+    Tap("BuyButton");
+    EXPECT_TRUE(buy.IsOpen());
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_FALSE(Slot().winShow->Lit().empty()) << "the wins stay lit";
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_LT(Time::Now() - start, 1.5) << "no longer than the reels' end delay";
+    Tap("BuyCancel");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// After an apple respin the song of the game goes on: the orchard's in a free game too, the free game's in a bought
+// one.
+TEST_F(VenomFruitRound, AfterAnAppleRespinTheOrchardsSongPlaysButInABoughtGame) {
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    for (const bool bought : {false, true}) {
+        if (bought) {
+            Deal("buy-ending-in-respin");
+            Buy();
+            WaitUntil("the last round", AtLastRound, kGameTimeout);
+        } else {
+            Deal("free-games-with-respin");
+            Tap("SpinButton");
+        }
+        WaitUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"));
+        WaitUntil(
+            "the respin's song to end",
+            [] { return !GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"); }, kGameTimeout);
+        ASSERT_TRUE(bought ? InBoughtGame() : Round().FreeGameAction);
+        EXPECT_FALSE(shown("AppleBoard"));
+        EXPECT_TRUE(
+            GameAudio().IsSpecialSongPlaying(bought ? "VenomFruit_BGM_FreeGameBGM" : "VenomFruit_BGM_NormalGameBGM"))
+            << (bought ? "in a bought game" : "in a free game");
+        SoundPlays plays;
+        WaitUntil("the end of the game", [] { return !Slot().freeGame.bonusTime; }, kGameTimeout);
+        EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), bought ? 0 : 1) << "a free game's end panel goes to its song";
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// A free game taken up again opens to its song and switches turbo off, and its end does not switch it back on.
+TEST_F(VenomFruitRound, AResumedFreeGameGivesNoTurboBack) {
+    Deal("free-games-10");
+    Tap("SpinButton");
+    WaitUntil("a free game", [] { return Round().FreeGameAction && Round().FreeGameRound == 2; }, kGameTimeout);
+    KillClient();
+    SignIn();
+    UserInterfaceInfo().IsQuick = true;
+    TakeSeat("VenomFruit");
+    Wait(1);
+    EXPECT_FALSE(CheckQuick());
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_FreeGameBGM")) << "to the free game's song";
+    WaitUntil("the normal game", [] { return !Round().FreeGameAction && !ExitIsLocked(); }, kGameTimeout);
+    PlayOut();
+    EXPECT_FALSE(CheckQuick());
+    ExpectCreditSettled();
 }
 
 TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNext) {
@@ -957,6 +1096,26 @@ TEST_F(VenomFruitRound, TheScattersAnnounceTheFreeGamesASecondAfterTheirWins) {
     WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
     WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
     const double shown = Time::Now() + 0.1;  // the wins are shown a step after the stop
+    WaitUntil("the announcement", announced, 10);
+    EXPECT_NEAR(Time::Now() - shown, 1, 0.15);
+    const double opened = Time::Now();
+    WaitUntil("its end", [&] { return !announced(); }, 10);
+    EXPECT_NEAR(Time::Now() - opened, 4, 0.15);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Scatters that come up again in a free game announce their games in the same way, a second after their wins.
+TEST_F(VenomFruitRound, ScattersInAFreeGameAnnounceTheirGamesToo) {
+    const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    Deal("retrigger");
+    Stake();
+    WaitUntil("the free round that wins more", [] { return Round().FreeGameRound == 2; }, kGameTimeout);
+    WaitUntil("its spin", [] { return !Slot().reels->AtRest(); });
+    ASSERT_GE(std::ranges::count(Slot().reels->mResult, static_cast<int>(venom_fruit::Scatter)), 3);
+    EXPECT_FALSE(announced());
+    WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+    const double shown = Time::Now() + 0.1;
     WaitUntil("the announcement", announced, 10);
     EXPECT_NEAR(Time::Now() - shown, 1, 0.15);
     const double opened = Time::Now();

@@ -60,11 +60,14 @@ HistoryRound ReadRecord(const HistoryRow& row, bool luckyBags) {
         spin.total = HistoryTotal{.bet = ParseDouble(shown).value_or(0), .win = win, .plainBet = true};
     }
     HistoryRound round{.steps = {spin}};
-    // The list notes "2-10", the detail "( 2 - 10 )".
+    // The list notes "2-10", the detail "( 2 - 10 )". A text whose first field is empty is noted in the detail alone.
     if (const RecordText free = parts.Cut(lionsPart + 1, '_'); free.Has(0)) {
         NoteFreeSpin(round, free);
         round.listNote = fmt::format("{}-{}", free[0], free[1]);
         round.note = fmt::format("( {} - {} )", free[0], free[1]);
+    } else if (!parts[lionsPart + 1].empty()) {
+        round.note = fmt::format("( {} - {} )", free[0], free[1]);
+        round.listBare = true;
     }
     return round;
 }

@@ -73,13 +73,17 @@ TEST_F(RichesSageHistory, TheLionsCountIsTheTextsThirdCharacter) {
     }
 }
 
-// The free game reads "2-10" in the list and "( 2 - 10 )" in the detail; RichesSage5's bag "×3" wins its amount.
+// The free game reads "2-10" in the list and "( 2 - 10 )" in the detail, or only in the detail when its first field is
+// empty; RichesSage5's bag "×3" wins its amount.
 TEST_F(RichesSageHistory, TheFreeGameAndTheBags) {
     HistoryRound round = Read(";;;2_10");
     EXPECT_EQ(round.listNote, "2-10");
     EXPECT_EQ(round.note, "( 2 - 10 )");
     EXPECT_TRUE(round.free);
     EXPECT_TRUE(Read(";;;").note.empty());
+    round = Read(";;;_10");
+    EXPECT_EQ(round.note, "(  - 10 )");
+    EXPECT_TRUE(round.listBare) << "the list notes a free game by its first field";
 
     round = Read(";;3_150;;", true);
     ASSERT_EQ(round.steps.at(0).lines.size(), 1u);

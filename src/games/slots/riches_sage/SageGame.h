@@ -110,6 +110,7 @@ private:
     Routine ShowScore() override;
     Routine PurpleFa();
     Routine SplitShow(std::vector<std::pair<PurpleSplit, SplitTargets>> splits);
+    Node& CutHalf(int symbol, int from, int to);
     Routine GoldenFa();
     Routine LuckyBags();
     Routine LionChange();

@@ -1,20 +1,22 @@
 // What both editions show and play around the lines: the lines' wins join the shown win as they light, a bat hangs
 // over every reel through the free game, the last free spin stops the free game's song and opens the exit as its
 // settlement opens, more lions in a free spin don't hold the next one back, a tap cuts the lions' coming out short,
-// each purple Fa sounds its split, which plays on after a quick stop, a skipped celebration leaves the lines lit, an
-// all-over last free spin has no big-win show, the all-over label counts up a step a frame, an all-over board of lions
-// shows its award alone, the backdrop follows the clock as a spin starts, and the purple Fa runs past on the reels.
-// RichesSage5's lions bring up the suspense from the second lion's reel on, and their dance runs out over stilled cells
-// unless a tap ends it.
+// each purple Fa sounds its split and is cut along its shape before its halves fly, the split playing on after a
+// quick stop, a skipped celebration leaves the lines lit, an all-over last free spin has no big-win show, the all-over
+// label counts up a step a frame, an all-over board of lions shows its award alone, the backdrop follows the clock as
+// a spin starts, and the purple Fa runs past on the reels. RichesSage5's lions bring up the suspense from the second
+// lion's reel on, and their dance runs out over stilled cells unless a tap ends it.
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "games/slots/riches_sage/SageRound.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/CellView.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -237,6 +239,43 @@ TEST_P(SageShows, OnlyATapInTheScoreCutsThePurpleSplitShort) {
     EXPECT_EQ(Scenes::FindNode("Flier"), nullptr);
     PlayUntil("the halves", [] { return Scenes::FindNode("Flier") != nullptr; });
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// A purple Fa is cut along its shape before its halves fly: for 1.8 s the golden half comes out towards the cell it
+// will take and the silver one towards its own, and the halves go as they fly on.
+TEST_P(SageShows, APurpleFaIsCutAlongItsShapeBeforeItsHalvesFly) {
+    constexpr int kGoldenFa = 9;
+    const auto halves = [] {
+        std::vector<const Node*> found;
+        for (const Node* node : Scenes::Current().Children()) {
+            if (node->name == "PurpleHalf") found.push_back(node);
+        }
+        return found;
+    };
+    for (const char* scenario : {"purple-horizontal", "purple-diagonal", "purple-anti-diagonal"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the cut", [&] { return !halves().empty(); });
+        const riches_sage::PurpleSplit split = riches_sage::Broadcast().purpleFaChangeInformation.at(0);
+        const std::optional<riches_sage::SplitTargets> targets = riches_sage::TargetsOf(split);
+        ASSERT_TRUE(targets.has_value());
+        Wait(1.6);
+        EXPECT_EQ(Scenes::FindNode("Flier"), nullptr) << "the halves flew before the cut was out";
+        const auto at = [](int cell) { return Game().reels->Cell(cell).GetNode().WorldPosition().XY(); };
+        ASSERT_EQ(halves().size(), 2u);
+        for (const Node* half : halves()) {
+            const bool golden = half->Child(0).Get<Image>().sprite == SymbolSprite(kGoldenFa);
+            const Vec2 target = at(golden ? targets->golden : targets->silver);
+            const Vec2 moved = half->WorldPosition().XY() - at(split.cell);
+            EXPECT_GT(Dot(moved, target - at(split.cell)), 0) << (golden ? "golden" : "silver");
+            EXPECT_LT(moved.Length(), (target - at(split.cell)).Length() / 2);
+        }
+        PlayUntil("the halves", [] { return Scenes::FindNode("Flier") != nullptr; });
+        EXPECT_TRUE(halves().empty());
+        PlayOut();
+    }
     ExpectCreditSettled();
 }
 

@@ -1,6 +1,7 @@
 #include "core/SysManager.h"
 #include "core/notices/Marquees.h"
 #include "core/store/SysPlayerController.h"
+#include "engine/Scenes.h"
 #include "games/slots/riches_sage/SageGame.h"
 #include "games/slots/riches_sage/SageRound.h"
 #include "lobby/MainPlaneManager.h"
@@ -11,6 +12,9 @@ namespace {
 
 // State seconds.
 constexpr float kPurpleCut = 1.8f;     // the purple Fa splits; then its halves fly
+constexpr float kHalfSize = 96;        // of a half's picture as it flies
+constexpr float kHalfFrom = 0.4f;      // of its size as it comes out of the purple Fa
+constexpr float kCutShare = 0.3f;      // of the way to its cell that a half slides as it is cut out
 constexpr float kGoldenFill = 1.5f;    // golden reels fill
 constexpr float kBagsOpen = 4;         // lucky bags stand open
 constexpr float kLionTurn = 1.2f;      // a lion comes out from under a golden reel
@@ -83,17 +87,40 @@ Routine SageGame::PurpleFa() {
     reels->Show(shown_);
 }
 
-// Each purple Fa sounds its own split.
+// A half of a purple Fa, cut out of it: it slides from the purple cell a little way towards the cell it will fly to.
+Node& SageGame::CutHalf(int symbol, int from, int to) {
+    const Vec3 at = reels->Cell(from).GetNode().WorldPosition();
+    const Vec3 towards = reels->Cell(to).GetNode().WorldPosition();
+    Node& half = AddNode(Scenes::Current(), "PurpleHalf", at.XY());
+    SetSorting(half, SortingLayer::Default, kFeatureOrder + 1);
+    AddImage(half, "Picture", SymbolSprite(symbol), {}, {kHalfSize, kHalfSize}).preserveAspect = true;
+    half.scale = {kHalfFrom, kHalfFrom, 1};
+    half.DestroyAfter(2 * kPurpleCut);  // should the show be cut short
+    Tweens::Scale(half, {1, 1, 1}, kPurpleCut).SetEase(Ease::OutBack);
+    Tweens::MoveWorld(half, at + (towards - at) * kCutShare, kPurpleCut).SetEase(Ease::OutQuad);
+    return half;
+}
+
+// Each purple Fa sounds its own split. It is cut along its shape, the golden half coming out on the side of the cell
+// it will take and the silver one on the other; the halves then fly on to their cells.
 Routine SageGame::SplitShow(std::vector<std::pair<PurpleSplit, SplitTargets>> splits) {
+    std::vector<std::pair<Ref<Node>, Ref<Node>>> halves;
     for (const auto& [split, targets] : splits) {
         GameAudio().PlaySound(sageCues_.purpleChange);
         reels->Cell(split.cell).Pulse(true);
+        halves.emplace_back(CutHalf(金發, split.cell, targets.golden), CutHalf(銀發, split.cell, targets.silver));
     }
     co_await StateSeconds(kPurpleCut);
-    for (const auto& [split, targets] : splits) {
+    for (std::size_t index = 0; index < splits.size(); ++index) {
+        const auto& [split, targets] = splits[index];
+        const auto& [golden, silver] = halves[index];
         reels->Cell(split.cell).Pulse(false);
-        Fly(SymbolSprite(金發), reels->Cell(split.cell), reels->Cell(targets.golden), kPurpleCut, 96);
-        Fly(SymbolSprite(銀發), reels->Cell(split.cell), reels->Cell(targets.silver), kPurpleCut, 96);
+        for (const auto& [half, symbol, cell] :
+             {std::tuple(golden, 金發, targets.golden), std::tuple(silver, 銀發, targets.silver)}) {
+            if (!half) continue;
+            Fly(SymbolSprite(symbol), *half, reels->Cell(cell), kPurpleCut, kHalfSize);
+            half->Destroy();
+        }
     }
     co_await StateSeconds(kPurpleCut);
 }
