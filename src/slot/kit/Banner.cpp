@@ -44,7 +44,7 @@ void AddPlacedRows(Node& card, const BannerText& text, Vec2 band) {
         const BannerText::Row& row = text.rows[index];
         const Vec2 at = band + text.rowPlaces[index];
         look::AddLabel(card, "BannerCaption", row.caption, at + Vec2(0, kRowHeight), size, look::kLabel.Sized(28));
-        const Vec2 scale{text.rowValueScale * row.valueWidthScale, text.rowValueScale};
+        const Vec2 scale{text.rowValueScale * row.valueWidthScale, text.rowValueScale * row.valueHeightScale};
         Text& value = AddText(card, "BannerValue", row.value, at, {size.x / scale.x, size.y / scale.y},
                               look::kGoldValue.Sized(kRowHeight));
         value.GetNode().scale = {scale.x, scale.y, 1};

@@ -175,10 +175,15 @@ void FitSettlement(DuelEdition edition, BannerText& text) {
             break;
         }
         case DuelEdition::FrontierGulch3: {
-            const auto size = [](std::size_t length) { return length < 8 ? 0.8f : length < 10 ? 0.6f : 0.5f; };
+            // Side by side, the game win on the left; a long amount sits a little lower.
+            constexpr std::size_t kLong = 8;
+            constexpr float kLower = 9;
+            const auto size = [](std::size_t length) { return length < kLong ? 0.8f : length < 10 ? 0.6f : 0.5f; };
+            const auto place = [](float x, std::size_t length) { return Vec2(x, length < kLong ? 0 : -kLower); };
             for (BannerText::Row* row : {&game, &feature}) {
                 row->valueWidthScale = row->valueHeightScale = size(row->value.size());
             }
+            text.rowPlaces = {place(-164.3f, gameLength), place(149.1f, featureLength)};
             text.headlineScale = 0.8f;
             break;
         }

@@ -27,6 +27,16 @@ TEST_P(SettlementFit, EachAmountIsDrawnSmallerTheLongerItIsWritten) {
     EXPECT_FLOAT_EQ(text.headlineScale, fit.total);
 }
 
+// FrontierGulch3 sets the game win left of the feature win, and a long amount a little lower than a short one.
+TEST(SettlementPlaces, FrontierGulch3SetsTheWinsSideBySide) {
+    BannerText text{.rows = {{.value = "1234567"}, {.value = "12345678"}}};
+    FitSettlement(DuelEdition::FrontierGulch3, text);
+    ASSERT_EQ(text.rowPlaces.size(), 2u);
+    EXPECT_LT(text.rowPlaces[0].x, 0);
+    EXPECT_GT(text.rowPlaces[1].x, 0);
+    EXPECT_GT(text.rowPlaces[0].y, text.rowPlaces[1].y);
+}
+
 using enum DuelEdition;
 INSTANTIATE_TEST_SUITE_P(
     Amounts, SettlementFit,
