@@ -37,7 +37,8 @@ constexpr float kPayoutPerReel = 0.1f;
 constexpr float kScattersAfterWays = 2.1f;
 constexpr float kScattersShown = 2;
 constexpr float kFreeSpinShowEnd = 0.5f;
-// The free game's opening: its banner, a second to its box and song, a second more to the first spin.
+// The free game's opening: its banner's time, a second more to its box and song, as the banner goes, and a second more
+// to the first spin.
 constexpr float kOpeningBanner = 3;
 constexpr float kOpeningToSong = 1;
 constexpr float kOpeningToSpin = 1;
@@ -76,6 +77,16 @@ void Squeeze(Text& text, std::size_t room) {
     Node& node = text.GetNode();
     node.scale.x = scale;
     node.size.x /= scale;
+}
+
+// The round's states go by this game's names, as its testers know them.
+std::string StateName(const State& state) {
+    constexpr std::string_view kKitStates = "SlotGame_State_";
+    std::string name = ReadableTypeName(typeid(state).name());
+    if (name.starts_with(kKitStates)) {
+        name.replace(0, kKitStates.size(), "FrontierGulchMultiPath_State_");
+    }
+    return name;
 }
 
 }  // namespace
@@ -187,7 +198,7 @@ std::string FrontierGulchMultiPath_QvGM::DisPalyDebug() const {
     line("CanBuyGame：", CanBuyGame ? "True" : "False");
     line("IsBuySpin：", IsBuySpin() ? "True" : "False");
     line("FreeGameAction：", round.FreeGameAction ? "True" : "False");
-    line("_S.state：", state ? ReadableTypeName(typeid(*state).name()) : "");
+    line("_S.state：", state ? StateName(*state) : "");
     return text;
 }
 
@@ -241,7 +252,8 @@ void FrontierGulchMultiPath_QvGM::ShowFirstBoard() {
         }
     }
     ShowBoard(board);
-    past_ = board;
+    // No spin has been played here yet, so a free game taken up again has no badges to slide on its first spin.
+    past_.assign(kGrid.CellCount(), FrontierGulchMultiPath_slotName::None);
 }
 
 // A free game taken up again shows its box, its song and its win, and holds the bet and the exit.
@@ -455,8 +467,8 @@ Routine FrontierGulchMultiPath_QvGM::OpenFreeGame() {
     GameAudio().PlaySound(cues.freeGameStart);
     BonusIn(false);
     After(kGallopAfterHorn, [] { GameAudio().PlaySound(FGMP_freegame2); });
-    co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
-    co_await Seconds(kOpeningToSong);
+    // The banner stands until its box and song come, a second after its own time.
+    co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening + kOpeningToSong);
     BonusInEnd();
     openingOver_ = freeGameUp_ = true;
     LocalUpdate();

@@ -129,8 +129,8 @@ TEST_F(FrontierGulchMultiPathRound, EachCellIsDressedForItsSymbolAndItsReelsHeig
     }
 }
 
-// The free game opens on its banner for three seconds; a second later come its box, its song and the banner's closing
-// sound, and a second after that the first free spin.
+// The free game opens on its banner, which stands for four seconds: as it goes come its box, its song and the banner's
+// closing sound, and a second after that the first free spin.
 TEST_F(FrontierGulchMultiPathRound, TheFreeGameOpensOverFiveSeconds) {
     SoundPlays plays;
     Deal("free-games-x5");
@@ -141,6 +141,7 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGameOpensOverFiveSeconds) {
     EXPECT_EQ(plays.Of(FGMP_freegame), 1) << "the banner's horn";
     const Button& buy = *Slot().indepGameManager->button;
     WaitTill(start, 3.8);
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "until the box comes";
     EXPECT_FALSE(buy.interactable);
     EXPECT_TRUE(buy.dimsWhenLocked) << "covered until the free game runs";
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(FGMP_bgm_normal)) << "stopped for the horn";
@@ -606,6 +607,28 @@ TEST_F(FrontierGulchMultiPathRound, InAFreeGameOnlyTheScatterMarksPlay) {
     }
 }
 
+// A free game's badges slide from the places they had on the spin before; one taken up again has played no spin here
+// yet, so its first spin has nothing to slide, though the spin before it had badges where the new one has them.
+TEST_F(FrontierGulchMultiPathRound, AResumedFreeGamesFirstSpinSlidesNoBadges) {
+    const auto slidingBadges = [] {
+        int shown = 0;
+        for (const Node* node : Slot().badgeLayer->Children()) shown += node->ActiveInHierarchy();
+        return shown;
+    };
+    Deal("free-games-x5");
+    Stake();
+    PlayUntil("a free spin", [] { return Round().FreeGameRound == 1; });
+    PlayUntil("its show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_GT(std::ranges::count_if(Round().SlotInfo, [](const auto& cell) { return IsBadge(cell.second); }), 0);
+    KillClient();
+    SignIn();
+    TakeSeat("FrontierGulchMultiPath");
+    PlayUntil("the first spin taken up again", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(slidingBadges(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The developer's display is there only with the testers' machine-number display; the left Control key toggles it.
 TEST_F(FrontierGulchMultiPathRound, TheDeveloperDisplayIsForTestersOnly) {
     Press(Key::LeftControl);
@@ -613,7 +636,7 @@ TEST_F(FrontierGulchMultiPathRound, TheDeveloperDisplayIsForTestersOnly) {
     EXPECT_EQ(Sight::Find("DebugText"), nullptr);
     MachineNumberShow::Create();
     Wait(0.1);
-    EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("SlotGame_State_Reset"));
+    EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("_S.state：FrontierGulchMultiPath_State_Reset\r\n"));
     EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("CanBuyGame：True"));
     Press(Key::LeftControl);
     Wait(0.1);
