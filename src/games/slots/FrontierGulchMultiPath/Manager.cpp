@@ -1,5 +1,7 @@
 #include "games/slots/FrontierGulchMultiPath/Manager.h"
 
+#include <array>
+
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "engine/Input.h"
@@ -52,6 +54,8 @@ constexpr float kTransitional = 0.5f;  // the flash of a confirmed purchase
 constexpr std::size_t kWinRoom = 6;
 constexpr std::size_t kTotalRoom = 9;
 constexpr float kSqueeze = 0.9f;
+// A cell's height on a reel of 2 to 7 cells: they fill the reel's 497 within a few points.
+constexpr std::array<float, kRows - kLowest + 1> kCellHeight{249, 166, 125, 100, 83, 71};
 
 // As a banner of free games opens: the song of the game under it stops for its horn; its gallop follows
 // (kGallopAfterHorn).
@@ -204,15 +208,26 @@ std::string FrontierGulchMultiPath_QvGM::DisPalyDebug() const {
 
 // --- The board ---
 
+Vec2 FrontierGulchMultiPath_QvGM::CellSizeOf(int reel, int height) const {
+    const Vec2 reelSize = reels->ReelAt(reel).GetNode().size;
+    if (height < kLowest || height > kRows) {
+        return {reelSize.x, reelSize.y / std::max(height, 1)};
+    }
+    return {reelSize.x, kCellHeight[height - kLowest]};
+}
+
+// The cells are stacked from the top of the reel, each as tall as its reel's height has them.
+Vec2 FrontierGulchMultiPath_QvGM::RowSpot(int reel, int row, int height) const {
+    const float top = reels->ReelAt(reel).GetNode().size.y / 2;
+    return {0, top - (static_cast<float>(row) + 0.5f) * CellSizeOf(reel, height).y};
+}
+
 Vec2 FrontierGulchMultiPath_QvGM::SpotOf(int reel, int row, int height) const {
-    const Node& node = reels->ReelAt(reel).GetNode();
-    const float share = 1.f / std::max(height, 1);
-    return node.position.XY() + Vec2(0, node.size.y * (0.5f - (row + 0.5f) * share));
+    return reels->ReelAt(reel).GetNode().position.XY() + RowSpot(reel, row, height);
 }
 
 Vec2 FrontierGulchMultiPath_QvGM::BadgeSize(int reel, int height) const {
-    const Vec2 reelSize = reels->ReelAt(reel).GetNode().size;
-    return SymbolRoom({reelSize.x, reelSize.y / std::max(height, 1)});
+    return SymbolRoom(CellSizeOf(reel, height));
 }
 
 void FrontierGulchMultiPath_QvGM::PaintCell(CellView& view, int cell) {
@@ -222,7 +237,14 @@ void FrontierGulchMultiPath_QvGM::PaintCell(CellView& view, int cell) {
 }
 
 void FrontierGulchMultiPath_QvGM::FitReel(int reel) {
-    reels->ReelAt(reel).ShowRows(HeightOf(reels->mResult, reel));
+    const int height = HeightOf(reels->mResult, reel);
+    Reel& shown = reels->ReelAt(reel);
+    shown.ShowRows(height);
+    for (int row = 0; row < std::min(height, kRows); ++row) {
+        CellView& view = shown.Cell(row);
+        view.Resize(CellSizeOf(reel, height));
+        view.GetNode().position = RowSpot(reel, row, height);
+    }
 }
 
 void FrontierGulchMultiPath_QvGM::ShowBoard(const Board& board) {

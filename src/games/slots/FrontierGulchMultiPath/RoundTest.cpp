@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/Assets.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Canvas.h"
@@ -39,6 +41,32 @@ TEST_F(FrontierGulchMultiPathRound, TheWaysMultiplyUpAsTheReelsLand) {
     EXPECT_EQ(TextOf("MultiPaths"), "0");
     PlayOut();
     EXPECT_EQ(TextOf("MultiPaths"), "74088") << "7 x 6 x 7 x 6 x 7 x 6";
+}
+
+// A reel of 2 to 7 cells has cells 249, 166, 125, 100, 83 or 71 tall, stacked from its top, and a free game's badge
+// slides to the middle of the cell it goes to.
+TEST_F(FrontierGulchMultiPathRound, EachReelsCellsAreAsTallAsItsHeightHasThem) {
+    constexpr std::array kHeight{249.f, 166.f, 125.f, 100.f, 83.f, 71.f};
+    std::set<int> seen;
+    for (int round = 0; round < 8; ++round) {
+        Deal("win");
+        Stake();
+        PlayOut();
+        const Board& board = Slot().reels->mResult;
+        for (int reel = 0; reel < kReels; ++reel) {
+            const int height = HeightOf(board, reel);
+            seen.insert(height);
+            const Node& shown = Slot().reels->ReelAt(reel).GetNode();
+            for (int row = 0; row < height; ++row) {
+                SCOPED_TRACE(fmt::format("reel {} of {}, row {}", reel, height, row));
+                const Node& cell = Slot().reels->Cell(kGrid.Cell(reel, row)).GetNode();
+                EXPECT_FLOAT_EQ(cell.size.y, kHeight.at(height - kLowest));
+                EXPECT_FLOAT_EQ(cell.size.x, 155);
+                EXPECT_FLOAT_EQ(shown.size.y / 2 - cell.position.y, (row + 0.5f) * cell.size.y);
+            }
+        }
+    }
+    EXPECT_GE(seen.size(), 3U) << "heights enough to tell";
 }
 
 // Outside turbo the reels roll with their sound, which a quick stop silences; a way of letters or dynamite rings its
