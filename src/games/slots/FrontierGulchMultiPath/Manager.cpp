@@ -171,14 +171,15 @@ void FrontierGulchMultiPath_QvGM::OnStart() {
     StartRoutine(RunDebugDisplay());
 }
 
-// Only while the testers' machine-number display exists; the left Control key shows and hides it.
+// Only when the testers' machine-number display was there as the game opened; the left Control key shows and hides it.
 Routine FrontierGulchMultiPath_QvGM::RunDebugDisplay() {
     Node& box = *debugText->GetNode().Parent();
+    const bool actDebug = MachineNumberShow::Instance() != nullptr;
     for (bool shown = false;; co_await NextFrame()) {
         if (Input::KeyDown(Key::LeftControl)) {
             shown = !shown;
         }
-        box.SetActive(shown && MachineNumberShow::Instance());
+        box.SetActive(shown && actDebug);
         if (box.ActiveSelf()) {
             debugText->SetText(DisPalyDebug());
         }

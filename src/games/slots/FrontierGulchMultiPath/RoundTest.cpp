@@ -657,13 +657,23 @@ TEST_F(FrontierGulchMultiPathRound, AResumedFreeGamesFirstSpinSlidesNoBadges) {
     ExpectCreditSettled();
 }
 
-// The developer's display is there only with the testers' machine-number display; the left Control key toggles it.
+// The developer's display is there only when the testers' machine-number display was there as the game opened, 50 in
+// from the screen's top left corner; the left Control key toggles it.
 TEST_F(FrontierGulchMultiPathRound, TheDeveloperDisplayIsForTestersOnly) {
     Press(Key::LeftControl);
     Wait(0.1);
     EXPECT_EQ(Sight::Find("DebugText"), nullptr);
     MachineNumberShow::Create();
     Wait(0.1);
+    EXPECT_EQ(Sight::Find("DebugText"), nullptr) << "made after the game opened";
+    Press(Key::LeftControl);
+    Leave();
+    Enter("FrontierGulchMultiPath");
+    Press(Key::LeftControl);
+    Wait(0.1);
+    const Node& box = *Scenes::FindNode("DebugOverlay");
+    EXPECT_EQ(box.pivot, Vec2(0, 1));
+    EXPECT_EQ(box.position.XY(), Vec2(50, -50));
     EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("_S.state：FrontierGulchMultiPath_State_Reset\r\n"));
     EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("CanBuyGame：True"));
     Press(Key::LeftControl);
