@@ -119,6 +119,11 @@ FrontierGulchMultiPath_QvGM::FrontierGulchMultiPath_QvGM() {
 
 void FrontierGulchMultiPath_QvGM::OnStart() {
     reels->onMayStop.Subscribe(*this, [this](int reel) { FitReel(reel); });
+    // A rolling reel runs past at a height of its own, drawn afresh once its resting cells are out of sight.
+    for (int reel = 0; reel < kReels; ++reel) {
+        reels->ReelAt(reel).onCellsOut.Subscribe(
+            *this, [this, reel] { reels->ReelAt(reel).ShowRows(Random::Range(kLowest, kRows + 1)); });
+    }
     // A held reel's effect goes a moment after the reel is told to stop.
     reels->hintLingers = kHoldFade;
     SlotGame::OnStart();

@@ -69,6 +69,28 @@ TEST_F(FrontierGulchMultiPathRound, EachReelsCellsAreAsTallAsItsHeightHasThem) {
     EXPECT_GE(seen.size(), 3U) << "heights enough to tell";
 }
 
+// A rolling reel runs past at a height drawn afresh, not at the height it had at rest.
+TEST_F(FrontierGulchMultiPathRound, TheReelsRollAtHeightsOfTheirOwn) {
+    int differ = 0;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<float> resting;
+        for (int reel = 0; reel < kReels; ++reel) {
+            resting.push_back(Slot().reels->ReelAt(reel).PasserAt(0).GetNode().size.y);
+        }
+        Deal("lose");
+        Stake();
+        PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        Wait(0.45);
+        for (int reel = 3; reel < kReels; ++reel) {
+            const Reel& rolling = Slot().reels->ReelAt(reel);
+            ASSERT_TRUE(rolling.IsSpinning() && !rolling.IsToldToStop());
+            differ += rolling.PasserAt(0).GetNode().size.y != resting[reel];
+        }
+        PlayOut();
+    }
+    EXPECT_GT(differ, 3) << "of 9 reels";
+}
+
 // Outside turbo the reels roll with their sound, which a quick stop silences; a way of letters or dynamite rings its
 // win.
 TEST_F(FrontierGulchMultiPathRound, TheReelsRollWithTheirSoundAndALettersWayRings) {
