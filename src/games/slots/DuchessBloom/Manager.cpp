@@ -385,6 +385,7 @@ Routine DuchessBloom_QvGM::ShowScore() {
             EffectMusic(DuchessBloom_Sound::bgm_yellow_payout);
             art.GoldFlowerAwardAnimationWait();
             art.PlayTransitions(3);
+            // In the shown unit, as every other amount on the screen: a bare amount would read wrong beside them.
             crl_Panel->GoldFlowerScore->SetText(ScoreText(gold));
             if (roses.count_Flowe >= 13) {
                 crl_Panel->Transitions(13, "hit", true);

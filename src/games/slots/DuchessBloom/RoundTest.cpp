@@ -248,6 +248,24 @@ TEST_F(DuchessBloomRound, TheFreeGamesSceneryChangesWithTheCounter) {
     ExpectCreditSettled();
 }
 
+// A rose's caption follows its multiplier's band; 1 hides it, and a multiplier above 100 leaves the one the cell had.
+TEST_F(DuchessBloomRound, ARoseAboveTheLargestMultiplierKeepsTheCaptionItHad) {
+    CellView& front = Scenes::Find<DuchessBloom_QvGM>()->reels->FrontCell(4);
+    struct Step {
+        int symbol;
+        int multiplier;
+        std::string_view caption;
+    };
+    const Step kSteps[] = {{Hight, 7, "x7"}, {Hight, 101, "x7"}, {Hight_s, 250, "x7"}, {Hight, 1, ""},
+                           {Hight, 101, ""}, {Hight, 30, "x30"}, {Q, 5, ""},           {Hight, 101, ""}};
+    for (const Step& step : kSteps) {
+        DuchessBloom_BingoArtControl::PaintRose(front, step.symbol, step.multiplier);
+        SCOPED_TRACE(testing::Message() << "symbol " << step.symbol << " x" << step.multiplier);
+        EXPECT_EQ(front.label->GetText(), step.caption);
+        EXPECT_EQ(front.label->GetNode().ActiveSelf(), !step.caption.empty());
+    }
+}
+
 // The developer's key replays the end of the free games' banners; a second press starts a second run beside the
 // first, which still hides the total when its own time is up.
 TEST_F(DuchessBloomRound, EachPressOfTheTestKeyRunsItsOwnSequence) {
