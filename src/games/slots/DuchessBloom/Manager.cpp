@@ -101,11 +101,12 @@ void DuchessBloom_QvGM::點擊命令() {
 // --- The free-game state ---
 
 // Three scatters open a free game that the server runs; two or more during one bring more rounds; the last round
-// closes it. The scatters of the screen are cleared as each ends, so that none is taken twice.
+// closes it, and so does a round after which the server counts no rounds left, whether or not it still calls the
+// free game running. The scatters of the screen are cleared as each ends, so that none is taken twice.
 Routine DuchessBloom_QvGM::BeforeSpin() {
     const bool bonus = freeGame.bonusTime;
     const bool opens = !bonus && count_Scatter >= 3 && CheckFreeGame() && !FreeGameEnd();
-    const bool ends = bonus && FreeGameEnd();
+    const bool ends = bonus && Round().FreeGameRoundTotal == Round().FreeGameRound;
     const bool more = bonus && !ends && count_Scatter >= 2;
     if (opens || ends || more) {
         co_await AsFreeGameState(opens ? OpenFreeGame() : more ? ShowRetrigger() : EndFreeGame());

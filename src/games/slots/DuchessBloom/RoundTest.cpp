@@ -266,6 +266,34 @@ TEST_F(DuchessBloomRound, ARoseAboveTheLargestMultiplierKeepsTheCaptionItHad) {
     }
 }
 
+// A free spin after which the server calls the free games over, with no rounds counted, closes them at the next reset
+// as their last round does: the total, the plain look, and no free spin more.
+TEST_F(DuchessBloomRound, AFreeSpinThatTheServerCallsTheLastClosesTheFreeGames) {
+    auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    const DuchessBloom_PanelControl& panel = *game.crl_Panel;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free games", [&] { return game.freeGame.bonusTime; });
+    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
+    WaitUntil("the first free spin's bet", [] { return Flags().WaitServerLock; }, kRoundTimeout);
+    GameData round(OperationCode::GameProcessBroadcast);
+    round.gameServerCode = GameServerCodeOf(GameKind::DuchessBloom);
+    round.userData = Server().account().ToUserData();
+    round.gameInfo = GameInfo{.SlotIcon = BoardFromRows({{Q, K, Q, K, Q}, {Q, K, Q, K, Q}, {Q, K, Q, K, Q}}),
+                              .WildMultiplier = std::vector<int>(kCellsPerScreen, 2),
+                              .LeftWild_X = std::vector<int>(kPoolCount + 1, 10),
+                              .ExtData2 = std::vector{0.0, 0.0}};
+    const SoundPlays plays;
+    Server().account().gameLink->Send(round);
+    WaitUntil("the free games' end", [&] { return !game.freeGame.bonusTime && game.IsAtRest(); }, kRoundTimeout);
+    EXPECT_EQ(plays.Of(DuchessBloom_Sound::snd_reel_fast_1) + plays.Of(DuchessBloom_Sound::snd_reel_spin_2) +
+                  plays.Of(DuchessBloom_Sound::snd_reel_spin_3),
+              1)
+        << "no free spin after the last";
+    EXPECT_EQ(plays.Of(DuchessBloom_Sound::bgm_bonus_payout), 1) << "the total counts up";
+    EXPECT_FALSE(panel.free->ActiveSelf());
+}
+
 // The developer's key replays the end of the free games' banners; a second press starts a second run beside the
 // first, which still hides the total when its own time is up.
 TEST_F(DuchessBloomRound, EachPressOfTheTestKeyRunsItsOwnSequence) {
