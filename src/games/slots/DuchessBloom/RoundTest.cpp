@@ -266,6 +266,33 @@ TEST_F(DuchessBloomRound, ARoseAboveTheLargestMultiplierKeepsTheCaptionItHad) {
     }
 }
 
+// Landing, a rose above the largest multiplier keeps the caption its cell showed in the round before.
+TEST_F(DuchessBloomRound, ARoseAboveTheLargestMultiplierLandsUnderTheCaptionBefore) {
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    Deal("multiplier-30");
+    Stake();
+    PlayOut();
+    std::vector<int> thirties;
+    for (int cell = 0; cell < kCellsPerScreen; ++cell) {
+        if (game.reels->FrontCell(cell).label->GetText() == "x30") {
+            thirties.push_back(cell);
+        }
+    }
+    ASSERT_FALSE(thirties.empty());
+    Deal("multiplier-101");
+    Stake();
+    PlayUntil("the roses of 101 at rest",
+              [&] { return game.reels->AtRest() && std::ranges::find(game.fResult, 101) != game.fResult.end(); });
+    for (int cell = 0; cell < kCellsPerScreen; ++cell) {
+        const int symbol = game.reels->mResult.at(cell);
+        const bool rose = IsRose(symbol) && symbol != Respin;
+        const bool before = std::ranges::find(thirties, cell) != thirties.end();
+        SCOPED_TRACE(testing::Message() << "cell " << cell);
+        EXPECT_EQ(game.reels->FrontCell(cell).label->GetText(), rose && before ? "x30" : "");
+    }
+    PlayOut();
+}
+
 // A free spin after which the server calls the free games over, with no rounds counted, closes them at the next reset
 // as their last round does: the total, the plain look, and no free spin more.
 TEST_F(DuchessBloomRound, AFreeSpinThatTheServerCallsTheLastClosesTheFreeGames) {
