@@ -1,3 +1,4 @@
+#include <array>
 #include <iterator>
 #include <sstream>
 
@@ -438,6 +439,55 @@ TEST_F(RapidoraTest, TheSeatsNotOnViewAreDimmedToHalf) {
     EXPECT_EQ(darkness(seat), 0);
     EXPECT_FLOAT_EQ(darkness(kWholeTable), 0.5f);
     PlayOut();
+}
+
+// Only a taken seat's page takes a tap: the whole table's page, once a seat is on view, and a free seat's leave the
+// view as it is, without a sound.
+TEST_F(RapidoraTest, OnlyATakenSeatsPageTakesATap) {
+    Sit();
+    PlayTo<State_BetTime>();
+    PlayFor(0.1);
+    Hearing hearing;
+    const auto calls = [&hearing] { return hearing.Report().find("Rapidora_BetFunction") != std::string::npos; };
+    const int seat = MainUser().SeatID;
+    Tap(fmt::format("SeatPage{}", seat));
+    EXPECT_EQ(game().mPlayerInfo->PointIndex(), seat);
+    EXPECT_TRUE(calls());
+    Tap(fmt::format("SeatPage{}", kWholeTable));
+    EXPECT_EQ(game().mPlayerInfo->PointIndex(), seat);
+    const ArcadeRoom& room = *ArcadeRoom::Instance();
+    for (int other = 1; other <= kTableSeats; ++other) {
+        if (room.NeighborAt(other) != nullptr) continue;
+        Tap(fmt::format("SeatPage{}", other));
+        EXPECT_EQ(game().mPlayerInfo->PointIndex(), seat) << other;
+        break;
+    }
+    EXPECT_FALSE(calls());
+    PlayOut();
+}
+
+// The auto, cancel and repeat buttons read Chinese under simplified Chinese and English under every other language.
+TEST_F(RapidoraTest, TheToolsAreWordedInSimplifiedChineseOrInEnglish) {
+    Sit();
+    struct Case {
+        TargetLanguage language;
+        std::array<const char*, 3> words;
+    };
+    const Case kCases[] = {
+        {TargetLanguage::Chinese_Simple, {"自动", "取消", "续押"}},
+        {TargetLanguage::Chinese_Traditional, {"AUTO", "CANCEL", "REPEAT"}},
+        {TargetLanguage::Vietnamese, {"AUTO", "CANCEL", "REPEAT"}},
+        {TargetLanguage::English, {"AUTO", "CANCEL", "REPEAT"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(ToInt(c.language));
+        LocalizationManager::Get().SwitchLanguage(c.language);
+        const char* kButtons[] = {"AutoButton", "CancelButton", "RepeatButton"};
+        for (int tool = 0; tool < 3; ++tool) {
+            EXPECT_EQ(Sight::TextOf(Sight::Find(kButtons[tool])->Child("Label")), c.words[tool]) << kButtons[tool];
+        }
+    }
+    LocalizationManager::Get().SwitchLanguage(TargetLanguage::English);
 }
 
 // The score board's boards stand where the kind and the multiple put them, and count for its time.

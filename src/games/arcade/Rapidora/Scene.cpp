@@ -73,6 +73,15 @@ void AddScenery(Node& scene, QvGM& game) {
     game.mHistoryManager = HistoryStrip::AddTo(scene, {622, 274});
 }
 
+// The auto, cancel and repeat buttons are worded in Chinese under simplified Chinese alone, and in English under every
+// other language, traditional Chinese too.
+void WordTheTools(const BetPlaneController& panel) {
+    constexpr std::pair<std::string_view, std::string_view> kTools[] = {
+        {"AutoButton", "rapidora.auto"}, {"CancelButton", "rapidora.cancel"}, {"RepeatButton", "rapidora.repeat"}};
+    for (const auto& [button, words] : kTools)
+        SetPhrase(panel.GetNode().Child(button).Child("Label").Get<Text>(), Tr(words));
+}
+
 void AddBetPanel(Node& scene, QvGM& game) {
     auto& panel =
         AddDeck(scene, "BetPage", kDeckAt, kDeckSize)
@@ -94,6 +103,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mBetClock = BetClock::AddTo(panel, {560, 178}, 140);
     game.mBonusDisplay = BonusDisplay::AddTo(panel, {560, 44});
     panel.AddFeatureButtons({560, -46}, {0, -62}, {190, 56});
+    WordTheTools(panel);
     panel.AddDoubleButton({560, -232}, {190, 56});
 
     constexpr float kMiddle = -100;
@@ -103,8 +113,10 @@ void AddBetPanel(Node& scene, QvGM& game) {
     // A seat shows whether it is free or taken, a locked one as taken, and its number.
     game.mPlayerInfo->anonymousSeats = true;
     game.mPlayerInfo->occupantPictures = {"Table_SeatTaken", "Table_SeatTaken"};
-    // A page that isn't on view is dimmed to half, the page on view is clear.
+    // A page that isn't on view is dimmed to half, the page on view is clear. Only a taken seat's page takes a tap;
+    // the whole table's comes back as bets open, or as the seat chosen is given up.
     game.mPlayerInfo->dimmedShade = 0.5f;
+    game.mPlayerInfo->wholeTableChoosable = false;
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 80, -209}, {830, 80});
     panel.AddChips({kMiddle + 80, -209}, 0, true);
     panel.AddRoomAndSeat({-540, -209}, RoomSeatStyle::Padded);

@@ -263,7 +263,7 @@ void PlayerInfoController::AddPage(int seat, Vec2 at, float width) {
         const bool taken = seat != kWholeTable && StatusOf(seat) == SeatStatus::Seat;
         if (!seatsChoosable) return LogDebug("Seat {} pressed, {}", seat, taken ? "taken" : "free");
         if ((taken || everyPageSounds) && !seatSound.name.empty()) GameAudio().PlaySound(seatSound);
-        if (seat == kWholeTable || taken) OpenPlayerInfo(seat);
+        if (seat == kWholeTable ? wholeTableChoosable : taken) OpenPlayerInfo(seat);
     });
     Page& page = pages_.emplace_back();
     page.plate = button.GetNode().Get<Image>();

@@ -135,6 +135,9 @@ public:
     bool startLamps = true;
     // Off: a tap on a seat chooses nothing, and the board keeps the whole table's stakes.
     bool seatsChoosable = true;
+    // Off: a tap on the whole table's page does nothing; bet time, and a chosen seat that is given up, still bring the
+    // page back.
+    bool wholeTableChoosable = true;
     // Played as a tap chooses a taken seat; none by default.
     AudioTag seatSound{};
     // On: `seatSound` plays at a tap on any page, the whole table's and a free seat's too.

@@ -54,7 +54,8 @@ public:
 
 private:
     void Judge(Player&, Spin& spin) override {
-        const bool full = spin.bought || spin.freeGame.bought || spin.scenario == "expansion-3087";
+        const bool full =
+            spin.bought || spin.freeGame.bought || spin.scenario == "expansion-3087" || spin.scenario == "low-scatters";
         for (int reel = 2; reel < kReels; ++reel) {
             const int height = full ? kMostRows : kLeastRows + chance().Weighted(kHeightWeights);
             for (int row = height; row < kMostRows; ++row) {
@@ -99,7 +100,8 @@ private:
     // A box lands on reel 4 only in the scenario that asks for it, on a Stonegaze symbol that wins.
     void DrawJackpot(Spin& spin) {
         spin.info.LeftWild_X = std::vector<int>(kMostRows, 0);
-        if (const int jackpot = JackpotOfScenario(spin.scenario); jackpot > 0) {
+        const int jackpot = spin.scenario == "free-games-with-jackpot" ? 1 : JackpotOfScenario(spin.scenario);
+        if (jackpot > 0) {
             spin.info.LeftWild_X[0] = jackpot;
             spin.info.ExtData2[kFirstJackpotCell] = 0;
         }
@@ -160,8 +162,31 @@ DealerDescriptor DescribeStonegazeDealer() {
         {.name = "free-games-with-ways",
          .arrange = Both(Put(Scatter, {0, 3, 6}), Put(Stonegaze, {1, 4, 7, 14, 21})),
          .fits = [](const Spin& spin) { return spin.outcome.scatters.Count() == 3 && !spin.outcome.wins.empty(); }},
+        {.name = "free-games-with-jackpot",
+         .arrange = Both(Put(Scatter, {0, 3, 6}), kStonegazeRun),
+         .fits =
+             [](const Spin& spin) {
+                 return spin.outcome.scatters.Count() == 3 &&
+                        !WonJackpotCells(spin.outcome, spin.info.LeftWild_X).empty();
+             }},
         {.name = "free-games-10", .arrange = Put(Scatter, {0, 3, 6, 13}), .fits = Scatters(4)},
         {.name = "free-games-15", .arrange = Put(Scatter, {0, 3, 6, 13, 20}), .fits = Scatters(5)},
+        // On the first reel, in a lower row of the third and of the last: only the first two are counted by the
+        // last reel's third row.
+        {.name = "low-scatters", .arrange = Put(Scatter, {0, 10, 24}), .fits = Scatters(3)},
+        // Only the Stonegaze ways win, through a wild above the symbol on the third reel.
+        {.name = "wild-over-stonegaze",
+         .arrange = Both(Put(Stonegaze, {1, 4, 7, 13, 20}), Put(Wild, {6})),
+         .fits = [](const Spin& spin) { return IsWaysWin(spin) && spin.outcome.wins.size() == 1; }},
+        // The Stonegaze ways run over three reels, and another Stonegaze stands on the last.
+        {.name = "stonegaze-past-the-run",
+         .arrange = Put(Stonegaze, {1, 4, 7, 20}),
+         .fits =
+             [](const Spin& spin) {
+                 return IsWaysWin(spin) && spin.outcome.wins.size() == 1 &&
+                        spin.outcome.wins.front().symbol == Stonegaze && spin.outcome.wins.front().count == 3 &&
+                        spin.board[kFirstJackpotCell] == Stonegaze;
+             }},
         {.name = "buy", .arrange = Put(Scatter, {0, 3, 6}), .fits = WinsFreeSpins, .then = {winning}},
     };
     for (const char* name : {"jackpot-mini", "jackpot-minor", "jackpot-major", "jackpot-grand"}) {

@@ -1,5 +1,7 @@
 #include "games/slots/Stonegaze/Manager.h"
 
+#include <ranges>
+
 #include "core/store/SysPlayerController.h"
 #include "engine/Build.h"
 #include "games/slots/Stonegaze/Sounds.h"
@@ -34,12 +36,13 @@ constexpr int kMostHeldScatters = 5;
 constexpr float kScatterPulse = 0.5f;
 constexpr float kScatterHold = 1;
 constexpr float kScatterLanding = 0.45f;  // the landing's own beat
-constexpr double kGoldCashAbove = 3;      // times the total bet
+constexpr double kOneLook = 0;            // every value box is drawn alike, whatever its value
 constexpr double kBigWaysWin = 10;        // times the total bet: the coin shower
 // In seconds after the count: a win waits, a big win longer; the last free round's win, big or not.
 constexpr float kPayoutHold = 0.5f;
 constexpr float kPayoutBig = 1;
 constexpr float kPayoutLastFree = 1;
+constexpr float kBeforeScore = 0.1f;  // from the end of the award to the win's writing, outside the last free round
 // In seconds, in the round that wins free games: before its ways are shown; between them and the scatters, when it
 // has any; the scatters with the win's payout, before the free games open.
 constexpr float kFreeStartLead = 0.1f;
@@ -131,11 +134,11 @@ BannerText FreeGameClosingText(double total, bool bought) {
 Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, SG_snd_bridge) {
     buysOnTheBuyFlag = true;
     // A held reel sounds its own delay (ReelDelay), the ways award its own hits and the scatters' their own
-    // (ScatterAward); the coin loop belongs to the coin shower alone.
+    // (ScatterAward); the coin loop belongs to the coin shower alone. A reel's stop sounds as it is told to stop, not
+    // as it lands (ReelStop, QuickResult).
     cues = {.normalSong = SG_bgm_normal_reel,
             .freeSong = SG_bgm_bonus_reel,
             .reelStart = SG_snd_reel_spin_1,
-            .reelStop = SG_snd_reel_stop,
             .freeGameStart = SG_snd_bonus_opening_1,
             .settlement = SG_snd_bonus_ending,
             .freeGameEnd = SG_snd_coin_end};
@@ -150,7 +153,11 @@ Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, 
 void Stonegaze_QvGM::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
     // A reel takes the round's height as soon as its resting cells are out of sight, or at the latest as it lands.
-    reels->onMayStop.Subscribe(*this, [this](int reel) { SetStripRows(reel, reelCount[reel]); });
+    // The lines between its rows slide in as it begins to stop.
+    reels->onMayStop.Subscribe(*this, [this](int reel) {
+        SetStripRows(reel, reelCount[reel]);
+        ShowDivider(reel);
+    });
     for (int reel = 0; reel < kReels; ++reel) {
         reels->ReelAt(reel).onCellsOut.Subscribe(*this, [this, reel] { SetStripRows(reel, reelCount[reel]); });
     }
@@ -183,6 +190,13 @@ void Stonegaze_QvGM::OnStart() {
     CheckBGM();
     ShowLevel();
     Vibrate();
+}
+
+void Stonegaze_QvGM::OnLateFrame() {
+    SingleBetGame::OnLateFrame();
+    if (Sys().JPEffect && Sys().JPEffect->ActiveSelf()) {
+        Sys().JPEffect->SetActive(false);
+    }
 }
 
 void Stonegaze_QvGM::押注變更() {
@@ -257,12 +271,13 @@ double Stonegaze_QvGM::JackpotPrize(Stonegaze_Jackpot kind) {
     return index < board.size() ? board[index] * Room().GetBetUnitValue() : 0;
 }
 
-// A seat without a round shows random symbols three to a reel.
+// A seat without a round shows random symbols three to a reel. The stored round's symbols come back without their
+// cash and jackpot boxes.
 void Stonegaze_QvGM::ShowFirstBoard() {
     const Board stored = SymbolsOf(Round().SlotInfo);
     const bool blank = std::ranges::all_of(stored, [](int symbol) { return symbol <= Emerald; });
-    cash_ = Round().SlotSymbolBonus;
-    jackpots_ = Round().LeftWild_X;
+    cash_.clear();
+    jackpots_.clear();
     if (std::ssize(stored) != kGrid.CellCount() || blank) {
         SetReelCount({3, 3, 3, 3, 3});
         reels->ShowRandom();
@@ -304,9 +319,7 @@ void Stonegaze_QvGM::OnIdle() {
 }
 
 void Stonegaze_QvGM::StartRound() {
-    for (const Ref<Animator>& place : jpBoarder) {
-        place->Play("Rest");
-    }
+    RestJackpotPlaces();
     idleSong_.Spin();
     levelHint_.Stop();
     firstRoll_ = true;
@@ -412,7 +425,7 @@ void Stonegaze_QvGM::AddIndepScale() {
     }
 }
 
-// The lines slide in between the rows of a reel as it lands.
+// The lines slide in between the rows of a reel as it begins to stop.
 void Stonegaze_QvGM::ShowDivider(int reel) {
     const Ref<Node>& divider = dividers_.at(reel);
     if (!divider) {
@@ -495,6 +508,7 @@ Routine Stonegaze_QvGM::ReelStop() {
             co_await NextFrame();
         }
         reels->StopAll();
+        GameAudio().PlaySound(SG_snd_reel_stop);
         boughtSpinLight_->SetActive(false);
         co_return;
     }
@@ -520,16 +534,20 @@ Routine Stonegaze_QvGM::ReelStop() {
             co_await Seconds(kFreeLater);
         }
         reels->Stop(reel);
+        GameAudio().PlaySound(SG_snd_reel_stop);
     }
     boughtSpinLight_->SetActive(false);
 }
 
-// The reels stop at once; an expansion under way starts again from its beginning, omen and all.
+// The reels stop at once, with one stop sound; an expansion under way starts again from its beginning, omen and all.
 void Stonegaze_QvGM::QuickResult() {
     const bool spinning = !reels->AtRest();
     expansion_.Stop();
     HideExtensions();
     SingleBetGame::QuickResult();
+    if (spinning) {
+        GameAudio().PlaySound(SG_snd_reel_stop);
+    }
     if (spinning && isReelChange) {
         StartExpansion();
     }
@@ -600,7 +618,7 @@ void Stonegaze_QvGM::PaintCell(CellView& view, int cell) {
     view.Show(symbol == Stonegaze ? LevelPicture() : symbol);
     const Stonegaze_Jackpot mark = MarkOf(cell);
     const double value = mark == Stonegaze_Jackpot::Normal ? cash_.at(cell) : 0;
-    ShowCellValue(view, value, kGoldCashAbove * stake.totalBet);
+    ShowCellValue(view, value, kOneLook);
     if (value > 0) {
         view.SetLabel(UserInterfaceInfo().CreditConvertRatioForText_Symbol(value, false, true, kBoxShortFrom));
     } else if (mark != Stonegaze_Jackpot::None) {
@@ -620,15 +638,18 @@ Stonegaze_Jackpot Stonegaze_QvGM::MarkOf(int cell) const {
 
 void Stonegaze_QvGM::OnReelLanded(int reel) {
     SingleBetGame::OnReelLanded(reel);
-    ShowDivider(reel);
-    if (const int scatters = outcome.scatters.UpTo(reel); scatters > outcome.scatters.UpTo(reel - 1)) {
-        constexpr std::array kAppear{SG_snd_scatter_appear_1, SG_snd_scatter_appear_2, SG_snd_scatter_appear_3,
-                                     SG_snd_scatter_appear_4, SG_snd_scatter_appear_5};
-        GameAudio().PlaySound(kAppear[std::clamp(scatters, 1, 5) - 1]);
-    }
-    // A scatter that lands among two to five goes on beating after its landing, until the round is scored.
-    const int scatters = outcome.scatters.Count();
+    // Each scatter that lands sounds the count of scatters up to its reel's third row: one in a lower row of a grown
+    // reel is not yet counted on its own reel. A count past five has no sound.
+    constexpr std::array kAppear{SG_snd_scatter_appear_1, SG_snd_scatter_appear_2, SG_snd_scatter_appear_3,
+                                 SG_snd_scatter_appear_4, SG_snd_scatter_appear_5};
+    const int seen = outcome.scatters.UpTo(reel);
+    // A scatter that lands among two to five, counted as far as the last reel's third row, goes on beating after its
+    // landing, until the round is scored.
+    const int scatters = outcome.scatters.UpTo(kReels - 1);
     for (int cell : kGrid.CellsOf(reel)) {
+        if (reels->mResult.at(cell) == Scatter && seen >= 1 && seen <= std::ssize(kAppear)) {
+            GameAudio().PlaySound(kAppear.at(seen - 1));
+        }
         if (reels->mResult.at(cell) == Scatter && scatters >= 2 && scatters <= kMostHeldScatters) {
             After(kScatterLanding, [this, cell] {
                 if (scattersAwait_) {
@@ -669,9 +690,11 @@ Routine Stonegaze_QvGM::ShowScore() {
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             reels->Cell(cell).Dim(false);
         }
+        RestJackpotPlaces();
     } else {
         if (!IsLastFreeSpin()) {
             co_await ShowFeatures();
+            co_await StateSeconds(kBeforeScore);
         }
         co_await CountUp();
         ShowRoundWinText();
@@ -682,6 +705,12 @@ Routine Stonegaze_QvGM::ShowScore() {
     }
     co_await Celebrate();
     co_await HoldEnd();
+}
+
+void Stonegaze_QvGM::RestJackpotPlaces() {
+    for (const Ref<Animator>& place : jpBoarder) {
+        place->Play("Rest");
+    }
 }
 
 void Stonegaze_QvGM::ShowRoundWinText() {
@@ -785,8 +814,8 @@ Routine Stonegaze_QvGM::AwardShow() {
     }
     GameAudio().PlaySound(SG_snd_symbol_hit);
     if (run != nullptr) {
-        const auto own =
-            std::ranges::count_if(run->cells, [this](int cell) { return reels->mResult.at(cell) == Stonegaze; });
+        // By every Stonegaze in the window, those on the reels past the way's run too.
+        const auto own = std::ranges::count(reels->mResult, Stonegaze);
         StartRoutine(FrameInTurn(run->cells));
         co_await Seconds(kFramedWait * static_cast<float>(own) + kFramesAfter);
     }
@@ -821,33 +850,51 @@ void Stonegaze_QvGM::RestingLook(bool on) {
     }
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         const int symbol = reels->mResult.at(cell);
-        const bool rests = symbol == Scatter || (symbol == Stonegaze && reelCount[kGrid.ReelOf(cell)] == kLeastRows);
-        if (!rests) {
-            continue;
+        if (symbol == Scatter || (symbol == Stonegaze && reelCount[kGrid.ReelOf(cell)] == kLeastRows)) {
+            Rest(cell);
         }
-        Node& picture = reels->Cell(cell).icon->GetNode();
-        Animator* stay = picture.Find<Animator>();
-        if (stay == nullptr) {
-            stay = &picture.Add<Animator>()
-                        .Add(Clip("Still", 0.05f).Zoom(1, 1))
-                        .Add(Clip("Stay", 1.6f).Looping().Pulse(0.04f));
-        }
-        stay->Play("Stay");
-        resting_.emplace_back(*stay);
     }
 }
 
+void Stonegaze_QvGM::Rest(int cell) {
+    Node& picture = reels->Cell(cell).icon->GetNode();
+    Animator* stay = picture.Find<Animator>();
+    if (stay == nullptr) {
+        stay = &picture.Add<Animator>()
+                    .Add(Clip("Still", 0.05f).Zoom(1, 1))
+                    .Add(Clip("Stay", 1.6f).Looping().Pulse(0.04f));
+    }
+    stay->Play("Stay");
+    resting_.emplace_back(*stay);
+}
+
+// Reel by reel, the Stonegaze symbols first and then the wilds; a reel's wilds are left out from the first that
+// another way has framed already.
 Routine Stonegaze_QvGM::FrameInTurn(Cells cells) {
+    std::vector<int> queue;
+    for (int reel = 0; reel < kReels; ++reel) {
+        const auto onReel = [reel](int cell) { return kGrid.ReelOf(cell) == reel; };
+        for (int cell : cells | std::views::filter(onReel)) {
+            if (reels->mResult.at(cell) != Wild) {
+                queue.push_back(cell);
+            }
+        }
+        for (int cell : cells | std::views::filter(onReel)) {
+            if (reels->mResult.at(cell) != Wild) {
+                continue;
+            }
+            if (reels->Cell(cell).GetNode().Child("Frame").ActiveSelf()) {
+                break;  // another way's
+            }
+            queue.push_back(cell);
+        }
+    }
     for (int cell : cells) {
         reels->Cell(cell).Dim(false);
     }
     co_await Seconds(kFramesAfter);
-    for (int cell : cells) {
-        CellView& view = reels->Cell(cell);
-        if (reels->mResult.at(cell) == Wild && view.GetNode().Child("Frame").ActiveSelf()) {
-            continue;  // another way's
-        }
-        view.Frame(true);
+    for (int cell : queue) {
+        reels->Cell(cell).Frame(true);
         GameAudio().PlaySound(SG_snd_symbol_hit);
         co_await Seconds(kFrameEach);
     }
@@ -878,10 +925,12 @@ Routine Stonegaze_QvGM::JackpotVibration(Stonegaze_Jackpot kind) {
 }
 
 // Three scatters or more win on darkened reels, the ways' lights put out, and the device beats once for each scatter
-// past two.
+// past two, as far as the last reel's third row; fewer are left at rest.
 Routine Stonegaze_QvGM::ScatterAward() {
-    const int scatters = outcome.scatters.Count();
-    if (scatters < kScattersToStart) {
+    if (outcome.scatters.Count() < kScattersToStart) {
+        for (int cell : outcome.scatters.cells) {
+            Rest(cell);
+        }
         co_return;
     }
     winShow->Clear();
@@ -890,7 +939,7 @@ Routine Stonegaze_QvGM::ScatterAward() {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         reels->Cell(cell).Dim(std::ranges::count(outcome.scatters.cells, cell) == 0, kDark);
     }
-    for (int pulse = 0; pulse < scatters - 2; ++pulse) {
+    for (int pulse = 0; pulse < outcome.scatters.UpTo(kReels - 1) - 2; ++pulse) {
         Vibrate();
         co_await Seconds(kScatterPulse);
     }
@@ -956,12 +1005,18 @@ Routine Stonegaze_QvGM::ShowSettlement() {
     LocalUpdate();
 }
 
-// The last free round's celebration is of the free games' total; a total too small to celebrate holds nothing.
+// The last free round's celebration is of the free games' total; a win, or a total, too small to celebrate holds
+// nothing.
 Routine Stonegaze_QvGM::Celebrate() {
-    if (IsLastFreeSpin() && GetAwardShowType(freeGame.bonusWin) < kFirstCelebratedType) {
+    const double win = IsLastFreeSpin() ? freeGame.bonusWin : GetWinCredit_OnlySlot();
+    if (GetAwardShowType(win) < kFirstCelebratedType) {
         return Routine();
     }
     return SingleBetGame::Celebrate();
+}
+
+Routine Stonegaze_QvGM::HoldEnd() {
+    co_await StateSecondsOrSkip(times.endHold);
 }
 
 // The level's Stonegaze rises over the reels in a turning light, then splits down the middle, its halves drawing

@@ -33,6 +33,8 @@ public:
     bool isReelChange = false;
 
     void OnStart() override;
+    // The shared jackpots never sparkle over this game.
+    void OnLateFrame() override;
     void QuickResult() override;
     void 押注變更() override;
 
@@ -85,7 +87,10 @@ private:
     // A round without ways leaves its scatters, and the Stonegaze symbols of reels three rows tall, breathing at rest
     // until the next spin.
     void RestingLook(bool on);
+    void Rest(int cell);
     void JackpotAppear(int cell);
+    // The jackpot bar's places go out with the award: as the next round starts, or as free games open.
+    void RestJackpotPlaces();
     Routine JackpotVibration(Stonegaze_Jackpot kind);
     Routine ScatterAward();
     // After the count: the payout sound, with the coin shower for a big win, then their ends.
@@ -98,6 +103,8 @@ private:
     Routine OpenFreeGame() override;
     Routine ShowSettlement() override;
     Routine Celebrate() override;
+    // The round ends a tenth of a second after its win, or at once when a skip has been asked for.
+    Routine HoldEnd() override;
     // The bought game's film: the level's Stonegaze comes up and splits down the middle over the reels.
     Routine BoughtFilm();
     void CountWaysTo(int ways);

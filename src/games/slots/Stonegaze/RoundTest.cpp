@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "core/audio/SysAudioHelper.h"
@@ -378,6 +379,178 @@ TEST_F(StonegazeRound, AReelIsHeldBackWhileTwoScattersAreInSightBeforeIt) {
     EXPECT_LT(stopped[1] - stopped[0], 0.6);
     EXPECT_GT(stopped[2] - stopped[1], 1.3);
     EXPECT_GT(stopped[3] - stopped[2], 1.3);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A scatter sounds, as it lands, the count of scatters up to its reel's third row: one in a lower row of a grown reel
+// counts only from the reels after it, and a reel without a scatter sounds none. The win beats the device once for
+// each scatter past two so counted by the last reel.
+TEST_F(StonegazeRound, AScatterInALowerRowCountsFromTheReelsAfterIt) {
+    SoundPlays plays;
+    Deal("low-scatters");
+    Stake();
+    WaitUntil("the reels", [] { return Slot().reels->ReelAt(kReels - 1).IsSpinning(); });
+    const std::array<std::pair<int, int>, kReels> heard{{{1, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 1}}};
+    for (int reel = 0; reel < kReels; ++reel) {
+        WaitUntil("the reel's stop", [reel] { return !Slot().reels->ReelAt(reel).IsSpinning(); });
+        Wait(0.1);
+        EXPECT_EQ(plays.Of(SG_snd_scatter_appear_1), heard.at(reel).first) << "reel " << reel;
+        EXPECT_EQ(plays.Of(SG_snd_scatter_appear_2), heard.at(reel).second) << "reel " << reel;
+    }
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const int before = VibrationRequests();
+    PlayUntil("the opening", [&plays] { return plays.Of(SG_snd_bonus_opening_1) > 0; });
+    EXPECT_EQ(plays.Of(SG_snd_scatter_hit), 1);
+    EXPECT_EQ(VibrationRequests(), before) << "two scatters counted by the last reel beat nothing";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The Stonegaze ways are framed reel by reel, on each reel its symbols first and the wilds after them.
+TEST_F(StonegazeRound, AStonegazeIsFramedBeforeTheWildAboveIt) {
+    const auto framed = [](int cell) { return Slot().reels->Cell(cell).GetNode().Child("Frame").ActiveSelf(); };
+    Deal("wild-over-stonegaze");
+    Stake();
+    PlayUntil("the third reel's Stonegaze framed", [&framed] { return framed(7); });
+    EXPECT_FALSE(framed(6)) << "the wild above it was framed first";
+    PlayUntil("the wild framed", [&framed] { return framed(6); });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The jackpot bar writes each jackpot at the bet as a credit with its sign, in thousands only from a hundred million.
+TEST_F(StonegazeRound, TheJackpotBarWritesItsAmountsAsCredits) {
+    const int rateType = std::exchange(UserInterfaceInfo().RateType, 3);  // amounts in money
+    const std::string unit = std::exchange(Localization().TxtMoneyUnit, "$");
+    Wait(0.1);
+    for (const auto& [name, kind] : {std::pair{"Mini", Stonegaze_Jackpot::Mini}, {"Grand", Stonegaze_Jackpot::Grand}}) {
+        const double prize = Stonegaze_QvGM::JackpotPrize(kind);
+        ASSERT_GT(prize, 0);
+        EXPECT_EQ(TextOf(name), UserInterfaceInfo().CreditConvertRatioForText_Symbol(prize, true, true, 1e8)) << name;
+        EXPECT_NE(TextOf(name), ScoreText(prize)) << name;
+    }
+    UserInterfaceInfo().RateType = rateType;
+    Localization().TxtMoneyUnit = unit;
+}
+
+// The shared jackpots' sparkles never show over the game, at rest or through a round.
+TEST_F(StonegazeRound, TheJackpotsSparklesNeverShowOverTheGame) {
+    Sys().JPEffect->SetActive(true);
+    Wait(0.05);
+    EXPECT_FALSE(Sys().JPEffect->ActiveSelf());
+    Deal("win");
+    Stake();
+    PlayUntil("the roll", [] { return !Slot().reels->AtRest(); });
+    Sys().JPEffect->SetActive(true);
+    Wait(0.05);
+    EXPECT_FALSE(Sys().JPEffect->ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A reel's stop sounds as the reel is told to stop, before it lands; a quick result sounds it once for all.
+TEST_F(StonegazeRound, AReelsStopSoundsAsItIsToldToStop) {
+    Object probe;
+    int told = 0;
+    int landed = 0;
+    Slot().reels->onToldToStop.Subscribe(probe, [&told](int) { ++told; });
+    for (int reel = 0; reel < kReels; ++reel) {
+        Slot().reels->ReelAt(reel).onLanded.Subscribe(probe, [&landed] { ++landed; });
+    }
+    SoundPlays plays;
+    Deal("243-ways");
+    Stake();
+    for (int reel = 0; reel < kReels; ++reel) {
+        WaitUntil("the stop", [&told, reel] { return told > reel; });
+        EXPECT_EQ(plays.Of(SG_snd_reel_stop), reel + 1) << "reel " << reel;
+        EXPECT_LE(landed, reel) << "reel " << reel << " had landed";
+    }
+    PlayOut();
+    EXPECT_EQ(plays.Of(SG_snd_reel_stop), kReels);
+
+    plays.Clear();
+    Deal("243-ways");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Tap("SpinButton");
+    PlayOut();
+    EXPECT_EQ(plays.Of(SG_snd_reel_stop), 1);
+    ExpectCreditSettled();
+}
+
+// A grown reel's lines come in as it begins to stop, before it lands.
+TEST_F(StonegazeRound, AGrownReelsLinesComeInAsItBeginsToStop) {
+    Object probe;
+    bool landed = false;
+    Slot().reels->ReelAt(kReels - 1).onLanded.Subscribe(probe, [&landed] { landed = true; });
+    Deal("expansion-3087");
+    Stake();
+    WaitUntil("the last reel's lines", [] { return DividerLines(kReels - 1) > 0; });
+    EXPECT_FALSE(landed) << "the lines came with the landing";
+    EXPECT_EQ(DividerLines(kReels - 1), kMostRows - 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A win below a celebration's is written and its payout sounds 0.1 s after the award show has ended, and the round
+// ends 0.1 s after the payout's end, with no celebration's hold.
+TEST_F(StonegazeRound, AWinBelowACelebrationEndsATenthOfASecondAfterItsPayout) {
+    Object probe;
+    std::map<std::string, double> at;
+    SysAudio::onPlay.Subscribe(probe, [&at](const AudioInfo& info) { at.emplace(info.clip.name, Time::Now()); });
+    Deal("243-ways");
+    Stake();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_LT(GetAwardShowType(), kFirstCelebratedType);
+    WaitUntil("the next round's idle", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    const double ended = Time::Now();
+    const bool big = at.contains(AudioTag(SG_snd_payout_2).name);
+    const double payout = at.at(AudioTag(big ? SG_snd_payout_2 : SG_snd_payout_1).name);
+    const double awardEnd = at.at(AudioTag(SG_snd_symbol_hit_2).name) + 0.5;
+    EXPECT_NEAR(payout - awardEnd, 0.12, 0.03);
+    EXPECT_NEAR(ended - at.at(AudioTag(big ? SG_snd_payout_2_end : SG_snd_payout_1_end).name), 0.12, 0.03);
+    PlayOut();
+
+    SCOPED_TRACE("a tap through the payout ends the round with the payout's end");
+    at.clear();
+    Deal("243-ways");
+    Stake();
+    PlayUntil("the payout", [&at] {
+        return at.contains(AudioTag(SG_snd_payout_1).name) || at.contains(AudioTag(SG_snd_payout_2).name);
+    });
+    Tap("SpinButton");
+    WaitUntil("the next round's idle", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    const bool bigAgain = at.contains(AudioTag(SG_snd_payout_2).name);
+    EXPECT_NEAR(Time::Now() - at.at(AudioTag(bigAgain ? SG_snd_payout_2_end : SG_snd_payout_1_end).name), 0.02, 0.03);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The frames of the Stonegaze ways hold the award by 0.2 s for every Stonegaze in the window, one on a reel past the
+// way's run too, before they go.
+TEST_F(StonegazeRound, TheStonegazeFramesHoldByEveryStonegazeInTheWindow) {
+    Object probe;
+    std::map<std::string, double> at;
+    SysAudio::onPlay.Subscribe(probe, [&at](const AudioInfo& info) { at.emplace(info.clip.name, Time::Now()); });
+    Deal("stonegaze-past-the-run");
+    Stake();
+    PlayUntil("the frames leaving", [&at] { return at.contains(AudioTag(SG_snd_symbol_hit_2).name); });
+    const auto stonegazes = std::ranges::count(Slot().reels->mResult, Stonegaze);
+    EXPECT_NEAR(at.at(AudioTag(SG_snd_symbol_hit_2).name) - at.at(AudioTag(SG_snd_symbol_hit).name),
+                0.2 * static_cast<double>(stonegazes) + 1, 0.03);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A jackpot won in the round that wins free games lights its place until the free games open.
+TEST_F(StonegazeRound, AJackpotsPlaceGoesOutAsFreeGamesOpen) {
+    SoundPlays plays;
+    Deal("free-games-with-jackpot");
+    Stake();
+    PlayUntil("the jackpot", [] { return Slot().jpBoarder.at(0)->IsIn("Hit"); });
+    PlayUntil("the opening", [&plays] { return plays.Of(SG_snd_bonus_opening_1) > 0; });
+    EXPECT_TRUE(Slot().jpBoarder.at(0)->IsIn("Rest"));
     PlayOut();
     ExpectCreditSettled();
 }

@@ -1,3 +1,4 @@
+#include "core/store/SysPlayerController.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/Stonegaze/BetLevelHover.h"
 #include "games/slots/Stonegaze/History.h"
@@ -11,6 +12,7 @@ namespace gh::stonegaze {
 namespace {
 
 constexpr Vec2 kWindow{900, 448};
+constexpr double kJackpotShortFrom = 100'000'000;  // the jackpot bar writes in thousands from here
 
 // The jackpot bar, each place of which lights up while a jackpot of its kind is shown.
 void AddJackpots(Node& stage, Stonegaze_QvGM& game) {
@@ -26,7 +28,11 @@ void AddJackpots(Node& stage, Stonegaze_QvGM& game) {
                  {"Mini", Stonegaze_Jackpot::Mini, Green}};
     for (const auto& kind : kinds) {
         spots.push_back({kind.name, Tr(fmt::format("sg.{}", kind.name)), kind.tone,
-                         [jackpot = kind.kind] { return Stonegaze_QvGM::JackpotPrize(jackpot); }});
+                         [jackpot = kind.kind] { return Stonegaze_QvGM::JackpotPrize(jackpot); },
+                         [](double prize) {
+                             return UserInterfaceInfo().CreditConvertRatioForText_Symbol(prize, true, true,
+                                                                                         kJackpotShortFrom);
+                         }});
     }
     Node& bar = AddJackpotBar(stage, {0, kWindow.y / 2 + 52}, Axis::Horizontal, spots, {190, 52});
     for (const auto& kind : kinds) {

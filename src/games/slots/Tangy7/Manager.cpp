@@ -1,6 +1,8 @@
 #include "games/slots/Tangy7/Manager.h"
 
+#include "base/Strings.h"
 #include "core/Stores.h"
+#include "engine/widgets/Text.h"
 #include "platform/Device.h"
 #include "slot/SlotStates.h"
 
@@ -40,6 +42,11 @@ void Tangy7_QvGM::OnStart() {
         dress(reel, passer, symbol);
         reels->ReelAt(reel).PasserAt(passer).GetNode().color = aValve ? kHalfStrength.picture : kWhite;
     };
+    SysAudio::onPlay.Subscribe(*this, [this](const AudioInfo& info) {
+        if (info.audioType == AudioInfo::AudioType::music) {
+            songAsked_ = info.clip.name;
+        }
+    });
     Welcome(snd_welcome);
     Vibrate();
 }
@@ -74,7 +81,13 @@ bool Tangy7_QvGM::CheckBGM() {
     const AudioTag song = Respin               ? AudioTag(Tangy7_Song::bgm_respin)
                           : freeGame.bonusTime ? AudioTag(Tangy7_Song::bgm_bonus)
                                                : AudioTag(Tangy7_Song::bgm_normal_reel);
-    if (!GameAudio().IsSpecialSongPlaying(song)) {
+    // A song asked for waits while the one before it fades out. Asked again meanwhile, as each red 7 of the first
+    // reel does as it lands, it would wait twice, and the second would fade the first out as it came in.
+    const std::vector<SysAudio::Sounding> sounding = GameAudio().Player().SoundingNow(AudioInfo::AudioType::music);
+    const bool waiting = songAsked_ == song.name && std::ranges::any_of(sounding, [&](const SysAudio::Sounding& other) {
+                             return other.name != song.name;
+                         });
+    if (!waiting && !GameAudio().IsSpecialSongPlaying(song)) {
         GameAudio().PlaySong(song);
     }
     return true;
@@ -114,6 +127,7 @@ Routine Tangy7_QvGM::OpenFreeGame() {
     co_await Until([&art] { return !art.bingoAnimPlay; });
 }
 
+// The congratulation with the free games' total stands until the next spin clears the panel.
 Routine Tangy7_QvGM::EndFreeGame() {
     Tangy7_BingoArtControl& art = *bingoArtController;
     co_await StateSeconds(1);
@@ -124,8 +138,6 @@ Routine Tangy7_QvGM::EndFreeGame() {
     crl_Panel->free->SetActive(false);
     crl_Panel->FreeLook(false);
     co_await StateSeconds(3);
-    crl_Panel->Hide(2);
-    crl_Panel->Hide(15);
     freeGame.bonusTime = false;
     Round().FreeGameAction = false;
     CheckBGM();
@@ -144,7 +156,11 @@ void Tangy7_QvGM::StartRound() {
     for (int slot = 1; slot < Tangy7_PanelControl::kSlots; ++slot) {
         crl_Panel->Hide(slot);
     }
+    const std::string counted = freeCounter ? freeCounter->GetText() : std::string();
     StartSpin();
+    if (freeGame.bonusTime && freeCounter) {
+        freeCounter->SetText(NextFreeCount(counted, freeCounter->GetText()));
+    }
     ReadMailRoom();
     pages = Round().RightWild_X;
     pages.resize(pages.size() / kCells * kCells);
@@ -156,6 +172,15 @@ void Tangy7_QvGM::StartRound() {
         }
     }
     reels->mResult = ResultBoard();
+}
+
+// A free spin counts one more played on the counter as it stands: the total it shows changes only with the opening
+// of the free games that a spin adds, not with the spin that wins them.
+std::string NextFreeCount(const std::string& counted, const std::string& otherwise) {
+    const std::size_t slash = counted.find('/');
+    const std::optional<int> played =
+        slash == std::string::npos ? std::nullopt : ParseInt(std::string_view(counted).substr(0, slash));
+    return played ? fmt::format("{}{}", *played + 1, counted.substr(slash)) : otherwise;
 }
 
 Board Tangy7_QvGM::Page(int index) const {
@@ -173,7 +198,8 @@ void Tangy7_QvGM::ShowRound() {
     round.page = pages.empty() ? Board() : Page(0);
     round.marks = Board(fResult.begin(), fResult.begin() + std::min<std::ptrdiff_t>(kCells, std::ssize(fResult)));
     round.awards = AwardWinningInfo;
-    round.scatters = CellsWith(round.symbols, Scatter);
+    // The scatters as the round keeps them: a change round, and either end of a free game, leave none to award.
+    round.scatters = count_Scatter > 0 ? CellsWith(round.symbols, Scatter) : Cells();
     round.change = Red7ChangeInfo;
     round.respin = Respin;
     round.bonusTime = freeGame.bonusTime;

@@ -8,6 +8,9 @@
 
 namespace gh::tangy7 {
 
+// The free-game counter "played/total" as a free spin starts, from the one it shows; `otherwise` when it shows none.
+std::string NextFreeCount(const std::string& counted, const std::string& otherwise);
+
 class Tangy7_QvGM : public ring::RingGame {
 public:
     Tangy7_QvGM();
@@ -57,6 +60,7 @@ private:
 
     bool aValve = false;     // the respins draw the landed symbols at half strength
     bool keepsArt_ = false;  // closing the win art leaves the round's own art as it is
+    std::string songAsked_;  // the song last asked for, by anyone: it may still wait for the one before to fade out
 };
 
 }  // namespace gh::tangy7

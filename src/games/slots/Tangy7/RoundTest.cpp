@@ -103,12 +103,17 @@ TEST(Tangy7FreeStart, EachUsualTotalHasItsOpeningAndAnyOtherTheFirst) {
     }
 }
 
+// It stands until the first free spin clears the panel.
 TEST_F(Tangy7Round, TheFreeGamesOpeningIsTheVariantOfItsTotal) {
     Deal("free-games");
     Stake();
     PlayUntil("the opening", [] { return Slot().crl_Panel->Shown(kFreeStartSlot); });
     const Animator& opening = Slot().crl_Panel->GOskeletons.at(kFreeStartSlot)->Get<Animator>();
     EXPECT_EQ(opening.StateName(), fmt::format("hit_{}", FreeStartVariant(Round().FreeGameRoundTotal)));
+    PlayUntil("the end of the opening", [] { return !Slot().bingoArtController->bingoAnimPlay; });
+    EXPECT_TRUE(Slot().crl_Panel->Shown(kFreeStartSlot));
+    PlayUntil("the first free spin", [] { return !Slot().reels->AtRest(); });
+    EXPECT_FALSE(Slot().crl_Panel->Shown(kFreeStartSlot));
     PlayOut();
     ExpectCreditSettled();
 }
@@ -221,6 +226,112 @@ TEST_F(Tangy7Round, TheRespinsDrawWhatRunsPastAtHalfStrength) {
     PlayUntil("a pass of every reel", [&] { return passers(kWhite); });
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A red-7 change keeps none of its scatters: three of them among the final symbols get no scatter award and open
+// no free game.
+TEST_F(Tangy7Round, AChangeRoundsScattersAreNotAwarded) {
+    Deal("red-7-change-scatters");
+    Stake();
+    SoundPlays plays;
+    PlayOut();
+    ASSERT_GE(std::ranges::count(Slot().reels->mResult, Scatter), kFewestScatters);
+    EXPECT_EQ(plays.Of(Tangy7_Sound::snd_scatter_hit), 0);
+    EXPECT_EQ(plays.Of(Tangy7_Sound::snd_bonus_opening_1), 0);
+    EXPECT_FALSE(Slot().crl_Panel->free->ActiveSelf());
+    ExpectCreditSettled();
+}
+
+// The respins' song comes in as the first reel's red 7s land, once the song before it has faded out, and stays.
+TEST_F(Tangy7Round, TheRespinsSongComesInAsTheFirstReelLands) {
+    auto sounding = [] {
+        for (const auto& song : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+            if (song.name == EnumName(Tangy7_Song::bgm_respin) && !song.fadingOut) return true;
+        }
+        return false;
+    };
+    Deal("respins");
+    Stake();
+    PlayUntil("the first reel", [] { return Slot().crl_Panel->Shown(16); });
+    const double landed = Time::Now();
+    PlayUntil("the respins' song", sounding);
+    EXPECT_LE(Time::Now() - landed, 1.2);
+    for (int step = 0; step < 10; ++step) {
+        Wait(0.2);
+        EXPECT_TRUE(sounding()) << step * 0.2 << " s after it came in";
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The respins' award banner plays its swell over and over while the respins' win is counted.
+TEST_F(Tangy7Round, TheRespinsAwardBannerLoops) {
+    Deal("respins");
+    Stake();
+    PlayUntil("the award banner", [] { return Slot().crl_Panel->Shown(kRespinAwardSlot); });
+    const Node& banner = *Slot().crl_Panel->GOskeletons.at(kRespinAwardSlot);
+    Wait(1.5);
+    float least = 2;
+    float most = 0;
+    for (int step = 0; step < 14 && banner.ActiveSelf(); ++step) {
+        least = std::min(least, banner.scale.x);
+        most = std::max(most, banner.scale.x);
+        Wait(0.1);
+    }
+    EXPECT_GT(most - least, 0.01f) << "the banner stands still after its first pass";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free spin counts itself on the counter as it stands; the total changes only as the opening of the added free games
+// writes it, with the played count as it was.
+TEST_F(Tangy7Round, AFreeSpinThatWinsMoreKeepsTheTotalUntilTheirOpening) {
+    std::vector<std::string> counts;
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the end of the free games", [&] {
+        const std::string& count = Slot().freeCounter->GetText();
+        if (!count.empty() && (counts.empty() || counts.back() != count)) counts.push_back(count);
+        return Slot().IsAtRest();
+    });
+    ASSERT_GE(std::ssize(counts), 3);
+    int added = 0;
+    for (int index = 1; index < std::ssize(counts); ++index) {
+        const std::string& before = counts[index - 1];
+        const std::string& now = counts[index];
+        const std::string total = before.substr(before.find('/'));
+        if (now.substr(now.find('/')) != total) {
+            ++added;
+            EXPECT_EQ(now.substr(0, now.find('/')), before.substr(0, before.find('/'))) << before << " to " << now;
+        }
+    }
+    EXPECT_EQ(added, 1) << "the added free games";
+    ExpectCreditSettled();
+}
+
+// The free games' congratulation, with their total, stays up after they end, until the next spin.
+TEST_F(Tangy7Round, TheFreeGamesCongratulationStaysUntilTheNextSpin) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the end of the free games", [] { return Slot().IsAtRest(); });
+    Tangy7_PanelControl& panel = *Slot().crl_Panel;
+    EXPECT_TRUE(panel.Shown(2));
+    EXPECT_TRUE(panel.Shown(15));
+    EXPECT_EQ(panel.FreeScore->GetText(), ScoreText(Round().FreeGameTotalWin));
+    Deal("lose");
+    Stake();
+    PlayUntil("the next spin", [] { return !Slot().reels->AtRest(); });
+    EXPECT_FALSE(panel.Shown(2));
+    EXPECT_FALSE(panel.Shown(15));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+TEST(Tangy7FreeCount, AFreeSpinAddsOneToThePlayedCountItFinds) {
+    EXPECT_EQ(NextFreeCount("2/5", "x"), "3/5");
+    EXPECT_EQ(NextFreeCount("9/12", "x"), "10/12");
+    EXPECT_EQ(NextFreeCount("", "1/5"), "1/5");
+    EXPECT_EQ(NextFreeCount("5", "6/5"), "6/5");
 }
 
 // A pot's payout banner stays up after its six seconds, through the rest of the awards' show.

@@ -49,11 +49,23 @@ SlotLook LookOf(int slot) {
         case 2: return {"FreeBanner", {0, 60}, kBannerSize, 46};
         case 3: return {"FreeBanner", {}, kBannerSize, 52};
         case 14: return {"RespinBanner", {0, 230}, {360, 84}, 40};
-        case 15: return {"Burst", {}, {520, 520}, 0};
+        case kFreeEndBurstSlot: return {"Burst", {}, {520, 520}, 0};
         case 16: return {"RespinBanner", {0, 230}, {360, 84}, 40};
         case 17: return {"Spark", {0, 230}, {420, 140}, 0};
         default: return {"", {}, {}, 0};
     }
+}
+
+// A slot's "hit": the respins' award banner plays it over and over while it stands, the free games' closing burst
+// flares and is spent, and every other pops in and stays.
+Clip HitOf(int slot) {
+    if (slot == kRespinAwardSlot) {
+        return Clip("hit", 1.4).Looping().Pulse(0.05f);
+    }
+    if (slot == kFreeEndBurstSlot) {
+        return Clip("hit", 1.2).During(0, 0.45).Pop().During(0.45, 1.2).FadeOut();
+    }
+    return Clip("hit", 0.45).Pop();
 }
 
 Phrase CaptionOf(int slot, const std::string& animation) {
@@ -112,7 +124,7 @@ void Tangy7_PanelControl::Build(Node& stage, Vec2 window) {
         Node& node = Hidden(AddNode(slots, fmt::format("Slot{}", slot), look.at, look.size));
         if (*look.sprite != 0) {
             Image& picture = AddImage(node, "Picture", look.sprite, {}, look.size);
-            picture.additive = slot == 15 || slot == 17 || (slot >= 4 && slot <= 8);
+            picture.additive = slot == kFreeEndBurstSlot || slot == 17 || (slot >= 4 && slot <= 8);
             if (slot >= 4 && slot <= 8) {
                 picture.GetNode().color = kPotGlow;
             }
@@ -120,7 +132,7 @@ void Tangy7_PanelControl::Build(Node& stage, Vec2 window) {
         captions_.emplace_back(AddText(node, "Caption", "", {0, look.size.y * 0.1f}, look.size - Vec2(60, 30),
                                        look::kTitle.Sized(look.letters > 0 ? look.letters : 40)));
         node.Add<Animator>()
-            .Add(Clip("hit", 0.45).Pop())
+            .Add(HitOf(slot))
             .Add(Clip("loop", 1.4).Looping().Pulse(0.05f))
             .Add(Clip("in", 0.4).Slide({0, 120}, {}).FadeIn());
         if (slot == kFreeStartSlot) {
@@ -275,7 +287,7 @@ void Tangy7_BingoArtControl::AwardAnimationStart() {
 }
 
 void Tangy7_BingoArtControl::RespinAwards(bool run) {
-    panel_->Play(14, "hit", true, run);
+    panel_->Play(kRespinAwardSlot, "hit", true, run);
 }
 
 Routine Tangy7_BingoArtControl::AwardAnimation() {
@@ -408,7 +420,6 @@ RoutineHandle Tangy7_BingoArtControl::FreeGameStart() {
         co_await Seconds(4.5);
         music_->EffectMusic(snd_multipot_hit_2);
         co_await Seconds(3.167);
-        panel_->Hide(kFreeStartSlot);
         bingoAnimPlay = false;
     });
 }
@@ -418,7 +429,7 @@ RoutineHandle Tangy7_BingoArtControl::FreeGameEnd() {
     return StartRoutine([this]() -> Routine {
         music_->EffectMusic(snd_bonus_ending_1);
         panel_->Play(2, "hit");
-        panel_->Play(15, "hit");
+        panel_->Play(kFreeEndBurstSlot, "hit");
         co_await Seconds(2.367);
         bingoAnimPlay = false;
     });

@@ -19,6 +19,10 @@ inline constexpr CellDimming kHalfStrength{.picture = Gray(1, 0.5f), .label = Gr
 // The panel's slot of the free games' opening, and which of its openings a number of free games plays: 1, 2 and 3 for
 // 5, 7 and 10 games, 0 for any other.
 inline constexpr int kFreeStartSlot = 3;
+// The panel's slot of the respins' award banner.
+inline constexpr int kRespinAwardSlot = 14;
+// The panel's slot of the burst that comes with the free games' closing.
+inline constexpr int kFreeEndBurstSlot = 15;
 int FreeStartVariant(int total);
 
 class Tangy7_PanelControl : public Component {
