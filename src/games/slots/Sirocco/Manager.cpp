@@ -116,7 +116,7 @@ void Sirocco_QvGM::Resume() {
         boughtLook_ = mode == static_cast<int>(Mode::BoughtFreeGame);
         totalFreeGameWin_ = Round().FeatureWin + Round().FreeGameTotalWin;
         LocalUpdate();
-    } else if (mode > 0) {
+    } else if (mode == static_cast<int>(Mode::Respin)) {
         Round().IgnoreBetCheck = true;
         Round().SCWild_X = 1;
         MainPlaneManager::Instance()->IndepLockExit(true);

@@ -111,6 +111,7 @@ private:
     Routine ShowScore() override;
     Routine ShowBaseWins();
     Routine ShowFreeWins();
+    Routine ZipLamp(CellView& cell);
     void LightWins();
     void LoopStandingSprites();
     void PlayLineSound();

@@ -192,6 +192,52 @@ TEST_F(SiroccoRound, EveryLampSpentRaisesTheMultiplier) {
     ExpectCreditSettled();
 }
 
+// A lamp collected in a free spin shrinks away in 15 frames, never growing, and its cell stays empty.
+TEST_F(SiroccoRound, ACollectedLampShrinksAwayAndLeavesItsCellEmpty) {
+    Deal("free-lamps");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    const CellView& cell = Slot().reels->Cell(0);
+    const Node& icon = cell.icon->GetNode();
+    PlayUntil("a lamp collected", [&] { return cell.Symbol() == Lamp && icon.scale.x < 1; });
+    int frames = 1;
+    for (float last = icon.scale.x; cell.Symbol() == Lamp && frames < 30; ++frames) {
+        Wait(Time::kFrame);
+        if (cell.Symbol() == Lamp) {
+            EXPECT_LT(icon.scale.x, last) << "frame " << frames;
+            last = icon.scale.x;
+        }
+    }
+    EXPECT_NEAR(frames, 15, 1);
+    EXPECT_EQ(cell.Symbol(), None);
+    Wait(1);
+    EXPECT_EQ(cell.Symbol(), None) << "the zipped lamp stays hidden";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's summary fades in over 1.3 s, stands whole, fades out from 6.3 s to 7.4 s and is gone at 7.5 s.
+TEST_F(SiroccoRound, TheSummaryFadesInAndOutInItsOwnTime) {
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    PlayUntil("the summary", [] { return !Slot().InFreeGame(); });
+    const Node& summary = Slot().banner->GetNode().Child("BannerRoot");
+    const double opened = Time::Now();
+    const struct {
+        double at;
+        float alpha;
+    } kSeen[] = {{0.05, 0.04f}, {0.65, 0.5f}, {1.4, 1}, {6.2, 1}, {6.85, 0.5f}, {7.45, 0}};
+    for (const auto& seen : kSeen) {
+        Wait(opened + seen.at - Time::Now());
+        EXPECT_TRUE(summary.ActiveSelf()) << seen.at;
+        EXPECT_NEAR(summary.alpha, seen.alpha, 0.06) << seen.at;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Left with a respin due, the player comes back to the sprite standing and a respin that waits for a tap.
 TEST_F(SiroccoRound, ARespinOwedAtAReconnectIsFreeAndWaitsForATap) {
     Deal("lamp-respin");

@@ -17,6 +17,12 @@ constexpr float kEndHold = 0.02f;
 constexpr double kCountUpSlow = 0.5;
 constexpr float kOpening = 6;
 constexpr float kSummary = 7.5f;
+// The summary fades in over its first 1.3 s, stands, and fades out from 6.3 s to 7.4 s.
+constexpr float kSummaryFadeIn = 1.3f;
+constexpr float kSummaryKeep = 6.3f;
+constexpr float kSummaryFadeOut = 7.4f;
+// A collected lamp shrinks to nothing in 15 frames.
+constexpr int kZipFrames = 15;
 constexpr float kBuyOpening = 3.6f;
 constexpr float kBuySound = 0.75f;
 constexpr float kBuyChange = 2.5f;
@@ -136,7 +142,7 @@ Routine Sirocco_QvGM::ShowFreeWins() {
     couldBeEnd_ = false;
     if (SiroccoGM_FreeGameInfo.IsLamp) {
         for (const int cell : SiroccoGM_FreeGameInfo.LampList) {
-            reels->Cell(cell).Burst();
+            StartRoutine(ZipLamp(reels->Cell(cell)));
         }
         co_await Seconds(kLampZip);
         GameAudio().PlaySound(Sirocco_LampTransforVFX);
@@ -157,6 +163,18 @@ Routine Sirocco_QvGM::ShowFreeWins() {
     }
     couldBeEnd_ = true;
     co_await Seconds(kAfterLamps);
+}
+
+// The lamp on the board shrinks away and its cell stays empty.
+Routine Sirocco_QvGM::ZipLamp(CellView& cell) {
+    Node& icon = cell.icon->GetNode();
+    for (int frame = 1; frame <= kZipFrames; ++frame) {
+        const float left = 1 - static_cast<float>(frame) / kZipFrames;
+        icon.scale = {left, left, 1};
+        co_await NextFrame();
+    }
+    cell.Show(Sirocco_slotName::None);
+    icon.scale = {1, 1, 1};
 }
 
 Routine Sirocco_QvGM::ShowAllWins() {
@@ -252,7 +270,15 @@ Routine Sirocco_QvGM::FreeGameExit() {
         GameAudio().StopSong(Sirocco_Song::Sirocco_BuyFreeGameBGM);
         GameAudio().PlaySound(Sirocco_BuyFreeED);
     }
-    co_await Seconds(kSummary);
+    Node& summary = banner->GetNode().Child("BannerRoot");
+    if (Node* card = summary.FindChild("BannerCard")) {
+        card->Get<Animator>().Play("Open", 1);
+    }
+    summary.alpha = 0;
+    Tweens::Fade(summary, 1, kSummaryFadeIn).SetEase(Ease::Linear);
+    co_await Seconds(kSummaryKeep);
+    Tweens::Fade(summary, 0, kSummaryFadeOut - kSummaryKeep).SetEase(Ease::Linear);
+    co_await Seconds(kSummary - kSummaryKeep);
     banner->Close();
     if (TesterIgnoreFGAuto) {
         GameAudio().PlaySong(cues.normalSong);
