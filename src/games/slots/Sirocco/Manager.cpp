@@ -3,6 +3,7 @@
 #include "core/SysManager.h"
 #include "core/ui/Look.h"
 #include "engine/Scenes.h"
+#include "games/slots/Sirocco/Amounts.h"
 #include "games/slots/Sirocco/Sounds.h"
 #include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
@@ -312,6 +313,8 @@ void Sirocco_QvGM::LocalUpdate() {
     freeGame.mutiplier = SiroccoGM_FreeGameInfo.ExOdds - risesToCome_;
     freeGame.bonusWin = totalFreeGameWin_;
     SlotGame::LocalUpdate();
+    NarrowAmount(freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeGameWin").Get<Text>(),
+                 AmountPlace::RunningWin);
 }
 
 void Sirocco_QvGM::SetLampActive(int count) {

@@ -11,6 +11,10 @@
 
 namespace gh::sirocco {
 
+enum class AmountPlace;
+// Draws an amount at the scale its length asks for in its place, within the room it had.
+void NarrowAmount(Text& amount, AmountPlace place);
+
 class Sirocco_QvGM : public SlotGame {
 public:
     Sirocco_QvGM();

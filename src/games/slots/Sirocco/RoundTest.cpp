@@ -2,6 +2,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "games/slots/Sirocco/Amounts.h"
 #include "games/slots/Sirocco/Manager.h"
 #include "games/slots/Sirocco/Scenery.h"
 #include "games/slots/Sirocco/Sounds.h"
@@ -236,6 +237,34 @@ TEST_F(SiroccoRound, TheSummaryFadesInAndOutInItsOwnTime) {
     }
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A long amount is drawn narrower, and flatter in the summary's parts, within the same room.
+TEST_F(SiroccoRound, ALongAmountIsDrawnNarrowerInItsPlace) {
+    const struct {
+        AmountPlace place;
+        const char* text;
+        Vec2 scale;
+    } kCases[] = {
+        {AmountPlace::RunningWin, "1,234.56", {1, 1}},
+        {AmountPlace::RunningWin, "12,345.67", {0.9f, 1}},
+        {AmountPlace::SummaryTotal, "123,456.78", {1, 1}},
+        {AmountPlace::SummaryTotal, "1,234,567.8", {0.9f, 1}},
+        {AmountPlace::SummaryPart, "234.56", {1, 1}},
+        {AmountPlace::SummaryPart, "1,234.5", {0.8125f, 0.875f}},
+        {AmountPlace::SummaryPart, "1,234.56", {0.8125f, 0.875f}},
+        {AmountPlace::SummaryPart, "12,345.67", {0.625f, 0.75f}},
+    };
+    Text& amount = AddText(Scenes::Current(), "Amount", "", {}, {220, 54}, {});
+    for (const auto& each : kCases) {
+        amount.SetText(each.text);
+        NarrowAmount(amount, each.place);
+        const Node& node = amount.GetNode();
+        EXPECT_NEAR(node.scale.x, each.scale.x, 1e-5) << each.text;
+        EXPECT_NEAR(node.scale.y, each.scale.y, 1e-5) << each.text;
+        EXPECT_NEAR(node.size.x * node.scale.x, 220, 1e-3) << "the same room for " << each.text;
+        EXPECT_NEAR(node.size.y * node.scale.y, 54, 1e-3) << each.text;
+    }
 }
 
 // Left with a respin due, the player comes back to the sprite standing and a respin that waits for a tap.

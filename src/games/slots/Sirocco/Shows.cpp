@@ -1,5 +1,6 @@
 #include "base/Log.h"
 #include "engine/motion/Tween.h"
+#include "games/slots/Sirocco/Amounts.h"
 #include "games/slots/Sirocco/Manager.h"
 #include "games/slots/Sirocco/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -54,6 +55,15 @@ bool CheckBuyFreeAvailable(const BuyPanel& panel) {
 }
 
 }  // namespace
+
+// Draws the amount at its length's scale within the room it had.
+void NarrowAmount(Text& amount, AmountPlace place) {
+    Node& node = amount.GetNode();
+    const Vec2 room{node.size.x * node.scale.x, node.size.y * node.scale.y};
+    const Vec2 scale = AmountScale(place, DecodeUtf8(amount.GetText()).size());
+    node.scale = {scale.x, scale.y, 1};
+    node.size = {room.x / scale.x, room.y / scale.y};
+}
 
 // The count-up runs while the wins are lit; a tap ends both, once the lamps of a free spin have been collected.
 Routine Sirocco_QvGM::ShowScore() {
@@ -273,6 +283,16 @@ Routine Sirocco_QvGM::FreeGameExit() {
     Node& summary = banner->GetNode().Child("BannerRoot");
     if (Node* card = summary.FindChild("BannerCard")) {
         card->Get<Animator>().Play("Open", 1);
+    }
+    if (Node* card = summary.FindChild("BannerCard")) {
+        if (Node* total = card->FindChild("BannerHeadline")) {
+            NarrowAmount(*total->Find<Text>(), AmountPlace::SummaryTotal);
+        }
+        for (int child = 0; child < card->ChildCount(); ++child) {
+            if (card->Child(child).name == "BannerValue") {
+                NarrowAmount(card->Child(child).Get<Text>(), AmountPlace::SummaryPart);
+            }
+        }
     }
     summary.alpha = 0;
     Tweens::Fade(summary, 1, kSummaryFadeIn).SetEase(Ease::Linear);
