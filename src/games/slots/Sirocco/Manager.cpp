@@ -336,6 +336,14 @@ void Sirocco_QvGM::關閉中獎動畫() {
     LoopStandingSprites();
 }
 
+void Sirocco_QvGM::關閉大獎動畫() {
+    if (GameAudio().IsSpecialSongPlaying(Sirocco_Song::Sirocco_megawin)) {
+        GameAudio().StopSong(Sirocco_Song::Sirocco_megawin);
+        GameAudio().PlaySong(Sirocco_Song::Sirocco_NormalGameBGM);
+    }
+    Slot_QvGM_Base::關閉中獎動畫();
+}
+
 bool Sirocco_QvGM::CheckBGM() {
     const AudioTag song = freeRunning_ ? (SiroccoGM_FreeGameInfo.Mode == static_cast<int>(Mode::BoughtFreeGame)
                                               ? Sirocco_Song::Sirocco_BuyFreeGameBGM
@@ -361,7 +369,12 @@ void Sirocco_QvGM::WireBuyPanel() {
     UIBuyFreeSpin->caption = [this]() -> std::optional<std::string> {
         return boughtLook_ ? std::optional<std::string>("") : std::nullopt;
     };
-    UIBuyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(Sirocco_CallBuyFreeButton); });
+    // Opening the panel ends a celebration, but the wins behind it stay lit.
+    UIBuyFreeSpin->keepsWinShow = true;
+    UIBuyFreeSpin->onOpen.Subscribe(*this, [this] {
+        關閉大獎動畫();
+        GameAudio().PlaySound(Sirocco_CallBuyFreeButton);
+    });
     UIBuyFreeSpin->onCancel.Subscribe(*this, [this] {
         GameAudio().PlaySound(Sirocco_BuyFreeButtonNo);
         if (BuyFreeGame && !IsBuySpin()) {

@@ -50,6 +50,8 @@ public:
     Routine WaitServer() override;
     void QuickResult() override;
     void 關閉中獎動畫() override;
+    // The celebration and its song end, while the wins stay lit.
+    void 關閉大獎動畫();
     bool CheckBGM() override;
     std::optional<Tap> NextFeatureTap() const override;
     // A confirmed purchase holds the exit until its spin has been asked for.

@@ -267,6 +267,19 @@ TEST_F(SiroccoRound, ALongAmountIsDrawnNarrowerInItsPlace) {
     }
 }
 
+// Opening the buy panel after a win leaves the winning cells lit behind it.
+TEST_F(SiroccoRound, TheWinsStayLitBehindTheBuyPanel) {
+    Deal("win");
+    Play();
+    const Cells lit = Slot().winShow->Lit();
+    ASSERT_FALSE(lit.empty());
+    Tap("BuyButton");
+    WaitFor("BuyConfirm");
+    EXPECT_EQ(Slot().winShow->Lit(), lit);
+    Tap("BuyCancel");
+    ExpectCreditSettled();
+}
+
 // Left with a respin due, the player comes back to the sprite standing and a respin that waits for a tap.
 TEST_F(SiroccoRound, ARespinOwedAtAReconnectIsFreeAndWaitsForATap) {
     Deal("lamp-respin");

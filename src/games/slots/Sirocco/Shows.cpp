@@ -326,7 +326,7 @@ Routine Sirocco_QvGM::FreeGameExit() {
 void Sirocco_QvGM::LeaveFreeGame(const Sirocco_FreeGameInfo& record) {
     const bool autoBuy = UserInterfaceInfo().IsBuyIndepGame;
     if (autoBuy && CheckBuyFreeAvailable(*UIBuyFreeSpin)) {
-        Slot_QvGM_Base::關閉中獎動畫();
+        關閉大獎動畫();
         UIBuyFreeSpin->onConfirm.Raise();
         StartRoutine(SetAutoDelayTime(kAutoBuyDelay));
     } else {
