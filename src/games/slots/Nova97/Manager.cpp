@@ -153,6 +153,17 @@ void Nova97_QvGM::WearFreeFace(bool on) {
 
 // --- Roll ---
 
+// Counted auto play loses a spin at every start, free rounds included, so the spin button counts the free rounds
+// down; only the paid round takes the bet.
+void Nova97_QvGM::局數計數() {
+    if (UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
+        --UserInterfaceInfo().AutoTime;
+    }
+    if (Round().FreeGameRound == 0) {
+        CreditDeducten();
+    }
+}
+
 Outcome Nova97_QvGM::Evaluate(const Board& board) {
     const JackpotSettings jackpots = ReadJackpots(Round().JPGameInfo);
     std::ranges::transform(jackpots, FakeOdds.begin(), DrawFactor);

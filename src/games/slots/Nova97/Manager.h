@@ -28,6 +28,9 @@ public:
     void ReelRoll() override;
     void 關閉中獎動畫() override;
 
+protected:
+    void 局數計數() override;
+
 private:
     void Resume() override;
     Routine OpenFreeGame() override;
