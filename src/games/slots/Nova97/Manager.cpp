@@ -193,6 +193,14 @@ Routine Nova97_QvGM::ShowScore() {
     return IsTriggerSpin() ? HoldEnd() : ClassicSlot::ShowScore();
 }
 
+// A free round adds the server's win to the free game's, whatever the cells were reckoned to pay here.
+void Nova97_QvGM::ShowWins() {
+    winShow->ShowAll(outcome);
+    freeGame.BonusWinAdd(SeverTotalWin);
+    GameAudio().PlaySound(WinSound());
+    winShow->HighlightFor(times.highlight);
+}
+
 AudioTag Nova97_QvGM::WinSound() const {
     const int award = SpecialAwardOf(outcome);
     const bool sevens = award != 0 && !JackpotOf(award) && !NineAlikeOf(award);

@@ -38,6 +38,7 @@ private:
     void OnReelLanded(int reel) override;
 
     Routine ShowScore() override;
+    void ShowWins() override;
     AudioTag WinSound() const override;
     Routine ShowFeatures() override;
     Routine ShowSpecialTitle();

@@ -174,6 +174,27 @@ TEST_F(Nova97FreeGame, TheSpinButtonCountsTheFreeRoundsDown) {
     ExpectCreditSettled();
 }
 
+// The settlement sums the server's wins of the free rounds, even where the cells were reckoned here to pay otherwise.
+TEST_F(Nova97FreeGame, TheSettlementSumsTheServersWins) {
+    Deal("free-games");
+    Stake();
+    int skewed = 0;
+    double servers = 0;
+    PlayUntil("the settlement", [&] {
+        if (IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>() && Round().FreeGameRound > skewed) {
+            skewed = Round().FreeGameRound;
+            servers += Slot().SeverTotalWin;
+            Slot().outcome.extra += 1;  // a reckoning one credit off the server's
+        }
+        return GameAudio().IsSoundPlaying(Slot().cues.settlement);
+    });
+    ASSERT_GT(skewed, 1);
+    ASSERT_GT(servers, 0);
+    EXPECT_NEAR(Slot().freeGame.GameWin(), servers, 1e-9);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The jackpots are multiplied from the multiplier board's end while the free game lasts, the celebration of its total
 // included, and no longer once the next round has begun.
 TEST_F(Nova97FreeGame, TheJackpotsStayMultipliedThroughTheClosing) {
