@@ -18,7 +18,17 @@ struct Window {
     // them once it has been turned on and back. Below the rows the record of the round in play leaves this room.
     bool marksAfterTurningBack = false;
     float heldBackRoom = 0;
+    // The marks show in the first search's list already.
+    bool marksFromTheFirstList = false;
+    // The marks go by the ends of the scroll alone, the one over the list only with more than three rows; the wins
+    // are written as the other amounts.
+    bool lineSlot = false;
 };
+
+// The records window shared by the line slots that count the former list and leave 55 under it for the round in play.
+constexpr Window LineSlot(GameKind game, bool busyThroughClosing = true) {
+    return {game, busyThroughClosing, false, 125, busyThroughClosing, 55, !busyThroughClosing, true};
+}
 
 constexpr Window kWindows[] = {
     {GameKind::ProsPerOak, false, false, 112, true, 42},
@@ -26,9 +36,12 @@ constexpr Window kWindows[] = {
     {GameKind::BlazeWhirl, false, true},
     {GameKind::LeYunDaHao3, true},
     {GameKind::Wingdancer, true},
-    {GameKind::SunnyShore, true},
-    {GameKind::NovaLounge, true},
-    {GameKind::TimberFiesta, true},
+    LineSlot(GameKind::SunnyShore),
+    LineSlot(GameKind::NovaLounge),
+    LineSlot(GameKind::TimberFiesta),
+    LineSlot(GameKind::SunWyrm),
+    LineSlot(GameKind::FrontierGulchMultiPath),
+    LineSlot(GameKind::SunnyShoreFiesta, false),
     {GameKind::GalleryCaper2, true},
 };
 
@@ -65,9 +78,9 @@ TEST_P(BetRecordWindow, RowsPagesAndMarksStandAsTheGameHasThem) {
     Tap("HistorySearchButton");
     Wait(0.2);
     ASSERT_EQ(TextOf("HistoryPageText"), "1/3");
-    EXPECT_FALSE(shown("MoreAbove")) << "the first search";
+    EXPECT_EQ(shown("MoreAbove"), GetParam().marksFromTheFirstList) << "the first search";
     scroll(0);
-    EXPECT_FALSE(shown("MoreBelow")) << "the first search";
+    EXPECT_EQ(shown("MoreBelow"), GetParam().marksFromTheFirstList) << "the first search";
 
     Tap("HistorySearchButton");
     Wait(0.2);
@@ -113,6 +126,39 @@ TEST_P(BetRecordWindow, AFirstListShowsItsMarksOnceAPageHasBeenTurnedBack) {
     ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 49);
     EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y,
                     49 * GetParam().rowHeight + GetParam().heldBackRoom);
+}
+
+// The record held back for the round in play leaves what is left of its row under the list; with three rows and that
+// room, the list scrolls a little: at its bottom the mark under it shows, and at its top none, for three rows are few.
+TEST_P(BetRecordWindow, TheRecordHeldBackLeavesItsRoomAndAShortListItsMarkAtTheBottom) {
+    if (!GetParam().lineSlot) GTEST_SKIP();
+    Records(GetParam().game, 4);
+    OpenTheRecords();
+    const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
+    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    UserInterfaceInfo().IsPlaying = false;
+    ASSERT_EQ(Rows(), 3);
+    EXPECT_FLOAT_EQ(list.content->size.y, 3 * GetParam().rowHeight + GetParam().heldBackRoom);
+    EXPECT_FALSE(shown("MoreAbove")) << "three rows at the top";
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_TRUE(shown("MoreBelow"));
+}
+
+// A round that won has its win written as the other amounts.
+TEST_P(BetRecordWindow, AWinIsWrittenAsTheOtherAmounts) {
+    if (!GetParam().lineSlot) GTEST_SKIP();
+    Records(GetParam().game, 1).front().TotalWin = 12;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/start")->color);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BetRecordWindow, testing::ValuesIn(BetRecordWindow::Built(kWindows)),

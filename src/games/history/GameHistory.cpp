@@ -29,6 +29,24 @@ std::string QueryText(std::string_view start, std::string_view end, int page, in
 
 }  // namespace
 
+HistoryDescriptor LineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read) {
+    return {.read = std::move(read),
+            .marksTheEndReached = true,
+            .marksStayTillTheMiddle = true,
+            .goldWins = false,
+            .busyWaitsOutTheClock = true,
+            .busyThroughClosing = true,
+            .holdsFirstOfEveryPage = true,
+            .heldBackRoom = 55,
+            .clockThroughClosing = true,
+            .closeResetsPage = true,
+            .filtersResetOnOpen = true,
+            .rowHeight = 125,
+            .pageSizeAtTheReply = true,
+            .marksAfterAFormerList = true,
+            .topMarkOverRows = 3};
+}
+
 GameHistory& GameHistory::AddTo(Node& scene, HistoryDescriptor game) {
     Node& window = Hidden(AddCanvas(scene, "GameHistory", SortingLayer::Interact, kSortingOrder));
     MainPlaneManager::Instance()->historyObj = window;
@@ -51,6 +69,7 @@ void GameHistory::OnCreate() {
     if (game_.marksAfterAFormerList) list_->marksAllowed = [this] { return heldAtReset_ > 0; };
     list_->marksStay = game_.marksStayAfterAReply || game_.marksStayTillTheMiddle;
     list_->marksLive = !game_.marksStayAfterAReply;
+    list_->topMarkOverRows = game_.topMarkOverRows;
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {
         const Record& record = records_.at(index);
