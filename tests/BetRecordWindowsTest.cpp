@@ -150,6 +150,37 @@ TEST_P(BetRecordWindow, TheRecordHeldBackLeavesItsRoomAndAShortListItsMarkAtTheB
     EXPECT_TRUE(shown("MoreBelow"));
 }
 
+// A page whose only record the round in play holds back draws nothing, and leaves the page size of the page drawn
+// before: a page size chosen while it was asked for makes the next page turn a new search from page 1.
+TEST_P(BetRecordWindow, APageHeldBackWholeKeepsThePageSizeOfThePageBefore) {
+    if (!GetParam().lineSlot) GTEST_SKIP();
+    Records(GetParam().game, 51);
+    const auto asked = [this] { return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata; };
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/2");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    UserInterfaceInfo().IsPlaying = true;
+    const UserAccountData second = asked();
+    SocketController::GetUserAccount(MainUser().UniquelID, second.StartTime, second.EndTime, 2, second.DataUnitNum);
+    Wait(0.2);
+    UserInterfaceInfo().IsPlaying = false;
+    ASSERT_EQ(Rows(), 0);
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/2");
+
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistoryPreviousButton");
+    Wait(0.2);
+    EXPECT_EQ(asked().CurrentPage, 1);
+    EXPECT_EQ(asked().DataUnitNum, 100);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0") << "a new search";
+}
+
 // A round that won has its win written as the other amounts.
 TEST_P(BetRecordWindow, AWinIsWrittenAsTheOtherAmounts) {
     if (!GetParam().lineSlot) GTEST_SKIP();

@@ -44,6 +44,7 @@ HistoryDescriptor LineSlotRecords(std::function<HistoryRound(const HistoryRow& r
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,
+            .turnsAtTheDrawnSize = true,
             .topMarkOverRows = 3};
 }
 
@@ -181,7 +182,7 @@ int GameHistory::PageSize() const {
 void GameHistory::TurnPage(int direction) {
     const int wanted = page_ + direction;
     if (page_ < 1 || wanted < 1 || wanted > pageCount_) return;
-    if (PageSize() != askedPageSize_) return SendTimeMessage(1);
+    if (PageSize() != (game_.turnsAtTheDrawnSize ? drawnPageSize_ : askedPageSize_)) return SendTimeMessage(1);
     if (HistoryPage::Get().SearchType && !game_.pagesTurnWhileAsking) return;
     if (HistoryPage::Get().SearchType) AbandonQuery();
     if (direction < 0 && heldAtReset_ < PageSize()) heldAtReset_ += PageSize();
@@ -276,6 +277,7 @@ void GameHistory::ShowReply() {
     page_ = reply.CurrentPage;
     pageCount_ = reply.TotalPage;
     if (count == 1 && (first == 1 || (game_.hides && game_.hides(reply.rows, 0)))) return;
+    drawnPageSize_ = askedPageSize_;
     int leftOut = 0;
     for (int index = first; index < count; ++index) {
         if (game_.hides && game_.hides(reply.rows, index)) continue;

@@ -123,6 +123,9 @@ struct HistoryDescriptor {
     // again shows them only if the reply before it held records. Turning back a page when that reply held fewer than a
     // page lets them show; turning on when it held more than a page keeps them only while it holds more still.
     bool marksAfterAFormerList = false;
+    // A page turn goes on at the page size that the page on show was drawn at, and otherwise starts the search again;
+    // a reply that draws no row, as one whose only record the round in play holds back, leaves that size as it was.
+    bool turnsAtTheDrawnSize = false;
     // Where set, the marks go by the ends of the scroll alone: the one under the list shows once its last row is
     // scrolled to, however little the list scrolls, and the one over it at its top only when the list holds more
     // rows than this. Unset, either shows only when half a row or more lies out of view beyond the other end.
@@ -188,6 +191,7 @@ private:
     int page_ = 0;
     int pageCount_ = 0;
     int askedPageSize_ = 0;               // of the last query
+    int drawnPageSize_ = 0;               // of the last page that drew rows, with turnsAtTheDrawnSize
     int lastReplyRows_ = 0;               // the records of the last reply drawn
     int heldAtReset_ = 0;                 // lastReplyRows_ when the list was last started again, and turned since
     bool waiting_ = false;                // for the reply of the last query, while the window is open
