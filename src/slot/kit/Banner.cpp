@@ -21,7 +21,7 @@ constexpr float kButtonHeight = 84;
 constexpr double kFadeTime = 0.3;
 
 float HeightOf(const BannerText& text) {
-    const std::size_t rows = text.rows.size() + !text.note.IsEmpty();
+    const std::size_t rows = (text.rowPlaces.empty() ? text.rows.size() : 2) + !text.note.IsEmpty();
     return 2 * kMargin + kTitleHeight + rows * kRowHeight + (text.headline.IsEmpty() ? 0 : kHeadlineHeight) +
            (text.button.IsEmpty() ? 0 : kButtonHeight);
 }
@@ -34,6 +34,20 @@ void AddFrame(Node& card, float height, const std::string& crown, const std::str
     AddImage(card, "Panel", own ? own : FindSprite("Panel"), {}, {kWidth, height});
     if (const Sprite emblem = TryFindSprite(crown.empty() ? "Emblem" : crown)) {
         AddImage(card, "Emblem", emblem, {0, height / 2 + 26}, {0, 124});
+    }
+}
+
+// Side by side: each caption over its value, the value at its place from the band's middle.
+void AddPlacedRows(Node& card, const BannerText& text, Vec2 band) {
+    const Vec2 size{kTextWidth / 2, kRowHeight};
+    for (std::size_t index = 0; index < text.rows.size() && index < text.rowPlaces.size(); ++index) {
+        const BannerText::Row& row = text.rows[index];
+        const Vec2 at = band + text.rowPlaces[index];
+        look::AddLabel(card, "BannerCaption", row.caption, at + Vec2(0, kRowHeight), size, look::kLabel.Sized(28));
+        const Vec2 scale{text.rowValueScale * row.valueWidthScale, text.rowValueScale * row.valueHeightScale};
+        Text& value = AddText(card, "BannerValue", row.value, at, {size.x / scale.x, size.y / scale.y},
+                              look::kGoldValue.Sized(kRowHeight));
+        value.GetNode().scale = {scale.x, scale.y, 1};
     }
 }
 
@@ -88,17 +102,22 @@ void Banner::Open(const BannerText& text) {
     look::AddLabel(card, "BannerTitle", text.title, next(kTitleHeight), {kTextWidth, kTitleHeight},
                    look::kTitle.Sized(52));
     if (!text.headline.IsEmpty()) {
-        look::AddLabel(card, "BannerHeadline", text.headline, next(kHeadlineHeight), {kTextWidth, kHeadlineHeight},
-                       look::kValue.Sized(100));
+        const float scale = text.headlineScale;
+        Text& headline = look::AddLabel(card, "BannerHeadline", text.headline, next(kHeadlineHeight),
+                                        {kTextWidth / scale, kHeadlineHeight / scale}, look::kValue.Sized(100));
+        headline.GetNode().scale = {scale, scale, 1};
     }
     if (!text.note.IsEmpty()) {
         look::AddLabel(card, "BannerNote", text.note, next(kRowHeight), {kTextWidth, kRowHeight}, look::kGoldValue);
     }
-    for (const BannerText::Row& row : text.rows) {
+    if (!text.rowPlaces.empty()) {
+        AddPlacedRows(card, text, next(2 * kRowHeight));
+    }
+    for (const BannerText::Row& row : text.rowPlaces.empty() ? text.rows : std::vector<BannerText::Row>()) {
         const Vec2 at = next(kRowHeight);
         const Vec2 size{kTextWidth - 2 * kMargin, kRowHeight};
         look::AddLabel(card, "BannerCaption", row.caption, at, size, look::kLabel.Sized(28).Aligned(Align::Left));
-        const Vec2 scale{text.rowValueScale * row.valueWidthScale, text.rowValueScale};
+        const Vec2 scale{text.rowValueScale * row.valueWidthScale, text.rowValueScale * row.valueHeightScale};
         Text& value = AddText(card, "BannerValue", row.value, at, {size.x / scale.x, size.y / scale.y},
                               look::kGoldValue.Aligned(Align::Right));
         value.GetNode().scale = {scale.x, scale.y, 1};

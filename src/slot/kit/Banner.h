@@ -12,14 +12,19 @@ struct BannerText {
     struct Row {
         Phrase caption;
         std::string value;
-        float valueWidthScale = 1;  // the value drawn narrower, or wider, at its height: a long amount
+        float valueWidthScale = 1;   // the value drawn narrower, or wider, at its height: a long amount
+        float valueHeightScale = 1;  // and lower, or taller, at its width
     };
 
     Phrase title;
-    Phrase headline = {};  // large: a count, an amount
+    Phrase headline = {};     // large: a count, an amount
+    float headlineScale = 1;  // the headline drawn smaller, or larger, within the same place
     Phrase note = {};
     std::vector<Row> rows = {};
     float rowValueScale = 1;  // the rows' values drawn smaller, or larger, within the same place
+    // The rows side by side in one band instead, each caption over its value: a row's value stands at its place here,
+    // from the band's middle, and its caption above it. Empty, the rows stand one under another.
+    std::vector<Vec2> rowPlaces = {};
     Phrase button = {};       // for a banner that waits for the player; the button is "BannerButton"
     std::string emblem = {};  // a sprite to crown it in place of the game's "Emblem"
     std::string panel = {};   // a sprite to draw it on in place of the game's "BannerPanel"

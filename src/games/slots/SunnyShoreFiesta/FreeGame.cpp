@@ -24,6 +24,18 @@ float SettlementScale(std::size_t longest) {
     return scale / kFull;
 }
 
+std::array<Vec2, 2> SettlementPlaces(std::size_t longest) {
+    // The band's middle is where the shortest wins stand.
+    constexpr float kShortHeight = 40;
+    const auto at = [](float left, float right, float height) {
+        return std::array{Vec2(left, height - kShortHeight), Vec2(right, height - kShortHeight)};
+    };
+    return longest > 10  ? at(-150.6f, 170.7f, 25.6f)
+           : longest > 8 ? at(-162.6f, 160.7f, 32.4f)
+           : longest > 6 ? at(-162.6f, 160.7f, 33.6f)
+                         : at(-162.6f, 160.7f, kShortHeight);
+}
+
 // --- Recovery: the seat's reply held a grid ---
 
 void SunnyShoreFiesta_QvGM::Resume() {
@@ -129,11 +141,13 @@ Routine SunnyShoreFiesta_QvGM::ExitFreeGames() {
     GameAudio().PlaySound(FreeGameEnd);
     const std::string gameWin = CreditText(FGTotalWin);
     const std::string featureWin = CreditText(FGFirstSetWin);
-    BannerText text{
-        .title = BuyFreeGameModeFlag ? Tr("ssf.bought_over") : Tr("slot.total_win"),
-        .headline = CreditText(total),
-        .rows = {{Tr("slot.game_win"), gameWin}, {Tr("slot.feature_win"), featureWin}},
-        .rowValueScale = SettlementScale(std::max(DecodeUtf8(gameWin).size(), DecodeUtf8(featureWin).size()))};
+    const std::size_t longest = std::max(DecodeUtf8(gameWin).size(), DecodeUtf8(featureWin).size());
+    const std::array<Vec2, 2> places = SettlementPlaces(longest);
+    BannerText text{.title = BuyFreeGameModeFlag ? Tr("ssf.bought_over") : Tr("slot.total_win"),
+                    .headline = CreditText(total),
+                    .rows = {{Tr("slot.game_win"), gameWin}, {Tr("slot.feature_win"), featureWin}},
+                    .rowValueScale = SettlementScale(longest),
+                    .rowPlaces = {places.begin(), places.end()}};
     co_await banner->Show(text, kSettlementTime);
 
     subState_ = "PlayWave";

@@ -12,6 +12,8 @@ enum WinField { kSymbol, kCount, kOdds, kMultiplier, kWin };
 constexpr int kFreeKind = 1;
 constexpr int kBoughtKind = 2;
 constexpr int kScatterOddsPerBet = 25;  // a scatter's odds are written in line bets
+constexpr float kFreeGridScale = 0.85f;
+constexpr float kFreeGridRise = 9;
 // The board of a bought game stands on a plate of its own.
 constexpr Color kBoughtPlate = Rgb(0x1C4A5C, 0.9f);
 
@@ -83,18 +85,30 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             double bet = index == 0 ? set.Number(kFirstBet) : 0;
             if (kind == kBoughtKind && Room().IndepGameBetMulti > 0) bet /= Room().IndepGameBetMulti;
             page.total = HistoryTotal{.bet = bet, .win = sum};
+            page.totalLabel = Phrase("Total");
         }
         round.steps.push_back(std::move(page));
     }
     // The list gives the free game's counts beside the round; the detail's titles carry them.
     if (freeKind && !counts.empty()) round.listNote = fmt::format("({})", counts);
     round.free = kind == kBoughtKind || (kind == kFreeKind && free.Has(1) && free[1] != "0");
-    if (kind == kBoughtKind) round.marks.push_back(Tr("history.bought"));
+    // A bought game is marked over its detail; its row in the list says so by its plate alone.
+    if (kind == kBoughtKind) round.detailMarks.push_back(Tr("history.bought"));
     if (!round.steps.empty() && steps.Count() > 0) {
         HistoryBoard small = ReadBoard(steps.Cut(0, '_').Cut(0, ',').Ints(), true);
         small.freePlate = round.steps.front().board.freePlate;
         const bool plate = round.free;
-        round.thumbnail = [small = std::move(small), plate](Node& area) { DrawHistoryBoard(area, small, plate); };
+        // A free game's grid stands a little smaller and higher in its row.
+        const bool held = freeKind;
+        round.thumbnail = [small = std::move(small), plate, held](Node& area) {
+            if (!held) {
+                DrawHistoryBoard(area, small, plate);
+                return;
+            }
+            Node& holder = AddNode(area, "FreeGrid", {0, kFreeGridRise}, area.size);
+            holder.scale = Vec3(kFreeGridScale, kFreeGridScale, 1);
+            DrawHistoryBoard(holder, small, plate);
+        };
     }
     return round;
 }

@@ -4,7 +4,9 @@
 
 #include "base/Shared.h"
 #include "core/Stores.h"
+#include "engine/Scenes.h"
 #include "games/slots/SunnyShoreFiesta/Rules.h"
+#include "tests/support/ClientTest.h"
 
 namespace gh::sunny_shore_fiesta {
 namespace {
@@ -53,11 +55,13 @@ TEST_F(SunnyShoreFiestaHistory, StepsAreTitledPlatedAndTotalledByTheKindOfRound)
         EXPECT_EQ(round.free, c.listedFree);
         EXPECT_EQ(round.listNote, c.listNote);
         EXPECT_TRUE(round.note.empty()) << "the titles carry the counts";
-        EXPECT_EQ(!round.marks.empty(), c.bought);
+        EXPECT_TRUE(round.marks.empty()) << "the list's row shows no mark";
+        EXPECT_EQ(!round.detailMarks.empty(), c.bought);
         EXPECT_EQ(round.steps[0].board.freePlate.has_value(), c.bought);
         ASSERT_TRUE(round.steps[0].total);
         EXPECT_EQ(round.steps[0].total->bet, c.firstBet);
         EXPECT_EQ(round.steps[0].total->win, 2);
+        EXPECT_EQ(round.steps[0].totalLabel, Phrase("Total"));
         ASSERT_TRUE(round.steps[1].total);
         EXPECT_EQ(round.steps[1].total->bet, 0);
         EXPECT_EQ(round.steps[1].total->win, 1.5);
@@ -94,6 +98,40 @@ TEST_F(SunnyShoreFiestaHistory, WinRowsGiveOddsBeforeTheirMultiplierAndAScatters
     const HistoryCell& wild = round.steps[0].board.cells.at(kSize - 1);
     EXPECT_EQ(wild.sprite, "Symbol11");
     EXPECT_TRUE(wild.text.empty());
+}
+
+class SunnyShoreFiestaHistoryList : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("SunnyShoreFiesta");
+    }
+};
+
+// In the list a free game's grid, won or bought, stands at 0.85 of its size and 9 higher; a main round's fills its
+// place.
+TEST_F(SunnyShoreFiestaHistoryList, AFreeGamesGridStandsSmallerAndHigherInTheList) {
+    std::string cells = "1";
+    for (int cell = 1; cell < kCells; ++cell) cells += ",2";
+    for (const std::string_view kind : {"0", "1", "2"}) {
+        SCOPED_TRACE(kind);
+        const HistoryRound round =
+            ReadRecord({.totalBet = 1, .result = fmt::format("{};10_2;1|{}", kind, cells), .bet = "0.1"});
+        ASSERT_TRUE(round.thumbnail);
+        Node& area = AddNode(Scenes::Root(), "Area", {}, {146, 98});
+        round.thumbnail(area);
+        const Node* holder = area.FindChild("FreeGrid");
+        if (kind == "0") {
+            EXPECT_EQ(holder, nullptr);
+            EXPECT_NE(area.FindChild("Board"), nullptr);
+            continue;
+        }
+        ASSERT_NE(holder, nullptr);
+        EXPECT_FLOAT_EQ(holder->scale.x, 0.85f);
+        EXPECT_FLOAT_EQ(holder->scale.y, 0.85f);
+        EXPECT_FLOAT_EQ(holder->position.y, 9);
+        EXPECT_NE(holder->FindChild("Board"), nullptr);
+    }
 }
 
 }  // namespace

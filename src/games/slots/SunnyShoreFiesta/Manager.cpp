@@ -17,7 +17,7 @@ using enum SunnyShoreFiesta_Sound;
 constexpr float kAutoBigWin = 1;  // the longest celebration in auto play
 constexpr double kCountSlow = 0.5;
 constexpr float kFloatTime = 1.5f;
-constexpr float kFloatRise = 30;
+constexpr float kFloatRise = 38.4f;  // half a unit of the scene's world, ten of which span its height
 constexpr int kBoughtMode = 1;
 
 // The decorative first grid: diagonal runs of the seven symbols, a little shaken.

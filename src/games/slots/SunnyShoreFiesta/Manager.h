@@ -138,5 +138,8 @@ void BuildScene(Node& scene);
 
 // The scale of the free games' end panel's two wins, by the length of the longer, in characters.
 float SettlementScale(std::size_t longest);
+// Where the end panel writes the free games' win and the feature's, side by side, from the middle of their band: a
+// little lower the longer the longer of them is, and from eleven characters drawn in towards the right.
+std::array<Vec2, 2> SettlementPlaces(std::size_t longest);
 
 }  // namespace gh::sunny_shore_fiesta

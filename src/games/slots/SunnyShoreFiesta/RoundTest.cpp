@@ -356,12 +356,29 @@ TEST_F(SunnyShoreFiestaRound, TheBuyButtonGreysItsPictureAndFadesItsPrice) {
     expectLit(true, "under the cover of a purchase");
 }
 
-// The end panel writes its two wins the smaller the longer the longer of them is.
-TEST(SunnyShoreFiestaSettlement, TheLongerWinSetsTheScaleOfBoth) {
-    const std::vector<std::pair<std::size_t, float>> cases{{1, 1},     {6, 1},      {7, 0.875f},  {8, 0.875f},
-                                                           {9, 0.75f}, {10, 0.75f}, {11, 0.625f}, {14, 0.625f}};
-    for (const auto& [longest, scale] : cases) {
-        EXPECT_FLOAT_EQ(SettlementScale(longest), scale) << longest;
+// The end panel writes its two wins side by side, the smaller and the lower the longer the longer of them is.
+TEST(SunnyShoreFiestaSettlement, TheLongerWinSetsTheScaleAndPlaceOfBoth) {
+    struct Case {
+        std::size_t longest;
+        float scale;
+        Vec2 gameWin, featureWin;  // the band's middle is where wins of six characters stand
+    };
+    const Case cases[] = {{1, 1, {-162.6f, 0}, {160.7f, 0}},
+                          {6, 1, {-162.6f, 0}, {160.7f, 0}},
+                          {7, 0.875f, {-162.6f, -6.4f}, {160.7f, -6.4f}},
+                          {8, 0.875f, {-162.6f, -6.4f}, {160.7f, -6.4f}},
+                          {9, 0.75f, {-162.6f, -7.6f}, {160.7f, -7.6f}},
+                          {10, 0.75f, {-162.6f, -7.6f}, {160.7f, -7.6f}},
+                          {11, 0.625f, {-150.6f, -14.4f}, {170.7f, -14.4f}},
+                          {14, 0.625f, {-150.6f, -14.4f}, {170.7f, -14.4f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.longest);
+        EXPECT_FLOAT_EQ(SettlementScale(c.longest), c.scale);
+        const std::array<Vec2, 2> places = SettlementPlaces(c.longest);
+        EXPECT_NEAR(places[0].x, c.gameWin.x, 1e-3);
+        EXPECT_NEAR(places[0].y, c.gameWin.y, 1e-3);
+        EXPECT_NEAR(places[1].x, c.featureWin.x, 1e-3);
+        EXPECT_NEAR(places[1].y, c.featureWin.y, 1e-3);
     }
 }
 
@@ -385,7 +402,28 @@ TEST_F(SunnyShoreFiestaRound, TheFreeGamesWinIsNarrowedPastFiveCharacters) {
     PlayUntil("the end panel", [] { return Scenes::FindNode("BannerValue", true) != nullptr; });
     EXPECT_EQ(TextOf("BannerValue"), CreditText(Slot().FGTotalWin));
     EXPECT_FLOAT_EQ(Scenes::FindNode("BannerValue")->scale.x, 0.75f) << "the feature's win has nine characters";
+    // Side by side, the free games' win on the left, lowered for nine characters.
+    const std::vector<Node*> values = Sight::FindAll("BannerValue");
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_NEAR(values[1]->position.x - values[0]->position.x, 160.7f + 162.6f, 1e-3);
+    EXPECT_FLOAT_EQ(values[0]->position.y, values[1]->position.y);
     Slot().FGFirstSetWin = 0;  // the credit the server settles holds none of it
+    PlayOut();
+}
+
+// A cluster's win floats up from the cluster, easing out, and shrinks with it: after 0.6 s, at 1 - 0.6^3 of its rise
+// of half a world unit and of its shrink to 0.8.
+TEST_F(SunnyShoreFiestaRound, AClustersWinRisesHalfAWorldUnitAsItShrinks) {
+    Deal("cluster");
+    Stake();
+    PlayUntil("a cluster's win", [] { return Sight::Find("GroupScore") != nullptr; });
+    const Node& text = *Sight::Find("GroupScore");
+    const float start = text.position.y;
+    Wait(0.6);
+    ASSERT_TRUE(text.ActiveSelf()) << "the tiles still animate";
+    const float eased = 1 - std::pow(0.6f, 3.f);
+    EXPECT_NEAR(text.position.y - start, 38.4f * eased, 2);
+    EXPECT_NEAR(text.scale.x, 1 - 0.2f * eased, 0.01f);
     PlayOut();
 }
 
