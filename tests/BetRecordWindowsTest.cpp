@@ -181,6 +181,41 @@ TEST_P(BetRecordWindow, APageHeldBackWholeKeepsThePageSizeOfThePageBefore) {
     EXPECT_EQ(TextOf("HistoryPageText"), "0/0") << "a new search";
 }
 
+// A period without rounds is page 0 of the one page the server counts: the next-page arrow asks for page 1 again, as a
+// new search while no page has been drawn at the page size, and the previous-page arrow does nothing.
+TEST_P(BetRecordWindow, TheNextPageOfAnEmptyListAsksForThePageAgain) {
+    if (!GetParam().lineSlot) GTEST_SKIP();
+    std::vector<UserGameAccountData>& records = Records(GetParam().game, 60);
+    const std::vector<UserGameAccountData> kept = std::exchange(records, {});
+    const auto queries = [this] { return Server().Requests(OperationCode::GetUserAccountData); };
+    const auto tap = [this](const std::string& button) {
+        Tap(button);
+        Wait(0.2);
+    };
+    OpenTheRecords();
+    tap("HistorySearchButton");
+    ASSERT_EQ(TextOf("HistoryPageText"), "0/0");
+    const std::size_t asked = queries().size();
+    tap("HistoryPreviousButton");
+    EXPECT_EQ(queries().size(), asked);
+    tap("HistoryNextButton");
+    ASSERT_EQ(queries().size(), asked + 1);
+    EXPECT_EQ(queries().back().useraccountdata->CurrentPage, 1);
+
+    records = kept;
+    tap("HistoryNextButton");
+    EXPECT_EQ(queries().size(), asked + 2);
+    EXPECT_EQ(Rows(), 50);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/2");
+    records.clear();
+    tap("HistoryNextButton");
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/2") << "a page without records leaves the text";
+    records = kept;
+    tap("HistoryNextButton");
+    EXPECT_EQ(queries().back().useraccountdata->CurrentPage, 1) << "page 0 of the count the empty page gave";
+    EXPECT_EQ(Rows(), 50);
+}
+
 // A round that won has its win written as the other amounts.
 TEST_P(BetRecordWindow, AWinIsWrittenAsTheOtherAmounts) {
     if (!GetParam().lineSlot) GTEST_SKIP();

@@ -45,6 +45,7 @@ HistoryDescriptor LineSlotRecords(std::function<HistoryRound(const HistoryRow& r
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,
             .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true,
             .topMarkOverRows = 3};
 }
 
@@ -181,7 +182,8 @@ int GameHistory::PageSize() const {
 // The page's text stays until the new page has come; after a change of page size the search starts again.
 void GameHistory::TurnPage(int direction) {
     const int wanted = page_ + direction;
-    if (page_ < 1 || wanted < 1 || wanted > pageCount_) return;
+    const bool fromAnEmptyPage = game_.turnsOnFromAnEmptyPage && direction > 0;
+    if ((page_ < 1 && !fromAnEmptyPage) || wanted < 1 || wanted > pageCount_) return;
     if (PageSize() != (game_.turnsAtTheDrawnSize ? drawnPageSize_ : askedPageSize_)) return SendTimeMessage(1);
     if (HistoryPage::Get().SearchType && !game_.pagesTurnWhileAsking) return;
     if (HistoryPage::Get().SearchType) AbandonQuery();
@@ -272,6 +274,7 @@ void GameHistory::ShowReply() {
     const bool inPlay = UserInterfaceInfo().IsPlaying || (game_.holdsNewest && game_.holdsNewest());
     const int first = inPlay && holds && !game_.showsRoundInPlay ? 1 : 0;
     const int count = std::min<int>(game_.pageSizeAtTheReply ? PageSize() : askedPageSize_, std::ssize(reply.rows));
+    if (game_.turnsOnFromAnEmptyPage) pageCount_ = reply.TotalPage;
     if (count < 1) return;
     if (game_.pageSizeAtTheReply) askedPageSize_ = PageSize();
     page_ = reply.CurrentPage;

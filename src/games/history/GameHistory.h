@@ -126,6 +126,9 @@ struct HistoryDescriptor {
     // A page turn goes on at the page size that the page on show was drawn at, and otherwise starts the search again;
     // a reply that draws no row, as one whose only record the round in play holds back, leaves that size as it was.
     bool turnsAtTheDrawnSize = false;
+    // A reply without records leaves the page at 0 of the page count it gives, so the next-page arrow asks for page 1
+    // while that count is above 0; otherwise the arrows do nothing till a page has been drawn.
+    bool turnsOnFromAnEmptyPage = false;
     // Where set, the marks go by the ends of the scroll alone: the one under the list shows once its last row is
     // scrolled to, however little the list scrolls, and the one over it at its top only when the list holds more
     // rows than this. Unset, either shows only when half a row or more lies out of view beyond the other end.
