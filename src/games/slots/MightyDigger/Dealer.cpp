@@ -464,6 +464,10 @@ DealerDescriptor DescribeMightyDiggerDealer() {
     own.push_back({.name = "sweep-dice", .arrange = Put(Dynamite, {1, 4, 7, 10, 13}), .fits = [](const Spin& spin) {
                        return JudgedOf(spin).hit.size() == kReels;
                    }});
+    // Two dynamites on the middle reel, which blow up its cart together.
+    own.push_back({.name = "two-dynamites", .arrange = Put(Dynamite, {6, 8}), .fits = [](const Spin& spin) {
+                       return JudgedOf(spin).hit.size() == 1 && DynamiteMarks(spin.board)[2] == 2;
+                   }});
     own.push_back({.name = "bowl-level", .arrange = Put(WILD, {0, 5, 6, 11, 12, 2}), .fits = [](const Spin& spin) {
                        return JudgedOf(spin).hit.empty() && spin.freeSpinsWon == 0;
                    }});

@@ -701,12 +701,13 @@ Routine MightyDigger_QvGM::RevealCarts() {
     }
     std::vector<RoutineHandle> blasts;
     for (const int reel : hit_) {
+        // Each dynamite of the reel goes off with the reel's sound.
         for (const int cell : reels->CellsOf(reel)) {
             if (reels->mResult.at(cell) == Dynamite) {
                 reels->Cell(cell).Burst();
+                GameAudio().PlaySound(kBlasts.at(static_cast<std::size_t>(reel)));
             }
         }
-        GameAudio().PlaySound(kBlasts.at(static_cast<std::size_t>(reel)));
         blasts.push_back(StartRoutine(BlowUp(reel)));
     }
     for (const RoutineHandle& blast : blasts) {

@@ -722,6 +722,18 @@ TEST_F(MightyDiggerRound, TheCartsThatARoundBlowsUpGoOffTogether) {
     ExpectCreditSettled();
 }
 
+// Every dynamite goes off with its reel's sound: two on one reel sound twice, in one frame.
+TEST_F(MightyDiggerRound, EachDynamiteOfAReelSoundsItsBlast) {
+    const SoundPlays plays;
+    Deal("two-dynamites");
+    Stake();
+    PlayUntil("the blast", [&] { return plays.Of(MightyDigger_Sound::MD_reel3) > 0; });
+    EXPECT_EQ(plays.Of(MightyDigger_Sound::MD_reel3), 2);
+    PlayOut();
+    EXPECT_EQ(plays.Of(MightyDigger_Sound::MD_reel3), 2) << "no more after the blast";
+    ExpectCreditSettled();
+}
+
 // A coin into the bowl excites the miner once, and he holds the last pose of his jump until the next spin.
 TEST_F(MightyDiggerRound, ACoinExcitesTheMinerOnceAndHeHoldsHisLastPose) {
     Deal("bowl-level");
