@@ -977,8 +977,15 @@ void MightyDigger_QvGM::ShowBonusText(bool show) {
     }
 }
 
+// The box leaves with the frame's way out as the respins end, showing its last figures as it goes.
 void MightyDigger_QvGM::ShowBonusBox() {
-    bonusBox->SetActive(bonus_.respinTime);
+    if (!bonus_.respinTime) {
+        if (bonusBox->ActiveSelf()) {
+            bonusBox->Get<Animator>().PlayUnlessCurrent("BonusFrameOut");
+        }
+        return;
+    }
+    bonusBox->SetActive(true);
     const Vec2 at = freeGame.bonusTime ? kBonusBoxInFreeGameAt : kBonusBoxAt;
     bonusBox->position = {at.x, at.y, 0};
     bonusBox->Child("Respins").Get<Text>().SetText(fmt::format("{}", bonus_.respins));

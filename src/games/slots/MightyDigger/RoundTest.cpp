@@ -722,6 +722,30 @@ TEST_F(MightyDiggerRound, TheCartsThatARoundBlowsUpGoOffTogether) {
     ExpectCreditSettled();
 }
 
+// As the respins end, their box leaves by the frame's way out, with its last figures; the next respin bonus brings it
+// back whole, where it stood.
+TEST_F(MightyDiggerRound, TheRespinBoxLeavesByTheFramesWayOut) {
+    Node& box = *Slot().bonusBox;
+    for (int bonus = 0; bonus < 2; ++bonus) {
+        Deal("die-respins");
+        Stake();
+        PlayUntil("the respin bonus", [] { return Slot().Bonus().respinTime; });
+        EXPECT_EQ(box.alpha, 1) << "bonus " << bonus;
+        EXPECT_EQ(box.scale.x, 1) << "bonus " << bonus;
+        EXPECT_EQ(box.position, Vec3(kBonusBoxAt.x, kBonusBoxAt.y, 0)) << "bonus " << bonus;
+        PlayUntil("the respins' end", [] { return !Slot().Bonus().respinTime; });
+        EXPECT_TRUE(box.ActiveSelf());
+        EXPECT_TRUE(box.Get<Animator>().IsIn("BonusFrameOut"));
+        EXPECT_EQ(box.Child("Respins").Get<Text>().GetText(), "0") << "its figures stay as it goes";
+        EXPECT_NE(box.Child("Win").Get<Text>().GetText(), UserInterfaceInfo().ScoreConvertRatioForText(0));
+        const double out = Time::Now();
+        WaitUntil("the box gone", [&] { return Time::Now() - out > 0.6; });
+        EXPECT_FALSE(box.ActiveSelf());
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // Every dynamite goes off with its reel's sound: two on one reel sound twice, in one frame.
 TEST_F(MightyDiggerRound, EachDynamiteOfAReelSoundsItsBlast) {
     const SoundPlays plays;
