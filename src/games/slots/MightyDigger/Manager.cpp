@@ -954,9 +954,9 @@ void MightyDigger_QvGM::ReadRespins() {
     bonus_.mutiplier = std::max(At(respins, 2), 1);
     bool countsDown = false;
     for (const int reel : RespinCarts()) {
-        // A respins cart counts down while respins remain.
+        // A respins cart counts down to the last respin's 0.
         if (At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == WinSpins) {
-            train->ShowDiceText(reel, bonus_.respins > 0 ? fmt::format("{}", bonus_.respins) : "");
+            train->ShowDiceText(reel, fmt::format("{}", bonus_.respins));
             countsDown = true;
         }
     }

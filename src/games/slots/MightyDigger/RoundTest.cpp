@@ -746,6 +746,25 @@ TEST_F(MightyDiggerRound, TheRespinBoxLeavesByTheFramesWayOut) {
     }
 }
 
+// The respins cart counts its respins down with each respin, to 0 on the last, and the count sounds as it steps.
+TEST_F(MightyDiggerRound, TheRespinsCartCountsDownToNought) {
+    const SoundPlays plays;
+    const Text& count = Slot().train->CartOver(2).Child("Value").Get<Text>();
+    Deal("die-respins");
+    Stake();
+    std::vector<std::string> counts;
+    PlayUntil("the respins' end", [&] {
+        if (Slot().Bonus().respinTime && (counts.empty() || counts.back() != count.GetText())) {
+            counts.push_back(count.GetText());
+        }
+        return counts.size() > 1 && !Slot().Bonus().respinTime;
+    });
+    EXPECT_EQ(counts, (std::vector<std::string>{"3", "2", "1", "0"}));
+    EXPECT_EQ(plays.Of(MightyDigger_Sound::MD_minerDiceTxtAward), 3);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Every dynamite goes off with its reel's sound: two on one reel sound twice, in one frame.
 TEST_F(MightyDiggerRound, EachDynamiteOfAReelSoundsItsBlast) {
     const SoundPlays plays;
