@@ -183,6 +183,9 @@ struct Edition {
     std::optional<Color> crabShadow{};
     // The colour in which a seat's "+win" rises from its credit as coins land; none given, the gold of the amounts.
     std::optional<Color> risingWinColor{};
+    // The player's seat writes its credit afresh every frame, so that a change of the display limit shows at once;
+    // otherwise only as the credit changes.
+    bool seatCreditFollowsTheLimit = false;
     // A seat's name keeps to the outer end of its plate: to the left on the left of the screen, to the right on the
     // right. Otherwise it stands in the middle.
     bool seatNamesKeepToTheirEdge = false;
@@ -271,6 +274,9 @@ struct Edition {
     // Where the player's jackpot writes its amount on its title, the title's middle being (0, 0); otherwise just below
     // the middle, under the jackpot's name.
     std::optional<Vec2> jackpotAmountPlace{};
+    // The jackpot bar's sign flickers as the big jackpot's title does: every 0.6 s its caption and its trophy each go
+    // dark or light again, at even odds.
+    bool jackpotSignFlickers = false;
     // A seat's jackpot title opens on a bare "0" until its count sets off; otherwise on a nought in the count's form.
     bool seatJackpotOpensOnABareZero = false;
     // Releasing auto fishing's plus or minus after it has repeated steps the count once more, as a click; otherwise

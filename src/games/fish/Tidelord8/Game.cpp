@@ -39,11 +39,16 @@ GameDescriptor DescribeTidelord8() {
     // the skull through each attack's strikes, each attack's hits count on beside the next one's, and the skull stays
     // to the end of its show. The coins that the red dragon and the rock skull rain for show fall on the table's own
     // places. The crocodile's caves part from -200 and 215 to -800 and 840, shaking in place. The rainbow gun and the
-    // drill set off for the seat as they nearly stand at their fullest.
+    // drill set off for the seat as they nearly stand at their fullest. The row of the credit, the bet and the win is
+    // put away as the player sits down. The player's jackpot shows its amount low on its title only as its count
+    // sets off, under flashes that only change their colours; another seat's grows in plain from nothing on a bare "0",
+    // and the jackpot bar's sign flickers. The vampire's awakening opens his frame title at the seat, and the player's
+    // seat shows the nine dots as soon as the credit reaches the display limit, also a limit just lowered.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
                                                   .showersFallToTheSeat = true,
+                                                  .vampireFrameTitle = true,
                                                   .lockShotFlashes = true,
                                                   .lockTapTakesTheTopFish = true,
                                                   .showsNeighboursLockIcon = true,
@@ -61,6 +66,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .caughtWhalesSquareUp = true,
                                                   .hitFlash = {1, 0, 0, 1},
                                                   .tintsNeighboursBullets = false,
+                                                  .seatCreditFollowsTheLimit = true,
                                                   .autoDrillLetsItsWaitPlayOut = true,
                                                   .cannonsLeaveNearlyGrown = true,
                                                   .cannonsPayFromTheGun = true,
@@ -70,8 +76,15 @@ GameDescriptor DescribeTidelord8() {
                                                   .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
                                                   .octopusWritesTheServersMultipliers = false,
                                                   .wheelWinInShownUnit = true,
+                                                  .hidesTheInfoRow = true,
                                                   .hasAutoTestPanel = false,
                                                   .autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish),
+                                                  .jackpotFlashesHoldStill = true,
+                                                  .jackpotAmountWaitsForItsCount = true,
+                                                  .seatJackpotTitlesArePlain = true,
+                                                  .jackpotAmountPlace = Vec2(-10, -95),
+                                                  .jackpotSignFlickers = true,
+                                                  .seatJackpotOpensOnABareZero = true,
                                                   .install = Install});
     game.help.push_back(
         fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},

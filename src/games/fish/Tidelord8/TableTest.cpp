@@ -31,12 +31,14 @@
 #include "games/fish/Tidelord8/History.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/awards/AwardCoin.h"
+#include "games/fish/awards/JPAward.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/rules/WheelAward.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/seats/FishUIManager.h"
 #include "games/fish/show/Props.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/titles/AwardTitleManager.h"
@@ -148,8 +150,12 @@ TEST_F(Tidelord8Table, SeatThreeSeesTheTableTurnedFromTheLobbyAndWhenRestored) {
     }
 }
 
-TEST_F(Tidelord8Table, TheTopBarShowsTheCreditAsMoneyAndTheJackpotsThatTheBetCanWin) {
+// The row of the credit, the bet and the win is put away as the player sits down; its texts are still kept, and the
+// seat's own panel shows the credit.
+TEST_F(Tidelord8Table, TheTopBarKeepsTheCreditAsMoneyAndShowsTheJackpotsThatTheBetCanWin) {
     SitAt(1);
+    EXPECT_FALSE(Table().mUIManager->UpPlaneInfomation->ActiveInHierarchy());
+    const auto row = [](FishUIManager::Index index) { return Table().mUIManager->NumberText.at(index)->GetText(); };
     Room().SettingBetUnit("0.5_5_25_30");
     Room().MinRateLimit = 0.5;
     Room().MaxRateLimit = 30;
@@ -165,9 +171,9 @@ TEST_F(Tidelord8Table, TheTopBarShowsTheCreditAsMoneyAndTheJackpotsThatTheBetCan
     for (int press = 0; press < 3; ++press) Tap("BetDownButton");
     Tap("JackpotButton");
     Wait(0.1);
-    EXPECT_EQ(TextOf("CreditText"), "$10,000.00");
-    EXPECT_EQ(TextOf("TotalBetText"), ScoreText(0.5, kShowAsScore));
-    EXPECT_EQ(TextOf("WinText"), ScoreText(0, kShowAsScore));
+    EXPECT_EQ(row(FishUIManager::kCredit), "$10,000.00");
+    EXPECT_EQ(row(FishUIManager::kTotalBet), ScoreText(0.5, kShowAsScore));
+    EXPECT_EQ(row(FishUIManager::kWin), ScoreText(0, kShowAsScore));
 
     // Below the half bet nothing, then half at the first level, then all at the second and the third.
     struct Case {
@@ -180,13 +186,14 @@ TEST_F(Tidelord8Table, TheTopBarShowsTheCreditAsMoneyAndTheJackpotsThatTheBetCan
         EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(at.super)) << at.bet;
         EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(at.minor)) << at.bet;
         EXPECT_EQ(TextOf("JackpotSum"), ScoreText(at.sum, kShowAsScore)) << at.bet;
-        EXPECT_EQ(TextOf("TotalBetText"), ScoreText(at.bet, kShowAsScore));
+        EXPECT_EQ(row(FishUIManager::kTotalBet), ScoreText(at.bet, kShowAsScore));
     }
 
     UserInterfaceInfo().CreditDisplay_MaxLimit = 1;
     MainUser().SetArtCredit(10000);
     Wait(0.1);
     EXPECT_EQ(TextOf("CreditText"), ".........");
+    EXPECT_EQ(row(FishUIManager::kCredit), ".........");
 }
 
 TEST_F(Tidelord8Table, TheLockGunChargesOneBetAndItsHitTheMultiple) {
@@ -1810,6 +1817,72 @@ TEST_F(Tidelord8Table, TheTurnedViewTurnsTheLionAndTheBuddhaToo) {
     EXPECT_EQ(Mirrored(Buddha, {2, 3}), (std::vector<bool>{true, false}));
 }
 
+// The player's jackpot title grows in without its amount, which shows as the count sets off low on the title; its
+// flashes only change their colours.
+TEST_F(Tidelord8Table, ThePlayersJackpotShowsItsAmountLowOnlyAsItCountsAndItsFlashesHoldStill) {
+    SitAt(1);
+    Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
+    Receive(CommandType::GetHit,
+            {.GunNum = Table().MainPlayer->PlayerSeat, .Credit = MainUser().CurCredit(), .Info = "JP:2"});
+    const Node& show = Table().jpAward->GetNode();
+    const auto isShown = [&show](std::string_view name) {
+        const Node* node = show.FindDescendant(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    WaitUntil("the title", [&] { return isShown("JpAwardObj"); }, 10);
+    const std::vector<Node*> flashes = show.FindDescendant("JpLightWave")->Children();
+    ASSERT_EQ(flashes.size(), 2u);
+    Wait(0.9);
+    EXPECT_FALSE(isShown("JpAwardMoneyText")) << "while the title grows in";
+    Wait(0.2);
+    EXPECT_TRUE(isShown("JpAwardMoneyText")) << "as it counts";
+    EXPECT_EQ(show.FindDescendant("JpAwardMoneyText")->position.XY(), Vec2(-10, -95));
+    for (const Node* flash : flashes) EXPECT_EQ(flash->rotation.z, 0) << flash->name;
+    Wait(11);
+}
+
+// The jackpot bar's sign flickers: every 0.6 s its caption and its trophy each go dark or light again.
+TEST_F(Tidelord8Table, TheJackpotSignsLettersFlickerApart) {
+    SitAt(1);
+    const Node& sign = *Sight::Find("JackpotButton");
+    const Node& caption = *sign.FindDescendant("Caption");
+    const Node& logo = *sign.FindDescendant("Logo");
+    std::set<std::pair<bool, bool>> seen;
+    for (int step = 0; step < 40; ++step) {
+        Wait(0.6);
+        seen.insert({caption.color.r < 1, logo.color.r < 1});
+    }
+    EXPECT_EQ(seen.size(), 4u) << "each dark or lit on its own";
+}
+
+// Another seat's jackpot grows its small title in from nothing at its full strength on a bare "0", without the big
+// show's flashes, and sinks it down the screen at its end, also at the top of the screen.
+TEST_F(Tidelord8Table, ASeatsJackpotTitleGrowsInPlainOnABareNoughtAndSinksDownTheScreen) {
+    SitAt(1);
+    InterfaceInfomation& display = UserInterfaceInfo();
+    if (ScoreText(0) == "0") display.IsRate = !display.IsRate;
+    ASSERT_NE(ScoreText(0), "0") << "amounts shown with their decimals";
+    const int other = 3;
+    Receive(CommandType::New, {.GunNum = other, .Credit = 500, .Info = "Ann"});
+    Frame();
+    Receive(CommandType::HitJP, {.GunNum = other, .GunAngle = 100, .GunType = 3});
+    Frame();
+    const Node& title = *Table().Seat(other).jpAwardTitle->GetNode().FindDescendant("JpAwardObj");
+    ASSERT_TRUE(title.ActiveInHierarchy());
+    EXPECT_LT(title.scale.x, 0.1);
+    EXPECT_EQ(title.alpha, 1);
+    EXPECT_FALSE(title.FindDescendant("JpLightWave")->ActiveInHierarchy());
+    const auto& amount = title.FindDescendant("JpAwardMoneyText")->Get<Text>();
+    EXPECT_EQ(amount.GetText(), "0") << "until the count sets off";
+    Wait(3.2);
+    EXPECT_EQ(amount.GetText(), ScoreText(100));
+    const float startY = title.WorldPosition().y;
+    Wait(2.6);
+    EXPECT_LT(title.WorldPosition().y, startY - 150) << "down the screen, also at a seat along its top";
+    Wait(0.4);
+    EXPECT_FALSE(title.ActiveInHierarchy());
+}
+
 TEST_F(Tidelord8Table, AJackpotWhoseFishIsGoneIsStillShownAndReported) {
     SitAt(1);
     Dealer().WinJackpot(*Dealer().PlayerAt(1), JpAward::MEGA, 99999);
@@ -2000,6 +2073,33 @@ TEST_F(Tidelord8Table, TheTitlesPlaceTheirBetsAndWinsByType) {
         if (!win) win = place("AwakenFrameTitleWinPlate") - winShift;
         EXPECT_EQ(place("AwakenFrameTitleWinPlate") - *win, winShift);
         titles.AwakenKingTitleCtrl(false, type, 0);
+    }
+}
+
+// The vampire's awakening opens his frame title at the seat at once at its full size, without a bet or a win; the
+// other frame kings grow theirs in with their bet.
+TEST_F(Tidelord8Table, TheVampiresFrameTitleStandsAtOnceWithoutABet) {
+    SitAt(1);
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const Node& frame = *titles.GetNode().FindDescendant("AwakenFrameTitle");
+    const auto plateShown = [&frame](std::string_view text) {
+        return frame.FindDescendant(text)->Parent()->ActiveInHierarchy();
+    };
+    struct Case {
+        EFishType type;
+        bool atOnce;
+    };
+    for (const auto& [type, atOnce] : {Case{King_Vampire, true}, Case{King_RockSkull, false}}) {
+        SCOPED_TRACE(EnumName(type));
+        titles.AwakenKingTitleCtrl(true, type, 5);
+        Frame();
+        ASSERT_TRUE(frame.ActiveInHierarchy());
+        EXPECT_EQ(frame.scale.x == 1, atOnce);
+        EXPECT_EQ(plateShown("AwakenFrameTitleBet"), !atOnce);
+        EXPECT_FALSE(plateShown("AwakenFrameTitleWin") && atOnce);
+        titles.AwakenKingTitleCtrl(false);
+        Frame();
+        EXPECT_FALSE(frame.ActiveInHierarchy());
     }
 }
 

@@ -113,7 +113,8 @@ void BetPlaneController::OnLateFrame() {
     if (mainSeat_ == 0) return;
     SeatPanel& panel = Panel(mainSeat_);
     panel.SetBet(MainUser().TotalBet);
-    if (panel.Credit() != MainUser().ArtCredit()) panel.SetCredit(MainUser().ArtCredit());
+    const bool rewrites = Game().edition.seatCreditFollowsTheLimit;
+    if (rewrites || panel.Credit() != MainUser().ArtCredit()) panel.SetCredit(MainUser().ArtCredit());
 
     lock_->SetOnWithoutNotify(chosenGun_ == WeaponType::Lock);
     lightning_->SetOnWithoutNotify(chosenGun_ == WeaponType::Lightning);

@@ -10,7 +10,9 @@
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/CreditDisplay.h"
 #include "core/ui/Look.h"
+#include "engine/Time.h"
 #include "engine/widgets/Text.h"
+#include "games/fish/FishGame.h"
 #include "lobby/MainPlaneManager.h"
 #include "lobby/tool/JackpotBar.h"
 #include "lobby/tool/JackpotFigures.h"
@@ -24,6 +26,9 @@ constexpr float kRowY = -150;
 constexpr Vec2 kValueSize{104, 46}, kCreditSize{160, 46};
 // The jackpot bar's four figures open below the row.
 constexpr float kDetailDrop = 116;
+// How often the sign's letters flicker, and how dark one goes.
+constexpr double kSignFlicker = 0.6;
+constexpr Color kDarkLetter = Gray(0.45f);
 
 // None below the bet that wins half, half below the bet that wins all.
 double JackpotShare(double totalBet) {
@@ -58,6 +63,17 @@ void FishUIManager::BindJackpotBar() {
     if (bar == nullptr) return;
     for (const Ref<Text>& text : bar->TakeTexts()) NumberText.push_back(text);
     if (Sys().JpIn_FishingDetailPlane) Sys().JpIn_FishingDetailPlane->position.y -= kDetailDrop;
+    Node* sign = bar->GetNode().FindDescendant("JackpotButton");
+    if (!Game().edition.jackpotSignFlickers || sign == nullptr) return;
+    std::vector<Ref<Node>> letters;
+    for (const char* name : {"Caption", "Logo"}) {
+        if (Node* letter = sign->FindDescendant(name)) letters.emplace_back(*letter);
+    }
+    InvokeRepeating("JpAwardShowLight", kSignFlicker, kSignFlicker, [letters] {
+        for (const Ref<Node>& letter : letters) {
+            if (letter) letter->color = Random::Source().OneIn(2) ? kDarkLetter : kWhite;
+        }
+    });
 }
 
 void FishUIManager::ExitHome() {
