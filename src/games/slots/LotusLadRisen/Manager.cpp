@@ -40,6 +40,7 @@ LotusLad_QvGM::LotusLad_QvGM() {
             .celebration = LotusLad_MegaWin};
     times.settle = 0.1f;
     times.countUpSlow = 0.5;
+    times.guardOnStateClock = true;
 }
 
 void LotusLad_QvGM::OnStart() {

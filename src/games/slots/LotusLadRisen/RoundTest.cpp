@@ -97,6 +97,24 @@ TEST_F(LotusLadRound, AFreeRoundsAllOfAKindRibbonShowsWhatTheRoundPays) {
     ExpectCreditSettled();
 }
 
+// The skip guard is the score state's first second, not the celebration's: a celebration that begins after a longer
+// count-up ends at the next tap, and the round 0.1 s later.
+TEST_F(LotusLadRound, ATapEndsACelebrationOnceTheScoreHasRunASecond) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double scoring = Time::Now();
+    PlayUntil("the celebration", [] { return Slot().winShow->AwardEnd && !Slot().winShow->bingoAnimPlay; });
+    ASSERT_GT(Time::Now() - scoring, 1) << "a count-up of more than a second";
+    Wait(0.1);
+    Tap("SpinButton");
+    const double tapped = Time::Now();
+    WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_LT(Time::Now() - tapped, 0.3);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The free-game box writes the multiplier that the gold lotuses fixed, x1 as well.
 TEST_F(LotusLadRound, TheFreeGameBoxWritesItsMultiplierFromX1) {
     const std::pair<const char*, const char*> kCases[] = {

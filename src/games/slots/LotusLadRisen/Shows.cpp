@@ -275,7 +275,8 @@ Routine LotusLad_QvGM::AllOfKindShow() {
     }
 }
 
-// Free rounds have no celebration of their own, and are not compared with the server.
+// Free rounds have no celebration of their own, and are not compared with the server. The state's clock runs on from
+// the score's start, so that once the score has run a second a tap ends the celebration, however young it is.
 Routine LotusLad_QvGM::CountAndCelebrate(bool freeRound) {
     co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
     float seconds = UserInterfaceInfo().CheckAuto() ? 0 : -kNoAutoShortening;
@@ -288,7 +289,6 @@ Routine LotusLad_QvGM::CountAndCelebrate(bool freeRound) {
         type = GetAwardShowType();
         seconds += Celebrated(type) ? GetAwardShowTime(type) : kFreeRoundAward;
     }
-    EndStep();
     CelebratAnim_Start(type, seconds, GetWinCredit_OnlySlot());
     co_await HoldCelebration(seconds);
 }
