@@ -90,16 +90,18 @@ void LotusLad_QvGM::Resume() {
     }
 }
 
+// A round that won lines while free games are counted, from the spin that opened them on, is seen a moment longer
+// before the free games' shows; frost still in flight then holds the next spin.
 Routine LotusLad_QvGM::BeforeSpin() {
-    // Frost still in flight holds the next spin, and a free round that won lines is seen a moment longer.
-    co_await Until([this] { return BallCount == 0; });
-    if (freeGame.bonusTime && !evaluation.outcome.wins.empty()) co_await Seconds(kFreeRoundPause);
+    const bool opened = lotuses_.triggers && Round().FreeGameAction && Round().FreeGameRound == 0;
+    if ((freeGame.bonusTime || opened) && !evaluation.outcome.wins.empty()) co_await Seconds(kFreeRoundPause);
     if (std::exchange(reconnected_, false) && freeGame.bonusTime && !FreeGameEnd()) {
         FreeRunStart();
         co_await StartRoutine(EntryShow());
         _S->NextStep();
     }
     co_await SlotGame::BeforeSpin();
+    co_await Until([this] { return BallCount == 0; });
 }
 
 Routine LotusLad_QvGM::OpenFreeGame() {

@@ -97,6 +97,23 @@ TEST_F(LotusLadRound, AFreeRoundsAllOfAKindRibbonShowsWhatTheRoundPays) {
     ExpectCreditSettled();
 }
 
+// The spin that opens free games, when it won lines, is seen 0.5 s longer before their opening, whose banner comes
+// 0.5 s into it.
+TEST_F(LotusLadRound, TheOpeningWaitsHalfASecondMoreAfterASpinThatWonLines) {
+    for (const char* scenario : {"free-games", "free-games-x1", "free-games-x2", "free-games-x4"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        PlayUntil("the idle", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+        const double idle = Time::Now();
+        const bool wonLines = !Slot().evaluation.outcome.wins.empty();
+        PlayUntil("the opening", [] { return Slot().banner->IsOpen(); });
+        EXPECT_NEAR(Time::Now() - idle, (wonLines ? 0.5 : 0) + 0.5, 0.05) << (wonLines ? "lines won" : "no line");
+        PlayOut();
+    }
+}
+
 // The skip guard is the score state's first second, not the celebration's: a celebration that begins after a longer
 // count-up ends at the next tap, and the round 0.1 s later.
 TEST_F(LotusLadRound, ATapEndsACelebrationOnceTheScoreHasRunASecond) {
