@@ -61,6 +61,7 @@ void LotusLad_QvGM::關閉中獎動畫() {
     changeBackdrop->SetActive(false);
     allOfKind->SetActive(false);
     character->SetActive(false);
+    fireballHit_ = frostHit_ = particleEnd_ = false;
 }
 
 bool LotusLad_QvGM::CheckBGM() {

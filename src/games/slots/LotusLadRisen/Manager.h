@@ -70,6 +70,7 @@ private:
     bool reconnected_ = false;  // free games were taken up again and their opening not yet replayed
     bool fireballHit_ = false;
     bool frostHit_ = false;
+    bool particleEnd_ = false;  // a ball of either kind has ended its pause after the hit, this round
     bool linesShown_ = false;
 };
 

@@ -114,6 +114,29 @@ TEST_F(LotusLadRound, TheOpeningWaitsHalfASecondMoreAfterASpinThatWonLines) {
     }
 }
 
+// Cells that turn on their own light the lines as the frost turns them, the lotuses' fire having ended its pause,
+// and the change ends with it; the frost's pauses run on under the lines, and hold the next spin.
+TEST_F(LotusLadRound, CellsThatTurnLightTheLinesAsTheyTurn) {
+    Deal("change-cells");
+    Stake();
+    const CellMap& cells = Round().SlotInfo;
+    constexpr int kFinal = 15;
+    PlayUntil("the turn", [&] {
+        if (!Slot()._S->Is<Slot_State_ScoreAnimation>()) return false;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (cells.at(cell) != Mr_Lee && cells.at(cell + kFinal) == Mr_Lee)
+                return Slot().reels->mResult.at(cell) == Mr_Lee;
+        }
+        return false;
+    });
+    const double turned = Time::Now();
+    EXPECT_GT(Slot().BallCount, 0) << "frost in its pause";
+    PlayUntil("the change's end", [] { return !Slot().changing; });
+    EXPECT_LT(Time::Now() - turned, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The skip guard is the score state's first second, not the celebration's: a celebration that begins after a longer
 // count-up ends at the next tap, and the round 0.1 s later.
 TEST_F(LotusLadRound, ATapEndsACelebrationOnceTheScoreHasRunASecond) {

@@ -87,6 +87,7 @@ Routine LotusLad_QvGM::Launch(std::string sprite, Ref<Node> from, Ref<Node> to, 
     Tweens::Fade(hit, 0, kAfterHit);
     hit.DestroyAfter(kAfterHit);
     co_await Seconds(kAfterHit);
+    particleEnd_ = true;
     --BallCount;
 }
 
@@ -120,7 +121,9 @@ Routine LotusLad_QvGM::ChangeShow() {
         PlayOnce(LotusLad_Fireball);
         co_await UntilOrAfter([this] { return frostHit_; }, kWaitLimit);
         TurnCells();
-        co_await UntilOrAfter([this] { return BallCount == 0; }, kWaitLimit);
+        // The lines light once a ball's pause has ended, mostly that of the lotuses' fire, and so with the turn; the
+        // frost's own pauses run on under the lines.
+        co_await UntilOrAfter([this] { return particleEnd_; }, kWaitLimit);
         ShowWins();
     } else {
         co_await TurnWholeReels(wholeReels);
