@@ -45,6 +45,14 @@ LotusLad_QvGM::LotusLad_QvGM() {
 
 void LotusLad_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Boy, Lotus_Red + 1); };
+    // A running strip shows one lotus at most: a lotus is drawn again while the strip holds one.
+    reels->spinPasser = [this](int reel, int passer) {
+        int symbol = reels->spinSymbol(reel);
+        while (IsLotus(symbol) && std::ranges::any_of(reels->ReelAt(reel).ColumnBeside(passer), IsLotus)) {
+            symbol = reels->spinSymbol(reel);
+        }
+        return symbol;
+    };
     // A held reel's warning goes out as the reel lands.
     reels->hintsUntilLanded = true;
     // The free games' multiplier reads "x1" too.

@@ -137,6 +137,27 @@ TEST_F(LotusLadRound, CellsThatTurnLightTheLinesAsTheyTurn) {
     ExpectCreditSettled();
 }
 
+// What runs past a reel shows one lotus at most.
+TEST_F(LotusLadRound, ARunningStripShowsOneLotusAtMost) {
+    std::vector<std::map<int, int>> strips(kGrid.Reels());
+    int mostLotuses = 0;
+    int painted = 0;
+    Slot().reels->dressPasser = [&](int reel, int passer, int symbol) {
+        strips.at(reel)[passer] = symbol;
+        ++painted;
+        mostLotuses =
+            std::max(mostLotuses, static_cast<int>(std::ranges::count_if(
+                                      strips.at(reel), [](const auto& entry) { return IsLotus(entry.second); })));
+    };
+    for (int round = 0; round < 6; ++round) {
+        for (auto& strip : strips) strip.clear();
+        Deal("lose");
+        Play();
+    }
+    EXPECT_GT(painted, 100);
+    EXPECT_LE(mostLotuses, 1);
+}
+
 // The skip guard is the score state's first second, not the celebration's: a celebration that begins after a longer
 // count-up ends at the next tap, and the round 0.1 s later.
 TEST_F(LotusLadRound, ATapEndsACelebrationOnceTheScoreHasRunASecond) {
