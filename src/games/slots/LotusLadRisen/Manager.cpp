@@ -119,16 +119,20 @@ Routine LotusLad_QvGM::OpenFreeGame() {
     co_await EntryShow();
 }
 
-// The server's count of the new games, which are 7 for each red lotus.
+// The new games, 7 for each red lotus of the third lotus, come up at once; the box counts them 0.7 s later, and the
+// free spins go on 2 s after that.
 Routine LotusLad_QvGM::ShowRetrigger() {
-    const int added = freeGame.NewSpins();
-    co_await Seconds(0.5f);
+    constexpr int kMostRedLotuses = 5;
+    const bool counted = lotuses_.red >= 1 && lotuses_.red <= kMostRedLotuses;
+    BannerText text = MoreFreeSpinsText(kSpinsPerRedLotus * lotuses_.red);
+    if (!counted) text.headline = {};
     GameAudio().PlaySound(LotusLad_FreeGameBoom);
-    banner->Open(MoreFreeSpinsText(added));
+    banner->Open(text);
     freeGame.Recount();
     freeGame.mutiplier = freeOdd_;
+    co_await Seconds(0.7f);
     LocalUpdate();
-    co_await Seconds(2.2f);
+    co_await Seconds(2);
     banner->Close();
 }
 

@@ -158,6 +158,23 @@ TEST_F(LotusLadRound, ARunningStripShowsOneLotusAtMost) {
     EXPECT_LE(mostLotuses, 1);
 }
 
+// More free games come up as their show begins, and the box counts them 0.7 s later; the next free spin follows 2 s
+// after that.
+TEST_F(LotusLadRound, MoreFreeGamesAreCountedInTheBox0_7sIntoTheirShow) {
+    Deal("red-retrigger");
+    Stake();
+    PlayUntil("a free round", [] { return Round().FreeGameRound >= 1 && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    PlayUntil("more free games", [] { return Slot()._S->Is<Slot_State_Reset>() && Slot().banner->IsOpen(); });
+    const double shown = Time::Now();
+    const std::string before = TextOf("FreeSpinsLeft");
+    PlayUntil("the count", [&] { return TextOf("FreeSpinsLeft") != before; });
+    EXPECT_NEAR(Time::Now() - shown, 0.7, 0.05);
+    PlayUntil("the next free spin", [] { return !Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_NEAR(Time::Now() - shown, 2.7, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The skip guard is the score state's first second, not the celebration's: a celebration that begins after a longer
 // count-up ends at the next tap, and the round 0.1 s later.
 TEST_F(LotusLadRound, ATapEndsACelebrationOnceTheScoreHasRunASecond) {
