@@ -102,8 +102,7 @@ void LotusLad_QvGM::Resume() {
 // A round that won lines while free games are counted, from the spin that opened them on, is seen a moment longer
 // before the free games' shows; frost still in flight then holds the next spin.
 Routine LotusLad_QvGM::BeforeSpin() {
-    const bool opened = lotuses_.triggers && Round().FreeGameAction && Round().FreeGameRound == 0;
-    if ((freeGame.bonusTime || opened) && !evaluation.outcome.wins.empty()) co_await Seconds(kFreeRoundPause);
+    if (FreeGamesCounted() && !evaluation.outcome.wins.empty()) co_await Seconds(kFreeRoundPause);
     if (std::exchange(reconnected_, false) && freeGame.bonusTime && !FreeGameEnd()) {
         FreeRunStart();
         co_await StartRoutine(EntryShow());
@@ -111,6 +110,11 @@ Routine LotusLad_QvGM::BeforeSpin() {
     }
     co_await SlotGame::BeforeSpin();
     co_await Until([this] { return BallCount == 0; });
+}
+
+bool LotusLad_QvGM::FreeGamesCounted() const {
+    const bool opens = !freeGame.bonusTime && lotuses_.triggers && Round().FreeGameAction && Round().FreeGameRound == 0;
+    return freeGame.bonusTime || opens;
 }
 
 Routine LotusLad_QvGM::OpenFreeGame() {

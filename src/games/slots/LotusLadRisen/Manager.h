@@ -62,6 +62,8 @@ private:
     Routine EntryShow();
     Routine ExitShow();
     Routine FinalCelebration();
+    // Free games are counted from the spin that opens them, through their last round's show.
+    bool FreeGamesCounted() const;
 
     Board first_;  // where the reels stop
     Board final_;  // what it turns into

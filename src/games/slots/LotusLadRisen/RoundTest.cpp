@@ -175,6 +175,20 @@ TEST_F(LotusLadRound, MoreFreeGamesAreCountedInTheBox0_7sIntoTheirShow) {
     ExpectCreditSettled();
 }
 
+// The spin that opens free games is scored as their rounds are: however much it wins, it has no celebration of its
+// own, and its score holds 0.5 s.
+TEST_F(LotusLadRound, TheSpinThatOpensFreeGamesHasNoCelebration) {
+    SoundPlays plays;
+    Deal("big-opening");
+    Stake();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_GE(GetAwardShowType(), kFirstCelebratedType) << "a win that a base spin would celebrate";
+    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_EQ(plays.Of(LotusLad_MegaWin), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The skip guard is the score state's first second, not the celebration's: a celebration that begins after a longer
 // count-up ends at the next tap, and the round 0.1 s later.
 TEST_F(LotusLadRound, ATapEndsACelebrationOnceTheScoreHasRunASecond) {

@@ -242,7 +242,8 @@ Routine LotusLad_QvGM::ShowScore() {
         co_await ExitShow();
         co_await FinalCelebration();
     } else if (!(freeRound && evaluation.allOfKind != none)) {
-        co_await CountAndCelebrate(freeRound);
+        // The spin that opens free games is scored as their rounds are, without a celebration of its own.
+        co_await CountAndCelebrate(FreeGamesCounted());
     }
     co_await HoldEnd();
 }
