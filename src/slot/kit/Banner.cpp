@@ -44,7 +44,7 @@ void AddPlacedRows(Node& card, const BannerText& text, Vec2 band) {
         const BannerText::Row& row = text.rows[index];
         const Vec2 at = band + text.rowPlaces[index];
         look::AddLabel(card, "BannerCaption", row.caption, at + Vec2(0, kRowHeight), size, look::kLabel.Sized(28));
-        const Vec2 scale{text.rowValueScale * row.valueWidthScale, text.rowValueScale};
+        const Vec2 scale{text.rowValueScale * row.valueWidthScale, text.rowValueScale * row.valueHeightScale};
         Text& value = AddText(card, "BannerValue", row.value, at, {size.x / scale.x, size.y / scale.y},
                               look::kGoldValue.Sized(kRowHeight));
         value.GetNode().scale = {scale.x, scale.y, 1};
@@ -102,8 +102,10 @@ void Banner::Open(const BannerText& text) {
     look::AddLabel(card, "BannerTitle", text.title, next(kTitleHeight), {kTextWidth, kTitleHeight},
                    look::kTitle.Sized(52));
     if (!text.headline.IsEmpty()) {
-        look::AddLabel(card, "BannerHeadline", text.headline, next(kHeadlineHeight), {kTextWidth, kHeadlineHeight},
-                       look::kValue.Sized(100));
+        const float scale = text.headlineScale;
+        Text& headline = look::AddLabel(card, "BannerHeadline", text.headline, next(kHeadlineHeight),
+                                        {kTextWidth / scale, kHeadlineHeight / scale}, look::kValue.Sized(100));
+        headline.GetNode().scale = {scale, scale, 1};
     }
     if (!text.note.IsEmpty()) {
         look::AddLabel(card, "BannerNote", text.note, next(kRowHeight), {kTextWidth, kRowHeight}, look::kGoldValue);
@@ -115,7 +117,7 @@ void Banner::Open(const BannerText& text) {
         const Vec2 at = next(kRowHeight);
         const Vec2 size{kTextWidth - 2 * kMargin, kRowHeight};
         look::AddLabel(card, "BannerCaption", row.caption, at, size, look::kLabel.Sized(28).Aligned(Align::Left));
-        const Vec2 scale{text.rowValueScale * row.valueWidthScale, text.rowValueScale};
+        const Vec2 scale{text.rowValueScale * row.valueWidthScale, text.rowValueScale * row.valueHeightScale};
         Text& value = AddText(card, "BannerValue", row.value, at, {size.x / scale.x, size.y / scale.y},
                               look::kGoldValue.Aligned(Align::Right));
         value.GetNode().scale = {scale.x, scale.y, 1};

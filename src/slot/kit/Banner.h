@@ -12,11 +12,13 @@ struct BannerText {
     struct Row {
         Phrase caption;
         std::string value;
-        float valueWidthScale = 1;  // the value drawn narrower, or wider, at its height: a long amount
+        float valueWidthScale = 1;   // the value drawn narrower, or wider, at its height: a long amount
+        float valueHeightScale = 1;  // and lower, or taller, at its width
     };
 
     Phrase title;
-    Phrase headline = {};  // large: a count, an amount
+    Phrase headline = {};     // large: a count, an amount
+    float headlineScale = 1;  // the headline drawn smaller, or larger, within the same place
     Phrase note = {};
     std::vector<Row> rows = {};
     float rowValueScale = 1;  // the rows' values drawn smaller, or larger, within the same place

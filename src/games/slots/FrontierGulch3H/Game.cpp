@@ -1,6 +1,7 @@
 // FrontierGulch3H: a cowboy and a bandit duel on the reels of a gold-rush town.
 #include "core/text/Phrase.h"
 #include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/FrontierGulch3H/Sounds.h"
 #include "games/slots/duel_line/DuelLine.h"
 #include "slot/SlotStates.h"
@@ -45,6 +46,17 @@ public:
         SetPhrase(AddText(stage, "FreeTimeCaption", "", kFreeTimeAt + kCaptionAbove, {240, 30}, look::kNote.Sized(20)),
                   Tr("fg3h.free_time"));
         FreeTimeText = AddText(stage, "FreeTimeText", "", kFreeTimeAt, {240, 40}, look::kGoldValue.Sized(24));
+        // The guns cross over the reels as the spins-won panel gives way, and go.
+        Node& cut = AddCanvas(scene, "Guns", SortingLayer::Default, kBannerOrder + 1);
+        Node& guns = Hidden(AddImage(cut, "FreeGameGuns", "FreeGameGuns", {}, {520, 520})).GetNode();
+        this->guns = guns.Add<Animator>(Clip("FreeGame Guns", kGunsTime)
+                                            .During(0, 0.3)
+                                            .Pop()
+                                            .During(0.3, 0.9)
+                                            .Shake(12)
+                                            .During(0.9, kGunsTime)
+                                            .FadeOut()
+                                            .SetActiveAt(kGunsTime, false));
         return stage;
     }
 
@@ -65,6 +77,7 @@ private:
         FreeTimeText->SetText(std::to_string(FreeTime));
     }
 
+    static constexpr float kGunsTime = 1.2f;
     static constexpr Vec2 kFreeTimeAt{-590, 110};  // under the logo
     static constexpr Vec2 kCaptionAbove{0, 34};
 };

@@ -1,7 +1,9 @@
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/slots/FrontierGulch3H/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
 #include "net/SocketController.h"
+#include "resources/LoadingPanel.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -20,6 +22,23 @@ protected:
     std::string FreeTime() { return TextOf("FreeTimeText"); }
 };
 
+// The welcome waits for the loading screen to go; heard over it, it would greet the player before the game shows.
+class FrontierGulch3HStart : public ClientTest {};
+
+TEST_F(FrontierGulch3HStart, TheWelcomeIsHeardOnceTheLoadingScreenHasGone) {
+    SignIn();
+    Object listener;
+    std::vector<bool> overLoading;
+    SysAudio::onPlay.Subscribe(listener, [&overLoading](const AudioInfo& info) {
+        if (info.clip.name == "FG3H_welcome") {
+            const Ref<LoadingPanel> loading = LoadingPanel::Instance();
+            overLoading.push_back(loading && loading->IsOpen());
+        }
+    });
+    Enter("FrontierGulch3H");
+    EXPECT_THAT(overLoading, testing::ElementsAre(false));
+}
+
 // The series length is taken when the player taps for a spin, 0 without one: the free spins start by themselves, so a
 // series shows at the tap after it.
 TEST_F(FrontierGulch3HRound, TheFreeTimeTextTakesTheSeriesLengthAtThePlayersTap) {
@@ -34,6 +53,22 @@ TEST_F(FrontierGulch3HRound, TheFreeTimeTextTakesTheSeriesLengthAtThePlayersTap)
     Deal("lose");
     Stake();
     EXPECT_EQ(FreeTime(), std::to_string(series));
+    PlayOut();
+}
+
+// The guns cross the reels as the spins-won panel gives way, a second and a half after it opens, and go again.
+TEST_F(FrontierGulch3HRound, TheGunsCutInAsTheSpinsWonPanelGivesWay) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Node& guns = slot.guns->GetNode();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the spins-won panel", [&slot] { return slot.banner->IsOpen(); }, 60);
+    EXPECT_FALSE(guns.ActiveSelf());
+    const double opened = Time::Now();
+    WaitUntil("the guns", [&guns] { return guns.ActiveSelf(); }, 5);
+    EXPECT_NEAR(Time::Now() - opened, 1.5, 0.1);
+    EXPECT_FALSE(slot.banner->IsOpen());
+    WaitUntil("the guns to go", [&guns] { return !guns.ActiveSelf(); }, 3);
     PlayOut();
 }
 

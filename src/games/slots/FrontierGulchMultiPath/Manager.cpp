@@ -1,5 +1,7 @@
 #include "games/slots/FrontierGulchMultiPath/Manager.h"
 
+#include <array>
+
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "engine/Input.h"
@@ -37,7 +39,8 @@ constexpr float kPayoutPerReel = 0.1f;
 constexpr float kScattersAfterWays = 2.1f;
 constexpr float kScattersShown = 2;
 constexpr float kFreeSpinShowEnd = 0.5f;
-// The free game's opening: its banner, a second to its box and song, a second more to the first spin.
+// The free game's opening: its banner's time, a second more to its box and song, as the banner goes, and a second more
+// to the first spin.
 constexpr float kOpeningBanner = 3;
 constexpr float kOpeningToSong = 1;
 constexpr float kOpeningToSpin = 1;
@@ -51,6 +54,8 @@ constexpr float kTransitional = 0.5f;  // the flash of a confirmed purchase
 constexpr std::size_t kWinRoom = 6;
 constexpr std::size_t kTotalRoom = 9;
 constexpr float kSqueeze = 0.9f;
+// A cell's height on a reel of 2 to 7 cells: they fill the reel's 497 within a few points.
+constexpr std::array<float, kRows - kLowest + 1> kCellHeight{249, 166, 125, 100, 83, 71};
 
 // As a banner of free games opens: the song of the game under it stops for its horn; its gallop follows
 // (kGallopAfterHorn).
@@ -76,6 +81,16 @@ void Squeeze(Text& text, std::size_t room) {
     Node& node = text.GetNode();
     node.scale.x = scale;
     node.size.x /= scale;
+}
+
+// The round's states go by this game's names, as its testers know them.
+std::string StateName(const State& state) {
+    constexpr std::string_view kKitStates = "SlotGame_State_";
+    std::string name = ReadableTypeName(typeid(state).name());
+    if (name.starts_with(kKitStates)) {
+        name.replace(0, kKitStates.size(), "FrontierGulchMultiPath_State_");
+    }
+    return name;
 }
 
 }  // namespace
@@ -104,6 +119,11 @@ FrontierGulchMultiPath_QvGM::FrontierGulchMultiPath_QvGM() {
 
 void FrontierGulchMultiPath_QvGM::OnStart() {
     reels->onMayStop.Subscribe(*this, [this](int reel) { FitReel(reel); });
+    // A rolling reel runs past at a height of its own, drawn afresh once its resting cells are out of sight.
+    for (int reel = 0; reel < kReels; ++reel) {
+        reels->ReelAt(reel).onCellsOut.Subscribe(
+            *this, [this, reel] { reels->ReelAt(reel).ShowRows(Random::Range(kLowest, kRows + 1)); });
+    }
     // A held reel's effect goes a moment after the reel is told to stop.
     reels->hintLingers = kHoldFade;
     SlotGame::OnStart();
@@ -156,14 +176,15 @@ void FrontierGulchMultiPath_QvGM::OnStart() {
     StartRoutine(RunDebugDisplay());
 }
 
-// Only while the testers' machine-number display exists; the left Control key shows and hides it.
+// Only when the testers' machine-number display was there as the game opened; the left Control key shows and hides it.
 Routine FrontierGulchMultiPath_QvGM::RunDebugDisplay() {
     Node& box = *debugText->GetNode().Parent();
+    const bool actDebug = MachineNumberShow::Instance() != nullptr;
     for (bool shown = false;; co_await NextFrame()) {
         if (Input::KeyDown(Key::LeftControl)) {
             shown = !shown;
         }
-        box.SetActive(shown && MachineNumberShow::Instance());
+        box.SetActive(shown && actDebug);
         if (box.ActiveSelf()) {
             debugText->SetText(DisPalyDebug());
         }
@@ -187,21 +208,32 @@ std::string FrontierGulchMultiPath_QvGM::DisPalyDebug() const {
     line("CanBuyGame：", CanBuyGame ? "True" : "False");
     line("IsBuySpin：", IsBuySpin() ? "True" : "False");
     line("FreeGameAction：", round.FreeGameAction ? "True" : "False");
-    line("_S.state：", state ? ReadableTypeName(typeid(*state).name()) : "");
+    line("_S.state：", state ? StateName(*state) : "");
     return text;
 }
 
 // --- The board ---
 
+Vec2 FrontierGulchMultiPath_QvGM::CellSizeOf(int reel, int height) const {
+    const Vec2 reelSize = reels->ReelAt(reel).GetNode().size;
+    if (height < kLowest || height > kRows) {
+        return {reelSize.x, reelSize.y / std::max(height, 1)};
+    }
+    return {reelSize.x, kCellHeight[height - kLowest]};
+}
+
+// The cells are stacked from the top of the reel, each as tall as its reel's height has them.
+Vec2 FrontierGulchMultiPath_QvGM::RowSpot(int reel, int row, int height) const {
+    const float top = reels->ReelAt(reel).GetNode().size.y / 2;
+    return {0, top - (static_cast<float>(row) + 0.5f) * CellSizeOf(reel, height).y};
+}
+
 Vec2 FrontierGulchMultiPath_QvGM::SpotOf(int reel, int row, int height) const {
-    const Node& node = reels->ReelAt(reel).GetNode();
-    const float share = 1.f / std::max(height, 1);
-    return node.position.XY() + Vec2(0, node.size.y * (0.5f - (row + 0.5f) * share));
+    return reels->ReelAt(reel).GetNode().position.XY() + RowSpot(reel, row, height);
 }
 
 Vec2 FrontierGulchMultiPath_QvGM::BadgeSize(int reel, int height) const {
-    const Vec2 reelSize = reels->ReelAt(reel).GetNode().size;
-    return SymbolRoom({reelSize.x, reelSize.y / std::max(height, 1)});
+    return SymbolRoom(CellSizeOf(reel, height));
 }
 
 void FrontierGulchMultiPath_QvGM::PaintCell(CellView& view, int cell) {
@@ -211,7 +243,14 @@ void FrontierGulchMultiPath_QvGM::PaintCell(CellView& view, int cell) {
 }
 
 void FrontierGulchMultiPath_QvGM::FitReel(int reel) {
-    reels->ReelAt(reel).ShowRows(HeightOf(reels->mResult, reel));
+    const int height = HeightOf(reels->mResult, reel);
+    Reel& shown = reels->ReelAt(reel);
+    shown.ShowRows(height);
+    for (int row = 0; row < std::min(height, kRows); ++row) {
+        CellView& view = shown.Cell(row);
+        view.Resize(CellSizeOf(reel, height));
+        view.GetNode().position = RowSpot(reel, row, height);
+    }
 }
 
 void FrontierGulchMultiPath_QvGM::ShowBoard(const Board& board) {
@@ -241,7 +280,8 @@ void FrontierGulchMultiPath_QvGM::ShowFirstBoard() {
         }
     }
     ShowBoard(board);
-    past_ = board;
+    // No spin has been played here yet, so a free game taken up again has no badges to slide on its first spin.
+    past_.assign(kGrid.CellCount(), FrontierGulchMultiPath_slotName::None);
 }
 
 // A free game taken up again shows its box, its song and its win, and holds the bet and the exit.
@@ -455,8 +495,8 @@ Routine FrontierGulchMultiPath_QvGM::OpenFreeGame() {
     GameAudio().PlaySound(cues.freeGameStart);
     BonusIn(false);
     After(kGallopAfterHorn, [] { GameAudio().PlaySound(FGMP_freegame2); });
-    co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
-    co_await Seconds(kOpeningToSong);
+    // The banner stands until its box and song come, a second after its own time.
+    co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening + kOpeningToSong);
     BonusInEnd();
     openingOver_ = freeGameUp_ = true;
     LocalUpdate();

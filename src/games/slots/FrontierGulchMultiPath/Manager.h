@@ -63,6 +63,9 @@ private:
     void LockPastBadges();
     void SlideBadges();
     void HideBadges();
+    Vec2 CellSizeOf(int reel, int height) const;
+    // A row's middle on its reel, and on the reels.
+    Vec2 RowSpot(int reel, int row, int height) const;
     Vec2 SpotOf(int reel, int row, int height) const;
     Vec2 BadgeSize(int reel, int height) const;
     Routine RunDebugDisplay();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/Assets.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Canvas.h"
@@ -39,6 +41,54 @@ TEST_F(FrontierGulchMultiPathRound, TheWaysMultiplyUpAsTheReelsLand) {
     EXPECT_EQ(TextOf("MultiPaths"), "0");
     PlayOut();
     EXPECT_EQ(TextOf("MultiPaths"), "74088") << "7 x 6 x 7 x 6 x 7 x 6";
+}
+
+// A reel of 2 to 7 cells has cells 249, 166, 125, 100, 83 or 71 tall, stacked from its top, and a free game's badge
+// slides to the middle of the cell it goes to.
+TEST_F(FrontierGulchMultiPathRound, EachReelsCellsAreAsTallAsItsHeightHasThem) {
+    constexpr std::array kHeight{249.f, 166.f, 125.f, 100.f, 83.f, 71.f};
+    std::set<int> seen;
+    for (int round = 0; round < 8; ++round) {
+        Deal("win");
+        Stake();
+        PlayOut();
+        const Board& board = Slot().reels->mResult;
+        for (int reel = 0; reel < kReels; ++reel) {
+            const int height = HeightOf(board, reel);
+            seen.insert(height);
+            const Node& shown = Slot().reels->ReelAt(reel).GetNode();
+            for (int row = 0; row < height; ++row) {
+                SCOPED_TRACE(fmt::format("reel {} of {}, row {}", reel, height, row));
+                const Node& cell = Slot().reels->Cell(kGrid.Cell(reel, row)).GetNode();
+                EXPECT_FLOAT_EQ(cell.size.y, kHeight.at(height - kLowest));
+                EXPECT_FLOAT_EQ(cell.size.x, 155);
+                EXPECT_FLOAT_EQ(shown.size.y / 2 - cell.position.y, (row + 0.5f) * cell.size.y);
+            }
+        }
+    }
+    EXPECT_GE(seen.size(), 3U) << "heights enough to tell";
+}
+
+// A rolling reel runs past at a height drawn afresh, not at the height it had at rest.
+TEST_F(FrontierGulchMultiPathRound, TheReelsRollAtHeightsOfTheirOwn) {
+    int differ = 0;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<float> resting;
+        for (int reel = 0; reel < kReels; ++reel) {
+            resting.push_back(Slot().reels->ReelAt(reel).PasserAt(0).GetNode().size.y);
+        }
+        Deal("lose");
+        Stake();
+        PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        Wait(0.45);
+        for (int reel = 3; reel < kReels; ++reel) {
+            const Reel& rolling = Slot().reels->ReelAt(reel);
+            ASSERT_TRUE(rolling.IsSpinning() && !rolling.IsToldToStop());
+            differ += rolling.PasserAt(0).GetNode().size.y != resting[reel];
+        }
+        PlayOut();
+    }
+    EXPECT_GT(differ, 3) << "of 9 reels";
 }
 
 // Outside turbo the reels roll with their sound, which a quick stop silences; a way of letters or dynamite rings its
@@ -129,8 +179,8 @@ TEST_F(FrontierGulchMultiPathRound, EachCellIsDressedForItsSymbolAndItsReelsHeig
     }
 }
 
-// The free game opens on its banner for three seconds; a second later come its box, its song and the banner's closing
-// sound, and a second after that the first free spin.
+// The free game opens on its banner, which stands for four seconds: as it goes come its box, its song and the banner's
+// closing sound, and a second after that the first free spin.
 TEST_F(FrontierGulchMultiPathRound, TheFreeGameOpensOverFiveSeconds) {
     SoundPlays plays;
     Deal("free-games-x5");
@@ -141,6 +191,7 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGameOpensOverFiveSeconds) {
     EXPECT_EQ(plays.Of(FGMP_freegame), 1) << "the banner's horn";
     const Button& buy = *Slot().indepGameManager->button;
     WaitTill(start, 3.8);
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "until the box comes";
     EXPECT_FALSE(buy.interactable);
     EXPECT_TRUE(buy.dimsWhenLocked) << "covered until the free game runs";
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(FGMP_bgm_normal)) << "stopped for the horn";
@@ -606,14 +657,46 @@ TEST_F(FrontierGulchMultiPathRound, InAFreeGameOnlyTheScatterMarksPlay) {
     }
 }
 
-// The developer's display is there only with the testers' machine-number display; the left Control key toggles it.
+// A free game's badges slide from the places they had on the spin before; one taken up again has played no spin here
+// yet, so its first spin has nothing to slide, though the spin before it had badges where the new one has them.
+TEST_F(FrontierGulchMultiPathRound, AResumedFreeGamesFirstSpinSlidesNoBadges) {
+    const auto slidingBadges = [] {
+        int shown = 0;
+        for (const Node* node : Slot().badgeLayer->Children()) shown += node->ActiveInHierarchy();
+        return shown;
+    };
+    Deal("free-games-x5");
+    Stake();
+    PlayUntil("a free spin", [] { return Round().FreeGameRound == 1; });
+    PlayUntil("its show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_GT(std::ranges::count_if(Round().SlotInfo, [](const auto& cell) { return IsBadge(cell.second); }), 0);
+    KillClient();
+    SignIn();
+    TakeSeat("FrontierGulchMultiPath");
+    PlayUntil("the first spin taken up again", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(slidingBadges(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The developer's display is there only when the testers' machine-number display was there as the game opened, 50 in
+// from the screen's top left corner; the left Control key toggles it.
 TEST_F(FrontierGulchMultiPathRound, TheDeveloperDisplayIsForTestersOnly) {
     Press(Key::LeftControl);
     Wait(0.1);
     EXPECT_EQ(Sight::Find("DebugText"), nullptr);
     MachineNumberShow::Create();
     Wait(0.1);
-    EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("SlotGame_State_Reset"));
+    EXPECT_EQ(Sight::Find("DebugText"), nullptr) << "made after the game opened";
+    Press(Key::LeftControl);
+    Leave();
+    Enter("FrontierGulchMultiPath");
+    Press(Key::LeftControl);
+    Wait(0.1);
+    const Node& box = *Scenes::FindNode("DebugOverlay");
+    EXPECT_EQ(box.pivot, Vec2(0, 1));
+    EXPECT_EQ(box.position.XY(), Vec2(50, -50));
+    EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("_S.state：FrontierGulchMultiPath_State_Reset\r\n"));
     EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("CanBuyGame：True"));
     Press(Key::LeftControl);
     Wait(0.1);

@@ -6,9 +6,9 @@ namespace gh::frontier_gulch_multi_path {
 namespace {
 
 constexpr Vec2 kWindow{930, 497};  // six reels of 155, and seven cells of 71
-// The developer's display: 300 square, 50 from the top left corner.
+// The developer's display: 300 square, 50 in from the top left corner of the screen.
 constexpr Vec2 kDebugBoxSize{300, 300};
-constexpr Vec2 kDebugBoxAt{-683 + 50 + 150, 384 - 50 - 150};
+constexpr float kDebugBoxInset = 50;
 
 }  // namespace
 
@@ -25,9 +25,12 @@ void BuildScene(Node& scene) {
     game.indepGameManager->formatPrice = false;
     game.indepTransitional =
         Hidden(AddImage(scene, "IndepTransitional", "Rays", {-kSideColumnX, -60}, {320, 320})).GetNode();
-    Image& box = Hidden(AddBox(scene, "DebugOverlay", Gray(0, 0.85f), kDebugBoxAt, kDebugBoxSize));
+    Image& box = Hidden(AddBox(scene, "DebugOverlay", Gray(0, 0.85f), {}, kDebugBoxSize));
+    box.GetNode().anchors = Anchors::At({0, 1});
+    box.GetNode().pivot = {0, 1};
+    box.GetNode().position = {kDebugBoxInset, -kDebugBoxInset};
     SetSorting(box, SortingLayer::Sys);
-    game.debugText = AddText(box, "DebugText", "", {}, kDebugBoxSize - Vec2(20, 20),
+    game.debugText = AddText(box, "DebugText", "", kDebugBoxSize / 2, kDebugBoxSize - Vec2(20, 20),
                              look::kNote.Sized(16).Colored(kWhite).Aligned(Align::Left, VAlign::Top));
     GameHistory::AddTo(scene, {.read = ReadRecord, .panels = true});
 }

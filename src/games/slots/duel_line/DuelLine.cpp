@@ -145,6 +145,51 @@ std::vector<HelpPage> Help(bool scattersPay) {
             LinesPage(kGrid, kLines)};
 }
 
+void FitSettlement(DuelEdition edition, BannerText& text) {
+    if (text.rows.size() < 2) {
+        return;
+    }
+    BannerText::Row& game = text.rows[0];
+    BannerText::Row& feature = text.rows[1];
+    const std::size_t gameLength = game.value.size();
+    const std::size_t featureLength = feature.value.size();
+    switch (edition) {
+        case DuelEdition::ShadowBlade: {
+            // A long game win narrows the feature win with it; the total keeps its size.
+            constexpr std::size_t kLongGame = 6;
+            constexpr std::size_t kLongFeature = 8;
+            game.valueWidthScale = gameLength > kLongGame ? 0.9f : 1;
+            feature.valueWidthScale = gameLength > kLongGame ? 0.9f : featureLength > kLongFeature ? 0.75f : 1;
+            break;
+        }
+        case DuelEdition::FrontierGulch3H: {
+            constexpr float kHeight = 0.85f;
+            const auto width = [](std::size_t length) {
+                return length < 6 ? 0.85f : length < 8 ? 0.75f : length < 10 ? 0.65f : length < 12 ? 0.53f : 0.45f;
+            };
+            for (BannerText::Row* row : {&game, &feature}) {
+                row->valueWidthScale = width(row->value.size());
+                row->valueHeightScale = kHeight;
+            }
+            text.headlineScale = kHeight;
+            break;
+        }
+        case DuelEdition::FrontierGulch3: {
+            // Side by side, the game win on the left; a long amount sits a little lower.
+            constexpr std::size_t kLong = 8;
+            constexpr float kLower = 9;
+            const auto size = [](std::size_t length) { return length < kLong ? 0.8f : length < 10 ? 0.6f : 0.5f; };
+            const auto place = [](float x, std::size_t length) { return Vec2(x, length < kLong ? 0 : -kLower); };
+            for (BannerText::Row* row : {&game, &feature}) {
+                row->valueWidthScale = row->valueHeightScale = size(row->value.size());
+            }
+            text.rowPlaces = {place(-164.3f, gameLength), place(149.1f, featureLength)};
+            text.headlineScale = 0.8f;
+            break;
+        }
+    }
+}
+
 Node& DuelLineGame::BuildScene(Node& scene) {
     const bool upright = Is(DuelEdition::FrontierGulch3);
     Node& stage = BuildSlotScene(

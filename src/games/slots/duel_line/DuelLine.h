@@ -5,6 +5,7 @@
 #include "games/slots/duel_line/DuelLineGame.h"
 #include "lobby/HistoryPage.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/kit/Banner.h"
 
 namespace gh::duel_line {
 
@@ -12,6 +13,10 @@ namespace gh::duel_line {
 // "1_played_total" or empty, the duels "enemy values_player values_winners", each a list with one value per reel.
 // A free spin's board stands on the free game's plate only with `freePlate`; else only its counts tell it.
 HistoryRound ReadRecord(const HistoryRow& row, bool freePlate = true);
+
+// The settlement's amounts, each game's drawn smaller the longer they are written: `text` holds the game win and the
+// feature win as its rows, and the total as its headline.
+void FitSettlement(DuelEdition edition, BannerText& text);
 
 // `symbols` names the game's symbols in the help: its wild, duel wild and scatter captions come from its texts.
 std::vector<HelpPage> Help(bool scattersPay);

@@ -4,6 +4,7 @@
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
+#include "games/slots/duel_line/DuelLine.h"
 #include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
 #include "resources/LoadingPanel.h"
@@ -82,8 +83,17 @@ void DuelLineGame::OnStart() {
     }
     SlotGame::OnStart();
     if (!sounds.welcome.name.empty()) {
-        After(0.5, [this] { GameAudio().PlaySound(sounds.welcome); });
+        StartRoutine(Welcome());
     }
+}
+
+// The welcome is heard once the loading screen has gone.
+Routine DuelLineGame::Welcome() {
+    co_await Until([] {
+        const Ref<LoadingPanel> loading = LoadingPanel::Instance();
+        return !loading || !loading->IsOpen();
+    });
+    GameAudio().PlaySound(sounds.welcome);
 }
 
 void DuelLineGame::OnFrame() {
@@ -902,6 +912,10 @@ Routine DuelLineGame::StartFreeGame() {
             FreeLook(true);
             GameAudio().PlaySound(sounds.freeGameStart);
             co_await Seconds(1.5);
+            if (guns) {
+                guns->GetNode().SetActive(true);
+                guns->Play("FreeGame Guns");
+            }
             GameAudio().PlaySound(sounds.freeGameStart03);
             break;
         case FrontierGulch3:
@@ -936,7 +950,9 @@ Routine DuelLineGame::EndFreeGame() {
     } else if (Is(FrontierGulch3H)) {
         GameAudio().PlaySong(cues.normalSong);
     }
-    banner->Open(SettlementText(total - feature, feature));
+    BannerText settlement = SettlementText(total - feature, feature);
+    FitSettlement(edition_, settlement);
+    banner->Open(settlement);
     co_await Seconds(Is(FrontierGulch3) ? 6 : 3);
     banner->Close();
     FreeLook(false);

@@ -39,6 +39,7 @@ public:
     DuelSounds sounds;
     std::vector<Ref<DuelBoard>> SuperWildControllers;
     Ref<Node> opening;       // ShadowBlade's, while it shows
+    Ref<Animator> guns;      // FrontierGulch3H's cut-in as its free game starts: "FreeGame Guns"
     Ref<BuyPanel> buyPanel;  // FrontierGulch3's
     Ref<Text> debugText;     // FrontierGulch3's overlay
 
@@ -128,6 +129,9 @@ private:
 
     // --- ShadowBlade ---
     Routine RunOpening();
+
+    // --- FrontierGulch3 and FrontierGulch3H ---
+    Routine Welcome();
 
     DuelEdition edition_;
     Board testBoard_;  // the spin's own board in test mode
