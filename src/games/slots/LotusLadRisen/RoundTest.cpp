@@ -133,6 +133,10 @@ TEST_F(LotusLadRound, CellsThatTurnLightTheLinesAsTheyTurn) {
     EXPECT_GT(Slot().BallCount, 0) << "frost in its pause";
     PlayUntil("the change's end", [] { return !Slot().changing; });
     EXPECT_LT(Time::Now() - turned, 0.1);
+    Wait(0.5);
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (cells.at(cell + kFinal) == Mr_Lee) EXPECT_EQ(Slot().reels->Cell(cell).Symbol(), Mr_Lee) << "cell " << cell;
+    }
     PlayOut();
     ExpectCreditSettled();
 }

@@ -120,7 +120,8 @@ Routine LotusLad_QvGM::ChangeShow() {
         }
         PlayOnce(LotusLad_Fireball);
         co_await UntilOrAfter([this] { return frostHit_; }, kWaitLimit);
-        TurnCells();
+        // At once, since the lines light with it.
+        TurnCells(false);
         // The lines light once a ball's pause has ended, mostly that of the lotuses' fire, and so with the turn; the
         // frost's own pauses run on under the lines.
         co_await UntilOrAfter([this] { return particleEnd_; }, kWaitLimit);
@@ -168,7 +169,7 @@ Routine LotusLad_QvGM::TurnWholeReels(const std::vector<int>& turned) {
     for (const int reel : axis) reelFire.at(reel)->SetActive(true);
     GameAudio().PlaySound(LotusLad_ChangePad);
     co_await Seconds(kAttack);
-    TurnCells();
+    TurnCells(true);
     character->Get<Animator>().Play("Rest");
     Tweens::Fade(*character, 0, kFadeTime);
     co_await Seconds(kFadeTime);
@@ -207,12 +208,16 @@ void LotusLad_QvGM::LightRunOfFour(int first) {
     if (first == 1 && oneSymbol(4)) light({2, 4}, false);
 }
 
-// Every cell that is wild on the final board shows it.
-void LotusLad_QvGM::TurnCells() {
+// Every cell that is wild on the final board shows it, flipping over or at once.
+void LotusLad_QvGM::TurnCells(bool flip) {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         if (final_[cell] != Mr_Lee || reels->mResult.at(cell) == Mr_Lee) continue;
         reels->mResult.at(cell) = Mr_Lee;
-        reels->Cell(cell).FlipTo(Mr_Lee);
+        if (flip) {
+            reels->Cell(cell).FlipTo(Mr_Lee);
+        } else {
+            reels->Cell(cell).Show(Mr_Lee);
+        }
     }
 }
 
