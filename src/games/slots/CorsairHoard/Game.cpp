@@ -31,6 +31,9 @@ public:
         rhythm.turboWait = 0.01f;
         songAgainAtSettlement = true;
         boxAfterSettlement = kBoxAfterSettlement;
+        // Closing the show puts out the paths' marks with the lines; the round's win stays until the next spin.
+        closingUnmarksPaths = true;
+        winStaysUntilSpin = true;
     }
 };
 

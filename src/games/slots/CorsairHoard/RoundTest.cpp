@@ -28,5 +28,31 @@ TEST_F(CorsairHoardRound, TheCellsThatDontWinFade) {
     PlayOut();
 }
 
+// A tap past the first second ends the celebration and closes the show, the marks of the winning paths with it; the
+// round's win stays written on the reels until the next spin.
+TEST_F(CorsairHoardRound, ATapClosesTheShowButLeavesTheRoundsWin) {
+    const auto marked = [] {
+        const auto isMarked = [](const Node* node) { return node->name == "LineMarker" && node->scale.x != 1; };
+        return std::ranges::count_if(Slot().reels->GetNode().Children(), isMarked);
+    };
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    ASSERT_GT(marked(), 0) << "the winning paths are marked";
+    Wait(1.5);
+    Tap("SpinButton");
+    WaitUntil("the show's end", [] { return !Slot().winShow->AwardEnd; });
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    EXPECT_EQ(marked(), 0) << "marks left behind";
+    EXPECT_TRUE(Slot().winShow->ShowsAmount()) << "the round's win went with the show";
+    PlayOut();
+    EXPECT_TRUE(Slot().winShow->ShowsAmount());
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+    EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "kept into the next spin";
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::corsair_hoard

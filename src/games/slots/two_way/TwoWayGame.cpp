@@ -106,6 +106,7 @@ void TwoWayGame::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
     CorsairLineGame::OnStart();
     winShow->dimming = {.picture = kSeenThrough, .label = kSeenThrough};
+    winShow->clearsAmount = !winStaysUntilSpin;
 }
 
 // Only the second and fourth reel blur the wild.
@@ -119,11 +120,25 @@ Outcome TwoWayGame::Evaluate(const Board& board) {
 }
 
 void TwoWayGame::ReelRoll() {
+    UnmarkPaths();
+    if (winStaysUntilSpin) {
+        winShow->HideAmount();
+    }
+    CorsairLineGame::ReelRoll();
+}
+
+void TwoWayGame::關閉中獎動畫() {
+    CorsairLineGame::關閉中獎動畫();
+    if (closingUnmarksPaths) {
+        UnmarkPaths();
+    }
+}
+
+void TwoWayGame::UnmarkPaths() {
     for (const Ref<Node>& marker : markers_) {
         marker->SetScale(1);
         marker->alpha = 1;
     }
-    CorsairLineGame::ReelRoll();
 }
 
 // Chains are not announced as they land.
