@@ -31,9 +31,11 @@ public:
         rhythm.turboWait = 0.01f;
         songAgainAtSettlement = true;
         boxAfterSettlement = kBoxAfterSettlement;
-        // Closing the show puts out the paths' marks with the lines; the round's win stays until the next spin.
+        // Closing the show puts out the paths' marks with the lines, and the right-hand marks come up only with them;
+        // the round's win stays until the next spin.
         closingUnmarksPaths = true;
         winStaysUntilSpin = true;
+        rightMarkersWithLineWins = true;
     }
 };
 

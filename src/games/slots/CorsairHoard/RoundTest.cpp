@@ -28,22 +28,29 @@ TEST_F(CorsairHoardRound, TheCellsThatDontWinFade) {
     PlayOut();
 }
 
-// A tap past the first second ends the celebration and closes the show, the marks of the winning paths with it; the
-// round's win stays written on the reels until the next spin.
+// A tap past the first second ends the celebration and closes the show, the marks of the winning paths with it and
+// the right-hand marks, which come up only with line wins; the round's win stays written on the reels until the next
+// spin.
 TEST_F(CorsairHoardRound, ATapClosesTheShowButLeavesTheRoundsWin) {
-    const auto marked = [] {
-        const auto isMarked = [](const Node* node) { return node->name == "LineMarker" && node->scale.x != 1; };
-        return std::ranges::count_if(Slot().reels->GetNode().Children(), isMarked);
+    const auto count = [](auto&& what) {
+        return std::ranges::count_if(Slot().reels->GetNode().Children(), [&](const Node* node) {
+            return node->name == "LineMarker" && node->ActiveSelf() && what(*node);
+        });
     };
+    const auto up = [&] { return count([](const Node&) { return true; }); };
+    const auto marked = [&] { return count([](const Node& node) { return node.scale.x != 1; }); };
+    EXPECT_EQ(up(), two_way::kPaths) << "only the left-hand marks at rest";
     Deal("big-win");
     Stake();
     WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    EXPECT_EQ(up(), 2 * two_way::kPaths) << "with the line wins";
     ASSERT_GT(marked(), 0) << "the winning paths are marked";
     Wait(1.5);
     Tap("SpinButton");
     WaitUntil("the show's end", [] { return !Slot().winShow->AwardEnd; });
     EXPECT_TRUE(Slot().winShow->Lit().empty());
     EXPECT_EQ(marked(), 0) << "marks left behind";
+    EXPECT_EQ(up(), two_way::kPaths);
     EXPECT_TRUE(Slot().winShow->ShowsAmount()) << "the round's win went with the show";
     PlayOut();
     EXPECT_TRUE(Slot().winShow->ShowsAmount());

@@ -95,6 +95,7 @@ void TwoWayGame::AddMarkers() {
                 look::kValue.Sized(25).Colored(LineColor(line)));
         markers_.emplace_back(marker.GetNode());
     }
+    ShowRightMarkers(false);
 }
 
 void TwoWayGame::OnCreate() {
@@ -139,6 +140,16 @@ void TwoWayGame::UnmarkPaths() {
         marker->SetScale(1);
         marker->alpha = 1;
     }
+    ShowRightMarkers(false);
+}
+
+void TwoWayGame::ShowRightMarkers(bool on) {
+    if (!rightMarkersWithLineWins) {
+        return;
+    }
+    for (int line = kPaths + 1; line <= std::ssize(markers_); ++line) {
+        markers_[line - 1]->SetActive(on);
+    }
 }
 
 // Chains are not announced as they land.
@@ -148,6 +159,7 @@ void TwoWayGame::OnReelLanded(int) {
 
 void TwoWayGame::ShowWins() {
     CorsairLineGame::ShowWins();
+    ShowRightMarkers(!outcome.wins.empty());
     for (int line = 1; line <= std::ssize(markers_) && !outcome.wins.empty(); ++line) {
         const auto isOnPath = [line](const Win& win) { return PathOf(win.line) == PathOf(line); };
         MarkPath(*markers_[line - 1], std::ranges::any_of(outcome.wins, isOnPath));

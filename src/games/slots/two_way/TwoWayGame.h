@@ -57,6 +57,8 @@ protected:
     bool closingUnmarksPaths = false;
     // The round's win stays written on the reels until the next spin, though the show is closed before it.
     bool winStaysUntilSpin = false;
+    // The markers down the right-hand side come up only while a spin's line wins show; by default they always stand.
+    bool rightMarkersWithLineWins = false;
 
     void OnIdle() override;
     Routine ShowSettlement() override;
@@ -70,6 +72,7 @@ private:
     void ShowWins() override;
     void AddMarkers();
     void UnmarkPaths();
+    void ShowRightMarkers(bool on);
     void MarkPath(Node& marker, bool wins) const;
 
     void ReleaseBox();
