@@ -1,5 +1,7 @@
 // CorsairHoard: the two-way game at sea.
+#include "core/Stores.h"
 #include "games/slots/two_way/TwoWayGame.h"
+#include "slot/Offline.h"
 
 namespace gh {
 namespace corsair_hoard {
@@ -36,6 +38,18 @@ public:
         closingUnmarksPaths = true;
         winStaysUntilSpin = true;
         rightMarkersWithLineWins = true;
+    }
+
+    // The developers' scene plays in a room of its own, and with no cue but the songs.
+    void OnCreate() override {
+        TwoWayGame::OnCreate();
+        if (!TsetStaticVar) {
+            return;
+        }
+        offline::UseTestRoom(two_way::kPaths);
+        Room().SetLineMinLimit(two_way::kPaths);
+        MainUser().InGameServer = Place::Seated;
+        cues = {.normalSong = cues.normalSong};
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/Scenes.h"
 #include "games/slots/two_way/TwoWayGame.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::corsair_hoard {
 namespace {
@@ -59,6 +60,24 @@ TEST_F(CorsairHoardRound, ATapClosesTheShowButLeavesTheRoundsWin) {
     WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
     EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "kept into the next spin";
     PlayOut();
+}
+
+class CorsairHoardTestScene : public ClientTest {
+protected:
+    void SetUp() override { EnterInTestMode("CorsairHoard"); }
+};
+
+// The developers' scene has a room of its own, and plays its rounds without a cue; its song still plays.
+TEST_F(CorsairHoardTestScene, HasARoomOfItsOwnAndPlaysNoCue) {
+    EXPECT_EQ(MainUser().CurCredit(), 20'000);
+    EXPECT_EQ(Room().LineMinLimit(), two_way::kPaths);
+    SoundPlays plays;
+    Deal("wild");
+    Play();
+    for (const char* cue : {"CHO_reelstart", "CHO_reelstop", "CHO_symbol_wild", "CHO_symbol_normal"}) {
+        EXPECT_EQ(plays.Of(cue), 0) << cue;
+    }
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("CHO_NormalGameBGM"));
 }
 
 }  // namespace
