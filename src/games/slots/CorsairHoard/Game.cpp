@@ -40,6 +40,12 @@ public:
         rightMarkersWithLineWins = true;
     }
 
+    void OnStart() override {
+        // The free game's box writes its multiplier as a bare figure, whatever it is.
+        freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
+        TwoWayGame::OnStart();
+    }
+
     // The developers' scene plays in a room of its own, and with no cue but the songs.
     void OnCreate() override {
         TwoWayGame::OnCreate();

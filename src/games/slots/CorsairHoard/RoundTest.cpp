@@ -62,6 +62,17 @@ TEST_F(CorsairHoardRound, ATapClosesTheShowButLeavesTheRoundsWin) {
     PlayOut();
 }
 
+// The free game's box writes its multiplier as a bare figure.
+TEST_F(CorsairHoardRound, TheFreeGamesBoxWritesItsMultiplierBare) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's box", [] { return Scenes::FindNode("FreeGameBox") != nullptr; });
+    ASSERT_GT(Round().FreeGameMultiplier, 0);
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier")->Get<Text>().GetText(),
+              std::to_string(Round().FreeGameMultiplier));
+    PlayOut();
+}
+
 class CorsairHoardTestScene : public ClientTest {
 protected:
     void SetUp() override { EnterInTestMode("CorsairHoard"); }
