@@ -57,6 +57,15 @@ public:
         MainUser().InGameServer = Place::Seated;
         cues = {.normalSong = cues.normalSong};
     }
+
+    // Nor does it check its song as a round starts.
+    void StartRound() override {
+        if (TsetStaticVar) {
+            SlotGame::StartRound();
+        } else {
+            TwoWayGame::StartRound();
+        }
+    }
 };
 
 }  // namespace corsair_hoard
