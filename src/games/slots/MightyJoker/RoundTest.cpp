@@ -271,5 +271,46 @@ TEST_F(MightyJokerRound, TheReelsStopToOneSoundEachOrToOneInTurbo) {
     Leave();
 }
 
+// The combo counter comes up on the count it stood at, the round's first "0" too, and writes the new count as it lands.
+TEST_F(MightyJokerRound, TheComboCounterComesUpOnItsLastCount) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("cascade-2");
+    Stake();
+    std::vector<std::string> counts;
+    PlayUntil("the round's show", [&] {
+        if (game.combo->ActiveSelf()) {
+            EXPECT_TRUE(game.comboText->GetNode().ActiveSelf()) << "with " << counts.size() << " counts seen";
+            if (counts.empty() || counts.back() != game.comboText->GetText())
+                counts.push_back(game.comboText->GetText());
+        }
+        return game.IsAtRest();
+    });
+    ASSERT_GE(counts.size(), 3U);
+    for (int index = 0; index < std::ssize(counts); ++index) EXPECT_EQ(counts[index], std::to_string(index));
+    Leave();
+}
+
+// A golden card of a win turns over in its cell under the same burst of sparks as the cards that leave theirs.
+TEST_F(MightyJokerRound, AGoldenCardTurnsUnderABurst) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("golden-flip");
+    Stake();
+    int turned = 0, sparked = 0;
+    std::set<int> seen;
+    PlayUntil("the round's show", [&] {
+        for (int cell = 0; cell < kCellsPerStep; ++cell) {
+            CellView& view = game.reels->Cell(cell);
+            const TrackEntry* clip = view.Figure() ? view.Figure()->Current(0) : nullptr;
+            if (!clip || clip->Name() != "Dispel2" || !seen.insert(cell).second) continue;
+            ++turned;
+            sparked += view.GetNode().FindChild("Sparks") != nullptr;
+        }
+        return game.IsAtRest();
+    });
+    ASSERT_GT(turned, 0) << "the scenario turns a golden card";
+    EXPECT_EQ(sparked, turned);
+    Leave();
+}
+
 }  // namespace
 }  // namespace gh::mighty_joker
