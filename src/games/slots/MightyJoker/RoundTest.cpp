@@ -312,5 +312,38 @@ TEST_F(MightyJokerRound, AGoldenCardTurnsUnderABurst) {
     Leave();
 }
 
+// The hands beside the buy button step aside while its dialog is open, and come back as it closes.
+TEST_F(MightyJokerRound, TheBuyButtonsHandsStepAsideForItsDialog) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const auto pointing = [&] {
+        return std::ranges::all_of(game.fingers, [](const Ref<Node>& finger) { return finger->ActiveSelf(); });
+    };
+    WaitUntil("the button", [&] { return game.indepGameManager->button->interactable; });
+    EXPECT_TRUE(pointing());
+    Tap("BuyButton");
+    EXPECT_TRUE(std::ranges::none_of(game.fingers, [](const Ref<Node>& finger) { return finger->ActiveSelf(); }));
+    Tap("BuyCancel");
+    EXPECT_TRUE(pointing());
+    Leave();
+}
+
+// While the testers' automatic buying is on, each round after the one under way starts by itself outside a free game,
+// as a purchase at the price of the bought free game.
+TEST_F(MightyJokerRound, TheTestersAutomaticBuyingStartsPurchases) {
+    const auto& rows = Server().account().history[GameKind::MightyJoker];
+    const std::size_t before = rows.size();
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    Deal("lose");
+    Stake();
+    WaitUntil("a round by itself", [&] { return rows.size() > before + 1; });
+    UserInterfaceInfo().IsBuyIndepGame = false;
+    EXPECT_NEAR(rows[before].TotalBet, MainUser().TotalBet, 1e-6) << "the round tapped";
+    EXPECT_NEAR(rows[before + 1].TotalBet, price, 1e-6);
+    PlayOut();
+    ExpectCreditSettled();
+    Leave();
+}
+
 }  // namespace
 }  // namespace gh::mighty_joker
