@@ -345,5 +345,31 @@ TEST_F(MightyJokerRound, TheTestersAutomaticBuyingStartsPurchases) {
     Leave();
 }
 
+// As a step's wins light up, the reels they take part in stand bright whole, the cards that don't win too, and only
+// the reels after them are darkened.
+TEST_F(MightyJokerRound, AWinLightsTheReelsItTakesPartInWhole) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const Node& plate = game.roundWin->GetNode().Child("StepScorePlate");
+    Deal("win");
+    Stake();
+    bool seen = false;
+    PlayUntil("the win", [&] {
+        if (seen || !plate.ActiveSelf()) return game.IsAtRest();
+        seen = true;
+        int taking = 0;
+        for (const MightyJoker_AwardLineInfo& win : game.round.steps.front().wins)
+            taking = std::max(taking, win.allCount);
+        for (int cell = 0; cell < kCellsPerStep; ++cell) {
+            const Skeleton* figure = game.reels->Cell(cell).Figure();
+            if (!figure || game.reels->mResult.at(cell) == Scatter) continue;
+            SCOPED_TRACE(cell);
+            EXPECT_EQ(figure->GetNode().color == kWhite, kGrid.ReelOf(cell) < taking);
+        }
+        return game.IsAtRest();
+    });
+    EXPECT_TRUE(seen);
+    Leave();
+}
+
 }  // namespace
 }  // namespace gh::mighty_joker

@@ -196,7 +196,11 @@ void MightyJoker_QvGM::ShowStepWins(const CascadeStep& step) {
         }
     }
     winShow->ShowCells(lit_, false);
+    // The reels the wins take part in come out of the darkening whole; only the others stay dark.
     DarkenAll(true);
+    for (const MightyJoker_AwardLineInfo& win : step.wins) {
+        for (int reel = 0; reel < win.allCount; ++reel) Darken(reel, false);
+    }
     // The step's win is written whole, before its multiplier.
     if (LocalTotalWin > 0) {
         WriteStepWin(*roundWin, SingleGameBaseScore);
