@@ -371,5 +371,27 @@ TEST_F(MightyJokerRound, AWinLightsTheReelsItTakesPartInWhole) {
     Leave();
 }
 
+// Closing the win show leaves each scatter on the screen held on its first frame, as the show's end does.
+TEST_F(MightyJokerRound, ClosingTheWinShowHoldsTheScattersStill) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("anticipation");
+    Play();
+    PlayOut();
+    game.關閉中獎動畫();
+    int scatters = 0;
+    for (int cell = 0; cell < kCellsPerStep; ++cell) {
+        if (game.reels->mResult.at(cell) != Scatter) continue;
+        SCOPED_TRACE(cell);
+        ++scatters;
+        const Skeleton* figure = game.reels->Cell(cell).Figure();
+        ASSERT_NE(figure, nullptr);
+        ASSERT_NE(figure->Current(0), nullptr);
+        EXPECT_EQ(figure->Current(0)->Name(), "Stop");
+        EXPECT_EQ(figure->timeScale, 0);
+    }
+    EXPECT_GE(scatters, 2);
+    Leave();
+}
+
 }  // namespace
 }  // namespace gh::mighty_joker

@@ -363,13 +363,18 @@ void MightyJoker_QvGM::DarkenAll(bool on) {
     }
 }
 
-// Every cell at rest, and nothing dark.
+// Every cell at rest, a scatter held on its first frame, and nothing dark.
 void MightyJoker_QvGM::AllClose() {
     lit_.clear();
     winShow->Clear();
     dark_ = {};
     for (int cell = 0; cell < kCellsPerStep; ++cell) {
-        PaintCell(reels->Cell(cell), cell);
+        if (reels->mResult.at(cell) == Scatter) {
+            PaintFigure(cell, Scatter, "Stop", false);
+            reels->Cell(cell).Figure()->timeScale = 0;
+        } else {
+            PaintCell(reels->Cell(cell), cell);
+        }
     }
 }
 
