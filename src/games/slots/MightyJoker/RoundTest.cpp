@@ -393,5 +393,38 @@ TEST_F(MightyJokerRound, ClosingTheWinShowHoldsTheScattersStill) {
     Leave();
 }
 
+// The big jokers' copies stay where they landed: a winning copy lights as a joker, and a last screen without wins
+// keeps its copies as the round ends.
+TEST_F(MightyJokerRound, TheBigJokersCopiesStayWhereTheyLanded) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const Node& plate = game.roundWin->GetNode().Child("StepScorePlate");
+    Deal("big-joker");
+    Stake();
+    bool shown = false;
+    int lit = 0;
+    PlayUntil("the round's show", [&] {
+        const bool showing = plate.ActiveSelf();
+        if (showing && !std::exchange(shown, true) && game.comboCount < std::ssize(game.round.steps)) {
+            const CascadeStep& step = game.round.steps.at(game.comboCount);
+            for (const MightyJoker_AwardLineInfo& win : step.wins) {
+                for (int cell : win.WinningCells()) {
+                    SCOPED_TRACE(cell);
+                    EXPECT_EQ(game.reels->Cell(cell).Symbol(), step.paid.at(cell));
+                    ++lit;
+                }
+            }
+        }
+        shown = shown && showing;
+        return game.IsAtRest();
+    });
+    EXPECT_GT(lit, 0);
+    const CascadeStep& last = game.round.steps.back();
+    for (int cell = 0; cell < kCellsPerStep; ++cell) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(game.reels->Cell(cell).Symbol(), last.paid.at(cell));
+    }
+    Leave();
+}
+
 }  // namespace
 }  // namespace gh::mighty_joker

@@ -103,6 +103,8 @@ Routine MightyJoker_QvGM::AwardAnimation() {
         const CascadeStep& step = round.steps[index];
         SingleGameScore = SingleGameBaseScore = 0;
         co_await ShowJokers(index);
+        // The copies have landed: the screen is the one the step is paid on.
+        reels->mResult = step.paid;
         if (!step.IsWin()) {
             AllClose();
             break;
