@@ -35,7 +35,8 @@ void BuildScene(Node& scene) {
     game.paytable = LotusLadRisen2_Paytable::AddTo(stage, {0, 322}).GetNode();
     game.allOfKind = Hidden(AddImage(stage, "AllOfKind", "AllOfKind", {0, 250}, {420, 90})).GetNode();
     game.allOfKind->Add<Animator>().Add(Clip("Still", 1)).Add(Clip("Title", 0.8).Pop().Pulse(0.1f, 2));
-    game.gathering = AddNode(stage, "Gathering", {0, 300});
+    // The fireballs meet 39 units above the middle of the window, whose reels stand 9.5 of those units apart.
+    game.gathering = AddNode(stage, "Gathering", {0, 39 * kPortraitWindow.x / 5 / 9.5f});
     game.character = Hidden(AddImage(stage, "Character", "Character", {250, 330}, {200, 200})).GetNode();
     // The figure walks in as a change starts, waits after it, strikes in a VeryBig change, and fades after a Lotuslad
     // or wild board.
