@@ -142,6 +142,11 @@ void LotusLadRisen2_QvGM::點擊命令() {
     SlotGame::點擊命令();
 }
 
+Routine LotusLadRisen2_QvGM::WaitServer() {
+    Round().SlotInfo_Frist.clear();
+    return SlotGame::WaitServer();
+}
+
 // Off-line, every spin shows the test board, whatever the server sent.
 void LotusLadRisen2_QvGM::StartRound() {
     tingCodes_ = Ting ? SetResult() : Board{};

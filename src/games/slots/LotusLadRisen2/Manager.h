@@ -41,6 +41,9 @@ public:
     void 點擊命令() override;
     bool CheckBGM() override;
     void 關閉中獎動畫() override;
+    // Both boards of the last spin are emptied before the bet goes out, so that a spin dealt off-line lands on no
+    // board of an earlier one.
+    Routine WaitServer() override;
 
 private:
     void Resume() override;

@@ -274,16 +274,20 @@ TEST_F(LotusLadRisen2Round, ATapEndsTheFreeGamesCelebrationAfterItsFirstSecond) 
     ExpectCreditSettled();
 }
 
-// Without the server the store's test board is played and paid by the game itself; the scatter switch starts the free
-// game's counts once.
+// Without the server the store's test board is played and paid by the game itself, and changes nothing from an earlier
+// spin's landed board; the scatter switch starts the free game's counts once.
 TEST_F(LotusLadRisen2Round, OfflineItPlaysTheTestBoardAndPaysItself) {
     Sys().IsRealResult = false;
     Slot().TsetStaticVar = true;
     Slot().chk_ScatterAward = true;
+    // The board as an earlier spin landed, before it changed.
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) Round().SlotInfo_Frist[cell] = 2;
     const int dealt = RoundsDealt();
     const double credit = MainUser().CurCredit();
     Play();
     EXPECT_EQ(RoundsDealt(), dealt);
+    EXPECT_TRUE(Round().SlotInfo_Frist.empty()) << "the earlier spin's landed board was kept";
+    EXPECT_EQ(Slot().reels->mResult, Symbols(SymbolsOf(Round().SlotInfo)));
     EXPECT_GT(Slot().LocalWin(), 0) << "a board of one symbol";
     EXPECT_NEAR(Slot().LocalWin(), Slot().ServerWin(), 1e-6);
     EXPECT_NEAR(MainUser().CurCredit(), credit + Slot().LocalWin(), 1e-6);
