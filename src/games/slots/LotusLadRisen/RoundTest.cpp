@@ -141,17 +141,31 @@ TEST_F(LotusLadRound, CellsThatTurnLightTheLinesAsTheyTurn) {
     ExpectCreditSettled();
 }
 
-// What runs past a reel shows one lotus at most.
+// What runs past a reel shows one lotus at most: of the pictures on show as one takes a new symbol while the reel
+// spins, one at most is a lotus (those painted with the landing board's cells are the board's).
 TEST_F(LotusLadRound, ARunningStripShowsOneLotusAtMost) {
     std::vector<std::map<int, int>> strips(kGrid.Reels());
     int mostLotuses = 0;
     int painted = 0;
+    bool spun = false;
+    const auto spin = Slot().reels->spinPasser;
+    Slot().reels->spinPasser = [&](int reel, int passer) {
+        spun = true;
+        return spin(reel, passer);
+    };
     Slot().reels->dressPasser = [&](int reel, int passer, int symbol) {
+        if (!std::exchange(spun, false)) {
+            strips.at(reel).erase(passer);
+            return;
+        }
         strips.at(reel)[passer] = symbol;
         ++painted;
-        mostLotuses =
-            std::max(mostLotuses, static_cast<int>(std::ranges::count_if(
-                                      strips.at(reel), [](const auto& entry) { return IsLotus(entry.second); })));
+        const Reel& column = Slot().reels->ReelAt(reel);
+        const auto onShow = std::ranges::count_if(strips.at(reel), [&](const auto& entry) {
+            return IsLotus(entry.second) &&
+                   (entry.first == passer || column.PasserAt(entry.first).GetNode().ActiveSelf());
+        });
+        mostLotuses = std::max(mostLotuses, static_cast<int>(onShow));
     };
     for (int round = 0; round < 6; ++round) {
         for (auto& strip : strips) strip.clear();
