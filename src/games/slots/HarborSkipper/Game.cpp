@@ -43,6 +43,26 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .reelsX = kReelsX,
                                           .uprightReelsX = kUprightReelsX};
 
+// The records window: rows 125 apart, of which the round in play holds back the first of every page and leaves 55 of
+// its row below the others; a reply is drawn at the page size chosen when it comes. A query's five seconds run on
+// after a busy reply and count, paused, through the window's closing, which keeps the search busy while the query is
+// out. The marks show the end reached and stay till the middle, once a former list held records.
+constexpr float kHistoryRowHeight = 125;
+constexpr float kHistoryHeldBackRoom = 55;
+
+void DescribeHarborHistory(HistoryDescriptor& history) {
+    history.rowHeight = kHistoryRowHeight;
+    history.heldBackRoom = kHistoryHeldBackRoom;
+    history.holdsFirstOfEveryPage = true;
+    history.pageSizeAtTheReply = true;
+    history.busyWaitsOutTheClock = true;
+    history.busyThroughClosing = true;
+    history.clockThroughClosing = true;
+    history.marksTheEndReached = true;
+    history.marksStayTillTheMiddle = true;
+    history.marksAfterAFormerList = true;
+}
+
 GH_ENUM(HarborSkipper_Song, HSA_NormalGameBGM, HSA_FreeGameBGM);
 GH_ENUM(HarborSkipper_Sound, HSA_reelstop, HSA_reelstart, HSA_reelroll, HSA_symbol_normal, HSA_symbol_Scatter,
         HSA_symbol_wild, HSA_FreeGame_title, HSA_FreeGame_settlement, HSA_FreeGame_getfree, HSA_megawin, HSA_bonus,
@@ -67,6 +87,9 @@ public:
         lightning = HSA_lightning;
         bonus = HSA_bonus;
     }
+
+protected:
+    void DescribeHistory(HistoryDescriptor& history) const override { DescribeHarborHistory(history); }
 };
 
 }  // namespace harbor_skipper

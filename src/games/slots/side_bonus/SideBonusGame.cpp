@@ -139,6 +139,7 @@ void SideBonusGame::BuildScene(Node& scene) {
         history.filtersResetOnOpen = history.pageSizeAtTheReply = true;
         history.rowHeight = 125;
     }
+    DescribeHistory(history);
     GameHistory::AddTo(scene, std::move(history));
 }
 

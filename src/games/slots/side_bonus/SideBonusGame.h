@@ -80,6 +80,8 @@ public:
 
 protected:
     void OnFrame() override;
+    // The game's own ways of the history window, set over the family's; by default none.
+    virtual void DescribeHistory(HistoryDescriptor& /*history*/) const {}
 
 private:
     void OnCreate() override;
