@@ -32,7 +32,8 @@ constexpr std::array kUprightReelsX{-480 / kUprightReelScale, -235 / kUprightRee
 // Lines and scatters take the server's table from 81 entries.
 constexpr side_bonus::ServerTableSizes kServerTable{81, 81};
 // The box and song of a free game come 2 s after its message closes. Its settlement stays 6 s, and 5 s after it
-// closes the decoration fades. A held reel keeps its fire frame 1 s after it has been released.
+// closes the decoration fades. A held reel keeps its fire frame 1 s after it has been released. Upright, the free
+// game's box takes the place of the title's lettering, over its rays.
 constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .nets = true,
                                           .freeGameIn = 2,
@@ -41,7 +42,8 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .holdTail = 1,
                                           .plainSpinOnOuterReels = true,
                                           .reelsX = kReelsX,
-                                          .uprightReelsX = kUprightReelsX};
+                                          .uprightReelsX = kUprightReelsX,
+                                          .boxOnTitleBack = true};
 
 // The records window: rows 125 apart, of which the round in play holds back the first of every page and leaves 55 of
 // its row below the others; a reply is drawn at the page size chosen when it comes. A query's five seconds run on
