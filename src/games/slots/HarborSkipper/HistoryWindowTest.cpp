@@ -66,6 +66,48 @@ TEST_P(HarborHistoryWindow, ABusyReplysClockRunsOnThroughTheClosing) {
     EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy)) << "the query's time is out";
 }
 
+// A period without rounds is page 0 of the pages the server counts: the next-page arrow asks for page 1 again. A page
+// whose only record the round in play holds back leaves the page size of the page drawn before, so that one chosen
+// meanwhile makes the next turn a new search.
+TEST_P(HarborHistoryWindow, PagesTurnOnFromAnEmptyPageAndAtTheSizeDrawn) {
+    std::vector<UserGameAccountData>& records = Records(GetParam().game, 51);
+    const std::vector<UserGameAccountData> kept = std::exchange(records, {});
+    const auto asked = [this] { return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata; };
+    OpenTheRecords();
+    Search();
+    ASSERT_EQ(TextOf("HistoryPageText"), "0/0");
+    records = kept;
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    EXPECT_EQ(asked().CurrentPage, 1);
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/2");
+
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    UserInterfaceInfo().IsPlaying = true;
+    const UserAccountData second = asked();
+    SocketController::GetUserAccount(MainUser().UniquelID, second.StartTime, second.EndTime, 2, second.DataUnitNum);
+    Wait(0.2);
+    UserInterfaceInfo().IsPlaying = false;
+    ASSERT_EQ(Rows(), 0);
+    Tap("HistoryPreviousButton");
+    Wait(0.2);
+    EXPECT_EQ(asked().CurrentPage, 1);
+    EXPECT_EQ(asked().DataUnitNum, 100);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/1") << "a new search";
+}
+
+TEST_P(HarborHistoryWindow, AWinIsWrittenAsTheOtherAmounts) {
+    Records(GetParam().game, 1).front().TotalWin = 12;
+    OpenTheRecords();
+    Search();
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/start")->color);
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, HarborHistoryWindow, testing::ValuesIn(HarborHistoryWindow::Built(kWindows)),
                          HarborHistoryWindow::Named);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HarborHistoryWindow);
