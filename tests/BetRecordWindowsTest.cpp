@@ -18,7 +18,17 @@ struct Window {
     // them once it has been turned on and back. Below the rows the record of the round in play leaves this room.
     bool marksAfterTurningBack = false;
     float heldBackRoom = 0;
+    // The marks show in the first search's list already.
+    bool marksFromTheFirstList = false;
+    // The marks go by the ends of the scroll alone, the one over the list only with more than three rows; the wins
+    // are written as the other amounts.
+    bool lineSlot = false;
 };
+
+// The records window shared by the line slots that count the former list and leave 55 under it for the round in play.
+constexpr Window LineSlot(GameKind game, bool busyThroughClosing = true) {
+    return {game, busyThroughClosing, false, 125, busyThroughClosing, 55, !busyThroughClosing, true};
+}
 
 constexpr Window kWindows[] = {
     {GameKind::ProsPerOak, false, false, 112, true, 42},
@@ -26,9 +36,12 @@ constexpr Window kWindows[] = {
     {GameKind::BlazeWhirl, false, true},
     {GameKind::LeYunDaHao3, true},
     {GameKind::Wingdancer, true},
-    {GameKind::SunnyShore, true},
-    {GameKind::NovaLounge, true},
-    {GameKind::TimberFiesta, true},
+    LineSlot(GameKind::SunnyShore),
+    LineSlot(GameKind::NovaLounge),
+    LineSlot(GameKind::TimberFiesta),
+    LineSlot(GameKind::SunWyrm),
+    LineSlot(GameKind::FrontierGulchMultiPath),
+    LineSlot(GameKind::SunnyShoreFiesta, false),
     {GameKind::GalleryCaper2, true},
 };
 
@@ -65,9 +78,9 @@ TEST_P(BetRecordWindow, RowsPagesAndMarksStandAsTheGameHasThem) {
     Tap("HistorySearchButton");
     Wait(0.2);
     ASSERT_EQ(TextOf("HistoryPageText"), "1/3");
-    EXPECT_FALSE(shown("MoreAbove")) << "the first search";
+    EXPECT_EQ(shown("MoreAbove"), GetParam().marksFromTheFirstList) << "the first search";
     scroll(0);
-    EXPECT_FALSE(shown("MoreBelow")) << "the first search";
+    EXPECT_EQ(shown("MoreBelow"), GetParam().marksFromTheFirstList) << "the first search";
 
     Tap("HistorySearchButton");
     Wait(0.2);
@@ -113,6 +126,105 @@ TEST_P(BetRecordWindow, AFirstListShowsItsMarksOnceAPageHasBeenTurnedBack) {
     ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 49);
     EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y,
                     49 * GetParam().rowHeight + GetParam().heldBackRoom);
+}
+
+// The record held back for the round in play leaves what is left of its row under the list; with three rows and that
+// room, the list scrolls a little: at its bottom the mark under it shows, and at its top none, for three rows are few.
+TEST_P(BetRecordWindow, TheRecordHeldBackLeavesItsRoomAndAShortListItsMarkAtTheBottom) {
+    if (!GetParam().lineSlot) GTEST_SKIP();
+    Records(GetParam().game, 4);
+    OpenTheRecords();
+    const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
+    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    UserInterfaceInfo().IsPlaying = false;
+    ASSERT_EQ(Rows(), 3);
+    EXPECT_FLOAT_EQ(list.content->size.y, 3 * GetParam().rowHeight + GetParam().heldBackRoom);
+    EXPECT_FALSE(shown("MoreAbove")) << "three rows at the top";
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_TRUE(shown("MoreBelow"));
+}
+
+// A page whose only record the round in play holds back draws nothing, and leaves the page size of the page drawn
+// before: a page size chosen while it was asked for makes the next page turn a new search from page 1.
+TEST_P(BetRecordWindow, APageHeldBackWholeKeepsThePageSizeOfThePageBefore) {
+    if (!GetParam().lineSlot) GTEST_SKIP();
+    Records(GetParam().game, 51);
+    const auto asked = [this] { return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata; };
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/2");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    UserInterfaceInfo().IsPlaying = true;
+    const UserAccountData second = asked();
+    SocketController::GetUserAccount(MainUser().UniquelID, second.StartTime, second.EndTime, 2, second.DataUnitNum);
+    Wait(0.2);
+    UserInterfaceInfo().IsPlaying = false;
+    ASSERT_EQ(Rows(), 0);
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/2");
+
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistoryPreviousButton");
+    Wait(0.2);
+    EXPECT_EQ(asked().CurrentPage, 1);
+    EXPECT_EQ(asked().DataUnitNum, 100);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0") << "a new search";
+}
+
+// A period without rounds is page 0 of the one page the server counts: the next-page arrow asks for page 1 again, as a
+// new search while no page has been drawn at the page size, and the previous-page arrow does nothing.
+TEST_P(BetRecordWindow, TheNextPageOfAnEmptyListAsksForThePageAgain) {
+    if (!GetParam().lineSlot) GTEST_SKIP();
+    std::vector<UserGameAccountData>& records = Records(GetParam().game, 60);
+    const std::vector<UserGameAccountData> kept = std::exchange(records, {});
+    const auto queries = [this] { return Server().Requests(OperationCode::GetUserAccountData); };
+    const auto tap = [this](const std::string& button) {
+        Tap(button);
+        Wait(0.2);
+    };
+    OpenTheRecords();
+    tap("HistorySearchButton");
+    ASSERT_EQ(TextOf("HistoryPageText"), "0/0");
+    const std::size_t asked = queries().size();
+    tap("HistoryPreviousButton");
+    EXPECT_EQ(queries().size(), asked);
+    tap("HistoryNextButton");
+    ASSERT_EQ(queries().size(), asked + 1);
+    EXPECT_EQ(queries().back().useraccountdata->CurrentPage, 1);
+
+    records = kept;
+    tap("HistoryNextButton");
+    EXPECT_EQ(queries().size(), asked + 2);
+    EXPECT_EQ(Rows(), 50);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/2");
+    records.clear();
+    tap("HistoryNextButton");
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/2") << "a page without records leaves the text";
+    records = kept;
+    tap("HistoryNextButton");
+    EXPECT_EQ(queries().back().useraccountdata->CurrentPage, 1) << "page 0 of the count the empty page gave";
+    EXPECT_EQ(Rows(), 50);
+}
+
+// A round that won has its win written as the other amounts.
+TEST_P(BetRecordWindow, AWinIsWrittenAsTheOtherAmounts) {
+    if (!GetParam().lineSlot) GTEST_SKIP();
+    Records(GetParam().game, 1).front().TotalWin = 12;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/start")->color);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BetRecordWindow, testing::ValuesIn(BetRecordWindow::Built(kWindows)),

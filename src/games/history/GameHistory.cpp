@@ -29,6 +29,26 @@ std::string QueryText(std::string_view start, std::string_view end, int page, in
 
 }  // namespace
 
+HistoryDescriptor LineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read) {
+    return {.read = std::move(read),
+            .marksTheEndReached = true,
+            .marksStayTillTheMiddle = true,
+            .goldWins = false,
+            .busyWaitsOutTheClock = true,
+            .busyThroughClosing = true,
+            .holdsFirstOfEveryPage = true,
+            .heldBackRoom = 55,
+            .clockThroughClosing = true,
+            .closeResetsPage = true,
+            .filtersResetOnOpen = true,
+            .rowHeight = 125,
+            .pageSizeAtTheReply = true,
+            .marksAfterAFormerList = true,
+            .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true,
+            .topMarkOverRows = 3};
+}
+
 GameHistory& GameHistory::AddTo(Node& scene, HistoryDescriptor game) {
     Node& window = Hidden(AddCanvas(scene, "GameHistory", SortingLayer::Interact, kSortingOrder));
     MainPlaneManager::Instance()->historyObj = window;
@@ -51,6 +71,7 @@ void GameHistory::OnCreate() {
     if (game_.marksAfterAFormerList) list_->marksAllowed = [this] { return heldAtReset_ > 0; };
     list_->marksStay = game_.marksStayAfterAReply || game_.marksStayTillTheMiddle;
     list_->marksLive = !game_.marksStayAfterAReply;
+    list_->topMarkOverRows = game_.topMarkOverRows;
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {
         const Record& record = records_.at(index);
@@ -161,8 +182,9 @@ int GameHistory::PageSize() const {
 // The page's text stays until the new page has come; after a change of page size the search starts again.
 void GameHistory::TurnPage(int direction) {
     const int wanted = page_ + direction;
-    if (page_ < 1 || wanted < 1 || wanted > pageCount_) return;
-    if (PageSize() != askedPageSize_) return SendTimeMessage(1);
+    const bool fromAnEmptyPage = game_.turnsOnFromAnEmptyPage && direction > 0;
+    if ((page_ < 1 && !fromAnEmptyPage) || wanted < 1 || wanted > pageCount_) return;
+    if (PageSize() != (game_.turnsAtTheDrawnSize ? drawnPageSize_ : askedPageSize_)) return SendTimeMessage(1);
     if (HistoryPage::Get().SearchType && !game_.pagesTurnWhileAsking) return;
     if (HistoryPage::Get().SearchType) AbandonQuery();
     if (direction < 0 && heldAtReset_ < PageSize()) heldAtReset_ += PageSize();
@@ -252,11 +274,13 @@ void GameHistory::ShowReply() {
     const bool inPlay = UserInterfaceInfo().IsPlaying || (game_.holdsNewest && game_.holdsNewest());
     const int first = inPlay && holds && !game_.showsRoundInPlay ? 1 : 0;
     const int count = std::min<int>(game_.pageSizeAtTheReply ? PageSize() : askedPageSize_, std::ssize(reply.rows));
+    if (game_.turnsOnFromAnEmptyPage) pageCount_ = reply.TotalPage;
     if (count < 1) return;
     if (game_.pageSizeAtTheReply) askedPageSize_ = PageSize();
     page_ = reply.CurrentPage;
     pageCount_ = reply.TotalPage;
     if (count == 1 && (first == 1 || (game_.hides && game_.hides(reply.rows, 0)))) return;
+    drawnPageSize_ = askedPageSize_;
     int leftOut = 0;
     for (int index = first; index < count; ++index) {
         if (game_.hides && game_.hides(reply.rows, index)) continue;

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "games/history/HistoryRound.h"
 #include "games/history/RecordText.h"
@@ -122,7 +123,24 @@ struct HistoryDescriptor {
     // again shows them only if the reply before it held records. Turning back a page when that reply held fewer than a
     // page lets them show; turning on when it held more than a page keeps them only while it holds more still.
     bool marksAfterAFormerList = false;
+    // A page turn goes on at the page size that the page on show was drawn at, and otherwise starts the search again;
+    // a reply that draws no row, as one whose only record the round in play holds back, leaves that size as it was.
+    bool turnsAtTheDrawnSize = false;
+    // A reply without records leaves the page at 0 of the page count it gives, so the next-page arrow asks for page 1
+    // while that count is above 0; otherwise the arrows do nothing till a page has been drawn.
+    bool turnsOnFromAnEmptyPage = false;
+    // Where set, the marks go by the ends of the scroll alone: the one under the list shows once its last row is
+    // scrolled to, however little the list scrolls, and the one over it at its top only when the list holds more
+    // rows than this. Unset, either shows only when half a row or more lies out of view beyond the other end.
+    std::optional<int> topMarkOverRows;
 };
+
+// The records window of the line slots that wait out a query's five seconds: a busy reply and a closing keep the
+// search busy for them, the round in play is held back on every page and leaves 55 of its 125 under the list, the
+// filters go back to their first choices as the window opens and closes, its close button starts the list again, a
+// reply is drawn at the page size chosen as it comes, the wins are written as the other amounts, and the marks show at
+// the end reached once a former list held records, each staying till the list stands between the ends.
+HistoryDescriptor LineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read);
 
 class GameHistory : public Component {
 public:
@@ -176,6 +194,7 @@ private:
     int page_ = 0;
     int pageCount_ = 0;
     int askedPageSize_ = 0;               // of the last query
+    int drawnPageSize_ = 0;               // of the last page that drew rows, with turnsAtTheDrawnSize
     int lastReplyRows_ = 0;               // the records of the last reply drawn
     int heldAtReset_ = 0;                 // lastReplyRows_ when the list was last started again, and turned since
     bool waiting_ = false;                // for the reply of the last query, while the window is open

@@ -167,8 +167,10 @@ void HistoryList::OnFrame() {
     const float below = scroll_->ViewBounds().min.y - scroll_->ContentBounds().min.y;
     if (moreAbove_) {
         const bool allowed = !marksAllowed || marksAllowed();
-        const bool atTheBottom = allowed && above > rowHeight / 2 && below < 1;
-        const bool atTheTop = allowed && below > rowHeight / 2 && above < 1;
+        // A list that does not scroll stands at its top.
+        const bool atTheBottom = allowed && below < 1 && above > (topMarkOverRows ? 1 : rowHeight / 2);
+        const bool atTheTop =
+            allowed && above < 1 && (topMarkOverRows ? count_ > *topMarkOverRows : below > rowHeight / 2);
         if (!marksStay) {
             moreAbove_->SetActive(marksTheEndReached ? atTheTop : atTheBottom);
             moreBelow_->SetActive(marksTheEndReached ? atTheBottom : atTheTop);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "games/history/HistoryPictures.h"
 #include "lobby/HistoryPage.h"
@@ -34,6 +35,9 @@ public:
     bool marksStay = false;
     // Off, the marks are left as they are.
     bool marksLive = true;
+    // Where set, the list is at its bottom however little it scrolls, and at its top with more rows than this; unset,
+    // an end counts as reached with half a row or more out of view beyond the other.
+    std::optional<int> topMarkOverRows;
     Event<int> Opened;
 
     // Starts again from the top, with `room` more below the rows.

@@ -55,7 +55,9 @@ void DuchessBloom_BingoArtControl::PlayHit(int cell) {
 void DuchessBloom_BingoArtControl::SetCaption(CellView& front, int multiplier, bool looping) {
     const std::optional<int> band = MultiplierBand(multiplier);
     if (!band) {
-        front.SetLabel("");
+        if (multiplier <= kLargestMultiplier) {
+            front.SetLabel("");
+        }
         return;
     }
     const float height = front.GetNode().size.y;
@@ -66,14 +68,19 @@ void DuchessBloom_BingoArtControl::SetCaption(CellView& front, int multiplier, b
     front.SetLabel(fmt::format("x{}", multiplier));
 }
 
+// A multiplier above the largest has no caption of its own: the cell keeps the one it showed before, if any.
 void DuchessBloom_BingoArtControl::PaintRose(CellView& front, int symbol, int multiplier) {
     if (!IsRose(symbol)) {
         front.Show(0);
         return;
     }
+    const std::string before = front.label->GetText();
     front.Show(symbol);
     if (symbol == Respin) {
-        front.SetLabel("");
+        return;
+    }
+    if (multiplier > kLargestMultiplier) {
+        front.SetLabel(before);
         return;
     }
     SetCaption(front, multiplier);

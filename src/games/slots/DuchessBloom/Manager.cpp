@@ -59,6 +59,15 @@ void DuchessBloom_QvGM::OnStart() {
         reels->ReelAt(reel).PasserAt(passer).GetNode().color =
             Respin && symbol <= Scatter ? CellDimming{}.picture : kWhite;
     };
+    // A rose whose multiplier is above the largest has no caption of its own: it keeps the one its cell showed.
+    reels->paintFront = [this, paint = std::move(reels->paintFront)](CellView& front, int cell) {
+        paint(front, cell);
+        const int symbol = reels->mResult.at(cell);
+        if (IsRose(symbol) && symbol != Respin && fResult.at(cell) > kLargestMultiplier) {
+            front.SetLabel(captionsShown_.at(cell));
+        }
+        captionsShown_.at(cell) = front.label->GetText();
+    };
     Welcome(snd_welcome);
     Vibrate();
 }
@@ -101,11 +110,12 @@ void DuchessBloom_QvGM::點擊命令() {
 // --- The free-game state ---
 
 // Three scatters open a free game that the server runs; two or more during one bring more rounds; the last round
-// closes it. The scatters of the screen are cleared as each ends, so that none is taken twice.
+// closes it, and so does a round after which the server counts no rounds left, whether or not it still calls the
+// free game running. The scatters of the screen are cleared as each ends, so that none is taken twice.
 Routine DuchessBloom_QvGM::BeforeSpin() {
     const bool bonus = freeGame.bonusTime;
     const bool opens = !bonus && count_Scatter >= 3 && CheckFreeGame() && !FreeGameEnd();
-    const bool ends = bonus && FreeGameEnd();
+    const bool ends = bonus && Round().FreeGameRoundTotal == Round().FreeGameRound;
     const bool more = bonus && !ends && count_Scatter >= 2;
     if (opens || ends || more) {
         co_await AsFreeGameState(opens ? OpenFreeGame() : more ? ShowRetrigger() : EndFreeGame());
@@ -385,6 +395,7 @@ Routine DuchessBloom_QvGM::ShowScore() {
             EffectMusic(DuchessBloom_Sound::bgm_yellow_payout);
             art.GoldFlowerAwardAnimationWait();
             art.PlayTransitions(3);
+            // In the shown unit, as every other amount on the screen: a bare amount would read wrong beside them.
             crl_Panel->GoldFlowerScore->SetText(ScoreText(gold));
             if (roses.count_Flowe >= 13) {
                 crl_Panel->Transitions(13, "hit", true);

@@ -248,6 +248,79 @@ TEST_F(DuchessBloomRound, TheFreeGamesSceneryChangesWithTheCounter) {
     ExpectCreditSettled();
 }
 
+// A rose's caption follows its multiplier's band; 1 hides it, and a multiplier above 100 leaves the one the cell had.
+TEST_F(DuchessBloomRound, ARoseAboveTheLargestMultiplierKeepsTheCaptionItHad) {
+    CellView& front = Scenes::Find<DuchessBloom_QvGM>()->reels->FrontCell(4);
+    struct Step {
+        int symbol;
+        int multiplier;
+        std::string_view caption;
+    };
+    const Step kSteps[] = {{Hight, 7, "x7"}, {Hight, 101, "x7"}, {Hight_s, 250, "x7"}, {Hight, 1, ""},
+                           {Hight, 101, ""}, {Hight, 30, "x30"}, {Q, 5, ""},           {Hight, 101, ""}};
+    for (const Step& step : kSteps) {
+        DuchessBloom_BingoArtControl::PaintRose(front, step.symbol, step.multiplier);
+        SCOPED_TRACE(testing::Message() << "symbol " << step.symbol << " x" << step.multiplier);
+        EXPECT_EQ(front.label->GetText(), step.caption);
+        EXPECT_EQ(front.label->GetNode().ActiveSelf(), !step.caption.empty());
+    }
+}
+
+// Landing, a rose above the largest multiplier keeps the caption its cell showed in the round before.
+TEST_F(DuchessBloomRound, ARoseAboveTheLargestMultiplierLandsUnderTheCaptionBefore) {
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    Deal("multiplier-30");
+    Stake();
+    PlayOut();
+    std::vector<int> thirties;
+    for (int cell = 0; cell < kCellsPerScreen; ++cell) {
+        if (game.reels->FrontCell(cell).label->GetText() == "x30") {
+            thirties.push_back(cell);
+        }
+    }
+    ASSERT_FALSE(thirties.empty());
+    Deal("multiplier-101");
+    Stake();
+    PlayUntil("the roses of 101 at rest",
+              [&] { return game.reels->AtRest() && std::ranges::find(game.fResult, 101) != game.fResult.end(); });
+    for (int cell = 0; cell < kCellsPerScreen; ++cell) {
+        const int symbol = game.reels->mResult.at(cell);
+        const bool rose = IsRose(symbol) && symbol != Respin;
+        const bool before = std::ranges::find(thirties, cell) != thirties.end();
+        SCOPED_TRACE(testing::Message() << "cell " << cell);
+        EXPECT_EQ(game.reels->FrontCell(cell).label->GetText(), rose && before ? "x30" : "");
+    }
+    PlayOut();
+}
+
+// A free spin after which the server calls the free games over, with no rounds counted, closes them at the next reset
+// as their last round does: the total, the plain look, and no free spin more.
+TEST_F(DuchessBloomRound, AFreeSpinThatTheServerCallsTheLastClosesTheFreeGames) {
+    auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    const DuchessBloom_PanelControl& panel = *game.crl_Panel;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free games", [&] { return game.freeGame.bonusTime; });
+    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
+    WaitUntil("the first free spin's bet", [] { return Flags().WaitServerLock; }, kRoundTimeout);
+    GameData round(OperationCode::GameProcessBroadcast);
+    round.gameServerCode = GameServerCodeOf(GameKind::DuchessBloom);
+    round.userData = Server().account().ToUserData();
+    round.gameInfo = GameInfo{.SlotIcon = BoardFromRows({{Q, K, Q, K, Q}, {Q, K, Q, K, Q}, {Q, K, Q, K, Q}}),
+                              .WildMultiplier = std::vector<int>(kCellsPerScreen, 2),
+                              .LeftWild_X = std::vector<int>(kPoolCount + 1, 10),
+                              .ExtData2 = std::vector{0.0, 0.0}};
+    const SoundPlays plays;
+    Server().account().gameLink->Send(round);
+    WaitUntil("the free games' end", [&] { return !game.freeGame.bonusTime && game.IsAtRest(); }, kRoundTimeout);
+    EXPECT_EQ(plays.Of(DuchessBloom_Sound::snd_reel_fast_1) + plays.Of(DuchessBloom_Sound::snd_reel_spin_2) +
+                  plays.Of(DuchessBloom_Sound::snd_reel_spin_3),
+              1)
+        << "no free spin after the last";
+    EXPECT_EQ(plays.Of(DuchessBloom_Sound::bgm_bonus_payout), 1) << "the total counts up";
+    EXPECT_FALSE(panel.free->ActiveSelf());
+}
+
 // The developer's key replays the end of the free games' banners; a second press starts a second run beside the
 // first, which still hides the total when its own time is up.
 TEST_F(DuchessBloomRound, EachPressOfTheTestKeyRunsItsOwnSequence) {

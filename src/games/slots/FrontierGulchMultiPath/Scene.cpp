@@ -32,7 +32,9 @@ void BuildScene(Node& scene) {
     SetSorting(box, SortingLayer::Sys);
     game.debugText = AddText(box, "DebugText", "", kDebugBoxSize / 2, kDebugBoxSize - Vec2(20, 20),
                              look::kNote.Sized(16).Colored(kWhite).Aligned(Align::Left, VAlign::Top));
-    GameHistory::AddTo(scene, {.read = ReadRecord, .panels = true});
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
+    history.panels = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace gh::frontier_gulch_multi_path

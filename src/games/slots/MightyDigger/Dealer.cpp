@@ -190,11 +190,15 @@ private:
                 mine.values[cart.reel + 1] = cart.value;
             }
         }
-        if (spin.scenario == "sweep") {
+        if (spin.scenario == "sweep" || spin.scenario == "sweep-dice") {
             for (int at = 1; at <= kReels; ++at) {
                 mine.carts[at] = chance().OneIn(2) ? Ore : Gold;
                 mine.values[at] = 2;
             }
+        }
+        if (spin.scenario == "sweep-dice") {
+            mine.carts[kForcedReel + 1] = WinSpins;
+            mine.values[kForcedReel + 1] = 2;
         }
         if (awardSpin) {
             HoldAwardedReels(stored, spin.board, spin.scenario == kAwardThatBlasts);
@@ -455,6 +459,14 @@ DealerDescriptor DescribeMightyDiggerDealer() {
                    .rich = true});
     own.push_back({.name = "sweep", .arrange = Put(Dynamite, {1, 4, 7, 10, 13}), .fits = [](const Spin& spin) {
                        return JudgedOf(spin).hit.size() == kReels;
+                   }});
+    // All five carts at once, one of them a dice cart whose respins follow.
+    own.push_back({.name = "sweep-dice", .arrange = Put(Dynamite, {1, 4, 7, 10, 13}), .fits = [](const Spin& spin) {
+                       return JudgedOf(spin).hit.size() == kReels;
+                   }});
+    // Two dynamites on the middle reel, which blow up its cart together.
+    own.push_back({.name = "two-dynamites", .arrange = Put(Dynamite, {6, 8}), .fits = [](const Spin& spin) {
+                       return JudgedOf(spin).hit.size() == 1 && DynamiteMarks(spin.board)[2] == 2;
                    }});
     own.push_back({.name = "bowl-level", .arrange = Put(WILD, {0, 5, 6, 11, 12, 2}), .fits = [](const Spin& spin) {
                        return JudgedOf(spin).hit.empty() && spin.freeSpinsWon == 0;

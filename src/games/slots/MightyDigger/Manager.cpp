@@ -411,6 +411,9 @@ Outcome MightyDigger_QvGM::Evaluate(const Board& board) {
         lines.multiplier *= bonus_.mutiplier;
     }
     Outcome result = MightyDigger_WinCalculate(Room().MagnificationForm).Evaluate(board, lines);
+    if (!DynamiteReels(board).empty()) {
+        LogInfo("中炸藥獎勵");
+    }
     if (Round().OpenPrizeType) {
         for (const int reel : HeldReels()) {
             if (!Contains(awarded_, reel)) {
@@ -549,12 +552,27 @@ Routine MightyDigger_QvGM::ShowScore() {
         ReadRespins();
         ShowBonusBox();
     }
+    // The last of the five carts, outside the respins, settles the round's win at once, before its carts turn over.
+    if (sweep_ && !respinRound_) {
+        SettleWin();
+    }
     if (PaysCartsNow()) {
+        // Dice among the five, outside the respins, open them: the round then ends with their dice, and the respins
+        // celebrate at their end.
+        const bool diceEnd = sweep_ && !bonus_.respinTime && HasDice(hit_);
         co_await RevealCarts();
         if (sweep_) {
             SetStatus("結算流程從SmallGame進入GrandJackpot");
         }
         co_await ShowJackpots(hit_);
+        if (diceEnd) {
+            SetStatus("結算流程從GrandJackpot進入GrandJackpotSmallGame");
+            co_await RollDiceOf(hit_);
+            SetStatus("結算流程從GrandJackpotSmallGame進入End");
+            countFrom_ = BonusTotal();
+            co_await HoldEnd();
+            co_return;
+        }
         if (sweep_) {
             SetStatus("結算流程從GrandJackpot進入Score");
         }
@@ -566,6 +584,7 @@ Routine MightyDigger_QvGM::ShowScore() {
         co_await ShowJackpots(paid_);
     }
     co_await CountUp();
+    LogInfo("算分結束{}", GetWinCredit_OnlySlot());
     const bool stands = (awardRound_ && hit_.empty() && !HasDice(awarded_)) || (respinRound_ && bonus_.respins == 0);
     if (stands && AnimRunTime < kAwardStand) {
         co_await StateSeconds(kAwardStand - AnimRunTime);
@@ -682,12 +701,13 @@ Routine MightyDigger_QvGM::RevealCarts() {
     }
     std::vector<RoutineHandle> blasts;
     for (const int reel : hit_) {
+        // Each dynamite of the reel goes off with the reel's sound.
         for (const int cell : reels->CellsOf(reel)) {
             if (reels->mResult.at(cell) == Dynamite) {
                 reels->Cell(cell).Burst();
+                GameAudio().PlaySound(kBlasts.at(static_cast<std::size_t>(reel)));
             }
         }
-        GameAudio().PlaySound(kBlasts.at(static_cast<std::size_t>(reel)));
         blasts.push_back(StartRoutine(BlowUp(reel)));
     }
     for (const RoutineHandle& blast : blasts) {
@@ -704,8 +724,11 @@ Routine MightyDigger_QvGM::RevealCarts() {
     for (const int reel : hit_) {
         train->ShowAward(reel);
     }
-    // The miner stands as he stood; the awards ring as they turn over.
+    // The miner stands as he stood; the awards ring as they turn over, and a dice cart's dice chime.
     After(kAwardRings, [] { PlayOnce(MD_minerAward1); });
+    if (HasDice(hit_)) {
+        After(kAwardRings, [] { PlayOnce(MD_minerDiceAward); });
+    }
     co_await Seconds(kCartHold);
     if (freeGame.bonusTime && !respinRound_) {
         co_await MarkRespinBonus();
@@ -833,6 +856,7 @@ Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::ve
                         Random::Range(0, kDiceDraws));
     }
     PlayOnce(MD_minerDice2Award);
+    PlayOnce(MD_minerRollAward);  // the dice roll out on their faces
     ReadRespins();
     bonus_.respinTime = true;
     ShowBonusBox();
@@ -930,9 +954,9 @@ void MightyDigger_QvGM::ReadRespins() {
     bonus_.mutiplier = std::max(At(respins, 2), 1);
     bool countsDown = false;
     for (const int reel : RespinCarts()) {
-        // A respins cart counts down while respins remain.
+        // A respins cart counts down to the last respin's 0.
         if (At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == WinSpins) {
-            train->ShowDiceText(reel, bonus_.respins > 0 ? fmt::format("{}", bonus_.respins) : "");
+            train->ShowDiceText(reel, fmt::format("{}", bonus_.respins));
             countsDown = true;
         }
     }
@@ -953,8 +977,15 @@ void MightyDigger_QvGM::ShowBonusText(bool show) {
     }
 }
 
+// The box leaves with the frame's way out as the respins end, showing its last figures as it goes.
 void MightyDigger_QvGM::ShowBonusBox() {
-    bonusBox->SetActive(bonus_.respinTime);
+    if (!bonus_.respinTime) {
+        if (bonusBox->ActiveSelf()) {
+            bonusBox->Get<Animator>().PlayUnlessCurrent("BonusFrameOut");
+        }
+        return;
+    }
+    bonusBox->SetActive(true);
     const Vec2 at = freeGame.bonusTime ? kBonusBoxInFreeGameAt : kBonusBoxAt;
     bonusBox->position = {at.x, at.y, 0};
     bonusBox->Child("Respins").Get<Text>().SetText(fmt::format("{}", bonus_.respins));
@@ -988,6 +1019,7 @@ Routine MightyDigger_QvGM::ShowFeatures() {
     const bool respinsFollow = (bonus_.respinTime && bonus_.respins > 0) || (awardRound_ && HasDice(awarded_));
     if (IsLastFreeSpin() && !respinsFollow && !OwesAwardRound()) {
         co_await ShowSettlement();
+        SetStatus("結算流程從FreeGameSettlement進入Score");  // the super bonus's whole win is celebrated next
     }
 }
 

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/ui/Look.h"
@@ -721,6 +722,61 @@ TEST_F(MightyDiggerRound, TheCartsThatARoundBlowsUpGoOffTogether) {
     ExpectCreditSettled();
 }
 
+// As the respins end, their box leaves by the frame's way out, with its last figures; the next respin bonus brings it
+// back whole, where it stood.
+TEST_F(MightyDiggerRound, TheRespinBoxLeavesByTheFramesWayOut) {
+    Node& box = *Slot().bonusBox;
+    for (int bonus = 0; bonus < 2; ++bonus) {
+        Deal("die-respins");
+        Stake();
+        PlayUntil("the respin bonus", [] { return Slot().Bonus().respinTime; });
+        EXPECT_EQ(box.alpha, 1) << "bonus " << bonus;
+        EXPECT_EQ(box.scale.x, 1) << "bonus " << bonus;
+        EXPECT_EQ(box.position, Vec3(kBonusBoxAt.x, kBonusBoxAt.y, 0)) << "bonus " << bonus;
+        PlayUntil("the respins' end", [] { return !Slot().Bonus().respinTime; });
+        EXPECT_TRUE(box.ActiveSelf());
+        EXPECT_TRUE(box.Get<Animator>().IsIn("BonusFrameOut"));
+        EXPECT_EQ(box.Child("Respins").Get<Text>().GetText(), "0") << "its figures stay as it goes";
+        EXPECT_NE(box.Child("Win").Get<Text>().GetText(), UserInterfaceInfo().ScoreConvertRatioForText(0));
+        const double out = Time::Now();
+        WaitUntil("the box gone", [&] { return Time::Now() - out > 0.6; });
+        EXPECT_FALSE(box.ActiveSelf());
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// The respins cart counts its respins down with each respin, to 0 on the last, and the count sounds as it steps.
+TEST_F(MightyDiggerRound, TheRespinsCartCountsDownToNought) {
+    const SoundPlays plays;
+    const Text& count = Slot().train->CartOver(2).Child("Value").Get<Text>();
+    Deal("die-respins");
+    Stake();
+    std::vector<std::string> counts;
+    PlayUntil("the respins' end", [&] {
+        if (Slot().Bonus().respinTime && (counts.empty() || counts.back() != count.GetText())) {
+            counts.push_back(count.GetText());
+        }
+        return counts.size() > 1 && !Slot().Bonus().respinTime;
+    });
+    EXPECT_EQ(counts, (std::vector<std::string>{"3", "2", "1", "0"}));
+    EXPECT_EQ(plays.Of(MightyDigger_Sound::MD_minerDiceTxtAward), 3);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Every dynamite goes off with its reel's sound: two on one reel sound twice, in one frame.
+TEST_F(MightyDiggerRound, EachDynamiteOfAReelSoundsItsBlast) {
+    const SoundPlays plays;
+    Deal("two-dynamites");
+    Stake();
+    PlayUntil("the blast", [&] { return plays.Of(MightyDigger_Sound::MD_reel3) > 0; });
+    EXPECT_EQ(plays.Of(MightyDigger_Sound::MD_reel3), 2);
+    PlayOut();
+    EXPECT_EQ(plays.Of(MightyDigger_Sound::MD_reel3), 2) << "no more after the blast";
+    ExpectCreditSettled();
+}
+
 // A coin into the bowl excites the miner once, and he holds the last pose of his jump until the next spin.
 TEST_F(MightyDiggerRound, ACoinExcitesTheMinerOnceAndHeHoldsHisLastPose) {
     Deal("bowl-level");
@@ -1216,6 +1272,9 @@ TEST_F(MightyDiggerRound, TheMinerStandsInHisOwnClipsThroughADiceAward) {
     EXPECT_GT(plays.Of(MightyDigger_Sound::MD_minerAward1), 0);
     EXPECT_GT(plays.Of(MightyDigger_Sound::MD_minerDiceRollAward), 0);
     EXPECT_GT(plays.Of(MightyDigger_Sound::MD_minerAward2), 0);
+    // The dice cart chimes as it turns over, and its dice roll out on their faces.
+    EXPECT_EQ(plays.Of(MightyDigger_Sound::MD_minerDiceAward), 1);
+    EXPECT_EQ(plays.Of(MightyDigger_Sound::MD_minerRollAward), 1);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -1261,6 +1320,56 @@ TEST_F(MightyDiggerRound, TheStatusTextNamesEachStepOfTheFlow) {
     playOut();
     const std::vector<std::string> dice{"BonusGame入場動畫流程開始", "BonusGame入場動畫(不含Wild)流程結束"};
     EXPECT_NE(std::ranges::search(steps, dice).begin(), steps.end()) << fmt::format("{}", fmt::join(steps, " | "));
+}
+
+// The last of the five carts settles the round's win before they turn over, and the flow names the grand jackpot's
+// steps: on to the score, or, with dice among the five, on to their dice and the round's end, uncelebrated, the respins
+// that follow celebrating at theirs. The super bonus's settlement leads on to the score of its whole win.
+TEST_F(MightyDiggerRound, TheFlowNamesTheGrandJackpotsStepsAndTheSettlementsWayToTheScore) {
+    struct Case {
+        std::string scenario;
+        std::vector<std::string> steps;
+        bool sweep;
+    };
+    const std::vector<Case> cases{
+        {"sweep", {"結算流程從SmallGame進入GrandJackpot", "結算流程從GrandJackpot進入Score"}, true},
+        {"sweep-dice",
+         {"結算流程從SmallGame進入GrandJackpot", "結算流程從GrandJackpot進入GrandJackpotSmallGame",
+          "BonusGame入場動畫流程開始", "BonusGame入場動畫(不含Wild)流程結束", "結算流程從GrandJackpotSmallGame進入End",
+          "自動開始一局遊戲"},
+         true},
+        {"free-games", {"FreeGame結算動畫流程結束", "結算流程從FreeGameSettlement進入Score"}, false},
+    };
+    for (const Case& c : cases) {
+        Deal(c.scenario);
+        const SoundPlays plays;
+        Stake();
+        std::vector<std::string> steps;
+        std::optional<bool> settledAtReveal;
+        bool celebratedFirstRound = false;
+        bool firstRound = true;
+        PlayUntil("the round's end", [&] {
+            const std::string text = Slot().StartReciprocalText->GetText();
+            if (steps.empty() || steps.back() != text) {
+                steps.push_back(text);
+                if (text == "RespinGame入場動畫流程開始" && !settledAtReveal) {
+                    settledAtReveal = MainUser().ArtWinCredit() == MainUser().WinCredit();
+                }
+            }
+            firstRound = firstRound && text != "自動開始一局遊戲";
+            celebratedFirstRound = celebratedFirstRound || (firstRound && plays.Of(MightyDigger_Sound::MD_megawin) > 0);
+            return Slot().IsAtRest() && !Slot().Bonus().respinTime && !Slot().freeGame.bonusTime;
+        });
+        EXPECT_NE(std::ranges::search(steps, c.steps).begin(), steps.end())
+            << c.scenario << ": " << fmt::format("{}", fmt::join(steps, " | "));
+        if (c.sweep) {
+            EXPECT_EQ(settledAtReveal, std::optional(true)) << c.scenario;
+        }
+        if (c.scenario == "sweep-dice") {
+            EXPECT_FALSE(celebratedFirstRound) << "the round that opens the respins";
+        }
+        ExpectCreditSettled();
+    }
 }
 
 // The grand jackpot's settlement writes its level, above the seven jackpots', and its win with thousands and two

@@ -30,6 +30,7 @@ constexpr Vec2 kStatusAt{-144, 130};
 constexpr TextStyle kStatus{.size = 16, .outline = 1.5f, .wrap = false};
 constexpr float kTitleWidth = 560;
 constexpr float kBombEndGlow = 1.6f;
+constexpr float kBonusFrameOut = 0.5f;
 // The opening's clip lasts as long as the opening stands on the state clock, which runs at twice the pace; it sounds
 // the title at once and the music a moment before it ends.
 constexpr float kOpeningClip = 5.7f;
@@ -87,6 +88,8 @@ Node& AddBonusBox(Node& stage) {
     AddText(box, "Multiplier", "", {52, 16}, {60, 34}, look::kValue.Sized(26));
     AddText(box, "WinCaption", Tr("md.win").Str(), {0, -22}, {160, 22}, look::kLabel.Sized(16));
     AddText(box, "Win", "", {0, -48}, {160, 30}, look::kValue.Sized(24));
+    box.Add<Animator>(Clip("Idle", 1))
+        .Add(Clip("BonusFrameOut", kBonusFrameOut).Shrink().FadeOut().SetActiveAt(kBonusFrameOut, false));
     box.SetActive(false);
     return box;
 }

@@ -153,6 +153,17 @@ void Nova97_QvGM::WearFreeFace(bool on) {
 
 // --- Roll ---
 
+// Counted auto play loses a spin at every start, free rounds included, so the spin button counts the free rounds
+// down; only the paid round takes the bet.
+void Nova97_QvGM::局數計數() {
+    if (UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
+        --UserInterfaceInfo().AutoTime;
+    }
+    if (Round().FreeGameRound == 0) {
+        CreditDeducten();
+    }
+}
+
 Outcome Nova97_QvGM::Evaluate(const Board& board) {
     const JackpotSettings jackpots = ReadJackpots(Round().JPGameInfo);
     std::ranges::transform(jackpots, FakeOdds.begin(), DrawFactor);
@@ -180,6 +191,14 @@ void Nova97_QvGM::OnReelLanded(int) {
 
 Routine Nova97_QvGM::ShowScore() {
     return IsTriggerSpin() ? HoldEnd() : ClassicSlot::ShowScore();
+}
+
+// A free round adds the server's win to the free game's, whatever the cells were reckoned to pay here.
+void Nova97_QvGM::ShowWins() {
+    winShow->ShowAll(outcome);
+    freeGame.BonusWinAdd(SeverTotalWin);
+    GameAudio().PlaySound(WinSound());
+    winShow->HighlightFor(times.highlight);
 }
 
 AudioTag Nova97_QvGM::WinSound() const {

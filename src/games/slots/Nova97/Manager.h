@@ -28,6 +28,9 @@ public:
     void ReelRoll() override;
     void 關閉中獎動畫() override;
 
+protected:
+    void 局數計數() override;
+
 private:
     void Resume() override;
     Routine OpenFreeGame() override;
@@ -35,6 +38,7 @@ private:
     void OnReelLanded(int reel) override;
 
     Routine ShowScore() override;
+    void ShowWins() override;
     AudioTag WinSound() const override;
     Routine ShowFeatures() override;
     Routine ShowSpecialTitle();

@@ -129,7 +129,7 @@ TEST_F(Nova97FreeGame, ItsRoundsRunAsAutoPlayOnTheSpinButton) {
         const Button& spin = panel.GetNode().Get<Button>();
         EXPECT_EQ(panel.NowMode, BetButtonMode::AutoStop);
         EXPECT_TRUE(panel.mAutoPlayTime->GetNode().ActiveInHierarchy());
-        EXPECT_EQ(panel.mAutoPlayTime->GetText(), std::to_string(Round().FreeGameRoundTotal));
+        EXPECT_EQ(panel.mAutoPlayTime->GetText(), std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
         EXPECT_FALSE(spin.interactable);
         EXPECT_EQ(UserInterfaceInfo().CheckAutoType(), kAutoCounted);
         EXPECT_TRUE(WearsFreeFace(panel));
@@ -144,6 +144,55 @@ TEST_F(Nova97FreeGame, ItsRoundsRunAsAutoPlayOnTheSpinButton) {
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// Each free round takes one from the count as it starts, so that the button shows the rounds still to come; the last
+// one ends the count, and the button keeps the free game's face without a figure.
+TEST_F(Nova97FreeGame, TheSpinButtonCountsTheFreeRoundsDown) {
+    Deal("free-games-quiet");
+    Stake();
+    const BetController* panel = nullptr;
+    std::vector<std::string> counts;
+    int seen = 0;
+    PlayUntil("the settlement", [&] {
+        panel = Slot().mBetController.Get();
+        if (IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>() && Round().FreeGameRound > seen) {
+            seen = Round().FreeGameRound;
+            const bool shown = panel->mAutoPlayTime->GetNode().ActiveInHierarchy();
+            counts.push_back(shown ? panel->mAutoPlayTime->GetText() : "-");
+        }
+        return GameAudio().IsSoundPlaying(Slot().cues.settlement);
+    });
+    std::vector<std::string> expected;
+    for (int left = Round().FreeGameRoundTotal - 1; left > 0; --left) {
+        expected.push_back(std::to_string(left));
+    }
+    expected.push_back("-");
+    EXPECT_EQ(counts, expected);
+    EXPECT_TRUE(WearsFreeFace(*panel));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The settlement sums the server's wins of the free rounds, even where the cells were reckoned here to pay otherwise.
+TEST_F(Nova97FreeGame, TheSettlementSumsTheServersWins) {
+    Deal("free-games");
+    Stake();
+    int skewed = 0;
+    double servers = 0;
+    PlayUntil("the settlement", [&] {
+        if (IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>() && Round().FreeGameRound > skewed) {
+            skewed = Round().FreeGameRound;
+            servers += Slot().SeverTotalWin;
+            Slot().outcome.extra += 1;  // a reckoning one credit off the server's
+        }
+        return GameAudio().IsSoundPlaying(Slot().cues.settlement);
+    });
+    ASSERT_GT(skewed, 1);
+    ASSERT_GT(servers, 0);
+    EXPECT_NEAR(Slot().freeGame.GameWin(), servers, 1e-9);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The jackpots are multiplied from the multiplier board's end while the free game lasts, the celebration of its total
@@ -193,7 +242,9 @@ TEST_F(Nova97FreeGame, ATakenUpFreeGameShowsItsRoundsLeftAndLeavesOutTheFeatureW
     EXPECT_EQ(game.bonusWin, Round().FreeGameTotalWin - Round().FeatureWin);
     const BetController& panel = *Slot().mBetController;
     EXPECT_EQ(panel.NowMode, BetButtonMode::AutoStop);
-    EXPECT_EQ(panel.mAutoPlayTime->GetText(), std::to_string(Round().FreeGameRoundTotal - played));
+    // The next free round may have started already, and taken its own from the count.
+    EXPECT_GE(Round().FreeGameRound, played);
+    EXPECT_EQ(panel.mAutoPlayTime->GetText(), std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
     EXPECT_EQ(Sight::TextOf(Slot().Text_Multi->GetNode()), fmt::format("*{}", Round().FreeGameMultiplier));
     PlayOut();
     ExpectCreditSettled();

@@ -122,18 +122,9 @@ void BuildScene(Node& scene) {
     AddBoughtLook(scene, game);
     AddFreeGameBox(game);
     game.wave = Hidden(AddImage(scene, "Wave", "Wave", {}, {1500, 900})).GetNode();
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .panels = true,
-                               .marksTheEndReached = true,
-                               .marksStayAfterAReply = true,
-                               .busyWaitsOutTheClock = true,
-                               .busyThroughClosing = true,
-                               .holdsFirstOfEveryPage = true,
-                               .clockThroughClosing = true,
-                               .closeResetsPage = true,
-                               .filtersResetOnOpen = true,
-                               .rowHeight = 125,
-                               .pageSizeAtTheReply = true});
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
+    history.panels = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace nova_lounge

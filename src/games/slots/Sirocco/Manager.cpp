@@ -3,6 +3,7 @@
 #include "core/SysManager.h"
 #include "core/ui/Look.h"
 #include "engine/Scenes.h"
+#include "games/slots/Sirocco/Amounts.h"
 #include "games/slots/Sirocco/Sounds.h"
 #include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
@@ -116,7 +117,7 @@ void Sirocco_QvGM::Resume() {
         boughtLook_ = mode == static_cast<int>(Mode::BoughtFreeGame);
         totalFreeGameWin_ = Round().FeatureWin + Round().FreeGameTotalWin;
         LocalUpdate();
-    } else if (mode > 0) {
+    } else if (mode == static_cast<int>(Mode::Respin)) {
         Round().IgnoreBetCheck = true;
         Round().SCWild_X = 1;
         MainPlaneManager::Instance()->IndepLockExit(true);
@@ -312,6 +313,8 @@ void Sirocco_QvGM::LocalUpdate() {
     freeGame.mutiplier = SiroccoGM_FreeGameInfo.ExOdds - risesToCome_;
     freeGame.bonusWin = totalFreeGameWin_;
     SlotGame::LocalUpdate();
+    NarrowAmount(freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeGameWin").Get<Text>(),
+                 AmountPlace::RunningWin);
 }
 
 void Sirocco_QvGM::SetLampActive(int count) {
@@ -331,6 +334,14 @@ void Sirocco_QvGM::關閉中獎動畫() {
     }
     SlotGame::關閉中獎動畫();
     LoopStandingSprites();
+}
+
+void Sirocco_QvGM::關閉大獎動畫() {
+    if (GameAudio().IsSpecialSongPlaying(Sirocco_Song::Sirocco_megawin)) {
+        GameAudio().StopSong(Sirocco_Song::Sirocco_megawin);
+        GameAudio().PlaySong(Sirocco_Song::Sirocco_NormalGameBGM);
+    }
+    Slot_QvGM_Base::關閉中獎動畫();
 }
 
 bool Sirocco_QvGM::CheckBGM() {
@@ -358,7 +369,12 @@ void Sirocco_QvGM::WireBuyPanel() {
     UIBuyFreeSpin->caption = [this]() -> std::optional<std::string> {
         return boughtLook_ ? std::optional<std::string>("") : std::nullopt;
     };
-    UIBuyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(Sirocco_CallBuyFreeButton); });
+    // Opening the panel ends a celebration, but the wins behind it stay lit.
+    UIBuyFreeSpin->keepsWinShow = true;
+    UIBuyFreeSpin->onOpen.Subscribe(*this, [this] {
+        關閉大獎動畫();
+        GameAudio().PlaySound(Sirocco_CallBuyFreeButton);
+    });
     UIBuyFreeSpin->onCancel.Subscribe(*this, [this] {
         GameAudio().PlaySound(Sirocco_BuyFreeButtonNo);
         if (BuyFreeGame && !IsBuySpin()) {

@@ -11,6 +11,10 @@
 
 namespace gh::sirocco {
 
+enum class AmountPlace;
+// Draws an amount at the scale its length asks for in its place, within the room it had.
+void NarrowAmount(Text& amount, AmountPlace place);
+
 class Sirocco_QvGM : public SlotGame {
 public:
     Sirocco_QvGM();
@@ -46,6 +50,8 @@ public:
     Routine WaitServer() override;
     void QuickResult() override;
     void 關閉中獎動畫() override;
+    // The celebration and its song end, while the wins stay lit.
+    void 關閉大獎動畫();
     bool CheckBGM() override;
     std::optional<Tap> NextFeatureTap() const override;
     // A confirmed purchase holds the exit until its spin has been asked for.
@@ -111,6 +117,7 @@ private:
     Routine ShowScore() override;
     Routine ShowBaseWins();
     Routine ShowFreeWins();
+    Routine ZipLamp(CellView& cell);
     void LightWins();
     void LoopStandingSprites();
     void PlayLineSound();

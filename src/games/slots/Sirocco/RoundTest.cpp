@@ -2,6 +2,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "games/slots/Sirocco/Amounts.h"
 #include "games/slots/Sirocco/Manager.h"
 #include "games/slots/Sirocco/Scenery.h"
 #include "games/slots/Sirocco/Sounds.h"
@@ -189,6 +190,93 @@ TEST_F(SiroccoRound, EveryLampSpentRaisesTheMultiplier) {
     });
     EXPECT_GE(spent, kLampsWon + 2) << "the two lamps won and the two collected";
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// A lamp collected in a free spin shrinks away in 15 frames, never growing, and its cell stays empty.
+TEST_F(SiroccoRound, ACollectedLampShrinksAwayAndLeavesItsCellEmpty) {
+    Deal("free-lamps");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    const CellView& cell = Slot().reels->Cell(0);
+    const Node& icon = cell.icon->GetNode();
+    PlayUntil("a lamp collected", [&] { return cell.Symbol() == Lamp && icon.scale.x < 1; });
+    int frames = 1;
+    for (float last = icon.scale.x; cell.Symbol() == Lamp && frames < 30; ++frames) {
+        Wait(Time::kFrame);
+        if (cell.Symbol() == Lamp) {
+            EXPECT_LT(icon.scale.x, last) << "frame " << frames;
+            last = icon.scale.x;
+        }
+    }
+    EXPECT_NEAR(frames, 15, 1);
+    EXPECT_EQ(cell.Symbol(), None);
+    Wait(1);
+    EXPECT_EQ(cell.Symbol(), None) << "the zipped lamp stays hidden";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's summary fades in over 1.3 s, stands whole, fades out from 6.3 s to 7.4 s and is gone at 7.5 s.
+TEST_F(SiroccoRound, TheSummaryFadesInAndOutInItsOwnTime) {
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    PlayUntil("the summary", [] { return !Slot().InFreeGame(); });
+    const Node& summary = Slot().banner->GetNode().Child("BannerRoot");
+    const double opened = Time::Now();
+    const struct {
+        double at;
+        float alpha;
+    } kSeen[] = {{0.05, 0.04f}, {0.65, 0.5f}, {1.4, 1}, {6.2, 1}, {6.85, 0.5f}, {7.45, 0}};
+    for (const auto& seen : kSeen) {
+        Wait(opened + seen.at - Time::Now());
+        EXPECT_TRUE(summary.ActiveSelf()) << seen.at;
+        EXPECT_NEAR(summary.alpha, seen.alpha, 0.06) << seen.at;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A long amount is drawn narrower, and flatter in the summary's parts, within the same room.
+TEST_F(SiroccoRound, ALongAmountIsDrawnNarrowerInItsPlace) {
+    const struct {
+        AmountPlace place;
+        const char* text;
+        Vec2 scale;
+    } kCases[] = {
+        {AmountPlace::RunningWin, "1,234.56", {1, 1}},
+        {AmountPlace::RunningWin, "12,345.67", {0.9f, 1}},
+        {AmountPlace::SummaryTotal, "123,456.78", {1, 1}},
+        {AmountPlace::SummaryTotal, "1,234,567.8", {0.9f, 1}},
+        {AmountPlace::SummaryPart, "234.56", {1, 1}},
+        {AmountPlace::SummaryPart, "1,234.5", {0.8125f, 0.875f}},
+        {AmountPlace::SummaryPart, "1,234.56", {0.8125f, 0.875f}},
+        {AmountPlace::SummaryPart, "12,345.67", {0.625f, 0.75f}},
+    };
+    Text& amount = AddText(Scenes::Current(), "Amount", "", {}, {220, 54}, {});
+    for (const auto& each : kCases) {
+        amount.SetText(each.text);
+        NarrowAmount(amount, each.place);
+        const Node& node = amount.GetNode();
+        EXPECT_NEAR(node.scale.x, each.scale.x, 1e-5) << each.text;
+        EXPECT_NEAR(node.scale.y, each.scale.y, 1e-5) << each.text;
+        EXPECT_NEAR(node.size.x * node.scale.x, 220, 1e-3) << "the same room for " << each.text;
+        EXPECT_NEAR(node.size.y * node.scale.y, 54, 1e-3) << each.text;
+    }
+}
+
+// Opening the buy panel after a win leaves the winning cells lit behind it.
+TEST_F(SiroccoRound, TheWinsStayLitBehindTheBuyPanel) {
+    Deal("win");
+    Play();
+    const Cells lit = Slot().winShow->Lit();
+    ASSERT_FALSE(lit.empty());
+    Tap("BuyButton");
+    WaitFor("BuyConfirm");
+    EXPECT_EQ(Slot().winShow->Lit(), lit);
+    Tap("BuyCancel");
     ExpectCreditSettled();
 }
 

@@ -1,5 +1,6 @@
 #include "base/Log.h"
 #include "engine/motion/Tween.h"
+#include "games/slots/Sirocco/Amounts.h"
 #include "games/slots/Sirocco/Manager.h"
 #include "games/slots/Sirocco/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -17,6 +18,12 @@ constexpr float kEndHold = 0.02f;
 constexpr double kCountUpSlow = 0.5;
 constexpr float kOpening = 6;
 constexpr float kSummary = 7.5f;
+// The summary fades in over its first 1.3 s, stands, and fades out from 6.3 s to 7.4 s.
+constexpr float kSummaryFadeIn = 1.3f;
+constexpr float kSummaryKeep = 6.3f;
+constexpr float kSummaryFadeOut = 7.4f;
+// A collected lamp shrinks to nothing in 15 frames.
+constexpr int kZipFrames = 15;
 constexpr float kBuyOpening = 3.6f;
 constexpr float kBuySound = 0.75f;
 constexpr float kBuyChange = 2.5f;
@@ -48,6 +55,15 @@ bool CheckBuyFreeAvailable(const BuyPanel& panel) {
 }
 
 }  // namespace
+
+// Draws the amount at its length's scale within the room it had.
+void NarrowAmount(Text& amount, AmountPlace place) {
+    Node& node = amount.GetNode();
+    const Vec2 room{node.size.x * node.scale.x, node.size.y * node.scale.y};
+    const Vec2 scale = AmountScale(place, DecodeUtf8(amount.GetText()).size());
+    node.scale = {scale.x, scale.y, 1};
+    node.size = {room.x / scale.x, room.y / scale.y};
+}
 
 // The count-up runs while the wins are lit; a tap ends both, once the lamps of a free spin have been collected.
 Routine Sirocco_QvGM::ShowScore() {
@@ -136,7 +152,7 @@ Routine Sirocco_QvGM::ShowFreeWins() {
     couldBeEnd_ = false;
     if (SiroccoGM_FreeGameInfo.IsLamp) {
         for (const int cell : SiroccoGM_FreeGameInfo.LampList) {
-            reels->Cell(cell).Burst();
+            StartRoutine(ZipLamp(reels->Cell(cell)));
         }
         co_await Seconds(kLampZip);
         GameAudio().PlaySound(Sirocco_LampTransforVFX);
@@ -157,6 +173,18 @@ Routine Sirocco_QvGM::ShowFreeWins() {
     }
     couldBeEnd_ = true;
     co_await Seconds(kAfterLamps);
+}
+
+// The lamp on the board shrinks away and its cell stays empty.
+Routine Sirocco_QvGM::ZipLamp(CellView& cell) {
+    Node& icon = cell.icon->GetNode();
+    for (int frame = 1; frame <= kZipFrames; ++frame) {
+        const float left = 1 - static_cast<float>(frame) / kZipFrames;
+        icon.scale = {left, left, 1};
+        co_await NextFrame();
+    }
+    cell.Show(Sirocco_slotName::None);
+    icon.scale = {1, 1, 1};
 }
 
 Routine Sirocco_QvGM::ShowAllWins() {
@@ -252,7 +280,25 @@ Routine Sirocco_QvGM::FreeGameExit() {
         GameAudio().StopSong(Sirocco_Song::Sirocco_BuyFreeGameBGM);
         GameAudio().PlaySound(Sirocco_BuyFreeED);
     }
-    co_await Seconds(kSummary);
+    Node& summary = banner->GetNode().Child("BannerRoot");
+    if (Node* card = summary.FindChild("BannerCard")) {
+        card->Get<Animator>().Play("Open", 1);
+    }
+    if (Node* card = summary.FindChild("BannerCard")) {
+        if (Node* total = card->FindChild("BannerHeadline")) {
+            NarrowAmount(*total->Find<Text>(), AmountPlace::SummaryTotal);
+        }
+        for (int child = 0; child < card->ChildCount(); ++child) {
+            if (card->Child(child).name == "BannerValue") {
+                NarrowAmount(card->Child(child).Get<Text>(), AmountPlace::SummaryPart);
+            }
+        }
+    }
+    summary.alpha = 0;
+    Tweens::Fade(summary, 1, kSummaryFadeIn).SetEase(Ease::Linear);
+    co_await Seconds(kSummaryKeep);
+    Tweens::Fade(summary, 0, kSummaryFadeOut - kSummaryKeep).SetEase(Ease::Linear);
+    co_await Seconds(kSummary - kSummaryKeep);
     banner->Close();
     if (TesterIgnoreFGAuto) {
         GameAudio().PlaySong(cues.normalSong);
@@ -280,7 +326,7 @@ Routine Sirocco_QvGM::FreeGameExit() {
 void Sirocco_QvGM::LeaveFreeGame(const Sirocco_FreeGameInfo& record) {
     const bool autoBuy = UserInterfaceInfo().IsBuyIndepGame;
     if (autoBuy && CheckBuyFreeAvailable(*UIBuyFreeSpin)) {
-        Slot_QvGM_Base::關閉中獎動畫();
+        關閉大獎動畫();
         UIBuyFreeSpin->onConfirm.Raise();
         StartRoutine(SetAutoDelayTime(kAutoBuyDelay));
     } else {

@@ -71,7 +71,7 @@ void BuildScene(Node& scene) {
     game.dragon = Hidden(AddImage(stage, "DragonAnnouncement", "Dragon", {0, 0}, {640, 420})).GetNode();
     AddLocalJackpot(scene, game, scene, {0, 336}, Axis::Horizontal);
     AddGoldenIcons(*game.jackpotPanel->bar);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, LineSlotRecords(ReadRecord));
 }
 
 }  // namespace gh::sun_wyrm

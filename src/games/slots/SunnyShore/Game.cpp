@@ -131,19 +131,7 @@ void BuildScene(Node& scene) {
     };
     // The record of the round in play takes 70 of its row's 125 off the list, and the marks count the former list
     // as the pages turn: turning back from the first search's second page brings them.
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .marksTheEndReached = true,
-                               .marksStayTillTheMiddle = true,
-                               .busyWaitsOutTheClock = true,
-                               .busyThroughClosing = true,
-                               .holdsFirstOfEveryPage = true,
-                               .heldBackRoom = 55,
-                               .clockThroughClosing = true,
-                               .closeResetsPage = true,
-                               .filtersResetOnOpen = true,
-                               .rowHeight = 125,
-                               .pageSizeAtTheReply = true,
-                               .marksAfterAFormerList = true});
+    GameHistory::AddTo(scene, LineSlotRecords(ReadRecord));
 }
 
 }  // namespace sunny_shore

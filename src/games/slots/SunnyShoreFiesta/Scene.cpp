@@ -81,7 +81,11 @@ void BuildScene(Node& scene) {
     game.UIManager->BuyFreeButtonMaskObj =
         Hidden(AddImage(game.buyPanel->button->GetNode(), "BuyFreeButtonMask", "BuyMask", {}, {168, 112})).GetNode();
     game.DebugCtrl = AddNode(scene, "DebugOverlay").Add<SunnyShoreFiesta_DeBug>();
-    GameHistory::AddTo(scene, {.read = ReadRecord, .snapping = true});
+    // Closing frees the search, and each reply's records are the former list that lets the marks show.
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
+    history.snapping = true;
+    history.busyThroughClosing = history.marksAfterAFormerList = false;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace gh::sunny_shore_fiesta

@@ -132,13 +132,7 @@ void SideBonusGame::BuildScene(Node& scene) {
     BoxTakesTitleUpright(*freeGamePanel, scene.Child("Logo"));
     HistoryDescriptor history{
         .read = [marks = look_.wildMarksDoubledLines](const HistoryRow& row) { return ReadRecord(row, marks); }};
-    if (look_.historyWaitsOutClosing) {
-        history.marksTheEndReached = history.marksStayAfterAReply = true;
-        history.busyWaitsOutTheClock = history.busyThroughClosing = true;
-        history.holdsFirstOfEveryPage = history.clockThroughClosing = history.closeResetsPage = true;
-        history.filtersResetOnOpen = history.pageSizeAtTheReply = true;
-        history.rowHeight = 125;
-    }
+    if (look_.historyWaitsOutClosing) history = LineSlotRecords(std::move(history.read));
     GameHistory::AddTo(scene, std::move(history));
 }
 

@@ -44,10 +44,7 @@ struct SideBonusLook {
     // upright scale as a whole), with its lane and hint frame; empty: an even spread of the window.
     std::array<float, 5> reelsX = {};
     std::array<float, 5> uprightReelsX = {};
-    // The history's search waits out a query that the window's closing or a busy reply left, pages keep the size of
-    // the reply, the round in play is held back on every page, opening and closing put its filters back, its close
-    // button starts the list again, its rows stand 125 apart, and the marks show at the ends scrolled to, after a
-    // search that followed a reply with records.
+    // The history is the records window of the line slots that wait out a query's five seconds (LineSlotRecords).
     bool historyWaitsOutClosing = false;
 };
 
