@@ -48,6 +48,7 @@ const lamp24::Lamp24Row& Row() {
         .recordDetailKept = true,
         .jackpotsByShare = true,
         .stripWhileWaiting = true,
+        .loadingCover = true,
         .soundsEndWithTheirStep = true,
         .cues = {.lampRun = MightyNugget_LampRun,
                  .shootLightStart = MightyNugget_ShootLightStart,

@@ -7,6 +7,7 @@
 #include "games/arcade/CountDownEvent.h"
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
+#include "net/SocketController.h"
 #include "net/protocol/GameData.h"
 #include "rooms/ArcadeRoom.h"
 
@@ -147,6 +148,10 @@ void Lamp24Game::ResetArt() {
     nextMainLamp_ = 0;
     mRandomFishMovement->OpenBetTimeRandomFish();
     if (row.clockZeroWhileWaiting) mBetClock->SetTime(0);
+    if (row.payTableWhileWaiting) {
+        Room().MagnificationForm.clear();
+        SocketController::GetMagnificationForm();
+    }
     if (!Sys().IsRealResult) mResultEditor->Next();
 }
 

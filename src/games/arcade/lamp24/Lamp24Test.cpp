@@ -390,6 +390,31 @@ TEST_F(Lamp24Test, CorvanesWaitWritesNoSecondsOnTheClock) {
     PlayOut();
 }
 
+// Each wait of the cars' for the next bet time writes 0 on the bet clock, empties the pay table and asks for it again;
+// the nugget's wait leaves both as they were.
+TEST_F(Lamp24Test, TheCarsWaitClearsTheClockAndAsksForThePayTableAgain) {
+    SignIn();
+    for (const GameKind kind : BuiltKindsAmong({GameKind::Motrix3D, GameKind::MightyNugget})) {
+        SCOPED_TRACE(EnumName(kind));
+        const bool cars = kind == GameKind::Motrix3D;
+        Enter(std::string(EnumName(kind)));
+        Deal("lose");
+        Stake();
+        PlayUntil("the show", [&] { return game()._s.Is<State_OpenAward>(); });
+        game().mBetClock->SetTime(7);
+        constexpr int kStray = 99;
+        Room().MagnificationForm[kStray] = 1;
+        PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+        EXPECT_EQ(game().mBetClock->GetNode().FindDescendant("BetSeconds")->Get<Text>().GetText(), cars ? "0" : "7");
+        EXPECT_EQ(Room().MagnificationForm.contains(kStray), !cars);
+        PlayUntil("the next bet time", [&] { return game().mBetPlaneController->IsBet; });
+        PlayFor(0.5);
+        EXPECT_EQ(std::ssize(Room().MagnificationForm), kResultKeys) << "the pay table came again";
+        PlayOut();
+        Leave();
+    }
+}
+
 // Corvane opens under a cover whose bar fills by a sixtieth of the seconds since its start each frame, faster and
 // faster, and goes once it is full. How long that takes rests on the frame rate: after n frames of d seconds the bar
 // holds d * n * (n + 1) / 120, so about 1.5 s at 50 frames a second and 85 frames, 1.42 s, at 60.
@@ -415,6 +440,39 @@ TEST_F(Lamp24Test, CorvaneOpensUnderACoverThatFillsFasterAndFaster) {
     ASSERT_GE(fills.size(), 4u);
     EXPECT_GT(fills[3] - fills[2], fills[2] - fills[1]) << "faster and faster";
 }
+
+// The nugget and the cars open under the same cover; the cars' has a car that drives along the bar with its fill,
+// from the bar's left end to its right.
+class Lamp24Covers : public Lamp24Test, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(Lamp24Covers, OpenUnderTheCoverWhoseCarDrivesWithTheFill) {
+    SignIn();
+    Enter(std::string(EnumName(GetParam())));
+    const LoadingCover* opened = Scenes::Find<LoadingCover>(true);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(opened->IsShown()) << "gone before the game is played";
+    const bool car = GetParam() == GameKind::Motrix3D;
+    EXPECT_EQ(opened->GetNode().FindDescendant("LoadingCar") != nullptr, car);
+    if (!car) return PlayOut();
+    const LoadingCover& cover = LoadingCover::AddTo(*game().GetNode().Parent(), "LoadingCar");
+    const float from = cover.CarAt();
+    const float to = cover.GetNode().FindDescendant("LoadingEnd")->position.x;
+    ASSERT_LT(from, to);
+    std::vector<std::pair<float, float>> fillsAndCars;
+    while (cover.IsShown()) {
+        PlayFor(0.02);
+        fillsAndCars.emplace_back(cover.Filled(), cover.CarAt());
+    }
+    ASSERT_GE(fillsAndCars.size(), 4u);
+    for (const auto& [fill, at] : fillsAndCars) EXPECT_NEAR(at, from + (to - from) * fill, 0.01f);
+    EXPECT_FLOAT_EQ(fillsAndCars.back().second, to) << "at the end as the bar is full";
+    PlayOut();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lamps, Lamp24Covers,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24Covers);
 
 // With TsetStaticVar on, Corvane counts bet time down itself from 15 s, whatever the server's seconds, its seats show
 // the player's own stakes, and key H fills the strip with nine made-up rounds.

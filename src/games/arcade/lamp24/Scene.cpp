@@ -212,7 +212,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
                                .detailKeepsItsRecord = row.recordDetailKept,
                                .pageSizeAtTheReply = row.recordsPageSizeAtTheReply,
                                .marksAfterAFormerList = row.recordsMarkTheEnds});
-    if (row.loadingCover) game.loadingCover = LoadingCover::AddTo(scene);
+    if (row.loadingCover) game.loadingCover = LoadingCover::AddTo(scene, row.loadingCar);
 }
 
 }  // namespace gh::lamp24
