@@ -30,6 +30,7 @@ const lamp24::Lamp24Row& Row() {
         .times =
             {.mainRun = 1, .allPrizesRun = 4, .maxOddsSong = 4.5f, .boardOpens = 8.8f, .allPrizesBoardOpens = 2.8f},
         .gameEndDelay = 1,
+        .gameEndAFrameAfterTheCount = true,
         .jackpotCommand = true,
         .planeShowsRoundOdds = true,
         .stripSlots = 9,

@@ -197,6 +197,34 @@ TEST_F(Lamp24Test, MotrixShowsItsSuperBonusAndEndsTheGameASecondAfterTheCount) {
     ExpectCreditSettled();
 }
 
+// The nugget tells the server the round is over in the second frame after its count is seen to end, whether it
+// counted a win or had none to count.
+TEST_F(Lamp24Test, MightyNuggetsGameEndGoesTheFrameAfterTheCountIsSeenToEnd) {
+    SignIn();
+    Enter("MightyNugget");
+    const auto gameEnds = [this] {
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        return std::ranges::count(requests, ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode);
+    };
+    for (const std::string scenario : {"win", "lose"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+        const auto before = gameEnds();
+        // Without a win the count ends as soon as the result plane has stood its time.
+        const double countFrom = Time::Now() + 6;
+        PlayUntil("the count's end", [&] { return Time::Now() > countFrom && MainUser().ArtWinCredit() <= 0; });
+        int frames = 0;
+        while (gameEnds() == before && frames < 10) {
+            PlayFor(Time::kFrame);
+            ++frames;
+        }
+        EXPECT_EQ(frames, 2);
+        PlayOut();
+    }
+}
+
 // Corvane has no door either: the lightning's board stands from 1 s to 5 s into the award, and the run starts then.
 TEST_F(Lamp24Test, CorvaneShowsTheLightningsBoardFourSecondsBeforeTheRun) {
     SignIn();

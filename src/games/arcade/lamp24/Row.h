@@ -55,6 +55,9 @@ struct Lamp24Row {
     Timeline times;
     // The seconds between the end of the win's count and the game end.
     float gameEndDelay = 0;
+    // The game end goes no sooner than the frame after the count is seen to have ended
+    // (`TableGame::gameEndAFrameAfterTheCount`).
+    bool gameEndAFrameAfterTheCount = false;
     // The jackpot's command is taken from the round too.
     bool jackpotCommand = false;
     // The result plane shows the round's odds: every field the all-prizes multiplier, or each field's odds with the
