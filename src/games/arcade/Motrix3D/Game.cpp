@@ -46,6 +46,7 @@ const lamp24::Lamp24Row& Row() {
         .plainBets = true,
         .bareBettingOdds = true,
         .bareBoardFigures = true,
+        .scoreBoardPictureIsTheAward = true,
         .listShowsPrizeAlone = true,
         .recordsHoldEveryPage = true,
         .recordsClockRunsOut = true,

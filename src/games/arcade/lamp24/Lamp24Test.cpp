@@ -225,6 +225,37 @@ TEST_F(Lamp24Test, MightyNuggetsGameEndGoesTheFrameAfterTheCountIsSeenToEnd) {
     }
 }
 
+// The cars' score board wears the round's picture on its main award, the shoot light's or all prizes' emblem or the
+// stopped lamp's figure; the nugget's keeps its plate and shows the figure on it.
+TEST_F(Lamp24Test, TheCarsScoreBoardWearsTheRoundsPicture) {
+    struct Case {
+        GameType kind;
+        std::string picture;  // of the main award, with the cars
+        bool figure;          // the figure on the nugget's plate
+    };
+    const Case cases[] = {{GameType::ShootLight, AwardOf(GameType::ShootLight), false},
+                          {GameType::AllPrizes, AwardOf(GameType::AllPrizes), false},
+                          {GameType::Normal, IconOf(17), true},
+                          {GameType::MaxOdds, IconOf(17), true},
+                          {GameType::None, "", false}};
+    SignIn();
+    for (const GameKind kind : BuiltKindsAmong({GameKind::Motrix3D, GameKind::MightyNugget})) {
+        SCOPED_TRACE(EnumName(kind));
+        Enter(std::string(EnumName(kind)));
+        const bool cars = kind == GameKind::Motrix3D;
+        ScoreBoard24& board = *game().scoreBoard;
+        const Node& award = *board.GetNode().FindDescendant("MainLamp");
+        for (const Case& round : cases) {
+            SCOPED_TRACE(ToInt(round.kind));
+            board.SetScoreBoard(round.kind, 17, 3);
+            const std::string picture = cars ? round.picture : "Board";
+            EXPECT_EQ(award.Get<Image>().sprite, picture.empty() ? Sprite() : FindSprite(picture));
+            EXPECT_EQ(award.Child("Icon").ActiveSelf(), !cars && round.figure);
+        }
+        Leave();
+    }
+}
+
 // Corvane has no door either: the lightning's board stands from 1 s to 5 s into the award, and the run starts then.
 TEST_F(Lamp24Test, CorvaneShowsTheLightningsBoardFourSecondsBeforeTheRun) {
     SignIn();

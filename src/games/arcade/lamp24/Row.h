@@ -125,6 +125,8 @@ struct Lamp24Row {
     // A shot's entry on the prize board shows with its call, once the ring's chase has found its lamp; otherwise as
     // the shot begins.
     bool shotEntryAfterChase = true;
+    // The score board's main award wears the round's picture (`ScoreBoard24::pictureIsTheAward`).
+    bool scoreBoardPictureIsTheAward = false;
     // The records list shows a plain round's main lamp, and a special prize's emblem alone, with the lightning's
     // extra or the flame's doubling as written; otherwise the detail's picture.
     bool listShowsPrizeAlone = false;
