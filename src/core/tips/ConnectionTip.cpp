@@ -48,16 +48,17 @@ ConnectionTip& ConnectionTip::Add(Node& parent) {
     ConnectionTip& tip = dialog.root->Add<ConnectionTip>();
     tip.title_ = dialog.title;
 
-    const auto addButton = [&](std::string_view name, const Phrase& label, void (SysManager::*wayBack)()) {
+    const auto addButton = [&](std::string_view name, const Phrase& label, auto wayBack) {
         Button& button = look::AddPill(*dialog.panel, name, label, {0, -106}, {280, 68});
-        button.onClick.Subscribe(tip, [wayBack] { (Sys().*wayBack)(); });
+        button.onClick.Subscribe(tip, wayBack);
         return &button.GetNode();
     };
     tip.status_ = look::AddLabel(*dialog.panel, "ConnectionStatus", "", {0, 28}, {560, 150}, look::kBody.Sized(27));
-    tip.backToHall_ = addButton("BackToHallButton", Tr("connection.backToHall"), &SysManager::GameConnectError);
-    tip.relogin_ = addButton("ReloginButton", Tr("connection.relogin"), &SysManager::LoginServerExit_ConnectError);
-    tip.reconnect_ =
-        addButton("ReconnectButton", Tr("connection.reconnect"), &SysManager::LoginServerExit_ConnectError);
+    tip.status_->style.font = Font::Regular;  // the link's state is told in regular weight
+    tip.backToHall_ = addButton("BackToHallButton", Tr("connection.backToHall"), [] { Sys().GameConnectError(); });
+    const auto backToSignIn = [] { Sys().LoginServerExit_ConnectError(); };
+    tip.relogin_ = addButton("ReloginButton", Tr("connection.relogin"), backToSignIn);
+    tip.reconnect_ = addButton("ReconnectButton", Tr("connection.reconnect"), backToSignIn);
     tip.waiting_ = look::AddSpinner(*dialog.panel, "ConnetLoad", {0, -96}).GetNode();
     return tip;
 }

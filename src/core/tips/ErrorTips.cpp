@@ -52,6 +52,9 @@ void ErrorTips::Show(ErrorMessage key, bool timeoutAsConnectionTip) {
 
     SwitchLoadTip(false);
     ErrorTip& box = AddMessageBox(key, kBoxSeconds);
+    if (IsAboutBet(key) || ClosesOnTouch(key)) {
+        box.WeighWordsByLanguage();
+    }
     if (IsAboutBet(key)) {
         box.GetNode().alpha = kBetBoxOpacity;
     } else if (ClosesOnTouch(key)) {
