@@ -116,7 +116,7 @@ void ErrorTips::HideConnectionTip() {
 }
 
 void ErrorTips::ClearFlagsForReturn() {
-    std::erase_if(flagged_, [](ErrorMessage key) { return key <= ErrorMessage::ConnetLoading; });
+    std::erase_if(flagged_, [](ErrorMessage key) { return key < ErrorMessage::ConnetLoading; });
 }
 
 void ErrorTips::SwitchLoadTip(bool show, Vec3 position) {
