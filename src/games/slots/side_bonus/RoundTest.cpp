@@ -155,6 +155,37 @@ TEST_P(SideBonusRound, TheMarksOfAllLinesComeBackWhenTheRoundIsOver) {
     EXPECT_EQ(marksShown(), GetParam() == GameKind::TimberFiesta ? MainUser().LineCount : lit);
 }
 
+// In TimberFiesta a winning line's mark comes on as the show starts while its symbols go off, and every 0.2 s they
+// take turns.
+TEST_P(SideBonusRound, TimberFiestasMarksAndSymbolsBlinkInTurn) {
+    if (GetParam() != GameKind::TimberFiesta) {
+        GTEST_SKIP();
+    }
+    Deal("win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const Outcome& outcome = Slot().outcome;
+    ASSERT_FALSE(outcome.wins.empty());
+    const int cell = outcome.wins.front().cells.front();
+    ASSERT_NE(Slot().reels->mResult.at(cell), Wild);
+    const auto markOn = [] {
+        const Ref<Node> marks = Scenes::FindNode("LineMarks", true);
+        return std::ranges::any_of(marks->Children(), [](const Node* mark) { return mark->ActiveSelf(); });
+    };
+    const auto symbolOn = [&] { return Slot().reels->Front(cell).icon->GetNode().ActiveSelf(); };
+    const double start = Time::Now();
+    Wait(0.05);
+    EXPECT_TRUE(markOn()) << "the mark first";
+    EXPECT_FALSE(symbolOn());
+    for (int tick = 0; tick < 8; ++tick) {
+        SCOPED_TRACE(Time::Now() - start);
+        EXPECT_NE(markOn(), symbolOn());
+        EXPECT_EQ(markOn(), std::fmod(Time::Now() - start, 0.4) < 0.2);
+        Wait(0.1);
+    }
+    PlayOut();
+}
+
 // TimberFiesta's reels stand 192 apart, the middle one at the window's centre.
 TEST_P(SideBonusRound, TimberFiestasReelsStand192Apart) {
     if (GetParam() != GameKind::TimberFiesta) {

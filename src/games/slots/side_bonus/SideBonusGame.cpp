@@ -471,6 +471,7 @@ void SideBonusGame::ShowWins() {
     for (const Win& win : outcome.wins) {
         markedLines_.push_back(win.line);
     }
+    blinkStart_ = Time::Now();
     if (!outcome.wins.empty()) {
         GameAudio().PlaySound(cues.win);
     }
@@ -562,7 +563,7 @@ bool SideBonusGame::LineMarkShown(int line) const {
     if (std::ranges::count(markedLines_, line) == 0) {
         return false;
     }
-    return BlinkOn();
+    return BlinkOn(false);
 }
 
 // The wild, the scatter and the side symbols play their animation, in a frame of their colour but for the sides; a
@@ -582,13 +583,20 @@ void SideBonusGame::Highlight(CellView& view, int cell, bool on) {
 }
 
 // Marks and symbols blink through the score; after it they stay lit.
-bool SideBonusGame::BlinkOn() const {
+bool SideBonusGame::BlinkOn(bool symbol) const {
     const bool scoring = _S && _S->Is<Slot_State_ScoreAnimation>();
-    return !scoring || std::fmod(Time::Now(), 2 * kBlink) < kBlink;
+    if (!scoring) {
+        return true;
+    }
+    if (!look_.blinkInTurnFromShow) {
+        return std::fmod(Time::Now(), 2 * kBlink) < kBlink;
+    }
+    const bool firstHalf = std::fmod(Time::Now() - blinkStart_, 2 * kBlink) < kBlink;
+    return symbol ? !firstHalf : firstHalf;
 }
 
 void SideBonusGame::BlinkCells() {
-    const bool on = BlinkOn();
+    const bool on = BlinkOn(true);
     for (const int cell : blinking_) {
         reels->Front(cell).icon->GetNode().SetActive(on);
     }

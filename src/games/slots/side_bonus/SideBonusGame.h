@@ -36,6 +36,9 @@ struct SideBonusLook {
     bool stopFaceAfterTap = false;
     // Once the round is over, the marks of all lines in play show again, not only those of the lines that won.
     bool allMarksAtIdle = false;
+    // The blinking counts from the show's start, and the marks and the symbols take turns: the marks come on as the
+    // symbols go off. Otherwise both blink together, on the game's clock.
+    bool blinkInTurnFromShow = false;
     // The reels' window, and so the distance between the reels; zero for the usual one.
     Vec2 reelWindow = {};
     // In the history, a line that a wild doubled shows the wild's picture and "X2" rather than the doubling ball.
@@ -104,7 +107,7 @@ private:
     void LocalUpdate() override;
     void Highlight(CellView& view, int cell, bool on);
     bool LineMarkShown(int line) const;
-    bool BlinkOn() const;
+    bool BlinkOn(bool symbol) const;
     void BlinkCells();
     void FishnetBG_Change(bool free);
     void FadeDecoration(bool in);
@@ -124,6 +127,7 @@ private:
     bool bonusSettleShow_ = false;
     bool AnimEnd = false;           // the free game has opened: its box may show
     std::vector<int> markedLines_;  // the winning lines on show
+    double blinkStart_ = 0;         // when the winning lines came on show
     Cells blinking_;
 };
 
