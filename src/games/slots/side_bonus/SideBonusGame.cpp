@@ -317,9 +317,14 @@ Routine SideBonusGame::ShowSettlement() {
     CelebratAnim_Start(type, seconds, totalWin);
     Flags().準備完成 = true;
     YouWinState = type > 1;
-    // Closed early or not, the celebration holds the state for its whole time: a tap after the closing asks for the
-    // next spin, which rolls once that time is up.
-    co_await Seconds(seconds);
+    celebrationClosed_ = false;
+    // Unless closing it lets the round go on, the celebration holds the state for its whole time: a tap after the
+    // closing asks for the next spin, which rolls once that time is up.
+    if (look_.closedCelebrationGoesOn) {
+        co_await Until([this, until = Time::Now() + seconds] { return Time::Now() >= until || celebrationClosed_; });
+    } else {
+        co_await Seconds(seconds);
+    }
     freeGame.spins = Round().FreeGameRoundTotal - Round().FreeGameRound;
     // The next tap spins, whatever the celebration was.
     chk_FGSettlement = false;
@@ -330,6 +335,7 @@ void SideBonusGame::點擊命令() {
         if (YouWinState) {
             關閉中獎動畫();
             chk_FGSettlement = YouWinState = false;
+            celebrationClosed_ = true;
         }
         return;
     }

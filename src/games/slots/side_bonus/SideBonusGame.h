@@ -49,6 +49,9 @@ struct SideBonusLook {
     std::array<float, 5> uprightReelsX = {};
     // The history is the records window of the line slots that wait out a query's five seconds (LineSlotRecords).
     bool historyWaitsOutClosing = false;
+    // A tap that closes the free game's celebration lets the round go on at once, so that the next tap's spin rolls as
+    // soon as it comes; otherwise the celebration's time runs out first.
+    bool closedCelebrationGoesOn = false;
 };
 
 // A board drawn for a developer who plays without the server: at most one scatter a reel, the wild only on the second
@@ -125,9 +128,10 @@ private:
     bool flicker_ = true;
     double nextFlicker_ = 0;
     bool bonusSettleShow_ = false;
-    bool AnimEnd = false;           // the free game has opened: its box may show
-    std::vector<int> markedLines_;  // the winning lines on show
-    double blinkStart_ = 0;         // when the winning lines came on show
+    bool celebrationClosed_ = false;  // the free game's celebration, by a tap
+    bool AnimEnd = false;             // the free game has opened: its box may show
+    std::vector<int> markedLines_;    // the winning lines on show
+    double blinkStart_ = 0;           // when the winning lines came on show
     Cells blinking_;
 };
 
