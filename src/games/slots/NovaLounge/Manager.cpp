@@ -114,7 +114,10 @@ Board NovaLounge_QvGM::SetResult() const {
 
 void NovaLounge_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Q, CoffeePot); };
-    indepGameManager->offered = [this] { return !freeGame.bonusTime && !CheckDeepLine(); };
+    // A confirmed purchase can't be bought again; from it to the end of the free game it bought the button stands
+    // unmasked, though it does nothing.
+    indepGameManager->offered = [this] { return !freeGame.bonusTime && !CheckDeepLine() && !IsBuySpin(); };
+    indepGameManager->litWhileLocked = [this] { return boughtLook_; };
     // A round that ends a chain outside free games may be bought from as its show starts, unless it was bought.
     indepGameManager->windingUp = [this] {
         return _S && _S->Is<Slot_State_ScoreAnimation>() && !Round().FreeGameAction && purchase == 0;
@@ -124,9 +127,14 @@ void NovaLounge_QvGM::OnStart() {
         GameAudio().PlaySound(NL_BuySpin);
         mBetController->ControlPanelButton(true);
     });
-    indepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(NL_reelstart); });
+    // The dialog closes the win show, and a celebration's silence with it: the game's song comes back at once.
+    indepGameManager->onOpen.Subscribe(*this, [this] {
+        CheckBGM();
+        GameAudio().PlaySound(NL_reelstart);
+    });
     indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(NL_reelstop); });
     ShowCups(0);
+    ShowSpinsToWin();
     freeGamePanel->winShown = [this](const FreeGameTracker&) {
         return lineWinUp_ ? std::optional(lineWin_) : std::nullopt;
     };
@@ -216,6 +224,7 @@ void NovaLounge_QvGM::Resume() {
         deepLine = AwardCal(board, {.totalBet = 1, .lines = MainUser().LineCount}).deepLine;
         cupsBefore_ = Round().Prize;
         ShowCups(cupsBefore_);
+        ShowSpinsToWin();
     }
 }
 
@@ -234,6 +243,9 @@ void NovaLounge_QvGM::LocalUpdate() {
 // spin's round has ended; the game goes on half a second into the free game's celebration, and only then may the
 // player leave.
 Routine NovaLounge_QvGM::BeforeSpin() {
+    if (!freeGame.bonusTime) {
+        ShowSpinsToWin();
+    }
     if (CheckDeepLine()) {
         co_return;
     }
@@ -365,9 +377,14 @@ void NovaLounge_QvGM::PaintCell(CellView& view, int cell) {
     }
 }
 
+// The free games the chain's cups would give. It is written between rounds outside free games and as added games
+// are announced, and through a round keeps what it read as the round began.
+void NovaLounge_QvGM::ShowSpinsToWin() {
+    SetPhrase(*horizontalTitleSpin, Tr("nl.spins_to_win", FreeGamesFor(cupsBefore_)));
+}
+
 void NovaLounge_QvGM::ShowCups(int collected, bool lamps) {
     horizontalScatter->SetText(std::to_string(collected));
-    SetPhrase(*horizontalTitleSpin, Tr("nl.spins_to_win", FreeGamesFor(collected)));
     if (lamps) {
         const int onBoard = collected % kCupsPerBoard;
         cups->Show(collected > 0 && onBoard == 0 ? kCupsPerBoard : onBoard);
@@ -464,6 +481,7 @@ Routine NovaLounge_QvGM::OpenFreeGame() {
 Routine NovaLounge_QvGM::ShowRetrigger() {
     lineWinUp_ = false;
     LocalUpdate();
+    ShowSpinsToWin();
     banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
     co_await Seconds(kMoreGames.sound);
     GameAudio().PlaySound(cues.retrigger);
@@ -497,6 +515,10 @@ Routine NovaLounge_QvGM::ShowSettlement() {
     banner->Close();
     PlayWave();
     co_await Seconds(kSettlement.baseLook - kSettlement.close);
+    // A bought free game's end ends the auto play that ran through it.
+    if (boughtLook_ && mBetController->NowMode == BetButtonMode::AutoStop) {
+        mBetController->PanelButten();
+    }
     freeGame.bonusTime = false;
     LocalUpdate();
     co_await Seconds(kSettlement.celebrate - kSettlement.baseLook);

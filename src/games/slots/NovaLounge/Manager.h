@@ -76,8 +76,9 @@ private:
     void PlayWave();
     void ShowFreeReelBack();
     void BirdSound();
-    // The counter and the free games it would give, and unless told otherwise the cups on the board.
+    // The counter, and unless told otherwise the cups on the board.
     void ShowCups(int collected, bool lamps = true);
+    void ShowSpinsToWin();
     void ShowBoughtLook();
 
     int cupsBefore_ = 0;  // collected in the chain before this spin

@@ -102,12 +102,16 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     Tap("BuyButton");
     Tap("BuyConfirm");
     EXPECT_NE(Sight::Find("BoughtMark"), nullptr) << "from the purchase on, the game wears its mark";
+    const Button& buy = *Scenes::Find<NovaLounge_QvGM>()->indepGameManager->button;
+    const auto unmaskedButDead = [&buy] { return !buy.interactable && !buy.dimsWhenLocked; };
+    EXPECT_TRUE(unmaskedButDead()) << "a confirmed purchase is not bought again, and its button stands unmasked";
     Wait(3);
     EXPECT_EQ(RoundsDealt(), dealt) << "nothing is spun until the player asks";
-    Stake();
+    Tap("SpinButton");
     PlayUntil("the free game", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; });
     EXPECT_NE(Sight::Find("BoughtMark"), nullptr);
     EXPECT_NE(Sight::Find("BuyReelBack"), nullptr) << "the reels have the bought game's background";
+    EXPECT_TRUE(unmaskedButDead());
     PlayUntil("the multiplier's burst as a free spin starts", [] { return Sight::Find("MultiplierBurst") != nullptr; });
     PlayOut();
     ExpectCreditSettled();
@@ -115,6 +119,7 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     EXPECT_GT(Rows().size(), 2U) << "the free spins were played";
     EXPECT_EQ(Sight::Find("BoughtMark"), nullptr) << "the mark goes with the bought game";
     EXPECT_EQ(Sight::Find("BuyReelBack"), nullptr);
+    EXPECT_TRUE(buy.dimsWhenLocked) << "the mask is back over a button that can't be pressed";
     Leave();
 }
 
@@ -131,6 +136,7 @@ TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
     EXPECT_NEAR(Time::Now() - shown, 0.7, 0.1);
     EXPECT_EQ(game.cups->Lit(), 2) << "both at once";
     EXPECT_EQ(TextOf("Collected"), "2");
+    EXPECT_EQ(TextOf("SpinsToWin"), "2 FREE GAMES") << "the free games the cups give are told between rounds";
 
     PlayUntil("the respin", [&game] { return game.respin && !game.reels->AtRest(); });
     PlayUntil("the respun reels' landing", [&game] { return game.reels->AtRest(); });
@@ -138,6 +144,7 @@ TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
     PlayUntil("the third cup", [&game] { return game.cups->Lit() == 3; });
     const double full = Time::Now();
     EXPECT_EQ(TextOf("Collected"), "3");
+    EXPECT_EQ(TextOf("SpinsToWin"), "6 FREE GAMES") << "as it read when the respin began";
     PlayUntil("the board taken in", [&game] { return game.cups->Lit() == 0; });
     EXPECT_NEAR(Time::Now() - full, 0.9, 0.05);
     EXPECT_TRUE(game.collectBoard->Get<Animator>().IsIn("CollectKanban"));
@@ -159,7 +166,8 @@ TEST_F(NovaLoungeRound, ASpinWithoutAWinOrACupShowsItsResultForItsTime) {
     ExpectCreditSettled();
 }
 
-// The big win's sound fades both songs out; the music comes back only once the next spin has closed the big win.
+// The big win's sound fades both songs out; the music comes back only once the next spin, or the buy dialog, has
+// closed the big win.
 TEST_F(NovaLoungeRound, ABigWinSilencesTheMusicUntilTheNextSpinClosesIt) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
     const auto music = [] { return GameAudio().IsSpecialSongPlaying(NovaLounge_Song::NL_NormalGameBGM); };
@@ -171,6 +179,10 @@ TEST_F(NovaLoungeRound, ABigWinSilencesTheMusicUntilTheNextSpinClosesIt) {
     PlayUntil("the song faded out", [&music] { return !music(); }, 1.1);
     PlayOut();
     EXPECT_FALSE(music()) << "the big win is still showing";
+    Tap("BuyButton");
+    EXPECT_FALSE(game.mBigWinArtController->IsOpen);
+    EXPECT_TRUE(music()) << "the buy dialog closes the big win, and the song comes back with it";
+    Tap("BuyCancel");
     Deal("lose");
     Stake();
     PlayOut();
