@@ -516,8 +516,8 @@ Routine NovaLounge_QvGM::ShowSettlement() {
     PlayWave();
     co_await Seconds(kSettlement.baseLook - kSettlement.close);
     // A bought free game's end ends the auto play that ran through it.
-    if (boughtLook_ && mBetController->NowMode == BetButtonMode::AutoStop) {
-        mBetController->PanelButten();
+    if (boughtLook_ && UserInterfaceInfo().CheckAuto()) {
+        mBetController->BetPlaneCloseReset();
     }
     freeGame.bonusTime = false;
     LocalUpdate();

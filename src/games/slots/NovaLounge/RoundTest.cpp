@@ -8,6 +8,7 @@
 #include "games/slots/NovaLounge/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "slot/panel/BetController.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::nova_lounge {
@@ -120,6 +121,23 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     EXPECT_EQ(Sight::Find("BoughtMark"), nullptr) << "the mark goes with the bought game";
     EXPECT_EQ(Sight::Find("BuyReelBack"), nullptr);
     EXPECT_TRUE(buy.dimsWhenLocked) << "the mask is back over a button that can't be pressed";
+    Leave();
+}
+
+// Endless auto play started over a bought free game ends with it, as its base look comes back.
+TEST_F(NovaLoungeRound, TheEndOfABoughtFreeGameEndsTheAutoPlayThatRanThroughIt) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    Deal("buy");
+    Stake();
+    UserInterfaceInfo().AutoStart_LOOP();
+    PlayUntil("the bought free game", [&game] { return game.freeGame.bonusTime; });
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+    PlayUntil("its end", [&game] { return !game.freeGame.bonusTime; });
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    EXPECT_EQ(game.mBetController->NowMode, BetButtonMode::Nomal);
+    UserInterfaceInfo().AutoReset();  // so that a failure doesn't play on for ever
+    PlayOut();
+    ExpectCreditSettled();
     Leave();
 }
 
