@@ -135,9 +135,7 @@ void NovaLounge_QvGM::OnStart() {
     indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(NL_reelstop); });
     ShowCups(0);
     ShowSpinsToWin();
-    freeGamePanel->winShown = [this](const FreeGameTracker&) {
-        return lineWinUp_ ? std::optional(lineWin_) : std::nullopt;
-    };
+    freeGamePanel->winShown = [this](const FreeGameTracker&) { return std::optional(lineWin_); };
     SlotGame::OnStart();
     winShow->drawsPaths = false;  // a winning line is shown on its cells alone
 }
@@ -268,7 +266,6 @@ void NovaLounge_QvGM::RollStart() {
     respin = CheckDeepLine();
     beforeDeepLine = deepLine;
     lineWin_ = 0;
-    lineWinUp_ = false;
     if (!respin && !freeGame.bonusTime) {
         roundWin_ = 0;
     }
@@ -323,6 +320,9 @@ Outcome NovaLounge_QvGM::Evaluate(const Board& board) {
     roundWin_ += award.outcome.Total();
     lineWin_ = std::accumulate(award.outcome.wins.begin(), award.outcome.wins.end(), 0.0,
                                [](double sum, const Win& win) { return sum + win.amount; });
+    if (freeGame.bonusTime) {
+        SlotGame::LocalUpdate();
+    }
     return award.outcome;
 }
 
@@ -405,7 +405,6 @@ Routine NovaLounge_QvGM::ShowScore() {
     const int boards = (cupsBefore_ + found) / kCupsPerBoard - cupsBefore_ / kCupsPerBoard;
     times.highlight = (freeGame.bonusTime ? kFreeShowLead : 0) + kShowTime + kBoardTime * boards;
     ShowWins();
-    lineWinUp_ = lineWin_ > 0;
     LocalUpdate();
     Flags().跳過滾動紀錄 = false;
     cupsFilling_ = StartRoutine(FillCups());
@@ -479,8 +478,6 @@ Routine NovaLounge_QvGM::OpenFreeGame() {
 // The board of added games, its sound a second later over the music turned down, and the panel counting them as it
 // closes.
 Routine NovaLounge_QvGM::ShowRetrigger() {
-    lineWinUp_ = false;
-    LocalUpdate();
     ShowSpinsToWin();
     banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
     co_await Seconds(kMoreGames.sound);
@@ -498,8 +495,6 @@ Routine NovaLounge_QvGM::ShowRetrigger() {
 
 // The settlement's board shows the free spins' win, the feature's and their sum; the wave takes the free game away.
 Routine NovaLounge_QvGM::ShowSettlement() {
-    lineWinUp_ = false;
-    LocalUpdate();
     SettleWin();
     // The last free spin's round has already ended: the credit shown stays the balance, not the one its count-up
     // would end on.

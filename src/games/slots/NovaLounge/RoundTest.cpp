@@ -406,11 +406,13 @@ TEST_F(NovaLoungeRound, TheWinShownIsTheChainsAndTheBoxShowsTheSpinsLineWin) {
             return boxShown > 0 && game.IsAtRest();
         }
         watch();
+        // From the start of its roll to the next spin, the box shows the spin's line win.
         const Node* win = Sight::Find("FreeGameWin");
-        if (win == nullptr) return false;
-        if (game._S->Is<Slot_State_RollRun>()) {
-            faults.push_back(fmt::format("the box showed {} as a spin started", TextOf("FreeGameWin")));
+        if (win == nullptr) {
+            if (Sight::Find("FreeGameBox") != nullptr) faults.push_back("the box showed no win");
+            return false;
         }
+        if (!game._S->Is<Slot_State_RollRun>() && !game._S->Is<Slot_State_ScoreAnimation>()) return false;
         double lines = 0;
         for (const Win& line : game.outcome.wins) lines += line.amount;
         if (TextOf("FreeGameWin") != ScoreText(lines) || TextOf("FreeGameWinCaption") != "WIN") {
