@@ -458,10 +458,11 @@ bool NovaLounge_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
     return CountUpStep(End, roundWin_, CountUpStride(SlowTime), credit);
 }
 
-// The title board tells the games won; the wave brings the free game's panel and background, then its song.
+// The title board tells the games the cups won, and nothing more; the wave brings the free game's panel and background,
+// then its song.
 Routine NovaLounge_QvGM::OpenFreeGame() {
     const double featureWin = roundWin_;  // the whole chain's that won it
-    banner->Open(FreeSpinsWonText(FreeGamesFor(Round().Prize), Round().FreeGameMultiplier));
+    banner->Open(FreeSpinsWonText(FreeGamesFor(Round().Prize), 1));
     co_await Seconds(kOpening.titleSound);
     GameAudio().StopSong(cues.normalSong);
     GameAudio().PlaySound(cues.freeGameStart);
@@ -475,11 +476,11 @@ Routine NovaLounge_QvGM::OpenFreeGame() {
     CheckBGM();
 }
 
-// The board of added games, its sound a second later over the music turned down, and the panel counting them as it
-// closes.
+// The title board again, with the games the cups won, its sound a second later over the music turned down, and the
+// panel counting them as it closes.
 Routine NovaLounge_QvGM::ShowRetrigger() {
     ShowSpinsToWin();
-    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+    banner->Open(FreeSpinsWonText(FreeGamesFor(Round().Prize), 1));
     co_await Seconds(kMoreGames.sound);
     GameAudio().PlaySound(cues.retrigger);
     SetGameMusicVolume(GameMusicVolume() - kMusicTurnedDownBy);

@@ -292,6 +292,8 @@ TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
     Deal("free-games");
     Stake();
     PlayUntil("the title board", [&game] { return game.banner->IsOpen(); });
+    EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(FreeGamesFor(Round().Prize)));
+    EXPECT_EQ(Sight::Find("BannerNote"), nullptr) << "the board tells the games won, and nothing of the multiplier";
     EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "the panel waits for the wave";
     EXPECT_EQ(Sight::Find("FreeReelBack"), nullptr);
     PlayUntil("the wave", [] { return Sight::Find("Wave") != nullptr; });
@@ -482,6 +484,8 @@ TEST_F(NovaLoungeRound, TheMusicIsTurnedDownWhileAddedGamesAreAnnounced) {
     Deal("more-free-games");
     Stake();
     PlayUntil("the added games' board", [&game] { return game.freeGame.bonusTime && game.banner->IsOpen(); });
+    EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(FreeGamesFor(Round().Prize)))
+        << "as the title board writes them";
     EXPECT_FLOAT_EQ(GameMusicVolume(), 1);
     PlayUntil("the added games' sound", [] { return GameMusicVolume() < 1; }, 1.1);
     EXPECT_FLOAT_EQ(GameMusicVolume(), 0.5f);
