@@ -57,7 +57,9 @@ constexpr float kJackpotFrame = 1.1f;
 constexpr float kJackpotSong = 0.5f;
 constexpr float kJackpotAdded = 2.5f;
 constexpr float kJackpotBoard = 5;
-constexpr float kJackpotStep = 13;  // the collection goes on as the board closes
+constexpr float kJackpotBoardClosing = 1;
+constexpr float kBannerFade = 0.3f;  // the board's fade as it closes
+constexpr float kJackpotStep = 13;   // the collection goes on as the board closes
 constexpr int kTestJackpot = 10'000;
 constexpr int kTestLines = 50;
 constexpr double kTestTotalBet = 0.88;
@@ -924,6 +926,7 @@ Routine LeYunDaHao3_QvGM::JackpotShow(double jackpot) {
     jackpotFrame->Get<Animator>().Play("JpAwardFrame");
     co_await Seconds(kJackpotFrame);
     banner->Open({.title = Tr("ly.jackpot"), .headline = ScoreText(jackpot)});
+    const Text* board = banner->Headline();
     jackpotFrame->SetActive(false);
     GameAudio().PlaySound(LYDH3_Jackpot_BoardTrigger);
     co_await Seconds(kJackpotSong);
@@ -933,9 +936,13 @@ Routine LeYunDaHao3_QvGM::JackpotShow(double jackpot) {
     co_await Seconds(kJackpotAdded);
     ShowWinBefore(jackpot);
     co_await Seconds(kJackpotBoard);
-    banner->Close();
+    // The board closes with its song and is gone a second later, as it fades.
     CheckBGM();
     GameAudio().StopSong(Song::LYDH3_Jackpot_BGM);
+    co_await Seconds(kJackpotBoardClosing - kBannerFade);
+    // Unless the settlement's board has taken its place meanwhile.
+    const Text* shown = banner->Headline();
+    if (shown != nullptr && shown == board && shown->GetText() == ScoreText(jackpot)) banner->Close();
 }
 
 // One value flight to each cell it takes in: a green collector takes in the red coins and then the mirror, a gold one

@@ -490,10 +490,15 @@ TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
         Stake();
         double jackpotShowEnd = 0;
         double frameUp = 0, frameDown = 0;  // the jackpot's frame
+        double boardGone = 0;               // the jackpot's board
+        bool boardUp = false;
         PlayUntil("the base game", [&] {
             const bool framed = Slot().jackpotFrame->ActiveSelf();
             if (framed && frameUp == 0) frameUp = Time::Now();
             if (!framed && frameUp > 0 && frameDown == 0) frameDown = Time::Now();
+            const bool board = frameDown > 0 && Slot().banner->GetNode().Child("BannerRoot").ActiveInHierarchy();
+            if (board) boardUp = true;
+            if (boardUp && !board && boardGone == 0) boardGone = Time::Now();
             if (first.contains("LYDH3_Jackpot_Trigger") && jackpotShowEnd == 0 &&
                 !Slot()._S->Is<Slot_State_ScoreAnimation>()) {
                 jackpotShowEnd = Time::Now();
@@ -510,6 +515,7 @@ TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
         if (jackpot) {
             EXPECT_NEAR(frameUp - first["LYDH3_Jackpot_Trigger"], 3 + 1, 0.1) << "the frame after the rows";
             EXPECT_NEAR(frameDown, first["LYDH3_Jackpot_BoardTrigger"], 0.05) << "and up to the board";
+            EXPECT_NEAR(boardGone - frameDown, 0.5 + 2.5 + 5 + 1, 0.1) << "the board is gone a second after its end";
         }
         ExpectCreditSettled();
     }
