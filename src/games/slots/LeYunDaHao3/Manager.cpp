@@ -814,6 +814,7 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
 // value when a mirror is on the board.
 Routine LeYunDaHao3_QvGM::CollectionShow() {
     const ScatterRecord record = ScatterAwardInfo;
+    spinWinShown_ = false;
     for (const int cell : record.pos_newScatter) PinCoin(cell, record.ScatterName.at(cell), 0);
     for (const int cell : record.pos_newScatter) {
         if (!IsMirror(record.ScatterName.at(cell))) continue;
@@ -892,11 +893,14 @@ Routine LeYunDaHao3_QvGM::SpinAnim(int cell) {
     co_await Fly("Symbol18", badge, spinCounter, kSpinAgainFlight, 72);
     GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
     ++freeGame.spins;
-    ShowWinBefore(0);
+    // The counter and the free game's win as they now stand, this spin's included.
+    spinWinShown_ = true;
+    ShowWinBefore(outcome.Total());
 }
 
 // The panel with the spins as they stand and the free game's win before this spin's, plus `part` of it: the spin's
-// win comes in whole as its collection ends, the jackpot's part as the jackpot's board shows it.
+// win comes in whole as a spin-again lands or as its collection ends, the jackpot's part as the jackpot's board shows
+// it.
 void LeYunDaHao3_QvGM::ShowWinBefore(double part) {
     FreeGameTracker shown = freeGame;
     shown.bonusWin = freeGame.bonusWin - outcome.Total() + part;
@@ -934,7 +938,8 @@ Routine LeYunDaHao3_QvGM::JackpotShow(double jackpot) {
                                                                           : AudioTag(Song::LYDH3_FreeGame_BGM));
     GameAudio().PlaySong(Song::LYDH3_Jackpot_BGM);
     co_await Seconds(kJackpotAdded);
-    ShowWinBefore(jackpot);
+    // A win that holds this spin's whole already holds its jackpot.
+    ShowWinBefore(spinWinShown_ ? outcome.Total() : jackpot);
     co_await Seconds(kJackpotBoard);
     // The board closes with its song and is gone a second later, as it fades.
     CheckBGM();

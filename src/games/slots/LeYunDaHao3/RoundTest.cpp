@@ -649,6 +649,25 @@ TEST_F(LeYunDaHao3Round, ASpinAgainsBadgeSwellsAndComesBackOverThreeSeconds) {
     ExpectCreditSettled();
 }
 
+// The spin-again's landing writes the spins and the free game's win as they now stand, this spin's whole included,
+// while the collectors are still to take in.
+TEST_F(LeYunDaHao3Round, ASpinAgainsLandingWritesTheFreeGamesWinWithThisSpins) {
+    const Object listener;
+    bool landed = false;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "LYDH3_Freegame_Collect_SpinPlus" && Slot().StepByStepTime()) landed = true;
+    });
+    Deal("spin-again");
+    Stake();
+    PlayUntil("the first spin-again has landed", [&] { return landed; });
+    Frame();
+    const Text& win = Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeGameWin").Get<Text>();
+    EXPECT_GT(Slot().outcome.Total(), 0) << "the spin pays";
+    EXPECT_EQ(win.GetText(), ScoreText(Slot().freeGame.bonusWin));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // In a value flight the coin swells to 1.2 in 0.3 s and comes back as its value flies; as the value lands, 0.5 s after
 // the flight began, the collector's figure swells to 1.5 in 0.15 s and comes back.
 TEST_F(LeYunDaHao3Round, AValueFlightSwellsTheCoinAndThenTheCollectorsFigure) {
