@@ -23,6 +23,12 @@ constexpr float kNarrowScale = 0.8f;
 constexpr float kNarrowShift = 8;
 constexpr int kLeastSeriesFactor = 3;
 constexpr int kMostSeriesFactor = 5;
+constexpr const char* kTestBetUnits =
+    "0.01_0.02_0.03_0.04_0.05_0.06_0.07_0.08_0.09_0.10_0.15_0.20_0.25_0.30_0.35_0.40_0.45_0.50_0.60_0.70_0.80_0.90_"
+    "1.00_1.50_2.00_2.50_3.00_3.50_4.00_4.50_5.00_5.00_6.00_7.00_8.00_9.00_10.00_12.50_15.00_20.00";
+constexpr int kTestLines = 8;
+constexpr int kTestRate = 100;
+constexpr double kTestCredit = 20'000;
 
 }  // namespace
 
@@ -43,6 +49,20 @@ Wingdancer_QvGM::Wingdancer_QvGM() {
             .reelStart = Wingdancer_Sound::RollStart};
     tick = Tick::Both;
     rhythm = {.gap = 1, .turboWait = 0.75f};
+}
+
+void Wingdancer_QvGM::OnCreate() {
+    ClassicSlot::OnCreate();
+    if (TsetStaticVar) {
+        UseTestRoom();
+    }
+}
+
+void Wingdancer_QvGM::UseTestRoom() {
+    Room().TestProJectSetting(kTestBetUnits, 0, 1, kTestLines);
+    UserInterfaceInfo().Rate = kTestRate;
+    Room().ConversionRaito = kTestRate;
+    MainUser().SetCurCredit(kTestCredit);
 }
 
 void Wingdancer_QvGM::OnStart() {
@@ -202,6 +222,17 @@ void Wingdancer_QvGM::StartRound() {
         MainUser().AddArtCredit(-Room().GetBetUnitValue() * MainUser().LineCount);
         ++seriesSpinsPaid_;
     }
+}
+
+Board Wingdancer_QvGM::ResultBoard() const {
+    if (!TsetStaticVar) {
+        return ClassicSlot::ResultBoard();
+    }
+    Board cells;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        cells.push_back(Random::Range(Wingdancer, 瓢蟲 + 1));
+    }
+    return cells;
 }
 
 Outcome Wingdancer_QvGM::Evaluate(const Board& board) {

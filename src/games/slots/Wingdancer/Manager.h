@@ -49,8 +49,12 @@ public:
     Ref<classic::AwardBoard> lineBoard;
     Ref<Image> reelBack;  // takes the series' own colours, as does the backdrop
 
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    // Without the server (the test flag): a room of bet units 0.01 to 20 on up to eight lines and credit to play with;
+    // each round then plays nine random symbols of the game's own.
+    void UseTestRoom();
     // The spins of the series are paid rounds, which the player starts: the game is at rest between them.
     bool IsAtRest() const override;
     int PaidRounds() const override { return ClassicSlot::PaidRounds() + seriesSpinsPaid_; }
@@ -69,6 +73,7 @@ private:
     void ChangeBake(int multiplier);
 
     void StartRound() override;
+    Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     void OnReelLanded(int reel) override;
 

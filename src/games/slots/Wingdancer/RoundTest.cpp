@@ -4,6 +4,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/Wingdancer/Manager.h"
+#include "slot/SlotStates.h"
 #include "slot/Utilities.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -145,6 +146,30 @@ TEST_F(WingdancerLobby, GivesAGreetingInTheReadersLanguageAndNoneInOthers) {
     }
     Localization().currentLanguage = language;
     MarqueeManager::SetGreetings({});
+}
+
+// Without the server the game plays nine symbols of its own on the test room and books their win as the credit.
+TEST_F(WingdancerRound, WithoutTheServerTheGamePlaysItsOwnSymbolsAndPaysThem) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    Slot().UseTestRoom();
+    MainUser().ResetAllInfo();  // as the game's start does after its creation
+    Slot().押注變更();
+    EXPECT_EQ(Room().LineMaxLimit, 8);
+    EXPECT_DOUBLE_EQ(Room().GetBetUnitValue(), 0.01);
+    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 20000);
+    for (int round = 0; round < 4; ++round) {
+        const double credit = MainUser().CurCredit();
+        Stake();
+        WaitUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        for (int cell = 0; cell < classic::kCellCount; ++cell) {
+            const int symbol = Slot().reels->mResult.at(cell);
+            EXPECT_TRUE(symbol >= Wingdancer && symbol <= 瓢蟲) << "cell " << cell << ": " << symbol;
+        }
+        PlayOut();
+        EXPECT_DOUBLE_EQ(MainUser().CurCredit(), credit + Slot().LocalTotalWin);
+    }
+    EXPECT_EQ(Server().account().roundsPlayed, 0);
 }
 
 }  // namespace
