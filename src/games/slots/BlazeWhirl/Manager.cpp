@@ -614,7 +614,8 @@ Routine BlazeWhirl_QvGM::SetWildRay(std::vector<int> cells) {
 
 void BlazeWhirl_QvGM::ShowWins() {
     ShowGridWins(outcome, reels->mResult);
-    freeGame.BonusWinAdd(outcome.Total());
+    // The free game's total follows the server's win of each round, whatever the round's own figure says.
+    freeGame.BonusWinAdd(SeverTotalWin);
     if (IsFreeRound()) {
         roundWinText->SetText(ScoreText(LocalTotalWin));
         roundWin->Play("S");

@@ -197,6 +197,30 @@ TEST_F(BlazeWhirlRound, ThePayBoardsFollowTheMoneyUnit) {
     }
 }
 
+// The free game's total adds each free round's win as the server sent it, also where the win worked out here differs.
+TEST_F(BlazeWhirlRound, TheFreeTotalAddsTheServersWinOfEachRound) {
+    Deal("free-5");
+    Stake();
+    int round = -1;
+    double before = 0;
+    int checked = 0;
+    PlayUntil("the free game's end", [&] {
+        if (IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>() && Round().FreeGameRound != round) {
+            round = Round().FreeGameRound;
+            Slot().SeverTotalWin = Slot().LocalTotalWin + 0.5;
+            before = Slot().freeGame.bonusWin;
+        }
+        if (round > 0 && Slot()._S->Is<Slot_State_ScoreAnimation>() && Slot().winShow->bingoAnimPlay &&
+            checked < round) {
+            EXPECT_NEAR(Slot().freeGame.bonusWin - before, Slot().SeverTotalWin, 1e-9) << "round " << round;
+            checked = round;
+        }
+        return checked > 0 && !Round().FreeGameAction;
+    });
+    EXPECT_EQ(checked, Round().FreeGameRoundTotal);
+    PlayOut();
+}
+
 // The odds rounds of free-5, x2 then x3, write their factor as a figure beside the art's "×".
 TEST_F(BlazeWhirlRound, AnOddsRoundWritesItsFactorAlone) {
     Deal("free-5");
