@@ -767,11 +767,18 @@ Routine BlazeWhirl_QvGM::Opening() {
 // The Feature cells burn, and their patterns turn again onto the second grid, which then shows its own wins.
 // The fire's steps then stop them, and the second grid shows its own wins.
 Routine BlazeWhirl_QvGM::FeatureRespin() {
-    const Cells burning = CellsWith(reels->mResult, Feature);
-    const Cells respun = RespinCells(reels->mResult);
+    // The first and the last Feature cell burn; the cells that turn again are the patterns of the Feature cells that
+    // the second grid holds, or of the first grid's where the second holds none.
+    const auto [first, last] = FeatureCells(reels->mResult);
+    Cells respun = RespinCells(second_);
+    if (respun.empty()) {
+        respun = RespinCells(reels->mResult);
+    }
     BeginFeatureSteps(respun);
-    for (int cell : burning) {
-        flames[cell]->Play("0");
+    for (const std::optional<int>& cell : {first, last}) {
+        if (cell) {
+            flames[*cell]->Play("0");
+        }
     }
     co_await Seconds(kFeatureLead);
     Flags().準備完成 = false;
