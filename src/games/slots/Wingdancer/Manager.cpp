@@ -16,7 +16,7 @@ constexpr float kItemAfter = 4;
 constexpr float kEndHold = 0.1f;
 // On the wall clock.
 constexpr float kClipGrace = 1;  // past a clip's length, should its events not come
-constexpr float kCountUpTime = 0.6f;
+constexpr double kCountUpSteps = 100;
 // From a million on an item's amount is drawn narrower, and a little further right.
 constexpr double kNarrowFrom = 1'000'000;
 constexpr float kNarrowScale = 0.8f;
@@ -301,14 +301,11 @@ Routine Wingdancer_QvGM::ShowScore() {
     Round().JpGamePoint = 0;
 }
 
+// Each step of the state a hundredth of the amount counted to and a bet unit more, on the credit as on the win; the
+// last step writes both as they stand once the amount is reached.
 Routine Wingdancer_QvGM::CountTo(double win) {
-    const double from = MainUser().ArtWinCredit();
-    const double start = Time::UnscaledNow();
-    co_await EachTick([=] {
-        const double share = std::min((Time::UnscaledNow() - start) / kCountUpTime, 1.0);
-        MainUser().SetArtWinCredit(from + (win - from) * share);
-        return share >= 1;
-    });
+    const double stride = win / kCountUpSteps + Room().GetBetUnitValue();
+    co_await EachTick([=] { return CountUpStep(false, win, stride, CreditBeforeShows()); });
 }
 
 Routine Wingdancer_QvGM::ShowItem(int item) {

@@ -148,6 +148,32 @@ TEST_F(WingdancerLobby, GivesAGreetingInTheReadersLanguageAndNoneInOthers) {
     MarqueeManager::SetGreetings({});
 }
 
+// The line wins count up by a hundredth of themselves and a bet unit each step of the state, and the credit rises with
+// them; the board's item then counts on from there.
+TEST_F(WingdancerRound, TheCreditCountsUpWithTheWin) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the reels", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double credit = MainUser().ArtCredit();
+    int steps = 0;
+    double last = -1;
+    PlayUntil("the count", [&] {
+        const double win = MainUser().ArtWinCredit();
+        const bool settled = MainUser().ArtCredit() - credit >= MainUser().GameWinCredit() - 1e-6;
+        if (win > 0 && !settled) {
+            EXPECT_NEAR(MainUser().ArtCredit() - credit, win, 1e-6);
+            steps += win != last;
+            last = win;
+        }
+        return win >= MainUser().GameWinCredit();
+    });
+    // Some 100 steps at most, of a frame or a fixed step each.
+    EXPECT_GT(steps, 20);
+    EXPECT_LE(steps, 100);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Without the server the game plays nine symbols of its own on the test room and books their win as the credit.
 TEST_F(WingdancerRound, WithoutTheServerTheGamePlaysItsOwnSymbolsAndPaysThem) {
     Sys().IsRealResult = false;
