@@ -20,6 +20,7 @@ struct WinLook {
     std::optional<bool> tags;            // whether a line's amount stands on its cells, where the test looks
     const char* veil = nullptr;          // a layer that dims the reels behind the winning cells, where one does
     bool figures = false;                // the cells are figures, and their tint is what the player sees
+    bool wholeReels = false;             // a reel with a winning cell stands bright whole
 };
 
 void PrintTo(const WinLook& look, std::ostream* out) {
@@ -95,7 +96,12 @@ const WinLook kLooks[] = {
      .others = Gray(1, 100 / 255.f),
      .frames = true},
     {.game = "ThornChampionZ", .scenario = "win", .amount = true, .frames = true},
-    {.game = "MightyJoker", .scenario = "cascade-2", .others = Gray(0.4f), .frames = false, .figures = true},
+    {.game = "MightyJoker",
+     .scenario = "cascade-2",
+     .others = Gray(0.4f),
+     .frames = false,
+     .figures = true,
+     .wholeReels = true},
 };
 
 bool IsBuilt(const std::string& game) {
@@ -140,7 +146,10 @@ TEST_P(WinShowTest, ALineWinShowsAsTheGamesRulesSay) {
     if (look.veil) EXPECT_TRUE(veiled()) << look.veil << " dims the reels";
     for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
         const bool wins = std::ranges::count(show.Lit(), cell) > 0;
-        EXPECT_EQ(Tint(reels.Front(cell), look), wins ? kWhite : look.others) << "cell " << cell;
+        const bool reelWins = std::ranges::any_of(
+            show.Lit(), [&](int other) { return reels.grid().ReelOf(other) == reels.grid().ReelOf(cell); });
+        EXPECT_EQ(Tint(reels.Front(cell), look), wins || (look.wholeReels && reelWins) ? kWhite : look.others)
+            << "cell " << cell;
         if (look.frames) {
             EXPECT_EQ(lit(cell).GetNode().Child("Frame").ActiveSelf(), wins && *look.frames) << "cell " << cell;
         }

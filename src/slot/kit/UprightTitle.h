@@ -6,6 +6,7 @@
 
 namespace gh {
 
-void BoxTakesTitleUpright(FreeGamePanel& panel, NodeArg title);
+// With `keepsBack`, a title drawn in two pieces stays, and only its lettering makes room: the box stands on its back.
+void BoxTakesTitleUpright(FreeGamePanel& panel, NodeArg title, bool keepsBack = false);
 
 }  // namespace gh

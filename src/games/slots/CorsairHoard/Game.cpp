@@ -1,5 +1,7 @@
 // CorsairHoard: the two-way game at sea.
+#include "core/Stores.h"
 #include "games/slots/two_way/TwoWayGame.h"
+#include "slot/Offline.h"
 
 namespace gh {
 namespace corsair_hoard {
@@ -31,6 +33,38 @@ public:
         rhythm.turboWait = 0.01f;
         songAgainAtSettlement = true;
         boxAfterSettlement = kBoxAfterSettlement;
+        // Closing the show puts out the paths' marks with the lines, and the right-hand marks come up only with them;
+        // the round's win stays until the next spin.
+        closingUnmarksPaths = true;
+        winStaysUntilSpin = true;
+        rightMarkersWithLineWins = true;
+    }
+
+    void OnStart() override {
+        // The free game's box writes its multiplier as a bare figure, whatever it is.
+        freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
+        TwoWayGame::OnStart();
+    }
+
+    // The developers' scene plays in a room of its own, and with no cue but the songs.
+    void OnCreate() override {
+        TwoWayGame::OnCreate();
+        if (!TsetStaticVar) {
+            return;
+        }
+        offline::UseTestRoom(two_way::kPaths);
+        Room().SetLineMinLimit(two_way::kPaths);
+        MainUser().InGameServer = Place::Seated;
+        cues = {.normalSong = cues.normalSong};
+    }
+
+    // Nor does it check its song as a round starts.
+    void StartRound() override {
+        if (TsetStaticVar) {
+            SlotGame::StartRound();
+        } else {
+            TwoWayGame::StartRound();
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/Scenes.h"
 #include "games/slots/two_way/TwoWayGame.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::corsair_hoard {
 namespace {
@@ -26,6 +27,74 @@ TEST_F(CorsairHoardRound, TheCellsThatDontWinFade) {
         EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, expected) << "cell " << cell;
     }
     PlayOut();
+}
+
+// A tap past the first second ends the celebration and closes the show, the marks of the winning paths with it and
+// the right-hand marks, which come up only with line wins; the round's win stays written on the reels until the next
+// spin.
+TEST_F(CorsairHoardRound, ATapClosesTheShowButLeavesTheRoundsWin) {
+    const auto count = [](auto&& what) {
+        return std::ranges::count_if(Slot().reels->GetNode().Children(), [&](const Node* node) {
+            return node->name == "LineMarker" && node->ActiveSelf() && what(*node);
+        });
+    };
+    const auto up = [&] { return count([](const Node&) { return true; }); };
+    const auto marked = [&] { return count([](const Node& node) { return node.scale.x != 1; }); };
+    EXPECT_EQ(up(), two_way::kPaths) << "only the left-hand marks at rest";
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    EXPECT_EQ(up(), 2 * two_way::kPaths) << "with the line wins";
+    ASSERT_GT(marked(), 0) << "the winning paths are marked";
+    Wait(1.5);
+    Tap("SpinButton");
+    WaitUntil("the show's end", [] { return !Slot().winShow->AwardEnd; });
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    EXPECT_EQ(marked(), 0) << "marks left behind";
+    EXPECT_EQ(up(), two_way::kPaths);
+    EXPECT_TRUE(Slot().winShow->ShowsAmount()) << "the round's win went with the show";
+    PlayOut();
+    EXPECT_TRUE(Slot().winShow->ShowsAmount());
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+    EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "kept into the next spin";
+    PlayOut();
+}
+
+// The free game's box writes its multiplier as a bare figure.
+TEST_F(CorsairHoardRound, TheFreeGamesBoxWritesItsMultiplierBare) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's box", [] { return Scenes::FindNode("FreeGameBox") != nullptr; });
+    ASSERT_GT(Round().FreeGameMultiplier, 0);
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier")->Get<Text>().GetText(),
+              std::to_string(Round().FreeGameMultiplier));
+    PlayOut();
+}
+
+class CorsairHoardTestScene : public ClientTest {
+protected:
+    void SetUp() override { EnterInTestMode("CorsairHoard"); }
+};
+
+// The developers' scene has a room of its own, and plays its rounds without a cue and without checking its song as
+// they start: the song still plays, and the celebration's plays on.
+TEST_F(CorsairHoardTestScene, HasARoomOfItsOwnAndPlaysNoCue) {
+    EXPECT_EQ(MainUser().CurCredit(), 20'000);
+    EXPECT_EQ(Room().LineMinLimit(), two_way::kPaths);
+    SoundPlays plays;
+    Deal("wild");
+    Play();
+    for (const char* cue : {"CHO_reelstart", "CHO_reelstop", "CHO_symbol_wild", "CHO_symbol_normal"}) {
+        EXPECT_EQ(plays.Of(cue), 0) << cue;
+    }
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("CHO_NormalGameBGM"));
+    Deal("big-win");
+    Play();
+    Deal("lose");
+    Play();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("CHO_megawin")) << "a round's start gave the song back";
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ constexpr std::array kUprightReelsX{-480 / kUprightReelScale, -235 / kUprightRee
 // Lines and scatters take the server's table from 81 entries.
 constexpr side_bonus::ServerTableSizes kServerTable{81, 81};
 // The box and song of a free game come 2 s after its message closes. Its settlement stays 6 s, and 5 s after it
-// closes the decoration fades. A held reel keeps its fire frame 1 s after it has been released.
+// closes the decoration fades. A held reel keeps its fire frame 1 s after it has been released. Upright, the free
+// game's box takes the place of the title's lettering, over its rays.
 constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .nets = true,
                                           .freeGameIn = 2,
@@ -41,7 +42,34 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .holdTail = 1,
                                           .plainSpinOnOuterReels = true,
                                           .reelsX = kReelsX,
-                                          .uprightReelsX = kUprightReelsX};
+                                          .uprightReelsX = kUprightReelsX,
+                                          .boxOnTitleBack = true};
+
+// The records window: rows 125 apart, of which the round in play holds back the first of every page and leaves 55 of
+// its row below the others; a reply is drawn at the page size chosen when it comes. A query's five seconds run on
+// after a busy reply and count, paused, through the window's closing, which keeps the search busy while the query is
+// out. Pages turn at the size the page on show was drawn at, and on from an empty page to page 1. The marks show the
+// end reached, the one over the list only for more than three rows, and stay till the middle, once a former list
+// held records. A win is written as the other amounts.
+constexpr float kHistoryRowHeight = 125;
+constexpr float kHistoryHeldBackRoom = 55;
+
+void DescribeHarborHistory(HistoryDescriptor& history) {
+    history.rowHeight = kHistoryRowHeight;
+    history.heldBackRoom = kHistoryHeldBackRoom;
+    history.holdsFirstOfEveryPage = true;
+    history.pageSizeAtTheReply = true;
+    history.busyWaitsOutTheClock = true;
+    history.busyThroughClosing = true;
+    history.clockThroughClosing = true;
+    history.marksTheEndReached = true;
+    history.marksStayTillTheMiddle = true;
+    history.marksAfterAFormerList = true;
+    history.topMarkOverRows = 3;
+    history.turnsAtTheDrawnSize = true;
+    history.turnsOnFromAnEmptyPage = true;
+    history.goldWins = false;
+}
 
 GH_ENUM(HarborSkipper_Song, HSA_NormalGameBGM, HSA_FreeGameBGM);
 GH_ENUM(HarborSkipper_Sound, HSA_reelstop, HSA_reelstart, HSA_reelroll, HSA_symbol_normal, HSA_symbol_Scatter,
@@ -67,6 +95,9 @@ public:
         lightning = HSA_lightning;
         bonus = HSA_bonus;
     }
+
+protected:
+    void DescribeHistory(HistoryDescriptor& history) const override { DescribeHarborHistory(history); }
 };
 
 }  // namespace harbor_skipper

@@ -100,8 +100,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return round;
 }
 
-bool HidesFeatureInPlay(const std::vector<HistoryRow>& /*page*/, int index) {
-    return index == 0 && Round().FreeGameAction;
+bool FeatureInPlay() {
+    return Round().FreeGameAction;
 }
 
 }  // namespace gh::linguine_rosso

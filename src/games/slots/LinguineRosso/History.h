@@ -12,8 +12,8 @@ namespace gh::linguine_rosso {
 HistoryRound ReadRecord(const HistoryRow& row);
 // The feature's boards under its name, and its win; none for a round that started no feature.
 std::optional<HistoryStep> FeatureStep(const HistoryRow& row);
-// The first record of every page while a feature is still being played, as the round in play holds it back: on the
+// A feature is still being played: the first record of every page is held back, as by the round in play; on the
 // first page it would give the feature's win away.
-bool HidesFeatureInPlay(const std::vector<HistoryRow>& page, int index);
+bool FeatureInPlay();
 
 }  // namespace gh::linguine_rosso

@@ -168,6 +168,12 @@ DealerDescriptor DescribeLotusLadRisenDealer() {
         {.name = "free-games-x4", .arrange = lotuses(1), .fits = multiplies(4), .then = {small}},
         {.name = "free-all-of-a-kind", .arrange = lotuses(2), .fits = multiplies(2), .then = {small, allOfAKind}},
         {.name = "red-retrigger", .arrange = lotuses(1), .fits = WinsFreeSpins, .then = {small, redAgain}},
+        // Free games opened by a spin that wins big on its top and bottom rows.
+        {.name = "big-opening",
+         .arrange = PutBoard(
+             Board{Boy, Lotus_Glod, Boy, Boy, Lotus_Red, Boy, Boy, Lotus_Red, Boy, Boy, Bottle, Boy, Boy, Bottle, Boy}),
+         .fits = WinsFreeSpins,
+         .then = {small}},
     };
     return DescribeSlot<LotusLadDealer>({GameKind::LotusLadRisen}, DefaultRoom(std::ssize(kLines)),
                                         StockScenarios() + FreeGameScenarios(lotuses(1)) + own);

@@ -114,14 +114,20 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const Board cells = CheckedBoard(parts.Cut(kCells, ','), kGrid, Boy, Empty);
     HistoryStep spin{.board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows())};
     const RecordText free = parts.Cut(kFreeGame, '_');
-    const bool multiplied = free.Has(kTotal) && free[kPlayed] != "0";
+    const bool freeFields = parts.Has(kFreeGame);
+    const bool multiplied = freeFields && free[kPlayed] != "0";
+    // A multiplier of 0, or none, divides nothing.
     const int times = multiplied ? std::max(free.Int(kMultiplier), 1) : 1;
     bool anyLine = false;
     double won = 0;
     for (const int field : {kLeftWins, kRightWins}) {
         for (const RecordText& entry : parts.Entries(field)) {
-            if (!entry.Has(kWin)) break;
             anyLine = true;
+            // An entry the record leaves partly unfilled has its row, with nothing in it, and adds nothing.
+            if (!(entry.Has(kLine) && entry.Has(kAward) && entry.Has(kOdds) && entry.Has(kWin))) {
+                spin.lines.push_back({.blank = true});
+                continue;
+            }
             won += entry.Number(kWin);
             const int line = entry.Int(kLine);
             const double shown = entry.Number(kWin) / times;
@@ -134,7 +140,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             }
         }
     }
-    if (free.Has(kTotal) && (!multiplied || anyLine)) {
+    if (freeFields && (!multiplied || anyLine)) {
         for (const int code : parts.Cut(kLotuses, '_').Ints()) {
             if (code > kLotusRows && code <= kLotusRows + kMostLotuses) {
                 spin.lines.push_back(LotusRow(Lotus_Red, code - kLotusRows));
@@ -144,16 +150,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                 break;
             }
         }
-        if (multiplied && (times == 2 || times == 4)) {
-            HistoryLine multiplier = LotusRow(Lotus_Glod, times / 2);
-            multiplier.label = fmt::format("×{}", times);
-            spin.lines.push_back(std::move(multiplier));
-        }
+        if (multiplied && (times == 2 || times == 4)) spin.lines.push_back(LotusRow(Lotus_Glod, times / 2));
     }
     if (won > 0) spin.total = HistoryTotal{.bet = row.totalBet, .win = won};
     HistoryRound round{.steps = {spin}};
     NoteFreeSpin(round, free);
-    if (free.Has(kTotal)) {
+    if (freeFields) {
         round.note = fmt::format("( {} - {} )", free[kTotal], free[kPlayed]);
         round.listNote = fmt::format("{}-{}", free[kTotal], free[kPlayed]);
     }

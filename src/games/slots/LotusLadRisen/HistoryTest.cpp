@@ -32,7 +32,7 @@ TEST_F(LotusLadHistory, AFreeRoundShowsTheWinBeforeItsMultiplierAndTheLotusesAft
         {.totalBet = 30, .result = fmt::format("{};5_33_10_40,;;103_0;3_10_2", kCells), .bet = "2", .lines = "15"});
     const HistoryStep& spin = round.steps.at(0);
     EXPECT_EQ(Texts(spin),
-              (std::vector<std::string>{"Line 5|10|2|20", "Symbol11 Symbol11 Symbol11|-|-|-", "×2 Symbol10|-|-|-"}));
+              (std::vector<std::string>{"Line 5|10|2|20", "Symbol11 Symbol11 Symbol11|-|-|-", "Symbol10|-|-|-"}));
     ASSERT_TRUE(spin.total);
     EXPECT_EQ(std::pair(spin.total->bet, spin.total->win), std::pair(30.0, 40.0));
     EXPECT_EQ(round.note, "( 3 - 10 )");
@@ -53,7 +53,7 @@ TEST_F(LotusLadHistory, LotusRowsNeedTheFreeGameFieldsAndInAFreeRoundALine) {
         {"0_49_100_500,",
          "102_0",
          "3_10_4",
-         {"Symbol4|100|-|125", "Symbol11 Symbol11|-|-|-", "×4 Symbol10 Symbol10|-|-|-"}},
+         {"Symbol4|100|-|125", "Symbol11 Symbol11|-|-|-", "Symbol10 Symbol10|-|-|-"}},
     };
     for (const Case& c : cases) {
         const HistoryRound round =
@@ -61,6 +61,27 @@ TEST_F(LotusLadHistory, LotusRowsNeedTheFreeGameFieldsAndInAFreeRoundALine) {
         EXPECT_EQ(Texts(round.steps.at(0)), c.rows) << c.lotuses << " " << c.free;
         EXPECT_EQ(round.note.empty(), c.free.empty());
     }
+}
+
+// An entry with a field left empty keeps its place as a blank row, adds nothing to the total, and the entries after it
+// are read on; it counts as a line of a free round for the lotus rows.
+TEST_F(LotusLadHistory, AnEntryLeftPartlyUnfilledIsABlankRowAndAddsNothing) {
+    const HistoryRound round = ReadRecord(
+        {.totalBet = 30, .result = fmt::format("{};5_33__40,7_2_5_10;_1__;102_0;3_10_2", kCells), .bet = "1"});
+    const HistoryStep& spin = round.steps.at(0);
+    ASSERT_EQ(spin.lines.size(), 5u);
+    EXPECT_TRUE(spin.lines[0].blank);
+    EXPECT_FALSE(spin.lines[1].blank);
+    EXPECT_EQ(spin.lines[1].win, 5.0) << "the line's win before the multiplier";
+    EXPECT_TRUE(spin.lines[2].blank);
+    EXPECT_EQ(Texts(spin).at(3), "Symbol11 Symbol11|-|-|-");
+    ASSERT_TRUE(spin.total);
+    EXPECT_EQ(spin.total->win, 10.0);
+
+    const HistoryRound unfilled = ReadRecord({.result = fmt::format("{};5_33__40;;102_0;3_10_2", kCells), .bet = "1"});
+    EXPECT_EQ(Texts(unfilled.steps.at(0)),
+              (std::vector<std::string>{"|-|-|-", "Symbol11 Symbol11|-|-|-", "Symbol10|-|-|-"}));
+    EXPECT_FALSE(unfilled.steps.at(0).total) << "nothing won";
 }
 
 TEST_F(LotusLadHistory, AnAllOfAKindRowShowsItsSymbolAndNoBet) {

@@ -40,10 +40,19 @@ LotusLad_QvGM::LotusLad_QvGM() {
             .celebration = LotusLad_MegaWin};
     times.settle = 0.1f;
     times.countUpSlow = 0.5;
+    times.guardOnStateClock = true;
 }
 
 void LotusLad_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Boy, Lotus_Red + 1); };
+    // A running strip shows one lotus at most: a lotus is drawn again while the strip holds one.
+    reels->spinPasser = [this](int reel, int passer) {
+        int symbol = reels->spinSymbol(reel);
+        while (IsLotus(symbol) && std::ranges::any_of(reels->ReelAt(reel).ColumnBeside(passer), IsLotus)) {
+            symbol = reels->spinSymbol(reel);
+        }
+        return symbol;
+    };
     // A held reel's warning goes out as the reel lands.
     reels->hintsUntilLanded = true;
     // The free games' multiplier reads "x1" too.
@@ -60,6 +69,7 @@ void LotusLad_QvGM::關閉中獎動畫() {
     changeBackdrop->SetActive(false);
     allOfKind->SetActive(false);
     character->SetActive(false);
+    fireballHit_ = frostHit_ = particleEnd_ = false;
 }
 
 bool LotusLad_QvGM::CheckBGM() {
@@ -89,16 +99,22 @@ void LotusLad_QvGM::Resume() {
     }
 }
 
+// A round that won lines while free games are counted, from the spin that opened them on, is seen a moment longer
+// before the free games' shows; frost still in flight then holds the next spin.
 Routine LotusLad_QvGM::BeforeSpin() {
-    // Frost still in flight holds the next spin, and a free round that won lines is seen a moment longer.
-    co_await Until([this] { return BallCount == 0; });
-    if (freeGame.bonusTime && !evaluation.outcome.wins.empty()) co_await Seconds(kFreeRoundPause);
+    if (FreeGamesCounted() && !evaluation.outcome.wins.empty()) co_await Seconds(kFreeRoundPause);
     if (std::exchange(reconnected_, false) && freeGame.bonusTime && !FreeGameEnd()) {
         FreeRunStart();
         co_await StartRoutine(EntryShow());
         _S->NextStep();
     }
     co_await SlotGame::BeforeSpin();
+    co_await Until([this] { return BallCount == 0; });
+}
+
+bool LotusLad_QvGM::FreeGamesCounted() const {
+    const bool opens = !freeGame.bonusTime && lotuses_.triggers && Round().FreeGameAction && Round().FreeGameRound == 0;
+    return freeGame.bonusTime || opens;
 }
 
 Routine LotusLad_QvGM::OpenFreeGame() {
@@ -107,16 +123,20 @@ Routine LotusLad_QvGM::OpenFreeGame() {
     co_await EntryShow();
 }
 
-// The server's count of the new games, which are 7 for each red lotus.
+// The new games, 7 for each red lotus of the third lotus, come up at once; the box counts them 0.7 s later, and the
+// free spins go on 2 s after that.
 Routine LotusLad_QvGM::ShowRetrigger() {
-    const int added = freeGame.NewSpins();
-    co_await Seconds(0.5f);
+    constexpr int kMostRedLotuses = 5;
+    const bool counted = lotuses_.red >= 1 && lotuses_.red <= kMostRedLotuses;
+    BannerText text = MoreFreeSpinsText(kSpinsPerRedLotus * lotuses_.red);
+    if (!counted) text.headline = {};
     GameAudio().PlaySound(LotusLad_FreeGameBoom);
-    banner->Open(MoreFreeSpinsText(added));
+    banner->Open(text);
     freeGame.Recount();
     freeGame.mutiplier = freeOdd_;
+    co_await Seconds(0.7f);
     LocalUpdate();
-    co_await Seconds(2.2f);
+    co_await Seconds(2);
     banner->Close();
 }
 

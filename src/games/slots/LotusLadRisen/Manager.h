@@ -56,12 +56,14 @@ private:
     Routine ChangeShow();
     Routine TurnWholeReels(const std::vector<int>& reelsTurned);
     void LightRunOfFour(int first);
-    void TurnCells();
+    void TurnCells(bool flip);
     Routine AllOfKindShow();
     Routine CountAndCelebrate(bool freeRound);
     Routine EntryShow();
     Routine ExitShow();
     Routine FinalCelebration();
+    // Free games are counted from the spin that opens them, through their last round's show.
+    bool FreeGamesCounted() const;
 
     Board first_;  // where the reels stop
     Board final_;  // what it turns into
@@ -70,6 +72,7 @@ private:
     bool reconnected_ = false;  // free games were taken up again and their opening not yet replayed
     bool fireballHit_ = false;
     bool frostHit_ = false;
+    bool particleEnd_ = false;  // a ball of either kind has ended its pause after the hit, this round
     bool linesShown_ = false;
 };
 

@@ -97,6 +97,134 @@ TEST_F(LotusLadRound, AFreeRoundsAllOfAKindRibbonShowsWhatTheRoundPays) {
     ExpectCreditSettled();
 }
 
+// The spin that opens free games, when it won lines, is seen 0.5 s longer before their opening, whose banner comes
+// 0.5 s into it.
+TEST_F(LotusLadRound, TheOpeningWaitsHalfASecondMoreAfterASpinThatWonLines) {
+    for (const char* scenario : {"free-games", "free-games-x1", "free-games-x2", "free-games-x4"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        PlayUntil("the idle", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+        const double idle = Time::Now();
+        const bool wonLines = !Slot().evaluation.outcome.wins.empty();
+        PlayUntil("the opening", [] { return Slot().banner->IsOpen(); });
+        EXPECT_NEAR(Time::Now() - idle, (wonLines ? 0.5 : 0) + 0.5, 0.05) << (wonLines ? "lines won" : "no line");
+        PlayOut();
+    }
+}
+
+// Cells that turn on their own light the lines as the frost turns them, the lotuses' fire having ended its pause,
+// and the change ends with it; the frost's pauses run on under the lines, and hold the next spin.
+TEST_F(LotusLadRound, CellsThatTurnLightTheLinesAsTheyTurn) {
+    Deal("change-cells");
+    Stake();
+    const CellMap& cells = Round().SlotInfo;
+    constexpr int kFinal = 15;
+    PlayUntil("the turn", [&] {
+        if (!Slot()._S->Is<Slot_State_ScoreAnimation>()) return false;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (cells.at(cell) != Mr_Lee && cells.at(cell + kFinal) == Mr_Lee)
+                return Slot().reels->mResult.at(cell) == Mr_Lee;
+        }
+        return false;
+    });
+    const double turned = Time::Now();
+    EXPECT_GT(Slot().BallCount, 0) << "frost in its pause";
+    PlayUntil("the change's end", [] { return !Slot().changing; });
+    EXPECT_LT(Time::Now() - turned, 0.1);
+    Wait(0.5);
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (cells.at(cell + kFinal) == Mr_Lee) EXPECT_EQ(Slot().reels->Cell(cell).Symbol(), Mr_Lee) << "cell " << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// What runs past a reel shows one lotus at most: of the pictures on show as one takes a new symbol while the reel
+// spins, one at most is a lotus (those painted with the landing board's cells are the board's).
+TEST_F(LotusLadRound, ARunningStripShowsOneLotusAtMost) {
+    std::vector<std::map<int, int>> strips(kGrid.Reels());
+    int mostLotuses = 0;
+    int painted = 0;
+    bool spun = false;
+    const auto spin = Slot().reels->spinPasser;
+    Slot().reels->spinPasser = [&](int reel, int passer) {
+        spun = true;
+        return spin(reel, passer);
+    };
+    Slot().reels->dressPasser = [&](int reel, int passer, int symbol) {
+        if (!std::exchange(spun, false)) {
+            strips.at(reel).erase(passer);
+            return;
+        }
+        strips.at(reel)[passer] = symbol;
+        ++painted;
+        const Reel& column = Slot().reels->ReelAt(reel);
+        const auto onShow = std::ranges::count_if(strips.at(reel), [&](const auto& entry) {
+            return IsLotus(entry.second) &&
+                   (entry.first == passer || column.PasserAt(entry.first).GetNode().ActiveSelf());
+        });
+        mostLotuses = std::max(mostLotuses, static_cast<int>(onShow));
+    };
+    for (int round = 0; round < 6; ++round) {
+        for (auto& strip : strips) strip.clear();
+        Deal("lose");
+        Play();
+    }
+    EXPECT_GT(painted, 100);
+    EXPECT_LE(mostLotuses, 1);
+}
+
+// More free games come up as their show begins, and the box counts them 0.7 s later; the next free spin follows 2 s
+// after that.
+TEST_F(LotusLadRound, MoreFreeGamesAreCountedInTheBox0_7sIntoTheirShow) {
+    Deal("red-retrigger");
+    Stake();
+    PlayUntil("a free round", [] { return Round().FreeGameRound >= 1 && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    PlayUntil("more free games", [] { return Slot()._S->Is<Slot_State_Reset>() && Slot().banner->IsOpen(); });
+    const double shown = Time::Now();
+    const std::string before = TextOf("FreeSpinsLeft");
+    PlayUntil("the count", [&] { return TextOf("FreeSpinsLeft") != before; });
+    EXPECT_NEAR(Time::Now() - shown, 0.7, 0.05);
+    PlayUntil("the next free spin", [] { return !Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_NEAR(Time::Now() - shown, 2.7, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The spin that opens free games is scored as their rounds are: however much it wins, it has no celebration of its
+// own, and its score holds 0.5 s.
+TEST_F(LotusLadRound, TheSpinThatOpensFreeGamesHasNoCelebration) {
+    SoundPlays plays;
+    Deal("big-opening");
+    Stake();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_GE(GetAwardShowType(), kFirstCelebratedType) << "a win that a base spin would celebrate";
+    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_EQ(plays.Of(LotusLad_MegaWin), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The skip guard is the score state's first second, not the celebration's: a celebration that begins after a longer
+// count-up ends at the next tap, and the round 0.1 s later.
+TEST_F(LotusLadRound, ATapEndsACelebrationOnceTheScoreHasRunASecond) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double scoring = Time::Now();
+    PlayUntil("the celebration", [] { return Slot().winShow->AwardEnd && !Slot().winShow->bingoAnimPlay; });
+    ASSERT_GT(Time::Now() - scoring, 1) << "a count-up of more than a second";
+    Wait(0.1);
+    Tap("SpinButton");
+    const double tapped = Time::Now();
+    WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_LT(Time::Now() - tapped, 0.3);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The free-game box writes the multiplier that the gold lotuses fixed, x1 as well.
 TEST_F(LotusLadRound, TheFreeGameBoxWritesItsMultiplierFromX1) {
     const std::pair<const char*, const char*> kCases[] = {

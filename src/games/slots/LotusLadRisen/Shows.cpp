@@ -87,6 +87,7 @@ Routine LotusLad_QvGM::Launch(std::string sprite, Ref<Node> from, Ref<Node> to, 
     Tweens::Fade(hit, 0, kAfterHit);
     hit.DestroyAfter(kAfterHit);
     co_await Seconds(kAfterHit);
+    particleEnd_ = true;
     --BallCount;
 }
 
@@ -119,8 +120,11 @@ Routine LotusLad_QvGM::ChangeShow() {
         }
         PlayOnce(LotusLad_Fireball);
         co_await UntilOrAfter([this] { return frostHit_; }, kWaitLimit);
-        TurnCells();
-        co_await UntilOrAfter([this] { return BallCount == 0; }, kWaitLimit);
+        // At once, since the lines light with it.
+        TurnCells(false);
+        // The lines light once a ball's pause has ended, mostly that of the lotuses' fire, and so with the turn; the
+        // frost's own pauses run on under the lines.
+        co_await UntilOrAfter([this] { return particleEnd_; }, kWaitLimit);
         ShowWins();
     } else {
         co_await TurnWholeReels(wholeReels);
@@ -165,7 +169,7 @@ Routine LotusLad_QvGM::TurnWholeReels(const std::vector<int>& turned) {
     for (const int reel : axis) reelFire.at(reel)->SetActive(true);
     GameAudio().PlaySound(LotusLad_ChangePad);
     co_await Seconds(kAttack);
-    TurnCells();
+    TurnCells(true);
     character->Get<Animator>().Play("Rest");
     Tweens::Fade(*character, 0, kFadeTime);
     co_await Seconds(kFadeTime);
@@ -204,12 +208,16 @@ void LotusLad_QvGM::LightRunOfFour(int first) {
     if (first == 1 && oneSymbol(4)) light({2, 4}, false);
 }
 
-// Every cell that is wild on the final board shows it.
-void LotusLad_QvGM::TurnCells() {
+// Every cell that is wild on the final board shows it, flipping over or at once.
+void LotusLad_QvGM::TurnCells(bool flip) {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         if (final_[cell] != Mr_Lee || reels->mResult.at(cell) == Mr_Lee) continue;
         reels->mResult.at(cell) = Mr_Lee;
-        reels->Cell(cell).FlipTo(Mr_Lee);
+        if (flip) {
+            reels->Cell(cell).FlipTo(Mr_Lee);
+        } else {
+            reels->Cell(cell).Show(Mr_Lee);
+        }
     }
 }
 
@@ -239,7 +247,8 @@ Routine LotusLad_QvGM::ShowScore() {
         co_await ExitShow();
         co_await FinalCelebration();
     } else if (!(freeRound && evaluation.allOfKind != none)) {
-        co_await CountAndCelebrate(freeRound);
+        // The spin that opens free games is scored as their rounds are, without a celebration of its own.
+        co_await CountAndCelebrate(FreeGamesCounted());
     }
     co_await HoldEnd();
 }
@@ -275,7 +284,8 @@ Routine LotusLad_QvGM::AllOfKindShow() {
     }
 }
 
-// Free rounds have no celebration of their own, and are not compared with the server.
+// Free rounds have no celebration of their own, and are not compared with the server. The state's clock runs on from
+// the score's start, so that once the score has run a second a tap ends the celebration, however young it is.
 Routine LotusLad_QvGM::CountAndCelebrate(bool freeRound) {
     co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
     float seconds = UserInterfaceInfo().CheckAuto() ? 0 : -kNoAutoShortening;
@@ -288,7 +298,6 @@ Routine LotusLad_QvGM::CountAndCelebrate(bool freeRound) {
         type = GetAwardShowType();
         seconds += Celebrated(type) ? GetAwardShowTime(type) : kFreeRoundAward;
     }
-    EndStep();
     CelebratAnim_Start(type, seconds, GetWinCredit_OnlySlot());
     co_await HoldCelebration(seconds);
 }

@@ -34,9 +34,17 @@ void BuildScene(Node& scene) {
     AddLineMarks(*game.reels, LineTable(kLines.begin(), kLines.begin() + kLines.size() / 2));
     game.paytable = LotusLadRisen2_Paytable::AddTo(stage, {0, 322}).GetNode();
     game.allOfKind = Hidden(AddImage(stage, "AllOfKind", "AllOfKind", {0, 250}, {420, 90})).GetNode();
-    game.gathering = AddNode(stage, "Gathering", {0, 300});
+    game.allOfKind->Add<Animator>().Add(Clip("Still", 1)).Add(Clip("Title", 0.8).Pop().Pulse(0.1f, 2));
+    // The fireballs meet 39 units above the middle of the window, whose reels stand 9.5 of those units apart.
+    game.gathering = AddNode(stage, "Gathering", {0, 39 * kPortraitWindow.x / 5 / 9.5f});
     game.character = Hidden(AddImage(stage, "Character", "Character", {250, 330}, {200, 200})).GetNode();
-    game.character->Add<Animator>().Add(Clip("Wait", 1)).Add(Clip("Attack", 0.6).Pulse(0.2f));
+    // The figure walks in as a change starts, waits after it, strikes in a VeryBig change, and fades after a Lotuslad
+    // or wild board.
+    game.character->Add<Animator>()
+        .Add(Clip("Wait", 2).Looping().Bob({0, 6}))
+        .Add(Clip("In", 0.6).Slide({160, 0}, {0, 0}).FadeIn())
+        .Add(Clip("攻擊", 0.6).Pulse(0.2f))
+        .Add(Clip("fadeout", 1.5).FadeOut());
     Node& lights = AddNode(*game.reels, "StoneSageLights");
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         game.lights.push_back(Hidden(AddImage(lights, "StoneSageLight", "StoneSageLight",

@@ -66,6 +66,8 @@ void LotusLadRisen2_QvGM::OnCreate() {
 void LotusLadRisen2_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(WaterBottle, Lotuslad + 1); };
     SlotGame::OnStart();
+    // A cell's stop sounds as its own symbol comes onto its strip, not as it has settled.
+    reels->onMayStop.Subscribe(*this, [] { PlayOnce(LLR2_Stop); });
     // The welcome, once the loading cover is gone.
     StartRoutine([]() -> Routine {
         co_await Until([] {
@@ -138,6 +140,11 @@ void LotusLadRisen2_QvGM::點擊命令() {
         return;
     }
     SlotGame::點擊命令();
+}
+
+Routine LotusLadRisen2_QvGM::WaitServer() {
+    Round().SlotInfo_Frist.clear();
+    return SlotGame::WaitServer();
 }
 
 // Off-line, every spin shows the test board, whatever the server sent.
@@ -226,9 +233,7 @@ Routine LotusLadRisen2_QvGM::ReelStop() {
     }
 }
 
-void LotusLadRisen2_QvGM::OnReelLanded(int) {
-    PlayOnce(LLR2_Stop);
-}
+void LotusLadRisen2_QvGM::OnReelLanded(int) {}
 
 // The shown win counts up to the free games' total in them, or when scatters win them.
 bool LotusLadRisen2_QvGM::CheckArtWinCredit(bool End, double SlowTime) {

@@ -41,6 +41,9 @@ public:
     void 點擊命令() override;
     bool CheckBGM() override;
     void 關閉中獎動畫() override;
+    // Both boards of the last spin are emptied before the bet goes out, so that a spin dealt off-line lands on no
+    // board of an earlier one.
+    Routine WaitServer() override;
 
 private:
     void Resume() override;
@@ -53,11 +56,18 @@ private:
     Routine ReelStop() override;
     void OnReelLanded(int reel) override;
     bool CheckArtWinCredit(bool End, double SlowTime) override;
+    // A tap in the score only asks for the skip; the show's own timers run on, so that a celebration ended by it
+    // closes with its art.
+    void SkipShow() override {}
 
     // --- Shows.cpp ---
     Routine ShowScore() override;
     Routine ChangeCard();
-    Routine Fireballs(const Cells& cells, bool rising);
+    // Fireballs from each cell to where they meet, or back to the cells; they stay until ClearFireballs.
+    void Fireballs(const Cells& cells, bool rising);
+    void ClearFireballs();
+    // After the scatters' wait: the figure of a Lotuslad or wild board fades, and the all-of-a-kind title plays.
+    Routine AllOfKindShow(float after);
     void TurnCells(const Cells& cells);
     Routine FreeGameStart();
     Routine FreeGameEnd();
@@ -71,7 +81,8 @@ private:
     Board landed_;                  // symbols as the reels land, when the board changes
     Board final_;
     Cells lineCells_;  // the cells of the lines being shown
-    int times_ = 0;    // the free games that the transition tells, as the last count of scatters that won some left it
+    std::vector<Ref<Node>> fireballs_;
+    int times_ = 0;  // the free games that the transition tells, as the last count of scatters that won some left it
 };
 
 // The free games' transition: the free games won, "7", "14" or "21", as they start or as more are added.

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
@@ -71,6 +73,11 @@ TEST_F(LotusLadRisen2Round, AnAllOfAKindBoardShowsItsFifteenLines) {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) EXPECT_TRUE(Framed(cell)) << "cell " << cell;
     EXPECT_EQ(plays.Of(LotusLadRisen2_Sound::LLR2_Bingo), 1);
     EXPECT_EQ(plays.Of(LotusLadRisen2_Sound::LLR2_AllKind), 1);
+    EXPECT_TRUE(Slot().allOfKind->Get<Animator>().IsIn("Title"));
+    if (const int slot = Slot().evaluation.change.slot; slot == Lotuslad || slot == Wild) {
+        EXPECT_TRUE(Slot().character->ActiveSelf());
+        EXPECT_TRUE(Slot().character->Get<Animator>().IsIn("fadeout")) << "the figure fades after a Lotuslad board";
+    }
     EXPECT_TRUE(WinText().ActiveSelf());
     EXPECT_FALSE(Slot().allOfKindBackdrop->ActiveSelf());
     PlayUntil("the big win", [] { return Slot().winShow->AwardEnd; });
@@ -81,6 +88,66 @@ TEST_F(LotusLadRisen2Round, AnAllOfAKindBoardShowsItsFifteenLines) {
     Deal("lose");
     Play();
     EXPECT_FALSE(Slot().allOfKindBackdrop->ActiveSelf()) << "until the next spin";
+}
+
+// A tap past the first second of a big win's celebration closes the whole show at once: the big win's art and its
+// scenery, the all-of-a-kind title and the lit lines.
+TEST_F(LotusLadRisen2Round, ATapPastTheFirstSecondClosesTheCelebrationWithItsArt) {
+    Deal("all-of-a-kind");
+    Stake();
+    PlayUntil("the big win", [] { return Slot().winShow->AwardEnd; });
+    Wait(1.2);
+    Tap("SpinButton");
+    Wait(0.2);
+    EXPECT_FALSE(Slot().winShow->AwardEnd);
+    EXPECT_FALSE(Slot().allOfKindBackdrop->ActiveSelf());
+    EXPECT_FALSE(Slot().allOfKind->ActiveSelf());
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Every kind of change walks the figure in as it starts and leaves it waiting at its end, unless a Lotuslad or wild
+// board fades it then; it strikes only in a VeryBig change. Rising fireballs keep their size, falling ones grow
+// tenfold.
+TEST_F(LotusLadRisen2Round, TheFigureAndTheFireballsOfEveryKindOfChange) {
+    for (const auto& [scenario, strikes] :
+         {std::pair{"change", false}, {"change-big", false}, {"change-very-big", true}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the change", [] { return Slot().changing; });
+        const Animator& figure = Slot().character->Get<Animator>();
+        std::set<std::string, std::less<>> states;
+        float risen = 0;
+        float fallen = 0;
+        while (Slot().changing) {
+            states.emplace(figure.StateName());
+            if (const Node* ball = Sight::Find("Fireball")) {
+                float& largest = states.contains("In") ? fallen : risen;
+                largest = std::max(largest, ball->scale.x);
+            }
+            Wait(0.05);
+        }
+        EXPECT_TRUE(states.contains("In"));
+        EXPECT_EQ(states.contains("攻擊"), strikes);
+        const int slot = Slot().evaluation.change.slot;
+        EXPECT_TRUE(figure.IsIn(slot == Lotuslad || slot == Wild ? "fadeout" : "Wait")) << "once the change is over";
+        if (risen > 0) EXPECT_FLOAT_EQ(risen, 1);
+        if (fallen > 0) EXPECT_NEAR(fallen, 10, 0.01);
+        EXPECT_GT(risen + fallen, 0) << "no fireball flew";
+        PlayOut();
+    }
+}
+
+// A cell's stop sounds as its own symbol comes onto its strip, before the cell has settled.
+TEST_F(LotusLadRisen2Round, ACellsStopSoundsBeforeItSettles) {
+    Deal("lose");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the first stop", [&plays] { return plays.Of(LotusLadRisen2_Sound::LLR2_Stop) > 0; });
+    EXPECT_TRUE(Slot().reels->ReelAt(0).IsSpinning()) << "the first cell has landed before its sound";
+    PlayOut();
 }
 
 // Scatters that win free games animate without frames. The opening plays the engine and the free game's song and takes
@@ -207,16 +274,20 @@ TEST_F(LotusLadRisen2Round, ATapEndsTheFreeGamesCelebrationAfterItsFirstSecond) 
     ExpectCreditSettled();
 }
 
-// Without the server the store's test board is played and paid by the game itself; the scatter switch starts the free
-// game's counts once.
+// Without the server the store's test board is played and paid by the game itself, and changes nothing from an earlier
+// spin's landed board; the scatter switch starts the free game's counts once.
 TEST_F(LotusLadRisen2Round, OfflineItPlaysTheTestBoardAndPaysItself) {
     Sys().IsRealResult = false;
     Slot().TsetStaticVar = true;
     Slot().chk_ScatterAward = true;
+    // The board as an earlier spin landed, before it changed.
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) Round().SlotInfo_Frist[cell] = 2;
     const int dealt = RoundsDealt();
     const double credit = MainUser().CurCredit();
     Play();
     EXPECT_EQ(RoundsDealt(), dealt);
+    EXPECT_TRUE(Round().SlotInfo_Frist.empty()) << "the earlier spin's landed board was kept";
+    EXPECT_EQ(Slot().reels->mResult, Symbols(SymbolsOf(Round().SlotInfo)));
     EXPECT_GT(Slot().LocalWin(), 0) << "a board of one symbol";
     EXPECT_NEAR(Slot().LocalWin(), Slot().ServerWin(), 1e-6);
     EXPECT_NEAR(MainUser().CurCredit(), credit + Slot().LocalWin(), 1e-6);

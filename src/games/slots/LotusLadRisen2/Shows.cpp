@@ -16,6 +16,9 @@ constexpr float kAttack = 5;
 constexpr float kChangeAll = 7;
 constexpr float kChange = 5;
 constexpr float kFlight = 1.5f;
+constexpr float kFireball = 24;  // across, as it rises
+constexpr float kFallGrowth = 10;
+constexpr float kGrowth = 1.2f;
 constexpr float kTransition = 6;
 constexpr float kAfterWin = 3;
 constexpr float kEndPanel = 15;
@@ -90,18 +93,15 @@ Routine LotusLadRisen2_QvGM::ShowScore() {
         winShow->ShowCells(evaluation.scatters);
         GameAudio().PlaySound(LLR2_Scatter);
     }
+    const float scatterShow = std::ssize(evaluation.scatters) > 2 ? kScatterShow : 0;
     if (allOfKind) {
-        GameAudio().PlaySound(LLR2_AllKind);
+        StartRoutine(AllOfKindShow(scatterShow));
     }
     freeGame.BonusWinAdd(shown.Total());
     // The presentation holds for the scatters, then for an all-of-a-kind board, and briefly in free games; neither of
     // the first two can be cut short.
     const bool fixShow = std::ssize(evaluation.scatters) > 2 || allOfKind;
-    if (allOfKind && (evaluation.change.slot == Lotuslad || evaluation.change.slot == Wild)) {
-        character->SetActive(true);
-    }
-    const float hold = (std::ssize(evaluation.scatters) > 2 ? kScatterShow : 0) + (allOfKind ? kAllOfKindShow : 0) +
-                       (BonusTime ? kFreeSpinShow : 0);
+    const float hold = scatterShow + (allOfKind ? kAllOfKindShow : 0) + (BonusTime ? kFreeSpinShow : 0);
     winShow->bingoAnimPlay = hold > 0;
     const double shownUntil = Time::Now() + hold;
 
@@ -126,6 +126,18 @@ Routine LotusLadRisen2_QvGM::ShowScore() {
     LocalUpdate();
 }
 
+Routine LotusLadRisen2_QvGM::AllOfKindShow(float after) {
+    if (after > 0) {
+        co_await Seconds(after);
+    }
+    if (evaluation.change.slot == Lotuslad || evaluation.change.slot == Wild) {
+        character->SetActive(true);
+        character->Get<Animator>().Play("fadeout");
+    }
+    GameAudio().PlaySound(LLR2_AllKind);
+    allOfKind->Get<Animator>().Play("Title");
+}
+
 void LotusLadRisen2_QvGM::Highlight(CellView& view, int cell, bool on) {
     const bool onLine = std::ranges::count(lineCells_, cell) > 0;
     const bool scatter = std::ranges::count(evaluation.scatters, cell) > 0 && std::ssize(evaluation.scatters) > 2;
@@ -143,9 +155,11 @@ void LotusLadRisen2_QvGM::StartCelebration(int rank, float seconds, double win) 
     CelebratAnim_Start(rank, seconds, win);
 }
 
+// Closing the show takes the all-of-a-kind title away with the lines and the big win's scenery.
 void LotusLadRisen2_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
     allOfKindBackdrop->SetActive(false);
+    allOfKind->SetActive(false);
 }
 
 // Until the celebration is over; after its first second a tap ends it.
@@ -184,19 +198,23 @@ Routine LotusLadRisen2_QvGM::ChangeCard() {
     };
     const Trantype type = evaluation.change.trantype;
 
+    Animator& figure = character->Get<Animator>();
     GameAudio().PlaySound(LLR2_LiZeUp);
-    StartRoutine(Fireballs(stoneSages, true));
+    Fireballs(stoneSages, true);
     co_await StateSeconds(kRise);
+    ClearFireballs();
     paytable->SetActive(false);
     GameAudio().PlaySound(LLR2_LiZeUp);
     character->SetActive(true);
+    figure.Play("In");
     GameAudio().PlaySound(LLR2_AAA);
     co_await StateSeconds(kEnter);
-    StartRoutine(Fireballs(type == Trantype::VeryBig ? numbered(4, 6)
-                           : type == Trantype::Big   ? numbered(1, 3)
-                                                     : numbered(1, kGrid.CellCount()),
-                           false));
+    Fireballs(type == Trantype::VeryBig ? numbered(4, 6)
+              : type == Trantype::Big   ? numbered(1, 3)
+                                        : numbered(1, kGrid.CellCount()),
+              false);
     co_await StateSeconds(kFall);
+    ClearFireballs();
     if (type == Trantype::None) {
         GameAudio().PlaySound(LLR2_Change);
         TurnCells(changed);
@@ -209,7 +227,7 @@ Routine LotusLadRisen2_QvGM::ChangeCard() {
         co_await StateSeconds(kExpand);
         if (type == Trantype::VeryBig) {
             GameAudio().PlaySound(LLR2_Ha);
-            character->Get<Animator>().Play("Attack");
+            figure.Play("攻擊");
             co_await StateSeconds(kAttack);
         }
         GameAudio().PlaySound(LLR2_Change);
@@ -220,17 +238,33 @@ Routine LotusLadRisen2_QvGM::ChangeCard() {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         reels->Cell(cell).Calm();
     }
+    figure.Play("Wait");
 }
 
-Routine LotusLadRisen2_QvGM::Fireballs(const Cells& cells, bool rising) {
-    std::vector<Tween> flights;
+// A rising fireball keeps its size; a falling one grows tenfold in its first 1.2 s. Across, each eases out; up or
+// down, each follows the flight's arc.
+void LotusLadRisen2_QvGM::Fireballs(const Cells& cells, bool rising) {
     for (const int cell : cells) {
-        Node& at = reels->Cell(cell).GetNode();
-        flights.push_back(rising ? Fly("Fireball", at, *gathering, kFlight, 72)
-                                 : Fly("Fireball", *gathering, at, kFlight, 72));
+        const Vec3 at = reels->Cell(cell).GetNode().WorldPosition();
+        const Vec3 meeting = gathering->WorldPosition();
+        const Vec3 from = rising ? at : meeting;
+        const Vec3 to = rising ? meeting : at;
+        Node& ball = AddNode(Scenes::Current(), "Fireball", from.XY());
+        SetSorting(ball, SortingLayer::Default, kFeatureOrder + 1);
+        ball.Add<Trail>(kFireball / 2, 0.25f, look::kGold);
+        AddImage(ball, "Picture", "Fireball", {}, {kFireball, kFireball}).preserveAspect = true;
+        Tweens::MoveX(ball, to.x, kFlight).SetEase(Ease::OutCirc);
+        Tweens::MoveY(ball, to.y, kFlight).SetEase(rising ? Ease::InQuad : Ease::OutQuad);
+        if (!rising) {
+            Tweens::Scale(ball, kFallGrowth, kGrowth);
+        }
+        fireballs_.emplace_back(ball);
     }
-    for (Tween& flight : flights) {
-        co_await flight;
+}
+
+void LotusLadRisen2_QvGM::ClearFireballs() {
+    for (const Ref<Node>& ball : std::exchange(fireballs_, {})) {
+        if (ball) ball->Destroy();
     }
 }
 

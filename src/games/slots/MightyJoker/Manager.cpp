@@ -80,10 +80,23 @@ void MightyJoker_QvGM::OnStart() {
         if (_S->Is<Slot_State_RollRun>() && !std::exchange(prewin_, true)) GameAudio().PlaySound(MJ_prewin_voice1_en);
     });
     indepGameManager->offered = [this] { return !IsBuySpin() && !CheckFreeGame(); };
-    indepGameManager->onConfirm.Subscribe(*this, [this] { ShowBought(true, false); });
-    indepGameManager->onCancel.Subscribe(*this, [this] { ShowBought(false, false); });
+    // The hints at the buy button stand aside while its dialog is open.
+    const auto point = [this](bool on) {
+        for (const Ref<Node>& finger : fingers) finger->SetActive(on);
+    };
+    indepGameManager->onConfirm.Subscribe(*this, [this, point] {
+        point(true);
+        ShowBought(true, false);
+    });
+    indepGameManager->onCancel.Subscribe(*this, [this, point] {
+        point(true);
+        ShowBought(false, false);
+    });
     // The buy dialog closes the bet plane and ends auto play, and leaves the win show and a celebration as they are.
-    indepGameManager->onOpen.Subscribe(*this, [this] { mBetController->BetPlaneCloseReset(); });
+    indepGameManager->onOpen.Subscribe(*this, [this, point] {
+        point(false);
+        mBetController->BetPlaneCloseReset();
+    });
     // The base game's song comes as the opening has played: it is not yet over while it tells so.
     opening->onPlayed.Subscribe(*this, [this] { SlotGame::CheckBGM(); });
     // An anticipation's frame stays up until its reel has landed.
@@ -153,7 +166,7 @@ void MightyJoker_QvGM::OnIdle() {
 }
 
 // Nothing spins behind the opening; each free round is asked for half a second after the last; and while the
-// testers' automatic buying is on, every round outside a free game is a purchase.
+// testers' automatic buying is on, every round outside a free game is a purchase, started by itself.
 Routine MightyJoker_QvGM::BeforeSpin() {
     if (!opening->IsOver()) {
         Flags().準備完成 = false;
@@ -164,14 +177,23 @@ Routine MightyJoker_QvGM::BeforeSpin() {
     if (freeGame.bonusTime && !FreeGameEnd()) {
         Flags().準備完成 = false;
         co_await Seconds(kFreeRoundGap);
-    } else if (UserInterfaceInfo().IsBuyIndepGame && !CheckFreeGame() && indepGameManager->CanBuy()) {
+    } else if (TestIndep()) {
+        // Sent as a purchase while the credit covers it when the bet goes out, else as an ordinary spin.
         ArmPurchase(indepGameManager->Price());
-        ShowBought(true, false);
     }
 }
 
+bool MightyJoker_QvGM::TestIndep() {
+    return UserInterfaceInfo().IsBuyIndepGame && Round().FreeGameRound == Round().FreeGameRoundTotal;
+}
+
 bool MightyJoker_QvGM::SpinsByItself() const {
-    return freeGame.bonusTime || (UserInterfaceInfo().IsBuyIndepGame && IsBuySpin());
+    return freeGame.bonusTime || TestIndep();
+}
+
+// A round the testers' automatic buying starts is paid for all the same.
+bool MightyJoker_QvGM::NextSpinIsFree() const {
+    return freeGame.bonusTime || Slot_QvGM_Base::NextSpinIsFree();
 }
 
 Routine MightyJoker_QvGM::WaitServer() {

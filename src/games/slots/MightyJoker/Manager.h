@@ -60,6 +60,7 @@ public:
     Ref<MultiplierLadder> ladder;
     std::array<Ref<Skeleton>, kReels> decks;  // a deck over each reel deals its cards
     Ref<Node> flyLayer;                       // where the big jokers' copies travel
+    std::array<Ref<Node>, 2> fingers;         // point at the buy button while its dialog is closed
     FreeGameShows shows;
 
     // --- The round ---
@@ -90,6 +91,9 @@ private:
     void OnIdle() override;
     Routine BeforeSpin() override;
     bool SpinsByItself() const override;
+    bool NextSpinIsFree() const override;
+    // The testers' automatic buying is on, and no free game runs.
+    static bool TestIndep();
     void RollStart() override;
     bool HasResult() const override;
     Board ResultBoard() const override;

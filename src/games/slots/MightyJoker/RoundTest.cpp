@@ -271,5 +271,160 @@ TEST_F(MightyJokerRound, TheReelsStopToOneSoundEachOrToOneInTurbo) {
     Leave();
 }
 
+// The combo counter comes up on the count it stood at, the round's first "0" too, and writes the new count as it lands.
+TEST_F(MightyJokerRound, TheComboCounterComesUpOnItsLastCount) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("cascade-2");
+    Stake();
+    std::vector<std::string> counts;
+    PlayUntil("the round's show", [&] {
+        if (game.combo->ActiveSelf()) {
+            EXPECT_TRUE(game.comboText->GetNode().ActiveSelf()) << "with " << counts.size() << " counts seen";
+            if (counts.empty() || counts.back() != game.comboText->GetText())
+                counts.push_back(game.comboText->GetText());
+        }
+        return game.IsAtRest();
+    });
+    ASSERT_GE(counts.size(), 3U);
+    for (int index = 0; index < std::ssize(counts); ++index) EXPECT_EQ(counts[index], std::to_string(index));
+    Leave();
+}
+
+// A golden card of a win turns over in its cell under the same burst of sparks as the cards that leave theirs.
+TEST_F(MightyJokerRound, AGoldenCardTurnsUnderABurst) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("golden-flip");
+    Stake();
+    int turned = 0, sparked = 0;
+    std::set<int> seen;
+    PlayUntil("the round's show", [&] {
+        for (int cell = 0; cell < kCellsPerStep; ++cell) {
+            CellView& view = game.reels->Cell(cell);
+            const TrackEntry* clip = view.Figure() ? view.Figure()->Current(0) : nullptr;
+            if (!clip || clip->Name() != "Dispel2" || !seen.insert(cell).second) continue;
+            ++turned;
+            sparked += view.GetNode().FindChild("Sparks") != nullptr;
+        }
+        return game.IsAtRest();
+    });
+    ASSERT_GT(turned, 0) << "the scenario turns a golden card";
+    EXPECT_EQ(sparked, turned);
+    Leave();
+}
+
+// The hands beside the buy button step aside while its dialog is open, and come back as it closes.
+TEST_F(MightyJokerRound, TheBuyButtonsHandsStepAsideForItsDialog) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const auto pointing = [&] {
+        return std::ranges::all_of(game.fingers, [](const Ref<Node>& finger) { return finger->ActiveSelf(); });
+    };
+    WaitUntil("the button", [&] { return game.indepGameManager->button->interactable; });
+    EXPECT_TRUE(pointing());
+    Tap("BuyButton");
+    EXPECT_TRUE(std::ranges::none_of(game.fingers, [](const Ref<Node>& finger) { return finger->ActiveSelf(); }));
+    Tap("BuyCancel");
+    EXPECT_TRUE(pointing());
+    Leave();
+}
+
+// While the testers' automatic buying is on, each round after the one under way starts by itself outside a free game,
+// as a purchase at the price of the bought free game.
+TEST_F(MightyJokerRound, TheTestersAutomaticBuyingStartsPurchases) {
+    const auto& rows = Server().account().history[GameKind::MightyJoker];
+    const std::size_t before = rows.size();
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    Deal("lose");
+    Stake();
+    WaitUntil("a round by itself", [&] { return rows.size() > before + 1; });
+    UserInterfaceInfo().IsBuyIndepGame = false;
+    EXPECT_NEAR(rows[before].TotalBet, MainUser().TotalBet, 1e-6) << "the round tapped";
+    EXPECT_NEAR(rows[before + 1].TotalBet, price, 1e-6);
+    PlayOut();
+    ExpectCreditSettled();
+    Leave();
+}
+
+// As a step's wins light up, the reels they take part in stand bright whole, the cards that don't win too, and only
+// the reels after them are darkened.
+TEST_F(MightyJokerRound, AWinLightsTheReelsItTakesPartInWhole) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const Node& plate = game.roundWin->GetNode().Child("StepScorePlate");
+    Deal("win");
+    Stake();
+    bool seen = false;
+    PlayUntil("the win", [&] {
+        if (seen || !plate.ActiveSelf()) return game.IsAtRest();
+        seen = true;
+        int taking = 0;
+        for (const MightyJoker_AwardLineInfo& win : game.round.steps.front().wins)
+            taking = std::max(taking, win.allCount);
+        for (int cell = 0; cell < kCellsPerStep; ++cell) {
+            const Skeleton* figure = game.reels->Cell(cell).Figure();
+            if (!figure || game.reels->mResult.at(cell) == Scatter) continue;
+            SCOPED_TRACE(cell);
+            EXPECT_EQ(figure->GetNode().color == kWhite, kGrid.ReelOf(cell) < taking);
+        }
+        return game.IsAtRest();
+    });
+    EXPECT_TRUE(seen);
+    Leave();
+}
+
+// Closing the win show leaves each scatter on the screen held on its first frame, as the show's end does.
+TEST_F(MightyJokerRound, ClosingTheWinShowHoldsTheScattersStill) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("anticipation");
+    Play();
+    PlayOut();
+    game.關閉中獎動畫();
+    int scatters = 0;
+    for (int cell = 0; cell < kCellsPerStep; ++cell) {
+        if (game.reels->mResult.at(cell) != Scatter) continue;
+        SCOPED_TRACE(cell);
+        ++scatters;
+        const Skeleton* figure = game.reels->Cell(cell).Figure();
+        ASSERT_NE(figure, nullptr);
+        ASSERT_NE(figure->Current(0), nullptr);
+        EXPECT_EQ(figure->Current(0)->Name(), "Stop");
+        EXPECT_EQ(figure->timeScale, 0);
+    }
+    EXPECT_GE(scatters, 2);
+    Leave();
+}
+
+// The big jokers' copies stay where they landed: a winning copy lights as a joker, and a last screen without wins
+// keeps its copies as the round ends.
+TEST_F(MightyJokerRound, TheBigJokersCopiesStayWhereTheyLanded) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const Node& plate = game.roundWin->GetNode().Child("StepScorePlate");
+    Deal("big-joker");
+    Stake();
+    bool shown = false;
+    int lit = 0;
+    PlayUntil("the round's show", [&] {
+        const bool showing = plate.ActiveSelf();
+        if (showing && !std::exchange(shown, true) && game.comboCount < std::ssize(game.round.steps)) {
+            const CascadeStep& step = game.round.steps.at(game.comboCount);
+            for (const MightyJoker_AwardLineInfo& win : step.wins) {
+                for (int cell : win.WinningCells()) {
+                    SCOPED_TRACE(cell);
+                    EXPECT_EQ(game.reels->Cell(cell).Symbol(), step.paid.at(cell));
+                    ++lit;
+                }
+            }
+        }
+        shown = shown && showing;
+        return game.IsAtRest();
+    });
+    EXPECT_GT(lit, 0);
+    const CascadeStep& last = game.round.steps.back();
+    for (int cell = 0; cell < kCellsPerStep; ++cell) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(game.reels->Cell(cell).Symbol(), last.paid.at(cell));
+    }
+    Leave();
+}
+
 }  // namespace
 }  // namespace gh::mighty_joker

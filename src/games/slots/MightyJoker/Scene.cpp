@@ -176,6 +176,19 @@ void AddActiveMark(Node& scene, MightyJoker_QvGM& game) {
     game.shows.activeAnim = mark;
 }
 
+// A hand on each side of the buy button points at it.
+void AddFingers(Node& scene, MightyJoker_QvGM& game) {
+    constexpr float kBeside = 84;
+    const std::array<std::pair<const char*, float>, 2> sides{{{"FingerR", kBeside}, {"FingerL", -kBeside}}};
+    for (int side = 0; side < 2; ++side) {
+        const auto [name, x] = sides[side];
+        Node& finger = AddNode(scene, name, kBuyPlace + Vec2(x, 0));
+        AddImage(finger, "Hint", x > 0 ? "Icon_Left" : "Icon_Right", {}, {24, 30}).GetNode().color = look::kGoldLight;
+        finger.Add<Animator>(Clip("Point", 1).Looping().Pulse(0.12f)).Play("Point");
+        game.fingers[side] = finger;
+    }
+}
+
 // The opening: the joker deals himself in, and the phone answers half a second later.
 Routine Film(DailyOpening& opening) {
     Node& card = AddNode(opening.screen, "OpeningCard", {0, 80});
@@ -210,6 +223,7 @@ void BuildScene(Node& scene) {
     // plane as it opens.
     game.indepGameManager->opensOverTheGame = true;
     AddActiveMark(scene, game);
+    AddFingers(scene, game);
     AddFreeGameShows(scene, game);
     // The free games of a series still to come are left out, even before their count has come.
     GameHistory::AddTo(scene,

@@ -1,6 +1,8 @@
 // The cascade, step by step: jokers flip and big jokers copy themselves, the wins light up and vanish, the combo and
 // the ladder climb, the step's win goes into the credit, and new cards are dealt into the emptied cells. Then the
 // free game's shows, the settlement of the credit and the celebration.
+#include "core/ui/Look.h"
+#include "engine/motion/Particles.h"
 #include "games/slots/MightyJoker/Figures.h"
 #include "games/slots/MightyJoker/Manager.h"
 #include "games/slots/MightyJoker/Sounds.h"
@@ -38,6 +40,19 @@ void WriteStepWin(StepScore& score, double amount) {
     score.OnFrame();
 }
 
+// The burst's sparks alone, over a card that stays in its cell to turn.
+void Sparks(CellView& view) {
+    Node& sparks = AddNode(view, "Sparks");
+    sparks.Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                        .burst = 12,
+                                        .life = {0.3f, 0.55f},
+                                        .speed = {120, 320},
+                                        .size = {22, 44},
+                                        .color = look::kGold,
+                                        .additive = true});
+    sparks.DestroyAfter(0.6);
+}
+
 bool Contains(const Cells& cells, int cell) {
     return std::ranges::find(cells, cell) != cells.end();
 }
@@ -58,9 +73,8 @@ Routine MightyJoker_QvGM::ShowScore() {
         SettleShownCredit();
         if (!CheckFreeGame()) co_await CelebrateWin(GetWinCredit_OnlySlot());
     } else if (Round().FreeGameAction && Round().FreeGameRoundTotal == Round().FreeGameRound) {
+        // The shown win and credit have run through the free game; the next round starts from the server's.
         co_await FGEndAnim(bought);
-        SettleShownCredit();
-        MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
         co_await CelebrateWin(Round().FreeGameTotalWin);
     } else {
         SettleShownCredit();
@@ -69,13 +83,10 @@ Routine MightyJoker_QvGM::ShowScore() {
     co_await HoldEnd();
 }
 
-// The server's credit always; in a free game the shown win keeps running, so only outside one does it become the
-// round's.
+// Outside a free game the shown win and credit become the server's; in one they keep running.
 void MightyJoker_QvGM::SettleShownCredit() {
     CheckWinCredit();
-    if (CheckFreeGame()) {
-        MainUser().SetArtCredit(MainUser().CurCredit() - MainUser().JPWinCredit - Round().SubGameBonus);
-    } else {
+    if (!CheckFreeGame()) {
         CheckArtWinCredit(true);
     }
 }
@@ -92,6 +103,8 @@ Routine MightyJoker_QvGM::AwardAnimation() {
         const CascadeStep& step = round.steps[index];
         SingleGameScore = SingleGameBaseScore = 0;
         co_await ShowJokers(index);
+        // The copies have landed: the screen is the one the step is paid on.
+        reels->mResult = step.paid;
         if (!step.IsWin()) {
             AllClose();
             break;
@@ -185,7 +198,11 @@ void MightyJoker_QvGM::ShowStepWins(const CascadeStep& step) {
         }
     }
     winShow->ShowCells(lit_, false);
+    // The reels the wins take part in come out of the darkening whole; only the others stay dark.
     DarkenAll(true);
+    for (const MightyJoker_AwardLineInfo& win : step.wins) {
+        for (int reel = 0; reel < win.allCount; ++reel) Darken(reel, false);
+    }
     // The step's win is written whole, before its multiplier.
     if (LocalTotalWin > 0) {
         WriteStepWin(*roundWin, SingleGameBaseScore);
@@ -202,6 +219,7 @@ void MightyJoker_QvGM::AnimationEnd(const CascadeStep& step) {
                 if (IsGolden(step.before[cell]) && view.Figure()) {
                     view.Figure()->SetAnimation(0, "Dispel2", false);
                     view.Figure()->AddAnimation(0, "Back", false);
+                    Sparks(view);
                 } else {
                     view.Burst();
                 }
@@ -270,14 +288,13 @@ Routine MightyJoker_QvGM::MultiplyText(int curMul) {
 }
 
 Routine MightyJoker_QvGM::ShowCombo() {
+    // The counter comes up on the count it stood at, and writes the new one as it lands.
     combo->SetActive(true);
     comboAnim->Play("Start");
     ++comboCount;
-    comboText->SetActive(comboCount > 1);
     co_await Seconds(kComboCounts);
     sound::ComboSE(comboCount);
     comboText->SetText(std::to_string(comboCount));
-    comboText->SetActive(true);
     comboAnim->Play("Loop");
 }
 
@@ -348,13 +365,18 @@ void MightyJoker_QvGM::DarkenAll(bool on) {
     }
 }
 
-// Every cell at rest, and nothing dark.
+// Every cell at rest, a scatter held on its first frame, and nothing dark.
 void MightyJoker_QvGM::AllClose() {
     lit_.clear();
     winShow->Clear();
     dark_ = {};
     for (int cell = 0; cell < kCellsPerStep; ++cell) {
-        PaintCell(reels->Cell(cell), cell);
+        if (reels->mResult.at(cell) == Scatter) {
+            PaintFigure(cell, Scatter, "Stop", false);
+            reels->Cell(cell).Figure()->timeScale = 0;
+        } else {
+            PaintCell(reels->Cell(cell), cell);
+        }
     }
 }
 

@@ -341,6 +341,34 @@ TEST_P(SideBonusRound, TheReelsStandAtTheirPlacesWithTheirLanesAndHintFrames) {
     UserInterfaceInfo().GameOientation = Orientation::Horizontal;
 }
 
+// Upright, HarborSkipper's free-game box takes the place of the title's lettering and stands on its rays, which it
+// takes flat; TimberFiesta's takes the whole title.
+TEST_P(SideBonusRound, UprightTheFreeGamesBoxTakesTheTitlesPlace) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the box", [] { return Shown("FreeGameBox"); });
+    for (const bool upright : {true, false}) {
+        SCOPED_TRACE(upright);
+        UserInterfaceInfo().GameOientation = upright ? Orientation::Vertical : Orientation::Horizontal;
+        Frame();
+        Frame();
+        if (Harbor()) {
+            EXPECT_TRUE(Shown("Logo"));
+            EXPECT_EQ(Shown("Logo/Lettering"), !upright);
+            EXPECT_EQ(Shown("Logo/Back"), upright);
+        } else if (upright) {
+            EXPECT_FALSE(Shown("Logo"));
+        }
+    }
+    PlayOut();
+    Frame();
+    EXPECT_TRUE(Shown("Logo"));
+    if (Harbor()) {
+        EXPECT_TRUE(Shown("Logo/Lettering"));
+        EXPECT_TRUE(Shown("Logo/Back"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Built, SideBonusRound, testing::ValuesIn(BuiltKinds()),
                          [](const auto& kind) { return EnumName(kind.param); });
 

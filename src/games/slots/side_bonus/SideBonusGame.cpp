@@ -129,10 +129,11 @@ void SideBonusGame::BuildScene(Node& scene) {
     PlaceByOrientation(left, {{-kSideColumnX, -60}}, {kLeftPillUpright});
     PlaceByOrientation(right, {{kSideColumnX, -190}}, {kRightPillUpright});
     settlements_.Build(stage, left, right);
-    BoxTakesTitleUpright(*freeGamePanel, scene.Child("Logo"));
+    BoxTakesTitleUpright(*freeGamePanel, scene.Child("Logo"), look_.boxOnTitleBack);
     HistoryDescriptor history{
         .read = [marks = look_.wildMarksDoubledLines](const HistoryRow& row) { return ReadRecord(row, marks); }};
     if (look_.historyWaitsOutClosing) history = LineSlotRecords(std::move(history.read));
+    DescribeHistory(history);
     GameHistory::AddTo(scene, std::move(history));
 }
 

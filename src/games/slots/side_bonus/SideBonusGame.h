@@ -44,6 +44,8 @@ struct SideBonusLook {
     // upright scale as a whole), with its lane and hint frame; empty: an even spread of the window.
     std::array<float, 5> reelsX = {};
     std::array<float, 5> uprightReelsX = {};
+    // Upright, the free game's box hides only the title's lettering and stands on its back; otherwise the whole title.
+    bool boxOnTitleBack = false;
     // The history is the records window of the line slots that wait out a query's five seconds (LineSlotRecords).
     bool historyWaitsOutClosing = false;
 };
@@ -77,6 +79,8 @@ public:
 
 protected:
     void OnFrame() override;
+    // The game's own ways of the history window, set over the family's; by default none.
+    virtual void DescribeHistory(HistoryDescriptor& /*history*/) const {}
 
 private:
     void OnCreate() override;

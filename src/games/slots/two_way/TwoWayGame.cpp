@@ -95,6 +95,7 @@ void TwoWayGame::AddMarkers() {
                 look::kValue.Sized(25).Colored(LineColor(line)));
         markers_.emplace_back(marker.GetNode());
     }
+    ShowRightMarkers(false);
 }
 
 void TwoWayGame::OnCreate() {
@@ -106,6 +107,7 @@ void TwoWayGame::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
     CorsairLineGame::OnStart();
     winShow->dimming = {.picture = kSeenThrough, .label = kSeenThrough};
+    winShow->clearsAmount = !winStaysUntilSpin;
 }
 
 // Only the second and fourth reel blur the wild.
@@ -119,11 +121,35 @@ Outcome TwoWayGame::Evaluate(const Board& board) {
 }
 
 void TwoWayGame::ReelRoll() {
+    UnmarkPaths();
+    if (winStaysUntilSpin) {
+        winShow->HideAmount();
+    }
+    CorsairLineGame::ReelRoll();
+}
+
+void TwoWayGame::關閉中獎動畫() {
+    CorsairLineGame::關閉中獎動畫();
+    if (closingUnmarksPaths) {
+        UnmarkPaths();
+    }
+}
+
+void TwoWayGame::UnmarkPaths() {
     for (const Ref<Node>& marker : markers_) {
         marker->SetScale(1);
         marker->alpha = 1;
     }
-    CorsairLineGame::ReelRoll();
+    ShowRightMarkers(false);
+}
+
+void TwoWayGame::ShowRightMarkers(bool on) {
+    if (!rightMarkersWithLineWins) {
+        return;
+    }
+    for (int line = kPaths + 1; line <= std::ssize(markers_); ++line) {
+        markers_[line - 1]->SetActive(on);
+    }
 }
 
 // Chains are not announced as they land.
@@ -133,6 +159,7 @@ void TwoWayGame::OnReelLanded(int) {
 
 void TwoWayGame::ShowWins() {
     CorsairLineGame::ShowWins();
+    ShowRightMarkers(!outcome.wins.empty());
     for (int line = 1; line <= std::ssize(markers_) && !outcome.wins.empty(); ++line) {
         const auto isOnPath = [line](const Win& win) { return PathOf(win.line) == PathOf(line); };
         MarkPath(*markers_[line - 1], std::ranges::any_of(outcome.wins, isOnPath));

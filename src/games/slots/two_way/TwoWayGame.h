@@ -20,6 +20,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void ReelRoll() override;
+    void 關閉中獎動畫() override;
 
 protected:
     // After a spin with line wins the markers of the winning paths swell, or else those of the others darken.
@@ -51,6 +52,13 @@ protected:
     // The free game's box stays up so long from the settlement's opening, through the celebration of its total,
     // unless the round is over first; 0: it goes as the settlement closes.
     float boxAfterSettlement = 0;
+    // Closing the win show, as a tap ends a celebration, puts the winning paths' markers back as well; by default they
+    // stay marked until the next spin.
+    bool closingUnmarksPaths = false;
+    // The round's win stays written on the reels until the next spin, though the show is closed before it.
+    bool winStaysUntilSpin = false;
+    // The markers down the right-hand side come up only while a spin's line wins show; by default they always stand.
+    bool rightMarkersWithLineWins = false;
 
     void OnIdle() override;
     Routine ShowSettlement() override;
@@ -63,6 +71,8 @@ private:
     void OnReelLanded(int reel) override;
     void ShowWins() override;
     void AddMarkers();
+    void UnmarkPaths();
+    void ShowRightMarkers(bool on);
     void MarkPath(Node& marker, bool wins) const;
 
     void ReleaseBox();
