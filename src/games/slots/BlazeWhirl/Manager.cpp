@@ -699,7 +699,7 @@ Routine BlazeWhirl_QvGM::ShowScore() {
     } else if (!second_.empty()) {
         co_await StateSeconds(kFeatureTime);
         co_await Until([this] { return !reelShow_.IsRunning() || animEnd_; });
-        if (SpecialAward(secondWins_)) {
+        if (RespinTitleAward(secondWins_)) {
             co_await SpecialTitle(secondWins_, reels->mResult, kFeatureSpecialTime);
             co_await StateSeconds(kFeatureSpecialTime);
         }
