@@ -337,6 +337,8 @@ Routine Wingdancer_QvGM::ShowJackpot(int award) {
         itemBoard->GetNode().SetActive(true);
     }});
     jackpotShow->GetNode().SetActive(true);
+    co_await CountTo(GetWinCredit_OnlySlot());
+    jackpotCounted_ = true;
     co_await jackpotSteps.Finish(jackpotShow->ClipLength("WinJP") + kClipGrace);
     jackpotShow->GetNode().SetActive(false);
     itemBoard->GetNode().SetActive(true);

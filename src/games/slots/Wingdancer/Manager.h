@@ -80,6 +80,7 @@ private:
     Routine ShowScore() override;
     Routine CountTo(double win);
     Routine ShowItem(int item);
+    // The shown win counts on to the round's win while the panel shows.
     Routine ShowJackpot(int award);
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void 關閉中獎動畫() override;

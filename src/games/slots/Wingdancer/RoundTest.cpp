@@ -174,6 +174,24 @@ TEST_F(WingdancerRound, TheCreditCountsUpWithTheWin) {
     ExpectCreditSettled();
 }
 
+// The jackpot counts into the shown win while its panel shows, up to the round's win as the server sent it.
+TEST_F(WingdancerRound, TheJackpotCountsIntoTheWinWhileItsPanelShows) {
+    Deal("nine-wingdancers");
+    Stake();
+    PlayUntil("the jackpot panel", [] { return Slot().banner->IsOpen(); });
+    ASSERT_GT(Round().JpGamePoint, 0);
+    const double before = MainUser().ArtWinCredit();
+    EXPECT_LT(before, MainUser().GameWinCredit());
+    double reached = before;
+    PlayUntil("the panel's end", [&] {
+        reached = std::max(reached, MainUser().ArtWinCredit());
+        return !Slot().banner->IsOpen();
+    });
+    EXPECT_GT(reached, before + Round().JpGamePoint / 2) << "from " << before;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Without the server the game plays nine symbols of its own on the test room and books their win as the credit.
 TEST_F(WingdancerRound, WithoutTheServerTheGamePlaysItsOwnSymbolsAndPaysThem) {
     Sys().IsRealResult = false;
