@@ -141,6 +141,8 @@ void Wingdancer_QvGM::Resume() {
     ClassicSlot::Resume();
     if (freeGame.bonusTime) {
         seriesEntered_ = true;
+        resumedLead_ = 1;
+        freeGame.spins += resumedLead_;
         ShowSeries(true);
         ChangeBake(Round().FreeGameMultiplier);
         CheckBGM();
@@ -195,6 +197,7 @@ bool Wingdancer_QvGM::IsAtRest() const {
 // The panel first shows one spin more, which its entry takes away; the entry's clip also changes the background.
 Routine Wingdancer_QvGM::OpenFreeGame() {
     freeGame.Begin(0, 0);
+    resumedLead_ = 0;
     seriesEntered_ = true;
     freeGame.spins = Round().FreeGameRoundTotal + 1;
     ShowSeries(true);
@@ -218,6 +221,10 @@ Routine Wingdancer_QvGM::OpenFreeGame() {
 // A spin of the series is paid like any other, at the bet that opened it.
 void Wingdancer_QvGM::StartRound() {
     ClassicSlot::StartRound();
+    if (freeGame.bonusTime && resumedLead_ > 0) {
+        freeGame.spins += resumedLead_;
+        LocalUpdate();
+    }
     if (IsFreeSpin()) {
         MainUser().AddArtCredit(-Room().GetBetUnitValue() * MainUser().LineCount);
         ++seriesSpinsPaid_;

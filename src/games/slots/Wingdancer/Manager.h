@@ -96,6 +96,8 @@ private:
     bool itemShowing_ = false;
     bool seriesEntered_ = false;
     int seriesSpinsPaid_ = 0;
+    // A series taken up again counts one spin more than are left, as its panel first showed before the entry.
+    int resumedLead_ = 0;
     std::array<float, kItemCount> itemX_{};  // where each item's amount rests
 };
 

@@ -192,6 +192,21 @@ TEST_F(WingdancerRound, TheJackpotCountsIntoTheWinWhileItsPanelShows) {
     ExpectCreditSettled();
 }
 
+// A series taken up again shows one spin more than are left, and counts down from there spin by spin.
+TEST_F(WingdancerRound, ASeriesTakenUpAgainCountsOneSpinMore) {
+    Deal("series-3");
+    Play();
+    Play();
+    const int left = Round().FreeGameRoundTotal - Round().FreeGameRound;
+    EXPECT_EQ(TextOf("SeriesSpins"), std::to_string(left));
+    KillClient();
+    SignIn();
+    Enter("Wingdancer");
+    EXPECT_EQ(TextOf("SeriesSpins"), std::to_string(left + 1));
+    Play();
+    EXPECT_EQ(TextOf("SeriesSpins"), std::to_string(left));
+}
+
 // Without the server the game plays nine symbols of its own on the test room and books their win as the credit.
 TEST_F(WingdancerRound, WithoutTheServerTheGamePlaysItsOwnSymbolsAndPaysThem) {
     Sys().IsRealResult = false;
