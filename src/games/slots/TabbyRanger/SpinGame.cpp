@@ -129,7 +129,7 @@ Routine TabbyRanger_QvGM::OpenSpinGame() {
     spinTotal = 0;
     spinWin_->Set(0);
     ShowSpinsLeft();
-    GameAudio().PlaySong(Song::TRA_SpinGame_BGM);
+    PlayGameSong(Song::TRA_SpinGame_BGM);
     co_await Seconds(kBoardOpening);
     GameAudio().PlaySound(TRA_SpinGame_panelST);
 
@@ -359,7 +359,7 @@ Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
     // A settlement taken up again gives the game its own backdrop and song back as it starts to close.
     if (restored) {
         ShowBackdrop(freeGame.bonusTime ? 1 : 0);
-        GameAudio().PlaySong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
+        PlayGameSong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
     }
     settlement_.root->Get<Animator>().Play("Hide");
     co_await Seconds(kSettlementClosing);
@@ -375,8 +375,9 @@ Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
             Tweens::Fade(box, 1, kPanelFadeIn);
         }
     }
-    if (!restored) {
-        GameAudio().PlaySong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
+    // Back in a free game its song comes again; back in the base game the spin game's song plays on.
+    if (!restored && freeGame.bonusTime) {
+        PlayGameSong(cues.freeSong);
     }
     if (!freeGame.bonusTime) {
         MainPlaneManager::Instance()->LockExit(false);
@@ -390,7 +391,7 @@ Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
 // A seat left before a spin game's settlement shows that settlement again, with the total the server kept.
 Routine TabbyRanger_QvGM::RestoreSpinSettlement() {
     MainPlaneManager::Instance()->LockExit(true);
-    GameAudio().PlaySong(Song::TRA_SpinGame_BGM);
+    PlayGameSong(Song::TRA_SpinGame_BGM);
     ShowBackdrop(2);
     spinTotal = Round().LBonus + Round().JpBonusPoint;
     co_await CloseSpinGame(true);
