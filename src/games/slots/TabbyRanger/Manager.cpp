@@ -501,6 +501,12 @@ void TabbyRanger_QvGM::PlayGameSong(const AudioTag& song) {
     GameAudio().PlaySong(song);
 }
 
+// Only the reel background: 0 the base game's, 1 a free game's, which is the same, 2 the spin game's sky.
+void TabbyRanger_QvGM::ShowReelBackground(int entry) {
+    spinBackdrop_->SetActive(entry == 2);
+    boughtReelBack_->SetActive(false);
+}
+
 // 0 the base game, 1 a free game, 2 the spin game, which is drawn over a free game's, 3 a bought free game taken up
 // again: the free game's backdrop, with a reel background of its own.
 void TabbyRanger_QvGM::ShowBackdrop(int entry) {
@@ -564,10 +570,9 @@ Routine TabbyRanger_QvGM::WindUpBoughtGame() {
     }
     Round().SCWild_X = Round().IndepGameMode = Round().IndepGameThisRound = Round().Prize = 0;
     boughtFrame_->SetActive(false);
-    // The base game's backdrop comes back under the settlement; the button writes its price whole.
-    if (!bonus.spinTime) {
-        ShowBackdrop(0);
-    }
+    // The base game's backdrop comes back under the settlement, and under a spin game that the last spin opened; the
+    // button writes its price whole.
+    ShowBackdrop(0);
     plainPrice_ = true;
     mBetController->ControlPanelButton(true);
     co_await Seconds(kWindUpStep);

@@ -89,6 +89,7 @@ private:
     std::optional<Tap> NextFeatureTap() const override;
 
     void ShowBackdrop(int entry);
+    void ShowReelBackground(int entry);
     // One of the game's three songs; it stops the other two at once, without fading them out.
     static void PlayGameSong(const AudioTag& song);
     void BigWinKitty();

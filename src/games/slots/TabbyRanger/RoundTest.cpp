@@ -705,5 +705,26 @@ TEST_F(TabbyRangerRound, TheBuyPriceMustLieWithinTheRoomsLimitsTimesItsMultiple)
     EXPECT_FALSE(panel.IsOpen()) << "below the lower limit";
 }
 
+// A bought free game that goes back to the base game under a spin game opened by its last spin takes the base game's
+// backdrop at once, over the spin game's sky too, and keeps it as the spin game closes.
+TEST_F(TabbyRangerRound, ABoughtGamesEndBringsTheBaseBackdropUnderTheSpinGame) {
+    const auto shown = [](std::string_view name) { return Scenes::FindNode(name, true)->ActiveInHierarchy(); };
+    Deal("buy-boots-on-last-spin");
+    Buy();
+    PlayUntil(
+        "the spin game of the last free spin",
+        [&] { return shown("BootsBoard") && Round().FreeGameRound == Round().FreeGameRoundTotal; }, kGameTimeout);
+    EXPECT_TRUE(shown("SpinBackdrop"));
+    WaitUntil("the bought game's end", [] { return Round().IndepGameMode == 0; }, kGameTimeout);
+    EXPECT_FALSE(shown("SpinBackdrop"));
+    EXPECT_FALSE(shown("FreeBackdrop"));
+    EXPECT_TRUE(shown("BootsBoard")) << "the spin game goes on";
+    PlayUntil("the spin game's close", [&] { return !shown("BootsBoard") && !shown("Settlement"); }, kGameTimeout);
+    EXPECT_FALSE(shown("FreeBackdrop"));
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    EXPECT_FALSE(shown("FreeBackdrop"));
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh

@@ -364,7 +364,9 @@ Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
     settlement_.root->Get<Animator>().Play("Hide");
     co_await Seconds(kSettlementClosing);
     settlement_.root->SetActive(false);
-    ShowBackdrop(freeGame.bonusTime ? 1 : 0);
+    // The reel background only: a bought free game that went back to the base game under the spin game keeps the base
+    // game's backdrop.
+    ShowReelBackground(freeGame.bonusTime ? 1 : 0);
     LocalUpdate();
     co_await Seconds(kAfterClose);
     // The free game's box, which made way for the score board, fades in again once the settlement has gone.
