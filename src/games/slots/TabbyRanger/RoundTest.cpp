@@ -598,7 +598,8 @@ TEST_F(TabbyRangerRound, TheScoreBoardLeavesAsTheSpinGamesSettlementComes) {
     ExpectCreditSettled();
 }
 
-// Inside a free game its box stays away through the spin game's settlement, and fades in 1 s after the settlement goes.
+// Inside a free game its box stays through the spin game, under the score board, and through its settlement; it goes
+// as the settlement goes, and fades in 1 s later.
 TEST_F(TabbyRangerRound, TheFreeGamesBoxComesBackAfterTheSpinGamesSettlement) {
     tabby_ranger::TabbyRanger_QvGM& slot = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
     const auto box = [&slot] { return slot.freeGamePanel->GetNode().ActiveSelf(); };
@@ -606,9 +607,14 @@ TEST_F(TabbyRangerRound, TheFreeGamesBoxComesBackAfterTheSpinGamesSettlement) {
     Deal("free-games-with-boots");
     Stake();
     PlayUntil(
+        "the score board in the free game",
+        [&] { return Scenes::FindNode("SpinScoreBoard", true)->ActiveSelf() && slot.freeGame.bonusTime; },
+        kGameTimeout);
+    EXPECT_TRUE(box());
+    PlayUntil(
         "a spin game's settlement in the free game", [&] { return settlement() && slot.freeGame.bonusTime; },
         kGameTimeout);
-    EXPECT_FALSE(box()) << "the box is back while the settlement is up";
+    EXPECT_TRUE(box()) << "through the settlement";
     PlayUntil("the settlement gone", [&] { return !settlement(); }, kGameTimeout);
     EXPECT_FALSE(box());
     PlayUntil("the box", box, kGameTimeout);

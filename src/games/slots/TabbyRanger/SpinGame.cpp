@@ -122,7 +122,6 @@ Routine TabbyRanger_QvGM::OpenSpinGame() {
         }
     }
     board_->Open(empty, held);
-    freeGamePanel->GetNode().SetActive(false);
     scoreBoard_->SetActive(true);
     scoreBoard_->Get<Animator>().Play("Show");
     GameAudio().PlaySound(TRA_SpinGame_panelOP);
@@ -364,12 +363,16 @@ Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
     settlement_.root->Get<Animator>().Play("Hide");
     co_await Seconds(kSettlementClosing);
     settlement_.root->SetActive(false);
+    // A free game's box, which stayed through the spin game, goes with the settlement and fades in again below.
+    if (!restored && freeGame.bonusTime) {
+        freeGamePanel->GetNode().SetActive(false);
+    }
     // The reel background only: a bought free game that went back to the base game under the spin game keeps the base
     // game's backdrop.
     ShowReelBackground(freeGame.bonusTime ? 1 : 0);
     LocalUpdate();
     co_await Seconds(kAfterClose);
-    // The free game's box, which made way for the score board, fades in again once the settlement has gone.
+    // The free game's box fades in again a second after the settlement has gone.
     if (Node& box = freeGamePanel->GetNode(); !box.ActiveSelf()) {
         box.SetActive(true);
         if (freeGame.bonusTime) {
