@@ -89,7 +89,10 @@ void SunWyrm_QvGM::OnStart() {
     winShow->frames = false;  // a winning cell plays its symbol's animation alone
     winShow->clearsAmount = false;
     jackpotPick->countDownRounds = true;  // from 10 for half a second, to 0 for the last half
-    banner->onClosed.Subscribe(*this, [] { GameAudio().PlaySound(SPU_CoinResult); });
+    banner->onClosed.Subscribe(*this, [this] {
+        boardClosed_ = true;
+        GameAudio().PlaySound(SPU_CoinResult);
+    });
     GameAudio().PlaySound(SPU_MainGameIn);
 }
 
@@ -392,10 +395,12 @@ Routine SunWyrm_QvGM::ShakeWithTheBowl() {
     }
 }
 
-// The prize is in the shown credit as soon as it has turned up three times.
+// The prize is in the shown credit as soon as it has turned up three times; the prize board sounds as it ends, as
+// every board of the game does.
 Routine SunWyrm_QvGM::ShowFound(int prize, double amount) {
     MainUser().AddArtCredit(amount);
     co_await LevelWaysGame::ShowFound(prize, amount);
+    GameAudio().PlaySound(SPU_CoinResult);
 }
 
 // Outside a free game. A bowl found on the last free spin celebrates within the free game's win, after its end board.
@@ -408,15 +413,18 @@ Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
     co_await countDown(OpenCelebrateAnimation(prize, GetWinCredit_OnlySlot()));
 }
 
-// The free game's win starts at the trigger's own win: a bowl prize of the trigger has been paid outside it.
+// The free game's win starts at the trigger's own win: a bowl prize of the trigger has been paid outside it. The
+// first free spin starts only once the start board has gone.
 Routine SunWyrm_QvGM::OpenFreeGame() {
     const double own = LocalTotalWin - outcome.extra;
     freeGame.Begin(own, own);
     CheckBGM();
     LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
+    boardClosed_ = false;
     co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
     GameAudio().PlaySound(SPU_DisappearPanelFreegameEnter);
+    co_await EachTick([this] { return boardClosed_; });
 }
 
 // A free spin's bowl prize joins the free game's win only once the bowl has found it.

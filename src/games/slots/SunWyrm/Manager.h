@@ -82,6 +82,7 @@ private:
     bool endHeld_ = false;      // the last free spin has been played; its end board waits for the idle
     bool endShown_ = false;     // this idle has shown it
     bool scattersLit_ = false;  // the last result's scatter win has been shown
+    bool boardClosed_ = false;  // the last board opened has faded out
 };
 
 void BuildScene(Node& scene);

@@ -407,6 +407,21 @@ TEST_F(SunWyrmRound, TheFreeGamesSounds) {
         << "the dragon's, the start and extension boards', the end board's";
 }
 
+// The start board has ended, with its sound, before the first free spin starts.
+TEST_F(SunWyrmRound, TheFirstFreeSpinWaitsForTheStartBoardToGo) {
+    using enum SunWyrm_Sound;
+    Deal("free-games");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the start board", [&] { return plays.Of(SPU_FreeGameEnter) > 0; });
+    const int spins = plays.Of(SPU_ReelStartSpin);
+    const int ended = plays.Of(SPU_CoinResult);
+    PlayUntil("the first free spin", [&] { return plays.Of(SPU_ReelStartSpin) > spins; });
+    EXPECT_EQ(plays.Of(SPU_CoinResult), ended + 1) << "the start board's end";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // As the free game ends the last spin's symbols come to rest at once, while its win stays written for 2 s before the
 // end board.
 TEST_F(SunWyrmRound, TheFreeGamesEndPutsTheLastWinsSymbolsToRest) {
@@ -499,6 +514,7 @@ TEST_F(SunWyrmRound, TheBowlsSounds) {
     EXPECT_EQ(plays.Of(SPU_Bowl_Jumping), 4);
     EXPECT_EQ(plays.Of(SPU_BowlClose), 1);
     EXPECT_EQ(plays.Of(SPU_BowlReleaseCoin), 1);
+    EXPECT_EQ(plays.Of(SPU_CoinResult), 1) << "the prize board's end";
 }
 
 // The win sound is a symbol's: a round that wins only the bowl's prize is silent until the bowl opens.
