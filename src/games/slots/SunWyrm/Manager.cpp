@@ -89,6 +89,11 @@ void SunWyrm_QvGM::OnStart() {
     winShow->frames = false;  // a winning cell plays its symbol's animation alone
     winShow->clearsAmount = false;
     jackpotPick->countDownRounds = true;  // from 10 for half a second, to 0 for the last half
+    // The free game's spins and backdrop come once its start board has gone; its win is up with the board.
+    const auto afterTheStartBoard = [this](const FreeGameTracker& game) { return game.bonusTime && !startBoardUp_; };
+    freeGamePanel->spinsUp = afterTheStartBoard;
+    freeGamePanel->sceneryUp = afterTheStartBoard;
+    freeGamePanel->sceneryFade = 0;  // the backdrop comes and goes at once
     banner->onClosed.Subscribe(*this, [this] {
         boardClosed_ = true;
         GameAudio().PlaySound(SPU_CoinResult);
@@ -417,6 +422,7 @@ Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
 // first free spin starts only once the start board has gone.
 Routine SunWyrm_QvGM::OpenFreeGame() {
     const double own = LocalTotalWin - outcome.extra;
+    startBoardUp_ = true;
     freeGame.Begin(own, own);
     CheckBGM();
     LocalUpdate();
@@ -425,6 +431,8 @@ Routine SunWyrm_QvGM::OpenFreeGame() {
     co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
     GameAudio().PlaySound(SPU_DisappearPanelFreegameEnter);
     co_await EachTick([this] { return boardClosed_; });
+    startBoardUp_ = false;
+    LocalUpdate();
 }
 
 // A free spin's bowl prize joins the free game's win only once the bowl has found it.

@@ -407,17 +407,24 @@ TEST_F(SunWyrmRound, TheFreeGamesSounds) {
         << "the dragon's, the start and extension boards', the end board's";
 }
 
-// The start board has ended, with its sound, before the first free spin starts.
+// The start board has ended, with its sound, before the first free spin starts; the free game's spins are counted
+// only from then on, while its win is up from the board's opening.
 TEST_F(SunWyrmRound, TheFirstFreeSpinWaitsForTheStartBoardToGo) {
     using enum SunWyrm_Sound;
     Deal("free-games");
     Stake();
     SoundPlays plays;
     PlayUntil("the start board", [&] { return plays.Of(SPU_FreeGameEnter) > 0; });
+    EXPECT_NE(Sight::Find("FreeGameWin"), nullptr) << "the free game's win is up with the board";
+    EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr) << "its spins are not";
     const int spins = plays.Of(SPU_ReelStartSpin);
     const int ended = plays.Of(SPU_CoinResult);
     PlayUntil("the first free spin", [&] { return plays.Of(SPU_ReelStartSpin) > spins; });
     EXPECT_EQ(plays.Of(SPU_CoinResult), ended + 1) << "the start board's end";
+    EXPECT_NE(Sight::Find("FreeSpinsLeft"), nullptr);
+    ASSERT_NE(Slot().freeGamePanel->scenery, nullptr);
+    EXPECT_TRUE(Slot().freeGamePanel->scenery->ActiveInHierarchy()) << "the backdrop with them";
+    EXPECT_EQ(Slot().freeGamePanel->scenery->alpha, 1) << "at once";
     PlayOut();
     ExpectCreditSettled();
 }
