@@ -22,6 +22,7 @@ constexpr float kBatSize = 72;
 constexpr float kScatterShow = 2;
 constexpr float kDragonSwing = 0.9f;
 constexpr float kBoardHold = 2;         // the extension board, before it starts closing
+constexpr float kBoardFade = 0.3f;      // a board, as it closes
 constexpr float kWinTextBeforeEnd = 2;  // the last round's win, before the free game's end board
 constexpr double kTreesFrom = 50;       // the scene's freeGameWin from which the money trees show
 constexpr float kTreeGrowth = 0.6f;
@@ -71,6 +72,8 @@ SunWyrm_QvGM::SunWyrm_QvGM() : LevelWaysGame(BowlStyle()) {
             .settlement = SPU_FreegameLeave};
     tick = Tick::FixedStep;
     times.opening = 2;
+    times.afterMessage = kBoardFade;  // the extension and end boards are gone once they have faded out
+    settlementBreakdown = false;      // the end board writes the free game's total alone
     times.skipGuard = 0.01f;
     times.endHold = kStepGuard;
     times.guardDropsSkip = false;  // a tap before the guard ends the show once it has passed

@@ -429,6 +429,27 @@ TEST_F(SunWyrmRound, TheFirstFreeSpinWaitsForTheStartBoardToGo) {
     ExpectCreditSettled();
 }
 
+// The end board writes the free game's total alone; once it has faded out the free game's box and backdrop go at once
+// and its celebration opens.
+TEST_F(SunWyrmRound, TheEndBoardWritesTheTotalAloneAndTheFreeGameGoesWithIt) {
+    using enum SunWyrm_Sound;
+    Deal("free-games");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the end board", [&] { return plays.Of(SPU_FreegameLeave) > 0; });
+    ASSERT_NE(Slot().banner->Headline(), nullptr);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), ScoreText(Slot().freeGame.bonusWin));
+    EXPECT_EQ(Sight::Find("BannerCaption"), nullptr) << "no breakdown under the total";
+    const int ended = plays.Of(SPU_CoinResult);
+    PlayUntil("its end", [&] { return plays.Of(SPU_CoinResult) > ended; });
+    Wait(0.1);
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
+    EXPECT_FALSE(Slot().freeGamePanel->scenery->ActiveInHierarchy());
+    EXPECT_TRUE(Slot().winShow->AwardEnd) << "the celebration is open";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // As the free game ends the last spin's symbols come to rest at once, while its win stays written for 2 s before the
 // end board.
 TEST_F(SunWyrmRound, TheFreeGamesEndPutsTheLastWinsSymbolsToRest) {
