@@ -684,6 +684,24 @@ TEST_F(VenomFruitRound, TheWinMeterCountsUpToTheServersWin) {
     ExpectCreditSettled();
 }
 
+// An apple respin's round counts its win up from 0 as the respin ends, with the second apple prize, over a quarter of a
+// second; the line win that it counted before the respin does not stand in for it.
+TEST_F(VenomFruitRound, ARespinsWinCountsUpAsTheRespinEnds) {
+    Deal("respin");
+    Stake();
+    SoundPlays plays;
+    WaitUntil("the respin's end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+    const double win = MainUser().GameWinCredit();
+    ASSERT_GT(win, 0);
+    const double start = Time::Now();
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() < MainUser().GameWinCredit(); }, 1);
+    WaitUntil("the whole win", [&] { return MainUser().ArtWinCredit() >= win; }, 1);
+    EXPECT_NEAR(Time::Now() - start, 0.25, 0.05);
+    EXPECT_TRUE(Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy()) << "the respin still stands";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The free game's total counts up to what the game has won, half a second after the round's wins are in.
 TEST_F(VenomFruitRound, TheFreeGamesTotalCountsUpToItsWin) {
     Deal("free-games-10");
