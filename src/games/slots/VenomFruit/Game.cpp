@@ -912,8 +912,10 @@ private:
         GameAudio().PlaySound(VenomFruit_GetApplePrize01);
         co_await Seconds(kCollected);
         GameAudio().PlaySound(VenomFruit_GetApplePrize02);
-        // Outside a free game the round's win counts up from 0 as the respin ends, not once it has gone.
+        // Outside a free game the round's win counts up from 0 as the respin ends, not once it has gone. The line win
+        // that the meter showed meanwhile was the meter's alone: the credit counts up from where it waited.
         if (CountsItsWin()) {
+            MainUser().SetArtWinCredit(0);
             StartRoutine(CountWin(GetWinCredit_OnlySlot(), kWinCountUp));
         }
         flames_->GetNode().SetActive(false);  // the flames go out as the respin ends
