@@ -451,6 +451,51 @@ TEST_F(MiserFrostHoardRound, TheRespinPicturesWriteEveryBallsValueAOneToo) {
     EXPECT_TRUE(sawOne) << "no ball of 1 came";
 }
 
+// As the reels come to rest a ball writes a value from 2 up, and a respin ball none, whatever it carries.
+TEST_F(MiserFrostHoardRound, ALandedRespinBallWritesNoValue) {
+    bool sawValued = false;
+    for (int round = 0; round < 20 && !sawValued; ++round) {
+        Deal("respin");
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        PlayUntil("the reels at rest", [] { return Slot().reels->AtRest(); });
+        for (int cell = 0; cell < kCells; ++cell) {
+            const CellView& view = Slot().reels->Cell(cell);
+            const int value = Round().WheelInfo.at(cell);
+            if (view.Symbol() == Respin) {
+                sawValued = sawValued || value >= 2;
+                EXPECT_EQ(view.label->GetText(), "") << "cell " << cell;
+            } else if (view.Symbol() == Scatter) {
+                EXPECT_EQ(view.label->GetText(), value >= 2 ? fmt::format("x{}", value) : "") << "cell " << cell;
+            }
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+    EXPECT_TRUE(sawValued) << "no respin ball carried a value";
+}
+
+// Through a sequence the tree lights a star that a step adds as that star's own reel is let go, counted on top of the
+// stars it shows already; stars that stay light nothing again.
+TEST(MiserFrostHoardStarTree, AStepsNewStarLightsTheTreeAtItsOwnReel) {
+    StarTreeCount tree;
+    tree.Spin(2, {0, 0, 0, 1, 2}, true);  // the opening spin: stars on reels 3 and 4
+    const auto release = [&tree](int stars, const std::vector<int>& upTo) {
+        std::vector<int> lit;
+        for (int reel = 0; reel < 5; ++reel) lit.push_back(tree.Release(reel, stars, upTo, 5));
+        return lit;
+    };
+    EXPECT_EQ(release(3, {1, 1, 1, 2, 3}), (std::vector<int>{3, 0, 0, 0, 0})) << "a new star on reel 0";
+    EXPECT_EQ(release(3, {1, 1, 1, 2, 3}), (std::vector<int>{0, 0, 0, 0, 0})) << "no new star";
+    EXPECT_EQ(release(5, {1, 1, 2, 4, 5}), (std::vector<int>{0, 0, 4, 5, 0})) << "new stars on reels 2 and 3";
+    EXPECT_EQ(release(6, {1, 2, 3, 5, 6}), (std::vector<int>{0, 0, 0, 0, 0})) << "the tree holds five at most";
+
+    StarTreeCount plain;
+    plain.Spin(2, {0, 0, 0, 1, 2}, false);
+    EXPECT_EQ(plain.shown, 0) << "a spin without a sequence keeps no count";
+    EXPECT_TRUE(plain.upTo.empty());
+}
+
 class MiserFrostHoardOpening : public SlotRoundTest<MiserFrostHoard_QvGM> {};
 
 TEST_F(MiserFrostHoardOpening, TheDeviceGivesOneShortVibrationAsTheGameOpens) {
