@@ -20,6 +20,11 @@ std::string StarOf(double multiplier) {
     return fmt::format("HistoryAllWinStar{}", found == kMultipliers.end() ? 1 : found - kMultipliers.begin() + 1);
 }
 
+// A row that the record leaves unfilled: no picture, no figures.
+HistoryLine EmptyRow() {
+    return {.odds = ""};
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -49,17 +54,30 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     double won = 0;
     const RecordText lineAwards = parts.Cut(kLineAwards, '!');
     for (const RecordText& entry : lineAwards.Entries(0)) {
-        if (!entry.Has(kWhat) || !entry.Has(kBet) || !entry.Has(kWin)) continue;
-        HistoryLine line =
-            PayLineRow(kGrid, kLines, std::clamp(entry.Int(kWhat), 1, 25), entry[kOdds], row, entry.Number(kWin));
-        line.bet.reset();
+        // An entry that lacks its line, its third field or its win still takes a row, left empty.
+        if (!entry.Has(kWhat) || !entry.Has(kBet) || !entry.Has(kWin)) {
+            round.steps.front().lines.push_back(EmptyRow());
+            continue;
+        }
         won += entry.Number(kWin);
+        const int number = entry.Int(kWhat);
+        if (number < 1 || number > std::ssize(kLines)) {
+            round.steps.front().lines.push_back(EmptyRow());
+            continue;
+        }
+        HistoryLine line =
+            PayLineRow(kGrid, kLines, number, fmt::format("{}", entry.Number(kOdds)), row, entry.Number(kWin));
+        line.bet.reset();
         round.steps.front().lines.push_back(std::move(line));
     }
     const RecordText balls = parts.Cut(kBallAwards, '!').Cut(0, ',');
     for (int index = 0; index < std::min(balls.Count(), static_cast<int>(round.steps.size())); ++index) {
+        if (!balls.Has(index)) continue;
         const RecordText entry = balls.Cut(index, '_');
-        if (!entry.Has(kWhat) || !entry.Has(kBet) || !entry.Has(kWin)) continue;
+        if (!entry.Has(kWhat) || !entry.Has(kBet) || !entry.Has(kWin)) {
+            round.steps[index].lines.push_back(EmptyRow());
+            continue;
+        }
         // The odds are the ball total times the whole stars' multiplier.
         const int total = entry.Int(kWhat);
         const double multiplier = entry.Number(kOdds);

@@ -57,5 +57,19 @@ TEST(MiserFrostHoardHistory, LinesAndBallsHaveNoBetAndOneTotalOfTheRound) {
     EXPECT_FALSE(Read(";;").steps.at(0).total) << "a round without wins";
 }
 
+// The odds are written as a number, and an entry that lacks a field it needs takes an empty row and adds nothing.
+TEST(MiserFrostHoardHistory, OddsReadAsNumbersAndIncompleteEntriesGiveEmptyRows) {
+    const HistoryRound round = Read("3_1.60_0_4,_2_0_9,5_2__1;4_5__1000;");
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].odds, "1.6");
+    for (const int empty : {1, 2, 3}) {
+        EXPECT_EQ(lines[empty].odds, "") << "row " << empty;
+        EXPECT_TRUE(lines[empty].path.empty() && lines[empty].icon.empty() && !lines[empty].win) << "row " << empty;
+    }
+    ASSERT_TRUE(round.steps[0].total);
+    EXPECT_DOUBLE_EQ(round.steps[0].total->win, 4);
+}
+
 }  // namespace
 }  // namespace gh::miser_frost_hoard
