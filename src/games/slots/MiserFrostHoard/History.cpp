@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/Strings.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/MiserFrostHoard/Rules.h"
 
@@ -22,7 +23,13 @@ std::string StarOf(double multiplier) {
 
 // A row that the record leaves unfilled: no picture, no figures.
 HistoryLine EmptyRow() {
-    return {.odds = ""};
+    return {.blank = true};
+}
+
+// A win's text is drawn narrower as it grows long: from 10 characters, and again at 11 and 12.
+float WinWidth(double amount) {
+    const auto length = std::ssize(DecodeUtf8(UserInterfaceInfo().HistoryConvertRatioForText(amount)));
+    return length >= 12 ? 0.7f : length == 11 ? 0.8f : length == 10 ? 0.9f : 1;
 }
 
 }  // namespace
@@ -68,6 +75,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         HistoryLine line =
             PayLineRow(kGrid, kLines, number, fmt::format("{}", entry.Number(kOdds)), row, entry.Number(kWin));
         line.bet.reset();
+        line.winWidth = WinWidth(entry.Number(kWin));
         round.steps.front().lines.push_back(std::move(line));
     }
     const RecordText balls = parts.Cut(kBallAwards, '!').Cut(0, ',');
@@ -84,7 +92,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         HistoryLine ballRow{.icon = fmt::format("Symbol{}", static_cast<int>(Scatter)),
                             .label = fmt::format("x{}", total),
                             .odds = fmt::format("{}", total * static_cast<int>(multiplier)),
-                            .win = entry.Number(kWin)};
+                            .win = entry.Number(kWin),
+                            .winWidth = WinWidth(entry.Number(kWin))};
         if (multiplier > 1) ballRow.badges.push_back(StarOf(multiplier));
         won += entry.Number(kWin);
         round.steps[index].lines.push_back(std::move(ballRow));
@@ -93,7 +102,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (won > 0) {
         const bool second = lineAwards.Count() >= 2;
         HistoryStep& last = round.steps.at(second && round.steps.size() >= 2 ? 1 : 0);
-        last.total = HistoryTotal{.bet = second ? 0 : row.totalBet, .win = won};
+        last.total = HistoryTotal{.bet = second ? 0 : row.totalBet, .win = won, .winWidth = WinWidth(won)};
     }
     const std::string mode = parts[kMode];
     round.free = !mode.empty();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Stores.h"
+
 #include "games/slots/MiserFrostHoard/Rules.h"
 
 namespace gh::miser_frost_hoard {
@@ -64,11 +66,23 @@ TEST(MiserFrostHoardHistory, OddsReadAsNumbersAndIncompleteEntriesGiveEmptyRows)
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].odds, "1.6");
     for (const int empty : {1, 2, 3}) {
-        EXPECT_EQ(lines[empty].odds, "") << "row " << empty;
-        EXPECT_TRUE(lines[empty].path.empty() && lines[empty].icon.empty() && !lines[empty].win) << "row " << empty;
+        EXPECT_TRUE(lines[empty].blank) << "row " << empty;
     }
     ASSERT_TRUE(round.steps[0].total);
     EXPECT_DOUBLE_EQ(round.steps[0].total->win, 4);
+}
+
+// A long win is drawn narrower from ten characters: in the player's money an amount runs 9, 10 or 12 long.
+TEST(MiserFrostHoardHistory, ALongWinIsDrawnNarrower) {
+    const auto widthOf = [](double win) {
+        const HistoryRound round = Read(fmt::format("1_1_0_{},;;", win));
+        return std::pair{round.steps.at(0).lines.at(0).winWidth, round.steps[0].total->winWidth};
+    };
+    for (const auto& [win, width] : std::vector<std::pair<double, float>>{
+             {12345.67, 1}, {123456.78, 0.9f}, {1234567.89, 0.7f}, {1234567.8, 0.7f}, {100000, 0.9f}}) {
+        const std::string text = UserInterfaceInfo().HistoryConvertRatioForText(win);
+        EXPECT_EQ(widthOf(win), std::pair(width, width)) << text;
+    }
 }
 
 }  // namespace
