@@ -7,6 +7,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Assets.h"
 #include "engine/motion/Skeleton.h"
+#include "games/slots/MiserFrostHoard/History.h"
 #include "games/slots/MiserFrostHoard/Manager.h"
 #include "games/slots/MiserFrostHoard/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -473,6 +474,21 @@ TEST_F(MiserFrostHoardRound, ALandedRespinBallWritesNoValue) {
         ExpectCreditSettled();
     }
     EXPECT_TRUE(sawValued) << "no respin ball carried a value";
+}
+
+// The record of a ball win gives the balls' total as sent, so that its odds times the total bet are its win.
+TEST_F(MiserFrostHoardRound, ABallWinsRecordReadsOddsThatPayItsWin) {
+    Deal("big-win");
+    Stake();
+    PlayOut();
+    const auto& rows = Server().account().history[GameKind::MiserFrostHoard];
+    ASSERT_FALSE(rows.empty());
+    const HistoryRound round = ReadRecord({.totalBet = rows.back().TotalBet, .result = rows.back().Result});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    const auto ball = std::ranges::find(lines, fmt::format("Symbol{}", static_cast<int>(Scatter)), &HistoryLine::icon);
+    ASSERT_NE(ball, lines.end());
+    ASSERT_TRUE(ball->win);
+    EXPECT_NEAR(std::stod(ball->odds) * rows.back().TotalBet, *ball->win, 1e-6) << ball->label.Str();
 }
 
 // Through a sequence the tree lights a star that a step adds as that star's own reel is let go, counted on top of the
