@@ -98,19 +98,26 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         won += entry.Number(kWin);
         round.steps[index].lines.push_back(std::move(ballRow));
     }
-    // One total for the round, under the respin grid's list when the line awards have a second section.
+    // One total for the round, under the respin grid's list when the line awards have a second section; the other
+    // grid's list has none.
+    const bool second = lineAwards.Count() >= 2;
+    const std::size_t totalled = second && round.steps.size() >= 2 ? 1 : 0;
+    for (std::size_t index = 0; index < round.steps.size(); ++index) {
+        round.steps[index].untotalled = index != totalled || won <= 0;
+    }
     if (won > 0) {
-        const bool second = lineAwards.Count() >= 2;
-        HistoryStep& last = round.steps.at(second && round.steps.size() >= 2 ? 1 : 0);
-        last.total = HistoryTotal{.bet = second ? 0 : row.totalBet, .win = won, .winWidth = WinWidth(won)};
+        round.steps.at(totalled).total =
+            HistoryTotal{.bet = second ? 0 : row.totalBet, .win = won, .winWidth = WinWidth(won)};
     }
     const std::string mode = parts[kMode];
     round.free = !mode.empty();
     // The list shows the round's own grid bare: no values.
     round.thumbnail = [board = HistoryBoard::Of(boards.Cut(0, ',').Ints(), kGrid.Reels(), kGrid.MaxRows()),
                        free = round.free](Node& area) { DrawHistoryBoard(area, board, free); };
+    // The bought marker stands on the row and over both grids; the row's caption reads "Respin", which over the detail
+    // only the respin grid writes, as its title.
     if (mode == "2") round.marks.push_back(Tr("history.bought"));
-    if (!mode.empty()) round.marks.push_back(Tr("history.respin"));
+    if (!mode.empty()) round.listNote = Tr("history.respin").Str();
     return round;
 }
 
