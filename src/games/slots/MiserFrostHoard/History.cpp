@@ -95,6 +95,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                             .win = entry.Number(kWin),
                             .winWidth = WinWidth(entry.Number(kWin))};
         if (multiplier > 1) ballRow.badges.push_back(StarOf(multiplier));
+        // Without a ball total the row has its ball and its star alone.
+        if (total < 1) {
+            ballRow.label = {};
+            ballRow.odds.clear();
+            ballRow.win.reset();
+        }
         won += entry.Number(kWin);
         round.steps[index].lines.push_back(std::move(ballRow));
     }

@@ -89,6 +89,15 @@ TEST_F(MiserFrostHoardHistory, OddsReadAsNumbersAndIncompleteEntriesGiveEmptyRow
     }
     ASSERT_TRUE(round.steps[0].total);
     EXPECT_DOUBLE_EQ(round.steps[0].total->win, 4);
+
+    // A ball entry without a total keeps its ball and star, writes no figure, and still counts into the total.
+    const HistoryRound noTotal = Read(";0_5_0_7;");
+    const HistoryLine& ball = noTotal.steps.at(0).lines.at(0);
+    EXPECT_EQ(ball.icon, "Symbol11");
+    EXPECT_EQ(ball.badges, std::vector<std::string>{"HistoryAllWinStar3"});
+    EXPECT_TRUE(ball.label.IsEmpty() && ball.odds.empty() && !ball.win);
+    ASSERT_TRUE(noTotal.steps[0].total);
+    EXPECT_DOUBLE_EQ(noTotal.steps[0].total->win, 7);
 }
 
 // A long win is drawn narrower from ten characters: in the player's money an amount runs 9, 10 or 12 long.
