@@ -171,6 +171,14 @@ void RoadRush_QvGM::OnReelLanded(int) {
     PlayOnce(RoadRush_Sound::SlotMid);
 }
 
+bool RoadRush_QvGM::ReelsAtRest() const {
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        const Reel& shown = reels->ReelAt(reel);
+        if (shown.IsSpinning() && !shown.IsToldToStop()) return false;
+    }
+    return true;
+}
+
 void RoadRush_QvGM::Linelight() {
     for (int path = 1; path <= kPaths; ++path) {
         const bool played = path <= MainUser().LineCount;

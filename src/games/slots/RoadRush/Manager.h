@@ -49,6 +49,8 @@ private:
     Routine WaitServer() override;
     Outcome Evaluate(const Board& board) override;
     void OnReelLanded(int reel) override;
+    // The win show's wait starts once the last reel has been told to stop, not once it has landed.
+    bool ReelsAtRest() const override;
     Routine ShowScore() override;
     std::optional<bool> GameEndAfterScore() const override { return std::nullopt; }
     void CelebratAnim_Start(int type, float seconds, double win) override;

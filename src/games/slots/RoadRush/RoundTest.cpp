@@ -146,6 +146,34 @@ TEST_F(RoadRushRound, AQuickStopStillLightsTheLampsAndCountsTheWinUp) {
     ExpectCreditSettled();
 }
 
+// The reels are told to stop half a second apart (all at once after half a second in turbo, at once on a quick stop),
+// and the win show follows 0.3 s after the last word to stop, whether or not that reel has landed yet.
+TEST_F(RoadRushRound, TheWinShowFollowsTheLastStopWordByThreeTenths) {
+    struct Case {
+        const char* name;
+        bool turbo;
+        double quickStopAt;  // below 0: none
+        double showAt;
+    };
+    for (const Case& c :
+         {Case{"in turn", false, -1, 2.8}, Case{"turbo", true, -1, 0.8}, Case{"a quick stop", false, 1.2, 1.5}}) {
+        SCOPED_TRACE(c.name);
+        UserInterfaceInfo().IsQuick = c.turbo;
+        Deal("win");
+        Stake();
+        PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        const double start = Time::Now();
+        if (c.quickStopAt >= 0) {
+            Wait(c.quickStopAt);
+            Tap("SpinButton");
+        }
+        PlayUntil("the win show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        EXPECT_NEAR(Time::Now() - start, c.showAt, 0.1);
+        UserInterfaceInfo().IsQuick = false;
+        PlayOut();
+    }
+}
+
 // Each visit starts on the nine paths at the lowest bet unit; a celebration's song plays until the next round starts.
 TEST_F(RoadRushRound, AVisitStartsOnNinePathsAndACelebrationsSongLastsToTheNextRound) {
     EXPECT_EQ(std::tuple(MainUser().LineCount, MainUser().BetUnitIndex), std::tuple(kPaths, 0));
