@@ -88,8 +88,19 @@ TEST_F(RoadRushRound, TheLampsOfAWinningPathLightWithItsWin) {
     }
     EXPECT_EQ(tags, std::ssize(multipliedWilds));
     EXPECT_FALSE(multipliedWilds.empty());
+    // Through the show only the winning paths' lamps are on; back at rest every played path's lamps are on again.
+    std::set<int> winning;
+    for (const Win& win : outcome.wins) winning.insert((win.line - 1) % kPaths);
+    ASSERT_LT(std::ssize(winning), kPaths) << "the deal leaves a path without a win";
+    const auto lampsOn = [](int path) {
+        return Slot().left.lamps.at(path)->alpha == 1 && Slot().right.lamps.at(path)->alpha == 1;
+    };
+    for (int path = 0; path < kPaths; ++path) {
+        EXPECT_EQ(lampsOn(path), winning.contains(path)) << "in the show, path " << path + 1;
+    }
     PlayOut();
     ExpectCreditSettled();
+    for (int path = 0; path < kPaths; ++path) EXPECT_TRUE(lampsOn(path)) << "at rest, path " << path + 1;
 }
 
 // The wins of a round stand beside their lamps either way up, clear of the reels and of one another.
