@@ -1023,12 +1023,26 @@ Routine MightyDigger_QvGM::ShowFeatures() {
     }
 }
 
+// A settlement's game win and feature win are drawn narrower and lower the longer they are.
+Vec2 ChangeTxtSclae(double amount) {
+    if (amount >= 1e8) return {0.7f, 0.5f};
+    if (amount >= 1e6) return {0.8f, 0.6f};
+    return {0.9f, 0.7f};
+}
+
 // The super bonus's settlement sounds as it closes, and the game goes on a while after it.
 Routine MightyDigger_QvGM::ShowSettlement() {
     FreeGameClosing();
     LocalUpdate();
     SettleWin();
-    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    BannerText text = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
+    const std::array amounts{freeGame.GameWin(), freeGame.FeatureWin};
+    for (std::size_t i = 0; i < amounts.size() && i < text.rows.size(); ++i) {
+        const Vec2 scale = ChangeTxtSclae(amounts[i]);
+        text.rows[i].valueWidthScale = scale.x;
+        text.rows[i].valueHeightScale = scale.y;
+    }
+    banner->Open(text);
     SetStatus("FreeGame結算動畫流程開始");
     co_await Seconds(times.message);
     banner->Close();
