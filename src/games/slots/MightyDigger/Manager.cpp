@@ -56,11 +56,10 @@ constexpr float kSpinsMark = 0.9f;
 // State clock: the super bonus opens a while after the round that won it, and its opening stands this long.
 constexpr float kBeforeOpening = 3;
 constexpr float kOpening = 11.4f;
-// The super bonus's settlement stands this long; the game goes on this long after it, and the normal game's look and
-// music come this long after it.
+// The super bonus's settlement stands this long; the normal game's look and music come this long after it, and the
+// game goes on with them.
 constexpr float kSettlement = 3.3f;
-constexpr float kAfterSettlement = 3.7f;
-constexpr float kNormalLookAfter = 4;
+constexpr float kAfterSettlement = 4;
 constexpr int kHeldForSuspense = 2;  // more carts than this blown up hold the other reels back
 constexpr int kBowlLevels = 5;
 constexpr float kCoinFlight = 1;  // from a landing wild to the bowl
@@ -136,7 +135,7 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
     // normal game's 4 s after it closes. More spins stand 1.5 s, and 2 s after.
     times.message = kSettlement;
     times.afterMessage = kAfterSettlement;
-    times.closingSong = kSettlement + kNormalLookAfter;
+    times.closingSong = kSettlement + kAfterSettlement;
     times.closingSongStop = times.closingSong;
     times.retrigger = 1.5f;
     times.afterRetrigger = 2;

@@ -822,7 +822,8 @@ TEST_F(MightyDiggerRound, TheGrandJackpotIsWrittenEveryHalfSecond) {
     Round().JPGameInfo = room;
 }
 
-// The super bonus's settlement sounds as its banner closes, not as it opens.
+// The super bonus's settlement sounds as its banner closes, 3.3 s after it opens, not as it opens; its amounts are
+// drawn at their sizes' scale, and the normal game comes back 4 s after it has closed.
 TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
     Deal("super-bonus");
     Stake();
@@ -846,8 +847,13 @@ TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
         EXPECT_FLOAT_EQ(scale.x, ChangeTxtSclae(amount).x);
         EXPECT_FLOAT_EQ(scale.y, ChangeTxtSclae(amount).y);
     }
+    const double open = Time::Now();
     WaitUntil("the settlement closed", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - open, 3.3, 0.1);
     EXPECT_TRUE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_settlement));
+    // The normal game's look comes 4 s after it has closed.
+    WaitUntil("the normal game", [] { return !Slot().freeGame.bonusTime; }, 5);
+    EXPECT_NEAR(Time::Now() - open, 7.3, 0.1);
     PlayOut();
     ExpectCreditSettled();
 }
