@@ -343,6 +343,10 @@ Routine PrairieBison_QvGM::BeforeSpin() {
     co_await SlotGame::BeforeSpin();
 }
 
+bool PrairieBison_QvGM::WonFreeSpins() const {
+    return !freeGame.bonusTime && outcome.scatters.Reels() == kBonusReelsToStart && SlotGame::WonFreeSpins();
+}
+
 // The title comes up, its buffalo smashes into the middle reel, which breaks and is held under its frame.
 Routine PrairieBison_QvGM::OpenFreeGame() {
     introOver_ = false;

@@ -52,6 +52,8 @@ private:
     bool CheckBGM() override;
     void PlayFeatureSong();
     Routine BeforeSpin() override;
+    // Bonus symbols on exactly three reels, outside a free game: four or five, or any in one, win none here.
+    bool WonFreeSpins() const override;
     Routine OpenFreeGame() override;
     Routine ShowSettlement() override;
     bool NextSpinIsFree() const override;

@@ -579,5 +579,50 @@ TEST_F(PrairieBisonRound, ARespinWithoutAFullReelStopsItsReelsQuickly) {
     ExpectCreditSettled();
 }
 
+// Only bonus symbols on exactly three reels open the free game: on four or five reels, or inside a free game, the
+// client opens none and rings no title, whatever free spins the round's figures give.
+TEST_F(PrairieBisonRound, OnlyThreeBonusReelsOutsideAFreeGameOpenOne) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    const struct {
+        const char* name;
+        std::string scenario;
+        std::vector<int> bonusReels;
+    } cases[] = {
+        {"four reels", "lose", {0, 1, 2, 3}},
+        {"five reels", "lose", {0, 1, 2, 3, 4}},
+        {"three reels in a free game", "free-games", {0, 1, 3}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Deal(each.scenario);
+        Stake();
+        const bool inFreeGame = each.scenario == "free-games";
+        if (inFreeGame) {
+            WaitUntil("the free game", [] { return Slot().freeGame.bonusTime && IsFreeSpin(); }, 30);
+        }
+        WaitForState<Slot_State_ScoreAnimation>();
+        // The round as a server that gave ten more free spins for it would write it.
+        Board board(kGrid.CellCount(), Ten);
+        for (const int reel : each.bonusReels) {
+            board[reel * kRows] = Bonus;
+        }
+        Slot().outcome.scatters = CountScatters(board, kGrid, Bonus);
+        const bool action = std::exchange(Round().FreeGameAction, true);
+        Round().FreeGameRoundTotal += kFreeGames;
+        const int total = Slot().freeGame.total;
+        const SoundPlays plays;
+        WaitForState<Slot_State_Reset>();
+        Wait(1);
+        EXPECT_EQ(Slot().freeGame.bonusTime, inFreeGame);
+        EXPECT_EQ(Slot().freeGame.total, total);
+        EXPECT_EQ(plays.Of(PrairieBison_Sound::PB_FreeGame_title), 0);
+        if (!inFreeGame) {
+            Round().FreeGameAction = action;
+            Round().FreeGameRoundTotal -= kFreeGames;
+        }
+        PlayOut();
+    }
+}
+
 }  // namespace
 }  // namespace gh::prairie_bison
