@@ -130,8 +130,8 @@ TEST_P(GameEntry, ADamagedSceneOrTextsBundleEndsTheEntryAndIsFetchedAgain) {
         Tap(button);
         ExpectTip(ErrorMessage::DownloadError);
         EXPECT_EQ(Scenes::CurrentName(), kErrorScene);
-        EXPECT_THAT(TextOf("ConnectionStatus"), testing::HasSubstr("damaged"));
-        EXPECT_EQ(TextOf("ErrorTip_ServerNotConnet/Panel/Ribbon/Title"), "Game files");
+        EXPECT_EQ(TextOf("ConnectionStatus"), "The connection to the game server was lost.");
+        EXPECT_EQ(TextOf("ErrorTip_ServerNotConnet/Panel/Ribbon/Title"), "Connection");
 
         Tap("BackToHallButton");
         EnterByOneTap();

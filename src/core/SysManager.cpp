@@ -154,9 +154,9 @@ void SysManager::ExitGameReset() {
     Round().BetValue = 0;
 }
 
-void SysManager::LoginServerExit_ConnectError() {
+void SysManager::LoginServerExit_ConnectError(bool showTransitions) {
     LogWarning("連線異常回去登入畫面");
-    transitions_->SetActive(true);
+    transitions_->SetActive(showTransitions);
     OnUnloadGame.Raise();
     Maintenance = LinkState::Normal;
     SocketController::resetConnect();

@@ -108,7 +108,8 @@ public:
     void ExitGameReset();
 
     // Drops the links and the game, and starts again from the loading scene.
-    void LoginServerExit_ConnectError();
+    // The error scene's own button goes back without the transition screen.
+    void LoginServerExit_ConnectError(bool showTransitions = true);
     // Back to the hall after the game server was lost.
     void GameConnectError();
     // Signs the player out locally and opens the loading scene.

@@ -36,6 +36,27 @@ TEST_F(SysManagerTest, EveryLockListButAnEmptyOneReplacesTheTable) {
     EXPECT_THAT(Players().AllGameStatus, ElementsAre(Pair(6, 1)));
 }
 
+TEST_F(SysManagerTest, TheJackpotSparklesStandWhereTheGameKindAndOrientationPutThem) {
+    struct Case {
+        GameKind kind;
+        Orientation orientation;
+        Vec2 first, last;
+    };
+    for (const Case& c : {Case{GameKind::Corvane, Orientation::Horizontal, {-325, 330}, {140, 330}},
+                          Case{GameKind::Tidelord7, Orientation::Horizontal, {0, 0}, {0, 0}},
+                          Case{GameKind::PrizeGrizzly, Orientation::Horizontal, {-372.5f, 353}, {486, 353}},
+                          Case{GameKind::PrizeGrizzly, Orientation::Vertical, {-82.5f, 647}, {202, 595}},
+                          Case{GameKind::PrizeGrizzly, Orientation::None, {-82.5f, 647}, {202, 595}}}) {
+        SCOPED_TRACE(fmt::format("{} {}", c.kind, c.orientation));
+        Sys().mGameKind = c.kind;
+        UserInterfaceInfo().GameOientation = c.orientation;
+        Sys().JPEffectPostion();
+        const Node& effect = *Sys().JPEffect;
+        EXPECT_EQ(Vec2(effect.Child(0).position.x, effect.Child(0).position.y), c.first);
+        EXPECT_EQ(Vec2(effect.Child(3).position.x, effect.Child(3).position.y), c.last);
+    }
+}
+
 TEST_F(SysManagerTest, OnlyTheGamesThatFollowTheDeviceTurnWithIt) {
     std::vector<Orientation> turns;
     Sys().OnAspectRatioChange.Subscribe([&](Orientation orientation) { turns.push_back(orientation); });

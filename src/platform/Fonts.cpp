@@ -23,8 +23,8 @@ struct FontFile {
 };
 
 constexpr std::string_view kFontFolder = "/usr/share/fonts/";
-// In the order of fallback. Font::Body starts at the second.
-constexpr std::array<FontFile, 8> kFontFiles = {{
+// In the order of fallback. Font::Body starts at the second, and Font::Regular at kFirstRegular.
+constexpr std::array<FontFile, 15> kFontFiles = {{
     {"opentype/league-spartan/LeagueSpartan-ExtraBold.otf", 0},
     {"truetype/noto/NotoSans-Bold.ttf", 0},
     {"opentype/noto/NotoSansCJK-Bold.ttc", 2},  // simplified Chinese forms
@@ -33,7 +33,15 @@ constexpr std::array<FontFile, 8> kFontFiles = {{
     {"truetype/noto/NotoSansBengali-Bold.ttf", 0},
     {"truetype/noto/NotoSansSymbols-Bold.ttf", 0},
     {"truetype/noto/NotoSansSymbols2-Regular.ttf", 0},
+    {"truetype/noto/NotoSans-Regular.ttf", 0},
+    {"opentype/noto/NotoSansCJK-Regular.ttc", 2},
+    {"truetype/noto/NotoSansThai-Regular.ttf", 0},
+    {"truetype/noto/NotoSansMyanmar-Regular.ttf", 0},
+    {"truetype/noto/NotoSansBengali-Regular.ttf", 0},
+    {"truetype/noto/NotoSansSymbols-Regular.ttf", 0},
+    {"truetype/noto/NotoSansSymbols2-Regular.ttf", 0},
 }};
+constexpr std::size_t kFirstRegular = 8;
 
 // Wide and low: most screens' letters fit on one page, and a page drawn from is one batch. The renderer holds a page
 // only down to its lowest shelf.
@@ -162,8 +170,9 @@ struct Fonts::State {
     }
 
     std::size_t FaceFor(hb_codepoint_t letter, Font font) {
-        const std::size_t first = font == Font::Display ? 0 : 1;
-        for (std::size_t index = first; index < faces.size(); ++index) {
+        const std::size_t first = font == Font::Display ? 0 : font == Font::Body ? 1 : kFirstRegular;
+        const std::size_t end = font == Font::Regular ? faces.size() : kFirstRegular;
+        for (std::size_t index = first; index < end; ++index) {
             hb_codepoint_t id = 0;
             if (hb_font_t* shaper = Shaper(index); shaper && hb_font_get_nominal_glyph(shaper, letter, &id))
                 return index;

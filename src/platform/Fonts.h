@@ -12,8 +12,9 @@
 
 namespace gh {
 
-// Display is the heavy face of titles, buttons and amounts; Body is for paragraphs and what the player types.
-enum class Font { Display, Body };
+// Display is the heavy face of titles, buttons and amounts; Body is for paragraphs and what the player types. Regular
+// is Body at regular weight, for the few texts that are not drawn bold.
+enum class Font { Display, Body, Regular };
 
 // Lengths are in ems, y up.
 struct Glyph {

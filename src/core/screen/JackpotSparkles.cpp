@@ -11,22 +11,21 @@ namespace {
 
 using Places = std::array<Vec2, 4>;
 
-// Over the pills of the tool plane's jackpot bar.
-constexpr Places kLampRingPlaces{{{-288, 350}, {-96, 350}, {96, 350}, {288, 350}}};
-constexpr Places kFishDetailPlaces{{{-104, 298}, {104, 298}, {-104, 246}, {104, 246}}};
-constexpr Places kLandscapePlaces{{{-373, 350}, {-168, 350}, {168, 350}, {373, 350}}};
-constexpr Places kPortraitPlaces{{{-104, 649}, {104, 649}, {-104, 597}, {104, 597}}};
+constexpr Places kLampRingPlaces{{{-325, 330}, {-170, 330}, {-15, 330}, {140, 330}}};
+constexpr Places kFishDetailPlaces{{{-90, 295}, {210, 295}, {-90, 240}, {210, 240}}};
+constexpr Places kFishPlaces{};
+constexpr Places kLandscapePlaces{{{-372.5f, 353}, {-86.5f, 353}, {200.5f, 353}, {486, 353}}};
+constexpr Places kPortraitPlaces{{{-82.5f, 647}, {202, 647}, {-82.5f, 595}, {202, 595}}};
 constexpr Span kSparkSize{14, 28};
 constexpr float kLampRingSparkSize = 2;
 
 // Null leaves them where they are.
 const Places* PlacesFor(GameKind kind, Orientation orientation, bool fishDetailShown) {
-    static constexpr Places kSum{{{0, 350}, {0, 350}, {0, 350}, {0, 350}}};
     if (kLampRingGames.Contains(kind)) {
         return &kLampRingPlaces;
     }
     if (kFishGames.Contains(kind)) {
-        return fishDetailShown ? &kFishDetailPlaces : &kSum;
+        return fishDetailShown ? &kFishDetailPlaces : &kFishPlaces;
     }
     if (orientation == Orientation::None) {
         return nullptr;

@@ -1,7 +1,5 @@
 #include "core/tips/ConnectionTip.h"
 
-#include <utility>
-
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/text/LocalizationManager.h"
@@ -46,18 +44,18 @@ ConnectionTip& ConnectionTip::Add(Node& parent) {
                                                 look::Closing::NoButton);
     dialog.root->SetActive(false);
     ConnectionTip& tip = dialog.root->Add<ConnectionTip>();
-    tip.title_ = dialog.title;
 
-    const auto addButton = [&](std::string_view name, const Phrase& label, void (SysManager::*wayBack)()) {
+    const auto addButton = [&](std::string_view name, const Phrase& label, auto wayBack) {
         Button& button = look::AddPill(*dialog.panel, name, label, {0, -106}, {280, 68});
-        button.onClick.Subscribe(tip, [wayBack] { (Sys().*wayBack)(); });
+        button.onClick.Subscribe(tip, wayBack);
         return &button.GetNode();
     };
     tip.status_ = look::AddLabel(*dialog.panel, "ConnectionStatus", "", {0, 28}, {560, 150}, look::kBody.Sized(27));
-    tip.backToHall_ = addButton("BackToHallButton", Tr("connection.backToHall"), &SysManager::GameConnectError);
-    tip.relogin_ = addButton("ReloginButton", Tr("connection.relogin"), &SysManager::LoginServerExit_ConnectError);
-    tip.reconnect_ =
-        addButton("ReconnectButton", Tr("connection.reconnect"), &SysManager::LoginServerExit_ConnectError);
+    tip.status_->style.font = Font::Regular;  // the link's state is told in regular weight
+    tip.backToHall_ = addButton("BackToHallButton", Tr("connection.backToHall"), [] { Sys().GameConnectError(); });
+    const auto backToSignIn = [] { Sys().LoginServerExit_ConnectError(); };
+    tip.relogin_ = addButton("ReloginButton", Tr("connection.relogin"), backToSignIn);
+    tip.reconnect_ = addButton("ReconnectButton", Tr("connection.reconnect"), backToSignIn);
     tip.waiting_ = look::AddSpinner(*dialog.panel, "ConnetLoad", {0, -96}).GetNode();
     return tip;
 }
@@ -80,13 +78,6 @@ void ConnectionTip::OnLateFrame() {
 
     const auto& texts = Localization().localizedCommonText;
     status_->SetText(texts.contains(status.commonText) ? texts.at(status.commonText) : "");
-    // An entry that fails over the game's files closes the game link itself.
-    afterBadFiles_ |= sys.IsTipFlagged(ErrorMessage::DownloadError);
-    const bool badFiles = afterBadFiles_ && status.offer == Offer::BackToHall;
-    if (badFiles) status_->SetText(Tr("connection.badFiles").Str());
-    if (std::exchange(titledForBadFiles_, badFiles) != badFiles) {
-        SetPhrase(*title_, Tr(badFiles ? "connection.badFilesTitle" : "connection.title"));
-    }
     backToHall_->SetActive(status.offer == Offer::BackToHall);
     relogin_->SetActive(status.offer == Offer::Relogin);
     reconnect_->SetActive(status.offer == Offer::Reconnect);

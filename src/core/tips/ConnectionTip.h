@@ -28,12 +28,8 @@ public:
 
     // Late, so that a tip raised while all is well is gone before it is drawn.
     void OnLateFrame() override;
-    void OnDisable() override { afterBadFiles_ = false; }
 
 private:
-    bool afterBadFiles_ = false;
-    bool titledForBadFiles_ = false;
-    Ref<Text> title_;
     Ref<Text> status_;
     Ref<Node> backToHall_;
     Ref<Node> relogin_;

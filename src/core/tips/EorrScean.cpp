@@ -43,7 +43,7 @@ void BuildErrorScene(Node& scene) {
 
     EorrScean& controller = scene.Add<EorrScean>();
     Button& back = look::AddPill(panel, "BackToSignInButton", Tr("connection.relogin"), {0, -116}, {300, 70});
-    back.onClick.Subscribe(controller, [] { Sys().LoginServerExit_ConnectError(); });
+    back.onClick.Subscribe(controller, [] { Sys().LoginServerExit_ConnectError(false); });
 }
 
 }  // namespace gh

@@ -1,8 +1,7 @@
 #include "core/tips/ErrorTip.h"
 
-#include <algorithm>
-
 #include "core/SysManager.h"
+#include "core/text/LocalizationManager.h"
 #include "core/ui/Look.h"
 #include "engine/Input.h"
 
@@ -10,7 +9,6 @@ namespace gh {
 namespace {
 
 constexpr Vec2 kBoxSize{700, 124};
-constexpr float kFadeInTime = 0.12f;
 
 }  // namespace
 
@@ -18,18 +16,23 @@ ErrorTip& ErrorTip::Add(Node& parent, ErrorMessage key, const Phrase& words, dou
     Node& box = AddNode(parent, "ErrorTip_" + EnumName(key), {}, kBoxSize);
     Image& body = AddImage(box, "Body", "Panel", {}, kBoxSize);
     AddImage(body, "Icon", "Icon_Warning", {-284, 0}, {64, 64});
-    look::AddLabel(body, "ErrorText", words, {42, 0}, {548, 92}, look::kBody.Sized(27).Colored(kWhite));
-    body.GetNode().alpha = 0;
+    Text& text = look::AddLabel(body, "ErrorText", words, {42, 0}, {548, 92}, look::kBody.Sized(27).Colored(kWhite));
 
     ErrorTip& tip = box.Add<ErrorTip>();
     tip.key_ = key;
     tip.secondsLeft_ = seconds;
     tip.body_ = body.GetNode();
+    tip.words_ = text;
     return tip;
 }
 
 void ErrorTip::CloseOnTouch() {
     CloseWhen([shownIn = Time::FrameCount()] { return Time::FrameCount() > shownIn && Input::PointerDown(); });
+}
+
+void ErrorTip::WeighWordsByLanguage() {
+    const bool regular = Localization().currentLanguage == TargetLanguage::Chinese_Simple;
+    words_->style.font = regular ? Font::Regular : Font::Body;
 }
 
 void ErrorTip::Close() {
@@ -42,7 +45,6 @@ void ErrorTip::Close() {
 
 void ErrorTip::OnFrame() {
     body_->SetActive(!Sys().instruOn);
-    body_->alpha = std::min(1.f, body_->alpha + Time::UnscaledDelta() / kFadeInTime);
     secondsLeft_ -= Time::Delta();
     if (secondsLeft_ <= 0 || (judge_ && judge_())) {
         Close();

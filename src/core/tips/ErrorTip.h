@@ -6,6 +6,7 @@
 #include "core/text/Phrase.h"
 #include "core/tips/ErrorMessage.h"
 #include "engine/Node.h"
+#include "engine/widgets/Text.h"
 
 namespace gh {
 
@@ -19,6 +20,8 @@ public:
     void CloseOnTouch();
     // Lets its key be shown again.
     void Close();
+    // The words in the current language's weight: regular for simplified Chinese, bold for every other language.
+    void WeighWordsByLanguage();
 
     void OnFrame() override;
 
@@ -27,6 +30,7 @@ private:
     double secondsLeft_ = 0;
     std::function<bool()> judge_;
     Ref<Node> body_;
+    Ref<Text> words_;
 };
 
 }  // namespace gh

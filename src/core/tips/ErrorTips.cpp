@@ -52,6 +52,9 @@ void ErrorTips::Show(ErrorMessage key, bool timeoutAsConnectionTip) {
 
     SwitchLoadTip(false);
     ErrorTip& box = AddMessageBox(key, kBoxSeconds);
+    if (IsAboutBet(key) || ClosesOnTouch(key)) {
+        box.WeighWordsByLanguage();
+    }
     if (IsAboutBet(key)) {
         box.GetNode().alpha = kBetBoxOpacity;
     } else if (ClosesOnTouch(key)) {
@@ -113,7 +116,7 @@ void ErrorTips::HideConnectionTip() {
 }
 
 void ErrorTips::ClearFlagsForReturn() {
-    std::erase_if(flagged_, [](ErrorMessage key) { return key <= ErrorMessage::ConnetLoading; });
+    std::erase_if(flagged_, [](ErrorMessage key) { return key < ErrorMessage::ConnetLoading; });
 }
 
 void ErrorTips::SwitchLoadTip(bool show, Vec3 position) {

@@ -1,3 +1,4 @@
+#include "core/text/LocalizationManager.h"
 #include "core/tips/ConnectionTip.h"
 #include "tests/support/CoreTest.h"
 
@@ -28,6 +29,48 @@ TEST_F(ErrorTipsTest, AKeyShowsOnceUntilItsBoxTimesOut) {
     EXPECT_THAT(sys.ShowingTips(), IsEmpty());
     sys.ErrorTipSwitch(ServerBusy);
     EXPECT_THAT(sys.ShowingTips(), ElementsAre(ServerBusy));
+}
+
+TEST_F(ErrorTipsTest, ABoxIsWholeFromItsFirstFrameAndABetBoxShowsAtSevenTenths) {
+    Room().MinRateLimit = 2;
+    Room().MaxRateLimit = 9;
+    sys.ErrorTipSwitch(ServerBusy);
+    sys.ErrorTipSwitch(TotalBetNotEnough);
+    engine.Step();
+    for (const auto& [name, opacity] :
+         {std::pair("ErrorTip_ServerBusy", 1.f), std::pair("ErrorTip_TotalBetNotEnough", 0.7f)}) {
+        const Node* box = Scenes::FindNode(name);
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_FLOAT_EQ(box->alpha * box->Child(0).alpha, opacity) << name;
+    }
+}
+
+TEST_F(ErrorTipsTest, BoxWordsAreRegularOnlyInSimplifiedChineseAndTheLinkStateAlways) {
+    const struct {
+        TargetLanguage language;
+        ErrorMessage key;
+        double seconds;
+        Font font;
+    } cases[] = {{TargetLanguage::English, PasswordError, 0, Font::Body},
+                 {TargetLanguage::Chinese_Simple, AccountError, 0, Font::Regular},
+                 {TargetLanguage::Chinese_Simple, TotalBetNotEnough, 0, Font::Regular},
+                 {TargetLanguage::Vietnamese, BlockPlayer, 0, Font::Body},
+                 {TargetLanguage::Chinese_Simple, AccountEmpty, 3, Font::Body}};  // the timed form keeps its style
+    for (const auto& row : cases) {
+        SCOPED_TRACE(EnumName(row.key));
+        Localization().currentLanguage = row.language;
+        if (row.seconds > 0) {
+            sys.ErrorTipSwitch(row.key, row.seconds);
+        } else {
+            sys.ErrorTipSwitch(row.key);
+        }
+        const Node* box = Scenes::FindNode("ErrorTip_" + EnumName(row.key));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->FindInChildren<Text>()->style.font, row.font);
+    }
+    sys.ErrorTipSwitch(ConnetError);
+    engine.Step();
+    EXPECT_EQ(Shown("ConnectionStatus").Get<Text>().style.font, Font::Regular);
 }
 
 TEST_F(ErrorTipsTest, OnlyALaterTouchClosesABoxAndNoneATimedOne) {
@@ -68,7 +111,11 @@ TEST_F(ErrorTipsTest, ClearingLooksOnlyAtTheLastBox) {
 
 TEST_F(ErrorTipsTest, TheConnectionTipLeadsBackToTheSignIn) {
     bool unloaded = false;
-    sys.OnUnloadGame.Subscribe([&] { unloaded = true; });
+    bool veiled = false;
+    sys.OnUnloadGame.Subscribe([&] {
+        unloaded = true;
+        veiled = Scenes::FindNode("Transitions") != nullptr;
+    });
     sys.Maintenance = LinkState::Reconnecting;
     sys.SetGameOrientation(Orientation::Vertical);
     MainUser().LoginStatus = true;
@@ -80,7 +127,7 @@ TEST_F(ErrorTipsTest, TheConnectionTipLeadsBackToTheSignIn) {
     Tap("ReloginButton");
     engine.Step();
     EXPECT_EQ(Scenes::CurrentName(), kLoadingScene);
-    EXPECT_TRUE(unloaded);
+    EXPECT_TRUE(unloaded && veiled);
     EXPECT_FALSE(MainUser().LoginStatus);
     EXPECT_EQ(sys.Maintenance, LinkState::Normal);
     EXPECT_EQ(Scenes::Root().RectSize(), kLandscapeSize);
@@ -98,9 +145,12 @@ TEST_F(ErrorTipsTest, TheErrorSceneTellsMaintenanceFromFailure) {
     Scenes::Load(kErrorScene);
     engine.Step();
     EXPECT_EQ(TextOf("Server"), "Under Maintenance");
+    bool veiled = true;
+    sys.OnUnloadGame.Subscribe([&] { veiled = Scenes::FindNode("Transitions") != nullptr; });
     Tap("BackToSignInButton");
     engine.Step();
     EXPECT_EQ(Scenes::CurrentName(), kLoadingScene);
+    EXPECT_FALSE(veiled);  // the error scene goes back without the transition screen
 }
 
 TEST(ConnectionStatusTest, OffersTheWayBackThatFitsTheLinks) {

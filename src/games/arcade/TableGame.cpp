@@ -185,9 +185,10 @@ void State_RelutCalculation::Update(float dt) {
             return;
         case Step::ReultCal:
             if (transfer_.Update(dt)) return;
+            if (game_.gameEndAFrameAfterTheCount && timer > game_.times.afterCount) return EndGame();
             timer += dt;
             game_.OnAfterCount(timer);
-            if (timer > game_.times.afterCount) EndGame();
+            if (!game_.gameEndAFrameAfterTheCount && timer > game_.times.afterCount) EndGame();
             return;
         case Step::End:
             if (Room().state > GameStateCode::SetGameInfo) return;

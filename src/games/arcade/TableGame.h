@@ -99,6 +99,9 @@ public:
 
     Cues cues;
     Times times;
+    // On: the pause after the count is weighed before the frame's time is added to it, so that the game end goes no
+    // sooner than the frame after the one in which the count is seen to have ended.
+    bool gameEndAFrameAfterTheCount = false;
     bool honoursFastTable = true;
     // Off: at a fast table the show is played all the same, and only the win is settled at once.
     bool fastTableSkipsShow = true;

@@ -107,6 +107,26 @@ TEST_F(EastwardTrekTest, NothingChangesTheStakesOnceBettingHasClosed) {
     EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock);
 }
 
+// Auto and cancel stay pressable without stakes: the press only sounds, and turns nothing on.
+TEST_F(EastwardTrekTest, AutoAndCancelWithoutStakesOnlySound) {
+    Sit();
+    PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+    const std::size_t sent = SentForms().size();
+    for (const char* button : {"AutoButton", "CancelButton"}) {
+        SoundPlays plays;
+        Tap(button);
+        EXPECT_EQ(plays.Of(EastwardTrek_Sound::Bet1), 1) << button;
+    }
+    EXPECT_FALSE(UserInterfaceInfo().Auto);
+    EXPECT_EQ(SentForms().size(), sent);
+
+    Tap("Bet2");
+    SoundPlays plays;
+    Tap("AutoButton");
+    EXPECT_EQ(plays.Of(EastwardTrek_Sound::Bet1), 1);
+    EXPECT_TRUE(UserInterfaceInfo().Auto) << "with a stake the press turns auto on";
+}
+
 TEST_F(EastwardTrekTest, RepeatAndAutoStakeAgainUntilTheCreditRunsShort) {
     Server().account().balance = 3.5;
     Sit();

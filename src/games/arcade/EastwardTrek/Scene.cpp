@@ -60,6 +60,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     panel.repeatShownBeyondCredit = true;
     // Repeat and auto need the credit for the whole of last round's stakes, before they are cut to the room's limit.
     panel.repeatChecksLastRound = true;
+    // Auto and cancel without stakes look off, and a press on them only sounds.
+    panel.refusedToolsSound = true;
     panel.narrowsChipValues = true;
     panel.plainSteppedUnit = true;
     game.mBetClock = BetClock::AddTo(panel, {550, vertical ? 156 : 88}, 176);

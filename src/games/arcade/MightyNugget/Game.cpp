@@ -20,6 +20,7 @@ const lamp24::Lamp24Row& Row() {
         .blink = {.turnsBoard = true, .allPrizesTurn = 8.7},
         .times = {},
         .gameEndDelay = 0,
+        .gameEndAFrameAfterTheCount = true,
         // The crocodile, the elephant, the lion and the tiger each have their own outline in the strip.
         .stripFigureShapes = {{1, 141.f / 193},
                               {183.f / 193, 143.f / 193},
@@ -48,6 +49,7 @@ const lamp24::Lamp24Row& Row() {
         .recordDetailKept = true,
         .jackpotsByShare = true,
         .stripWhileWaiting = true,
+        .loadingCover = true,
         .soundsEndWithTheirStep = true,
         .cues = {.lampRun = MightyNugget_LampRun,
                  .shootLightStart = MightyNugget_ShootLightStart,

@@ -239,6 +239,7 @@ ScoreBoard24& ScoreBoard24::AddTo(NodeArg parent, Vec2 size) {
         look::kGold.WithAlpha(0.5f);
 
     Image& award = AddImage(board, "MainLamp", "Board", {-size.x / 4, 40}, {size.y * 0.7f, size.y * 0.7f});
+    board.mainLamp_ = award;
     board.icon_ = AddImage(award, "Icon", "", {0, 40}, {size.y * 0.46f, size.y * 0.46f});
     board.number_ = AddText(award, "Number", "", {0, 40}, {size.y * 0.5f, 90}, look::kTitle.Sized(80));
     board.award_ = AddImage(award, "Award", "", {0, -size.y * 0.2f}, {size.y * 0.22f, size.y * 0.22f});
@@ -282,8 +283,16 @@ void ScoreBoard24::SetScoreBoard(GameType kind, int result, int number) {
     using enum GameType;
     const bool figure =
         kind == Normal || kind == MaxOdds || kind == LightningBonus || kind == FlameDoubled || kind == SuperBonus;
-    icon_->GetNode().SetActive(figure);
+    icon_->GetNode().SetActive(figure && !pictureIsTheAward);
     if (figure) icon_->SetSprite(IconOf(result));
+    if (pictureIsTheAward) {
+        const bool emblem = kind == ShootLight || kind == AllPrizes;
+        if (emblem || figure) {
+            mainLamp_->SetSprite(emblem ? AwardOf(kind) : IconOf(result));
+        } else {
+            mainLamp_->sprite = Sprite();
+        }
+    }
     number_->GetNode().SetActive(kind == ShootLight || kind == AllPrizes);
     number_->SetText(fmt::format("{}", number));
     odds_->GetNode().SetActive(kind == Normal || kind == MaxOdds || kind == SuperBonus);

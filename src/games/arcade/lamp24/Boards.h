@@ -82,6 +82,10 @@ public:
 
     void OnFrame() override;
 
+    // The main award's own picture is the round's: the emblem of the shoot light or of all prizes, the stopped lamp's
+    // figure for the others, none for a kind without a board. Otherwise it is a plate, and the figure stands on it.
+    bool pictureIsTheAward = false;
+
 private:
     struct Row {
         Ref<Node> free;
@@ -90,6 +94,7 @@ private:
     };
 
     Ref<Node> board_;
+    Ref<Image> mainLamp_;
     Ref<Image> icon_;
     Ref<Text> number_;
     Ref<Image> award_;

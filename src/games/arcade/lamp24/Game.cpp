@@ -7,6 +7,7 @@
 #include "games/arcade/CountDownEvent.h"
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
+#include "net/SocketController.h"
 #include "net/protocol/GameData.h"
 #include "rooms/ArcadeRoom.h"
 
@@ -64,6 +65,7 @@ void StoreResult(const GameData& round) {
 
 Lamp24Game::Lamp24Game(const Lamp24Row& row) : row(row) {
     betPanelBetweenRounds = row.betPanelBetweenRounds;
+    gameEndAFrameAfterTheCount = row.gameEndAFrameAfterTheCount;
     times = {.resultWait = kResultWait, .afterCount = row.gameEndDelay, .countUpCap = kCountUpCap};
     cues = {.pleaseBet = {},
             .stopBet = {},
@@ -147,6 +149,10 @@ void Lamp24Game::ResetArt() {
     nextMainLamp_ = 0;
     mRandomFishMovement->OpenBetTimeRandomFish();
     if (row.clockZeroWhileWaiting) mBetClock->SetTime(0);
+    if (row.payTableWhileWaiting) {
+        Room().MagnificationForm.clear();
+        SocketController::GetMagnificationForm();
+    }
     if (!Sys().IsRealResult) mResultEditor->Next();
 }
 

@@ -197,6 +197,65 @@ TEST_F(Lamp24Test, MotrixShowsItsSuperBonusAndEndsTheGameASecondAfterTheCount) {
     ExpectCreditSettled();
 }
 
+// The nugget tells the server the round is over in the second frame after its count is seen to end, whether it
+// counted a win or had none to count.
+TEST_F(Lamp24Test, MightyNuggetsGameEndGoesTheFrameAfterTheCountIsSeenToEnd) {
+    SignIn();
+    Enter("MightyNugget");
+    const auto gameEnds = [this] {
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        return std::ranges::count(requests, ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode);
+    };
+    for (const std::string scenario : {"win", "lose"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+        const auto before = gameEnds();
+        // Without a win the count ends as soon as the result plane has stood its time.
+        const double countFrom = Time::Now() + 6;
+        PlayUntil("the count's end", [&] { return Time::Now() > countFrom && MainUser().ArtWinCredit() <= 0; });
+        int frames = 0;
+        while (gameEnds() == before && frames < 10) {
+            PlayFor(Time::kFrame);
+            ++frames;
+        }
+        EXPECT_EQ(frames, 2);
+        PlayOut();
+    }
+}
+
+// The cars' score board wears the round's picture on its main award, the shoot light's or all prizes' emblem or the
+// stopped lamp's figure; the nugget's keeps its plate and shows the figure on it.
+TEST_F(Lamp24Test, TheCarsScoreBoardWearsTheRoundsPicture) {
+    struct Case {
+        GameType kind;
+        std::string picture;  // of the main award, with the cars
+        bool figure;          // the figure on the nugget's plate
+    };
+    const Case cases[] = {{GameType::ShootLight, AwardOf(GameType::ShootLight), false},
+                          {GameType::AllPrizes, AwardOf(GameType::AllPrizes), false},
+                          {GameType::Normal, IconOf(17), true},
+                          {GameType::MaxOdds, IconOf(17), true},
+                          {GameType::None, "", false}};
+    SignIn();
+    for (const GameKind kind : BuiltKindsAmong({GameKind::Motrix3D, GameKind::MightyNugget})) {
+        SCOPED_TRACE(EnumName(kind));
+        Enter(std::string(EnumName(kind)));
+        const bool cars = kind == GameKind::Motrix3D;
+        ScoreBoard24& board = *game().scoreBoard;
+        const Node& award = *board.GetNode().FindDescendant("MainLamp");
+        for (const Case& round : cases) {
+            SCOPED_TRACE(ToInt(round.kind));
+            board.SetScoreBoard(round.kind, 17, 3);
+            const std::string picture = cars ? round.picture : "Board";
+            EXPECT_EQ(award.Get<Image>().sprite, picture.empty() ? Sprite() : FindSprite(picture));
+            EXPECT_EQ(award.Child("Icon").ActiveSelf(), !cars && round.figure);
+        }
+        Leave();
+    }
+}
+
 // Corvane has no door either: the lightning's board stands from 1 s to 5 s into the award, and the run starts then.
 TEST_F(Lamp24Test, CorvaneShowsTheLightningsBoardFourSecondsBeforeTheRun) {
     SignIn();
@@ -390,6 +449,31 @@ TEST_F(Lamp24Test, CorvanesWaitWritesNoSecondsOnTheClock) {
     PlayOut();
 }
 
+// Each wait of the cars' for the next bet time writes 0 on the bet clock, empties the pay table and asks for it again;
+// the nugget's wait leaves both as they were.
+TEST_F(Lamp24Test, TheCarsWaitClearsTheClockAndAsksForThePayTableAgain) {
+    SignIn();
+    for (const GameKind kind : BuiltKindsAmong({GameKind::Motrix3D, GameKind::MightyNugget})) {
+        SCOPED_TRACE(EnumName(kind));
+        const bool cars = kind == GameKind::Motrix3D;
+        Enter(std::string(EnumName(kind)));
+        Deal("lose");
+        Stake();
+        PlayUntil("the show", [&] { return game()._s.Is<State_OpenAward>(); });
+        game().mBetClock->SetTime(7);
+        constexpr int kStray = 99;
+        Room().MagnificationForm[kStray] = 1;
+        PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+        EXPECT_EQ(game().mBetClock->GetNode().FindDescendant("BetSeconds")->Get<Text>().GetText(), cars ? "0" : "7");
+        EXPECT_EQ(Room().MagnificationForm.contains(kStray), !cars);
+        PlayUntil("the next bet time", [&] { return game().mBetPlaneController->IsBet; });
+        PlayFor(0.5);
+        EXPECT_EQ(std::ssize(Room().MagnificationForm), kResultKeys) << "the pay table came again";
+        PlayOut();
+        Leave();
+    }
+}
+
 // Corvane opens under a cover whose bar fills by a sixtieth of the seconds since its start each frame, faster and
 // faster, and goes once it is full. How long that takes rests on the frame rate: after n frames of d seconds the bar
 // holds d * n * (n + 1) / 120, so about 1.5 s at 50 frames a second and 85 frames, 1.42 s, at 60.
@@ -415,6 +499,39 @@ TEST_F(Lamp24Test, CorvaneOpensUnderACoverThatFillsFasterAndFaster) {
     ASSERT_GE(fills.size(), 4u);
     EXPECT_GT(fills[3] - fills[2], fills[2] - fills[1]) << "faster and faster";
 }
+
+// The nugget and the cars open under the same cover; the cars' has a car that drives along the bar with its fill,
+// from the bar's left end to its right.
+class Lamp24Covers : public Lamp24Test, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(Lamp24Covers, OpenUnderTheCoverWhoseCarDrivesWithTheFill) {
+    SignIn();
+    Enter(std::string(EnumName(GetParam())));
+    const LoadingCover* opened = Scenes::Find<LoadingCover>(true);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(opened->IsShown()) << "gone before the game is played";
+    const bool car = GetParam() == GameKind::Motrix3D;
+    EXPECT_EQ(opened->GetNode().FindDescendant("LoadingCar") != nullptr, car);
+    if (!car) return PlayOut();
+    const LoadingCover& cover = LoadingCover::AddTo(*game().GetNode().Parent(), "LoadingCar");
+    const float from = cover.CarAt();
+    const float to = cover.GetNode().FindDescendant("LoadingEnd")->position.x;
+    ASSERT_LT(from, to);
+    std::vector<std::pair<float, float>> fillsAndCars;
+    while (cover.IsShown()) {
+        PlayFor(0.02);
+        fillsAndCars.emplace_back(cover.Filled(), cover.CarAt());
+    }
+    ASSERT_GE(fillsAndCars.size(), 4u);
+    for (const auto& [fill, at] : fillsAndCars) EXPECT_NEAR(at, from + (to - from) * fill, 0.01f);
+    EXPECT_FLOAT_EQ(fillsAndCars.back().second, to) << "at the end as the bar is full";
+    PlayOut();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lamps, Lamp24Covers,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24Covers);
 
 // With TsetStaticVar on, Corvane counts bet time down itself from 15 s, whatever the server's seconds, its seats show
 // the player's own stakes, and key H fills the strip with nine made-up rounds.

@@ -55,6 +55,9 @@ struct Lamp24Row {
     Timeline times;
     // The seconds between the end of the win's count and the game end.
     float gameEndDelay = 0;
+    // The game end goes no sooner than the frame after the count is seen to have ended
+    // (`TableGame::gameEndAFrameAfterTheCount`).
+    bool gameEndAFrameAfterTheCount = false;
     // The jackpot's command is taken from the round too.
     bool jackpotCommand = false;
     // The result plane shows the round's odds: every field the all-prizes multiplier, or each field's odds with the
@@ -122,6 +125,8 @@ struct Lamp24Row {
     // A shot's entry on the prize board shows with its call, once the ring's chase has found its lamp; otherwise as
     // the shot begins.
     bool shotEntryAfterChase = true;
+    // The score board's main award wears the round's picture (`ScoreBoard24::pictureIsTheAward`).
+    bool scoreBoardPictureIsTheAward = false;
     // The records list shows a plain round's main lamp, and a special prize's emblem alone, with the lightning's
     // extra or the flame's doubling as written; otherwise the detail's picture.
     bool listShowsPrizeAlone = false;
@@ -159,11 +164,15 @@ struct Lamp24Row {
     bool jackpotsByShare = false;
     // Each wait for the next bet time writes 0 on the bet clock, a wait that the scene opens in too.
     bool clockZeroWhileWaiting = false;
+    // Each wait for the next bet time empties the pay table and asks the server for it again.
+    bool payTableWhileWaiting = false;
     // The history strip follows the room's list in every frame of the wait for the next bet time, so that a seat taken
     // in the middle of a round sees the machine's last rounds at once.
     bool stripWhileWaiting = false;
     // The game screen opens under a cover whose bar fills faster and faster, and which goes once it is full.
     bool loadingCover = false;
+    // The picture of a car that drives along the cover's bar as it fills; none when empty.
+    std::string loadingCar{};
     // With the setting TsetStaticVar on, a developer sees a room of its own until the server's settings come: these
     // bet units, 20,000 credits of which 500 are shown, at a display rate of 100, the ring resting on lamp 10, the
     // player on seat 5 and four others on seats 2 to 5, odds of 1 to 99; bet time is counted down here from 15 s, the

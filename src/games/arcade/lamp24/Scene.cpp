@@ -120,6 +120,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     game.ring->shotBlinksFrames = game.row.shotBlinksFrames;
     game.ring->framesInHalos = game.row.framesInHalos;
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
+    game.scoreBoard->pictureIsTheAward = game.row.scoreBoardPictureIsTheAward;
 
     // The max-odds show plays over rays and its title while its song plays.
     Node& show = Hidden(AddNode(middle, "MaxOddsShow"));
@@ -212,7 +213,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
                                .detailKeepsItsRecord = row.recordDetailKept,
                                .pageSizeAtTheReply = row.recordsPageSizeAtTheReply,
                                .marksAfterAFormerList = row.recordsMarkTheEnds});
-    if (row.loadingCover) game.loadingCover = LoadingCover::AddTo(scene);
+    if (row.loadingCover) game.loadingCover = LoadingCover::AddTo(scene, row.loadingCar);
 }
 
 }  // namespace gh::lamp24

@@ -14,6 +14,7 @@
 #include "games/fish/awards/AwardCoin.h"
 #include "games/fish/awards/JPAward.h"
 #include "games/fish/history/FishRecord.h"
+#include "games/fish/kings/FishKing.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/seats/AutoTestSetting.h"
 #include "games/fish/seats/BetPlaneController.h"
@@ -1140,6 +1141,102 @@ TEST_F(TidelordAutoTest, ByTimeTheNextChosenKindInSightIsLockedEachIntervalButOn
     Tap("AutoTestClose");
     EXPECT_EQ(TextOf("AutoTestSettingButton/Label"), "AutoTestSetting");
     EXPECT_FALSE(Panel().IsAutoTest);
+}
+
+// A special award's banner sets off where the caught king's node stands, not at an aim point on its body.
+TEST_F(TidelordTable, AKingsSpecialAwardSetsOffWhereItsNodeStands) {
+    Server().FallSilent(server::LinkKind::Game);
+    Fish* king = Script({.No = 9500, .FishType = 29, .PathType = 1, .SyncValue = 10, .TotalTime = 40});
+    ASSERT_NE(king, nullptr);
+    Wait(1);
+    Catch(*king, ";1");
+    Vec2 stood = king->GetNode().WorldPosition().XY();
+    for (const double end = Time::Now() + 3; Time::Now() < end && !IsShown("SpecialAward");) {
+        stood = king->GetNode().WorldPosition().XY();
+        Frame();
+    }
+    ASSERT_TRUE(IsShown("SpecialAward"));
+    EXPECT_LT((Sight::Find("SpecialAward")->WorldPosition().XY() - stood).Length(), 12);
+}
+
+// The dragon turtle swims on as it spits fire, and a catch lets the spin sound under way play out.
+TEST_F(TidelordTable, TheDragonTurtleSwimsThroughItsFireAndACatchLetsItsSpinSoundPlayOut) {
+    Server().FallSilent(server::LinkKind::Game);
+    constexpr auto kSpin = FishSound::Tidelord_Boss_DragonTurtle_Spin;
+    auto* late =
+        dynamic_cast<FishKing*>(Script({.No = 9510, .FishType = 31, .PathType = 1, .SyncValue = 31, .TotalTime = 40}));
+    ASSERT_NE(late, nullptr);
+    EXPECT_FALSE(late->canAttackTarget);
+    WaitUntil("the spit of fire", [&] { return late->figure->AnimationName(0) == "SPITFIRE"; }, 10);
+    EXPECT_EQ(late->figure->AnimationName(1), "SWIM") << "it swims as it spits";
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(kSpin));
+    WaitUntil("the end of the fire", [&] { return late->canAttackTarget; }, 3);
+
+    auto* spinning =
+        dynamic_cast<FishKing*>(Script({.No = 9511, .FishType = 31, .PathType = 1, .SyncValue = 5, .TotalTime = 40}));
+    ASSERT_NE(spinning, nullptr);
+    Frame();
+    ASSERT_TRUE(GameAudio().IsSoundPlaying(kSpin));
+    Catch(*spinning);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(kSpin)) << "the sound under way runs out";
+}
+
+// The kings drawn as pictures shake by 25 of the screen's units when caught, and the spider crab turns with its path.
+TEST_F(TidelordTable, TheKingsDrawnAsPicturesShakeByTwentyFiveAndTheSpiderCrabTurnsWithItsPath) {
+    Server().FallSilent(server::LinkKind::Game);
+    auto* crab =
+        dynamic_cast<FishKing*>(Script({.No = 9520, .FishType = 30, .PathType = 1, .SyncValue = 5, .TotalTime = 40}));
+    ASSERT_NE(crab, nullptr);
+    float steepest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Frame();
+        EXPECT_NEAR(crab->figure->GetNode().WorldAngle(), crab->GetNode().WorldAngle(), 0.01);
+        steepest = std::max(steepest, std::abs(DeltaAngle(0, crab->GetNode().WorldAngle())));
+    }
+    EXPECT_GT(steepest, 1) << "its path turns it";
+
+    int fishNo = 9520;
+    for (const int king : {30, 34, 37}) {
+        SCOPED_TRACE(king);
+        Fish* caught = Script({.No = ++fishNo, .FishType = king, .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+        ASSERT_NE(caught, nullptr);
+        Catch(*caught);
+        const Vec3 at = caught->GetNode().position;
+        float widest = 0;
+        for (const double end = Time::Now() + 3; Time::Now() < end;) {
+            Frame();
+            const Vec3 off = caught->GetNode().position - at;
+            widest = std::max({widest, std::abs(off.x), std::abs(off.y)});
+        }
+        // A shake's swings reach a little beyond its strength; at 0.5 of the sea's units it reaches over 40.
+        EXPECT_LT(widest, 32);
+        EXPECT_GT(widest, 15);
+        Wait(3);
+    }
+}
+
+// A bomb crab whose catcher leaves stops spinning and is gone half a second later, without a fade.
+TEST_F(TidelordTable, ABombCrabOutlivesItsCatcherByHalfASecond) {
+    Server().FallSilent(server::LinkKind::Game);
+    const int seat = Table().MainPlayer->PlayerSeat == 2 ? 3 : 2;
+    Receive(CommandType::New, {.GunNum = seat, .Credit = 500, .Info = "Ann"});
+    Frame();
+    ASSERT_TRUE(Table().Seat(seat).havePlayer);
+    Fish* crab = Script({.No = 9530, .FishType = 23, .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+    ASSERT_NE(crab, nullptr);
+    Receive(CommandType::GetWin,
+            {.GunNum = seat, .GunType = 1, .BetCoin = 1, .FishNo = 9530, .Credit = 500, .Win = 10, .Info = "3"});
+    WaitUntil("the bomb", [&] { return Table().Seat(seat).GetWeaponType() == WeaponType::Bomb; }, 5);
+    FishGameInfoGlobal::Get().QuitNumber.push_back(seat);
+    Frame();
+    const float angle = crab->body->GetNode().rotation.z;
+    const float alpha = crab->GetNode().alpha;
+    Wait(0.4);
+    EXPECT_FALSE(crab->isDestroy);
+    EXPECT_EQ(crab->body->GetNode().rotation.z, angle) << "it stands still";
+    EXPECT_EQ(crab->GetNode().alpha, alpha) << "it does not fade";
+    Wait(0.2);
+    EXPECT_TRUE(crab->isDestroy);
 }
 
 // An edition carries three seas and three kings, and shows nothing of the others.

@@ -21,13 +21,19 @@ constexpr Color kWhaleShadow{0, 0, 0, 1};
 
 // Here the dragons may also be caught without an awakening: the fire dragon for an award under its ball, as the kings
 // on a path are, and the red dragon for its special award alone; the red dragon keeps time at half speed, as the
-// thunder dragon does. The mermaid and the phoenix, drawn as pictures, shake by 25 of the screen's units when caught.
+// thunder dragon does. The kings drawn as pictures shake by 25 of the screen's units when caught, and the spider crab
+// turns with its path. A special award's banner sets off where the king's node stands. The dragon turtle swims on as
+// it spits fire, and the spin sound under way plays out when it is caught.
 // The kings that move by their own animation cross the sea for as long as the server's time for them runs.
 fish::FishKind KingKindOf(fish::EFishType type) {
     fish::KingSheet sheet = fish::KingSheetOf(type);
     if (type == King_FireDragon) sheet = {.freezes = true};
     if (type == King_RedDragon) sheet = {.hasAwardBall = false, .freezes = true, .animationSpeed = 0.5f};
-    if (type == King_Mermaid || type == King_Phoenix) sheet.catchShake = 25 / fish::kUnit;
+    if (type == King_SpiderCrab || type == King_Mermaid || type == King_Phoenix) sheet.catchShake = 25 / fish::kUnit;
+    if (type == King_SpiderCrab) sheet.staysUpright = false;
+    sheet.awardsFromNode = true;
+    sheet.spinSoundRunsOut = true;
+    sheet.swimsThroughItsFire = true;
     sheet.crossesForItsWholeTime = type == King_FireDragon || type == King_ThunderDragon || type == King_Mermaid ||
                                    type == King_RedDragon || type == King_Phoenix;
     return fish::KingKind(type, sheet);
@@ -95,6 +101,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .fishLeaveAtTheirPathsEnd = true,
                                         .risingWinColor = kWhite,
                                         .seatNamesKeepToTheirEdge = true,
+                                        .bombCrabLingersAfterItsSeat = true,
                                         .neighboursDrillFiresWhereItIs = true,
                                         .autoDrillLetsItsWaitPlayOut = true,
                                         .cannonsPayFromTheGun = true,

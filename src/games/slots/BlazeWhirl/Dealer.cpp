@@ -193,6 +193,7 @@ DealerDescriptor DescribeBlazeWhirlDealer() {
          .arrange = PutBoard({Orange, Bell, Bar, Plum, Cherry, Red7, Watermelon, Diamond, Blue7})},
         {.name = "feature", .arrange = Both(plainRest, Put(Feature, {3}))},
         {.name = "two-features", .arrange = Both(plainRest, Put(Feature, {0, 8}))},
+        {.name = "three-features", .arrange = Both(plainRest, Put(Feature, {0, 2, 7}))},
     };
     return DescribeSlot<BlazeWhirlDealer>({GameKind::BlazeWhirl}, ClassicRoom(8, "0.1_0.2_0.5_1_2"),
                                           StockScenarios() + own + FreeGames());

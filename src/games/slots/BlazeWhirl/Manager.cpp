@@ -614,7 +614,8 @@ Routine BlazeWhirl_QvGM::SetWildRay(std::vector<int> cells) {
 
 void BlazeWhirl_QvGM::ShowWins() {
     ShowGridWins(outcome, reels->mResult);
-    freeGame.BonusWinAdd(outcome.Total());
+    // The free game's total follows the server's win of each round, whatever the round's own figure says.
+    freeGame.BonusWinAdd(SeverTotalWin);
     if (IsFreeRound()) {
         roundWinText->SetText(ScoreText(LocalTotalWin));
         roundWin->Play("S");
@@ -698,7 +699,7 @@ Routine BlazeWhirl_QvGM::ShowScore() {
     } else if (!second_.empty()) {
         co_await StateSeconds(kFeatureTime);
         co_await Until([this] { return !reelShow_.IsRunning() || animEnd_; });
-        if (SpecialAward(secondWins_)) {
+        if (RespinTitleAward(secondWins_)) {
             co_await SpecialTitle(secondWins_, reels->mResult, kFeatureSpecialTime);
             co_await StateSeconds(kFeatureSpecialTime);
         }
@@ -766,11 +767,18 @@ Routine BlazeWhirl_QvGM::Opening() {
 // The Feature cells burn, and their patterns turn again onto the second grid, which then shows its own wins.
 // The fire's steps then stop them, and the second grid shows its own wins.
 Routine BlazeWhirl_QvGM::FeatureRespin() {
-    const Cells burning = CellsWith(reels->mResult, Feature);
-    const Cells respun = RespinCells(reels->mResult);
+    // The first and the last Feature cell burn; the cells that turn again are the patterns of the Feature cells that
+    // the second grid holds, or of the first grid's where the second holds none.
+    const auto [first, last] = FeatureCells(reels->mResult);
+    Cells respun = RespinCells(second_);
+    if (respun.empty()) {
+        respun = RespinCells(reels->mResult);
+    }
     BeginFeatureSteps(respun);
-    for (int cell : burning) {
-        flames[cell]->Play("0");
+    for (const std::optional<int>& cell : {first, last}) {
+        if (cell) {
+            flames[*cell]->Play("0");
+        }
     }
     co_await Seconds(kFeatureLead);
     Flags().準備完成 = false;

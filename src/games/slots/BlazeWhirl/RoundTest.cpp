@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Assets.h"
@@ -195,6 +196,56 @@ TEST_F(BlazeWhirlRound, ThePayBoardsFollowTheMoneyUnit) {
         EXPECT_EQ(Slot().lineBoard->Value(0).GetText(), ScoreText(unit * kOddTable[0]));
         EXPECT_EQ(Slot().gridBoard->Value(九不同).GetText(), ScoreText(unit * AwardRate(九不同)));
     }
+}
+
+// Of three Feature cells only the first and the last burn. The cells that turn again are the pattern of the Feature
+// cell that the second grid still holds (the middle one here, which the first two patterns leave alone).
+TEST_F(BlazeWhirlRound, OnlyTheFirstAndTheLastFeatureCellBurn) {
+    Deal("three-features");
+    Stake();
+    std::set<int> burnt;
+    PlayUntil("the re-spin", [&] {
+        for (int cell = 0; cell < classic::kCellCount; ++cell) {
+            if (Slot().flames.at(cell)->IsIn("0")) {
+                burnt.insert(cell);
+            }
+        }
+        return !burnt.empty() && Slot()._S->Is<Slot_State_ScoreAnimation>() && !Slot().reels->AtRest();
+    });
+    std::set<int> turning;
+    for (int cell = 0; cell < classic::kCellCount; ++cell) {
+        if (Slot().reels->ReelAt(cell).IsSpinning()) {
+            turning.insert(cell);
+        }
+    }
+    EXPECT_EQ(burnt, (std::set<int>{0, 7}));
+    EXPECT_EQ(turning, (std::set<int>{1, 2, 4, 5}));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's total adds each free round's win as the server sent it, also where the win worked out here differs.
+TEST_F(BlazeWhirlRound, TheFreeTotalAddsTheServersWinOfEachRound) {
+    Deal("free-5");
+    Stake();
+    int round = -1;
+    double before = 0;
+    int checked = 0;
+    PlayUntil("the free game's end", [&] {
+        if (IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>() && Round().FreeGameRound != round) {
+            round = Round().FreeGameRound;
+            Slot().SeverTotalWin = Slot().LocalTotalWin + 0.5;
+            before = Slot().freeGame.bonusWin;
+        }
+        if (round > 0 && Slot()._S->Is<Slot_State_ScoreAnimation>() && Slot().winShow->bingoAnimPlay &&
+            checked < round) {
+            EXPECT_NEAR(Slot().freeGame.bonusWin - before, Slot().SeverTotalWin, 1e-9) << "round " << round;
+            checked = round;
+        }
+        return checked > 0 && !Round().FreeGameAction;
+    });
+    EXPECT_EQ(checked, Round().FreeGameRoundTotal);
+    PlayOut();
 }
 
 // The odds rounds of free-5, x2 then x3, write their factor as a figure beside the art's "×".

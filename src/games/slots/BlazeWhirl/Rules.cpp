@@ -258,6 +258,14 @@ std::optional<Win> SpecialAward(const Outcome& outcome) {
     return award;
 }
 
+std::optional<Win> RespinTitleAward(const Outcome& outcome) {
+    std::optional<Win> award = SpecialAward(outcome);
+    if (award && award->symbol == 九不同) {
+        return std::nullopt;
+    }
+    return award;
+}
+
 std::optional<int> AllOneSeven(const Board& board) {
     for (int seven : {Red7, Blue7}) {
         if (std::ranges::all_of(board, [seven](int symbol) { return symbol == seven || symbol == Wild; })) {

@@ -84,6 +84,8 @@ std::vector<int> PrizeSymbols(const Outcome& outcome);
 std::optional<Win> GridAward(const Outcome& outcome);
 // The whole-grid award that a title announces: any of them but a count of 7s.
 std::optional<Win> SpecialAward(const Outcome& outcome);
+// Of those, the ones whose title the grid after a Feature re-spin brings: all 7s and all of a kind, not nine different.
+std::optional<Win> RespinTitleAward(const Outcome& outcome);
 // Whether an all-7 grid is of one colour: all Red7 or all Blue7, with wilds.
 std::optional<int> AllOneSeven(const Board& board);
 

@@ -115,6 +115,18 @@ TEST(BlazeWhirlRules, WholeGridAwards) {
     }
 }
 
+// The grid after a Feature re-spin brings the title of all 7s and of all of a kind, but not of nine different.
+TEST(BlazeWhirlRules, TheRespinsGridTitlesAllSevensAndAllOfAKindOnly) {
+    EXPECT_TRUE(RespinTitleAward(Judge(Board(9, Red7))));
+    EXPECT_TRUE(RespinTitleAward(Judge(Board(9, Bell))));
+    EXPECT_TRUE(
+        RespinTitleAward(Judge(BoardFromRows({{Red7, Blue7, Red7}, {Blue7, Red7, Blue7}, {Red7, Red7, Blue7}}))));
+    const Outcome different =
+        Judge(BoardFromRows({{Orange, Plum, Watermelon}, {Bell, Cherry, Diamond}, {Bar, Red7, Blue7}}));
+    EXPECT_TRUE(SpecialAward(different)) << "the first grid's title";
+    EXPECT_FALSE(RespinTitleAward(different));
+}
+
 TEST(BlazeWhirlRules, CountsOfASymbolAnywhereWithWilds) {
     // Five Watermelon, one wild: six -> 120. The wild also makes three of Bell with two Bells: 2.
     const Board board =

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/SysManager.h"
+#include "slot/Offline.h"
+
 namespace gh::groovy_gibbon {
 namespace {
 
@@ -17,6 +20,10 @@ constexpr double kLeastWin = 0.01;
 constexpr float kMarqueeIdleAfter = 7;  // seconds at rest after a round without a win
 constexpr float kMarqueeStep = 0.18f;
 constexpr int kMarqueeFlashes = 3;
+constexpr float kTestResultWait = 0.5f;
+constexpr const char* kTestBetUnits = "1_2_3_4_5_6_7_8_9_10_11_12_13_14_15";
+constexpr int kTestRate = 100;
+constexpr double kTestCredit = 20'000;
 
 // The award's name and odds start low on either side and come to rest above the reels.
 constexpr Vec2 kNameFlightStart{600, -115};
@@ -80,6 +87,30 @@ GroovyGibbon_QvGM::GroovyGibbon_QvGM() {
     cues = {.normalSong = GroovyGibbin_Song::BGM_01, .reelStart = SlotStart};
     times.endHold = 0.2f;
     levelBet = true;  // the line count is the level
+}
+
+void GroovyGibbon_QvGM::OnCreate() {
+    ClassicSlot::OnCreate();
+    if (TsetStaticVar) {
+        UseTestRoom();
+    }
+    SetRandomResult();
+}
+
+void GroovyGibbon_QvGM::UseTestRoom() {
+    Room().TestProJectSetting(kTestBetUnits, 1, 1, kLevels);
+    UserInterfaceInfo().Rate = kTestRate;
+    Room().ConversionRaito = kTestRate;
+    MainUser().SetCurCredit(kTestCredit);
+    MainUser().SetArtCredit(kTestCredit);
+}
+
+// Six cells of 0 to 7 each: the drum never comes.
+void GroovyGibbon_QvGM::SetRandomResult() {
+    cells_.clear();
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        cells_.push_back(Random::Range(None, Drum));
+    }
 }
 
 void GroovyGibbon_QvGM::OnStart() {
@@ -170,19 +201,40 @@ void GroovyGibbon_QvGM::RefreshBoards() {
 
 // --- Roll ---
 
+Routine GroovyGibbon_QvGM::WaitServer() {
+    if (!TsetStaticVar) {
+        co_await ClassicSlot::WaitServer();
+        co_return;
+    }
+    Round().SlotInfo.clear();
+    Flags().WaitServerLock = true;
+    if (Sys().IsRealResult) {
+        SendBet();
+    } else {
+        offline::Deal();
+    }
+    co_await Seconds(kTestResultWait);
+    Flags().IsOpenGame = true;
+    Flags().WaitServerLock = false;
+}
+
 bool GroovyGibbon_QvGM::HasResult() const {
     return std::ssize(Round().SlotInfo) >= kCellCount;
 }
 
 Board GroovyGibbon_QvGM::ResultBoard() const {
-    return WindowOf(SymbolsOf(Round().SlotInfo));
+    return WindowOf(cells_);
 }
 
 void GroovyGibbon_QvGM::StartRound() {
     CLAward();
     MarqueeRest();
     BetLine = LevelOf(MainUser().LineCount);
-    cells_ = SymbolsOf(Round().SlotInfo);
+    if (TsetStaticVar) {
+        SetRandomResult();
+    } else {
+        cells_ = SymbolsOf(Round().SlotInfo);
+    }
     ClassicSlot::StartRound();
     for (int reel = 0; reel < kReels; ++reel) {
         offLine[reel]->SetActive(false);

@@ -25,6 +25,10 @@ class GroovyGibbon_QvGM : public classic::ClassicSlot {
 public:
     GroovyGibbon_QvGM();
 
+    void OnCreate() override;
+    // Without the server (the test flag): a room of bet units 1 to 15 on levels 1 to 3 and credit to play with; each
+    // round then plays random cells of the game's own half a second after the start, and pays them itself.
+    void UseTestRoom();
     Ref<classic::AwardBoard> payBoard;    // the current level's pays, by kind
     Ref<classic::AwardBoard> levelBoard;  // the three levels
     Ref<Node> awardFlight;                // the award's name and odds
@@ -43,6 +47,8 @@ public:
 
 private:
     void OnIdle() override;
+    void SetRandomResult();
+    Routine WaitServer() override;
     bool HasResult() const override;
     Board ResultBoard() const override;
     void StartRound() override;

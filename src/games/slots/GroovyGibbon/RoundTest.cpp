@@ -76,5 +76,35 @@ TEST_F(GroovyGibbonRound, TheWonRowLightsOnAGreyedColumnExceptInTurbo) {
     ExpectCreditSettled();
 }
 
+// Without the server the game deals its own cells, none of them a drum, and books their win as the credit.
+TEST_F(GroovyGibbonRound, WithoutTheServerTheGameDealsItsOwnCellsAndPaysThem) {
+    SignIn();
+    Enter("GroovyGibbom");
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    Slot().UseTestRoom();
+    MainUser().ResetAllInfo();  // as the game's start does after its creation
+    Slot().押注變更();
+    EXPECT_EQ(Room().LineMaxLimit, kLevels);
+    EXPECT_DOUBLE_EQ(Room().GetBetUnitValue(), 1);
+    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 20000);
+    for (int round = 0; round < 6; ++round) {
+        const double credit = MainUser().CurCredit();
+        Stake();
+        const double start = Time::Now();
+        WaitForState<Slot_State_RollRun>();
+        EXPECT_NEAR(Time::Now() - start, 0.5, 0.1) << "the result comes half a second after the start";
+        for (int reel = 0; reel < kReels; ++reel) {
+            // The line's cell, or the second stop's under it.
+            const int line = Slot().reels->mResult.at(reel * 3 + 1);
+            EXPECT_LT(line, Drum) << "reel " << reel;
+        }
+        PlayOut();
+        EXPECT_DOUBLE_EQ(MainUser().WinCredit(), Slot().LocalTotalWin);
+        EXPECT_DOUBLE_EQ(MainUser().CurCredit(), credit + Slot().LocalTotalWin);
+    }
+    EXPECT_EQ(Server().account().roundsPlayed, 0);
+}
+
 }  // namespace
 }  // namespace gh::groovy_gibbon

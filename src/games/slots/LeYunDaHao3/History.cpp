@@ -69,7 +69,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const bool free = std::ssize(cells) >= kFreeCells;
     const std::string bought = parts[kBoughtPiece];
     const std::string extraBet = parts[kExtraBetPiece];
-    HistoryStep spin{.board = BoardOf(cells, values, TopRowLocked(bought, extraBet))};
+    // The total row is written "Total", as the game writes it.
+    HistoryStep spin{.board = BoardOf(cells, values, TopRowLocked(bought, extraBet)), .totalLabel = Phrase("Total")};
     const double unit = ParseDouble(row.betUnit).value_or(0);
     for (const RecordText& entry : parts.Entries(kAwardsPiece)) {
         const int key = entry.Int(kKey);

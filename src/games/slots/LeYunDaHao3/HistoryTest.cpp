@@ -89,6 +89,7 @@ TEST_F(LeYunDaHao3History, TheDetailCountsCoinsInTheOddsColumnAndABonusGameBetsI
     EXPECT_TRUE(spin.total->plainBet);
     EXPECT_DOUBLE_EQ(spin.total->bet, 0.88) << "unit 0.01 at level 88";
     EXPECT_DOUBLE_EQ(spin.total->win, 2.5 + 1 + 150 + 9);
+    EXPECT_EQ(spin.totalLabel, Phrase("Total"));
 
     EXPECT_FALSE(Read("10,11,12,13,14,1,1,2,3,4,5,6,7,8,1;53_4_10_2.5;;;;;").steps.at(0).total)
         << "five coins: the window's own total, on the record's bet";
@@ -120,6 +121,7 @@ TEST_F(LeYunDaHao3History, AFreeRoundPrintsEveryValueOverThePictureOfItsKind) {
     EXPECT_TRUE(round.note.empty()) << "the detail has no such words";
     EXPECT_TRUE(round.marksInDetail);
     EXPECT_FALSE(round.marks.empty());
+    EXPECT_EQ(round.steps[0].totalLabel, Phrase("Total")) << "in a free round too";
 }
 
 }  // namespace

@@ -57,7 +57,9 @@ constexpr float kJackpotFrame = 1.1f;
 constexpr float kJackpotSong = 0.5f;
 constexpr float kJackpotAdded = 2.5f;
 constexpr float kJackpotBoard = 5;
-constexpr float kJackpotStep = 13;  // the collection goes on as the board closes
+constexpr float kJackpotBoardClosing = 1;
+constexpr float kBannerFade = 0.3f;  // the board's fade as it closes
+constexpr float kJackpotStep = 13;   // the collection goes on as the board closes
 constexpr int kTestJackpot = 10'000;
 constexpr int kTestLines = 50;
 constexpr double kTestTotalBet = 0.88;
@@ -812,6 +814,7 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
 // value when a mirror is on the board.
 Routine LeYunDaHao3_QvGM::CollectionShow() {
     const ScatterRecord record = ScatterAwardInfo;
+    spinWinShown_ = false;
     for (const int cell : record.pos_newScatter) PinCoin(cell, record.ScatterName.at(cell), 0);
     for (const int cell : record.pos_newScatter) {
         if (!IsMirror(record.ScatterName.at(cell))) continue;
@@ -890,11 +893,14 @@ Routine LeYunDaHao3_QvGM::SpinAnim(int cell) {
     co_await Fly("Symbol18", badge, spinCounter, kSpinAgainFlight, 72);
     GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
     ++freeGame.spins;
-    ShowWinBefore(0);
+    // The counter and the free game's win as they now stand, this spin's included.
+    spinWinShown_ = true;
+    ShowWinBefore(outcome.Total());
 }
 
 // The panel with the spins as they stand and the free game's win before this spin's, plus `part` of it: the spin's
-// win comes in whole as its collection ends, the jackpot's part as the jackpot's board shows it.
+// win comes in whole as a spin-again lands or as its collection ends, the jackpot's part as the jackpot's board shows
+// it.
 void LeYunDaHao3_QvGM::ShowWinBefore(double part) {
     FreeGameTracker shown = freeGame;
     shown.bonusWin = freeGame.bonusWin - outcome.Total() + part;
@@ -924,6 +930,7 @@ Routine LeYunDaHao3_QvGM::JackpotShow(double jackpot) {
     jackpotFrame->Get<Animator>().Play("JpAwardFrame");
     co_await Seconds(kJackpotFrame);
     banner->Open({.title = Tr("ly.jackpot"), .headline = ScoreText(jackpot)});
+    const Text* board = banner->Headline();
     jackpotFrame->SetActive(false);
     GameAudio().PlaySound(LYDH3_Jackpot_BoardTrigger);
     co_await Seconds(kJackpotSong);
@@ -931,11 +938,16 @@ Routine LeYunDaHao3_QvGM::JackpotShow(double jackpot) {
                                                                           : AudioTag(Song::LYDH3_FreeGame_BGM));
     GameAudio().PlaySong(Song::LYDH3_Jackpot_BGM);
     co_await Seconds(kJackpotAdded);
-    ShowWinBefore(jackpot);
+    // A win that holds this spin's whole already holds its jackpot.
+    ShowWinBefore(spinWinShown_ ? outcome.Total() : jackpot);
     co_await Seconds(kJackpotBoard);
-    banner->Close();
+    // The board closes with its song and is gone a second later, as it fades.
     CheckBGM();
     GameAudio().StopSong(Song::LYDH3_Jackpot_BGM);
+    co_await Seconds(kJackpotBoardClosing - kBannerFade);
+    // Unless the settlement's board has taken its place meanwhile.
+    const Text* shown = banner->Headline();
+    if (shown != nullptr && shown == board && shown->GetText() == ScoreText(jackpot)) banner->Close();
 }
 
 // One value flight to each cell it takes in: a green collector takes in the red coins and then the mirror, a gold one

@@ -146,6 +146,7 @@ private:
     bool settling_ = false;           // the settlement has started, and the free game's box is down
     int offeredSpins_ = 0;
     bool landingsSilent_ = false;  // the coins of the spin under way have sounded, or sound none, as they land
+    bool spinWinShown_ = false;    // the free game's win on the panel holds the collection's spin already
     UncheckedSpins spins_;
 };
 

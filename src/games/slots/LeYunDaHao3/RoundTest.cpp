@@ -490,10 +490,15 @@ TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
         Stake();
         double jackpotShowEnd = 0;
         double frameUp = 0, frameDown = 0;  // the jackpot's frame
+        double boardGone = 0;               // the jackpot's board
+        bool boardUp = false;
         PlayUntil("the base game", [&] {
             const bool framed = Slot().jackpotFrame->ActiveSelf();
             if (framed && frameUp == 0) frameUp = Time::Now();
             if (!framed && frameUp > 0 && frameDown == 0) frameDown = Time::Now();
+            const bool board = frameDown > 0 && Slot().banner->GetNode().Child("BannerRoot").ActiveInHierarchy();
+            if (board) boardUp = true;
+            if (boardUp && !board && boardGone == 0) boardGone = Time::Now();
             if (first.contains("LYDH3_Jackpot_Trigger") && jackpotShowEnd == 0 &&
                 !Slot()._S->Is<Slot_State_ScoreAnimation>()) {
                 jackpotShowEnd = Time::Now();
@@ -510,6 +515,7 @@ TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
         if (jackpot) {
             EXPECT_NEAR(frameUp - first["LYDH3_Jackpot_Trigger"], 3 + 1, 0.1) << "the frame after the rows";
             EXPECT_NEAR(frameDown, first["LYDH3_Jackpot_BoardTrigger"], 0.05) << "and up to the board";
+            EXPECT_NEAR(boardGone - frameDown, 0.5 + 2.5 + 5 + 1, 0.1) << "the board is gone a second after its end";
         }
         ExpectCreditSettled();
     }
@@ -639,6 +645,25 @@ TEST_F(LeYunDaHao3Round, ASpinAgainsBadgeSwellsAndComesBackOverThreeSeconds) {
     EXPECT_NEAR(most, 1.25f, 0.02f);
     EXPECT_NEAR(mostAt - sounded, 1.5, 0.05);
     EXPECT_NEAR(back - sounded, 3, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The spin-again's landing writes the spins and the free game's win as they now stand, this spin's whole included,
+// while the collectors are still to take in.
+TEST_F(LeYunDaHao3Round, ASpinAgainsLandingWritesTheFreeGamesWinWithThisSpins) {
+    const Object listener;
+    bool landed = false;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "LYDH3_Freegame_Collect_SpinPlus" && Slot().StepByStepTime()) landed = true;
+    });
+    Deal("spin-again");
+    Stake();
+    PlayUntil("the first spin-again has landed", [&] { return landed; });
+    Frame();
+    const Text& win = Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeGameWin").Get<Text>();
+    EXPECT_GT(Slot().outcome.Total(), 0) << "the spin pays";
+    EXPECT_EQ(win.GetText(), ScoreText(Slot().freeGame.bonusWin));
     PlayOut();
     ExpectCreditSettled();
 }

@@ -114,7 +114,10 @@ Board NovaLounge_QvGM::SetResult() const {
 
 void NovaLounge_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Q, CoffeePot); };
-    indepGameManager->offered = [this] { return !freeGame.bonusTime && !CheckDeepLine(); };
+    // A confirmed purchase can't be bought again; from it to the end of the free game it bought the button stands
+    // unmasked, though it does nothing.
+    indepGameManager->offered = [this] { return !freeGame.bonusTime && !CheckDeepLine() && !IsBuySpin(); };
+    indepGameManager->litWhileLocked = [this] { return boughtLook_; };
     // A round that ends a chain outside free games may be bought from as its show starts, unless it was bought.
     indepGameManager->windingUp = [this] {
         return _S && _S->Is<Slot_State_ScoreAnimation>() && !Round().FreeGameAction && purchase == 0;
@@ -124,12 +127,15 @@ void NovaLounge_QvGM::OnStart() {
         GameAudio().PlaySound(NL_BuySpin);
         mBetController->ControlPanelButton(true);
     });
-    indepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(NL_reelstart); });
+    // The dialog closes the win show, and a celebration's silence with it: the game's song comes back at once.
+    indepGameManager->onOpen.Subscribe(*this, [this] {
+        CheckBGM();
+        GameAudio().PlaySound(NL_reelstart);
+    });
     indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(NL_reelstop); });
     ShowCups(0);
-    freeGamePanel->winShown = [this](const FreeGameTracker&) {
-        return lineWinUp_ ? std::optional(lineWin_) : std::nullopt;
-    };
+    ShowSpinsToWin();
+    freeGamePanel->winShown = [this](const FreeGameTracker&) { return std::optional(lineWin_); };
     SlotGame::OnStart();
     winShow->drawsPaths = false;  // a winning line is shown on its cells alone
 }
@@ -216,6 +222,7 @@ void NovaLounge_QvGM::Resume() {
         deepLine = AwardCal(board, {.totalBet = 1, .lines = MainUser().LineCount}).deepLine;
         cupsBefore_ = Round().Prize;
         ShowCups(cupsBefore_);
+        ShowSpinsToWin();
     }
 }
 
@@ -234,6 +241,9 @@ void NovaLounge_QvGM::LocalUpdate() {
 // spin's round has ended; the game goes on half a second into the free game's celebration, and only then may the
 // player leave.
 Routine NovaLounge_QvGM::BeforeSpin() {
+    if (!freeGame.bonusTime) {
+        ShowSpinsToWin();
+    }
     if (CheckDeepLine()) {
         co_return;
     }
@@ -256,7 +266,6 @@ void NovaLounge_QvGM::RollStart() {
     respin = CheckDeepLine();
     beforeDeepLine = deepLine;
     lineWin_ = 0;
-    lineWinUp_ = false;
     if (!respin && !freeGame.bonusTime) {
         roundWin_ = 0;
     }
@@ -311,6 +320,9 @@ Outcome NovaLounge_QvGM::Evaluate(const Board& board) {
     roundWin_ += award.outcome.Total();
     lineWin_ = std::accumulate(award.outcome.wins.begin(), award.outcome.wins.end(), 0.0,
                                [](double sum, const Win& win) { return sum + win.amount; });
+    if (freeGame.bonusTime) {
+        SlotGame::LocalUpdate();
+    }
     return award.outcome;
 }
 
@@ -365,9 +377,14 @@ void NovaLounge_QvGM::PaintCell(CellView& view, int cell) {
     }
 }
 
+// The free games the chain's cups would give. It is written between rounds outside free games and as added games
+// are announced, and through a round keeps what it read as the round began.
+void NovaLounge_QvGM::ShowSpinsToWin() {
+    SetPhrase(*horizontalTitleSpin, Tr("nl.spins_to_win", FreeGamesFor(cupsBefore_)));
+}
+
 void NovaLounge_QvGM::ShowCups(int collected, bool lamps) {
     horizontalScatter->SetText(std::to_string(collected));
-    SetPhrase(*horizontalTitleSpin, Tr("nl.spins_to_win", FreeGamesFor(collected)));
     if (lamps) {
         const int onBoard = collected % kCupsPerBoard;
         cups->Show(collected > 0 && onBoard == 0 ? kCupsPerBoard : onBoard);
@@ -388,7 +405,6 @@ Routine NovaLounge_QvGM::ShowScore() {
     const int boards = (cupsBefore_ + found) / kCupsPerBoard - cupsBefore_ / kCupsPerBoard;
     times.highlight = (freeGame.bonusTime ? kFreeShowLead : 0) + kShowTime + kBoardTime * boards;
     ShowWins();
-    lineWinUp_ = lineWin_ > 0;
     LocalUpdate();
     Flags().跳過滾動紀錄 = false;
     cupsFilling_ = StartRoutine(FillCups());
@@ -442,10 +458,11 @@ bool NovaLounge_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
     return CountUpStep(End, roundWin_, CountUpStride(SlowTime), credit);
 }
 
-// The title board tells the games won; the wave brings the free game's panel and background, then its song.
+// The title board tells the games the cups won, and nothing more; the wave brings the free game's panel and background,
+// then its song.
 Routine NovaLounge_QvGM::OpenFreeGame() {
     const double featureWin = roundWin_;  // the whole chain's that won it
-    banner->Open(FreeSpinsWonText(FreeGamesFor(Round().Prize), Round().FreeGameMultiplier));
+    banner->Open(FreeSpinsWonText(FreeGamesFor(Round().Prize), 1));
     co_await Seconds(kOpening.titleSound);
     GameAudio().StopSong(cues.normalSong);
     GameAudio().PlaySound(cues.freeGameStart);
@@ -459,12 +476,11 @@ Routine NovaLounge_QvGM::OpenFreeGame() {
     CheckBGM();
 }
 
-// The board of added games, its sound a second later over the music turned down, and the panel counting them as it
-// closes.
+// The title board again, with the games the cups won, its sound a second later over the music turned down, and the
+// panel counting them as it closes.
 Routine NovaLounge_QvGM::ShowRetrigger() {
-    lineWinUp_ = false;
-    LocalUpdate();
-    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+    ShowSpinsToWin();
+    banner->Open(FreeSpinsWonText(FreeGamesFor(Round().Prize), 1));
     co_await Seconds(kMoreGames.sound);
     GameAudio().PlaySound(cues.retrigger);
     SetGameMusicVolume(GameMusicVolume() - kMusicTurnedDownBy);
@@ -480,8 +496,6 @@ Routine NovaLounge_QvGM::ShowRetrigger() {
 
 // The settlement's board shows the free spins' win, the feature's and their sum; the wave takes the free game away.
 Routine NovaLounge_QvGM::ShowSettlement() {
-    lineWinUp_ = false;
-    LocalUpdate();
     SettleWin();
     // The last free spin's round has already ended: the credit shown stays the balance, not the one its count-up
     // would end on.
@@ -497,6 +511,10 @@ Routine NovaLounge_QvGM::ShowSettlement() {
     banner->Close();
     PlayWave();
     co_await Seconds(kSettlement.baseLook - kSettlement.close);
+    // A bought free game's end ends the auto play that ran through it.
+    if (boughtLook_ && UserInterfaceInfo().CheckAuto()) {
+        mBetController->BetPlaneCloseReset();
+    }
     freeGame.bonusTime = false;
     LocalUpdate();
     co_await Seconds(kSettlement.celebrate - kSettlement.baseLook);

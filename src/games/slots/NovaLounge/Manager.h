@@ -50,7 +50,7 @@ private:
     void ShowFirstBoard() override;
     void Resume() override;
     Routine BeforeSpin() override;
-    // The box shows the spin's line win in place of the free game's, and flares as its spins rise from 0 to 1.
+    // The box flares as its spins rise from 0 to 1.
     void LocalUpdate() override;
     bool SpinsByItself() const override { return CheckDeepLine() || freeGame.bonusTime; }
     bool NextSpinIsFree() const override { return CheckDeepLine() || SlotGame::NextSpinIsFree(); }
@@ -76,8 +76,9 @@ private:
     void PlayWave();
     void ShowFreeReelBack();
     void BirdSound();
-    // The counter and the free games it would give, and unless told otherwise the cups on the board.
+    // The counter, and unless told otherwise the cups on the board.
     void ShowCups(int collected, bool lamps = true);
+    void ShowSpinsToWin();
     void ShowBoughtLook();
 
     int cupsBefore_ = 0;  // collected in the chain before this spin
@@ -85,8 +86,7 @@ private:
     RoutineHandle cupsFilling_;
     double chainWin_ = 0;
     double roundWin_ = 0;      // the chain's so far, or the free game's and the chain's that won it
-    double lineWin_ = 0;       // this spin's lines
-    bool lineWinUp_ = false;   // the box shows it, from its win show to the next spin
+    double lineWin_ = 0;       // this spin's lines, known as its reels start: the box shows it until the next spin
     int shownSpins_ = 0;       // the box's count of spins, as it last read in a free game
     bool firstBoard_ = false;  // the board the scene opens on is being shown
     float birdClock_ = 0;

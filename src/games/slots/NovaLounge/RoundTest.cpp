@@ -8,6 +8,7 @@
 #include "games/slots/NovaLounge/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "slot/panel/BetController.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::nova_lounge {
@@ -102,12 +103,16 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     Tap("BuyButton");
     Tap("BuyConfirm");
     EXPECT_NE(Sight::Find("BoughtMark"), nullptr) << "from the purchase on, the game wears its mark";
+    const Button& buy = *Scenes::Find<NovaLounge_QvGM>()->indepGameManager->button;
+    const auto unmaskedButDead = [&buy] { return !buy.interactable && !buy.dimsWhenLocked; };
+    EXPECT_TRUE(unmaskedButDead()) << "a confirmed purchase is not bought again, and its button stands unmasked";
     Wait(3);
     EXPECT_EQ(RoundsDealt(), dealt) << "nothing is spun until the player asks";
-    Stake();
+    Tap("SpinButton");
     PlayUntil("the free game", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; });
     EXPECT_NE(Sight::Find("BoughtMark"), nullptr);
     EXPECT_NE(Sight::Find("BuyReelBack"), nullptr) << "the reels have the bought game's background";
+    EXPECT_TRUE(unmaskedButDead());
     PlayUntil("the multiplier's burst as a free spin starts", [] { return Sight::Find("MultiplierBurst") != nullptr; });
     PlayOut();
     ExpectCreditSettled();
@@ -115,6 +120,24 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     EXPECT_GT(Rows().size(), 2U) << "the free spins were played";
     EXPECT_EQ(Sight::Find("BoughtMark"), nullptr) << "the mark goes with the bought game";
     EXPECT_EQ(Sight::Find("BuyReelBack"), nullptr);
+    EXPECT_TRUE(buy.dimsWhenLocked) << "the mask is back over a button that can't be pressed";
+    Leave();
+}
+
+// Endless auto play started over a bought free game ends with it, as its base look comes back.
+TEST_F(NovaLoungeRound, TheEndOfABoughtFreeGameEndsTheAutoPlayThatRanThroughIt) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    Deal("buy");
+    Stake();
+    UserInterfaceInfo().AutoStart_LOOP();
+    PlayUntil("the bought free game", [&game] { return game.freeGame.bonusTime; });
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+    PlayUntil("its end", [&game] { return !game.freeGame.bonusTime; });
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    EXPECT_EQ(game.mBetController->NowMode, BetButtonMode::Nomal);
+    UserInterfaceInfo().AutoReset();  // so that a failure doesn't play on for ever
+    PlayOut();
+    ExpectCreditSettled();
     Leave();
 }
 
@@ -131,6 +154,7 @@ TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
     EXPECT_NEAR(Time::Now() - shown, 0.7, 0.1);
     EXPECT_EQ(game.cups->Lit(), 2) << "both at once";
     EXPECT_EQ(TextOf("Collected"), "2");
+    EXPECT_EQ(TextOf("SpinsToWin"), "2 FREE GAMES") << "the free games the cups give are told between rounds";
 
     PlayUntil("the respin", [&game] { return game.respin && !game.reels->AtRest(); });
     PlayUntil("the respun reels' landing", [&game] { return game.reels->AtRest(); });
@@ -138,6 +162,7 @@ TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
     PlayUntil("the third cup", [&game] { return game.cups->Lit() == 3; });
     const double full = Time::Now();
     EXPECT_EQ(TextOf("Collected"), "3");
+    EXPECT_EQ(TextOf("SpinsToWin"), "6 FREE GAMES") << "as it read when the respin began";
     PlayUntil("the board taken in", [&game] { return game.cups->Lit() == 0; });
     EXPECT_NEAR(Time::Now() - full, 0.9, 0.05);
     EXPECT_TRUE(game.collectBoard->Get<Animator>().IsIn("CollectKanban"));
@@ -159,7 +184,8 @@ TEST_F(NovaLoungeRound, ASpinWithoutAWinOrACupShowsItsResultForItsTime) {
     ExpectCreditSettled();
 }
 
-// The big win's sound fades both songs out; the music comes back only once the next spin has closed the big win.
+// The big win's sound fades both songs out; the music comes back only once the next spin, or the buy dialog, has
+// closed the big win.
 TEST_F(NovaLoungeRound, ABigWinSilencesTheMusicUntilTheNextSpinClosesIt) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
     const auto music = [] { return GameAudio().IsSpecialSongPlaying(NovaLounge_Song::NL_NormalGameBGM); };
@@ -171,6 +197,10 @@ TEST_F(NovaLoungeRound, ABigWinSilencesTheMusicUntilTheNextSpinClosesIt) {
     PlayUntil("the song faded out", [&music] { return !music(); }, 1.1);
     PlayOut();
     EXPECT_FALSE(music()) << "the big win is still showing";
+    Tap("BuyButton");
+    EXPECT_FALSE(game.mBigWinArtController->IsOpen);
+    EXPECT_TRUE(music()) << "the buy dialog closes the big win, and the song comes back with it";
+    Tap("BuyCancel");
     Deal("lose");
     Stake();
     PlayOut();
@@ -262,6 +292,8 @@ TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
     Deal("free-games");
     Stake();
     PlayUntil("the title board", [&game] { return game.banner->IsOpen(); });
+    EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(FreeGamesFor(Round().Prize)));
+    EXPECT_EQ(Sight::Find("BannerNote"), nullptr) << "the board tells the games won, and nothing of the multiplier";
     EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "the panel waits for the wave";
     EXPECT_EQ(Sight::Find("FreeReelBack"), nullptr);
     PlayUntil("the wave", [] { return Sight::Find("Wave") != nullptr; });
@@ -376,11 +408,13 @@ TEST_F(NovaLoungeRound, TheWinShownIsTheChainsAndTheBoxShowsTheSpinsLineWin) {
             return boxShown > 0 && game.IsAtRest();
         }
         watch();
+        // From the start of its roll to the next spin, the box shows the spin's line win.
         const Node* win = Sight::Find("FreeGameWin");
-        if (win == nullptr) return false;
-        if (game._S->Is<Slot_State_RollRun>()) {
-            faults.push_back(fmt::format("the box showed {} as a spin started", TextOf("FreeGameWin")));
+        if (win == nullptr) {
+            if (Sight::Find("FreeGameBox") != nullptr) faults.push_back("the box showed no win");
+            return false;
         }
+        if (!game._S->Is<Slot_State_RollRun>() && !game._S->Is<Slot_State_ScoreAnimation>()) return false;
         double lines = 0;
         for (const Win& line : game.outcome.wins) lines += line.amount;
         if (TextOf("FreeGameWin") != ScoreText(lines) || TextOf("FreeGameWinCaption") != "WIN") {
@@ -450,6 +484,8 @@ TEST_F(NovaLoungeRound, TheMusicIsTurnedDownWhileAddedGamesAreAnnounced) {
     Deal("more-free-games");
     Stake();
     PlayUntil("the added games' board", [&game] { return game.freeGame.bonusTime && game.banner->IsOpen(); });
+    EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(FreeGamesFor(Round().Prize)))
+        << "as the title board writes them";
     EXPECT_FLOAT_EQ(GameMusicVolume(), 1);
     PlayUntil("the added games' sound", [] { return GameMusicVolume() < 1; }, 1.1);
     EXPECT_FLOAT_EQ(GameMusicVolume(), 0.5f);

@@ -22,6 +22,7 @@ constexpr float kBatSize = 72;
 constexpr float kScatterShow = 2;
 constexpr float kDragonSwing = 0.9f;
 constexpr float kBoardHold = 2;         // the extension board, before it starts closing
+constexpr float kBoardFade = 0.3f;      // a board, as it closes
 constexpr float kWinTextBeforeEnd = 2;  // the last round's win, before the free game's end board
 constexpr double kTreesFrom = 50;       // the scene's freeGameWin from which the money trees show
 constexpr float kTreeGrowth = 0.6f;
@@ -71,6 +72,8 @@ SunWyrm_QvGM::SunWyrm_QvGM() : LevelWaysGame(BowlStyle()) {
             .settlement = SPU_FreegameLeave};
     tick = Tick::FixedStep;
     times.opening = 2;
+    times.afterMessage = kBoardFade;  // the extension and end boards are gone once they have faded out
+    settlementBreakdown = false;      // the end board writes the free game's total alone
     times.skipGuard = 0.01f;
     times.endHold = kStepGuard;
     times.guardDropsSkip = false;  // a tap before the guard ends the show once it has passed
@@ -89,7 +92,15 @@ void SunWyrm_QvGM::OnStart() {
     winShow->frames = false;  // a winning cell plays its symbol's animation alone
     winShow->clearsAmount = false;
     jackpotPick->countDownRounds = true;  // from 10 for half a second, to 0 for the last half
-    banner->onClosed.Subscribe(*this, [] { GameAudio().PlaySound(SPU_CoinResult); });
+    // The free game's spins and backdrop come once its start board has gone; its win is up with the board.
+    const auto afterTheStartBoard = [this](const FreeGameTracker& game) { return game.bonusTime && !startBoardUp_; };
+    freeGamePanel->spinsUp = afterTheStartBoard;
+    freeGamePanel->sceneryUp = afterTheStartBoard;
+    freeGamePanel->sceneryFade = 0;  // the backdrop comes and goes at once
+    banner->onClosed.Subscribe(*this, [this] {
+        boardClosed_ = true;
+        GameAudio().PlaySound(SPU_CoinResult);
+    });
     GameAudio().PlaySound(SPU_MainGameIn);
 }
 
@@ -392,10 +403,12 @@ Routine SunWyrm_QvGM::ShakeWithTheBowl() {
     }
 }
 
-// The prize is in the shown credit as soon as it has turned up three times.
+// The prize is in the shown credit as soon as it has turned up three times; the prize board sounds as it ends, as
+// every board of the game does.
 Routine SunWyrm_QvGM::ShowFound(int prize, double amount) {
     MainUser().AddArtCredit(amount);
     co_await LevelWaysGame::ShowFound(prize, amount);
+    GameAudio().PlaySound(SPU_CoinResult);
 }
 
 // Outside a free game. A bowl found on the last free spin celebrates within the free game's win, after its end board.
@@ -408,15 +421,21 @@ Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
     co_await countDown(OpenCelebrateAnimation(prize, GetWinCredit_OnlySlot()));
 }
 
-// The free game's win starts at the trigger's own win: a bowl prize of the trigger has been paid outside it.
+// The free game's win starts at the trigger's own win: a bowl prize of the trigger has been paid outside it. The
+// first free spin starts only once the start board has gone.
 Routine SunWyrm_QvGM::OpenFreeGame() {
     const double own = LocalTotalWin - outcome.extra;
+    startBoardUp_ = true;
     freeGame.Begin(own, own);
     CheckBGM();
     LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
+    boardClosed_ = false;
     co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
     GameAudio().PlaySound(SPU_DisappearPanelFreegameEnter);
+    co_await EachTick([this] { return boardClosed_; });
+    startBoardUp_ = false;
+    LocalUpdate();
 }
 
 // A free spin's bowl prize joins the free game's win only once the bowl has found it.

@@ -78,10 +78,12 @@ private:
     int PoolSymbol() const;
 
     UncheckedSpins spins_;
-    std::vector<int> pool_;     // what the reels show before the first result, by the level at the start
-    bool endHeld_ = false;      // the last free spin has been played; its end board waits for the idle
-    bool endShown_ = false;     // this idle has shown it
-    bool scattersLit_ = false;  // the last result's scatter win has been shown
+    std::vector<int> pool_;      // what the reels show before the first result, by the level at the start
+    bool endHeld_ = false;       // the last free spin has been played; its end board waits for the idle
+    bool endShown_ = false;      // this idle has shown it
+    bool scattersLit_ = false;   // the last result's scatter win has been shown
+    bool boardClosed_ = false;   // the last board opened has faded out
+    bool startBoardUp_ = false;  // the free game's start board has not yet gone
 };
 
 void BuildScene(Node& scene);

@@ -407,6 +407,49 @@ TEST_F(SunWyrmRound, TheFreeGamesSounds) {
         << "the dragon's, the start and extension boards', the end board's";
 }
 
+// The start board has ended, with its sound, before the first free spin starts; the free game's spins are counted
+// only from then on, while its win is up from the board's opening.
+TEST_F(SunWyrmRound, TheFirstFreeSpinWaitsForTheStartBoardToGo) {
+    using enum SunWyrm_Sound;
+    Deal("free-games");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the start board", [&] { return plays.Of(SPU_FreeGameEnter) > 0; });
+    EXPECT_NE(Sight::Find("FreeGameWin"), nullptr) << "the free game's win is up with the board";
+    EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr) << "its spins are not";
+    const int spins = plays.Of(SPU_ReelStartSpin);
+    const int ended = plays.Of(SPU_CoinResult);
+    PlayUntil("the first free spin", [&] { return plays.Of(SPU_ReelStartSpin) > spins; });
+    EXPECT_EQ(plays.Of(SPU_CoinResult), ended + 1) << "the start board's end";
+    EXPECT_NE(Sight::Find("FreeSpinsLeft"), nullptr);
+    ASSERT_NE(Slot().freeGamePanel->scenery, nullptr);
+    EXPECT_TRUE(Slot().freeGamePanel->scenery->ActiveInHierarchy()) << "the backdrop with them";
+    EXPECT_EQ(Slot().freeGamePanel->scenery->alpha, 1) << "at once";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The end board writes the free game's total alone; once it has faded out the free game's box and backdrop go at once
+// and its celebration opens.
+TEST_F(SunWyrmRound, TheEndBoardWritesTheTotalAloneAndTheFreeGameGoesWithIt) {
+    using enum SunWyrm_Sound;
+    Deal("free-games");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the end board", [&] { return plays.Of(SPU_FreegameLeave) > 0; });
+    ASSERT_NE(Slot().banner->Headline(), nullptr);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), ScoreText(Slot().freeGame.bonusWin));
+    EXPECT_EQ(Sight::Find("BannerCaption"), nullptr) << "no breakdown under the total";
+    const int ended = plays.Of(SPU_CoinResult);
+    PlayUntil("its end", [&] { return plays.Of(SPU_CoinResult) > ended; });
+    Wait(0.1);
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
+    EXPECT_FALSE(Slot().freeGamePanel->scenery->ActiveInHierarchy());
+    EXPECT_TRUE(Slot().winShow->AwardEnd) << "the celebration is open";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // As the free game ends the last spin's symbols come to rest at once, while its win stays written for 2 s before the
 // end board.
 TEST_F(SunWyrmRound, TheFreeGamesEndPutsTheLastWinsSymbolsToRest) {
@@ -499,6 +542,7 @@ TEST_F(SunWyrmRound, TheBowlsSounds) {
     EXPECT_EQ(plays.Of(SPU_Bowl_Jumping), 4);
     EXPECT_EQ(plays.Of(SPU_BowlClose), 1);
     EXPECT_EQ(plays.Of(SPU_BowlReleaseCoin), 1);
+    EXPECT_EQ(plays.Of(SPU_CoinResult), 1) << "the prize board's end";
 }
 
 // The win sound is a symbol's: a round that wins only the bowl's prize is silent until the bowl opens.

@@ -233,6 +233,7 @@ DealerDescriptor DescribeTabbyRangerDealer() {
         {.name = "anticipation", .arrange = Put(Scatter, {1, 7}), .fits = Anticipates},
         {.name = "buy", .fits = WinsFreeSpins},
         {.name = "buy-with-boots", .fits = WinsFreeSpins, .then = {win, spinGame}},
+        {.name = "buy-boots-on-last-spin", .fits = WinsFreeSpins, .then = lastWithBoots},
     };
     return DescribeSlot<TabbyRangerDealer>({GameKind::TabbyRanger}, DefaultRoom(std::ssize(kLines)),
                                            StockScenarios() + FreeGameScenarios(scatters) + own);

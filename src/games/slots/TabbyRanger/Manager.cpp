@@ -31,6 +31,8 @@ constexpr float kRetriggerBanner = 3;
 constexpr float kBuyGuard = 1.1f;
 // A purchase asks the server for so many bet units, whatever the room's lines and multiple, which price the button.
 constexpr double kPurchaseUnits = 2500;
+// What the round of a purchase takes off the shown credit, in total bets.
+constexpr double kPurchaseBets = 100;
 
 // The settlement's count-up: s grows by (v + 10) a second while v grows by the second, for at most 2.5 s.
 constexpr double kCountUpLongest = 2.5;
@@ -94,6 +96,17 @@ void TabbyRanger_QvGM::押注變更() {
     plainPrice_ = false;
 }
 
+void TabbyRanger_QvGM::局數計數() {
+    const GameInfoGlobal& round = Round();
+    if (round.IndepGameMode != 1) {
+        SlotGame::局數計數();
+        return;
+    }
+    if (round.FreeGameRound == 0) {
+        MainUser().AddArtCredit(-kPurchaseBets * MainUser().TotalBet);
+    }
+}
+
 void TabbyRanger_QvGM::OnCreate() {
     SlotGame::OnCreate();
     Room().SetLineMinLimit(std::ssize(kLines));
@@ -104,6 +117,13 @@ void TabbyRanger_QvGM::OnStart() {
     buy_->offered = [this] { return !IsBuySpin() && Round().IndepGameMode == 0; };
     buy_->onConfirm.Subscribe(*this, [this] { ArmBoughtGame(); });
     buy_->priceScale = [](std::size_t) { return BuyPriceScale(BuyPrice()); };
+    // The price itself must lie within the room's limits for buying, each taken the room's multiple for a bought game.
+    buy_->inRange = [] {
+        const double multiple = Room().IndepGameBetMulti;
+        const double price = CorrectionPrecision(BuyPrice());
+        return price >= CorrectionPrecision(Room().IndepMinRateLimit * multiple) &&
+               price <= CorrectionPrecision(Room().IndepMaxRateLimit * multiple);
+    };
     buy_->caption = [this]() -> std::optional<std::string> {
         if (!plainPrice_) {
             return std::nullopt;
@@ -156,7 +176,7 @@ void TabbyRanger_QvGM::點擊命令() {
 // --- Taking up what the seat left ---
 
 void TabbyRanger_QvGM::Resume() {
-    GameAudio().PlaySong(cues.normalSong);
+    PlayGameSong(cues.normalSong);
     GameInfoGlobal& round = Round();
     round.IndepGameMode = round.Prize != 0 ? 1 : 0;
     if (round.IndepGameThisRound == kBoughtGameRounds) {
@@ -172,7 +192,7 @@ void TabbyRanger_QvGM::Resume() {
     freeGame.Begin(0, round.FreeGameTotalWin - round.FeatureWin);
     // A bought one has a reel background of its own until it is over.
     ShowBackdrop(round.IndepGameMode > 0 ? 3 : 1);
-    GameAudio().PlaySong(cues.freeSong);
+    PlayGameSong(cues.freeSong);
     if (round.IndepGameMode > 0) {
         buyHeld_ = true;
         boughtFrame_->SetActive(true);
@@ -198,7 +218,7 @@ Routine TabbyRanger_QvGM::BeforeSpin() {
     scattersWon_ = false;
     if (ends) {
         ShowBackdrop(0);
-        GameAudio().PlaySong(cues.normalSong);
+        PlayGameSong(cues.normalSong);
     }
 }
 
@@ -214,7 +234,7 @@ Routine TabbyRanger_QvGM::OpenFreeGame() {
     freeGame.Recount();
     PlaceMarquees(0, kFreeGameMarqueeY, Sys().mGameKind);
     LocalUpdate();
-    GameAudio().PlaySong(cues.freeSong);
+    PlayGameSong(cues.freeSong);
 }
 
 // Ten more, shown at once; the banner stays up while the next spin goes.
@@ -472,6 +492,21 @@ std::optional<PlayProbe::Tap> TabbyRanger_QvGM::NextFeatureTap() const {
     return IsBuySpin() && IsIdle() ? SpinButtonTap() : SlotGame::NextFeatureTap();
 }
 
+void TabbyRanger_QvGM::PlayGameSong(const AudioTag& song) {
+    for (const Song each : {Song::TRA_SpinGame_BGM, Song::TRA_NormalGame_BGM, Song::TRA_FreeGame_BGM}) {
+        if (const AudioTag other = each; other.name != song.name) {
+            GameAudio().StopSong(other, false);
+        }
+    }
+    GameAudio().PlaySong(song);
+}
+
+// Only the reel background: 0 the base game's, 1 a free game's, which is the same, 2 the spin game's sky.
+void TabbyRanger_QvGM::ShowReelBackground(int entry) {
+    spinBackdrop_->SetActive(entry == 2);
+    boughtReelBack_->SetActive(false);
+}
+
 // 0 the base game, 1 a free game, 2 the spin game, which is drawn over a free game's, 3 a bought free game taken up
 // again: the free game's backdrop, with a reel background of its own.
 void TabbyRanger_QvGM::ShowBackdrop(int entry) {
@@ -535,10 +570,9 @@ Routine TabbyRanger_QvGM::WindUpBoughtGame() {
     }
     Round().SCWild_X = Round().IndepGameMode = Round().IndepGameThisRound = Round().Prize = 0;
     boughtFrame_->SetActive(false);
-    // The base game's backdrop comes back under the settlement; the button writes its price whole.
-    if (!bonus.spinTime) {
-        ShowBackdrop(0);
-    }
+    // The base game's backdrop comes back under the settlement, and under a spin game that the last spin opened; the
+    // button writes its price whole.
+    ShowBackdrop(0);
     plainPrice_ = true;
     mBetController->ControlPanelButton(true);
     co_await Seconds(kWindUpStep);

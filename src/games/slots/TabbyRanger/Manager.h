@@ -51,6 +51,9 @@ public:
     void 點擊命令() override;
     // A bet change writes the buy price in its usual form again.
     void 押注變更() override;
+    // A bought round counts no auto round and takes a hundred total bets off the shown credit, whatever the button
+    // asked for it.
+    void 局數計數() override;
 
     bool IsBought() const { return Round().IndepGameMode == 1 || Round().Prize == 1; }
     // What the buy button asks and the purchase sends: a bet unit on every line the room allows, times the room's
@@ -86,6 +89,9 @@ private:
     std::optional<Tap> NextFeatureTap() const override;
 
     void ShowBackdrop(int entry);
+    void ShowReelBackground(int entry);
+    // One of the game's three songs; it stops the other two at once, without fading them out.
+    static void PlayGameSong(const AudioTag& song);
     void BigWinKitty();
     Routine CountSettlement(double amount);
     Routine HoldCelebrationFrom(float guard, float seconds);

@@ -12,6 +12,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/Banner.h"
+#include "slot/kit/BuyPanel.h"
 #include "slot/kit/CellView.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -597,7 +598,8 @@ TEST_F(TabbyRangerRound, TheScoreBoardLeavesAsTheSpinGamesSettlementComes) {
     ExpectCreditSettled();
 }
 
-// Inside a free game its box stays away through the spin game's settlement, and fades in 1 s after the settlement goes.
+// Inside a free game its box stays through the spin game, under the score board, and through its settlement; it goes
+// as the settlement goes, and fades in 1 s later.
 TEST_F(TabbyRangerRound, TheFreeGamesBoxComesBackAfterTheSpinGamesSettlement) {
     tabby_ranger::TabbyRanger_QvGM& slot = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
     const auto box = [&slot] { return slot.freeGamePanel->GetNode().ActiveSelf(); };
@@ -605,9 +607,14 @@ TEST_F(TabbyRangerRound, TheFreeGamesBoxComesBackAfterTheSpinGamesSettlement) {
     Deal("free-games-with-boots");
     Stake();
     PlayUntil(
+        "the score board in the free game",
+        [&] { return Scenes::FindNode("SpinScoreBoard", true)->ActiveSelf() && slot.freeGame.bonusTime; },
+        kGameTimeout);
+    EXPECT_TRUE(box());
+    PlayUntil(
         "a spin game's settlement in the free game", [&] { return settlement() && slot.freeGame.bonusTime; },
         kGameTimeout);
-    EXPECT_FALSE(box()) << "the box is back while the settlement is up";
+    EXPECT_TRUE(box()) << "through the settlement";
     PlayUntil("the settlement gone", [&] { return !settlement(); }, kGameTimeout);
     EXPECT_FALSE(box());
     PlayUntil("the box", box, kGameTimeout);
@@ -631,6 +638,98 @@ TEST_F(TabbyRangerRound, TheKittyOfFiveCatsStaysUntilTheNextSpin) {
     WaitUntil("the next spin", [&] { return reels.ReelAt(0).IsSpinning(); });
     EXPECT_FALSE(kitty());
     PlayOut();
+}
+
+// Back in the base game after a spin game its song plays on; back in a free game the free game's song comes again.
+// Each song stops the one before at once.
+TEST_F(TabbyRangerRound, TheSpinGamesSongPlaysOnInTheBaseGameAfterIt) {
+    using tabby_ranger::TabbyRanger_Song;
+    Deal("boots-no-level-3");
+    Stake();
+    PlayUntil(
+        "the spin game's song", [] { return GameAudio().IsSpecialSongPlaying(TabbyRanger_Song::TRA_SpinGame_BGM); },
+        kGameTimeout);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(TabbyRanger_Song::TRA_NormalGame_BGM)) << "not faded out";
+    PlayUntil(
+        "the spin game's settlement", [] { return Scenes::FindNode("Settlement", true)->ActiveSelf(); }, kGameTimeout);
+    SoundPlays plays;
+    PlayOut();
+    Wait(3);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(TabbyRanger_Song::TRA_SpinGame_BGM));
+    EXPECT_EQ(plays.Of(TabbyRanger_Song::TRA_NormalGame_BGM), 0);
+    ExpectCreditSettled();
+
+    Deal("free-games-with-boots");
+    Stake();
+    tabby_ranger::TabbyRanger_QvGM& slot = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    const auto spinGame = [] {
+        return Scenes::FindNode("BootsBoard", true)->ActiveInHierarchy() ||
+               Scenes::FindNode("Settlement", true)->ActiveSelf();
+    };
+    PlayUntil("a spin game in the free game", [&] { return spinGame() && slot.freeGame.bonusTime; }, kGameTimeout);
+    PlayUntil("its close", [&] { return !spinGame(); }, kGameTimeout);
+    Wait(1.5);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(TabbyRanger_Song::TRA_FreeGame_BGM));
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    Wait(1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(TabbyRanger_Song::TRA_NormalGame_BGM)) << "as the free game ends";
+}
+
+// The round of a purchase takes a hundred total bets off the shown credit, whatever the room prices the button at,
+// and counts no round of auto play.
+TEST_F(TabbyRangerRound, APurchasesRoundTakesAHundredTotalBetsOffTheShownCredit) {
+    Room().IndepGameBetMulti = 60;
+    ASSERT_NE(Price(), 100 * MainUser().TotalBet) << "the room's price differs";
+    const double before = MainUser().ArtCredit();
+    const int paid = Game().PaidRounds();
+    Buy();
+    PlayUntil(
+        "the purchase's spin", [&] { return Game().PaidRounds() > paid && UserInterfaceInfo().IsPlaying; },
+        kGameTimeout);
+    EXPECT_NEAR(MainUser().ArtCredit(), before - 100 * MainUser().TotalBet, 0.005);
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// The buy button asks that its price lie within the room's limits for buying, each taken the room's multiple, and not
+// the total bet within the limits themselves.
+TEST_F(TabbyRangerRound, TheBuyPriceMustLieWithinTheRoomsLimitsTimesItsMultiple) {
+    const BuyPanel& panel = *Scenes::Find<BuyPanel>();
+    Room().LineMaxLimit = std::ssize(tabby_ranger::kLines) * 2;  // a price of two hundred total bets
+    Room().IndepMinRateLimit = 0;
+    Room().IndepMaxRateLimit = MainUser().TotalBet * 1.6;
+    ASSERT_GT(Price(), Room().IndepMaxRateLimit * Room().IndepGameBetMulti);
+    Tap("BuyButton");
+    EXPECT_FALSE(panel.IsOpen()) << "the total bet lies within the limits, the price beyond them";
+    Room().IndepMaxRateLimit = MainUser().TotalBet * 2;
+    Tap("BuyButton");
+    EXPECT_TRUE(panel.IsOpen()) << "the price at the upper limit";
+    Tap("BuyCancel");
+    Room().IndepMinRateLimit = MainUser().TotalBet * 2.01;
+    Room().IndepMaxRateLimit = MainUser().TotalBet * 3;
+    Tap("BuyButton");
+    EXPECT_FALSE(panel.IsOpen()) << "below the lower limit";
+}
+
+// A bought free game that goes back to the base game under a spin game opened by its last spin takes the base game's
+// backdrop at once, over the spin game's sky too, and keeps it as the spin game closes.
+TEST_F(TabbyRangerRound, ABoughtGamesEndBringsTheBaseBackdropUnderTheSpinGame) {
+    const auto shown = [](std::string_view name) { return Scenes::FindNode(name, true)->ActiveInHierarchy(); };
+    Deal("buy-boots-on-last-spin");
+    Buy();
+    PlayUntil(
+        "the spin game of the last free spin",
+        [&] { return shown("BootsBoard") && Round().FreeGameRound == Round().FreeGameRoundTotal; }, kGameTimeout);
+    EXPECT_TRUE(shown("SpinBackdrop"));
+    WaitUntil("the bought game's end", [] { return Round().IndepGameMode == 0; }, kGameTimeout);
+    EXPECT_FALSE(shown("SpinBackdrop"));
+    EXPECT_FALSE(shown("FreeBackdrop"));
+    EXPECT_TRUE(shown("BootsBoard")) << "the spin game goes on";
+    PlayUntil("the spin game's close", [&] { return !shown("BootsBoard") && !shown("Settlement"); }, kGameTimeout);
+    EXPECT_FALSE(shown("FreeBackdrop"));
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    EXPECT_FALSE(shown("FreeBackdrop"));
+    ExpectCreditSettled();
 }
 
 }  // namespace

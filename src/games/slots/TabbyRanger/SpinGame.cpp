@@ -122,14 +122,13 @@ Routine TabbyRanger_QvGM::OpenSpinGame() {
         }
     }
     board_->Open(empty, held);
-    freeGamePanel->GetNode().SetActive(false);
     scoreBoard_->SetActive(true);
     scoreBoard_->Get<Animator>().Play("Show");
     GameAudio().PlaySound(TRA_SpinGame_panelOP);
     spinTotal = 0;
     spinWin_->Set(0);
     ShowSpinsLeft();
-    GameAudio().PlaySong(Song::TRA_SpinGame_BGM);
+    PlayGameSong(Song::TRA_SpinGame_BGM);
     co_await Seconds(kBoardOpening);
     GameAudio().PlaySound(TRA_SpinGame_panelST);
 
@@ -359,15 +358,21 @@ Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
     // A settlement taken up again gives the game its own backdrop and song back as it starts to close.
     if (restored) {
         ShowBackdrop(freeGame.bonusTime ? 1 : 0);
-        GameAudio().PlaySong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
+        PlayGameSong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
     }
     settlement_.root->Get<Animator>().Play("Hide");
     co_await Seconds(kSettlementClosing);
     settlement_.root->SetActive(false);
-    ShowBackdrop(freeGame.bonusTime ? 1 : 0);
+    // A free game's box, which stayed through the spin game, goes with the settlement and fades in again below.
+    if (!restored && freeGame.bonusTime) {
+        freeGamePanel->GetNode().SetActive(false);
+    }
+    // The reel background only: a bought free game that went back to the base game under the spin game keeps the base
+    // game's backdrop.
+    ShowReelBackground(freeGame.bonusTime ? 1 : 0);
     LocalUpdate();
     co_await Seconds(kAfterClose);
-    // The free game's box, which made way for the score board, fades in again once the settlement has gone.
+    // The free game's box fades in again a second after the settlement has gone.
     if (Node& box = freeGamePanel->GetNode(); !box.ActiveSelf()) {
         box.SetActive(true);
         if (freeGame.bonusTime) {
@@ -375,8 +380,9 @@ Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
             Tweens::Fade(box, 1, kPanelFadeIn);
         }
     }
-    if (!restored) {
-        GameAudio().PlaySong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
+    // Back in a free game its song comes again; back in the base game the spin game's song plays on.
+    if (!restored && freeGame.bonusTime) {
+        PlayGameSong(cues.freeSong);
     }
     if (!freeGame.bonusTime) {
         MainPlaneManager::Instance()->LockExit(false);
@@ -390,7 +396,7 @@ Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
 // A seat left before a spin game's settlement shows that settlement again, with the total the server kept.
 Routine TabbyRanger_QvGM::RestoreSpinSettlement() {
     MainPlaneManager::Instance()->LockExit(true);
-    GameAudio().PlaySong(Song::TRA_SpinGame_BGM);
+    PlayGameSong(Song::TRA_SpinGame_BGM);
     ShowBackdrop(2);
     spinTotal = Round().LBonus + Round().JpBonusPoint;
     co_await CloseSpinGame(true);

@@ -23,8 +23,9 @@ constexpr side_bonus::ServerTableSizes kServerTable{61, 81};
 // The box and song of a free game come 3 s after its message closes, and its settlement stays 4 s. More spins play
 // the opening sound again. Without the server it draws its own boards. A tap that spins shows the stop face on the
 // spin button until the reels have stopped, the reels stand 192 apart, and once a round is over the marks of all
-// lines in play show again. In the history a line that a wild doubled
-// shows the wild and "X2".
+// lines in play show again. A winning line's mark comes on as its symbols go off, and they take turns from there. In
+// the history a line that a wild doubled shows the wild and "X2". A free game's celebration that a tap closes lets the
+// next tap spin at once.
 constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .freeGameIn = 3,
                                           .settlementShown = 4,
@@ -33,9 +34,11 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .drawsOffline = true,
                                           .stopFaceAfterTap = true,
                                           .allMarksAtIdle = true,
+                                          .blinkInTurnFromShow = true,
                                           .reelWindow = {960, 498},
                                           .wildMarksDoubledLines = true,
-                                          .historyWaitsOutClosing = true};
+                                          .historyWaitsOutClosing = true,
+                                          .closedCelebrationGoesOn = true};
 
 GH_ENUM(TimberFiesta_Song, TFI_NormalGameBGM, TFI_FreeGameBGM);
 GH_ENUM(TimberFiesta_Sound, None, TFI_reelstop, TFI_reelstart, TFI_reelroll, TFI_symbol_normal, TFI_symbol_Scatter,

@@ -152,6 +152,12 @@ DealerDescriptor DescribeVenomFruitDealer() {
         {.name = "respin", .arrange = respin, .fits = Respins},
         {.name = "respin-many", .arrange = respin, .fits = Respins},
         {.name = "respin-none", .arrange = respin, .fits = Respins},
+        {.name = "respin-after-lines",
+         .arrange = Both(respin, Put(Queen, {0, 3, 6})),
+         .fits =
+             [](const Spin& spin) {
+                 return Respins(spin) && !對獎規則試算(CardsOf(spin), spin.stake).outcome.wins.empty();
+             }},
         {.name = "respin-two", .arrange = Both(Put(ReSpinApple, {1, 4}), Put(Apple, {7})), .fits = Respins},
         {.name = "reverse", .fits = Reverses},
         {.name = "reverse-big-win",

@@ -655,11 +655,13 @@ private:
     }
 
     // Outside a free game the win meter counts up to the server's win in a quarter of a second before the
-    // celebration, from 0 again after a respin's line win; a round that the client prices at 0 shows the server's
-    // win at once. A free game's rounds show theirs at once. A reverse game's round is not celebrated, however much
-    // it won.
+    // celebration; a respin round's counted as its respin ended, from 0 again after its line win. A round that the
+    // client prices at 0 shows the server's win at once. A free game's rounds show theirs at once. A reverse game's
+    // round is not celebrated, however much it won.
+    bool CountsItsWin() const { return !freeGame.bonusTime && !IsBought() && LocalTotalWin > 0; }
+
     Routine Celebrate() override {
-        if (!freeGame.bonusTime && !IsBought() && LocalTotalWin > 0) {
+        if (CountsItsWin() && !award_.respin) {
             Routine counting = CountWin(GetWinCredit_OnlySlot(), kWinCountUp);
             co_await counting;
         }
@@ -910,6 +912,12 @@ private:
         GameAudio().PlaySound(VenomFruit_GetApplePrize01);
         co_await Seconds(kCollected);
         GameAudio().PlaySound(VenomFruit_GetApplePrize02);
+        // Outside a free game the round's win counts up from 0 as the respin ends, not once it has gone. The line win
+        // that the meter showed meanwhile was the meter's alone: the credit counts up from where it waited.
+        if (CountsItsWin()) {
+            MainUser().SetArtWinCredit(0);
+            StartRoutine(CountWin(GetWinCredit_OnlySlot(), kWinCountUp));
+        }
         flames_->GetNode().SetActive(false);  // the flames go out as the respin ends
         const RespinEnding& ending = DrawRespinEnding();
         StartRoutine(RespinEndSounds(ending));

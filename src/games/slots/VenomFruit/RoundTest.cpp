@@ -684,6 +684,45 @@ TEST_F(VenomFruitRound, TheWinMeterCountsUpToTheServersWin) {
     ExpectCreditSettled();
 }
 
+// An apple respin's round counts its win up from 0 as the respin ends, with the second apple prize, over a quarter of a
+// second; the line win that it counted before the respin does not stand in for it, and the credit, which waited through
+// the respin, counts up from where it stood.
+TEST_F(VenomFruitRound, ARespinsWinCountsUpAsTheRespinEnds) {
+    Deal("respin-after-lines");
+    Stake();
+    SoundPlays plays;
+    double lineWin = 0;
+    WaitUntil(
+        "the respin's end",
+        [&] {
+            const bool ended = plays.Of("VenomFruit_GetApplePrize02") > 0;
+            lineWin = ended ? lineWin : MainUser().ArtWinCredit();
+            return ended;
+        },
+        kGameTimeout);
+    const double win = MainUser().GameWinCredit();
+    const double before = MainUser().CurCredit() - win;
+    ASSERT_GT(lineWin, 0) << "the line win, counted before the respin";
+    ASSERT_LT(lineWin, win);
+    EXPECT_LT(MainUser().ArtWinCredit(), lineWin) << "the count starts from 0";
+    const double start = Time::Now();
+    double lowest = MainUser().ArtCredit();
+    EXPECT_NEAR(lowest, before, 0.001);
+    WaitUntil(
+        "the whole win",
+        [&] {
+            lowest = std::min(lowest, MainUser().ArtCredit());
+            return MainUser().ArtWinCredit() >= win;
+        },
+        1);
+    EXPECT_NEAR(Time::Now() - start, 0.25, 0.05);
+    EXPECT_NEAR(lowest, before, 0.001);
+    EXPECT_NEAR(MainUser().ArtCredit(), MainUser().CurCredit(), 0.001);
+    EXPECT_TRUE(Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy()) << "the respin still stands";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The free game's total counts up to what the game has won, half a second after the round's wins are in.
 TEST_F(VenomFruitRound, TheFreeGamesTotalCountsUpToItsWin) {
     Deal("free-games-10");

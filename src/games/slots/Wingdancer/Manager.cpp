@@ -16,13 +16,19 @@ constexpr float kItemAfter = 4;
 constexpr float kEndHold = 0.1f;
 // On the wall clock.
 constexpr float kClipGrace = 1;  // past a clip's length, should its events not come
-constexpr float kCountUpTime = 0.6f;
+constexpr double kCountUpSteps = 100;
 // From a million on an item's amount is drawn narrower, and a little further right.
 constexpr double kNarrowFrom = 1'000'000;
 constexpr float kNarrowScale = 0.8f;
 constexpr float kNarrowShift = 8;
 constexpr int kLeastSeriesFactor = 3;
 constexpr int kMostSeriesFactor = 5;
+constexpr const char* kTestBetUnits =
+    "0.01_0.02_0.03_0.04_0.05_0.06_0.07_0.08_0.09_0.10_0.15_0.20_0.25_0.30_0.35_0.40_0.45_0.50_0.60_0.70_0.80_0.90_"
+    "1.00_1.50_2.00_2.50_3.00_3.50_4.00_4.50_5.00_5.00_6.00_7.00_8.00_9.00_10.00_12.50_15.00_20.00";
+constexpr int kTestLines = 8;
+constexpr int kTestRate = 100;
+constexpr double kTestCredit = 20'000;
 
 }  // namespace
 
@@ -43,6 +49,20 @@ Wingdancer_QvGM::Wingdancer_QvGM() {
             .reelStart = Wingdancer_Sound::RollStart};
     tick = Tick::Both;
     rhythm = {.gap = 1, .turboWait = 0.75f};
+}
+
+void Wingdancer_QvGM::OnCreate() {
+    ClassicSlot::OnCreate();
+    if (TsetStaticVar) {
+        UseTestRoom();
+    }
+}
+
+void Wingdancer_QvGM::UseTestRoom() {
+    Room().TestProJectSetting(kTestBetUnits, 0, 1, kTestLines);
+    UserInterfaceInfo().Rate = kTestRate;
+    Room().ConversionRaito = kTestRate;
+    MainUser().SetCurCredit(kTestCredit);
 }
 
 void Wingdancer_QvGM::OnStart() {
@@ -121,6 +141,8 @@ void Wingdancer_QvGM::Resume() {
     ClassicSlot::Resume();
     if (freeGame.bonusTime) {
         seriesEntered_ = true;
+        resumedLead_ = 1;
+        freeGame.spins += resumedLead_;
         ShowSeries(true);
         ChangeBake(Round().FreeGameMultiplier);
         CheckBGM();
@@ -175,6 +197,7 @@ bool Wingdancer_QvGM::IsAtRest() const {
 // The panel first shows one spin more, which its entry takes away; the entry's clip also changes the background.
 Routine Wingdancer_QvGM::OpenFreeGame() {
     freeGame.Begin(0, 0);
+    resumedLead_ = 0;
     seriesEntered_ = true;
     freeGame.spins = Round().FreeGameRoundTotal + 1;
     ShowSeries(true);
@@ -198,10 +221,25 @@ Routine Wingdancer_QvGM::OpenFreeGame() {
 // A spin of the series is paid like any other, at the bet that opened it.
 void Wingdancer_QvGM::StartRound() {
     ClassicSlot::StartRound();
+    if (freeGame.bonusTime && resumedLead_ > 0) {
+        freeGame.spins += resumedLead_;
+        LocalUpdate();
+    }
     if (IsFreeSpin()) {
         MainUser().AddArtCredit(-Room().GetBetUnitValue() * MainUser().LineCount);
         ++seriesSpinsPaid_;
     }
+}
+
+Board Wingdancer_QvGM::ResultBoard() const {
+    if (!TsetStaticVar) {
+        return ClassicSlot::ResultBoard();
+    }
+    Board cells;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        cells.push_back(Random::Range(Wingdancer, 瓢蟲 + 1));
+    }
+    return cells;
 }
 
 Outcome Wingdancer_QvGM::Evaluate(const Board& board) {
@@ -270,14 +308,11 @@ Routine Wingdancer_QvGM::ShowScore() {
     Round().JpGamePoint = 0;
 }
 
+// Each step of the state a hundredth of the amount counted to and a bet unit more, on the credit as on the win; the
+// last step writes both as they stand once the amount is reached.
 Routine Wingdancer_QvGM::CountTo(double win) {
-    const double from = MainUser().ArtWinCredit();
-    const double start = Time::UnscaledNow();
-    co_await EachTick([=] {
-        const double share = std::min((Time::UnscaledNow() - start) / kCountUpTime, 1.0);
-        MainUser().SetArtWinCredit(from + (win - from) * share);
-        return share >= 1;
-    });
+    const double stride = win / kCountUpSteps + Room().GetBetUnitValue();
+    co_await EachTick([=] { return CountUpStep(false, win, stride, CreditBeforeShows()); });
 }
 
 Routine Wingdancer_QvGM::ShowItem(int item) {
@@ -309,6 +344,8 @@ Routine Wingdancer_QvGM::ShowJackpot(int award) {
         itemBoard->GetNode().SetActive(true);
     }});
     jackpotShow->GetNode().SetActive(true);
+    co_await CountTo(GetWinCredit_OnlySlot());
+    jackpotCounted_ = true;
     co_await jackpotSteps.Finish(jackpotShow->ClipLength("WinJP") + kClipGrace);
     jackpotShow->GetNode().SetActive(false);
     itemBoard->GetNode().SetActive(true);

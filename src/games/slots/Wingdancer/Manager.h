@@ -49,8 +49,12 @@ public:
     Ref<classic::AwardBoard> lineBoard;
     Ref<Image> reelBack;  // takes the series' own colours, as does the backdrop
 
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    // Without the server (the test flag): a room of bet units 0.01 to 20 on up to eight lines and credit to play with;
+    // each round then plays nine random symbols of the game's own.
+    void UseTestRoom();
     // The spins of the series are paid rounds, which the player starts: the game is at rest between them.
     bool IsAtRest() const override;
     int PaidRounds() const override { return ClassicSlot::PaidRounds() + seriesSpinsPaid_; }
@@ -69,12 +73,14 @@ private:
     void ChangeBake(int multiplier);
 
     void StartRound() override;
+    Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     void OnReelLanded(int reel) override;
 
     Routine ShowScore() override;
     Routine CountTo(double win);
     Routine ShowItem(int item);
+    // The shown win counts on to the round's win while the panel shows.
     Routine ShowJackpot(int award);
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void 關閉中獎動畫() override;
@@ -90,6 +96,8 @@ private:
     bool itemShowing_ = false;
     bool seriesEntered_ = false;
     int seriesSpinsPaid_ = 0;
+    // A series taken up again counts one spin more than are left, as its panel first showed before the entry.
+    int resumedLead_ = 0;
     std::array<float, kItemCount> itemX_{};  // where each item's amount rests
 };
 

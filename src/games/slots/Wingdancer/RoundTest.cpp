@@ -4,6 +4,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/Wingdancer/Manager.h"
+#include "slot/SlotStates.h"
 #include "slot/Utilities.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -145,6 +146,89 @@ TEST_F(WingdancerLobby, GivesAGreetingInTheReadersLanguageAndNoneInOthers) {
     }
     Localization().currentLanguage = language;
     MarqueeManager::SetGreetings({});
+}
+
+// The line wins count up by a hundredth of themselves and a bet unit each step of the state, and the credit rises with
+// them; the board's item then counts on from there.
+TEST_F(WingdancerRound, TheCreditCountsUpWithTheWin) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the reels", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double credit = MainUser().ArtCredit();
+    int steps = 0;
+    double last = -1;
+    PlayUntil("the count", [&] {
+        const double win = MainUser().ArtWinCredit();
+        const bool settled = MainUser().ArtCredit() - credit >= MainUser().GameWinCredit() - 1e-6;
+        if (win > 0 && !settled) {
+            EXPECT_NEAR(MainUser().ArtCredit() - credit, win, 1e-6);
+            steps += win != last;
+            last = win;
+        }
+        return win >= MainUser().GameWinCredit();
+    });
+    // Some 100 steps at most, of a frame or a fixed step each.
+    EXPECT_GT(steps, 20);
+    EXPECT_LE(steps, 100);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The jackpot counts into the shown win while its panel shows, up to the round's win as the server sent it.
+TEST_F(WingdancerRound, TheJackpotCountsIntoTheWinWhileItsPanelShows) {
+    Deal("nine-wingdancers");
+    Stake();
+    PlayUntil("the jackpot panel", [] { return Slot().banner->IsOpen(); });
+    ASSERT_GT(Round().JpGamePoint, 0);
+    const double before = MainUser().ArtWinCredit();
+    EXPECT_LT(before, MainUser().GameWinCredit());
+    double reached = before;
+    PlayUntil("the panel's end", [&] {
+        reached = std::max(reached, MainUser().ArtWinCredit());
+        return !Slot().banner->IsOpen();
+    });
+    EXPECT_GT(reached, before + Round().JpGamePoint / 2) << "from " << before;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A series taken up again shows one spin more than are left, and counts down from there spin by spin.
+TEST_F(WingdancerRound, ASeriesTakenUpAgainCountsOneSpinMore) {
+    Deal("series-3");
+    Play();
+    Play();
+    const int left = Round().FreeGameRoundTotal - Round().FreeGameRound;
+    EXPECT_EQ(TextOf("SeriesSpins"), std::to_string(left));
+    KillClient();
+    SignIn();
+    Enter("Wingdancer");
+    EXPECT_EQ(TextOf("SeriesSpins"), std::to_string(left + 1));
+    Play();
+    EXPECT_EQ(TextOf("SeriesSpins"), std::to_string(left));
+}
+
+// Without the server the game plays nine symbols of its own on the test room and books their win as the credit.
+TEST_F(WingdancerRound, WithoutTheServerTheGamePlaysItsOwnSymbolsAndPaysThem) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    Slot().UseTestRoom();
+    MainUser().ResetAllInfo();  // as the game's start does after its creation
+    Slot().押注變更();
+    EXPECT_EQ(Room().LineMaxLimit, 8);
+    EXPECT_DOUBLE_EQ(Room().GetBetUnitValue(), 0.01);
+    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 20000);
+    for (int round = 0; round < 4; ++round) {
+        const double credit = MainUser().CurCredit();
+        Stake();
+        WaitUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        for (int cell = 0; cell < classic::kCellCount; ++cell) {
+            const int symbol = Slot().reels->mResult.at(cell);
+            EXPECT_TRUE(symbol >= Wingdancer && symbol <= 瓢蟲) << "cell " << cell << ": " << symbol;
+        }
+        PlayOut();
+        EXPECT_DOUBLE_EQ(MainUser().CurCredit(), credit + Slot().LocalTotalWin);
+    }
+    EXPECT_EQ(Server().account().roundsPlayed, 0);
 }
 
 }  // namespace

@@ -155,6 +155,37 @@ TEST_P(SideBonusRound, TheMarksOfAllLinesComeBackWhenTheRoundIsOver) {
     EXPECT_EQ(marksShown(), GetParam() == GameKind::TimberFiesta ? MainUser().LineCount : lit);
 }
 
+// In TimberFiesta a winning line's mark comes on as the show starts while its symbols go off, and every 0.2 s they
+// take turns.
+TEST_P(SideBonusRound, TimberFiestasMarksAndSymbolsBlinkInTurn) {
+    if (GetParam() != GameKind::TimberFiesta) {
+        GTEST_SKIP();
+    }
+    Deal("win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const Outcome& outcome = Slot().outcome;
+    ASSERT_FALSE(outcome.wins.empty());
+    const int cell = outcome.wins.front().cells.front();
+    ASSERT_NE(Slot().reels->mResult.at(cell), Wild);
+    const auto markOn = [] {
+        const Ref<Node> marks = Scenes::FindNode("LineMarks", true);
+        return std::ranges::any_of(marks->Children(), [](const Node* mark) { return mark->ActiveSelf(); });
+    };
+    const auto symbolOn = [&] { return Slot().reels->Front(cell).icon->GetNode().ActiveSelf(); };
+    const double start = Time::Now();
+    Wait(0.05);
+    EXPECT_TRUE(markOn()) << "the mark first";
+    EXPECT_FALSE(symbolOn());
+    for (int tick = 0; tick < 8; ++tick) {
+        SCOPED_TRACE(Time::Now() - start);
+        EXPECT_NE(markOn(), symbolOn());
+        EXPECT_EQ(markOn(), std::fmod(Time::Now() - start, 0.4) < 0.2);
+        Wait(0.1);
+    }
+    PlayOut();
+}
+
 // TimberFiesta's reels stand 192 apart, the middle one at the window's centre.
 TEST_P(SideBonusRound, TimberFiestasReelsStand192Apart) {
     if (GetParam() != GameKind::TimberFiesta) {
@@ -246,7 +277,8 @@ TEST_P(SideBonusRound, AFreeGameOpensAfterItsMessageAndASmallSettlementLetsTheNe
 
 // A free game's settlement stays 6 s in HarborSkipper and 4 s in TimberFiesta, and its celebration comes 6 s or 3 s
 // after it has closed, with the base song back from the settlement on. A tap closes a celebration of type 2 or more
-// without spinning; the next one asks for the spin, which rolls when the celebration's time is up.
+// without spinning; the next one asks for the spin, which rolls at once in TimberFiesta and in HarborSkipper when the
+// celebration's time is up.
 TEST_P(SideBonusRound, AFreeGamesCelebrationFollowsItsSettlementInTheGamesOwnTime) {
     Deal("big-settlement");
     Stake();
@@ -270,11 +302,19 @@ TEST_P(SideBonusRound, AFreeGamesCelebrationFollowsItsSettlementInTheGamesOwnTim
     EXPECT_FALSE(Slot().chk_FGSettlement);
     EXPECT_EQ(RoundsDealt(), dealt) << "and no spin";
     Deal("lose");
+    const double tapped = Time::Now();
     TapSpin();
     WaitUntil("the spin", [&] { return RoundsDealt() > dealt; });
-    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "asked for, but held while the celebration's time runs";
+    if (Harbor()) {
+        EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "asked for, but held while the celebration's time runs";
+    }
     WaitForState<Slot_State_RollRun>();
-    EXPECT_NEAR(Time::Now() - celebrated, GetAwardShowTime(GetAwardShowType(gameWin)), 0.1);
+    if (Harbor()) {
+        EXPECT_NEAR(Time::Now() - celebrated, GetAwardShowTime(GetAwardShowType(gameWin)), 0.1);
+    } else {
+        EXPECT_LT(Time::Now() - tapped, 0.2) << "the spin rolls as it comes";
+        EXPECT_LT(Time::Now() - celebrated, GetAwardShowTime(GetAwardShowType(gameWin)) - 0.15) << "before its time";
+    }
     PlayOut();
     ExpectCreditSettled();
 }

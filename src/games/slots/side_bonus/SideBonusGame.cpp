@@ -318,9 +318,14 @@ Routine SideBonusGame::ShowSettlement() {
     CelebratAnim_Start(type, seconds, totalWin);
     Flags().準備完成 = true;
     YouWinState = type > 1;
-    // Closed early or not, the celebration holds the state for its whole time: a tap after the closing asks for the
-    // next spin, which rolls once that time is up.
-    co_await Seconds(seconds);
+    celebrationClosed_ = false;
+    // Unless closing it lets the round go on, the celebration holds the state for its whole time: a tap after the
+    // closing asks for the next spin, which rolls once that time is up.
+    if (look_.closedCelebrationGoesOn) {
+        co_await Until([this, until = Time::Now() + seconds] { return Time::Now() >= until || celebrationClosed_; });
+    } else {
+        co_await Seconds(seconds);
+    }
     freeGame.spins = Round().FreeGameRoundTotal - Round().FreeGameRound;
     // The next tap spins, whatever the celebration was.
     chk_FGSettlement = false;
@@ -331,6 +336,7 @@ void SideBonusGame::點擊命令() {
         if (YouWinState) {
             關閉中獎動畫();
             chk_FGSettlement = YouWinState = false;
+            celebrationClosed_ = true;
         }
         return;
     }
@@ -472,6 +478,7 @@ void SideBonusGame::ShowWins() {
     for (const Win& win : outcome.wins) {
         markedLines_.push_back(win.line);
     }
+    blinkStart_ = Time::Now();
     if (!outcome.wins.empty()) {
         GameAudio().PlaySound(cues.win);
     }
@@ -563,7 +570,7 @@ bool SideBonusGame::LineMarkShown(int line) const {
     if (std::ranges::count(markedLines_, line) == 0) {
         return false;
     }
-    return BlinkOn();
+    return BlinkOn(false);
 }
 
 // The wild, the scatter and the side symbols play their animation, in a frame of their colour but for the sides; a
@@ -583,13 +590,20 @@ void SideBonusGame::Highlight(CellView& view, int cell, bool on) {
 }
 
 // Marks and symbols blink through the score; after it they stay lit.
-bool SideBonusGame::BlinkOn() const {
+bool SideBonusGame::BlinkOn(bool symbol) const {
     const bool scoring = _S && _S->Is<Slot_State_ScoreAnimation>();
-    return !scoring || std::fmod(Time::Now(), 2 * kBlink) < kBlink;
+    if (!scoring) {
+        return true;
+    }
+    if (!look_.blinkInTurnFromShow) {
+        return std::fmod(Time::Now(), 2 * kBlink) < kBlink;
+    }
+    const bool firstHalf = std::fmod(Time::Now() - blinkStart_, 2 * kBlink) < kBlink;
+    return symbol ? !firstHalf : firstHalf;
 }
 
 void SideBonusGame::BlinkCells() {
-    const bool on = BlinkOn();
+    const bool on = BlinkOn(true);
     for (const int cell : blinking_) {
         reels->Front(cell).icon->GetNode().SetActive(on);
     }

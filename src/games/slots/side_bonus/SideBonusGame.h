@@ -36,6 +36,9 @@ struct SideBonusLook {
     bool stopFaceAfterTap = false;
     // Once the round is over, the marks of all lines in play show again, not only those of the lines that won.
     bool allMarksAtIdle = false;
+    // The blinking counts from the show's start, and the marks and the symbols take turns: the marks come on as the
+    // symbols go off. Otherwise both blink together, on the game's clock.
+    bool blinkInTurnFromShow = false;
     // The reels' window, and so the distance between the reels; zero for the usual one.
     Vec2 reelWindow = {};
     // In the history, a line that a wild doubled shows the wild's picture and "X2" rather than the doubling ball.
@@ -48,6 +51,9 @@ struct SideBonusLook {
     bool boxOnTitleBack = false;
     // The history is the records window of the line slots that wait out a query's five seconds (LineSlotRecords).
     bool historyWaitsOutClosing = false;
+    // A tap that closes the free game's celebration lets the round go on at once, so that the next tap's spin rolls as
+    // soon as it comes; otherwise the celebration's time runs out first.
+    bool closedCelebrationGoesOn = false;
 };
 
 // A board drawn for a developer who plays without the server: at most one scatter a reel, the wild only on the second
@@ -108,7 +114,7 @@ private:
     void LocalUpdate() override;
     void Highlight(CellView& view, int cell, bool on);
     bool LineMarkShown(int line) const;
-    bool BlinkOn() const;
+    bool BlinkOn(bool symbol) const;
     void BlinkCells();
     void FishnetBG_Change(bool free);
     void FadeDecoration(bool in);
@@ -126,8 +132,10 @@ private:
     bool flicker_ = true;
     double nextFlicker_ = 0;
     bool bonusSettleShow_ = false;
-    bool AnimEnd = false;           // the free game has opened: its box may show
-    std::vector<int> markedLines_;  // the winning lines on show
+    bool celebrationClosed_ = false;  // the free game's celebration, by a tap
+    bool AnimEnd = false;             // the free game has opened: its box may show
+    std::vector<int> markedLines_;    // the winning lines on show
+    double blinkStart_ = 0;           // when the winning lines came on show
     Cells blinking_;
 };
 
