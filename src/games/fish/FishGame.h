@@ -264,6 +264,8 @@ struct Edition {
     bool awardRingsEaseEachLeg = false;
     // The jackpot's flashes alone hold still, only their colours changing, whatever the special award's rings do.
     bool jackpotFlashesHoldStill = false;
+    // Each colour of the jackpot's flashes runs into the next at the tweens' own ease; otherwise at an even pace.
+    bool jackpotFlashesEaseEachLeg = false;
     // The player's jackpot shows its amount only as the count sets off; otherwise a "0" stands under the title as it
     // grows in.
     bool jackpotAmountWaitsForItsCount = false;

@@ -1937,7 +1937,41 @@ TEST_F(Tidelord7Table, ThePlayersJackpotShowsItsAmountOnlyAsItCounts) {
     EXPECT_FALSE(isShown("JpAwardMoneyText")) << "while the title grows in";
     Wait(0.2);
     EXPECT_TRUE(isShown("JpAwardMoneyText")) << "as it counts";
+    EXPECT_EQ(show.FindDescendant("JpAwardMoneyText")->position.XY(), Vec2(-10, -95)) << "low and a little left";
     Wait(11);
+}
+
+// The player's jackpot's flashes run from red into their next colours, each leg quick at first and slowing into the
+// next colour, as the special award's rings do.
+TEST_F(Tidelord7Table, ThePlayersJackpotFlashesEaseIntoEachColour) {
+    Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
+    Receive(CommandType::GetHit,
+            {.GunNum = Table().MainPlayer->PlayerSeat, .Credit = MainUser().CurCredit(), .Info = "JP:2"});
+    const Node& show = Table().jpAward->GetNode();
+    const Node* lights = show.FindDescendant("JpLightWave");
+    ASSERT_NE(lights, nullptr);
+    WaitUntil("the title", [&] { return lights->ActiveInHierarchy(); }, 10);
+    Wait(0.5);
+    // Half way into their first leg: one flash towards yellow, the other towards magenta. At an even pace each would
+    // stand half way, at about 0.46 and 0.5.
+    ASSERT_EQ(lights->Children().size(), 2u);
+    for (const Node* flash : lights->Children()) {
+        EXPECT_GT(std::max(flash->color.g, flash->color.b), 0.6f) << flash->name;
+    }
+    Wait(11);
+}
+
+// The jackpot bar's sign flickers: every 0.6 s its caption and its trophy each go dark or light again.
+TEST_F(Tidelord7Table, TheJackpotSignsLettersFlickerApart) {
+    const Node& sign = *Sight::Find("JackpotButton");
+    const Node& caption = *sign.FindDescendant("Caption");
+    const Node& logo = *sign.FindDescendant("Logo");
+    std::set<std::pair<bool, bool>> seen;
+    for (int step = 0; step < 40; ++step) {
+        Wait(0.6);
+        seen.insert({caption.color.r < 1, logo.color.r < 1});
+    }
+    EXPECT_EQ(seen.size(), 4u) << "each dark or lit on its own";
 }
 
 // Another seat's jackpot grows its small title in from nothing at its full strength, without the big show's flashes,

@@ -40,8 +40,8 @@ void JpAwardTitle::OnCreate() {
     lights_ = AddNode(title_, "JpLightWave");
     for (const bool isBig : {true, false}) {
         Node& flash = AddLight(lights_, "JpFlash", "Rays", isBig ? Vec2(1100, 1100) : Vec2(760, 760)).GetNode();
-        flash.Add<RainbowColor>(isBig);
         const Edition& edition = Game().edition;
+        flash.Add<RainbowColor>(isBig).easesEachLeg = edition.jackpotFlashesEaseEachLeg;
         if (!edition.awardLightsHoldStill && !edition.jackpotFlashesHoldStill) {
             KeepSpinning(flash, isBig ? 0.08f : -0.12f);
         }
