@@ -331,7 +331,9 @@ void MainPlaneManager::ShowBets() const {
 void MainPlaneManager::AnnounceJackpotChanges() {
     const bool level = JackpotWatch::Get().LevelChanged();
     const bool share = JackpotWatch::Get().ShareChanged();
-    if (share || (level && !GameAudio().IsSoundPlaying(Sound::WinBGM_01))) HallAudio().PlaySound(Sound::WinBGM_01);
+    // A new level and a new share each sound, even in the same frame.
+    if (level && !GameAudio().IsSoundPlaying(Sound::WinBGM_01)) HallAudio().PlaySound(Sound::WinBGM_01);
+    if (share) HallAudio().PlaySound(Sound::WinBGM_01);
 
     Node& effect = *Sys().JPEffect;
     if ((share || level) && JpAward->Find<JackpotBar>()) effect.SetActive(true);

@@ -49,6 +49,13 @@ HistoryDescriptor LineSlotRecords(std::function<HistoryRound(const HistoryRow& r
             .topMarkOverRows = 3};
 }
 
+HistoryDescriptor KeptLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read) {
+    HistoryDescriptor records = LineSlotRecords(std::move(read));
+    records.closeResetsPage = false;
+    records.filtersResetOnOpen = false;
+    return records;
+}
+
 GameHistory& GameHistory::AddTo(Node& scene, HistoryDescriptor game) {
     Node& window = Hidden(AddCanvas(scene, "GameHistory", SortingLayer::Interact, kSortingOrder));
     MainPlaneManager::Instance()->historyObj = window;

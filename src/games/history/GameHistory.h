@@ -142,6 +142,10 @@ struct HistoryDescriptor {
 // the end reached once a former list held records, each staying till the list stands between the ends.
 HistoryDescriptor LineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read);
 
+// The same records window, but what the player chose stays through a closing: the period, the dates, the page size
+// and the list on show are as they were when the window opens again.
+HistoryDescriptor KeptLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read);
+
 class GameHistory : public Component {
 public:
     static constexpr int kSortingOrder = 480;  // on the Interact layer

@@ -22,13 +22,23 @@ constexpr Pill kPills[] = {{"SuperJackpot", "hall.jackpot.Super", look::Tone::Re
 
 constexpr float kHalfRow = JackpotBar::kRowHeight / 2;
 using Places = std::array<Vec2, 4>;
+// Each pill stands where the jackpot sparkles of its level play, so that they play on it.
 constexpr Places kNarrowRow = {{{-288, 0}, {-96, 0}, {96, 0}, {288, 0}}};
-constexpr Places kWideRow = {{{-373, 0}, {-168, 0}, {168, 0}, {373, 0}}};
-constexpr Places kSquare = {{{-104, kHalfRow}, {104, kHalfRow}, {-104, -kHalfRow}, {104, -kHalfRow}}};
+constexpr Places kLampRingRow = {{{-325, -20}, {-170, -20}, {-15, -20}, {140, -20}}};
+constexpr Places kWideRow = {{{-372.5f, 3}, {-86.5f, 3}, {200.5f, 3}, {486, 3}}};
+// Two rows, from the node hung half a row below the bar's own place.
+constexpr Places kUprightSquare = {{{-82.5f, 24}, {202, 24}, {-82.5f, -28}, {202, -28}}};
+// Below the sum, from the node hung a row and a half below it.
+constexpr Places kFishSquare = {{{-90, 23}, {210, 23}, {-90, -32}, {210, -32}}};
 
-const Places& PlacesOf(JPPlaneType_enum form) {
-    if (form == JPPlaneType_enum::JpAward) return kNarrowRow;
-    return form == JPPlaneType_enum::JpIn_H ? kWideRow : kSquare;
+const Places& PlacesOf(JPPlaneType_enum form, bool atLampRing) {
+    if (atLampRing) return kLampRingRow;
+    switch (form) {
+        case JPPlaneType_enum::JpAward: return kNarrowRow;
+        case JPPlaneType_enum::JpIn_H: return kWideRow;
+        case JPPlaneType_enum::JpIn_Fishing: return kFishSquare;
+        default: return kUprightSquare;
+    }
 }
 
 void AddRedEnvelope(const Text& value) {
@@ -40,10 +50,10 @@ void AddRedEnvelope(const Text& value) {
 
 void JackpotBar::OnCreate() {
     pills_ = AddNode(GetNode(), "Pills");
-    const Vec2 size = {form_ == JPPlaneType_enum::JpAward ? 184.f : 196.f, 48};
+    const Vec2 size = {atLampRing_ ? 150.f : form_ == JPPlaneType_enum::JpAward ? 184.f : 196.f, 48};
     for (std::size_t i = 0; i < values_.size(); ++i) {
         values_[i] = look::AddJackpotPill(pills_, kPills[i].name, Tr(kPills[i].caption), kPills[i].tone,
-                                          PlacesOf(form_)[i], size);
+                                          PlacesOf(form_, atLampRing_)[i], size);
         if (Sys().mainPlaneManagerSetting.IsRedEnvelopeTypeJP) AddRedEnvelope(*values_[i]);
     }
     if (form_ == JPPlaneType_enum::JpIn_Fishing) BuildSum();
@@ -80,7 +90,7 @@ void JackpotBar::FitScreen() {
     const bool upright = Screen::IsPortrait();
     if (form_ != JPPlaneType_enum::JpIn_H || upright == folded_) return;
     folded_ = upright;
-    const Places& places = upright ? kSquare : kWideRow;
+    const Places& places = upright ? kUprightSquare : kWideRow;
     for (std::size_t i = 0; i < values_.size(); ++i) values_[i]->GetNode().Parent()->position = places[i];
     pills_->position.y = upright ? -kHalfRow : 0;
 }

@@ -14,7 +14,8 @@ class JackpotBar : public Component {
 public:
     static constexpr float kRowHeight = 52;
 
-    explicit JackpotBar(JPPlaneType_enum form) : form_(form) {}
+    // At a lamp-ring table the row is narrower than in a machine lobby, under that table's sparkles.
+    explicit JackpotBar(JPPlaneType_enum form, bool atLampRing = false) : form_(form), atLampRing_(atLampRing) {}
 
     // The fish games show the sum; a tap on it shows or hides the four.
     void JpIn_FishingDetailCtrl();
@@ -34,6 +35,7 @@ private:
     void FitScreen();
 
     JPPlaneType_enum form_;
+    bool atLampRing_;
     Ref<Node> pills_;
     std::array<Ref<Text>, 4> values_;
     Ref<Text> sum_;

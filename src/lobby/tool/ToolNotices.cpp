@@ -12,6 +12,13 @@ constexpr TextStyle kLine = look::kBody.Sized(26);
 constexpr Vec2 kLineSize = {480, 44};
 constexpr int kPopUpOrder = 400;
 
+// Where the demo tip stands on a landscape screen, from its middle.
+Vec3 DemoTipAt(GameKind kind) {
+    if (kFishGames.Contains(kind)) return {-125, -245};
+    if (KindSet::Range(GameKind::TileTriumph, GameKind::HoardOfTolan).Contains(kind)) return {0, -270};
+    return {0, -280};
+}
+
 }  // namespace
 
 void ToolNotices::OnCreate() {
@@ -84,8 +91,7 @@ void ToolNotices::OnFrame() {
     const bool demo = Players().DemoPlay.State == DemoModeState::DemoGame;
     demoTip_->SetActive(demo);
     demoMask_->SetActive(demo && MainUser().InGameServer == Place::Seated && MainUser().CurCredit() <= 0);
-    if (demo)
-        demoTip_->position = Screen::IsPortrait() ? Vec3{0, 545} : Vec3{kFishGames.Contains(kind_) ? -125.f : 0, -250};
+    if (demo) demoTip_->position = Screen::IsPortrait() ? Vec3{0, 545} : DemoTipAt(kind_);
 }
 
 }  // namespace gh

@@ -1,4 +1,5 @@
 // The nodes of the tool plane. They hang from the screen's top edge, so they follow when it turns.
+#include "core/traits/Families.h"
 #include "core/ui/Look.h"
 #include "lobby/MainPlaneManager.h"
 #include "lobby/tool/JackpotBar.h"
@@ -63,7 +64,8 @@ void MainPlaneManager::Build() {
 
     const bool twoRows = traits_.jackpotBar == JPPlaneType_enum::JpIn_V;
     JpAward = AddNode(middle, "JpAward", {0, kBarY - (twoRows ? JackpotBar::kRowHeight / 2 : 0)});
-    if (traits_.jackpotBar != JPPlaneType_enum::None) JpAward->Add<JackpotBar>(traits_.jackpotBar);
+    if (traits_.jackpotBar != JPPlaneType_enum::None)
+        JpAward->Add<JackpotBar>(traits_.jackpotBar, seated_ && kLampRingGames.Contains(kind_));
 
     BuildMenu(right);
     notices_ = AddNode(GetNode(), "Notices").Stretch().Add<ToolNotices>(kind_);

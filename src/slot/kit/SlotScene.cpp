@@ -15,7 +15,7 @@ namespace {
 constexpr Vec2 kLandscapeCentre{0, 18};
 constexpr Vec2 kPortraitCentre{0, -60};
 constexpr float kPortraitRoom = 752;
-constexpr Vec2 kEmblemPlace{0, 340};  // in the gap of the jackpot bar
+constexpr Vec2 kEmblemPlace{57, 340};  // in the gap of the jackpot bar, between its second and third pills
 constexpr float kEmblemHeight = 82;
 constexpr Vec2 kFrameRim{44, 44};
 constexpr Vec2 kBackRim{20, 20};

@@ -45,30 +45,10 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .uprightReelsX = kUprightReelsX,
                                           .boxOnTitleBack = true};
 
-// The records window: rows 125 apart, of which the round in play holds back the first of every page and leaves 55 of
-// its row below the others; a reply is drawn at the page size chosen when it comes. A query's five seconds run on
-// after a busy reply and count, paused, through the window's closing, which keeps the search busy while the query is
-// out. Pages turn at the size the page on show was drawn at, and on from an empty page to page 1. The marks show the
-// end reached, the one over the list only for more than three rows, and stay till the middle, once a former list
-// held records. A win is written as the other amounts.
-constexpr float kHistoryRowHeight = 125;
-constexpr float kHistoryHeldBackRoom = 55;
-
+// The records window of the line slots that wait out a query's five seconds, keeping the player's choices through a
+// closing.
 void DescribeHarborHistory(HistoryDescriptor& history) {
-    history.rowHeight = kHistoryRowHeight;
-    history.heldBackRoom = kHistoryHeldBackRoom;
-    history.holdsFirstOfEveryPage = true;
-    history.pageSizeAtTheReply = true;
-    history.busyWaitsOutTheClock = true;
-    history.busyThroughClosing = true;
-    history.clockThroughClosing = true;
-    history.marksTheEndReached = true;
-    history.marksStayTillTheMiddle = true;
-    history.marksAfterAFormerList = true;
-    history.topMarkOverRows = 3;
-    history.turnsAtTheDrawnSize = true;
-    history.turnsOnFromAnEmptyPage = true;
-    history.goldWins = false;
+    history = KeptLineSlotRecords(std::move(history.read));
 }
 
 GH_ENUM(HarborSkipper_Song, HSA_NormalGameBGM, HSA_FreeGameBGM);

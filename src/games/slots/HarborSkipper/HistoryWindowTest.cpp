@@ -1,4 +1,4 @@
-// The records window as HarborSkipper and LinguineRosso take it from the shared one.
+// The records window as HarborSkipper, LinguineRosso and JaguarNight take it from the shared one.
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh {
@@ -8,7 +8,7 @@ struct HarborWindow {
     GameKind game;
 };
 
-constexpr HarborWindow kWindows[] = {{GameKind::HarborSkipper}, {GameKind::LinguineRosso}};
+constexpr HarborWindow kWindows[] = {{GameKind::HarborSkipper}, {GameKind::LinguineRosso}, {GameKind::JaguarNight}};
 
 class HarborHistoryWindow : public GameRecordWindowTest<HarborWindow> {
 protected:

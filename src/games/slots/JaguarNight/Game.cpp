@@ -39,7 +39,9 @@ void BuildScene(Node& scene) {
     PlaceReels(*game.reels);
     AddLineMarks(*game.reels, kLines);
     AddLitLineNumbers(*game.reels);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // The records window of the line slots that wait out a query's five seconds, keeping the player's choices through a
+    // closing.
+    GameHistory::AddTo(scene, KeptLineSlotRecords(ReadRecord));
 }
 
 }  // namespace jaguar_night

@@ -972,28 +972,11 @@ void BuildScene(Node& scene) {
     }
     game.features->SetActive(false);
     game.respinCounter = RespinCounter::AddTo(stage, {-kSideColumnX, -20});
-    // Rows stand 125 apart; the round in play, or a feature still being played, holds back the first record of every
-    // page and leaves 55 of its row below the others. A reply is drawn at the page size chosen when it comes. A query's
-    // five seconds run on after a busy reply and count, paused, through the window's closing, which keeps the search
-    // busy while the query is out. Pages turn at the size the page on show was drawn at, and on from an empty page to
-    // page 1. The marks show the end reached, the one over the list only for more than three rows, and stay till the
-    // middle, once a former list held records. A win is written as the other amounts.
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .marksTheEndReached = true,
-                               .marksStayTillTheMiddle = true,
-                               .goldWins = false,
-                               .holdsNewest = FeatureInPlay,
-                               .busyWaitsOutTheClock = true,
-                               .busyThroughClosing = true,
-                               .holdsFirstOfEveryPage = true,
-                               .heldBackRoom = 55,
-                               .clockThroughClosing = true,
-                               .rowHeight = 125,
-                               .pageSizeAtTheReply = true,
-                               .marksAfterAFormerList = true,
-                               .turnsAtTheDrawnSize = true,
-                               .turnsOnFromAnEmptyPage = true,
-                               .topMarkOverRows = 3});
+    // The records window of the line slots that keep the player's choices through a closing; a feature still being
+    // played holds back the first record of every page as the round in play does.
+    HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
+    history.holdsNewest = FeatureInPlay;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace gh::linguine_rosso

@@ -56,11 +56,10 @@ constexpr float kSpinsMark = 0.9f;
 // State clock: the super bonus opens a while after the round that won it, and its opening stands this long.
 constexpr float kBeforeOpening = 3;
 constexpr float kOpening = 11.4f;
-// The super bonus's settlement stands this long; the game goes on this long after it, and the normal game's look and
-// music come this long after it.
+// The super bonus's settlement stands this long; the normal game's look and music come this long after it, and the
+// game goes on with them.
 constexpr float kSettlement = 3.3f;
-constexpr float kAfterSettlement = 3.7f;
-constexpr float kNormalLookAfter = 4;
+constexpr float kAfterSettlement = 4;
 constexpr int kHeldForSuspense = 2;  // more carts than this blown up hold the other reels back
 constexpr int kBowlLevels = 5;
 constexpr float kCoinFlight = 1;  // from a landing wild to the bowl
@@ -136,7 +135,7 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
     // normal game's 4 s after it closes. More spins stand 1.5 s, and 2 s after.
     times.message = kSettlement;
     times.afterMessage = kAfterSettlement;
-    times.closingSong = kSettlement + kNormalLookAfter;
+    times.closingSong = kSettlement + kAfterSettlement;
     times.closingSongStop = times.closingSong;
     times.retrigger = 1.5f;
     times.afterRetrigger = 2;
@@ -1023,12 +1022,26 @@ Routine MightyDigger_QvGM::ShowFeatures() {
     }
 }
 
+// A settlement's game win and feature win are drawn narrower and lower the longer they are.
+Vec2 ChangeTxtSclae(double amount) {
+    if (amount >= 1e8) return {0.7f, 0.5f};
+    if (amount >= 1e6) return {0.8f, 0.6f};
+    return {0.9f, 0.7f};
+}
+
 // The super bonus's settlement sounds as it closes, and the game goes on a while after it.
 Routine MightyDigger_QvGM::ShowSettlement() {
     FreeGameClosing();
     LocalUpdate();
     SettleWin();
-    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    BannerText text = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
+    const std::array amounts{freeGame.GameWin(), freeGame.FeatureWin};
+    for (std::size_t i = 0; i < amounts.size() && i < text.rows.size(); ++i) {
+        const Vec2 scale = ChangeTxtSclae(amounts[i]);
+        text.rows[i].valueWidthScale = scale.x;
+        text.rows[i].valueHeightScale = scale.y;
+    }
+    banner->Open(text);
     SetStatus("FreeGame結算動畫流程開始");
     co_await Seconds(times.message);
     banner->Close();

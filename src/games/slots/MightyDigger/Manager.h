@@ -169,6 +169,9 @@ inline constexpr Vec2 kBonusWinTextAt{kSideColumnX, 30};
 // A row of the dice award's title.
 inline constexpr Vec2 kTitleRow{360, 66};
 
+// The scale of a settlement's amount: smaller from a million credits up, and smaller again from a hundred million.
+Vec2 ChangeTxtSclae(double amount);
+
 void BuildScene(Node& scene);
 
 }  // namespace gh::mighty_digger

@@ -35,6 +35,18 @@ protected:
     const std::vector<UserGameAccountData>& Records() { return Server().account().history[GameKind::MightyDigger]; }
 };
 
+// A settlement's amount is drawn smaller from a million credits up, and smaller again from a hundred million.
+TEST(MightyDiggerSettlement, AnAmountIsScaledByItsSize) {
+    const std::vector<std::pair<double, Vec2>> cases{
+        {0, {0.9f, 0.7f}},         {999'999, {0.9f, 0.7f}},    {1e6, {0.8f, 0.6f}},
+        {2'500'000, {0.8f, 0.6f}}, {99'999'999, {0.8f, 0.6f}}, {1e8, {0.7f, 0.5f}},
+    };
+    for (const auto& [amount, scale] : cases) {
+        EXPECT_FLOAT_EQ(ChangeTxtSclae(amount).x, scale.x) << amount;
+        EXPECT_FLOAT_EQ(ChangeTxtSclae(amount).y, scale.y) << amount;
+    }
+}
+
 // A cart's figure takes its scale from its number, against limits a hundred times higher in scores than in money; a
 // smaller number, or a figure that is no number, leaves the scale it has.
 TEST(MightyDiggerTrain, ACartsFigureIsScaledByItsNumber) {
@@ -810,7 +822,8 @@ TEST_F(MightyDiggerRound, TheGrandJackpotIsWrittenEveryHalfSecond) {
     Round().JPGameInfo = room;
 }
 
-// The super bonus's settlement sounds as its banner closes, not as it opens.
+// The super bonus's settlement sounds as its banner closes, 3.3 s after it opens, not as it opens; its amounts are
+// drawn at their sizes' scale, and the normal game comes back 4 s after it has closed.
 TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
     Deal("super-bonus");
     Stake();
@@ -822,8 +835,25 @@ TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
         },
         kRoundTimeout);
     EXPECT_FALSE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_settlement));
+    // Its game win and feature win are drawn at the scale of their amounts.
+    const Node& card = Slot().banner->GetNode().Child("BannerRoot/BannerCard");
+    std::vector<Vec3> scales;
+    for (int i = 0; i < card.ChildCount(); ++i) {
+        if (card.Child(i).name == "BannerValue") scales.push_back(card.Child(i).scale);
+    }
+    ASSERT_EQ(scales.size(), 2u);
+    for (const auto& [scale, amount] :
+         {std::pair{scales[0], Slot().freeGame.GameWin()}, std::pair{scales[1], Slot().freeGame.FeatureWin}}) {
+        EXPECT_FLOAT_EQ(scale.x, ChangeTxtSclae(amount).x);
+        EXPECT_FLOAT_EQ(scale.y, ChangeTxtSclae(amount).y);
+    }
+    const double open = Time::Now();
     WaitUntil("the settlement closed", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - open, 3.3, 0.1);
     EXPECT_TRUE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_settlement));
+    // The normal game's look comes 4 s after it has closed.
+    WaitUntil("the normal game", [] { return !Slot().freeGame.bonusTime; }, 5);
+    EXPECT_NEAR(Time::Now() - open, 7.3, 0.1);
     PlayOut();
     ExpectCreditSettled();
 }

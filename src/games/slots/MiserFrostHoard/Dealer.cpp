@@ -157,10 +157,11 @@ private:
         }
         std::vector<std::string> balls(respin ? 2 : 1);
         if (dealt.payingStep >= 0) {
+            // The balls' total as they were sent, before the stars: times the multiplier it gives the odds.
             const Balls& paid = dealt.awards.at(dealt.payingStep).balls;
             balls.at(dealt.payingStep == 0 ? 0 : balls.size() - 1) =
-                fmt::format("{}_{}_{}_{}", paid.Multiple(), paid.multiplier, FormatNumber(spin.stake.totalBet),
-                            FormatNumber(paid.amount));
+                fmt::format("{}_{}_{}_{}", paid.Multiple() / paid.multiplier, paid.multiplier,
+                            FormatNumber(spin.stake.totalBet), FormatNumber(paid.amount));
         }
         const std::string mode = !respin ? "" : spin.bought ? "2" : "1";
         return fmt::format("{};{};{};{};{}", boards, values, lines, fmt::join(balls, ","), mode);

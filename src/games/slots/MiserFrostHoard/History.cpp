@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/Strings.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/MiserFrostHoard/Rules.h"
 
@@ -18,6 +19,17 @@ std::string StarOf(double multiplier) {
     constexpr std::array<double, 5> kMultipliers{2, 3, 5, 10, 20};
     const auto found = std::ranges::find(kMultipliers, multiplier);
     return fmt::format("HistoryAllWinStar{}", found == kMultipliers.end() ? 1 : found - kMultipliers.begin() + 1);
+}
+
+// A row that the record leaves unfilled: no picture, no figures.
+HistoryLine EmptyRow() {
+    return {.blank = true};
+}
+
+// A win's text is drawn narrower as it grows long: from 10 characters, and again at 11 and 12.
+float WinWidth(double amount) {
+    const auto length = std::ssize(DecodeUtf8(UserInterfaceInfo().HistoryConvertRatioForText(amount)));
+    return length >= 12 ? 0.7f : length == 11 ? 0.8f : length == 10 ? 0.9f : 1;
 }
 
 }  // namespace
@@ -49,41 +61,69 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     double won = 0;
     const RecordText lineAwards = parts.Cut(kLineAwards, '!');
     for (const RecordText& entry : lineAwards.Entries(0)) {
-        if (!entry.Has(kWhat) || !entry.Has(kBet) || !entry.Has(kWin)) continue;
-        HistoryLine line =
-            PayLineRow(kGrid, kLines, std::clamp(entry.Int(kWhat), 1, 25), entry[kOdds], row, entry.Number(kWin));
-        line.bet.reset();
+        // An entry that lacks its line, its third field or its win still takes a row, left empty.
+        if (!entry.Has(kWhat) || !entry.Has(kBet) || !entry.Has(kWin)) {
+            round.steps.front().lines.push_back(EmptyRow());
+            continue;
+        }
         won += entry.Number(kWin);
+        const int number = entry.Int(kWhat);
+        if (number < 1 || number > std::ssize(kLines)) {
+            round.steps.front().lines.push_back(EmptyRow());
+            continue;
+        }
+        HistoryLine line =
+            PayLineRow(kGrid, kLines, number, fmt::format("{}", entry.Number(kOdds)), row, entry.Number(kWin));
+        line.bet.reset();
+        line.winWidth = WinWidth(entry.Number(kWin));
         round.steps.front().lines.push_back(std::move(line));
     }
     const RecordText balls = parts.Cut(kBallAwards, '!').Cut(0, ',');
     for (int index = 0; index < std::min(balls.Count(), static_cast<int>(round.steps.size())); ++index) {
+        if (!balls.Has(index)) continue;
         const RecordText entry = balls.Cut(index, '_');
-        if (!entry.Has(kWhat) || !entry.Has(kBet) || !entry.Has(kWin)) continue;
+        if (!entry.Has(kWhat) || !entry.Has(kBet) || !entry.Has(kWin)) {
+            round.steps[index].lines.push_back(EmptyRow());
+            continue;
+        }
         // The odds are the ball total times the whole stars' multiplier.
         const int total = entry.Int(kWhat);
         const double multiplier = entry.Number(kOdds);
         HistoryLine ballRow{.icon = fmt::format("Symbol{}", static_cast<int>(Scatter)),
                             .label = fmt::format("x{}", total),
                             .odds = fmt::format("{}", total * static_cast<int>(multiplier)),
-                            .win = entry.Number(kWin)};
+                            .win = entry.Number(kWin),
+                            .winWidth = WinWidth(entry.Number(kWin))};
         if (multiplier > 1) ballRow.badges.push_back(StarOf(multiplier));
+        // Without a ball total the row has its ball and its star alone.
+        if (total < 1) {
+            ballRow.label = {};
+            ballRow.odds.clear();
+            ballRow.win.reset();
+        }
         won += entry.Number(kWin);
         round.steps[index].lines.push_back(std::move(ballRow));
     }
-    // One total for the round, under the respin grid's list when the line awards have a second section.
+    // One total for the round, under the respin grid's list when the line awards have a second section; the other
+    // grid's list has none.
+    const bool second = lineAwards.Count() >= 2;
+    const std::size_t totalled = second && round.steps.size() >= 2 ? 1 : 0;
+    for (std::size_t index = 0; index < round.steps.size(); ++index) {
+        round.steps[index].untotalled = index != totalled || won <= 0;
+    }
     if (won > 0) {
-        const bool second = lineAwards.Count() >= 2;
-        HistoryStep& last = round.steps.at(second && round.steps.size() >= 2 ? 1 : 0);
-        last.total = HistoryTotal{.bet = second ? 0 : row.totalBet, .win = won};
+        round.steps.at(totalled).total =
+            HistoryTotal{.bet = second ? 0 : row.totalBet, .win = won, .winWidth = WinWidth(won)};
     }
     const std::string mode = parts[kMode];
     round.free = !mode.empty();
     // The list shows the round's own grid bare: no values.
     round.thumbnail = [board = HistoryBoard::Of(boards.Cut(0, ',').Ints(), kGrid.Reels(), kGrid.MaxRows()),
                        free = round.free](Node& area) { DrawHistoryBoard(area, board, free); };
+    // The bought marker stands on the row and over both grids; the row's caption reads "Respin", which over the detail
+    // only the respin grid writes, as its title.
     if (mode == "2") round.marks.push_back(Tr("history.bought"));
-    if (!mode.empty()) round.marks.push_back(Tr("history.respin"));
+    if (!mode.empty()) round.listNote = Tr("history.respin").Str();
     return round;
 }
 

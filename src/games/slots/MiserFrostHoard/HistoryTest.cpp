@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Stores.h"
+
 #include "games/slots/MiserFrostHoard/Rules.h"
+#include "tests/support/ClientTest.h"
 
 namespace gh::miser_frost_hoard {
 namespace {
@@ -11,13 +14,19 @@ namespace {
 constexpr std::string_view kBoard = "13,11,11,12,12,12,1,2,3,4,5,6,7,8,9";
 constexpr std::string_view kValues = "4,1,5,0,0,0,0,0,0,0,0,0,0,0,0";
 
+// The records are read in the player's language.
+class MiserFrostHoardHistory : public ClientTest {
+protected:
+    void SetUp() override { SignIn(); }
+};
+
 HistoryRound Read(std::string_view rest, bool respin = false) {
     const std::string cells = respin ? fmt::format("{}!{}", kBoard, kBoard) : std::string(kBoard);
     const std::string values = respin ? fmt::format("{}!{}", kValues, kValues) : std::string(kValues);
     return ReadRecord({.totalBet = 50, .result = fmt::format("{};{};{}", cells, values, rest), .bet = "2"});
 }
 
-TEST(MiserFrostHoardHistory, ValuesStandOnTheBallsAndTheRespinGridsStarsShowTheirCount) {
+TEST_F(MiserFrostHoardHistory, ValuesStandOnTheBallsAndTheRespinGridsStarsShowTheirCount) {
     const HistoryRound round = Read(";;1", true);
     ASSERT_EQ(round.steps.size(), 2u);
     const HistoryBoard& first = round.steps[0].board;
@@ -31,7 +40,7 @@ TEST(MiserFrostHoardHistory, ValuesStandOnTheBallsAndTheRespinGridsStarsShowThei
     EXPECT_TRUE(round.free);
 }
 
-TEST(MiserFrostHoardHistory, LinesAndBallsHaveNoBetAndOneTotalOfTheRound) {
+TEST_F(MiserFrostHoardHistory, LinesAndBallsHaveNoBetAndOneTotalOfTheRound) {
     const HistoryRound round = Read("25_1.6_0_3.2,;4_5_0_1000,;");
     const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
     ASSERT_EQ(lines.size(), 2u);
@@ -55,6 +64,53 @@ TEST(MiserFrostHoardHistory, LinesAndBallsHaveNoBetAndOneTotalOfTheRound) {
     EXPECT_TRUE(respun.steps[1].lines.at(0).badges.empty()) << "a multiplier of 1 has no star";
 
     EXPECT_FALSE(Read(";;").steps.at(0).total) << "a round without wins";
+
+    // A respin round's ball award on the respin grid: the one total stands under the round's grid, and the respin
+    // grid's list has none of its own.
+    const HistoryRound balls = Read("25_1.6_0_3.2,;,4_5_0_1000;1", true);
+    EXPECT_FALSE(balls.steps.at(0).untotalled);
+    ASSERT_TRUE(balls.steps[0].total);
+    EXPECT_DOUBLE_EQ(balls.steps[0].total->win, 1003.2);
+    EXPECT_TRUE(balls.steps.at(1).untotalled);
+    EXPECT_EQ(balls.steps[1].lines.size(), 1u);
+    EXPECT_EQ(respun.marks, std::vector<Phrase>{}) << "the detail writes the caption on the respin grid alone";
+    EXPECT_EQ(respun.listNote, Tr("history.respin").Str());
+    EXPECT_EQ(respun.steps.at(1).title, Tr("history.respin"));
+}
+
+// The odds are written as a number, and an entry that lacks a field it needs takes an empty row and adds nothing.
+TEST_F(MiserFrostHoardHistory, OddsReadAsNumbersAndIncompleteEntriesGiveEmptyRows) {
+    const HistoryRound round = Read("3_1.60_0_4,_2_0_9,5_2__1;4_5__1000;");
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].odds, "1.6");
+    for (const int empty : {1, 2, 3}) {
+        EXPECT_TRUE(lines[empty].blank) << "row " << empty;
+    }
+    ASSERT_TRUE(round.steps[0].total);
+    EXPECT_DOUBLE_EQ(round.steps[0].total->win, 4);
+
+    // A ball entry without a total keeps its ball and star, writes no figure, and still counts into the total.
+    const HistoryRound noTotal = Read(";0_5_0_7;");
+    const HistoryLine& ball = noTotal.steps.at(0).lines.at(0);
+    EXPECT_EQ(ball.icon, "Symbol11");
+    EXPECT_EQ(ball.badges, std::vector<std::string>{"HistoryAllWinStar3"});
+    EXPECT_TRUE(ball.label.IsEmpty() && ball.odds.empty() && !ball.win);
+    ASSERT_TRUE(noTotal.steps[0].total);
+    EXPECT_DOUBLE_EQ(noTotal.steps[0].total->win, 7);
+}
+
+// A long win is drawn narrower from ten characters: in the player's money an amount runs 9, 10 or 12 long.
+TEST_F(MiserFrostHoardHistory, ALongWinIsDrawnNarrower) {
+    const auto widthOf = [](double win) {
+        const HistoryRound round = Read(fmt::format("1_1_0_{},;;", win));
+        return std::pair{round.steps.at(0).lines.at(0).winWidth, round.steps[0].total->winWidth};
+    };
+    for (const auto& [win, width] : std::vector<std::pair<double, float>>{
+             {12345.67, 1}, {123456.78, 0.9f}, {1234567.89, 0.7f}, {1234567.8, 0.7f}, {100000, 0.9f}}) {
+        const std::string text = UserInterfaceInfo().HistoryConvertRatioForText(win);
+        EXPECT_EQ(widthOf(win), std::pair(width, width)) << text;
+    }
 }
 
 }  // namespace

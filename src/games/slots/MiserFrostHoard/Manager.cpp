@@ -76,6 +76,33 @@ int BallLevel(int value) {
     return level;
 }
 
+void StarTreeCount::Spin(int stars, const std::vector<int>& starsUpTo, bool sequence) {
+    shown = sequence ? stars : 0;
+    upTo = sequence ? starsUpTo : std::vector<int>{};
+}
+
+int StarTreeCount::Release(int reel, int stars, const std::vector<int>& starsUpTo, int most) {
+    const int here = starsUpTo.at(reel);
+    if (here < 1) {
+        return 0;
+    }
+    int light = 0;
+    if (stars > shown) {
+        const int before = reel < std::ssize(upTo) ? upTo[reel] : 0;
+        if (here - before >= 1) {
+            const int count = std::clamp(here + shown - before, 1, most);
+            if (shown < count) {
+                light = count;
+                shown = count;
+            }
+        }
+    }
+    if (reel < std::ssize(upTo)) {
+        upTo[reel] = here;
+    }
+    return light;
+}
+
 MiserFrostHoard_QvGM::MiserFrostHoard_QvGM()
     : idleSong_(MiserFrostHoard_Song::bgm_nospin, MiserFrostHoard_Song::bgm_normal_reel) {
     using enum MiserFrostHoard_Song;
@@ -193,6 +220,10 @@ void MiserFrostHoard_QvGM::StartRound() {
 
 Outcome MiserFrostHoard_QvGM::Evaluate(const Board& board) {
     award_ = MiserFrostHoard_WinCalculate().AwardCal(board, values_.at(Step()), stake);
+    if (Step() == 0) {
+        tree_.Spin(static_cast<int>(award_.balls.stars.size()), award_.balls.starsUpToReel,
+                   Round().FreeGameRoundTotal >= 1);
+    }
     if (award_.balls.isWin) {
         Round().FreeGameMultiplier = award_.balls.multiplier;
     }
@@ -240,12 +271,17 @@ void MiserFrostHoard_QvGM::QuickResult() {
 
 void MiserFrostHoard_QvGM::TreeStarAppear(int reel) {
     const std::vector<int>& upTo = award_.balls.starsUpToReel;
+    if (Step() > 0) {
+        const int stars = static_cast<int>(award_.balls.stars.size());
+        if (const int light = tree_.Release(reel, stars, upTo, starTree->Count())) starTree->Show(light);
+        return;
+    }
     const int stars = std::min(upTo.at(reel), starTree->Count());
     if (stars < 1) {
         return;
     }
     const bool landedHere = reel == 0 || upTo.at(reel) != upTo.at(reel - 1);
-    if (Step() > 0 ? stars > starTree->Lit() : landedHere) {
+    if (landedHere) {
         starTree->Show(stars);
     }
 }
@@ -284,9 +320,13 @@ void MiserFrostHoard_QvGM::PaintCell(CellView& view, int cell) {
     if (HeldOver(cell, symbol)) {
         view.icon->SetSprite(FindSprite(fmt::format("HeldSymbol{}", symbol)));
     }
-    if (symbol == Scatter || symbol == Respin) {
+    const int value = values_.empty() ? 0 : values_.at(Step()).at(cell);
+    if (changedToRespin_ && (symbol == Scatter || symbol == Respin)) {
         // The reels that have just changed into their respin pictures write every ball's value, a ball of 1 too.
-        ShowBallValue(view, values_.empty() ? 0 : values_.at(Step()).at(cell), changedToRespin_ ? 1 : 2);
+        ShowBallValue(view, value, 1);
+    } else if (symbol == Scatter || symbol == AllWinStar) {
+        // A ball or a star that lands writes a value from 2 up; a respin ball writes none.
+        ShowBallValue(view, value);
     }
 }
 

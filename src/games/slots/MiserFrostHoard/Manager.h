@@ -14,6 +14,18 @@ namespace gh::miser_frost_hoard {
 // A ball's level, 1 to 4, by its value after the stars.
 int BallLevel(int value);
 
+// What the star tree counts through a respin sequence: the stars it shows, and those it has seen on the reels up to
+// each reel. A star that a respin step adds lights the tree as its own reel is let go, on top of what the tree shows.
+struct StarTreeCount {
+    int shown = 0;
+    std::vector<int> upTo;
+
+    // The round's own spin, with its stars on the reels up to each; the count is kept for a sequence only.
+    void Spin(int stars, const std::vector<int>& starsUpTo, bool sequence);
+    // A reel of a respin step is let go, with the step's stars in all and up to each reel: the count to light, or 0.
+    int Release(int reel, int stars, const std::vector<int>& starsUpTo, int most);
+};
+
 class MiserFrostHoard_QvGM : public PlayedBackGame {
 public:
     MiserFrostHoard_QvGM();
@@ -80,7 +92,7 @@ private:
     void CoinBallAward(const char* clip);
     void CoinBallClose();
     // As a reel is let go, the tree counts the stars up to it: on the round's own spin those that have landed there, in
-    // a respin step only more than it shows.
+    // a respin step those the step adds up to it, on top of what it shows.
     void TreeStarAppear(int reel);
     // The step's balls pay: it holds six or more and no respin ball, or it is the last of its sequence.
     bool BallsPay() const;
@@ -103,6 +115,7 @@ private:
     void TurnIntoBall(int cell);
 
     MiserAward award_;
+    StarTreeCount tree_;
     Ref<Image> frame_;
     std::vector<Ref<Image>> reelFrames_;
     bool respinArt_ = false;        // the cells wear their respin pictures

@@ -7,6 +7,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Assets.h"
 #include "engine/motion/Skeleton.h"
+#include "games/slots/MiserFrostHoard/History.h"
 #include "games/slots/MiserFrostHoard/Manager.h"
 #include "games/slots/MiserFrostHoard/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -449,6 +450,66 @@ TEST_F(MiserFrostHoardRound, TheRespinPicturesWriteEveryBallsValueAOneToo) {
         ExpectCreditSettled();
     }
     EXPECT_TRUE(sawOne) << "no ball of 1 came";
+}
+
+// As the reels come to rest a ball writes a value from 2 up, and a respin ball none, whatever it carries.
+TEST_F(MiserFrostHoardRound, ALandedRespinBallWritesNoValue) {
+    bool sawValued = false;
+    for (int round = 0; round < 20 && !sawValued; ++round) {
+        Deal("respin");
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        PlayUntil("the reels at rest", [] { return Slot().reels->AtRest(); });
+        for (int cell = 0; cell < kCells; ++cell) {
+            const CellView& view = Slot().reels->Cell(cell);
+            const int value = Round().WheelInfo.at(cell);
+            if (view.Symbol() == Respin) {
+                sawValued = sawValued || value >= 2;
+                EXPECT_EQ(view.label->GetText(), "") << "cell " << cell;
+            } else if (view.Symbol() == Scatter) {
+                EXPECT_EQ(view.label->GetText(), value >= 2 ? fmt::format("x{}", value) : "") << "cell " << cell;
+            }
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+    EXPECT_TRUE(sawValued) << "no respin ball carried a value";
+}
+
+// The record of a ball win gives the balls' total as sent, so that its odds times the total bet are its win.
+TEST_F(MiserFrostHoardRound, ABallWinsRecordReadsOddsThatPayItsWin) {
+    Deal("big-win");
+    Stake();
+    PlayOut();
+    const auto& rows = Server().account().history[GameKind::MiserFrostHoard];
+    ASSERT_FALSE(rows.empty());
+    const HistoryRound round = ReadRecord({.totalBet = rows.back().TotalBet, .result = rows.back().Result});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    const auto ball = std::ranges::find(lines, fmt::format("Symbol{}", static_cast<int>(Scatter)), &HistoryLine::icon);
+    ASSERT_NE(ball, lines.end());
+    ASSERT_TRUE(ball->win);
+    EXPECT_NEAR(std::stod(ball->odds) * rows.back().TotalBet, *ball->win, 1e-6) << ball->label.Str();
+}
+
+// Through a sequence the tree lights a star that a step adds as that star's own reel is let go, counted on top of the
+// stars it shows already; stars that stay light nothing again.
+TEST(MiserFrostHoardStarTree, AStepsNewStarLightsTheTreeAtItsOwnReel) {
+    StarTreeCount tree;
+    tree.Spin(2, {0, 0, 0, 1, 2}, true);  // the opening spin: stars on reels 3 and 4
+    const auto release = [&tree](int stars, const std::vector<int>& upTo) {
+        std::vector<int> lit;
+        for (int reel = 0; reel < 5; ++reel) lit.push_back(tree.Release(reel, stars, upTo, 5));
+        return lit;
+    };
+    EXPECT_EQ(release(3, {1, 1, 1, 2, 3}), (std::vector<int>{3, 0, 0, 0, 0})) << "a new star on reel 0";
+    EXPECT_EQ(release(3, {1, 1, 1, 2, 3}), (std::vector<int>{0, 0, 0, 0, 0})) << "no new star";
+    EXPECT_EQ(release(5, {1, 1, 2, 4, 5}), (std::vector<int>{0, 0, 4, 5, 0})) << "new stars on reels 2 and 3";
+    EXPECT_EQ(release(6, {1, 2, 3, 5, 6}), (std::vector<int>{0, 0, 0, 0, 0})) << "the tree holds five at most";
+
+    StarTreeCount plain;
+    plain.Spin(2, {0, 0, 0, 1, 2}, false);
+    EXPECT_EQ(plain.shown, 0) << "a spin without a sequence keeps no count";
+    EXPECT_TRUE(plain.upTo.empty());
 }
 
 class MiserFrostHoardOpening : public SlotRoundTest<MiserFrostHoard_QvGM> {};

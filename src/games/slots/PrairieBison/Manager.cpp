@@ -387,8 +387,21 @@ void PrairieBison_QvGM::BreakReels(const std::vector<int>& broken) {
     }
 }
 
+// The settlement stands 3 s; as it closes the free game's title goes out with it, and its look goes 6 s later.
 Routine PrairieBison_QvGM::ShowSettlement() {
-    co_await SlotGame::ShowSettlement();
+    FreeGameClosing();
+    LocalUpdate();
+    SettleWin();
+    GameAudio().PlaySound(cues.settlement);
+    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    co_await Seconds(times.message);
+    banner->Close();
+    introOver_ = false;
+    LocalUpdate();
+    co_await Seconds(times.afterMessage);
+    freeGame.bonusTime = false;
+    introOver_ = true;
+    LocalUpdate();
     HoldMiddleReel(false);
     ClearHerd();
     backGround->Get<Animator>().Play("Idle");
@@ -500,10 +513,20 @@ void PrairieBison_QvGM::OnReelLanded(int reel) {
 // --- Score ---
 
 // The frame around the held reels flares with every award shown in the respin game, the free game's with every win.
+// Five reels of buffalos light no line: the herd and the frame round the whole window show them. A free game's total
+// grows by the server's win of each round.
 void PrairieBison_QvGM::ShowWins() {
     // A big buffalo over two reels or more leaves the reels bright.
     winShow->dims = !outcome.wins.empty() && !big_.StartsRespins();
-    SlotGame::ShowWins();
+    if (big_._bigWildCnt == kAllReels) {
+        Outcome unlit = outcome;
+        unlit.wins.clear();
+        winShow->ShowAll(unlit);
+    } else {
+        winShow->ShowAll(outcome);
+    }
+    freeGame.BonusWinAdd(SeverTotalWin);
+    winShow->HighlightFor(times.highlight);
     PlayAwardSounds();
     if (mini_.respinTime) {
         PlayRopeFrame("Winloop");

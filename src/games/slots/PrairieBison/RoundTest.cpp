@@ -86,6 +86,37 @@ TEST_F(PrairieBisonRound, TheFreeGamesCountersComeUpAsItsTitleCloses) {
     ExpectCreditSettled();
 }
 
+// The free game's title goes out as its settlement closes, 3 s after it opens; its look stays 6 s more.
+TEST_F(PrairieBisonRound, TheFreeGamesTitleGoesOutWithItsSettlement) {
+    Deal("free-games");
+    Stake();
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    PlayUntil("the settlement",
+              [] { return Slot().freeGame.bonusTime && Slot().banner->IsOpen() && IsLastFreeSpin(); });
+    EXPECT_TRUE(box.ActiveSelf()) << "with the settlement";
+    const double open = Time::Now();
+    WaitUntil("the settlement closed", [] { return !Slot().banner->IsOpen(); }, 4);
+    EXPECT_NEAR(Time::Now() - open, 3, 0.1);
+    EXPECT_FALSE(box.ActiveSelf()) << "the title goes out with it";
+    EXPECT_TRUE(Slot().freeGame.bonusTime) << "the free game's look stays";
+    WaitUntil("the free game's end", [] { return !Slot().freeGame.bonusTime; }, 7);
+    EXPECT_NEAR(Time::Now() - open, 9, 0.1);
+    EXPECT_FALSE(box.ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Five reels of buffalos light no line.
+TEST_F(PrairieBisonRound, FiveFullReelsLightNoLine) {
+    Deal("five-full-reels");
+    Stake();
+    WaitUntil("the win show", [] { return Slot().winShow->bingoAnimPlay; }, kRoundTimeout);
+    EXPECT_FALSE(Slot().outcome.wins.empty());
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The eagle waits 14 to 35 s between flights, and flies one of its four ways each time.
 TEST_F(PrairieBisonRound, TheEagleFliesOverNowAndThen) {
     const Animator& flight = Slot().eagleFlight->Get<Animator>();

@@ -161,6 +161,9 @@ DealerDescriptor DescribeRetroDarlingDealer() {
         {.name = "stamp-award-all",
          .arrange = Put(嘴唇, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
          .fits = [](const Spin& spin) { return IsPlain(spin) && spin.outcome.extra > 0; }},
+        // A full counter with no lips on a stamp: no stamp awards anything.
+        {.name = "stamp-award-bare",
+         .fits = [](const Spin& spin) { return IsPlain(spin) && StampedLips(spin.board).empty(); }},
         {.name = "anticipation", .arrange = Put(跑車, {0, 4}), .fits = IsPlain},
         {.name = "free-games-10", .arrange = Put(跑車, {0, 4, 8}), .fits = Opens(10)},
         {.name = "free-games-15", .arrange = Put(跑車, {0, 4, 8, 12}), .fits = Opens(15)},

@@ -257,7 +257,8 @@ bool RetroDarling_QvGM::StampsCount() const {
 
 // Lips on the stamps show their multipliers; in a free spin the cell turns to what the final board holds there.
 void RetroDarling_QvGM::StampAward(bool inFreeGame) {
-    for (const int cell : StampedLips(inFreeGame ? final_ : landing_)) {
+    const Cells cells = StampedLips(inFreeGame ? final_ : landing_);
+    for (const int cell : cells) {
         // The award reads every value, a 1 too, where the stamp itself shows none.
         winShow->ShowTag(cell, fmt::format("{}*", stamps_->Values()[cell - kFirstStampCell]));
         // The awarding stamp takes its plain picture, under a sticky wild too.
@@ -266,7 +267,10 @@ void RetroDarling_QvGM::StampAward(bool inFreeGame) {
             reels->Cell(cell).FlipTo(final_.at(cell));
         }
     }
-    GameAudio().PlaySound(Sound::WildHit);
+    // The lips hit their stamps; with none on a stamp nothing is hit.
+    if (!cells.empty()) {
+        PlayOnce(Sound::WildHit);
+    }
 }
 
 // Lips that came to a stamp in this free spin stay there.

@@ -3,9 +3,11 @@
 #include "engine/Scenes.h"
 #include "games/slots/RetroDarling/Manager.h"
 #include "games/slots/RetroDarling/Rules.h"
+#include "games/slots/RetroDarling/Sounds.h"
 #include "games/slots/RetroDarling/Stamps.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -36,6 +38,18 @@ TEST_F(RetroDarlingRound, AFullCounterWritesEveryStampsValueOnItsLips) {
     EXPECT_THAT(shown, testing::UnorderedElementsAreArray(values));
     EXPECT_THAT(values, testing::Contains("1*")) << "the deal holds a stamp of 1";
     PlayOut();
+}
+
+// The wild's hit on the stamps is heard once with lips on stamps, and not at all with a full counter and none there.
+TEST_F(RetroDarlingRound, TheStampsAreHitOnlyByLipsOnThem) {
+    for (const auto& [scenario, hits] : {std::pair{"stamp-award", 1}, std::pair{"stamp-award-bare", 0}}) {
+        Deal(scenario);
+        const SoundPlays plays;
+        Stake();
+        PlayOut();
+        EXPECT_EQ(Round().RightRollActor, retro_darling::kNormalStampCycle) << scenario;
+        EXPECT_EQ(plays.Of(retro_darling::RetroDarling_Sound::WildHit), hits) << scenario;
+    }
 }
 
 // A free game left with sticky wilds comes back with them: each stays on its cell, its stamp under a wild.

@@ -24,6 +24,10 @@ constexpr double kCountStride = 0.1;  // a hundredth of a unit, ten at a time
 constexpr double kLeastWin = 0.01;
 constexpr double kCloseEnough = 0.00001;
 
+// A lamp that is off stays in sight, dimmed, so that its path's number can still be read.
+constexpr float kLampOn = 1;
+constexpr float kLampOff = 0.35f;
+
 }  // namespace
 
 RoadRush_QvGM::RoadRush_QvGM() {
@@ -171,11 +175,19 @@ void RoadRush_QvGM::OnReelLanded(int) {
     PlayOnce(RoadRush_Sound::SlotMid);
 }
 
+bool RoadRush_QvGM::ReelsAtRest() const {
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        const Reel& shown = reels->ReelAt(reel);
+        if (shown.IsSpinning() && !shown.IsToldToStop()) return false;
+    }
+    return true;
+}
+
 void RoadRush_QvGM::Linelight() {
     for (int path = 1; path <= kPaths; ++path) {
         const bool played = path <= MainUser().LineCount;
         for (LampSide* side : {&left, &right}) {
-            side->lamps.at(path - 1)->alpha = played ? 1 : 0.35f;
+            side->lamps.at(path - 1)->alpha = played ? kLampOn : kLampOff;
         }
     }
 }
@@ -183,7 +195,7 @@ void RoadRush_QvGM::Linelight() {
 void RoadRush_QvGM::LampsOff() {
     for (LampSide* side : {&left, &right}) {
         for (int path = 0; path < kPaths; ++path) {
-            side->lamps.at(path)->SetScale(1);
+            side->lamps.at(path)->alpha = kLampOff;
             side->wins.at(path)->GetNode().Parent()->SetActive(false);
         }
     }
@@ -208,7 +220,7 @@ void RoadRush_QvGM::ShowLamps() {
             if ((win.line <= kPaths) != fromLeft) continue;
             const int path = (win.line - 1) % kPaths;
             for (LampSide* side : {&left, &right}) {
-                side->lamps.at(path)->SetScale(1.3f);
+                side->lamps.at(path)->alpha = kLampOn;
             }
             (fromLeft ? left : right).wins.at(path)->GetNode().Parent()->SetActive(true);
             tag(win.cells, win.multiplier);

@@ -49,11 +49,14 @@ private:
     Routine WaitServer() override;
     Outcome Evaluate(const Board& board) override;
     void OnReelLanded(int reel) override;
+    // The win show's wait starts once the last reel has been told to stop, not once it has landed.
+    bool ReelsAtRest() const override;
     Routine ShowScore() override;
     std::optional<bool> GameEndAfterScore() const override { return std::nullopt; }
     void CelebratAnim_Start(int type, float seconds, double win) override;
 
-    // The lamps of the paths played are on; a winning path's lamps and its win light up.
+    // The lamps of the paths played are on, the others off. Through the win show only a winning path's lamps are on,
+    // with its win beside them; the idle state lights the played ones again.
     void Linelight();
     void ShowLamps();
     void LampsOff();

@@ -88,8 +88,19 @@ TEST_F(RoadRushRound, TheLampsOfAWinningPathLightWithItsWin) {
     }
     EXPECT_EQ(tags, std::ssize(multipliedWilds));
     EXPECT_FALSE(multipliedWilds.empty());
+    // Through the show only the winning paths' lamps are on; back at rest every played path's lamps are on again.
+    std::set<int> winning;
+    for (const Win& win : outcome.wins) winning.insert((win.line - 1) % kPaths);
+    ASSERT_LT(std::ssize(winning), kPaths) << "the deal leaves a path without a win";
+    const auto lampsOn = [](int path) {
+        return Slot().left.lamps.at(path)->alpha == 1 && Slot().right.lamps.at(path)->alpha == 1;
+    };
+    for (int path = 0; path < kPaths; ++path) {
+        EXPECT_EQ(lampsOn(path), winning.contains(path)) << "in the show, path " << path + 1;
+    }
     PlayOut();
     ExpectCreditSettled();
+    for (int path = 0; path < kPaths; ++path) EXPECT_TRUE(lampsOn(path)) << "at rest, path " << path + 1;
 }
 
 // The wins of a round stand beside their lamps either way up, clear of the reels and of one another.
@@ -144,6 +155,34 @@ TEST_F(RoadRushRound, AQuickStopStillLightsTheLampsAndCountsTheWinUp) {
     EXPECT_EQ(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot());
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The reels are told to stop half a second apart (all at once after half a second in turbo, at once on a quick stop),
+// and the win show follows 0.3 s after the last word to stop, whether or not that reel has landed yet.
+TEST_F(RoadRushRound, TheWinShowFollowsTheLastStopWordByThreeTenths) {
+    struct Case {
+        const char* name;
+        bool turbo;
+        double quickStopAt;  // below 0: none
+        double showAt;
+    };
+    for (const Case& c :
+         {Case{"in turn", false, -1, 2.8}, Case{"turbo", true, -1, 0.8}, Case{"a quick stop", false, 1.2, 1.5}}) {
+        SCOPED_TRACE(c.name);
+        UserInterfaceInfo().IsQuick = c.turbo;
+        Deal("win");
+        Stake();
+        PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        const double start = Time::Now();
+        if (c.quickStopAt >= 0) {
+            Wait(c.quickStopAt);
+            Tap("SpinButton");
+        }
+        PlayUntil("the win show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        EXPECT_NEAR(Time::Now() - start, c.showAt, 0.1);
+        UserInterfaceInfo().IsQuick = false;
+        PlayOut();
+    }
 }
 
 // Each visit starts on the nine paths at the lowest bet unit; a celebration's song plays until the next round starts.

@@ -1,9 +1,9 @@
 #include "games/slots/Stonegaze/History.h"
 
 #include "base/Numbers.h"
+#include "core/store/SysPlayerController.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/Stonegaze/Rules.h"
-#include "slot/kit/ValueLabels.h"
 
 namespace gh::stonegaze {
 namespace {
@@ -16,7 +16,8 @@ std::string PictureOf(int symbol, int level) {
     return symbol == Stonegaze && level > 1 ? fmt::format("Symbol{}", 13 + level - 2) : fmt::format("Symbol{}", symbol);
 }
 
-// The reels at the heights they had, with the cash and the jackpot boxes written on their cells.
+// The reels at the heights they had, with the cash and the jackpot boxes written on their cells; the cash is written
+// whole, as every other amount of the records.
 HistoryBoard BoardOf(const RecordText& parts) {
     const std::vector<int> cells = parts.Cut(kCellsPiece, ',').Ints();
     const RecordText cash = parts.Cut(kCashPiece, ',');
@@ -30,7 +31,7 @@ HistoryBoard BoardOf(const RecordText& parts) {
             HistoryCell& shown = board.cells.emplace_back();
             shown.sprite = cell < std::ssize(cells) ? PictureOf(cells[cell], level) : "";
             if (const double value = cash.Number(cell); value > 0) {
-                shown.text = CellValueText(value);
+                shown.text = HistoryText(value);
             }
             if (const Stonegaze_Jackpot kind = JackpotAt(jackpots, cell); kind != Stonegaze_Jackpot::None) {
                 shown.text = kJackpotNames[static_cast<int>(kind) - 2];

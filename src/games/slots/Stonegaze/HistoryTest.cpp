@@ -48,7 +48,54 @@ TEST(StonegazeHistory, FreeRoundsAreNotedOnTheUsualPlate) {
     }
 }
 
+// A cell's cash is written whole as the records write amounts, not shortened as on the reels.
+TEST(StonegazeHistory, CashIsWrittenWholeOnItsCell) {
+    for (const double cash : {25.5, 25'000.0, 1'234'567.0}) {
+        std::string values = "0,0,0,0,";
+        values += fmt::format("{}", cash);
+        for (int cell = 5; cell < 27; ++cell) {
+            values += ",0";
+        }
+        const HistoryRound round =
+            ReadRecord({.totalBet = 10, .result = fmt::format("{};{};0,0,0;;1;", kCells, values), .bet = "10"});
+        const HistoryBoard& board = round.steps.at(0).board;
+        ASSERT_EQ(board.cells.size(), 25u);
+        EXPECT_EQ(board.cells[4].text, HistoryText(cash)) << cash;
+        for (int cell = 0; cell < 25; ++cell) {
+            EXPECT_TRUE(cell == 4 || board.cells[cell].text.empty()) << cell;
+        }
+    }
+}
+
 class StonegazeHistoryWindow : public HistoryWindowTest {};
+
+class StonegazeRecordsWindow : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("Stonegaze");
+    }
+};
+
+TEST_F(StonegazeRecordsWindow, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::Stonegaze);
+}
+
+TEST_F(StonegazeRecordsWindow, ABusyReplyWaitsOutTheClock) {
+    ExpectABusyReplyWaitsOutTheClock(GameKind::Stonegaze);
+}
+
+TEST_F(StonegazeRecordsWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind::Stonegaze, 125);
+}
+
+TEST_F(StonegazeRecordsWindow, ClosingStartsAgainFromToday) {
+    ExpectClosingStartsAgainFromToday(GameKind::Stonegaze);
+}
+
+TEST_F(StonegazeRecordsWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GameKind::Stonegaze);
+}
 
 TEST_F(StonegazeHistoryWindow, AQueryOutAsTheWindowClosesKeepsItBusy) {
     ExpectAQueryOutAsTheWindowClosesKeepsItBusy("Stonegaze");

@@ -105,7 +105,11 @@ void BuildScene(Node& scene) {
     endCoins.GetNode().SetActive(false);
     game.endCoin = endCoins;
     AddNode(scene, "BetLevelHover").Add<Stonegaze_BetLevelUI>();
-    GameHistory::AddTo(scene, {.read = ReadRecord, .busyThroughClosing = true});
+    // The records window waits out a query's five seconds, holds back the round in play on every page, and keeps the
+    // page size a page was drawn at; its wins stay gold.
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
+    history.goldWins = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace gh::stonegaze

@@ -4,6 +4,8 @@
 #include "games/slots/TileTriumph/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/RoundFlags.h"
+#include "slot/kit/BuyPanel.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh {
@@ -11,6 +13,18 @@ namespace tile_triumph {
 namespace {
 
 constexpr Vec2 kWindow{900, 470};
+
+// The purchase's fireworks: the bought spin goes out nine tenths of the way through them, and the dialog stays up for
+// the first fifth.
+constexpr float kFireworksLength = 1.2f / 0.9f;
+constexpr float kDialogStays = 0.2f * kFireworksLength;
+
+// The dialog goes while the purchase is still under way: the game stays unready for a spin of its own.
+Routine CloseDialogLater(BuyPanel& panel) {
+    co_await Seconds(kDialogStays);
+    panel.EndPurchase();
+    Flags().準備完成 = false;
+}
 
 // The free game's counts come only with a free game; its wins stay from the last one.
 void DecodeRound(const GameData& round) {
@@ -39,6 +53,16 @@ void BuildScene(Node& scene) {
         constexpr float kLong = 0.6f;
         return length < kLongFrom ? Vec2(1, 1) : Vec2(kLong, kLong);
     };
+    constexpr float kLockedGrey = 0.5f;
+    game.buyPanel->lockedTint = Gray(kLockedGrey);
+    game.buyPanel->lockedTintsPrice = false;
+    game.buyPanel->litWhileLocked = [&game] { return game.BuyButtonLit(); };
+    // A confirm clicks as a cancel does, and leaves the dialog up under the first of the fireworks.
+    game.buyPanel->staysThroughPurchase = true;
+    game.buyPanel->onConfirm.Subscribe(game, [&game] {
+        GameAudio().PlaySound(TileTriumph_Sound::TT_snd_click_buyPanel);
+        game.StartRoutine(CloseDialogLater(*game.buyPanel));
+    });
     game.buttonSpins =
         Hidden(AddText(game.buyPanel->button, "BuySpins", "", {0, -18}, {132, 50}, look::kTitle.Sized(40)));
 }

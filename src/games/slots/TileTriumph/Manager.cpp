@@ -87,8 +87,6 @@ void TileTriumph_QvGM::DressBuyButton() {
                                        : bought ? "TriumphBuyBought"
                                                 : "Slot_BuyButton");
     button.SetActive(true);
-    // Bright, but dead to taps, while it counts or marks.
-    buyPanel->button->dimsWhenLocked = !counting && !bought;
     Text& caption = button.Child("BuyCaption").Get<Text>();
     SetPhrase(caption, Tr(last       ? "triumph.last_spin"
                           : counting ? "slot.free_spins"
@@ -98,6 +96,15 @@ void TileTriumph_QvGM::DressBuyButton() {
     button.Child("BuyPrice").SetActive(!counting && !bought);
     buttonSpins->SetText(std::to_string(freeGame.spins));
     buttonSpins->SetActive(counting && !last);
+}
+
+bool TileTriumph_QvGM::BuyButtonLit() const {
+    if (freeGame.bonusTime || IndepGameLevel > 0) {
+        return true;  // bright, but dead to taps, while it counts or marks
+    }
+    const double bet = CorrectionPrecision(MainUser().TotalBet);
+    const bool inRange = bet >= Room().IndepMinRateLimit && bet <= Room().IndepMaxRateLimit;
+    return inRange && buyPanel->Price() <= MainUser().ArtCredit() && !closeCelebration->GetNode().ActiveSelf();
 }
 
 // A free game taken up again plays at the usual speed, and not under auto play.

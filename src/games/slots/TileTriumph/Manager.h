@@ -15,6 +15,11 @@ public:
     // The number on the buy button while it counts the free spins.
     Ref<Text> buttonSpins;
 
+    // The buy button keeps its full colour while a round merely has it locked: it greys, its price aside, only while
+    // the total bet lies outside the room's limits for buying, the shown credit is short of the price, or a big win is
+    // celebrated.
+    bool BuyButtonLit() const;
+
 private:
     void DressBuyButton() override;
     void PlayWinSounds(const tile_cascade::Step& step) override;

@@ -142,6 +142,53 @@ TEST_F(TileTriumphRound, TheShadeLiftsAsTheCoinsCome) {
     PlayOut();
 }
 
+// The buy button greys its picture and words, not its price, while it can't be bought; a spin only locks it, in its
+// full colour.
+TEST_F(TileTriumphRound, TheBuyButtonGreysOnlyWhileItCantBeBought) {
+    Node& button = Scenes::Find<TileTriumph_QvGM>()->buyPanel->button->GetNode();
+    const auto tints = [&] {
+        return std::vector<Color>{button.color, button.Child("BuyCaption").color, button.Child("BuyPrice").color};
+    };
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [this] { return !Game().IsAtRest(); });
+    Frame();
+    EXPECT_FALSE(button.Get<Button>().interactable);
+    EXPECT_EQ(tints(), std::vector<Color>(3, kWhite));
+    PlayOut();
+    Room().IndepGameBetMulti = 1'000'000;
+    Frame();
+    EXPECT_FALSE(button.Get<Button>().interactable);
+    EXPECT_EQ(tints(), (std::vector<Color>{Gray(0.5f), Gray(0.5f), kWhite}));
+    Room().IndepGameBetMulti = 50;
+    Frame();
+    EXPECT_TRUE(button.Get<Button>().interactable);
+    EXPECT_EQ(tints(), std::vector<Color>(3, kWhite));
+}
+
+// A confirm clicks as a cancel does; the dialog stays up under the first fifth of the fireworks, and the bought spin
+// goes out as they end.
+TEST_F(TileTriumphRound, TheBuyDialogStaysUnderTheFirstOfTheFireworks) {
+    const auto dialogUp = [] { return Scenes::Find<TileTriumph_QvGM>()->buyPanel->IsOpen(); };
+    Deal("lose");
+    Play();
+    const int paid = Game().PaidRounds();
+    Tap("BuyButton");
+    SoundPlays plays;
+    Tap("BuyConfirm");
+    EXPECT_EQ(plays.Of(TileTriumph_Sound::TT_snd_click_buyPanel), 1);
+    EXPECT_EQ(plays.Of(TileTriumph_Sound::TT_snd_buy_indepgame), 1);
+    Wait(0.2);
+    EXPECT_TRUE(dialogUp());
+    Wait(0.1);
+    EXPECT_FALSE(dialogUp());
+    EXPECT_FALSE(Flags().準備完成) << "no spin of the player's own meanwhile";
+    EXPECT_EQ(Game().PaidRounds(), paid);
+    PlayUntil("the bought game's end", [this] { return !Round().FreeGameAction && Game().IsAtRest(); });
+    EXPECT_EQ(Game().PaidRounds(), paid + 1);
+    ExpectCreditSettled();
+}
+
 // The buy button writes a price of seven characters or more at 60 %.
 TEST_F(TileTriumphRound, TheBuyButtonWritesALongPriceSmaller) {
     const Node& price = Scenes::Find<TileTriumph_QvGM>()->buyPanel->button->GetNode().Child("BuyPrice");

@@ -1,0 +1,31 @@
+#include "lobby/tool/ToolNotices.h"
+
+#include "tests/support/CoreTest.h"
+
+namespace gh {
+namespace {
+
+class ToolNoticesTest : public CoreTest {};
+
+// The demo tip stands lower in most games, a little higher in the newest slots, and to the left in the fish games.
+TEST_F(ToolNoticesTest, TheDemoTipStandsWhereEachKindOfGameWantsIt) {
+    const std::pair<GameKind, Vec3> cases[] = {{GameKind::PrizeGrizzly, {0, -280}},
+                                               {GameKind::TileTriumph, {0, -270}},
+                                               {GameKind::HoardOfTolan, {0, -270}},
+                                               {GameKind::Tidelord7, {-125, -245}}};
+    Players().DemoPlay.State = DemoModeState::DemoGame;
+    for (const auto& [kind, place] : cases) {
+        Node& node = Scenes::Root().AddChild("Notices");
+        node.Add<ToolNotices>(kind);
+        engine.Step();
+        const Node* tip = node.FindChild("DemoModeTip");
+        ASSERT_NE(tip, nullptr);
+        EXPECT_TRUE(tip->ActiveSelf());
+        EXPECT_EQ(tip->position, place) << EnumName(kind);
+        node.Destroy();
+        engine.Step();
+    }
+}
+
+}  // namespace
+}  // namespace gh
