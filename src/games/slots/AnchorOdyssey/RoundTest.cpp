@@ -1,5 +1,7 @@
 // The free game as the player meets it: its box comes up once its opening is over.
 #include <set>
+#include <string>
+#include <vector>
 
 #include "base/Strings.h"
 #include "core/audio/SysAudio.h"
@@ -128,6 +130,19 @@ TEST_F(AnchorOdysseyRound, ATapDuringAHoldLeavesTheReelRollSounding) {
     EXPECT_TRUE(Scenes::Find<SlotGame>()->reels->getResult);
     EXPECT_TRUE(rolling());
     PlayOut();
+}
+
+// A line with a wild sounds the line's own win first and the wild's after it, the line's not waiting for the wild's.
+TEST_F(AnchorOdysseyRound, AWildLineSoundsTheLinesWinThenTheWilds) {
+    std::vector<std::string> wins;
+    Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name.starts_with("AO_symbol_")) wins.push_back(info.clip.name);
+    });
+    Deal("wild");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(wins, (std::vector<std::string>{"AO_symbol_normal", "AO_symbol_wild"}));
 }
 
 TEST_F(AnchorOdysseyRound, TheFreeGamesBoxComesUpWhenItsOpeningIsOver) {
