@@ -350,6 +350,36 @@ TEST_F(ApeRegent2Test, TheDeckOpensOnTheSecondUnitAndDoublesTheStakes) {
     ExpectCreditSettled();
 }
 
+// A field's stake stops at the room's limit however it is raised: it takes the limit as soon as a chip, a double or a
+// repeat would reach or pass it, and the fields below it are raised in full.
+TEST_F(ApeRegent2Test, AFieldsStakeStopsAtTheRoomsLimit) {
+    Sit();
+    PlayTo<State_BetTime>();
+    Room().MaxRateLimit = 5;
+    BetForm& form = MainUser().EastwardTrek_BetForm;
+    Tap("Chip2");
+    for (int tap = 0; tap < 6; ++tap) Tap("Bet1");
+    EXPECT_DOUBLE_EQ(form.at(1), 5) << "the fifth unit reaches the limit and the sixth adds nothing";
+    Tap("Chip3");
+    Tap("Bet2");
+    EXPECT_DOUBLE_EQ(form.at(2), 5) << "a chip of ten passes the limit";
+    Tap("Chip2");
+    for (int tap = 0; tap < 3; ++tap) Tap("Bet3");
+    Tap("Bet4");
+    Tap("DoubleButton");
+    EXPECT_DOUBLE_EQ(form.at(3), 5) << "three doubled passes the limit";
+    EXPECT_DOUBLE_EQ(form.at(4), 2);
+    EXPECT_DOUBLE_EQ(form.at(1), 5);
+
+    Tap("CancelButton");
+    MainUser().EastwardTrek_BeforeBetForm[6] = 40;
+    MainUser().EastwardTrek_BeforeBetForm[7] = 3;
+    Tap("RepeatButton");
+    EXPECT_DOUBLE_EQ(form.at(6), 5) << "last round's 40 is beyond the limit";
+    EXPECT_DOUBLE_EQ(form.at(7), 3);
+    EXPECT_DOUBLE_EQ(MainUser().TotalBet, 8);
+}
+
 // The tools sound whenever they are pressed, outside the bet time too, but for a double that the credit doesn't cover,
 // which is silent.
 TEST_F(ApeRegent2Test, ToolsSoundButForADoubleBeyondTheCredit) {
