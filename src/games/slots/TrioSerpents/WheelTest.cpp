@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "engine/Scenes.h"
 #include "games/slots/TrioSerpents/Manager.h"
+#include "games/slots/TrioSerpents/Sounds.h"
 #include "rooms/GameDescriptor.h"
 #include "tests/support/ClientTest.h"
 
@@ -151,6 +152,18 @@ TEST(TrioSerpentsPrizeLabel, IsPlainAndKeepsTheCentsOfACountUp) {
 }
 
 // The wheel spins come with the scatters that won them, so they need no credit.
+// The wheel game's song plays only while the wheels are up.
+TEST_F(TrioSerpentsWheel, ItsSongEndsWithTheGame) {
+    Deal("wheel");
+    Stake();
+    WaitForChoice();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(TrioSerpents_Song::BGM_jp));
+    Tap("WheelTakeButton");
+    PlayOut();
+    Wait(1.5);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(TrioSerpents_Song::BGM_jp));
+}
+
 TEST_F(TrioSerpentsWheel, IsPlayedOutWithTheCreditGone) {
     Deal("wheel");
     Stake();
