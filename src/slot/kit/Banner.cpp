@@ -92,7 +92,8 @@ void Banner::Open(const BannerText& text) {
     }
     Node& card = AddNode(root_, "BannerCard", lyingAt);
     if (lyingAt != uprightAt) {
-        PlaceByOrientation(card, {lyingAt}, {uprightAt});
+        // The card is placed and sized together, so that the place does not undo the layout's size.
+        PlaceByOrientation(card, {lyingAt, lying.card}, {uprightAt, upright.card});
     }
     const float height = HeightOf(text);
     AddFrame(card, height, text.emblem, text.panel);

@@ -115,7 +115,7 @@ TEST_P(PorpoiseLagoonRound, ACelebrationWithoutAutoPlayIsCutShort) {
 }
 
 // The feature's result panel is a size smaller on a lying screen, its title keeping its own size, and whole on an
-// upright one under a title a fifth larger; it is sized again as the screen turns.
+// upright one under a title a fifth larger, and 265 lower; it is sized and placed again as the screen turns.
 TEST_P(StreakLineRound, TheResultPanelIsLaidOutForTheWayTheScreenIsTurned) {
     Deal("free-games");
     Stake();
@@ -125,13 +125,16 @@ TEST_P(StreakLineRound, TheResultPanelIsLaidOutForTheWayTheScreenIsTurned) {
     const Node& title = card.Child("BannerTitle");
     EXPECT_FLOAT_EQ(card.scale.x, 0.8f);
     EXPECT_FLOAT_EQ(title.scale.x, 1.25f);
+    EXPECT_EQ(card.position, Vec3(0, 0, 0));
     Sys().SetGameOrientation(Orientation::Vertical);
     Wait(0.1);
     EXPECT_FLOAT_EQ(card.scale.x, 1);
     EXPECT_FLOAT_EQ(title.scale.y, 1.2f);
+    EXPECT_EQ(card.position, Vec3(0, -265, 0));
     Sys().SetGameOrientation(Orientation::Horizontal);
     Wait(0.1);
     EXPECT_FLOAT_EQ(card.scale.y, 0.8f);
+    EXPECT_EQ(card.position, Vec3(0, 0, 0));
     PlayOut();
 }
 

@@ -12,9 +12,12 @@ constexpr Vec2 kHeroSize{360, 300};
 constexpr Vec2 kStrikerSize{220, 90};
 constexpr float kVeilAlpha = 0.7f;
 // The feature's result panel is laid out for the way the screen is turned: a size smaller on a lying screen, where
-// its title keeps its own size, and whole on an upright one, under a title a fifth larger.
+// its title keeps its own size, and whole on an upright one, under a title a fifth larger. On an upright screen it
+// stands 265 lower than the middle; on a lying one it stands in the middle.
 constexpr Banner::Layout kLyingResult{.card = 0.8f, .title = 1 / 0.8f};
 constexpr Banner::Layout kUprightResult{.card = 1, .title = 1.2f};
+constexpr Vec2 kLyingResultAt{0, 0};
+constexpr Vec2 kUprightResultAt{0, -265};
 
 // The hero's way across the screen as the feature opens: up out of the bottom, over the reels, and down into the
 // middle. The closing plays it back.
@@ -37,6 +40,8 @@ void StreakGame::BuildScene(Node& scene) {
     AddLineMarks(*reels, kLines);
     banner->lying = kLyingResult;
     banner->upright = kUprightResult;
+    banner->lyingAt = kLyingResultAt;
+    banner->uprightAt = kUprightResultAt;
 
     // The feature screen: a glowing frame round each wild reel.
     Node& screen = Hidden(AddNode(stage, "FeatureScreen"));
