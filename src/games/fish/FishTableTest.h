@@ -11,6 +11,7 @@
 #include "games/fish/FishGame.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/awards/AwardCoin.h"
+#include "games/fish/awards/JPAward.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/sea/FishManager.h"
@@ -201,6 +202,29 @@ protected:
             },
             30);
         return awakened;
+    }
+
+    // The player wins the major jackpot: its title grows in without its amount, which shows as the count sets off
+    // low on the title, and its two flashes only change their colours.
+    void ExpectTheJackpotsAmountLowOnlyAsItCountsAndItsFlashesStill() {
+        Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
+        Receive(CommandType::GetHit,
+                {.GunNum = Table().MainPlayer->PlayerSeat, .Credit = MainUser().CurCredit(), .Info = "JP:2"});
+        const Node& show = Table().jpAward->GetNode();
+        const auto isShown = [&show](std::string_view name) {
+            const Node* node = show.FindDescendant(name);
+            return node != nullptr && node->ActiveInHierarchy();
+        };
+        WaitUntil("the title", [&] { return isShown("JpAwardObj"); }, 10);
+        const std::vector<Node*> flashes = show.FindDescendant("JpLightWave")->Children();
+        ASSERT_EQ(flashes.size(), 2u);
+        Wait(0.9);
+        EXPECT_FALSE(isShown("JpAwardMoneyText")) << "while the title grows in";
+        Wait(0.2);
+        EXPECT_TRUE(isShown("JpAwardMoneyText")) << "as it counts";
+        EXPECT_EQ(show.FindDescendant("JpAwardMoneyText")->position.XY(), Vec2(-10, -95));
+        for (const Node* flash : flashes) EXPECT_EQ(flash->rotation.z, 0) << flash->name;
+        Wait(11);
     }
 };
 

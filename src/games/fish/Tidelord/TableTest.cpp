@@ -947,24 +947,7 @@ TEST_F(TidelordTable, AJackpotMarkIsReadAfterItsColonAndOnlyTheOwnSeatAsksForIt)
 // The player's jackpot title grows in without its amount, which shows as the count sets off low on the title; its
 // flashes only change their colours.
 TEST_F(TidelordTable, ThePlayersJackpotShowsItsAmountLowOnlyAsItCountsAndItsFlashesHoldStill) {
-    Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
-    Receive(CommandType::GetHit,
-            {.GunNum = Table().MainPlayer->PlayerSeat, .Credit = MainUser().CurCredit(), .Info = "JP:2"});
-    const Node& show = Table().jpAward->GetNode();
-    const auto isShown = [&show](std::string_view name) {
-        const Node* node = show.FindDescendant(name);
-        return node != nullptr && node->ActiveInHierarchy();
-    };
-    WaitUntil("the title", [&] { return isShown("JpAwardObj"); }, 10);
-    const std::vector<Node*> flashes = show.FindDescendant("JpLightWave")->Children();
-    ASSERT_EQ(flashes.size(), 2u);
-    Wait(0.9);
-    EXPECT_FALSE(isShown("JpAwardMoneyText")) << "while the title grows in";
-    Wait(0.2);
-    EXPECT_TRUE(isShown("JpAwardMoneyText")) << "as it counts";
-    EXPECT_EQ(show.FindDescendant("JpAwardMoneyText")->position.XY(), Vec2(-10, -95));
-    for (const Node* flash : flashes) EXPECT_EQ(flash->rotation.z, 0) << flash->name;
-    Wait(11);
+    ExpectTheJackpotsAmountLowOnlyAsItCountsAndItsFlashesStill();
 }
 
 // Another seat's jackpot grows its small title in from nothing at its full strength on a bare "0", without the big

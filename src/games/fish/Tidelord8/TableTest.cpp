@@ -1821,24 +1821,7 @@ TEST_F(Tidelord8Table, TheTurnedViewTurnsTheLionAndTheBuddhaToo) {
 // flashes only change their colours.
 TEST_F(Tidelord8Table, ThePlayersJackpotShowsItsAmountLowOnlyAsItCountsAndItsFlashesHoldStill) {
     SitAt(1);
-    Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
-    Receive(CommandType::GetHit,
-            {.GunNum = Table().MainPlayer->PlayerSeat, .Credit = MainUser().CurCredit(), .Info = "JP:2"});
-    const Node& show = Table().jpAward->GetNode();
-    const auto isShown = [&show](std::string_view name) {
-        const Node* node = show.FindDescendant(name);
-        return node != nullptr && node->ActiveInHierarchy();
-    };
-    WaitUntil("the title", [&] { return isShown("JpAwardObj"); }, 10);
-    const std::vector<Node*> flashes = show.FindDescendant("JpLightWave")->Children();
-    ASSERT_EQ(flashes.size(), 2u);
-    Wait(0.9);
-    EXPECT_FALSE(isShown("JpAwardMoneyText")) << "while the title grows in";
-    Wait(0.2);
-    EXPECT_TRUE(isShown("JpAwardMoneyText")) << "as it counts";
-    EXPECT_EQ(show.FindDescendant("JpAwardMoneyText")->position.XY(), Vec2(-10, -95));
-    for (const Node* flash : flashes) EXPECT_EQ(flash->rotation.z, 0) << flash->name;
-    Wait(11);
+    ExpectTheJackpotsAmountLowOnlyAsItCountsAndItsFlashesStill();
 }
 
 // The jackpot bar's sign flickers: every 0.6 s its caption and its trophy each go dark or light again.
