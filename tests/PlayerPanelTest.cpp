@@ -7,6 +7,7 @@
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/Slider.h"
 #include "player/RewardClass.h"
 #include "player/floating/ButtonPlaces.h"
 #include "server/Rewards.h"
@@ -177,6 +178,25 @@ TEST_F(PlayerPanelTest, TheWeekPipsStandEvenlyWhereTheFillReachesThem) {
         last = x;
     }
     EXPECT_LT(std::ranges::max(gaps) - std::ranges::min(gaps), 1) << "not in pairs";
+}
+
+// The fill follows the steps of the week; a count outside them leaves it as it was, empty on a tab shown afresh.
+TEST_F(PlayerPanelTest, AWeekCountOutsideTheBarLightsThePipsItReaches) {
+    SignIn();
+    Tap("QuestsButton");
+    WaitFor("Quest0");
+    server::Rewards& rewards = Account().State<server::Rewards>();
+    const std::tuple<int, float, int> cases[] = {{3, 0.4f, 3}, {9, 0, 7}, {7, 1, 7}, {-1, 0, 0}};
+    for (const auto& [count, fill, lit] : cases) {
+        rewards.weekSteps = count;
+        Tap("QuestsTab");
+        WaitFor("Quest0");
+        Wait(0.2);
+        EXPECT_FLOAT_EQ(Sight::Find("QuestCount")->Get<Slider>().GetValue(), fill) << count;
+        for (int step = 1; step <= 7; ++step) {
+            EXPECT_EQ(Sight::Find(fmt::format("Pip{}/Lit", step)) != nullptr, step <= lit) << count << " " << step;
+        }
+    }
 }
 
 TEST_F(PlayerPanelTest, ACheckInBeforeAnyGameMayBeRefused) {
@@ -507,7 +527,9 @@ TEST_F(FloatingButtonTest, ShowsAStarGainAndOpensThePanelInBothLayouts) {
     Tap("Quest0/ClaimButton");
     AmountsOf("RedEnvelopes");
     Tap("MemberTab");
-    EXPECT_EQ(TextOf("WinRecord0/Time"), "2026/06/15");
+    // The date alone when upright, five blanks short of its column's end, and the game two blanks in from its own.
+    EXPECT_EQ(TextOf("WinRecord0/Time"), "2026/06/15     ");
+    EXPECT_EQ(TextOf("WinRecord0/Game").find_first_not_of(' '), 2u);
     Tap("PlayerDataCloseButton");
     ExpectCreditSettled();
 }

@@ -123,13 +123,14 @@ void UserQuest::CheckPage() {
     const auto& missions = quest.playerDayMissionInfo;
     SetQusetInfo(*dayCard_, missions.empty() ? PlayerDayMissionInfo() : missions.front());
     SetClaimable(*WeekQuest_Bt, quest.WeekMissionStatus == kClaimable);
-    WeekQuestMessage(std::clamp(quest.WeekMissionCount, 0, kWeekSteps));
+    WeekQuestMessage(quest.WeekMissionCount);
     QusetList->Show(std::max(0, static_cast<int>(missions.size()) - 1), true);
     empty_->SetActive(missions.size() <= 1);
 }
 
+// A count beyond the week lights the pips it reaches and leaves the fill where it was.
 void UserQuest::WeekQuestMessage(int count) {
-    QuestCount->SetValue(kWeekFill.at(count));
+    if (count >= 0 && count <= kWeekSteps) QuestCount->SetValue(kWeekFill.at(count));
     for (int pip = 0; pip < kWeekSteps; ++pip) pips_[pip]->Child("Lit").SetActive(pip < count);
 }
 
