@@ -474,11 +474,15 @@ TEST_F(PlayerPanelTest, NoQuestsGiveNoRowsAndTheMemberTabNamesThePlayer) {
     WaitFor("Quest0");
     Account().State<server::Rewards>().quests.clear();
     Tap("QuestsTab");
-    WaitFor("NoQuests");
+    Wait(0.5);
+    EXPECT_FALSE(Sight::Find("Quest0"));
     EXPECT_FALSE(Sight::FindTappable("DayQuest/ClaimButton"));
     Tap("MemberTab");
-    WaitFor("NoRecords");
+    Wait(0.5);
     EXPECT_EQ(TextOf("MemberName"), "player01 / Male");
+    EXPECT_FALSE(Sight::Find("WinRecord0"));
+    // The rows alone say that there is nothing: no word stands in for them.
+    EXPECT_FALSE(Sight::Find("NoQuests") || Sight::Find("NoRecords"));
 }
 
 TEST_F(PlayerPanelTest, TheLobbyBonusIsAddedOnceHoweverOftenItIsTapped) {

@@ -44,8 +44,6 @@ PanelPage& MemberInfo::Build(Node& page, PageLayout layout) {
         AddColumns(row, "", "", "", look::kBody);
         tab.winRecords_self.emplace_back(row);
     }
-    tab.empty_ =
-        Hidden(look::AddLabel(well, "NoRecords", Tr("member.none"), {0, -40}, {600, 40}, look::kNote.Sized(24)));
     return tab;
 }
 
@@ -66,7 +64,6 @@ Routine MemberInfo::SetWinRec_Self() {
     portrait_->SetActive(true);
     userName->SetText(member.nameText + " / " + Tr(woman ? "1204" : "1203").Str());
     const auto& records = member.tempUserData_Self;
-    empty_->SetActive(records.empty());
     for (std::size_t i = 0; i < std::min(records.size(), winRecords_self.size()); ++i) {
         ShowRecord(*winRecords_self[i], records[i]);
     }

@@ -48,7 +48,6 @@ PanelPage& UserQuest::Build(Node& page, PageLayout layout) {
                                                row.Child("Card").alpha = item % 2 == 0 ? 1 : 0.6f;
                                                SetQusetInfo(row, tab.quest.playerDayMissionInfo.at(item + 1));
                                            }});
-    tab.empty_ = Hidden(look::AddLabel(page, "NoQuests", Tr("quest.none"), listAt, {500, 40}, look::kNote.Sized(24)));
     tab.BuildShows();
     return tab;
 }
@@ -125,7 +124,6 @@ void UserQuest::CheckPage() {
     SetClaimable(*WeekQuest_Bt, quest.WeekMissionStatus == kClaimable);
     WeekQuestMessage(quest.WeekMissionCount);
     QusetList->Show(std::max(0, static_cast<int>(missions.size()) - 1), true);
-    empty_->SetActive(missions.size() <= 1);
 }
 
 // A count beyond the week lights the pips it reaches and leaves the fill where it was.
