@@ -454,6 +454,28 @@ TEST_F(PlayerPanelTest, AnUnansweredMemberTabKeepsThePanelUp) {
     EXPECT_FALSE(Sys().IsLoadTipShown());
 }
 
+// Until its data comes, an opening tab shows only the tab buttons and the close button, and they answer.
+TEST_F(PlayerPanelTest, AWaitingPanelOffersItsTabsAndItsClose) {
+    SignIn();
+    Server().Fail(OperationCode::GetSelfSignInData, {.kind = Failure::Silence});
+    Tap("CheckInButton");
+    Wait(1);
+    EXPECT_TRUE(Sys().IsLoadTipShown());
+    EXPECT_FALSE(Sight::Find("Days"));
+    EXPECT_FALSE(WaitFor("PlayerData/Panel").Get<Image>().Enabled()) << "the window's back waits too";
+    EXPECT_TRUE(Sight::FindTappable("QuestsTab"));
+    Tap("PlayerDataCloseButton");
+    EXPECT_FALSE(Sight::Find("PlayerData"));
+    ExpectHallSettled();
+
+    Server().Fail(OperationCode::GetSelfSignInData, {.kind = Failure::Silence});
+    Tap("CheckInButton");
+    Wait(1);
+    Tap("QuestsTab");
+    WaitFor("Quest0");
+    EXPECT_TRUE(WaitFor("PlayerData/Panel").Get<Image>().Enabled());
+}
+
 // The ways back from a lost link close the panel whether or not it is up, and the close is heard.
 TEST_F(PlayerPanelTest, ALostLinkClosesThePanelWithItsCancelEvenWhenItIsShut) {
     SignIn();
