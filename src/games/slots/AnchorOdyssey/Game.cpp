@@ -29,6 +29,8 @@ constexpr float kReelsLower = -18;
 constexpr float kWinningLineMark = 1.35f;
 // The most scatters that still hold a reel back.
 constexpr int kMostForAnticipation = 5;
+// The free game's box goes as the settlement's closing ends, when its frame has faded.
+constexpr float kBoxAfterSettlement = 12;
 
 // Symbols with an animation of their own; the card suits only light up.
 bool IsAnimated(int symbol) {
@@ -59,6 +61,8 @@ public:
         times.afterMessage = 0;
         times.retrigger = 4;
         times.afterRetrigger = 3;
+        songAgainAsSettlementCloses = true;
+        boxHeldAfterSettlement = kBoxAfterSettlement;
     }
 
     void BuildScene(Node& scene) {

@@ -11,6 +11,8 @@ GH_ENUM(ShinyChime_Sound, ShinyChime_ReelStart, ShinyChime_symbol_normal, ShinyC
         ShinyChime_symbol_wild);
 
 constexpr Color kSeenThrough = Gray(1, 100 / 255.f);
+// The free game's box goes as the settlement's closing ends, when its frame has faded.
+constexpr float kBoxAfterSettlement = 12;
 
 class ShinyChime_QvGM : public two_way::TwoWayGame {
 public:
@@ -28,6 +30,8 @@ public:
         times.retrigger = 4;
         times.afterRetrigger = 3;
         endDelay = 1.4f;
+        songAgainAtSettlement = true;
+        boxAfterSettlement = kBoxAfterSettlement;
         darkensLosingPaths = true;
         eachLineOwnScore = true;
         historyCountMark = "×";
@@ -69,20 +73,20 @@ private:
         co_await TwoWayGame::ReelStop();
         GameAudio().StopSound(cues.reelStart);
     }
-    // Every cue a win earns plays: a line with a wild plays the wild's beside the lines' own, and a scatter win its
-    // own beside both.
+    // A line that a wild doubles rings the wild's sound, unless it still rings, and the lines' own sound gives way to
+    // it; a scatter win plays its own beside them.
     void PlayWinSounds() override {
-        if (outcome.HasWildWin()) GameAudio().PlaySound(cues.wildWin);
-        if (!outcome.wins.empty()) GameAudio().PlaySound(cues.win);
+        if (std::ranges::any_of(outcome.wins, [](const Win& win) { return win.multiplier >= 2; })) {
+            PlayOnce(cues.wildWin);
+        }
+        if (!outcome.wins.empty() && !GameAudio().IsSoundPlaying(cues.wildWin)) {
+            GameAudio().PlaySound(cues.win);
+        }
         if (outcome.scatters.isWin) GameAudio().PlaySound(cues.scatterWin);
     }
     void QuickResult() override {
         TwoWayGame::QuickResult();
         GameAudio().StopSound(cues.reelStart);
-    }
-    Routine ShowSettlement() override {
-        GameAudio().PlaySong(cues.normalSong);
-        co_await TwoWayGame::ShowSettlement();
     }
 };
 

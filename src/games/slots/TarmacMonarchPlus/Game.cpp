@@ -26,6 +26,8 @@ constexpr double kFireRate = 20;
 constexpr float kFireHold = 2.25f;
 constexpr float kFireShow = 3.4f;
 constexpr float kDusk = 1.5f;  // the change of light
+// The free game's box goes as the settlement's closing ends, when its frame has faded.
+constexpr float kBoxAfterSettlement = 12;
 // The phases that the server sends in SCWild_X.
 constexpr int kDay = 0;
 constexpr int kNight = 1;
@@ -112,6 +114,8 @@ public:
         times.afterMessage = 0;
         times.retrigger = 4;
         times.afterRetrigger = 3;
+        songAgainAsSettlementCloses = true;
+        boxHeldAfterSettlement = kBoxAfterSettlement;
     }
 
     void BuildScene(Node& scene);
