@@ -23,8 +23,8 @@ constexpr Color kBaseFrame = Rgb(0x00FF00);
 constexpr Color kFreeFrame = Rgb(0xFF00FF);
 // The reels stand closer together than on CorsairHoard's board, 192 to its 204, and lower, their line scores with
 // them, as low as the bet bar leaves room for.
-constexpr float kReelsWidth = 913;
-constexpr float kReelsLower = -18;
+constexpr float kReelsWidth = 5 * 192.2f;
+constexpr float kReelsLower = -30;
 // A winning line's number stands out beside the reels this much larger through the win show.
 constexpr float kWinningLineMark = 1.35f;
 // The most scatters that still hold a reel back.

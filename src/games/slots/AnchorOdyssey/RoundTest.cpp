@@ -26,6 +26,17 @@ protected:
     }
 };
 
+// The reels stand 192 apart, the outer ones at 384.5 from the middle, and 30 below the middle of the room between
+// the tool plane and the bet bar.
+TEST_F(AnchorOdysseyRound, TheReelsStand192ApartAndLow) {
+    const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+    EXPECT_NEAR(reels.CellPosition(3).x - reels.CellPosition(0).x, 192, 0.5);
+    EXPECT_NEAR(reels.CellPosition(12).x, 384.5, 0.5);
+    EXPECT_NEAR(reels.CellPosition(0).x, -384.5, 0.5);
+    constexpr float kRoomsMiddle = 18;  // between the tool plane and the bet bar, on a lying screen
+    EXPECT_FLOAT_EQ(Scenes::FindNode("Stage", true)->position.y, kRoomsMiddle - 30);
+}
+
 // The round that opens the free game is still a plain round: its win is celebrated for its kind's time.
 TEST_F(AnchorOdysseyRound, TheRoundThatOpensTheFreeGameCelebratesItsOwnWin) {
     const auto celebrating = [] { return Scenes::Find<SlotGame>()->winShow->AwardEnd; };
