@@ -63,6 +63,7 @@ public:
         times.afterRetrigger = 3;
         songAgainAsSettlementCloses = true;
         boxHeldAfterSettlement = kBoxAfterSettlement;
+        recountsAfterRetrigger = true;
     }
 
     void BuildScene(Node& scene) {

@@ -122,6 +122,20 @@ Routine CorsairLineGame::OpenFreeGame() {
     LocalUpdate();
 }
 
+Routine CorsairLineGame::ShowRetrigger() {
+    if (!recountsAfterRetrigger) {
+        co_await SlotGame::ShowRetrigger();
+        co_return;
+    }
+    GameAudio().PlaySound(cues.retrigger);
+    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+    co_await Seconds(times.retrigger >= 0 ? times.retrigger : times.message);
+    banner->Close();
+    co_await Seconds(times.afterRetrigger >= 0 ? times.afterRetrigger : times.afterMessage);
+    freeGame.Recount();
+    LocalUpdate();
+}
+
 Routine CorsairLineGame::ShowSettlement() {
     if (boxHeldAfterSettlement > 0) {
         boxHeld_ = true;

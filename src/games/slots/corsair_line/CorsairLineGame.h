@@ -27,6 +27,9 @@ protected:
     // The free game's box stays up so long from the settlement's opening, through the celebration of its total,
     // unless the round is over first; 0: it goes as the settlement closes.
     float boxHeldAfterSettlement = 0;
+    // The box counts the free spins that a retrigger adds only when the wait after its banner is over; by default as
+    // the banner closes.
+    bool recountsAfterRetrigger = false;
 
     void OnIdle() override;
     void StartRound() override;
@@ -54,6 +57,7 @@ protected:
     Routine HoldEnd() override;
     // The free game's box comes up when its opening is over, and stays up from then on.
     Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
     Routine ShowSettlement() override;
     void LocalUpdate() override;
 
