@@ -21,8 +21,8 @@ GH_ENUM(AnchorOdyssey_Sound, AO_reelstop, AO_reelstart, AO_reelroll, AO_symbol_n
 // Win frames: green, magenta in the free game.
 constexpr Color kBaseFrame = Rgb(0x00FF00);
 constexpr Color kFreeFrame = Rgb(0xFF00FF);
-// The reels stand closer together than on CorsairHoard's board, 192 to its 204, and lower, their line scores with
-// them, as low as the bet bar leaves room for.
+// The reels stand closer together than on CorsairHoard's board, 192 to its 204, and 30 below the middle of the room,
+// their lines and line scores with them; the bet bar covers the frame's lower rim.
 constexpr float kReelsWidth = 5 * 192.2f;
 constexpr float kReelsLower = -30;
 // A winning line's number stands out beside the reels this much larger through the win show.
