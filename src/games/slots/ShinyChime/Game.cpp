@@ -1,7 +1,9 @@
 // ShinyChime: the two-way game as a fruit machine. Every cell spins on its own and they stop one by one; the round's
 // free game is taken up again when the player comes back to it.
+#include "core/Stores.h"
 #include "games/slots/two_way/TwoWayGame.h"
 #include "rooms/DecoderSteps.h"
+#include "slot/Offline.h"
 
 namespace gh {
 namespace shiny_chime {
@@ -53,6 +55,17 @@ public:
 
     // Through a free game the music is left as it is, until the settlement brings the game's song back.
     bool CheckBGM() override { return !freeGame.bonusTime && TwoWayGame::CheckBGM(); }
+
+    // Without the server: a room of its own of nine lines, seated, and the wins silent.
+    void OnCreate() override {
+        TwoWayGame::OnCreate();
+        if (TsetStaticVar) {
+            offline::UseTestRoom(two_way::kPaths);
+            Room().SetLineMinLimit(two_way::kPaths);
+            MainUser().InGameServer = Place::Seated;
+            cues.win = cues.wildWin = cues.scatterWin = {};
+        }
+    }
 
     void OnStart() override {
         TwoWayGame::OnStart();

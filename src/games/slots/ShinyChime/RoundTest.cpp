@@ -78,5 +78,28 @@ TEST_F(ShinyChimeRound, AWildLineRingsTheWildsSoundInPlaceOfTheLines) {
     }
 }
 
+class ShinyChimeOffline : public ClientTest {
+protected:
+    void SetUp() override { EnterInTestMode("ShinyChime"); }
+};
+
+// Without the server the game plays in a room of its own: twenty bet units, nine lines and no fewer, a rate of 100 and
+// a credit of 20000; and its wins are silent.
+TEST_F(ShinyChimeOffline, ItPlaysInARoomOfItsOwnOfNineLinesAndItsWinsAreSilent) {
+    EXPECT_EQ(Room().BetUnit.size(), 20U);
+    EXPECT_EQ(Room().LineMinLimit(), 9);
+    EXPECT_EQ(Room().LineMaxLimit, 9);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_EQ(MainUser().CurCredit(), 20000);
+    const SoundPlays plays;
+    Deal("wild");
+    Stake();
+    PlayOut();
+    EXPECT_GT(MainUser().GameWinCredit(), 0) << "the round won";
+    for (const char* sound : {"ShinyChime_symbol_normal", "ShinyChime_symbol_wild"}) {
+        EXPECT_EQ(plays.Of(sound), 0) << sound;
+    }
+}
+
 }  // namespace
 }  // namespace gh
