@@ -133,6 +133,8 @@ struct HistoryDescriptor {
     // scrolled to, however little the list scrolls, and the one over it at its top only when the list holds more
     // rows than this. Unset, either shows only when half a row or more lies out of view beyond the other end.
     std::optional<int> topMarkOverRows;
+    // The column switches hide the rows' columns and leave the headings over the list as they are.
+    bool headingsStayOnToggle = false;
 };
 
 // The records window of the line slots that wait out a query's five seconds: a busy reply and a closing keep the
