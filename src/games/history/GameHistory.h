@@ -135,6 +135,8 @@ struct HistoryDescriptor {
     std::optional<int> topMarkOverRows;
     // The column switches hide the rows' columns and leave the headings over the list as they are.
     bool headingsStayOnToggle = false;
+    // The window's first opening during a round lists that round's record from then on, until the round is over.
+    bool firstOpeningListsRoundInPlay = false;
 };
 
 // The records window of the line slots that wait out a query's five seconds: a busy reply and a closing keep the
@@ -196,6 +198,7 @@ private:
     void Misread(const HistoryRow& row, std::string_view why);
 
     HistoryDescriptor game_;
+    bool listsRoundInPlay_ = false;  // with firstOpeningListsRoundInPlay, till the round in play is over
     std::vector<Record> records_;
     int page_ = 0;
     int pageCount_ = 0;

@@ -1,6 +1,6 @@
 // The records window as GhostRover's player opens it: the round in play holds back the first record of every page and
-// leaves 55 of its 125 under the list, a busy reply and a closing keep the search busy for the query's five seconds,
-// and the column switches leave the headings standing.
+// leaves 55 of its 125 under the list, unless the window was first opened during it, a busy reply and a closing keep
+// the search busy for the query's five seconds, and the column switches leave the headings standing.
 #include <gmock/gmock.h>
 
 #include "core/Stores.h"
@@ -26,6 +26,30 @@ TEST_F(GhostRoverHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEveryPageAndLea
     UserInterfaceInfo().IsPlaying = false;
     ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 49);
     EXPECT_NEAR(Scenes::FindNode("HistoryList")->Find<ScrollView>()->content->size.y, 50 * 125 - 70, 0.01);
+}
+
+// Opened for the first time during a round, the window lists that round's record; the next round's is held back.
+TEST_F(GhostRoverHistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    Records(GameKind::GhostRover, 3);
+    UserInterfaceInfo().IsPlaying = true;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3) << "the same round";
+    Tap("HistoryCloseButton");
+    UserInterfaceInfo().IsPlaying = false;
+    Frame();
+    UserInterfaceInfo().IsPlaying = true;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 2) << "the next round";
+    UserInterfaceInfo().IsPlaying = false;
 }
 
 TEST_F(GhostRoverHistoryWindow, ABusyReplyWaitsOutTheClock) {

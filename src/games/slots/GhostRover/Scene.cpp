@@ -56,6 +56,7 @@ void BuildScene(Node& scene) {
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.snapping = true;
     history.headingsStayOnToggle = true;
+    history.firstOpeningListsRoundInPlay = true;
     GameHistory::AddTo(scene, std::move(history));
 }
 

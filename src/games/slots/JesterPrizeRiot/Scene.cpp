@@ -22,6 +22,7 @@ void BuildScene(Node& scene) {
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.hides = IsUnplayedFreeSpin;
     history.heldBackRoom = 0;
+    history.firstOpeningListsRoundInPlay = true;
     GameHistory::AddTo(scene, std::move(history));
 }
 
