@@ -232,6 +232,7 @@ void GameHistory::SendTimeMessage(int page, bool turning) {
         if (game_.marksStayAfterAReply) list_->marksLive = !shared.rows.empty();
         ResetPage({});
     }
+    if (game_.asking) game_.asking();
     if (!game_.waitsSilently) Sys().SwitchLoadTip(true);
     SocketController::GetUserAccount(MainUser().UniquelID, start_->DateText(), end_->DateText(), page, askedPageSize_);
 }

@@ -137,6 +137,9 @@ struct HistoryDescriptor {
     bool headingsStayOnToggle = false;
     // The window's first opening during a round lists that round's record from then on, until the round is over.
     bool firstOpeningListsRoundInPlay = false;
+    // Told as each query goes out, a search's or a page turn's: for a game that leaves records out by how the round
+    // stood as it asked.
+    std::function<void()> asking;
 };
 
 // The records window of the line slots that wait out a query's five seconds: a busy reply and a closing keep the

@@ -21,6 +21,7 @@ void BuildScene(Node& scene) {
     // The round in play takes the whole of its row off the list.
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.hides = IsUnplayedFreeSpin;
+    history.asking = NoteFreeGameAsked;
     history.heldBackRoom = 0;
     history.firstOpeningListsRoundInPlay = true;
     GameHistory::AddTo(scene, std::move(history));
