@@ -114,6 +114,24 @@ TEST_P(PorpoiseLagoonRound, ACelebrationWithoutAutoPlayIsCutShort) {
     PlayOut();
 }
 
+// A tap on the wins before the celebration is kept by QuiverCub, and ends the celebration once its first second has
+// passed; PorpoiseLagoon forgets it, and celebrates for the whole time.
+TEST_P(StreakLineRound, ATapBeforeTheCelebrationEndsItAfterItsFirstSecondOnlyInQuiverCub) {
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Tap("SpinButton");
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->_WinKind != WinKind::None; });
+    const double start = Time::Now();
+    const int type = GetAwardShowType(GetWinCredit_OnlySlot());
+    ASSERT_GE(type, kFirstCelebratedType);
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 40);
+    const double whole = GetAwardShowTime(type) - 0.4;
+    EXPECT_NEAR(Time::Now() - start, GetParam() == GameKind::QuiverCub ? 1 : whole, 0.25);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The feature's result panel is a size smaller on a lying screen, its title keeping its own size, and whole on an
 // upright one under a title a fifth larger, and 265 lower; it is sized and placed again as the screen turns.
 TEST_P(StreakLineRound, TheResultPanelIsLaidOutForTheWayTheScreenIsTurned) {
@@ -225,6 +243,29 @@ TEST_P(QuiverCubRound, AfterAQuietCloseQuiverCubsNextPressStillGoesThroughTheClo
     PlayOut();
     EXPECT_EQ(RoundsDealt(), dealt + 1);
     EXPECT_EQ(Round().FreeGameRound, 0);
+}
+
+// QuiverCub's closing celebrates the feature's total by the thresholds 0, 0.01, 8, 50, 100, 200 and 500 that the
+// total itself reaches, whatever the bet.
+TEST_P(QuiverCubRound, TheClosingCelebratesTheFeaturesTotalByTheThresholdsItReaches) {
+    Deal("streak");
+    Stake();
+    PlayUntil("the closing", [] { return Round().FreeGameRound == 5 && Slot().banner->IsOpen(); });
+    const double total = Slot().freeGame.bonusWin;
+    int reached = 0;
+    for (const double threshold : {0.01, 8.0, 50.0, 100.0, 200.0, 500.0}) reached += total >= threshold ? 1 : 0;
+    ASSERT_NE(reached, GetAwardShowType(total)) << "the total " << total << " and its ratio to the bet agree";
+    WinKind shown = WinKind::None;
+    WaitUntil(
+        "the closing's end",
+        [&shown] {
+            shown = std::max(shown, Slot().mBigWinArtController->_WinKind);
+            return Slot()._S->Is<Slot_State_Reset>() && !Slot().FeatureSpins() && Flags().準備完成;
+        },
+        60);
+    EXPECT_EQ(shown, reached >= kFirstCelebratedType ? static_cast<WinKind>(reached - 1) : WinKind::None)
+        << "total " << total;
+    ExpectCreditSettled();
 }
 
 // A wild that the server deals lands with the wild sound, on a feature spin too; the wilds that a feature spin stands

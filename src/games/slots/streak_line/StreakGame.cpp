@@ -24,6 +24,14 @@ constexpr int kClosingRound = 5;
 // A closing celebration from this type on; below it the feature's total passes quietly.
 constexpr int kFirstClosingCelebration = 2;
 
+// The closing celebration's type goes by the feature's total itself, not by its ratio to the bet: the highest type
+// whose threshold the total reaches.
+int ClosingCelebrationType(double total) {
+    int type = static_cast<int>(PLGameData::CelebrateBet.size()) - 1;
+    while (type > 0 && total < PLGameData::CelebrateBet[type]) --type;
+    return type;
+}
+
 }  // namespace
 
 StreakGame::StreakGame(Twin twin) : twin_(std::move(twin)) {
@@ -172,7 +180,7 @@ Routine StreakGame::CloseFeature() {
 
 Routine StreakGame::CelebrateFeatureTotal() {
     const double total = freeGame.bonusWin;
-    const int type = GetAwardShowType(total);
+    const int type = ClosingCelebrationType(total);
     if (type < kFirstClosingCelebration) co_return;
     const float seconds = GetAwardShowTime(type);
     CelebratAnim_Start(type, seconds, total);
