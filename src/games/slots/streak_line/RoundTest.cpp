@@ -177,7 +177,7 @@ TEST_P(StreakLineRound, EachLineWinsAmountStandsOnItsCellsAndItsCellsAreFramedIn
 }
 
 // PorpoiseLagoon's song plays on through the feature; its opening and its closing each sound the scatter win and the
-// porpoise's leap, and the closing is over 2 s after its 5 s wait.
+// porpoise's leap, and the closing is over 2 s after its 5 s wait, the result panel going only then.
 TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundTheLeapUnderTheGamesSong) {
     Deal("free-games");
     Stake();
@@ -189,8 +189,11 @@ TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundTheLeapUnderTheGamesSong)
     WaitUntil("the leap back", [] { return Playing("ScatterWin"); }, 6);
     EXPECT_NEAR(Time::Now() - start, 5, 0.1);
     EXPECT_TRUE(Playing("ExpandingReelExit"));
+    Wait(1.8);
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "through the leap back";
     WaitUntil("the closing's end", [] { return !Scenes::FindNode("FeatureScreen", true)->ActiveSelf(); }, 4);
     EXPECT_NEAR(Time::Now() - start, 7, 0.1);
+    EXPECT_FALSE(Slot().banner->IsOpen());
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
     PlayOut();
     ExpectCreditSettled();

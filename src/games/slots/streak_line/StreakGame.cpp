@@ -146,7 +146,7 @@ Routine StreakGame::CloseFeature() {
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     GameAudio().PlaySound(twin_.sounds.settlement);
     co_await UnlessPressed(kClosingDelay);
-    banner->Close();
+    if (!twin_.panelThroughClosing) banner->Close();
     if (!closePressed_) {
         // The feature's song plays on until the closing show brings the base game's.
         if (!twin_.closingShow) {
@@ -168,6 +168,7 @@ Routine StreakGame::CloseFeature() {
     StandStreakReels(false);
     ShowFeatureScreen(false);
     transition_->SetActive(false);
+    banner->Close();
     closing_ = false;
     LocalUpdate();
     CheckBGM();
