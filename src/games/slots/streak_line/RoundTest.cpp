@@ -4,6 +4,7 @@
 #include "core/SysManager.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/widgets/Text.h"
 #include "games/slots/streak_line/StreakGame.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
@@ -246,6 +247,24 @@ TEST_P(QuiverCubRound, AfterAQuietCloseQuiverCubsNextPressStillGoesThroughTheClo
     PlayOut();
     EXPECT_EQ(RoundsDealt(), dealt + 1);
     EXPECT_EQ(Round().FreeGameRound, 0);
+}
+
+// A feature spin's win joins the total that the feature's panel shows only once its count-up, and its celebration if
+// it has one, are over.
+TEST_P(StreakLineRound, TheFeaturesTotalTakesASpinsWinAfterItsShow) {
+    const auto shown = [] { return Scenes::FindNode("FreeGameWin", true)->Get<Text>().GetText(); };
+    Deal("streak");
+    Stake();
+    PlayUntil("the last feature spin's win",
+              [] { return Round().FreeGameRound == 5 && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_GT(Slot().outcome.Total(), 0);
+    const std::string before = shown();
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() > 0; });
+    EXPECT_EQ(shown(), before) << "while the win counts up";
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 40);
+    EXPECT_NE(shown(), before);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // QuiverCub's closing celebrates the feature's total by the thresholds 0, 0.01, 8, 50, 100, 200 and 500 that the

@@ -307,7 +307,6 @@ void StreakGame::ShowWins() {
     std::vector<Win> scored = outcome.wins;
     if (outcome.scatters.isWin) scored.push_back({.amount = outcome.scatters.amount, .cells = outcome.scatters.cells});
     ShowEachLineScore(*winShow, scored);
-    freeGame.BonusWinAdd(outcome.Total());
     if (!outcome.wins.empty()) GameAudio().PlaySound(cues.win);
     if (outcome.scatters.isWin) GameAudio().PlaySound(cues.scatterWin);
     winShow->HighlightFor(times.highlight);
@@ -318,10 +317,12 @@ AudioTag StreakGame::WinSound() const {
     return outcome.scatters.isWin ? cues.scatterWin : outcome.wins.empty() ? AudioTag() : cues.win;
 }
 
-// PorpoiseLagoon celebrates every spin; QuiverCub keeps a feature's celebration for its close.
+// PorpoiseLagoon celebrates every spin; QuiverCub keeps a feature's celebration for its close. The feature's total
+// takes a spin's win only once the spin's count-up and celebration are over.
 Routine StreakGame::Celebrate() {
-    if (!twin_.celebratesFeatureSpins && CheckFreeGame()) return {};
-    return CelebrateWin(GetWinCredit_OnlySlot());
+    if (twin_.celebratesFeatureSpins || !CheckFreeGame()) co_await CelebrateWin(GetWinCredit_OnlySlot());
+    freeGame.BonusWinAdd(outcome.Total());
+    LocalUpdate();
 }
 
 void StreakGame::Highlight(CellView& view, int cell, bool on) const {
