@@ -39,6 +39,7 @@ public:
                       .closesOnPress = true,
                       .openingStopsSong = true,
                       .closingShow = true,
+                      .scoreEndsPlaying = true,
                       .openingSeconds = 5.5f,
                       .strikeSeconds = 2,
                       .frames = {.plain = {1, 0, 1, 1},

@@ -115,6 +115,17 @@ TEST_P(PorpoiseLagoonRound, ACelebrationWithoutAutoPlayIsCutShort) {
     PlayOut();
 }
 
+// QuiverCub counts the player as no longer playing from the start of the win show; PorpoiseLagoon only once the
+// round is over.
+TEST_P(StreakLineRound, QuiverCubsPlayerStopsPlayingAsTheWinShowStarts) {
+    Deal("win");
+    Stake();
+    WaitUntil("the win", [] { return !Slot().winShow->Lit().empty(); });
+    EXPECT_EQ(UserInterfaceInfo().IsPlaying, GetParam() == GameKind::PorpoiseLagoon);
+    PlayOut();
+    EXPECT_FALSE(UserInterfaceInfo().IsPlaying);
+}
+
 // A tap on the wins before the celebration is kept by QuiverCub, and ends the celebration once its first second has
 // passed; PorpoiseLagoon forgets it, and celebrates for the whole time.
 TEST_P(StreakLineRound, ATapBeforeTheCelebrationEndsItAfterItsFirstSecondOnlyInQuiverCub) {

@@ -303,6 +303,7 @@ void StreakGame::OnReelLanded(int reel) {
 
 // Each line shows its own amount, and so does the chest.
 void StreakGame::ShowWins() {
+    if (twin_.scoreEndsPlaying) UserInterfaceInfo().IsPlaying = false;
     winShow->ShowAll(outcome);
     std::vector<Win> scored = outcome.wins;
     if (outcome.scatters.isWin) scored.push_back({.amount = outcome.scatters.amount, .cells = outcome.scatters.cells});

@@ -51,6 +51,8 @@ struct Twin {
     // The result panel stays through the closing transition, and goes as the transition ends; else it goes as the
     // transition starts.
     bool panelThroughClosing = false;
+    // The player counts as no longer playing from the start of the win show, not only from the round's end.
+    bool scoreEndsPlaying = false;
     float openingSeconds = 2;  // the feature screen comes in
     float strikeSeconds = 0;   // then the strike, after which the first feature spin may go
     TwinFrames frames;
