@@ -169,13 +169,14 @@ Routine MaltPavilion_QvGM::OpenFeature() {
     PlaceMarquees(kFreeMarqueeY);
     freeGame.Begin(SeverTotalWin, SeverTotalWin);
     golden_ = 0;
+    // The spin button counts the free spins from the opening on.
+    TakeAutoPlay(freeGame.spins);
     co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.message);
     // The base mugs go over to the first board; the others begin empty.
     std::vector<Mug> carried(kBoards * kReels);
     for (int reel = 0; reel < kReels; ++reel) carried[reel] = Malt().base.At(reel);
     Malt().free = {std::move(carried), {}};
     EnterBoards(true);
-    TakeAutoPlay(freeGame.spins);
     LocalUpdate();
     CheckBGM();
 }

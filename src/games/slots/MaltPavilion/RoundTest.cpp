@@ -89,6 +89,18 @@ TEST_F(MaltPavilionRound, AFreeGameTakenUpAgainWaitsASecondAndAHalfBeforeItsTota
     ExpectCreditSettled();
 }
 
+// From the free game's opening on, the spin button counts its spins as counted auto play.
+TEST_F(MaltPavilionRound, TheSpinButtonCountsTheFreeSpinsFromTheOpeningOn) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return Slot().banner->IsOpen(); });
+    EXPECT_EQ(UserInterfaceInfo().CheckAutoType(), 1);
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, Round().FreeGameRoundTotal);
+    EXPECT_FALSE(Slot().freeStage->ActiveSelf()) << "the boards come in as the opening ends";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The base reels come back under the free game's totals; 3 s after the marquees have gone back down, the totals go,
 // the bet panel is given back and the free game is over.
 TEST_F(MaltPavilionRound, TheTotalsStandOverTheBaseReelsThreeSecondsAfterTheMarqueesGoBack) {
