@@ -125,7 +125,7 @@ void StartTheEditor(Node&, QvGM& game) {
 
 void BuildScene(Node& scene) {
     BuildLampTable<QvGM>(scene, TestResults(), {StartTheEditor, AddScenery, AddBetPanel, AddLampShow, AddWinBoard},
-                         {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = {.read = ReadRecord}});
+                         {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = Records()});
 }
 
 }  // namespace gh::ape_regent2

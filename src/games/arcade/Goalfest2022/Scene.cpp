@@ -186,9 +186,8 @@ void BuildScene(Node& scene) {
     // It closes over the result plane at the round's end.
     game.mSceneTransitions = SceneTransitions::AddTo(AddNode(scene, "Transitions", kDeckAt), kDeckSize - Vec2(24, 24));
     AddWinBoard(scene, game);
-    AddTableFront(
-        scene, game,
-        {.tone = look::Tone::Blue, .helpCue = Cue::Goalfest2022_BetFunction, .history = {.read = ReadRecord}});
+    AddTableFront(scene, game,
+                  {.tone = look::Tone::Blue, .helpCue = Cue::Goalfest2022_BetFunction, .history = Records()});
 }
 
 }  // namespace gh::goalfest2022
