@@ -305,6 +305,10 @@ TEST_F(ApeRegent2Test, TheHelpMarksItsPagesByDots) {
     EXPECT_THAT(filled(), ElementsAre(0));
 }
 
+TEST_F(ApeRegent2Test, AutoRepeatsLastRoundOnlyWhileTheCreditCoversItBeforeTheLimit) {
+    ExpectAutoRepeatsOnlyWhatTheCreditCoversUncut();
+}
+
 TEST_F(ApeRegent2Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {
     ExpectRepeatBeyondTheCredit(true);
 }

@@ -63,6 +63,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
                                              BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1},
                                              Fields(), {.shortChipValueWidth = 0.7f});
     game.mBetPlaneController->repeatShownBeyondCredit = true;
+    // Repeat, and auto, go ahead only while the credit covers the whole of last round's stakes.
+    game.mBetPlaneController->repeatChecksLastRound = true;
     // The tools sound whenever they are pressed, but for a double that the credit doesn't cover.
     game.mBetPlaneController->silentRefusedDouble = true;
     game.mHistoryManager->shownCount = ShownOnTheStrip;

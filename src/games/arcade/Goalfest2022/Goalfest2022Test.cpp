@@ -279,6 +279,10 @@ TEST_F(Goalfest2022Test, OnceBettingHasClosedTheTipsFollowTheBetsAndTheResult) {
     ExpectClosedBetsTips(TipStatus::SameStatus, TipStatus::OpenAward);
 }
 
+TEST_F(Goalfest2022Test, AutoRepeatsLastRoundOnlyWhileTheCreditCoversItBeforeTheLimit) {
+    ExpectAutoRepeatsOnlyWhatTheCreditCoversUncut();
+}
+
 TEST_F(Goalfest2022Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {
     ExpectRepeatBeyondTheCredit(true);
 }

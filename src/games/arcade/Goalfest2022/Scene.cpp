@@ -57,6 +57,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
             .bet = Cue::Goalfest2022_Bet, .chip = Cue::Goalfest2022_BetUnit, .feature = Cue::Goalfest2022_BetFunction},
         Fields(), {.eraser = true, .shortChipValueWidth = 0.8f});
     game.mBetPlaneController->repeatShownBeyondCredit = true;
+    // Repeat, and auto, go ahead only while the credit covers the whole of last round's stakes.
+    game.mBetPlaneController->repeatChecksLastRound = true;
     // A cell for each of the last twelve rounds, special or not.
     game.mHistoryManager->cells = 12;
     // The player's own seat is shown first, with the whole table's stakes under each field.
