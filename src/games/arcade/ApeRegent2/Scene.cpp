@@ -77,12 +77,16 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.AwardObject = deck;
     Node& arena = AddMask(deck, "Arena", {}, kArenaSize - Vec2(0, 16), 20);
     AddImage(arena, "Sky", "Arena", {}, {kArenaSize.x, 0});
-    game.mFightController = FightController::AddTo(arena, {0, -6}, {.hero = "StoneSage", .badMoveEndsDuel = true});
+    game.mFightController =
+        FightController::AddTo(arena, {0, -6}, {.hero = "StoneSage", .badMoveEndsDuel = true, .heroWithoutPain = true});
     game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneControler);
 
     game.AwardWordRotation = AddAwardWord(arena, kArenaSize, kJade);
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("ape.bonus"));
     game.mScoreBoardController->bonusStandsApart = true;
+    // The main lamp in the middle, the prize on its left and the linked bonus on its right, a little higher.
+    game.mScoreBoardController->places =
+        ScoreBoardController::Places{.main = {0, 0}, .award = {-325, 0}, .lottery = {350, 20}};
     game.mScoreBoardController->AddCharacterClips(CharacterClips("MainLamp"));
 
     AddLitFrame(deck, kArenaSize);

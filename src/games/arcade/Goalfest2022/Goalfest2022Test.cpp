@@ -205,6 +205,29 @@ TEST_F(Goalfest2022Test, AFastTablePlaysTheShowAndSettlesTheWinAtOnce) {
 }
 
 // Each fault reaches the show in the state-3 store; the round still ends and pays what the server paid.
+// An ordinary prize's main lamp stands in the middle; the shoot light's board stands on its left, and it moves to the
+// right; all prizes' board stands on the left alone.
+TEST_F(Goalfest2022Test, TheScoreBoardsStandByThePrize) {
+    Sit();
+    const struct {
+        const char* scenario;
+        bool main, award;
+        float mainX;
+    } kRounds[] = {{"lose", true, false, 0}, {"shoot-light-top-8", true, true, 325}, {"all-prize-50", false, true, 0}};
+    for (const auto& [scenario, main, award, mainX] : kRounds) {
+        Deal(scenario);
+        Stake();
+        PlayUntil("the score board", [this] { return game().mScoreBoardController->GetNode().ActiveSelf(); });
+        PlayFor(0.5f);  // as the boards come in
+        const Node& board = game().mScoreBoardController->GetNode();
+        EXPECT_EQ(board.Child("MainLight").ActiveSelf(), main) << scenario;
+        if (main) EXPECT_EQ(board.Child("MainLight").position, Vec3(mainX, 0, 0)) << scenario;
+        EXPECT_EQ(board.Child("AwardBoard").ActiveSelf(), award) << scenario;
+        if (award) EXPECT_EQ(board.Child("AwardBoard").position, Vec3(-325, 0, 0)) << scenario;
+        PlayOut();
+    }
+}
+
 TEST_F(Goalfest2022Test, ARoundSettlesWhateverIsWrongWithItsResult) {
     Sit();
     const std::function<void()> kFaults[] = {

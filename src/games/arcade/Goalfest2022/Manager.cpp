@@ -128,6 +128,10 @@ void QvGM::WriteSaveInfo() {
     const auto odds = Room().MagnificationForm.find(FieldOf(mainLight) - 1);
     const int mainOdds = IsResult(mainLight) && odds != Room().MagnificationForm.end() ? odds->second : 0;
     if (AwardKind != GameType::AllPrize) mScoreBoardController->SetMainBoard(ArtSource::Lamp(mainLight), mainOdds);
+    // An ordinary prize's main lamp stands in the middle; beside a prize's board, on the right of it.
+    constexpr float kBoardX = 325;
+    mScoreBoardController->places = ScoreBoardController::Places{
+        .main = {AwardKind == GameType::Normal ? 0 : kBoardX, 0}, .award = {-kBoardX, 0}, .lottery = {kBoardX, 0}};
     mScoreBoardController->SetAwrdBoard(
         {.emblem = ArtSource::Prize(AwardKind),
          .title = ArtSource::Word(AwardKind),
