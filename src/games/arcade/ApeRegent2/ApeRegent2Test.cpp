@@ -125,8 +125,8 @@ TEST_F(ApeRegent2Test, StoneSageKeepsHisLookUnderTheFoesBlows) {
     PlayOut();
 }
 
-// The main lamp's board stands in the middle, a prize's board on its left and the linked bonus on its right, a little
-// higher.
+// The main lamp's board stands in the middle, in its colour, a prize's board on its left and the linked bonus on its
+// right, a little higher.
 TEST_F(ApeRegent2Test, TheScoreBoardsStandAroundTheMainLamp) {
     Sit();
     const struct {
@@ -140,6 +140,9 @@ TEST_F(ApeRegent2Test, TheScoreBoardsStandAroundTheMainLamp) {
         PlayFor(0.5f);  // as the boards come in
         const Node& board = game().mScoreBoardController->GetNode();
         EXPECT_EQ(board.Child("MainLight").position, Vec3(0, 0, 0)) << scenario;
+        const char* const kColours[] = {"BoardRed", "BoardGreen", "BoardYellow"};
+        EXPECT_EQ(board.Child("MainLight").Get<Image>().sprite, FindSprite(kColours[ColourOf(game().MainLight())]))
+            << "the main lamp's colour";
         EXPECT_EQ(board.Child("AwardBoard").ActiveSelf(), award) << scenario;
         if (award) EXPECT_EQ(board.Child("AwardBoard").position, Vec3(-325, 0, 0)) << scenario;
         EXPECT_EQ(board.Child("LotteryBoard").ActiveSelf(), lottery) << scenario;

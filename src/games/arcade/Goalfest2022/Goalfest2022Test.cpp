@@ -206,7 +206,8 @@ TEST_F(Goalfest2022Test, AFastTablePlaysTheShowAndSettlesTheWinAtOnce) {
 
 // Each fault reaches the show in the state-3 store; the round still ends and pays what the server paid.
 // An ordinary prize's main lamp stands in the middle; the shoot light's board stands on its left, and it moves to the
-// right; all prizes' board stands on the left alone.
+// right; all prizes' board stands on the left alone. The main lamp's board takes its colour, and its odds stand as a
+// bare number.
 TEST_F(Goalfest2022Test, TheScoreBoardsStandByThePrize) {
     Sit();
     const struct {
@@ -222,6 +223,16 @@ TEST_F(Goalfest2022Test, TheScoreBoardsStandByThePrize) {
         const Node& board = game().mScoreBoardController->GetNode();
         EXPECT_EQ(board.Child("MainLight").ActiveSelf(), main) << scenario;
         if (main) EXPECT_EQ(board.Child("MainLight").position, Vec3(mainX, 0, 0)) << scenario;
+        if (main) {
+            const auto odds = Room().MagnificationForm.find(FieldOf(game().result.MainLight()) - 1);
+            ASSERT_NE(odds, Room().MagnificationForm.end()) << scenario;
+            EXPECT_EQ(board.Child("MainLight").Child("MainOdds").Get<Text>().GetText(), std::to_string(odds->second))
+                << "a bare number";
+            const char* const kColours[] = {"BoardRed", "BoardGreen", "BoardYellow"};
+            EXPECT_EQ(board.Child("MainLight").Get<Image>().sprite,
+                      FindSprite(kColours[ColourOf(game().result.MainLight())]))
+                << "the main lamp's colour";
+        }
         EXPECT_EQ(board.Child("AwardBoard").ActiveSelf(), award) << scenario;
         if (award) EXPECT_EQ(board.Child("AwardBoard").position, Vec3(-325, 0, 0)) << scenario;
         PlayOut();

@@ -137,6 +137,8 @@ void AddLampShow(Node& scene, QvGM& game) {
     AddImage(arena, "Pitch", "Pitch", {}, kArenaSize);
     AddImage(arena, "Goal", "Goal", {330, 10}, {300, 200});
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("goal.bonus"));
+    // The main lamp's odds stand as a bare number.
+    game.mScoreBoardController->bareOdds = true;
 
     AddLitFrame(deck, kArenaSize);
     LampBoard& ring = AddRing26(deck, [](int key, int half) { return ArtSource::Lamp(key + half * kResultKeys); },
