@@ -126,7 +126,7 @@ TEST_F(ApeRegent2Test, StoneSageKeepsHisLookUnderTheFoesBlows) {
 }
 
 // The main lamp's board stands in the middle, in its colour, a prize's board on its left and the linked bonus on its
-// right, a little higher.
+// right, a little higher; the win board's main lamp has a base of its colour too.
 TEST_F(ApeRegent2Test, TheScoreBoardsStandAroundTheMainLamp) {
     Sit();
     const struct {
@@ -143,6 +143,9 @@ TEST_F(ApeRegent2Test, TheScoreBoardsStandAroundTheMainLamp) {
         const char* const kColours[] = {"BoardRed", "BoardGreen", "BoardYellow"};
         EXPECT_EQ(board.Child("MainLight").Get<Image>().sprite, FindSprite(kColours[ColourOf(game().MainLight())]))
             << "the main lamp's colour";
+        EXPECT_EQ(game().YouWinBoard->Child("MainLightBase").Get<Image>().sprite,
+                  FindSprite(kColours[ColourOf(game().MainLight())]))
+            << "the win board's main lamp";
         EXPECT_EQ(board.Child("AwardBoard").ActiveSelf(), award) << scenario;
         if (award) EXPECT_EQ(board.Child("AwardBoard").position, Vec3(-325, 0, 0)) << scenario;
         EXPECT_EQ(board.Child("LotteryBoard").ActiveSelf(), lottery) << scenario;

@@ -120,7 +120,10 @@ void QvGM::WriteSaveInfo() {
     const auto odds = Room().MagnificationForm.find(FieldOf(MainLight()) - 1);
     const int mainOdds = odds == Room().MagnificationForm.end() ? 0 : odds->second;
     mScoreBoardController->SetMainBoard(ArtSource::Lamp(MainLight()), mainOdds);
-    if (IsResult(MainLight())) mScoreBoardController->SetMainBase(ColourBoard(MainLight()));
+    if (IsResult(MainLight())) {
+        mScoreBoardController->SetMainBase(ColourBoard(MainLight()));
+        YouWinBoard->Child("MainLightBase").Get<Image>().SetSprite(ColourBoard(MainLight()));
+    }
     mScoreBoardController->SetAwrdBoard({.emblem = ArtSource::SpAward(AwardKind),
                                          .title = ArtSource::Word(AwardKind, result.MainLampDouble),
                                          .lottery = AwardKind == GameType::連線彩金},

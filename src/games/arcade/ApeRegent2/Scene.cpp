@@ -103,6 +103,8 @@ void AddWinBoard(Node& scene, QvGM& game) {
     // Over the scenery, which has nothing to show while the result is up.
     Node& board = Hidden(AddNode(scene, "YouWinBoard", {40, 274}));
     AddImage(board, "Base", "WinBoard", {}, {560, 86});
+    // The main lamp on a base of its colour.
+    AddImage(board, "MainLightBase", "BoardRed", {-222, 0}, {84, 84});
     Node& lamp = AddImage(board, "MainLamp", "", {-222, 0}, {72, 72}).GetNode();
     auto& moves = lamp.Add<Animator>(Clip("Idle", 1));
     for (const Clip& clip : CharacterClips("")) moves.Add(clip);
