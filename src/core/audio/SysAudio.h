@@ -84,8 +84,6 @@ private:
         std::deque<Waiting> queue;
         std::optional<std::size_t> beingFreed;  // the channel that the head of the queue will get
 
-        // The step of every frame, timed by the player's own clock.
-        void Update();
         void Update(float deltaTime);
     };
 
