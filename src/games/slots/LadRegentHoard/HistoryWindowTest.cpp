@@ -93,20 +93,21 @@ TEST_F(HistoryWindow, TheRoundInPlayIsLeftOut) {
     EXPECT_EQ(Window().RowCount(), 1);
 }
 
+// A query has no time-out: the window waits with its loading tip until a reply comes or it is closed. A busy reply
+// says so and frees the search.
 TEST_F(HistoryWindow, NoFailureKeepsItFromSearchingAgain) {
     Record(3);
-    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 2});
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
     Open();
     Ask();
     Ask();
     EXPECT_EQ(Queries().size(), 1u) << "one query at a time";
-    Wait(4);
-    EXPECT_TRUE(Sys().IsLoadTipShown());
-    Wait(1);
-    EXPECT_FALSE(Sys().IsLoadTipShown());
-    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
-
+    Wait(10);
+    EXPECT_TRUE(Sys().IsLoadTipShown()) << "no time-out";
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
     Ask();
+    EXPECT_EQ(Queries().size(), 1u) << "still waiting";
+
     Tap("HistoryCloseButton");
     EXPECT_FALSE(Sys().IsLoadTipShown());
     HistoryPage::Get().rows.resize(9);  // the reply comes after all
@@ -117,9 +118,14 @@ TEST_F(HistoryWindow, NoFailureKeepsItFromSearchingAgain) {
 
     Server().Fail(OperationCode::GetUserAccountData);
     Ask();
-    EXPECT_FALSE(Sys().IsLoadTipShown()) << "a busy server ends the wait at once";
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+    EXPECT_FALSE(Sys().IsLoadTipShown()) << "the busy tip takes the loading tip's place";
+    Tap(Vec2{0, 0});
+    Wait(6);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy))) << "no time-out";
     Ask();
     EXPECT_EQ(Window().RowCount(), 3);
+    EXPECT_FALSE(Sys().IsLoadTipShown());
 }
 
 TEST_F(HistoryWindow, TheReplyToAnAbandonedQueryIsNotTakenForTheNext) {
