@@ -40,8 +40,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (HistoryStep& step : round.steps) {
         step.free = freeSpin;
     }
+    // A bought round's totals give the bet that was played, not the price; neither its row nor its detail says that it
+    // was bought.
     if (free[0] == "2") {
         MarkBought(round, row.totalBet);
+        round.marks.pop_back();
     }
     return round;
 }

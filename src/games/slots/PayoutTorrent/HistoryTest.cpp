@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,9,1,2,3,4,5,6";
 
 // Each page of a bought round, the spin's and the respin's, is totalled at the bet it was bought for when it won,
-// and has no total row when it did not.
+// and has no total row when it did not. Nothing says that the round was bought.
 TEST(PayoutTorrentHistory, EachPageOfABoughtRoundThatWonIsTotalledAtTheBetItWasBoughtFor) {
     const int multiple = std::exchange(Room().IndepGameBetMulti, 50);
     struct Case {
@@ -26,7 +26,7 @@ TEST(PayoutTorrentHistory, EachPageOfABoughtRoundThatWonIsTotalledAtTheBetItWasB
                         .result = fmt::format("{};{};{};{};2_0_10_1", kCells, c.spinWins, kCells, c.respinWins),
                         .bet = "0.1"});
         ASSERT_EQ(round.steps.size(), 2u);
-        EXPECT_EQ(round.marks.size(), 1u) << "marked as bought";
+        EXPECT_TRUE(round.marks.empty()) << "no mark of the purchase";
         for (const auto& [step, wins] : {std::pair{&round.steps[0], c.spinWins}, {&round.steps[1], c.respinWins}}) {
             if (*wins == '\0') {
                 EXPECT_FALSE(step->total);
