@@ -54,7 +54,8 @@ TEST(PayoutTorrentHistory, TheListColoursTheWholeFreeGameAndTheDetailOnlyItsFree
     EXPECT_FALSE(ReadRecord({.totalBet = 25, .result = fmt::format("{};;;;", kCells), .bet = "1"}).free);
 }
 
-// A win's pay is written as an amount, like its win, whatever its multiplier: a line's and a burst's alike.
+// A win's pay is written as an amount, like its win, whatever its multiplier: a line's and a burst's alike. A burst is
+// written "X" and its bombs, with no picture, at the line bet as a line is.
 TEST(PayoutTorrentHistory, AWinsPayIsWrittenAsAnAmount) {
     const double rate = std::exchange(UserInterfaceInfo().History_MoneyRate, 2);
     ASSERT_NE(HistoryText(5), "5") << "the amount must read otherwise for the test to tell";
@@ -67,6 +68,9 @@ TEST(PayoutTorrentHistory, AWinsPayIsWrittenAsAnAmount) {
     EXPECT_EQ(lines[1].odds, HistoryText(5)) << "the multiplier stays out of the pay";
     EXPECT_EQ(lines[2].odds, HistoryText(20));
     EXPECT_EQ(lines[2].label, "X6");
+    EXPECT_TRUE(lines[2].icon.empty());
+    EXPECT_TRUE(lines[2].path.empty());
+    EXPECT_EQ(lines[2].bet, lines[0].bet);
     UserInterfaceInfo().History_MoneyRate = rate;
 }
 
