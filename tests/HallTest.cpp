@@ -4,13 +4,16 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/text/LocalizationManager.h"
 #include "engine/Engine.h"
+#include "engine/widgets/InputField.h"
 #include "hall/QvHall.h"
 #include "hall/games/CategoryColumn.h"
 #include "platform/Links.h"
 #include "platform/Preferences.h"
 #include "platform/SecretStore.h"
 #include "resources/LoadingPanel.h"
+#include "resources/QvGameResourceManager.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -78,10 +81,18 @@ TEST_F(HallTest, RemembersTheAccountWithThePasswordOnlyInTheKeyring) {
         Tap("ChangePasswordButton");
         Wait(0.5);
     };
+    // A wrong entry empties only the fields it concerns, and says nothing.
+    const auto fields = [this] {
+        const auto typed = [this](const char* field) { return WaitFor(field).Get<InputField>().GetText(); };
+        return std::array{typed("CurrentPasswordInput"), typed("NewPasswordInput"), typed("NewPasswordAgainInput"),
+                          TextOf("PasswordProblem")};
+    };
     change("player01", "seven77");
-    EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("six"));
+    EXPECT_THAT(fields(), ElementsAre("player01", "", "", ""));
+    change("player01", "five5");
+    EXPECT_THAT(fields(), ElementsAre("player01", "", "", ""));
     change("wrong", "secret");
-    EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("current"));
+    EXPECT_THAT(fields(), ElementsAre("", "secret", "secret", ""));
     EXPECT_THAT(Server().Requests(OperationCode::ModifyPassWord), IsEmpty());
 
     // A refusal keeps the dialog open with the server's reason, and nothing changes.
@@ -226,6 +237,23 @@ TEST_F(HallTest, TheNoticeFollowsTheLanguageAndFallsBackToEnglish) {
         EXPECT_EQ(TextOf("AnnouncementText"), notice);
         Tap("NoticeCloseButton");
     }
+}
+
+// The game's name follows the language; the words after it are the same in every one.
+TEST_F(HallGameTest, TheDownloadTipSaysDownloadingInEveryLanguage) {
+    const GameKind kind = GamesOf(Category::Slots).front();
+    SignIn();
+    for (const TargetLanguage language :
+         {TargetLanguage::English, TargetLanguage::Vietnamese, TargetLanguage::Burmese}) {
+        Localization().SwitchLanguage(language);
+        GameButtonEvents::Get().DownloadTip.Raise(true, kind);
+        Wait(0.1);
+        EXPECT_THAT(TextOf("DownloadTipText"), testing::EndsWith(" Downloading...")) << EnumName(language);
+        EXPECT_NE(TextOf("DownloadTipText"), " Downloading...") << EnumName(language);
+    }
+    GameButtonEvents::Get().DownloadTip.Raise(false, kind);
+    Wait(0.1);
+    EXPECT_EQ(Sight::Find("DownloadTipText"), nullptr);
 }
 
 TEST_F(HallTest, ThePracticeServersNoticeIsWrittenInEachLanguageOfTheHall) {

@@ -7,6 +7,7 @@
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/Slider.h"
 #include "player/RewardClass.h"
 #include "player/floating/ButtonPlaces.h"
 #include "server/Rewards.h"
@@ -177,6 +178,25 @@ TEST_F(PlayerPanelTest, TheWeekPipsStandEvenlyWhereTheFillReachesThem) {
         last = x;
     }
     EXPECT_LT(std::ranges::max(gaps) - std::ranges::min(gaps), 1) << "not in pairs";
+}
+
+// The fill follows the steps of the week; a count outside them leaves it as it was, empty on a tab shown afresh.
+TEST_F(PlayerPanelTest, AWeekCountOutsideTheBarLightsThePipsItReaches) {
+    SignIn();
+    Tap("QuestsButton");
+    WaitFor("Quest0");
+    server::Rewards& rewards = Account().State<server::Rewards>();
+    const std::tuple<int, float, int> cases[] = {{3, 0.4f, 3}, {9, 0, 7}, {7, 1, 7}, {-1, 0, 0}};
+    for (const auto& [count, fill, lit] : cases) {
+        rewards.weekSteps = count;
+        Tap("QuestsTab");
+        WaitFor("Quest0");
+        Wait(0.2);
+        EXPECT_FLOAT_EQ(Sight::Find("QuestCount")->Get<Slider>().GetValue(), fill) << count;
+        for (int step = 1; step <= 7; ++step) {
+            EXPECT_EQ(Sight::Find(fmt::format("Pip{}/Lit", step)) != nullptr, step <= lit) << count << " " << step;
+        }
+    }
 }
 
 TEST_F(PlayerPanelTest, ACheckInBeforeAnyGameMayBeRefused) {
@@ -434,6 +454,28 @@ TEST_F(PlayerPanelTest, AnUnansweredMemberTabKeepsThePanelUp) {
     EXPECT_FALSE(Sys().IsLoadTipShown());
 }
 
+// Until its data comes, an opening tab shows only the tab buttons and the close button, and they answer.
+TEST_F(PlayerPanelTest, AWaitingPanelOffersItsTabsAndItsClose) {
+    SignIn();
+    Server().Fail(OperationCode::GetSelfSignInData, {.kind = Failure::Silence});
+    Tap("CheckInButton");
+    Wait(1);
+    EXPECT_TRUE(Sys().IsLoadTipShown());
+    EXPECT_FALSE(Sight::Find("Days"));
+    EXPECT_FALSE(WaitFor("PlayerData/Panel").Get<Image>().Enabled()) << "the window's back waits too";
+    EXPECT_TRUE(Sight::FindTappable("QuestsTab"));
+    Tap("PlayerDataCloseButton");
+    EXPECT_FALSE(Sight::Find("PlayerData"));
+    ExpectHallSettled();
+
+    Server().Fail(OperationCode::GetSelfSignInData, {.kind = Failure::Silence});
+    Tap("CheckInButton");
+    Wait(1);
+    Tap("QuestsTab");
+    WaitFor("Quest0");
+    EXPECT_TRUE(WaitFor("PlayerData/Panel").Get<Image>().Enabled());
+}
+
 // The ways back from a lost link close the panel whether or not it is up, and the close is heard.
 TEST_F(PlayerPanelTest, ALostLinkClosesThePanelWithItsCancelEvenWhenItIsShut) {
     SignIn();
@@ -454,11 +496,15 @@ TEST_F(PlayerPanelTest, NoQuestsGiveNoRowsAndTheMemberTabNamesThePlayer) {
     WaitFor("Quest0");
     Account().State<server::Rewards>().quests.clear();
     Tap("QuestsTab");
-    WaitFor("NoQuests");
+    Wait(0.5);
+    EXPECT_FALSE(Sight::Find("Quest0"));
     EXPECT_FALSE(Sight::FindTappable("DayQuest/ClaimButton"));
     Tap("MemberTab");
-    WaitFor("NoRecords");
+    Wait(0.5);
     EXPECT_EQ(TextOf("MemberName"), "player01 / Male");
+    EXPECT_FALSE(Sight::Find("WinRecord0"));
+    // The rows alone say that there is nothing: no word stands in for them.
+    EXPECT_FALSE(Sight::Find("NoQuests") || Sight::Find("NoRecords"));
 }
 
 TEST_F(PlayerPanelTest, TheLobbyBonusIsAddedOnceHoweverOftenItIsTapped) {
@@ -507,7 +553,9 @@ TEST_F(FloatingButtonTest, ShowsAStarGainAndOpensThePanelInBothLayouts) {
     Tap("Quest0/ClaimButton");
     AmountsOf("RedEnvelopes");
     Tap("MemberTab");
-    EXPECT_EQ(TextOf("WinRecord0/Time"), "2026/06/15");
+    // The date alone when upright, five blanks short of its column's end, and the game two blanks in from its own.
+    EXPECT_EQ(TextOf("WinRecord0/Time"), "2026/06/15     ");
+    EXPECT_EQ(TextOf("WinRecord0/Game").find_first_not_of(' '), 2u);
     Tap("PlayerDataCloseButton");
     ExpectCreditSettled();
 }

@@ -1,6 +1,10 @@
+#include "core/Stores.h"
 #include "core/notices/AdsSetting.h"
+#include "core/text/LocalizationManager.h"
+#include "engine/Build.h"
 #include "hall/games/GamePlaneScrollRect.h"
 #include "hall/panels/AdsController.h"
+#include "hall/panels/AnnouncementInfoCtrl.h"
 #include "hall/panels/InformationPanelCtrl.h"
 #include "platform/Files.h"
 #include "platform/Links.h"
@@ -113,6 +117,29 @@ TEST_F(HallWidgetsTest, ARowPulledPastItsEndFollowsTheFingerMostOfTheWay) {
     engine.Step();
     DragBy(100, false);
     EXPECT_NEAR(row.content->position.x, 76.76, 0.01);
+}
+
+// Blocks of numbers that name no language of the notice (0, 9) are never shown, whatever language is current.
+TEST_F(HallWidgetsTest, TheNoticeShowsOnlyTheBlocksOfItsLanguages) {
+    Text& text = AddText(screen, "AnnouncementText", "", {}, {600, 80});
+    text.GetNode().Add<AnnouncementInfoCtrl>();
+    const struct {
+        const char* blocks;
+        TargetLanguage language;
+        const char* shown;
+    } cases[] = {
+        {"\f0\nNobody\f1\nHello\nsecond", TargetLanguage::None, "Hello"},
+        {"\f0\nNobody\f9\nNinth", TargetLanguage::None, ""},
+        {"\f9\nNinth\f4\nXin chao", TargetLanguage::Vietnamese, "Xin chao"},
+        {"\f1\nHello\f8\nNomoskar", TargetLanguage::Bengali, "Nomoskar"},
+    };
+    int serial = 1;
+    for (const auto& each : cases) {
+        Localization().currentLanguage = each.language;
+        Players().AnnoInfo.SetAnnouncementInfo(fmt::format("1;1;2#PS#2;5;0{}", each.blocks), serial++);
+        engine.Step();
+        EXPECT_EQ(text.GetText(), each.shown) << each.blocks;
+    }
 }
 
 }  // namespace

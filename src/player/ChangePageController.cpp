@@ -3,7 +3,6 @@
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
-#include "engine/motion/Tween.h"
 #include "player/RewardInGui.h"
 #include "player/tabs/MemberInfo.h"
 #include "player/tabs/UserDayCheck.h"
@@ -24,7 +23,6 @@ constexpr TabLook kTabs[] = {{"CheckIn", "hall.checkIn", "Hall_CheckIn"},
                              {"Quests", "hall.quests", "Hall_Quests"},
                              {"Lottery", "hall.lottery", "Hall_Lottery"},
                              {"Member", "hall.member", "Hall_Member"}};
-constexpr double kFadeSeconds = 0.15;
 
 bool HasShownData(int tab) {
     switch (tab) {
@@ -87,14 +85,19 @@ void ChangePageController::ChagePageEvent(int tab) {
     page->SendMessageToServer();
 }
 
+// Until the tab has shown its data, the tabs and the close button stand alone over the game: the window's back and
+// the page are hidden, and come at once with the data.
 Routine ChangePageController::WaitData() {
-    Node& panel = *window_.panel;
-    auto& input = panel.Add<InputGroup>();
-    panel.alpha = 0;
+    Image& back = window_.panel->Get<Image>();
+    Node& body = *window_.body;
+    auto& input = body.GetOrAdd<InputGroup>();
+    back.SetEnabled(false);
+    body.alpha = 0;
     input.interactable = false;
     co_await Until([this] { return HasShownData(tab_); });
+    back.SetEnabled(true);
+    body.alpha = 1;
     input.interactable = true;
-    Tweens::Fade(panel, 1, kFadeSeconds).SetClock(Clock::Real);
 }
 
 void ChangePageController::StartResponseCheck() {

@@ -75,16 +75,16 @@ void AccountSettings::ConfirmChangePwdButton() {
     const bool currentIsRight = !current.empty() && current == Players().PassWord;
     const bool wantedIsGood = wanted == newPasswordAgain_->GetText() && DecodeUtf8(wanted).size() == kPasswordLength;
 
+    // A wrong entry only empties its fields; the panel speaks of the server's answer alone.
+    SetPhrase(*problem_, "");
     if (!wantedIsGood) {
         LogInfo("New Password Error");
         newPassword_->SetText("");
         newPasswordAgain_->SetText("");
-        SetPhrase(*problem_, Tr("hall.badNewPassword"));
     }
     if (!currentIsRight) {
         LogInfo("Old Password Error");
         currentPassword_->SetText("");
-        SetPhrase(*problem_, Tr("hall.badCurrentPassword"));
     }
     if (!currentIsRight || !wantedIsGood || !AccountInGui::ChangePassword(current, wanted)) return;
     for (const auto& field : {currentPassword_, newPassword_, newPasswordAgain_}) field->SetText("");

@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kNoticePost = 2;
 
+// The languages a notice is written in; a block of any other number is never shown, not even with no language chosen.
+bool IsNoticeLanguage(TargetLanguage language) {
+    return language >= TargetLanguage::English && language <= TargetLanguage::Bengali;
+}
+
 }  // namespace
 
 void AnnouncementInfoCtrl::OnCreate() {
@@ -22,7 +27,7 @@ void AnnouncementInfoCtrl::OnFrame() {
     if (!announcement.announcePostTable || !announcement.AnnoPostInfoes.contains(kNoticePost)) return;
     lines_.clear();
     for (const AnnPostLang& block : announcement.AnnoPostInfoes.at(kNoticePost).LangList) {
-        lines_[block.LangEm] = block.Msg;
+        if (IsNoticeLanguage(block.LangEm)) lines_[block.LangEm] = block.Msg;
     }
     AnnouncementSetting();
 }

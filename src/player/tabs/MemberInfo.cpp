@@ -8,6 +8,9 @@ namespace gh {
 namespace {
 
 constexpr int kRowCount = 5;
+// The game's name stands two blanks in from its column, and the time five blanks short of its end.
+constexpr std::string_view kGameIndent = "  ";
+constexpr std::string_view kTimeTail = "     ";
 
 void AddColumns(Node& row, const Phrase& game, const Phrase& award, const Phrase& time, const TextStyle& style) {
     const Vec2 column{row.size.x / 3 - 16, row.size.y - 8};
@@ -41,8 +44,6 @@ PanelPage& MemberInfo::Build(Node& page, PageLayout layout) {
         AddColumns(row, "", "", "", look::kBody);
         tab.winRecords_self.emplace_back(row);
     }
-    tab.empty_ =
-        Hidden(look::AddLabel(well, "NoRecords", Tr("member.none"), {0, -40}, {600, 40}, look::kNote.Sized(24)));
     return tab;
 }
 
@@ -63,7 +64,6 @@ Routine MemberInfo::SetWinRec_Self() {
     portrait_->SetActive(true);
     userName->SetText(member.nameText + " / " + Tr(woman ? "1204" : "1203").Str());
     const auto& records = member.tempUserData_Self;
-    empty_->SetActive(records.empty());
     for (std::size_t i = 0; i < std::min(records.size(), winRecords_self.size()); ++i) {
         ShowRecord(*winRecords_self[i], records[i]);
     }
@@ -72,9 +72,10 @@ Routine MemberInfo::SetWinRec_Self() {
 void MemberInfo::ShowRecord(Node& row, const UserRankStru& record) const {
     const std::string& time = record.BuildTime;
     row.SetActive(true);
-    TextIn(row, "Time").SetText(layout_.portrait ? time.substr(0, time.find(' ')) : time);
+    TextIn(row, "Time")
+        .SetText(fmt::format("{}{}", layout_.portrait ? time.substr(0, time.find(' ')) : time, kTimeTail));
     if (const auto texts = DescribeAward(record.GameName, record.RankType, record.RankData)) {
-        TextIn(row, "Game").SetText(texts->name);
+        TextIn(row, "Game").SetText(fmt::format("{}{}", kGameIndent, texts->name));
         TextIn(row, "Award").SetText(texts->detail);
     } else {
         LogInfo("No award texts for {}", *record.GameName);

@@ -18,7 +18,6 @@ private:
     PageLayout layout_;
     Ref<Image> portrait_;
     Ref<Text> userName;
-    Ref<Text> empty_;
     std::vector<Ref<Node>> winRecords_self;
 };
 

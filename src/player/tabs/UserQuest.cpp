@@ -48,7 +48,6 @@ PanelPage& UserQuest::Build(Node& page, PageLayout layout) {
                                                row.Child("Card").alpha = item % 2 == 0 ? 1 : 0.6f;
                                                SetQusetInfo(row, tab.quest.playerDayMissionInfo.at(item + 1));
                                            }});
-    tab.empty_ = Hidden(look::AddLabel(page, "NoQuests", Tr("quest.none"), listAt, {500, 40}, look::kNote.Sized(24)));
     tab.BuildShows();
     return tab;
 }
@@ -123,13 +122,13 @@ void UserQuest::CheckPage() {
     const auto& missions = quest.playerDayMissionInfo;
     SetQusetInfo(*dayCard_, missions.empty() ? PlayerDayMissionInfo() : missions.front());
     SetClaimable(*WeekQuest_Bt, quest.WeekMissionStatus == kClaimable);
-    WeekQuestMessage(std::clamp(quest.WeekMissionCount, 0, kWeekSteps));
+    WeekQuestMessage(quest.WeekMissionCount);
     QusetList->Show(std::max(0, static_cast<int>(missions.size()) - 1), true);
-    empty_->SetActive(missions.size() <= 1);
 }
 
+// A count beyond the week lights the pips it reaches and leaves the fill where it was.
 void UserQuest::WeekQuestMessage(int count) {
-    QuestCount->SetValue(kWeekFill.at(count));
+    if (count >= 0 && count <= kWeekSteps) QuestCount->SetValue(kWeekFill.at(count));
     for (int pip = 0; pip < kWeekSteps; ++pip) pips_[pip]->Child("Lit").SetActive(pip < count);
 }
 

@@ -34,7 +34,6 @@ private:
     Ref<Slider> QuestCount;
     std::vector<Ref<Node>> pips_;
     Ref<RecycledList> QusetList;
-    Ref<Text> empty_;
 
     Ref<RunningCredit> credit_;
     Ref<ItemShow> itemShow_;

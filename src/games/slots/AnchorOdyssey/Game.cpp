@@ -21,14 +21,16 @@ GH_ENUM(AnchorOdyssey_Sound, AO_reelstop, AO_reelstart, AO_reelroll, AO_symbol_n
 // Win frames: green, magenta in the free game.
 constexpr Color kBaseFrame = Rgb(0x00FF00);
 constexpr Color kFreeFrame = Rgb(0xFF00FF);
-// The reels stand closer together than on CorsairHoard's board, 192 to its 204, and lower, their line scores with
-// them, as low as the bet bar leaves room for.
-constexpr float kReelsWidth = 913;
-constexpr float kReelsLower = -18;
+// The reels stand closer together than on CorsairHoard's board, 192 to its 204, and 30 below the middle of the room,
+// their lines and line scores with them; the bet bar covers the frame's lower rim.
+constexpr float kReelsWidth = 5 * 192.2f;
+constexpr float kReelsLower = -30;
 // A winning line's number stands out beside the reels this much larger through the win show.
 constexpr float kWinningLineMark = 1.35f;
 // The most scatters that still hold a reel back.
 constexpr int kMostForAnticipation = 5;
+// The free game's box goes as the settlement's closing ends, when its frame has faded.
+constexpr float kBoxAfterSettlement = 12;
 
 // Symbols with an animation of their own; the card suits only light up.
 bool IsAnimated(int symbol) {
@@ -59,6 +61,9 @@ public:
         times.afterMessage = 0;
         times.retrigger = 4;
         times.afterRetrigger = 3;
+        songAgainAsSettlementCloses = true;
+        boxHeldAfterSettlement = kBoxAfterSettlement;
+        recountsAfterRetrigger = true;
     }
 
     void BuildScene(Node& scene) {

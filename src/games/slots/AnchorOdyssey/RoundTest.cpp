@@ -26,6 +26,17 @@ protected:
     }
 };
 
+// The reels stand 192 apart, the outer ones at 384.5 from the middle, and 30 below the middle of the room between
+// the tool plane and the bet bar.
+TEST_F(AnchorOdysseyRound, TheReelsStand192ApartAndLow) {
+    const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+    EXPECT_NEAR(reels.CellPosition(3).x - reels.CellPosition(0).x, 192, 0.5);
+    EXPECT_NEAR(reels.CellPosition(12).x, 384.5, 0.5);
+    EXPECT_NEAR(reels.CellPosition(0).x, -384.5, 0.5);
+    constexpr float kRoomsMiddle = 18;  // between the tool plane and the bet bar, on a lying screen
+    EXPECT_FLOAT_EQ(Scenes::FindNode("Stage", true)->position.y, kRoomsMiddle - 30);
+}
+
 // The round that opens the free game is still a plain round: its win is celebrated for its kind's time.
 TEST_F(AnchorOdysseyRound, TheRoundThatOpensTheFreeGameCelebratesItsOwnWin) {
     const auto celebrating = [] { return Scenes::Find<SlotGame>()->winShow->AwardEnd; };
@@ -154,6 +165,29 @@ TEST_F(AnchorOdysseyRound, TheFreeGamesBoxComesUpWhenItsOpeningIsOver) {
     EXPECT_FALSE(box()) << "the title stays up meanwhile";
     WaitUntil("the end of the opening", [&] { return !announced(); });
     EXPECT_TRUE(box());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The box counts the spins that a retrigger adds only when the wait after its banner is over, three seconds after
+// the banner closed.
+TEST_F(AnchorOdysseyRound, TheBoxCountsTheAddedSpinsWhenTheRetriggersWaitIsOver) {
+    constexpr double kAfterBanner = 3;
+    constexpr double kMargin = 0.3;
+    const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    Deal("retrigger");
+    Stake();
+    WaitUntil("the free game", [] { return Scenes::Find<SlotGame>()->freeGame.bonusTime; }, kGameTimeout);
+    PlayUntil("the retrigger", [&] { return announced() && Scenes::Find<SlotGame>()->freeGame.NewSpins() > 0; });
+    const std::string before = TextOf("FreeSpinsLeft");
+    WaitUntil("the banner's closing", [&] { return !announced(); });
+    Wait(kAfterBanner - kMargin);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), before) << "counted too soon";
+    Wait(2 * kMargin);
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
+    EXPECT_NE(TextOf("FreeSpinsLeft"), before);
+    EXPECT_EQ(game.freeGame.spins, Round().FreeGameRoundTotal - Round().FreeGameRound);
     PlayOut();
     ExpectCreditSettled();
 }

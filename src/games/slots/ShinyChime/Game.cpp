@@ -1,7 +1,9 @@
 // ShinyChime: the two-way game as a fruit machine. Every cell spins on its own and they stop one by one; the round's
 // free game is taken up again when the player comes back to it.
+#include "core/Stores.h"
 #include "games/slots/two_way/TwoWayGame.h"
 #include "rooms/DecoderSteps.h"
+#include "slot/Offline.h"
 
 namespace gh {
 namespace shiny_chime {
@@ -11,6 +13,8 @@ GH_ENUM(ShinyChime_Sound, ShinyChime_ReelStart, ShinyChime_symbol_normal, ShinyC
         ShinyChime_symbol_wild);
 
 constexpr Color kSeenThrough = Gray(1, 100 / 255.f);
+// The free game's box goes as the settlement's closing ends, when its frame has faded.
+constexpr float kBoxAfterSettlement = 12;
 
 class ShinyChime_QvGM : public two_way::TwoWayGame {
 public:
@@ -28,6 +32,8 @@ public:
         times.retrigger = 4;
         times.afterRetrigger = 3;
         endDelay = 1.4f;
+        songAgainAtSettlement = true;
+        boxAfterSettlement = kBoxAfterSettlement;
         darkensLosingPaths = true;
         eachLineOwnScore = true;
         historyCountMark = "×";
@@ -50,6 +56,17 @@ public:
     // Through a free game the music is left as it is, until the settlement brings the game's song back.
     bool CheckBGM() override { return !freeGame.bonusTime && TwoWayGame::CheckBGM(); }
 
+    // Without the server: a room of its own of nine lines, seated, and the wins silent.
+    void OnCreate() override {
+        TwoWayGame::OnCreate();
+        if (TsetStaticVar) {
+            offline::UseTestRoom(two_way::kPaths);
+            Room().SetLineMinLimit(two_way::kPaths);
+            MainUser().InGameServer = Place::Seated;
+            cues.win = cues.wildWin = cues.scatterWin = {};
+        }
+    }
+
     void OnStart() override {
         TwoWayGame::OnStart();
         // Over a win the cells are seen through, but for those that win.
@@ -69,20 +86,20 @@ private:
         co_await TwoWayGame::ReelStop();
         GameAudio().StopSound(cues.reelStart);
     }
-    // Every cue a win earns plays: a line with a wild plays the wild's beside the lines' own, and a scatter win its
-    // own beside both.
+    // A line that a wild doubles rings the wild's sound, unless it still rings, and the lines' own sound gives way to
+    // it; a scatter win plays its own beside them.
     void PlayWinSounds() override {
-        if (outcome.HasWildWin()) GameAudio().PlaySound(cues.wildWin);
-        if (!outcome.wins.empty()) GameAudio().PlaySound(cues.win);
+        if (std::ranges::any_of(outcome.wins, [](const Win& win) { return win.multiplier >= 2; })) {
+            PlayOnce(cues.wildWin);
+        }
+        if (!outcome.wins.empty() && !GameAudio().IsSoundPlaying(cues.wildWin)) {
+            GameAudio().PlaySound(cues.win);
+        }
         if (outcome.scatters.isWin) GameAudio().PlaySound(cues.scatterWin);
     }
     void QuickResult() override {
         TwoWayGame::QuickResult();
         GameAudio().StopSound(cues.reelStart);
-    }
-    Routine ShowSettlement() override {
-        GameAudio().PlaySong(cues.normalSong);
-        co_await TwoWayGame::ShowSettlement();
     }
 };
 

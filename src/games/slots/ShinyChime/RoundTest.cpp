@@ -51,28 +51,53 @@ TEST_F(ShinyChimeRound, TheFreeGamesBoardWritesItsMultiplierWhateverItIs) {
     game.freeGamePanel->LocalUpdate({});
 }
 
-// Each cue a win earns plays as the win shows: a wild line plays the wild's beside the lines' own, a chain its own.
-TEST_F(ShinyChimeRound, AWinPlaysEveryCueItEarns) {
+// As the win shows, a line that a wild doubles rings the wild's sound and the lines' own gives way to it; without a
+// wild the lines ring their own; a chain rings its own beside either.
+TEST_F(ShinyChimeRound, AWildLineRingsTheWildsSoundInPlaceOfTheLines) {
     const SlotGame& game = *Scenes::Find<SlotGame>();
     const AudioTag normal("ShinyChime_symbol_normal"), wild("ShinyChime_symbol_wild"),
         scatter("ShinyChime_symbol_scatter");
     struct Case {
         const char* deal;
-        int normal, wild, scatter;
+        int normal, wild, scatter;  // below 0: as the board has it
     };
-    for (const Case& round : {Case{"wild", 1, 1, 0}, Case{"both-ways", 1, 0, 0}, Case{"chain-with-wild", -1, -1, 1}}) {
+    for (const Case& round : {Case{"wild", 0, 1, 0}, Case{"both-ways", 1, 0, 0}, Case{"chain-with-wild", -1, -1, 1}}) {
         SCOPED_TRACE(round.deal);
         Deal(round.deal);
         Stake();
         SoundPlays plays;
         PlayUntil("the spin", [&] { return !game.reels->AtRest(); });
         PlayUntil("the win show", [&] { return !game.winShow->Lit().empty(); });
-        const bool wildLine = game.outcome.HasWildWin();
+        const bool wildLine =
+            std::ranges::any_of(game.outcome.wins, [](const Win& win) { return win.multiplier >= 2; });
         const bool lines = !game.outcome.wins.empty();
         EXPECT_EQ(plays.Of(wild), round.wild < 0 ? int{wildLine} : round.wild);
-        EXPECT_EQ(plays.Of(normal), round.normal < 0 ? int{lines} : round.normal);
+        EXPECT_EQ(plays.Of(normal), round.normal < 0 ? int{lines && !wildLine} : round.normal);
         EXPECT_EQ(plays.Of(scatter), round.scatter);
         PlayOut();
+    }
+}
+
+class ShinyChimeOffline : public ClientTest {
+protected:
+    void SetUp() override { EnterInTestMode("ShinyChime"); }
+};
+
+// Without the server the game plays in a room of its own: twenty bet units, nine lines and no fewer, a rate of 100 and
+// a credit of 20000; and its wins are silent.
+TEST_F(ShinyChimeOffline, ItPlaysInARoomOfItsOwnOfNineLinesAndItsWinsAreSilent) {
+    EXPECT_EQ(Room().BetUnit.size(), 20U);
+    EXPECT_EQ(Room().LineMinLimit(), 9);
+    EXPECT_EQ(Room().LineMaxLimit, 9);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_EQ(MainUser().CurCredit(), 20000);
+    const SoundPlays plays;
+    Deal("wild");
+    Stake();
+    PlayOut();
+    EXPECT_GT(MainUser().GameWinCredit(), 0) << "the round won";
+    for (const char* sound : {"ShinyChime_symbol_normal", "ShinyChime_symbol_wild"}) {
+        EXPECT_EQ(plays.Of(sound), 0) << sound;
     }
 }
 

@@ -2,6 +2,7 @@
 // multiply a line by their kind, and scatters chain from either side. The server turns day into night, and a round
 // that pays twenty times the bet sets the road alight before the reels stop together.
 #include "base/Numbers.h"
+#include "core/Stores.h"
 #include "engine/motion/Tween.h"
 #include "games/history/BothWaysRecord.h"
 #include "games/history/GameHistory.h"
@@ -9,6 +10,7 @@
 #include "games/slots/corsair_line/CorsairLineGame.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Offline.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/LineScores.h"
 #include "slot/kit/SlotScene.h"
@@ -26,6 +28,8 @@ constexpr double kFireRate = 20;
 constexpr float kFireHold = 2.25f;
 constexpr float kFireShow = 3.4f;
 constexpr float kDusk = 1.5f;  // the change of light
+// The free game's box goes as the settlement's closing ends, when its frame has faded.
+constexpr float kBoxAfterSettlement = 12;
 // The phases that the server sends in SCWild_X.
 constexpr int kDay = 0;
 constexpr int kNight = 1;
@@ -112,12 +116,20 @@ public:
         times.afterMessage = 0;
         times.retrigger = 4;
         times.afterRetrigger = 3;
+        songAgainAsSettlementCloses = true;
+        boxHeldAfterSettlement = kBoxAfterSettlement;
     }
 
     void BuildScene(Node& scene);
 
+    // Without the server: a room of its own of nine lines, seated, and neither the reels nor the wins sound.
     void OnCreate() override {
         CorsairLineGame::OnCreate();
+        if (TsetStaticVar) {
+            offline::UseTestRoom(kPaths);
+            MainUser().InGameServer = Place::Seated;
+            cues.reelStart = cues.reelStop = cues.win = cues.wildWin = cues.scatterWin = {};
+        }
         Room().SetLineMinLimit(kPaths);
     }
     void OnStart() override {
@@ -222,6 +234,9 @@ private:
 
     void PlayWinSounds() override {
         using enum TarmacMonarchPlus_Sound;
+        if (TsetStaticVar) {
+            return;
+        }
         if (std::ranges::any_of(outcome.wins, [](const Win& win) { return win.multiplier >= 2; })) {
             StartRoutine(WildVoice());
         }

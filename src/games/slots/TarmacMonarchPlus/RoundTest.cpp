@@ -2,6 +2,7 @@
 #include "engine/Scenes.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -53,6 +54,30 @@ TEST_F(TarmacMonarchPlusRound, TheReelsStandApartAndTheFreeGameWritesItsMultipli
         EXPECT_EQ(TextOf("FreeGameMultiplier"), std::to_string(multiplier));
     }
     game.freeGamePanel->LocalUpdate({});
+}
+
+class TarmacMonarchPlusOffline : public ClientTest {
+protected:
+    void SetUp() override { EnterInTestMode("TarmacMonarchPlus"); }
+};
+
+// Without the server the game plays in a room of its own: twenty bet units, nine lines and no fewer, a rate of 100 and
+// a credit of 20000; and its wins are silent.
+TEST_F(TarmacMonarchPlusOffline, ItPlaysInARoomOfItsOwnOfNineLinesAndItsWinsAreSilent) {
+    EXPECT_EQ(Room().BetUnit.size(), 20U);
+    EXPECT_EQ(Room().LineMinLimit(), 9);
+    EXPECT_EQ(Room().LineMaxLimit, 9);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_EQ(MainUser().CurCredit(), 20000);
+    const SoundPlays plays;
+    Deal("wild-x3");
+    Stake();
+    PlayOut();
+    EXPECT_GT(MainUser().GameWinCredit(), 0) << "the round won";
+    for (const char* sound :
+         {"TMPA_reelstart", "TMPA_reelstop", "TMPA_symbol_normal", "TMPA_symbol_wild", "TMPA_symbol_wild_Dingding"}) {
+        EXPECT_EQ(plays.Of(sound), 0) << sound;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ void CorsairLineGame::OnStart() {
 
 // The song is checked as a round starts, not as the game comes to rest.
 void CorsairLineGame::OnIdle() {
+    ReleaseHeldBox();
     WaiveBetCheck();
 }
 
@@ -121,9 +122,42 @@ Routine CorsairLineGame::OpenFreeGame() {
     LocalUpdate();
 }
 
+Routine CorsairLineGame::ShowRetrigger() {
+    if (!recountsAfterRetrigger) {
+        co_await SlotGame::ShowRetrigger();
+        co_return;
+    }
+    GameAudio().PlaySound(cues.retrigger);
+    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+    co_await Seconds(times.retrigger >= 0 ? times.retrigger : times.message);
+    banner->Close();
+    co_await Seconds(times.afterRetrigger >= 0 ? times.afterRetrigger : times.afterMessage);
+    freeGame.Recount();
+    LocalUpdate();
+}
+
+Routine CorsairLineGame::ShowSettlement() {
+    if (boxHeldAfterSettlement > 0) {
+        boxHeld_ = true;
+        boxRelease_.Stop();
+        boxRelease_ = After(boxHeldAfterSettlement, [this] { ReleaseHeldBox(); });
+    }
+    co_await SlotGame::ShowSettlement();
+    if (songAgainAsSettlementCloses) {
+        GameAudio().PlaySong(cues.normalSong);
+    }
+}
+
+void CorsairLineGame::ReleaseHeldBox() {
+    boxRelease_.Stop();
+    if (std::exchange(boxHeld_, false)) {
+        LocalUpdate();
+    }
+}
+
 void CorsairLineGame::LocalUpdate() {
     FreeGameTracker shown = freeGame;
-    shown.bonusTime = shown.bonusTime && !opening_;
+    shown.bonusTime = boxHeld_ || (shown.bonusTime && !opening_);
     freeGamePanel->LocalUpdate(shown);
 }
 

@@ -22,6 +22,14 @@ protected:
     // The shown win counts up (at times.countUpSlow) while the lines show, until it is whole or a tap ends the show,
     // but for a free game's last spin; by default it is shown at once.
     bool countsUp = false;
+    // The game's song starts again from its beginning as the settlement closes; by default it plays on.
+    bool songAgainAsSettlementCloses = false;
+    // The free game's box stays up so long from the settlement's opening, through the celebration of its total,
+    // unless the round is over first; 0: it goes as the settlement closes.
+    float boxHeldAfterSettlement = 0;
+    // The box counts the free spins that a retrigger adds only when the wait after its banner is over; by default as
+    // the banner closes.
+    bool recountsAfterRetrigger = false;
 
     void OnIdle() override;
     void StartRound() override;
@@ -49,11 +57,17 @@ protected:
     Routine HoldEnd() override;
     // The free game's box comes up when its opening is over, and stays up from then on.
     Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
+    Routine ShowSettlement() override;
     void LocalUpdate() override;
 
 private:
+    void ReleaseHeldBox();
+
     double reelsEndAt_ = 0;
     bool opening_ = false;
+    bool boxHeld_ = false;
+    RoutineHandle boxRelease_;
 };
 
 }  // namespace gh
