@@ -81,16 +81,25 @@ TEST_F(HistoryWindow, TheDetailAddsUpToTheWinAndABadRecordSpoilsOnlyItsOwnRow) {
     EXPECT_EQ(Sight::Find("HistoryTotal"), nullptr);
 }
 
+// The window opened for the first time during a round lists that round; opened during a later round, it leaves it out.
 TEST_F(HistoryWindow, TheRoundInPlayIsLeftOut) {
     Deal("big-win");
     Stake();
     WaitUntil("the reels", [] { return UserInterfaceInfo().IsPlaying; });
     Open();
     Ask();
-    EXPECT_EQ(Window().RowCount(), 0);
+    EXPECT_EQ(Window().RowCount(), 1) << "the first opening";
+    Tap("HistoryCloseButton");
     WaitUntil("the round's end", [] { return !UserInterfaceInfo().IsPlaying; });
+    Deal("big-win");
+    Stake();
+    WaitUntil("the reels", [] { return UserInterfaceInfo().IsPlaying; });
+    Open();
     Ask();
     EXPECT_EQ(Window().RowCount(), 1);
+    WaitUntil("the round's end", [] { return !UserInterfaceInfo().IsPlaying; });
+    Ask();
+    EXPECT_EQ(Window().RowCount(), 2);
 }
 
 // A query has no time-out: the window waits with its loading tip until a reply comes or it is closed. A busy reply

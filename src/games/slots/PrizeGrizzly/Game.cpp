@@ -29,10 +29,12 @@ void BuildScene(Node& scene) {
     AddLineMarks(*game.reels, kLines);
     game.lineNumber = game.reels->GetNode().FindChild("LineMarks");
     game.miniGame_Controller = PrizeGrizzly_MiniGame::AddTo(scene);
-    // The records keep the player's choices through a closing, and a page turn writes its number at once.
+    // The records keep the player's choices through a closing, a page turn writes its number at once, and the first
+    // opening lists the round in play.
     HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
     history.busyThroughClosing = history.clockThroughClosing = false;
     history.pageTextTurnsAtOnce = true;
+    history.firstOpeningListsRoundInPlay = true;
     GameHistory::AddTo(scene, std::move(history));
 }
 
