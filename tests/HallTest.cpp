@@ -9,6 +9,7 @@
 #include "engine/widgets/InputField.h"
 #include "hall/QvHall.h"
 #include "hall/games/CategoryColumn.h"
+#include "net/SocketController.h"
 #include "platform/Links.h"
 #include "platform/Preferences.h"
 #include "platform/SecretStore.h"
@@ -298,6 +299,8 @@ TEST_F(HallTest, ListsTheWinnersOfTheChosenJackpot) {
     Tap("Jackpot_Major");
     EXPECT_EQ(TextOf("Name"), "abxxef");
     EXPECT_EQ(TextOf("Amount"), "1,234.50");
+    EXPECT_NE(Sight::Find("AtTop"), nullptr) << "a list too short to scroll is at its top";
+    EXPECT_EQ(Sight::Find("AtBottom"), nullptr);
 
     SoundPlays plays;
     Tap("Winners_Super");
@@ -310,6 +313,12 @@ TEST_F(HallTest, ListsTheWinnersOfTheChosenJackpot) {
     Tap("Winners_Major");
     Wait(0.5);
     EXPECT_TRUE(Sys().IsLoadTipShown());
+    GameData otherList(OperationCode::GetJPAcoountData);
+    otherList.jpgameaccountdata.resize(1);
+    otherList.jpgameaccountdata[0].JPType = JpAward::BONUS;
+    SocketController::Get().GetJPAcoountDataCompleted.Raise(otherList);
+    Wait(0.5);
+    EXPECT_TRUE(Sys().IsLoadTipShown()) << "the winners of another jackpot are no answer";
     Tap("WinnersCloseButton");
     EXPECT_FALSE(Sys().IsLoadTipShown());
 

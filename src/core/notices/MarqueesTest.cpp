@@ -1,5 +1,7 @@
 #include "core/notices/Marquees.h"
 
+#include <tuple>
+
 #include "core/link/AppWideReplies.h"
 #include "core/text/LocalizationManager.h"
 #include "net/SocketController.h"
@@ -37,17 +39,18 @@ protected:
     }
 };
 
-TEST_F(MarqueesTest, EachLineKeepsItsOwnColourAndAGreetingTakesNoBroadcastWithIt) {
+// A broadcast pair shows its English line in the colour of its Chinese one, which comes first.
+TEST_F(MarqueesTest, APairTakesTheColourOfItsFirstLineAndAGreetingTakesNoBroadcastWithIt) {
     MarqueeManager& strip = *MarqueeManager::Instance();
     MarqueeManager::MarqueeADD("hello", Gold, true, "你好");
-    for (const auto& [text, color] : {std::pair{"one", Red}, {"two", Green}}) {
-        MarqueeManager::MarqueeADD("中文", Yellow, false);
-        MarqueeManager::MarqueeADD(text, color, false, "");
+    for (const auto& [text, first, second] : {std::tuple{"one", Green, Red}, {"two", Red, Green}}) {
+        MarqueeManager::MarqueeADD("中文", first, false);
+        MarqueeManager::MarqueeADD(text, second, false, "");
     }
     EXPECT_THAT(Watch(strip, 5), ElementsAre("hello", "one"));
-    EXPECT_GT(strip.mText->style.color.r, strip.mText->style.color.g);
-    EXPECT_THAT(Watch(strip, 4), ElementsAre("one", "two"));
     EXPECT_LT(strip.mText->style.color.r, strip.mText->style.color.g);
+    EXPECT_THAT(Watch(strip, 4), ElementsAre("one", "two"));
+    EXPECT_GT(strip.mText->style.color.r, strip.mText->style.color.g);
 
     Localization().SwitchLanguage(TargetLanguage::Chinese_Simple);
     EXPECT_THAT(Watch(strip, 10), ElementsAre("中文"));
