@@ -90,7 +90,8 @@ TEST_F(HallWidgetsTest, TheInformationPanelTurnsThroughOwnPagesAndBrandAdvertsWi
     EXPECT_FALSE(panel.IsRunning());
 }
 
-TEST_F(HallWidgetsTest, ALonePageIsCopiedOnceAtEveryShowingAndTheTwoTakeTurns) {
+// The copy made for a lone page stays in the strip, so the next showing copies the two of them.
+TEST_F(HallWidgetsTest, ALonePageIsCopiedAndTheCopiesCountAtTheNextShowing) {
     auto& panel = AddInformationPanel(screen, "Coin", {{"Own", [](Node&) {}}});
     const auto centred = [&] {
         std::vector<const Node*> shown;
@@ -99,16 +100,35 @@ TEST_F(HallWidgetsTest, ALonePageIsCopiedOnceAtEveryShowingAndTheTwoTakeTurns) {
         }
         return shown;
     };
-    for (int showing = 0; showing < 2; ++showing) {
+    for (const std::size_t pages : {2u, 4u, 4u}) {
         panel.canvasObj->SetActive(true);
-        ASSERT_EQ(panel.items.size(), 2u) << "showing " << showing;
+        ASSERT_EQ(panel.items.size(), pages);
         engine.Run(1.5);
         EXPECT_THAT(centred(), ElementsAre(panel.items.front().Get()));
         engine.Run(5);
-        EXPECT_THAT(centred(), ElementsAre(panel.items.back().Get()));
+        EXPECT_THAT(centred(), ElementsAre(panel.items.at(1).Get()));
         panel.canvasObj->SetActive(false);
         engine.Step();
     }
+}
+
+// A page and an advert: the advert's copy stays, the advert itself is made anew, and so the second showing runs the
+// own page twice and then the advert twice.
+TEST_F(HallWidgetsTest, AnAdvertsCopyStaysInTheStripWhenTheAdvertIsMadeAnew) {
+    LoadAdverts({"1_qdx_1.png"});
+    AdsSetting::Get().MainGameAdsEnable = {1, 0, 0, 0, 0};
+    auto& panel = AddInformationPanel(screen, "Coin", {{"Own", [](Node&) {}}});
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const auto& page : panel.items) shown.push_back(page->name);
+        return shown;
+    };
+    panel.canvasObj->SetActive(true);
+    EXPECT_THAT(names(), ElementsAre("Own", "AdsSprite_1", "Own", "AdsSprite_1"));
+    panel.canvasObj->SetActive(false);
+    engine.Step();
+    panel.canvasObj->SetActive(true);
+    EXPECT_THAT(names(), ElementsAre("Own", "Own", "AdsSprite_1", "AdsSprite_1"));
 }
 
 TEST_F(HallWidgetsTest, ARowPulledPastItsEndFollowsTheFingerMostOfTheWay) {
