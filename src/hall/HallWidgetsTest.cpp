@@ -61,6 +61,29 @@ TEST_F(HallWidgetsTest, AdvertsOpenForOpenPlatformsAndLeadWhereTheLinkFileSays) 
     EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.com/new"));
 }
 
+// Every line of the link file makes a link of what it gives before its first fault, and a later one wins; the page
+// 2.png has an empty platform name and platform index 0.
+TEST_F(HallWidgetsTest, ALinkLineCutShortStillGivesItsPagesWhatItRead) {
+    const struct {
+        const char* lines;
+        const char* brandLink;
+        const char* namelessLink;
+        std::size_t links;
+    } cases[] = {
+        {"qdx◎1◎https://a\nqdx◎1\n", "", "", 2},
+        {"qdx◎1◎https://a\nqdx◎x◎https://c\n", "https://a", "", 2},
+        {"◎0◎https://b\n", "", "https://b", 1},
+        {"◎0◎https://b\nab\n\n", "", "", 2},
+    };
+    for (const auto& c : cases) {
+        LoadAdverts({"1_qdx_1.png", "2.png"}, c.lines);
+        const AdsSetting& adverts = AdsSetting::Get();
+        EXPECT_EQ(adverts.spriteDict.at(1).Link, c.brandLink) << c.lines;
+        EXPECT_EQ(adverts.spriteDict.at(2).Link, c.namelessLink) << c.lines;
+        EXPECT_EQ(adverts.links.size(), c.links) << c.lines;
+    }
+}
+
 TEST_F(HallWidgetsTest, TheInformationPanelTurnsThroughOwnPagesAndBrandAdvertsWithoutEnd) {
     LoadAdverts({"1_qdx_1.png", "2_qdx_2.png", "3_qdx_6.png", "4_fc_1.png"});
     AdsSetting::Get().MainGameAdsEnable = {1, 1, 0, 0, 0};
