@@ -219,7 +219,8 @@ TEST_F(HallTest, ReadsTodayFromTheCheckInRecord) {
                                                               {{"", "", "9", "0"}, 1},
                                                               {{"", "", "x"}, 1},
                                                               {{}, 1},
-                                                              {{"", "", "1", "0"}, 0}};
+                                                              {{"", "", "1", "0"}, 0},
+                                                              {{"", "1", "-1"}, 1}};
     for (const auto& [record, checkedIn] : cases) {
         QvHall::Instance()->TakeCheckInRecord(record);
         EXPECT_EQ(MainUser().DayCheck, checkedIn);

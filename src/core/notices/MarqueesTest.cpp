@@ -103,8 +103,8 @@ TEST_F(MarqueesTest, TheCarouselWelcomesAndThenRotatesPastMissingTypes) {
     CarouselMarqueeManager& strip = *CarouselMarqueeManager::Instance();
     Announce("1;1;3,9,4#PS#1;1;0\f1\nhi#AP#3;1;0\f1\na\nb\f4\nv1\nv2#AP#4;1;1\f1\nc\nc\nc", 5);
     Announce("1;1;1#PS#1;1;0\f1\nsame serial", 5);
-    CarouselMarqueeManager::ReStart();
     Localization().SwitchLanguage(TargetLanguage::Thailand);
+    CarouselMarqueeManager::ReStart();
     EXPECT_THAT(Watch(strip, 9.5), ElementsAre("hi", "a", "b", "c", "a", "b"));
 
     Localization().SwitchLanguage(TargetLanguage::Vietnamese);
@@ -112,6 +112,28 @@ TEST_F(MarqueesTest, TheCarouselWelcomesAndThenRotatesPastMissingTypes) {
 
     MainUser().Nickname.clear();
     EXPECT_TRUE(Watch(strip, 4).empty());
+}
+
+// What reaches the carousel last, a sign-in or a change of language, decides what it does next; the strip keeps its
+// line while the post on show has none in the player's language or in English.
+TEST_F(MarqueesTest, TheCarouselRunsItsLastLineAgainWhereAPostHasNone) {
+    CarouselMarqueeManager& strip = *CarouselMarqueeManager::Instance();
+    Announce("1;1;3#PS#1;1;0\f1\nhi#AP#3;1;0\f4\nxin chao", 5);
+    CarouselMarqueeManager::ReStart();
+    EXPECT_THAT(Watch(strip, 3), ElementsAre("hi", "hi"));
+    Localization().SwitchLanguage(TargetLanguage::Vietnamese);
+    EXPECT_THAT(Watch(strip, 1), ElementsAre("xin chao"));
+
+    // The change of language, asked last, runs the post on show again, and the sign-in before it is lost. The new
+    // table has no post of the rotation's type, so the carousel then idles.
+    Announce("1;1;5#PS#1;1;0\f1\nhello", 6);
+    CarouselMarqueeManager::ReStart();
+    Localization().SwitchLanguage(TargetLanguage::English);
+    EXPECT_THAT(Watch(strip, 3), ElementsAre("xin chao"));
+    CarouselMarqueeManager::ReStart();
+    EXPECT_THAT(Watch(strip, 3), ElementsAre("hello"));
+    Localization().SwitchLanguage(TargetLanguage::Thailand);
+    EXPECT_THAT(Watch(strip, 3), ElementsAre("hello"));
 }
 
 // A table replaces the one on show only when its text gives one.
