@@ -9,6 +9,7 @@
 #include "engine/widgets/InputField.h"
 #include "hall/QvHall.h"
 #include "hall/games/CategoryColumn.h"
+#include "net/SocketController.h"
 #include "platform/Links.h"
 #include "platform/Preferences.h"
 #include "platform/SecretStore.h"
@@ -310,6 +311,14 @@ TEST_F(HallTest, ListsTheWinnersOfTheChosenJackpot) {
     Tap("Winners_Major");
     Wait(0.5);
     EXPECT_TRUE(Sys().IsLoadTipShown());
+    // Winners of another kind than the four levels are not taken up: the board goes on waiting.
+    GameData bonusWinners;
+    bonusWinners.jpgameaccountdata = std::vector{winners[0], winners[0]};
+    bonusWinners.jpgameaccountdata[0].JPType = JpAward::BONUS;
+    SocketController::Get().GetJPAcoountDataCompleted.Raise(bonusWinners);
+    Wait(0.5);
+    EXPECT_TRUE(Sys().IsLoadTipShown());
+    EXPECT_EQ(Sight::Find("Name"), nullptr);
     Tap("WinnersCloseButton");
     EXPECT_FALSE(Sys().IsLoadTipShown());
 

@@ -207,9 +207,10 @@ void AccountInGui::GiveUpEntry() {
 void AccountInGui::GetJPAcoountDataCompletedHandler(const GameData& reply) {
     if (reply.errorCode != ErrorCode::Ok) return;
     const std::vector<JPAccountData>& winners = reply.jpgameaccountdata;
+    // A list that is not of a lobby jackpot is not taken: the board goes on waiting.
     const bool ofLobbyJackpot =
-        !winners.empty() && winners.front().JPType >= JpAward::MINOR && winners.front().JPType <= JpAward::SUPER;
-    JackpotWinnersArrived.Raise(ofLobbyJackpot ? winners : std::vector<JPAccountData>());
+        winners.empty() || (winners.front().JPType >= JpAward::MINOR && winners.front().JPType <= JpAward::SUPER);
+    if (ofLobbyJackpot) JackpotWinnersArrived.Raise(winners);
 }
 
 bool AccountInGui::ChangePassword(const std::string& oldPassword, const std::string& newPassword) {
