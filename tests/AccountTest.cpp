@@ -63,8 +63,17 @@ TEST_F(Account, EachRefusedSignInShowsItsTipAndCanBeRetried) {
 }
 
 TEST_F(Account, RegistrationShowsRefusalsAndThenSignsIn) {
+    // Closing the plane leaves the form as it was typed, for the next opening on the first page.
     Tap("RegisterButton");
     Tap("RegisterByForm");
+    Fill("RegisterAccount", "player0");
+    Fill("RegisterReferral", "V+");
+    Tap("RegisterPlaneCloseButton");
+    Tap("RegisterButton");
+    Tap("RegisterByForm");
+    EXPECT_EQ(TextOf("RegisterAccount"), "player0");
+    EXPECT_EQ(TextOf("RegisterReferral"), "V+");
+
     Fill("RegisterAccount", "player01");
     Fill("RegisterPassword", "secret7");
     Fill("RegisterPasswordAgain", "secret7");
