@@ -2,6 +2,7 @@
 #include "account/BankAccount.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "engine/widgets/InputField.h"
 #include "platform/AppResources.h"
 #include "platform/Links.h"
 #include "tests/support/ClientTest.h"
@@ -94,6 +95,7 @@ TEST_F(Account, RegistrationShowsRefusalsAndThenSignsIn) {
 
 TEST_F(Account, WhatsAppLookupsOpenAChatOnlyWhenANumberIsFound) {
     Tap("ForgotPasswordButton");
+    EXPECT_FALSE(WaitFor("ForgotAccount").Get<InputField>().IsFocused()) << "the plane opens as it is";
     Fill("ForgotAccount", "nobody");
     Send("ForgotSend");
     ExpectTip(ErrorMessage::AccountError);
