@@ -76,6 +76,10 @@ struct Edition {
     bool hasChangeWeaponButton = true;
     // A stage change runs behind a transition screen, which clears the sea; otherwise the fish swim on.
     bool hasTransition = false;
+    // A "Title" read while the game awaits the next "Start" names that scene and sea at once, without a stage change,
+    // so that a "Start" naming the same ones changes only the sea: no scene title and no scene cue. Otherwise a
+    // "Title" changes nothing.
+    bool titleNamesTheNextScene = false;
     // A change to a scene without a cue of its own (a king other than the dragons, the skull, the vampire, the ghost
     // ship and the ice phoenix) leaves the song that plays; otherwise such a change brings another scene song.
     bool keepsSongForPlainScenes = false;

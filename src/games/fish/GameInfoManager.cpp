@@ -19,6 +19,7 @@ std::deque<GunActionInfo>* QueueOf(int seat, CommandType kind) {
 }
 
 SeatAction Decode(const GunActionInfo& wire, int seat, CommandType kind) {
+    // An angle that is no number reads as 0, so that no gun or bullet is turned by it.
     const double angle = std::isfinite(wire.GunAngle) ? std::fmod(wire.GunAngle, 360) : 0;
     return {.Action = kind,
             .GunType = Game().edition.numbering.Weapon(wire.GunType),

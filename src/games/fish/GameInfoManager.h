@@ -29,7 +29,8 @@ struct SeatAction {
     int ExtData1 = 0;
     double ExtData2 = 0;
 
-    // A HitJP carries these in the gun's type and angle.
+    // A HitJP carries these in the gun's type and angle. The amount is kept as it came: read as the angle is, in
+    // single precision, an amount above 16,777,216 would lose its last figures.
     int jackpotKind = 0;
     double jackpotAmount = 0;
 };

@@ -23,6 +23,13 @@ struct FilterLayout {
 constexpr FilterLayout kLandscape{{-528, 258}, {-306, 258}, {-50, 258}, {214, 258}, {520, 258}, {375, 258}};
 constexpr FilterLayout kPortrait{{-240, 548}, {-18, 548}, {-234, 484}, {30, 484}, {256, 484}, {150, 548}};
 
+// Sees, closed or open, that the round in play is over.
+class RoundInPlayWatch : public Component {
+public:
+    std::function<void()> each;
+    void OnFrame() override { each(); }
+};
+
 std::string QueryText(std::string_view start, std::string_view end, int page, int pageSize) {
     return fmt::format("{} {} {} {}", start, end, page, pageSize);
 }
@@ -59,12 +66,19 @@ HistoryDescriptor KeptLineSlotRecords(std::function<HistoryRound(const HistoryRo
 GameHistory& GameHistory::AddTo(Node& scene, HistoryDescriptor game) {
     Node& window = Hidden(AddCanvas(scene, "GameHistory", SortingLayer::Interact, kSortingOrder));
     MainPlaneManager::Instance()->historyObj = window;
-    return window.Add<GameHistory>(std::move(game));
+    GameHistory& history = window.Add<GameHistory>(std::move(game));
+    if (history.game_.firstOpeningListsRoundInPlay) {
+        AddNode(scene, "RoundInPlayWatch").Add<RoundInPlayWatch>().each = [&history] {
+            if (!UserInterfaceInfo().IsPlaying) history.listsRoundInPlay_ = false;
+        };
+    }
+    return history;
 }
 
 // --- The window ---
 
 void GameHistory::OnCreate() {
+    listsRoundInPlay_ = game_.firstOpeningListsRoundInPlay && UserInterfaceInfo().IsPlaying;
     AddShade(GetNode(), "Shade", {0, 0, 0, 0.85f});
     const HistorySheet sheet = AddHistorySheet(GetNode(), "HistorySheet", Tr("history.title"), "HistoryCloseButton");
     sheet.close.onClick.Subscribe(*this, [this] {
@@ -79,6 +93,7 @@ void GameHistory::OnCreate() {
     list_->marksStay = game_.marksStayAfterAReply || game_.marksStayTillTheMiddle;
     list_->marksLive = !game_.marksStayAfterAReply;
     list_->topMarkOverRows = game_.topMarkOverRows;
+    list_->headingsStay = game_.headingsStayOnToggle;
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {
         const Record& record = records_.at(index);
@@ -217,6 +232,7 @@ void GameHistory::SendTimeMessage(int page, bool turning) {
         if (game_.marksStayAfterAReply) list_->marksLive = !shared.rows.empty();
         ResetPage({});
     }
+    if (game_.asking) game_.asking();
     if (!game_.waitsSilently) Sys().SwitchLoadTip(true);
     SocketController::GetUserAccount(MainUser().UniquelID, start_->DateText(), end_->DateText(), page, askedPageSize_);
 }
@@ -278,7 +294,8 @@ void GameHistory::ShowReply() {
     page_ = 0;
     // The newest record would give away the round that is still being shown.
     const bool holds = reply.CurrentPage <= 1 || game_.holdsFirstOfEveryPage;
-    const bool inPlay = UserInterfaceInfo().IsPlaying || (game_.holdsNewest && game_.holdsNewest());
+    const bool inPlay =
+        (UserInterfaceInfo().IsPlaying && !listsRoundInPlay_) || (game_.holdsNewest && game_.holdsNewest());
     const int first = inPlay && holds && !game_.showsRoundInPlay ? 1 : 0;
     const int count = std::min<int>(game_.pageSizeAtTheReply ? PageSize() : askedPageSize_, std::ssize(reply.rows));
     if (game_.turnsOnFromAnEmptyPage) pageCount_ = reply.TotalPage;

@@ -133,6 +133,13 @@ struct HistoryDescriptor {
     // scrolled to, however little the list scrolls, and the one over it at its top only when the list holds more
     // rows than this. Unset, either shows only when half a row or more lies out of view beyond the other end.
     std::optional<int> topMarkOverRows;
+    // The column switches hide the rows' columns and leave the headings over the list as they are.
+    bool headingsStayOnToggle = false;
+    // The window's first opening during a round lists that round's record from then on, until the round is over.
+    bool firstOpeningListsRoundInPlay = false;
+    // Told as each query goes out, a search's or a page turn's: for a game that leaves records out by how the round
+    // stood as it asked.
+    std::function<void()> asking;
 };
 
 // The records window of the line slots that wait out a query's five seconds: a busy reply and a closing keep the
@@ -194,6 +201,7 @@ private:
     void Misread(const HistoryRow& row, std::string_view why);
 
     HistoryDescriptor game_;
+    bool listsRoundInPlay_ = false;  // with firstOpeningListsRoundInPlay, till the round in play is over
     std::vector<Record> records_;
     int page_ = 0;
     int pageCount_ = 0;

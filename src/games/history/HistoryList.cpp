@@ -145,7 +145,7 @@ void HistoryList::AddRowView() {
 }
 
 void HistoryList::ShowColumn(std::size_t column, bool shown) {
-    headings_[column]->SetActive(shown);
+    if (!headingsStay) headings_[column]->SetActive(shown);
     for (const auto& view : views_) view->columns[column]->SetActive(shown);
 }
 

@@ -38,6 +38,8 @@ public:
     // Where set, the list is at its bottom however little it scrolls, and at its top with more rows than this; unset,
     // an end counts as reached with half a row or more out of view beyond the other.
     std::optional<int> topMarkOverRows;
+    // The switches hide the rows' columns only; the headings over them stay.
+    bool headingsStay = false;
     Event<int> Opened;
 
     // Starts again from the top, with `room` more below the rows.

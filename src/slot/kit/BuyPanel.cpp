@@ -194,7 +194,9 @@ void BuyPanel::Open() {
         } else {
             game_->關閉中獎動畫();
         }
-        game_->mBetController->BetPlaneCloseReset();
+        if (!leavesBetPlane) {
+            game_->mBetController->BetPlaneCloseReset();
+        }
     }
     Flags().準備完成 = false;
     if (closing_) {

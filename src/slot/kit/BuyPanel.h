@@ -60,6 +60,8 @@ public:
     bool keepsWinShow = false;
     // Opening the dialog leaves the game as it stands: the win show, a celebration and the bet plane stay under it.
     bool opensOverTheGame = false;
+    // Opening the dialog closes the win show but leaves the bet plane as it stands, open or shut.
+    bool leavesBetPlane = false;
     // The button opens the dialog whenever the game is at rest, and the dialog greys out each price that the credit
     // doesn't cover, or every price while the total bet lies outside the room's range for buying. By default the
     // button itself is locked then.

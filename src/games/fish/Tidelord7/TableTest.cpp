@@ -2025,5 +2025,83 @@ TEST_F(Tidelord7Table, HoldingTheShotCountersPlusRepeatsAndItsReleaseStepsOnceMo
     EXPECT_EQ(TextOf("ShootTimesText"), "3400");
 }
 
+// A hit names a jackpot by the field after its first colon, whatever its first word; only the player's own seat asks
+// for it.
+TEST_F(Tidelord7Table, AJackpotMarkIsReadAfterItsColonAndOnlyTheOwnSeatAsksForIt) {
+    const int own = Table().MainPlayer->PlayerSeat, other = own == 2 ? 3 : 2;
+    Receive(CommandType::New, {.GunNum = other, .Credit = 500, .Info = "Ann"});
+    Frame();
+    for (const auto& [seat, mark, asks] :
+         {std::tuple{own, "3", false}, {other, "JP:3", false}, {own, "Prize:3", true}, {own, "JP:1:9", true}}) {
+        SCOPED_TRACE(mark);
+        const std::size_t before = Server().Requests(OperationCode::GetJP).size();
+        Receive(CommandType::GetHit, {.GunNum = seat, .Credit = MainUser().CurCredit(), .Info = mark});
+        Wait(0.5);
+        EXPECT_EQ(Server().Requests(OperationCode::GetJP).size(), before + (asks ? 1 : 0));
+    }
+}
+
+// The player's seat writes its credit again every frame, so that a lowered display limit hides it at once and a raised
+// one shows it again, with no change of the credit.
+TEST_F(Tidelord7Table, TheSeatsCreditFollowsTheDisplayLimitAtOnce) {
+    const Node& panel = Table().mBetPlaneController->Panel(Table().MainPlayer->PlayerSeat).GetNode();
+    const auto credit = [&panel] { return panel.FindDescendant("CreditText")->Get<Text>().GetText(); };
+    const int limit = UserInterfaceInfo().CreditDisplay_MaxLimit;
+    const std::string shown = credit();
+    ASSERT_NE(shown, ".........");
+    UserInterfaceInfo().CreditDisplay_MaxLimit = 0;
+    Frame();
+    EXPECT_EQ(credit(), ".........");
+    UserInterfaceInfo().CreditDisplay_MaxLimit = limit;
+    Frame();
+    EXPECT_EQ(credit(), shown);
+}
+
+// A "Title" read as the player sits down names the next scene and sea at once; the "Start" that follows with the same
+// ones changes only the sea, with no scene title and no scene song.
+TEST_F(Tidelord7Table, ATitleReadOnSittingDownNamesTheNextSceneAndItsStartChangesOnlyTheSea) {
+    // Held within its last second, the dealer's stage says "Title" for the next one in every script.
+    struct HoldTheTitle : Component {
+        server::fishing::FishDealer* table = nullptr;
+        void OnFrame() override { table->EndStageIn(0.5); }
+    };
+    server::fishing::FishDealer& table = Dealer();
+    const auto holdTheTitle = [&table] { table.EndStageIn(0.5); };
+    Node& holder = Scenes::AddPersistent("HoldTheTitle");
+    holder.Add<HoldTheTitle>().table = &table;
+    holdTheTitle();
+    Leave();
+    TakeSeat("Tidelord7");
+    WaitUntil("the table", [&] {
+        holdTheTitle();
+        return FishGame::Instance() && FishGame::Instance()->MainPlayer;
+    });
+    WaitUntil("the title", [&] {
+        holdTheTitle();
+        const auto& command = GameInfoManager::ReciveFishCommond();
+        return command && command->starts_with("Title");
+    });
+    holdTheTitle();
+    Frame();
+    const server::fishing::Stage now = table.stage();
+    const auto at = std::ranges::find(tidelord7::kStages, now.king, &tidelord7::KingStage::king);
+    ASSERT_NE(at, tidelord7::kStages.end());
+    const tidelord7::KingStage next =
+        tidelord7::kStages[(at - tidelord7::kStages.begin() + 1) % tidelord7::kStages.size()];
+    EXPECT_EQ(Table().mSceneType, FishTypeTransSceneType(next.king));
+    EXPECT_EQ(Table().mBackgroundType, next.background);
+    EXPECT_TRUE(IsShown(EnumName(now.background) + "Sea")) << "the sea stays until Start";
+
+    const std::vector<int> songs = ScenesSongsPlaying();
+    holder.Destroy();
+    WaitUntil("the next scene", [&] { return table.stage().king == next.king; });
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    EXPECT_FALSE(IsShown("SceneTitle"));
+    EXPECT_EQ(ScenesSongsPlaying(), songs);
+    EXPECT_EQ(Table().mSceneType, FishTypeTransSceneType(next.king));
+    Wait(1);
+    EXPECT_TRUE(IsShown(EnumName(next.background) + "Sea"));
+}
+
 }  // namespace
 }  // namespace gh::fish

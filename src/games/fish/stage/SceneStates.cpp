@@ -23,7 +23,12 @@ bool NamesAnotherStage(const SceneCommand& command) {
 class State_TransitionalScene : public State {
 public:
     using State::State;
+    void Start() override { shown_ = {Game().mSceneType, Game().mBackgroundType}; }
     void Update(float dt) override;
+
+private:
+    // The scene and the sea on the screen as the wait began.
+    std::pair<SceneType, BackgroundType> shown_;
 };
 
 class State_BossScene : public State {
@@ -61,11 +66,18 @@ private:
 };
 
 void State_TransitionalScene::Update(float dt) {
-    if (const auto& command = HeldCommand(Manager); command && command->isStart) {
-        if (NamesAnotherStage(*command)) Game().ChangeStage(command->scene, command->background);
+    FishGame& game = Game();
+    const auto& command = HeldCommand(Manager);
+    if (command && !command->isStart && game.edition.titleNamesTheNextScene) {
+        game.mSceneType = command->scene;
+        game.mBackgroundType = command->background;
+    }
+    if (command && command->isStart) {
+        if (std::pair(command->scene, command->background) != shown_)
+            game.ChangeStage(command->scene, command->background);
         Manager.Enter<State_BossScene>();
     }
-    Game().RunSeats(dt);
+    game.RunSeats(dt);
 }
 
 // A restored seat brings the room's data along; from the lobby it comes a moment after the scene has opened.

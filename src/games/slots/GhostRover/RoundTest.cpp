@@ -487,6 +487,19 @@ TEST_F(GhostRoverRound, APurchaseBuysOneRound) {
     EXPECT_NEAR(Balance(), before - MainUser().TotalBet, 0.005);
 }
 
+// The hand beside the buy button steps aside while the dialog asks, and the bet plane stays open under it.
+TEST_F(GhostRoverRound, TheBuyDialogPutsTheHintAwayAndLeavesTheBetPlane) {
+    ASSERT_NE(Sight::Find("FingerTouch"), nullptr);
+    Tap("BetButton");
+    ASSERT_NE(Sight::Find("BetSettingPlane"), nullptr);
+    Tap("BuyButton");
+    EXPECT_EQ(Sight::Find("FingerTouch"), nullptr);
+    EXPECT_NE(Sight::Find("BetSettingPlane"), nullptr);
+    Tap("BuyCancel");
+    EXPECT_NE(Sight::Find("FingerTouch"), nullptr);
+    EXPECT_NE(Sight::Find("BetSettingPlane"), nullptr);
+}
+
 TEST_F(GhostRoverRound, TheBuyButtonWritesItsPriceWithoutNumberFormat) {
     Room().IndepGameBetMulti = 50;
     MainUser().TotalBet = 5;

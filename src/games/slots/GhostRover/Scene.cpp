@@ -1,3 +1,4 @@
+#include "core/ui/Look.h"
 #include "games/slots/GhostRover/History.h"
 #include "games/slots/GhostRover/Manager.h"
 #include "slot/kit/BoughtMark.h"
@@ -21,6 +22,18 @@ void AddJackpots(Node& scene) {
     SetSorting(scene.Child("Emblem"), kFeatureOrder + 1);
 }
 
+// A hand beside the buy button points at it, and steps aside while the buy is being asked about.
+void AddBuyHint(BuyPanel& panel) {
+    constexpr Vec2 kBeside{96, 0};
+    Node& hint = AddNode(panel.button->GetNode(), "FingerTouch", kBeside);
+    AddImage(hint, "Hint", "Icon_Left", {}, {24, 30}).GetNode().color = look::kGoldLight;
+    hint.Add<Animator>(Clip("Point", 1).Looping().Pulse(0.12f)).Play("Point");
+    const auto show = [&hint](bool on) { return [&hint, on] { hint.SetActive(on); }; };
+    panel.onOpen.Subscribe(panel, show(false));
+    panel.onConfirm.Subscribe(panel, show(true));
+    panel.onCancel.Subscribe(panel, show(true));
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -32,11 +45,19 @@ void BuildScene(Node& scene) {
     game.drifter_DashBoard = GhostRover_DashBoard::Build(stage, kWindow);
     game.IndepGameManager = AddBuyPanel(scene, game, kBuyPlace, 0);
     game.IndepGameManager->formatPrice = false;
+    // The bet plane stays as the player left it under the dialog.
+    game.IndepGameManager->leavesBetPlane = true;
+    AddBuyHint(*game.IndepGameManager);
     game.FreeGameActive = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
     game.RespinGameManager = GhostRover_RespinGameManager::AddTo(scene, game, kCentre, reels);
     AddJackpots(scene);
-    // The hold-and-spin board is a second page beside the reels: dragged to or stepped to with the arrows.
-    GameHistory::AddTo(scene, {.read = ReadRecord, .snapping = true});
+    // The hold-and-spin board is a second page beside the reels: dragged to or stepped to with the arrows. The round in
+    // play takes 70 of its 125 off the list.
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
+    history.snapping = true;
+    history.headingsStayOnToggle = true;
+    history.firstOpeningListsRoundInPlay = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace gh::ghost_rover

@@ -65,8 +65,27 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return round;
 }
 
+namespace {
+
+bool& FreeGameAsked() {
+    static bool asked = false;
+    return asked;
+}
+
+}  // namespace
+
+void NoteFreeGameAsked() {
+    FreeGameAsked() = Round().FreeGameAction;
+}
+
+// The spin counts are read as the page is drawn: the records after the newest that share its serial number, up to as
+// many as the free game has still to play.
 bool IsUnplayedFreeSpin(const std::vector<HistoryRow>& page, int index) {
-    return gh::IsUnplayedFreeSpin(page, index);
+    const auto sharesSerial = [&page](const HistoryRow& row) { return row.serialNO == page.front().serialNO; };
+    if (!FreeGameAsked() || Round().FreeGameRoundTotal == 0 || index == 0 || !sharesSerial(page.at(index))) {
+        return false;
+    }
+    return index <= std::ranges::count_if(page, sharesSerial) - 1 - Round().FreeGameRound;
 }
 
 }  // namespace gh::jester_prize_riot

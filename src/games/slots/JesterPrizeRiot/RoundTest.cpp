@@ -465,11 +465,18 @@ TEST_F(JesterPrizeRiotRound, TheHistoryHidesFreeSpinsThatAreStillToCome) {
     std::vector<HistoryRow> page(6, {.serialNO = "7"});
     page.back().serialNO = "6";
     Round().FreeGameAction = true;
+    NoteFreeGameAsked();
     Round().FreeGameRoundTotal = 4;
     Round().FreeGameRound = 2;
     for (int index = 0; index < std::ssize(page); ++index) {
         EXPECT_EQ(IsUnplayedFreeSpin(page, index), index == 1 || index == 2) << index;
     }
+    // Whether a free game runs is that of the moment the page was asked for.
+    Round().FreeGameAction = false;
+    EXPECT_TRUE(IsUnplayedFreeSpin(page, 1)) << "the free game ended after the page was asked for";
+    NoteFreeGameAsked();
+    Round().FreeGameAction = true;
+    EXPECT_FALSE(IsUnplayedFreeSpin(page, 1)) << "a free game began after the page was asked for";
 }
 
 // The record page's list says nothing of itself: before the first search, nor when a period has no rounds.

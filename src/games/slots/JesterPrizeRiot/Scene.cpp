@@ -18,7 +18,13 @@ void BuildScene(Node& scene) {
     game.indepMgr->keepsWinShow = true;
     // A confirmed purchase leaves the dialog up, its confirm locked, until its spin is out.
     game.indepMgr->staysThroughPurchase = true;
-    GameHistory::AddTo(scene, {.read = ReadRecord, .hides = IsUnplayedFreeSpin});
+    // The round in play takes the whole of its row off the list.
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
+    history.hides = IsUnplayedFreeSpin;
+    history.asking = NoteFreeGameAsked;
+    history.heldBackRoom = 0;
+    history.firstOpeningListsRoundInPlay = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace gh::jester_prize_riot

@@ -15,7 +15,8 @@ constexpr float kBoardStopGap = 0.625f;
 constexpr float kBeerShow = 0.8f;        // the beer cups' own show, whether or not a cell could play it
 constexpr float kMugShow = 0.7f;         // the mugs that move after it
 constexpr float kGoldenLanding = 0.45f;  // a cell's landing clip
-constexpr float kBackToBase = 1;
+// From the settlement's end to the bet panel's return and the free game's close.
+constexpr float kSettlementHold = 3;
 constexpr float kResumedSettlement = 1.5f;  // before the totals of a free game taken up again
 constexpr int kBlurredSymbols = 9;
 // The win and announcement marquees stand higher through the free game.
@@ -168,13 +169,14 @@ Routine MaltPavilion_QvGM::OpenFeature() {
     PlaceMarquees(kFreeMarqueeY);
     freeGame.Begin(SeverTotalWin, SeverTotalWin);
     golden_ = 0;
+    // The spin button counts the free spins from the opening on.
+    TakeAutoPlay(freeGame.spins);
     co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.message);
     // The base mugs go over to the first board; the others begin empty.
     std::vector<Mug> carried(kBoards * kReels);
     for (int reel = 0; reel < kReels; ++reel) carried[reel] = Malt().base.At(reel);
     Malt().free = {std::move(carried), {}};
     EnterBoards(true);
-    TakeAutoPlay(freeGame.spins);
     LocalUpdate();
     CheckBGM();
 }
@@ -420,7 +422,6 @@ Routine MaltPavilion_QvGM::FlyStars() {
     }
 }
 
-// After the last free spin: the totals, and the base reels back with the first board's cells and mugs.
 void MaltPavilion_QvGM::CloseSongs() {
     for (const MaltPavilion_Song song :
          {MaltPavilion_Song::NormalGame, MaltPavilion_Song::FreeGame, MaltPavilion_Song::NormalGame_YouWin}) {
@@ -428,20 +429,24 @@ void MaltPavilion_QvGM::CloseSongs() {
     }
 }
 
+// After the last free spin: the totals, and the base reels back with the first board's cells and mugs.
 Routine MaltPavilion_QvGM::Settle() {
     CloseSongs();
     GameAudio().PlaySound(MaltPavilion_Sound::FreeGame_End);
     if (std::exchange(resumed_, false)) co_await Seconds(kResumedSettlement);
-    co_await banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), times.message);
+    // The base reels come back under the totals; the totals stay until the bet panel is given back.
+    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     if (!freeBoards_.empty()) reels->Show(freeBoards_.front());
     std::vector<Mug> back;
     for (int reel = 0; reel < kReels; ++reel) back.push_back(Malt().free.At(reel));
     Malt().base.Set(std::move(back));
     baseMugs->Redraw(Malt().base);
     EnterBoards(false);
+    co_await Seconds(times.message);
     PlaceMarquees(kMarqueeY);
-    co_await Seconds(kBackToBase);
+    co_await Seconds(kSettlementHold);
     GiveAutoPlayBack();
+    banner->Close();
     Round().FreeGameAction = false;
     Round().IgnoreBetCheck = false;
     MainPlaneManager::Instance()->LockExit(false);

@@ -89,6 +89,41 @@ TEST_F(MaltPavilionRound, AFreeGameTakenUpAgainWaitsASecondAndAHalfBeforeItsTota
     ExpectCreditSettled();
 }
 
+// From the free game's opening on, the spin button counts its spins as counted auto play.
+TEST_F(MaltPavilionRound, TheSpinButtonCountsTheFreeSpinsFromTheOpeningOn) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return Slot().banner->IsOpen(); });
+    EXPECT_EQ(UserInterfaceInfo().CheckAutoType(), 1);
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, Round().FreeGameRoundTotal);
+    EXPECT_FALSE(Slot().freeStage->ActiveSelf()) << "the boards come in as the opening ends";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The base reels come back under the free game's totals; 3 s after the marquees have gone back down, the totals go,
+// the bet panel is given back and the free game is over.
+TEST_F(MaltPavilionRound, TheTotalsStandOverTheBaseReelsThreeSecondsAfterTheMarqueesGoBack) {
+    const auto marqueesDown = [] { return MarqueeManager::Instance()->GetNode().position.y == 210; };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the totals", [] {
+        return Round().FreeGameRoundTotal > 0 && Slot().banner->IsOpen() &&
+               Round().FreeGameRound == Round().FreeGameRoundTotal;
+    });
+    EXPECT_TRUE(Slot().baseStage->ActiveSelf());
+    EXPECT_FALSE(Slot().freeStage->ActiveSelf());
+    WaitUntil("the marquees back", marqueesDown, 10);
+    const double down = Time::Now();
+    EXPECT_TRUE(Round().FreeGameAction);
+    WaitUntil("the free game's close", [] { return !Round().FreeGameAction; }, 10);
+    EXPECT_NEAR(Time::Now() - down, 3, 0.1);
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Each free spin's golden scatters send their stars to the counter, which shows the free game's total only when they
 // land: until then it keeps the total before them.
 TEST_F(MaltPavilionRound, TheGoldenCounterShowsTheFreeGamesTotalWhenTheSpinsStarsLand) {

@@ -30,6 +30,7 @@ public:
                                  .settlement = Porpoise_Sound::Settlement},
                       .streakBlurTop = streak_line::Wild,
                       .celebratesFeatureSpins = true,
+                      .panelThroughClosing = true,
                       .openingSeconds = 2,
                       .frames = {.plain = {1, 235 / 255.f, 4 / 255.f, 1}, .wild = {1, 0, 0, 1}, .chest = {1, 0, 0, 1}},
                       .featureFrame = {0, 1, 0, 1}}) {}

@@ -74,6 +74,9 @@ DealerDescriptor DescribeQ12PrizeDealer() {
     const Board fruit{Cherry, WaterMelon, Orange, BlueBerry, WaterMelon, Cherry, Orange, WaterMelon, BlueBerry};
     const Board diamonds{GreenDiamond, RedDiamond,  BlueDiamond,  RedDiamond, BlueDiamond,
                          GreenDiamond, BlueDiamond, GreenDiamond, RedDiamond};
+    // The top and middle rows win, and neither bonus cell matches.
+    Board twoRows = middle(BrassBell, BrassBell, BrassBell);
+    twoRows[0] = twoRows[3] = twoRows[6] = Orange;
     Board diagonal = rest;
     diagonal[0] = diagonal[4] = diagonal[8] = WaterMelon;
     const Scenarios own{
@@ -81,6 +84,7 @@ DealerDescriptor DescribeQ12PrizeDealer() {
         {.name = "cherry", .arrange = Cells12(middle(Cherry, Orange, WaterMelon), Crown, Crown, Crown)},
         {.name = "line", .arrange = Cells12(middle(BrassBell, BrassBell, BrassBell), Crown, Crown, Crown)},
         {.name = "line-bonus", .arrange = Cells12(middle(BrassBell, BrassBell, BrassBell), Crown, BrassBell, Crown)},
+        {.name = "two-rows-shut", .arrange = Cells12(twoRows, Crown, Crown, Crown)},
         {.name = "any-diamond",
          .arrange = Cells12(middle(GreenDiamond, RedDiamond, BlueDiamond), Cherry, RedDiamond, Crown)},
         {.name = "all-alike", .arrange = Cells12(Board(9, Orange), Cherry, Crown, Cherry)},

@@ -286,7 +286,11 @@ Routine Q12Prize_QvGM_Test::GridReveal() {
             break;
         }
         gridLeds[tier]->SetActive(true);
-        GameAudio().PlaySound(kTierSounds[tier]);
+        if (tier == kTiers - 1) {
+            PlayOnce(kTierSounds[tier]);  // as a row's match rings it
+        } else {
+            GameAudio().PlaySound(kTierSounds[tier]);
+        }
         if (tier + 1 < kTiers) {
             CastMagic(tier + 1);
         }
@@ -314,7 +318,7 @@ Routine Q12Prize_QvGM_Test::LineReveal() {
         } else {
             magic[tier]->SetActive(false);
             covers[tier]->Play("Close");
-            GameAudio().PlaySound(Q12Prize_CoverClose);
+            PlayOnce(Q12Prize_CoverClose);  // covers that close together ring once
         }
     }
 }
@@ -354,7 +358,7 @@ Routine Q12Prize_QvGM_Test::MoveCovers(std::vector<int> tiers, bool open) {
     for (int tier : tiers) {
         covers[tier]->Play(clip);
     }
-    GameAudio().PlaySound(open ? Q12Prize_CoverOpen : Q12Prize_CoverClose);
+    PlayOnce(open ? Q12Prize_CoverOpen : Q12Prize_CoverClose);
     co_await coverSteps.Finish(covers[tiers.front()]->ClipLength(clip) + kClipGrace);
 }
 
@@ -417,7 +421,9 @@ void Q12Prize_QvGM_Test::關閉中獎動畫() {
     if (machineLights) {
         CloseCovers();
     }
-    GameAudio().StopSound(Q12Prize_MegaWin);
+    if (!TsetStaticVar) {
+        GameAudio().StopSound(Q12Prize_MegaWin);  // the developer's test mode leaves the loop playing
+    }
     PlayBGM();  // every closing of the show ends the bonus show too, and brings the song
 }
 

@@ -312,5 +312,41 @@ TEST_F(Q12PrizeRound, TheSongComesBackWithASpinNotAtIdle) {
     ExpectCreditSettled();
 }
 
+// Two rows whose bonus cells do not match close their covers together, and ring once.
+TEST_F(Q12PrizeRound, CoversThatCloseTogetherRingOnce) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("two-rows-shut");
+    Stake();
+    const SoundPlays plays;
+    WaitUntil("the win show", [] { return !Slot().winShow->Lit().empty(); }, kRoundTimeout);
+    EXPECT_EQ(plays.Of(Q12Prize_Sound::Q12Prize_CoverClose), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The next spin's start stops the MegaWin loop of a celebration, but in the developer's test mode.
+TEST_F(Q12PrizeRound, OnlyTheDevelopersTestModeKeepsTheMegaWinLoopIntoTheNextSpin) {
+    SignIn();
+    Enter("Q12Prize");
+    for (const bool testMode : {false, true}) {
+        SCOPED_TRACE(testMode ? "test mode" : "play");
+        Deal("big-win");
+        Stake();
+        WaitUntil(
+            "the loop", [] { return GameAudio().IsSoundPlaying(Q12Prize_Sound::Q12Prize_MegaWin); }, kRoundTimeout);
+        Slot().TsetStaticVar = testMode;
+        PlayOut();
+        Deal("lose");
+        Stake();
+        WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+        Slot().TsetStaticVar = false;
+        EXPECT_EQ(GameAudio().IsSoundPlaying(Q12Prize_Sound::Q12Prize_MegaWin), testMode);
+        GameAudio().StopSound(Q12Prize_Sound::Q12Prize_MegaWin);
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::q12prize

@@ -39,12 +39,16 @@ public:
                       .closesOnPress = true,
                       .openingStopsSong = true,
                       .closingShow = true,
+                      .scoreEndsPlaying = true,
                       .openingSeconds = 5.5f,
                       .strikeSeconds = 2,
                       .frames = {.plain = {1, 0, 1, 1},
                                  .wild = {0, 1, 0, 1},
                                  .chest = {215 / 255.f, 11 / 255.f, 35 / 255.f, 1}},
-                      .featureFrame = {0, 1, 1, 1}}) {}
+                      .featureFrame = {0, 1, 1, 1}}) {
+        // A tap in the celebration's first second is kept, and ends the celebration once that second has passed.
+        times.guardDropsSkip = false;
+    }
 };
 
 }  // namespace quiver_cub

@@ -36,6 +36,7 @@ constexpr float kBeforeEggs = 0.5f;
 constexpr float kAnnouncement = 4;
 constexpr float kAfterAnnouncement = 1.4f;
 constexpr float kBeforeFreeGameBox = 0.7f;
+constexpr double kAfterToldToStop = 0.6;  // the roll's end, on the state's clock from there
 
 // An opened egg is tinted by the prize it shows: blue, red, none and yellow from the smallest.
 constexpr Color kNormalTint{128 / 255.0f, 128 / 255.0f, 1};
@@ -92,6 +93,10 @@ SunnyPoult_QvGM::SunnyPoult_QvGM() : LevelWaysGame(EggStyle()) {
 void SunnyPoult_QvGM::OnStart() {
     reels->spinSymbol = [this](int) { return PoolSymbol(); };
     LevelWaysGame::OnStart();
+    // A quick stop tells the landed reels again; only a reel that still turned counts.
+    reels->onToldToStop.Subscribe(*this, [this](int) {
+        if (!reels->getResult) lastToldToStop_ = Time::Now();
+    });
     jackpotPick->countDownRounds = true;  // from 5 for half a second, to 0 for the last half
     GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
     LightGoldIcons();
@@ -167,6 +172,10 @@ bool SunnyPoult_QvGM::SpinsByItself() const {
 void SunnyPoult_QvGM::QuickResult() {
     stoppedAtOnce_ = true;
     LevelWaysGame::QuickResult();
+}
+
+bool SunnyPoult_QvGM::ReelsAtRest() const {
+    return LevelWaysGame::ReelsAtRest() && Time::Now() - lastToldToStop_ >= kAfterToldToStop - times.settle;
 }
 
 // The lanterns chain from the first reel on: a reel carries the chain on when the reel before it shows a lantern or a

@@ -33,6 +33,8 @@ protected:
     bool SpinsByItself() const override;
     // A tap that stops the reels at once also stops the hints of the lanterns that follow the first.
     void QuickResult() override;
+    // The score comes 0.6 s after the last reel has been told to stop, once every reel has landed.
+    bool ReelsAtRest() const override;
     // A reel that carries on a chain of lanterns from the first one, as it lands: the lantern's sound and, unless in
     // turbo, the hint sound and frame for 2 s.
     void OnReelLanded(int reel) override;
@@ -79,6 +81,7 @@ private:
     bool eggsFound_ = false;  // an egg game of this visit has found its prize
     RoutineHandle announcement_;
     int goldLevel_ = 0;
+    double lastToldToStop_ = 0;
 };
 
 void BuildScene(Node& scene);

@@ -630,5 +630,25 @@ TEST_F(SunnyPoultRound, TheRecordsShowTheRoundInPlay) {
     ExpectCreditSettled();
 }
 
+// The score starts 0.6 s after the last reel has been told to stop, in turbo too, not from the reels' landing.
+TEST_F(SunnyPoultRound, TheScoreStartsSixTenthsAfterTheLastReelIsToldToStop) {
+    for (const bool turbo : {false, true}) {
+        SCOPED_TRACE(turbo ? "turbo" : "normal");
+        UserInterfaceInfo().IsQuick = turbo;
+        double told = 0;
+        const Object listener;
+        Slot().reels->onToldToStop.Subscribe(listener, [&told](int) {
+            if (!Slot().reels->getResult) told = Time::Now();
+        });
+        Deal("win");
+        Stake();
+        WaitForScore();
+        EXPECT_NEAR(Time::Now() - told, 0.6, 0.05);
+        UserInterfaceInfo().IsQuick = false;
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::sunny_poult

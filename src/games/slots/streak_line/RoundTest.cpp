@@ -4,6 +4,7 @@
 #include "core/SysManager.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/widgets/Text.h"
 #include "games/slots/streak_line/StreakGame.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
@@ -114,6 +115,35 @@ TEST_P(PorpoiseLagoonRound, ACelebrationWithoutAutoPlayIsCutShort) {
     PlayOut();
 }
 
+// QuiverCub counts the player as no longer playing from the start of the win show; PorpoiseLagoon only once the
+// round is over.
+TEST_P(StreakLineRound, QuiverCubsPlayerStopsPlayingAsTheWinShowStarts) {
+    Deal("win");
+    Stake();
+    WaitUntil("the win", [] { return !Slot().winShow->Lit().empty(); });
+    EXPECT_EQ(UserInterfaceInfo().IsPlaying, GetParam() == GameKind::PorpoiseLagoon);
+    PlayOut();
+    EXPECT_FALSE(UserInterfaceInfo().IsPlaying);
+}
+
+// A tap on the wins before the celebration is kept by QuiverCub, and ends the celebration once its first second has
+// passed; PorpoiseLagoon forgets it, and celebrates for the whole time.
+TEST_P(StreakLineRound, ATapBeforeTheCelebrationEndsItAfterItsFirstSecondOnlyInQuiverCub) {
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Tap("SpinButton");
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->_WinKind != WinKind::None; });
+    const double start = Time::Now();
+    const int type = GetAwardShowType(GetWinCredit_OnlySlot());
+    ASSERT_GE(type, kFirstCelebratedType);
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 40);
+    const double whole = GetAwardShowTime(type) - 0.4;
+    EXPECT_NEAR(Time::Now() - start, GetParam() == GameKind::QuiverCub ? 1 : whole, 0.25);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The feature's result panel is a size smaller on a lying screen, its title keeping its own size, and whole on an
 // upright one under a title a fifth larger, and 265 lower; it is sized and placed again as the screen turns.
 TEST_P(StreakLineRound, TheResultPanelIsLaidOutForTheWayTheScreenIsTurned) {
@@ -159,7 +189,7 @@ TEST_P(StreakLineRound, EachLineWinsAmountStandsOnItsCellsAndItsCellsAreFramedIn
 }
 
 // PorpoiseLagoon's song plays on through the feature; its opening and its closing each sound the scatter win and the
-// porpoise's leap, and the closing is over 2 s after its 5 s wait.
+// porpoise's leap, and the closing is over 2 s after its 5 s wait, the result panel going only then.
 TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundTheLeapUnderTheGamesSong) {
     Deal("free-games");
     Stake();
@@ -171,8 +201,11 @@ TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundTheLeapUnderTheGamesSong)
     WaitUntil("the leap back", [] { return Playing("ScatterWin"); }, 6);
     EXPECT_NEAR(Time::Now() - start, 5, 0.1);
     EXPECT_TRUE(Playing("ExpandingReelExit"));
+    Wait(1.8);
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "through the leap back";
     WaitUntil("the closing's end", [] { return !Scenes::FindNode("FeatureScreen", true)->ActiveSelf(); }, 4);
     EXPECT_NEAR(Time::Now() - start, 7, 0.1);
+    EXPECT_FALSE(Slot().banner->IsOpen());
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
     PlayOut();
     ExpectCreditSettled();
@@ -225,6 +258,47 @@ TEST_P(QuiverCubRound, AfterAQuietCloseQuiverCubsNextPressStillGoesThroughTheClo
     PlayOut();
     EXPECT_EQ(RoundsDealt(), dealt + 1);
     EXPECT_EQ(Round().FreeGameRound, 0);
+}
+
+// A feature spin's win joins the total that the feature's panel shows only once its count-up, and its celebration if
+// it has one, are over.
+TEST_P(StreakLineRound, TheFeaturesTotalTakesASpinsWinAfterItsShow) {
+    const auto shown = [] { return Scenes::FindNode("FreeGameWin", true)->Get<Text>().GetText(); };
+    Deal("streak");
+    Stake();
+    PlayUntil("the last feature spin's win",
+              [] { return Round().FreeGameRound == 5 && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_GT(Slot().outcome.Total(), 0);
+    const std::string before = shown();
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() > 0; });
+    EXPECT_EQ(shown(), before) << "while the win counts up";
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 40);
+    EXPECT_NE(shown(), before);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// QuiverCub's closing celebrates the feature's total by the thresholds 0, 0.01, 8, 50, 100, 200 and 500 that the
+// total itself reaches, whatever the bet.
+TEST_P(QuiverCubRound, TheClosingCelebratesTheFeaturesTotalByTheThresholdsItReaches) {
+    Deal("streak");
+    Stake();
+    PlayUntil("the closing", [] { return Round().FreeGameRound == 5 && Slot().banner->IsOpen(); });
+    const double total = Slot().freeGame.bonusWin;
+    int reached = 0;
+    for (const double threshold : {0.01, 8.0, 50.0, 100.0, 200.0, 500.0}) reached += total >= threshold ? 1 : 0;
+    ASSERT_NE(reached, GetAwardShowType(total)) << "the total " << total << " and its ratio to the bet agree";
+    WinKind shown = WinKind::None;
+    WaitUntil(
+        "the closing's end",
+        [&shown] {
+            shown = std::max(shown, Slot().mBigWinArtController->_WinKind);
+            return Slot()._S->Is<Slot_State_Reset>() && !Slot().FeatureSpins() && Flags().準備完成;
+        },
+        60);
+    EXPECT_EQ(shown, reached >= kFirstCelebratedType ? static_cast<WinKind>(reached - 1) : WinKind::None)
+        << "total " << total;
+    ExpectCreditSettled();
 }
 
 // A wild that the server deals lands with the wild sound, on a feature spin too; the wilds that a feature spin stands

@@ -24,6 +24,14 @@ constexpr int kClosingRound = 5;
 // A closing celebration from this type on; below it the feature's total passes quietly.
 constexpr int kFirstClosingCelebration = 2;
 
+// The closing celebration's type goes by the feature's total itself, not by its ratio to the bet: the highest type
+// whose threshold the total reaches.
+int ClosingCelebrationType(double total) {
+    int type = static_cast<int>(PLGameData::CelebrateBet.size()) - 1;
+    while (type > 0 && total < PLGameData::CelebrateBet[type]) --type;
+    return type;
+}
+
 }  // namespace
 
 StreakGame::StreakGame(Twin twin) : twin_(std::move(twin)) {
@@ -138,7 +146,7 @@ Routine StreakGame::CloseFeature() {
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     GameAudio().PlaySound(twin_.sounds.settlement);
     co_await UnlessPressed(kClosingDelay);
-    banner->Close();
+    if (!twin_.panelThroughClosing) banner->Close();
     if (!closePressed_) {
         // The feature's song plays on until the closing show brings the base game's.
         if (!twin_.closingShow) {
@@ -160,6 +168,7 @@ Routine StreakGame::CloseFeature() {
     StandStreakReels(false);
     ShowFeatureScreen(false);
     transition_->SetActive(false);
+    banner->Close();
     closing_ = false;
     LocalUpdate();
     CheckBGM();
@@ -172,7 +181,7 @@ Routine StreakGame::CloseFeature() {
 
 Routine StreakGame::CelebrateFeatureTotal() {
     const double total = freeGame.bonusWin;
-    const int type = GetAwardShowType(total);
+    const int type = ClosingCelebrationType(total);
     if (type < kFirstClosingCelebration) co_return;
     const float seconds = GetAwardShowTime(type);
     CelebratAnim_Start(type, seconds, total);
@@ -294,11 +303,11 @@ void StreakGame::OnReelLanded(int reel) {
 
 // Each line shows its own amount, and so does the chest.
 void StreakGame::ShowWins() {
+    if (twin_.scoreEndsPlaying) UserInterfaceInfo().IsPlaying = false;
     winShow->ShowAll(outcome);
     std::vector<Win> scored = outcome.wins;
     if (outcome.scatters.isWin) scored.push_back({.amount = outcome.scatters.amount, .cells = outcome.scatters.cells});
     ShowEachLineScore(*winShow, scored);
-    freeGame.BonusWinAdd(outcome.Total());
     if (!outcome.wins.empty()) GameAudio().PlaySound(cues.win);
     if (outcome.scatters.isWin) GameAudio().PlaySound(cues.scatterWin);
     winShow->HighlightFor(times.highlight);
@@ -309,10 +318,12 @@ AudioTag StreakGame::WinSound() const {
     return outcome.scatters.isWin ? cues.scatterWin : outcome.wins.empty() ? AudioTag() : cues.win;
 }
 
-// PorpoiseLagoon celebrates every spin; QuiverCub keeps a feature's celebration for its close.
+// PorpoiseLagoon celebrates every spin; QuiverCub keeps a feature's celebration for its close. The feature's total
+// takes a spin's win only once the spin's count-up and celebration are over.
 Routine StreakGame::Celebrate() {
-    if (!twin_.celebratesFeatureSpins && CheckFreeGame()) return {};
-    return CelebrateWin(GetWinCredit_OnlySlot());
+    if (twin_.celebratesFeatureSpins || !CheckFreeGame()) co_await CelebrateWin(GetWinCredit_OnlySlot());
+    freeGame.BonusWinAdd(outcome.Total());
+    LocalUpdate();
 }
 
 void StreakGame::Highlight(CellView& view, int cell, bool on) const {

@@ -6,6 +6,7 @@
 //   feature spins celebrate        each spin's win           nothing; the feature's total when it closes
 //   opening                        the porpoise leaps, 2 s   the target rises, 5.5 s, and the arrow strikes, 2 s
 //   closing                        the leap played back      the target falls; the spin button closes it at once
+//   result panel                   up until the leap's end   gone as the target falls
 //   after the closing              a tap for the next spin   the next spin goes 3 s after the closing press
 //   frame of a feature spin's win  green                     cyan
 #pragma once
@@ -47,6 +48,11 @@ struct Twin {
     // The closing ends on a show of its own, with featureClose and the base game's song; without it the closing
     // plays featureClose and featureChange as the feature screen goes.
     bool closingShow = false;
+    // The result panel stays through the closing transition, and goes as the transition ends; else it goes as the
+    // transition starts.
+    bool panelThroughClosing = false;
+    // The player counts as no longer playing from the start of the win show, not only from the round's end.
+    bool scoreEndsPlaying = false;
     float openingSeconds = 2;  // the feature screen comes in
     float strikeSeconds = 0;   // then the strike, after which the first feature spin may go
     TwinFrames frames;
