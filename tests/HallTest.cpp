@@ -320,6 +320,14 @@ TEST_F(HallTest, ListsTheWinnersOfTheChosenJackpot) {
     SocketController::Get().GetJPAcoountDataCompleted.Raise(otherList);
     Wait(0.5);
     EXPECT_TRUE(Sys().IsLoadTipShown()) << "the winners of another jackpot are no answer";
+    // Winners of another kind than the four levels are not taken up: the board goes on waiting.
+    GameData bonusWinners;
+    bonusWinners.jpgameaccountdata = std::vector{winners[0], winners[0]};
+    bonusWinners.jpgameaccountdata[0].JPType = JpAward::BONUS;
+    SocketController::Get().GetJPAcoountDataCompleted.Raise(bonusWinners);
+    Wait(0.5);
+    EXPECT_TRUE(Sys().IsLoadTipShown());
+    EXPECT_EQ(Sight::Find("Name"), nullptr);
     Tap("WinnersCloseButton");
     EXPECT_FALSE(Sys().IsLoadTipShown());
 
