@@ -143,6 +143,25 @@ protected:
         EXPECT_EQ(MainUser().CalTotalBet(), 0);
     }
 
+    // For a game whose repeat weighs last round's stakes before the room's limit cuts them: with auto on, stakes of
+    // twice the limit are not placed again on a credit of one and a half, though the cut stakes would fit; the repeat
+    // button is ready all the same, since last round had stakes.
+    void ExpectAutoRepeatsOnlyWhatTheCreditCoversUncut() {
+        Sit();
+        PlayTo<State_RelutCalculation>();
+        PlayTo<State_ArtReset>();
+        UserInterfaceInfo().Auto = true;
+        const double limit = Room().MaxRateLimit;
+        ASSERT_GT(limit, 0);
+        MainUser().EastwardTrek_BeforeBetForm[4] = 2 * limit;
+        MainUser().SetCurCredit(1.5 * limit);
+        PlayTo<State_BetTime>();
+        PlayFor(0.5f);
+        EXPECT_EQ(MainUser().CalTotalBet(), 0);
+        EXPECT_TRUE(Sight::Find("RepeatButton")->template Get<Button>().interactable);
+        UserInterfaceInfo().Auto = false;
+    }
+
     // The jackpots are worth nothing below the bet that wins half of one, and half or the whole from there, with no
     // sparkles of the table's own.
     void ExpectJackpotsWorthTheShareTheBetWins() {

@@ -106,6 +106,54 @@ TEST_F(ApeRegent2Test, TheLinkedBonusRollsItsDigitsAndTheMidasShowsItsMultiplier
     ExpectCreditSettled();
 }
 
+// StoneSage has no look of pain: the foe's blows leave him as he is, while his own hurt the foe.
+TEST_F(ApeRegent2Test, StoneSageKeepsHisLookUnderTheFoesBlows) {
+    Sit();
+    Deal("duel-lost");
+    Stake();
+    const Node& stage = game().mFightController->GetNode().Child("FightStage");
+    PlayUntil("the duel", [&] { return stage.ActiveSelf(); });
+    bool heroHurt = false, foeHurt = false;
+    for (int frame = 0; frame < 3600 && stage.ActiveSelf(); ++frame) {
+        heroHurt = heroHurt || stage.Child("RightFighter").Child("Hurt").ActiveSelf() ||
+                   stage.Child("RightFighter").Child("Figure").color != kWhite;
+        foeHurt = foeHurt || stage.Child("LeftFighter").Child("Hurt").ActiveSelf();
+        PlayFor(1 / 60.f);
+    }
+    EXPECT_FALSE(heroHurt);
+    EXPECT_TRUE(foeHurt);
+    PlayOut();
+}
+
+// The main lamp's board stands in the middle, in its colour, a prize's board on its left and the linked bonus on its
+// right, a little higher; the win board's main lamp has a base of its colour too.
+TEST_F(ApeRegent2Test, TheScoreBoardsStandAroundTheMainLamp) {
+    Sit();
+    const struct {
+        const char* scenario;
+        bool award, lottery;
+    } kRounds[] = {{"lose", false, false}, {"two-lamps", true, false}, {"linked-bonus", true, true}};
+    for (const auto& [scenario, award, lottery] : kRounds) {
+        Deal(scenario);
+        Stake();
+        PlayUntil("the score board", [this] { return game().mScoreBoardController->GetNode().ActiveSelf(); });
+        PlayFor(0.5f);  // as the boards come in
+        const Node& board = game().mScoreBoardController->GetNode();
+        EXPECT_EQ(board.Child("MainLight").position, Vec3(0, 0, 0)) << scenario;
+        const char* const kColours[] = {"BoardRed", "BoardGreen", "BoardYellow"};
+        EXPECT_EQ(board.Child("MainLight").Get<Image>().sprite, FindSprite(kColours[ColourOf(game().MainLight())]))
+            << "the main lamp's colour";
+        EXPECT_EQ(game().YouWinBoard->Child("MainLightBase").Get<Image>().sprite,
+                  FindSprite(kColours[ColourOf(game().MainLight())]))
+            << "the win board's main lamp";
+        EXPECT_EQ(board.Child("AwardBoard").ActiveSelf(), award) << scenario;
+        if (award) EXPECT_EQ(board.Child("AwardBoard").position, Vec3(-325, 0, 0)) << scenario;
+        EXPECT_EQ(board.Child("LotteryBoard").ActiveSelf(), lottery) << scenario;
+        if (lottery) EXPECT_EQ(board.Child("LotteryBoard").position, Vec3(350, 20, 0)) << scenario;
+        PlayOut();
+    }
+}
+
 // Each fault reaches the show in the state-3 store; the round still ends and pays what the server paid.
 TEST_F(ApeRegent2Test, ARoundSettlesWhateverIsWrongWithItsResult) {
     Sit();
@@ -303,6 +351,10 @@ TEST_F(ApeRegent2Test, TheHelpMarksItsPagesByDots) {
     Tap("HelpCloseButton");
     Tap("HelpButton");
     EXPECT_THAT(filled(), ElementsAre(0));
+}
+
+TEST_F(ApeRegent2Test, AutoRepeatsLastRoundOnlyWhileTheCreditCoversItBeforeTheLimit) {
+    ExpectAutoRepeatsOnlyWhatTheCreditCoversUncut();
 }
 
 TEST_F(ApeRegent2Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {

@@ -70,4 +70,19 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return {.steps = {std::move(step)}, .thumbnail = PictureRow(std::move(listed))};
 }
 
+HistoryDescriptor Records() {
+    constexpr float kRowHeight = 70;
+    return {.read = ReadRecord,
+            .marksTheEndReached = true,
+            .busyWaitsOutTheClock = true,
+            .holdsFirstOfEveryPage = true,
+            .closeResetsPage = true,
+            .filtersResetOnOpen = true,
+            .rowHeight = kRowHeight,
+            .pageSizeAtTheReply = true,
+            .marksAfterAFormerList = true,
+            .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true};
+}
+
 }  // namespace gh::ape_regent2

@@ -24,6 +24,12 @@ StripEntry EntryOf(GameType kind, int mainLight) {
     return {special ? ArtSource::SpAward(kind) : ArtSource::Lamp(mainLight), "", special};
 }
 
+// The main lamp's board takes the colour of its result: red, green or yellow.
+std::string ColourBoard(int result) {
+    constexpr const char* kBoards[] = {"BoardRed", "BoardGreen", "BoardYellow"};
+    return kBoards[ColourOf(result)];
+}
+
 }  // namespace
 
 std::size_t ShownOnTheStrip(const std::vector<StripEntry>& rounds) {
@@ -114,6 +120,10 @@ void QvGM::WriteSaveInfo() {
     const auto odds = Room().MagnificationForm.find(FieldOf(MainLight()) - 1);
     const int mainOdds = odds == Room().MagnificationForm.end() ? 0 : odds->second;
     mScoreBoardController->SetMainBoard(ArtSource::Lamp(MainLight()), mainOdds);
+    if (IsResult(MainLight())) {
+        mScoreBoardController->SetMainBase(ColourBoard(MainLight()));
+        YouWinBoard->Child("MainLightBase").Get<Image>().SetSprite(ColourBoard(MainLight()));
+    }
     mScoreBoardController->SetAwrdBoard({.emblem = ArtSource::SpAward(AwardKind),
                                          .title = ArtSource::Word(AwardKind, result.MainLampDouble),
                                          .lottery = AwardKind == GameType::連線彩金},

@@ -63,6 +63,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
                                              BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1},
                                              Fields(), {.shortChipValueWidth = 0.7f});
     game.mBetPlaneController->repeatShownBeyondCredit = true;
+    // Repeat, and auto, go ahead only while the credit covers the whole of last round's stakes.
+    game.mBetPlaneController->repeatChecksLastRound = true;
     // The tools sound whenever they are pressed, but for a double that the credit doesn't cover.
     game.mBetPlaneController->silentRefusedDouble = true;
     game.mHistoryManager->shownCount = ShownOnTheStrip;
@@ -75,12 +77,16 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.AwardObject = deck;
     Node& arena = AddMask(deck, "Arena", {}, kArenaSize - Vec2(0, 16), 20);
     AddImage(arena, "Sky", "Arena", {}, {kArenaSize.x, 0});
-    game.mFightController = FightController::AddTo(arena, {0, -6}, {.hero = "StoneSage", .badMoveEndsDuel = true});
+    game.mFightController =
+        FightController::AddTo(arena, {0, -6}, {.hero = "StoneSage", .badMoveEndsDuel = true, .heroWithoutPain = true});
     game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneControler);
 
     game.AwardWordRotation = AddAwardWord(arena, kArenaSize, kJade);
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("ape.bonus"));
     game.mScoreBoardController->bonusStandsApart = true;
+    // The main lamp in the middle, the prize on its left and the linked bonus on its right, a little higher.
+    game.mScoreBoardController->places =
+        ScoreBoardController::Places{.main = {0, 0}, .award = {-325, 0}, .lottery = {350, 20}};
     game.mScoreBoardController->AddCharacterClips(CharacterClips("MainLamp"));
 
     AddLitFrame(deck, kArenaSize);
@@ -97,6 +103,8 @@ void AddWinBoard(Node& scene, QvGM& game) {
     // Over the scenery, which has nothing to show while the result is up.
     Node& board = Hidden(AddNode(scene, "YouWinBoard", {40, 274}));
     AddImage(board, "Base", "WinBoard", {}, {560, 86});
+    // The main lamp on a base of its colour.
+    AddImage(board, "MainLightBase", "BoardRed", {-222, 0}, {84, 84});
     Node& lamp = AddImage(board, "MainLamp", "", {-222, 0}, {72, 72}).GetNode();
     auto& moves = lamp.Add<Animator>(Clip("Idle", 1));
     for (const Clip& clip : CharacterClips("")) moves.Add(clip);
@@ -125,7 +133,7 @@ void StartTheEditor(Node&, QvGM& game) {
 
 void BuildScene(Node& scene) {
     BuildLampTable<QvGM>(scene, TestResults(), {StartTheEditor, AddScenery, AddBetPanel, AddLampShow, AddWinBoard},
-                         {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = {.read = ReadRecord}});
+                         {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = Records()});
 }
 
 }  // namespace gh::ape_regent2

@@ -205,6 +205,40 @@ TEST_F(Goalfest2022Test, AFastTablePlaysTheShowAndSettlesTheWinAtOnce) {
 }
 
 // Each fault reaches the show in the state-3 store; the round still ends and pays what the server paid.
+// An ordinary prize's main lamp stands in the middle; the shoot light's board stands on its left, and it moves to the
+// right; all prizes' board stands on the left alone. The main lamp's board takes its colour, and its odds stand as a
+// bare number.
+TEST_F(Goalfest2022Test, TheScoreBoardsStandByThePrize) {
+    Sit();
+    const struct {
+        const char* scenario;
+        bool main, award;
+        float mainX;
+    } kRounds[] = {{"lose", true, false, 0}, {"shoot-light-top-8", true, true, 325}, {"all-prize-50", false, true, 0}};
+    for (const auto& [scenario, main, award, mainX] : kRounds) {
+        Deal(scenario);
+        Stake();
+        PlayUntil("the score board", [this] { return game().mScoreBoardController->GetNode().ActiveSelf(); });
+        PlayFor(0.5f);  // as the boards come in
+        const Node& board = game().mScoreBoardController->GetNode();
+        EXPECT_EQ(board.Child("MainLight").ActiveSelf(), main) << scenario;
+        if (main) EXPECT_EQ(board.Child("MainLight").position, Vec3(mainX, 0, 0)) << scenario;
+        if (main) {
+            const auto odds = Room().MagnificationForm.find(FieldOf(game().result.MainLight()) - 1);
+            ASSERT_NE(odds, Room().MagnificationForm.end()) << scenario;
+            EXPECT_EQ(board.Child("MainLight").Child("MainOdds").Get<Text>().GetText(), std::to_string(odds->second))
+                << "a bare number";
+            const char* const kColours[] = {"BoardRed", "BoardGreen", "BoardYellow"};
+            EXPECT_EQ(board.Child("MainLight").Get<Image>().sprite,
+                      FindSprite(kColours[ColourOf(game().result.MainLight())]))
+                << "the main lamp's colour";
+        }
+        EXPECT_EQ(board.Child("AwardBoard").ActiveSelf(), award) << scenario;
+        if (award) EXPECT_EQ(board.Child("AwardBoard").position, Vec3(-325, 0, 0)) << scenario;
+        PlayOut();
+    }
+}
+
 TEST_F(Goalfest2022Test, ARoundSettlesWhateverIsWrongWithItsResult) {
     Sit();
     const std::function<void()> kFaults[] = {
@@ -277,6 +311,10 @@ TEST_F(Goalfest2022Test, TheWaitForTheNextBetTimeAlwaysWaitsForTheOtherPlayers) 
 // Once betting has closed the tip says the bets are being gathered, and then that the result is being drawn.
 TEST_F(Goalfest2022Test, OnceBettingHasClosedTheTipsFollowTheBetsAndTheResult) {
     ExpectClosedBetsTips(TipStatus::SameStatus, TipStatus::OpenAward);
+}
+
+TEST_F(Goalfest2022Test, AutoRepeatsLastRoundOnlyWhileTheCreditCoversItBeforeTheLimit) {
+    ExpectAutoRepeatsOnlyWhatTheCreditCoversUncut();
 }
 
 TEST_F(Goalfest2022Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {

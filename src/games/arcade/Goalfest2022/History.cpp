@@ -54,4 +54,19 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return {.steps = {std::move(step)}};
 }
 
+HistoryDescriptor Records() {
+    constexpr float kRowHeight = 70;
+    return {.read = ReadRecord,
+            .marksTheEndReached = true,
+            .busyWaitsOutTheClock = true,
+            .holdsFirstOfEveryPage = true,
+            .closeResetsPage = true,
+            .filtersResetOnOpen = true,
+            .rowHeight = kRowHeight,
+            .pageSizeAtTheReply = true,
+            .marksAfterAFormerList = true,
+            .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true};
+}
+
 }  // namespace gh::goalfest2022

@@ -32,6 +32,12 @@ StripEntry EntryOf(GameType kind, int mainLight, int figure = 0) {
             .figure = shown ? std::to_string(figure) : ""};
 }
 
+// The main lamp's board takes the colour of its result: red, green or yellow.
+std::string ColourBoard(int result) {
+    constexpr const char* kBoards[] = {"BoardRed", "BoardGreen", "BoardYellow"};
+    return kBoards[ColourOf(result)];
+}
+
 }  // namespace
 
 RtBaseGame ToRecord(const LampEditor& row) {
@@ -128,6 +134,12 @@ void QvGM::WriteSaveInfo() {
     const auto odds = Room().MagnificationForm.find(FieldOf(mainLight) - 1);
     const int mainOdds = IsResult(mainLight) && odds != Room().MagnificationForm.end() ? odds->second : 0;
     if (AwardKind != GameType::AllPrize) mScoreBoardController->SetMainBoard(ArtSource::Lamp(mainLight), mainOdds);
+    if (AwardKind != GameType::AllPrize && IsResult(mainLight))
+        mScoreBoardController->SetMainBase(ColourBoard(mainLight));
+    // An ordinary prize's main lamp stands in the middle; beside a prize's board, on the right of it.
+    constexpr float kBoardX = 325;
+    mScoreBoardController->places = ScoreBoardController::Places{
+        .main = {AwardKind == GameType::Normal ? 0 : kBoardX, 0}, .award = {-kBoardX, 0}, .lottery = {kBoardX, 0}};
     mScoreBoardController->SetAwrdBoard(
         {.emblem = ArtSource::Prize(AwardKind),
          .title = ArtSource::Word(AwardKind),

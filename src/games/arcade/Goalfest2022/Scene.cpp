@@ -57,6 +57,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
             .bet = Cue::Goalfest2022_Bet, .chip = Cue::Goalfest2022_BetUnit, .feature = Cue::Goalfest2022_BetFunction},
         Fields(), {.eraser = true, .shortChipValueWidth = 0.8f});
     game.mBetPlaneController->repeatShownBeyondCredit = true;
+    // Repeat, and auto, go ahead only while the credit covers the whole of last round's stakes.
+    game.mBetPlaneController->repeatChecksLastRound = true;
     // A cell for each of the last twelve rounds, special or not.
     game.mHistoryManager->cells = 12;
     // The player's own seat is shown first, with the whole table's stakes under each field.
@@ -135,6 +137,8 @@ void AddLampShow(Node& scene, QvGM& game) {
     AddImage(arena, "Pitch", "Pitch", {}, kArenaSize);
     AddImage(arena, "Goal", "Goal", {330, 10}, {300, 200});
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("goal.bonus"));
+    // The main lamp's odds stand as a bare number.
+    game.mScoreBoardController->bareOdds = true;
 
     AddLitFrame(deck, kArenaSize);
     LampBoard& ring = AddRing26(deck, [](int key, int half) { return ArtSource::Lamp(key + half * kResultKeys); },
@@ -186,9 +190,8 @@ void BuildScene(Node& scene) {
     // It closes over the result plane at the round's end.
     game.mSceneTransitions = SceneTransitions::AddTo(AddNode(scene, "Transitions", kDeckAt), kDeckSize - Vec2(24, 24));
     AddWinBoard(scene, game);
-    AddTableFront(
-        scene, game,
-        {.tone = look::Tone::Blue, .helpCue = Cue::Goalfest2022_BetFunction, .history = {.read = ReadRecord}});
+    AddTableFront(scene, game,
+                  {.tone = look::Tone::Blue, .helpCue = Cue::Goalfest2022_BetFunction, .history = Records()});
 }
 
 }  // namespace gh::goalfest2022

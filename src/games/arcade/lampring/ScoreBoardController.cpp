@@ -62,11 +62,17 @@ ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent, Vec2 size, con
 void ScoreBoardController::SetMainBoard(const std::string& lamp, int odds, const std::string& mark) {
     lamp_->SetSprite(lamp);
     const int shown = std::clamp(odds, 0, kHighestOdds);
-    odds_->SetText(twoDigitOdds ? fmt::format("{:02}", shown) : fmt::format("×{}", shown));
+    odds_->SetText(twoDigitOdds ? fmt::format("{:02}", shown)
+                   : bareOdds   ? std::to_string(shown)
+                                : fmt::format("×{}", shown));
     if (!mark.empty()) outcome_->SetSprite(mark);
     outcome_->SetActive(!mark.empty());
     // Without a mark the odds stand in the middle.
     odds_->GetNode().position.x = mark.empty() ? 0 : kOddsBesideMark;
+}
+
+void ScoreBoardController::SetMainBase(const std::string& picture) {
+    main_->Get<Image>().SetSprite(picture);
 }
 
 void ScoreBoardController::SetAwrdBoard(const Award& award, double lotteryBonus) {

@@ -26,6 +26,8 @@ public:
 
     // The odds as two digits without a sign ("05"), in place of "×5".
     bool twoDigitOdds = false;
+    // The odds as a bare number ("5"), in place of "×5".
+    bool bareOdds = false;
     // The main lamp's board stays in the middle beside a prize's board, in place of the two sharing the middle.
     bool mainInTheMiddle = false;
     // On: once the digits have rolled, the bonus stands in a look of its own, without leading zeros.
@@ -42,6 +44,8 @@ public:
 
     // `mark` is a smaller picture beside the odds; empty for none.
     void SetMainBoard(const std::string& lamp, int odds, const std::string& mark = "");
+    // The picture under the main lamp, in place of the board's own, until it is set again.
+    void SetMainBase(const std::string& picture);
     void SetAwrdBoard(const Award& award, double lotteryBonus = 0);
     // Clips of the main lamp's board, one for each figure, that move its lamp ("MainLamp"); and the one to play.
     void AddCharacterClips(const std::vector<Clip>& clips);

@@ -115,13 +115,15 @@ Routine PrizeGrizzly_QvGM::SlidePanelIn() {
     LocalUpdate();
 }
 
-// Three wild reels outshine a scatter win, and a scatter win outshines the wilds on lines.
+// Three wild reels outshine a scatter win, and a scatter win outshines the wilds on lines. A scatter win that three
+// wild reels outshine stays out of the free game's win, though the server pays it.
 void PrizeGrizzly_QvGM::ShowWins() {
     for (int line = 0; line < lineNumber->ChildCount(); ++line) {
         lineNumber->Child(line).alpha = 0;  // the winning lines' marks blink alone
     }
     Cells tagged;
-    if (HasThreeWildReels(reels->mResult)) {
+    const bool threeWildReels = HasThreeWildReels(reels->mResult);
+    if (threeWildReels) {
         winShow->ShowCells(MiddleWilds(reels->mResult));
         GameAudio().PlaySound(PZ_symbol_freegame);
     } else if (outcome.scatters.isWin) {
@@ -136,7 +138,7 @@ void PrizeGrizzly_QvGM::ShowWins() {
         }
     }
     ShowLinesWithOwnScores(*winShow, outcome.wins, tagged);  // each line has its own score
-    freeGame.BonusWinAdd(outcome.Total() - outcome.extra);
+    freeGame.BonusWinAdd(outcome.Total() - outcome.extra - (threeWildReels ? outcome.scatters.amount : 0));
     LocalUpdate();
     if (!IsLastFreeSpin()) {
         freeGame.BonusWinAdd(outcome.extra);  // the box shows it once the mini game is over

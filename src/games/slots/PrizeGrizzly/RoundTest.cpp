@@ -68,7 +68,8 @@ TEST_F(PrizeGrizzlyRound, TheCelebrationWritesTheWinWholeFromItsFirstFrame) {
     PlayOut();
 }
 
-TEST_F(PrizeGrizzlyRound, FreeSpinsWaitForATapNeedNoCreditAndSettleWithEveryWin) {
+// The retriggering spin's scatters pay, but its wild reels outshine them, and the free game's win leaves them out.
+TEST_F(PrizeGrizzlyRound, FreeSpinsWaitForATapNeedNoCreditAndSettleWithoutTheRetriggersScatters) {
     Deal("retrigger-with-scatters");
     Stake();
     PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
@@ -82,9 +83,11 @@ TEST_F(PrizeGrizzlyRound, FreeSpinsWaitForATapNeedNoCreditAndSettleWithEveryWin)
     const std::string more = Tr("slot.more_free_spins").Str();
     PlayUntil("the retrigger", [&] { return Slot().banner->IsOpen() && TextOf("BannerTitle") == more; });
     EXPECT_EQ(Slot().freeGame.spins, Round().FreeGameRoundTotal - Round().FreeGameRound);
+    const double outshone = Slot().outcome.scatters.amount;
+    ASSERT_GT(outshone, 0);
     PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
     EXPECT_GE(Round().FreeGameRoundTotal, 2 * kFreeSpins);
-    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(wonBefore + Server().account().balance));
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(wonBefore + Server().account().balance - outshone));
 }
 
 // The free game's win holds the lines and scatters of the spin that won it and of every free spin, and the mini games

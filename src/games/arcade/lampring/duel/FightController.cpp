@@ -198,7 +198,7 @@ Routine FightController::TakeTurn(bool heroStrikes) {
         striker.Step.pop_front();
         pain = heroStrikes ? HeroStrike(move) : FoeStrike(move);
         co_await Seconds(pain.start);
-        target.PainOut(true);
+        if (heroStrikes || !rules_.heroWithoutPain) target.PainOut(true);
     }
     target.down = striker.Win && striker.Step.empty();
     co_await Seconds(pain.end);

@@ -22,6 +22,8 @@ struct DuelRules {
     // or one other than a strike, a skill or the hero's power-up in super mode) ends the duel there, won by the side
     // that was to win it.
     bool badMoveEndsDuel = false;
+    // On: the hero has no look of pain, and keeps his own as the foe strikes him. Off, he is hurt as the foe is.
+    bool heroWithoutPain = false;
 };
 
 class FightController : public Component {
