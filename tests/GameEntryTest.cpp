@@ -85,7 +85,10 @@ TEST_P(GameEntry, ATapVeilsTheButtonWhileTheGameIsAskedFor) {
         SCOPED_TRACE(ready ? "ready" : "to download");
         Restart();
         // The tap target goes with the download, the veil stays.
-        const Node& veil = *Sight::FindTappable(button)->Parent()->FindChild("Veil");
+        const Node* tile = Sight::FindTappable(button);
+        if (tile == nullptr) tile = Scenes::FindNode(button);
+        ASSERT_NE(tile, nullptr);
+        const Node& veil = *tile->Parent()->FindChild("Veil");
         const auto veiled = [&] { return veil.ActiveSelf(); };
         const size_t selections = Server().Requests(OperationCode::SelectGame).size();
         Server().Fail(OperationCode::SelectGame, {.kind = Failure::Silence});
