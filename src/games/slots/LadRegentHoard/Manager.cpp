@@ -1,9 +1,12 @@
 #include "games/slots/LadRegentHoard/Manager.h"
 
+#include "base/Strings.h"
 #include "core/notices/Marquees.h"
 #include "core/ui/Look.h"
 #include "games/slots/LadRegentHoard/Sounds.h"
+#include "lobby/PlaneManager.h"
 #include "slot/Offline.h"
+#include "slot/panel/BetController.h"
 
 namespace gh::lad_regent_hoard {
 namespace {
@@ -15,6 +18,10 @@ constexpr int kFirstHeldReel = 2;
 constexpr int kMostScattersHeld = 5;
 constexpr float kMarqueeY = 265;
 constexpr float kFreeMarqueeY = 231;
+// The bar's figures are drawn larger, and less so from this many characters on.
+constexpr std::size_t kLongFigure = 8;
+constexpr float kFigureScale = 1.3f;
+constexpr float kLongFigureScale = 1.2f;
 
 // The second and fourth reel blur the cobra and no wild; the others a wild and no cobra.
 int SpinSymbol(int reel) {
@@ -59,7 +66,30 @@ bool LadRegentHoard_QvGM::WonFreeSpins() const {
 
 void LadRegentHoard_QvGM::LocalUpdate() {
     SlotGame::LocalUpdate();
+    FitBarFigures();
     PlaceMarquees(0, CheckFreeGame() ? kFreeMarqueeY : kMarqueeY, GameKind::LadRegentHoard);
+}
+
+// The credit, the total bet and the win take their size from what they read whenever the panel is refreshed, and keep
+// it until the next refresh.
+void LadRegentHoard_QvGM::FitBarFigures() const {
+    constexpr std::size_t kCredit = 0, kTotalBet = 3, kWin = 4;  // in the bar's strings
+    for (const Ref<BetController>& panel : BetControllerKind) {
+        if (!panel || !panel->planeManager || !panel->planeManager->Info) {
+            continue;
+        }
+        const PlaneManager& plane = *panel->planeManager;
+        UIManager& bar = *plane.Info;
+        bar.MoneyUnitChange();  // the strings as they are now, the credit's included before the bar writes it
+        const Ref<Text> credit = bar.NumberText.empty() ? Ref<Text>() : bar.NumberText.front();
+        for (const auto& [figure, index] :
+             {std::pair(credit, kCredit), {plane.totalBet, kTotalBet}, {plane.win, kWin}}) {
+            if (figure && index < bar.TStorageString.size()) {
+                const bool isLong = DecodeUtf8(bar.TStorageString[index]).size() >= kLongFigure;
+                figure->GetNode().SetScale(isLong ? kLongFigureScale : kFigureScale);
+            }
+        }
+    }
 }
 
 Outcome LadRegentHoard_QvGM::Evaluate(const Board& board) {

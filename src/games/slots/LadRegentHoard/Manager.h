@@ -16,6 +16,7 @@ public:
 private:
     bool WonFreeSpins() const override;
     void LocalUpdate() override;
+    void FitBarFigures() const;
 
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;

@@ -129,6 +129,25 @@ TEST_F(LadRegentHoardRound, OnlyAConfirmedPurchaseAtAnUnchangedBetIsCharged) {
     EXPECT_DOUBLE_EQ(priceOfNextSpin(), MainUser().TotalBet);
 }
 
+// The bar's figures are drawn larger, and less so from eight characters on, as the panel is refreshed at rest.
+TEST_F(LadRegentHoardRound, TheBarsLongFiguresAreDrawnSmaller) {
+    const auto scaleOf = [this](const std::string& figure) { return WaitFor(figure).scale.x; };
+    constexpr float kLong = 1.2f;
+    constexpr float kShort = 1.3f;
+    for (const char* scenario : {"", "win"}) {
+        if (*scenario != 0) {
+            Deal(scenario);
+            Stake();
+            PlayOut();
+        }
+        ASSERT_GE(TextOf("CreditText").size(), 8) << scenario;
+        ASSERT_LT(TextOf("WinText").size(), 8) << scenario;
+        EXPECT_FLOAT_EQ(scaleOf("CreditText"), kLong) << scenario;
+        EXPECT_FLOAT_EQ(scaleOf("TotalBetText"), kShort) << scenario;
+        EXPECT_FLOAT_EQ(scaleOf("WinText"), kShort) << scenario;
+    }
+}
+
 // A winning line's cobra and pharaohs move under their frames; its other symbols are framed and stand still.
 TEST_F(LadRegentHoardRound, OnlyTheCobraAndThePharaohsOfAWinMove) {
     Deal("wild");
