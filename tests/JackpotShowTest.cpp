@@ -50,6 +50,21 @@ TEST_F(JackpotShowTest, ThePickShowsNoCountDownHoldsTheChosenCardStillAndTurnsIt
     Localization().SwitchLanguage(TargetLanguage::English);
 }
 
+// A second after the picked envelope opens, every other envelope is marked as passed over, before it opens itself.
+TEST_F(JackpotShowTest, TheEnvelopesNotPickedArePassedOverASecondAfterThePickedOneOpens) {
+    Sys().mainPlaneManagerSetting.IsRedEnvelopeTypeJP = true;
+    StakeUntilThePick("jackpot-major");
+    const auto masked = [](int index) { return Pick().Prize(index).GetNode().FindDescendant("Mask")->ActiveSelf(); };
+    Tap("Prize5");
+    Wait(2.9);
+    for (int index = 0; index < 12; ++index) EXPECT_FALSE(masked(index)) << index;
+    Wait(0.2);
+    for (int index = 0; index < 12; ++index) {
+        EXPECT_EQ(masked(index), index != 5) << index;
+        EXPECT_EQ(Pick().Prize(index).IsOpen(), index == 5) << index;
+    }
+}
+
 // The result grows to its size in half a second and stands a tenth more; only then do its light turn, at 120 degrees a
 // second, its fireworks go off and its coins fall. The count starts the coins twice over and the money once more.
 TEST_F(JackpotShowTest, TheResultOpensBeforeItsEffectsStartAndItsCountStartsItsLoopsAgain) {

@@ -26,6 +26,8 @@ constexpr float kTurboPickTime = 25;
 constexpr float kTurboAutoPickTime = 10;
 constexpr double kSuspense = 2;
 constexpr double kChosenAlone = 2.5;
+// The envelope's prize has risen out of it by then, and every other envelope is passed over.
+constexpr double kEnvelopeOpened = 1;
 constexpr double kBetweenOthers = 0.1;
 constexpr double kMusicAfterLast = 3;
 constexpr double kSilence = 1;
@@ -77,6 +79,7 @@ private:
             .Append(Tweens::Scale(*award_, 1, kRising).SetEase(Ease::OutBack))
             .AppendCallback([this, chosen] { mask_->SetActive(!chosen); });
     }
+    void PassOver() override { mask_->SetActive(true); }
     void ShowClosed() override {
         flap_->SetScale(1);
         award_->SetScale(0);
@@ -197,7 +200,11 @@ Routine PickGame::Reveal(int picked) {
     co_await Seconds(kSuspense);
     Prize(picked).Open(true);
     Revealed.Raise(awarded_);
-    co_await Seconds(kChosenAlone);
+    co_await Seconds(kEnvelopeOpened);
+    for (int index = 0; index < kPrizeCount; ++index) {
+        if (index != picked) Prize(index).PassOver();
+    }
+    co_await Seconds(kChosenAlone - kEnvelopeOpened);
 
     for (int index = 0; index < kPrizeCount; ++index) {
         if (index == picked) continue;

@@ -17,6 +17,8 @@ public:
     void Close();
     // The back in the player's language.
     virtual void ShowLanguage() {}
+    // Marks a prize that was not picked, once the picked one is open.
+    virtual void PassOver() {}
 
 protected:
     void AddFace(Node& parent, Vec2 size);
