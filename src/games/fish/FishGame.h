@@ -290,6 +290,9 @@ struct Edition {
     bool heldShotStepsEndWithAClick = false;
     // Auto fishing's panel closes with its cancel sound as the table is set up; otherwise it starts shut, silent.
     bool autoFishingClosesAtSetUp = false;
+    // While the floating button's menu of the player-data panel's tabs is open, no touch reaches the guns, not even
+    // one that began before it opened; otherwise only the touches on the menu itself are kept from them.
+    bool touchesWaitForThePlayerMenu = false;
     // Adds the game's fish, titles and shows. By then the seats have their places and everything in FishGame is there.
     std::function<void(FishGame&)> install{};
 };

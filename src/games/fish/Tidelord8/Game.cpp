@@ -48,7 +48,8 @@ GameDescriptor DescribeTidelord8() {
     // sway a fifth of a second in; both sway again as the player lets go or switches auto fire, the lock gun holding
     // each shot's pose until then, and its shot at the next fish of its kind leaves before the gun turns. The lock
     // icon stays as it stood with the normal gun. The rainbow gun stands ready as it nears the gun, and a neighbour's
-    // rainbow gun or drill fired on its way fires from where it is.
+    // rainbow gun or drill fired on its way fires from where it is. No touch reaches the gun while the floating
+    // button's menu is open.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -99,6 +100,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .jackpotAmountPlace = Vec2(-10, -95),
                                                   .jackpotSignFlickers = true,
                                                   .seatJackpotOpensOnABareZero = true,
+                                                  .touchesWaitForThePlayerMenu = true,
                                                   .install = Install});
     game.help.push_back(
         fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},

@@ -45,6 +45,7 @@
 #include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
+#include "player/floating/DragControl.h"
 #include "server/PracticeServer.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/SoundPlays.h"
@@ -2373,6 +2374,24 @@ TEST_F(Tidelord8Table, ANeighboursCannonFiredOnItsWayFiresFromWhereItIs) {
         }
         WaitUntil("the cannon's end", [&] { return seat.GetWeaponType() != weapon; }, 40);
     }
+}
+
+// While the floating button's menu is open, a tap on the sea fires nothing; once it is shut, the tap fires.
+TEST_F(Tidelord8Table, NoTouchReachesTheGunWhileTheFloatingMenuIsOpen) {
+    SitAt(1);
+    const Vec2 sea = Table().MainPlayer->GunPosition() + Vec2(200, 300);
+    Tap("EnergyBar");
+    Wait(0.3);
+    ASSERT_TRUE(DragControl::Instance()->ShowsMenu());
+    Tap(sea);
+    Wait(0.3);
+    EXPECT_TRUE(Sent("Fire").empty());
+    Tap("EnergyBar");
+    Wait(0.3);
+    ASSERT_FALSE(DragControl::Instance()->ShowsMenu());
+    Tap(sea);
+    Wait(0.3);
+    EXPECT_EQ(Sent("Fire").size(), 1u);
 }
 }  // namespace
 }  // namespace gh::fish
