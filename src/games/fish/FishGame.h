@@ -178,6 +178,8 @@ struct Edition {
     // the player lets go or switches auto fire, as its fish is lost, and at another seat a fifth of a second after
     // that seat's shot. Otherwise it sways again after every shot.
     bool lockGunHoldsItsShots = false;
+    // The lock gun's shot runs its recoil at twice the pace of the other guns' shots.
+    bool lockShotsRecoilTwiceAsFast = false;
     // The player's lock icon stays as it stood once the weapon buttons have gone back to the normal gun, neither hidden
     // nor following its fish, until the lock or lightning gun is chosen again; otherwise it goes with them.
     bool lockIconOutlivesItsGun = false;

@@ -46,10 +46,10 @@ GameDescriptor DescribeTidelord8() {
     // seat shows the nine dots as soon as the credit reaches the display limit, also a limit just lowered.
     // The normal gun is taken up standing straight out, swaying at once, and the lock gun's opening gives way to its
     // sway a fifth of a second in; both sway again as the player lets go or switches auto fire, the lock gun holding
-    // each shot's pose until then, and its shot at the next fish of its kind leaves before the gun turns. The lock
-    // icon stays as it stood with the normal gun. The rainbow gun stands ready as it nears the gun, and a neighbour's
-    // rainbow gun or drill fired on its way fires from where it is. No touch reaches the gun while the floating
-    // button's menu is open.
+    // each shot's pose until then after a recoil twice as quick, and its shot at the next fish of its kind leaves
+    // before the gun turns. The lock icon stays as it stood with the normal gun. The rainbow gun stands ready as it
+    // nears the gun, and a neighbour's rainbow gun or drill fired on its way fires from where it is. No touch reaches
+    // the gun while the floating button's menu is open.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -77,6 +77,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .basicGunsOpenBriefly = true,
                                                   .lockGunFiresBeforeItTurns = true,
                                                   .lockGunHoldsItsShots = true,
+                                                  .lockShotsRecoilTwiceAsFast = true,
                                                   .lockIconOutlivesItsGun = true,
                                                   .seatCreditFollowsTheLimit = true,
                                                   .neighboursDrillFiresWhereItIs = true,

@@ -2276,6 +2276,26 @@ TEST_F(Tidelord8Table, TheNormalAndLockGunsSwayOnlyAsThePlayerLetsGoOrTheFishIsL
     UserInterfaceInfo().Auto = false;
 }
 
+// The lock gun's recoil runs twice as fast as the lightning gun's, and stands at its end until the next cue.
+TEST_F(Tidelord8Table, TheLockGunsRecoilRunsTwiceAsFastAsTheLightningGuns) {
+    SitAt(1);
+    const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
+    for (const auto& [button, recoil] : {std::pair{"LockButton", 0.09}, std::pair{"LightningButton", 0.18}}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        BringIntoSight(SeaTurtle);
+        for (int shot = 0; shot < 30; ++shot) Deal("lose");
+        Table().MainPlayer->weaponController->currentWeapon->ChangeLockFish(SeaTurtle);
+        UserInterfaceInfo().Auto = true;
+        WaitUntil("a shot", [&barrel] { return barrel.StateName() == "Shoot" && barrel.NormalizedTime() < 0.25f; }, 2);
+        const double shotAt = Time::Now();
+        WaitUntil("most of its recoil", [&barrel] { return barrel.NormalizedTime() >= 0.9f; }, 1);
+        EXPECT_NEAR(Time::Now() - shotAt, 0.9 * recoil, 0.03);
+        UserInterfaceInfo().Auto = false;
+        Wait(0.5);
+    }
+}
+
 // When the lock gun's fish has gone, its shot at the next fish of that kind still carries the aim at the one before;
 // the gun turns to the new fish only after it.
 TEST_F(Tidelord8Table, TheLockGunsShotAtTheNextFishLeavesBeforeTheGunTurns) {
