@@ -1209,6 +1209,7 @@ TEST_F(TidelordTable, ABurstsAmountCountsOrPulsesFromItsUsualSize) {
     const Node& pulsingText = pulsing.GetNode().Child("AwardText");
     Frame();
     EXPECT_FLOAT_EQ(countingText.scale.x, 0.8f);
+    EXPECT_NE(Sight::TextOf(countingText), Score(500)) << "it counts from 0";
     Wait(0.4);
     EXPECT_NEAR(pulsingText.scale.x, 1.1f, 0.02f);
     Wait(0.7);
