@@ -233,27 +233,6 @@ INSTANTIATE_TEST_SUITE_P(Halls, LobbyJackpotsTest,
                                          HallJackpots{GameKind::VastAzure, LobbyFigures::AsTheyStandInSinglePrecision}),
                          [](const auto& info) { return std::string(EnumName(info.param.kind)); });
 
-// In QuiverCub's lobby and in that of the lamp-ring and race games a room's seats show on the machine of its number,
-// wherever the list has the room, and a tapped player is looked up by it.
-TEST_F(MachineLobbyTest, SeatsShowOnTheMachineOfTheRoomsNumber) {
-    for (const GameKind kind : {GameKind::QuiverCub, GameKind::VRQ_EastwardTrek}) {
-        SCOPED_TRACE(EnumName(kind));
-        OpenLobby(kind);
-        GameData list(OperationCode::GetAllRoomInfo);
-        for (const auto& [number, seat] : {std::pair{2, "1234,1"}, std::pair{1, "-1"}}) {
-            RoomInfo& room = list.mRoomInfo.emplace_back();
-            room.RoomIndex = number;
-            room.SeatArray = {seat};
-        }
-        Push(list);
-        WaitFor("Player_2_1");
-        EXPECT_NE(Sight::Find("Seat_1_1"), nullptr);
-        EXPECT_EQ(Sight::Find("Player_1_1"), nullptr);
-        Tap("LobbyExitButton");
-        WaitForScene(kHallScene);
-    }
-}
-
 // Its room record has the line limits, and without them no bet could be played.
 TEST_F(MachineLobbyTest, QuiverCubsOwnLobbySeatsWithTheRoomsLineLimits) {
     Room().LineMaxLimit = 0;

@@ -110,7 +110,7 @@ void MachineLobby::OnCreate() {
 }
 
 void MachineLobby::OnFrame() {
-    if (rooms_) list_->ShowSeats(*rooms_, rules_.seatsByRoomNumber);
+    if (rooms_) list_->ShowSeats(*rooms_);
     // A game's own lobby goes to its table only once it has had its list of machines.
     if (MainUser().InGameServer == Place::Seated && (rooms_ || !rules_.plain)) {
         if (!rules_.plain) LoadingPanel::Instance()->LoadingSence();
@@ -140,11 +140,8 @@ void MachineLobby::SeatGamechair(SeatKey key) {
 
 void MachineLobby::SeePlayerInfo(SeatKey key) {
     // The list may have changed since the seat was tapped.
-    const auto room = rules_.seatsByRoomNumber
-                          ? std::ranges::find(*rooms_, key.room, &RoomInfo::RoomIndex)
-                          : (key.room <= std::ssize(*rooms_) ? rooms_->begin() + (key.room - 1) : rooms_->end());
-    if (room == rooms_->end()) return;
-    const std::vector<std::string>& seats = room->SeatArray;
+    if (key.room > std::ssize(*rooms_)) return;
+    const std::vector<std::string>& seats = rooms_->at(key.room - 1).SeatArray;
     const auto seat = key.seat <= std::ssize(seats) ? ParseSeatText(seats[key.seat - 1]) : std::nullopt;
     if (seat && !seat->IsFree()) memberInfo_->SetMemberInfo(seat->player);
 }

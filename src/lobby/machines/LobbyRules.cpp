@@ -49,7 +49,6 @@ LobbyRules SlotLobbyRules(GameKind kind) {
 LobbyRules ArcadeLobbyRules(GameKind kind) {
     return {.readJoin = ReadTableJoin,
             .history = Quiet(HistoryLayoutOf(GameKind::VRQ_EastwardTrek)),
-            .seatsByRoomNumber = true,
             .jackpots = JackpotsOf(kind)};
 }
 
@@ -59,7 +58,6 @@ std::optional<LobbyRules> OwnLobbyRules(GameKind kind) {
         case GameKind::QuiverCub:
             rules.showsSignInState = true;
             rules.hasToolPlane = false;
-            rules.seatsByRoomNumber = true;
             [[fallthrough]];
         case GameKind::PorpoiseLagoon: rules.history = Quiet(HistoryLayoutOf(kind)); break;
         case GameKind::SunnyPoult:

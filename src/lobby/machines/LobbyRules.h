@@ -18,9 +18,6 @@ struct LobbyRules {
     bool showsSignInState = false;
     // Without the tool plane's bar at the top the lobby has an exit button of its own.
     bool hasToolPlane = true;
-    // A room's seats show on the machine of its number, and a tapped machine's player is looked up by it; otherwise
-    // by the room's place in the list.
-    bool seatsByRoomNumber = false;
     bool hidesToolsOnLinkLoss = false;  // a plain lobby that also puts the tool plane away when its link goes down
     // Its sound switch turns only the lobby's own sound off and on, and the choice is not kept.
     bool mutesHallOnly = false;

@@ -65,12 +65,9 @@ void RoomManager::Recycle() {
     }
 }
 
-void RoomManager::ShowSeats(const std::vector<RoomInfo>& rooms, bool byRoomNumber) const {
-    for (const auto& [index, inPlace] : inView_) {
+void RoomManager::ShowSeats(const std::vector<RoomInfo>& rooms) const {
+    for (const auto& [index, machine] : inView_) {
         if (index >= std::ssize(rooms)) return;
-        const auto numbered = byRoomNumber ? inView_.find(rooms[index].RoomIndex - 1) : inView_.end();
-        if (byRoomNumber && numbered == inView_.end()) continue;
-        const Ref<Machine>& machine = byRoomNumber ? numbered->second : inPlace;
         const std::vector<std::string>& seats = rooms[index].SeatArray;
         machine->ArrangeSeats(static_cast<int>(seats.size()));
         for (int seat = 0; seat < std::ssize(seats); ++seat) {

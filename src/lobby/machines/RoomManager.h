@@ -20,10 +20,8 @@ public:
 
     // Makes the row that long, and shows its start.
     void InstRoomObject(int count);
-    // Shows the seats of the machines in view. A room that the list lacks, or a malformed seat, is skipped. By room
-    // number, each room in view shows on the machine of its RoomIndex, where that is in view; otherwise on the machine
-    // at its place in the list.
-    void ShowSeats(const std::vector<RoomInfo>& rooms, bool byRoomNumber = false) const;
+    // Shows the seats of the machines in view. A room that the list lacks, or a malformed seat, is skipped.
+    void ShowSeats(const std::vector<RoomInfo>& rooms) const;
 
     void OnLateFrame() override;
 
