@@ -1,3 +1,4 @@
+#include "base/Strings.h"
 #include "core/DontDesTool.h"
 #include "core/TestLog.h"
 #include "core/WebViewCtrl.h"
@@ -54,6 +55,17 @@ TEST_F(SysManagerTest, TheJackpotSparklesStandWhereTheGameKindAndOrientationPutT
         const Node& effect = *Sys().JPEffect;
         EXPECT_EQ(Vec2(effect.Child(0).position.x, effect.Child(0).position.y), c.first);
         EXPECT_EQ(Vec2(effect.Child(3).position.x, effect.Child(3).position.y), c.last);
+    }
+}
+
+TEST_F(SysManagerTest, MessageBoxesStandAboveTheMiddleExceptOverTheBettingTables) {
+    for (const auto& [kind, y] : {std::pair{GameKind::Hall, 170.f}, std::pair{GameKind::PrizeGrizzly, 170.f},
+                                  std::pair{GameKind::Tidelord7, 170.f}, std::pair{GameKind::Corvane, 0.f},
+                                  std::pair{GameKind::GrandGallop, 0.f}, std::pair{GameKind::QuirkyLemur, 0.f}}) {
+        SCOPED_TRACE(fmt::format("{}", kind));
+        Sys().mGameKind = kind;
+        engine.Step();
+        EXPECT_EQ(Scenes::FindNode("ErrorBox")->position.y, y);
     }
 }
 
@@ -116,6 +128,20 @@ TEST_F(SysManagerTest, ASecondStartReplacesThePersistentObjects) {
     EXPECT_EQ(Scenes::FindTagged("kept").size(), 1u);
     EXPECT_EQ(SocketController::Get().IP, "10.0.0.2");
     EXPECT_THROW(ReadServerAddress("10.0.0.2:77"), std::runtime_error);
+}
+
+// The port is kept as written: a line break after it is harmless, a second line is not.
+TEST_F(SysManagerTest, TheServerLineGivesTheSecondAndThirdPiece) {
+    const ServerAddress one = ReadServerAddress("test:10.0.0.2:77\n");
+    EXPECT_EQ(one.ip, "10.0.0.2");
+    EXPECT_EQ(one.port, "77\n");
+    EXPECT_EQ(ParseInt(one.port), 77);
+
+    const ServerAddress two = ReadServerAddress("test:10.0.0.2:77\nspare:10.0.0.3:88");
+    EXPECT_EQ(two.ip, "10.0.0.2");
+    EXPECT_EQ(two.port, "77\nspare");
+    SocketController::Get().Port = two.port;
+    EXPECT_THROW(SocketController::Connect(), std::invalid_argument);
 }
 
 TEST_F(SysManagerTest, TheTestLogKeepsEntriesOnlyWhileEnabled) {

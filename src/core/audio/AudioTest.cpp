@@ -1,6 +1,7 @@
 #include "core/UIManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/AudioSource.h"
+#include "engine/Time.h"
 #include "platform/AudioClip.h"
 #include "platform/Preferences.h"
 #include "tests/support/CoreTest.h"
@@ -53,6 +54,23 @@ TEST_F(AudioTest, ANewSongWaitsForTheOldToFadeOut) {
     engine.Run(0.35);
     EXPECT_TRUE(player.IsPlaying(*second));
     EXPECT_FALSE(player.IsPlaying(*first));
+}
+
+TEST_F(AudioTest, FadesKeepToTheRealClockButSkipALongGap) {
+    const auto song = LoopingSong();
+    engine.Step();
+    player.PlayAudio(song);
+    engine.Step(5);
+    EXPECT_EQ(MusicSource().volume, 0) << "a return from the background counts for nothing";
+    engine.Step(0.6);
+    EXPECT_NEAR(MusicSource().volume, 0.6, 0.01) << "a slow frame counts whole";
+
+    Time::SetScale(0);
+    engine.Run(1);
+    Time::SetScale(1);
+    EXPECT_NEAR(MusicSource().volume, 0.6, 0.01) << "a paused game holds its fades";
+    engine.Step(0.5);
+    EXPECT_FLOAT_EQ(MusicSource().volume, 1);
 }
 
 TEST_F(AudioTest, TheTwentyFirstSoundTakesTheFirstChannel) {

@@ -7,6 +7,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Bundle.h"
 #include "engine/Node.h"
+#include "engine/Time.h"
 
 namespace gh {
 
@@ -26,9 +27,19 @@ void SysAudio::ForEachChannel(Action action) {
     std::ranges::for_each(sounds_.channels, action);
 }
 
+float UpDataMusicTimeClass::Updata(double now, float timeScale) {
+    constexpr double kEarliest = -1;
+    constexpr double kLatest = 3;
+
+    const double elapsed = lastUpdate_ ? (now - *lastUpdate_) * timeScale : kLatest + 1;
+    lastUpdate_ = now;
+    return elapsed < kEarliest || elapsed > kLatest ? 0 : static_cast<float>(elapsed);
+}
+
 void SysAudio::SysAudioReset() {
     AllStop();
     SetTotalVolume(1);
+    timer_ = {};
 }
 
 bool SysAudio::LoadAssetBundle(const std::filesystem::path& file) {
@@ -57,6 +68,10 @@ SoundClip SysAudio::LoadAudioClip(std::string_view name) const {
     }
     const SoundClip own = bundle_->TryFindSound(name);
     return own ? own : TryFindSound(name);
+}
+
+void SysAudio::Update() {
+    Update(timer_.Updata(Time::UnscaledNow(), Time::Scale()));
 }
 
 void SysAudio::Update(float deltaTime) {

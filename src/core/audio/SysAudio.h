@@ -17,6 +17,17 @@ namespace gh {
 class Bundle;
 class Node;
 
+// Measures a player's steps on the app's real clock, scaled like game time, so that fades keep to the clock through a
+// slow frame and stand still while the game is paused. A step outside -1 to 3 s (the first one, a change of the clock,
+// a return from the background) starts the measuring again and counts as 0.
+class UpDataMusicTimeClass {
+public:
+    float Updata(double now, float timeScale);
+
+private:
+    std::optional<double> lastUpdate_;
+};
+
 class SysAudio {
 public:
     static constexpr int kMusicChannels = 1;
@@ -35,6 +46,8 @@ public:
     // From its own bundle, or else from any that is mounted; empty when there is no such clip.
     SoundClip LoadAudioClip(std::string_view name) const;
 
+    // The step of every frame, timed by the player's own clock.
+    void Update();
     void Update(float deltaTime);
 
     void PlayAudio(std::shared_ptr<const AudioInfo> info, int playTimes = 1);
@@ -81,6 +94,7 @@ private:
     Pool music_;
     Pool sounds_;
     std::shared_ptr<Bundle> bundle_;
+    UpDataMusicTimeClass timer_;
     bool canPlayAudio_ = true;
     bool mute_ = false;
 };

@@ -44,8 +44,8 @@ AudioInfo MakeRecord(std::string_view name, SoundClip clip, MusicType type) {
 class AudioPump : public Component {
 public:
     void OnFrame() override {
-        HallAudio().Player().Update(Time::Delta());
-        GameAudio().Player().Update(Time::Delta());
+        HallAudio().Player().Update();
+        GameAudio().Player().Update();
     }
 };
 

@@ -31,7 +31,12 @@ void BuildErrorScene(Node& scene) {
     if (const std::vector<Sprite> backgrounds = brand.TransitionsBG(); !backgrounds.empty()) {
         AddBackdrop(scene, "ErrorSceneBG", Random::Source().Pick(backgrounds));
     }
-    AddImage(scene, "Logo", brand.TransitionsLogo(), {0, 230}, {520, 170}).preserveAspect = true;
+    Image& logo = AddImage(scene, "Logo", brand.TransitionsLogo(), {0, 230}, {520, 170});
+    logo.preserveAspect = true;
+    // A brand's own logo is drawn at the size it was made.
+    if (Localization().BuildSprite != 0) {
+        logo.SetNativeSize();
+    }
 
     const bool maintenance = Sys().Maintenance == LinkState::ServerMaintenance;
     Image& panel = look::AddPanel(scene, "Notice", {0, -80}, {820, 380});

@@ -153,6 +153,19 @@ TEST_F(ErrorTipsTest, TheErrorSceneTellsMaintenanceFromFailure) {
     EXPECT_FALSE(veiled);  // the error scene goes back without the transition screen
 }
 
+TEST_F(ErrorTipsTest, TheErrorSceneDrawsABrandsLogoAtItsOwnSize) {
+    for (const int build : {0, 2}) {
+        SCOPED_TRACE(build);
+        Localization().BuildSprite = build;
+        Scenes::Load(kErrorScene);
+        engine.Step();
+        const Node& logo = *Scenes::FindNode("Logo");
+        const Vec2 ownSize = logo.Get<Image>().sprite.size;
+        ASSERT_NE(ownSize, Vec2(520, 170));
+        EXPECT_EQ(logo.RectSize() == ownSize, build != 0);
+    }
+}
+
 TEST(ConnectionStatusTest, OffersTheWayBackThatFitsTheLinks) {
     using enum ConnectionStatus::Offer;
     const struct {

@@ -264,7 +264,7 @@ void GameHistory::OnFrame() {
         ShowReply();
     } else if (askedAt_ && !shared.SearchType && !game_.busyWaitsOutTheClock) {
         EndWait();
-    } else if (askedAt_ && Time::UnscaledNow() - *askedAt_ >= kTimeOut) {
+    } else if (askedAt_ && game_.timesOut && Time::UnscaledNow() - *askedAt_ >= kTimeOut) {
         AbandonQuery();
         if (!game_.waitsSilently) Sys().ErrorTipSwitch(ErrorMessage::ServerBusy);
     }

@@ -79,6 +79,9 @@ struct HistoryDescriptor {
     // A busy reply frees the search at once but ends no wait: once the query's five seconds are out, the busy tip
     // comes again, unless it still shows.
     bool busyWaitsOutTheClock = false;
+    // A query unanswered for five seconds frees the search and says that the server is busy. Off, the window waits
+    // with its loading tip until a reply comes or it is closed; a busy reply still frees the search.
+    bool timesOut = true;
     // No loading tip while a query is out, and no busy tip when it goes unanswered: the window only waits.
     bool waitsSilently = false;
     // A query that is out as the window closes keeps the search busy: open again, the window waits out the rest of

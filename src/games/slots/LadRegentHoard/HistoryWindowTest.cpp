@@ -81,32 +81,42 @@ TEST_F(HistoryWindow, TheDetailAddsUpToTheWinAndABadRecordSpoilsOnlyItsOwnRow) {
     EXPECT_EQ(Sight::Find("HistoryTotal"), nullptr);
 }
 
+// The window opened for the first time during a round lists that round; opened during a later round, it leaves it out.
 TEST_F(HistoryWindow, TheRoundInPlayIsLeftOut) {
     Deal("big-win");
     Stake();
     WaitUntil("the reels", [] { return UserInterfaceInfo().IsPlaying; });
     Open();
     Ask();
-    EXPECT_EQ(Window().RowCount(), 0);
+    EXPECT_EQ(Window().RowCount(), 1) << "the first opening";
+    Tap("HistoryCloseButton");
     WaitUntil("the round's end", [] { return !UserInterfaceInfo().IsPlaying; });
+    Deal("big-win");
+    Stake();
+    WaitUntil("the reels", [] { return UserInterfaceInfo().IsPlaying; });
+    Open();
     Ask();
     EXPECT_EQ(Window().RowCount(), 1);
+    WaitUntil("the round's end", [] { return !UserInterfaceInfo().IsPlaying; });
+    Ask();
+    EXPECT_EQ(Window().RowCount(), 2);
 }
 
+// A query has no time-out: the window waits with its loading tip until a reply comes or it is closed. A busy reply
+// says so and frees the search.
 TEST_F(HistoryWindow, NoFailureKeepsItFromSearchingAgain) {
     Record(3);
-    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 2});
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
     Open();
     Ask();
     Ask();
     EXPECT_EQ(Queries().size(), 1u) << "one query at a time";
-    Wait(4);
-    EXPECT_TRUE(Sys().IsLoadTipShown());
-    Wait(1);
-    EXPECT_FALSE(Sys().IsLoadTipShown());
-    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
-
+    Wait(10);
+    EXPECT_TRUE(Sys().IsLoadTipShown()) << "no time-out";
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
     Ask();
+    EXPECT_EQ(Queries().size(), 1u) << "still waiting";
+
     Tap("HistoryCloseButton");
     EXPECT_FALSE(Sys().IsLoadTipShown());
     HistoryPage::Get().rows.resize(9);  // the reply comes after all
@@ -117,9 +127,14 @@ TEST_F(HistoryWindow, NoFailureKeepsItFromSearchingAgain) {
 
     Server().Fail(OperationCode::GetUserAccountData);
     Ask();
-    EXPECT_FALSE(Sys().IsLoadTipShown()) << "a busy server ends the wait at once";
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+    EXPECT_FALSE(Sys().IsLoadTipShown()) << "the busy tip takes the loading tip's place";
+    Tap(Vec2{0, 0});
+    Wait(6);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy))) << "no time-out";
     Ask();
     EXPECT_EQ(Window().RowCount(), 3);
+    EXPECT_FALSE(Sys().IsLoadTipShown());
 }
 
 TEST_F(HistoryWindow, TheReplyToAnAbandonedQueryIsNotTakenForTheNext) {

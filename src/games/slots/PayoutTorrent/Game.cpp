@@ -56,8 +56,15 @@ void BuildScene(Node& scene) {
         }
         return Vec2(narrowed, 1);
     };
-    // A line's pay is an amount, like its win.
-    GameHistory::AddTo(scene, {.read = ReadRecord, .headings = {Phrase(), Tr("history.pay"), Phrase(), Phrase()}});
+    // The records keep the player's choices through a closing, and a query out as the window closes keeps the search
+    // busy till its time is out; the first opening lists the round in play. A round's spin and respin lie side by side
+    // in the detail. A line's pay is an amount, like its win.
+    HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
+    history.clockThroughClosing = false;
+    history.panels = true;
+    history.firstOpeningListsRoundInPlay = true;
+    history.headings = {Phrase(), Tr("history.pay"), Phrase(), Phrase()};
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 std::vector<HelpPage> Help() {

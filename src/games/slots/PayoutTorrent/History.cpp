@@ -7,7 +7,8 @@ namespace gh::payout_torrent {
 namespace {
 
 // A board at `piece` of the record and its wins after it, each "line_key_multiplier_pay_win". The pay is written as
-// an amount, like the win.
+// an amount, like the win. A burst comes as a line numbered 100 and its bombs: it is written "X" and their count, in
+// the place of a line's picture, at the line bet as a line is.
 HistoryStep ReadStep(const RecordText& parts, int piece, const HistoryRow& row, bool doubledWilds) {
     Board board = parts.Cut(piece, ',').Ints();
     std::ranges::replace(board, Wild, doubledWilds ? Wildx2 : Wild);
@@ -15,8 +16,14 @@ HistoryStep ReadStep(const RecordText& parts, int piece, const HistoryRow& row, 
     for (const RecordText& win : parts.Entries(piece + 1)) {
         const int line = win.Int(0);
         const std::string odds = HistoryText(win.Number(3));
-        step.lines.push_back(line > kBurstLineBase ? SymbolCountRow(PTA, line - kBurstLineBase, odds, win.Number(4))
-                                                   : PayLineRow(kGrid, kLines, line, odds, row, win.Number(4)));
+        if (line > kBurstLineBase) {
+            step.lines.push_back({.label = fmt::format("X{}", line - kBurstLineBase),
+                                  .odds = odds,
+                                  .bet = ParseDouble(row.bet),
+                                  .win = win.Number(4)});
+        } else {
+            step.lines.push_back(PayLineRow(kGrid, kLines, line, odds, row, win.Number(4)));
+        }
     }
     return step;
 }
@@ -40,8 +47,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (HistoryStep& step : round.steps) {
         step.free = freeSpin;
     }
+    // A bought round's totals give the bet that was played, not the price; neither its row nor its detail says that it
+    // was bought.
     if (free[0] == "2") {
         MarkBought(round, row.totalBet);
+        round.marks.pop_back();
     }
     return round;
 }

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,9,1,2,3,4,5,6";
 
 // Each page of a bought round, the spin's and the respin's, is totalled at the bet it was bought for when it won,
-// and has no total row when it did not.
+// and has no total row when it did not. Nothing says that the round was bought.
 TEST(PayoutTorrentHistory, EachPageOfABoughtRoundThatWonIsTotalledAtTheBetItWasBoughtFor) {
     const int multiple = std::exchange(Room().IndepGameBetMulti, 50);
     struct Case {
@@ -26,7 +26,7 @@ TEST(PayoutTorrentHistory, EachPageOfABoughtRoundThatWonIsTotalledAtTheBetItWasB
                         .result = fmt::format("{};{};{};{};2_0_10_1", kCells, c.spinWins, kCells, c.respinWins),
                         .bet = "0.1"});
         ASSERT_EQ(round.steps.size(), 2u);
-        EXPECT_EQ(round.marks.size(), 1u) << "marked as bought";
+        EXPECT_TRUE(round.marks.empty()) << "no mark of the purchase";
         for (const auto& [step, wins] : {std::pair{&round.steps[0], c.spinWins}, {&round.steps[1], c.respinWins}}) {
             if (*wins == '\0') {
                 EXPECT_FALSE(step->total);
@@ -54,7 +54,8 @@ TEST(PayoutTorrentHistory, TheListColoursTheWholeFreeGameAndTheDetailOnlyItsFree
     EXPECT_FALSE(ReadRecord({.totalBet = 25, .result = fmt::format("{};;;;", kCells), .bet = "1"}).free);
 }
 
-// A win's pay is written as an amount, like its win, whatever its multiplier: a line's and a burst's alike.
+// A win's pay is written as an amount, like its win, whatever its multiplier: a line's and a burst's alike. A burst is
+// written "X" and its bombs, with no picture, at the line bet as a line is.
 TEST(PayoutTorrentHistory, AWinsPayIsWrittenAsAnAmount) {
     const double rate = std::exchange(UserInterfaceInfo().History_MoneyRate, 2);
     ASSERT_NE(HistoryText(5), "5") << "the amount must read otherwise for the test to tell";
@@ -67,6 +68,9 @@ TEST(PayoutTorrentHistory, AWinsPayIsWrittenAsAnAmount) {
     EXPECT_EQ(lines[1].odds, HistoryText(5)) << "the multiplier stays out of the pay";
     EXPECT_EQ(lines[2].odds, HistoryText(20));
     EXPECT_EQ(lines[2].label, "X6");
+    EXPECT_TRUE(lines[2].icon.empty());
+    EXPECT_TRUE(lines[2].path.empty());
+    EXPECT_EQ(lines[2].bet, lines[0].bet);
     UserInterfaceInfo().History_MoneyRate = rate;
 }
 

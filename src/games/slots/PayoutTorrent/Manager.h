@@ -75,6 +75,7 @@ private:
     bool HoldsOnStateClockAlone() const override { return smallCelebration_; }
     Routine ShowBurst(bool respun);
     Routine AnnounceRespin();
+    void ShowHistoryButton(bool shown);
     bool BuffMultiply();
     Routine Upx3WinText();
     Routine OpenFreeGame() override;

@@ -426,6 +426,29 @@ TEST_F(PayoutTorrentRound, ThePotMessageShowsTheBombsCount) {
     }
 }
 
+// The burst's messages and the free spins' message take the history out of the menu while they stand.
+TEST_F(PayoutTorrentRound, TheFeaturesMessagesTakeTheHistoryOutOfTheMenu) {
+    const auto inTheMenu = [this] {
+        Tap("MenuButton");
+        Wait(0.3);
+        const bool shown = Sight::Find("HistoryButton") != nullptr;
+        Tap("MenuButton");
+        Wait(0.3);
+        return shown;
+    };
+    for (const auto& [scenario, message] :
+         {std::pair{"respin", "BannerHeadline"}, std::pair{"roulette-1", "Roulette"}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the message", [&] { return Sight::Find(message) != nullptr; });
+        EXPECT_FALSE(inTheMenu());
+        PlayUntil("its end", [] { return Sight::Find("BannerRoot") == nullptr; });
+        EXPECT_TRUE(inTheMenu());
+        PlayOut();
+    }
+}
+
 // The pot message silences the song at once, and the song comes back with the respin message's end.
 // The song plays on under the burst's messages with its volume at nothing, and is heard again, not begun afresh, once
 // they close.

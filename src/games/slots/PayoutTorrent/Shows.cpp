@@ -1,6 +1,7 @@
 // What follows the reels' stop: the lines, a burst, and the opening and the end of a free game. Waits are on the
 // state's clock unless they say otherwise.
 #include "core/audio/GameMusic.h"
+#include "engine/Scenes.h"
 #include "games/slots/PayoutTorrent/Manager.h"
 #include "games/slots/PayoutTorrent/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -174,6 +175,7 @@ Routine PayoutTorrent_QvGM::AnnounceRespin() {
     const BannerText torrent{.title = Tr("pta.torrent"), .note = Tr("pta.bombs_go_wild")};
     const BannerText again{.title = Tr("pta.torrent"), .headline = Tr("slot.respin")};
 
+    ShowHistoryButton(false);
     MainPlaneManager::Instance()->CloseHis();
     SetGameMusicVolume(0);  // the song plays on unheard, and is heard again where it has got to
     GameAudio().PlaySound(PTA_payout_jackpotRe);
@@ -185,9 +187,17 @@ Routine PayoutTorrent_QvGM::AnnounceRespin() {
     co_await say(again, "CloseMessage");
     SetGameMusicVolume(1);
     banner->Close();
+    ShowHistoryButton(true);
     respin = true;
     CurrentStep = "End";
     co_await StateSeconds(1);
+}
+
+// The burst's and the free spins' messages take the history out of the tool plane's menu while they stand.
+void PayoutTorrent_QvGM::ShowHistoryButton(bool shown) {
+    if (Node* button = Scenes::FindNode("HistoryButton", true)) {
+        button->SetActive(shown);
+    }
 }
 
 // Starts the x3 count, if the buff calls for one.
@@ -240,6 +250,7 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     co_await StateSeconds(5);
 
     Flags().準備完成 = false;
+    ShowHistoryButton(false);
     MainPlaneManager::Instance()->CloseHis();
     MainPlaneManager::Instance()->LockExit(true);
     freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
@@ -258,6 +269,7 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     GameAudio().PlaySound(PTA_SmallGameOut);
     關閉中獎動畫();
     banner->Close();
+    ShowHistoryButton(true);
     crl_SmallGgame->CloseRoulette();
     crl_SmallGgame->OpenBuff(buffs);
     CurrentStep = buffs.blast ? "ToPTALight" : "End";

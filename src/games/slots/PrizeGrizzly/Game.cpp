@@ -29,7 +29,13 @@ void BuildScene(Node& scene) {
     AddLineMarks(*game.reels, kLines);
     game.lineNumber = game.reels->GetNode().FindChild("LineMarks");
     game.miniGame_Controller = PrizeGrizzly_MiniGame::AddTo(scene);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // The records keep the player's choices through a closing, a page turn writes its number at once, and the first
+    // opening lists the round in play.
+    HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
+    history.busyThroughClosing = history.clockThroughClosing = false;
+    history.pageTextTurnsAtOnce = true;
+    history.firstOpeningListsRoundInPlay = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 std::vector<HelpPage> Help() {

@@ -1,0 +1,180 @@
+// The records window as LadRegentHoard, PrizeGrizzly and PayoutTorrent take it: one design, with a few differences.
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh {
+namespace {
+
+struct HoardWindow {
+    GameKind game;
+    bool pageTurnsAtOnce;  // a page turn writes the new page's number before its records come
+    bool timesOut;         // a query unanswered for five seconds frees the search and says the server is busy
+};
+
+constexpr HoardWindow kWindows[] = {
+    {GameKind::LadRegentHoard, true, false},
+    {GameKind::PrizeGrizzly, true, true},
+    {GameKind::PayoutTorrent, false, true},
+};
+
+class HoardHistoryWindow : public GameRecordWindowTest<HoardWindow> {
+protected:
+    void Search() {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+    }
+    static float ListHeight() { return Scenes::FindNode("HistoryList/Content")->size.y; }
+};
+
+// Rows stand 125 apart; the round in play holds back the first record of every page, and 55 of its row stays under
+// the others.
+TEST_P(HoardHistoryWindow, RowsStand125ApartAndTheRoundInPlayHoldsBackTheFirstOfEveryPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
+    Search();
+    ASSERT_EQ(Rows(), 50);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y, 125);
+    EXPECT_FLOAT_EQ(ListHeight(), 50 * 125);
+    UserInterfaceInfo().IsPlaying = true;
+    Search();
+    ASSERT_EQ(Rows(), 49);
+    EXPECT_FLOAT_EQ(ListHeight(), 50 * 125 - 70);
+    UserInterfaceInfo().IsPlaying = false;
+}
+
+// Opened for the first time during a round, the window lists that round's record till the round is over; the next
+// round's is held back.
+TEST_P(HoardHistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    Records(GetParam().game, 3);
+    UserInterfaceInfo().IsPlaying = true;
+    OpenTheRecords();
+    Search();
+    EXPECT_EQ(Rows(), 3);
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    Search();
+    EXPECT_EQ(Rows(), 3) << "the same round";
+    Tap("HistoryCloseButton");
+    UserInterfaceInfo().IsPlaying = false;
+    Frame();
+    UserInterfaceInfo().IsPlaying = true;
+    OpenTheRecords();
+    Search();
+    EXPECT_EQ(Rows(), 2) << "the next round";
+    UserInterfaceInfo().IsPlaying = false;
+}
+
+TEST_P(HoardHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam().game, 125);
+}
+
+TEST_P(HoardHistoryWindow, TheMarksWaitForAFormerListAndShowTheEndReached) {
+    ExpectTheMarksWaitForAFormerList(GetParam().game);
+}
+
+// The period, the page size, the list and its page are as the player left them when the window opens again.
+TEST_P(HoardHistoryWindow, WhatThePlayerChoseStaysThroughAClosing) {
+    Records(GetParam().game, 60);
+    OpenTheRecords();
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Search();
+    ASSERT_EQ(Rows(), 60);
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
+    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
+    EXPECT_EQ(Rows(), 60);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
+}
+
+// LadRegentHoard and PrizeGrizzly write the new page's number as the page turns; PayoutTorrent only once it comes.
+TEST_P(HoardHistoryWindow, APageTurnWritesItsNumberAtOnceOrWithTheReply) {
+    Records(GetParam().game, 60);
+    OpenTheRecords();
+    Search();
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/2");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), GetParam().pageTurnsAtOnce ? "2/2" : "1/2");
+}
+
+// PrizeGrizzly and PayoutTorrent give a query five seconds; LadRegentHoard waits for its reply till it is closed.
+TEST_P(HoardHistoryWindow, AnUnansweredQueryTimesOutOrWaitsTillTheWindowCloses) {
+    Records(GetParam().game, 3);
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    OpenTheRecords();
+    Search();
+    Wait(5);
+    EXPECT_EQ(Sys().IsLoadTipShown(), !GetParam().timesOut);
+    EXPECT_EQ(testing::Value(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy)), GetParam().timesOut);
+    EXPECT_EQ(HistoryPage::Get().SearchType, !GetParam().timesOut);
+    Tap(Vec2{0, 0});
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    Search();
+    EXPECT_EQ(Rows(), 3);
+}
+
+TEST_P(HoardHistoryWindow, ABusyReplyFreesTheSearch) {
+    if (GetParam().timesOut) {
+        ExpectABusyReplyWaitsOutTheClock(GetParam().game);
+    } else {
+        Records(GetParam().game, 3);
+        Server().Fail(OperationCode::GetUserAccountData);
+        OpenTheRecords();
+        Search();
+        EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+        Tap(Vec2{0, 0});
+        Wait(6);
+        EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+        Search();
+        EXPECT_EQ(Rows(), 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, HoardHistoryWindow, testing::ValuesIn(HoardHistoryWindow::Built(kWindows)),
+                         HoardHistoryWindow::Named);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HoardHistoryWindow);
+
+class PayoutTorrentHistoryWindow : public HistoryWindowTest {};
+
+TEST_F(PayoutTorrentHistoryWindow, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("PayoutTorrent");
+}
+
+TEST_F(PayoutTorrentHistoryWindow, LadRegentHoardFreesTheSearchAsTheWindowCloses) {
+    if (BuiltKindsAmong({GameKind::LadRegentHoard}).empty()) GTEST_SKIP() << "not built";
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::LadRegentHoard, false);
+}
+
+TEST_F(PayoutTorrentHistoryWindow, PrizeGrizzlyFreesTheSearchAsTheWindowCloses) {
+    if (BuiltKindsAmong({GameKind::PrizeGrizzly}).empty()) GTEST_SKIP() << "not built";
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::PrizeGrizzly, false);
+}
+
+// A round's spin and its respin stand side by side in the detail, dragged or stepped with the arrows, with no page
+// count.
+TEST_F(PayoutTorrentHistoryWindow, ARespinRoundsDetailTurnsToTheRespinWithoutAPageCount) {
+    SignIn();
+    Enter("PayoutTorrent");
+    Deal("respin");
+    Play();
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.5);
+    Tap("HistoryRow0");
+    Wait(0.5);
+    ASSERT_NE(Sight::Find("HistoryPager"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryStepText"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
+    Tap("HistoryNextStep");
+    Wait(1);
+    EXPECT_NE(Sight::Find("HistoryPreviousStep"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
+}
+
+}  // namespace
+}  // namespace gh
