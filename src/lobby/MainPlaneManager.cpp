@@ -86,7 +86,7 @@ Routine MainPlaneManager::Initial() {
 }
 
 void MainPlaneManager::SetUp() {
-    Sys().ToolB(true);
+    Sys().ToolB(showsBar);
     ShowSwitchIcons();
     if (seated_) SetUpSeat();
     MoneyUnitChange();
