@@ -31,6 +31,7 @@ const Edition& MaruEdition() {
         .runs = Runs::AsSent,
         .paces = {{{0.3f}, {0.2f}, {.oneStopSound = true}, {.spins = false}}},
         .scatterHit = {.shrinkAt = 1.3f, .wait = 1.8f, .swings = 4},
+        .hitEndsTheDark = true,
         .freeGameTimes =
             {.wipeIn = 5, .wipeOut = 4, .againCount = 3, .againHold = 2, .afterAgain = 1, .beforeCelebration = 1.5f},
         .sounds = {.silence = LMU_bgm_none,
@@ -68,9 +69,11 @@ const Edition& MaruEdition() {
         .winnersFadeToHalf = true,
         // A tenth larger for each cell more; a cat of one cell at four fifths of a taller one.
         .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}, .boosterByLength = {86, 107.5f, 107.5f, 107.5f}},
+        // The list draws a round outside the free game a tenth larger.
         .records = {.multiplierApart = true,
                     .roundLeadsTitle = true,
                     .longFiguresSmaller = true,
+                    .paidThumbnailScale = 1.1f,
                     .boardOnBackdrop = true},
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
