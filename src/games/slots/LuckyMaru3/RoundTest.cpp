@@ -473,6 +473,25 @@ TEST_F(LuckyMaru3Round, ASkippedFreeSpinStillCountsTheCatsOfItsLastBoard) {
     }
 }
 
+// The coins' hit darkens the other symbols, and they are lit again as it ends, before the free game's panel opens.
+TEST_F(LuckyMaru3Round, TheDarkOfTheCoinsHitEndsWithIt) {
+    const auto dimmed = [] {
+        int count = 0;
+        for (int cell = 0; cell < top_reel_cascade::kCellCount; ++cell) {
+            count += Slot().window->TileAt(cell).Body().Child("Picture").Child("Figure").color != kWhite;
+        }
+        return count;
+    };
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the coins' hit", [&plays] { return plays.Of(LuckyMaru3_Sound::LMU_snd_scatter_trriger) > 0; });
+    EXPECT_GT(dimmed(), 0) << "under the hit";
+    WaitUntil("the free game's opening panel", [] { return Slot().banner->IsOpen(); });
+    EXPECT_EQ(dimmed(), 0) << "as the panel opens";
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
     Deal("free-games");
     Stake();
