@@ -79,7 +79,17 @@ const Edition& MaruEdition() {
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),
         .multiplierBoard = Tr("maru.lantern"),
-        .informationLayout = Edition::InformationLayout{{190, 76}, 2, 4}};
+        // Upright the panel's backdrop is drawn taller than the screen, 1820 high on a width of 768.
+        .informationBackdrop = "InformationBackdrop",
+        // The brand's pictures are drawn at 0.8 lying down and 1.2 upright, the game's own pages at 0.5 and 1.
+        .informationLayout = Edition::InformationLayout{{190, 76},
+                                                        2,
+                                                        4,
+                                                        {{.lying = 0.8f,
+                                                          .upright = 1.2f,
+                                                          .content = 1 / 1.2f,
+                                                          .lyingContent = 0.5f / 0.8f,
+                                                          .advertsShareContent = false}}}};
     return edition;
 }
 

@@ -1161,5 +1161,29 @@ TEST_F(LuckyMaru3Information, ThePanelPlacesItsTitleAndEnterButtonByOrientation)
     EXPECT_GT(Screen::RectOf(panel.toggle_DSNT->GetNode()).min.y, Screen::RectOf(enter).max.y);
 }
 
+// The brand's pictures are drawn at 0.8 lying down and 1.2 upright, the game's own pages at 0.5 and 1; upright the
+// backdrop is 1820 high on the screen's width of 768.
+TEST_F(LuckyMaru3Information, ThePanelsOwnPagesAreSmallerThanItsPictures) {
+    InformationPanelCtrl& panel = *Scenes::Find<LuckyMaru3_QvGM>()->information;
+    ASSERT_TRUE(panel.canvasObj->ActiveSelf());
+    const auto expectScales = [&panel](float own, float picture) {
+        int adverts = 0;
+        for (const Ref<Node>& page : panel.items) {
+            const bool advert = page->name.starts_with("AdsSprite");
+            adverts += advert;
+            const Node* content = page->FindChild("Content");
+            const float scale = page->scale.x * (content ? content->scale.x : 1);
+            EXPECT_FLOAT_EQ(scale, advert ? picture : own) << page->name;
+        }
+        EXPECT_GT(adverts, 0);
+    };
+    expectScales(0.5f, 0.8f);
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(0.1);
+    ASSERT_TRUE(Screen::IsPortrait());
+    expectScales(1, 1.2f);
+    EXPECT_EQ(panel.basePanel->GetNode().size, Vec2(768, 1820));
+}
+
 }  // namespace
 }  // namespace gh::lucky_maru3
