@@ -25,6 +25,18 @@ bool Upright() {
 
 }  // namespace
 
+namespace {
+
+// The records window of the line slots, whose first opening during a round lists that round's record until it is
+// over; the family gives it the records' reader.
+HistoryDescriptor RecordsWindow() {
+    HistoryDescriptor window = LineSlotRecords({});
+    window.firstOpeningListsRoundInPlay = true;
+    return window;
+}
+
+}  // namespace
+
 const Edition& MaruEdition() {
     static const Edition edition{
         .pays = Magnification,
@@ -75,6 +87,7 @@ const Edition& MaruEdition() {
                     .longFiguresSmaller = true,
                     .paidThumbnailScale = 1.1f,
                     .boardOnBackdrop = true},
+        .historyWindow = RecordsWindow(),
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),
