@@ -57,6 +57,18 @@ TEST_F(ToolPlaneTest, HelpPagesEndWithTheJackpotsAndReopenAtTheFirst) {
     EXPECT_EQ(TextOf("HelpTitle"), "First");
 }
 
+// A game with one page of help writes the jackpot bets under it as the jackpot page has them.
+TEST_F(ToolPlaneTest, ASinglePageOfHelpCarriesTheJackpotBets) {
+    game.help = {RulesPage("Only", {"one"})};
+    SitAt(GameKind::Corvane);
+    Plane().InfoButtonClick();
+    const std::string half = ScoreText(SpRank().HalfJPGetMinBet);
+    EXPECT_EQ(TextOf("HelpFootnote"), Tr("help.jackpot_half").Str() + " @" + half + "   ·   " +
+                                          Tr("help.jackpot_all").Str() + " @" + ScoreText(SpRank().AllJPGetMinBet) +
+                                          "   ·   " + Tr("tool.start_bet", half).Str());
+    EXPECT_FALSE(Scenes::FindNode("HelpNextButton"));
+}
+
 // The page number stands between the arrows, unless the game puts it elsewhere on the pager.
 TEST_F(ToolPlaneTest, HelpPageNumberStandsBetweenTheArrows) {
     SitAt(GameKind::LadRegentHoard);

@@ -141,8 +141,11 @@ void Instruction::LayOverlays(Node& page) const {
 }
 
 Phrase Instruction::Footnote() const {
+    // The one page is also the jackpot page: each share at its smallest bet, then the bet that starts them.
     if (kOneHelpPageGames.Contains(kind_)) {
-        return Tr("help.jackpot_bets", ScoreText(SpRank().HalfJPGetMinBet), ScoreText(SpRank().AllJPGetMinBet));
+        const std::string half = ScoreText(SpRank().HalfJPGetMinBet);
+        return Tr("help.jackpot_bets", Tr("help.jackpot_half"), "@" + half, Tr("help.jackpot_all"),
+                  "@" + ScoreText(SpRank().AllJPGetMinBet), Tr("tool.start_bet", half));
     }
     const std::vector<double>& figures = Round().JPGameInfo;
     if (kind_ == GameKind::Nova97 && nowIndex_ == kNovaFiguresPage && figures.size() > 9) {
