@@ -300,6 +300,42 @@ TEST_F(ToolPlaneTest, TheTotalBetIncludesTheExtraBet) {
     EXPECT_EQ(TextOf("TotalBet"), ScoreText(3));
 }
 
+// Upright, the demo tip stands to the lower left of the middle, or in the newest slots just above the bottom edge, and
+// all of it on the screen.
+struct UprightTipCase {
+    GameKind kind;
+    float edge;  // of the anchor and the pivot, from the bottom
+    Vec2 at;
+};
+
+class ToolPlaneUprightTip : public ToolPlaneTest, public testing::WithParamInterface<UprightTipCase> {};
+
+TEST_P(ToolPlaneUprightTip, TheUprightDemoTipStandsWhereTheGameWantsIt) {
+    options.width = 768;
+    options.height = 1366;
+    Players().DemoPlay.State = DemoModeState::DemoGame;
+    SitAt(GetParam().kind);
+    Wait(0.5);
+    ASSERT_TRUE(Screen::IsPortrait());
+    EXPECT_FALSE(Scenes::FindNode("DemoModeTip"));
+    const Node& tip = WaitFor("DemoModeTipUpright");
+    EXPECT_EQ(tip.anchors.min, Vec2(0.5f, GetParam().edge));
+    EXPECT_EQ(tip.pivot, Vec2(0.5f, GetParam().edge));
+    EXPECT_EQ(tip.position.XY(), GetParam().at);
+    const Rect shown = tip.WorldRect();
+    const Vec2 half = Screen::Size() / 2;
+    EXPECT_GE(shown.min.x, -half.x);
+    EXPECT_GE(shown.min.y, -half.y);
+    EXPECT_LE(shown.max.x, half.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ToolPlaneUprightTip,
+                         testing::Values(UprightTipCase{GameKind::PayoutTorrent, 0.5f, {-245, -445}},
+                                         UprightTipCase{GameKind::StoneSage, 0, {-260, 59.5f}}),
+                         [](const testing::TestParamInfo<UprightTipCase>& info) {
+                             return std::string(EnumName(info.param.kind));
+                         });
+
 TEST_F(ToolPlaneTest, ASpentDemoLeadsOutOfTheGame) {
     SitAt(GameKind::PayoutTorrent);
     EXPECT_TRUE(Screen::IsPortrait());
