@@ -69,6 +69,38 @@ TEST_F(ToolPlaneTest, ASinglePageOfHelpCarriesTheJackpotBets) {
     EXPECT_FALSE(Scenes::FindNode("HelpNextButton"));
 }
 
+// The help's arrows stand in the lower right corner, or at the foot of a game played upright, and its close button
+// in the top left corner, where the exit button is.
+struct HelpArrowsCase {
+    GameKind kind;
+    Vec2 previous, next;
+};
+
+class ToolPlaneHelpArrows : public ToolPlaneTest, public testing::WithParamInterface<HelpArrowsCase> {};
+
+TEST_P(ToolPlaneHelpArrows, TheArrowsStandWhereTheGameHasThem) {
+    SitAt(GetParam().kind);
+    Plane().InfoButtonClick();
+    const auto at = [this](const char* name) { return WaitFor(name).WorldPosition().XY(); };
+    for (const auto& [name, place] :
+         {std::pair{"HelpPreviousButton", GetParam().previous}, std::pair{"HelpNextButton", GetParam().next}}) {
+        EXPECT_NEAR(at(name).x, place.x, 0.01) << name;
+        EXPECT_NEAR(at(name).y, place.y, 0.01) << name;
+    }
+    const Vec2 close = at("HelpCloseButton");
+    const Vec2 exit = at("ExitButton");
+    EXPECT_LT(close.x, 0);
+    EXPECT_LT(std::abs(close.x - exit.x), 31);
+    EXPECT_GT(close.y, Screen::Size().y / 2 - 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ToolPlaneHelpArrows,
+                         testing::Values(HelpArrowsCase{GameKind::LadRegentHoard, {422.4f, -339.6f}, {621.3f, -339.6f}},
+                                         HelpArrowsCase{GameKind::PayoutTorrent, {-100, -641}, {98.7f, -641}}),
+                         [](const testing::TestParamInfo<HelpArrowsCase>& info) {
+                             return std::string(EnumName(info.param.kind));
+                         });
+
 // The page number stands between the arrows, unless the game puts it elsewhere on the pager.
 TEST_F(ToolPlaneTest, HelpPageNumberStandsBetweenTheArrows) {
     SitAt(GameKind::LadRegentHoard);

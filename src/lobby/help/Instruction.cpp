@@ -19,6 +19,12 @@ constexpr int kNovaFiguresPage = 3;
 constexpr KindSet kPageDotGames{GameKind::VRQ_EastwardTrek, GameKind::ApeRegent2};
 constexpr float kDotPitch = 30;
 constexpr Vec2 kDot{18, 18};
+// The arrows stand in the lower right corner, or in the middle at the foot of a game played upright; the pager is
+// centred between them.
+constexpr Vec2 kArrowsAt{521.85f, -339.6f};
+constexpr float kArrowsApart = 198.9f;
+constexpr Vec2 kUprightArrowsAt{-0.65f, -641};
+constexpr float kUprightArrowsApart = 198.7f;
 
 void AddThreshold(Node& page, std::string_view name, const Phrase& share, double totalBet, float y) {
     Image& card = look::AddCard(page, std::string(name) + "Row", {0, y}, {640, 76});
@@ -85,10 +91,12 @@ void Instruction::BuildWindow() {
     footnote_ = AddText(window_, "HelpFootnote", "", {0, foot}, {screen.x - 120, 50}, look::kLabel.Sized(24));
     page_ = AddNode(window_, "HelpPage", {}, Screen::IsPortrait() ? kPortraitPage : kLandscapePage);
 
-    Node& pager = AddNode(window_, "Pager", {0, foot});
+    const bool upright = kPortraitGames.Contains(kind_);
+    const float arrow = (upright ? kUprightArrowsApart : kArrowsApart) / 2;
+    Node& pager = AddNode(window_, "Pager", upright ? kUprightArrowsAt : kArrowsAt);
     pageNumber_ = AddText(pager, "HelpPageNumber", "", pageNumberAt_, {120, 50}, look::kValue.Sized(28));
-    previous_ = look::AddIconButton(pager, "HelpPreviousButton", "Icon_Left", {-110, 0}, 60);
-    next_ = look::AddIconButton(pager, "HelpNextButton", "Icon_Right", {110, 0}, 60);
+    previous_ = look::AddIconButton(pager, "HelpPreviousButton", "Icon_Left", {-arrow, 0}, 60);
+    next_ = look::AddIconButton(pager, "HelpNextButton", "Icon_Right", {arrow, 0}, 60);
     pager.SetActive(!kOneHelpPageGames.Contains(kind_));
     dots_.clear();
     if (kPageDotGames.Contains(kind_)) {
@@ -105,7 +113,8 @@ void Instruction::BuildWindow() {
 
     previous_->onClick.Subscribe(*this, [this] { InfomationNext(false); });
     next_->onClick.Subscribe(*this, [this] { InfomationNext(true); });
-    look::AddCloseButton(window_, "HelpCloseButton", {screen.x / 2 - 62, top}).onClick.Subscribe(*this, [] {
+    // The close button stands where the tool plane's exit button does.
+    look::AddCloseButton(window_, "HelpCloseButton", {62 - screen.x / 2, top}).onClick.Subscribe(*this, [] {
         HallAudio().PlaySound(Sound::ButtonCancle);
         MainPlaneManager::Instance()->InfoButtonClick();
     });
