@@ -70,7 +70,7 @@ TEST_F(ToolPlaneTest, ASinglePageOfHelpCarriesTheJackpotBets) {
 }
 
 // The help's arrows stand in the lower right corner, or at the foot of a game played upright, and its close button
-// in the top left corner, where the exit button is.
+// in the top left corner, where the exit button is. The page number stays in the middle.
 struct HelpArrowsCase {
     GameKind kind;
     Vec2 previous, next;
@@ -87,6 +87,7 @@ TEST_P(ToolPlaneHelpArrows, TheArrowsStandWhereTheGameHasThem) {
         EXPECT_NEAR(at(name).x, place.x, 0.01) << name;
         EXPECT_NEAR(at(name).y, place.y, 0.01) << name;
     }
+    EXPECT_EQ(at("HelpPageNumber").x, 0);
     const Vec2 close = at("HelpCloseButton");
     const Vec2 exit = at("ExitButton");
     EXPECT_LT(close.x, 0);
@@ -101,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Games, ToolPlaneHelpArrows,
                              return std::string(EnumName(info.param.kind));
                          });
 
-// The page number stands between the arrows, unless the game puts it elsewhere on the pager.
-TEST_F(ToolPlaneTest, HelpPageNumberStandsBetweenTheArrows) {
+// The page number stands in the middle of the pager at the foot, unless the game puts it elsewhere on the pager.
+TEST_F(ToolPlaneTest, HelpPageNumberStandsInTheMiddleOfThePager) {
     SitAt(GameKind::LadRegentHoard);
     TapInMenu("HelpButton");
     EXPECT_EQ(Scenes::FindNode("HelpPageNumber")->position.XY(), Vec2());

@@ -1,5 +1,7 @@
 #include "lobby/help/Instruction.h"
 
+#include <array>
+
 #include "base/Numbers.h"
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
@@ -19,12 +21,10 @@ constexpr int kNovaFiguresPage = 3;
 constexpr KindSet kPageDotGames{GameKind::VRQ_EastwardTrek, GameKind::ApeRegent2};
 constexpr float kDotPitch = 30;
 constexpr Vec2 kDot{18, 18};
-// The arrows stand in the lower right corner, or in the middle at the foot of a game played upright; the pager is
-// centred between them.
-constexpr Vec2 kArrowsAt{521.85f, -339.6f};
-constexpr float kArrowsApart = 198.9f;
-constexpr Vec2 kUprightArrowsAt{-0.65f, -641};
-constexpr float kUprightArrowsApart = 198.7f;
+// From the middle of the screen: the arrows stand in the lower right corner, or at the foot of a game played upright.
+using ArrowPlaces = std::array<Vec2, 2>;
+constexpr ArrowPlaces kArrowsAt{{{422.4f, -339.6f}, {621.3f, -339.6f}}};
+constexpr ArrowPlaces kUprightArrowsAt{{{-100, -641}, {98.7f, -641}}};
 
 void AddThreshold(Node& page, std::string_view name, const Phrase& share, double totalBet, float y) {
     Image& card = look::AddCard(page, std::string(name) + "Row", {0, y}, {640, 76});
@@ -91,12 +91,12 @@ void Instruction::BuildWindow() {
     footnote_ = AddText(window_, "HelpFootnote", "", {0, foot}, {screen.x - 120, 50}, look::kLabel.Sized(24));
     page_ = AddNode(window_, "HelpPage", {}, Screen::IsPortrait() ? kPortraitPage : kLandscapePage);
 
-    const bool upright = kPortraitGames.Contains(kind_);
-    const float arrow = (upright ? kUprightArrowsApart : kArrowsApart) / 2;
-    Node& pager = AddNode(window_, "Pager", upright ? kUprightArrowsAt : kArrowsAt);
+    Node& pager = AddNode(window_, "Pager", {0, foot});
     pageNumber_ = AddText(pager, "HelpPageNumber", "", pageNumberAt_, {120, 50}, look::kValue.Sized(28));
-    previous_ = look::AddIconButton(pager, "HelpPreviousButton", "Icon_Left", {-arrow, 0}, 60);
-    next_ = look::AddIconButton(pager, "HelpNextButton", "Icon_Right", {arrow, 0}, 60);
+    const ArrowPlaces& arrows = kPortraitGames.Contains(kind_) ? kUprightArrowsAt : kArrowsAt;
+    const Vec2 pagerAt = pager.position.XY();
+    previous_ = look::AddIconButton(pager, "HelpPreviousButton", "Icon_Left", arrows[0] - pagerAt, 60);
+    next_ = look::AddIconButton(pager, "HelpNextButton", "Icon_Right", arrows[1] - pagerAt, 60);
     pager.SetActive(!kOneHelpPageGames.Contains(kind_));
     dots_.clear();
     if (kPageDotGames.Contains(kind_)) {
