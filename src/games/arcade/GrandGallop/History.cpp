@@ -20,6 +20,15 @@ std::vector<int> Horses(const RecordText& parts, int part) {
     return horses;
 }
 
+// The second places as the record writes them, where an empty field still counts one horse, numbered 0.
+std::vector<int> SecondAsWritten(const RecordText& parts) {
+    const RecordText list = parts.Cut(kSecond, ',');
+    std::vector<int> horses;
+    for (int index = 0; index < std::max(list.Count(), 1); ++index) horses.push_back(list.Int(index));
+    std::ranges::sort(horses);
+    return horses;
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -38,12 +47,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     step.lines = pair_race::PairLines(row, winners, jackpot, "GG_Pair");
     // The dead heat and the jackpot multiple are badges over the detail.
     HistoryRound round{.steps = {std::move(step)}, .marksInDetail = true};
-    // A tie in either place, with the placings as "first-second".
-    if (first.size() > 1 || second.size() > 1) {
-        const std::string placings = Join(first, ",") + (second.empty() ? "" : "-" + Join(second, ","));
-        round.marks.push_back(Tr("gallop.dead_heat", placings));
+    // A tie in either place: three horses or more placed, with the placings as "first-second". A record without
+    // second places ends in "-0".
+    if (const std::vector<int> placedSecond = SecondAsWritten(parts); first.size() + placedSecond.size() >= 3) {
+        round.marks.push_back(Tr("gallop.dead_heat", Join(first, ",") + "-" + Join(placedSecond, ",")));
     }
-    if (jackpot != 0) round.marks.push_back(Phrase(fmt::format("JP X {}", jackpot)));
+    if (jackpot >= 1) round.marks.push_back(Phrase(fmt::format("JP X {}", jackpot)));
     return round;
 }
 

@@ -162,7 +162,18 @@ void BuildScene(Node& scene) {
     game.camera = AddNode(scene, "CamPerformance").Add<RaceCamera>(game, AddOverlays(scene, game));
     AddFoot(scene, game);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 230});
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // The round in play keeps back the first record of every page; the close button starts the list again; a reply
+    // is drawn at the page size chosen as it comes, and a page turn after a change of size searches again. The detail
+    // of the record opened last opens as it was left, and names no record over its table. A query unanswered for five
+    // seconds only frees the search: the wait goes on under the loading tip.
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .holdsFirstOfEveryPage = true,
+                               .closeResetsPage = true,
+                               .detailKeepsItsRecord = true,
+                               .detailNamesNoRecord = true,
+                               .pageSizeAtTheReply = true,
+                               .turnsAtTheDrawnSize = true,
+                               .timeOutFreesTheSearchOnly = true});
 }
 
 }  // namespace gh::grand_gallop
