@@ -324,6 +324,11 @@ TEST_F(GrandGallopTest, TheResultPlaneLightsTheLevelInHandAndMarksTheSeatViewTap
         EXPECT_EQ(Sight::Find(fmt::format("ResultLevels/Level{}", level))->color, level == 4 ? Rgb(0x00FF00) : kWhite)
             << "level " << level;
     }
+    // The eraser is labelled as the level of nothing, on the plane and on the bet panel, the units after it.
+    EXPECT_EQ(TextOf("ResultLevels/Level1/Value"), ChipText(0));
+    EXPECT_EQ(TextOf("ResultLevels/Level2/Value"), ChipText(Room().GetBetUnitValue(0)));
+    ASSERT_NE(Scenes::FindNode("ScorePanel/Eraser", true), nullptr);
+    EXPECT_EQ(Scenes::FindNode("ScorePanel/Eraser", true)->Child("Value").Get<Text>().GetText(), ChipText(0));
     EXPECT_THAT(game().resultViews->Marked(), testing::IsEmpty());
     SoundPlays plays;
     Tap("ResultView3");

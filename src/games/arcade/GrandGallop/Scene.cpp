@@ -24,6 +24,8 @@ void GallopBetPlane::OnFrame() {
     show("DoubleButton", own);
     show("AutoButton", own);
     show("RepeatButton", open);
+    // The eraser is labelled as the level of nothing, beside the units of the chips.
+    if (const Node* eraser = GetNode().FindChild("Eraser")) eraser->Child("Value").Get<Text>().SetText(ChipText(0));
     if (!own) GetNode().Child("RepeatButton").Get<Button>().interactable = false;
 }
 
