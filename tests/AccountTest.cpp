@@ -2,6 +2,7 @@
 #include "account/BankAccount.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "engine/widgets/InputField.h"
 #include "platform/AppResources.h"
 #include "platform/Links.h"
 #include "tests/support/ClientTest.h"
@@ -63,8 +64,17 @@ TEST_F(Account, EachRefusedSignInShowsItsTipAndCanBeRetried) {
 }
 
 TEST_F(Account, RegistrationShowsRefusalsAndThenSignsIn) {
+    // Closing the plane leaves the form as it was typed, for the next opening on the first page.
     Tap("RegisterButton");
     Tap("RegisterByForm");
+    Fill("RegisterAccount", "player0");
+    Fill("RegisterReferral", "V+");
+    Tap("RegisterPlaneCloseButton");
+    Tap("RegisterButton");
+    Tap("RegisterByForm");
+    EXPECT_EQ(TextOf("RegisterAccount"), "player0");
+    EXPECT_EQ(TextOf("RegisterReferral"), "V+");
+
     Fill("RegisterAccount", "player01");
     Fill("RegisterPassword", "secret7");
     Fill("RegisterPasswordAgain", "secret7");
@@ -85,6 +95,7 @@ TEST_F(Account, RegistrationShowsRefusalsAndThenSignsIn) {
 
 TEST_F(Account, WhatsAppLookupsOpenAChatOnlyWhenANumberIsFound) {
     Tap("ForgotPasswordButton");
+    EXPECT_FALSE(WaitFor("ForgotAccount").Get<InputField>().IsFocused()) << "the plane opens as it is";
     Fill("ForgotAccount", "nobody");
     Send("ForgotSend");
     ExpectTip(ErrorMessage::AccountError);

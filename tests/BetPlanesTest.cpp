@@ -2,6 +2,7 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/panel/BetPlanes.h"
 #include "tests/support/ClientTest.h"
@@ -52,6 +53,23 @@ TEST_F(BetPlanesTest, APlaneTakenIntoUseStartsWithItsPopUpsClosed) {
     Plane().SetActive(true);
     EXPECT_FALSE(Shown("AutoSettingPlane"));
     EXPECT_FALSE(UserInterfaceInfo().IsAutoSetting);
+}
+
+// In the oldest slots the tool plane's credit stands in the bar's bottom-left corner whichever hand plays: the left
+// hand's buttons stand beside it, and the bet panel shows no credit of its own.
+TEST_F(BetPlanesTest, TheToolPlanesCreditKeepsItsCornerForTheLeftHand) {
+    for (const BetUIKind hand : {BetUIKind::Left, BetUIKind::Right}) {
+        MainPlaneManager::Instance()->HandLRClick();
+        ASSERT_EQ(UserInterfaceInfo().BetUIOientation, hand);
+        const Node& credit = *MainPlaneManager::Instance()->Credit;
+        EXPECT_TRUE(credit.ActiveInHierarchy()) << EnumName(hand);
+        EXPECT_EQ(Screen::RectOf(credit).Centre(), Vec2(-490, -345));
+        EXPECT_FALSE(Shown("CreditTextBox")) << EnumName(hand);
+        for (const char* button : {"SpinButton", "AutoButton", "TurboButton", "BetButton"}) {
+            EXPECT_FALSE(Screen::RectOf(*Scenes::FindNode(button)).Overlaps(Screen::RectOf(credit)))
+                << button << " " << EnumName(hand);
+        }
+    }
 }
 
 class PortraitPlaneTest : public BetPlanesTest {

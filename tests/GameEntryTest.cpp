@@ -78,6 +78,31 @@ TEST_P(GameEntry, AGameIsDownloadedOnceForEachVersion) {
     EXPECT_EQ(LocalVersion(kind), "2");
 }
 
+// A tap veils the button before anything else, a ready game's too, and the veil stays as the download left it while
+// the game is asked for.
+TEST_P(GameEntry, ATapVeilsTheButtonWhileTheGameIsAskedFor) {
+    for (const bool ready : {false, true}) {
+        SCOPED_TRACE(ready ? "ready" : "to download");
+        Restart();
+        // The tap target goes with the download, the veil stays.
+        const Node* tile = Sight::FindTappable(button);
+        if (tile == nullptr) tile = Scenes::FindNode(button);
+        ASSERT_NE(tile, nullptr);
+        const Node& veil = *tile->Parent()->FindChild("Veil");
+        const auto veiled = [&] { return veil.ActiveSelf(); };
+        const size_t selections = Server().Requests(OperationCode::SelectGame).size();
+        Server().Fail(OperationCode::SelectGame, {.kind = Failure::Silence});
+        EXPECT_FALSE(veiled());
+        Tap(button);
+        EXPECT_TRUE(veiled());
+        WaitUntil("the game asked for",
+                  [&] { return Server().Requests(OperationCode::SelectGame).size() > selections; });
+        Wait(1);
+        EXPECT_TRUE(veiled());
+        EXPECT_EQ(Downloads().requested.empty(), ready);
+    }
+}
+
 TEST_P(GameEntry, AFailedDownloadGivesTheButtonBackWithoutATipAndTheNextTapTriesAgain) {
     const std::string whole = ReadFile(ContentFolder() / served).value();
     std::vector<FolderHttpBackend::Reply> failures{{.error = "HTTP 404"}, {.body = whole, .error = "reset"}};

@@ -9,6 +9,7 @@
 #include "engine/widgets/InputField.h"
 #include "hall/QvHall.h"
 #include "hall/games/CategoryColumn.h"
+#include "net/SocketController.h"
 #include "platform/Links.h"
 #include "platform/Preferences.h"
 #include "platform/SecretStore.h"
@@ -218,7 +219,8 @@ TEST_F(HallTest, ReadsTodayFromTheCheckInRecord) {
                                                               {{"", "", "9", "0"}, 1},
                                                               {{"", "", "x"}, 1},
                                                               {{}, 1},
-                                                              {{"", "", "1", "0"}, 0}};
+                                                              {{"", "", "1", "0"}, 0},
+                                                              {{"", "1", "-1"}, 1}};
     for (const auto& [record, checkedIn] : cases) {
         QvHall::Instance()->TakeCheckInRecord(record);
         EXPECT_EQ(MainUser().DayCheck, checkedIn);
@@ -298,6 +300,8 @@ TEST_F(HallTest, ListsTheWinnersOfTheChosenJackpot) {
     Tap("Jackpot_Major");
     EXPECT_EQ(TextOf("Name"), "abxxef");
     EXPECT_EQ(TextOf("Amount"), "1,234.50");
+    EXPECT_NE(Sight::Find("AtTop"), nullptr) << "a list too short to scroll is at its top";
+    EXPECT_EQ(Sight::Find("AtBottom"), nullptr);
 
     SoundPlays plays;
     Tap("Winners_Super");
@@ -310,6 +314,20 @@ TEST_F(HallTest, ListsTheWinnersOfTheChosenJackpot) {
     Tap("Winners_Major");
     Wait(0.5);
     EXPECT_TRUE(Sys().IsLoadTipShown());
+    GameData otherList(OperationCode::GetJPAcoountData);
+    otherList.jpgameaccountdata.resize(1);
+    otherList.jpgameaccountdata[0].JPType = JpAward::BONUS;
+    SocketController::Get().GetJPAcoountDataCompleted.Raise(otherList);
+    Wait(0.5);
+    EXPECT_TRUE(Sys().IsLoadTipShown()) << "the winners of another jackpot are no answer";
+    // Winners of another kind than the four levels are not taken up: the board goes on waiting.
+    GameData bonusWinners;
+    bonusWinners.jpgameaccountdata = std::vector{winners[0], winners[0]};
+    bonusWinners.jpgameaccountdata[0].JPType = JpAward::BONUS;
+    SocketController::Get().GetJPAcoountDataCompleted.Raise(bonusWinners);
+    Wait(0.5);
+    EXPECT_TRUE(Sys().IsLoadTipShown());
+    EXPECT_EQ(Sight::Find("Name"), nullptr);
     Tap("WinnersCloseButton");
     EXPECT_FALSE(Sys().IsLoadTipShown());
 

@@ -77,6 +77,17 @@ TEST_F(MachineLobbyTest, TellsAboutAMachineAndItsPlayer) {
     EXPECT_FALSE(Sys().IsLoadTipShown());
 }
 
+// A machine that has given no awards yet shows its counts over an empty list, without a line in its place.
+TEST_F(MachineLobbyTest, AMachineWithoutAwardsLeavesItsListEmpty) {
+    OpenLobby(GameKind::LadRegentHoard);
+    Tap("Seat_1_1");
+    Wait(0.5);
+    ASSERT_FALSE(Sys().IsLoadTipShown());
+    EXPECT_EQ(TextOf("RollCounts"), std::to_string(Server().Rooms(GameKind::LadRegentHoard)[0]->roundCount));
+    EXPECT_EQ(Scenes::FindNode("Record"), nullptr);
+    EXPECT_EQ(Scenes::FindNode("NoRecords"), nullptr);
+}
+
 TEST_F(MachineLobbyTest, KeepsAFewCellsForHundredsOfMachines) {
     dealer.roomCount = 300;
     OpenLobby(GameKind::LadRegentHoard);

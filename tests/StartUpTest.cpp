@@ -214,6 +214,17 @@ TEST_F(StartUp, TheUpdatePageSaysWhenItHasMadeThePackagesFolder) {
     }
 }
 
+// A package that cannot be kept on the device is never installed, and the page says it could not be saved.
+TEST_F(StartUp, AnUpdateThatCannotBeSavedSaysSo) {
+    Server().hall.appVersion = "2.0.0";
+    Downloads().replies["APK/gamehall.apk"].body = "package";
+    WriteFileAtomically(options.dataFolder / "Data", "a file where the packages' folder should be");
+    KillClient();
+    Wait(12);
+    EXPECT_EQ(TextOf("InfoText"), "Error Saving Data");
+    EXPECT_THAT(Downloads().requested, testing::Not(Contains("APK/gamehall.apk.sig")));
+}
+
 TEST_F(StartUp, TheUpdatePageIsWordedInChineseForChineseAndInEnglishForEveryOtherLanguage) {
     Server().hall.appVersion = "1.0.0 ";
     Downloads().replies["APK/gamehall.apk"].stalls = true;

@@ -229,8 +229,8 @@ INSTANTIATE_TEST_SUITE_P(LampRings, ToolPlaneCorner, testing::Values(GameKind::G
                              return std::string(EnumName(info.param));
                          });
 
-// The oldest slots have the plane's credit in the bottom-left corner, for the right hand; from LusterTokens on the
-// plane shows none.
+// The oldest slots have the plane's credit in the bottom-left corner, for either hand; from LusterTokens on the plane
+// shows none.
 struct CreditCase {
     GameKind kind;
     bool shown;
@@ -238,7 +238,7 @@ struct CreditCase {
 
 class ToolPlaneCredit : public ToolPlaneTest, public testing::WithParamInterface<CreditCase> {};
 
-TEST_P(ToolPlaneCredit, TheOldestSlotsShowTheCreditInTheBottomLeftCornerForTheRightHand) {
+TEST_P(ToolPlaneCredit, TheOldestSlotsShowTheCreditInTheBottomLeftCornerForEitherHand) {
     UserInterfaceInfo().BetUIOientation = BetUIKind::Right;
     SitAt(GetParam().kind);
     ASSERT_EQ(Scenes::FindNode("CreditText") != nullptr, GetParam().shown);
@@ -249,7 +249,8 @@ TEST_P(ToolPlaneCredit, TheOldestSlotsShowTheCreditInTheBottomLeftCornerForTheRi
     EXPECT_THAT(TextOf("CreditText"), testing::Not(testing::IsEmpty()));
 
     TapInMenu("HandButton");
-    EXPECT_FALSE(credit->ActiveInHierarchy()) << "the left-hand bet plane shows its own";
+    EXPECT_TRUE(credit->ActiveInHierarchy()) << "the left hand keeps it in its corner";
+    EXPECT_EQ(Vec2(credit->WorldPosition().x, credit->WorldPosition().y), Vec2(-490, -345));
     Tap("HandButton");
     EXPECT_TRUE(credit->ActiveInHierarchy());
 }

@@ -207,9 +207,10 @@ void AccountInGui::GiveUpEntry() {
 void AccountInGui::GetJPAcoountDataCompletedHandler(const GameData& reply) {
     if (reply.errorCode != ErrorCode::Ok) return;
     const std::vector<JPAccountData>& winners = reply.jpgameaccountdata;
-    const bool ofLobbyJackpot =
-        !winners.empty() && winners.front().JPType >= JpAward::MINOR && winners.front().JPType <= JpAward::SUPER;
-    JackpotWinnersArrived.Raise(ofLobbyJackpot ? winners : std::vector<JPAccountData>());
+    // A list of another jackpot is not an empty one: the dialog goes on waiting.
+    if (!winners.empty() && (winners.front().JPType < JpAward::MINOR || winners.front().JPType > JpAward::SUPER))
+        return;
+    JackpotWinnersArrived.Raise(winners);
 }
 
 bool AccountInGui::ChangePassword(const std::string& oldPassword, const std::string& newPassword) {

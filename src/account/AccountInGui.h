@@ -19,8 +19,8 @@ public:
     // Optional: shown while a game server is being entered. Without it the system spinner is.
     Ref<Node> Loading;
 
-    // Accepted replies, for the jackpot board and the trade-record page to fill themselves from. The winners are none
-    // when the first is not of a lobby jackpot.
+    // Accepted replies, for the jackpot board and the trade-record page to fill themselves from. A list of winners
+    // whose first is not of a lobby jackpot is not raised.
     Event<const std::vector<JPAccountData>&> JackpotWinnersArrived;
     Event<const std::vector<UserTransaction>&> TransactionsArrived;
 

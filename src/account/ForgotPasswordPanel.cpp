@@ -8,7 +8,6 @@ namespace gh {
 
 void ForgotPasswordPanel::Open() {
     SetActive(true);
-    UserIdInput->Focus();
 }
 
 void ForgotPasswordPanel::Close() {

@@ -104,11 +104,16 @@ std::optional<int> ReadSwitch(std::string_view key, std::string_view text) {
     return std::nullopt;
 }
 
+// Unlike the other switches, these are whole numbers of any size.
 void StoreAdvertSwitches(std::string_view list) {
     auto& enabled = AdsSetting::Get().MainGameAdsEnable;
     const auto values = Split(list, ',');
     for (size_t index = 0; index < std::min(values.size(), enabled.size()); ++index) {
-        enabled[index] = ReadSwitch("QDXAdFg", values[index]).value_or(enabled[index]);
+        if (const auto value = ParseInt(values[index])) {
+            enabled[index] = *value;
+        } else {
+            LogWarning("The sign-in reply has an unreadable switch \"QDXAdFg\"");
+        }
     }
 }
 

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(LoginReply, FillsTheStore) {
     Players().CustomServiceInfo.ZaloLink = "of the last player";
-    reply.webInfo.Make().CalculateInfo = Texts{"PaymentFg:1;JILIGameFg:1;QDXAdFg:1,0,1,1,1,1,1;2:1;Unknown:1"};
+    reply.webInfo.Make().CalculateInfo = Texts{"PaymentFg:1;JILIGameFg:1;QDXAdFg:1,0,70000,1,1,1,1;2:1;Unknown:1"};
     reply.extraData.Make().Data2 = Texts{"1,0.5,100", "2,1"};
     reply.extraData->Data4["LotteryFg"] = "0";
     ASSERT_TRUE(StoreLoginReply(reply));
@@ -41,7 +41,7 @@ TEST_F(LoginReply, FillsTheStore) {
     EXPECT_EQ(Players().PaymentInfo.PaymentFg, 1);
     EXPECT_TRUE(Players().LinkedGameInfo.IsOpen(LinkedGameFg::JILIGameFg));
     EXPECT_TRUE(Players().LinkedGameInfo.IsOpen(LinkedGameFg::FCGameFg));
-    EXPECT_THAT(AdsSetting::Get().MainGameAdsEnable, ElementsAre(1, 0, 1, 1, 1));
+    EXPECT_THAT(AdsSetting::Get().MainGameAdsEnable, ElementsAre(1, 0, 70000, 1, 1));
     EXPECT_THAT(UserInterfaceInfo().GameBetRangeDict, ElementsAre(Pair(GameServerCode::Login, "0.5 - 100")));
     EXPECT_EQ(Players().MyPlayerDataInfo.LotteryFg, 0);
     EXPECT_EQ(Players().MyPlayerDataInfo.QuestFg, 1);

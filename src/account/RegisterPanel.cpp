@@ -33,15 +33,13 @@ constexpr Refusal kRefusals[] = {
 void RegisterPanel::Open(const std::string& referral) {
     SetActive(true);
     SignUpPageChange(Page::Choice);
-    referralCode->SetText(referral);
-    WhatsAppReferralCode->SetText(referral);
+    if (!referral.empty()) referralCode->SetText(referral);
 }
 
+// What was typed stays for the next opening.
 void RegisterPanel::Close() {
-    for (const Ref<InputField>& field : {account, password, passwordAgain, referralCode, phoneNumber}) {
-        field->SetText("");
-    }
     SocketController::Get().GetWhatsAppGroupCompleted.Unsubscribe(*this);
+    SignUpPageChange(Page::Choice);
     SetActive(false);
 }
 

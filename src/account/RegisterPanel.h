@@ -26,9 +26,9 @@ public:
     // The account and password that were registered; the panel has closed, and the hall signs in with them.
     Event<const std::string&, const std::string&> SuccessRegistered;
 
-    // On its first page. A referral code, from a deep link, fills both referral fields.
+    // On its first page. A referral code, from a deep link, fills the form's referral field.
     void Open(const std::string& referral = {});
-    // Also empties the form.
+    // Back to the first page; the fields keep their texts.
     void Close();
     void SignUpPageChange(Page page);
 

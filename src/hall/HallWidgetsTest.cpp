@@ -61,6 +61,29 @@ TEST_F(HallWidgetsTest, AdvertsOpenForOpenPlatformsAndLeadWhereTheLinkFileSays) 
     EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.com/new"));
 }
 
+// Every line of the link file makes a link of what it gives before its first fault, and a later one wins; the page
+// 2.png has an empty platform name and platform index 0.
+TEST_F(HallWidgetsTest, ALinkLineCutShortStillGivesItsPagesWhatItRead) {
+    const struct {
+        const char* lines;
+        const char* brandLink;
+        const char* namelessLink;
+        std::size_t links;
+    } cases[] = {
+        {"qdx◎1◎https://a\nqdx◎1\n", "", "", 2},
+        {"qdx◎1◎https://a\nqdx◎x◎https://c\n", "https://a", "", 2},
+        {"◎0◎https://b\n", "", "https://b", 1},
+        {"◎0◎https://b\nab\n\n", "", "", 2},
+    };
+    for (const auto& c : cases) {
+        LoadAdverts({"1_qdx_1.png", "2.png"}, c.lines);
+        const AdsSetting& adverts = AdsSetting::Get();
+        EXPECT_EQ(adverts.spriteDict.at(1).Link, c.brandLink) << c.lines;
+        EXPECT_EQ(adverts.spriteDict.at(2).Link, c.namelessLink) << c.lines;
+        EXPECT_EQ(adverts.links.size(), c.links) << c.lines;
+    }
+}
+
 TEST_F(HallWidgetsTest, TheInformationPanelTurnsThroughOwnPagesAndBrandAdvertsWithoutEnd) {
     LoadAdverts({"1_qdx_1.png", "2_qdx_2.png", "3_qdx_6.png", "4_fc_1.png"});
     AdsSetting::Get().MainGameAdsEnable = {1, 1, 0, 0, 0};
@@ -90,7 +113,8 @@ TEST_F(HallWidgetsTest, TheInformationPanelTurnsThroughOwnPagesAndBrandAdvertsWi
     EXPECT_FALSE(panel.IsRunning());
 }
 
-TEST_F(HallWidgetsTest, ALonePageIsCopiedOnceAtEveryShowingAndTheTwoTakeTurns) {
+// The copy made for a lone page stays in the strip, so the next showing copies the two of them.
+TEST_F(HallWidgetsTest, ALonePageIsCopiedAndTheCopiesCountAtTheNextShowing) {
     auto& panel = AddInformationPanel(screen, "Coin", {{"Own", [](Node&) {}}});
     const auto centred = [&] {
         std::vector<const Node*> shown;
@@ -99,16 +123,35 @@ TEST_F(HallWidgetsTest, ALonePageIsCopiedOnceAtEveryShowingAndTheTwoTakeTurns) {
         }
         return shown;
     };
-    for (int showing = 0; showing < 2; ++showing) {
+    for (const std::size_t pages : {2u, 4u, 4u}) {
         panel.canvasObj->SetActive(true);
-        ASSERT_EQ(panel.items.size(), 2u) << "showing " << showing;
+        ASSERT_EQ(panel.items.size(), pages);
         engine.Run(1.5);
         EXPECT_THAT(centred(), ElementsAre(panel.items.front().Get()));
         engine.Run(5);
-        EXPECT_THAT(centred(), ElementsAre(panel.items.back().Get()));
+        EXPECT_THAT(centred(), ElementsAre(panel.items.at(1).Get()));
         panel.canvasObj->SetActive(false);
         engine.Step();
     }
+}
+
+// A page and an advert: the advert's copy stays, the advert itself is made anew, and so the second showing runs the
+// own page twice and then the advert twice.
+TEST_F(HallWidgetsTest, AnAdvertsCopyStaysInTheStripWhenTheAdvertIsMadeAnew) {
+    LoadAdverts({"1_qdx_1.png"});
+    AdsSetting::Get().MainGameAdsEnable = {1, 0, 0, 0, 0};
+    auto& panel = AddInformationPanel(screen, "Coin", {{"Own", [](Node&) {}}});
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const auto& page : panel.items) shown.push_back(page->name);
+        return shown;
+    };
+    panel.canvasObj->SetActive(true);
+    EXPECT_THAT(names(), ElementsAre("Own", "AdsSprite_1", "Own", "AdsSprite_1"));
+    panel.canvasObj->SetActive(false);
+    engine.Step();
+    panel.canvasObj->SetActive(true);
+    EXPECT_THAT(names(), ElementsAre("Own", "Own", "AdsSprite_1", "AdsSprite_1"));
 }
 
 TEST_F(HallWidgetsTest, ARowPulledPastItsEndFollowsTheFingerMostOfTheWay) {

@@ -217,8 +217,9 @@ void QvHall::CheckDaySign() {
 void QvHall::TakeCheckInRecord(const std::vector<std::string>& record) {
     constexpr int kTodayEntry = 2;
     const auto today = std::ssize(record) > kTodayEntry ? ParseInt(record[kTodayEntry]) : std::nullopt;
-    if (today && *today >= 0 && *today < std::ssize(record) - kTodayEntry) {
-        const std::string& flag = record.at(*today + kTodayEntry);
+    // Entry d + 2 is today's, whatever d is, as long as the record has it.
+    if (today && *today + kTodayEntry >= 0 && *today < std::ssize(record) - kTodayEntry) {
+        const std::string& flag = record.at(static_cast<std::size_t>(*today + kTodayEntry));
         if (flag == "0" || flag == "1") MainUser().DayCheck = flag == "1" ? 1 : 0;
     }
     SceanDayCheck();

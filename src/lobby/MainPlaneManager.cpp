@@ -120,8 +120,6 @@ void MainPlaneManager::ShowSwitchIcons() {
     if (muteIcon_) muteIcon_->SetSprite(UserInterfaceInfo().IsMute ? "Icon_Mute" : "Icon_Sound");
     const bool leftHand = UserInterfaceInfo().BetUIOientation == BetUIKind::Left;
     if (handIcon_) handIcon_->GetNode().scale.x = leftHand ? -1 : 1;
-    // The bet plane's left-hand layout puts its buttons where this credit stands, and shows its own.
-    if (traits_.credit == ToolCredit::BottomLeft) Credit->SetActive(!leftHand);
 }
 
 void MainPlaneManager::JpInstructionCtrl(bool shown) {

@@ -43,7 +43,7 @@ public:
         if (!done_) {
             return {progress_, false, ""};
         }
-        return {error_.empty() ? 1.0f : progress_.load(), true, error_};
+        return {error_.empty() ? 1.0f : progress_.load(), true, error_, saveFailed_};
     }
 
 private:
@@ -58,6 +58,7 @@ private:
     std::string Run() {
         std::FILE* output = std::fopen(file_.c_str(), "wbe");
         if (output == nullptr) {
+            saveFailed_ = true;
             return "cannot create the file";
         }
         Configure(output);
@@ -67,11 +68,13 @@ private:
         long status = 0;
         curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
         if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR) {
+            saveFailed_ = result == CURLE_WRITE_ERROR;
             return curl_easy_strerror(result);
         }
         if (status / 100 != 2) {
             return "HTTP " + std::to_string(status);
         }
+        saveFailed_ = !written;
         return written ? "" : "cannot write the file";
     }
 
@@ -129,7 +132,8 @@ private:
     std::atomic<float> progress_ = 0;
     std::atomic<bool> cancelled_ = false;
     std::atomic<bool> done_ = false;
-    std::string error_;  // The worker's until done_ is set.
+    std::string error_;  // The worker's until done_ is set, like saveFailed_.
+    bool saveFailed_ = false;
     std::thread worker_;
 };
 

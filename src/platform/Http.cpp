@@ -34,7 +34,7 @@ HttpDownload::HttpDownload(const std::string& url, fs::path target) : target_(st
     std::error_code error;
     fs::create_directories(target_.parent_path(), error);
     if (error) {
-        status_ = {0, true, error.message()};
+        status_ = {0, true, error.message(), true};
         return;
     }
     transfer_ = Backend().Start(url, PartialFile(target_));
@@ -55,6 +55,7 @@ const HttpStatus& HttpDownload::Poll() {
         std::error_code error;
         fs::rename(PartialFile(target_), target_, error);
         status_.error = error ? error.message() : "";
+        status_.saveFailed = static_cast<bool>(error);
     }
     if (status_.done) {
         Discard();

@@ -10,7 +10,8 @@ namespace gh {
 struct HttpStatus {
     float progress = 0;  // 0 to 1.
     bool done = false;
-    std::string error;  // Empty unless it failed. Never holds the address.
+    std::string error;        // Empty unless it failed. Never holds the address.
+    bool saveFailed = false;  // It failed because the body could not be kept in its file.
 
     bool Succeeded() const { return done && error.empty(); }
 };

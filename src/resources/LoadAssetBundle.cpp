@@ -16,6 +16,8 @@ void LoadAssetBundle::OnCreate() {
 void LoadAssetBundle::OnStart() {
     if (const Sprite page = bundle_ ? bundle_->TryFindSprite("Page") : Sprite()) {
         AddImage(*this, "Page(Clone)", page);
+        LogInfo("a");
+        LogInfo("b");
         LogInfo("PageSucces Build!");
     }
 }

@@ -86,6 +86,7 @@ void LoadingPanel::HV_BgSwitch() {
     const Orientation orientation = UserInterfaceInfo().GameOientation;
     backgroundH_->SetActive(orientation == Orientation::Horizontal);
     backgroundV_->SetActive(orientation == Orientation::Vertical);
+    // The logo over an advert follows the turn as well: placed for the other orientation it would stand off the screen.
     if (Localization().CurrentLogoRes().isUseAdsLoadingBG) {
         logo_->GetNode().position =
             orientation == Orientation::Horizontal ? kAdvertLogoPositionH : kAdvertLogoPositionV;

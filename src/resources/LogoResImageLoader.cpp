@@ -77,10 +77,11 @@ Routine LoadSpread(std::vector<fs::path> files, std::vector<Sprite>& pictures) {
     }
 }
 
-bool HasAdverts(const fs::path& folder) {
+// `load` names the load that asks, for the log.
+bool HasAdverts(const fs::path& folder, std::string_view load) {
     std::error_code error;
     if (fs::is_directory(folder, error)) return true;
-    LogInfo("Ads 資料夾不存在 {}", folder.string());
+    LogWarning("{}: Ads 資料夾不存在 {}", load, folder.string());
     return false;
 }
 
@@ -89,6 +90,7 @@ bool HasAdverts(const fs::path& folder) {
 void DeleteAdsFolder(const fs::path& platformPath) {
     int count = 0;
     std::error_code error;
+    if (!fs::is_directory(platformPath / kAdsFolder, error)) return;
     for (const fs::path& file : FilesIn(platformPath / kAdsFolder)) {
         if (!fs::remove(file, error) && error) {
             LogWarning("DeleteAdsFolder: {} could not be deleted: {}", file.string(), error.message());
@@ -103,7 +105,7 @@ void LoadAdsResImages(const fs::path& platformPath) {
     LocalizationLogoRes& art = Localization().CurrentLogoRes();
     art.SetAdsLoadingBG({}, {});
     const fs::path folder = platformPath / kAdsFolder;
-    if (!HasAdverts(folder) || !DeleteOlderSameNameImages(folder, kHorizontalAdverts) ||
+    if (!HasAdverts(folder, "LoadAdsResImages") || !DeleteOlderSameNameImages(folder, kHorizontalAdverts) ||
         !DeleteOlderSameNameImages(folder, kVerticalAdverts)) {
         return;
     }
@@ -129,7 +131,7 @@ Routine LoadLogoResImages(fs::path platformPath) {
     if (const Sprite picture = LoadNamed(platformPath, "LobbyBG")) art.SetLobbyBG(picture);
     co_await NextFrame();
 
-    if (!HasAdverts(folder)) co_return;
+    if (!HasAdverts(folder, "LoadLogoResImages")) co_return;
     std::vector<Sprite> horizontal;
     std::vector<Sprite> vertical;
     co_await LoadSpread(PicturesIn(folder, kHorizontalAdverts), horizontal);

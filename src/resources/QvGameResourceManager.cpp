@@ -141,7 +141,10 @@ void QvGameResourceManager::FireFrameCtrl(bool state) {
     Show(Obj_FireFrame, state && info_.FireFrame_Acitve);
 }
 
+// Every tap veils the button first, whatever it leads to: a download, an entry, or nothing while another entry is
+// under way.
 void QvGameResourceManager::GameSignIn() {
+    ShowMasks(true);
     const auto entrance = GameEntrance::Instance();
     if ((entrance && entrance->IsEntering()) || IsDownloading()) return;
     if (IsComplete) {
@@ -168,7 +171,6 @@ Routine QvGameResourceManager::CheckUpData() {
     IsOn = true;
     IsFailed = false;
     NowVersion = LocalVersion(mGameKind);
-    ShowMasks(true);
     ShowDownloading(true);
 
     const std::string name = EnumName(mGameKind);
@@ -188,10 +190,12 @@ Routine QvGameResourceManager::CheckUpData() {
     ShowDownloading(false);
     RecordVersion(mGameKind, DBVersion);
     NowVersion = LocalVersion(mGameKind);
-    // The game has a button in more than one category.
+    // The game has a button in more than one category. This one keeps its veil as the download left it.
     for (auto* button : Scenes::Current().FindAllInChildren<QvGameResourceManager>(true)) {
-        if (button->mGameKind == mGameKind) button->ShowReady();
+        if (button->mGameKind == mGameKind && button != this) button->ShowReady();
     }
+    IsOn = IsComplete = true;
+    Show(DownLoadButton, false);
     EnterGame();
 }
 

@@ -1,5 +1,6 @@
 #include "resources/UpdatePage.h"
 
+#include "base/Strings.h"
 #include "core/ui/Look.h"
 #include "platform/AppResources.h"
 #include "platform/DataFolder.h"
@@ -40,14 +41,19 @@ Routine UpdatePage::downLoadFromServer(std::string url, fs::path package) {
         progress_->Show(download.Status().progress);
         co_await NextFrame();
     }
-    if (!download.Status().Succeeded()) {
-        LogWarning("The app package was not downloaded: {}", download.Status().error);
+    if (const HttpStatus& status = download.Status(); status.saveFailed) {
+        LogWarning("Failed To Save Data to: {}", Replace(package.string(), "/", "\\"));
+        LogWarning("Error: {}", status.error);
+        ShowFailure("update.notSaved");
+        co_return;
+    } else if (!status.Succeeded()) {
+        LogWarning("The app package was not downloaded: {}", status.error);
         ShowFailure("update.notDownloaded");
         co_return;
     }
     progress_->Show(1);
     if (!hadFolder) SetPhrase(*infoText_, Tr("update.createdDir"));
-    LogInfo("Saved Data to: {}", package.string());
+    LogInfo("Saved Data to: {}", Replace(package.string(), "/", "\\"));
 
     const fs::path signature = package.string() + ".sig";
     HttpDownload signatureDownload(url + ".sig", signature);

@@ -26,6 +26,23 @@ std::vector<fs::path> PicturesIn(const fs::path& folder) {
     return pictures;
 }
 
+// What a line gives up to its first fault; a line of fewer than three characters gives nothing.
+linkInfo ReadLink(const std::string& line) {
+    linkInfo link;
+    if (DecodeUtf8(line).size() < 3) return link;
+    const auto parts = Split(line, "◎");
+    link.platformName = parts.front();
+    const auto platformIndex = parts.size() > 1 ? ParseInt(parts[1]) : std::nullopt;
+    if (platformIndex && parts.size() > 2) {
+        link.platformIndex = *platformIndex;
+        link.link = parts[2];
+    } else {
+        if (platformIndex) link.platformIndex = *platformIndex;
+        LogWarning("linkInfo 轉換有誤 : {}", line);
+    }
+    return link;
+}
+
 }  // namespace
 
 bool AdsPageInfo::IsOwnBrand() const {
@@ -65,6 +82,7 @@ void AdsSetting::UpdataVersion(const std::string& version) {
 
 void AdsSetting::LoadImagesFromFolder(const fs::path& folder) {
     spriteDict.clear();
+    links.clear();
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
         LogWarning("找不到資料夾: {}", folder.string());
@@ -95,22 +113,24 @@ void AdsSetting::LoadPage(const fs::path& file) {
 }
 
 int AdsSetting::LoadLinks(const fs::path& file) {
-    std::string text = ReadFile(file).value_or("");
-    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-    int count = 0;
-    for (const std::string& line : SplitNonEmpty(text, "\r\n")) {
-        const auto parts = Split(line, "◎");
-        const auto platformIndex = parts.size() >= 3 ? ParseInt(parts[1]) : std::nullopt;
-        if (!platformIndex) {
-            LogWarning("linkInfo 轉換有誤 : {}", line);
-            continue;
-        }
-        ++count;
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return 0;
+    std::optional<std::string> text = ReadFile(file);
+    if (!text) {
+        LogWarning("讀取檔案失敗：{}\n錯誤：{}", file.string(), "the file cannot be read");
+        return 0;
+    }
+    if (text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
+    for (const std::string& line : SplitNonEmpty(*text, "\r\n")) links.push_back(ReadLink(line));
+    // A later line wins, and a line that gave no address takes its pages' address away.
+    for (const linkInfo& link : links) {
         for (auto& [index, page] : spriteDict) {
-            if (page.platformName == parts[0] && page.platformIndex == *platformIndex) page.Link = parts[2];
+            if (page.platformName == link.platformName && page.platformIndex == link.platformIndex) {
+                page.Link = link.link;
+            }
         }
     }
-    return count;
+    return static_cast<int>(links.size());
 }
 
 void AdsSetting::DeleteAllImages(const fs::path& folder) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Shared.h"
 #include "engine/Assets.h"
@@ -27,6 +28,13 @@ struct AdsPageInfo {
     bool IsOwnBrand() const;
 };
 
+// One line of the link file.
+struct linkInfo {
+    std::string platformName;
+    int platformIndex = 0;
+    std::string link;
+};
+
 class AdsSetting : public Object, public Shared<AdsSetting> {
 public:
     AdsSetting();
@@ -39,6 +47,7 @@ public:
     std::string DBVersion;                  // the server's; empty until it answers
     std::string NowVersion;                 // this device's
     std::map<int, AdsPageInfo> spriteDict;  // by page index
+    std::vector<linkInfo> links;            // in the order of the link file
 
     // Empties DBVersion and asks the login server for it.
     void CheckDBVerison();

@@ -9,6 +9,9 @@ namespace {
 constexpr int kWelcomePost = 1;
 constexpr int kOneLineAtRandom = 1;
 
+// What the next frame does first. Whichever was asked last is done.
+enum class Request { None, ReStart, LanguageChange };
+
 struct Rotation : Shared<Rotation> {
     int SerialNumber = -1;
     bool hasTable = false;
@@ -17,7 +20,7 @@ struct Rotation : Shared<Rotation> {
     std::map<int, AnnoPostInfo> AnnoPostInfoes;
     bool IsLogInHall = false;   // the welcome post comes next
     bool IsTypeChange = false;  // the rotation moves on before the next post
-    bool restart = false;
+    Request request = Request::None;
 
     // Null when the table has no post of the type that is due.
     const AnnoPostInfo* NextPost() {
@@ -53,7 +56,7 @@ void CarouselMarqueeManager::MarqueeADD(const std::optional<AnnouncePostTable>& 
 }
 
 void CarouselMarqueeManager::ReStart() {
-    Rotation::Get().restart = true;
+    Rotation::Get().request = Request::ReStart;
 }
 
 void CarouselMarqueeManager::OnCreate() {
@@ -62,17 +65,33 @@ void CarouselMarqueeManager::OnCreate() {
 
 void CarouselMarqueeManager::OnFrame() {
     Rotation& rotation = Rotation::Get();
-    if (std::exchange(rotation.restart, false)) {
+    if (rotation.request == Request::ReStart) {
+        rotation.request = Request::None;
         rotation.IsLogInHall = true;
         rotation.IsTypeChange = false;
-        Blank();
+        // The line stops where it is, and stays there if the table has no welcome post.
+        status_ = Status::None;
     }
-    if (!IsShowing() && rotation.hasTable) StartPost();
-    if (Slide() && !CurrentLines().empty()) {
-        if (++lineIndex_ < CurrentLines().size()) {
+    if (rotation.request == Request::LanguageChange) {
+        // Without a table the line waits where it is until one comes.
+        if (rotation.hasTable) {
+            rotation.request = Request::None;
+            lineIndex_ = 0;
             StartCurrentLine();
-        } else {
-            rotation.IsTypeChange = true;
+        }
+    } else if (!IsShowing() && rotation.hasTable) {
+        StartPost();
+    }
+    // The line that has slid out stays in the strip until another replaces it.
+    const std::string shown = mText->GetText();
+    if (rotation.request == Request::None && Slide()) {
+        mText->SetText(shown);
+        if (!CurrentLines().empty()) {
+            if (++lineIndex_ < CurrentLines().size()) {
+                StartCurrentLine();
+            } else {
+                rotation.IsTypeChange = true;
+            }
         }
     }
     ShowWhileSignedIn();
@@ -99,14 +118,12 @@ void CarouselMarqueeManager::StartPost() {
 }
 
 void CarouselMarqueeManager::ChangeLanguage() {
-    if (!IsShowing()) return;
-    lineIndex_ = 0;
-    StartCurrentLine();
+    Rotation::Get().request = Request::LanguageChange;
 }
 
 void CarouselMarqueeManager::StartCurrentLine() {
-    const auto& lines = CurrentLines();
-    mText->SetText(lineIndex_ < lines.size() ? lines[lineIndex_] : "");
+    // A post with no line in this language or in English runs the line that was there before.
+    if (const auto& lines = CurrentLines(); lineIndex_ < lines.size()) mText->SetText(lines[lineIndex_]);
     StartLine(displayDuration_);
 }
 

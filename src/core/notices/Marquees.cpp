@@ -175,11 +175,12 @@ bool MessageStrip::Step(Queue& queue) {
     return starts;
 }
 
+// Both lines of a message take the colour of the one added first, as a broadcast pair gives them.
 void MessageStrip::ShowLine() {
     const bool chinese = Localization().currentLanguage == TargetLanguage::Chinese_Simple;
-    const Line line = (chinese ? shown_.chinese : shown_.english).value_or(Line());
-    mText->SetText(line.text);
-    if (const auto color = ColorOf(line.color)) mText->style.color = *color;
+    mText->SetText((chinese ? shown_.chinese : shown_.english).value_or(Line()).text);
+    const std::optional<Line>& first = shown_.chinese ? shown_.chinese : shown_.english;
+    if (const auto color = ColorOf(first ? first->color : SystemTextColor::None)) mText->style.color = *color;
 }
 
 void MarqueeManager::MarqueeADD(std::string text, SystemTextColor color, bool isSys) {

@@ -1,5 +1,7 @@
 #include "core/notices/Marquees.h"
 
+#include <tuple>
+
 #include "core/link/AppWideReplies.h"
 #include "core/text/LocalizationManager.h"
 #include "net/SocketController.h"
@@ -37,17 +39,18 @@ protected:
     }
 };
 
-TEST_F(MarqueesTest, EachLineKeepsItsOwnColourAndAGreetingTakesNoBroadcastWithIt) {
+// A broadcast pair shows its English line in the colour of its Chinese one, which comes first.
+TEST_F(MarqueesTest, APairTakesTheColourOfItsFirstLineAndAGreetingTakesNoBroadcastWithIt) {
     MarqueeManager& strip = *MarqueeManager::Instance();
     MarqueeManager::MarqueeADD("hello", Gold, true, "你好");
-    for (const auto& [text, color] : {std::pair{"one", Red}, {"two", Green}}) {
-        MarqueeManager::MarqueeADD("中文", Yellow, false);
-        MarqueeManager::MarqueeADD(text, color, false, "");
+    for (const auto& [text, first, second] : {std::tuple{"one", Green, Red}, {"two", Red, Green}}) {
+        MarqueeManager::MarqueeADD("中文", first, false);
+        MarqueeManager::MarqueeADD(text, second, false, "");
     }
     EXPECT_THAT(Watch(strip, 5), ElementsAre("hello", "one"));
-    EXPECT_GT(strip.mText->style.color.r, strip.mText->style.color.g);
-    EXPECT_THAT(Watch(strip, 4), ElementsAre("one", "two"));
     EXPECT_LT(strip.mText->style.color.r, strip.mText->style.color.g);
+    EXPECT_THAT(Watch(strip, 4), ElementsAre("one", "two"));
+    EXPECT_GT(strip.mText->style.color.r, strip.mText->style.color.g);
 
     Localization().SwitchLanguage(TargetLanguage::Chinese_Simple);
     EXPECT_THAT(Watch(strip, 10), ElementsAre("中文"));
@@ -100,8 +103,8 @@ TEST_F(MarqueesTest, TheCarouselWelcomesAndThenRotatesPastMissingTypes) {
     CarouselMarqueeManager& strip = *CarouselMarqueeManager::Instance();
     Announce("1;1;3,9,4#PS#1;1;0\f1\nhi#AP#3;1;0\f1\na\nb\f4\nv1\nv2#AP#4;1;1\f1\nc\nc\nc", 5);
     Announce("1;1;1#PS#1;1;0\f1\nsame serial", 5);
-    CarouselMarqueeManager::ReStart();
     Localization().SwitchLanguage(TargetLanguage::Thailand);
+    CarouselMarqueeManager::ReStart();
     EXPECT_THAT(Watch(strip, 9.5), ElementsAre("hi", "a", "b", "c", "a", "b"));
 
     Localization().SwitchLanguage(TargetLanguage::Vietnamese);
@@ -109,6 +112,28 @@ TEST_F(MarqueesTest, TheCarouselWelcomesAndThenRotatesPastMissingTypes) {
 
     MainUser().Nickname.clear();
     EXPECT_TRUE(Watch(strip, 4).empty());
+}
+
+// What reaches the carousel last, a sign-in or a change of language, decides what it does next; the strip keeps its
+// line while the post on show has none in the player's language or in English.
+TEST_F(MarqueesTest, TheCarouselRunsItsLastLineAgainWhereAPostHasNone) {
+    CarouselMarqueeManager& strip = *CarouselMarqueeManager::Instance();
+    Announce("1;1;3#PS#1;1;0\f1\nhi#AP#3;1;0\f4\nxin chao", 5);
+    CarouselMarqueeManager::ReStart();
+    EXPECT_THAT(Watch(strip, 3), ElementsAre("hi", "hi"));
+    Localization().SwitchLanguage(TargetLanguage::Vietnamese);
+    EXPECT_THAT(Watch(strip, 1), ElementsAre("xin chao"));
+
+    // The change of language, asked last, runs the post on show again, and the sign-in before it is lost. The new
+    // table has no post of the rotation's type, so the carousel then idles.
+    Announce("1;1;5#PS#1;1;0\f1\nhello", 6);
+    CarouselMarqueeManager::ReStart();
+    Localization().SwitchLanguage(TargetLanguage::English);
+    EXPECT_THAT(Watch(strip, 3), ElementsAre("xin chao"));
+    CarouselMarqueeManager::ReStart();
+    EXPECT_THAT(Watch(strip, 3), ElementsAre("hello"));
+    Localization().SwitchLanguage(TargetLanguage::Thailand);
+    EXPECT_THAT(Watch(strip, 3), ElementsAre("hello"));
 }
 
 // A table replaces the one on show only when its text gives one.

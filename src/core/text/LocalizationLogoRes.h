@@ -27,6 +27,7 @@ public:
     Sprite LoadingLogo() const { return Find("Brand_Logo"); }
     Sprite LobbyLogo() const { return Find("Brand_Logo"); }
     Sprite TransitionsLogo() const { return Find("Brand_Logo"); }
+    Sprite AdsLogo() const { return Find("Brand_AdsLogo"); }
     std::vector<Sprite> LoadingBG() const { return FindAll("Brand_TransitionsBG"); }
     std::vector<Sprite> TransitionsBG() const { return FindAll("Brand_TransitionsBG"); }
     std::vector<Sprite> TransitionsBG_V() const { return FindAll("Brand_TransitionsBG_V"); }

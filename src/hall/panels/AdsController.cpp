@@ -40,8 +40,10 @@ public:
         AdsLinkedButton->image->SetSprite(page.sprite);
         AdsLinkedButton->interactable = !page.Link.empty();
         AdsLinkedButton->onClick.Resubscribe(*this, [link = page.Link] { OpenLink(link); });
-        LogoImage->SetSprite(Localization().CurrentLogoRes().LobbyLogo());
-        LogoImage->SetActive(page.IsOwnBrand());
+        const Sprite logo = Localization().CurrentLogoRes().AdsLogo();
+        LogoImage->SetSprite(logo);
+        if (logo) LogoImage->SetNativeSize();
+        LogoImage->SetActive(logo && page.IsOwnBrand());
         SetActive(true);
     }
 };
@@ -53,8 +55,7 @@ void BuildPage(Node& node, AdsController& adverts) {
     page.AdsLinkedButton->image->preserveAspect = true;
     page.AdsLinkedButton->dimsWhenLocked = false;
     page.AdsLinkedButton->pressedScale = 1;
-    page.LogoImage = AddImage(node, "Logo", "", kLogoPosition, {140, 80});
-    page.LogoImage->preserveAspect = true;
+    page.LogoImage = AddImage(node, "Logo", "", kLogoPosition);
     look::AddCloseButton(node, "AdvertCloseButton", kPictureSize / 2).onClick.Subscribe(adverts, [&adverts, &node] {
         adverts.CloseAdvertisingPage(node);
     });

@@ -19,7 +19,7 @@ bool InformationPanelCtrl::IsSkipped() {
 }
 
 void InformationPanelCtrl::Build(const SpriteArg& title, std::vector<Template> pages) {
-    ownPages_ = std::move(pages);
+    for (Template& page : pages) stripPages_.push_back({std::move(page), false});
     Node& canvas = *GetNode().Parent();
     canvasObj = canvas;
     basePanel = AddBackdrop(canvas, "Backdrop", "HallBackdrop");
@@ -69,14 +69,17 @@ std::vector<Template> InformationPanelCtrl::AdvertPages() const {
 }
 
 void InformationPanelCtrl::OnEnable() {
-    std::vector<Template> pages = ownPages_;
-    std::ranges::copy(AdvertPages(), std::back_inserter(pages));
-    const std::size_t count = pages.size() < kPagesToFillWindow ? 2 * pages.size() : pages.size();
+    // The adverts of the last showing go; the copies made to fill the window stay, and count as pages from now on.
+    std::erase_if(stripPages_, [](const StripPage& page) { return page.isAdvert; });
+    for (Template& advert : AdvertPages()) stripPages_.push_back({std::move(advert), true});
+    if (const std::size_t count = stripPages_.size(); count > 0 && count < kPagesToFillWindow) {
+        for (std::size_t i = 0; i < count; ++i) stripPages_.push_back({stripPages_[i].page, false});
+    }
 
     content->DestroyChildren();
     items.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Template& from = pages[i % pages.size()];
+    for (std::size_t i = 0; i < stripPages_.size(); ++i) {
+        const Template& from = stripPages_[i].page;
         Node& page = AddNode(content, from.name, {kPageWidth * static_cast<float>(i), 0}, kPageSize);
         BuildTogether([&] { from.build(page); });
         items.push_back(page);

@@ -57,7 +57,12 @@ private:
     void Turn(int pages);
     void WrapAround();
 
-    std::vector<Template> ownPages_;
+    struct StripPage {
+        Template page;
+        bool isAdvert = false;  // made for one showing
+    };
+
+    std::vector<StripPage> stripPages_;  // in the strip's order: the game's own pages, copies, adverts
     float targetX_ = 0;
     float timer_ = 0;
     std::optional<float> dragStartX_;

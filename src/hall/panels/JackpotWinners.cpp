@@ -92,6 +92,8 @@ void GameLobby_JPUIChange::SendJPMessage(int tab) {
     amounts_.clear();
     jackpot_->StopMovement();
     jackpot_->SetVerticalPosition(1);
+    topObj_->SetActive(false);
+    bottomObj_->SetActive(false);
     Sys().SwitchLoadTip(true, kLoadTipPosition);
 }
 
@@ -120,11 +122,18 @@ void GameLobby_JPUIChange::JpMoneyUnitChange() {
     }
 }
 
+// A list too short to scroll rests at its top. Reaching one end leaves the other end's marker as it was.
 void GameLobby_JPUIChange::OnFrame() {
-    const bool scrolls = !amounts_.empty() && jackpot_->ContentBounds().Height() > jackpot_->ViewBounds().Height();
+    if (amounts_.empty()) return;
     const float position = jackpot_->NormalizedPosition().y;
-    topObj_->SetActive(scrolls && position >= 1 - kListEnd);
-    bottomObj_->SetActive(scrolls && position <= kListEnd);
+    if (position >= 1 - kListEnd) {
+        topObj_->SetActive(true);
+    } else if (position <= kListEnd) {
+        bottomObj_->SetActive(true);
+    } else {
+        topObj_->SetActive(false);
+        bottomObj_->SetActive(false);
+    }
 }
 
 void GameLobby_JPUIChange::OnDisable() {

@@ -41,7 +41,8 @@ void MachineInfo::SetMachineNo(SeatKey key, bool havePlayer) {
 
 void MachineInfo::ShowReply(const GameData& reply) {
     if (!IsOpen() || !reply.machineGameData) return;
-    EndWait(!reply.machineRankStru.empty());
+    // A machine without award records shows its counts over an empty list.
+    EndWait(false);
     rollCounts_->SetText(FormatNumber(reply.machineGameData->AllRunCount));
     winCounts_->SetText(FormatNumber(reply.machineGameData->PrizeCount));
     for (const MachineRankStru& record : reply.machineRankStru) {

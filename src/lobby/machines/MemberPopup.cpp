@@ -29,7 +29,7 @@ void MemberPopup::SetMemberInfo(int userUid) {
 
 void MemberPopup::ShowReply(const GameData& reply) {
     if (!IsOpen() || reply.errorCode != ErrorCode::Ok) return;
-    EndWait(!reply.userRankStru.empty());
+    EndWait(reply.userRankStru.empty());
     const bool woman = reply.userData->Sex == 0;
     portrait_->SetSprite(woman ? "Lobby_Woman" : "Lobby_Man");
     portrait_->SetActive(true);

@@ -39,10 +39,10 @@ void RecordPopup::Open() {
     Sys().SwitchLoadTip_B(true);
 }
 
-void RecordPopup::EndWait(bool hasRecords) {
+void RecordPopup::EndWait(bool tellNoRecords) {
     Sys().SwitchLoadTip(false);
     filled_ = 0;
-    empty_->SetActive(!hasRecords);
+    empty_->SetActive(tellNoRecords);
 }
 
 void RecordPopup::OnDisable() {

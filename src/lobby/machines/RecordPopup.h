@@ -21,7 +21,8 @@ protected:
     void BuildList(const look::Dialog& dialog, const Phrase& heading, const Phrase& lastColumn);
     // Shows the dialog, empty and waiting.
     void Open();
-    void EndWait(bool hasRecords);
+    // The reply has come; `tellNoRecords` writes a line in place of an empty list.
+    void EndWait(bool tellNoRecords);
     // Records beyond the last row are dropped.
     void AddRecord(const std::string& name, const std::string& detail, const std::string& last);
 

@@ -97,6 +97,17 @@ struct Bar {
     Button& spin;
 };
 
+bool ShowsToolCredit(const BarLayout& layout) {
+    return &layout == &kLandscape && ToolPlaneTraitsOf(Sys().mGameKind).credit == ToolCredit::BottomLeft;
+}
+
+// How much further across the left hand's buttons and pop-ups stand than the mirror puts them: beside the tool
+// plane's credit, where the tool plane shows one in the corner.
+float LeftShiftOf(const BarLayout& layout) {
+    constexpr float kBesideToolCredit = 300;
+    return ShowsToolCredit(layout) ? kBesideToolCredit : 0;
+}
+
 void AddValues(PlaneManager_H& plane, const BarLayout& layout) {
     Node& values = AddNode(plane, "Values", {layout.valuesX, 0});
     plane.FollowHand(values);
@@ -111,9 +122,8 @@ void AddValues(PlaneManager_H& plane, const BarLayout& layout) {
     plane.Info = info;
     Node& creditBox = *credit.GetNode().Parent();
     creditBox.Add<Button>().onClick.Subscribe(info, &UIManager::MoneyUnitButton);
-    if (&layout == &kLandscape && ToolPlaneTraitsOf(Sys().mGameKind).credit == ToolCredit::BottomLeft) {
-        plane.creditForLeftHand = creditBox;
-    }
+    // The tool plane's credit stands in the bar's bottom-left corner, for either hand.
+    if (ShowsToolCredit(layout)) creditBox.SetActive(false);
 }
 
 template <class Plane>
@@ -130,7 +140,9 @@ Bar AddBar(Node& canvas, const BarLayout& layout) {
                   AddBarButton(node, "TurboButton", "Bet_Turbo0", layout.turbo),
                   AddBarButton(node, "AutoButton", "Bet_Auto0", layout.autoPlay),
                   AddBarButton(node, "SpinButton", "Bet_Spin", layout.spin)};
-    for (Button* button : {&bar.bet, &bar.turbo, &bar.autoPlay, &bar.spin}) plane.FollowHand(button->GetNode());
+    for (Button* button : {&bar.bet, &bar.turbo, &bar.autoPlay, &bar.spin}) {
+        plane.FollowHand(button->GetNode(), LeftShiftOf(layout));
+    }
     return bar;
 }
 
@@ -139,7 +151,7 @@ Node& AddPopUp(const Bar& bar, std::string_view name, Vec2 size) {
     Node& panel = Hidden(look::AddPanel(bar.node, name, bar.layout.plane, size)).GetNode();
     panel.pivot = {0.5, 0};
     panel.Add<Animator>(Clip("Open", 0.16).Slide({0, -24}, {}).FadeIn());
-    bar.plane.FollowHand(panel);
+    bar.plane.FollowHand(panel, LeftShiftOf(bar.layout));
     return panel;
 }
 

@@ -13,8 +13,7 @@ constexpr double kFadeTime = 3;
 
 void PlaneManager_H::ObjectChange() {
     const bool leftHand = UserInterfaceInfo().BetUIOientation == BetUIKind::Left;
-    for (const auto& [node, x] : handed_) node->position.x = leftHand ? -x : x;
-    if (creditForLeftHand) creditForLeftHand->SetActive(leftHand);
+    for (const auto& [node, x, leftShift] : handed_) node->position.x = leftHand ? leftShift - x : x;
     Info->MoneyUnitChange();
     settings->SettingInfo();
 }

@@ -16,11 +16,10 @@ public:
     Ref<BetSettingController> settings;
     Ref<Node> BetSetting_Plane;
     Ref<Node> AutoSetting_Plane;
-    // Set where the tool plane shows the credit for the right hand: this box stands in for it only for the left.
-    Ref<Node> creditForLeftHand;
 
-    // The node, which stands where the right hand wants it, moves to the mirrored place for the left.
-    virtual void FollowHand(Node& node) { handed_.emplace_back(node, node.position.x); }
+    // The node, which stands where the right hand wants it, moves to the mirrored place for the left, and from there
+    // `leftShift` further across.
+    virtual void FollowHand(Node& node, float leftShift = 0) { handed_.push_back({node, node.position.x, leftShift}); }
 
     void ObjectChange() override;
     void SwitchBetSettingPlane(bool isOpen) override;
@@ -31,7 +30,12 @@ public:
     void OnEnable() override;
 
 private:
-    std::vector<std::pair<Ref<Node>, float>> handed_;
+    struct Handed {
+        Ref<Node> node;
+        float x;
+        float leftShift;
+    };
+    std::vector<Handed> handed_;
 };
 
 // Upright there is one panel, which swaps the places of some of its parts for the hand: the bet and auto buttons,
@@ -49,7 +53,7 @@ public:
     Ref<Node> LineObject;
     Ref<Node> LineBetObject;
 
-    void FollowHand(Node&) override {}
+    void FollowHand(Node&, float) override {}
     void ObjectChange() override;
 };
 
@@ -62,7 +66,7 @@ public:
     Ref<Node> LightCircle;  // glows with the auto tip
 
     // These games have no hand switch.
-    void FollowHand(Node&) override {}
+    void FollowHand(Node&, float) override {}
     void ObjectChange() override;
     void OnEnable() override {}
 
