@@ -929,6 +929,11 @@ TEST_F(GrandGallopTest, TheRecordsBadgeADeadHeatAndAJackpotOverTheDetailOnly) {
         badges.push_back(mark->Child("Words").Get<Text>().GetText());
     }
     EXPECT_THAT(badges, ElementsAre("MUTLTIPLEX 1-5,6", "JP X 2"));
+    // The pair's picture is the list's: in the detail only its line's icon shows it.
+    const std::vector<Image*> shown = Scenes::FindNode("HistoryDetail")->FindAllInChildren<Image>();
+    EXPECT_EQ(std::ranges::count_if(
+                  shown, [](const Image* image) { return image->GetNode().name == fmt::format("GG_Pair{}", GGR_1_5); }),
+              1);
     EXPECT_EQ(history.Misreadings(), 0);
 }
 

@@ -42,11 +42,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     std::vector<std::string> pictures;
     const auto shownPair = first.empty() ? std::nullopt : PairOf(first[0], second.empty() ? first.back() : second[0]);
     if (shownPair) pictures.push_back(fmt::format("GG_Pair{}", *shownPair));
-    HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}};
+    HistoryStep step{.total = HistoryTotal{row.totalBet, row.totalWin}};
 
     step.lines = pair_race::PairLines(row, winners, jackpot, "GG_Pair");
-    // The dead heat and the jackpot multiple are badges over the detail.
-    HistoryRound round{.steps = {std::move(step)}, .marksInDetail = true};
+    // The picture is the list's alone: the detail is the table of the pairs, with the dead heat and the jackpot
+    // multiple as badges over it.
+    HistoryRound round{.steps = {std::move(step)}, .thumbnail = PictureRow(pictures), .marksInDetail = true};
     // A tie in either place: three horses or more placed, with the placings as "first-second". A record without
     // second places ends in "-0".
     if (const std::vector<int> placedSecond = SecondAsWritten(parts); first.size() + placedSecond.size() >= 3) {
