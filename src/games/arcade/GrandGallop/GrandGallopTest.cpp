@@ -721,6 +721,7 @@ TEST_F(GrandGallopTest, TheTipsFollowTheRaceStartAndLeaveTheResultBare) {
         return game()._s.Is<State_RelutCalculation>();
     });
     EXPECT_THAT(shown, ElementsAre(TipStatus::ConnectServer, TipStatus::SameStatus));
+    EXPECT_EQ(game().Status->GetNode().Child("Banner").size, Vec2(730, 182)) << "as the waiting tip left it";
     PlayUntil("the next round", [&] {
         if (!game()._s.Is<State_RelutCalculation>()) return true;
         EXPECT_FALSE(game().Status->IsShown());

@@ -164,6 +164,8 @@ void BuildScene(Node& scene) {
     game.camera = AddNode(scene, "CamPerformance").Add<RaceCamera>(game, AddOverlays(scene, game));
     AddFoot(scene, game);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 230});
+    // The waiting tip is a board four times as wide as high, the result's eight; the others keep the board as it was.
+    game.Status->sizes = {{730, 182}, {730, 91}};
     // The round in play keeps back the first record of every page; the close button starts the list again; a reply
     // is drawn at the page size chosen as it comes, and a page turn after a change of size searches again. The detail
     // of the record opened last opens as it was left, and names no record over its table. A query unanswered for five
