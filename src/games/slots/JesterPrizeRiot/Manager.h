@@ -47,6 +47,8 @@ private:
     void ShowClowns(int lit);
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
+    bool ScatterWaits(int reel) const;
+    void WaitOnScatter(int cell);
 
     // --- The score ---
     Routine ShowScore() override;
