@@ -157,6 +157,7 @@ void JesterPrizeRiot_QvGM::ReelRoll() {
             RollDecoy(reel, row);
         }
     }
+    curAxis_ = 0;
     // The scatters of the last spin beat no longer.
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         if (const Animator* beat = reels->Cell(cell).face->Find<Animator>();
@@ -234,6 +235,7 @@ void JesterPrizeRiot_QvGM::DimReelLight(int reel) {
 void JesterPrizeRiot_QvGM::LightClowns(int reel) {
     After(kClownsAfterStop, [this, reel] {
         const int scatters = outcome.scatters.UpTo(reel);
+        if (std::exchange(curAxis_, scatters) == 0 && scatters == 1) decor.GreetClowns();
         ShowClowns(std::max(curScatterTimes + scatters, decor.clowns->Lit()));
         // In a free spin it stays as it was until a scatter lands, and then counts the one it brings as well.
         if (!IsFreeSpin()) {

@@ -82,6 +82,7 @@ private:
     RoutineHandle idleMusic_;
     RoutineHandle startBoard_;
     bool isNoSpin_ = false;
+    int curAxis_ = 0;  // the most scatters counted yet as this spin's reels stop
 };
 
 void BuildScene(Node& scene);

@@ -86,6 +86,10 @@ TEST_F(JesterPrizeRiotRound, AScattersClownLightsAMomentAfterItsReelIsToldToStop
     EXPECT_EQ(Slot().decor.clowns->Lit(), 0);
     Wait(0.1);
     EXPECT_EQ(Slot().decor.clowns->Lit(), 1);
+    // The spin's first scatter has every clown bob once.
+    for (int clown = 0; clown < Slot().decor.clowns->Count(); ++clown) {
+        EXPECT_TRUE(Slot().decor.clowns->Socket(clown).Get<Animator>().IsIn(kClownGreets)) << clown;
+    }
     EXPECT_TRUE(Slot().reels->ReelAt(0).IsSpinning());
     PlayOut();
 }
