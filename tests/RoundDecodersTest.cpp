@@ -202,16 +202,19 @@ TEST_F(RoundDecoders, ARoundWithoutAListItsDecoderReadsIsRefusedBeforeItsBoard) 
         GameKind kind;
         const char* list;
         int gameMode = 0;
+        int freeGameAction = 0;
     };
-    const Case kCases[] = {{PayoutTorrent, "LeftWild_X"},
-                           {JesterPrizeRiot, "ExtData2"},
-                           {AbyssHexer, "WildMultiplier"},
-                           {NewSkyhall, "LeftWild_X", 1}};
+    const Case kCases[] = {{PayoutTorrent, "LeftWild_X"},        {JesterPrizeRiot, "ExtData2"},
+                           {AbyssHexer, "WildMultiplier"},       {NewSkyhall, "LeftWild_X", 1},
+                           {RichesSage2, "WildMultiplier"},      {RichesSage5, "WildMultiplier"},
+                           {IngotStack, "WildMultiplier", 0, 2},   // the second board
+                           {IngotStack, "WildMultiplier", 0, 3}};  // the 24k board
     for (const Case& game : kCases) {
         SetUp();
         Round().SlotInfo.clear();
         MainUser().SetCurCredit(0);
         GameInfo info{.SlotIcon = std::vector{1, 2, 3}, .RightWild_X = std::vector{0, 0}, .GameMode = game.gameMode};
+        info.FreeGameAction = game.freeGameAction;
         UserData user{.Balnce = 7};
         bool built = false;
         try {
