@@ -56,6 +56,7 @@ public:
     void LineBetInfoAdd() { StepLevel(1); }
     void LineBetInfoReduce() { StepLevel(-1); }
 
+    void OnCreate() override;
     void OnStart() override { BetLockCheck(false); }
     void OnFrame() override;
 
