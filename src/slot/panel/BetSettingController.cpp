@@ -180,6 +180,16 @@ void BetSettingController::ExtraBetSwitch() {
     HallAudio().PlaySound(Sound::Test_設定快速遊戲);
 }
 
+void BetSettingController::SetMixButtonImage(Node& betPlaneObj) {
+    Node* found = betPlaneObj.FindChild("AutoButton");
+    Button* button = found ? found->Find<Button>() : nullptr;
+    if (!button || !button->image) return LogError("無 MixSwitchButton");
+    MixSwitchButton = *button;
+    button->image->SetSprite("Bet_MixSwitch0");
+    button->onPress.Subscribe(*this, [this] { MixSwitchButton->image->SetSprite("Bet_MixSwitch1"); });
+    button->onRelease.Subscribe(*this, [this] { MixSwitchButton->image->SetSprite("Bet_MixSwitch0"); });
+}
+
 // --- The steppers ---
 
 void BetSettingController::StepLines(int direction) {
