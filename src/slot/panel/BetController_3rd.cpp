@@ -18,8 +18,7 @@ Color GreyedIf(bool locked) {
 
 void BetController_3rd::AutoClick() {
     if (mBetSettingController.empty()) return LogError("mBetSettingController is null");
-    // A locked button would be left armed, and start auto play at some later tap.
-    if (isLock) return;
+    // A locked button is left armed: auto play starts with the spin that it takes once it is free.
     mBetSettingController.front()->AutoSwitch();
     ControllAutoState();
     BetClick();

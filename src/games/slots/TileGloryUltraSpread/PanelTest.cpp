@@ -108,5 +108,25 @@ TEST_F(BetButtonPanel, TheTurnedPanelTakesTheChosenCountWithItsSound) {
     EXPECT_EQ(Slot().mBetController->AutoTime, 30);
 }
 
+// The auto button arms auto play while the bet cannot be paid; the spin button starts it once the credit is back.
+TEST_F(BetButtonPanel, AnAutoPressThatCannotSpinLeavesAutoPlayArmed) {
+    const double credit = MainUser().CurCredit();
+    Deal("lose");
+    Deal("lose");
+    MainUser().SetCurCredit(MainUser().TotalBet / 2);
+    Frame();
+    Tap("AutoButton");
+    Wait(1);
+    EXPECT_TRUE(UserInterfaceInfo().IsAuto);
+    EXPECT_EQ(Slot().mBetController->NowMode, BetButtonMode::AutoStart);
+    EXPECT_EQ(RoundsDealt(), 0);
+
+    MainUser().SetCurCredit(credit);
+    Frame();
+    Tap("SpinButton");
+    WaitUntil("the second spin", [&] { return RoundsDealt() == 2; });
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+}
+
 }  // namespace
 }  // namespace gh::tile_glory
