@@ -198,20 +198,65 @@ TEST_F(RoundDecoders, ARoundWithoutItsBoardIsRefused) {
 // A list that a decoder reads must come with the round, if only empty; without it the round is refused before its
 // board, the stores made before the list stay, and the game goes on waiting.
 TEST_F(RoundDecoders, ARoundWithoutAListItsDecoderReadsIsRefusedBeforeItsBoard) {
+    // The round sent: a board and RightWild_X, or a board and the lists read before the one left out.
     struct Case {
         GameKind kind;
         const char* list;
-        int gameMode = 0;
+        GameInfo info = {.SlotIcon = std::vector{1, 2, 3}, .RightWild_X = std::vector{0, 0}};
     };
-    const Case kCases[] = {{PayoutTorrent, "LeftWild_X"},
-                           {JesterPrizeRiot, "ExtData2"},
-                           {AbyssHexer, "WildMultiplier"},
-                           {NewSkyhall, "LeftWild_X", 1}};
+    const std::vector<int> board(15, 1);
+    std::vector<int> watchBoard = board;
+    watchBoard[7] = 12;
+    const Case kCases[] = {
+        {PayoutTorrent, "LeftWild_X"},
+        {JesterPrizeRiot, "ExtData2"},
+        {JesterPrizeRiot, "LeftWild_X", {.SlotIcon = board, .ExtData2 = kPresent}},
+        {AbyssHexer, "WildMultiplier"},
+        {NewSkyhall, "LeftWild_X", {.SlotIcon = std::vector{1, 2, 3}, .RightWild_X = std::vector{0, 0}, .GameMode = 1}},
+        {TileTriumph, "LeftWild_X", {.SlotIcon = board}},
+        {RoadRush, "LeftWild_X", {.SlotIcon = board, .RightWild_X = kPresent}},
+        {RoadRush, "RightWild_X", {.SlotIcon = board, .LeftWild_X = kPresent}},
+        {SilkWarrior, "PlayerFightMove", {.MagnificationForm = board, .SlotIcon = board}},
+        {SilkWarrior, "MagnificationForm", {.PlayerFightMove = kPresent, .SlotIcon = board}},
+        // In a free game every list of the watch game is read, in this order; outside one only a watch's two.
+        {AnchorOdysseyPlus, "EnemyFightMove", {.SlotIcon = board, .FreeGameAction = 1}},
+        {AnchorOdysseyPlus, "ExtData2", {.EnemyFightMove = kPresent, .SlotIcon = board, .FreeGameAction = 1}},
+        {AnchorOdysseyPlus,
+         "LeftWild_X",
+         {.EnemyFightMove = kPresent, .SlotIcon = board, .FreeGameAction = 1, .ExtData2 = kPresent}},
+        {AnchorOdysseyPlus,
+         "PlayerFightMove",
+         {.EnemyFightMove = kPresent,
+          .SlotIcon = board,
+          .FreeGameAction = 1,
+          .LeftWild_X = kPresent,
+          .ExtData2 = kPresent}},
+        {AnchorOdysseyPlus,
+         "RightWild_X",
+         {.EnemyFightMove = kPresent,
+          .PlayerFightMove = kPresent,
+          .SlotIcon = board,
+          .FreeGameAction = 1,
+          .LeftWild_X = kPresent,
+          .ExtData2 = kPresent}},
+        {AnchorOdysseyPlus,
+         "WildMultiplier",
+         {.EnemyFightMove = kPresent,
+          .PlayerFightMove = kPresent,
+          .SlotIcon = board,
+          .FreeGameAction = 1,
+          .LeftWild_X = kPresent,
+          .RightWild_X = kPresent,
+          .ExtData2 = kPresent}},
+        {AnchorOdysseyPlus, "ExtData2", {.SlotIcon = watchBoard, .FreeGameAction = 0}},
+        {AnchorOdysseyPlus, "WildMultiplier", {.SlotIcon = watchBoard, .FreeGameAction = 0, .ExtData2 = kPresent}},
+    };
     for (const Case& game : kCases) {
         SetUp();
+        Round().IndepGameMode = 0;
         Round().SlotInfo.clear();
         MainUser().SetCurCredit(0);
-        GameInfo info{.SlotIcon = std::vector{1, 2, 3}, .RightWild_X = std::vector{0, 0}, .GameMode = game.gameMode};
+        const GameInfo& info = game.info;
         UserData user{.Balnce = 7};
         bool built = false;
         try {
@@ -234,6 +279,42 @@ TEST_F(RoundDecoders, ARoundWithoutAListItsDecoderReadsIsRefusedBeforeItsBoard) 
 }
 
 // LuckyMaru3 reads its board before its free game: a round without one leaves the free game of the round before.
+// AnchorOdysseyPlus reads the watch game's six lists in its free game or bought game; outside them only a watch on the
+// board brings its scores and kinds, and a round without a watch needs none of the lists.
+TEST_F(RoundDecoders, AnchorOdysseyPlusReadsTheWatchListsOnlyForAWatchOrTheWatchGame) {
+    std::vector<int> board(15, 1);
+    Round().IndepGameMode = 0;
+    Round().JPGameInfo = {9};
+    Round().WheelInfo = {9};
+    if (!DecodeAsSent(AnchorOdysseyPlus, {.SlotIcon = board})) GTEST_SKIP();
+    const GameInfoGlobal& store = Round();
+    EXPECT_EQ(store.SlotInfo.size(), 15U);
+    EXPECT_TRUE(store.JPGameInfo.empty());
+    EXPECT_TRUE(store.WheelInfo.empty());
+
+    board[9] = 12;
+    const GameInfo watch{.EnemyFightMove = std::vector{1},
+                         .PlayerFightMove = std::vector{2},
+                         .SlotIcon = board,
+                         .WildMultiplier = std::vector{3},
+                         .LeftWild_X = std::vector{4},
+                         .RightWild_X = std::vector{5},
+                         .ExtData2 = std::vector{6.5}};
+    DecodeAsSent(AnchorOdysseyPlus, watch);
+    EXPECT_EQ(store.JPGameInfo, (std::vector{6.5}));
+    EXPECT_EQ(store.WheelInfo, (std::vector{3}));
+    EXPECT_TRUE(store.EnemyFightMove.empty() && store.PlayerFightMove.empty() && store.LeftWild_X.empty() &&
+                store.RightWild_X.empty());
+
+    // The bought game takes all six, and the round is still no free game.
+    Round().IndepGameMode = 1;
+    DecodeAsSent(AnchorOdysseyPlus, watch);
+    EXPECT_EQ(std::tuple(store.EnemyFightMove, store.PlayerFightMove, store.LeftWild_X, store.RightWild_X),
+              std::tuple(std::vector{1}, std::vector{2}, std::vector{4}, std::vector{5}));
+    EXPECT_EQ(std::tuple(store.FreeGameAction, store.FreeGameRoundTotal, store.FreeGameRound), std::tuple(false, 0, 0));
+    EXPECT_EQ(std::tuple(store.FreeGameRoundAdd, store.FreeGameMultiplier), std::tuple(2, 5)) << "never written";
+}
+
 TEST_F(RoundDecoders, LuckyMaru3sRoundWithoutItsBoardLeavesTheFreeGameAsItWas) {
     try {
         if (!DecodeAsSent(LuckyMaru3, {.FreeGameMultiplier = 3})) GTEST_SKIP();

@@ -26,7 +26,10 @@ protected:
     static GameData RoundWithBoard(WireList<int> board) {
         GameData round;
         round.userData = UserData{.Balnce = 40, .GameRedEnvelope = 2};
-        round.gameInfo = GameInfo{.SlotIcon = std::move(board),
+        round.gameInfo = GameInfo{.MagnificationForm = kPresent,
+                                  .EnemyFightMove = kPresent,
+                                  .PlayerFightMove = kPresent,
+                                  .SlotIcon = std::move(board),
                                   .WildMultiplier = kPresent,
                                   .LeftWild_X = kPresent,
                                   .RightWild_X = {0, 0},
@@ -41,9 +44,11 @@ TEST_F(Decoders, AnEmptyBoardIsPublishedEmptyAndOnlyAMissingOneIsRefused) {
     EXPECT_EQ(decode::SentBoard(GameInfo{.SlotIcon = {4, 7}}), (std::vector<int>{4, 7}));
     EXPECT_THROW(decode::SentBoard(GameInfo{}), std::exception);
 
-    for (const GameKind kind : {PrizeGrizzly, LadRegentHoard, PayoutTorrent, JesterPrizeRiot, GhostRover, LuckyMaru3,
-                                AnchorOdyssey, TarmacMonarchPlus, ShinyChime, NewSkyhall, Tumblewick3, BlazeWhirl,
-                                Wingdancer, GroovyGibbom, AbyssHexer, Sirrocco, MaltPavilion, PorpoiseLagoon}) {
+    for (const GameKind kind :
+         {PrizeGrizzly,  LadRegentHoard,    PayoutTorrent, JesterPrizeRiot, GhostRover,   LuckyMaru3,
+          AnchorOdyssey, TarmacMonarchPlus, ShinyChime,    NewSkyhall,      Tumblewick3,  BlazeWhirl,
+          Wingdancer,    GroovyGibbom,      AbyssHexer,    Sirrocco,        MaltPavilion, PorpoiseLagoon,
+          TileTriumph,   AnchorOdysseyPlus, RoadRush,      SilkWarrior}) {
         if (!Built(kind)) continue;
         SCOPED_TRACE(static_cast<int>(kind));
         Round().SlotInfo = {{0, 9}};

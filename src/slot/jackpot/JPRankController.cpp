@@ -1,5 +1,7 @@
 #include "slot/jackpot/JPRankController.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
@@ -47,6 +49,11 @@ constexpr float kLevelPitch = 288;
 
 constexpr int kMostFireWorks = 10;
 constexpr double kStillTime = 5;
+// The result grows to its size over half a second; its light turns, its fireworks go off and its coins fall once it
+// has stood a tenth of a second more.
+constexpr float kGrowRate = 2;
+constexpr float kOpenedAt = 1.2f;
+constexpr float kLightTurn = 120;  // degrees a second
 // Money a second, when a score is worth a coin and otherwise; it grows by one each second.
 constexpr double kPaceAtPar = 1000;
 constexpr double kPace = 10;
@@ -78,7 +85,9 @@ void JPRankController::AddResult(Node& page) {
     result_ = AddNode(page, "JackpotResult").Stretch();
     AddShade(result_, "Shade", {0.02f, 0, 0.06f, 0.9f});
     AddPointerArea(result_, "Quiet", {}, kBeyondTheScreen).onPress.Subscribe(*this, [this] { vibrationSkip_ = true; });
-    rays_ = AddTurningRays(*result_, {0, 60}, 1400);
+    Image& rays = AddImage(result_, "Rays", "Rays", {0, 60}, {1400, 1400});
+    rays.additive = true;
+    rays_ = rays.GetNode();
     fireWorks_ = AddNode(result_, "FireWorkBox").Add<FireWorkBox>();
     fireWorks_->interval = {0.15f, 0.2f};
     fireWorks_->scale = {1.2f, 2.2f};
@@ -87,7 +96,7 @@ void JPRankController::AddResult(Node& page) {
     coins_ = AddCoinRain(*result_).GetNode();
 
     Node& front = AddNode(result_, "Front");
-    front.Add<Animator>(Clip("Open", 0.6).Pop());
+    front_ = front;
     AddImage(front, "Emblem", "JP_Emblem", {0, 214});
     name_ = AddImage(front, "JPWinKind", "JP_NameBonus", {0, 44});
     name_->GetNode().Add<Animator>(Clip("Beat", 0.9).Looping().Pulse(0.05f));
@@ -122,8 +131,22 @@ void JPRankController::SetJPKindImage() {
     const Award& award = WonAward();
     name_->SetSprite(award.name);
     rays_->color = award.light;
-    coins_->SetActive(award.coins);
-    fireWorks_->MaxSize_FireWork = award.fireWorks ? kMostFireWorks : 0;
+    coins_->SetActive(false);
+    fireWorks_->MaxSize_FireWork = 0;
+}
+
+void JPRankController::StepOpening() {
+    if (!opening_) {
+        rays_->rotation.z += kLightTurn * Time::Delta();
+        return;
+    }
+    smooth_ += kGrowRate * Time::Delta();
+    front_->SetScale(std::clamp(smooth_, 0.0f, 1.0f));
+    if (smooth_ < kOpenedAt) return;
+    opening_ = false;
+    smooth_ = 0;
+    coins_->SetActive(WonAward().coins);
+    if (!IsEnd && WonAward().fireWorks) fireWorks_->MaxSize_FireWork = kMostFireWorks;
 }
 
 void JPRankController::JPAwardCrossMoney() {
@@ -131,6 +154,9 @@ void JPRankController::JPAwardCrossMoney() {
     amount_->SetText(ScoreText(MainUser().JPWinCredit));
     if (WonAward().coins) MainSoundController::PlayMoneySound();
     result_->SetActive(true);
+    opening_ = true;
+    smooth_ = 0;
+    front_->SetScale(0);
     OfferExit();
     shownTime_ = countTime_ = 0;
     IsEnd = false;
@@ -139,13 +165,19 @@ void JPRankController::JPAwardCrossMoney() {
 
 void JPRankController::OnFrame() {
     if (!SocketController::GameConnected() || Sys().Maintenance == LinkState::ServerMaintenance) return JP關閉();
+    if (result_->ActiveSelf()) StepOpening();
     shownTime_ += Time::Delta();
     if (counting_ && shownTime_ > kStillTime) CrossJPWin();
     JPUpData();
 }
 
 void JPRankController::CrossJPWin() {
-    if (countTime_ == 0) HallAudio().PlaySound_Loop(Sound::JPCoin);
+    if (countTime_ == 0) {
+        // The coins are started twice over, and the money of the two greatest jackpots once more.
+        HallAudio().PlaySound_Loop(Sound::JPCoin);
+        HallAudio().PlaySound_Loop(Sound::JPCoin);
+        if (WonAward().coins) MainSoundController::PlayMoneySound();
+    }
     if (!vibrationSkip_) Vibrate();
     countTime_ += Time::Delta();
 

@@ -36,6 +36,8 @@ public:
 
 private:
     void SetJPKindImage();
+    // The result's opening, and its turning light after it.
+    void StepOpening();
     void JPUpData() const;
     void CrossJPWin();
     // Ends the count at once.
@@ -49,11 +51,14 @@ private:
     Ref<Image> name_;
     Ref<Text> amount_;
     Ref<Node> rays_;
+    Ref<Node> front_;
     Ref<Node> coins_;
     Ref<FireWorkBox> fireWorks_;
 
     bool counting_ = false;
     bool vibrationSkip_ = false;
+    bool opening_ = false;
+    float smooth_ = 0;
     double shownTime_ = 0;
     double countTime_ = 0;
 };

@@ -26,6 +26,8 @@ constexpr float kTurboPickTime = 25;
 constexpr float kTurboAutoPickTime = 10;
 constexpr double kSuspense = 2;
 constexpr double kChosenAlone = 2.5;
+// The envelope's prize has risen out of it by then, and every other envelope is passed over.
+constexpr double kEnvelopeOpened = 1;
 constexpr double kBetweenOthers = 0.1;
 constexpr double kMusicAfterLast = 3;
 constexpr double kSilence = 1;
@@ -38,6 +40,7 @@ public:
         mask_ = AddBox(award_, "Mask", kPassedOver, {}, kPrizeSize, 16).GetNode();
         back_ = AddImage(turning_, "CardBack", Localization().CurrentLogoRes().Find("JP_CardBack")).GetNode();
     }
+    void ShowLanguage() override { back_->Get<Image>().SetSprite(Localization().CurrentLogoRes().Find("JP_CardBack")); }
 
 private:
     void PlayOpen(bool chosen) override {
@@ -76,6 +79,7 @@ private:
             .Append(Tweens::Scale(*award_, 1, kRising).SetEase(Ease::OutBack))
             .AppendCallback([this, chosen] { mask_->SetActive(!chosen); });
     }
+    void PassOver() override { mask_->SetActive(true); }
     void ShowClosed() override {
         flap_->SetScale(1);
         award_->SetScale(0);
@@ -138,19 +142,18 @@ PickGame& PickGame::AddTo(Node& page, Style style) {
         Node& prize = button.GetNode();
         game.prizes_.emplace_back(cards ? AddView<CardClass>(prize) : AddView<RedEnvelopeGameClass>(prize));
     }
-    game.hint_ = AddText(node, "PickHint", "", {0, -334}, {560, 50}, look::kTitle.Sized(32));
     return game;
 }
 
 void PickGame::CardStart() {
     for (const Ref<PrizeView>& prize : prizes_) prize->Close();
     flash_->SetActive(false);
-    hint_->SetText("");
     waiting_ = IsEnd = false;
 }
 
 void PickGame::OnEnable() {
     LogInfo("JP In");
+    for (const Ref<PrizeView>& prize : prizes_) prize->ShowLanguage();
     GameAudio().Player().SetTotalVolume(0);
     HallAudio().PlaySong(Song::JPMusic);
     MainUser().isInJP = true;
@@ -176,7 +179,6 @@ void PickGame::JPOpen(JP awarded) {
 void PickGame::OnFrame() {
     if (!waiting_) return;
     timeLeft_ -= Time::Delta();
-    hint_->SetText(Tr("jackpot.pick", static_cast<int>(std::ceil(timeLeft_))).Str());
     if (timeLeft_ <= 0) CardOpen(Random::Range(0, kPrizeCount));
 }
 
@@ -184,7 +186,6 @@ void PickGame::CardOpen(int Choiceindex) {
     if (!std::exchange(waiting_, false)) return;
     const PrizeDeal deal = DealPrizes(awarded_, Choiceindex, Random::Source());
     for (int index = 0; index < kPrizeCount; ++index) Prize(index).ShowFace(deal[index]);
-    hint_->SetText("");
     HallAudio().PlaySound(MainUser().JPKind == JpAward::BONUS ? Sound::JPCoin : Sound::JPBingo);
     HallAudio().PlaySound_Loop(Sound::jpEf);
     StartRoutine(Reveal(Choiceindex));
@@ -196,11 +197,14 @@ Routine PickGame::Reveal(int picked) {
     flash_->SetActive(true);
     flash_->SetAsLastSibling();
     chosen.SetAsLastSibling();
-    Tweens::ShakeRotation(chosen, 5, kSuspense);
     co_await Seconds(kSuspense);
     Prize(picked).Open(true);
     Revealed.Raise(awarded_);
-    co_await Seconds(kChosenAlone);
+    co_await Seconds(kEnvelopeOpened);
+    for (int index = 0; index < kPrizeCount; ++index) {
+        if (index != picked) Prize(index).PassOver();
+    }
+    co_await Seconds(kChosenAlone - kEnvelopeOpened);
 
     for (int index = 0; index < kPrizeCount; ++index) {
         if (index == picked) continue;

@@ -15,6 +15,10 @@ public:
     bool IsOpen() const { return open_; }
     void Open(bool chosen);
     void Close();
+    // The back in the player's language.
+    virtual void ShowLanguage() {}
+    // Marks a prize that was not picked, once the picked one is open.
+    virtual void PassOver() {}
 
 protected:
     void AddFace(Node& parent, Vec2 size);
@@ -59,7 +63,6 @@ private:
 
     std::vector<Ref<PrizeView>> prizes_;
     Ref<Node> flash_;
-    Ref<Text> hint_;
     JP awarded_ = JP::None;
     bool waiting_ = false;
     float timeLeft_ = 0;

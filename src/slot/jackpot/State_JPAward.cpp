@@ -41,7 +41,9 @@ void State_JPAward::Start() {
     since_ = Time::Now();
     Sys().Mask->MaskSwitch(kFadeTime, kFadeTime);
     MainPlaneManager::Instance()->LockButton(true);
+    Sys().SetGameOrientation(Orientation::Horizontal);
     MainPlaneManager::Instance()->JpGameLockLandscapeLeft(true);
+    if (!IsAtSharedTable()) MainPlaneManager::Instance()->HVSwitch();
     JackpotPage::Get().Prepare();
     prize_ = WonPrize();
     LogInfo("JP Bonus:{}", EnumName(prize_));
@@ -79,11 +81,7 @@ void State_JPAward::Update(float) {
 
 void State_JPAward::StepMask() {
     const double time = Time::Now() - since_;
-    // The screen turns while it is black.
-    if (time >= kFadeTime && !std::exchange(pageShown_, true)) {
-        TurnScreen(Orientation::Horizontal);
-        Sys().JPGameSwitch(true);
-    }
+    if (time >= kFadeTime && !std::exchange(pageShown_, true)) Sys().JPGameSwitch(true);
     if (time < 2 * kFadeTime) return;
     JackpotPage::Get().Pick().JPOpen(prize_);
     status_ = JPAwartStatus::CardShow;

@@ -149,6 +149,11 @@ private:
         spin.outcome = {.wins = LineWinsOf(spin.board, spin.stake)};
         spin.info.WildMultiplier = kinds;
         spin.info.ExtData2 = scores;
+        // The watch game's other lists go out empty without one: a bought spin's room reads them all.
+        for (WireList<int>* list :
+             {&spin.info.EnemyFightMove, &spin.info.LeftWild_X, &spin.info.PlayerFightMove, &spin.info.RightWild_X}) {
+            *list = kPresent;
+        }
         if (WatchCount(spin.board) < kWatchesForFreeGame) {
             // A purchase that brought no watch game is given back.
             spin.refunded = spin.bought;

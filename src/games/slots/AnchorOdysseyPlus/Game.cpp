@@ -1190,7 +1190,7 @@ void DecodeRound(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
     GameInfoGlobal& store = Round();
     decode::Credit(round);
-    const CellMap cells = decode::ToCells(decode::Board(info));
+    const CellMap cells = decode::ToCells(decode::SentBoard(info));
     if (info.FreeGameAction == 1) {
         store.FreeGameAction = true;
         store.FreeGameRoundTotal = info.FreeGameTotalRound;
@@ -1203,12 +1203,12 @@ void DecodeRound(const GameData& round) {
     }
     std::vector<int> watchCells;
     if (info.FreeGameAction == 1 || store.IndepGameMode == 1) {
-        store.EnemyFightMove = info.EnemyFightMove;
-        store.JPGameInfo = info.ExtData2;
-        watchCells = info.LeftWild_X;
-        store.PlayerFightMove = info.PlayerFightMove;
-        store.RightWild_X = info.RightWild_X;
-        store.WheelInfo = info.WildMultiplier;
+        store.EnemyFightMove = decode::Sent(info.EnemyFightMove, "EnemyFightMove");
+        store.JPGameInfo = decode::Sent(info.ExtData2, "ExtData2");
+        watchCells = decode::Sent(info.LeftWild_X, "LeftWild_X");
+        store.PlayerFightMove = decode::Sent(info.PlayerFightMove, "PlayerFightMove");
+        store.RightWild_X = decode::Sent(info.RightWild_X, "RightWild_X");
+        store.WheelInfo = decode::Sent(info.WildMultiplier, "WildMultiplier");
     } else {
         store.EnemyFightMove.clear();
         store.JPGameInfo.clear();
@@ -1217,8 +1217,8 @@ void DecodeRound(const GameData& round) {
         store.WheelInfo.clear();
         for (const auto& [cell, symbol] : cells) {
             if (symbol == Watch) {
-                store.JPGameInfo = info.ExtData2;
-                store.WheelInfo = info.WildMultiplier;
+                store.JPGameInfo = decode::Sent(info.ExtData2, "ExtData2");
+                store.WheelInfo = decode::Sent(info.WildMultiplier, "WildMultiplier");
                 break;
             }
         }

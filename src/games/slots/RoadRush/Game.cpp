@@ -43,12 +43,12 @@ constexpr Vec2 kTitlePlaceUpright{0, 420};
 // Multipliers of each path's two readings, and the scatter's, come beside the cells.
 void DecodeRound(const GameData& round) {
     decode::Credit(round);
-    Round().LeftWild_X = round.gameInfo->LeftWild_X;
-    Round().RightWild_X = round.gameInfo->RightWild_X;
+    Round().LeftWild_X = decode::Sent(round.gameInfo->LeftWild_X, "LeftWild_X");
+    Round().RightWild_X = decode::Sent(round.gameInfo->RightWild_X, "RightWild_X");
     Round().SCWild_X = round.gameInfo->FreeGameMultiplier;
     decode::RedEnvelope(round);
     decode::Jackpot(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 // The odds the records window writes beside a prize, by its number: the window keeps a table of its own, whatever the

@@ -39,7 +39,7 @@ GameDescriptor DescribeSilkWarrior() {
     using namespace silk_warrior;
     return {.kinds = {GameKind::SilkWarrior},
             .buildScene = BuildScene,
-            .room = {.decode = super_wild::DecodeRound},
+            .room = {.decode = super_wild::DecodeRoundAsSent},
             .sounds = SoundsOf<SilkWarrior_Song, SilkWarrior_Sound>(),
             .help = super_wild::Help()};
 }

@@ -100,6 +100,9 @@ private:
             spin.freeSpinsWon = house_.fixedFreeSpins > 0 ? house_.fixedFreeSpins : 2 * scatters.reels + 4;
         }
         spin.info.SlotIcon = all;
+        if (house_.sendsLeftWild) {
+            spin.info.LeftWild_X = kPresent;
+        }
         spin.detail = std::move(cascade);
     }
 

@@ -13,6 +13,8 @@ struct TileHouse {
     // The table goes out in tenths, with the super scatters' prizes, so that the client takes it in place of its own.
     bool sendsTenths = false;
     int fixedFreeSpins = 0;
+    // Every round carries LeftWild_X, empty, for a client that refuses a round without it.
+    bool sendsLeftWild = false;
     bool goldReel = false;
     // Of the bet, by extra-bet level; empty for none.
     std::vector<double> extraBets = {};

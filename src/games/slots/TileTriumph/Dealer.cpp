@@ -7,7 +7,8 @@ DealerDescriptor DescribeTileTriumphDealer() {
     return DescribeTileCascade({.kind = GameKind::TileTriumph,
                                 .tiles = tile_triumph::kTiles,
                                 .pays = tile_triumph::kPays,
-                                .fixedFreeSpins = tile_triumph::kFreeSpins});
+                                .fixedFreeSpins = tile_triumph::kFreeSpins,
+                                .sendsLeftWild = true});
 }
 
 }  // namespace gh::server

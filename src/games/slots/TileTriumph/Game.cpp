@@ -31,7 +31,7 @@ void DecodeRound(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
     GameInfoGlobal& store = Round();
     decode::Credit(round);
-    store.LeftWild_X = info.LeftWild_X;
+    store.LeftWild_X = decode::Sent(info.LeftWild_X, "LeftWild_X");
     if (info.FreeGameAction == 1) {
         decode::InFreeGame(round, decode::kFull.WithIndepMode());
     } else {
@@ -41,7 +41,7 @@ void DecodeRound(const GameData& round) {
     }
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 void BuildScene(Node& scene) {

@@ -7,5 +7,8 @@
 namespace gh::super_wild {
 
 void DecodeRound(const GameData& round);
+// The same, refusing a round without its first board or its fire ways, and publishing a final board sent empty as an
+// empty one.
+void DecodeRoundAsSent(const GameData& round);
 
 }  // namespace gh::super_wild
