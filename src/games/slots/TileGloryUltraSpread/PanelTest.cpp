@@ -91,7 +91,7 @@ TEST_F(BetButtonPanel, TheExtraBetsExplanationStaysUntilTheBetPlaneCloses) {
     EXPECT_EQ(plays.Of(Sound::Test_設定面板開關), 1);
 }
 
-// The auto button turns the switch on and hides the tips at once; the turned panel takes the count with its sound.
+// The turned panel takes the count chosen on the other, with the count's sound.
 TEST_F(BetButtonPanel, TheTurnedPanelTakesTheChosenCountWithItsSound) {
     const Vec2 autoButton = *Input::FindTapPoint(WaitFor("AutoButton"));
     Input::InjectPointerDown(autoButton);
@@ -108,7 +108,8 @@ TEST_F(BetButtonPanel, TheTurnedPanelTakesTheChosenCountWithItsSound) {
     EXPECT_EQ(Slot().mBetController->AutoTime, 30);
 }
 
-// The auto button arms auto play while the bet cannot be paid; the spin button starts it once the credit is back.
+// The auto button arms auto play while the bet cannot be paid, and the tips give way at once; the spin button starts
+// it once the credit is back.
 TEST_F(BetButtonPanel, AnAutoPressThatCannotSpinLeavesAutoPlayArmed) {
     const double credit = MainUser().CurCredit();
     Deal("lose");
@@ -119,6 +120,8 @@ TEST_F(BetButtonPanel, AnAutoPressThatCannotSpinLeavesAutoPlayArmed) {
     Wait(1);
     EXPECT_TRUE(UserInterfaceInfo().IsAuto);
     EXPECT_EQ(Slot().mBetController->NowMode, BetButtonMode::AutoStart);
+    EXPECT_EQ(Sight::Find("AutoTip"), nullptr);
+    EXPECT_EQ(Sight::Find("QuickTip"), nullptr);
     EXPECT_EQ(RoundsDealt(), 0);
 
     MainUser().SetCurCredit(credit);
