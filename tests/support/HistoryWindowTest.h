@@ -219,6 +219,21 @@ protected:
         UserInterfaceInfo().IsPlaying = false;
     }
 
+    // While a round is being played, a page whose only record is held back draws no row but still writes its number.
+    void ExpectAHeldBackPageWritesItsNumber(GameKind game) {
+        Records(game, 51);
+        OpenTheRecords();
+        UserInterfaceInfo().IsPlaying = true;
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("HistoryPageText"), "1/2");
+        Tap("HistoryNextButton");
+        Wait(0.2);
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+        EXPECT_EQ(TextOf("HistoryPageText"), "2/2");
+        UserInterfaceInfo().IsPlaying = false;
+    }
+
     // A busy reply frees the search at once and says so, but the query's clock runs on: closed by a touch, the busy
     // tip comes again as the query's five seconds are out.
     void ExpectABusyReplyWaitsOutTheClock(GameKind game) {
