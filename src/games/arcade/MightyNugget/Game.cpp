@@ -47,6 +47,7 @@ const lamp24::Lamp24Row& Row() {
         .recordsResetButton = true,
         .recordStarsStacked = true,
         .recordDetailKept = true,
+        .oneWaitingTip = true,
         .jackpotsByShare = true,
         .stripWhileWaiting = true,
         .loadingCover = true,

@@ -56,6 +56,7 @@ const lamp24::Lamp24Row& Row() {
         .recordsResetButton = true,
         .recordStarsStacked = true,
         .recordDetailKept = true,
+        .oneWaitingTip = true,
         .jackpotsByShare = true,
         .clockZeroWhileWaiting = true,
         .payTableWhileWaiting = true,

@@ -253,9 +253,10 @@ ScoreBoard24& ScoreBoard24::AddTo(NodeArg parent, Vec2 size) {
         const int column = (seat - 1) / kRowsPerColumn, line = (seat - 1) % kRowsPerColumn;
         const Vec2 at{size.x * (0.13f + column * 0.24f), (kRowsPerColumn / 2.f - 0.5f - line) * rowSize.y};
         Node& row = AddNode(board, fmt::format("Player{}", seat), at, rowSize);
-        AddBox(row, "Back", Rgb(0x000000, 0.35f), {}, rowSize - Vec2(6, 6), 10);
+        AddBox(row, "Back", look::kGold.WithAlpha(0.3f), {}, rowSize - Vec2(6, 6), 10);
+        // A dark plate over the row, which only the player's own seat goes without.
+        Node& free = AddBox(row, "Free", Rgb(0x000000, 0.7f), {}, rowSize - Vec2(6, 6), 10).GetNode();
         AddText(row, "Seat", fmt::format("{:02}", seat), {-rowSize.x * 0.4f, 0}, {40, 30}, look::kBody.Sized(20));
-        Node& free = AddText(row, "Free", "-", {0, 0}, {120, 30}, look::kBody.Sized(20)).GetNode();
         Image& avatar = Hidden(AddImage(row, "Avatar", "Seat0", {-rowSize.x * 0.24f, 0}, {34, 34}));
         Text& score =
             Hidden(AddText(row, "Score", "0", {rowSize.x * 0.14f, 0}, {rowSize.x * 0.62f, 30}, look::kValue.Sized(22)));
@@ -307,12 +308,15 @@ void ScoreBoard24::SeatPictureScoreBoardSetting() {
     for (int seat = 1; seat <= kTableSeats; ++seat) {
         const Row& row = rows_[seat - 1];
         const NeighborData* neighbour = ArcadeRoom::Instance()->NeighborAt(seat);
-        row.free->SetActive(neighbour == nullptr);
         row.avatar->GetNode().SetActive(neighbour != nullptr);
         row.score->GetNode().SetActive(neighbour != nullptr);
-        if (neighbour == nullptr) continue;
+        if (neighbour == nullptr) {
+            row.free->SetActive(true);
+            continue;
+        }
         row.avatar->SetSprite(neighbour->Sex >= 1 ? "Seat1" : "Seat0");
-        row.score->GetNode().color = seat == MainUser().SeatID ? look::kGold : kWhite;
+        // Another player's seat keeps its plate as it stands.
+        if (neighbour->Seat == MainUser().SeatID) row.free->SetActive(false);
     }
 }
 

@@ -73,7 +73,8 @@ public:
     void Reset();
     void SetScoreBoard(GameType kind, int result, int number);
     void SetPlayerScore(std::vector<double> scores) { scores_ = std::move(scores); }
-    // Seats taken show their avatar and win; the player's own is marked.
+    // Seats taken show their avatar and win; the player's own goes without the plate that marks the others and the
+    // free ones.
     void SeatPictureScoreBoardSetting();
     void OpenScoreBoard();
     void CloseScoreBoard();

@@ -291,24 +291,22 @@ TEST_F(Lamp24Test, CorvaneCountsTheWinWithItsSounds) {
     ExpectCreditSettled();
 }
 
-// Corvane's one tip waits for the result with the seat, from the close of bets until the result is in, and none stands
-// over the result plane; MightyNugget's tips tell the close of bets and the round-up apart, and name the result.
-TEST_F(Lamp24Test, CorvaneWaitsUnderOneTipAndShowsTheResultWithoutOne) {
+// One tip waits for the result with the seat, from the close of bets until the result is in, and none stands over the
+// result plane.
+TEST_F(Lamp24Test, EachGameWaitsUnderOneTipAndShowsTheResultWithoutOne) {
     SignIn();
-    for (const auto& [name, one] : {std::pair{"Corvane", true}, std::pair{"MightyNugget", false}}) {
+    for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
         SCOPED_TRACE(name);
         Enter(name);
         Deal("win");
         Stake();
         PlayUntil("the close of bets", [&] { return !game().mBetPlaneController->IsBet; });
-        EXPECT_EQ(game().Status->Shown(), one ? TipStatus::WaittingPlayer : TipStatus::ConnectServer);
+        EXPECT_EQ(game().Status->Shown(), TipStatus::WaittingPlayer);
         PlayUntil("the round-up", [&] { return Room().state >= GameStateCode::GetAllBetInfo; });
         PlayFor(0.05);
-        if (Room().state < GameStateCode::SetGameInfo) {
-            EXPECT_EQ(game().Status->Shown(), one ? TipStatus::WaittingPlayer : TipStatus::SameStatus);
-        }
+        if (Room().state < GameStateCode::SetGameInfo) EXPECT_EQ(game().Status->Shown(), TipStatus::WaittingPlayer);
         PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
-        EXPECT_EQ(game().Status->Shown(), one ? std::nullopt : std::optional(TipStatus::Result));
+        EXPECT_EQ(game().Status->Shown(), std::nullopt);
         PlayOut();
         ExpectCreditSettled();
         Leave();
@@ -1670,11 +1668,12 @@ TEST_F(Lamp24Test, ARecordsDetailWritesTheOddsPaidAndTheShotsWinThem) {
     }
 }
 
-// A max-odds round calls its main lamp once, half a second after the stop, where the game calls it.
-TEST_F(Lamp24Test, AMaxOddsRoundCallsItsMainLampOnce) {
+// Half a second after a max-odds stop, the award and its sub-show each call the main lamp, together; the cars call
+// nothing.
+TEST_F(Lamp24Test, AMaxOddsRoundCallsItsMainLampFromTheAwardAndTheSubShow) {
     SignIn();
     for (const auto& [name, calls] :
-         {std::pair{"MightyNugget", 1}, std::pair{"Corvane", 1}, std::pair{"Motrix3D", 0}}) {
+         {std::pair{"MightyNugget", 2}, std::pair{"Corvane", 2}, std::pair{"Motrix3D", 0}}) {
         SCOPED_TRACE(name);
         Enter(name);
         Deal("max-odds");
@@ -1688,6 +1687,34 @@ TEST_F(Lamp24Test, AMaxOddsRoundCallsItsMainLampOnce) {
         EXPECT_EQ(plays.Of(call), calls);
         PlayUntil("the score board", [&] { return game()._s.Is<State_ScoreBoard>(); });
         EXPECT_EQ(plays.Of(call), calls);
+        PlayOut();
+        ExpectCreditSettled();
+        Leave();
+    }
+}
+
+// On the score board every row wears a dark plate but the player's own: a free seat shows only the plate, another
+// player's seat its avatar and score on the plate.
+TEST_F(Lamp24Test, TheScoreBoardLeavesOnlyThePlayersOwnRowWithoutItsPlate) {
+    SignIn();
+    for (const char* name : {"MightyNugget", "Motrix3D", "Corvane"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        Deal("win");
+        Stake();
+        PlayUntil("the score board", [&] { return game()._s.Is<State_ScoreBoard>(); });
+        const ArcadeRoom& room = *ArcadeRoom::Instance();
+        int others = 0;
+        for (int seat = 1; seat <= kTableSeats; ++seat) {
+            SCOPED_TRACE(seat);
+            const Node& row = *game().scoreBoard->GetNode().FindDescendant(fmt::format("Player{}", seat));
+            const bool taken = room.NeighborAt(seat) != nullptr, own = seat == MainUser().SeatID;
+            others += taken && !own;
+            EXPECT_EQ(row.Child("Free").ActiveSelf(), !own);
+            EXPECT_EQ(row.Child("Avatar").ActiveSelf(), taken);
+            EXPECT_EQ(row.Child("Score").ActiveSelf(), taken);
+        }
+        EXPECT_GT(others, 0);
         PlayOut();
         ExpectCreditSettled();
         Leave();
