@@ -1,4 +1,5 @@
-// The records window of MightyNugget and Motrix: the round in play on every page, and a busy server.
+// The records window of Corvane, MightyNugget and Motrix: the round in play on every page, a busy server, the close
+// button and the marks at the ends of the list.
 #include <gmock/gmock.h>
 
 #include "core/Stores.h"
@@ -114,9 +115,18 @@ TEST_P(LampHistoryWindow, TheCloseButtonStartsTheListAgain) {
     EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
 }
 
+INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryWindow,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::Corvane, GameKind::MightyNugget,
+                                                            GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryWindow);
+
+// MightyNugget's and Motrix's window has a button that Corvane's lacks.
+class LampHistoryResetButton : public LampHistoryWindow {};
+
 // The button beside the search puts the period and the page size back to their first choices: a search then asks for
 // today's records, 50 a page.
-TEST_P(LampHistoryWindow, TheResetButtonPutsThePeriodAndThePageSizeBack) {
+TEST_P(LampHistoryResetButton, PutsThePeriodAndThePageSizeBack) {
     HistoryWindowTest::Records(GetParam(), 60);
     Open();
     Tap("HistoryPeriod");
@@ -133,10 +143,10 @@ TEST_P(LampHistoryWindow, TheResetButtonPutsThePeriodAndThePageSizeBack) {
     EXPECT_EQ(asked.DataUnitNum, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryWindow,
+INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryResetButton,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryWindow);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryResetButton);
 
 }  // namespace
 }  // namespace gh::lamp24
