@@ -45,6 +45,8 @@ const lamp24::Lamp24Row& Row() {
         .seatsWhileWaiting = true,
         .plainBets = true,
         .bareBettingOdds = true,
+        .scoreBoardBackings = {"BoardRed", "BoardGreen", "BoardYellow", "BoardShootLight", "BoardAllPrizes"},
+        .scoreBoardSeatPlates = true,
         .listShowsPrizeAlone = true,
         .recordsHoldEveryPage = true,
         .recordsClockRunsOut = true,

@@ -127,6 +127,12 @@ struct Lamp24Row {
     bool shotEntryAfterChase = true;
     // The score board's main award wears the round's picture (`ScoreBoard24::pictureIsTheAward`).
     bool scoreBoardPictureIsTheAward = false;
+    // The score board's main award stands on a backing of the round's colour, or of the shoot light or all prizes
+    // (`ScoreBoard24::backings`); empty, on its plate.
+    std::vector<std::string> scoreBoardBackings{};
+    // The score board's seats lie on the seat panel's plates, which the player's own seat goes without
+    // (`ScoreBoard24::seatPlates`).
+    bool scoreBoardSeatPlates = false;
     // The records list shows a plain round's main lamp, and a special prize's emblem alone, with the lightning's
     // extra or the flame's doubling as written; otherwise the detail's picture.
     bool listShowsPrizeAlone = false;

@@ -121,6 +121,8 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     game.ring->framesInHalos = game.row.framesInHalos;
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
     game.scoreBoard->pictureIsTheAward = game.row.scoreBoardPictureIsTheAward;
+    game.scoreBoard->backings = game.row.scoreBoardBackings;
+    game.scoreBoard->seatPlates = game.row.scoreBoardSeatPlates;
 
     // The max-odds show plays over rays and its title while its song plays.
     Node& show = Hidden(AddNode(middle, "MaxOddsShow"));
