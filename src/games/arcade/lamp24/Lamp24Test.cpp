@@ -1647,12 +1647,14 @@ TEST_F(Lamp24Test, ARecordsDetailCarriesThePrizesFigureAndItsListTheBonuses) {
     const std::vector<Case> cases{
         {"MightyNugget", "2;3;5,18;0;0;0", "2", ""}, {"MightyNugget", "3;3;;5;0;0", "+5", "+5"},
         {"MightyNugget", "4;3;;0;20;0", "20", ""},   {"MightyNugget", "5;3;;0;0;3", "X3", "X3"},
-        {"MightyNugget", "1;3;;0;0;0", "", ""},      {"Motrix3D", "3;3;;5;0", "5", "5"},
-        {"Motrix3D", "2;3;5;0;0", "1", ""}};
+        {"MightyNugget", "5;3;;0;0;", "X0", "X"},    {"MightyNugget", "1;3;;0;0;0", "", ""},
+        {"Motrix3D", "3;3;;5;0", "5", "5"},          {"Motrix3D", "2;3;5;0;0", "1", ""}};
+    const std::vector<GameKind> built = BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D});
     SignIn();
     std::string entered;
     for (const Case& record : cases) {
         SCOPED_TRACE(record.game + " " + record.result);
+        if (std::ranges::none_of(built, [&](GameKind kind) { return EnumName(kind) == record.game; })) continue;
         if (entered != record.game) {
             if (!entered.empty()) Leave();
             Enter(entered = record.game);
