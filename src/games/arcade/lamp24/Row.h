@@ -152,6 +152,14 @@ struct Lamp24Row {
     // A button beside the records window's search puts its period and page size back to their first choices
     // (`HistoryDescriptor::resetButton`).
     bool recordsResetButton = false;
+    // The records list's rows are this high, and its content this much taller than its rows; 0: the screen's own
+    // height, and no room beyond the rows (`HistoryDescriptor::rowHeight`, `roomUnderRows`).
+    float recordRowHeight = 0;
+    float recordRoomUnderRows = 0;
+    // A records page turn goes on at the page size of the page last drawn, or else starts the search again; and after a
+    // reply without records the next arrow asks for page 1 while the server counts pages
+    // (`HistoryDescriptor::turnsAtTheDrawnSize`, `turnsOnFromAnEmptyPage`).
+    bool recordsTurnAsDrawn = false;
     // A record's detail stands a row's stars in one column, at most a main star and two others: three at a smaller
     // size, the main one in the middle (`HistoryLine::badgesStacked`).
     bool recordStarsStacked = false;

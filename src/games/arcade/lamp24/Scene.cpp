@@ -213,8 +213,12 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
                                .closeResetsPage = row.recordsCloseStartsAgain,
                                .resetButton = row.recordsResetButton,
                                .detailKeepsItsRecord = row.recordDetailKept,
+                               .rowHeight = row.recordRowHeight,
+                               .roomUnderRows = row.recordRoomUnderRows,
                                .pageSizeAtTheReply = row.recordsPageSizeAtTheReply,
-                               .marksAfterAFormerList = row.recordsMarkTheEnds});
+                               .marksAfterAFormerList = row.recordsMarkTheEnds,
+                               .turnsAtTheDrawnSize = row.recordsTurnAsDrawn,
+                               .turnsOnFromAnEmptyPage = row.recordsTurnAsDrawn});
     if (row.loadingCover) game.loadingCover = LoadingCover::AddTo(scene, row.loadingCar);
 }
 
