@@ -256,11 +256,12 @@ ScoreBoard24& ScoreBoard24::AddTo(NodeArg parent, Vec2 size) {
         AddBox(row, "Back", look::kGold.WithAlpha(0.3f), {}, rowSize - Vec2(6, 6), 10);
         // A dark plate over the row, which only the player's own seat goes without.
         Node& free = AddBox(row, "Free", Rgb(0x000000, 0.7f), {}, rowSize - Vec2(6, 6), 10).GetNode();
+        Node& plate = Hidden(AddImage(row, "Plate", "Table_Seat", {}, rowSize - Vec2(6, 6))).GetNode();
         AddText(row, "Seat", fmt::format("{:02}", seat), {-rowSize.x * 0.4f, 0}, {40, 30}, look::kBody.Sized(20));
         Image& avatar = Hidden(AddImage(row, "Avatar", "Seat0", {-rowSize.x * 0.24f, 0}, {34, 34}));
         Text& score =
             Hidden(AddText(row, "Score", "0", {rowSize.x * 0.14f, 0}, {rowSize.x * 0.62f, 30}, look::kValue.Sized(22)));
-        board.rows_.push_back({free, avatar, score});
+        board.rows_.push_back({plate, free, avatar, score});
     }
     board.GetNode().Add<Animator>(Clip("OpenScoreBoard", 0.45).FadeIn().On("MainLamp").Pop());
     board.board_ = board.GetNode();
@@ -270,7 +271,8 @@ ScoreBoard24& ScoreBoard24::AddTo(NodeArg parent, Vec2 size) {
 void ScoreBoard24::Reset() {
     scores_.assign(kTableSeats, 0);
     for (const Row& row : rows_) {
-        row.free->SetActive(true);
+        row.plate->SetActive(seatPlates);
+        row.free->SetActive(!seatPlates);
         row.avatar->GetNode().SetActive(false);
         row.score->GetNode().SetActive(false);
     }
@@ -294,6 +296,17 @@ void ScoreBoard24::SetScoreBoard(GameType kind, int result, int number) {
             mainLamp_->sprite = Sprite();
         }
     }
+    if (!backings.empty() && !pictureIsTheAward) {
+        const std::size_t backing = kind == ShootLight                 ? kColours
+                                    : kind == AllPrizes                ? kColours + 1
+                                    : figure && IsLampResult24(result) ? ColourOf(FieldOf24(result))
+                                                                       : backings.size();
+        if (backing < backings.size()) {
+            mainLamp_->SetSprite(backings[backing]);
+        } else {
+            mainLamp_->sprite = Sprite();
+        }
+    }
     number_->GetNode().SetActive(kind == ShootLight || kind == AllPrizes);
     number_->SetText(fmt::format("{}", number));
     odds_->GetNode().SetActive(kind == Normal || kind == MaxOdds || kind == SuperBonus);
@@ -308,6 +321,20 @@ void ScoreBoard24::SeatPictureScoreBoardSetting() {
     for (int seat = 1; seat <= kTableSeats; ++seat) {
         const Row& row = rows_[seat - 1];
         const NeighborData* neighbour = ArcadeRoom::Instance()->NeighborAt(seat);
+        if (seatPlates) {
+            const auto record = Players().NeighborBetInfo.find(seat);
+            const bool taken =
+                record != Players().NeighborBetInfo.end() && record->second.mSeatStatus != SeatStatus::NoneSeat;
+            row.avatar->GetNode().SetActive(taken);
+            row.score->GetNode().SetActive(taken);
+            if (!taken) {
+                row.plate->SetActive(true);
+                continue;
+            }
+            row.avatar->SetSprite(neighbour != nullptr && neighbour->Sex >= 1 ? "Seat1" : "Seat0");
+            if (neighbour != nullptr && seat == MainUser().SeatID) row.plate->SetActive(false);
+            continue;
+        }
         row.avatar->GetNode().SetActive(neighbour != nullptr);
         row.score->GetNode().SetActive(neighbour != nullptr);
         if (neighbour == nullptr) {

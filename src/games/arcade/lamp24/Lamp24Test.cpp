@@ -256,6 +256,61 @@ TEST_F(Lamp24Test, TheCarsScoreBoardWearsTheRoundsPicture) {
     }
 }
 
+// Corvane's score board stands its main award on a backing by the round: the stopped lamp's colour, the shoot light's
+// or all prizes' own, and none for a kind without a board.
+TEST_F(Lamp24Test, CorvanesScoreBoardStandsTheAwardOnTheRoundsBacking) {
+    struct Case {
+        GameType kind;
+        int result;
+        std::string backing;
+    };
+    const Case cases[] = {{GameType::Normal, 1, "BoardRed"},
+                          {GameType::MaxOdds, 14, "BoardGreen"},
+                          {GameType::LightningBonus, 6, "BoardYellow"},
+                          {GameType::FlameDoubled, 22, "BoardRed"},
+                          {GameType::ShootLight, 5, "BoardShootLight"},
+                          {GameType::AllPrizes, 5, "BoardAllPrizes"},
+                          {GameType::None, 5, ""}};
+    SignIn();
+    Enter("Corvane");
+    ScoreBoard24& board = *game().scoreBoard;
+    const Node& award = *board.GetNode().FindDescendant("MainLamp");
+    for (const Case& round : cases) {
+        SCOPED_TRACE(ToInt(round.kind));
+        board.SetScoreBoard(round.kind, round.result, 3);
+        EXPECT_EQ(award.Get<Image>().sprite, round.backing.empty() ? Sprite() : FindSprite(round.backing));
+    }
+}
+
+// Corvane's score board lays its seats on the seat panel's plates: a free seat shows the plate alone, a taken or locked
+// one its occupant and win over it, and the player's own seat goes without its plate.
+TEST_F(Lamp24Test, CorvanesScoreBoardLaysItsSeatsOnPlates) {
+    SignIn();
+    Enter("Corvane");
+    const ArcadeRoom& room = *ArcadeRoom::Instance();
+    int locked = 0;
+    for (int seat = 1; seat <= kTableSeats && locked == 0; ++seat) {
+        if (room.NeighborAt(seat) == nullptr) locked = seat;
+    }
+    ASSERT_NE(locked, 0);
+    ASSERT_NE(room.NeighborAt(MainUser().SeatID), nullptr);
+    Players().NeighborBetInfo[locked].mSeatStatus = SeatStatus::Lock;
+    ScoreBoard24& board = *game().scoreBoard;
+    board.Reset();
+    board.SeatPictureScoreBoardSetting();
+    for (int seat = 1; seat <= kTableSeats; ++seat) {
+        SCOPED_TRACE(seat);
+        const Node& row = *board.GetNode().FindDescendant(fmt::format("Player{}", seat));
+        const bool taken = Players().NeighborBetInfo[seat].mSeatStatus != SeatStatus::NoneSeat;
+        EXPECT_EQ(taken, room.NeighborAt(seat) != nullptr || seat == locked);
+        EXPECT_EQ(row.Child("Plate").ActiveSelf(), seat != MainUser().SeatID);
+        EXPECT_FALSE(row.Child("Free").ActiveSelf());
+        EXPECT_EQ(row.Child("Avatar").ActiveSelf(), taken);
+        EXPECT_EQ(row.Child("Score").ActiveSelf(), taken);
+        EXPECT_EQ(row.Child("Score").color, kWhite);
+    }
+}
+
 // Corvane has no door either: the lightning's board stands from 1 s to 5 s into the award, and the run starts then.
 TEST_F(Lamp24Test, CorvaneShowsTheLightningsBoardFourSecondsBeforeTheRun) {
     SignIn();
@@ -1590,12 +1645,14 @@ TEST_F(Lamp24Test, ARecordsDetailCarriesThePrizesFigureAndItsListTheBonuses) {
     const std::vector<Case> cases{
         {"MightyNugget", "2;3;5,18;0;0;0", "2", ""}, {"MightyNugget", "3;3;;5;0;0", "+5", "+5"},
         {"MightyNugget", "4;3;;0;20;0", "20", ""},   {"MightyNugget", "5;3;;0;0;3", "X3", "X3"},
-        {"MightyNugget", "1;3;;0;0;0", "", ""},      {"Motrix3D", "3;3;;5;0", "5", "5"},
-        {"Motrix3D", "2;3;5;0;0", "1", ""}};
+        {"MightyNugget", "5;3;;0;0;", "X0", "X"},    {"MightyNugget", "1;3;;0;0;0", "", ""},
+        {"Motrix3D", "3;3;;5;0", "5", "5"},          {"Motrix3D", "2;3;5;0;0", "1", ""}};
+    const std::vector<GameKind> built = BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D});
     SignIn();
     std::string entered;
     for (const Case& record : cases) {
         SCOPED_TRACE(record.game + " " + record.result);
+        if (std::ranges::none_of(built, [&](GameKind kind) { return EnumName(kind) == record.game; })) continue;
         if (entered != record.game) {
             if (!entered.empty()) Leave();
             Enter(entered = record.game);
