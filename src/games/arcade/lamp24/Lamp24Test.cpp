@@ -1752,9 +1752,10 @@ TEST_F(Lamp24Test, AMaxOddsRoundCallsItsMainLampFromTheAwardAndTheSubShow) {
 
 // On the score board every row wears a dark plate but the player's own: a free seat shows only the plate, another
 // player's seat its avatar and score on the plate.
+// Corvane lays its seats on plates of its own (CorvanesScoreBoardLaysItsSeatsOnPlates).
 TEST_F(Lamp24Test, TheScoreBoardLeavesOnlyThePlayersOwnRowWithoutItsPlate) {
     SignIn();
-    for (const char* name : {"MightyNugget", "Motrix3D", "Corvane"}) {
+    for (const char* name : {"MightyNugget", "Motrix3D"}) {
         SCOPED_TRACE(name);
         Enter(name);
         Deal("win");
