@@ -43,7 +43,10 @@ GameDescriptor DescribeTidelord8() {
     // put away as the player sits down. The player's jackpot shows its amount low on its title only as its count
     // sets off, under flashes that only change their colours; another seat's grows in plain from nothing on a bare "0",
     // and the jackpot bar's sign flickers. The vampire's awakening opens his frame title at the seat, and the player's
-    // seat shows the nine dots as soon as the credit reaches the display limit, also a limit just lowered.
+    // seat shows the nine dots as soon as the credit reaches the display limit, also a limit just lowered. The crabs
+    // cast black shadows, and a bomb crab whose catcher leaves stands still for half a second before it goes. Auto
+    // fishing's panel closes with its cancel sound as the table is set up, and a held plus or minus steps once more as
+    // it is let go.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -66,7 +69,9 @@ GameDescriptor DescribeTidelord8() {
                                                   .caughtWhalesSquareUp = true,
                                                   .hitFlash = {1, 0, 0, 1},
                                                   .tintsNeighboursBullets = false,
+                                                  .crabShadow = Color{0, 0, 0, 1},
                                                   .seatCreditFollowsTheLimit = true,
+                                                  .bombCrabLingersAfterItsSeat = true,
                                                   .autoDrillLetsItsWaitPlayOut = true,
                                                   .cannonsLeaveNearlyGrown = true,
                                                   .cannonsPayFromTheGun = true,
@@ -85,6 +90,8 @@ GameDescriptor DescribeTidelord8() {
                                                   .jackpotAmountPlace = Vec2(-10, -95),
                                                   .jackpotSignFlickers = true,
                                                   .seatJackpotOpensOnABareZero = true,
+                                                  .heldShotStepsEndWithAClick = true,
+                                                  .autoFishingClosesAtSetUp = true,
                                                   .install = Install});
     game.help.push_back(
         fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},

@@ -6,6 +6,7 @@
 
 #include "base/Strings.h"
 #include "core/Stores.h"
+#include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "core/text/LocalizationManager.h"
@@ -545,6 +546,33 @@ TEST_F(Tidelord8Table, AutoFishingHuntsTheChosenKindUntilItsShotsRunOut) {
     ExpectCreditSettled();
 }
 
+// The panel closes with its cancel sound as the table is set up. Holding its plus repeats a step every quarter second,
+// and letting it go steps once more, as a click.
+TEST_F(Tidelord8Table, AutoFishingClosesAudiblyAtSetUpAndAHeldPlusStepsOnceMoreAsItIsLetGo) {
+    SignIn();
+    WaitUntil("the lobby", [&] {
+        if (Sight::FindTappable("Seat_*") != nullptr) return true;
+        if (Sight::FindTappable("Game_Tidelord8") != nullptr) Tap("Game_Tidelord8");
+        Wait(1);
+        return false;
+    });
+    Tap("Seat_1_1");
+    const SoundPlays plays;
+    Tap("EnterButton");
+    WaitUntil("the table", [] { return FishGame::Instance() && FishGame::Instance()->MainPlayer; });
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+    Wait(3);
+
+    Tap("AIFishingButton");
+    const Vec2 plus = *Input::FindTapPoint(WaitFor("ShootTimesIncrease"));
+    Input::InjectPointerDown(plus);
+    Wait(0.85);
+    EXPECT_EQ(TextOf("ShootTimesText"), "3300") << "three repeats";
+    Input::InjectPointerUp(plus);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("ShootTimesText"), "3400");
+}
+
 TEST_F(Tidelord8Table, ACannonThatIsNotAimedFiresAtTheMiddleAfterTwentySeconds) {
     SitAt(1);
     Catch(BringIntoSight(RainbowGunCrab), "");
@@ -578,6 +606,33 @@ TEST_F(Tidelord8Table, ACrabCaughtWhileAWeaponRunsWaitsForItAndARefusedOneEndsAt
     EXPECT_EQ(ended, (std::vector<int>{5, 5, 8})) << "each weapon ends with its own report, in turn";
     EXPECT_TRUE(first.isDestroy && second.isDestroy && hammer.isDestroy);
     EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+}
+
+// The crabs cast black shadows. A bomb crab whose catcher leaves stops spinning and is gone half a second later.
+TEST_F(Tidelord8Table, TheCrabsCastBlackShadowsAndABombCrabOutlivesItsCatcherByHalfASecond) {
+    SitAt(1);
+    for (const EFishType crab : {BoomCrab, RainbowGunCrab, DrillCrab, HammerCrab, WheelCrab}) {
+        const Fish& fish = BringIntoSight(crab);
+        EXPECT_EQ(fish.body->shadow, (Color{0, 0, 0, 1})) << EnumName(crab);
+    }
+
+    server::Player& neighbour = *Dealer().Neighbour();
+    neighbour.account.balance = 0;  // so that it doesn't shoot
+    Wait(1);
+    PlayerController& seat = Table().Seat(neighbour.seat);
+    Fish& crab = BringIntoSight(BoomCrab);
+    Receive(CommandType::GetWin,
+            {.GunNum = seat.PlayerSeat, .GunType = 1, .BetCoin = 1, .FishNo = crab.uuid, .Credit = 500, .Info = "3"});
+    WaitUntil("the bomb", [&] { return seat.GetWeaponType() == WeaponType::Bomb; }, 5);
+    Dealer().Unseat(neighbour);
+    WaitUntil("the seat to empty", [&] { return !seat.havePlayer; }, 2);
+    Frame();
+    const float angle = crab.body->GetNode().rotation.z;
+    Wait(0.4);
+    EXPECT_FALSE(crab.isDestroy);
+    EXPECT_EQ(crab.body->GetNode().rotation.z, angle) << "it stands still";
+    Wait(0.2);
+    EXPECT_TRUE(crab.isDestroy);
 }
 
 TEST_F(Tidelord8Table, ACatchWithABadTextOrAbsentFishStillEnds) {
