@@ -573,6 +573,36 @@ TEST_F(Tidelord8Table, AutoFishingClosesAudiblyAtSetUpAndAHeldPlusStepsOnceMoreA
     EXPECT_EQ(TextOf("ShootTimesText"), "3400");
 }
 
+// A palm tapped off before its countdown is over keeps counting aloud, hidden, until its gauge has drained. Its effect
+// stands until the strike reports its end.
+TEST_F(Tidelord8Table, ATappedPalmCountsOnUntilItsGaugeHasDrainedAndItsEffectStaysToTheEnd) {
+    SitAt(1);
+    const int seat = Table().MainPlayer->PlayerSeat;
+    Receive(CommandType::SFire, {.GunNum = seat, .GunType = 15});
+    for (int hit = 0; hit < 2; ++hit) {
+        Receive(CommandType::GetHit, {.GunNum = seat, .Credit = MainUser().CurCredit(), .ExtData2 = 1});
+        Frame();
+    }
+    EXPECT_NE(Sight::Find("PalmCountDown"), nullptr);
+    Wait(4.5);
+    const SoundPlays plays;
+    Tap("PalmButton");
+    EXPECT_EQ(Sight::Find("PalmCountDown"), nullptr);
+    Wait(0.75);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_BuddhaPalm_Count), 1) << "the fifth second, during the drain";
+    Wait(1.5);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_BuddhaPalm_Count), 1) << "none once it has drained";
+
+    WaitUntil("the strike", [&] { return !Sent("Fire").empty(); }, 5);
+    EXPECT_EQ(Sent("Fire").back().GunType, 15);
+    Wait(5);
+    EXPECT_TRUE(Sent("SFOk").empty());
+    EXPECT_NE(Table().sea->FindChild("BuddhaPalmVFX"), nullptr);
+    WaitUntil("the end", [&] { return !Sent("SFOk").empty(); }, 1);
+    Frame();
+    EXPECT_EQ(Table().sea->FindChild("BuddhaPalmVFX"), nullptr);
+}
+
 TEST_F(Tidelord8Table, ACannonThatIsNotAimedFiresAtTheMiddleAfterTwentySeconds) {
     SitAt(1);
     Catch(BringIntoSight(RainbowGunCrab), "");
