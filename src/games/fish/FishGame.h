@@ -290,6 +290,9 @@ struct Edition {
     bool heldShotStepsEndWithAClick = false;
     // Auto fishing's panel closes with its cancel sound as the table is set up; otherwise it starts shut, silent.
     bool autoFishingClosesAtSetUp = false;
+    // The general lobster swims over its magic circle, which grows from there and rises over it as its show opens;
+    // otherwise the circle comes with the show.
+    bool lobsterSwimsOverItsCircle = false;
     // Adds the game's fish, titles and shows. By then the seats have their places and everything in FishGame is there.
     std::function<void(FishGame&)> install{};
 };

@@ -46,7 +46,7 @@ GameDescriptor DescribeTidelord8() {
     // seat shows the nine dots as soon as the credit reaches the display limit, also a limit just lowered. The crabs
     // cast black shadows, and a bomb crab whose catcher leaves stands still for half a second before it goes. Auto
     // fishing's panel closes with its cancel sound as the table is set up, and a held plus or minus steps once more as
-    // it is let go.
+    // it is let go. The general lobster swims over its magic circle.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -92,6 +92,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .seatJackpotOpensOnABareZero = true,
                                                   .heldShotStepsEndWithAClick = true,
                                                   .autoFishingClosesAtSetUp = true,
+                                                  .lobsterSwimsOverItsCircle = true,
                                                   .install = Install});
     game.help.push_back(
         fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},

@@ -665,6 +665,29 @@ TEST_F(Tidelord8Table, TheCrabsCastBlackShadowsAndABombCrabOutlivesItsCatcherByH
     EXPECT_TRUE(crab.isDestroy);
 }
 
+// The general lobster swims over its magic circle. Caught, the circle grows to 1.65 over it in half a second, shrinks
+// away from 0.7 s on, and the multiplier counts to half the catch's during the fireworks and to the whole at the end.
+TEST_F(Tidelord8Table, TheLobsterSwimsOverItsMagicCircleWhichGrowsOverItAsItsShowOpens) {
+    SitAt(1);
+    Fish& lobster = BringIntoSight(GeneralLobster);
+    const Node& circle = lobster.GetNode().Child("Show_MagicCircle");
+    const Node& body = lobster.GetNode().Child("Body");
+    EXPECT_TRUE(circle.ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(circle.scale.x, 1);
+    EXPECT_LT(circle.SiblingIndex(), body.SiblingIndex()) << "under the lobster";
+
+    Catch(lobster, "1;75");
+    Wait(0.55);
+    EXPECT_NEAR(circle.scale.x, 1.65f, 0.01f);
+    EXPECT_GT(circle.SiblingIndex(), body.SiblingIndex()) << "over the lobster";
+    Wait(0.6);
+    EXPECT_NEAR(circle.scale.x, 0, 0.01f);
+    Wait(3.6);
+    EXPECT_EQ(TextOf("LobsterMultiplier"), "37");
+    Wait(1.2);
+    EXPECT_EQ(TextOf("LobsterMultiplier"), "75");
+}
+
 TEST_F(Tidelord8Table, ACatchWithABadTextOrAbsentFishStillEnds) {
     SitAt(1);
     for (const auto& [type, info] : {std::pair{BoomCrab, "many"},
