@@ -197,6 +197,9 @@ struct Edition {
     bool seatNamesKeepToTheirEdge = false;
     // A bomb crab whose catcher leaves stops spinning and is gone half a second later; otherwise at once.
     bool bombCrabLingersAfterItsSeat = false;
+    // A caught hammer crab's second of rest before it fades starts as it comes within a tenth of a table unit of the
+    // middle, near the end of its eased trip there; otherwise once the one-second trip is over.
+    bool hammerCrabRestsFromNearTheMiddle = false;
     // The lightning gun stands straight out from its seat and reports that angle, its beam leaving the muzzle for the
     // fish; otherwise the gun turns to its fish.
     bool lightningKeepsTheGunStill = false;

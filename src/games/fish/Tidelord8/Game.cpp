@@ -49,10 +49,10 @@ GameDescriptor DescribeTidelord8() {
     // each shot's pose until then after a recoil twice as quick, and its shot at the next fish of its kind leaves
     // before the gun turns. The lock icon stays as it stood with the normal gun. The rainbow gun stands ready as it
     // nears the gun, and a neighbour's rainbow gun or drill fired on its way fires from where it is. No touch reaches
-    // the gun while the floating button's menu is open. The crabs cast black shadows, and a bomb crab whose catcher
-    // leaves stands still for half a second before it goes. Auto fishing's panel closes with its cancel sound as the
-    // table is set up, and a held plus or minus steps once more as it is let go. The general lobster swims over its
-    // magic circle.
+    // the gun while the floating button's menu is open. The crabs cast black shadows, a bomb crab whose catcher leaves
+    // stands still for half a second before it goes, and a hammer crab's rest starts as it nears the middle. Auto
+    // fishing's panel closes with its cancel sound as the table is set up, and a held plus or minus steps once more as
+    // it is let go. The general lobster swims over its magic circle.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -85,6 +85,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .crabShadow = Color{0, 0, 0, 1},
                                                   .seatCreditFollowsTheLimit = true,
                                                   .bombCrabLingersAfterItsSeat = true,
+                                                  .hammerCrabRestsFromNearTheMiddle = true,
                                                   .neighboursDrillFiresWhereItIs = true,
                                                   .autoDrillLetsItsWaitPlayOut = true,
                                                   .cannonsLeaveNearlyGrown = true,

@@ -668,6 +668,24 @@ TEST_F(Tidelord8Table, TheCrabsCastBlackShadowsAndABombCrabOutlivesItsCatcherByH
 
 // The general lobster swims over its magic circle. Caught, the circle grows to 1.65 over it in half a second, shrinks
 // away from 0.7 s on, and the multiplier counts to half the catch's during the fireworks and to the whole at the end.
+// A caught hammer crab eases to the middle in a second, and starts to fade a second after it has come within a tenth of
+// a unit of it.
+TEST_F(Tidelord8Table, ACaughtHammerCrabFadesASecondAfterItNearsTheMiddle) {
+    SitAt(1);
+    Fish& crab = BringIntoSight(HammerCrab);
+    Catch(crab, "");
+    const double caughtAt = Time::Now();
+    WaitUntil("the middle", [&] { return crab.GetNode().position.XY().Length() < 0.1f * kUnit; }, 2);
+    const double arrivedAt = Time::Now();
+    EXPECT_LT(arrivedAt - caughtAt, 0.95) << "the trip eases out";
+    Wait(0.95);
+    EXPECT_FLOAT_EQ(crab.GetNode().alpha, 1);
+    Wait(0.15);
+    EXPECT_LT(crab.GetNode().alpha, 1);
+    Wait(0.5);
+    EXPECT_TRUE(crab.isDestroy);
+}
+
 TEST_F(Tidelord8Table, TheLobsterSwimsOverItsMagicCircleWhichGrowsOverItAsItsShowOpens) {
     SitAt(1);
     Fish& lobster = BringIntoSight(GeneralLobster);
