@@ -49,7 +49,10 @@ GameDescriptor DescribeTidelord8() {
     // each shot's pose until then after a recoil twice as quick, and its shot at the next fish of its kind leaves
     // before the gun turns. The lock icon stays as it stood with the normal gun. The rainbow gun stands ready as it
     // nears the gun, and a neighbour's rainbow gun or drill fired on its way fires from where it is. No touch reaches
-    // the gun while the floating button's menu is open.
+    // the gun while the floating button's menu is open. The crabs cast black shadows, a bomb crab whose catcher leaves
+    // stands still for half a second before it goes, and a hammer crab's rest starts as it nears the middle. Auto
+    // fishing's panel closes with its cancel sound as the table is set up, and a held plus or minus steps once more as
+    // it is let go. The general lobster swims over its magic circle.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -79,7 +82,10 @@ GameDescriptor DescribeTidelord8() {
                                                   .lockGunHoldsItsShots = true,
                                                   .lockShotsRecoilTwiceAsFast = true,
                                                   .lockIconOutlivesItsGun = true,
+                                                  .crabShadow = Color{0, 0, 0, 1},
                                                   .seatCreditFollowsTheLimit = true,
+                                                  .bombCrabLingersAfterItsSeat = true,
+                                                  .hammerCrabRestsFromNearTheMiddle = true,
                                                   .neighboursDrillFiresWhereItIs = true,
                                                   .autoDrillLetsItsWaitPlayOut = true,
                                                   .cannonsLeaveNearlyGrown = true,
@@ -101,6 +107,9 @@ GameDescriptor DescribeTidelord8() {
                                                   .jackpotAmountPlace = Vec2(-10, -95),
                                                   .jackpotSignFlickers = true,
                                                   .seatJackpotOpensOnABareZero = true,
+                                                  .heldShotStepsEndWithAClick = true,
+                                                  .autoFishingClosesAtSetUp = true,
+                                                  .lobsterSwimsOverItsCircle = true,
                                                   .touchesWaitForThePlayerMenu = true,
                                                   .install = Install});
     game.help.push_back(
