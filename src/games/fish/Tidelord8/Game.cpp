@@ -37,13 +37,16 @@ GameDescriptor DescribeTidelord8() {
     // riding a little above the bar's middle; the full bar's flash closes on it and stretches out again, and a ring of
     // fire opens the super attack. The rock skull's lights breathe four times and stand lit, a light point shines on
     // the skull through each attack's strikes, each attack's hits count on beside the next one's, and the skull stays
-    // to the end of its show. The coins that the red dragon and the rock skull rain for show fall on the table's own
-    // places. The crocodile's caves part from -200 and 215 to -800 and 840, shaking in place. The rainbow gun and the
-    // drill set off for the seat as they nearly stand at their fullest. The row of the credit, the bet and the win is
-    // put away as the player sits down. The player's jackpot shows its amount low on its title only as its count
-    // sets off, under flashes that only change their colours; another seat's grows in plain from nothing on a bare "0",
-    // and the jackpot bar's sign flickers. The vampire's awakening opens his frame title at the seat, and the player's
-    // seat shows the nine dots as soon as the credit reaches the display limit, also a limit just lowered.
+    // to the end of its show. The ice phoenix's counter grows in without a blast, and its hit panel and the ghost
+    // ship's write their number only as the waves begin; the ghost ship's count rises without a beat, and the ice
+    // phoenix's panel beats as its great phoenix sets off and leaves snow and smoke. The coins that the red dragon and
+    // the rock skull rain for show fall on the table's own places. The crocodile's caves part from -200 and 215 to -800
+    // and 840, shaking in place. The rainbow gun and the drill set off for the seat as they nearly stand at their
+    // fullest. The row of the credit, the bet and the win is put away as the player sits down. The player's jackpot
+    // shows its amount low on its title only as its count sets off, under flashes that only change their colours;
+    // another seat's grows in plain from nothing on a bare "0", and the jackpot bar's sign flickers. The vampire's
+    // awakening opens his frame title at the seat, and the player's seat shows the nine dots as soon as the credit
+    // reaches the display limit, also a limit just lowered.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -60,6 +63,8 @@ GameDescriptor DescribeTidelord8() {
                                                   .redDragonShapedFlashes = true,
                                                   .rockSkullStageStays = true,
                                                   .rockSkullLightPoint = true,
+                                                  .icePhoenixPanelCues = true,
+                                                  .ghostShipPanelCues = true,
                                                   .fastHitCountsRunOn = true,
                                                   .showCoinsOnTheTable = true,
                                                   .whalesFountCoins = false,
