@@ -208,6 +208,10 @@ struct Edition {
         struct PageScales {
             float lying, upright;
             float content = 1;
+            // Lying down the game's own pages hold their content at this share instead.
+            std::optional<float> lyingContent{};
+            // The adverts' pictures take the share too; otherwise they fill their page.
+            bool advertsShareContent = true;
         };
         std::optional<PageScales> pageScales{};
     };
