@@ -70,6 +70,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .rockSkullLightPoint = true,
                                                   .icePhoenixPanelCues = true,
                                                   .ghostShipPanelCues = true,
+                                                  .ghostShipCountBeats = false,
                                                   .fastHitCountsRunOn = true,
                                                   .showCoinsOnTheTable = true,
                                                   .whalesFountCoins = false,

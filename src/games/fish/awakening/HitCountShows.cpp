@@ -171,9 +171,8 @@ private:
         PlayAnim(totalTimes - curTimes, pulse);
     }
 
-    // The count rises by one each `pulse` seconds. Without the edition's cues it beats with every hit: it swells to
-    // the beat and settles back to its counting size within the hit, so that the last hit leaves it swollen until the
-    // next wave.
+    // The count rises by one each `pulse` seconds. Where it beats, it swells with every hit and settles back to its
+    // counting size within the hit, so that the last hit leaves it swollen until the next wave.
     Tween PlayAnim(int hits, double pulse) {
         // Every hit asks for the coin sound as the count starts, and the sound never plays over itself: the hits of
         // a wave ring as one. Asked once, a sound that finds the mixer full waits once, not once for each hit.
@@ -185,7 +184,7 @@ private:
         Node& count = timesText->GetNode();
         count.SetScale(1);
         const int last = curTimes + hits;
-        const bool beats = !Game().edition.ghostShipPanelCues;
+        const bool beats = Game().edition.ghostShipCountBeats;
         const auto beat = [this, &count, last, pulse, beats](double reached) {
             const int hit = static_cast<int>(reached);
             if (hit == curTimes) return;
