@@ -139,6 +139,11 @@ struct Edition {
     // waves begin, and the panel beats once as the last wave's great phoenix sets off; otherwise the counter bursts in,
     // the panel writes its 0 as it fades in, and the last wave starts without a beat.
     bool icePhoenixPanelCues = false;
+    // The ghost ship's hit panel fades in without its number, which it writes as the first ships set off; otherwise
+    // it writes its 0 as it fades in.
+    bool ghostShipPanelCues = false;
+    // The ghost ship's count swells with every hit it counts; otherwise it only rises.
+    bool ghostShipCountBeats = true;
     // A count of hits run fast (the ice phoenix's wave past its hits one by one, each of the rock skull's attacks) runs
     // on to its end beside the counts that follow it; otherwise the next count first finishes it at once.
     bool fastHitCountsRunOn = false;

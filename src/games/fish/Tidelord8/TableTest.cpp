@@ -1022,6 +1022,99 @@ TEST_F(Tidelord8Table, OnlyTheIcePhoenixsAwakeningDimsTheSea) {
     }
 }
 
+// The ghost ship's and the ice phoenix's hit panels fade in without their number, which they write as their waves
+// begin: the ghost ship's first ships, the ice phoenix's frame. The ghost ship's counter bursts in where the king was
+// caught, the ice phoenix's grows in alone.
+TEST_F(Tidelord8Table, TheHitPanelsWriteTheirCountAsTheWavesBegin) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    for (const auto& [king, text, wavesBegin, bursts] :
+         {std::tuple{King_GhostShip, "30_60", FishIcon(King_GhostShip), true},
+          {King_IcePhoenix, "1,2_15_40,15_40", std::string("Frame"), false}}) {
+        SCOPED_TRACE(EnumName(king));
+        Table().onAwakenKing.Raise({.kingType = king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .position = {300, -200},
+                                    .bet = 1,
+                                    .plan = ReadAwakening(king, text)});
+        const Node* show = manager.GetNode().FindDescendant(EnumName(king) + "Awakening");
+        ASSERT_NE(show, nullptr);
+        const Node& stage = *show->FindChild("Stage");
+        const Node& panel = *show->FindDescendant("HitPanel");
+        const Node& count = *panel.FindDescendant("AwakenHits");
+        bool burst = false;
+        WaitUntil(
+            "the counter in the middle",
+            [&] {
+                burst = burst || stage.FindDescendant("Blast") != nullptr;
+                return show->FindChild("Counter")->position.Length() < 0.1f;
+            },
+            5);
+        EXPECT_EQ(burst, bursts);
+        bool numberedEarly = false;
+        WaitUntil(
+            "the waves",
+            [&] {
+                if (stage.FindChild(wavesBegin) != nullptr && count.ActiveInHierarchy()) return true;
+                numberedEarly = numberedEarly || (panel.ActiveInHierarchy() && panel.alpha > 0 && count.ActiveSelf());
+                return false;
+            },
+            10);
+        EXPECT_FALSE(numberedEarly) << "no number while the panel fades in";
+        EXPECT_EQ(count.Find<Text>()->GetText(), "0");
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 120);
+        Wait(1);
+    }
+}
+
+// The ghost ship's count rises without beating; the ice phoenix's panel beats once as the great phoenix of its last
+// wave sets off, still showing the count it had, and snow and smoke stay as its show ends.
+TEST_F(Tidelord8Table, TheGhostShipCountsPlainlyAndTheIcePhoenixBeatsAtItsLastWave) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_GhostShip,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_GhostShip, "30_60")});
+    const Node& ship = *manager.GetNode().FindDescendant("King_GhostShipAwakening");
+    const Node& count = *ship.FindDescendant("AwakenHits");
+    float mostCount = 0;
+    WaitUntil(
+        "the count",
+        [&] {
+            mostCount = std::max(mostCount, count.scale.x);
+            return count.Find<Text>()->GetText() == "30";
+        },
+        60);
+    EXPECT_FLOAT_EQ(mostCount, 1) << "the count never swells";
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+    Wait(1);
+
+    Table().onAwakenKing.Raise({.kingType = King_IcePhoenix,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_IcePhoenix, "1,2_15_40,15_40")});
+    const Node& phoenix = *manager.GetNode().FindDescendant("King_IcePhoenixAwakening");
+    const Node& panel = *phoenix.FindDescendant("HitPanel");
+    const Text& hits = *panel.FindDescendant("AwakenHits")->Find<Text>();
+    WaitUntil("the waves", [&] { return phoenix.FindDescendant("Frame") != nullptr; }, 15);
+    float beatOnZero = 0;
+    WaitUntil(
+        "the total",
+        [&] {
+            if (hits.GetText() != "0") return true;
+            beatOnZero = std::max(beatOnZero, panel.scale.x);
+            return false;
+        },
+        5);
+    EXPECT_GT(beatOnZero, 1.65f) << "the beat as the great phoenix sets off";
+    EXPECT_EQ(hits.GetText(), "15");
+    WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
+    Frame();
+    const Node* smoke = phoenix.FindDescendant("SmokeFrame");
+    EXPECT_TRUE(smoke != nullptr && smoke->ActiveInHierarchy()) << "smoke drifts in with the snow at the end";
+}
+
 // The dragon turtle's strikes swell the plate under its count, and the count stays on without its plate while the win
 // shows, until the show ends; the crocodile swells its whole counter and takes it away with the win.
 TEST_F(Tidelord8Table, TheDragonTurtleKeepsItsCountOnThroughTheWin) {
