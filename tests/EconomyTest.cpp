@@ -736,6 +736,34 @@ TEST_F(EconomyTest, CashbackIsClaimedOnceAndMayExpire) {
     EXPECT_EQ(TextOf("CashbackDetailInfo"), "This promotion has ended.");
 }
 
+// The page opens without a tip and waits for its wallet as long as it is open; a record without an open rebate shows
+// no row and, unless a broadcast has ended it, no detail either.
+TEST_F(EconomyTest, CashbackWaitsForItsWalletWithoutATipAndAnUnopenedRebateShowsNoDetail) {
+    SignIn();
+    Tap("PromotionsButton");
+    WaitFor("CashbackClaimButton");
+    // The claim is answered by a record whose rebate is closed: no row, and no word of it ending.
+    Server().Fail(OperationCode::GetReward, {.kind = Failure::Silence});
+    Tap("CashbackClaimButton");
+    CommonMessageData result{.CommandType = "RebateResult"};
+    result.DataContext["RebateStat"] = "0";
+    Server().Broadcast(result);
+    WaitUntilGone("CashbackItem");
+    EXPECT_EQ(TextOf("CashbackDetailInfo"), "");
+    Tap("PromoCloseButton");
+    CommonMessageData reopened{.CommandType = "Rebate"};
+    reopened.DataContext["RebateStat"] = "1";
+    Server().Broadcast(reopened);
+
+    Server().FallSilent(server::LinkKind::Login);
+    Tap("PromotionsButton");
+    Wait(kReplySeconds + 1);
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_FALSE(Sight::Find("CashbackDetailInfo"));
+    Tap("PromoCloseButton");
+}
+
 TEST_F(EconomyTest, TheRankingShowsEachBoardWithTheOwnEntry) {
     SignIn();
     Tap("RankingButton");

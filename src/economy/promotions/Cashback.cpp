@@ -72,17 +72,21 @@ bool Cashback::Take(const CommonInfoData& reply) {
 }
 
 void Cashback::CheckPage() {
+    ShowRecord(false);
+}
+
+void Cashback::ShowRecord(bool broadcast) {
     const RebateInfo& info = Players().PromoInfo.RebateInfo;
     const bool open = info.RebateStat == 1;
     if (!info.GetAwardInfo.empty()) LogWarning("{}", RefusalText(info.GetAwardInfo));
     row_->SetActive(open);
     infoText->SetText(RowText(info));
-    CashbackDetailInfo->SetText(open ? DetailText(info) : Label("Expired"));
+    CashbackDetailInfo->SetText(open ? DetailText(info) : broadcast ? Label("Expired") : "");
     SetClaimable(*GetBtn, info.CreditRebateFg == 0 && info.Rebate > 0 && info.Rebate > info.RebateMinOut);
 }
 
 void Cashback::OnFrame() {
-    if (IsLoaded() && std::exchange(Players().PromoInfo.UpdateBoardCastInfo, false)) CheckPage();
+    if (IsLoaded() && std::exchange(Players().PromoInfo.UpdateBoardCastInfo, false)) ShowRecord(true);
 }
 
 Routine Cashback::GetReward() {
