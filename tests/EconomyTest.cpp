@@ -640,6 +640,40 @@ TEST_F(EconomyTest, BankListWithdrawPageAsksWhetherPayoutsAreOpenTwice) {
     EXPECT_TRUE(Sight::Find("PayoutForm"));
 }
 
+// Closing puts both pages back, which asks once more whether payouts are open: by the close button, and after a
+// deposit has gone, in that order.
+TEST_F(EconomyTest, BankListScreenAsksWhetherPayoutsAreOpenAsItCloses) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValueMod": 0})");
+    SignIn();
+    const auto requests = [this] {
+        Wait(0.2);
+        std::vector<std::string> kinds;
+        for (const AnyMessage& request : Server().requests()) {
+            if (const auto* order = std::get_if<VnpayInfo>(&request)) {
+                if (order->operationCode == OperationCode::VnpayDeposit) kinds.push_back("deposit");
+            } else if (const auto* data = std::get_if<GameData>(&request); data && data->webInfo) {
+                if (std::string(data->webInfo->WebCommand).starts_with("IntroducerPayOutFg,")) kinds.push_back("ask");
+            }
+        }
+        return kinds;
+    };
+    const auto since = [&](std::size_t first) {
+        const std::vector<std::string> kinds = requests();
+        return std::vector(kinds.begin() + static_cast<std::ptrdiff_t>(first), kinds.end());
+    };
+    Tap("DepositButton");
+    const std::size_t opened = requests().size();
+    Tap("StoredValueCloseButton");
+    EXPECT_THAT(since(opened), ElementsAre("ask"));
+
+    Tap("DepositButton");
+    const std::size_t reopened = requests().size();
+    Fill("DepositAmount", "150");
+    Tap("DepositConfirmButton");
+    EXPECT_THAT(since(reopened), ElementsAre("deposit", "ask"));
+    ExpectBalance(10'150);
+}
+
 TEST_F(EconomyTest, BankListPayoutRemembersTheBankByNameAndForgetsOneNoLongerListed) {
     UseAsset("settings.json", R"({"StoredValue.Mode": 0})");
     SignIn();

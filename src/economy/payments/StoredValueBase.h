@@ -69,6 +69,8 @@ protected:
     // What is saved to tell the bank by.
     virtual std::string SavedBankId(const std::string& bankName) const = 0;
     virtual void OnWithdrawPageOpened() {}
+    // As the screen closes, after an order too.
+    virtual void OnClosing() {}
 
     // --- What the modes use ---
 
