@@ -734,6 +734,19 @@ TEST_F(EconomyTest, TradeRecordsPageAtEitherSizeAndSurviveAFailedQuery) {
     EXPECT_THAT(TextOf("TradeNote"), HasSubstr("could not"));
 }
 
+// The page opens, and an empty period comes back, without a word: only the rows would say anything.
+TEST_F(EconomyTest, TradeRecordsOfAnEmptyPeriodShowNoRowsAndNoNote) {
+    SignIn();
+    Tap("ToolButton");
+    Tap("TradeRecordButton");
+    EXPECT_EQ(TextOf("TradeNote"), "");
+    Tap("TradeSearchButton");
+    Wait(0.2);
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    EXPECT_FALSE(Sight::Find("Trade0"));
+    EXPECT_EQ(TextOf("TradeNote"), "");
+}
+
 TEST_F(EconomyTest, CashbackIsClaimedOnceAndMayExpire) {
     SignIn();
     Tap("PromotionsButton");
