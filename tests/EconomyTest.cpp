@@ -789,9 +789,12 @@ TEST_F(EconomyTest, CashbackWaitsForItsWalletWithoutATipAndAnUnopenedRebateShows
     SignIn();
     Tap("PromotionsButton");
     WaitFor("CashbackClaimButton");
-    // The claim is answered by a record whose rebate is closed: no row, and no word of it ending.
+    // The claim, which goes without a sound, is answered by a record whose rebate is closed: no row, and no word of
+    // it ending.
     Server().Fail(OperationCode::GetReward, {.kind = Failure::Silence});
+    const SoundPlays plays;
     Tap("CashbackClaimButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick01), 0);
     CommonMessageData result{.CommandType = "RebateResult"};
     result.DataContext["RebateStat"] = "0";
     Server().Broadcast(result);

@@ -2,7 +2,6 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
-#include "core/audio/SysAudioHelper.h"
 #include "core/link/MyPlayerData_Enum.h"
 #include "economy/ClockText.h"
 #include "net/SocketController.h"
@@ -92,7 +91,6 @@ void Cashback::OnFrame() {
 Routine Cashback::GetReward() {
     MyPlayerDataEnum& state = MyPlayerData_Enum::Get().cashback;
     state = MyPlayerDataEnum::NoResponse;
-    HallAudio().PlaySound(Sound::ButtonClick01);
     SocketController::SendGetReward(RewardType::Rebate, MainUser().UniquelID, 0);
     SetClaimable(*GetBtn, false);
     Sys().SwitchLoadTip_B(true);
