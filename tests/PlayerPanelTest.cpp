@@ -10,6 +10,7 @@
 #include "engine/widgets/Slider.h"
 #include "player/RewardClass.h"
 #include "player/floating/ButtonPlaces.h"
+#include "player/shows/RunningCredit.h"
 #include "server/Rewards.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -48,9 +49,29 @@ TEST(RewardClassTest, ReadsCountsAsSentButNoMalformedText) {
     EXPECT_EQ(RewardClass::Read(RewardType::Mission, envelopes)->RedEnvelopeMoneyList.size(), 150u);
     EXPECT_EQ(RewardClass::Read(RewardType::Mission, "1,4,101;1,0;")->LuckeyBag_M_Count, 101);
 
-    for (const char* text :
-         {"1", "1,1,2,5.00", "1,1,x", "1,1,2147483647,1.00", "1,4,2,1;1", "1,4,-1;1,0;", "1/0,many", "1/4,1;1"}) {
+    for (const char* text : {"1", "1,1,2,5.00", "1,1,x", "1,1,2147483647,1.00", "1,4,2,1;1", "1,4,-1;1,0;", "1/0,many",
+                             "1/4,1;1", "1/4,0,0;"}) {
         EXPECT_FALSE(RewardClass::Read(RewardType::Mission, text)) << text;
+    }
+}
+
+// The kind and the check-in result are codes, compared as written.
+TEST(RewardClassTest, ReadsCodesOnlyAsWritten) {
+    const std::tuple<RewardType, const char*, RewardClass_Enum, UserDayCheckState_Enum> cases[] = {
+        {RewardType::Mission, "1,2,5", RewardClass_Enum::Ticket, UserDayCheckState_Enum::None},
+        {RewardType::Mission, "1,02,5", RewardClass_Enum::None, UserDayCheckState_Enum::None},
+        {RewardType::Mission, "1, 0,5", RewardClass_Enum::None, UserDayCheckState_Enum::None},
+        {RewardType::Mission, "2,0,5", RewardClass_Enum::None, UserDayCheckState_Enum::None},
+        {RewardType::Week, "1/+0,10", RewardClass_Enum::None, UserDayCheckState_Enum::None},
+        {RewardType::SignIn, "3,no game yet", RewardClass_Enum::None, UserDayCheckState_Enum::NotPlayedGame},
+        {RewardType::SignIn, "2", RewardClass_Enum::None, UserDayCheckState_Enum::RepeatLogin},
+        {RewardType::SignIn, "01", RewardClass_Enum::None, UserDayCheckState_Enum::None},
+        {RewardType::SignIn, "4", RewardClass_Enum::None, UserDayCheckState_Enum::None},
+    };
+    for (const auto& [type, text, kind, dayCheck] : cases) {
+        const auto reward = RewardClass::Read(type, text).value();
+        EXPECT_EQ(reward.rewardClass_Enum, kind) << text;
+        EXPECT_EQ(reward.userDayCheckState, dayCheck) << text;
     }
 }
 
@@ -332,6 +353,37 @@ TEST_F(PlayerPanelTest, TheRunningCreditStartsFromTheCreditOfThePlace) {
         Sys().mGameKind = GameKind::Hall;
         MainUser().SetArtCredit(MainUser().CurCredit());
     }
+}
+
+// A bag announced without its content opens on the text the last bag left, and adds nothing to the running credit.
+TEST_F(PlayerPanelTest, ABagWithoutItsContentKeepsTheLastTextAndCountsNothing) {
+    FinishQuests();
+    server::Rewards& rewards = server::RewardsOf(Server(), Account());
+    rewards.quests.at(2).result = "4,3;5.00_7.00,2;2";
+    SignIn();
+    Tap("QuestsButton");
+    const double before = Account().balance;
+    Tap("Quest1/ClaimButton");
+    EXPECT_THAT(AmountsOf("LuckyBags"), ElementsAre("5", "7", "*2"));
+    EXPECT_EQ(Scenes::FindNode("RunningCreditText", true)->Get<Text>().GetText(), CreditText(before + 12));
+}
+
+// Which scenes let the running credit stand in for their own display, and in which look.
+TEST(RunningCreditTest, StandsInWhereTheSceneHasARowAndTakesItsLook) {
+    const auto colorIn = [](std::string_view scene) { return CreditStandInOf(scene).value().style.value().color; };
+    EXPECT_FALSE(CreditStandInOf(kHallScene)->style) << "the hall keeps the look";
+    EXPECT_FALSE(CreditStandInOf(GameScense(GameKind::Tidelord5))->style) << "the fish halls too";
+    EXPECT_EQ(colorIn(kSlotLobbyScene), kWhite);
+    EXPECT_EQ(colorIn(GameScense(GameKind::PrizeGrizzly)), kWhite);
+    EXPECT_EQ(colorIn(GameScense(GameKind::GrandGallop)), Color(1, 1, 0, 1));
+    const TextStyle mighty8 = CreditStandInOf(GameScense(GameKind::Mighty8))->style.value();
+    EXPECT_EQ(mighty8.color, Color(0.9843137f, 0.09019608f, 0.09019608f, 1));
+    EXPECT_EQ(mighty8.size, 37);
+    EXPECT_EQ(mighty8.align, Align::Right);
+    for (const GameKind kind : {GameKind::Nova97, GameKind::QuirkyLemur, GameKind::DazUdida, GameKind::LotusLadRisen}) {
+        EXPECT_FALSE(CreditStandInOf(GameScense(kind))) << EnumName(kind);
+    }
+    EXPECT_FALSE(CreditStandInOf(kLoadingScene));
 }
 
 // The tab's cue as the bags come, and each bag's own as it opens.

@@ -250,6 +250,11 @@ TEST_F(RoundDecoders, ARoundWithoutAListItsDecoderReadsIsRefusedBeforeItsBoard) 
           .ExtData2 = kPresent}},
         {AnchorOdysseyPlus, "ExtData2", {.SlotIcon = watchBoard, .FreeGameAction = 0}},
         {AnchorOdysseyPlus, "WildMultiplier", {.SlotIcon = watchBoard, .FreeGameAction = 0, .ExtData2 = kPresent}},
+        // The board that the reels land on, in every round or in a feature that brings a second one.
+        {RichesSage2, "WildMultiplier"},
+        {RichesSage5, "WildMultiplier"},
+        {IngotStack, "WildMultiplier", {.SlotIcon = board, .FreeGameAction = 2}},
+        {IngotStack, "WildMultiplier", {.SlotIcon = board, .FreeGameAction = 3}},
     };
     for (const Case& game : kCases) {
         SetUp();

@@ -57,8 +57,53 @@ TEST_F(ToolPlaneTest, HelpPagesEndWithTheJackpotsAndReopenAtTheFirst) {
     EXPECT_EQ(TextOf("HelpTitle"), "First");
 }
 
-// The page number stands between the arrows, unless the game puts it elsewhere on the pager.
-TEST_F(ToolPlaneTest, HelpPageNumberStandsBetweenTheArrows) {
+// A game with one page of help writes the jackpot bets under it as the jackpot page has them.
+TEST_F(ToolPlaneTest, ASinglePageOfHelpCarriesTheJackpotBets) {
+    game.help = {RulesPage("Only", {"one"})};
+    SitAt(GameKind::Corvane);
+    Plane().InfoButtonClick();
+    const std::string half = ScoreText(SpRank().HalfJPGetMinBet);
+    EXPECT_EQ(TextOf("HelpFootnote"), Tr("help.jackpot_half").Str() + " @" + half + "   ·   " +
+                                          Tr("help.jackpot_all").Str() + " @" + ScoreText(SpRank().AllJPGetMinBet) +
+                                          "   ·   " + Tr("tool.start_bet", half).Str());
+    EXPECT_FALSE(Scenes::FindNode("HelpNextButton"));
+}
+
+// The help's arrows stand in the lower right corner, or at the foot of a game played upright, and its close button
+// in the top left corner, where the exit button is. The page number stays in the middle.
+struct HelpArrowsCase {
+    GameKind kind;
+    Vec2 previous, next;
+};
+
+class ToolPlaneHelpArrows : public ToolPlaneTest, public testing::WithParamInterface<HelpArrowsCase> {};
+
+TEST_P(ToolPlaneHelpArrows, TheArrowsStandWhereTheGameHasThem) {
+    SitAt(GetParam().kind);
+    Plane().InfoButtonClick();
+    const auto at = [this](const char* name) { return WaitFor(name).WorldPosition().XY(); };
+    for (const auto& [name, place] :
+         {std::pair{"HelpPreviousButton", GetParam().previous}, std::pair{"HelpNextButton", GetParam().next}}) {
+        EXPECT_NEAR(at(name).x, place.x, 0.01) << name;
+        EXPECT_NEAR(at(name).y, place.y, 0.01) << name;
+    }
+    EXPECT_EQ(at("HelpPageNumber").x, 0);
+    const Vec2 close = at("HelpCloseButton");
+    const Vec2 exit = at("ExitButton");
+    EXPECT_LT(close.x, 0);
+    EXPECT_LT(std::abs(close.x - exit.x), 31);
+    EXPECT_GT(close.y, Screen::Size().y / 2 - 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ToolPlaneHelpArrows,
+                         testing::Values(HelpArrowsCase{GameKind::LadRegentHoard, {422.4f, -339.6f}, {621.3f, -339.6f}},
+                                         HelpArrowsCase{GameKind::PayoutTorrent, {-100, -641}, {98.7f, -641}}),
+                         [](const testing::TestParamInfo<HelpArrowsCase>& info) {
+                             return std::string(EnumName(info.param.kind));
+                         });
+
+// The page number stands in the middle of the pager at the foot, unless the game puts it elsewhere on the pager.
+TEST_F(ToolPlaneTest, HelpPageNumberStandsInTheMiddleOfThePager) {
     SitAt(GameKind::LadRegentHoard);
     TapInMenu("HelpButton");
     EXPECT_EQ(Scenes::FindNode("HelpPageNumber")->position.XY(), Vec2());
@@ -288,6 +333,42 @@ TEST_F(ToolPlaneTest, TheTotalBetIncludesTheExtraBet) {
     Frame();
     EXPECT_EQ(TextOf("TotalBet"), ScoreText(3));
 }
+
+// Upright, the demo tip stands to the lower left of the middle, or in the newest slots just above the bottom edge, and
+// all of it on the screen.
+struct UprightTipCase {
+    GameKind kind;
+    float edge;  // of the anchor and the pivot, from the bottom
+    Vec2 at;
+};
+
+class ToolPlaneUprightTip : public ToolPlaneTest, public testing::WithParamInterface<UprightTipCase> {};
+
+TEST_P(ToolPlaneUprightTip, TheUprightDemoTipStandsWhereTheGameWantsIt) {
+    options.width = 768;
+    options.height = 1366;
+    Players().DemoPlay.State = DemoModeState::DemoGame;
+    SitAt(GetParam().kind);
+    Wait(0.5);
+    ASSERT_TRUE(Screen::IsPortrait());
+    EXPECT_FALSE(Scenes::FindNode("DemoModeTip"));
+    const Node& tip = WaitFor("DemoModeTipUpright");
+    EXPECT_EQ(tip.anchors.min, Vec2(0.5f, GetParam().edge));
+    EXPECT_EQ(tip.pivot, Vec2(0.5f, GetParam().edge));
+    EXPECT_EQ(tip.position.XY(), GetParam().at);
+    const Rect shown = tip.WorldRect();
+    const Vec2 half = Screen::Size() / 2;
+    EXPECT_GE(shown.min.x, -half.x);
+    EXPECT_GE(shown.min.y, -half.y);
+    EXPECT_LE(shown.max.x, half.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ToolPlaneUprightTip,
+                         testing::Values(UprightTipCase{GameKind::PayoutTorrent, 0.5f, {-245, -445}},
+                                         UprightTipCase{GameKind::StoneSage, 0, {-260, 59.5f}}),
+                         [](const testing::TestParamInfo<UprightTipCase>& info) {
+                             return std::string(EnumName(info.param.kind));
+                         });
 
 TEST_F(ToolPlaneTest, ASpentDemoLeadsOutOfTheGame) {
     SitAt(GameKind::PayoutTorrent);

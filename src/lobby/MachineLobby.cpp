@@ -47,6 +47,19 @@ void AddSignInState(Node& scene) {
     scene.Add<SignInState>(text);
 }
 
+// The exit of a lobby whose tool plane shows no bar: in the top left corner, below the sign-in line.
+void AddOwnExit(Node& scene) {
+    constexpr float kSize = 62, kInset = 42, kBelowTheLine = 80;
+    Node& canvas = AddCanvas(scene, "LobbyExit", SortingLayer::UI, 0);
+    const Vec2 at{-Screen::Size().x / 2 + kInset, Screen::Size().y / 2 - kInset - kBelowTheLine};
+    Button& exit = look::AddIconButton(canvas, "LobbyExitButton", "Icon_Back", at, kSize);
+    // It leaves as the tool plane's exit does, demo play included.
+    exit.onClick.Subscribe(canvas, [hasLeft = false]() mutable {
+        if (std::exchange(hasLeft, true)) return;
+        if (const Ref<MainPlaneManager> plane = MainPlaneManager::Instance()) plane->ExitClick();
+    });
+}
+
 }  // namespace
 
 void MachineLobby::BuildScene(Node& scene, LobbyRules rules) {
@@ -65,6 +78,8 @@ void MachineLobby::BuildScene(Node& scene, LobbyRules rules) {
     lobby.memberInfo_ = MemberPopup::AddTo(scene);
     MainPlaneManager& plane = MainPlaneManager::AddTo(scene, kind, false);
     plane.mutesHallOnly = lobby.rules_.mutesHallOnly;
+    plane.showsBar = lobby.rules_.hasToolPlane;
+    if (!lobby.rules_.hasToolPlane) AddOwnExit(scene);
     if (auto* bar = plane.JpAward->Find<JackpotBar>()) bar->lobbyFigures = lobby.rules_.jackpots;
 }
 

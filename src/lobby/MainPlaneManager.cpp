@@ -71,6 +71,7 @@ void MainPlaneManager::ExitTool() {
     Sys().JPEffect->SetActive(false);
     Sys().ConnetBack = false;
     LoadGame = false;
+    notices_->seatReady = false;
     OpenMenu(false);
     LockButton(false);
     Write(roomNumber_, FormatNumber(0, "D3"));
@@ -86,7 +87,7 @@ Routine MainPlaneManager::Initial() {
 }
 
 void MainPlaneManager::SetUp() {
-    Sys().ToolB(true);
+    Sys().ToolB(showsBar);
     ShowSwitchIcons();
     if (seated_) SetUpSeat();
     MoneyUnitChange();
@@ -102,6 +103,7 @@ void MainPlaneManager::SetUpSeat() {
         Sys().OnAspectRatioChange.Resubscribe(*this, &MainPlaneManager::HVUIManagerSwitch);
     }
     LoadGame = true;
+    notices_->seatReady = true;
 }
 
 // The window builds itself as it first opens. One without that title and line is left as it is.

@@ -49,6 +49,8 @@ public:
     bool LoadGame = false;            // the seated set-up is done
     // The sound button of some lobbies turns only the lobby's own sound off and on, and keeps no choice.
     bool mutesHallOnly = false;
+    // Off: its set-up leaves the bar at the top hidden, for a lobby that brings an exit of its own.
+    bool showsBar = true;
 
     // --- Set-up ---
 

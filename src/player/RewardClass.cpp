@@ -1,5 +1,6 @@
 #include "player/RewardClass.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -11,11 +12,18 @@ namespace {
 
 using Fields = std::vector<std::string>;
 
+// Codes are read as the server writes them: "01" or " 1" is no code.
 RewardClass_Enum KindOf(std::string_view code) {
     using enum RewardClass_Enum;
     constexpr std::array kKinds{Star, RedEnvelope, Ticket, FreeGame, LuckyBag};
-    const int number = ParseInt(code).value_or(-1);
-    return number >= 0 && number < std::ssize(kKinds) ? kKinds[number] : None;
+    constexpr std::array<std::string_view, kKinds.size()> kCodes{"0", "1", "2", "3", "4"};
+    const auto found = std::ranges::find(kCodes, code);
+    return found == kCodes.end() ? None : kKinds[found - kCodes.begin()];
+}
+
+UserDayCheckState_Enum DayCheckState(std::string_view result) {
+    using enum UserDayCheckState_Enum;
+    return result == "1" ? Success : result == "2" ? RepeatLogin : result == "3" ? NotPlayedGame : None;
 }
 
 // As many as the server says: it has paid them all.
@@ -48,8 +56,7 @@ void DayRewardMessage(RewardClass& reward, std::string_view segment) {
     const Fields& fields = reward.RewardDataList = Split(segment, ',');
     reward.granted = fields[0] == "1";
     if (reward.rewardType == RewardType::SignIn) {
-        const auto state = EnumFromInt<UserDayCheckState_Enum>(ParseInt(fields[0]).value_or(0));
-        reward.userDayCheckState = state.value_or(UserDayCheckState_Enum::None);
+        reward.userDayCheckState = DayCheckState(fields[0]);
     }
     if (reward.rewardType != RewardType::Mission || !reward.granted) return;
 
@@ -75,9 +82,10 @@ void WeekRewardMessage(RewardClass& reward, std::string_view segment) {
         case RewardClass_Enum::LuckyBag: {
             // Here every amount and count listed is paid, however many bags were announced.
             const Fields money = Split(fields.at(1), ';');
+            const std::string& amounts = money.at(1);
             reward.LuckeyBageMoneyList.clear();
-            if (PieceCount(money.at(0)) > 0 && !money.at(1).empty()) {
-                for (const std::string& amount : Split(money[1], '_'))
+            if (PieceCount(money[0]) > 0 && !amounts.empty()) {
+                for (const std::string& amount : Split(amounts, '_'))
                     reward.LuckeyBageMoneyList.push_back(ParseDouble(amount));
             }
             for (const std::string& count : SplitNonEmpty(Split(fields.at(2), ';').at(1), "_")) addTickets(count);

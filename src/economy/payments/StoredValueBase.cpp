@@ -78,7 +78,7 @@ void StoredValueBase::ChangeStoredValuePage(bool withdraw) {
     OnWithdrawPageOpened();
 }
 
-// Each page is reset, and its channel asked for again, when it is next shown.
+// Each page is reset, and its channel asked for again, when it is next shown; a mode may do so as it closes too.
 void StoredValueBase::CloseStoredvalue() {
     OnClosing();
     StoreedPage->SetActive(false);

@@ -69,7 +69,7 @@ protected:
     // What is saved to tell the bank by.
     virtual std::string SavedBankId(const std::string& bankName) const = 0;
     virtual void OnWithdrawPageOpened() {}
-    // As the screen closes, after an order too.
+    // As the page closes, before it is hidden.
     virtual void OnClosing() {}
 
     // --- What the modes use ---

@@ -51,10 +51,20 @@ void StoredValueMode2::Assemble() {
     net.GetPhoneDataCompleted.Subscribe(*this, [this](const PhoneNumberData& reply) {
         if (reply.Status == "0") phone->SetText(reply.PhoneNumber);
     });
+    // A hall built for a player back from a game asks at once; at the first sign-in the withdraw page asks.
+    if (MainUser().LoginStatus) SocketController::SendGetPhoneData(MainUser().UniquelID);
 }
 
 void StoredValueMode2::OnWithdrawPageOpened() {
     SocketController::SendGetPhoneData(MainUser().UniquelID);
+}
+
+void StoredValueMode2::OnClosing() {
+    addValue.amount->SetText("");
+    payOut.amount->SetText("");
+    payOutBank.save->SetOn(false);
+    ResetAddValuePanel();
+    ResetPayOutPanel();
 }
 
 void StoredValueMode2::ResetAddValuePanel() {

@@ -17,6 +17,8 @@ private:
     bool SendPayoutInfo(const PayoutOrder& order) override;
     std::string SavedBankId(const std::string& bankName) const override { return BankCodeOf(bankName); }
     void OnWithdrawPageOpened() override;
+    // Both sides are reset, so that their channels are asked for again and payouts checked anew.
+    void OnClosing() override;
 
     void Choose(Side& side, const BankForm& bank, int chioce);
     // The limits of the last channel information, for the channel chosen on that side.

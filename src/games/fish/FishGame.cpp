@@ -29,6 +29,8 @@
 #include "games/fish/weapons/WeaponController.h"
 #include "lobby/MainPlaneManager.h"
 #include "lobby/help/Instruction.h"
+#include "player/ChangePageController.h"
+#include "player/floating/DragControl.h"
 
 namespace gh::fish {
 namespace {
@@ -72,11 +74,19 @@ void FillTestValues() {
     store.mGunPlatformInfo = {{.GunPlatformNo = 1, .PlayerID = MainUser().PlayerID, .Credit = kCredit}};
 }
 
+// The floating button's menu of the player-data panel's tabs, or the panel itself, is open.
+bool PlayerMenuIsOpen() {
+    const Ref<DragControl> floating = DragControl::Instance();
+    const Ref<ChangePageController> panel = ChangePageController::Instance();
+    return (floating && floating->ShowsMenu()) || (panel && panel->MyPlayerDataOpening());
+}
+
 }  // namespace
 
 void InputManager::InputControl() {
     if (Input::PointerDown()) beganOnSea_ = !Input::IsPointerOverWidget();
     if (IsLock || !beganOnSea_ || Instruction::IsOpen() || MainPlaneManager::Instance()->OtherButton.IsLock) return;
+    if (Game().edition.touchesWaitForThePlayerMenu && PlayerMenuIsOpen()) return;
     onClickDown = Input::PointerDown();
     onClick = onClickDown || Input::PointerHeld();
 }

@@ -178,6 +178,8 @@ struct Edition {
     // the player lets go or switches auto fire, as its fish is lost, and at another seat a fifth of a second after
     // that seat's shot. Otherwise it sways again after every shot.
     bool lockGunHoldsItsShots = false;
+    // The lock gun's shot runs its recoil at twice the pace of the other guns' shots.
+    bool lockShotsRecoilTwiceAsFast = false;
     // The player's lock icon stays as it stood once the weapon buttons have gone back to the normal gun, neither hidden
     // nor following its fish, until the lock or lightning gun is chosen again; otherwise it goes with them.
     bool lockIconOutlivesItsGun = false;
@@ -290,6 +292,9 @@ struct Edition {
     bool heldShotStepsEndWithAClick = false;
     // Auto fishing's panel closes with its cancel sound as the table is set up; otherwise it starts shut, silent.
     bool autoFishingClosesAtSetUp = false;
+    // While the floating button's menu of the player-data panel's tabs is open, no touch reaches the guns, not even
+    // one that began before it opened; otherwise only the touches on the menu itself are kept from them.
+    bool touchesWaitForThePlayerMenu = false;
     // Adds the game's fish, titles and shows. By then the seats have their places and everything in FishGame is there.
     std::function<void(FishGame&)> install{};
 };

@@ -1,5 +1,7 @@
 #include "lobby/help/Instruction.h"
 
+#include <array>
+
 #include "base/Numbers.h"
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
@@ -19,6 +21,10 @@ constexpr int kNovaFiguresPage = 3;
 constexpr KindSet kPageDotGames{GameKind::VRQ_EastwardTrek, GameKind::ApeRegent2};
 constexpr float kDotPitch = 30;
 constexpr Vec2 kDot{18, 18};
+// From the middle of the screen: the arrows stand in the lower right corner, or at the foot of a game played upright.
+using ArrowPlaces = std::array<Vec2, 2>;
+constexpr ArrowPlaces kArrowsAt{{{422.4f, -339.6f}, {621.3f, -339.6f}}};
+constexpr ArrowPlaces kUprightArrowsAt{{{-100, -641}, {98.7f, -641}}};
 
 void AddThreshold(Node& page, std::string_view name, const Phrase& share, double totalBet, float y) {
     Image& card = look::AddCard(page, std::string(name) + "Row", {0, y}, {640, 76});
@@ -87,8 +93,10 @@ void Instruction::BuildWindow() {
 
     Node& pager = AddNode(window_, "Pager", {0, foot});
     pageNumber_ = AddText(pager, "HelpPageNumber", "", pageNumberAt_, {120, 50}, look::kValue.Sized(28));
-    previous_ = look::AddIconButton(pager, "HelpPreviousButton", "Icon_Left", {-110, 0}, 60);
-    next_ = look::AddIconButton(pager, "HelpNextButton", "Icon_Right", {110, 0}, 60);
+    const ArrowPlaces& arrows = kPortraitGames.Contains(kind_) ? kUprightArrowsAt : kArrowsAt;
+    const Vec2 pagerAt = pager.position.XY();
+    previous_ = look::AddIconButton(pager, "HelpPreviousButton", "Icon_Left", arrows[0] - pagerAt, 60);
+    next_ = look::AddIconButton(pager, "HelpNextButton", "Icon_Right", arrows[1] - pagerAt, 60);
     pager.SetActive(!kOneHelpPageGames.Contains(kind_));
     dots_.clear();
     if (kPageDotGames.Contains(kind_)) {
@@ -105,7 +113,8 @@ void Instruction::BuildWindow() {
 
     previous_->onClick.Subscribe(*this, [this] { InfomationNext(false); });
     next_->onClick.Subscribe(*this, [this] { InfomationNext(true); });
-    look::AddCloseButton(window_, "HelpCloseButton", {screen.x / 2 - 62, top}).onClick.Subscribe(*this, [] {
+    // The close button stands where the tool plane's exit button does.
+    look::AddCloseButton(window_, "HelpCloseButton", {62 - screen.x / 2, top}).onClick.Subscribe(*this, [] {
         HallAudio().PlaySound(Sound::ButtonCancle);
         MainPlaneManager::Instance()->InfoButtonClick();
     });
@@ -141,8 +150,11 @@ void Instruction::LayOverlays(Node& page) const {
 }
 
 Phrase Instruction::Footnote() const {
+    // The one page is also the jackpot page: each share at its smallest bet, then the bet that starts them.
     if (kOneHelpPageGames.Contains(kind_)) {
-        return Tr("help.jackpot_bets", ScoreText(SpRank().HalfJPGetMinBet), ScoreText(SpRank().AllJPGetMinBet));
+        const std::string half = ScoreText(SpRank().HalfJPGetMinBet);
+        return Tr("help.jackpot_bets", Tr("help.jackpot_half"), "@" + half, Tr("help.jackpot_all"),
+                  "@" + ScoreText(SpRank().AllJPGetMinBet), Tr("tool.start_bet", half));
     }
     const std::vector<double>& figures = Round().JPGameInfo;
     if (kind_ == GameKind::Nova97 && nowIndex_ == kNovaFiguresPage && figures.size() > 9) {

@@ -55,7 +55,10 @@ LobbyRules ArcadeLobbyRules(GameKind kind) {
 std::optional<LobbyRules> OwnLobbyRules(GameKind kind) {
     LobbyRules rules = {.readJoin = ReadOwnLobbyJoin, .plain = true};
     switch (kind) {
-        case GameKind::QuiverCub: rules.showsSignInState = true; [[fallthrough]];
+        case GameKind::QuiverCub:
+            rules.showsSignInState = true;
+            rules.hasToolPlane = false;
+            [[fallthrough]];
         case GameKind::PorpoiseLagoon: rules.history = Quiet(HistoryLayoutOf(kind)); break;
         case GameKind::SunnyPoult:
             rules.history = Quiet(HistoryLayoutOf(kind));

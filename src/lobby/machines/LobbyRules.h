@@ -16,6 +16,8 @@ struct LobbyRules {
     // It has no tips and no loading panel, and goes to the hall when, and only when, the game link is down.
     bool plain = false;
     bool showsSignInState = false;
+    // Without the tool plane's bar at the top the lobby has an exit button of its own.
+    bool hasToolPlane = true;
     bool hidesToolsOnLinkLoss = false;  // a plain lobby that also puts the tool plane away when its link goes down
     // Its sound switch turns only the lobby's own sound off and on, and the choice is not kept.
     bool mutesHallOnly = false;

@@ -11,12 +11,25 @@ namespace {
 constexpr TextStyle kLine = look::kBody.Sized(26);
 constexpr Vec2 kLineSize = {480, 44};
 constexpr int kPopUpOrder = 400;
+constexpr Color kDemoTipColour = {0, 0, 0, 0.6f};
+
+constexpr KindSet kNewestSlots = KindSet::Range(GameKind::TileTriumph, GameKind::HoardOfTolan);
 
 // Where the demo tip stands on a landscape screen, from its middle.
 Vec3 DemoTipAt(GameKind kind) {
     if (kFishGames.Contains(kind)) return {-125, -245};
-    if (KindSet::Range(GameKind::TileTriumph, GameKind::HoardOfTolan).Contains(kind)) return {0, -270};
+    if (kNewestSlots.Contains(kind)) return {0, -270};
     return {0, -280};
+}
+
+// Upright, the tip stands to the lower left of the middle, or in the newest slots just above the bottom edge.
+void PlaceUprightDemoTip(Node& tip, GameKind kind) {
+    const bool onBottom = kNewestSlots.Contains(kind);
+    const Vec2 at = onBottom ? Vec2{-260, 59.5f} : Vec2{-245, -445};
+    const float edge = onBottom ? 0 : 0.5f;
+    tip.anchors = Anchors::At({0.5f, edge});
+    tip.pivot = {0.5f, edge};
+    tip.position = {at.x, at.y, 0};
 }
 
 }  // namespace
@@ -50,9 +63,13 @@ void ToolNotices::BuildUnfinishedGame() {
 }
 
 void ToolNotices::BuildDemoMarks() {
-    demoTip_ = Hidden(AddBox(GetNode(), "DemoModeTip", {0, 0, 0, 0.6f}, {}, {380, 30}, 15)).GetNode();
+    demoTip_ = Hidden(AddBox(GetNode(), "DemoModeTip", kDemoTipColour, {}, {380, 30}, 15)).GetNode();
     look::AddLabel(demoTip_, "Mode", Tr("tool.demo"), {-110, 0}, {140, 28}, look::kLabel);
     look::AddLabel(demoTip_, "DemoLeaveTip", Tr("tool.demo_leave"), {70, 0}, {220, 28}, look::kBody.Sized(17));
+    // The upright tip is narrower, its two lines one above the other, so that it stays on the screen.
+    uprightDemoTip_ = Hidden(AddBox(GetNode(), "DemoModeTipUpright", kDemoTipColour, {}, {240, 56}, 15)).GetNode();
+    look::AddLabel(uprightDemoTip_, "Mode", Tr("tool.demo"), {0, 13}, {220, 26}, look::kLabel);
+    look::AddLabel(uprightDemoTip_, "DemoLeaveTip", Tr("tool.demo_leave"), {0, -13}, {220, 26}, look::kBody.Sized(17));
     if (kFishGames.Contains(kind_)) {
         look::AddPill(demoTip_, "RealModeButton", Tr("tool.demo_real"), {300, 0}, {200, 44})
             .onClick.Subscribe(*this, [this] { LeaveDemo.Raise(); });
@@ -89,9 +106,14 @@ void ToolNotices::OnFrame() {
     }
 
     const bool demo = Players().DemoPlay.State == DemoModeState::DemoGame;
-    demoTip_->SetActive(demo);
-    demoMask_->SetActive(demo && MainUser().InGameServer == Place::Seated && MainUser().CurCredit() <= 0);
-    if (demo) demoTip_->position = Screen::IsPortrait() ? Vec3{0, 545} : DemoTipAt(kind_);
+    const bool upright = Screen::IsPortrait();
+    demoTip_->SetActive(demo && !upright);
+    uprightDemoTip_->SetActive(demo && upright);
+    demoMask_->SetActive(demo && seatReady && MainUser().InGameServer == Place::Seated && MainUser().CurCredit() <= 0);
+    if (demo) {
+        demoTip_->position = DemoTipAt(kind_);
+        PlaceUprightDemoTip(*uprightDemoTip_, kind_);
+    }
 }
 
 }  // namespace gh

@@ -13,6 +13,8 @@ public:
 
     // The player asks to leave the demo.
     Event<> LeaveDemo;
+    // The seat is set up: only then does a spent demo credit show the demo's end.
+    bool seatReady = false;
 
     bool ShowsBetLimits() const { return betLimits_->ActiveSelf(); }
     // They stay hidden in a build that has them switched off.
@@ -39,6 +41,7 @@ private:
     Ref<Text> unfinishedBet_;
     Ref<Text> unfinishedWin_;
     Ref<Node> demoTip_;
+    Ref<Node> uprightDemoTip_;
     Ref<Node> demoMask_;
 };
 

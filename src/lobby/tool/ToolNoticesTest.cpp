@@ -27,5 +27,20 @@ TEST_F(ToolNoticesTest, TheDemoTipStandsWhereEachKindOfGameWantsIt) {
     }
 }
 
+// A demo credit that reads 0 before the seat is set up is not yet spent.
+TEST_F(ToolNoticesTest, TheDemoMaskWaitsForTheSeat) {
+    Players().DemoPlay.State = DemoModeState::DemoGame;
+    MainUser().InGameServer = Place::Seated;
+    MainUser().SetCurCredit(0);
+    ToolNotices& notices = Scenes::Root().AddChild("Notices").Add<ToolNotices>(GameKind::PrizeGrizzly);
+    engine.Step();
+    const Node* mask = notices.GetNode().FindChild("DemoMask");
+    ASSERT_NE(mask, nullptr);
+    EXPECT_FALSE(mask->ActiveSelf());
+    notices.seatReady = true;
+    engine.Step();
+    EXPECT_TRUE(mask->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace gh

@@ -30,6 +30,9 @@ public:
     void ChangePostion(Vec3 pos) { ChangeAnchorPostion({0.5, 0.5}, pos); }
     void ChangeAnchorPostion(Vec2 anchor, Vec3 pos);
 
+    // Its menu of the panel's tabs is open.
+    bool ShowsMenu() const { return Show; }
+
     void OnStart() override;
     bool Contains(Vec2 localPoint) const override;
     bool WantsDrag(Vec2) const override { return !Small; }

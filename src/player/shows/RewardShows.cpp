@@ -128,11 +128,11 @@ Routine LuckeyBagController::Play(const RewardClass& reward, RunningCredit& cred
     SetActive(true);
     credit.SwapIn();
 
-    // A bag whose content the server left out opens empty.
+    // A bag whose content the server left out opens with the text the last one left, and counts nothing.
     contentIcon_->SetSprite("Coin");
     for (int bag = 0; bag < moneyCount; ++bag) {
         money_ = bag < std::ssize(moneyBags) ? moneyBags[bag] : std::nullopt;
-        amount_->SetText(money_ ? RewardText(*money_) : "");
+        if (money_) amount_->SetText(RewardText(*money_));
         ShowCounter(left--, total);
         co_await PlayClip("LuckyBag_M", Sound::LuckeyBag);
     }
@@ -140,7 +140,7 @@ Routine LuckeyBagController::Play(const RewardClass& reward, RunningCredit& cred
     contentIcon_->SetSprite("Player_Ticket");
     for (int bag = 0; bag < ticketCount; ++bag) {
         const std::optional<int> tickets = bag < std::ssize(ticketBags) ? ticketBags[bag] : std::nullopt;
-        amount_->SetText(tickets ? fmt::format("*{}", *tickets) : "");
+        if (tickets) amount_->SetText(fmt::format("*{}", *tickets));
         ShowCounter(left--, total);
         co_await PlayClip("LuckyBag_T", Sound::LuckeyBag);
     }

@@ -1,6 +1,10 @@
 #include "player/shows/RunningCredit.h"
 
+#include <algorithm>
+#include <span>
+
 #include "base/Numbers.h"
+#include "core/SceneNames.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
@@ -18,6 +22,19 @@ constexpr Vec2 kPurseSize{250, 52};
 // The tables and the fish games start from the credit they have shown; the hall, the lobby and the slots from the
 // server's balance.
 constexpr KindSet kShownCreditGames = kArcadeGames | kFishGames;
+
+// These games keep their own credit display while a reward is presented.
+constexpr GameKind kOwnCreditGames[] = {GameKind::QuirkyLemur,  GameKind::Motrix3D,   GameKind::Corvane,
+                                        GameKind::MightyNugget, GameKind::ApeRegent2, GameKind::Nova97,
+                                        GameKind::Goalfest2022, GameKind::Q12Prize,   GameKind::LotusLadRisen,
+                                        GameKind::VenomFruit,   GameKind::DazUdida};
+// The fish halls place it without restyling it.
+constexpr GameKind kFishHalls[] = {GameKind::Tidelord,  GameKind::Tidelord2, GameKind::Tidelord3, GameKind::Tidelord4,
+                                   GameKind::Tidelord5, GameKind::Tidelord6, GameKind::Tidelord7, GameKind::Tidelord8};
+
+bool IsSceneOf(std::string_view scene, std::span<const GameKind> kinds) {
+    return std::ranges::any_of(kinds, [scene](GameKind kind) { return GameScense(kind) == scene; });
+}
 
 // The hall, the tool plane and the bet panels name it "CreditText"; the tables' readouts "CreditValue".
 Node* SceneCredit() {
@@ -37,11 +54,30 @@ Vec2 CreditPlace() {
 
 }  // namespace
 
+std::optional<CreditStandIn> CreditStandInOf(std::string_view scene) {
+    if (scene == kHallScene) return CreditStandIn{};
+    const bool lobby = scene == kSlotLobbyScene || scene == kArcadeLobbyScene;
+    if (!lobby && (!scene.starts_with("Scean005_") || IsSceneOf(scene, kOwnCreditGames))) return std::nullopt;
+    if (IsSceneOf(scene, kFishHalls)) return CreditStandIn{};
+
+    TextStyle style = look::kValue.Sized(29);
+    style.color = kWhite;
+    style.gradient.reset();
+    if (scene == GameScense(GameKind::GrandGallop)) style.color = {1, 1, 0, 1};
+    if (scene == GameScense(GameKind::Mighty8)) {
+        style = style.Sized(37);
+        style.color = {0.9843137f, 0.09019608f, 0.09019608f, 1};
+        style.align = Align::Right;
+    }
+    return CreditStandIn{style};
+}
+
 RunningCredit& RunningCredit::Add(Node& stage) {
     Node& purse = Hidden(AddImage(stage, "RunningCredit", "Hall_Purse", {}, kPurseSize)).GetNode();
     AddImage(purse, "Coin", "Coin", {-100, 0}, {42, 42});
     auto& credit = purse.Add<RunningCredit>();
     credit.text_ = AddText(purse, "RunningCreditText", "", {20, 0}, {186, 40}, look::kGoldValue.Sized(29));
+    credit.ownStyle_ = credit.text_->style;
     return credit;
 }
 
@@ -54,6 +90,9 @@ void RunningCredit::TakeSnapshot() {
 
 void RunningCredit::SwapIn() {
     if (CreditNumber >= UserInterfaceInfo().GetCreditDisplay_MaxLimit()) return;
+    const std::optional<CreditStandIn> standIn = CreditStandInOf(Scenes::CurrentName());
+    if (!standIn) return;
+    text_->style = standIn->style.value_or(ownStyle_);
     GetNode().position = Screen::ToLocal(*GetNode().Parent(), CreditPlace());
     SetActive(true);
     swappedOut_ = SceneCredit();

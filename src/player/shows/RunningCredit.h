@@ -2,11 +2,21 @@
 // scene's own display, and grows by each piece as it is opened. It is swapped back whenever it is hidden.
 #pragma once
 
+#include <optional>
+
 #include "engine/Build.h"
 
 namespace gh {
 
 class MoneyController;
+
+// How a scene lets the running credit stand in for its own display: in which look, or not at all.
+struct CreditStandIn {
+    // Empty where the scene's own look stays.
+    std::optional<TextStyle> style;
+};
+// Nothing for a scene that keeps its own display through a reward.
+std::optional<CreditStandIn> CreditStandInOf(std::string_view scene);
 
 class RunningCredit : public Component {
 public:
@@ -14,7 +24,7 @@ public:
 
     // Before a claim is sent.
     void TakeSnapshot();
-    // Does nothing for a credit too large to be displayed.
+    // Does nothing for a credit too large to be displayed, or in a scene that keeps its own display.
     void SwapIn();
     void Count(double amount);
 
@@ -23,6 +33,7 @@ public:
 private:
     double CreditNumber = 0;
     Ref<Text> text_;
+    TextStyle ownStyle_;
     Ref<Node> swappedOut_;
 };
 

@@ -1199,6 +1199,29 @@ TEST_F(TidelordTable, TheKingsDrawnAsPicturesShakeByTwentyFiveAndTheSpiderCrabTu
 }
 
 // A bomb crab whose catcher leaves stops spinning and is gone half a second later, without a fade.
+// A counting burst counts its amount up in a second at the size of the others, a pulsing one grows from that size by
+// 0.3; after 1.6 s the amount goes and the coins jump with their sound.
+TEST_F(TidelordTable, ABurstsAmountCountsOrPulsesFromItsUsualSize) {
+    const int seat = Table().MainPlayer->PlayerSeat;
+    AwardCoinManager& counting = Table().CoinEFX->PoolUse(seat, 500, {0, 0}, false, AwardText::CountUp);
+    AwardCoinManager& pulsing = Table().CoinEFX->PoolUse(seat, 500, {0, 0}, false, AwardText::Pulse);
+    const Node& countingText = counting.GetNode().Child("AwardText");
+    const Node& pulsingText = pulsing.GetNode().Child("AwardText");
+    Frame();
+    EXPECT_FLOAT_EQ(countingText.scale.x, 0.8f);
+    EXPECT_NE(Sight::TextOf(countingText), Score(500)) << "it counts from 0";
+    Wait(0.4);
+    EXPECT_NEAR(pulsingText.scale.x, 1.1f, 0.02f);
+    Wait(0.7);
+    EXPECT_FLOAT_EQ(countingText.scale.x, 0.8f);
+    EXPECT_EQ(Sight::TextOf(countingText), Score(500));
+    const SoundPlays plays;
+    Wait(0.6);
+    EXPECT_FALSE(countingText.ActiveSelf());
+    EXPECT_FALSE(pulsingText.ActiveSelf());
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_CoinJump_a), 1) << "once, while it plays";
+}
+
 TEST_F(TidelordTable, ABombCrabOutlivesItsCatcherByHalfASecond) {
     Server().FallSilent(server::LinkKind::Game);
     const int seat = Table().MainPlayer->PlayerSeat == 2 ? 3 : 2;

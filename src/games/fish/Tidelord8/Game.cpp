@@ -44,6 +44,12 @@ GameDescriptor DescribeTidelord8() {
     // sets off, under flashes that only change their colours; another seat's grows in plain from nothing on a bare "0",
     // and the jackpot bar's sign flickers. The vampire's awakening opens his frame title at the seat, and the player's
     // seat shows the nine dots as soon as the credit reaches the display limit, also a limit just lowered.
+    // The normal gun is taken up standing straight out, swaying at once, and the lock gun's opening gives way to its
+    // sway a fifth of a second in; both sway again as the player lets go or switches auto fire, the lock gun holding
+    // each shot's pose until then after a recoil twice as quick, and its shot at the next fish of its kind leaves
+    // before the gun turns. The lock icon stays as it stood with the normal gun. The rainbow gun stands ready as it
+    // nears the gun, and a neighbour's rainbow gun or drill fired on its way fires from where it is. No touch reaches
+    // the gun while the floating button's menu is open.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -66,9 +72,19 @@ GameDescriptor DescribeTidelord8() {
                                                   .caughtWhalesSquareUp = true,
                                                   .hitFlash = {1, 0, 0, 1},
                                                   .tintsNeighboursBullets = false,
+                                                  .normalGunStandsUp = true,
+                                                  .gunsIdleOnLetGo = true,
+                                                  .basicGunsOpenBriefly = true,
+                                                  .lockGunFiresBeforeItTurns = true,
+                                                  .lockGunHoldsItsShots = true,
+                                                  .lockShotsRecoilTwiceAsFast = true,
+                                                  .lockIconOutlivesItsGun = true,
                                                   .seatCreditFollowsTheLimit = true,
+                                                  .neighboursDrillFiresWhereItIs = true,
                                                   .autoDrillLetsItsWaitPlayOut = true,
                                                   .cannonsLeaveNearlyGrown = true,
+                                                  .rainbowReadiesNearTheGun = true,
+                                                  .neighboursRainbowFiresWhereItIs = true,
                                                   .cannonsPayFromTheGun = true,
                                                   .crabStrikesPayFromTheGun = true,
                                                   .bombTellsTheSeatItsWin = true,
@@ -85,6 +101,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .jackpotAmountPlace = Vec2(-10, -95),
                                                   .jackpotSignFlickers = true,
                                                   .seatJackpotOpensOnABareZero = true,
+                                                  .touchesWaitForThePlayerMenu = true,
                                                   .install = Install});
     game.help.push_back(
         fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},

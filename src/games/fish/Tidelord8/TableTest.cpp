@@ -45,6 +45,7 @@
 #include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
+#include "player/floating/DragControl.h"
 #include "server/PracticeServer.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/SoundPlays.h"
@@ -2208,6 +2209,209 @@ TEST_F(Tidelord8Table, AVortexTitleShowsItsWinAfterTheVortexsTime) {
         EXPECT_EQ(win.Get<Text>().GetText(), Score(30));
         Wait(4);
     }
+}
+
+// Taking up the normal gun stands it straight out from the seat, swaying at once without an opening, while the lock gun
+// keeps the aim of the gun before and its opening gives way to its sway a fifth of a second in.
+TEST_F(Tidelord8Table, TheNormalGunStandsUpSwayingAndTheLockGunsOpeningIsCutShort) {
+    SitAt(1);
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    const Animator& barrel = gun.GetNode().Child("Recoil").Get<Animator>();
+    Tap(gun.Position() + Vec2(300, 150));
+    Wait(0.3);
+    const float aimed = gun.GetNode().rotation.z;
+    ASSERT_GT(std::abs(DeltaAngle(aimed, 0)), 10);
+    Tap("LockButton");
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Lock);
+    EXPECT_EQ(gun.GetNode().rotation.z, aimed) << "the lock gun keeps the aim";
+    EXPECT_EQ(barrel.StateName(), "Open");
+    Wait(0.1);
+    EXPECT_EQ(barrel.StateName(), "Open");
+    Wait(0.15);
+    EXPECT_EQ(barrel.StateName(), "Idel") << "a fifth of a second in";
+    Tap("LockButton");
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    EXPECT_EQ(barrel.StateName(), "Idel") << "the normal gun opens bare";
+    EXPECT_EQ(gun.GetNode().rotation.z, 0) << "the normal gun stands up";
+    EXPECT_EQ(Sent("Move").back().GunAngle, 0);
+}
+
+// Both guns settle into their idle sway as soon as the player lets go or switches auto fire off, and the lock gun as
+// its fish is lost; until then the lock gun's barrel holds the pose that each shot left it in.
+TEST_F(Tidelord8Table, TheNormalAndLockGunsSwayOnlyAsThePlayerLetsGoOrTheFishIsLost) {
+    SitAt(1);
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    const Animator& barrel = gun.GetNode().Child("Recoil").Get<Animator>();
+    const auto untilAShot = [this, &barrel] {
+        WaitUntil("a shot", [&barrel] { return barrel.StateName() == "Shoot" && barrel.NormalizedTime() < 0.5f; }, 2);
+    };
+    const Vec2 ahead = gun.Position() + Vec2(0, 300);
+    Input::InjectPointerDown(ahead);
+    untilAShot();
+    Input::InjectPointerUp(ahead);
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Idel") << "the normal gun let go";
+
+    Tap("LockButton");
+    Fish& turtle = BringIntoSight(SeaTurtle);
+    gun.currentWeapon->ChangeLockFish(SeaTurtle);
+    for (int shot = 0; shot < 30; ++shot) Deal("lose");
+    UserInterfaceInfo().Auto = true;
+    untilAShot();
+    std::set<std::string> states;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame();
+        states.insert(std::string(barrel.StateName()));
+    }
+    EXPECT_EQ(states, std::set<std::string>{"Shoot"}) << "between the lock gun's shots";
+    UserInterfaceInfo().Auto = false;
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Idel") << "auto fire switched off";
+
+    UserInterfaceInfo().Auto = true;
+    untilAShot();
+    turtle.isDead = true;
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Idel") << "the lock gun's fish lost";
+    UserInterfaceInfo().Auto = false;
+}
+
+// The lock gun's recoil runs twice as fast as the lightning gun's, and stands at its end until the next cue.
+TEST_F(Tidelord8Table, TheLockGunsRecoilRunsTwiceAsFastAsTheLightningGuns) {
+    SitAt(1);
+    const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
+    for (const auto& [button, recoil] : {std::pair{"LockButton", 0.09}, std::pair{"LightningButton", 0.18}}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        BringIntoSight(SeaTurtle);
+        for (int shot = 0; shot < 30; ++shot) Deal("lose");
+        Table().MainPlayer->weaponController->currentWeapon->ChangeLockFish(SeaTurtle);
+        UserInterfaceInfo().Auto = true;
+        WaitUntil("a shot", [&barrel] { return barrel.StateName() == "Shoot" && barrel.NormalizedTime() < 0.25f; }, 2);
+        const double shotAt = Time::Now();
+        WaitUntil("most of its recoil", [&barrel] { return barrel.NormalizedTime() >= 0.9f; }, 1);
+        EXPECT_NEAR(Time::Now() - shotAt, 0.9 * recoil, 0.03);
+        UserInterfaceInfo().Auto = false;
+        Wait(0.5);
+    }
+}
+
+// When the lock gun's fish has gone, its shot at the next fish of that kind still carries the aim at the one before;
+// the gun turns to the new fish only after it.
+TEST_F(Tidelord8Table, TheLockGunsShotAtTheNextFishLeavesBeforeTheGunTurns) {
+    SitAt(1);
+    Tap("LockButton");
+    const int first = Dealer().Spawn(SeaTurtle, 0.45).no;
+    Dealer().Spawn(SeaTurtle, 0.1);
+    Dealer().SendScript();
+    Wait(3);
+    WeaponController& gun = *Table().MainPlayer->weaponController;
+    gun.currentWeapon->ChangeLockFish(SeaTurtle);
+    Frame();
+    Fish* fish = Table().fishManager->FindFishNo(first);
+    ASSERT_NE(fish, nullptr);
+    const float aimed = gun.Angle();
+    fish->isDead = true;
+    Deal("lose");
+    UserInterfaceInfo().Auto = true;
+    Frame();
+    UserInterfaceInfo().Auto = false;
+    const std::vector<GunActionInfo> fires = Sent("Fire");
+    ASSERT_FALSE(fires.empty());
+    EXPECT_NE(fires.back().FishNo, first);
+    EXPECT_NEAR(fires.back().GunAngle, aimed, 0.01) << "the gun turned first";
+    Frame();
+    EXPECT_GT(std::abs(DeltaAngle(gun.Angle(), aimed)), 1) << "the next fish stands where the first stood";
+}
+
+// Going back to the normal gun leaves the lock icon as it stood, even once its fish has gone.
+TEST_F(Tidelord8Table, TheLockIconStaysAsItStoodWithTheNormalGun) {
+    SitAt(1);
+    Tap("LockButton");
+    Fish& turtle = BringIntoSight(SeaTurtle);
+    Table().MainPlayer->weaponController->currentWeapon->ChangeLockFish(SeaTurtle);
+    Frame();
+    const Node& icon = *Sight::Find("LockFishIcon");
+    ASSERT_TRUE(icon.ActiveInHierarchy());
+    const Color lit = icon.color;
+    Tap("LockButton");
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    turtle.isDead = true;
+    Wait(0.5);
+    EXPECT_TRUE(icon.ActiveInHierarchy());
+    EXPECT_EQ(icon.color, lit) << "it follows its fish";
+}
+
+// The rainbow gun shows its range as soon as it stands within a tenth of the table's unit of the gun, while its flight
+// still runs, and half a second later stands ready.
+TEST_F(Tidelord8Table, TheRainbowGunShowsItsRangeAsItNearsTheGun) {
+    SitAt(1);
+    Catch(BringIntoSight(RainbowGunCrab), "");
+    const auto isHeld = [] { return Table().MainPlayer->GetWeaponType() == WeaponType::RainbowGun; };
+    WaitUntil("the rainbow gun", isHeld, 5);
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    const Node& cannon = gun.currentWeapon->GetNode().Child("Cannon");
+    WaitUntil("its range", [&] { return cannon.FindChild("Range") != nullptr; }, 4);
+    const float left = Distance(cannon.position.XY(), gun.Position());
+    EXPECT_GT(left, 0) << "its flight is over";
+    EXPECT_LE(left, 0.1f * kUnit + 0.5f);
+    WaitUntil("the rainbow gun's end", [&] { return !isHeld(); }, 40);
+}
+
+// A neighbour's rainbow gun or drill that its seat fires while it still grows out of its crab fires from there at once,
+// without flying on to the gun.
+TEST_F(Tidelord8Table, ANeighboursCannonFiredOnItsWayFiresFromWhereItIs) {
+    SitAt(1);
+    server::Player& neighbour = *Dealer().Neighbour();
+    neighbour.account.balance = 0;  // so that it doesn't shoot
+    Wait(1);
+    PlayerController& seat = Table().Seat(neighbour.seat);
+    for (const auto& [crab, weapon, wire] :
+         {std::tuple{RainbowGunCrab, WeaponType::RainbowGun, 6}, std::tuple{DrillCrab, WeaponType::Drill, 7}}) {
+        SCOPED_TRACE(EnumName(crab));
+        const Fish& fish = BringIntoSight(crab);
+        Receive(CommandType::GetWin, {.GunNum = seat.PlayerSeat,
+                                      .GunType = 1,
+                                      .BetCoin = 1,
+                                      .FishNo = fish.uuid,
+                                      .Credit = 500,
+                                      .Win = 10,
+                                      .Info = ""});
+        WaitUntil("the cannon", [&] { return seat.GetWeaponType() == weapon; }, 5);
+        Wait(0.3);
+        const Node& cannon = seat.weaponController->currentWeapon->GetNode().Child("Cannon");
+        const Vec2 firedAt = cannon.position.XY();
+        ASSERT_GT(Distance(firedAt, seat.weaponController->Position()), 2 * kUnit);
+        Receive(CommandType::Fire, {.GunNum = seat.PlayerSeat, .GunType = wire, .BetCoin = 1, .Credit = 500});
+        Wait(0.1);
+        if (weapon == WeaponType::RainbowGun) {
+            EXPECT_NE(cannon.FindChild("Elecanon"), nullptr) << "its beam";
+            Wait(1.5);
+            EXPECT_LT(Distance(cannon.position.XY(), firedAt), 1) << "it flew on";
+        } else {
+            Wait(0.2);
+            EXPECT_GT(Distance(cannon.position.XY(), firedAt), 2 * kUnit) << "it waits for nothing";
+        }
+        WaitUntil("the cannon's end", [&] { return seat.GetWeaponType() != weapon; }, 40);
+    }
+}
+
+// While the floating button's menu is open, a tap on the sea fires nothing; once it is shut, the tap fires.
+TEST_F(Tidelord8Table, NoTouchReachesTheGunWhileTheFloatingMenuIsOpen) {
+    SitAt(1);
+    const Vec2 sea = Table().MainPlayer->GunPosition() + Vec2(200, 300);
+    Tap("EnergyBar");
+    Wait(0.3);
+    ASSERT_TRUE(DragControl::Instance()->ShowsMenu());
+    Tap(sea);
+    Wait(0.3);
+    EXPECT_TRUE(Sent("Fire").empty());
+    Tap("EnergyBar");
+    Wait(0.3);
+    ASSERT_FALSE(DragControl::Instance()->ShowsMenu());
+    Tap(sea);
+    Wait(0.3);
+    EXPECT_EQ(Sent("Fire").size(), 1u);
 }
 }  // namespace
 }  // namespace gh::fish

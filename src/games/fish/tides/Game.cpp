@@ -88,6 +88,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .hasTransition = true,
                                         .hasGiantCatchSound = false,
                                         .burstSoundsCoinJump = true,
+                                        .burstCountsAtItsSize = true,
                                         .clicksAuto = false,
                                         .gunOffStopsAuto = false,
                                         .crabWeaponsShake = false,

@@ -86,7 +86,7 @@ bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, con
         norrmalWeaponType = type;
         barrel_->SetSprite("Sea_Gun_" + EnumName(type));
         const bool opensBare = type == WeaponType::Normal && Game().edition.basicGunsOpenBriefly;
-        animator_->Play(opensBare ? "Idel" : "Open");
+        PlayAt(opensBare ? "Idel" : "Open", 1);
         if (type != WeaponType::Normal) MusicMessage::GunSwitch(true);
     }
     if (type == WeaponType::None) {
@@ -227,7 +227,8 @@ void WeaponController::ShowBarrel(bool shown) {
 
 void WeaponController::PlayShoot() {
     const bool shooting = animator_->IsIn("Shoot") && !(HoldsShots() && animator_->NormalizedTime() >= 1);
-    if (currentWeaponType != WeaponType::Lightning || !shooting) animator_->Play("Shoot");
+    const bool isQuick = currentWeaponType == WeaponType::Lock && Game().edition.lockShotsRecoilTwiceAsFast;
+    if (currentWeaponType != WeaponType::Lightning || !shooting) PlayAt("Shoot", isQuick ? 2 : 1);
 }
 
 void WeaponController::HoldShots(bool held) {
@@ -239,7 +240,12 @@ bool WeaponController::HoldsShots() const {
 }
 
 void WeaponController::PlayIdle() {
-    animator_->Play("Idel");
+    PlayAt("Idel", 1);
+}
+
+void WeaponController::PlayAt(std::string_view state, float speed) {
+    animator_->speed = speed;
+    animator_->Play(state);
 }
 
 }  // namespace gh::fish

@@ -97,6 +97,7 @@ public:
 private:
     void Replay();
     void TakeInput();
+    void PlayAt(std::string_view state, float speed);
     void ShowLockIcon();
     void TakeBasicGun(WeaponType type);
     void ReciveSpecialFire();

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/store/SysPlayerController.h"
+#include "engine/Build.h"
+#include "engine/Scenes.h"
 #include "games/slots/LuckyMaru3/Manager.h"
 #include "games/slots/TopReelCascade/Scene.h"
+#include "tests/support/HistoryWindowTest.h"
 
 namespace gh::lucky_maru3 {
 namespace {
@@ -80,6 +83,24 @@ TEST(LuckyMaru3Records, ALongCountAndALongTotalAreWrittenSmaller) {
         const HistoryStep step = Read(Step(1, fmt::format("45_0.2_1_{}", win)) + "0_0_0").steps.at(0);
         ASSERT_TRUE(step.total);
         EXPECT_FLOAT_EQ(step.total->winScale, sizes.at(length - 9) / 25);
+    }
+}
+
+class LuckyMaru3HistoryWindow : public HistoryWindowTest {};
+
+// The list's picture of a round outside the free game is drawn a tenth larger than a free game's, a bought one's too.
+TEST_F(LuckyMaru3HistoryWindow, APaidRoundsPictureIsATenthLarger) {
+    SignIn();
+    Enter("LuckyMaru3");
+    const std::string steps = Step(1, "45_0.2_1_0.4") + Step(1, "");
+    for (const auto& [mode, scale] : {std::pair("0_0_0", 1.1f), {"1_10_3", 1.f}, {"2_10_0", 1.f}}) {
+        SCOPED_TRACE(mode);
+        const HistoryRound round = Read(steps + mode);
+        ASSERT_TRUE(round.thumbnail);
+        Node& area = AddNode(Scenes::Root(), "Thumbnail", {}, {220, 110});
+        round.thumbnail(area);
+        EXPECT_FLOAT_EQ(area.scale.x, scale);
+        EXPECT_NE(area.FindDescendant("Board"), nullptr);
     }
 }
 

@@ -25,12 +25,25 @@ bool Upright() {
 
 }  // namespace
 
+namespace {
+
+// The records window of the line slots, whose first opening during a round lists that round's record until it is
+// over; the family gives it the records' reader.
+HistoryDescriptor RecordsWindow() {
+    HistoryDescriptor window = LineSlotRecords({});
+    window.firstOpeningListsRoundInPlay = true;
+    return window;
+}
+
+}  // namespace
+
 const Edition& MaruEdition() {
     static const Edition edition{
         .pays = Magnification,
         .runs = Runs::AsSent,
         .paces = {{{0.3f}, {0.2f}, {.oneStopSound = true}, {.spins = false}}},
         .scatterHit = {.shrinkAt = 1.3f, .wait = 1.8f, .swings = 4},
+        .hitEndsTheDark = true,
         .freeGameTimes =
             {.wipeIn = 5, .wipeOut = 4, .againCount = 3, .againHold = 2, .afterAgain = 1, .beforeCelebration = 1.5f},
         .sounds = {.silence = LMU_bgm_none,
@@ -68,15 +81,28 @@ const Edition& MaruEdition() {
         .winnersFadeToHalf = true,
         // A tenth larger for each cell more; a cat of one cell at four fifths of a taller one.
         .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}, .boosterByLength = {86, 107.5f, 107.5f, 107.5f}},
+        // The list draws a round outside the free game a tenth larger.
         .records = {.multiplierApart = true,
                     .roundLeadsTitle = true,
                     .longFiguresSmaller = true,
+                    .paidThumbnailScale = 1.1f,
                     .boardOnBackdrop = true},
+        .historyWindow = RecordsWindow(),
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),
         .multiplierBoard = Tr("maru.lantern"),
-        .informationLayout = Edition::InformationLayout{{190, 76}, 2, 4}};
+        // Upright the panel's backdrop is drawn taller than the screen, 1820 high on a width of 768.
+        .informationBackdrop = "InformationBackdrop",
+        // The brand's pictures are drawn at 0.8 lying down and 1.2 upright, the game's own pages at 0.5 and 1.
+        .informationLayout = Edition::InformationLayout{{190, 76},
+                                                        2,
+                                                        4,
+                                                        {{.lying = 0.8f,
+                                                          .upright = 1.2f,
+                                                          .content = 1 / 1.2f,
+                                                          .lyingContent = 0.5f / 0.8f,
+                                                          .advertsShareContent = false}}}};
     return edition;
 }
 

@@ -473,6 +473,25 @@ TEST_F(LuckyMaru3Round, ASkippedFreeSpinStillCountsTheCatsOfItsLastBoard) {
     }
 }
 
+// The coins' hit darkens the other symbols, and they are lit again as it ends, before the free game's panel opens.
+TEST_F(LuckyMaru3Round, TheDarkOfTheCoinsHitEndsWithIt) {
+    const auto dimmed = [] {
+        int count = 0;
+        for (int cell = 0; cell < top_reel_cascade::kCellCount; ++cell) {
+            count += Slot().window->TileAt(cell).Body().Child("Picture").Child("Figure").color != kWhite;
+        }
+        return count;
+    };
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the coins' hit", [&plays] { return plays.Of(LuckyMaru3_Sound::LMU_snd_scatter_trriger) > 0; });
+    EXPECT_GT(dimmed(), 0) << "under the hit";
+    WaitUntil("the free game's opening panel", [] { return Slot().banner->IsOpen(); });
+    EXPECT_EQ(dimmed(), 0) << "as the panel opens";
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
     Deal("free-games");
     Stake();
@@ -1140,6 +1159,30 @@ TEST_F(LuckyMaru3Information, ThePanelPlacesItsTitleAndEnterButtonByOrientation)
     EXPECT_LE(Screen::RectOf(title).Width(), 768);
     EXPECT_NEAR(Screen::RectOf(enter).Centre().y, -600, 1);
     EXPECT_GT(Screen::RectOf(panel.toggle_DSNT->GetNode()).min.y, Screen::RectOf(enter).max.y);
+}
+
+// The brand's pictures are drawn at 0.8 lying down and 1.2 upright, the game's own pages at 0.5 and 1; upright the
+// backdrop is 1820 high on the screen's width of 768.
+TEST_F(LuckyMaru3Information, ThePanelsOwnPagesAreSmallerThanItsPictures) {
+    InformationPanelCtrl& panel = *Scenes::Find<LuckyMaru3_QvGM>()->information;
+    ASSERT_TRUE(panel.canvasObj->ActiveSelf());
+    const auto expectScales = [&panel](float own, float picture) {
+        int adverts = 0;
+        for (const Ref<Node>& page : panel.items) {
+            const bool advert = page->name.starts_with("AdsSprite");
+            adverts += advert;
+            const Node* content = page->FindChild("Content");
+            const float scale = page->scale.x * (content ? content->scale.x : 1);
+            EXPECT_FLOAT_EQ(scale, advert ? picture : own) << page->name;
+        }
+        EXPECT_GT(adverts, 0);
+    };
+    expectScales(0.5f, 0.8f);
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(0.1);
+    ASSERT_TRUE(Screen::IsPortrait());
+    expectScales(1, 1.2f);
+    EXPECT_EQ(panel.basePanel->GetNode().size, Vec2(768, 1820));
 }
 
 }  // namespace

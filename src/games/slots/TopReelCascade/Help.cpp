@@ -70,8 +70,12 @@ public:
 
     void OnEnable() override { OnLateFrame(); }
     void OnLateFrame() override {
+        const bool portrait = Screen::IsPortrait();
         for (const Ref<Node>& page : panel_->items) {
-            page->SetScale(Screen::IsPortrait() ? scales_.upright : scales_.lying);
+            page->SetScale(portrait ? scales_.upright : scales_.lying);
+            if (Node* content = page->FindChild("Content"); content && scales_.lyingContent) {
+                content->SetScale(portrait ? scales_.content : *scales_.lyingContent);
+            }
         }
     }
 
@@ -133,7 +137,7 @@ InformationPanelCtrl& AddInformation(Node& scene, const Edition& edition) {
          InformationPage("FreeGamePage", DrawScatters, edition.figureSides, Tr("slot.free_spins"),
                          FreeGameText(edition), content)});
     if (scales) {
-        panel.contentShare = content;
+        panel.contentShare = scales->advertsShareContent ? content : 1;
         panel.GetNode().Add<PageScaler>(panel, *scales);
     }
     WatchOrientation(

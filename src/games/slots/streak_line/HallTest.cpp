@@ -1,4 +1,5 @@
 // What the twins' own halls and record pages show beside the round.
+#include "core/SceneNames.h"
 #include "core/Stores.h"
 #include "core/notices/Marquees.h"
 #include "core/text/LocalizationManager.h"
@@ -38,6 +39,21 @@ TEST_P(StreakLineHall, TheRecordButtonClicksAsItOpensTheRecords) {
     Tap("RecordButton");
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
     EXPECT_NE(Sight::Find("HistorySearchButton"), nullptr);
+}
+
+// QuiverCub's hall has no tool bar at the top, only an exit of its own, which takes the player back to the hall; the
+// other twin's hall leaves through the tool bar's exit.
+TEST_P(StreakLineHall, OnlyQuiverCubsHallLeavesWithoutTheToolBar) {
+    OpenHall();
+    Wait(1);  // the tool plane has set itself up
+    const bool ownExit = GetParam() == GameKind::QuiverCub;
+    EXPECT_EQ(Sight::Find("MenuButton") == nullptr, ownExit);
+    EXPECT_EQ(Sight::Find("CreditText") == nullptr, ownExit);
+    const SoundPlays plays;
+    Tap("LobbyExitButton");
+    WaitUntil("the hall", [] { return Scenes::CurrentName() == kHallScene; });
+    EXPECT_EQ(plays.Of(Sound::Lobby_Exit), 1);
+    EXPECT_EQ(MainUser().InGameServer, Place::Hall);
 }
 
 // The lines' bets and the wins are in the player's money; the total row's bet is the record's number as it stands.
