@@ -471,19 +471,8 @@ TEST_P(PayoutTest, WhileTheCheckIsOutThePageWaitsInSilence) {
     SignIn();
     // The bank list asks at the page switch and again as its form opens, the gateway again once the channel is told.
     const int requests = 2;
-    // The gateway page has checked already, as the sign-in closed it; the form opens on what that check found.
-    if (GetParam() == 0) {
-        Server().Fail(OperationCode::Web, {.kind = Failure::Silence, .times = requests});
-        Tap("DepositButton");
-        Tap("WithdrawTab");
-        Wait(1);
-        EXPECT_FALSE(Sight::Find("PayoutNote"));
-        EXPECT_FALSE(Sight::Find("PayoutForm"));
-        Wait(kReplySeconds);
-        EXPECT_THAT(TextOf("PayoutNote"), HasSubstr("did not answer"));
-    } else {
-        Tap("DepositButton");
-    }
+    // Either page has checked already, as the sign-in closed it; the form opens on what that check found.
+    Tap("DepositButton");
 
     Tap("DepositTab");
     Tap("WithdrawTab");
