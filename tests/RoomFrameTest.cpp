@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "engine/Scenes.h"
@@ -126,6 +127,36 @@ TEST_F(RoomFrameTest, EachSettingsNoticeTakesItsOwnSteps) {
     Push(SettingsNotice(WebCode::RefreshSettingOne, room));
     EXPECT_EQ(Room().MinStartRateLimit, 500);
     EXPECT_EQ(told, 1);
+}
+
+// MightyDigger takes the first join reply without an error, writes its limits to the log, and then no other.
+TEST_F(RoomFrameTest, MightyDiggerTakesOneGoodJoinReply) {
+    SitAt(GameKind::MightyDigger);
+    std::vector<std::string> warnings;
+    const LogSink sink([&warnings](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    const auto joinReply = [](ErrorCode code, int roomIndex) {
+        GameData reply(OperationCode::JoinRoom);
+        reply.errorCode = code;
+        reply.mRoomInfo.push_back({.RoomIndex = roomIndex,
+                                   .MinRateLimit = 0.5,
+                                   .MaxRateLimit = 100,
+                                   .LineMinLimit = 5,
+                                   .LineMaxLimit = 25,
+                                   .BetUnit = "1_5_10"});
+        return reply;
+    };
+    const int seat = MainUser().RoomIndex;
+    Push(joinReply(ErrorCode::CustomError, seat + 1));
+    EXPECT_EQ(MainUser().RoomIndex, seat);
+    EXPECT_TRUE(warnings.empty());
+    Push(joinReply(ErrorCode::Ok, seat + 2));
+    EXPECT_EQ(MainUser().RoomIndex, seat + 2);
+    EXPECT_EQ(Room().LineMaxLimit, 25);
+    EXPECT_THAT(warnings, ElementsAre("打印資訊LINEMIN:5,LINEMAX:25", "打印資訊MINRATE:0.5,MAXRATE:100"));
+    Push(joinReply(ErrorCode::Ok, seat + 3));
+    EXPECT_EQ(MainUser().RoomIndex, seat + 2);
 }
 
 TEST_F(RoomFrameTest, ABusyHistoryReplyShowsATipAndKeepsThePage) {

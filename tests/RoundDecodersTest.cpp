@@ -269,6 +269,11 @@ TEST_F(RoundDecoders, ARoundWithoutAListItsDecoderReadsIsRefusedBeforeItsBoard) 
         {Tangy7, "MagnificationForm", {.SlotIcon = board, .WildMultiplier = kPresent, .RightWild_X = kPresent}},
         // Only the bonus game reads its draws.
         {CanopyCarnival, "PlayerFightMove", {.SlotIcon = board, .FreeGameAction = 2}},
+        // The board that the reels land on, in every round or in a feature that brings a second one.
+        {RichesSage2, "WildMultiplier"},
+        {RichesSage5, "WildMultiplier"},
+        {IngotStack, "WildMultiplier", {.SlotIcon = board, .FreeGameAction = 2}},
+        {IngotStack, "WildMultiplier", {.SlotIcon = board, .FreeGameAction = 3}},
     };
     for (const Case& game : kCases) {
         SetUp();

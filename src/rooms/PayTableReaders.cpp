@@ -49,11 +49,6 @@ std::vector<int> Slice(const std::vector<int>& list, int first, int count) {
     return {list.begin() + first, list.begin() + first + count};
 }
 
-OddsTable PairBetOdds(const std::vector<int>& list) {
-    if (list.size() < kRaceListSize) throw std::invalid_argument("獲取倍率表Error!");
-    return Positions(Slice(list, 0, kPairBets));
-}
-
 }  // namespace
 
 OddsTable Pairs(const std::vector<int>& list) {
@@ -90,8 +85,13 @@ OddsTable PairsWithBarrels(const std::vector<int>& list) {
     return table;
 }
 
+// A table short of the race card changes nothing: the odds and the card of the last race stay.
 OddsTable HorseRace(const std::vector<int>& list) {
-    OddsTable odds = PairBetOdds(list);
+    if (list.size() < kRaceListSize) {
+        LogError("獲取倍率表Error!");
+        return Room().MagnificationForm;
+    }
+    OddsTable odds = Positions(Slice(list, 0, kPairBets));
     RaceCard& card = RaceCard::Get();
     card.Starter = list[kPairBets];
     card.Finisher = list[kPairBets + 1];

@@ -6,6 +6,7 @@
 #include "core/Stores.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/RoomVariant.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace gh {
 namespace {
@@ -53,6 +54,21 @@ TEST_F(ReadersTest, MalformedTablesStoreNothing) {
     EXPECT_ANY_THROW(Read(FrontierGulch, {150, 2}));
     EXPECT_TRUE(Round().WheelInfo.empty());
     EXPECT_TRUE(Round().LeftWild_X.empty());
+}
+
+// A horse race's table one short of its card writes the error line alone and keeps the last race's odds and card.
+TEST_F(ReadersTest, AHorseRaceShortOfItsCardChangesNothing) {
+    Read(GrandGallop, Counting(27));
+    Room().MagnificationForm = {{0, 99}};
+    std::vector<std::string> lines;
+    const LogSink sink([&lines](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) lines.emplace_back(line);
+    });
+    const ExpectedErrors shortTable("獲取倍率表Error!");
+    EXPECT_EQ(Read(GrandGallop, std::vector<int>(26, 5)), (OddsTable{{0, 99}}));
+    EXPECT_THAT(lines, ElementsAre("獲取倍率表Error!"));
+    EXPECT_EQ(RaceCard::Get().Weather, 18);
+    EXPECT_THAT(RaceCard::Get().ranking_location, ElementsAre(19, 20, 21, 22, 23, 24, 25, 26));
 }
 
 TEST_F(ReadersTest, AClimbingRaceCutShortInItsSecondOrderStillBringsTheOdds) {

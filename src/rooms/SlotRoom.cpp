@@ -1,5 +1,6 @@
 #include "rooms/SlotRoom.h"
 
+#include "base/Log.h"
 #include "core/Stores.h"
 #include "core/store/RoomCopies.h"
 
@@ -20,7 +21,11 @@ void SlotRoom::OnJoinReply(const GameData& reply) {
     const RoomInfo& room = reply.mRoomInfo.at(0);
     MainUser().RoomIndex = room.RoomIndex;
     CopyLineLimits(room);
-    CopyRoomBasics(room);
+    CopyBetLimits(room);
+    Room().IsFastGame = room.IsFastGame;
+    LogWarning("打印資訊LINEMIN:{},LINEMAX:{}", Room().LineMinLimit(), Room().LineMaxLimit);
+    LogWarning("打印資訊MINRATE:{},MAXRATE:{}", Room().MinRateLimit, Room().MaxRateLimit);
+    Room().SettingBetUnit(room.BetUnit);
     SocketController::Get().JoinRoomCompleted.Unsubscribe(*this);
 }
 

@@ -160,9 +160,11 @@ void GameHistory::OnEnable() {
 }
 
 void GameHistory::OnDisable() {
-    waiting_ = false;
+    const bool waited = std::exchange(waiting_, false);
     if (game_.filtersResetOnOpen) ResetFilters();
     if (game_.datesResetOnOpen) ResetDates();
+    // A wait that has outlived its query's time still shows the loading tip.
+    if (!askedAt_ && waited && game_.timeOutFreesTheSearchOnly && !game_.waitsSilently) Sys().SwitchLoadTip(false);
     if (!askedAt_) return;
     const bool keepsBusy = game_.busyThroughClosing && HistoryPage::Get().SearchType;
     if (!keepsBusy && !game_.clockThroughClosing) return AbandonQuery();
@@ -264,6 +266,10 @@ void GameHistory::OnFrame() {
         ShowReply();
     } else if (askedAt_ && !shared.SearchType && !game_.busyWaitsOutTheClock) {
         EndWait();
+    } else if (askedAt_ && game_.timesOut && Time::UnscaledNow() - *askedAt_ >= kTimeOut &&
+               game_.timeOutFreesTheSearchOnly) {
+        askedAt_.reset();
+        shared.SearchType = false;
     } else if (askedAt_ && game_.timesOut && Time::UnscaledNow() - *askedAt_ >= kTimeOut) {
         AbandonQuery();
         if (!game_.waitsSilently) Sys().ErrorTipSwitch(ErrorMessage::ServerBusy);

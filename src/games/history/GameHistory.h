@@ -140,6 +140,9 @@ struct HistoryDescriptor {
     bool headingsStayOnToggle = false;
     // The window's first opening during a round lists that round's record from then on, until the round is over.
     bool firstOpeningListsRoundInPlay = false;
+    // A query's five seconds out only free the search: no busy tip, the loading tip stays, and its reply is still
+    // drawn when it comes, until the window closes or another search is made.
+    bool timeOutFreesTheSearchOnly = false;
     // Told as each query goes out, a search's or a page turn's: for a game that leaves records out by how the round
     // stood as it asked.
     std::function<void()> asking;

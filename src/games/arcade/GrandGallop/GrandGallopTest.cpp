@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "core/Stores.h"
+#include "core/SysManager.h"
 #include "core/notices/Marquees.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
@@ -8,11 +9,14 @@
 #include "engine/widgets/Text.h"
 #include "games/arcade/GrandGallop/BetPlane.h"
 #include "games/arcade/GrandGallop/Camera.h"
+#include "games/arcade/GrandGallop/History.h"
 #include "games/arcade/GrandGallop/Manager.h"
 #include "games/arcade/GrandGallop/Sounds.h"
 #include "games/arcade/GrandGallop/View.h"
 #include "games/history/GameHistory.h"
+#include "lobby/HistoryPage.h"
 #include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
 #include "platform/Files.h"
 #include "rooms/ArcadeRoom.h"
 #include "rooms/PayTableReaders.h"
@@ -320,6 +324,11 @@ TEST_F(GrandGallopTest, TheResultPlaneLightsTheLevelInHandAndMarksTheSeatViewTap
         EXPECT_EQ(Sight::Find(fmt::format("ResultLevels/Level{}", level))->color, level == 4 ? Rgb(0x00FF00) : kWhite)
             << "level " << level;
     }
+    // The eraser is labelled as the level of nothing, on the plane and on the bet panel, the units after it.
+    EXPECT_EQ(TextOf("ResultLevels/Level1/Value"), ChipText(0));
+    EXPECT_EQ(TextOf("ResultLevels/Level2/Value"), ChipText(Room().GetBetUnitValue(0)));
+    ASSERT_NE(Scenes::FindNode("ScorePanel/Eraser", true), nullptr);
+    EXPECT_EQ(Scenes::FindNode("ScorePanel/Eraser", true)->Child("Value").Get<Text>().GetText(), ChipText(0));
     EXPECT_THAT(game().resultViews->Marked(), testing::IsEmpty());
     SoundPlays plays;
     Tap("ResultView3");
@@ -712,6 +721,7 @@ TEST_F(GrandGallopTest, TheTipsFollowTheRaceStartAndLeaveTheResultBare) {
         return game()._s.Is<State_RelutCalculation>();
     });
     EXPECT_THAT(shown, ElementsAre(TipStatus::ConnectServer, TipStatus::SameStatus));
+    EXPECT_EQ(game().Status->GetNode().Child("Banner").size, Vec2(730, 182)) << "as the waiting tip left it";
     PlayUntil("the next round", [&] {
         if (!game()._s.Is<State_RelutCalculation>()) return true;
         EXPECT_FALSE(game().Status->IsShown());
@@ -920,7 +930,67 @@ TEST_F(GrandGallopTest, TheRecordsBadgeADeadHeatAndAJackpotOverTheDetailOnly) {
         badges.push_back(mark->Child("Words").Get<Text>().GetText());
     }
     EXPECT_THAT(badges, ElementsAre("MUTLTIPLEX 1-5,6", "JP X 2"));
+    // The pair's picture is the list's: in the detail only its line's icon shows it.
+    const std::vector<Image*> shown = Scenes::FindNode("HistoryDetail")->FindAllInChildren<Image>();
+    EXPECT_EQ(std::ranges::count_if(
+                  shown, [](const Image* image) { return image->GetNode().name == fmt::format("GG_Pair{}", GGR_1_5); }),
+              1);
     EXPECT_EQ(history.Misreadings(), 0);
+}
+
+// Five seconds without a reply free the search and nothing more: no busy tip, the loading tip stays, and the late
+// reply is still drawn. Closing the window then puts the loading tip away.
+TEST_F(GrandGallopTest, AnUnansweredQueryOnlyFreesTheSearch) {
+    Sit();
+    std::vector<UserGameAccountData>& records = Server().account().history[GameKind::GrandGallop];
+    records.assign(2, {});
+    for (UserGameAccountData& record : records) {
+        record.LogTime = Time::Date().Format("yyyy/MM/dd");
+        record.Result = "3;1;0";
+    }
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    auto& history = MainPlaneManager::Instance()->historyObj->Get<GameHistory>();
+    for (const bool answered : {true, false}) {
+        Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+        Tap("HistorySearchButton");
+        Wait(4.8);
+        EXPECT_TRUE(HistoryPage::Get().SearchType);
+        Wait(0.4);
+        EXPECT_FALSE(HistoryPage::Get().SearchType) << "a new search may be sent";
+        EXPECT_TRUE(Sys().IsLoadTipShown());
+        EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+        if (!answered) break;
+        const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+        SocketController::GetUserAccount(MainUser().UniquelID, asked.StartTime, asked.EndTime, 1, asked.DataUnitNum);
+        Wait(0.2);
+        EXPECT_EQ(history.RowCount(), 2);
+        EXPECT_FALSE(Sys().IsLoadTipShown());
+    }
+    Tap("HistoryCloseButton");
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+}
+
+// The dead-heat badge counts the horses placed, an empty second place as one horse 0: three or more show it, as
+// first and second places joined by "-".
+TEST_F(GrandGallopTest, TheDeadHeatBadgeCountsThreeHorsesPlaced) {
+    Sit();
+    struct Case {
+        const char* result;
+        std::vector<std::string> badges;
+    };
+    const Case cases[] = {{"3;1;0", {}},
+                          {"2,4;;2", {"MUTLTIPLEX 2,4-0", "JP X 2"}},
+                          {"1;5,6;0", {"MUTLTIPLEX 1-5,6"}},
+                          {"1,2;3;0", {"MUTLTIPLEX 1,2-3"}},
+                          {"1;;0", {}}};
+    for (const Case& test : cases) {
+        HistoryRow row;
+        row.result = test.result;
+        std::vector<std::string> badges;
+        for (const Phrase& mark : ReadRecord(row).marks) badges.push_back(mark.Str());
+        EXPECT_EQ(badges, test.badges) << test.result;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,15 @@ std::vector<int> Horses(const RecordText& parts, int part) {
     return horses;
 }
 
+// The second places as the record writes them, where an empty field still counts one horse, numbered 0.
+std::vector<int> SecondAsWritten(const RecordText& parts) {
+    const RecordText list = parts.Cut(kSecond, ',');
+    std::vector<int> horses;
+    for (int index = 0; index < std::max(list.Count(), 1); ++index) horses.push_back(list.Int(index));
+    std::ranges::sort(horses);
+    return horses;
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -33,17 +42,18 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     std::vector<std::string> pictures;
     const auto shownPair = first.empty() ? std::nullopt : PairOf(first[0], second.empty() ? first.back() : second[0]);
     if (shownPair) pictures.push_back(fmt::format("GG_Pair{}", *shownPair));
-    HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}};
+    HistoryStep step{.total = HistoryTotal{row.totalBet, row.totalWin}};
 
     step.lines = pair_race::PairLines(row, winners, jackpot, "GG_Pair");
-    // The dead heat and the jackpot multiple are badges over the detail.
-    HistoryRound round{.steps = {std::move(step)}, .marksInDetail = true};
-    // A tie in either place, with the placings as "first-second".
-    if (first.size() > 1 || second.size() > 1) {
-        const std::string placings = Join(first, ",") + (second.empty() ? "" : "-" + Join(second, ","));
-        round.marks.push_back(Tr("gallop.dead_heat", placings));
+    // The picture is the list's alone: the detail is the table of the pairs, with the dead heat and the jackpot
+    // multiple as badges over it.
+    HistoryRound round{.steps = {std::move(step)}, .thumbnail = PictureRow(pictures), .marksInDetail = true};
+    // A tie in either place: three horses or more placed, with the placings as "first-second". A record without
+    // second places ends in "-0".
+    if (const std::vector<int> placedSecond = SecondAsWritten(parts); first.size() + placedSecond.size() >= 3) {
+        round.marks.push_back(Tr("gallop.dead_heat", Join(first, ",") + "-" + Join(placedSecond, ",")));
     }
-    if (jackpot != 0) round.marks.push_back(Phrase(fmt::format("JP X {}", jackpot)));
+    if (jackpot >= 1) round.marks.push_back(Phrase(fmt::format("JP X {}", jackpot)));
     return round;
 }
 

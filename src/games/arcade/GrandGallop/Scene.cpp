@@ -24,6 +24,8 @@ void GallopBetPlane::OnFrame() {
     show("DoubleButton", own);
     show("AutoButton", own);
     show("RepeatButton", open);
+    // The eraser is labelled as the level of nothing, beside the units of the chips.
+    if (const Node* eraser = GetNode().FindChild("Eraser")) eraser->Child("Value").Get<Text>().SetText(ChipText(0));
     if (!own) GetNode().Child("RepeatButton").Get<Button>().interactable = false;
 }
 
@@ -162,7 +164,20 @@ void BuildScene(Node& scene) {
     game.camera = AddNode(scene, "CamPerformance").Add<RaceCamera>(game, AddOverlays(scene, game));
     AddFoot(scene, game);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 230});
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // The waiting tip is a board four times as wide as high, the result's eight; the others keep the board as it was.
+    game.Status->sizes = {{730, 182}, {730, 91}};
+    // The round in play keeps back the first record of every page; the close button starts the list again; a reply
+    // is drawn at the page size chosen as it comes, and a page turn after a change of size searches again. The detail
+    // of the record opened last opens as it was left, and names no record over its table. A query unanswered for five
+    // seconds only frees the search: the wait goes on under the loading tip.
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .holdsFirstOfEveryPage = true,
+                               .closeResetsPage = true,
+                               .detailKeepsItsRecord = true,
+                               .detailNamesNoRecord = true,
+                               .pageSizeAtTheReply = true,
+                               .turnsAtTheDrawnSize = true,
+                               .timeOutFreesTheSearchOnly = true});
 }
 
 }  // namespace gh::grand_gallop

@@ -385,7 +385,8 @@ void ResultLevels::OnFrame() {
     const int chosen = Chosen();
     for (int level = 1; level <= kLevels; ++level) {
         levels_[level - 1]->color = level == chosen ? kChosenLevel : kWhite;
-        if (level > 1) values_[level - 1]->SetText(ChipText(Room().GetBetUnitValue(level - 2)));
+        // The eraser is the level of nothing.
+        values_[level - 1]->SetText(level > 1 ? ChipText(Room().GetBetUnitValue(level - 2)) : ChipText(0));
     }
 }
 

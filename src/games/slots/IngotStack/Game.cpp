@@ -32,7 +32,7 @@ void DecodeRound(const GameData& round) {
         case kGoldBoard:
             store.SubGameInfo = info.FreeGameAction == kRespin ? 1 : 2;
             store.SlotSmallGameAction = false;
-            store.SlotInfo_Frist = decode::ToCells(info.WildMultiplier);
+            store.SlotInfo_Frist = decode::ToCells(decode::Sent(info.WildMultiplier, "second board (WildMultiplier)"));
             store.SlotSmallGameCredit = info.JpGamePoint;
             break;
         default:

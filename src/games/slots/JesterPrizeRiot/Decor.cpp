@@ -45,7 +45,9 @@ LampRow& AddClowns(Node& stage, float y) {
             .Add(Clip(std::string(kClownRests), 0.1))
             .Add(Clip(std::string(kClownAllWinIn), 0.5).Pop())
             .Add(Clip(std::string(kClownAllWinLoop), 0.6).Looping().Pulse(0.15f))
-            .Then(std::string(kClownAllWinIn), std::string(kClownAllWinLoop));
+            .Add(Clip(std::string(kClownGreets), 0.4).Pulse(0.15f))
+            .Then(std::string(kClownAllWinIn), std::string(kClownAllWinLoop))
+            .Then(std::string(kClownGreets), std::string(kClownRests));
     }
     return clowns;
 }
@@ -117,6 +119,12 @@ void Decor::DanceClown(int scatters) const {
 void Decor::LightTop(int scatters) const {
     const bool hit = scatters >= 1 && scatters <= kMostScatters;
     topBgLight->Get<Animator>().Play(hit ? fmt::format("{}{}", kTopLightHit, scatters) : std::string(kTopLightRests));
+}
+
+void Decor::GreetClowns() const {
+    for (int clown = 0; clown < clowns->Count(); ++clown) {
+        clowns->Socket(clown).Get<Animator>().Play(kClownGreets);
+    }
 }
 
 void Decor::StillClowns() const {

@@ -32,6 +32,7 @@ private:
 constexpr std::string_view kClownRests = "Rest";
 constexpr std::string_view kClownAllWinIn = "AllWinIn";
 constexpr std::string_view kClownAllWinLoop = "AllWinLoop";
+constexpr std::string_view kClownGreets = "Greet";
 // The top light's states: at rest, and after so many scatters ("Hit1" to "Hit5").
 constexpr std::string_view kTopLightRests = "On";
 constexpr std::string_view kTopLightHit = "Hit";
@@ -47,6 +48,8 @@ struct Decor {
     // The clown that `scatters` stand for dances; Rest stills them all.
     void DanceClown(int scatters) const;
     void StillClowns() const;
+    // Every clown bobs once, as the spin's first scatter lands.
+    void GreetClowns() const;
     // Above the reels: it glows at rest, and flickers faster the more scatters have landed.
     Ref<Node> topBgLight;
     void LightTop(int scatters) const;

@@ -1,5 +1,6 @@
 #include "games/slots/JesterPrizeRiot/Manager.h"
 
+#include "engine/motion/Animator.h"
 #include "games/slots/JesterPrizeRiot/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
@@ -19,6 +20,11 @@ constexpr float kClownsAfterStop = 0.2f;
 // From the confirmation of a purchase.
 constexpr float kPurchaseSpinAfter = 0.5f;
 constexpr float kBuyDialogStays = 1.25f;
+// A landed scatter that waits for more: its landing, then its beat.
+constexpr std::string_view kScatterLands = "ScatterLand";
+constexpr std::string_view kScatterWaits = "ScatterWait";
+constexpr float kScatterLandTime = 0.45f;
+constexpr float kScatterBeat = 0.8f;
 
 }  // namespace
 
@@ -151,6 +157,14 @@ void JesterPrizeRiot_QvGM::ReelRoll() {
             RollDecoy(reel, row);
         }
     }
+    curAxis_ = 0;
+    // The scatters of the last spin beat no longer.
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (const Animator* beat = reels->Cell(cell).face->Find<Animator>();
+            beat != nullptr && (beat->IsIn(kScatterLands) || beat->IsIn(kScatterWaits))) {
+            reels->Cell(cell).Pulse(false);
+        }
+    }
     ShowClowns(curScatterTimes);
     if (curScatterTimes == kMostScatters) {
         music::Play(JPR_snd_mega_reel);
@@ -221,6 +235,7 @@ void JesterPrizeRiot_QvGM::DimReelLight(int reel) {
 void JesterPrizeRiot_QvGM::LightClowns(int reel) {
     After(kClownsAfterStop, [this, reel] {
         const int scatters = outcome.scatters.UpTo(reel);
+        if (std::exchange(curAxis_, scatters) == 0 && scatters == 1) decor.GreetClowns();
         ShowClowns(std::max(curScatterTimes + scatters, decor.clowns->Lit()));
         // In a free spin it stays as it was until a scatter lands, and then counts the one it brings as well.
         if (!IsFreeSpin()) {
@@ -247,6 +262,7 @@ void JesterPrizeRiot_QvGM::OnReelLanded(int reel) {
     for (int cell : kGrid.CellsOf(reel)) {
         if (reels->mResult.at(cell) == Scatter) {
             reels->Cell(cell).Land();
+            if (ScatterWaits(reel)) WaitOnScatter(cell);
             music::ScatterAppear(scatters);
         }
         if (const JPR_ExBonus kind = ExBonusOf(strongroom_.ValueAt(cell)); kind != JPR_ExBonus::None) {
@@ -254,6 +270,25 @@ void JesterPrizeRiot_QvGM::OnReelLanded(int reel) {
             music::Play(kind == JPR_ExBonus::Normal ? JPR_snd_paybox : JPR_snd_paybox_gold);
         }
     }
+}
+
+// While the reels after it may still bring the third: a spin of two scatters or more, neither a free spin nor one of
+// a bought free game, and not on the last reel.
+bool JesterPrizeRiot_QvGM::ScatterWaits(int reel) const {
+    const int scatters = outcome.scatters.Count();
+    return reel < kGrid.Reels() - 1 && scatters >= 2 && scatters <= kMostScatters && !IsFreeSpin() &&
+           Round().IndepGameMode != 1;
+}
+
+// The scatter's landing goes on into a slow beat that lasts until the win show or the next spin takes the cell.
+void JesterPrizeRiot_QvGM::WaitOnScatter(int cell) {
+    Animator& animator = reels->Cell(cell).face->Get<Animator>();
+    if (!animator.HasState(kScatterLands)) {
+        animator.Add(Clip(std::string(kScatterLands), kScatterLandTime).Pulse(0.25f).Sway(6, 2))
+            .Add(Clip(std::string(kScatterWaits), kScatterBeat).Looping().Pulse(0.08f))
+            .Then(std::string(kScatterLands), std::string(kScatterWaits));
+    }
+    animator.Play(kScatterLands);
 }
 
 void JesterPrizeRiot_QvGM::ShowClowns(int lit) {

@@ -47,6 +47,8 @@ private:
     void ShowClowns(int lit);
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
+    bool ScatterWaits(int reel) const;
+    void WaitOnScatter(int cell);
 
     // --- The score ---
     Routine ShowScore() override;
@@ -80,6 +82,7 @@ private:
     RoutineHandle idleMusic_;
     RoutineHandle startBoard_;
     bool isNoSpin_ = false;
+    int curAxis_ = 0;  // the most scatters counted yet as this spin's reels stop
 };
 
 void BuildScene(Node& scene);

@@ -2,6 +2,7 @@
 #include <set>
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/JesterPrizeRiot/History.h"
 #include "games/slots/JesterPrizeRiot/Manager.h"
 #include "games/slots/JesterPrizeRiot/Sounds.h"
@@ -53,6 +54,29 @@ TEST_F(JesterPrizeRiotRound, TwoScattersHoldTheLaterReelsAtEverySpeed) {
     EXPECT_NEAR(SecondsUntilTheLastStop("anticipation"), 2 * 0.1 + 3 * 1.6, 0.2);
 }
 
+// The scatters that land while later reels may bring more beat on after their landing, until the next spin.
+TEST_F(JesterPrizeRiotRound, LandedScattersBeatWhileTheLaterReelsMayBringMore) {
+    const auto beating = [](int cell) {
+        const Animator* animator = Slot().reels->Cell(cell).face->Find<Animator>();
+        return animator != nullptr && animator->IsIn("ScatterWait");
+    };
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the second reel's stop", [] { return Slot().reels->ReelAt(1).IsToldToStop(); });
+    WaitUntil("the second reel's rest", [] { return !Slot().reels->ReelAt(1).IsSpinning(); });
+    Wait(0.5);
+    EXPECT_TRUE(beating(0));
+    EXPECT_TRUE(beating(5));
+    EXPECT_TRUE(Slot().reels->ReelAt(4).IsSpinning());
+    PlayOut();
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(beating(0));
+    EXPECT_FALSE(beating(5));
+    PlayOut();
+}
+
 // A reel that brings a scatter lights its clown 0.2 s after it is told to stop, before it has come to rest.
 TEST_F(JesterPrizeRiotRound, AScattersClownLightsAMomentAfterItsReelIsToldToStop) {
     Deal("anticipation");
@@ -62,6 +86,10 @@ TEST_F(JesterPrizeRiotRound, AScattersClownLightsAMomentAfterItsReelIsToldToStop
     EXPECT_EQ(Slot().decor.clowns->Lit(), 0);
     Wait(0.1);
     EXPECT_EQ(Slot().decor.clowns->Lit(), 1);
+    // The spin's first scatter has every clown bob once.
+    for (int clown = 0; clown < Slot().decor.clowns->Count(); ++clown) {
+        EXPECT_TRUE(Slot().decor.clowns->Socket(clown).Get<Animator>().IsIn(kClownGreets)) << clown;
+    }
     EXPECT_TRUE(Slot().reels->ReelAt(0).IsSpinning());
     PlayOut();
 }

@@ -1,5 +1,8 @@
 #include "games/slots/Wendimere/Bonus.h"
 
+#include <stdexcept>
+
+#include "base/Log.h"
 #include "rooms/DecoderSteps.h"
 
 namespace gh::wendimere {
@@ -34,7 +37,7 @@ void DecodeRound(const GameData& round) {
         case WendimereBonusGameKind::Heart:
         case WendimereBonusGameKind::Menu:
             if (info.ExtData2.size() < ValuesNeeded(info.FreeGameMode)) {
-                return;
+                throw std::invalid_argument(fmt::format("a bonus round with {} values", info.ExtData2.size()));
             }
             store.JPGameInfo = info.ExtData2;
             break;
@@ -49,7 +52,6 @@ void DecodeRound(const GameData& round) {
             break;
         case WendimereBonusGameKind::QuickPrize:
             store.FreeGameAction = true;
-            store.Bonus = info.Bonus;
             store.FreeGameTotalWin = info.Bonus;
             store.FeatureWin = info.FreeGameFeatureWin;
             break;
@@ -62,7 +64,8 @@ void DecodeRound(const GameData& round) {
             break;
         default: store.FreeGameRound = 0; break;
     }
-    decode::Cells(round);
+    // As sent: an empty board is published empty, and the game waits on for its cells.
+    decode::SentCells(round);
 }
 
 }  // namespace gh::wendimere

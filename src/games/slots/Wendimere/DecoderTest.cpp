@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "base/Shared.h"
+#include "core/Stores.h"
 #include "games/slots/Wendimere/Bonus.h"
 
 namespace gh::wendimere {
@@ -103,12 +104,21 @@ TEST_F(WendimereDecoder, FeatureRoundsFillTheFreeGameFields) {
     EXPECT_EQ(Round().FreeGameRoundTotal, 8);
 }
 
+// A bonus round short of its values is refused before its board, with the stores made before the mode kept; an empty
+// board is published as it came, and the game waits on for its cells.
 TEST_F(WendimereDecoder, BroadcastsThatCannotBePlayedReleaseNothing) {
     Decode({.FreeGameMode = 0});
     Round().SlotInfo.clear();
-    Decode({.FreeGameMode = -2, .ExtData2 = Values(20)});  // a heart round needs 21 values
+    EXPECT_THROW(Decode({.FreeGameMode = -2, .ExtData2 = Values(20)}), std::invalid_argument);  // a heart round: 21
     EXPECT_TRUE(Round().SlotInfo.empty());
-    Decode({.FreeGameMode = -1, .ExtData2 = Values(4)});
+    EXPECT_THROW(Decode({.FreeGameMode = -1, .ExtData2 = Values(4)}), std::invalid_argument);
+    EXPECT_TRUE(Round().SlotInfo.empty());
+
+    Decode({.FreeGameMode = 0});
+    GameData emptyBoard;
+    emptyBoard.userData = UserData{};
+    emptyBoard.gameInfo = GameInfo{.SlotIcon = kPresent};
+    EXPECT_NO_THROW(DecodeRound(emptyBoard));
     EXPECT_TRUE(Round().SlotInfo.empty());
 }
 

@@ -45,7 +45,8 @@ void DecodeRound(const GameData& round, bool luckyBags) {
     }
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    Round().SlotInfo_Frist = decode::ToCells(info.WildMultiplier);
+    // The reels land on this board, so a round without it is not played.
+    Round().SlotInfo_Frist = decode::ToCells(decode::Sent(info.WildMultiplier, "first board (WildMultiplier)"));
     decode::Cells(round);
 }
 
