@@ -471,19 +471,8 @@ TEST_P(PayoutTest, WhileTheCheckIsOutThePageWaitsInSilence) {
     SignIn();
     // The bank list asks at the page switch and again as its form opens, the gateway again once the channel is told.
     const int requests = 2;
-    // The gateway page has checked already, as the sign-in closed it; the form opens on what that check found.
-    if (GetParam() == 0) {
-        Server().Fail(OperationCode::Web, {.kind = Failure::Silence, .times = requests});
-        Tap("DepositButton");
-        Tap("WithdrawTab");
-        Wait(1);
-        EXPECT_FALSE(Sight::Find("PayoutNote"));
-        EXPECT_FALSE(Sight::Find("PayoutForm"));
-        Wait(kReplySeconds);
-        EXPECT_THAT(TextOf("PayoutNote"), HasSubstr("did not answer"));
-    } else {
-        Tap("DepositButton");
-    }
+    // Either page has checked already, as the sign-in closed it; the form opens on what that check found.
+    Tap("DepositButton");
 
     Tap("DepositTab");
     Tap("WithdrawTab");
@@ -647,6 +636,40 @@ TEST_F(EconomyTest, BankListWithdrawPageAsksWhetherPayoutsAreOpenTwice) {
     EXPECT_TRUE(Sight::Find("PayoutForm"));
 }
 
+// Closing puts both pages back, which asks once more whether payouts are open: by the close button, and after a
+// deposit has gone, in that order.
+TEST_F(EconomyTest, BankListScreenAsksWhetherPayoutsAreOpenAsItCloses) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValueMod": 0})");
+    SignIn();
+    const auto requests = [this] {
+        Wait(0.2);
+        std::vector<std::string> kinds;
+        for (const AnyMessage& request : Server().requests()) {
+            if (const auto* order = std::get_if<VnpayInfo>(&request)) {
+                if (order->operationCode == OperationCode::VnpayDeposit) kinds.push_back("deposit");
+            } else if (const auto* data = std::get_if<GameData>(&request); data && data->webInfo) {
+                if (std::string(data->webInfo->WebCommand).starts_with("IntroducerPayOutFg,")) kinds.push_back("ask");
+            }
+        }
+        return kinds;
+    };
+    const auto since = [&](std::size_t first) {
+        const std::vector<std::string> kinds = requests();
+        return std::vector(kinds.begin() + static_cast<std::ptrdiff_t>(first), kinds.end());
+    };
+    Tap("DepositButton");
+    const std::size_t opened = requests().size();
+    Tap("StoredValueCloseButton");
+    EXPECT_THAT(since(opened), ElementsAre("ask"));
+
+    Tap("DepositButton");
+    const std::size_t reopened = requests().size();
+    Fill("DepositAmount", "150");
+    Tap("DepositConfirmButton");
+    EXPECT_THAT(since(reopened), ElementsAre("deposit", "ask"));
+    ExpectBalance(10'150);
+}
+
 // Closing the gateway page resets both sides: the server is asked again for both channels and whether payouts are open.
 TEST_F(EconomyTest, ClosingTheGatewayPageAsksForBothChannelsAndThePayoutsAgain) {
     SignIn();
@@ -747,6 +770,19 @@ TEST_F(EconomyTest, TradeRecordsPageAtEitherSizeAndSurviveAFailedQuery) {
     EXPECT_THAT(TextOf("TradeNote"), HasSubstr("could not"));
 }
 
+// The page opens, and an empty period comes back, without a word: only the rows would say anything.
+TEST_F(EconomyTest, TradeRecordsOfAnEmptyPeriodShowNoRowsAndNoNote) {
+    SignIn();
+    Tap("ToolButton");
+    Tap("TradeRecordButton");
+    EXPECT_EQ(TextOf("TradeNote"), "");
+    Tap("TradeSearchButton");
+    Wait(0.2);
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    EXPECT_FALSE(Sight::Find("Trade0"));
+    EXPECT_EQ(TextOf("TradeNote"), "");
+}
+
 TEST_F(EconomyTest, CashbackIsClaimedOnceAndMayExpire) {
     SignIn();
     Tap("PromotionsButton");
@@ -781,6 +817,37 @@ TEST_F(EconomyTest, CashbackIsClaimedOnceAndMayExpire) {
     Server().Broadcast(notice);
     WaitUntilGone("CashbackItem");
     EXPECT_EQ(TextOf("CashbackDetailInfo"), "This promotion has ended.");
+}
+
+// The page opens without a tip and waits for its wallet as long as it is open; a record without an open rebate shows
+// no row and, unless a broadcast has ended it, no detail either.
+TEST_F(EconomyTest, CashbackWaitsForItsWalletWithoutATipAndAnUnopenedRebateShowsNoDetail) {
+    SignIn();
+    Tap("PromotionsButton");
+    WaitFor("CashbackClaimButton");
+    // The claim, which goes without a sound, is answered by a record whose rebate is closed: no row, and no word of
+    // it ending.
+    Server().Fail(OperationCode::GetReward, {.kind = Failure::Silence});
+    const SoundPlays plays;
+    Tap("CashbackClaimButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick01), 0);
+    CommonMessageData result{.CommandType = "RebateResult"};
+    result.DataContext["RebateStat"] = "0";
+    Server().Broadcast(result);
+    WaitUntilGone("CashbackItem");
+    EXPECT_EQ(TextOf("CashbackDetailInfo"), "");
+    Tap("PromoCloseButton");
+    CommonMessageData reopened{.CommandType = "Rebate"};
+    reopened.DataContext["RebateStat"] = "1";
+    Server().Broadcast(reopened);
+
+    Server().FallSilent(server::LinkKind::Login);
+    Tap("PromotionsButton");
+    Wait(kReplySeconds + 1);
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_FALSE(Sight::Find("CashbackDetailInfo"));
+    Tap("PromoCloseButton");
 }
 
 TEST_F(EconomyTest, TheRankingShowsEachBoardWithTheOwnEntry) {

@@ -148,7 +148,7 @@ void GameTradeRecord::OnEnable() {
     resultPerPage->SetValueWithoutNotify(0);
     TimeSelection(0);
     nickName->SetText(MainUser().Nickname);
-    SetPhrase(*note_, Word("Hint"));
+    SetPhrase(*note_, "");
     records_.clear();
     ShowPage(0);
 }
@@ -178,7 +178,8 @@ void GameTradeRecord::TakeReply(const GameData& reply) {
     if (!IsRunning()) return;
     if (reply.errorCode != ErrorCode::Ok) return EndWait(Word("QueryFailed"));
     records_ = reply.usertransaction;
-    EndWait(records_.empty() ? Word("None") : "");
+    // An empty period shows no rows, and no word either.
+    EndWait("");
     ShowPage(1);
 }
 

@@ -101,9 +101,10 @@ void StoredValue::SendAddValueConfirmButton() {
     if (addValue.channel == kTelco) return StoredValueConfirmButton_TelcoPayment();
     const auto amount = TakeDepositAmount();
     if (!amount) return;
+    const bool sent = SocketController::SendVnpayDepositInfo(std::string(kPaymentTypes.at(addValue.channel)),
+                                                             MainUser().UniquelID, static_cast<double>(*amount));
     CloseStoredvalue();
-    AwaitDeposit(SocketController::SendVnpayDepositInfo(std::string(kPaymentTypes.at(addValue.channel)),
-                                                        MainUser().UniquelID, static_cast<double>(*amount)));
+    AwaitDeposit(sent);
 }
 
 void StoredValue::StoredValueConfirmButton_TelcoPayment() {
@@ -112,9 +113,10 @@ void StoredValue::StoredValueConfirmButton_TelcoPayment() {
     for (const Ref<InputField>& box : TelcoInputs) TelcoNumber += box->GetText();
     // Without a gateway or a number the button does nothing.
     if (GatewayDropdown->GetValue() == 0 || TelcoNumber.empty() || !AreSendable({TelcoGateway, TelcoNumber})) return;
+    const bool sent = SocketController::SendVnpayDepositInfo(std::string(kPaymentTypes[kTelco]), MainUser().UniquelID,
+                                                             TelcoGateway, TelcoNumber);
     CloseStoredvalue();
-    AwaitDeposit(SocketController::SendVnpayDepositInfo(std::string(kPaymentTypes[kTelco]), MainUser().UniquelID,
-                                                        TelcoGateway, TelcoNumber));
+    AwaitDeposit(sent);
 }
 
 bool StoredValue::NamesChannel(const std::string& retMsg) const {
@@ -124,6 +126,14 @@ bool StoredValue::NamesChannel(const std::string& retMsg) const {
 // A telco card is paid in full by its number: there is no page to pay on.
 bool StoredValue::OpensCallback(const std::string& retMsg) const {
     return retMsg != kPaymentTypes[kTelco];
+}
+
+void StoredValue::OnClosing() {
+    ResetAddValuePanel();
+    addValue.amount->SetText("");
+    payOut.amount->SetText("");
+    payOutBank.save->SetOn(false);
+    ResetPayOutPanel();
 }
 
 // Opening the form has asked already; the page asks once more.

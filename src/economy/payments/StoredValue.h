@@ -20,6 +20,8 @@ private:
     // The screen closed as the order went; the player may have opened it again since.
     bool ClosesOnAcceptance() const override { return false; }
     void OnWithdrawPageOpened() override;
+    // Both pages are put back as they open, which asks once more whether payouts are open.
+    void OnClosing() override;
     bool SendPayoutInfo(const PayoutOrder& order) override;
     std::string SavedBankId(const std::string& bankName) const override { return bankName; }
 

@@ -268,9 +268,10 @@ void StoredValueBase::SendPayoutInfoConfirmButton() {
         return ShowOrder(PayOutConfirmPanel_Info);
     }
     SaveIfAsked(payOutBank, order_.account);
+    const bool sent = SendPayoutInfo(order_);
     CloseStoredvalue();
     ShowOrder(PayOutWaitPanel_Info);
-    if (!SendPayoutInfo(order_)) return ShowPayoutResult(Tr("pay.orderFailed"), look::kBad, Tr("pay.notSent"));
+    if (!sent) return ShowPayoutResult(Tr("pay.orderFailed"), look::kBad, Tr("pay.notSent"));
 
     ShowPayoutResult("", kWhite, "");
     const auto giveUp = [this] { ShowPayoutResult(Tr("pay.orderUnknown"), look::kGold, Tr("pay.unanswered")); };

@@ -2,7 +2,6 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
-#include "core/audio/SysAudioHelper.h"
 #include "core/link/MyPlayerData_Enum.h"
 #include "economy/ClockText.h"
 #include "net/SocketController.h"
@@ -72,23 +71,26 @@ bool Cashback::Take(const CommonInfoData& reply) {
 }
 
 void Cashback::CheckPage() {
+    ShowRecord(false);
+}
+
+void Cashback::ShowRecord(bool broadcast) {
     const RebateInfo& info = Players().PromoInfo.RebateInfo;
     const bool open = info.RebateStat == 1;
     if (!info.GetAwardInfo.empty()) LogWarning("{}", RefusalText(info.GetAwardInfo));
     row_->SetActive(open);
     infoText->SetText(RowText(info));
-    CashbackDetailInfo->SetText(open ? DetailText(info) : Label("Expired"));
+    CashbackDetailInfo->SetText(open ? DetailText(info) : broadcast ? Label("Expired") : "");
     SetClaimable(*GetBtn, info.CreditRebateFg == 0 && info.Rebate > 0 && info.Rebate > info.RebateMinOut);
 }
 
 void Cashback::OnFrame() {
-    if (IsLoaded() && std::exchange(Players().PromoInfo.UpdateBoardCastInfo, false)) CheckPage();
+    if (IsLoaded() && std::exchange(Players().PromoInfo.UpdateBoardCastInfo, false)) ShowRecord(true);
 }
 
 Routine Cashback::GetReward() {
     MyPlayerDataEnum& state = MyPlayerData_Enum::Get().cashback;
     state = MyPlayerDataEnum::NoResponse;
-    HallAudio().PlaySound(Sound::ButtonClick01);
     SocketController::SendGetReward(RewardType::Rebate, MainUser().UniquelID, 0);
     SetClaimable(*GetBtn, false);
     Sys().SwitchLoadTip_B(true);

@@ -7,7 +7,11 @@ namespace gh {
 
 class Cashback : public PromotionPage {
 public:
-    Cashback() : PromotionPage("Promo") {}
+    // The page waits, without a tip, for as long as it is open: its tabs fill in when the wallet answers.
+    Cashback() : PromotionPage("Promo") {
+        waitsUntilClosed_ = true;
+        showsLoadTipWhileAsking_ = false;
+    }
 
     void OnFrame() override;
 
@@ -16,6 +20,8 @@ private:
     void Ask() override;
     bool Take(const CommonInfoData& reply) override;
     void CheckPage() override;
+    // A record without an open rebate leaves the detail empty; one that a broadcast has ended says so.
+    void ShowRecord(bool broadcast);
     Routine GetReward();
 
     Ref<Node> row_;

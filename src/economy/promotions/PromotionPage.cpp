@@ -25,7 +25,7 @@ void PromotionPage::Open() {
         window.body->SetActive(true);
         CheckPage();
     });
-    Sys().SwitchLoadTip_B(true);
+    if (showsLoadTipWhileAsking_) Sys().SwitchLoadTip_B(true);
     const auto giveUp = [this] {
         Sys().SwitchLoadTip_B(false);
         ShowNotice(*window.root, Tr("player.noResponse"));

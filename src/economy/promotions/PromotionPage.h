@@ -23,6 +23,8 @@ protected:
     bool waitsUntilClosed_ = false;
     // The loading tip stays over the page, its record shown too, until the page is closed.
     bool keepsLoadTip_ = false;
+    // While the page waits for its record, the loading tip shows over it.
+    bool showsLoadTipWhileAsking_ = true;
 
     virtual void BuildPage() = 0;
     virtual void Ask() = 0;

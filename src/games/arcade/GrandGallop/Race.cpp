@@ -27,6 +27,7 @@ constexpr int kStretchGait = 8;
 constexpr float kLongestStep = 1.f / 60;
 
 constexpr std::array<int, kHorses> kPlainScript = {0, 1, 2, 3, 4, 5};
+constexpr int kTrackModes = 3;
 
 Vec2 Bezier(Vec2 a, Vec2 b, Vec2 c, float t) {
     return Lerp(Lerp(a, b, t), Lerp(b, c, t), t);
@@ -140,7 +141,7 @@ void Race::Reset() {
 
 void Race::HorseRun(const std::vector<int>& script) {
     std::vector<int> playable = script;
-    if (!IsPlayableScript(playable)) {
+    if (!IsRunningOrder(playable)) {
         LogWarning("The race script {} cannot be run; the horses run in their own lanes", fmt::join(script, ","));
         playable.assign(kPlainScript.begin(), kPlainScript.end());
         playable.insert(playable.end(), {0, 0});
@@ -157,9 +158,13 @@ void Race::Follow_Point() {
     struct Row {
         int a2, a3, a4, p1, p2, p3, p4, p5;
     };
+    // Another track mode keeps the last race's table; before the first race, whose table is empty, the plain one.
+    const bool known = trackMode_ >= 0 && trackMode_ < kTrackModes;
+    if (!known && std::exchange(hasLaneTable_, true)) return;
+    hasLaneTable_ = true;
     std::array<Row, kHorses> rows{};
     for (int i = 0; i < kHorses; ++i) {
-        switch (trackMode_) {
+        switch (known ? trackMode_ : 0) {
             case 0: {
                 constexpr std::array<Row, kHorses> kMode0 = {{{0, 0, -1, 0, 0, 0, 0, 0},
                                                               {1, 1, -1, 1, 1, 1, 1, 1},
@@ -172,7 +177,7 @@ void Race::Follow_Point() {
                 break;
             }
             case 1: rows[i] = {i, r[i], r[i], i, i, r[i], i, i}; break;
-            default: {
+            case 2: {
                 constexpr std::array<Row, kHorses> kMode2 = {{{0, -1, -1, 3, 4, 0, 0, 0},
                                                               {1, -1, -1, 3, 4, 1, 1, 1},
                                                               {2, -1, -1, 3, 4, 2, 2, 2},
@@ -198,8 +203,13 @@ void Race::Set_Vector2() {
     for (int position = 0; position < kHorses; ++position)
         horses_[ranking_num_[position]].firstDashChoose[position] = true;
     Follow_Point();
+    // Another player mode hands out nothing, and the horses keep their waypoints; before the first race they have none,
+    // and take their slots as in mode 0.
+    const bool known = playerMode_ == 0 || playerMode_ == 1;
+    if (!known && std::exchange(hasWaypoints_, true)) return;
+    hasWaypoints_ = true;
     for (int slot = 0; slot < kHorses; ++slot) {
-        horses_[playerMode_ == 0 ? ranking_num_[slot] : slot].way = slots_[slot];
+        horses_[playerMode_ == 1 ? slot : ranking_num_[slot]].way = slots_[slot];
     }
 }
 

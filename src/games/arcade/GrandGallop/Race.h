@@ -147,8 +147,8 @@ public:
 
     // Everybody back in the gates.
     void Reset();
-    // The script of the round: the running order of the horse indexes, the player mode and the track mode. One that
-    // cannot be run is replaced by a plain race.
+    // The script of the round: the running order of the horse indexes, the player mode and the track mode. One without
+    // a running order of the six is replaced by a plain race; an unknown mode leaves the lanes of the last race.
     void HorseRun(const std::vector<int>& script);
     // The start: a second, then the gates open, and half a second later the horses go.
     void Set_Start();
@@ -189,6 +189,8 @@ private:
     int playerMode_ = 0, trackMode_ = 0;
     // The lane-slot table of this race.
     PerHorse<Waypoints> slots_{};
+    bool hasLaneTable_ = false;
+    bool hasWaypoints_ = false;
 
     PerHorse<float> _temp_speed_{};
     std::array<bool, kHorses - 1> accLock_{};

@@ -95,14 +95,59 @@ TEST(GrandGallopRace, DeadHeatsAndFallsKeepThePlacedHorsesInOrder) {
 }
 
 TEST(GrandGallopRace, AScriptThatCannotBeRunIsAPlainRace) {
-    for (const std::vector<int>& script : std::vector<std::vector<int>>{
-             {0, 1, 2}, {0, 0, 2, 3, 4, 5, 0, 0}, {0, 1, 2, 3, 4, 5, 2, 0}, {0, 1, 2, 3, 4, 5, 0, 3}}) {
+    for (const std::vector<int>& script : std::vector<std::vector<int>>{{0, 1, 2}, {0, 0, 2, 3, 4, 5, 0, 0}}) {
         Race race;
         race.HorseRun(script);
         EXPECT_THAT(race.RunningOrder(), ElementsAre(0, 1, 2, 3, 4, 5));
         EXPECT_EQ(race.TrackMode(), 0);
         EXPECT_THAT(RunRace(script, {.first = {1}, .second = {2}, .rest = {3, 4, 5, 6}}).order,
                     ElementsAre(1, 2, 3, 4, 5, 6));
+    }
+    // Unknown modes in the first race, which has no lanes to keep, run it in the plain lanes.
+    for (const std::vector<int>& script :
+         std::vector<std::vector<int>>{{0, 1, 2, 3, 4, 5, 2, 0}, {0, 1, 2, 3, 4, 5, 0, 3}}) {
+        EXPECT_THAT(RunRace(script, {.first = {1}, .second = {2}, .rest = {3, 4, 5, 6}}).order,
+                    ElementsAre(1, 2, 3, 4, 5, 6));
+    }
+}
+
+// An unknown track mode keeps the last race's lanes, an unknown player mode the horses' waypoints; the running order
+// is the server's all the same, and the start dash follows it.
+TEST(GrandGallopRace, UnknownModesKeepTheLastRacesLanesButTheServersRunningOrder) {
+    const auto ways = [](const Race& race) {
+        std::vector<std::vector<float>> all;
+        for (const RaceHorse& horse : race.horses()) {
+            const Waypoints& w = horse.way;
+            all.push_back({w.asPerPoint_02.x, w.asPerPoint_02.y, w.asPerPoint_03.x, w.asPerPoint_03.y,
+                           w.asPerPoint_04.x, w.asPerPoint_04.y, w.point_01.x, w.point_01.y, w.point_03.x, w.point_03.y,
+                           w.point_05.x, w.point_05.y, w.point_End.x, w.point_End.y});
+        }
+        return all;
+    };
+    const std::vector<int> order = {5, 3, 1, 0, 2, 4};
+    struct Case {
+        int playerMode, trackMode;
+    };
+    for (const Case c : {Case{0, 7}, Case{3, 1}, Case{-1, -1}}) {
+        SCOPED_TRACE(testing::PrintToString(std::vector{c.playerMode, c.trackMode}));
+        Race race;
+        race.HorseRun({2, 0, 4, 1, 5, 3, 1, 2});
+        const auto before = ways(race);
+        race.Reset();
+        std::vector<int> script = order;
+        script.insert(script.end(), {c.playerMode, c.trackMode});
+        race.HorseRun(script);
+        EXPECT_THAT(race.RunningOrder(), ElementsAreArray(order));
+        const auto after = ways(race);
+        if (c.playerMode == 0) {
+            // The last race gave slot i to horse i; this one gives it to the horse at running position i.
+            for (int slot = 0; slot < kHorses; ++slot) EXPECT_EQ(after[order[slot]], before[slot]) << slot;
+        } else {
+            EXPECT_EQ(after, before) << "the waypoints of the last race";
+        }
+        for (int position = 0; position < kHorses; ++position) {
+            EXPECT_TRUE(race.horses()[order[position]].firstDashChoose[position]);
+        }
     }
 }
 

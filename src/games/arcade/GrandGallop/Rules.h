@@ -40,7 +40,7 @@ inline constexpr int kScriptAt = kPairs + 4;
 inline constexpr int kScriptLength = 8;  // the running order of the six horse indexes, the player mode, the track mode
 inline constexpr int kPayTableLength = kScriptAt + kScriptLength;
 
-// The running order is a permutation of the six horse indexes, and the modes are known.
-bool IsPlayableScript(const std::vector<int>& script);
+// The script is long enough, and its running order is a permutation of the six horse indexes.
+bool IsRunningOrder(const std::vector<int>& script);
 
 }  // namespace gh::grand_gallop
