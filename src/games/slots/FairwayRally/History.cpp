@@ -42,8 +42,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin{.board = HistoryBoard::Of(parts.Cut(0, ',').Ints(), kReels, 3)};
     const double lineBet = ParseDouble(row.bet).value_or(0);
+    // The line awards' two fields read as one list, whose empty entries are passed over.
     for (int field : {1, 2}) {
-        for (const RecordText& entry : parts.Entries(field)) {
+        const RecordText awards = parts.Cut(field, ',');
+        for (int index = 0; index < awards.Count(); ++index) {
+            if (!awards.Has(index)) continue;
+            const RecordText entry = awards.Cut(index, '_');
             spin.lines.push_back(AwardRow(entry.Int(0), entry.Int(1), lineBet, entry.Number(2)));
         }
     }

@@ -33,6 +33,14 @@ TEST(FairwayRallyHistory, AnAnimalsRunAmongTheLinesHasItsPictureAndNoOddsOrBet) 
     Room().MagnificationForm.clear();
 }
 
+// An empty entry among the line awards is passed over, not taken for their end.
+TEST(FairwayRallyHistory, AnEmptyLineAwardIsPassedOver) {
+    HistoryRow row{.result = fmt::format("{};3_45_10,,2_45_20,;;", kCells), .bet = "2"};
+    const std::vector<HistoryLine> lines = ReadRecord(row).steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].win, 20);
+}
+
 // A straight of an award below the animals' is shown on the first line, at the room's pay, on the bet of every line.
 TEST(FairwayRallyHistory, AStraightOfALowerAwardIsShownOnTheFirstLineOnEveryLinesBet) {
     Room().MagnificationForm.clear();
