@@ -20,6 +20,10 @@ TEST_F(QuirkyLemurRecords, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::QuirkyLemur);
 }
 
+TEST_F(QuirkyLemurRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::QuirkyLemur);
+}
+
 TEST_F(QuirkyLemurRecords, AHeldBackPageWritesItsNumber) {
     ExpectAHeldBackPageWritesItsNumber(GameKind::QuirkyLemur);
 }

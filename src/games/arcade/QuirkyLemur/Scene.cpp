@@ -170,6 +170,7 @@ void BuildScene(Node& scene) {
                                .filtersResetOnOpen = true,
                                .detailKeepsItsRecord = true,
                                .marksAfterAFormerList = true,
+                               .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = 0});
 }
 

@@ -12,6 +12,10 @@ protected:
     }
 };
 
+TEST_F(RapidoraRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::Rapidora);
+}
+
 TEST_F(RapidoraRecords, AHeldBackPageWritesItsNumber) {
     ExpectAHeldBackPageWritesItsNumber(GameKind::Rapidora);
 }

@@ -212,6 +212,7 @@ void BuildScene(Node& scene) {
                                .filtersResetOnOpen = true,
                                .detailKeepsItsRecord = true,
                                .marksAfterAFormerList = true,
+                               .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = 4});
 }
 

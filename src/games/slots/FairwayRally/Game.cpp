@@ -180,6 +180,7 @@ void BuildScene(Node& scene) {
                                .filtersResetOnOpen = true,
                                .rowHeight = 125,
                                .marksAfterAFormerList = true,
+                               .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = 3});
 }
 

@@ -12,6 +12,10 @@ protected:
     }
 };
 
+TEST_F(FairwayRallyRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::FairwayRally);
+}
+
 TEST_F(FairwayRallyRecords, AHeldBackPageWritesItsNumber) {
     ExpectAHeldBackPageWritesItsNumber(GameKind::FairwayRally);
 }

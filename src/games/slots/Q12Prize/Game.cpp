@@ -146,6 +146,7 @@ void BuildScene(Node& scene) {
                                .filtersResetOnOpen = true,
                                .pageTextTurnsAtOnce = true,
                                .rowHeight = 125,
+                               .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = 3});
 }
 

@@ -25,6 +25,10 @@ TEST_F(Q12PrizeRecords, APageTurnWritesItsNumberAtOnce) {
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
 }
 
+TEST_F(Q12PrizeRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::Q12Prize);
+}
+
 TEST_F(Q12PrizeRecords, AHeldBackPageWritesItsNumber) {
     ExpectAHeldBackPageWritesItsNumber(GameKind::Q12Prize);
 }
