@@ -149,13 +149,15 @@ const Edition& TolanEdition() {
         // The window waits without a tip, and a busy reply frees the search but not the wait. The round in play holds
         // back the first record of every page; the marks at the list's ends stay until it is between them, and show
         // only after a reply that held records. A reply is drawn at the page size of its time; closing starts the
-        // list again.
+        // list again. Rows stand 125 apart, and a record held back leaves 55 of its row under the others.
         .historyWindow = {.marksTheEndReached = true,
                           .marksStayAfterAReply = true,
                           .busyWaitsOutTheClock = true,
                           .waitsSilently = true,
                           .holdsFirstOfEveryPage = true,
+                          .heldBackRoom = 55,
                           .closeResetsPage = true,
+                          .rowHeight = 125,
                           .pageSizeAtTheReply = true},
         .mascotUprightOnly = true,
         .booster = Tr("tolan.chieftain"),
