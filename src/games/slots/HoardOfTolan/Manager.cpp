@@ -71,6 +71,15 @@ void LayOutMultiplier(MagnificationController& board) {
     board.uprightBoardLanding = {5, 55.7f};
     board.turnEndsFlights = true;
     board.turnLandsBoltsInFlight = true;
+    // A landing flashes half as large again as the value does, on the board at the tablet's spot: 85 to the left of
+    // the value and 51 above it lying, 5 to the right and 86 above upright. The win flashes twice as large lying.
+    constexpr float kValueFlash = 260;
+    board.flashes = MagnificationController::Flashes{.value = kValueFlash,
+                                                     .landing = kValueFlash * 1.5f,
+                                                     .lyingSpot = {-84.79f, 51},
+                                                     .uprightSpot = {5, 85.7f},
+                                                     .lyingScore = kValueFlash * 2,
+                                                     .uprightScore = kValueFlash};
 }
 
 // As shares of the columns' clips: they spin at 1.2, and a teased one lands at 0.2.
