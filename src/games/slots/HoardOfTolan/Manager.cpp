@@ -360,7 +360,7 @@ Routine HoardOfTolan_QvGM::Priness_V_AnimPlay() {
 }
 
 // As a free game's panel opens she jumps after 5/12 s, goes with it a third of a second later, and is back after two
-// loops of 2.5 s, or one for more spins.
+// loops of 2.5 s, or one for more spins. Lying, where she is out of sight, the loops start at once.
 void HoardOfTolan_QvGM::OnStartPanelOpened() {
     const bool again = freeGame.bonusTime;
     FreeGame_NowTatol_Times = (again ? FreeGame_NowTatol_Times : 0) + SpinsWon();
@@ -379,8 +379,10 @@ Routine HoardOfTolan_QvGM::PrinessAnimPlay_Timer(int loops) {
     constexpr float kGoesAfter = 1.f / 3;
     constexpr float kLoop = 2.5f;
     Node& figure = mascot->GetNode();
-    co_await Seconds(kBeforePlay);
-    mascot->Play("Win");
+    if (Screen::IsPortrait()) {
+        co_await Seconds(kBeforePlay);
+        mascot->Play("Win");
+    }
     co_await Seconds(kGoesAfter);
     figure.SetActive(false);
     co_await Seconds(loops * kLoop - kGoesAfter);

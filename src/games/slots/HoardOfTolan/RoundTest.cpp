@@ -891,6 +891,22 @@ TEST_F(HoardOfTolanRound, ThePrincessStandsByTheReelsOnlyUprightAndGoesWithTheSt
     ExpectCreditSettled();
 }
 
+// Lying, out of sight, her loops start as the panel opens: she goes with it a third of a second later and is back
+// after two loops.
+TEST_F(HoardOfTolanRound, LyingThePrincessLoopsStartAsTheStartPanelOpens) {
+    const Node& figure = Slot().mascot->GetNode();
+    Deal("free-games");
+    Stake();
+    WaitFor("BannerHeadline");
+    const double opened = Time::Now();
+    PlayUntil("she goes", [&] { return !figure.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - opened, 1.f / 3, 0.05);
+    PlayUntil("she is back", [&] { return figure.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - opened, 5, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A symbol's figure is drawn a tenth larger for each cell more that the symbol is tall, a chieftain's too.
 TEST_F(HoardOfTolanRound, TallerSymbolsHaveATenthLargerFigureForEachCell) {
     using namespace top_reel_cascade;
