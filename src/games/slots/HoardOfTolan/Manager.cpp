@@ -342,20 +342,23 @@ void HoardOfTolan_QvGM::HorizontalBonus() {
 }
 
 // Upright, she moves as she comes into sight, and then every three seconds at rest there is an even chance that she
-// moves again.
+// moves again. Once she has gone with a free game's panel she keeps still, until the device has been laid down.
 Routine HoardOfTolan_QvGM::Priness_V_AnimPlay() {
     constexpr float kRest = 3;
+    const Node& figure = mascot->GetNode();
+    const auto inSight = [&figure] { return Screen::IsPortrait() && figure.ActiveSelf(); };
     while (true) {
         co_await Until([] { return Screen::IsPortrait(); });
         mascot->Play("Hand");
-        while (Screen::IsPortrait()) {
-            co_await Until([this] { return mascot->IsIn("Idle") || !Screen::IsPortrait(); });
+        while (inSight()) {
+            co_await Until([&] { return mascot->IsIn("Idle") || !inSight(); });
             const double since = Time::Now();
-            co_await Until([&] { return Time::Now() - since >= kRest || !Screen::IsPortrait(); });
-            if (Screen::IsPortrait() && Random::Source().OneIn(2)) {
+            co_await Until([&] { return Time::Now() - since >= kRest || !inSight(); });
+            if (inSight() && Random::Source().OneIn(2)) {
                 mascot->Play("Hand");
             }
         }
+        co_await Until([] { return !Screen::IsPortrait(); });
     }
 }
 

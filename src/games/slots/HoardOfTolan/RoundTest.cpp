@@ -891,6 +891,35 @@ TEST_F(HoardOfTolanRound, ThePrincessStandsByTheReelsOnlyUprightAndGoesWithTheSt
     ExpectCreditSettled();
 }
 
+// Upright, once she has gone with a free game's panel she keeps still, until the device has been laid down and stood
+// up again.
+TEST_F(HoardOfTolanRound, ThePrincessKeepsStillAfterTheStartPanelUntilTheDeviceIsLaidDown) {
+    const Node& figure = Slot().mascot->GetNode();
+    const auto moves = [this](double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.1) {
+            if (Slot().mascot->IsIn("Hand")) return true;
+            Wait(0.1);
+        }
+        return false;
+    };
+    Press(Key::F2);
+    Wait(0.5);
+    EXPECT_TRUE(moves(12)) << "at rest she moves now and then";
+    Deal("free-games");
+    Stake();
+    WaitFor("BannerHeadline");
+    PlayUntil("she goes", [&] { return !figure.ActiveSelf(); });
+    PlayUntil("she is back", [&] { return figure.ActiveSelf(); });
+    Wait(0.5);
+    EXPECT_FALSE(moves(15));
+    Press(Key::F2);
+    Wait(0.5);
+    Press(Key::F2);
+    EXPECT_TRUE(moves(1)) << "she moves as she comes into sight";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Lying, out of sight, her loops start as the panel opens: she goes with it a third of a second later and is back
 // after two loops.
 TEST_F(HoardOfTolanRound, LyingThePrincessLoopsStartAsTheStartPanelOpens) {
