@@ -139,6 +139,11 @@ struct Edition {
     // waves begin, and the panel beats once as the last wave's great phoenix sets off; otherwise the counter bursts in,
     // the panel writes its 0 as it fades in, and the last wave starts without a beat.
     bool icePhoenixPanelCues = false;
+    // The ghost ship's hit panel fades in without its number, which it writes as the first ships set off; otherwise
+    // it writes its 0 as it fades in.
+    bool ghostShipPanelCues = false;
+    // The ghost ship's count swells with every hit it counts; otherwise it only rises.
+    bool ghostShipCountBeats = true;
     // A count of hits run fast (the ice phoenix's wave past its hits one by one, each of the rock skull's attacks) runs
     // on to its end beside the counts that follow it; otherwise the next count first finishes it at once.
     bool fastHitCountsRunOn = false;
@@ -197,6 +202,9 @@ struct Edition {
     bool seatNamesKeepToTheirEdge = false;
     // A bomb crab whose catcher leaves stops spinning and is gone half a second later; otherwise at once.
     bool bombCrabLingersAfterItsSeat = false;
+    // A caught hammer crab's second of rest before it fades starts as it comes within a tenth of a table unit of the
+    // middle, near the end of its eased trip there; otherwise once the one-second trip is over.
+    bool hammerCrabRestsFromNearTheMiddle = false;
     // The lightning gun stands straight out from its seat and reports that angle, its beam leaving the muzzle for the
     // fish; otherwise the gun turns to its fish.
     bool lightningKeepsTheGunStill = false;
@@ -292,6 +300,9 @@ struct Edition {
     bool heldShotStepsEndWithAClick = false;
     // Auto fishing's panel closes with its cancel sound as the table is set up; otherwise it starts shut, silent.
     bool autoFishingClosesAtSetUp = false;
+    // The general lobster swims over its magic circle, which grows from there and rises over it as its show opens;
+    // otherwise the circle comes with the show.
+    bool lobsterSwimsOverItsCircle = false;
     // While the floating button's menu of the player-data panel's tabs is open, no touch reaches the guns, not even
     // one that began before it opened; otherwise only the touches on the menu itself are kept from them.
     bool touchesWaitForThePlayerMenu = false;

@@ -324,7 +324,7 @@ void GameHistory::ShowReply() {
     pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
     if (!records_.empty()) SetPhrase(*notice_, {});
     const float leftOutRoom = game_.leftOutKeepTheirRoom ? static_cast<float>(leftOut) * list_->RowHeight() : 0;
-    list_->SetCount(RowCount(), (first == 1 ? game_.heldBackRoom : 0) + leftOutRoom);
+    list_->SetCount(RowCount(), (first == 1 ? game_.heldBackRoom : 0) + leftOutRoom + game_.roomUnderRows);
 }
 
 HistoryRound GameHistory::Read(const HistoryRow& row) {

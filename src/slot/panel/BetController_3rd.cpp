@@ -5,7 +5,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "engine/widgets/InputField.h"
 #include "lobby/PlaneManager.h"
-#include "slot/panel/BetSettingController.h"
+#include "slot/panel/BetSettingController_3rd.h"
 
 namespace gh {
 namespace {
@@ -18,8 +18,7 @@ Color GreyedIf(bool locked) {
 
 void BetController_3rd::AutoClick() {
     if (mBetSettingController.empty()) return LogError("mBetSettingController is null");
-    // A locked button would be left armed, and start auto play at some later tap.
-    if (isLock) return;
+    // A locked button is left armed: auto play starts with the spin that it takes once it is free.
     mBetSettingController.front()->AutoSwitch();
     ControllAutoState();
     BetClick();
@@ -71,10 +70,15 @@ void BetController_3rd::ChangeBetSprite() {
     for (Image* image : GetNode().FindAllInChildren<Image>(true)) image->GetNode().color = GreyedIf(isLock);
 }
 
+// While auto play runs, the count that takes over is the one left; otherwise the one chosen here.
 void BetController_3rd::CopyBetControllerState(BetController& target) const {
     BetController::CopyBetControllerState(target);
     const InterfaceInfomation& display = UserInterfaceInfo();
-    if (display.CheckAuto()) static_cast<BetController_3rd&>(target).AutoTimeButton(display.AutoTime);
+    for (const auto& settings : target.mBetSettingController) {
+        const auto* panel = dynamic_cast<const BetSettingController_3rd*>(&*settings);
+        if (panel && panel->extraBet) panel->extraBet->SetExtraBetPlaneState(display.IsExtraBet);
+    }
+    static_cast<BetController_3rd&>(target).AutoTimeButton(display.CheckAuto() ? display.AutoTime : AutoTime);
 }
 
 }  // namespace gh

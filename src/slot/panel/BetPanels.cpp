@@ -286,6 +286,7 @@ BetController& AddStepperPanel(Node& canvas, const BarLayout& layout, Slot_QvGM_
         AddPortraitStepperPlane(bar, settings, extraBet);
     } else {
         AddStepperPlane(bar, settings, extraBet);
+        settings.SetMixButtonImage(bar.node);
     }
     AddSliderPlane(bar, spin, settings);
 

@@ -11,6 +11,8 @@ namespace {
 using enum GameKind;
 
 constexpr double kPressedTime = 0.1;
+// The lines and the bet between the steppers are written in grey.
+constexpr Color kStepperNumber = Gray(145.0f / 255);
 
 // Games in which a bought game holds the whole bet; in which SCWild_X 1 holds the level; and the whole bet.
 constexpr KindSet kHeldByBoughtGame{Strongroom, SkyFalcon, SunnyShoreFiesta, GalleryCaper, RetroDarling, Wendimere};
@@ -56,6 +58,13 @@ BetLocks BetLocks::Now(bool lockAll) {
 }
 
 BetSettingController::BetSettingController(Slot_QvGM_Base& game) : game_(game) {}
+
+void BetSettingController::OnCreate() {
+    for (const Stepper* stepper :
+         {static_cast<const Stepper*>(&LineInfo), static_cast<const Stepper*>(&LineCreditInfo)}) {
+        if (stepper->mNumber) stepper->mNumber->GetNode().color = kStepperNumber;
+    }
+}
 
 bool BetSettingController::SetLock() {
     const bool betIsOut = Flags().WaitServerLock || Flags().IsOpenGame;
@@ -169,6 +178,16 @@ void BetSettingController::ExtraBetSwitch() {
     if (!display.IsExtraBetLock) display.IsExtraBet = !display.IsExtraBet;
     ShowSwitches();
     HallAudio().PlaySound(Sound::Test_設定快速遊戲);
+}
+
+void BetSettingController::SetMixButtonImage(Node& betPlaneObj) {
+    Node* found = betPlaneObj.FindChild("AutoButton");
+    Button* button = found ? found->Find<Button>() : nullptr;
+    if (!button || !button->image) return LogError("無 MixSwitchButton");
+    MixSwitchButton = *button;
+    button->image->SetSprite("Bet_MixSwitch0");
+    button->onPress.Subscribe(*this, [this] { MixSwitchButton->image->SetSprite("Bet_MixSwitch1"); });
+    button->onRelease.Subscribe(*this, [this] { MixSwitchButton->image->SetSprite("Bet_MixSwitch0"); });
 }
 
 // --- The steppers ---

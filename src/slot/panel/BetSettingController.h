@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/audio/HallSounds.h"
+#include "engine/widgets/Button.h"
 #include "lobby/PlaneManager.h"
 #include "slot/panel/FeatureButtons.h"
 
@@ -51,11 +52,15 @@ public:
     virtual void AutoSwitch();
     void ExtraBetSwitch();
 
+    // Dresses the auto button of the spin panel in the language's pictures, the second while it is pressed.
+    void SetMixButtonImage(Node& betPlaneObj);
+
     void LineInfoAdd() { StepLines(1); }
     void LineInfoReduce() { StepLines(-1); }
     void LineBetInfoAdd() { StepLevel(1); }
     void LineBetInfoReduce() { StepLevel(-1); }
 
+    void OnCreate() override;
     void OnStart() override { BetLockCheck(false); }
     void OnFrame() override;
 
@@ -73,6 +78,7 @@ private:
     Routine ShowPressed(Stepper stepper, bool up);
 
     Ref<Slot_QvGM_Base> game_;
+    Ref<Button> MixSwitchButton;
     BetLocks locks_;
     RoutineHandle pressed_;
 };

@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/ui/Look.h"
+#include "lobby/MainPlaneManager.h"
 
 namespace gh {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 constexpr double kShortenToThousands = 1000;
 constexpr double kShortenToMillions = 1'000'000;
 constexpr Vec2 kPlaneMargins{36, 36};
+constexpr float kColumnGap = 4;
+constexpr Color kBetTextLocked = Gray(0.5f);
 
 double WithExtraBet(double unit) {
     return UserInterfaceInfo().IsExtraBet ? unit + unit * Room().GetExtraBetUnitValue() : unit;
@@ -46,24 +49,48 @@ bool BetSettingController_3rd::IsHeld() {
 
 // --- The bet buttons ---
 
+// Full columns of five stand in the plane; the bets left over stand in a shorter column of their own, to its left.
 void BetSettingController_3rd::SetBetButton() {
     units_ = Room().BetUnit;
     buttons_.assign(units_.size(), {});
     BetButtonBaseRoot->DestroyChildren();
+    if (BetButtonExtraBaseRoot) BetButtonExtraBaseRoot->Parent()->Destroy();
+    BetButtonExtraBaseRoot = {};
 
+    Node& plane = *BetButtonBaseRoot->Parent();
     const int count = static_cast<int>(units_.size() - std::ranges::count(units_, 0.0));
-    const Vec2 cells{(count + kRows - 1) / kRows, std::min(count, kRows)};
+    const int full = count / kRows;
+    const int left = count % kRows;
+    // Without a full column the plane holds the few bets itself.
+    const bool extraColumn = full > 0 && left > 0;
+    const Vec2 cells = extraColumn || left == 0 ? Vec2(full, kRows) : Vec2(1, left);
+    plane.size = cells * kCell + kPlaneMargins;
+    if (extraColumn) {
+        Node& column =
+            look::AddPanel(plane, "BetsExtra", {-kColumnGap, 0}, Vec2(1, left) * kCell + kPlaneMargins).GetNode();
+        column.anchors = Anchors::At({0, 1});
+        column.pivot = {1, 1};
+        BetButtonExtraBaseRoot = AddNode(column, "Bets");
+    }
+    if (const auto* multi = dynamic_cast<MultiExtraBetController*>(extraBet ? &*extraBet : nullptr)) {
+        multi->MultiExtraBetPlaneBg->position.x =
+            extraColumn ? -kColumnGap - BetButtonExtraBaseRoot->Parent()->size.x - kColumnGap : -kColumnGap;
+    }
+
     int place = 0;
     for (int level = 0; level < std::ssize(units_); ++level) {
         if (units_[level] == 0) continue;
-        const Vec2 at = Vec2(place / kRows - (cells.x - 1) / 2, (cells.y - 1) / 2 - place % kRows) * kCell;
-        Button& button = AddButton(BetButtonBaseRoot, fmt::format("Bet{}", level), "Bet_Cell", at, kCell - Vec2(8, 8),
-                                   "", look::kButtonText.Sized(26));
+        const bool inFull = !extraColumn || place < full * kRows;
+        const int at = inFull ? place : place - full * kRows;
+        const Vec2 grid = inFull ? cells : Vec2(1, left);
+        const Vec2 middle = Vec2(at / kRows - (grid.x - 1) / 2, (grid.y - 1) / 2 - at % kRows) * kCell;
+        Button& button = AddButton(inFull ? BetButtonBaseRoot : BetButtonExtraBaseRoot, fmt::format("Bet{}", level),
+                                   "Bet_Cell", middle, kCell - Vec2(8, 8), "", look::kButtonText.Sized(BetFontSize));
+        button.dimsWhenLocked = false;
         button.onClick.Subscribe(*this, [this, level] { TotalBetButton(level); });
         buttons_[level] = button;
         ++place;
     }
-    BetButtonBaseRoot->Parent()->size = cells * kCell + kPlaneMargins;
 }
 
 void BetSettingController_3rd::ShowBetButtons() {
@@ -79,8 +106,10 @@ void BetSettingController_3rd::BetLockCheck(bool) {
     for (int level = 0; level < std::ssize(buttons_); ++level) {
         if (!buttons_[level]) continue;
         const double unit = units_[level];
-        buttons_[level]->interactable = CorrectionPrecision(WithExtraBet(unit)) <= MainUser().CurCredit() &&
-                                        unit >= Room().MinRateLimit && unit <= Room().MaxRateLimit;
+        const bool payable = CorrectionPrecision(WithExtraBet(unit)) <= MainUser().CurCredit() &&
+                             unit >= Room().MinRateLimit && unit <= Room().MaxRateLimit;
+        buttons_[level]->interactable = payable;
+        buttons_[level]->label->GetNode().color = payable ? kWhite : kBetTextLocked;
     }
     if (BetButtonBaseRoot->ActiveInHierarchy()) ShowBetButtons();
 }
@@ -95,9 +124,11 @@ void BetSettingController_3rd::TotalBetButton(int BetUnitIndex) {
 
 // --- Planes and switches ---
 
+// The switches keep what their own taps and the spin button's auto marks last gave them.
 void BetSettingController_3rd::SettingInfo() {
-    BetSettingController::SettingInfo();
-    if (extraBet) extraBet->SetExtraBetPlaneState(UserInterfaceInfo().IsExtraBet);
+    UpdateTotalBet();
+    BetLockCheck(false);
+    if (UserInterfaceInfo().CheckAuto()) MainPlaneManager::Instance()->LockButton(true);
 }
 
 void BetSettingController_3rd::ShowSwitches() {
@@ -107,15 +138,25 @@ void BetSettingController_3rd::ShowSwitches() {
 }
 
 void BetSettingController_3rd::BetPlaneClose() {
-    BetSettingController::BetPlaneClose();
-    UserInterfaceInfo().IsAutoSetting = false;
+    InterfaceInfomation& display = UserInterfaceInfo();
+    if (std::exchange(display.IsBetSetting, false)) PlayUnlessPlaying(Sound::Test_次數面板開關);
+    display.IsAutoSetting = false;
+    mPlaneManager->SwitchBetSettingPlane(false);
+    mPlaneManager->SwitchAutoSettingPlane(false);
     if (extraBet) extraBet->ExtraBetInfoPlaneCtrl(false);
 }
 
+// The two planes share a place, so the auto plane closes as the bet plane opens.
 void BetSettingController_3rd::BetSetting_PlaneSwitch() {
     if (IsHeld()) return;
-    OpenSwitch();
+    InterfaceInfomation& display = UserInterfaceInfo();
+    display.IsBetSetting = !display.IsBetSetting;
+    display.IsAutoSetting = false;
+    mPlaneManager->SwitchAutoSettingPlane(false);
+    mPlaneManager->SwitchBetSettingPlane(display.IsBetSetting);
     BetLockCheck(false);
+    if (extraBet) extraBet->ExtraBetInfoPlaneCtrl(false);
+    PlayUnlessPlaying(Sound::Test_設定面板開關);
 }
 
 void BetSettingController_3rd::AutoSetting_PlaneSwitch() {
@@ -131,13 +172,19 @@ void BetSettingController_3rd::QuickSwitch() {
     InterfaceInfomation& display = UserInterfaceInfo();
     display.QuickSpeedLevel = (display.QuickSpeedLevel + 1) % static_cast<int>(IsQuick.ArtSprite.size());
     display.IsQuick = display.QuickSpeedLevel > 0;
+    IsQuick.SetButton(display.QuickSpeedLevel);
     mPlaneManager->ObjectChange();
     HallAudio().PlaySound(Sound::Test_設定快速遊戲);
 }
 
 void BetSettingController_3rd::AutoSwitch() {
     LogInfo("AutoSwitch");
-    if (!IsHeld()) BetSettingController::AutoSwitch();
+    if (IsHeld()) return;
+    InterfaceInfomation& display = UserInterfaceInfo();
+    display.IsAuto = !display.IsAuto;
+    IsAuto.SetButton(display.IsAuto);
+    mPlaneManager->ObjectChange();
+    HallAudio().PlaySound(Sound::Test_設定快速遊戲);
 }
 
 }  // namespace gh

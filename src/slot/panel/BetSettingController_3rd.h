@@ -13,9 +13,11 @@ public:
 
     static constexpr Vec2 kCell{128, 60};
     static constexpr int kRows = 5;
+    static constexpr int BetFontSize = 30;
 
     // --- Wired by BuildBetPanels ---
     Ref<Node> BetButtonBaseRoot;       // its parent, the plane, is sized to fit
+    Ref<Node> BetButtonExtraBaseRoot;  // the last, shorter column; empty while there is none
     Ref<ExtraBetController> extraBet;  // may be empty
 
     // The buttons are called "Bet0", "Bet1", ... by level; a level of 0 gets none.

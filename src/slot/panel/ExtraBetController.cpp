@@ -20,15 +20,23 @@ constexpr int kLevelTextSize = 30;
 void ExtraBetController::ExtraBetSwitch() {
     InterfaceInfomation& display = UserInterfaceInfo();
     if (!display.IsExtraBetLock) display.IsExtraBet = !display.IsExtraBet;
-    SetExtraBetPlaneState(display.IsExtraBet);
+    ShowState(display.IsExtraBet);
     HallAudio().PlaySound(Sound::Test_設定快速遊戲);
     OnExtraBetChange.Raise(display.IsExtraBet);
 }
 
+void ExtraBetController::OnStart() {
+    ShowState(UserInterfaceInfo().IsExtraBet);
+}
+
+void ExtraBetController::ShowState(bool on) const {
+    IsExtraBet.SetOnOffButton(on);
+    ExtraBetIcon.SetButton(on);
+    BetIcon.SetButton(on);
+}
+
 void ExtraBetController::SetExtraBetPlaneState(bool state) {
-    IsExtraBet.SetOnOffButton(state);
-    ExtraBetIcon.SetButton(state);
-    BetIcon.SetButton(state);
+    ShowState(state);
     ExtraBetInfoPlaneCtrl(false);
 }
 

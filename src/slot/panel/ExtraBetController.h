@@ -23,6 +23,12 @@ public:
     void SetExtraBetPlaneState(bool state);
     void ExtraBetInfoSwitch();
     void ExtraBetInfoPlaneCtrl(bool shown) { ExtraBetInfoPlane->SetActive(shown); }
+
+    void OnStart() override;
+
+protected:
+    // The switch and both icons; the explanation stays as it is.
+    void ShowState(bool on) const;
 };
 
 // Adds a button per multiplier of the room: "Base", "Boost", "Max", then numbers. The switch shows the row while it

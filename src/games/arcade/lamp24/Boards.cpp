@@ -253,13 +253,15 @@ ScoreBoard24& ScoreBoard24::AddTo(NodeArg parent, Vec2 size) {
         const int column = (seat - 1) / kRowsPerColumn, line = (seat - 1) % kRowsPerColumn;
         const Vec2 at{size.x * (0.13f + column * 0.24f), (kRowsPerColumn / 2.f - 0.5f - line) * rowSize.y};
         Node& row = AddNode(board, fmt::format("Player{}", seat), at, rowSize);
-        AddBox(row, "Back", Rgb(0x000000, 0.35f), {}, rowSize - Vec2(6, 6), 10);
+        AddBox(row, "Back", look::kGold.WithAlpha(0.3f), {}, rowSize - Vec2(6, 6), 10);
+        // A dark plate over the row, which only the player's own seat goes without.
+        Node& free = AddBox(row, "Free", Rgb(0x000000, 0.7f), {}, rowSize - Vec2(6, 6), 10).GetNode();
+        Node& plate = Hidden(AddImage(row, "Plate", "Table_Seat", {}, rowSize - Vec2(6, 6))).GetNode();
         AddText(row, "Seat", fmt::format("{:02}", seat), {-rowSize.x * 0.4f, 0}, {40, 30}, look::kBody.Sized(20));
-        Node& free = AddText(row, "Free", "-", {0, 0}, {120, 30}, look::kBody.Sized(20)).GetNode();
         Image& avatar = Hidden(AddImage(row, "Avatar", "Seat0", {-rowSize.x * 0.24f, 0}, {34, 34}));
         Text& score =
             Hidden(AddText(row, "Score", "0", {rowSize.x * 0.14f, 0}, {rowSize.x * 0.62f, 30}, look::kValue.Sized(22)));
-        board.rows_.push_back({free, avatar, score});
+        board.rows_.push_back({plate, free, avatar, score});
     }
     board.GetNode().Add<Animator>(Clip("OpenScoreBoard", 0.45).FadeIn().On("MainLamp").Pop());
     board.board_ = board.GetNode();
@@ -269,7 +271,8 @@ ScoreBoard24& ScoreBoard24::AddTo(NodeArg parent, Vec2 size) {
 void ScoreBoard24::Reset() {
     scores_.assign(kTableSeats, 0);
     for (const Row& row : rows_) {
-        row.free->SetActive(true);
+        row.plate->SetActive(seatPlates);
+        row.free->SetActive(!seatPlates);
         row.avatar->GetNode().SetActive(false);
         row.score->GetNode().SetActive(false);
     }
@@ -293,6 +296,17 @@ void ScoreBoard24::SetScoreBoard(GameType kind, int result, int number) {
             mainLamp_->sprite = Sprite();
         }
     }
+    if (!backings.empty() && !pictureIsTheAward) {
+        const std::size_t backing = kind == ShootLight                 ? kColours
+                                    : kind == AllPrizes                ? kColours + 1
+                                    : figure && IsLampResult24(result) ? ColourOf(FieldOf24(result))
+                                                                       : backings.size();
+        if (backing < backings.size()) {
+            mainLamp_->SetSprite(backings[backing]);
+        } else {
+            mainLamp_->sprite = Sprite();
+        }
+    }
     number_->GetNode().SetActive(kind == ShootLight || kind == AllPrizes);
     number_->SetText(fmt::format("{}", number));
     odds_->GetNode().SetActive(kind == Normal || kind == MaxOdds || kind == SuperBonus);
@@ -307,12 +321,29 @@ void ScoreBoard24::SeatPictureScoreBoardSetting() {
     for (int seat = 1; seat <= kTableSeats; ++seat) {
         const Row& row = rows_[seat - 1];
         const NeighborData* neighbour = ArcadeRoom::Instance()->NeighborAt(seat);
-        row.free->SetActive(neighbour == nullptr);
+        if (seatPlates) {
+            const auto record = Players().NeighborBetInfo.find(seat);
+            const bool taken =
+                record != Players().NeighborBetInfo.end() && record->second.mSeatStatus != SeatStatus::NoneSeat;
+            row.avatar->GetNode().SetActive(taken);
+            row.score->GetNode().SetActive(taken);
+            if (!taken) {
+                row.plate->SetActive(true);
+                continue;
+            }
+            row.avatar->SetSprite(neighbour != nullptr && neighbour->Sex >= 1 ? "Seat1" : "Seat0");
+            if (neighbour != nullptr && seat == MainUser().SeatID) row.plate->SetActive(false);
+            continue;
+        }
         row.avatar->GetNode().SetActive(neighbour != nullptr);
         row.score->GetNode().SetActive(neighbour != nullptr);
-        if (neighbour == nullptr) continue;
+        if (neighbour == nullptr) {
+            row.free->SetActive(true);
+            continue;
+        }
         row.avatar->SetSprite(neighbour->Sex >= 1 ? "Seat1" : "Seat0");
-        row.score->GetNode().color = seat == MainUser().SeatID ? look::kGold : kWhite;
+        // Another player's seat keeps its plate as it stands.
+        if (neighbour->Seat == MainUser().SeatID) row.free->SetActive(false);
     }
 }
 

@@ -73,7 +73,8 @@ public:
     void Reset();
     void SetScoreBoard(GameType kind, int result, int number);
     void SetPlayerScore(std::vector<double> scores) { scores_ = std::move(scores); }
-    // Seats taken show their avatar and win; the player's own is marked.
+    // Seats taken show their avatar and win; the player's own goes without the plate that marks the others and the
+    // free ones.
     void SeatPictureScoreBoardSetting();
     void OpenScoreBoard();
     void CloseScoreBoard();
@@ -85,9 +86,17 @@ public:
     // The main award's own picture is the round's: the emblem of the shoot light or of all prizes, the stopped lamp's
     // figure for the others, none for a kind without a board. Otherwise it is a plate, and the figure stands on it.
     bool pictureIsTheAward = false;
+    // The main award stands on a backing by the round: red, green or yellow by the stopped lamp's colour, then the
+    // shoot light's and all prizes' own; a kind without a board stands on none. Empty: on the plate "Board".
+    std::vector<std::string> backings{};
+    // Each seat's row lies on the seat panel's plate, which the player's own seat goes without; a free seat shows the
+    // plate alone, a seat taken or locked its occupant and win over it. Otherwise a free seat reads "-", and the
+    // player's own win is written in gold.
+    bool seatPlates = false;
 
 private:
     struct Row {
+        Ref<Node> plate;
         Ref<Node> free;
         Ref<Image> avatar;
         Ref<Text> score;

@@ -55,7 +55,8 @@ HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
         if (kind == GameType::LightningBonus) figure = fmt::format("+{}", extra);
         if (kind == GameType::SuperBonus) figure = std::to_string(extra);
         if (kind == GameType::AllPrizes) figure = std::to_string(allPrizes);
-        if (kind == GameType::FlameDoubled) figure = fmt::format("X{}", doubling);
+        // The badge writes the doubling as the record gives it, 0 where it gives none.
+        if (kind == GameType::FlameDoubled) figure = fmt::format("X{}", parts.Int(kDoubling));
     }
     HistoryStep step{.picture = PictureRow(pictures, Phrase(figure)),
                      .total = HistoryTotal{row.totalBet, row.totalWin}};

@@ -1,4 +1,5 @@
-// The records window of MightyNugget and Motrix: the round in play on every page, and a busy server.
+// The records window of Corvane, MightyNugget and Motrix: the round in play on every page, a busy server, the close
+// button and the marks at the ends of the list.
 #include <gmock/gmock.h>
 
 #include "core/Stores.h"
@@ -6,6 +7,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
+#include "engine/widgets/ScrollView.h"
 #include "games/history/GameHistory.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
@@ -114,9 +116,76 @@ TEST_P(LampHistoryWindow, TheCloseButtonStartsTheListAgain) {
     EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
 }
 
+// The rows stand 70 apart in a content 20 taller than they are, the round in play holding one back.
+TEST_P(LampHistoryWindow, TheRowsStandSeventyApartInAContentTwentyTaller) {
+    HistoryWindowTest::Records(GetParam(), 20);
+    Open();
+    const auto content = [] { return Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y; };
+    Ask();
+    ASSERT_EQ(Window().RowCount(), 20);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y, 70);
+    EXPECT_FLOAT_EQ(content(), 20 * 70 + 20);
+    UserInterfaceInfo().IsPlaying = true;
+    Ask();
+    EXPECT_EQ(Window().RowCount(), 19);
+    EXPECT_FLOAT_EQ(content(), 19 * 70 + 20);
+    UserInterfaceInfo().IsPlaying = false;
+}
+
+// A period without rounds is page 0 of the one page the server counts: the next-page arrow asks for page 1 again and
+// the previous-page arrow does nothing.
+TEST_P(LampHistoryWindow, TheNextPageOfAnEmptyListAsksForPageOne) {
+    Records().clear();
+    const auto queries = [this] { return Server().Requests(OperationCode::GetUserAccountData); };
+    Open();
+    Ask();
+    ASSERT_EQ(TextOf("HistoryPageText"), "0/0");
+    const std::size_t asked = queries().size();
+    Ask("HistoryPreviousButton");
+    EXPECT_EQ(queries().size(), asked);
+    Ask("HistoryNextButton");
+    ASSERT_EQ(queries().size(), asked + 1);
+    EXPECT_EQ(queries().back().useraccountdata->CurrentPage, 1);
+}
+
+// A page that the round in play leaves without a row keeps the size the pages turn at: the page size changed while it
+// was asked for, a page turn searches again from page 1, the list starting again at 0/0.
+TEST_P(LampHistoryWindow, APageLeftWithoutARowKeepsTheSizeThePagesTurnAt) {
+    HistoryWindowTest::Records(GetParam(), 51);
+    const auto asked = [this] { return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata; };
+    Open();
+    Ask();
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/2");
+    UserInterfaceInfo().IsPlaying = true;
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask("HistoryNextButton");
+    const UserAccountData second = asked();
+    ASSERT_EQ(second.CurrentPage, 2);
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    SocketController::GetUserAccount(MainUser().UniquelID, second.StartTime, second.EndTime, 2, 50);
+    Wait(0.2);
+    ASSERT_EQ(Window().RowCount(), 0) << "its only record is the round in play";
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask("HistoryPreviousButton");
+    EXPECT_EQ(asked().CurrentPage, 1);
+    EXPECT_EQ(asked().DataUnitNum, 100);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0") << "a new search";
+    UserInterfaceInfo().IsPlaying = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryWindow,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::Corvane, GameKind::MightyNugget,
+                                                            GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryWindow);
+
+// MightyNugget's and Motrix's window has a button that Corvane's lacks.
+class LampHistoryResetButton : public LampHistoryWindow {};
+
 // The button beside the search puts the period and the page size back to their first choices: a search then asks for
 // today's records, 50 a page.
-TEST_P(LampHistoryWindow, TheResetButtonPutsThePeriodAndThePageSizeBack) {
+TEST_P(LampHistoryResetButton, PutsThePeriodAndThePageSizeBack) {
     HistoryWindowTest::Records(GetParam(), 60);
     Open();
     Tap("HistoryPeriod");
@@ -133,10 +202,10 @@ TEST_P(LampHistoryWindow, TheResetButtonPutsThePeriodAndThePageSizeBack) {
     EXPECT_EQ(asked.DataUnitNum, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryWindow,
+INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryResetButton,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryWindow);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryResetButton);
 
 }  // namespace
 }  // namespace gh::lamp24

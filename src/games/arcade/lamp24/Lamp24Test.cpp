@@ -256,6 +256,61 @@ TEST_F(Lamp24Test, TheCarsScoreBoardWearsTheRoundsPicture) {
     }
 }
 
+// Corvane's score board stands its main award on a backing by the round: the stopped lamp's colour, the shoot light's
+// or all prizes' own, and none for a kind without a board.
+TEST_F(Lamp24Test, CorvanesScoreBoardStandsTheAwardOnTheRoundsBacking) {
+    struct Case {
+        GameType kind;
+        int result;
+        std::string backing;
+    };
+    const Case cases[] = {{GameType::Normal, 1, "BoardRed"},
+                          {GameType::MaxOdds, 14, "BoardGreen"},
+                          {GameType::LightningBonus, 6, "BoardYellow"},
+                          {GameType::FlameDoubled, 22, "BoardRed"},
+                          {GameType::ShootLight, 5, "BoardShootLight"},
+                          {GameType::AllPrizes, 5, "BoardAllPrizes"},
+                          {GameType::None, 5, ""}};
+    SignIn();
+    Enter("Corvane");
+    ScoreBoard24& board = *game().scoreBoard;
+    const Node& award = *board.GetNode().FindDescendant("MainLamp");
+    for (const Case& round : cases) {
+        SCOPED_TRACE(ToInt(round.kind));
+        board.SetScoreBoard(round.kind, round.result, 3);
+        EXPECT_EQ(award.Get<Image>().sprite, round.backing.empty() ? Sprite() : FindSprite(round.backing));
+    }
+}
+
+// Corvane's score board lays its seats on the seat panel's plates: a free seat shows the plate alone, a taken or locked
+// one its occupant and win over it, and the player's own seat goes without its plate.
+TEST_F(Lamp24Test, CorvanesScoreBoardLaysItsSeatsOnPlates) {
+    SignIn();
+    Enter("Corvane");
+    const ArcadeRoom& room = *ArcadeRoom::Instance();
+    int locked = 0;
+    for (int seat = 1; seat <= kTableSeats && locked == 0; ++seat) {
+        if (room.NeighborAt(seat) == nullptr) locked = seat;
+    }
+    ASSERT_NE(locked, 0);
+    ASSERT_NE(room.NeighborAt(MainUser().SeatID), nullptr);
+    Players().NeighborBetInfo[locked].mSeatStatus = SeatStatus::Lock;
+    ScoreBoard24& board = *game().scoreBoard;
+    board.Reset();
+    board.SeatPictureScoreBoardSetting();
+    for (int seat = 1; seat <= kTableSeats; ++seat) {
+        SCOPED_TRACE(seat);
+        const Node& row = *board.GetNode().FindDescendant(fmt::format("Player{}", seat));
+        const bool taken = Players().NeighborBetInfo[seat].mSeatStatus != SeatStatus::NoneSeat;
+        EXPECT_EQ(taken, room.NeighborAt(seat) != nullptr || seat == locked);
+        EXPECT_EQ(row.Child("Plate").ActiveSelf(), seat != MainUser().SeatID);
+        EXPECT_FALSE(row.Child("Free").ActiveSelf());
+        EXPECT_EQ(row.Child("Avatar").ActiveSelf(), taken);
+        EXPECT_EQ(row.Child("Score").ActiveSelf(), taken);
+        EXPECT_EQ(row.Child("Score").color, kWhite);
+    }
+}
+
 // Corvane has no door either: the lightning's board stands from 1 s to 5 s into the award, and the run starts then.
 TEST_F(Lamp24Test, CorvaneShowsTheLightningsBoardFourSecondsBeforeTheRun) {
     SignIn();
@@ -291,24 +346,22 @@ TEST_F(Lamp24Test, CorvaneCountsTheWinWithItsSounds) {
     ExpectCreditSettled();
 }
 
-// Corvane's one tip waits for the result with the seat, from the close of bets until the result is in, and none stands
-// over the result plane; MightyNugget's tips tell the close of bets and the round-up apart, and name the result.
-TEST_F(Lamp24Test, CorvaneWaitsUnderOneTipAndShowsTheResultWithoutOne) {
+// One tip waits for the result with the seat, from the close of bets until the result is in, and none stands over the
+// result plane.
+TEST_F(Lamp24Test, EachGameWaitsUnderOneTipAndShowsTheResultWithoutOne) {
     SignIn();
-    for (const auto& [name, one] : {std::pair{"Corvane", true}, std::pair{"MightyNugget", false}}) {
+    for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
         SCOPED_TRACE(name);
         Enter(name);
         Deal("win");
         Stake();
         PlayUntil("the close of bets", [&] { return !game().mBetPlaneController->IsBet; });
-        EXPECT_EQ(game().Status->Shown(), one ? TipStatus::WaittingPlayer : TipStatus::ConnectServer);
+        EXPECT_EQ(game().Status->Shown(), TipStatus::WaittingPlayer);
         PlayUntil("the round-up", [&] { return Room().state >= GameStateCode::GetAllBetInfo; });
         PlayFor(0.05);
-        if (Room().state < GameStateCode::SetGameInfo) {
-            EXPECT_EQ(game().Status->Shown(), one ? TipStatus::WaittingPlayer : TipStatus::SameStatus);
-        }
+        if (Room().state < GameStateCode::SetGameInfo) EXPECT_EQ(game().Status->Shown(), TipStatus::WaittingPlayer);
         PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
-        EXPECT_EQ(game().Status->Shown(), one ? std::nullopt : std::optional(TipStatus::Result));
+        EXPECT_EQ(game().Status->Shown(), std::nullopt);
         PlayOut();
         ExpectCreditSettled();
         Leave();
@@ -1592,12 +1645,14 @@ TEST_F(Lamp24Test, ARecordsDetailCarriesThePrizesFigureAndItsListTheBonuses) {
     const std::vector<Case> cases{
         {"MightyNugget", "2;3;5,18;0;0;0", "2", ""}, {"MightyNugget", "3;3;;5;0;0", "+5", "+5"},
         {"MightyNugget", "4;3;;0;20;0", "20", ""},   {"MightyNugget", "5;3;;0;0;3", "X3", "X3"},
-        {"MightyNugget", "1;3;;0;0;0", "", ""},      {"Motrix3D", "3;3;;5;0", "5", "5"},
-        {"Motrix3D", "2;3;5;0;0", "1", ""}};
+        {"MightyNugget", "5;3;;0;0;", "X0", "X"},    {"MightyNugget", "1;3;;0;0;0", "", ""},
+        {"Motrix3D", "3;3;;5;0", "5", "5"},          {"Motrix3D", "2;3;5;0;0", "1", ""}};
+    const std::vector<GameKind> built = BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D});
     SignIn();
     std::string entered;
     for (const Case& record : cases) {
         SCOPED_TRACE(record.game + " " + record.result);
+        if (std::ranges::none_of(built, [&](GameKind kind) { return EnumName(kind) == record.game; })) continue;
         if (entered != record.game) {
             if (!entered.empty()) Leave();
             Enter(entered = record.game);
@@ -1670,11 +1725,12 @@ TEST_F(Lamp24Test, ARecordsDetailWritesTheOddsPaidAndTheShotsWinThem) {
     }
 }
 
-// A max-odds round calls its main lamp once, half a second after the stop, where the game calls it.
-TEST_F(Lamp24Test, AMaxOddsRoundCallsItsMainLampOnce) {
+// Half a second after a max-odds stop, the award and its sub-show each call the main lamp, together; the cars call
+// nothing.
+TEST_F(Lamp24Test, AMaxOddsRoundCallsItsMainLampFromTheAwardAndTheSubShow) {
     SignIn();
     for (const auto& [name, calls] :
-         {std::pair{"MightyNugget", 1}, std::pair{"Corvane", 1}, std::pair{"Motrix3D", 0}}) {
+         {std::pair{"MightyNugget", 2}, std::pair{"Corvane", 2}, std::pair{"Motrix3D", 0}}) {
         SCOPED_TRACE(name);
         Enter(name);
         Deal("max-odds");
@@ -1688,6 +1744,35 @@ TEST_F(Lamp24Test, AMaxOddsRoundCallsItsMainLampOnce) {
         EXPECT_EQ(plays.Of(call), calls);
         PlayUntil("the score board", [&] { return game()._s.Is<State_ScoreBoard>(); });
         EXPECT_EQ(plays.Of(call), calls);
+        PlayOut();
+        ExpectCreditSettled();
+        Leave();
+    }
+}
+
+// On the score board every row wears a dark plate but the player's own: a free seat shows only the plate, another
+// player's seat its avatar and score on the plate.
+// Corvane lays its seats on plates of its own (CorvanesScoreBoardLaysItsSeatsOnPlates).
+TEST_F(Lamp24Test, TheScoreBoardLeavesOnlyThePlayersOwnRowWithoutItsPlate) {
+    SignIn();
+    for (const char* name : {"MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        Deal("win");
+        Stake();
+        PlayUntil("the score board", [&] { return game()._s.Is<State_ScoreBoard>(); });
+        const ArcadeRoom& room = *ArcadeRoom::Instance();
+        int others = 0;
+        for (int seat = 1; seat <= kTableSeats; ++seat) {
+            SCOPED_TRACE(seat);
+            const Node& row = *game().scoreBoard->GetNode().FindDescendant(fmt::format("Player{}", seat));
+            const bool taken = room.NeighborAt(seat) != nullptr, own = seat == MainUser().SeatID;
+            others += taken && !own;
+            EXPECT_EQ(row.Child("Free").ActiveSelf(), !own);
+            EXPECT_EQ(row.Child("Avatar").ActiveSelf(), taken);
+            EXPECT_EQ(row.Child("Score").ActiveSelf(), taken);
+        }
+        EXPECT_GT(others, 0);
         PlayOut();
         ExpectCreditSettled();
         Leave();

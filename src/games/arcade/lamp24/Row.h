@@ -127,6 +127,12 @@ struct Lamp24Row {
     bool shotEntryAfterChase = true;
     // The score board's main award wears the round's picture (`ScoreBoard24::pictureIsTheAward`).
     bool scoreBoardPictureIsTheAward = false;
+    // The score board's main award stands on a backing of the round's colour, or of the shoot light or all prizes
+    // (`ScoreBoard24::backings`); empty, on its plate.
+    std::vector<std::string> scoreBoardBackings{};
+    // The score board's seats lie on the seat panel's plates, which the player's own seat goes without
+    // (`ScoreBoard24::seatPlates`).
+    bool scoreBoardSeatPlates = false;
     // The records list shows a plain round's main lamp, and a special prize's emblem alone, with the lightning's
     // extra or the flame's doubling as written; otherwise the detail's picture.
     bool listShowsPrizeAlone = false;
@@ -146,6 +152,14 @@ struct Lamp24Row {
     // A button beside the records window's search puts its period and page size back to their first choices
     // (`HistoryDescriptor::resetButton`).
     bool recordsResetButton = false;
+    // The records list's rows are this high, and its content this much taller than its rows; 0: the screen's own
+    // height, and no room beyond the rows (`HistoryDescriptor::rowHeight`, `roomUnderRows`).
+    float recordRowHeight = 0;
+    float recordRoomUnderRows = 0;
+    // A records page turn goes on at the page size of the page last drawn, or else starts the search again; and after a
+    // reply without records the next arrow asks for page 1 while the server counts pages
+    // (`HistoryDescriptor::turnsAtTheDrawnSize`, `turnsOnFromAnEmptyPage`).
+    bool recordsTurnAsDrawn = false;
     // A record's detail stands a row's stars in one column, at most a main star and two others: three at a smaller
     // size, the main one in the middle (`HistoryLine::badgesStacked`).
     bool recordStarsStacked = false;

@@ -121,6 +121,8 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     game.ring->framesInHalos = game.row.framesInHalos;
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
     game.scoreBoard->pictureIsTheAward = game.row.scoreBoardPictureIsTheAward;
+    game.scoreBoard->backings = game.row.scoreBoardBackings;
+    game.scoreBoard->seatPlates = game.row.scoreBoardSeatPlates;
 
     // The max-odds show plays over rays and its title while its song plays.
     Node& show = Hidden(AddNode(middle, "MaxOddsShow"));
@@ -211,8 +213,12 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
                                .closeResetsPage = row.recordsCloseStartsAgain,
                                .resetButton = row.recordsResetButton,
                                .detailKeepsItsRecord = row.recordDetailKept,
+                               .rowHeight = row.recordRowHeight,
+                               .roomUnderRows = row.recordRoomUnderRows,
                                .pageSizeAtTheReply = row.recordsPageSizeAtTheReply,
-                               .marksAfterAFormerList = row.recordsMarkTheEnds});
+                               .marksAfterAFormerList = row.recordsMarkTheEnds,
+                               .turnsAtTheDrawnSize = row.recordsTurnAsDrawn,
+                               .turnsOnFromAnEmptyPage = row.recordsTurnAsDrawn});
     if (row.loadingCover) game.loadingCover = LoadingCover::AddTo(scene, row.loadingCar);
 }
 

@@ -131,9 +131,12 @@ void State_OpenAward::Update(float dt) {
         case Step::NormalAward: {
             game_.ring->Release();
             if (!game_.ring->MainRunHasStopped()) return;
-            // The shots call their own lamps, and the max-odds sub-show its main lamp.
-            const bool vocal = step_ == Step::NormalAward && kind != GameType::LightningBonus &&
-                               kind != GameType::FlameDoubled && kind != GameType::SuperBonus;
+            // The shots call their own lamps. The max-odds stop is called here too, where its sub-show calls it
+            // again in the same moment, and not at all with the boards.
+            const bool vocal =
+                step_ == Step::NormalAward
+                    ? kind != GameType::LightningBonus && kind != GameType::FlameDoubled && kind != GameType::SuperBonus
+                    : kind == GameType::MaxOdds && game_.row.show != Show::Boards;
             const int main = game_.record->mMainLight;
             if (vocal)
                 CountDownEvent::Instance().SetCountDown(kVocalAfterStop,

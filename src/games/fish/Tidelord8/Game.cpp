@@ -37,19 +37,24 @@ GameDescriptor DescribeTidelord8() {
     // riding a little above the bar's middle; the full bar's flash closes on it and stretches out again, and a ring of
     // fire opens the super attack. The rock skull's lights breathe four times and stand lit, a light point shines on
     // the skull through each attack's strikes, each attack's hits count on beside the next one's, and the skull stays
-    // to the end of its show. The coins that the red dragon and the rock skull rain for show fall on the table's own
-    // places. The crocodile's caves part from -200 and 215 to -800 and 840, shaking in place. The rainbow gun and the
-    // drill set off for the seat as they nearly stand at their fullest. The row of the credit, the bet and the win is
-    // put away as the player sits down. The player's jackpot shows its amount low on its title only as its count
-    // sets off, under flashes that only change their colours; another seat's grows in plain from nothing on a bare "0",
-    // and the jackpot bar's sign flickers. The vampire's awakening opens his frame title at the seat, and the player's
-    // seat shows the nine dots as soon as the credit reaches the display limit, also a limit just lowered.
-    // The normal gun is taken up standing straight out, swaying at once, and the lock gun's opening gives way to its
-    // sway a fifth of a second in; both sway again as the player lets go or switches auto fire, the lock gun holding
-    // each shot's pose until then after a recoil twice as quick, and its shot at the next fish of its kind leaves
-    // before the gun turns. The lock icon stays as it stood with the normal gun. The rainbow gun stands ready as it
-    // nears the gun, and a neighbour's rainbow gun or drill fired on its way fires from where it is. No touch reaches
-    // the gun while the floating button's menu is open.
+    // to the end of its show. The ice phoenix's counter grows in without a blast, and its hit panel and the ghost
+    // ship's write their number only as the waves begin; the ghost ship's count rises without a beat, and the ice
+    // phoenix's panel beats as its great phoenix sets off and leaves snow and smoke. The coins that the red dragon and
+    // the rock skull rain for show fall on the table's own places. The crocodile's caves part from -200 and 215 to -800
+    // and 840, shaking in place. The rainbow gun and the drill set off for the seat as they nearly stand at their
+    // fullest. The row of the credit, the bet and the win is put away as the player sits down. The player's jackpot
+    // shows its amount low on its title only as its count sets off, under flashes that only change their colours;
+    // another seat's grows in plain from nothing on a bare "0", and the jackpot bar's sign flickers. The vampire's
+    // awakening opens his frame title at the seat, and the player's seat shows the nine dots as soon as the credit
+    // reaches the display limit, also a limit just lowered. The normal gun is taken up standing straight out, swaying
+    // at once, and the lock gun's opening gives way to its sway a fifth of a second in; both sway again as the player
+    // lets go or switches auto fire, the lock gun holding each shot's pose until then after a recoil twice as quick,
+    // and its shot at the next fish of its kind leaves before the gun turns. The lock icon stays as it stood with the
+    // normal gun. The rainbow gun stands ready as it nears the gun, and a neighbour's rainbow gun or drill fired on its
+    // way fires from where it is. No touch reaches the gun while the floating button's menu is open. The crabs cast
+    // black shadows, a bomb crab whose catcher leaves stands still for half a second before it goes, and a hammer
+    // crab's rest starts as it nears the middle. Auto fishing's panel closes with its cancel sound as the table is set
+    // up, and a held plus or minus steps once more as it is let go. The general lobster swims over its magic circle.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -66,6 +71,9 @@ GameDescriptor DescribeTidelord8() {
                                                   .redDragonShapedFlashes = true,
                                                   .rockSkullStageStays = true,
                                                   .rockSkullLightPoint = true,
+                                                  .icePhoenixPanelCues = true,
+                                                  .ghostShipPanelCues = true,
+                                                  .ghostShipCountBeats = false,
                                                   .fastHitCountsRunOn = true,
                                                   .showCoinsOnTheTable = true,
                                                   .whalesFountCoins = false,
@@ -79,7 +87,10 @@ GameDescriptor DescribeTidelord8() {
                                                   .lockGunHoldsItsShots = true,
                                                   .lockShotsRecoilTwiceAsFast = true,
                                                   .lockIconOutlivesItsGun = true,
+                                                  .crabShadow = Color{0, 0, 0, 1},
                                                   .seatCreditFollowsTheLimit = true,
+                                                  .bombCrabLingersAfterItsSeat = true,
+                                                  .hammerCrabRestsFromNearTheMiddle = true,
                                                   .neighboursDrillFiresWhereItIs = true,
                                                   .autoDrillLetsItsWaitPlayOut = true,
                                                   .cannonsLeaveNearlyGrown = true,
@@ -101,6 +112,9 @@ GameDescriptor DescribeTidelord8() {
                                                   .jackpotAmountPlace = Vec2(-10, -95),
                                                   .jackpotSignFlickers = true,
                                                   .seatJackpotOpensOnABareZero = true,
+                                                  .heldShotStepsEndWithAClick = true,
+                                                  .autoFishingClosesAtSetUp = true,
+                                                  .lobsterSwimsOverItsCircle = true,
                                                   .touchesWaitForThePlayerMenu = true,
                                                   .install = Install});
     game.help.push_back(

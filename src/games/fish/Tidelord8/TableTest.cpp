@@ -6,6 +6,7 @@
 
 #include "base/Strings.h"
 #include "core/Stores.h"
+#include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "core/text/LocalizationManager.h"
@@ -546,6 +547,63 @@ TEST_F(Tidelord8Table, AutoFishingHuntsTheChosenKindUntilItsShotsRunOut) {
     ExpectCreditSettled();
 }
 
+// The panel closes with its cancel sound as the table is set up. Holding its plus repeats a step every quarter second,
+// and letting it go steps once more, as a click.
+TEST_F(Tidelord8Table, AutoFishingClosesAudiblyAtSetUpAndAHeldPlusStepsOnceMoreAsItIsLetGo) {
+    SignIn();
+    WaitUntil("the lobby", [&] {
+        if (Sight::FindTappable("Seat_*") != nullptr) return true;
+        if (Sight::FindTappable("Game_Tidelord8") != nullptr) Tap("Game_Tidelord8");
+        Wait(1);
+        return false;
+    });
+    Tap("Seat_1_1");
+    const SoundPlays plays;
+    Tap("EnterButton");
+    WaitUntil("the table", [] { return FishGame::Instance() && FishGame::Instance()->MainPlayer; });
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+    Wait(3);
+
+    Tap("AIFishingButton");
+    const Vec2 plus = *Input::FindTapPoint(WaitFor("ShootTimesIncrease"));
+    Input::InjectPointerDown(plus);
+    Wait(0.85);
+    EXPECT_EQ(TextOf("ShootTimesText"), "3300") << "three repeats";
+    Input::InjectPointerUp(plus);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("ShootTimesText"), "3400");
+}
+
+// A palm tapped off before its countdown is over keeps counting aloud, hidden, until its gauge has drained. Its effect
+// stands until the strike reports its end.
+TEST_F(Tidelord8Table, ATappedPalmCountsOnUntilItsGaugeHasDrainedAndItsEffectStaysToTheEnd) {
+    SitAt(1);
+    const int seat = Table().MainPlayer->PlayerSeat;
+    Receive(CommandType::SFire, {.GunNum = seat, .GunType = 15});
+    for (int hit = 0; hit < 2; ++hit) {
+        Receive(CommandType::GetHit, {.GunNum = seat, .Credit = MainUser().CurCredit(), .ExtData2 = 1});
+        Frame();
+    }
+    EXPECT_NE(Sight::Find("PalmCountDown"), nullptr);
+    Wait(4.5);
+    const SoundPlays plays;
+    Tap("PalmButton");
+    EXPECT_EQ(Sight::Find("PalmCountDown"), nullptr);
+    Wait(0.75);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_BuddhaPalm_Count), 1) << "the fifth second, during the drain";
+    Wait(1.5);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_BuddhaPalm_Count), 1) << "none once it has drained";
+
+    WaitUntil("the strike", [&] { return !Sent("Fire").empty(); }, 5);
+    EXPECT_EQ(Sent("Fire").back().GunType, 15);
+    Wait(5);
+    EXPECT_TRUE(Sent("SFOk").empty());
+    EXPECT_NE(Table().sea->FindChild("BuddhaPalmVFX"), nullptr);
+    WaitUntil("the end", [&] { return !Sent("SFOk").empty(); }, 1);
+    Frame();
+    EXPECT_EQ(Table().sea->FindChild("BuddhaPalmVFX"), nullptr);
+}
+
 TEST_F(Tidelord8Table, ACannonThatIsNotAimedFiresAtTheMiddleAfterTwentySeconds) {
     SitAt(1);
     Catch(BringIntoSight(RainbowGunCrab), "");
@@ -579,6 +637,74 @@ TEST_F(Tidelord8Table, ACrabCaughtWhileAWeaponRunsWaitsForItAndARefusedOneEndsAt
     EXPECT_EQ(ended, (std::vector<int>{5, 5, 8})) << "each weapon ends with its own report, in turn";
     EXPECT_TRUE(first.isDestroy && second.isDestroy && hammer.isDestroy);
     EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+}
+
+// The crabs cast black shadows. A bomb crab whose catcher leaves stops spinning and is gone half a second later.
+TEST_F(Tidelord8Table, TheCrabsCastBlackShadowsAndABombCrabOutlivesItsCatcherByHalfASecond) {
+    SitAt(1);
+    for (const EFishType crab : {BoomCrab, RainbowGunCrab, DrillCrab, HammerCrab, WheelCrab}) {
+        const Fish& fish = BringIntoSight(crab);
+        EXPECT_EQ(fish.body->shadow, (Color{0, 0, 0, 1})) << EnumName(crab);
+    }
+
+    server::Player& neighbour = *Dealer().Neighbour();
+    neighbour.account.balance = 0;  // so that it doesn't shoot
+    Wait(1);
+    PlayerController& seat = Table().Seat(neighbour.seat);
+    Fish& crab = BringIntoSight(BoomCrab);
+    Receive(CommandType::GetWin,
+            {.GunNum = seat.PlayerSeat, .GunType = 1, .BetCoin = 1, .FishNo = crab.uuid, .Credit = 500, .Info = "3"});
+    WaitUntil("the bomb", [&] { return seat.GetWeaponType() == WeaponType::Bomb; }, 5);
+    Dealer().Unseat(neighbour);
+    WaitUntil("the seat to empty", [&] { return !seat.havePlayer; }, 2);
+    Frame();
+    const float angle = crab.body->GetNode().rotation.z;
+    Wait(0.4);
+    EXPECT_FALSE(crab.isDestroy);
+    EXPECT_EQ(crab.body->GetNode().rotation.z, angle) << "it stands still";
+    Wait(0.2);
+    EXPECT_TRUE(crab.isDestroy);
+}
+
+// The general lobster swims over its magic circle. Caught, the circle grows to 1.65 over it in half a second, shrinks
+// away from 0.7 s on, and the multiplier counts to half the catch's during the fireworks and to the whole at the end.
+// A caught hammer crab eases to the middle in a second, and starts to fade a second after it has come within a tenth of
+// a unit of it.
+TEST_F(Tidelord8Table, ACaughtHammerCrabFadesASecondAfterItNearsTheMiddle) {
+    SitAt(1);
+    Fish& crab = BringIntoSight(HammerCrab);
+    Catch(crab, "");
+    const double caughtAt = Time::Now();
+    WaitUntil("the middle", [&] { return crab.GetNode().position.XY().Length() < 0.1f * kUnit; }, 2);
+    const double arrivedAt = Time::Now();
+    EXPECT_LT(arrivedAt - caughtAt, 0.95) << "the trip eases out";
+    Wait(0.95);
+    EXPECT_FLOAT_EQ(crab.GetNode().alpha, 1);
+    Wait(0.15);
+    EXPECT_LT(crab.GetNode().alpha, 1);
+    Wait(0.5);
+    EXPECT_TRUE(crab.isDestroy);
+}
+
+TEST_F(Tidelord8Table, TheLobsterSwimsOverItsMagicCircleWhichGrowsOverItAsItsShowOpens) {
+    SitAt(1);
+    Fish& lobster = BringIntoSight(GeneralLobster);
+    const Node& circle = lobster.GetNode().Child("Show_MagicCircle");
+    const Node& body = lobster.GetNode().Child("Body");
+    EXPECT_TRUE(circle.ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(circle.scale.x, 1);
+    EXPECT_LT(circle.SiblingIndex(), body.SiblingIndex()) << "under the lobster";
+
+    Catch(lobster, "1;75");
+    Wait(0.55);
+    EXPECT_NEAR(circle.scale.x, 1.65f, 0.01f);
+    EXPECT_GT(circle.SiblingIndex(), body.SiblingIndex()) << "over the lobster";
+    Wait(0.6);
+    EXPECT_NEAR(circle.scale.x, 0, 0.01f);
+    Wait(3.6);
+    EXPECT_EQ(TextOf("LobsterMultiplier"), "37");
+    Wait(1.2);
+    EXPECT_EQ(TextOf("LobsterMultiplier"), "75");
 }
 
 TEST_F(Tidelord8Table, ACatchWithABadTextOrAbsentFishStillEnds) {
@@ -894,6 +1020,99 @@ TEST_F(Tidelord8Table, OnlyTheIcePhoenixsAwakeningDimsTheSea) {
         WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 120);
         Wait(1);
     }
+}
+
+// The ghost ship's and the ice phoenix's hit panels fade in without their number, which they write as their waves
+// begin: the ghost ship's first ships, the ice phoenix's frame. The ghost ship's counter bursts in where the king was
+// caught, the ice phoenix's grows in alone.
+TEST_F(Tidelord8Table, TheHitPanelsWriteTheirCountAsTheWavesBegin) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    for (const auto& [king, text, wavesBegin, bursts] :
+         {std::tuple{King_GhostShip, "30_60", FishIcon(King_GhostShip), true},
+          {King_IcePhoenix, "1,2_15_40,15_40", std::string("Frame"), false}}) {
+        SCOPED_TRACE(EnumName(king));
+        Table().onAwakenKing.Raise({.kingType = king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .position = {300, -200},
+                                    .bet = 1,
+                                    .plan = ReadAwakening(king, text)});
+        const Node* show = manager.GetNode().FindDescendant(EnumName(king) + "Awakening");
+        ASSERT_NE(show, nullptr);
+        const Node& stage = *show->FindChild("Stage");
+        const Node& panel = *show->FindDescendant("HitPanel");
+        const Node& count = *panel.FindDescendant("AwakenHits");
+        bool burst = false;
+        WaitUntil(
+            "the counter in the middle",
+            [&] {
+                burst = burst || stage.FindDescendant("Blast") != nullptr;
+                return show->FindChild("Counter")->position.Length() < 0.1f;
+            },
+            5);
+        EXPECT_EQ(burst, bursts);
+        bool numberedEarly = false;
+        WaitUntil(
+            "the waves",
+            [&] {
+                if (stage.FindChild(wavesBegin) != nullptr && count.ActiveInHierarchy()) return true;
+                numberedEarly = numberedEarly || (panel.ActiveInHierarchy() && panel.alpha > 0 && count.ActiveSelf());
+                return false;
+            },
+            10);
+        EXPECT_FALSE(numberedEarly) << "no number while the panel fades in";
+        EXPECT_EQ(count.Find<Text>()->GetText(), "0");
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 120);
+        Wait(1);
+    }
+}
+
+// The ghost ship's count rises without beating; the ice phoenix's panel beats once as the great phoenix of its last
+// wave sets off, still showing the count it had, and snow and smoke stay as its show ends.
+TEST_F(Tidelord8Table, TheGhostShipCountsPlainlyAndTheIcePhoenixBeatsAtItsLastWave) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_GhostShip,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_GhostShip, "30_60")});
+    const Node& ship = *manager.GetNode().FindDescendant("King_GhostShipAwakening");
+    const Node& count = *ship.FindDescendant("AwakenHits");
+    float mostCount = 0;
+    WaitUntil(
+        "the count",
+        [&] {
+            mostCount = std::max(mostCount, count.scale.x);
+            return count.Find<Text>()->GetText() == "30";
+        },
+        60);
+    EXPECT_FLOAT_EQ(mostCount, 1) << "the count never swells";
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+    Wait(1);
+
+    Table().onAwakenKing.Raise({.kingType = King_IcePhoenix,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_IcePhoenix, "1,2_15_40,15_40")});
+    const Node& phoenix = *manager.GetNode().FindDescendant("King_IcePhoenixAwakening");
+    const Node& panel = *phoenix.FindDescendant("HitPanel");
+    const Text& hits = *panel.FindDescendant("AwakenHits")->Find<Text>();
+    WaitUntil("the waves", [&] { return phoenix.FindDescendant("Frame") != nullptr; }, 15);
+    float beatOnZero = 0;
+    WaitUntil(
+        "the total",
+        [&] {
+            if (hits.GetText() != "0") return true;
+            beatOnZero = std::max(beatOnZero, panel.scale.x);
+            return false;
+        },
+        5);
+    EXPECT_GT(beatOnZero, 1.65f) << "the beat as the great phoenix sets off";
+    EXPECT_EQ(hits.GetText(), "15");
+    WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
+    Frame();
+    const Node* smoke = phoenix.FindDescendant("SmokeFrame");
+    EXPECT_TRUE(smoke != nullptr && smoke->ActiveInHierarchy()) << "smoke drifts in with the snow at the end";
 }
 
 // The dragon turtle's strikes swell the plate under its count, and the count stays on without its plate while the win

@@ -126,11 +126,15 @@ public:
         StartMusic();
         DimTheSea(0.5f);
         co_await BringEmblemIn();
+        // Where it has its cues, the panel comes without its number, which it writes as the first ships set off.
+        Node& count = timesText->GetNode();
+        if (Game().edition.ghostShipPanelCues) count.SetActive(false);
         HitObjFadeIn();
         FadeIn(AddScreenFrame(stage, theme), 1.2);
         MusicMessage::Boss_Explos();
         co_await Explode();
         co_await Seconds(1);
+        count.SetActive(true);
         for (int flight = 0; flight < 3; ++flight) {
             BoatAnim();
             co_await Seconds(0.4);
@@ -167,8 +171,8 @@ private:
         PlayAnim(totalTimes - curTimes, pulse);
     }
 
-    // The count rises by one each `pulse` seconds, and beats with every hit: it swells to the beat and settles back
-    // to its counting size within the hit, so that the last hit leaves it swollen until the next wave.
+    // The count rises by one each `pulse` seconds. Where it beats, it swells with every hit and settles back to its
+    // counting size within the hit, so that the last hit leaves it swollen until the next wave.
     Tween PlayAnim(int hits, double pulse) {
         // Every hit asks for the coin sound as the count starts, and the sound never plays over itself: the hits of
         // a wave ring as one. Asked once, a sound that finds the mixer full waits once, not once for each hit.
@@ -180,11 +184,13 @@ private:
         Node& count = timesText->GetNode();
         count.SetScale(1);
         const int last = curTimes + hits;
-        const auto beat = [this, &count, last, pulse](double reached) {
+        const bool beats = Game().edition.ghostShipCountBeats;
+        const auto beat = [this, &count, last, pulse, beats](double reached) {
             const int hit = static_cast<int>(reached);
             if (hit == curTimes) return;
             curTimes = hit;
             UpdateTimesText();
+            if (!beats) return;
             Tweens::Kill(count);
             count.SetScale(kSwollen);
             if (hit < last) Tweens::Scale(count, 1, pulse);

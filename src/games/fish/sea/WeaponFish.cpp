@@ -27,6 +27,7 @@ constexpr Gift kGifts[] = {
 constexpr int kCrabLayer = 20, kJellyLayer = 21;
 constexpr float kSpinSpeed = 150;  // degrees a second
 constexpr double kSpinTime = 3, kHammerTravel = 1, kHammerRest = 1, kFadeTime = 0.5;
+constexpr float kNearTheMiddle = 0.1f * kUnit;
 constexpr Vec2 kDischargeArea{620, 620};
 constexpr std::size_t kMostBolts = 10;
 
@@ -79,11 +80,20 @@ void Crab::Arm(PlayerController& AwardPlayer, bool isArmed) {
     if (type == EFishType::BoomCrab) {
         if (isArmed) bomb_ = AwardPlayer.weaponController->currentWeapon;
     } else if (type == EFishType::HammerCrab) {
-        Tweens::Move(GetNode(), {}, kHammerTravel);
-        StartRoutine(FadeAfter(kHammerTravel + kHammerRest));
+        StartRoutine(TravelToTheMiddle());
     } else {
         StartRoutine(FadeAfter(kSpinTime));
     }
+}
+
+Routine Crab::TravelToTheMiddle() {
+    const Tween travel = Tweens::Move(GetNode(), {}, kHammerTravel);
+    if (!Game().edition.hammerCrabRestsFromNearTheMiddle) {
+        co_await FadeAfter(kHammerTravel + kHammerRest);
+        co_return;
+    }
+    while (travel.IsActive() && GetNode().position.XY().Length() >= kNearTheMiddle) co_await NextFrame();
+    co_await FadeAfter(kHammerRest);
 }
 
 Routine Crab::FadeAfter(double seconds, bool fades) {

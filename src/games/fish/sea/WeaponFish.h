@@ -18,6 +18,7 @@ public:
 private:
     void Arm(PlayerController& AwardPlayer, bool isArmed);
     Routine FadeAfter(double seconds, bool fades = true);
+    Routine TravelToTheMiddle();
 
     Ref<Weapon> bomb_;  // while it carries this crab about
     bool waitsForWeapon_ = false;

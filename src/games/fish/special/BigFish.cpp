@@ -113,6 +113,20 @@ class Fish_CritKingSquid : public MultiplierFish {
 
 class Fish_GeneralLobster : public MultiplierFish {
 public:
+    // Under its body, turning.
+    void AddMagicCircle() {
+        magicCircle_ = &Loop(AddMagicCircleTo(GetNode(), {}), Clip("Turn", 2).Spin());
+        magicCircle_->SetSiblingIndex(kUnderTheBody);
+    }
+
+    void Init() override {
+        MultiplierFish::Init();
+        if (!magicCircle_) return;
+        Tweens::Kill(*magicCircle_);
+        magicCircle_->SetScale(1);
+        magicCircle_->SetSiblingIndex(kUnderTheBody);
+    }
+
     void FishEnd() override {
         ReleaseCoins();
         MultiplierFish::FishEnd();
@@ -121,11 +135,17 @@ public:
 private:
     static constexpr int kExplosions = 15;
     static constexpr double kExplosDuration = 0.2;
+    static constexpr int kUnderTheBody = 1;  // over its aura
+
+    static Node& AddMagicCircleTo(Node& parent, Vec2 at) {
+        return AddLight(parent, "Show_MagicCircle", at, {320, 320}, kWhite).GetNode();
+    }
 
     Routine AwardShow(int totalMult) override {
-        Node& circle = AddLight(Stage(), "Show_MagicCircle", Place(), {320, 320}, kWhite).GetNode();
+        Node& circle = magicCircle_ ? *magicCircle_ : Loop(AddMagicCircleTo(Stage(), Place()), Clip("Turn", 2).Spin());
+        if (magicCircle_) circle.SetAsLastSibling();
         MusicMessage::SpecialFish_GeneralLobster_Magic();
-        Tweens::Scale(Loop(circle, Clip("Turn", 2).Spin()), 1.65f, 0.5);
+        Tweens::Scale(circle, 1.65f, 0.5);
         co_await Seconds(0.7);
         Tweens::Scale(circle, 0, 0.4);
         co_await Seconds(0.3);
@@ -178,6 +198,7 @@ private:
     }
 
     std::vector<Ref<AwardCoinManager>> AwardCoinObjs;
+    Ref<Node> magicCircle_;
 };
 
 // Its script text chooses its colour, and any text catches it.
@@ -245,7 +266,11 @@ void BuildSpecial(Node& node, EFishType type) {
         case KillerWhale:
         case GoldenWhale:
             return Build<Fish_Whale>(node, type, Gait::Swim, 320, type == GoldenWhale).AddAttackPoints(100);
-        case GeneralLobster: return Build<Fish_GeneralLobster>(node, type, Gait::Glide, 300).AddAttackPoints(90);
+        case GeneralLobster: {
+            auto& lobster = Build<Fish_GeneralLobster>(node, type, Gait::Glide, 300);
+            if (Game().edition.lobsterSwimsOverItsCircle) lobster.AddMagicCircle();
+            return lobster.AddAttackPoints(90);
+        }
         case CritKingSquid: return Build<Fish_CritKingSquid>(node, type, Gait::Drift, 290).AddAttackPoints(70);
         case Buddha: return BuildBuddha(node);
         case Activy_DragonBoat: return BuildDragonBoat(node);

@@ -88,14 +88,17 @@ Routine BuddhaPalmControl::CountDown() {
     BuddhaPalmAttack();
 }
 
+// A palm fired by a tap leaves its countdown running, hidden but still ticking aloud, until the gauge has drained.
 void BuddhaPalmControl::BuddhaPalmAttack() {
     if (!CanAttack || IsAttack) return;
     IsAttack = true;
-    countDown_.Stop();
     CountDownText->SetActive(false);
     readyLight_->SetActive(false);
     StartRoutine(Attack(*Game().MainPlayer));
-    Tweens::Fill(*Energy, 0, 0.8).OnComplete([this] { CanAttack = IsAttack = false; });
+    Tweens::Fill(*Energy, 0, 0.8).OnComplete([this] {
+        countDown_.Stop();
+        CanAttack = IsAttack = false;
+    });
 }
 
 Routine BuddhaPalmControl::Attack(PlayerController& seat) {
@@ -106,22 +109,23 @@ Routine BuddhaPalmControl::Attack(PlayerController& seat) {
         MusicMessage::BuddhaPalm_Use();
         co_await Seconds(3);
     }
-    Node& effect = AddPalmEffect();
+    const Ref<Node> effect = AddPalmEffect();
     TitleCard& title = *TitlesOf(seat).buddhaPalmTitle;
     title.Dress("Show_Palm", "Name_BuddhaPalm", kGoldTheme.light);
     title.Open(1);
     co_await Seconds(kLandsAt);
 
     if (isOwn) {
-        const auto struck = effect.Add<ColliderAreaCheck>(kStrikeArea).CheckFishInArea(BuddhaPalmRange);
+        const std::vector<Fish*> struck =
+            effect ? effect->Add<ColliderAreaCheck>(kStrikeArea).CheckFishInArea(BuddhaPalmRange)
+                   : std::vector<Fish*>{};
         GameInfoManager::SendGunAction({.action = CommandType::Fire, .gun = WeaponType::BuddhaPalm});
         GameInfoManager::SendHitFishsAction(WeaponType::BuddhaPalm, struck, bet);
     }
-    Blast(effect, {}, 1500, kGoldTheme);
+    if (effect) Blast(*effect, {}, 1500, kGoldTheme);
     MusicMessage::BuddhaPalm_Attack();
     MusicMessage::BossCoinJump();
     co_await Seconds(2);
-    effect.Destroy();
     title.OpenWinText("w " + Score(win));
     co_await Seconds(2.2);
     title.Close();
@@ -131,6 +135,7 @@ Routine BuddhaPalmControl::Attack(PlayerController& seat) {
         GameInfoManager::SendSFOk(WeaponType::BuddhaPalm, EFishType::None);
         MainUser().AddArtCredit(win);
     }
+    if (effect) effect->Destroy();
     win = 0;
     --strikes_;
 }

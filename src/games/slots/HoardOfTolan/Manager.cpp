@@ -121,6 +121,7 @@ const Edition& TolanEdition() {
         .onlySilverSwitchSounds = true,
         .afterDrop = 0.1f,
         .scattersHalfLitUnderTease = true,
+        .hurryCountsTheLastBoardsScatters = true,
         .spotLightFadeOut = 0.5f,
         .darkensTheColumnsToCome = true,
         .spotLightLandingPace = kSpotLightLandingSpeed / kColumnSpinSpeed,

@@ -250,6 +250,39 @@ TEST_F(HoardOfTolanRound, ATapEndsTheTeaseButEveryStepIsShown) {
     WaitUntil("the fourth step", [] { return Slot().BingoTime_Now == 3; }, 60);
 }
 
+// A tap while the reels turn counts the scatters of the spin's last board: two reels land with one and a third gets
+// one in the cascade, so the scatters on screen show themselves, with their sound, before the round goes on.
+TEST_F(HoardOfTolanRound, ATapShowsTheScattersWhenTheLastBoardHoldsThreeReelsOfThem) {
+    using namespace top_reel_cascade;
+    // By reel: the first reel's cells, then those of each column with the top reel's cell above it first.
+    const std::vector<int> lands{1, 2, kScatter, 3, 4,  kScatter, 1, 5, 6, 7, 8, 6, 1, 9, 10, 5, 6,
+                                 7, 7, 8,        9, 10, 5,        8, 2, 3, 4, 6, 9, 1, 2, 3,  4, 5};
+    const std::vector<int> falls{2, 3, kScatter, 4, 2,  kScatter, kScatter, 6, 7, 8, 9, 6, 1, 9, 10, 5, 6,
+                                 7, 7, 8,        9, 10, 5,        8,        2, 3, 4, 6, 9, 1, 2, 3,  4, 5};
+    std::vector<int> ids = lands;
+    ids.insert(ids.end(), falls.begin(), falls.end());
+
+    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
+    Tap("SpinButton");
+    WaitUntil("the bet", [] { return Flags().WaitServerLock; });
+    GameData round(OperationCode::GameProcessBroadcast);
+    round.gameServerCode = GameServerCodeOf(GameKind::HoardOfTolan);
+    round.userData = Server().account().ToUserData();
+    round.gameInfo = GameInfo{.SlotIcon = ids};
+    Server().account().gameLink->Send(round);
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    ASSERT_EQ(Slot().steps.front().Scatter_Info.Scatter_Count, 2);
+    ASSERT_EQ(Slot().steps.back().Scatter_Info.Scatter_Count, 3);
+    SoundPlays plays;
+    Tap("SpinButton");
+    WaitUntil("the reels to land", [] { return Slot().window->columns->AtRest(); });
+    Wait(0.1);
+    EXPECT_EQ(plays.Of(HoardOfTolan_Sound::HOT_snd_scatter_appear), 1);
+    EXPECT_TRUE(Slot().window->IsSpotLight);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_RollRun>()) << "the round waits for them";
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 3);
+}
+
 // The columns still to be teased spin in the dark, each until its light comes on; the dark is gone once the reels
 // rest, and at once when a tap cuts the tease short.
 TEST_F(HoardOfTolanRound, TheColumnsAfterTheTeasedOneSpinInTheDark) {

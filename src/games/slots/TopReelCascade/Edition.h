@@ -115,6 +115,9 @@ struct Edition {
     // Under the tease a scatter that has landed shows its plate and frame half lit, until the reels rest; a tap that
     // hurries the reels lights them in full.
     bool scattersHalfLitUnderTease = false;
+    // A tap that hurries the reels shows off the scatters when the spin's last board holds them on three reels or
+    // more, though its first board holds fewer; otherwise only when the first board does.
+    bool hurryCountsTheLastBoardsScatters = false;
     // The light over a teased column fades out in so many seconds as the column lands; otherwise it goes at once.
     float spotLightFadeOut = 0;
     // The glow behind a teased column stays as its light fades, until the next column is teased or the reels rest,

@@ -188,7 +188,7 @@ Outcome CascadeGame::Evaluate(const Board& board) {
 }
 
 void CascadeGame::ReelRoll() {
-    window->ReelRoll(steps.front(), edition.paces.at(SpeedLevel()));
+    window->ReelRoll(steps.front(), edition.paces.at(SpeedLevel()), &steps.back());
 }
 
 void CascadeGame::PaintCell(CellView&, int cell) {

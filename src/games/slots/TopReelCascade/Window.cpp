@@ -176,7 +176,7 @@ Routine Window::DropFake(int reel, int rows, Piece piece) {
 
 // --- Spinning ---
 
-void Window::ReelRoll(const GameResult& first, const Pace& pace) {
+void Window::ReelRoll(const GameResult& first, const Pace& pace, const GameResult* last) {
     if (!pace.spins) {
         JumpTo(first.board);
         return;
@@ -184,6 +184,7 @@ void Window::ReelRoll(const GameResult& first, const Pace& pace) {
     Calm();
     board_ = first.board;
     scatters_ = first.Scatter_Info;
+    lastScatterReels_ = (last != nullptr ? *last : first).Scatter_Info.Scatter_Count;
     pace_ = pace;
     SetSpeed(1);
     lastPassed_.fill({});
@@ -426,7 +427,8 @@ void Window::Hurry() {
     columns->QuickResult();
     top->StopAll();
     SetSpeed(kHurried);
-    if (scatters_.Scatter_Count >= kScattersToTease) {
+    const int counted = edition_->hurryCountsTheLastBoardsScatters ? lastScatterReels_ : scatters_.Scatter_Count;
+    if (counted >= kScattersToTease) {
         IsSpotLight = true;
         StartRoutine(ShowOffScatters(teased));
     }

@@ -25,8 +25,8 @@ public:
     void Undim();
     void Calm();
 
-    // Spins, and lands on this step.
-    void ReelRoll(const GameResult& first, const Pace& pace);
+    // Spins, and lands on this step. `last` is the spin's last step.
+    void ReelRoll(const GameResult& first, const Pace& pace, const GameResult* last = nullptr);
     // Two answers to a tap: the reels land at once, or they are simply at rest on that board.
     void Hurry();
     void JumpTo(Pieces board);
@@ -67,6 +67,7 @@ private:
     std::vector<Ref<Tile>> tiles_;
     Pieces board_;
     ScatterIconInfo scatters_;
+    int lastScatterReels_ = 0;  // on the spin's last board
     Pace pace_;
     std::vector<Ref<Node>> teaseGlows_;                     // by column, with Edition::teaseGlowUntilNext
     std::vector<Ref<Node>> teaseShades_;                    // by column, with Edition::darkensTheColumnsToCome
