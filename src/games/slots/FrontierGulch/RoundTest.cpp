@@ -336,5 +336,23 @@ TEST_F(FrontierGulchRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
     EXPECT_EQ(TextOf("FreeGameWin"), "1,234.50");
 }
 
+// The barrels take the server's odds as the bet changes or a round starts, but a feature keeps those it began with,
+// on the board beside the reels as in its pays.
+TEST_F(FrontierGulchRound, AFeatureKeepsTheBarrelOddsItBeganWith) {
+    Deal("free-games");
+    Deal("lose");
+    Stake();
+    PlayUntil("a free spin", [] { return Round().FreeGameRound == 1; });
+    const double prize = Slot().BarrelPrize(0);
+    Round().LeftWild_X.assign(10, 1000);
+    Slot().押注變更();
+    Wait(0.5);
+    EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), prize);
+    PlayOut();
+    Round().LeftWild_X.assign(10, 1000);
+    Slot().押注變更();
+    EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), MainUser().TotalBet * 1000);
+}
+
 }  // namespace
 }  // namespace gh::frontier_gulch
