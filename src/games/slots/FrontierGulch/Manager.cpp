@@ -316,9 +316,8 @@ Routine FrontierGulch_QvGM::RevealCoins() {
     // The feature's spins in all; the later rounds count them down.
     freeGame.spins = IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal;
     LocalUpdate();
-    Routine announcement = banner->Show(FreeSpinsWonText(freeGame.spins), 2.5f);
-    co_await announcement;
-    co_await Seconds(0.5);
+    // The spins are written in the feature's box alone; the round ends eight seconds after the shot.
+    co_await Seconds(3);
 }
 
 // The end's sound and panel keep time with the reels' last stop order, the total's celebration with the show.

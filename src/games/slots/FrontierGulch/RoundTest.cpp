@@ -233,6 +233,11 @@ TEST_F(FrontierGulchRound, TheShotShowsAllTheFreeGamesSpins) {
     WaitUntil("the spins", [] { return Slot().freeGame.spins != kBaseSpins; }, 12);
     EXPECT_EQ(Slot().freeGame.spins, Round().FreeGameRoundTotal);
     Round().FreeGameRound = played;
+    // Up to the round's end the spins are written in the feature's box only, with no announcement over the reels.
+    for (int step = 0; step < 28; ++step) {
+        ASSERT_FALSE(Slot().banner->IsOpen()) << step * 0.1 << " s after the spins";
+        Wait(0.1);
+    }
     PlayOut();
 }
 
