@@ -132,6 +132,8 @@ struct Edition {
     // The red dragon's last breath, with all its heads, strikes once: both halves of the sea, one after the other, and
     // one swell of the fire ball with its sound; otherwise every head strikes both halves and swells the ball itself.
     bool redDragonLastBreathStrikesOnce = false;
+    // The red dragon's breaths ring coins 1.6 s after each strike.
+    bool redDragonBreathsRingCoins = true;
     // The rock skull's lights breathe four times as they come on and then stand lit, and the skull and its lights stay
     // until its show is over while only its count fades; otherwise the lights pulse all along and fade with the skull.
     bool rockSkullStageStays = false;

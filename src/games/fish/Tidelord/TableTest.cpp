@@ -1202,7 +1202,7 @@ TEST_F(TidelordTable, TheKingsDrawnAsPicturesShakeByTwentyFiveAndTheSpiderCrabTu
 // A counting burst counts its amount up in a second at the size of the others, a pulsing one grows from that size by
 // 0.3; after 1.6 s the amount goes and the coins jump with their sound.
 // The red dragon's last breath, with every head, strikes once: both halves of the sea, each asking for the win, and one
-// swell of the fire ball with its sound.
+// swell of the fire ball with its sound; no breath rings coins.
 TEST_F(TidelordTable, TheRedDragonsLastBreathStrikesBothHalvesOnceForAllItsHeads) {
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     const std::size_t asked = Sent("SFRES").size();
@@ -1215,6 +1215,7 @@ TEST_F(TidelordTable, TheRedDragonsLastBreathStrikesBothHalvesOnceForAllItsHeads
     WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
     EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_RedDragon_DragonBall_Explode), 2) << "one for each breath";
     EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_RedDragon_BreatheFire), 2);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_CritKingSquid_Coin), 0) << "the breaths ring no coins";
     EXPECT_EQ(Sent("SFRES").size() - asked, 1 + 2 + 1) << "one half, both halves, and once after the last breath";
 }
 

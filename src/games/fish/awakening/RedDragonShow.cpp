@@ -148,7 +148,7 @@ private:
             Impact();
         }
         MusicMessage::Boss_RedDragon_BreatheFire();
-        PlayCoinSound();
+        if (Game().edition.redDragonBreathsRingCoins) PlayCoinSound();
         Blast(stage, {}, 520, theme);
         UpdateTimesText();
         // The bar flashes once the fire ball has settled, and its "super" sign goes with the flash.

@@ -114,6 +114,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .redDragonSparkRise = 7,
                                         .redDragonShapedFlashes = true,
                                         .redDragonLastBreathStrikesOnce = true,
+                                        .redDragonBreathsRingCoins = false,
                                         .showCoinsOnTheTable = true,
                                         .whalesFountCoins = false,
                                         .whalesTakeEveryCatch = true,
