@@ -198,6 +198,37 @@ TEST_F(RoomFrameTest, SomeTablesSignOutWhenOnlyTheLoginLinkIsLost) {
     WaitForScene(kLoadingScene);
 }
 
+// TileTriumph tells the log of each step of leaving; a refused reply to go back to the lobby is told too.
+struct LeavingLog {
+    GameKind kind;
+    OperationCode reply;
+    std::vector<std::string> lines;
+};
+
+class RoomFrameLeavingLog : public SeatTest, public testing::WithParamInterface<LeavingLog> {};
+
+TEST_P(RoomFrameLeavingLog, TellsTheStepsWhereTheGameDoes) {
+    const LeavingLog& leave = GetParam();
+    SitAt(leave.kind);
+    std::vector<std::string> lines;
+    const LogSink sink([&lines](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Debug && line.starts_with("Quit")) lines.emplace_back(line);
+    });
+    Server().Fail(OperationCode::QuitRoom, {.kind = server::Failure::Silence});
+    Sys().mRoomGUI->ExitRoom();
+    GameData refused(leave.reply);
+    refused.errorCode = ErrorCode::IllegalUser;
+    Push(refused);
+    Push(GameData(leave.reply));
+    EXPECT_EQ(lines, leave.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, RoomFrameLeavingLog,
+    testing::Values(LeavingLog{GameKind::TileTriumph, OperationCode::QuitRoom, {"Quit", "Quit", "Quit", "QuitA"}},
+                    LeavingLog{GameKind::TileTriumph, OperationCode::QuitRoomNoLobby, {"Quit", "Quit@"}},
+                    LeavingLog{GameKind::TileGloryUltraSpread, OperationCode::QuitRoom, {}}));
+
 TEST_F(RoomFrameTest, SomeGamesWaitHalfASecondForTheHall) {
     SitAt(GameKind::PayoutTorrent);
     Server().Fail(OperationCode::QuitRoom, {.kind = server::Failure::Silence});

@@ -78,14 +78,20 @@ TEST_F(RoundDecoders, OutsideAFreeGameTheCountsEndAndTheWinsStay) {
     }
 }
 
-// Neither in nor out of a free game do these touch the bet check, which their games keep themselves.
+// Neither in nor out of a free game do these touch the bet check, which their games keep themselves. GhostRover's free
+// games are its kinds from 2 on.
 TEST_F(RoundDecoders, TheCountingFormsWithoutABetCheckLeaveItAsTheGameSetIt) {
-    for (const GameKind kind : {CorsairHoard, MekongKitchen, HoardOfTolan}) {
-        for (const int action : {1, 0}) {
+    for (const GameKind kind : {CorsairHoard, MekongKitchen, HoardOfTolan, ShinyChime, AnchorOdyssey, GhostRover}) {
+        for (const int action : {1, 0, 3}) {
             for (const bool waived : {true, false}) {
                 SetUp();
                 Round().IgnoreBetCheck = waived;
-                if (!Decode(kind, {.FreeGameAction = action, .FreeGameTotalRound = 12, .FreeGameRound = 4})) break;
+                if (!Decode(kind, {.FreeGameAction = action,
+                                   .FreeGameTotalRound = 12,
+                                   .FreeGameRound = 4,
+                                   .RightWild_X = std::vector{0, 0}})) {
+                    break;
+                }
                 SCOPED_TRACE(fmt::format("{} action {} waived {}", EnumName(kind), action, waived));
                 EXPECT_EQ(Round().IgnoreBetCheck, waived);
             }
@@ -250,6 +256,19 @@ TEST_F(RoundDecoders, ARoundWithoutAListItsDecoderReadsIsRefusedBeforeItsBoard) 
           .ExtData2 = kPresent}},
         {AnchorOdysseyPlus, "ExtData2", {.SlotIcon = watchBoard, .FreeGameAction = 0}},
         {AnchorOdysseyPlus, "WildMultiplier", {.SlotIcon = watchBoard, .FreeGameAction = 0, .ExtData2 = kPresent}},
+        {GhostRover, "ExtData2"},
+        {GhostRover, "LeftWild_X", {.SlotIcon = board, .RightWild_X = std::vector{0, 0}, .ExtData2 = kPresent}},
+        {Stonegaze, "ExtData2"},
+        {Stonegaze, "LeftWild_X", {.SlotIcon = board, .ExtData2 = kPresent}},
+        {Stonegaze, "RightWild_X", {.SlotIcon = board, .LeftWild_X = kPresent, .ExtData2 = kPresent}},
+        {LusterTokens, "LeftWild_X"},
+        {LusterTokens, "LeftWild_X", {.SlotIcon = board, .FreeGameAction = 2}},
+        {LusterTokens, "WildMultiplier", {.SlotIcon = board, .LeftWild_X = std::vector{8, 3}}},
+        {Tangy7, "WildMultiplier"},
+        {Tangy7, "RightWild_X", {.SlotIcon = board, .WildMultiplier = kPresent}},
+        {Tangy7, "MagnificationForm", {.SlotIcon = board, .WildMultiplier = kPresent, .RightWild_X = kPresent}},
+        // Only the bonus game reads its draws.
+        {CanopyCarnival, "PlayerFightMove", {.SlotIcon = board, .FreeGameAction = 2}},
         // The board that the reels land on, in every round or in a feature that brings a second one.
         {RichesSage2, "WildMultiplier"},
         {RichesSage5, "WildMultiplier"},

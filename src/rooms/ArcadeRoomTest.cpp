@@ -139,5 +139,26 @@ TEST_F(ArcadeRoomTest, ThePauseLimitIsTakenAsItsWholeSecondsPlusOne) {
     EXPECT_EQ(CountRequests(OperationCode::QuitRoom), 1);
 }
 
+// Motrix tells the log of every verdict on the player's bet, and of a bet that is sent back.
+class ArcadeRoomVerdictLog : public ArcadeRoomTest, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(ArcadeRoomVerdictLog, OnlyMotrixTellsTheVerdicts) {
+    SitAt(GetParam());
+    std::vector<std::string> lines;
+    const LogSink sink([&lines](LogLevel, std::string_view line) {
+        if (line == "Error" || line == "BACK") lines.emplace_back(line);
+    });
+    for (const ErrorCode verdict : {ErrorCode::Ok, ErrorCode::InvalidMinStartRateLimit}) {
+        GameData reply(OperationCode::VerificationUserBalance);
+        reply.errorCode = verdict;
+        Push(reply);
+    }
+    EXPECT_TRUE(UserInterfaceInfo().BackToWait);
+    const std::vector<std::string> motrix = {"Error", "Error", "BACK"};
+    EXPECT_EQ(lines, GetParam() == GameKind::Motrix3D ? motrix : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, ArcadeRoomVerdictLog, testing::Values(GameKind::Motrix3D, GameKind::Corvane));
+
 }  // namespace
 }  // namespace gh

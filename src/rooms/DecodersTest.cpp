@@ -45,10 +45,11 @@ TEST_F(Decoders, AnEmptyBoardIsPublishedEmptyAndOnlyAMissingOneIsRefused) {
     EXPECT_THROW(decode::SentBoard(GameInfo{}), std::exception);
 
     for (const GameKind kind :
-         {PrizeGrizzly,  LadRegentHoard,    PayoutTorrent, JesterPrizeRiot, GhostRover,   LuckyMaru3,
-          AnchorOdyssey, TarmacMonarchPlus, ShinyChime,    NewSkyhall,      Tumblewick3,  BlazeWhirl,
-          Wingdancer,    GroovyGibbom,      AbyssHexer,    Sirrocco,        MaltPavilion, PorpoiseLagoon,
-          TileTriumph,   AnchorOdysseyPlus, RoadRush,      SilkWarrior}) {
+         {PrizeGrizzly,  LadRegentHoard,    PayoutTorrent, JesterPrizeRiot, GhostRover,           LuckyMaru3,
+          AnchorOdyssey, TarmacMonarchPlus, ShinyChime,    NewSkyhall,      Tumblewick3,          BlazeWhirl,
+          Wingdancer,    GroovyGibbom,      AbyssHexer,    Sirrocco,        MaltPavilion,         PorpoiseLagoon,
+          TileTriumph,   AnchorOdysseyPlus, RoadRush,      SilkWarrior,     TileGloryUltraSpread, Stonegaze,
+          VastAzure,     LusterTokens,      Tangy7,        FistForm,        CanopyCarnival}) {
         if (!Built(kind)) continue;
         SCOPED_TRACE(static_cast<int>(kind));
         Round().SlotInfo = {{0, 9}};

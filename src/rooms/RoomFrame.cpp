@@ -94,6 +94,7 @@ void RoomFrame::StopListening() {
 // let go with the rest, so the room holds each once.
 void RoomFrame::ExitRoom() {
     if (stage_ == Stage::Left) return;
+    if (variant_.logsLeaving) LogDebug("Quit");
     stage_ = Stage::Leaving;
     StopListening();
     MainUser().QuitRoom();
@@ -111,7 +112,10 @@ void RoomFrame::ExitRoom() {
 }
 
 void RoomFrame::OnQuitReply(const GameData& reply, int place) {
+    const bool toLobby = place == Place::Lobby;
+    if (variant_.logsLeaving && toLobby) LogDebug("Quit");
     if (reply.errorCode != ErrorCode::Ok) return;
+    if (variant_.logsLeaving) WriteLog(LogLevel::Debug, toLobby ? "QuitA" : "Quit@");
     stage_ = Stage::Left;
     StopListening();
     if (kMultiSeatGames.Contains(kind_)) {

@@ -129,6 +129,7 @@ RoomVariant RoomVariantOf(GameKind kind) {
         .showsToolPlane = kShowToolPlane.Contains(kind),
         .stopsAutoPlay = kFishGames.Contains(kind),
         .endsBoughtGameForLobby = kEndBoughtGameForLobby.Contains(kind),
+        .logsLeaving = kind == TileTriumph,
         .closesHelp = !kRaceGames.Contains(kind),
         .signsOutOnLoginLoss = kSignOutOnLoginLoss.Contains(kind),
         .writesTestLog = kWriteTestLog.Contains(kind),

@@ -33,6 +33,9 @@ struct RoomVariant {
     // Back to the machine lobby, the bought game's mode ends with the stay.
     bool endsBoughtGameForLobby = false;
 
+    // Tells the log of each step of leaving: the exit, and the quit replies as they come and once accepted.
+    bool logsLeaving = false;
+
     // On a lost link.
     bool closesHelp = true;
     bool signsOutOnLoginLoss = false;

@@ -192,6 +192,9 @@ private:
         ride.stickyWilds = spin.free && HasSticky(type) ? CellsWith(spin.board, StickySymbol(type)) : Cells();
 
         broadcast.RightWild_X = std::vector{ride.stickyLevel, ride.bonusLevel};
+        // A spin without a respin still sends its respin values and boosts, as empty lists.
+        if (!broadcast.ExtData2) broadcast.ExtData2 = kPresent;
+        if (!broadcast.LeftWild_X) broadcast.LeftWild_X = kPresent;
         broadcast.FreeGameAction = type == FreeGameType::None ? spin.feature : spin.freeGame.type + 1;
         broadcast.Bonus = spin.stake.totalBet;
         broadcast.JpGrand = kAwards.GrandAward;

@@ -23,18 +23,17 @@ void DecodeRound(const GameData& round) {
     store.LBonus_L = info.JpMinor;
     store.LBonus_U = info.JpMini;
     decode::LogFreeGame(round);
-    // While free rounds remain the spin button takes them whatever the credit: they cost nothing.
     if (info.FreeGameAction >= kFirstFreeGameKind) {
-        decode::InFreeGame(round, {.multiplier = true, .betCheck = true});
+        decode::InFreeGame(round, {.multiplier = true});
         store.SCWild_X = info.FreeGameAction;
     } else {
-        decode::OutOfFreeGame(decode::kCounting.WithBetCheck());
+        decode::OutOfFreeGame(decode::kCounting);
         store.SCWild_X = 0;
     }
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    store.JPGameInfo = info.ExtData2;
-    store.LeftWild_X = info.LeftWild_X;
+    store.JPGameInfo = decode::Sent(info.ExtData2, "ExtData2");
+    store.LeftWild_X = decode::Sent(info.LeftWild_X, "LeftWild_X");
     decode::SentCells(round);
 }
 

@@ -26,7 +26,8 @@ GhostRover_QvGM::GhostRover_QvGM() {
     cues.anticipation = reel_notify1;
     tick = Tick::Both;
     times.settle = times.highlight = 步驟時間單位[2];
-    times.skipGuard = -1;  // a tap during the win show, before the celebration begins, cuts it short too
+    times.skipGuard = -1;          // a tap during the win show, before the celebration begins, cuts it short too
+    freeSpinsNeedNoCredit = true;  // free rounds cost nothing, so the credit never holds them back
 }
 
 void GhostRover_QvGM::OnStart() {
@@ -56,6 +57,7 @@ void GhostRover_QvGM::ShowFirstBoard() {
 
 void GhostRover_QvGM::OnIdle() {
     FreeGameActive->SetActive(false);
+    WaiveBetCheck();
 }
 
 void GhostRover_QvGM::StartRound() {

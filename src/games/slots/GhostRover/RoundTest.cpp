@@ -5,6 +5,7 @@
 #include "engine/Scenes.h"
 #include "games/slots/GhostRover/Manager.h"
 #include "games/slots/GhostRover/TireFace.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/HistoryWindowTest.h"
 #include "tests/support/SoundPlays.h"
@@ -225,6 +226,18 @@ TEST_F(GhostRoverRound, AMetersSparkFliesStraightAndItsDashesLightTheirFrame) {
     }
     EXPECT_EQ(plays.Of(meter_levelup5), 3);
     EXPECT_EQ(plays.Of(meter_res2), 1);
+}
+
+// Free spins cost nothing: a player whose credit is gone plays them all.
+TEST_F(GhostRoverRound, FreeSpinsNeedNoCredit) {
+    Deal("free-sticky");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    Server().account().balance = 0;
+    MainUser().SetCurCredit(0);
+    PlayUntil("the last free spin", [] { return IsLastFreeSpin(); });
+    PlayOut();
+    EXPECT_FALSE(Round().IgnoreBetCheck) << "the bet is checked again once the free game is over";
 }
 
 // An added spin flies straight to the counter in an eighth of a second, bursts there and rests there as long again.

@@ -31,7 +31,7 @@ void DecodeRound(const GameData& round) {
         store.FreeGameRoundTotal = info.FreeGameTotalRound;
         store.FreeGameRound = info.FreeGameRound;
         store.FreeGameRoundAdd = info.LeftRollActor;
-        store.LeftWild_X = info.LeftWild_X;
+        store.LeftWild_X = decode::Sent(info.LeftWild_X, "LeftWild_X");
         if (info.FreeGameAction == kChipGame) {
             store.SlotSmallGameAction = true;
             store.SpinsGameRound = EntryOf(info.LeftWild_X, 1);
@@ -41,13 +41,13 @@ void DecodeRound(const GameData& round) {
     } else {
         store.FreeGameAction = store.SlotSmallGameAction = false;
         store.FreeGameRound = store.FreeGameMultiplier = store.FreeGameRoundAdd = store.FreeGameRoundTotal = 0;
-        store.LeftWild_X = info.LeftWild_X;
+        store.LeftWild_X = decode::Sent(info.LeftWild_X, "LeftWild_X");
         store.SpinsGameRound = EntryOf(info.LeftWild_X, 1);
     }
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    Round().SlotInfo_Frist = decode::ToCells(info.WildMultiplier);
-    decode::Cells(round);
+    Round().SlotInfo_Frist = decode::ToCells(decode::Sent(info.WildMultiplier, "WildMultiplier"));
+    decode::SentCells(round);
 }
 
 void BuildScene(Node& scene) {

@@ -32,6 +32,7 @@ public:
         times.retrigger = 4;
         times.afterRetrigger = 3;
         endDelay = 1.4f;
+        freeSpinsNeedNoCredit = true;  // free rounds cost nothing, so the credit never holds them back
         songAgainAtSettlement = true;
         boxAfterSettlement = kBoxAfterSettlement;
         darkensLosingPaths = true;
@@ -103,10 +104,9 @@ private:
     }
 };
 
-// The free spins let the spin button through whatever the credit while free rounds remain: they cost nothing.
 void DecodeRound(const GameData& round) {
     decode::Credit(round);
-    decode::FreeGame(round, decode::kCounting.WithBetCheck());
+    decode::FreeGame(round, decode::kCounting);
     decode::Jackpot(round);
     decode::RedEnvelope(round);
     decode::SentCells(round);

@@ -41,6 +41,19 @@ TEST_F(ShinyChimeRound, TheFreeSpinsLeaveTheMusicAsItIsUntilTheSettlement) {
     ExpectCreditSettled();
 }
 
+// Free spins cost nothing: a player whose credit is gone plays them all.
+TEST_F(ShinyChimeRound, FreeSpinsNeedNoCredit) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [&] { return game.freeGame.bonusTime; });
+    Server().account().balance = 0;
+    MainUser().SetCurCredit(0);
+    PlayUntil("the last free spin", [] { return IsLastFreeSpin(); });
+    PlayOut();
+    EXPECT_FALSE(Round().IgnoreBetCheck) << "the bet is checked again once the free game is over";
+}
+
 // The free game's board writes its multiplier as a bare number, 1 as well.
 TEST_F(ShinyChimeRound, TheFreeGamesBoardWritesItsMultiplierWhateverItIs) {
     const SlotGame& game = *Scenes::Find<SlotGame>();

@@ -12,13 +12,13 @@ void DecodeRound(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
     GameInfoGlobal& store = Round();
     decode::Credit(round);
-    store.SlotSymbolBonus = std::vector<double>(info.ExtData2.begin(), info.ExtData2.end());
-    store.LeftWild_X = info.LeftWild_X;
-    store.RightWild_X = info.RightWild_X;
+    store.SlotSymbolBonus = decode::Sent(info.ExtData2, "ExtData2");
+    store.LeftWild_X = decode::Sent(info.LeftWild_X, "LeftWild_X");
+    store.RightWild_X = decode::Sent(info.RightWild_X, "RightWild_X");
     decode::FreeGame(round, decode::kFull.WithBetCheck().WithIndepMode());
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 std::vector<HelpPage> Help() {

@@ -17,14 +17,22 @@ constexpr Vec2 kWindow{940, 520};
 void DecodeRound(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
     decode::Credit(round);
+    const std::vector<int>& board = decode::SentBoard(info);
+    const std::vector<int>& marked = decode::Sent(info.WildMultiplier, "WildMultiplier");
+    CellMap cells;
     CellMap marks;
-    for (int cell = 0; cell < std::ssize(info.SlotIcon); ++cell) {
-        marks[cell] = cell < std::ssize(info.WildMultiplier) ? info.WildMultiplier[cell] : 0;
+    for (int cell = 0; cell < std::ssize(board); ++cell) {
+        cells[cell] = board[cell];
+        marks[cell] = cell < std::ssize(marked) ? marked[cell] : 0;
     }
     Round().SlotInfo_Frist = std::move(marks);
-    Round().RightWild_X = *info.RightWild_X;
-    Round().LineMagnificationForm = *info.MagnificationForm;
-    ring::DecodeRest(round);
+    Round().RightWild_X = decode::Sent(info.RightWild_X, "RightWild_X");
+    Round().LineMagnificationForm = decode::Sent(info.MagnificationForm, "MagnificationForm");
+    decode::LogFreeGame(round);
+    decode::FreeGame(round, decode::kFull.WithBetCheck());
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    Round().SlotInfo = std::move(cells);
 }
 
 void BuildScene(Node& scene) {

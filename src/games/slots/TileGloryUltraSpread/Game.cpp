@@ -107,7 +107,7 @@ void DecodeRound(const GameData& round) {
     }
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 void AddSuperScatterPanel(Node& scene, TileGloryUltraSpread_QvGM& game) {

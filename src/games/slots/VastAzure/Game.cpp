@@ -32,7 +32,7 @@ void DecodeRound(const GameData& round) {
     }
     decode::RedEnvelope(round);
     decode::Jackpot(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 enum Field { kCells = 0, kLineWins = 1, kShellWins = 2, kFreeGame = 3 };

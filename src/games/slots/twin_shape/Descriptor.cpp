@@ -69,7 +69,7 @@ void DecodeRound(const GameData& round, bool draws) {
         store.SubGameInfo = action;
         store.LeftRollActor = info.LeftRollActor;
         if (action == static_cast<int>(Award::Bonus) && draws) {
-            store.PlayerFightMove = info.PlayerFightMove;
+            store.PlayerFightMove = decode::Sent(info.PlayerFightMove, "PlayerFightMove");
             LogInfo("共{}獎項", store.PlayerFightMove.size());
         }
     }
@@ -78,7 +78,7 @@ void DecodeRound(const GameData& round, bool draws) {
         store.FreeGameRoundTotal = info.FreeGameTotalRound;
         store.FreeGameRound = info.FreeGameRound;
     }
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 std::vector<HelpPage> Help(std::string_view prefix, int family) {
