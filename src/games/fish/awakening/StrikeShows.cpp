@@ -72,8 +72,7 @@ class AnglerFishAnimCtrl : public StrikeShow {
         co_await Seconds(1.1);
     }
 
-    // Its win is the seat's power-up score, whatever the server has answered with so far.
-    Routine AnimEnd() override { return ShowWin(PowerUpScore(), 2); }
+    Routine AnimEnd() override { return ShowWin(GetCurrentWin(), 2); }
     Node& Pulsed() override { return *orb; }
     bool PlateOnArrival() const override { return true; }
     // The crystal and the anglers stay until the show ends.
