@@ -1108,15 +1108,16 @@ TEST_F(Tidelord8Table, OnlyTheIcePhoenixsAwakeningDimsTheSea) {
     }
 }
 
-// The ghost ship's and the ice phoenix's hit panels fade in without their number, which they write as their waves
-// begin: the ghost ship's first ships, the ice phoenix's frame. The ghost ship's counter bursts in where the king was
-// caught, the ice phoenix's grows in alone.
+// The ghost ship's, the ice phoenix's and the phoenix's hit panels fade in without their number, which they write as
+// their waves begin: the ghost ship's first ships, the ice phoenix's frame, the phoenix's first feather. The ghost
+// ship's and the phoenix's counters burst in where the king was caught, the ice phoenix's grows in alone.
 TEST_F(Tidelord8Table, TheHitPanelsWriteTheirCountAsTheWavesBegin) {
     SitAt(1);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     for (const auto& [king, text, wavesBegin, bursts] :
          {std::tuple{King_GhostShip, "30_60", FishIcon(King_GhostShip), true},
-          {King_IcePhoenix, "1,2_15_40,15_40", std::string("Frame"), false}}) {
+          {King_IcePhoenix, "1,2_15_40,15_40", std::string("Frame"), false},
+          {King_Phoenix, "3,30", std::string("Show_Feather"), true}}) {
         SCOPED_TRACE(EnumName(king));
         Table().onAwakenKing.Raise({.kingType = king,
                                     .awardPlayer = Table().MainPlayer,
@@ -1151,6 +1152,35 @@ TEST_F(Tidelord8Table, TheHitPanelsWriteTheirCountAsTheWavesBegin) {
         WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 120);
         Wait(1);
     }
+}
+
+// The thunder dragon's attacks shake the sea and swell the counter while only its dragons cross: no lightning
+// strikes the middle, nor does the last attack burst there.
+TEST_F(Tidelord8Table, TheThunderDragonsAttacksFlashNothingButItsDragons) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_ThunderDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .position = {300, -200},
+                                .bet = 1,
+                                .plan = ReadAwakening(King_ThunderDragon, "4,5;2,5")});
+    const Node& show = *manager.GetNode().FindDescendant("King_ThunderDragonAwakening");
+    const Node& stage = *show.FindChild("Stage");
+    const Text& multiplier = show.FindDescendant("AwakenTimes")->Get<Text>();
+    bool flashed = false;
+    WaitUntil(
+        "the last attack's multiplier",
+        [&] {
+            flashed = flashed || stage.FindChild("Thunder") != nullptr;
+            return multiplier.GetText() == "X5";
+        },
+        15);
+    for (int frame = 0; frame < 20; ++frame) {
+        flashed = flashed || stage.FindChild("Thunder") != nullptr || stage.FindChild("Blast") != nullptr;
+        Wait(0.05);
+    }
+    EXPECT_FALSE(flashed);
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
 }
 
 // The ghost ship's count rises without beating; the ice phoenix's panel beats once as the great phoenix of its last
