@@ -73,6 +73,8 @@ std::vector<HelpPage> Help() {
 
 // --- History: "cells;lines;nine dragons;kind_bonus", a line being "line_symbol_win_odds" and its dragons ---
 
+// Each line shows the dragons of its own entry only; a line with fewer dragons than the line before it takes none of
+// that line's.
 HistoryLine ReadLine(const RecordText& entry, const HistoryRow& row) {
     enum Field { kLine = 0, kWin = 2, kOdds = 3, kFirstDragon = 4 };
     HistoryLine line = LineRow(entry.Int(kLine));
