@@ -78,7 +78,8 @@ std::vector<HelpPage> Help() {
 HistoryLine ReadLine(const RecordText& entry, const HistoryRow& row) {
     enum Field { kLine = 0, kWin = 2, kOdds = 3, kFirstDragon = 4 };
     HistoryLine line = LineRow(entry.Int(kLine));
-    line.odds = entry.Number(kOdds) == 0 ? "-" : PayText(entry.Number(kOdds));
+    // The odds are written in the form of the window's amounts.
+    line.odds = entry.Number(kOdds) == 0 ? "-" : UserInterfaceInfo().HistoryConvertRatioForText(entry.Number(kOdds));
     line.win = entry.Number(kWin);
     for (int field = kFirstDragon; field < kFirstDragon + kSide; ++field) {
         if (entry.Int(field) > 0) {
