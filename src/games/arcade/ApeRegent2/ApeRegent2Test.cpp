@@ -224,6 +224,8 @@ TEST(ApeRegent2Record, FoldsTheLowerLampsOntoTheirFieldsAndPaysTheMultiplier) {
     EXPECT_EQ(main.odds, "8 X 2");
     EXPECT_EQ(main.win, 8 * 10 * 2 + 8 * 10);
     EXPECT_THAT(main.badges, ElementsAre("StarMain", "StarSide"));
+    EXPECT_TRUE(main.badgesStacked) << "the stars stand in one column";
+    EXPECT_TRUE(main.label.IsEmpty()) << "a line names no lamp";
     EXPECT_EQ(step.lines.at(0).win, 40);
     EXPECT_FALSE(step.lines.at(1).lit);
     EXPECT_EQ(step.total->win, 190);
@@ -237,6 +239,7 @@ TEST(ApeRegent2Record, FoldsTheLowerLampsOntoTheirFieldsAndPaysTheMultiplier) {
     EXPECT_EQ(bonus.steps.at(0).lines.at(11).win, 8);
     EXPECT_EQ(bonus.steps.at(0).lines.back().bet, 16) << "the bonus's win stands in the bet's place";
     EXPECT_EQ(bonus.steps.at(0).lines.back().win, std::nullopt);
+    EXPECT_FALSE(bonus.steps.at(0).lines.back().lit) << "the bonus's line carries no mark of a win";
     EXPECT_EQ(bonus.steps.at(0).total->win, 14) << "the bonus has a line of its own";
 }
 
@@ -378,6 +381,18 @@ TEST(ApeRegent2Strip, ShowsTheRoundsThatReachNoLowerThanItsFoot) {
                    {"NSSSSN", 5},                       // the specials reach 485, the last plain one 595
                    {"NNNNNNS", 6}};                     // a special one 560 down ends lower than its foot
     for (const auto& [kinds, shown] : kStrips) EXPECT_EQ(ShownOnTheStrip(rounds(kinds)), shown) << kinds;
+
+    // Placed, they keep those distances between them, whatever their number.
+    const std::vector<Vec2> places = StripPlaces(rounds("NNSSN"));
+    ASSERT_EQ(places.size(), std::size_t{5});
+    const float unit = (places[0].y - places[1].y) / 90;
+    EXPECT_GT(unit, 0);
+    const float gaps[] = {90, 110, 125, 110};
+    for (std::size_t index = 1; index < places.size(); ++index) {
+        EXPECT_NEAR(places[index - 1].y - places[index].y, gaps[index - 1] * unit, 0.01f) << index;
+        EXPECT_EQ(places[index].x, 0);
+    }
+    EXPECT_NEAR(StripPlaces(rounds("NN"))[1].y, places[1].y, 0.01f) << "two rounds aren't spread over the strip";
 }
 
 // The deck opens on the room's second unit; the double button doubles every stake and sounds as the other tools, but

@@ -68,6 +68,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     // The tools sound whenever they are pressed, but for a double that the credit doesn't cover.
     game.mBetPlaneController->silentRefusedDouble = true;
     game.mHistoryManager->shownCount = ShownOnTheStrip;
+    game.mHistoryManager->arrangement = StripPlaces;
+    game.mHistoryManager->marksNewest = false;
     // A seat shows only whether it is taken, in one picture for everybody.
     game.mPlayerInfo->anonymousSeats = true;
 }
