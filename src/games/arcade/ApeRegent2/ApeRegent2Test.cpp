@@ -470,6 +470,33 @@ TEST_F(ApeRegent2Test, ToolsSoundButForADoubleBeyondTheCredit) {
     ExpectCreditSettled();
 }
 
+// The double is measured on every stake twice over, before the room's limit cuts them: stakes of 60 and 40 under a
+// limit of 80 need a credit of 200, though the limit would leave 160.
+TEST_F(ApeRegent2Test, TheDoubleIsMeasuredBeforeTheLimitCutsIt) {
+    Server().account().balance = 199;
+    Sit();
+    PlayTo<State_BetTime>();
+    Room().MinRateLimit = 0;
+    Room().MaxRateLimit = 80;
+    BetForm& form = MainUser().EastwardTrek_BetForm;
+    for (int chip = 0; chip < 6 && Room().GetBetUnitValue() != 10; ++chip) Tap(fmt::format("Chip{}", chip));
+    ASSERT_EQ(Room().GetBetUnitValue(), 10);
+    for (int tap = 0; tap < 6; ++tap) Tap("Bet1");
+    for (int tap = 0; tap < 4; ++tap) Tap("Bet2");
+    ASSERT_EQ(MainUser().TotalBet, 100);
+    SoundPlays plays;
+    Tap("DoubleButton");
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 0) << "200 is beyond the credit of 199";
+    EXPECT_DOUBLE_EQ(form.at(1), 60);
+
+    Server().account().balance = 200;
+    MainUser().SetCurCredit(200);
+    Tap("DoubleButton");
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 1);
+    EXPECT_DOUBLE_EQ(form.at(1), 80);
+    EXPECT_DOUBLE_EQ(form.at(2), 80);
+}
+
 // A bet flies five coins for each step up the chips, 0.1 s apart: the third chip's ten more than the first's fly for
 // a second longer.
 TEST_F(ApeRegent2Test, ABetFliesFiveCoinsForEachStepUpTheChips) {
