@@ -219,6 +219,36 @@ protected:
         UserInterfaceInfo().IsPlaying = false;
     }
 
+    // A period without rounds is page 0 of the pages the server counts: the next-page arrow asks for page 1 again.
+    void ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind game) {
+        std::vector<UserGameAccountData>& records = Records(game, 51);
+        const std::vector<UserGameAccountData> kept = std::exchange(records, {});
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        ASSERT_EQ(TextOf("HistoryPageText"), "0/0");
+        records = kept;
+        Tap("HistoryNextButton");
+        Wait(0.2);
+        EXPECT_EQ(Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->CurrentPage, 1);
+        EXPECT_EQ(TextOf("HistoryPageText"), "1/2");
+    }
+
+    // While a round is being played, a page whose only record is held back draws no row but still writes its number.
+    void ExpectAHeldBackPageWritesItsNumber(GameKind game) {
+        Records(game, 51);
+        OpenTheRecords();
+        UserInterfaceInfo().IsPlaying = true;
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("HistoryPageText"), "1/2");
+        Tap("HistoryNextButton");
+        Wait(0.2);
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+        EXPECT_EQ(TextOf("HistoryPageText"), "2/2");
+        UserInterfaceInfo().IsPlaying = false;
+    }
+
     // A busy reply frees the search at once and says so, but the query's clock runs on: closed by a touch, the busy
     // tip comes again as the query's five seconds are out.
     void ExpectABusyReplyWaitsOutTheClock(GameKind game) {

@@ -309,7 +309,10 @@ void GameHistory::ShowReply() {
     if (game_.pageSizeAtTheReply) askedPageSize_ = PageSize();
     page_ = reply.CurrentPage;
     pageCount_ = reply.TotalPage;
-    if (count == 1 && (first == 1 || (game_.hides && game_.hides(reply.rows, 0)))) return;
+    if (count == 1 && (first == 1 || (game_.hides && game_.hides(reply.rows, 0)))) {
+        if (first == 1 && game_.heldPageWritesItsNumber) pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
+        return;
+    }
     drawnPageSize_ = askedPageSize_;
     int leftOut = 0;
     for (int index = first; index < count; ++index) {

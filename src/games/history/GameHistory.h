@@ -89,6 +89,8 @@ struct HistoryDescriptor {
     bool busyThroughClosing = false;
     // The round in play holds back the first record of whatever page is drawn, not of the first page alone.
     bool holdsFirstOfEveryPage = false;
+    // A reply whose only record the round in play holds back still writes its page's number, as a drawn page does.
+    bool heldPageWritesItsNumber = false;
     // The list keeps this much room below its rows when the round in play has held back a record: what is left of
     // that record's row once the list has taken its share off.
     float heldBackRoom = 0;

@@ -20,5 +20,17 @@ TEST_F(QuirkyLemurRecords, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::QuirkyLemur);
 }
 
+TEST_F(QuirkyLemurRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::QuirkyLemur);
+}
+
+TEST_F(QuirkyLemurRecords, AHeldBackPageWritesItsNumber) {
+    ExpectAHeldBackPageWritesItsNumber(GameKind::QuirkyLemur);
+}
+
+TEST_F(QuirkyLemurRecords, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GameKind::QuirkyLemur);
+}
+
 }  // namespace
 }  // namespace gh

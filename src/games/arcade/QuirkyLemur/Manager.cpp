@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "core/BetFormulas.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
@@ -46,6 +47,24 @@ Placings RoundPlacings() {
                     .rest = Round().PlayerFightMove,
                     .jackpot = Round().JpGameType,
                     .banker = Round().BankerPlayer});
+}
+
+std::optional<float> MoneyTextShare(std::string_view text, bool inScores) {
+    constexpr float kFull = 36, kSmaller = 33, kSmallest = 30;
+    std::string digits;
+    if (inScores) {
+        digits = text;
+    } else if (const std::size_t sign = text.find('$'); sign != std::string_view::npos) {
+        digits = text.substr(sign + 1);
+    } else {
+        digits = "0";
+    }
+    std::erase(digits, ',');
+    const std::optional<double> amount = ParseDouble(Trim(digits));
+    if (!amount) return std::nullopt;
+    const double smaller = inScores ? 1'000'000 : 10'000;
+    const double smallest = inScores ? 1'000'000'000 : 10'000'000;
+    return (*amount >= smallest ? kSmallest : *amount >= smaller ? kSmaller : kFull) / kFull;
 }
 
 QuirkyLemurGM::QuirkyLemurGM() {
@@ -212,6 +231,22 @@ void QuirkyLemurGM::EndOfResult() {
     history->SetHistory(HistoryList(recent_, &finished));
 }
 
+// Each frame the money texts of the foot take the size their amounts call for, as shares of the size they were laid
+// out at.
+void QuirkyLemurGM::ChangeCreditUIFontSize() {
+    if (!mUIManager) return;
+    const std::vector<Ref<Text>>& texts = mUIManager->NumberText;
+    if (laidOutSizes_.size() != texts.size()) {
+        laidOutSizes_.clear();
+        for (const Ref<Text>& text : texts) laidOutSizes_.push_back(text->style.size);
+    }
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        if (const auto share = MoneyTextShare(texts[index]->GetText(), UserInterfaceInfo().IsRate)) {
+            texts[index]->style.size = laidOutSizes_[index] * *share;
+        }
+    }
+}
+
 QuirkyLemur_HistoryObj QuirkyLemurGM::FinishedRace() const {
     return {.AwardList = award.pairs, .OddsList = {award.odd}, .jackpot = award.jackpot};
 }
@@ -239,6 +274,7 @@ void QuirkyLemurGM::OnFrame() {
     // With the developer's results, H empties the strip of recent races.
     if (TsetStaticVar && Input::KeyDown(Key::H)) history->SetHistory({});
     FollowOdds(dt);
+    ChangeCreditUIFontSize();
     // The status board's "same status" lets the race's start clip run.
     if (_s.Is<State_BetTime>() && !IsOpenGame && !mBetPlaneController->IsBet &&
         Room().state >= GameStateCode::GetAllBetInfo) {

@@ -19,6 +19,10 @@ namespace gh::quirky_lemur {
 // The round decoder's result step: first and second places, the fallen, the others, the jackpot multiple and the
 // eagle's mark, from the fight-move, icon and multiplier lists.
 void StoreResult(const GameData& round);
+// The share of its laid-out size that a money text of the screen's foot takes: 36, 33 or 30 of 36 as its amount grows.
+// In scores the text is the amount, stepping down from 1,000,000 and 1,000,000,000; in money the amount after the first
+// "$" (none counts as 0), from 10,000 and 10,000,000. None for a text that reads no number: it keeps its size.
+std::optional<float> MoneyTextShare(std::string_view text, bool inScores);
 // The race as the round store holds it, numbers off the race left out.
 Placings RoundPlacings();
 
@@ -77,10 +81,12 @@ public:
 
 private:
     void FollowOdds(float dt);
+    void ChangeCreditUIFontSize();
     void EndOfResult();
     QuirkyLemur_HistoryObj FinishedRace() const;
 
     std::vector<QuirkyLemur_HistoryObj> recent_;
+    std::vector<float> laidOutSizes_;  // of the foot's money texts
     std::map<int, int> converted_;
     float oddsWait_ = 0;
     std::optional<float> resultFor_;

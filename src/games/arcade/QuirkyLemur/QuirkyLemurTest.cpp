@@ -613,3 +613,27 @@ TEST_F(QuirkyLemurTest, TheClockTicksItsLastSecondsAndStandsStillAtZero) {
 
 }  // namespace
 }  // namespace gh::quirky_lemur
+
+namespace gh::quirky_lemur {
+namespace {
+
+// The foot's money texts step down as their amounts grow, by scores or by the amount after the currency sign.
+TEST(QuirkyLemurFoot, MoneyTextsStepDownAsTheirAmountsGrow) {
+    struct Case {
+        std::string_view text;
+        bool inScores;
+        std::optional<float> share;
+    };
+    for (const Case& each :
+         {Case{"999,999", true, 1.f}, Case{"1,000,000", true, 33.f / 36}, Case{"1,000,000,000", true, 30.f / 36},
+          Case{"$9,999.99", false, 1.f}, Case{"$10,000.00", false, 33.f / 36}, Case{"$10,000,000.00", false, 30.f / 36},
+          Case{"5,000,000", false, 1.f}, Case{".........", true, std::nullopt}}) {
+        SCOPED_TRACE(each.text);
+        const std::optional<float> share = MoneyTextShare(each.text, each.inScores);
+        ASSERT_EQ(share.has_value(), each.share.has_value());
+        if (share) EXPECT_FLOAT_EQ(*share, *each.share);
+    }
+}
+
+}  // namespace
+}  // namespace gh::quirky_lemur

@@ -160,12 +160,18 @@ void BuildScene(Node& scene) {
                                    .Add<Animator>(Clip("Standing", 1))
                                    .Add(Clip("OpenGameAni", 0.3).Pulse(0.04f))
                                    .Add(Clip("CloseGameAni", 0.3).Zoom(1.04f, 1));
+    // The list's marks show the end it is scrolled to, and only after a former list that held records.
     GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .marksTheEndReached = true,
                                .goldWins = false,
                                .holdsFirstOfEveryPage = true,
+                               .heldPageWritesItsNumber = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
-                               .detailKeepsItsRecord = true});
+                               .detailKeepsItsRecord = true,
+                               .marksAfterAFormerList = true,
+                               .turnsOnFromAnEmptyPage = true,
+                               .topMarkOverRows = 0});
 }
 
 }  // namespace gh::quirky_lemur

@@ -201,13 +201,20 @@ void BuildScene(Node& scene) {
     game.mUIManager->jackpotsByShare = true;
     game.mUIManager->shareSparkles = false;
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
+    // The list's marks show the end it is scrolled to, and only after a former list that held records; the one over
+    // it needs more than four rows.
     GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .marksTheEndReached = true,
                                .goldWins = false,
                                .busyWaitsOutTheClock = true,
                                .holdsFirstOfEveryPage = true,
+                               .heldPageWritesItsNumber = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
-                               .detailKeepsItsRecord = true});
+                               .detailKeepsItsRecord = true,
+                               .marksAfterAFormerList = true,
+                               .turnsOnFromAnEmptyPage = true,
+                               .topMarkOverRows = 4});
 }
 
 }  // namespace gh::rapidora

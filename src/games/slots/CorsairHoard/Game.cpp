@@ -30,6 +30,9 @@ public:
         freeSpinsNeedNoCredit = true;
         history = {.busyWaitsOutTheClock = true, .busyThroughClosing = true, .holdsFirstOfEveryPage = true};
         historyExchangeOrder = true;
+        // A line of the record is drawn by its picture alone, the same from either end.
+        historySideArrows = false;
+        historyLineCaption = false;
         rhythm.turboWait = 0.01f;
         songAgainAtSettlement = true;
         boxAfterSettlement = kBoxAfterSettlement;

@@ -166,12 +166,22 @@ void BuildScene(Node& scene) {
     game.trophyText = AddText(trophy, "Prize", "", {0, -90}, {170, 40}, look::kGoldValue.Sized(28));
     game.trophy = trophy;
 
+    // The list's marks show the end it is scrolled to, the one over it only over more than three rows, and only after
+    // a former list that held records. Rows stand 125 apart, and a record held back for the round in play leaves 5 of
+    // its row's room under them.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .plainTotalBet = true,
+                               .marksTheEndReached = true,
                                .busyWaitsOutTheClock = true,
                                .holdsFirstOfEveryPage = true,
+                               .heldPageWritesItsNumber = true,
+                               .heldBackRoom = 5,
                                .closeResetsPage = true,
-                               .filtersResetOnOpen = true});
+                               .filtersResetOnOpen = true,
+                               .rowHeight = 125,
+                               .marksAfterAFormerList = true,
+                               .turnsOnFromAnEmptyPage = true,
+                               .topMarkOverRows = 3});
 }
 
 }  // namespace

@@ -25,30 +25,36 @@ HistoryLine AnimalRow(int award, double win) {
     return {.icon = fmt::format("Symbol{}", award / 10), .label = Phrase(fmt::format("× {}", award % 10)), .win = win};
 }
 
+// An award on a line: the line, the room's pay of the award, the bet and the win; an animal's run as one on its own.
+HistoryLine AwardRow(int line, int award, double bet, double win) {
+    if (award >= kFirstAnimalAward) return AnimalRow(award, win);
+    const int pair = (line - 1) % kLinePairs + 1;
+    return {.path = RowsOf(FiveByThree(), FairwayLines().at(line - 1)),
+            .label = Tr(line > kLinePairs ? "fairway.line_r" : "fairway.line_l", pair),
+            .odds = PayText(RoomRate(award)),
+            .bet = bet,
+            .win = win};
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin{.board = HistoryBoard::Of(parts.Cut(0, ',').Ints(), kReels, 3)};
     const double lineBet = ParseDouble(row.bet).value_or(0);
+    // The line awards' two fields read as one list, whose empty entries are passed over.
     for (int field : {1, 2}) {
-        for (const RecordText& entry : parts.Entries(field)) {
-            const int award = entry.Int(1);
-            if (award >= kFirstAnimalAward) {
-                spin.lines.push_back(AnimalRow(award, entry.Number(2)));
-                continue;
-            }
-            const int line = entry.Int(0);
-            const int pair = (line - 1) % kLinePairs + 1;
-            spin.lines.push_back({.path = RowsOf(FiveByThree(), FairwayLines().at(line - 1)),
-                                  .label = Tr(line > kLinePairs ? "fairway.line_r" : "fairway.line_l", pair),
-                                  .odds = PayText(RoomRate(award)),
-                                  .bet = lineBet,
-                                  .win = entry.Number(2)});
+        const RecordText awards = parts.Cut(field, ',');
+        for (int index = 0; index < awards.Count(); ++index) {
+            if (!awards.Has(index)) continue;
+            const RecordText entry = awards.Cut(index, '_');
+            spin.lines.push_back(AwardRow(entry.Int(0), entry.Int(1), lineBet, entry.Number(2)));
         }
     }
+    // A straight is shown on the first line, on the bet of every line played.
+    const double allLines = lineBet * ParseDouble(row.lines).value_or(0);
     for (const RecordText& entry : parts.Entries(3)) {
-        spin.lines.push_back(AnimalRow(entry.Int(0), entry.Number(1)));
+        spin.lines.push_back(AwardRow(1, entry.Int(0), allLines, entry.Number(1)));
     }
     return {.steps = {spin}};
 }

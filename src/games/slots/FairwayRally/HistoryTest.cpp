@@ -33,5 +33,26 @@ TEST(FairwayRallyHistory, AnAnimalsRunAmongTheLinesHasItsPictureAndNoOddsOrBet) 
     Room().MagnificationForm.clear();
 }
 
+// An empty entry among the line awards is passed over, not taken for their end.
+TEST(FairwayRallyHistory, AnEmptyLineAwardIsPassedOver) {
+    HistoryRow row{.result = fmt::format("{};3_45_10,,2_45_20,;;", kCells), .bet = "2"};
+    const std::vector<HistoryLine> lines = ReadRecord(row).steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].win, 20);
+}
+
+// A straight of an award below the animals' is shown on the first line, at the room's pay, on the bet of every line.
+TEST(FairwayRallyHistory, AStraightOfALowerAwardIsShownOnTheFirstLineOnEveryLinesBet) {
+    Room().MagnificationForm.clear();
+    HistoryRow row{.result = fmt::format("{};;;45_40,", kCells), .bet = "2", .lines = "25"};
+    const std::vector<HistoryLine> lines = ReadRecord(row).steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].odds, "200");
+    EXPECT_EQ(lines[0].bet, 50);
+    EXPECT_EQ(lines[0].win, 40);
+    EXPECT_FALSE(lines[0].path.empty());
+    EXPECT_EQ(lines[0].label, Tr("fairway.line_l", 1));
+}
+
 }  // namespace
 }  // namespace gh::fairway

@@ -95,16 +95,33 @@ void FrontierGulch_QvGM::OnStart() {
 }
 
 void FrontierGulch_QvGM::OnFrame() {
-    GetNewMagnificationForm();
+    if ((barrelOddsDue_ || !barrelOddsTaken_) && GetNewMagnificationForm()) {
+        barrelOddsDue_ = false;
+    }
     IndepLineGame::OnFrame();
     Wood->SetActive(IsBuySpin());
 }
 
-// The server's odds come with the pay table and with every round. A list that is too short changes nothing.
-void FrontierGulch_QvGM::GetNewMagnificationForm() {
-    if (Round().LeftWild_X.size() >= barrelOdds_.size()) {
-        std::copy_n(Round().LeftWild_X.begin(), barrelOdds_.size(), barrelOdds_.begin());
+void FrontierGulch_QvGM::押注變更() {
+    IndepLineGame::押注變更();
+    RefreshBarrelOdds();
+}
+
+// A feature taken up again with the seat has never had the server's odds: it takes them once, as they come.
+void FrontierGulch_QvGM::RefreshBarrelOdds() {
+    if (!barrelOddsTaken_ || (Round().IndepGameMode == 0 && !Round().FreeGameAction)) {
+        barrelOddsDue_ = !GetNewMagnificationForm();
     }
+}
+
+// The server's odds come with the pay table and with every round. A list that is too short changes nothing yet.
+bool FrontierGulch_QvGM::GetNewMagnificationForm() {
+    if (Round().LeftWild_X.size() < barrelOdds_.size()) {
+        return false;
+    }
+    std::copy_n(Round().LeftWild_X.begin(), barrelOdds_.size(), barrelOdds_.begin());
+    barrelOddsTaken_ = true;
+    return true;
 }
 
 double FrontierGulch_QvGM::BarrelPrize(int size) const {
@@ -192,6 +209,7 @@ void FrontierGulch_QvGM::AnnounceScatters(int reel) {
 void FrontierGulch_QvGM::StartRound() {
     stopOrderedAt_.reset();
     TotalWinText->SetActive(false);
+    RefreshBarrelOdds();
     IndepLineGame::StartRound();
 }
 
@@ -298,9 +316,8 @@ Routine FrontierGulch_QvGM::RevealCoins() {
     // The feature's spins in all; the later rounds count them down.
     freeGame.spins = IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal;
     LocalUpdate();
-    Routine announcement = banner->Show(FreeSpinsWonText(freeGame.spins), 2.5f);
-    co_await announcement;
-    co_await Seconds(0.5);
+    // The spins are written in the feature's box alone; the round ends eight seconds after the shot.
+    co_await Seconds(3);
 }
 
 // The end's sound and panel keep time with the reels' last stop order, the total's celebration with the show.

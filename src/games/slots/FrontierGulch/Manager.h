@@ -28,11 +28,16 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    // The bet changed, or the scene starts: outside a feature the barrels take the server's odds again.
+    void 押注變更() override;
     void QuickResult() override;
     std::optional<Tap> NextFeatureTap() const override;
 
 private:
-    void GetNewMagnificationForm();
+    // Outside a feature the barrels' odds are taken again from the server's list; a feature keeps those it began
+    // with.
+    void RefreshBarrelOdds();
+    bool GetNewMagnificationForm();
     void LocalUpdate() override;
     double CreditDeducten() override;
     // A purchase goes out at 2,000 bet units, whatever the room's multiple makes of the price on the panel.
@@ -59,6 +64,8 @@ private:
     Routine CloseFeature() override;
 
     BarrelOdds barrelOdds_ = kFirstBarrelOdds;
+    bool barrelOddsDue_ = false;           // taken once the server's list is whole
+    bool barrelOddsTaken_ = false;         // since the scene started
     std::optional<double> stopOrderedAt_;  // of the spin being shown
     bool bigWinIntro_ = false;             // the reels stop all at once after it, without the scatters' sounds
     std::vector<Win> barrels_;

@@ -233,6 +233,11 @@ TEST_F(FrontierGulchRound, TheShotShowsAllTheFreeGamesSpins) {
     WaitUntil("the spins", [] { return Slot().freeGame.spins != kBaseSpins; }, 12);
     EXPECT_EQ(Slot().freeGame.spins, Round().FreeGameRoundTotal);
     Round().FreeGameRound = played;
+    // Up to the round's end the spins are written in the feature's box only, with no announcement over the reels.
+    for (int step = 0; step < 28; ++step) {
+        ASSERT_FALSE(Slot().banner->IsOpen()) << step * 0.1 << " s after the spins";
+        Wait(0.1);
+    }
     PlayOut();
 }
 
@@ -334,6 +339,24 @@ TEST_F(FrontierGulchRound, AScatterSoundsAsItsReelIsToldToStop) {
 TEST_F(FrontierGulchRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
     Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .bonusWin = 1234.5});
     EXPECT_EQ(TextOf("FreeGameWin"), "1,234.50");
+}
+
+// The barrels take the server's odds as the bet changes or a round starts, but a feature keeps those it began with,
+// on the board beside the reels as in its pays.
+TEST_F(FrontierGulchRound, AFeatureKeepsTheBarrelOddsItBeganWith) {
+    Deal("free-games");
+    Deal("lose");
+    Stake();
+    PlayUntil("a free spin", [] { return Round().FreeGameRound == 1; });
+    const double prize = Slot().BarrelPrize(0);
+    Round().LeftWild_X.assign(10, 1000);
+    Slot().押注變更();
+    Wait(0.5);
+    EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), prize);
+    PlayOut();
+    Round().LeftWild_X.assign(10, 1000);
+    Slot().押注變更();
+    EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), MainUser().TotalBet * 1000);
 }
 
 }  // namespace

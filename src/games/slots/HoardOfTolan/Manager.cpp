@@ -71,6 +71,15 @@ void LayOutMultiplier(MagnificationController& board) {
     board.uprightBoardLanding = {5, 55.7f};
     board.turnEndsFlights = true;
     board.turnLandsBoltsInFlight = true;
+    // A landing flashes half as large again as the value does, on the board at the tablet's spot: 85 to the left of
+    // the value and 51 above it lying, 5 to the right and 86 above upright. The win flashes twice as large lying.
+    constexpr float kValueFlash = 260;
+    board.flashes = MagnificationController::Flashes{.value = kValueFlash,
+                                                     .landing = kValueFlash * 1.5f,
+                                                     .lyingSpot = {-84.79f, 51},
+                                                     .uprightSpot = {5, 85.7f},
+                                                     .lyingScore = kValueFlash * 2,
+                                                     .uprightScore = kValueFlash};
 }
 
 // As shares of the columns' clips: they spin at 1.2, and a teased one lands at 0.2.
@@ -150,13 +159,15 @@ const Edition& TolanEdition() {
         // The window waits without a tip, and a busy reply frees the search but not the wait. The round in play holds
         // back the first record of every page; the marks at the list's ends stay until it is between them, and show
         // only after a reply that held records. A reply is drawn at the page size of its time; closing starts the
-        // list again.
+        // list again. Rows stand 125 apart, and a record held back leaves 55 of its row under the others.
         .historyWindow = {.marksTheEndReached = true,
                           .marksStayAfterAReply = true,
                           .busyWaitsOutTheClock = true,
                           .waitsSilently = true,
                           .holdsFirstOfEveryPage = true,
+                          .heldBackRoom = 55,
                           .closeResetsPage = true,
+                          .rowHeight = 125,
                           .pageSizeAtTheReply = true},
         .mascotUprightOnly = true,
         .booster = Tr("tolan.chieftain"),
@@ -332,25 +343,28 @@ void HoardOfTolan_QvGM::HorizontalBonus() {
 }
 
 // Upright, she moves as she comes into sight, and then every three seconds at rest there is an even chance that she
-// moves again.
+// moves again. Once she has gone with a free game's panel she keeps still, until the device has been laid down.
 Routine HoardOfTolan_QvGM::Priness_V_AnimPlay() {
     constexpr float kRest = 3;
+    const Node& figure = mascot->GetNode();
+    const auto inSight = [&figure] { return Screen::IsPortrait() && figure.ActiveSelf(); };
     while (true) {
         co_await Until([] { return Screen::IsPortrait(); });
         mascot->Play("Hand");
-        while (Screen::IsPortrait()) {
-            co_await Until([this] { return mascot->IsIn("Idle") || !Screen::IsPortrait(); });
+        while (inSight()) {
+            co_await Until([&] { return mascot->IsIn("Idle") || !inSight(); });
             const double since = Time::Now();
-            co_await Until([&] { return Time::Now() - since >= kRest || !Screen::IsPortrait(); });
-            if (Screen::IsPortrait() && Random::Source().OneIn(2)) {
+            co_await Until([&] { return Time::Now() - since >= kRest || !inSight(); });
+            if (inSight() && Random::Source().OneIn(2)) {
                 mascot->Play("Hand");
             }
         }
+        co_await Until([] { return !Screen::IsPortrait(); });
     }
 }
 
 // As a free game's panel opens she jumps after 5/12 s, goes with it a third of a second later, and is back after two
-// loops of 2.5 s, or one for more spins.
+// loops of 2.5 s, or one for more spins. Lying, where she is out of sight, the loops start at once.
 void HoardOfTolan_QvGM::OnStartPanelOpened() {
     const bool again = freeGame.bonusTime;
     FreeGame_NowTatol_Times = (again ? FreeGame_NowTatol_Times : 0) + SpinsWon();
@@ -369,8 +383,10 @@ Routine HoardOfTolan_QvGM::PrinessAnimPlay_Timer(int loops) {
     constexpr float kGoesAfter = 1.f / 3;
     constexpr float kLoop = 2.5f;
     Node& figure = mascot->GetNode();
-    co_await Seconds(kBeforePlay);
-    mascot->Play("Win");
+    if (Screen::IsPortrait()) {
+        co_await Seconds(kBeforePlay);
+        mascot->Play("Win");
+    }
     co_await Seconds(kGoesAfter);
     figure.SetActive(false);
     co_await Seconds(loops * kLoop - kGoesAfter);

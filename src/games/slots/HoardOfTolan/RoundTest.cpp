@@ -866,6 +866,43 @@ TEST_F(HoardOfTolanRound, BoltsComeDownAboveTheirGoalsAndATurnLandsThoseInFlight
     PlayUntil("the landing", [&] { return board.BoltsHaveLanded(); });
 }
 
+// A bolt that lands on the tablet flashes on its value and, half as large again, at the tablet's spot 85 to the left
+// and 51 above; at the centre of a winning step once, half as large again. A reset flashes on the value, and the free
+// game's first value at the spot alone.
+TEST_F(HoardOfTolanRound, ALandingFlashesAtTheTabletsSpotHalfAsLargeAgain) {
+    top_reel_cascade::MagnificationController& board = *Slot().magnificationController;
+    const Vec2 home = board.GetNode().Child("MultiplierHome").WorldPosition().XY();
+    const Vec2 centre = Slot().window->GetNode().Child("Centre").WorldPosition().XY();
+    const auto flashes = [this] {
+        std::vector<std::pair<Vec2, float>> seen;
+        for (Node* flash : Scenes::FindNode("Bolts")->Children()) {
+            if (flash->name == "Flash") seen.emplace_back(flash->WorldPosition().XY(), flash->size.x);
+        }
+        Wait(0.5);
+        return seen;
+    };
+    const auto expect = [](const std::vector<std::pair<Vec2, float>>& seen, std::vector<std::pair<Vec2, float>> wanted,
+                           const char* what) {
+        ASSERT_EQ(seen.size(), wanted.size()) << what;
+        for (std::size_t index = 0; index < seen.size(); ++index) {
+            EXPECT_NEAR(seen[index].first.x, wanted[index].first.x, 0.5f) << what << index;
+            EXPECT_NEAR(seen[index].first.y, wanted[index].first.y, 0.5f) << what << index;
+            EXPECT_FLOAT_EQ(seen[index].second, wanted[index].second) << what << index;
+        }
+    };
+    board.Throw_LightBolt(Slot().window->TileAt(30).Body(), 250, false);
+    PlayUntil("the landing", [&] { return board.BoltsHaveLanded(); });
+    expect(flashes(), {{home, 260}, {home + Vec2(-84.79f, 51), 390}}, "on the board");
+    board.Throw_LightBolt(Slot().window->TileAt(14).Body(), 250, true);
+    PlayUntil("the landing", [&] { return board.BoltsHaveLanded(); });
+    expect(flashes(), {{centre, 390}}, "at the centre");
+    board.Set(0);
+    expect(flashes(), {{home, 260}}, "the reset");
+    board.Begin(2);
+    expect(flashes(), {{home + Vec2(-84.79f, 51), 390}}, "the free game's first");
+    EXPECT_EQ(board.Value(), 2);
+}
+
 // The princess stands beside the reels only upright. As a free game's panel opens she goes with it 0.75 s later, and is
 // back once two loops of 2.5 s have passed since she jumped.
 TEST_F(HoardOfTolanRound, ThePrincessStandsByTheReelsOnlyUprightAndGoesWithTheStartPanel) {
@@ -883,6 +920,51 @@ TEST_F(HoardOfTolanRound, ThePrincessStandsByTheReelsOnlyUprightAndGoesWithTheSt
     EXPECT_NEAR(Time::Now() - opened, 5.f / 12 + 1.f / 3, 0.05);
     PlayUntil("she is back", [&] { return figure.ActiveSelf(); });
     EXPECT_NEAR(Time::Now() - opened, 5.f / 12 + 5, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Upright, once she has gone with a free game's panel she keeps still, until the device has been laid down and stood
+// up again.
+TEST_F(HoardOfTolanRound, ThePrincessKeepsStillAfterTheStartPanelUntilTheDeviceIsLaidDown) {
+    const Node& figure = Slot().mascot->GetNode();
+    const auto moves = [this](double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.1) {
+            if (Slot().mascot->IsIn("Hand")) return true;
+            Wait(0.1);
+        }
+        return false;
+    };
+    Press(Key::F2);
+    Wait(0.5);
+    EXPECT_TRUE(moves(12)) << "at rest she moves now and then";
+    Deal("free-games");
+    Stake();
+    WaitFor("BannerHeadline");
+    PlayUntil("she goes", [&] { return !figure.ActiveSelf(); });
+    PlayUntil("she is back", [&] { return figure.ActiveSelf(); });
+    Wait(0.5);
+    EXPECT_FALSE(moves(15));
+    Press(Key::F2);
+    Wait(0.5);
+    Press(Key::F2);
+    EXPECT_TRUE(moves(1)) << "she moves as she comes into sight";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Lying, out of sight, her loops start as the panel opens: she goes with it a third of a second later and is back
+// after two loops.
+TEST_F(HoardOfTolanRound, LyingThePrincessLoopsStartAsTheStartPanelOpens) {
+    const Node& figure = Slot().mascot->GetNode();
+    Deal("free-games");
+    Stake();
+    WaitFor("BannerHeadline");
+    const double opened = Time::Now();
+    PlayUntil("she goes", [&] { return !figure.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - opened, 1.f / 3, 0.05);
+    PlayUntil("she is back", [&] { return figure.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - opened, 5, 0.05);
     PlayOut();
     ExpectCreditSettled();
 }

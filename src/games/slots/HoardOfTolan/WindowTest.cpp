@@ -23,6 +23,24 @@ TEST_F(HoardOfTolanWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::HoardOfTolan);
 }
 
+// Rows stand 125 apart; a record that the round in play holds back leaves 55 of its row under the others.
+TEST_F(HoardOfTolanWindow, RowsStand125ApartAndAHeldBackRecordLeavesSomeOfItsRoom) {
+    const auto listHeight = [] { return Scenes::FindNode("HistoryList/Content")->size.y; };
+    Records(GameKind::HoardOfTolan, 60);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y, 125);
+    EXPECT_FLOAT_EQ(listHeight(), 50 * 125);
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 49);
+    EXPECT_FLOAT_EQ(listHeight(), 50 * 125 - 70);
+    UserInterfaceInfo().IsPlaying = false;
+}
+
 // No tip while a query is out, and none when it goes unanswered: after five seconds the search is only free again, and
 // the late reply is still drawn. A busy reply says so and frees the search at once.
 TEST_F(HoardOfTolanWindow, AQueryIsWaitedForWithoutATipAndABusyReplyIsTold) {

@@ -134,12 +134,20 @@ void BuildScene(Node& scene) {
     game.spotlight = spotlight;
     game.payBoard = AwardBoard::AddTo(scene, "LinePays", {-kBoardX - 24, -8}, {kBoardWidth - 20, 404}, PayTable());
     game.boards = {game.payBoard};
+    // The list's marks show the end it is scrolled to, the one over it only over more than three rows. Rows stand 125
+    // apart, and a record held back for the round in play leaves 55 of its row's room under them.
     GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .marksTheEndReached = true,
                                .busyWaitsOutTheClock = true,
                                .holdsFirstOfEveryPage = true,
+                               .heldPageWritesItsNumber = true,
+                               .heldBackRoom = 55,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
-                               .pageTextTurnsAtOnce = true});
+                               .pageTextTurnsAtOnce = true,
+                               .rowHeight = 125,
+                               .turnsOnFromAnEmptyPage = true,
+                               .topMarkOverRows = 3});
 }
 
 }  // namespace

@@ -21,11 +21,12 @@ int SymbolOfAward(int key) {
     return key == AnyFruit_All ? Orange : key == AnyDiamond_All ? RedDiamond : key / 10;
 }
 
-// The tier's own picture: the multipliers 2, 3 and 5; another multiplier is written out.
+// The tier's own picture: the multipliers 2, 3 and 5 have one each, every other tier shares the bonus picture.
 std::string TierPicture(int tier) {
     constexpr std::array kMultipliers{2, 3, 5};
     const auto* found = std::ranges::find(kMultipliers, tier);
-    return found == kMultipliers.end() ? std::string() : fmt::format("TierBadge{}", found - kMultipliers.begin());
+    return found == kMultipliers.end() ? std::string("TierBadgeAny")
+                                       : fmt::format("TierBadge{}", found - kMultipliers.begin());
 }
 
 }  // namespace
@@ -62,12 +63,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                               .odds = PayText(rate),
                               .bet = share != 0 ? std::optional(share) : std::nullopt,
                               .win = rate * share * kLinesOfTheTotal});
-        // Tiers 0 and 1 add nothing; a tier without a picture of its own is written out.
+        // Tiers 0 and 1 add nothing; every tier without a picture of its own shows the same bonus picture.
         if (const int tier = entry.Int(kTier); tier != 0 && tier != 1) {
-            const std::string picture = TierPicture(tier);
-            spin.lines.push_back({.icon = picture,
-                                  .label = picture.empty() ? Phrase(fmt::format("×{}", tier)) : Phrase(),
-                                  .win = entry.Number(kAwardWin) - rate * totalBet});
+            spin.lines.push_back({.icon = TierPicture(tier), .win = entry.Number(kAwardWin) - rate * totalBet});
         }
     }
     // The list shows the grid alone; the detail the bonus column too.

@@ -42,9 +42,9 @@ TEST(Q12PrizeHistory, AWholeGridPaysItsRateOnTheTotalBetAndItsTierTheRest) {
         EXPECT_EQ(lines[0].win, 800);
         EXPECT_EQ(lines[0].label, Phrase()) << "the picture alone";
         if (each.rows > 1) {
-            // A tier with a picture of its own shows it alone; another is written out.
-            EXPECT_EQ(lines[1].icon, each.tier == 3 ? "TierBadge1" : "");
-            EXPECT_EQ(lines[1].label, each.tier == 3 ? Phrase() : Phrase("×4"));
+            // A tier with a picture of its own shows it alone; every other one the one bonus picture.
+            EXPECT_EQ(lines[1].icon, each.tier == 3 ? "TierBadge1" : "TierBadgeAny");
+            EXPECT_EQ(lines[1].label, Phrase());
             EXPECT_EQ(lines[1].win, each.win - 800);
         }
     }

@@ -119,7 +119,7 @@ Routine CascadeGame::OpenFreeGame() {
 
     banner->Close();
     OnFreeGameOpened();
-    magnificationController->Set(kFreeGameMultiplier);
+    magnificationController->Begin(kFreeGameMultiplier);
     co_await Seconds(kPanelCloseTime);
     CheckBGM();
 }

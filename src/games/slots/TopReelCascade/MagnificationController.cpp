@@ -77,9 +77,23 @@ void MagnificationController::Write() {
     glow_->SetActive(value_ > 0);
 }
 
-void MagnificationController::Flash(const Node& at, float size) {
+void MagnificationController::Begin(int value) {
+    if (!flashes) {
+        Set(value);
+        return;
+    }
+    Flash(*home_, flashes->landing, Spot());
+    value_ = value;
+    Set(value);
+}
+
+Vec2 MagnificationController::Spot() const {
+    return portrait_ ? flashes->uprightSpot : flashes->lyingSpot;
+}
+
+void MagnificationController::Flash(const Node& at, float size, Vec2 off) {
     constexpr double kFlashTime = 0.45;
-    Image& flash = AddImage(layer_, "Flash", "Burst", at.WorldPosition().XY(), {size, size});
+    Image& flash = AddImage(layer_, "Flash", "Burst", at.WorldPosition().XY() + off, {size, size});
     flash.additive = true;
     flash.GetNode().Add<Animator>(Clip("Flash", kFlashTime).Zoom(0.4f, 1.2f).FadeOut());
     flash.GetNode().DestroyAfter(kFlashTime);
@@ -127,7 +141,17 @@ Routine MagnificationController::Bolt(Ref<Node> from, float rise, bool inWin) {
     bolt.Destroy();
     value_ += kBoost;
     Write();
-    Flash(*to, inWin ? 420 : 260);
+    if (!flashes) {
+        Flash(*to, inWin ? 420 : 260);
+    } else if (inWin) {
+        Flash(*to, flashes->landing);
+        if (wasShown_) {
+            Flash(text_->GetNode(), flashes->value);
+        }
+    } else {
+        Flash(*to, flashes->value);
+        Flash(*to, flashes->landing, Spot());
+    }
     --boltsInFlight_;
 }
 
@@ -171,7 +195,7 @@ Routine MagnificationController::StraightToScore() {
 Routine MagnificationController::HitScore() {
     constexpr float kRest = 0.05f;
     co_await Seconds(kRest);
-    Flash(*score_, 420);
+    Flash(*score_, !flashes ? 420 : portrait_ ? flashes->uprightScore : flashes->lyingScore);
     Flash(*home_, 260);
     Set(value_);
 }

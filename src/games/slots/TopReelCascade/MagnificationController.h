@@ -41,12 +41,26 @@ public:
     // booster and flies on.
     bool turnLandsBoltsInFlight = false;
 
+    // The flashes of a board that has a spot of its own for them: a bolt that lands flashes where it lands at
+    // `landing`, on the board at the spot, `lyingSpot` or `uprightSpot` from its value, and the value flashes as it
+    // changes under a bolt too, at `value`, unless it is still without the board in a winning step; the step's win
+    // flashes at `lyingScore` or `uprightScore`; and the free game's first value is greeted at the spot alone. Unset, a
+    // bolt flashes where it lands, 420 at the centre and 260 on the board, and the win at 420.
+    struct Flashes {
+        float value = 260, landing = 390;
+        Vec2 lyingSpot{}, uprightSpot{};
+        float lyingScore = 520, uprightScore = 260;
+    };
+    std::optional<Flashes> flashes;
+
     // What the board shows; at 0, nothing.
     int Value() const { return value_; }
     // It flashes as the value changes, or with `flash` whatever it was.
     void Set(int value, bool flash = false);
     // Where it is.
     void Amend(int value);
+    // The value a free game starts at.
+    void Begin(int value);
 
     // Each adds its boost when it lands: in a winning step at the centre, otherwise on the board.
     void Throw_LightBolt(Ref<Node> from, float rise, bool inWin);
@@ -65,7 +79,8 @@ private:
     void Write();
     // What the text is drawn at on the board.
     float RestScale() const;
-    void Flash(const Node& at, float size);
+    void Flash(const Node& at, float size, Vec2 off = {});
+    Vec2 Spot() const;
 
     AudioTag boltSound_;
     Ref<Node> layer_;

@@ -43,6 +43,8 @@ void CorsairLineGame::ReelEndSetAnim(float seconds) {
 
 Routine CorsairLineGame::ShowScore() {
     ShowWins();
+    // The free game's running win grows by what the spin pays: a run across all five reels, found from either end,
+    // adds once, as it is paid once, so that the box and the settlement never read more than was won.
     freeGame.BonusWinAdd(outcome.Total());
     Flags().跳過滾動紀錄 = false;
     // The settlement of a free game's last spin shows its win whole as it opens.
