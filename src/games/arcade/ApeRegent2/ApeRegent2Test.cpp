@@ -241,6 +241,11 @@ TEST(ApeRegent2Record, FoldsTheLowerLampsOntoTheirFieldsAndPaysTheMultiplier) {
     EXPECT_EQ(bonus.steps.at(0).lines.back().win, std::nullopt);
     EXPECT_FALSE(bonus.steps.at(0).lines.back().lit) << "the bonus's line carries no mark of a win";
     EXPECT_EQ(bonus.steps.at(0).total->win, 14) << "the bonus has a line of its own";
+    const std::vector<HistoryLine>& lines = bonus.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), std::size_t{kResultKeys + 2});
+    EXPECT_TRUE(bonus.steps.at(0).untotalled) << "the total is drawn among the lines, above the bonus's";
+    EXPECT_EQ(lines.at(kResultKeys).bet, 2);
+    EXPECT_EQ(lines.at(kResultKeys).win, 14);
 }
 
 // In the records' list a special prize shows its own picture alone and an ordinary one its main lamp; the detail shows

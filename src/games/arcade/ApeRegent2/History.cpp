@@ -67,6 +67,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // The linked bonus's line writes the bonus where the odds stand, and what it won where the bet does; it carries
     // no mark of a win.
     if (bonus != 0) {
+        // It stands under the total.
+        step.untotalled = true;
+        step.lines.push_back({.label = Tr("history.total"),
+                              .bet = row.totalBet > 0 ? std::optional(row.totalBet) : std::nullopt,
+                              .win = step.total->win,
+                              .lit = true});
         step.lines.push_back({.icon = ArtSource::SpAward(GameType::連線彩金),
                               .label = Tr("ape.bonus"),
                               .odds = HistoryText(bonus),
