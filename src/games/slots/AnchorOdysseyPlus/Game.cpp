@@ -166,16 +166,6 @@ int GridCell(int freeCell) {
     return kWatchGrid.Cell(ColumnOf(freeCell), kMostRows - 1 - RowOf(freeCell));
 }
 
-std::string WatchText(int value) {
-    switch (value) {
-        case kMini: return "MINI";
-        case kMajor: return "MAJOR";
-        case kMinor: return "MINOR";
-        case kGrand: return "GRAND";
-        default: return value > 0 ? std::to_string(value) : "";
-    }
-}
-
 // A watch's value is written across its round face, which is as wide as the picture's smaller side: in a cell
 // wider than tall the cell's own width would carry "MAJOR" past the rim.
 constexpr float kFaceShare = 0.72f;
@@ -274,7 +264,7 @@ public:
             const auto value = gridValues_.find(cell);
             // On the grid a watch whose value the game doesn't know shows 0.
             const bool valued = symbol == Watch && value != gridValues_.end();
-            LabelWatch(view, !valued ? "" : value->second == 0 ? "0" : WatchText(value->second));
+            LabelWatch(view, valued ? WatchFace(value->second) : "");
             DressPorthole(view, symbol == kEmptyCell);
         };
         for (int cell = 0; cell < kWatchGrid.CellCount(); ++cell) {
@@ -290,7 +280,7 @@ public:
             std::string text;
             if (symbol == Watch) {
                 text = Random::Range(0, 5) < 4 ? kGridCredits[Random::Range(0, std::ssize(kGridCredits))]
-                                               : WatchText(kJackpotCodes[Random::Range(0, std::ssize(kJackpotCodes))]);
+                                               : WatchFace(kJackpotCodes[Random::Range(0, std::ssize(kJackpotCodes))]);
             }
             LabelPasser(picture, text);
         };
@@ -583,7 +573,8 @@ private:
 
     // What each watch of the board shows, from the stored scores and kinds.
     std::vector<int> BoardValues(const Board& board, const WatchLists& lists, const WatchOdds& odds) const {
-        std::vector<int> values(kGrid.CellCount(), 0);
+        // A watch the lists lack shows nothing.
+        std::vector<int> values(kGrid.CellCount(), kNoWatch);
         const WatchStake watchStake = StakeNow();
         std::size_t watch = 0;
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
@@ -659,7 +650,7 @@ private:
         const int symbol = reels->mResult.at(cell);
         view.Show(symbol);
         const bool valued = symbol == Watch && cell < std::ssize(boardValues_);
-        LabelWatch(view, valued ? WatchText(boardValues_[cell]) : "");
+        LabelWatch(view, valued ? WatchFace(boardValues_[cell]) : "");
     }
 
     // The first watch of a landed reel rings once, or, once two watches are in, swings and keeps swinging; one that

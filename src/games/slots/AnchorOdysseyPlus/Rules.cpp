@@ -54,6 +54,17 @@ int WatchValue(int kind, double score, const WatchStake& stake, const WatchOdds&
     return 0;
 }
 
+std::string WatchFace(int value) {
+    switch (value) {
+        case kMini: return "MINI";
+        case kMajor: return "MAJOR";
+        case kMinor: return "MINOR";
+        case kGrand: return "GRAND";
+        // A watch whose odds match none of the jackpots shows 0.
+        default: return value >= 0 ? std::to_string(value) : "";
+    }
+}
+
 double ValuePays(int value, const WatchStake& stake, const WatchOdds& odds) {
     if (value == kNoWatch) {
         return 0;

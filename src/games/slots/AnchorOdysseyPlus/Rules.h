@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "slot/kit/rules/Lines.h"
 
@@ -57,6 +58,8 @@ struct WatchStake {
 // Kind 1 shows its score in bet units; kinds 2 to 5 the code of the odds that their score is, in multiples of the
 // lines played. Halves round to the even neighbour.
 int WatchValue(int kind, double score, const WatchStake& stake, const WatchOdds& odds);
+// What a watch's face says of its value: the number, 0 included, or the jackpot's name; nothing for an empty row.
+std::string WatchFace(int value);
 // What a value pays: bet units for a number, the jackpot's odds times the total bet for a code, nothing for an empty
 // row.
 double ValuePays(int value, const WatchStake& stake, const WatchOdds& odds);

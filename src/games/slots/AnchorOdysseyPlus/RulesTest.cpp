@@ -69,6 +69,20 @@ TEST(AnchorOdysseyPlusRules, AWatchShowsItsUnitsOrTheCodeOfItsOdds) {
     EXPECT_EQ(WatchValue(3, 50 * 50, stake, {.odds = {20}}), 0) << "and nothing it lacks";
 }
 
+// A special watch whose odds match none of the jackpots is written 0 like a credit, not left blank.
+TEST(AnchorOdysseyPlusRules, AWatchsFaceWritesItsNumberZeroIncludedOrItsJackpot) {
+    const WatchStake stake{.betUnit = 2, .lines = 25, .totalBet = 50};
+    const WatchOdds won{.odds = {20, 50, 100, 500, 30, 60, 120, 600}};
+    EXPECT_EQ(WatchFace(WatchValue(2, 7 * 50, stake, won)), "0");
+    EXPECT_EQ(WatchFace(WatchValue(kCreditWatch, 0.8, stake, won)), "0") << "0.4 units round to 0";
+    EXPECT_EQ(WatchFace(WatchValue(kCreditWatch, 7, stake, won)), "4");
+    EXPECT_EQ(WatchFace(kMini), "MINI");
+    EXPECT_EQ(WatchFace(kMajor), "MAJOR");
+    EXPECT_EQ(WatchFace(kMinor), "MINOR");
+    EXPECT_EQ(WatchFace(kGrand), "GRAND");
+    EXPECT_EQ(WatchFace(kNoWatch), "") << "an empty row";
+}
+
 TEST(AnchorOdysseyPlusRules, AColumnPaysItsUnitsAndItsJackpotsTimesTheTotalBet) {
     const WatchStake stake{.betUnit = 2, .lines = 25, .totalBet = 50};
     const WatchOdds odds{.odds = {20, 50, 100, 500, 30, 60, 120, 600}};
