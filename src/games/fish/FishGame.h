@@ -129,6 +129,11 @@ struct Edition {
     // grows eightfold in 0.3 s, after which waves of fire come 0.15 s apart and sparks 0.1 s apart; otherwise each is a
     // burst of light, and a frame of fire fades in.
     bool redDragonShapedFlashes = false;
+    // The red dragon's last breath, with all its heads, strikes once: both halves of the sea, one after the other, and
+    // one swell of the fire ball with its sound; otherwise every head strikes both halves and swells the ball itself.
+    bool redDragonLastBreathStrikesOnce = false;
+    // The red dragon's breaths ring coins 1.6 s after each strike.
+    bool redDragonBreathsRingCoins = true;
     // The rock skull's lights breathe four times as they come on and then stand lit, and the skull and its lights stay
     // until its show is over while only its count fades; otherwise the lights pulse all along and fade with the skull.
     bool rockSkullStageStays = false;

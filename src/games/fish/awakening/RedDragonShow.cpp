@@ -130,18 +130,25 @@ private:
         co_await Seconds(kFireSpurtAt);
 
         // Each breathing head strikes on its own: all together, each of them hits both halves of the sea and swells
-        // the fire ball with its own sound.
+        // the fire ball with its own sound, unless the last breath strikes once for all of them.
+        const bool strikesOnce = allTogether && Game().edition.redDragonLastBreathStrikesOnce;
         for (Node* head : act.Children()) {
             const Vec2 at = kHeadPlaces.at(breathing.at(head->SiblingIndex()));
             AddFire(*head, (Vec2(at.x / 4, -at.y) - at).Angle(), 1);
+            if (strikesOnce) continue;
             for (const int side : {-1, 1}) {
                 if (allTogether || side * at.x > 0) KingAttackArea(kHalfSea, {side * kHalfSea.x / 2, 0});
             }
             MusicMessage::Boss_RedDragon_DragonBall();
             Impact();
         }
+        if (strikesOnce) {
+            for (const int side : {-1, 1}) KingAttackArea(kHalfSea, {side * kHalfSea.x / 2, 0});
+            MusicMessage::Boss_RedDragon_DragonBall();
+            Impact();
+        }
         MusicMessage::Boss_RedDragon_BreatheFire();
-        PlayCoinSound();
+        if (Game().edition.redDragonBreathsRingCoins) PlayCoinSound();
         Blast(stage, {}, 520, theme);
         UpdateTimesText();
         // The bar flashes once the fire ball has settled, and its "super" sign goes with the flash.

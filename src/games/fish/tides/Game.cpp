@@ -57,7 +57,7 @@ void Install(fish::FishGame& game, GameKind kind) {
     const std::vector<fish::EFishType> kings = KingsOf(kind);
     for (const fish::EFishType type : kings) game.fishManager->AddKind(KingKindOf(type));
     fish::AwakenKingAnimManager::AddTo(*game.sea, kings);
-    fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle());
+    fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle(), HistoryWindow());
 }
 
 }  // namespace
@@ -71,6 +71,24 @@ fish::FishHistoryStyle HistoryStyle() {
             .totalsTheShots = true,
             .picturesJackpots = true,
             .bonusPictures = {fish::WeaponType::RedDragon, fish::WeaponType::Phoenix}};
+}
+
+// The round in play holds back the first record of every page; a busy reply frees the search but the query's five
+// seconds run on, and stop with the window while it is closed; the close button starts the list again, and each
+// opening and closing puts the dates to today and the period and page size to their first choices. A reply is drawn
+// at the page size chosen as it comes, and a page turn after another size was chosen searches again. The marks show the
+// end the list is scrolled to, once a former list held records.
+HistoryDescriptor HistoryWindow() {
+    return {.marksTheEndReached = true,
+            .busyWaitsOutTheClock = true,
+            .holdsFirstOfEveryPage = true,
+            .clockThroughClosing = true,
+            .closeResetsPage = true,
+            .filtersResetOnOpen = true,
+            .pageSizeAtTheReply = true,
+            .marksAfterAFormerList = true,
+            .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true};
 }
 
 GameDescriptor DescribeEdition(GameKind kind) {
@@ -92,6 +110,12 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .clicksAuto = false,
                                         .gunOffStopsAuto = false,
                                         .crabWeaponsShake = false,
+                                        .redDragonBarAtTheMove = true,
+                                        .redDragonSparkRise = 7,
+                                        .redDragonShapedFlashes = true,
+                                        .redDragonLastBreathStrikesOnce = true,
+                                        .redDragonBreathsRingCoins = false,
+                                        .showCoinsOnTheTable = true,
                                         .whalesFountCoins = false,
                                         .whalesTakeEveryCatch = true,
                                         .caughtWhalesSquareUp = true,

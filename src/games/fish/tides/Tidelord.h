@@ -8,5 +8,6 @@ namespace gh::tidelord {
 
 GameDescriptor DescribeEdition(GameKind kind);
 fish::FishHistoryStyle HistoryStyle();
+HistoryDescriptor HistoryWindow();
 
 }  // namespace gh::tidelord
