@@ -86,6 +86,8 @@ struct Edition {
     bool freeRungsAtFirstSpin = false;
     // As the scatters of a trigger swell the device pulses once; otherwise once for each scatter beyond the second.
     bool pulsesOnceAtTrigger = false;
+    // ...and not at all when that would be more often than this; 0: however many.
+    int mostTriggerPulses = 0;
     // The tease's shade lies over the reels while the scatters of a trigger swell over it.
     bool shadesTrigger = false;
     // Those scatters go on showing their win until the next spin; otherwise they calm down as the shade would lift.

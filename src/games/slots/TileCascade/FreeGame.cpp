@@ -96,6 +96,14 @@ Routine TileCascadeGame::BeforeSpin() {
     scatterTaken_ = true;
 }
 
+int TriggerPulses(const Edition& edition, int scatters) {
+    if (edition.pulsesOnceAtTrigger) {
+        return 1;
+    }
+    const int pulses = std::max(scatters - 2, 1);
+    return edition.mostTriggerPulses > 0 && pulses > edition.mostTriggerPulses ? 0 : pulses;
+}
+
 // The scatters of the last board swell, and the device pulses once for each beyond the second.
 Routine TileCascadeGame::ScatterHit(bool silences) {
     const Cells& cells = LastScatters().cells;
@@ -111,7 +119,7 @@ Routine TileCascadeGame::ScatterHit(bool silences) {
     if (shaded) {
         ShadeTrigger(true);
     }
-    const int pulses = edition.pulsesOnceAtTrigger ? 1 : std::max(LastScatters().Count(edition.tiles) - 2, 1);
+    const int pulses = TriggerPulses(edition, LastScatters().Count(edition.tiles));
     for (int pulse = 0; pulse < pulses; ++pulse) {
         After(pulse * kPulseGap, [] { Vibrate(); });
     }

@@ -29,6 +29,9 @@ float LengthScale(std::string_view text);
 // again.
 Routine ScaleByLength(Ref<Text> text);
 
+// How often the device pulses as the scatters of a trigger swell, that many of them on the board.
+int TriggerPulses(const Edition& edition, int scatters);
+
 class TileCascadeGame : public PurchaseGame {
 public:
     explicit TileCascadeGame(const Edition& game);

@@ -31,6 +31,7 @@ const Edition& TriumphEdition() {
                        .figureFade = 2 / 3.f,
                        .retriggerCounted = kBannerOpening},
         .ladderLitAlone = true,
+        .mostTriggerPulses = 3,
         .coinBursts = true,
         .undimsWithCoins = true,
         .songAfterSweep = true,

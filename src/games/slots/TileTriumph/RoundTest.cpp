@@ -448,6 +448,15 @@ TEST(TileTriumphTotal, IsDrawnSmallerAsItGrowsWider) {
     }
 }
 
+// As the scatters of a trigger swell the device pulses once for three, twice for four and three times for five; a board
+// with more scatters than that does not pulse at all.
+TEST(TileTriumphTrigger, PulsesOnlyForThreeToFiveScatters) {
+    const std::pair<int, int> cases[] = {{3, 1}, {4, 2}, {5, 3}, {6, 0}, {8, 0}};
+    for (const auto& [scatters, pulses] : cases) {
+        EXPECT_EQ(tile_cascade::TriggerPulses(TriumphEdition(), scatters), pulses) << scatters;
+    }
+}
+
 // A bought game's ring comes as its spin starts, not with the purchase's fireworks, stays through the free spins'
 // announcement, and goes with the free game.
 TEST_F(TileTriumphRound, ABoughtGamesRingComesAsItsSpinStarts) {
