@@ -81,13 +81,22 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.free = free.Int(kSpins) >= 1;
         for (HistoryStep& step : round.steps) step.free = free.Int(kSpins) != 0;
     }
+    // The list writes only what the free game or the respin is; the multiplier and the purchase are the detail's.
+    round.marksInDetail = true;
+    // The list reads "Respin"; the detail pages through the steps, which carry their own captions, on the usual plate,
+    // with neither the free game's multiplier nor its purchase, and the first step's total at the record's bet.
+    if (parts.Has(kRespinsField)) {
+        round.note.clear();
+        round.listNote = "Respin";
+        for (HistoryStep& step : round.steps) step.free = false;
+        return round;
+    }
+    // The caption writes the multiplier as it stands, but not a 1; the lines only from 2 up.
+    if (!kind.empty() && kind != "0" && free[kMultiplier] != "1") {
+        round.marks.push_back(free[kMultiplier] + "X");
+    }
     if (!kind.empty() && free.Int(kMultiplier) > 1) {
-        const std::string times = fmt::format("{}X", free.Int(kMultiplier));
-        round.marks.push_back(times);
-        // Each line of the page shows it too, beside its odds; a respin's steps show none.
-        if (!parts.Has(kRespinsField)) {
-            for (HistoryLine& line : round.steps.front().lines) line.odds += " " + times;
-        }
+        for (HistoryLine& line : round.steps.front().lines) line.odds += fmt::format(" {}X", free.Int(kMultiplier));
     }
     // A bought game is marked, and the spin that bought it shows the bet it was played at, not its price.
     if (kind == "2") {
@@ -101,13 +110,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (kind == "2" && free[kSpins] == "0" && win > 0 && multiple > 0) {
         first.total = HistoryTotal{.bet = row.totalBet / multiple, .win = win};
     }
-    // The list writes only what the free game or the respin is; the multiplier and the purchase are the detail's.
-    round.marksInDetail = true;
-    // The list reads "Respin"; the detail pages through the steps, which carry their own captions.
-    if (parts.Has(kRespinsField)) {
-        round.note.clear();
-        round.listNote = "Respin";
-    }
     return round;
 }
 
@@ -115,6 +117,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 // reply before.
 HistoryDescriptor Records() {
     return {.read = ReadRecord,
+            .snapping = true,
             .marksTheEndReached = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,

@@ -29,6 +29,30 @@ TEST(SiroccoHistory, ARecordReadsItsLinesAndItsFreeGameAfterTheRespinField) {
     EXPECT_TRUE(round.marksInDetail) << "the list's row writes only the free game";
     EXPECT_EQ(round.steps[0].lines[0].odds, "250 3X") << "each line shows the multiplier too";
     EXPECT_FALSE(ReadRecord(Row(kCells + ";;;1_4_1")).marks.size()) << "a multiplier of 1 shows nothing";
+    const HistoryRound none = ReadRecord(Row(kCells + ";1_13_250_250,;;1_4_0"));
+    EXPECT_EQ(none.marks, std::vector<Phrase>{Phrase("0X")}) << "the caption writes any other multiplier as it is";
+    EXPECT_EQ(none.steps[0].lines[0].odds, "250") << "the lines only from 2 up";
+}
+
+// The respins of a free game page on the usual plate, with neither its multiplier nor its purchase, and the first
+// step's total at the record's bet; the detail drags or steps through them.
+TEST(SiroccoHistory, TheRespinsOfAFreeGameShowOnlyTheirSteps) {
+    const int kept = std::exchange(Room().IndepGameBetMulti, 100);
+    const std::string respins = kCells + "|3_33_50_50,~" + kCells + "|1_13_250_250,";
+    for (const std::string& free : {std::string("1_4_3"), std::string("2_0_3")}) {
+        const HistoryRound round = ReadRecord(Row(kCells + ";;" + respins + ";" + free, 2000));
+        ASSERT_EQ(round.steps.size(), 2u) << free;
+        EXPECT_TRUE(round.marks.empty()) << free;
+        EXPECT_EQ(round.note, "") << free;
+        for (const HistoryStep& step : round.steps) {
+            EXPECT_FALSE(step.free.value_or(round.free)) << free;
+            EXPECT_FALSE(step.board.freePlate) << free;
+        }
+        EXPECT_EQ(round.steps[0].lines[0].odds, "50") << free;
+        EXPECT_FALSE(round.steps[0].total) << free << ": the record's bet, as by default";
+    }
+    EXPECT_TRUE(Records().snapping);
+    Room().IndepGameBetMulti = kept;
 }
 
 // Kinds 1 and 2 are free games; 0 none; any other shows its count in the list, with the free game's caption in the
