@@ -82,18 +82,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 }
 
 HistoryDescriptor Records() {
-    constexpr float kRowHeight = 70;
-    return {.read = ReadRecord,
-            .marksTheEndReached = true,
-            .busyWaitsOutTheClock = true,
-            .holdsFirstOfEveryPage = true,
-            .closeResetsPage = true,
-            .filtersResetOnOpen = true,
-            .rowHeight = kRowHeight,
-            .pageSizeAtTheReply = true,
-            .marksAfterAFormerList = true,
-            .turnsAtTheDrawnSize = true,
-            .turnsOnFromAnEmptyPage = true};
+    return RingRecordsWindow(ReadRecord);
 }
 
 }  // namespace gh::ape_regent2

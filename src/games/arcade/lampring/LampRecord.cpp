@@ -16,4 +16,19 @@ int LampRecord::FieldCount(int fields) const {
     return std::min(odds.Count(), fields);
 }
 
+HistoryDescriptor RingRecordsWindow(std::function<HistoryRound(const HistoryRow& row)> read) {
+    constexpr float kRowHeight = 70;
+    return {.read = std::move(read),
+            .marksTheEndReached = true,
+            .busyWaitsOutTheClock = true,
+            .holdsFirstOfEveryPage = true,
+            .closeResetsPage = true,
+            .filtersResetOnOpen = true,
+            .rowHeight = kRowHeight,
+            .pageSizeAtTheReply = true,
+            .marksAfterAFormerList = true,
+            .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true};
+}
+
 }  // namespace gh

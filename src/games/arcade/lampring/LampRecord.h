@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "games/history/GameHistory.h"
 #include "games/history/RecordText.h"
 #include "lobby/HistoryPage.h"
 
@@ -26,5 +27,11 @@ struct LampRecord {
     int mainLamp;
     std::vector<int> subLamps;
 };
+
+// The records window of the ring's tables: the round in play held back on every page, rows 70 high, a busy reply
+// that waits out its clock, the filters back to today on opening and closing, the close button that empties the
+// list, the end marks at the end reached once a former list held records, and pages drawn and turned at the size
+// chosen as the reply comes.
+HistoryDescriptor RingRecordsWindow(std::function<HistoryRound(const HistoryRow& row)> read);
 
 }  // namespace gh
