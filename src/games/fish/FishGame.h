@@ -147,6 +147,9 @@ struct Edition {
     // The ghost ship's hit panel fades in without its number, which it writes as the first ships set off; otherwise
     // it writes its 0 as it fades in.
     bool ghostShipPanelCues = false;
+    // The phoenix's hit panel fades in and bursts without its number, which it writes as the first hit lands;
+    // otherwise it writes its 0 as it fades in.
+    bool phoenixPanelCues = false;
     // The ghost ship's count swells with every hit it counts; otherwise it only rises.
     bool ghostShipCountBeats = true;
     // A count of hits run fast (the ice phoenix's wave past its hits one by one, each of the rock skull's attacks) runs

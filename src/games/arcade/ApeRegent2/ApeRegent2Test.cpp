@@ -224,6 +224,8 @@ TEST(ApeRegent2Record, FoldsTheLowerLampsOntoTheirFieldsAndPaysTheMultiplier) {
     EXPECT_EQ(main.odds, "8 X 2");
     EXPECT_EQ(main.win, 8 * 10 * 2 + 8 * 10);
     EXPECT_THAT(main.badges, ElementsAre("StarMain", "StarSide"));
+    EXPECT_TRUE(main.badgesStacked) << "the stars stand in one column";
+    EXPECT_TRUE(main.label.IsEmpty()) << "a line names no lamp";
     EXPECT_EQ(step.lines.at(0).win, 40);
     EXPECT_FALSE(step.lines.at(1).lit);
     EXPECT_EQ(step.total->win, 190);
@@ -237,7 +239,13 @@ TEST(ApeRegent2Record, FoldsTheLowerLampsOntoTheirFieldsAndPaysTheMultiplier) {
     EXPECT_EQ(bonus.steps.at(0).lines.at(11).win, 8);
     EXPECT_EQ(bonus.steps.at(0).lines.back().bet, 16) << "the bonus's win stands in the bet's place";
     EXPECT_EQ(bonus.steps.at(0).lines.back().win, std::nullopt);
+    EXPECT_FALSE(bonus.steps.at(0).lines.back().lit) << "the bonus's line carries no mark of a win";
     EXPECT_EQ(bonus.steps.at(0).total->win, 14) << "the bonus has a line of its own";
+    const std::vector<HistoryLine>& lines = bonus.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), std::size_t{kResultKeys + 2});
+    EXPECT_TRUE(bonus.steps.at(0).untotalled) << "the total is drawn among the lines, above the bonus's";
+    EXPECT_EQ(lines.at(kResultKeys).bet, 2);
+    EXPECT_EQ(lines.at(kResultKeys).win, 14);
 }
 
 // In the records' list a special prize shows its own picture alone and an ordinary one its main lamp; the detail shows
@@ -378,6 +386,18 @@ TEST(ApeRegent2Strip, ShowsTheRoundsThatReachNoLowerThanItsFoot) {
                    {"NSSSSN", 5},                       // the specials reach 485, the last plain one 595
                    {"NNNNNNS", 6}};                     // a special one 560 down ends lower than its foot
     for (const auto& [kinds, shown] : kStrips) EXPECT_EQ(ShownOnTheStrip(rounds(kinds)), shown) << kinds;
+
+    // Placed, they keep those distances between them, whatever their number.
+    const std::vector<Vec2> places = StripPlaces(rounds("NNSSN"));
+    ASSERT_EQ(places.size(), std::size_t{5});
+    const float unit = (places[0].y - places[1].y) / 90;
+    EXPECT_GT(unit, 0);
+    const float gaps[] = {90, 110, 125, 110};
+    for (std::size_t index = 1; index < places.size(); ++index) {
+        EXPECT_NEAR(places[index - 1].y - places[index].y, gaps[index - 1] * unit, 0.01f) << index;
+        EXPECT_EQ(places[index].x, 0);
+    }
+    EXPECT_NEAR(StripPlaces(rounds("NN"))[1].y, places[1].y, 0.01f) << "two rounds aren't spread over the strip";
 }
 
 // The deck opens on the room's second unit; the double button doubles every stake and sounds as the other tools, but
@@ -453,6 +473,33 @@ TEST_F(ApeRegent2Test, ToolsSoundButForADoubleBeyondTheCredit) {
     EXPECT_EQ(MainUser().TotalBet, 2);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The double is measured on every stake twice over, before the room's limit cuts them: stakes of 60 and 40 under a
+// limit of 80 need a credit of 200, though the limit would leave 160.
+TEST_F(ApeRegent2Test, TheDoubleIsMeasuredBeforeTheLimitCutsIt) {
+    Server().account().balance = 199;
+    Sit();
+    PlayTo<State_BetTime>();
+    Room().MinRateLimit = 0;
+    Room().MaxRateLimit = 80;
+    BetForm& form = MainUser().EastwardTrek_BetForm;
+    for (int chip = 0; chip < 6 && Room().GetBetUnitValue() != 10; ++chip) Tap(fmt::format("Chip{}", chip));
+    ASSERT_EQ(Room().GetBetUnitValue(), 10);
+    for (int tap = 0; tap < 6; ++tap) Tap("Bet1");
+    for (int tap = 0; tap < 4; ++tap) Tap("Bet2");
+    ASSERT_EQ(MainUser().TotalBet, 100);
+    SoundPlays plays;
+    Tap("DoubleButton");
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 0) << "200 is beyond the credit of 199";
+    EXPECT_DOUBLE_EQ(form.at(1), 60);
+
+    Server().account().balance = 200;
+    MainUser().SetCurCredit(200);
+    Tap("DoubleButton");
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 1);
+    EXPECT_DOUBLE_EQ(form.at(1), 80);
+    EXPECT_DOUBLE_EQ(form.at(2), 80);
 }
 
 // A bet flies five coins for each step up the chips, 0.1 s apart: the third chip's ten more than the first's fly for

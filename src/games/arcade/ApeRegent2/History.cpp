@@ -40,8 +40,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         HistoryLine line{.icon = ArtSource::Lamp(field), .odds = odds[field - 1], .bet = record.bets.Number(field - 1)};
         const double fieldWin = odds.Number(field - 1) * *line.bet;
         double win = 0;
-        if (Field(record.mainLamp) == field) {
-            line.label = Tr("ape.main_lamp");
+        const bool mainWins = Field(record.mainLamp) == field;
+        if (mainWins) {
             line.badges.push_back("StarMain");
             win = fieldWin;
             if (multiplier > 0) {
@@ -49,23 +49,34 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                 win *= multiplier;
             }
         }
+        // The stars stand in one column: the main lamp's and two further ones, or two further ones alone; every hit
+        // pays all the same.
+        line.badgesStacked = true;
+        const std::size_t stars = mainWins ? 3 : 2;
+        bool hit = mainWins;
         for (const int lamp : subLamps) {
             if (Field(lamp) != field) continue;
-            if (line.label.IsEmpty()) line.label = Tr("ape.sub_lamp");
-            line.badges.push_back("StarSide");
+            hit = true;
+            if (line.badges.size() < stars) line.badges.push_back("StarSide");
             win += fieldWin;
         }
-        line.lit = !line.badges.empty();
+        line.lit = hit;
         if (line.lit) line.win = win;
         step.lines.push_back(std::move(line));
     }
-    // The linked bonus's line writes the bonus where the odds stand, and what it won where the bet does.
+    // The linked bonus's line writes the bonus where the odds stand, and what it won where the bet does; it carries
+    // no mark of a win.
     if (bonus != 0) {
+        // It stands under the total.
+        step.untotalled = true;
+        step.lines.push_back({.label = Tr("history.total"),
+                              .bet = row.totalBet > 0 ? std::optional(row.totalBet) : std::nullopt,
+                              .win = step.total->win,
+                              .lit = true});
         step.lines.push_back({.icon = ArtSource::SpAward(GameType::連線彩金),
                               .label = Tr("ape.bonus"),
                               .odds = HistoryText(bonus),
-                              .bet = bonusWin,
-                              .lit = true});
+                              .bet = bonusWin});
     }
     return {.steps = {std::move(step)}, .thumbnail = PictureRow(std::move(listed))};
 }

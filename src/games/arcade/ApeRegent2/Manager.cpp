@@ -32,20 +32,43 @@ std::string ColourBoard(int result) {
 
 }  // namespace
 
+namespace {
+
+constexpr float kStripLength = 570;
+constexpr float kStripGap[2][2] = {{90, 110}, {110, 125}};
+
+// How far below the first round each round stands.
+std::vector<float> StripDrops(const std::vector<StripEntry>& rounds) {
+    std::vector<float> drops;
+    for (std::size_t index = 0; index < rounds.size(); ++index) {
+        drops.push_back(index == 0 ? 0 : drops.back() + kStripGap[rounds[index - 1].special][rounds[index].special]);
+    }
+    return drops;
+}
+
+}  // namespace
+
 std::size_t ShownOnTheStrip(const std::vector<StripEntry>& rounds) {
-    constexpr float kLength = 570;
     constexpr float kSpecialsHigher = 18;  // a special round's larger picture ends sooner
-    constexpr float kGap[2][2] = {{90, 110}, {110, 125}};
     constexpr int kRoom = 10;
+    const std::vector<float> drops = StripDrops(rounds);
     int room = 0;
-    float down = 0;
     for (std::size_t index = 0; index < rounds.size(); ++index) {
         const bool special = rounds[index].special;
         room += special ? 2 : 1;
-        if (index > 0) down += kGap[rounds[index - 1].special][special];
-        if (room > kRoom || down > kLength - (special ? kSpecialsHigher : 0)) return index;
+        if (room > kRoom || drops[index] > kStripLength - (special ? kSpecialsHigher : 0)) return index;
     }
     return rounds.size();
+}
+
+std::vector<Vec2> StripPlaces(const std::vector<StripEntry>& rounds) {
+    // The strip's 840 hold the 570 from the first round to the foot and half a plain round's room at either end.
+    constexpr float kStrip = 840;
+    constexpr float kEnd = 45;
+    constexpr float kScale = kStrip / (kStripLength + 2 * kEnd);
+    std::vector<Vec2> places;
+    for (const float drop : StripDrops(rounds)) places.emplace_back(0, -(kEnd + drop) * kScale);
+    return places;
 }
 
 // Back at the table, a seat is told it is connecting; one that sat the round out waits for the other players. Once

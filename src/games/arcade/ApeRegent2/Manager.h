@@ -46,6 +46,8 @@ private:
 // and a plain and a special one 110, over a length of 570; and they take no more than ten units of room, a special
 // round two.
 std::size_t ShownOnTheStrip(const std::vector<StripEntry>& rounds);
+// Where those rounds stand on the strip, from its top: 90, 110 or 125 apart as above.
+std::vector<Vec2> StripPlaces(const std::vector<StripEntry>& rounds);
 
 void BuildScene(Node& scene);
 

@@ -403,6 +403,10 @@ TEST_F(RapidoraTest, TheToolsSoundWithNothingToDoAndACancelSendsOneForm) {
     ExpectCreditSettled();
 }
 
+TEST_F(RapidoraTest, TheBetKeysWriteBareOdds) {
+    ExpectBareBettingOdds();
+}
+
 // A seat shows only whether it is taken, in one picture for everybody, and its number.
 TEST_F(RapidoraTest, ASeatShowsWhetherItIsTakenAndItsNumber) {
     Sit();

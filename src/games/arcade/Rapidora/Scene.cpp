@@ -56,7 +56,8 @@ BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
     board.cellSize = {232, 110};
-    board.bettingOddsSign = "x";
+    // The bet keys write their odds as bare numbers.
+    board.bareBettingOdds = true;
     for (int key = 1; key <= kResultKeys; ++key) {
         board.fields.push_back({ArtSource::Plate(key), ArtSource::Lamp(key),
                                 board.GridPlace(ToInt(LogoOf(key)), ToInt(ColorOf(key)), kLogos), kKeyCaps[key - 1]});

@@ -416,7 +416,8 @@ void BetPlaneController::PressDouble() {
     ButtonStatusChange();
 }
 
-bool BetPlaneController::DoubleFits(double, double doubled) const {
+bool BetPlaneController::DoubleFits(double stakes, double doubled) const {
+    if (doubleMeasuredUncut) return stakes > 0 && CreditCovers(stakes * 2);
     return doubled > 0 && CreditCovers(doubled);
 }
 

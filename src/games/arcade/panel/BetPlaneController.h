@@ -106,6 +106,9 @@ public:
     bool refusedToolsSound = false;
     // Whether a double that the credit doesn't cover is silent; unset: as `toolsOnlyWhileBetting` says.
     std::optional<bool> silentRefusedDouble;
+    // On: a double goes ahead only while the credit covers every stake twice over, before the room's limit cuts them.
+    // Off: the doubled stakes as the limit leaves them.
+    bool doubleMeasuredUncut = false;
     // Called as a bet or a tool is pressed while stakes are taken, before it acts.
     std::function<void()> onPress;
     // How the coins of a bet fly to its field. By default five for any chip.

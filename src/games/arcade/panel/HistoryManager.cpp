@@ -89,9 +89,10 @@ void HistoryManager::SetHistory(const std::vector<StripEntry>& all) {
     slots_->DestroyChildren();
     const std::vector<StripEntry> entries(
         all.begin(), all.begin() + std::min(all.size(), shownCount ? shownCount(all) : all.size()));
-    const std::vector<Vec2> places = endAligned  ? EndAligned(version_, entries.size(), slots)
-                                     : cells > 0 ? InCells(version_, cells, entries.size())
-                                                 : StripArrangement(version_, entries);
+    const std::vector<Vec2> places = arrangement  ? arrangement(entries)
+                                     : endAligned ? EndAligned(version_, entries.size(), slots)
+                                     : cells > 0  ? InCells(version_, cells, entries.size())
+                                                  : StripArrangement(version_, entries);
     // Cells that stand closer than a picture's size hold smaller pictures.
     const float length = version_ == BetPlaneVersion::Vertical ? kVertical.length : kHorizontal.length;
     const float picture = cells > 0 ? std::min(kPicture, length / (cells + 1) - kPictureGap) : kPicture;

@@ -44,6 +44,9 @@ public:
     int cells = 0;
     // How many of the entries are shown, where the table has a rule of its own; as many as have room when unset.
     std::function<std::size_t(const std::vector<StripEntry>&)> shownCount;
+    // Where the shown entries stand, in the strip's own units from its start, where the table lays them out itself;
+    // the strip's own arrangement when unset.
+    std::function<std::vector<Vec2>(const std::vector<StripEntry>&)> arrangement;
     // The newest entry blinks in a frame of its own.
     bool marksNewest = true;
 

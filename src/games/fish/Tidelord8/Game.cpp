@@ -73,6 +73,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .rockSkullLightPoint = true,
                                                   .icePhoenixPanelCues = true,
                                                   .ghostShipPanelCues = true,
+                                                  .phoenixPanelCues = true,
                                                   .ghostShipCountBeats = false,
                                                   .fastHitCountsRunOn = true,
                                                   .showCoinsOnTheTable = true,

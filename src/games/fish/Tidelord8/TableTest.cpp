@@ -999,6 +999,92 @@ TEST_F(Tidelord8Table, TheSpecialFishCastTheirOwnShadowsAndRedden) {
     }
 }
 
+// The rabbit's winner picks a cake: its light goes out as its multiplier shows, the number swells to 1.8 in 0.3 s and
+// settles at 1.4 by 0.5 s, and the four other values go on the other cakes in their order.
+TEST_F(Tidelord8Table, TheMoonRabbitsPickedCakeShowsItsMultiplierAndPutsOutItsLight) {
+    SitAt(1);
+    Fish& rabbit = BringIntoSight(Activy_MoonRabbit);
+    Dealer().Remove(rabbit.uuid);
+    Catch(rabbit, "1;0,7,2,3,4,5");
+    WaitUntil("the pick", [] { return Sight::FindTappable("MoonCake2") != nullptr; }, 3);
+    Tap("MoonCake2");
+    WaitUntil("the reveal", [] { return Sight::Find("CakeMult2") != nullptr; }, 3);
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("CakeMult2")), "7x");
+    for (const auto& [cake, text] : {std::pair{0, "2x"}, {1, "3x"}, {3, "4x"}, {4, "5x"}}) {
+        EXPECT_EQ(Sight::TextOf(*Sight::Find(fmt::format("CakeMult{}", cake))), text) << cake;
+    }
+    const Node& picked = *Sight::Find("CakeMult2");
+    const Node& light = *Sight::Find("MoonCake2")->FindDescendant("Aura");
+    Wait(0.3);
+    EXPECT_NEAR(picked.scale.x, 1.8f, 0.1f);
+    Wait(0.25);
+    EXPECT_NEAR(picked.scale.x, 1.4f, 0.02f);
+    EXPECT_LT(light.alpha, 0.05f) << "its light is out";
+}
+
+// A neighbour's rabbit: its cake swings on until it opens, and the win is the bet times the multiplier, written as the
+// plain number.
+TEST_F(Tidelord8Table, ANeighboursMoonRabbitSwingsItsCakeAndWritesBetTimesMultiplier) {
+    SitAt(1);
+    server::Player& neighbour = *Dealer().Neighbour();
+    neighbour.account.balance = 0;  // so that it doesn't shoot
+    Wait(1);
+    Fish& rabbit = BringIntoSight(Activy_MoonRabbit);
+    Dealer().Remove(rabbit.uuid);
+    Receive(CommandType::GetWin, {.GunNum = Table().Seat(neighbour.seat).PlayerSeat,
+                                  .GunType = 1,
+                                  .BetCoin = 2.5,
+                                  .FishNo = rabbit.uuid,
+                                  .Credit = 500,
+                                  .Info = "1;0,7,2,3,4,5"});
+    Frame();
+    ASSERT_NE(Sight::Find("OtherPlayerView/MoonCake"), nullptr);
+    const Animator* cake = nullptr;
+    for (const Animator* animator : Sight::Find("OtherPlayerView/MoonCake")->FindAllInChildren<Animator>(true)) {
+        if (animator->HasState("MoonCake_Swing")) cake = animator;
+    }
+    ASSERT_NE(cake, nullptr);
+    Wait(0.6);
+    float sway = 0;
+    for (double waited = 0; waited < 0.3; waited += 0.05) {
+        Wait(0.05);
+        sway = std::max(sway, std::abs(cake->GetNode().rotation.z));
+    }
+    EXPECT_TRUE(cake->IsIn("MoonCake_Swing")) << cake->StateName();
+    EXPECT_GT(sway, 1) << "it swings on";
+    WaitUntil("the win", [] { return Sight::Find("MoonRabbitWin") != nullptr; }, 4);
+    Wait(0.5);
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("MoonRabbitWin")), "17.5");
+}
+
+// A cut lights the golden crab's icon with the spark for 0.2 s; a catch at the last level leaves the bar as it stands.
+TEST_F(Tidelord8Table, TheGoldenCrabsCutLightsItsIconAndItsLastCatchKeepsTheBar) {
+    SitAt(1);
+    Fish* crab = Script({.No = 9301,
+                         .FishType = ToInt(King_GoldenSpiderCrab),
+                         .PathType = 1,
+                         .SyncValue = 5,
+                         .TotalTime = 60,
+                         .Info = "2,0.4"});
+    ASSERT_NE(crab, nullptr);
+    Wait(1);
+    ASSERT_NE(Sight::Find("CrabHpFill"), nullptr);
+    const auto& bar = Sight::Find("CrabHpFill")->Get<Image>();
+    EXPECT_NEAR(bar.fillAmount, 0.4f, 0.01f);
+    EXPECT_EQ(Sight::Find("IconLight"), nullptr);
+
+    Catch(*crab, "3;;2,0.3,0");
+    EXPECT_NE(Sight::Find("IconLight"), nullptr);
+    EXPECT_NE(Sight::Find("Spark"), nullptr);
+    Wait(0.3);
+    EXPECT_EQ(Sight::Find("IconLight"), nullptr);
+    EXPECT_NEAR(bar.fillAmount, 0.3f, 0.01f);
+
+    Catch(*crab, "1;;;");
+    Wait(0.6);
+    EXPECT_NEAR(bar.fillAmount, 0.3f, 0.01f) << "the catch leaves the bar";
+}
+
 // Of this table's awakenings only the ice phoenix's dims the sea behind its show; the red dragon's leaves it bright.
 TEST_F(Tidelord8Table, OnlyTheIcePhoenixsAwakeningDimsTheSea) {
     SitAt(1);
@@ -1022,15 +1108,16 @@ TEST_F(Tidelord8Table, OnlyTheIcePhoenixsAwakeningDimsTheSea) {
     }
 }
 
-// The ghost ship's and the ice phoenix's hit panels fade in without their number, which they write as their waves
-// begin: the ghost ship's first ships, the ice phoenix's frame. The ghost ship's counter bursts in where the king was
-// caught, the ice phoenix's grows in alone.
+// The ghost ship's, the ice phoenix's and the phoenix's hit panels fade in without their number, which they write as
+// their waves begin: the ghost ship's first ships, the ice phoenix's frame, the phoenix's first feather. The ghost
+// ship's and the phoenix's counters burst in where the king was caught, the ice phoenix's grows in alone.
 TEST_F(Tidelord8Table, TheHitPanelsWriteTheirCountAsTheWavesBegin) {
     SitAt(1);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     for (const auto& [king, text, wavesBegin, bursts] :
          {std::tuple{King_GhostShip, "30_60", FishIcon(King_GhostShip), true},
-          {King_IcePhoenix, "1,2_15_40,15_40", std::string("Frame"), false}}) {
+          {King_IcePhoenix, "1,2_15_40,15_40", std::string("Frame"), false},
+          {King_Phoenix, "3,30", std::string("Show_Feather"), true}}) {
         SCOPED_TRACE(EnumName(king));
         Table().onAwakenKing.Raise({.kingType = king,
                                     .awardPlayer = Table().MainPlayer,
@@ -1065,6 +1152,35 @@ TEST_F(Tidelord8Table, TheHitPanelsWriteTheirCountAsTheWavesBegin) {
         WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 120);
         Wait(1);
     }
+}
+
+// The thunder dragon's attacks shake the sea and swell the counter while only its dragons cross: no lightning
+// strikes the middle, nor does the last attack burst there.
+TEST_F(Tidelord8Table, TheThunderDragonsAttacksFlashNothingButItsDragons) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_ThunderDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .position = {300, -200},
+                                .bet = 1,
+                                .plan = ReadAwakening(King_ThunderDragon, "4,5;2,5")});
+    const Node& show = *manager.GetNode().FindDescendant("King_ThunderDragonAwakening");
+    const Node& stage = *show.FindChild("Stage");
+    const Text& multiplier = show.FindDescendant("AwakenTimes")->Get<Text>();
+    bool flashed = false;
+    WaitUntil(
+        "the last attack's multiplier",
+        [&] {
+            flashed = flashed || stage.FindChild("Thunder") != nullptr;
+            return multiplier.GetText() == "X5";
+        },
+        15);
+    for (int frame = 0; frame < 20; ++frame) {
+        flashed = flashed || stage.FindChild("Thunder") != nullptr || stage.FindChild("Blast") != nullptr;
+        Wait(0.05);
+    }
+    EXPECT_FALSE(flashed);
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
 }
 
 // The ghost ship's count rises without beating; the ice phoenix's panel beats once as the great phoenix of its last

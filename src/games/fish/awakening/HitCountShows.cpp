@@ -367,11 +367,16 @@ public:
         StartAction();
         DimTheSea();
         co_await BringEmblemIn();
+        // Where it has its cues, the panel comes without its number, which it writes as the hits begin.
+        Node& count = timesText->GetNode();
+        const bool cues = Game().edition.phoenixPanelCues;
+        if (cues) count.SetActive(false);
         HitObjFadeIn();
         FadeIn(AddScreenFrame(stage, theme), 1.2);
         co_await ExplodeCrying();
         co_await Seconds(1);
 
+        if (cues) count.SetActive(true);
         Game().mBetPlaneController->AddPowerUpScore(Seat().PlayerSeat, Plan().award, kTimeEachHit * totalTimes);
         while (curTimes < totalTimes) {
             PlayAnim(curTimes + 1);

@@ -24,12 +24,13 @@ protected:
 
     bool IsLastAttack() const { return curTimes == totalTimes; }
 
-    void Attack(int multiplier) {
+    // With `flashes`, lightning strikes the middle at every attack, and the last bursts there too.
+    void Attack(int multiplier, bool flashes = true) {
         Impact();
         timesText->SetText(fmt::format("X{}", multiplier));
-        Thunder(stage, {}, IsLastAttack() ? 900 : 520, theme.light);
+        if (flashes) Thunder(stage, {}, IsLastAttack() ? 900 : 520, theme.light);
         if (!IsLastAttack()) return;
-        Blast(stage, {}, 1400, theme);
+        if (flashes) Blast(stage, {}, 1400, theme);
         KingAttackArea();
     }
 
@@ -111,7 +112,8 @@ public:
                 SendSerpent(*stage, awakening.kingType, angle, 0, 1.7);
             }
             co_await Seconds(0.5);
-            Attack(Plan().multipliers.at(attack));
+            // Only the dragons cross; the attack itself shakes the sea and swells the counter.
+            Attack(Plan().multipliers.at(attack), false);
             (IsLastAttack() ? MusicMessage::Boss_ThunderDragon_ExplodeEnd : MusicMessage::Boss_ThunderDragon_Explode)();
             co_await Seconds(1.2);
         }

@@ -251,7 +251,8 @@ class PoseidonAnimCtrl : public StrikeShow {
         act.Destroy();
     }
 
-    Routine AnimEnd() override { return ShowWin(GetCurrentWin(), 2); }
+    // Its win is the seat's power-up score, whatever the server has answered with so far.
+    Routine AnimEnd() override { return ShowWin(PowerUpScore(), 2); }
 };
 
 }  // namespace

@@ -51,6 +51,8 @@ void GoldenSpiderCrab::AddHpBar() {
     HpImage->GetNode().color = kHpColors.back();
     AddPicture(HpCanvas, "Show_Disc", {-kBarSize.x / 2 - 36, 0}, 88);
     UICrabImage = AddImage(HpCanvas, "Icon", "", {-kBarSize.x / 2 - 36, 0}, {78, 78});
+    UICrabLightImage = Hidden(AddLight(HpCanvas, "Glow", {-kBarSize.x / 2 - 36, 0}, {120, 120}, kWhite)).GetNode();
+    UICrabLightImage->name = "IconLight";
     SparkRect = Hidden(AddLight(HpCanvas, "Spark", {}, {150, 150}, kWhite)).GetNode();
     PrizeX2 =
         Hidden(Loop(AddPicture(HpCanvas, "Show_Double", {kBarSize.x / 2 + 100, 0}, 190), Clip("Throb", 1).Pulse()));
@@ -92,9 +94,10 @@ void GoldenSpiderCrab::OnStarAward(PlayerController& seat, double starWin, const
 
 Routine GoldenSpiderCrab::ReduceHpAnim(float fill) {
     SparkRect->SetActive(true);
-    Throb(UICrabImage, 1.3f, 0.1, 0.1);
+    UICrabLightImage->SetActive(true);
     co_await Seconds(0.2);
     SparkRect->SetActive(false);
+    UICrabLightImage->SetActive(false);
     HpImage->fillAmount = fill;
 }
 
@@ -115,9 +118,9 @@ void GoldenSpiderCrab::ChangeCrabState(float fill) {
     PrizeX2->SetActive(crabtype == LV3);
 }
 
+// Below the last level the catch grows it one level, with an empty bar; at the last level the bar stays as it stands.
 void GoldenSpiderCrab::OnCaught() {
     ChangeCrabState(0);
-    SetHpFillAmount(0);
 }
 
 void GoldenSpiderCrab::AwardTypeCheck() {

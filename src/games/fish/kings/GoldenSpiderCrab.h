@@ -31,7 +31,7 @@ private:
     void ChangeCrabState(float fill);
     std::string MoveAnimation() const;
 
-    Ref<Node> HpCanvas, SparkRect, PrizeX2;
+    Ref<Node> HpCanvas, SparkRect, UICrabLightImage, PrizeX2;
     Ref<Image> HpImage, UICrabImage;
     float hpFillAmount = 1;
 };

@@ -1,5 +1,6 @@
 // The moon rabbit. Its winner picks one of five moon cakes, which hides what the server has decided already. The catch
 // text is "1;unread,multiplier," and the four multipliers that are not won.
+#include "base/Numbers.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/special/SpecialFish.h"
 
@@ -8,18 +9,23 @@ namespace {
 
 constexpr int kCakes = 5;
 constexpr float kCountDownTotalTime = 5;
+constexpr double kLightOutTime = 0.3;
 
 // One cake, which can be opened.
 struct Cake {
     Ref<Node> root, light;
     Ref<Animator> cake;
 
-    Cake(Node& parent, std::string_view name, Vec2 at, float width) : root(AddNode(parent, name, at, {width, width})) {
+    // The cakes of the pick swing one at a time; the one that a neighbour's seat shows swings on and on.
+    Cake(Node& parent, std::string_view name, Vec2 at, float width, bool swingsOn = false)
+        : root(AddNode(parent, name, at, {width, width})) {
         light = Hidden(AddAura(root, {}, width * 2.4f, kGoldTheme.light));
         cake = AddPicture(root, "Show_MoonCake", {}, width).GetNode().Add<Animator>();
+        Clip swing = Clip("MoonCake_Swing", 0.5).Sway(12).Hop(16);
+        if (swingsOn) swing.Looping();
         cake->Add(Clip("MoonCake_N", 1))
             .Add(Clip("MoonCake_D", 1).Tint(Gray(0.5f), Gray(0.5f)))
-            .Add(Clip("MoonCake_Swing", 0.5).Sway(12).Hop(16))
+            .Add(swing)
             .Add(Clip("MoonCake_Flash", 0.25).Looping().Pulse().Shake(4, 3))
             .Add(Clip("MoonCake_Flash-End", 0.4).Zoom(1.3f, 1.1f));
     }
@@ -30,6 +36,7 @@ struct Cake {
         cake->Play("MoonCake_Flash");
         co_await Seconds(0.5);
         cake->Play("MoonCake_Flash-End");
+        Tweens::Fade(*light, 0, kLightOutTime);
         Blast(root, {}, 480, kGoldTheme);
     }
 };
@@ -141,7 +148,7 @@ private:
             const int value = index == picked_ ? AwardMultValue() : values_.at(nextUnwon++);
             Text& text =
                 AddNumber(cakes_[index].root, fmt::format("CakeMult{}", index), fmt::format("{}x", value), {}, 56);
-            if (index == picked_) Throb(text, 1.8f, 0.3, 0.5, 1.4f);
+            if (index == picked_) Throb(text, 1.8f, 0.3, 0.2, 1.4f);
         }
         const Vec2 at = cakes_[*picked_].root->WorldPosition().XY();
         AddCoinShower(Overlay(), at);
@@ -150,7 +157,7 @@ private:
 
     Routine OtherPlayerAwardShow() {
         Node& view = AddNode(Stage(), "OtherPlayerView", AwardPos);
-        Cake cake(view, "MoonCake", {}, 150);
+        Cake cake(view, "MoonCake", {}, 150, true);
         cake.cake->Play("MoonCake_Swing");
         PlayFadeOut(1);
         co_await Seconds(1);
@@ -158,7 +165,10 @@ private:
         co_await Seconds(0.5);
         cake.cake->SetActive(false);
         ScaleIn(Loop(AddPicture(view, FishIcon(type), {0, 30}, 160), Clip("MoonRabbit", 0.8).Hop(16)), 0.8);
-        CountUp(AddNumberPlate(view, "MoonRabbitWin", "", {0, -56}, {210, 52}), 0, bet * AwardMultValue(), 0.2);
+        // Written as the number it is, not as money.
+        Text& winText = AddNumberPlate(view, "MoonRabbitWin", "0", {0, -56}, {210, 52});
+        Tweens::Value(winText, 0, bet * AwardMultValue(), 0.2,
+                      [&winText](double amount) { winText.SetText(FormatNumber(amount)); });
         co_await Seconds(3);
         view.Destroy();
         co_await Seconds(1);

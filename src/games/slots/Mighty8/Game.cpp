@@ -61,6 +61,8 @@ std::vector<HelpPage> Help() {
 
 // --- History: "cells;lines;awards", an award being "key_odds_win" ---
 
+// The bet of an award is an eighth of the recorded spin's total bet, never of the bet the player has on now: the record
+// stays true to the spin it was.
 HistoryLine ReadAward(const RecordText& entry, const HistoryRow& row) {
     const int key = entry.Int(0);
     HistoryLine line{.label = Tr("classic.nine_different"),

@@ -10,6 +10,7 @@
 #include "games/slots/SunnyPoult/History.h"
 #include "lobby/MainPlaneManager.h"
 #include "lobby/tool/JackpotBar.h"
+#include "slot/Utilities.h"
 
 namespace gh::sunny_poult {
 namespace {
@@ -109,6 +110,8 @@ void AddHall(Node& lobby) {
     hall.HistoryRecord->onClick.Subscribe(hall, &SunnyPoult_GameHallUIManager::HistoricalRecordButton);
     hall.VolumeMute = look::AddIconButton(lobby, "HallMuteButton", "Icon_Sound", kMuteAt, kButtonSize);
     hall.VolumeMute->onClick.Subscribe(hall, &SunnyPoult_GameHallUIManager::MuteControlButton);
+    // The greeting is in the reader's language, English or simplified Chinese; a reader of any other has none.
+    GiveGreetingInReadersLanguage(lobby);
 }
 
 }  // namespace gh::sunny_poult

@@ -1,15 +1,18 @@
+#include <set>
+
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
 #include "games/history/GameHistory.h"
 #include "net/SocketController.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/LobbyTest.h"
 
 namespace gh::sunny_poult {
 namespace {
 
-class AmberHenHall : public ClientTest {
+class AmberHenHall : public LobbyTest {
 protected:
     // Seated first, so that the lobby has its machines: then back to it.
     void OpenHall(int rounds = 0) {
@@ -72,6 +75,39 @@ TEST_F(AmberHenHall, TheJoinKeepsTheBoardAndSetsTheLevelsAndJackpots) {
     EXPECT_FALSE(Round().FreeGameAction);
     EXPECT_GT(Round().JPGameGrandShow, 0);
 }
+
+// A reader of English is greeted with one of the odd greetings, a reader of simplified Chinese with one of the even
+// ones, and a reader of any other language, whom the main hall's greeting would reach in English, with none (-1).
+class AmberHenGreeting : public AmberHenHall, public testing::WithParamInterface<std::pair<TargetLanguage, int>> {};
+
+TEST_P(AmberHenGreeting, IsInTheReadersLanguageOnly) {
+    const auto [language, parity] = GetParam();
+    SignIn();
+    NumberTheGreetings();
+    Localization().SwitchLanguage(language);
+    Enter("SunnyPoult");
+    Tap("ExitButton");
+    WaitFor("HallRecordButton");
+    Wait(1);
+    std::vector<std::string> texts{MarqueeManager::Instance()->mText->GetText()};
+    for (const auto& message : MarqueeManager::Queued()) {
+        for (const auto& line : {message.chinese, message.english}) {
+            if (line) texts.push_back(line->text);
+        }
+    }
+    std::set<int> parities;
+    for (const std::string& text : texts) {
+        if (text.starts_with("tip")) parities.insert(std::stoi(text.substr(3)) % 2);
+    }
+    EXPECT_EQ(parities, parity < 0 ? std::set<int>{} : std::set<int>{parity});
+    Localization().SwitchLanguage(TargetLanguage::English);
+    MarqueeManager::SetGreetings({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AmberHenGreeting,
+                         testing::Values(std::pair{TargetLanguage::Vietnamese, -1},
+                                         std::pair{TargetLanguage::Chinese_Simple, 0},
+                                         std::pair{TargetLanguage::English, 1}));
 
 TEST_F(AmberHenHall, ALostLinkGoesToTheHallWithoutATip) {
     OpenHall();

@@ -73,10 +73,13 @@ std::vector<HelpPage> Help() {
 
 // --- History: "cells;lines;nine dragons;kind_bonus", a line being "line_symbol_win_odds" and its dragons ---
 
+// Each line shows the dragons of its own entry only; a line with fewer dragons than the line before it takes none of
+// that line's.
 HistoryLine ReadLine(const RecordText& entry, const HistoryRow& row) {
     enum Field { kLine = 0, kWin = 2, kOdds = 3, kFirstDragon = 4 };
     HistoryLine line = LineRow(entry.Int(kLine));
-    line.odds = entry.Number(kOdds) == 0 ? "-" : PayText(entry.Number(kOdds));
+    // The odds are written in the form of the window's amounts.
+    line.odds = entry.Number(kOdds) == 0 ? "-" : UserInterfaceInfo().HistoryConvertRatioForText(entry.Number(kOdds));
     line.win = entry.Number(kWin);
     for (int field = kFirstDragon; field < kFirstDragon + kSide; ++field) {
         if (entry.Int(field) > 0) {

@@ -38,5 +38,17 @@ TEST(TrioSerpentsHistory, AReelShowsTheDragonsItCutsThrough) {
     }
 }
 
+TEST(TrioSerpentsHistory, ALineWritesItsOddsAsTheWindowWritesAmountsAndThreeDragonsTakeItsBet) {
+    const HistoryStep spin =
+        ReadRecord({.result = "2,2,2,3,3,3,4,4,4;1_2_40_20,2_3_60_30_7_8_9,3_4_0_0;0;0_0", .betLevel = "5"})
+            .steps.at(0);
+    ASSERT_EQ(spin.lines.size(), 3u);
+    EXPECT_EQ(spin.lines[0].odds, UserInterfaceInfo().HistoryConvertRatioForText(20));
+    EXPECT_EQ(spin.lines[2].odds, "-");
+    EXPECT_EQ(spin.lines[0].bet, 5);
+    EXPECT_EQ(spin.lines[1].bet, std::nullopt) << "three dragons write \"-\" for the bet";
+    EXPECT_EQ(spin.lines[1].badges.size(), 3u);
+}
+
 }  // namespace
 }  // namespace gh::trio_serpents

@@ -23,7 +23,8 @@ HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row) {
     HistoryStep spin{.board = ReadCells(parts)};
     for (const RecordText& entry : parts.Entries(1)) {
         HistoryLine& line = spin.lines.emplace_back(LineRow(entry.Int(kLine)));
-        line.odds = entry[kOdds];
+        // A line of odds 0 leaves its odds blank.
+        line.odds = entry.Int(kOdds) == 0 ? "" : entry[kOdds];
         line.bet = ParseDouble(row.bet);
         line.win = entry.Number(kWin);
     }
