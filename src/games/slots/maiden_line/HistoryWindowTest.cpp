@@ -46,6 +46,27 @@ TEST_P(MaidenHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam());
 }
 
+// Opened for the first time during a round, the window lists that round's record; the next round's is held back.
+TEST_P(MaidenHistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    const auto rowsFound = [this] {
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        const int rows = Rows();
+        Tap("HistoryCloseButton");
+        return rows;
+    };
+    Records(GetParam(), 3);
+    UserInterfaceInfo().IsPlaying = true;
+    EXPECT_EQ(rowsFound(), 3);
+    EXPECT_EQ(rowsFound(), 3) << "the same round";
+    UserInterfaceInfo().IsPlaying = false;
+    Frame();
+    UserInterfaceInfo().IsPlaying = true;
+    EXPECT_EQ(rowsFound(), 2) << "the next round";
+    UserInterfaceInfo().IsPlaying = false;
+}
+
 TEST_P(MaidenHistoryWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GetParam());
 }

@@ -317,7 +317,8 @@ Routine MaidenGame::FreeGameStart(bool first) {
         關閉中獎動畫();
         Flags().準備完成 = false;
     }
-    if (first || differences.filmOnExtension) {
+    if (first || differences.filmOnExtension || !filmSeen_) {
+        filmSeen_ = true;
         freeOpening_->SetActive(true);
         freeOpening_->Get<Animator>().Play("Show");
         GameAudio().PlaySound(maidenCues.freeGameStart);
@@ -365,6 +366,15 @@ void MaidenGame::TurboAndAutoBack() {
     mBetController->SwitchTurbo();
 }
 
+BannerText EndPanelText(double gameWin, double featureWin) {
+    BannerText text = SettlementText(gameWin, featureWin);
+    for (BannerText::Row& row : text.rows) {
+        const std::size_t length = row.value.size();
+        row.valueWidthScale = row.valueHeightScale = length < 8 ? 0.8f : length < 10 ? 0.65f : 0.5f;
+    }
+    return text;
+}
+
 // After the last free spin: the end panel with the game's, the feature's and the total win, then the normal look.
 Routine MaidenGame::FreeGameEndPanel() {
     FreeGameAnim = 2;
@@ -373,10 +383,11 @@ Routine MaidenGame::FreeGameEndPanel() {
     GameAudio().StopSong(cues.freeSong, false);
     GameAudio().PlaySound(maidenCues.freeGameEnd);
     const double total = Round().FreeGameTotalWin;
-    banner->Open(SettlementText(total - Round().FeatureWin, Round().FeatureWin));
+    banner->Open(EndPanelText(total - Round().FeatureWin, Round().FeatureWin));
     co_await Seconds(kEndPanel);
     banner->Close();
     freeGame.bonusTime = false;
+    filmSeen_ = false;
     LocalUpdate();
     co_await Seconds(kAfterEndPanel);
     FreeGameAnim = 0;

@@ -50,8 +50,10 @@ struct MaidenDifferences {
     float afterStops = 0;                 // after the last cell, before the love
     bool normalWinChecksWild = true;      // the line sound waits for the wild's
     bool lineSoundAfterScatters = false;  // a scatter win also plays the line sound
-    bool heroineIdles = false;     // on a spin without a win the heroine's symbols move a second after the kisses
-    bool filmOnExtension = true;   // more free games play the free game's opening film again
+    bool heroineIdles = false;  // on a spin without a win the heroine's symbols move a second after the kisses
+    // More free games play the free game's opening film again. Off, they play it only where the free game was come
+    // back to, its opening not seen here.
+    bool filmOnExtension = true;
     bool resumeLocksExit = false;  // a free game come back to locks the exit
     // The opening film decides as the scene loads, before a stored free game whose rounds are all played is let go:
     // such a free game keeps the film away, as a running one does.
@@ -67,6 +69,9 @@ struct MaidenDifferences {
 
 // The show time of the full-board panel, by symbol.
 float FullBoardSeconds(int symbol);
+
+// The free game's end panel: the total, the game's win and the feature's win, these two smaller as they grow longer.
+BannerText EndPanelText(double gameWin, double featureWin);
 
 class MaidenGame : public SlotGame {
 public:
@@ -167,6 +172,7 @@ private:
     int wildsLanded_ = 0;
     double linesHeldUntil_ = 0;    // the lines' voice holds the round's end until then, quick stops aside
     bool reelsPartEnded_ = false;  // a quick stop has ended the reels' part of the spin
+    bool filmSeen_ = false;        // the free game's opening film has played here since the last free game ended
     bool overlaysShown_ = false;
     bool keepAmbience_ = false;
     bool ifquick_ = false, ifauto_ = false;

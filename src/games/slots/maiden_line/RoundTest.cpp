@@ -221,6 +221,57 @@ TEST_F(MaidenRound, TheEndPanelComesTwoSecondsAfterTheLastSpinsKiss) {
     ExpectCreditSettled();
 }
 
+// More free games play the opening film again in CrimsonMaiden. MoonlitSpecter plays it only where the free game was
+// come back to, its opening not seen there.
+TEST_F(MaidenRound, AnExtensionPlaysTheOpeningFilmWhereItWasNotSeen) {
+    for (const auto& [game, comeBack, film] : {std::tuple{"CrimsonMaiden", false, true},
+                                               {"CrimsonMaiden", true, true},
+                                               {"MoonlitSpecter", false, false},
+                                               {"MoonlitSpecter", true, true}}) {
+        SCOPED_TRACE(fmt::format("{}{}", game, comeBack ? " come back to" : ""));
+        Leave();
+        Enter(game);
+        Deal("free-games-extended-by-1");
+        Stake();
+        PlayUntil("the first free spin", [] { return Round().FreeGameRound >= 1; });
+        if (comeBack) {
+            KillClient();
+            SignIn();
+            TakeSeat(game);
+            ASSERT_TRUE(Slot().freeGame.bonusTime);
+        }
+        const int granted = Slot().freeGame.total;
+        bool filmed = false;
+        PlayUntil("the extension", [&] {
+            const Node* opening = Scenes::FindNode("FreeOpening", true);
+            filmed = filmed || (opening != nullptr && opening->ActiveSelf());
+            return Slot().freeGame.total > granted;
+        });
+        EXPECT_EQ(filmed, film);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// The end panel draws the game's and the feature's win smaller as their figures grow longer; the total keeps its size.
+TEST_F(MaidenRound, TheEndPanelShrinksTheLongerWins) {
+    for (const auto& [amount, figure, scale] : {std::tuple{999.99, "999.99", 0.8f},
+                                                {1000.0, "1,000.00", 0.65f},
+                                                {10000.0, "10,000.00", 0.65f},
+                                                {100000.0, "100,000.00", 0.5f}}) {
+        SCOPED_TRACE(figure);
+        const BannerText text = EndPanelText(amount, 1);
+        ASSERT_EQ(text.rows.size(), 2u);
+        EXPECT_EQ(text.rows[0].value, figure);
+        EXPECT_EQ(text.rows[0].valueWidthScale, scale);
+        EXPECT_EQ(text.rows[0].valueHeightScale, scale);
+        EXPECT_EQ(text.rows[1].valueWidthScale, 0.8f) << "the feature's 1.00";
+        const BannerText feature = EndPanelText(1, amount);
+        EXPECT_EQ(feature.rows[1].valueHeightScale, scale);
+        EXPECT_EQ(feature.headlineScale, 1) << "the total keeps its size";
+    }
+}
+
 // The free game's opening buzzes the device once, as its background comes.
 TEST_F(MaidenRound, TheFreeGamesOpeningBuzzesOnce) {
     Deal("free-games");

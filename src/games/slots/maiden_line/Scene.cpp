@@ -81,8 +81,8 @@ void MaidenGame::BuildScene(Node& scene) {
     // Rows 125 apart; the close button starts the list again; a query out as the window closes, or answered busy,
     // waits out its five seconds on the window's own clock; the round in play holds back the first record of every
     // page and leaves what the list takes off its row below the others; a reply is drawn at the page size chosen as it
-    // comes; a round's win is written as the other amounts are; and the list scrolled to an end shows that end's mark,
-    // once the list it started again from held records.
+    // comes; a round's win is written as the other amounts are; the list scrolled to an end shows that end's mark, once
+    // the list it started again from held records; and the window first opened during a round lists that round.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
                                .goldWins = false,
@@ -94,7 +94,8 @@ void MaidenGame::BuildScene(Node& scene) {
                                .closeResetsPage = true,
                                .rowHeight = 125,
                                .pageSizeAtTheReply = true,
-                               .marksAfterAFormerList = true});
+                               .marksAfterAFormerList = true,
+                               .firstOpeningListsRoundInPlay = true});
 }
 
 std::vector<HelpPage> Help(std::string_view texts) {
