@@ -68,8 +68,9 @@ GameHistory& GameHistory::AddTo(Node& scene, HistoryDescriptor game) {
     MainPlaneManager::Instance()->historyObj = window;
     GameHistory& history = window.Add<GameHistory>(std::move(game));
     if (history.game_.firstOpeningListsRoundInPlay) {
-        AddNode(scene, "RoundInPlayWatch").Add<RoundInPlayWatch>().each = [&history] {
-            if (!UserInterfaceInfo().IsPlaying) history.listsRoundInPlay_ = false;
+        // The watch may outlive a window that the scene puts away.
+        AddNode(scene, "RoundInPlayWatch").Add<RoundInPlayWatch>().each = [window = Ref<GameHistory>(history)] {
+            if (window && !UserInterfaceInfo().IsPlaying) window->listsRoundInPlay_ = false;
         };
     }
     return history;
