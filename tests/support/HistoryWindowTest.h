@@ -34,6 +34,22 @@ protected:
         EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
     }
 
+    // The detail of the round just played turns to its second board, by the arrows or a drag, with no page count.
+    void ExpectTheDetailTurnsToItsSecondBoardWithoutAPageCount() {
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.5);
+        Tap("HistoryRow0");
+        Wait(0.5);
+        ASSERT_NE(Sight::Find("HistoryPager"), nullptr);
+        EXPECT_EQ(Sight::Find("HistoryStepText"), nullptr);
+        EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
+        Tap("HistoryNextStep");
+        Wait(1);
+        EXPECT_NE(Sight::Find("HistoryPreviousStep"), nullptr);
+        EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
+    }
+
     // A page turn empties the list but leaves the page's text as it was until the new page has come, and a page
     // without records leaves it so; closed and opened again, the window keeps its period, its list and its page. The
     // game has a played round on record. With `filtersReset`, opening again puts the period back to today, and the

@@ -549,18 +549,7 @@ TEST_F(GhostRoverRound, AStickyGameHoldsItsWildsAddsSpinsAndEmptiesItsMeter) {
 TEST_F(GhostRoverRound, AHoldAndSpinRoundsDetailTurnsToItsBoardWithoutAPageCount) {
     Deal("respin");
     Play();
-    OpenTheRecords();
-    Tap("HistorySearchButton");
-    Wait(0.5);
-    Tap("HistoryRow0");
-    Wait(0.5);
-    ASSERT_NE(Sight::Find("HistoryPager"), nullptr);
-    EXPECT_EQ(Sight::Find("HistoryStepText"), nullptr);
-    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
-    Tap("HistoryNextStep");
-    Wait(1);
-    EXPECT_NE(Sight::Find("HistoryPreviousStep"), nullptr);
-    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
+    ExpectTheDetailTurnsToItsSecondBoardWithoutAPageCount();
 }
 
 // The record page's list says nothing of itself: before the first search, nor when a period has no rounds.

@@ -162,18 +162,7 @@ TEST_F(PayoutTorrentHistoryWindow, ARespinRoundsDetailTurnsToTheRespinWithoutAPa
     Enter("PayoutTorrent");
     Deal("respin");
     Play();
-    OpenTheRecords();
-    Tap("HistorySearchButton");
-    Wait(0.5);
-    Tap("HistoryRow0");
-    Wait(0.5);
-    ASSERT_NE(Sight::Find("HistoryPager"), nullptr);
-    EXPECT_EQ(Sight::Find("HistoryStepText"), nullptr);
-    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
-    Tap("HistoryNextStep");
-    Wait(1);
-    EXPECT_NE(Sight::Find("HistoryPreviousStep"), nullptr);
-    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
+    ExpectTheDetailTurnsToItsSecondBoardWithoutAPageCount();
 }
 
 }  // namespace
