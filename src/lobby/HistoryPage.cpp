@@ -32,8 +32,9 @@ HistoryRow ReadRow(const UserGameAccountData& record, const HistoryLayout& layou
     row.jptype = record.JPType;
     row.jpwin = record.JPWin;
 
+    // A text sent empty is one empty piece; only a record sent without one has no piece at all.
     std::vector<std::string> pieces;
-    if (!record.PlayInfo.empty()) pieces = Split(record.PlayInfo, ';');
+    if (record.PlayInfo.has_value()) pieces = Split(record.PlayInfo, ';');
     pieces.resize(layout.pieces.size(), kMissingPiece);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (layout.pieces[i] != nullptr) row.*layout.pieces[i] = pieces[i];

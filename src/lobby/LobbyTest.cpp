@@ -80,6 +80,21 @@ TEST_F(LobbyTest, PlayInfoIsCutIntoEachGamesColumns) {
     EXPECT_EQ(HistoryPage::Get().rows.size(), 1u);
 }
 
+// Empty pieces count: a text sent empty is one empty piece, and only the pieces it lacks are "0".
+TEST_F(LobbyTest, AnEmptyPlayInfoIsOneEmptyPiece) {
+    const HistoryRow sentEmpty = RowOf(ShadowBlade, "");
+    EXPECT_THAT((std::vector{sentEmpty.bet, sentEmpty.lines, sentEmpty.jpBonusWin}), ElementsAre("", "0", "0"));
+    const HistoryRow emptyPieces = RowOf(MoonlitSpecter, ";;");
+    EXPECT_THAT((std::vector{emptyPieces.bet, emptyPieces.lines, emptyPieces.jpBonusWin}), ElementsAre("", "", ""));
+
+    GameData reply;
+    reply.useraccountdata = kPresent;
+    reply.usergameaccountdata.push_back({});
+    ReadHistoryPage(reply, HistoryLayoutOf(GalleryCaper));
+    const HistoryRow& unsent = HistoryPage::Get().rows.at(0);
+    EXPECT_THAT((std::vector{unsent.bet, unsent.lines, unsent.jpBonusWin}), ElementsAre("0", "0", "0"));
+}
+
 TEST_F(LobbyTest, JackpotsFollowTheTotalBet) {
     SpRank().HalfJPGetMinBet = 5;
     SpRank().AllJPGetMinBet = 10;
