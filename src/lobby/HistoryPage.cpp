@@ -32,8 +32,9 @@ HistoryRow ReadRow(const UserGameAccountData& record, const HistoryLayout& layou
     row.jptype = record.JPType;
     row.jpwin = record.JPWin;
 
+    // A text sent empty is one empty piece; only a record sent without one has no piece at all.
     std::vector<std::string> pieces;
-    if (!record.PlayInfo.empty()) pieces = Split(record.PlayInfo, ';');
+    if (record.PlayInfo.has_value()) pieces = Split(record.PlayInfo, ';');
     pieces.resize(layout.pieces.size(), kMissingPiece);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (layout.pieces[i] != nullptr) row.*layout.pieces[i] = pieces[i];
@@ -42,6 +43,37 @@ HistoryRow ReadRow(const UserGameAccountData& record, const HistoryLayout& layou
     if (layout.extraInfo == Extra::AfterJackpot) SplitOffExtraBet(row);
     if (layout.extraInfo == Extra::WholeText) row.extraInfo = record.PlayInfo;
     return row;
+}
+
+HistoryLayout::Logs LogsOf(GameKind kind) {
+    using enum GameKind;
+    using Logs = HistoryLayout::Logs;
+    constexpr KindSet kReadPages{LotusLadRisen2,  LotusLadRisen,
+                                 MoonlitSpecter,  ShadowBlade,
+                                 QuiverCub,       BambooCubFortune,
+                                 CrimsonMaiden,   JaguarNight,
+                                 LinguineRosso,   CorsairHoard,
+                                 VenomFruit,      DuchessBloom,
+                                 TabbyRanger,     ShireOutlaw,
+                                 MiserFrostHoard, HarborSkipper,
+                                 NovaLounge,      Mighty8,
+                                 MightyJoker,     MightyDigger,
+                                 MekongKitchen,   SunnyShoreFiesta,
+                                 SunnyShore,      FrontierGulch3H,
+                                 FrontierGulch3,  FrontierGulchMultiPath,
+                                 FrontierGulch,   Nova97,
+                                 RetroDarling,    SkyFalcon,
+                                 Strongroom,      GalleryCaper,
+                                 GalleryCaper2,   ThornChampionZ,
+                                 StoneSage};
+    const ByKind<Logs> logs[] = {
+        {kReadPages, Logs::ArrivalAndRead},
+        {{PrairieBison}, Logs::Read},
+        {{TrioSerpents}, Logs::ArrivalAndEmptyPage},
+        {{ApeRegent2}, Logs::EachRecord},
+        {KindSet{HoardOfTolan, VRQ_EastwardTrek, MightyNugget, GrandGallop} | kFishGames, Logs::None},
+    };
+    return LookUp(logs, kind, Logs::Arrival);
 }
 
 }  // namespace
@@ -64,11 +96,18 @@ HistoryLayout HistoryLayoutOf(GameKind kind) {
         {kRaceGames, {.pieces = {&Row::odds, &Row::bet, &Row::jpWin}, .tellsBusy = false}},
         {kFishGames, {.pieces = {&Row::weaponType, &Row::bet, &Row::specialAward}}},
     };
-    return LookUp(layouts, kind, {.pieces = lines});
+    HistoryLayout layout = LookUp(layouts, kind, {.pieces = lines});
+    layout.logs = LogsOf(kind);
+    return layout;
 }
 
 void ReadHistoryPage(const GameData& reply, const HistoryLayout& layout) {
-    LogDebug("get  {}", reply.usergameaccountdata.size());
+    using enum HistoryLayout::Logs;
+    const std::size_t count = reply.usergameaccountdata.size();
+    const auto logs = layout.logs;
+    if (logs == Arrival || logs == ArrivalAndRead || logs == ArrivalAndEmptyPage) {
+        LogDebug("{}{}", layout.arrivalWord, count);
+    }
     HistoryPage& page = HistoryPage::Get();
     if (reply.errorCode == ErrorCode::CustomError && layout.tellsBusy) {
         page.SearchType = false;
@@ -79,7 +118,11 @@ void ReadHistoryPage(const GameData& reply, const HistoryLayout& layout) {
     page.TotalPage = reply.useraccountdata->TotalPage;
     page.CurrentPage = reply.useraccountdata->CurrentPage;
     page.rows.clear();
-    for (const UserGameAccountData& record : reply.usergameaccountdata) page.rows.push_back(ReadRow(record, layout));
+    if (logs == ArrivalAndRead || logs == Read || (logs == ArrivalAndEmptyPage && count == 0)) LogDebug("{}", count);
+    for (const UserGameAccountData& record : reply.usergameaccountdata) {
+        if (logs == EachRecord) LogDebug("{}", count);
+        page.rows.push_back(ReadRow(record, layout));
+    }
     page.getData = true;
 }
 

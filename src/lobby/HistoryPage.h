@@ -54,9 +54,22 @@ struct HistoryLayout {
         WholeText,
     };
 
+    // What goes to the log: the word and the number of records on arrival, whatever the error, and the number alone
+    // once the page is read (or, for one game, before each record).
+    enum class Logs {
+        Arrival,
+        ArrivalAndRead,
+        ArrivalAndEmptyPage,  // the number alone only for a page without records
+        Read,
+        EachRecord,
+        None,
+    };
+
     std::vector<Column> pieces;  // in the order sent; a null one is skipped
     Extra extraInfo = Extra::None;
     bool tellsBusy = true;  // a busy server gets a tip instead of silence
+    Logs logs = Logs::Arrival;
+    const char* arrivalWord = "get  ";
 };
 
 HistoryLayout HistoryLayoutOf(GameKind kind);

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "base/Log.h"
+
 #include "core/Stores.h"
 #include "lobby/HistoryPage.h"
 #include "lobby/machines/JoinReply.h"
+#include "lobby/machines/LobbyRules.h"
 #include "lobby/tool/JackpotFigures.h"
 
 namespace gh {
@@ -78,6 +81,51 @@ TEST_F(LobbyTest, PlayInfoIsCutIntoEachGamesColumns) {
         EXPECT_EQ(RowOf(LuckyMaru3, playInfo).extraInfo, extra);
     }
     EXPECT_EQ(HistoryPage::Get().rows.size(), 1u);
+}
+
+// Each reader's log lines for a page of two records and for an empty one; a refused reply logs only its arrival.
+TEST_F(LobbyTest, EachReaderLogsAPageInItsOwnWay) {
+    const auto linesOf = [](const HistoryLayout& layout, int records, ErrorCode error = ErrorCode::Ok) {
+        std::vector<std::string> lines;
+        const LogSink sink([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        GameData reply;
+        reply.errorCode = error;
+        reply.useraccountdata = kPresent;
+        reply.usergameaccountdata.resize(records, {.PlayInfo = "5;25;0"});
+        ReadHistoryPage(reply, layout);
+        return lines;
+    };
+    using Lines = std::vector<std::string>;
+    struct Case {
+        GameKind kind;
+        Lines page, emptyPage;
+    };
+    for (const auto& [kind, page, emptyPage] :
+         {Case{GalleryCaper, {"get  2", "2"}, {"get  0", "0"}}, Case{PrairieBison, {"2"}, {"0"}},
+          Case{TrioSerpents, {"get  2"}, {"get  0", "0"}}, Case{ApeRegent2, {"2", "2"}, {}}, Case{HoardOfTolan, {}, {}},
+          Case{Tidelord8, {}, {}}, Case{GrandGallop, {}, {}}}) {
+        EXPECT_EQ(linesOf(HistoryLayoutOf(kind), 2), page) << EnumName(kind);
+        EXPECT_EQ(linesOf(HistoryLayoutOf(kind), 0), emptyPage) << EnumName(kind);
+    }
+    EXPECT_EQ(linesOf(HistoryLayoutOf(ShadowBlade), 2, ErrorCode::IllegalUser), Lines{"get  2"});
+    EXPECT_EQ(linesOf(HistoryLayoutOf(TrioSerpents), 2, ErrorCode::CustomError), Lines{"get  2"});
+    EXPECT_EQ(linesOf(*ArcadeLobbyRules(VRQ_EastwardTrek).history, 2), Lines{"send 2"});
+    EXPECT_EQ(linesOf(*OwnLobbyRules(QuiverCub)->history, 2), Lines{"get  2"});
+}
+
+// Empty pieces count: a text sent empty is one empty piece, and only the pieces it lacks are "0".
+TEST_F(LobbyTest, AnEmptyPlayInfoIsOneEmptyPiece) {
+    const HistoryRow sentEmpty = RowOf(ShadowBlade, "");
+    EXPECT_THAT((std::vector{sentEmpty.bet, sentEmpty.lines, sentEmpty.jpBonusWin}), ElementsAre("", "0", "0"));
+    const HistoryRow emptyPieces = RowOf(MoonlitSpecter, ";;");
+    EXPECT_THAT((std::vector{emptyPieces.bet, emptyPieces.lines, emptyPieces.jpBonusWin}), ElementsAre("", "", ""));
+
+    GameData reply;
+    reply.useraccountdata = kPresent;
+    reply.usergameaccountdata.push_back({});
+    ReadHistoryPage(reply, HistoryLayoutOf(GalleryCaper));
+    const HistoryRow& unsent = HistoryPage::Get().rows.at(0);
+    EXPECT_THAT((std::vector{unsent.bet, unsent.lines, unsent.jpBonusWin}), ElementsAre("0", "0", "0"));
 }
 
 TEST_F(LobbyTest, JackpotsFollowTheTotalBet) {

@@ -36,6 +36,18 @@ protected:
                                   .ExtData2 = kPresent};
         return round;
     }
+    // A board sent empty replaces the last one by an empty map after the round's other stores.
+    static void ExpectEmptyBoardPublished(GameKind kind) {
+        if (!Built(kind)) return;
+        SCOPED_TRACE(static_cast<int>(kind));
+        Round().SlotInfo = {{0, 9}};
+        Round().GameRedEnvelopeActor = false;
+        EXPECT_NO_THROW(DecodeRound(kind, RoundWithBoard(kPresent)));
+        EXPECT_TRUE(Round().SlotInfo.empty());
+        EXPECT_TRUE(Round().GameRedEnvelopeActor);
+        EXPECT_EQ(MainUser().CurCredit(), 40);
+        DropSharedState();
+    }
 };
 
 // A board sent empty is published as an empty map, replacing the last one, after every other store of the round;
@@ -50,15 +62,15 @@ TEST_F(Decoders, AnEmptyBoardIsPublishedEmptyAndOnlyAMissingOneIsRefused) {
           Wingdancer,    GroovyGibbom,      AbyssHexer,    Sirrocco,        MaltPavilion,         PorpoiseLagoon,
           TileTriumph,   AnchorOdysseyPlus, RoadRush,      SilkWarrior,     TileGloryUltraSpread, Stonegaze,
           VastAzure,     LusterTokens,      Tangy7,        FistForm,        CanopyCarnival}) {
-        if (!Built(kind)) continue;
-        SCOPED_TRACE(static_cast<int>(kind));
-        Round().SlotInfo = {{0, 9}};
-        Round().GameRedEnvelopeActor = false;
-        EXPECT_NO_THROW(DecodeRound(kind, RoundWithBoard(kPresent)));
-        EXPECT_TRUE(Round().SlotInfo.empty());
-        EXPECT_TRUE(Round().GameRedEnvelopeActor);
-        EXPECT_EQ(MainUser().CurCredit(), 40);
-        DropSharedState();
+        ExpectEmptyBoardPublished(kind);
+    }
+}
+
+TEST_F(Decoders, TheFullAndCountingFormsPublishAnEmptyBoardToo) {
+    for (const GameKind kind :
+         {ShadowBlade, FrontierGulch3, FrontierGulch3H, ThornChampionZ, GalleryCaper2, StoneSage, MiserFrostHoard,
+          CorsairHoard, MekongKitchen, MoonlitSpecter, CrimsonMaiden, GalleryCaper, HoardOfTolan}) {
+        ExpectEmptyBoardPublished(kind);
     }
 }
 

@@ -6,8 +6,10 @@ namespace gh {
 namespace {
 
 // No lobby tells of a busy server.
+// A lobby's reader has no busy tip and logs only the arrival of a page.
 HistoryLayout Quiet(HistoryLayout layout) {
     layout.tellsBusy = false;
+    layout.logs = HistoryLayout::Logs::Arrival;
     return layout;
 }
 
@@ -47,9 +49,9 @@ LobbyRules SlotLobbyRules(GameKind kind) {
 }
 
 LobbyRules ArcadeLobbyRules(GameKind kind) {
-    return {.readJoin = ReadTableJoin,
-            .history = Quiet(HistoryLayoutOf(GameKind::VRQ_EastwardTrek)),
-            .jackpots = JackpotsOf(kind)};
+    HistoryLayout history = Quiet(HistoryLayoutOf(GameKind::VRQ_EastwardTrek));
+    history.arrivalWord = "send ";
+    return {.readJoin = ReadTableJoin, .history = std::move(history), .jackpots = JackpotsOf(kind)};
 }
 
 std::optional<LobbyRules> OwnLobbyRules(GameKind kind) {

@@ -29,7 +29,7 @@ void DecodeRound(const GameData& round) {
     }
     decode::JackpotWithoutCommand(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 std::vector<HelpPage> Help() {

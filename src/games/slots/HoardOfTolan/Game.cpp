@@ -23,7 +23,7 @@ void DecodeRound(const GameData& round) {
     }
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 void BuildScene(Node& scene) {

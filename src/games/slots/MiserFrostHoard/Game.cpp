@@ -36,7 +36,7 @@ void DecodeRound(const GameData& round) {
     FreeGameByTheTotal(round);
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 std::vector<HelpPage> Help() {

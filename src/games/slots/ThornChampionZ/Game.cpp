@@ -34,7 +34,7 @@ void DecodeRound(const GameData& round) {
     decode::FreeGame(round, decode::kFull.WithBetCheck().WithIndepMode());
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 std::vector<HelpPage> Help() {

@@ -28,7 +28,7 @@ void ClosingSteps(const GameData& round) {
     JackpotShowStep(round);
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 }  // namespace gh::heist

@@ -502,7 +502,7 @@ void DecodeRound(const GameData& round) {
     // The board after the love, when there is one; never the last round's.
     Round().SlotInfo_Frist = decode::ToCells(round.gameInfo->LeftWild_X);
     Round().RightWild_X = round.gameInfo->WildMultiplier;
-    decode::Cells(round);
+    decode::SentCells(round);
 }
 
 }  // namespace gh::maiden_line

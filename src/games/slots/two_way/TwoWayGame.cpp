@@ -31,22 +31,22 @@ HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool 
 
 namespace {
 
-void DecodeRoundCounting(const GameData& round, decode::FreeGameForm form) {
+void DecodeRoundCounting(const GameData& round, decode::FreeGameForm form, void (*cells)(const GameData&)) {
     decode::Credit(round);
     decode::FreeGame(round, form);
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    decode::Cells(round);
+    cells(round);
 }
 
 }  // namespace
 
 void DecodeRound(const GameData& round) {
-    DecodeRoundCounting(round, decode::kCounting.WithBetCheck());
+    DecodeRoundCounting(round, decode::kCounting.WithBetCheck(), decode::Cells);
 }
 
 void DecodeRoundWithoutBetCheck(const GameData& round) {
-    DecodeRoundCounting(round, decode::kCounting);
+    DecodeRoundCounting(round, decode::kCounting, decode::SentCells);
 }
 
 std::vector<HelpPage> Help() {
