@@ -145,6 +145,7 @@ constexpr int kMusicOnlyCelebration = -10;
 constexpr int kEmptyCell = 13;  // a porthole without a watch
 constexpr Color kRowLight = Rgb(0xFFD36A);
 constexpr Color kRedGlass{255 / 255.f, 118 / 255.f, 118 / 255.f, 155 / 255.f};  // a won game's empty porthole
+constexpr Color kWarningVeil{0, 0, 0, 0.45f};
 
 // What runs past while the reels spin: on the second and fourth reels every symbol, on the others the line symbols but
 // the wild, and the watch. A watch running past carries a credit, never the largest.
@@ -213,6 +214,8 @@ public:
                 .anticipation = AnchorOdysseyPlus_HintAxis,
                 .win = AnchorOdysseyPlus_Bingo};
         rhythm = kRhythm;
+        // A held reel's frame comes up as the reel before it lands, and goes as the held reel lands.
+        rhythm.hintAtHold = false;
         // The win counts up by half a bet unit a frame beside its hundredth.
         times.countUpSlow = 0.5;
         // A tap during a celebration ends it at once, however soon it comes.
@@ -226,6 +229,7 @@ public:
     void BuildScene(Node& scene) {
         Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = Club}, .lines = kLines});
         AddLineMarks(*reels, kLines);
+        AddWarningMask();
         // A purchase arms the next spin: the spin button starts the bought game once the bubble has gone.
         buy_ = AddBuyPanel(scene, *this, {-kSideColumnX, -60}, std::nullopt);
         buy_->formatPrice = false;
@@ -313,6 +317,25 @@ public:
         DebugCtrl = AddNode(scene, "DebugOverlay").Add<AnchorOdysseyPlus_Debug>();
     }
 
+    // While a reel is held for a third watch a veil lies over the reels: the held reel stands above it, and so do the
+    // watches that have landed.
+    void AddWarningMask() {
+        Node& mask = Hidden(AddNode(reels->GetNode(), "WarningMask"));
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            AddBox(mask, fmt::format("Veil{}", cell), kWarningVeil, reels->CellPosition(cell), reels->CellSize());
+        }
+        warningMask_ = mask;
+    }
+
+    // The veil over every cell but the held reel's, until it lands, and the landed watches'.
+    void ShowWarningMask(bool on) {
+        warningMask_->SetActive(on);
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const bool above = kGrid.ReelOf(cell) == raisedReel_ || std::ranges::find(ringing_, cell) != ringing_.end();
+            warningMask_->Child(fmt::format("Veil{}", cell)).SetActive(!above);
+        }
+    }
+
     // The rope that hauls the grid a row taller: it hangs beside the grid, swinging, and is pulled down and let go
     // as a row fills. It turns about the point it hangs from.
     void AddRope(Node& parent) {
@@ -336,6 +359,7 @@ public:
         SlotGame::OnStart();
         // The deck's music fades as a reel is held for a third watch.
         reels->onHold.Subscribe(*this, [this](int) { GameAudio().StopSong(cues.normalSong); });
+        reels->hintsUntilLanded = true;
         winShow->dimming = kLineDimming;
         DebugCtrl->CloseAllDisplayObj();
         DebugCtrl->SetActive(DebugMode);
@@ -553,6 +577,7 @@ private:
     void StartRound() override {
         quiet_ = false;
         StopSwinging();
+        handedOn_.clear();
         SlotGame::StartRound();
         bought_ = purchase > 0;
         // A purchase spent on a round without the watch game is given back, and the game is no longer bought.
@@ -649,36 +674,56 @@ private:
     void PaintCell(CellView& view, int cell) override {
         const int symbol = reels->mResult.at(cell);
         view.Show(symbol);
-        const bool valued = symbol == Watch && cell < std::ssize(boardValues_);
-        LabelWatch(view, valued ? WatchFace(boardValues_[cell]) : "");
+        const bool known = symbol == Watch && cell < std::ssize(boardValues_);
+        const bool handedOn = std::ranges::find(handedOn_, cell) != handedOn_.end();
+        LabelWatch(view,
+                   known && (handedOn || WrittenOnReels(boardValues_[cell])) ? WatchFace(boardValues_[cell]) : "");
     }
 
-    // The first watch of a landed reel rings once, or, once two watches are in, swings and keeps swinging; one that
-    // has rung stays as it is. A skipped or turbo spin, and the last reel, show theirs still and silent.
+    // The first watch of a landed reel rings once, or, once two watches are in, swings and keeps swinging; as the
+    // second watch comes in, those before it start swinging too. A skipped or turbo spin, and the last reel, show
+    // theirs still and silent. The reel after it, held for a third watch, shows its frame as this one lands.
     void OnReelLanded(int reel) override {
         // Each reel's stop sound starts again, cutting off the one before.
         GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
         GameAudio().PlaySound(AnchorOdysseyPlus_RollStop);
+        const bool last = reel == kGrid.Reels() - 1;
+        const bool hurried = Flags().跳過滾動紀錄 || CheckQuick();
+        const bool holdsNext = !last && !hurried && Anticipates(reel + 1);
+        if (reel == raisedReel_) {
+            raisedReel_ = -1;
+        }
+        if (holdsNext) {
+            reels->ShowHint(reel + 1, true);
+            raisedReel_ = reel + 1;
+        }
         const Cells cells = kGrid.CellsOf(reel);
-        const auto first = std::ranges::find_if(cells, [this](int cell) { return reels->mResult.at(cell) == Watch; });
-        if (first == cells.end()) {
-            return;
+        const auto isWatch = [this](int cell) { return reels->mResult.at(cell) == Watch; };
+        const auto first = std::ranges::find_if(cells, isWatch);
+        landedWatches_ += static_cast<int>(std::ranges::count_if(cells, isWatch));
+        const bool still = hurried || last;
+        if (landedWatches_ == 2 && !still) {
+            for (const int cell : ringing_) {
+                Swing(cell, true);
+            }
         }
-        landedWatches_ += static_cast<int>(
-            std::ranges::count_if(cells, [this](int cell) { return reels->mResult.at(cell) == Watch; }));
-        const bool still = Flags().跳過滾動紀錄 || CheckQuick() || reel == kGrid.Reels() - 1;
-        ringing_.push_back(*first);
-        if (still) {
-            return;
+        if (first != cells.end()) {
+            ringing_.push_back(*first);
+            // The watch that the reel hands on writes whatever it is worth.
+            handedOn_.push_back(*first);
+            PaintCell(reels->Cell(*first), *first);
+            if (!still) {
+                GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
+                if (landedWatches_ >= 2) {
+                    GameAudio().PlaySound(AnchorOdysseyPlus_WatchSwing);
+                    Swing(*first, true);
+                } else {
+                    GameAudio().PlaySound(AnchorOdysseyPlus_WatchHit);
+                    reels->Cell(*first).Land();
+                }
+            }
         }
-        GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
-        if (landedWatches_ >= 2) {
-            GameAudio().PlaySound(AnchorOdysseyPlus_WatchSwing);
-            Swing(*first, true);
-        } else {
-            GameAudio().PlaySound(AnchorOdysseyPlus_WatchHit);
-            reels->Cell(*first).Land();
-        }
+        ShowWarningMask(holdsNext || (warningMask_->ActiveSelf() && !last));
     }
 
     // A watch swinging on its chain, about its top.
@@ -733,12 +778,11 @@ private:
         if (!bought_) {
             buyLook_->Lock();
         }
-        // Every watch on the board rings.
-        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-            if (reels->mResult.at(cell) == Watch) {
-                reels->Cell(cell).Land();
-                GameAudio().PlaySound(AnchorOdysseyPlus_WatchBingo);
-            }
+        // The watches that the reels handed on as they landed, the first of each reel, ring; a reel's later watches
+        // stay as they are.
+        for (const int cell : handedOn_) {
+            reels->Cell(cell).Land();
+            GameAudio().PlaySound(AnchorOdysseyPlus_WatchBingo);
         }
         Round().SCWild_X = 1;
         Round().IndepGameMode = 1;
@@ -898,8 +942,11 @@ private:
         co_await board_->SpinFromTop(next, caught, kCellGap);
     }
 
-    // Every cell that stops sounds the reel's stop, one that catches a watch too.
-    void OnGridCellLanded(int) {
+    // A cell that stops sounds the reel's stop, unless it catches a watch.
+    void OnGridCellLanded(int cell) {
+        if (std::ranges::find(shownUp_, cell) != shownUp_.end()) {
+            return;
+        }
         GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
         GameAudio().PlaySound(AnchorOdysseyPlus_RollStop);
     }
@@ -1161,8 +1208,11 @@ private:
     std::map<int, int> gridValues_;
     Board grid_;
     Cells held_;
-    Cells shownUp_;  // grid cells that show a watch of this round before it falls
-    Cells ringing_;  // the first watch of each reel landed in this spin
+    Cells shownUp_;   // grid cells that show a watch of this round before it falls
+    Cells ringing_;   // the first watch of each reel landed in this spin
+    Cells handedOn_;  // the same, kept until the next spin
+    Ref<Node> warningMask_;
+    int raisedReel_ = -1;  // the held reel, drawn above the veil until it lands
     int landedWatches_ = 0;
     bool playsWatchGame_ = false;
     bool redPortholes_ = false;

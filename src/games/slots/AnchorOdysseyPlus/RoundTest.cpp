@@ -213,6 +213,24 @@ TEST_F(AnchorOdysseyPlusRound, ARoundThatWinsTheWatchGameRingsItsWatchesWithoutT
     }
 }
 
+// Into the watch game only the watches that the reels handed on ring, the first of each reel: a reel's second watch
+// stays as it is and adds no sound.
+TEST_F(AnchorOdysseyPlusRound, OnlyTheFirstWatchOfEachReelRingsIntoTheWatchGame) {
+    const AudioTag watch("AnchorOdysseyPlus_WatchBingo");
+    const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+    SoundPlays plays;
+    Deal("two-rows-at-once");  // two watches or more on every reel
+    Tap("SpinButton");
+    WaitUntil("the spin", [&] { return !reels.AtRest(); }, kGameTimeout);
+    WaitUntil("the reels", [&] { return reels.AtRest(); }, kGameTimeout);
+    int watches = 0;
+    for (int cell = 0; cell < reels.grid().CellCount(); ++cell) watches += reels.mResult.at(cell) == kWatch ? 1 : 0;
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    EXPECT_GE(watches, 10);
+    EXPECT_EQ(plays.Of(watch), reels.grid().Reels());
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+}
+
 // A purchase is answered by a bubble beside the reels for a second.
 TEST_F(AnchorOdysseyPlusRound, APurchaseShowsItsBubbleForASecond) {
     Deal("buy");
@@ -763,9 +781,46 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseTheCreditNoLongerCoversIsDropped) {
     EXPECT_EQ(Game().PaidRounds(), 0) << "no spin went out as a purchase nobody could pay";
 }
 
-// The first watch of each reel rings once as it lands, or swings once two are in; one that has rung does not start to
-// swing as the next comes in. The last reel's, and every watch of a turbo spin, land still and silent. A reel held for
-// a third watch fades the deck's music.
+// The frame of a reel held for a third watch, its sound and the veil over the other reels come as the reel before it
+// lands; the frame stays until the held reel lands, and the veil until the last reel has. The landed watches stand
+// above the veil.
+TEST_F(AnchorOdysseyPlusRound, AHeldReelsFrameAndVeilComeAsTheReelBeforeLandsAndGoAsItLands) {
+    const AudioTag hint("AnchorOdysseyPlus_HintAxis");
+    ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+    const Node& frame = *Scenes::FindNode("Reel4Hint", true);
+    const Node& veil = *Scenes::FindNode("WarningMask", true);
+    struct Times : Object {
+        std::map<int, double> landed, held;
+        bool frameAtStop = false;
+    } times;
+    SoundPlays plays;
+    reels.onLanded.Subscribe(times, [&](int reel) { times.landed[reel] = Time::Now(); });
+    reels.onHold.Subscribe(times, [&](int reel) { times.held[reel] = Time::Now(); });
+    reels.onToldToStop.Subscribe(times, [&](int reel) {
+        if (reel == 4) times.frameAtStop = frame.ActiveSelf();
+    });
+    Deal("two-watches");  // watches on cells 2 and 10, reels 0 and 3
+    Tap("SpinButton");
+    WaitUntil("the spin", [&] { return !reels.AtRest(); }, kGameTimeout);
+    WaitUntil("the hold", [&] { return times.held.contains(4); }, kGameTimeout);
+    EXPECT_EQ(plays.Of(hint), 1);
+    EXPECT_TRUE(veil.ActiveSelf());
+    for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+        const bool above = reels.grid().ReelOf(cell) == 4 || cell == 2 || cell == 10;
+        EXPECT_NE(veil.Child(fmt::format("Veil{}", cell)).ActiveSelf(), above) << "cell " << cell;
+    }
+    WaitUntil("the reels", [&] { return reels.AtRest(); }, kGameTimeout);
+    EXPECT_EQ(times.held.size(), 1u) << "reel 4 alone is held";
+    EXPECT_NEAR(times.held[4], times.landed.at(3), 1e-6) << "as reel 3 lands";
+    EXPECT_TRUE(times.frameAtStop) << "the frame outlasts the order to stop";
+    EXPECT_FALSE(frame.ActiveSelf());
+    EXPECT_FALSE(veil.ActiveSelf()) << "gone with the last reel";
+    WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
+}
+
+// The first watch of each reel rings once as it lands, or swings once two are in; as the second comes in, one that has
+// rung starts to swing too. The last reel's, and every watch of a turbo spin, land still and silent. A reel held for a
+// third watch fades the deck's music.
 TEST_F(AnchorOdysseyPlusRound, LandedWatchesRingOrSwingAndAHeldReelFadesTheDecksMusic) {
     const AudioTag hit("AnchorOdysseyPlus_WatchHit");
     const AudioTag swing("AnchorOdysseyPlus_WatchSwing");
@@ -779,7 +834,7 @@ TEST_F(AnchorOdysseyPlusRound, LandedWatchesRingOrSwingAndAHeldReelFadesTheDecks
     };
     // Only the watches on cells 2 and 10 (reels 0 and 3); watches on 0, 7 and 14 (reels 0, 2 and 4) among others.
     for (const Case& each :
-         {Case{"two-watches", false, 1, 1, {10}, {2}, true}, Case{"watch-game", false, -1, -1, {7}, {0, 14}, true},
+         {Case{"two-watches", false, 1, 1, {2, 10}, {}, true}, Case{"watch-game", false, -1, -1, {0, 7}, {14}, true},
           Case{"watch-game", true, 0, 0, {}, {0, 7, 14}, false}}) {
         SCOPED_TRACE(fmt::format("{}{}", each.scenario, each.turbo ? ", turbo" : ""));
         UserInterfaceInfo().IsQuick = each.turbo;
@@ -1079,7 +1134,7 @@ TEST_F(AnchorOdysseyPlusRound, TheOpeningSpinsWatchesFallToTheBottomOfTheirColum
 
 // Each free spin's cells all sound the reel's stop as they stop, those that catch a watch too; the last column's pay
 // is cut off as the result's count ends, 5.2 s after it begins.
-TEST_F(AnchorOdysseyPlusRound, EveryFreeCellsStopSoundsAndTheCountCutsTheLastPay) {
+TEST_F(AnchorOdysseyPlusRound, AFreeCellsStopSoundsUnlessItCatchesAWatchAndTheCountCutsTheLastPay) {
     const AudioTag stop("AnchorOdysseyPlus_RollStop");
     const AudioTag pay("AnchorOdysseyPlus_WatchPay");
     const AudioTag counting("AnchorOdysseyPlus_FGresultCounting");
@@ -1087,14 +1142,18 @@ TEST_F(AnchorOdysseyPlusRound, EveryFreeCellsStopSoundsAndTheCountCutsTheLastPay
     Tap("SpinButton");
     WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
     ReelSet& cells = *Scenes::Find<HoldBoard>(true)->reels;
+    // Cells that hold a watch stand still, so a cell that lands on one has caught it.
     struct Landings : Object {
-        int count = 0;
+        int count = 0, catches = 0;
     } landings;
-    cells.onLanded.Subscribe(landings, [&](int) { ++landings.count; });
+    cells.onLanded.Subscribe(landings, [&](int cell) {
+        ++landings.count;
+        landings.catches += cells.mResult.at(cell) == kWatch ? 1 : 0;
+    });
     SoundPlays plays;
     WaitUntil("the count", [&] { return plays.Of(counting) > 0; }, kGameTimeout);
-    EXPECT_GT(landings.count, 0);
-    EXPECT_EQ(plays.Of(stop), landings.count) << "a stop sound for each cell that stopped";
+    EXPECT_GT(landings.catches, 0);
+    EXPECT_EQ(plays.Of(stop), landings.count - landings.catches) << "a stop sound for each empty cell that stopped";
     const double counted = Time::Now();
     WaitUntil("the last pay", [&] { return plays.Of(pay) == 5; }, 10);
     WaitUntil("its end", [&] { return !GameAudio().IsSoundPlaying(pay); }, 10);

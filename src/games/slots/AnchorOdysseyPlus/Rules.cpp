@@ -65,6 +65,11 @@ std::string WatchFace(int value) {
     }
 }
 
+bool WrittenOnReels(int value) {
+    constexpr int kReelCredits[] = {5, 10, 20, 50, 100, 250, 500};
+    return value < kNoWatch ? value >= kGrand : std::ranges::find(kReelCredits, value) != std::end(kReelCredits);
+}
+
 double ValuePays(int value, const WatchStake& stake, const WatchOdds& odds) {
     if (value == kNoWatch) {
         return 0;

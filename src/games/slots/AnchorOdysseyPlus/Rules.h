@@ -60,6 +60,9 @@ struct WatchStake {
 int WatchValue(int kind, double score, const WatchStake& stake, const WatchOdds& odds);
 // What a watch's face says of its value: the number, 0 included, or the jackpot's name; nothing for an empty row.
 std::string WatchFace(int value);
+// Whether a watch's face on the reels writes its value: the seven credits it carries and the jackpots. A watch of
+// another value shows its picture alone, unless the reel hands it on as it lands.
+bool WrittenOnReels(int value);
 // What a value pays: bet units for a number, the jackpot's odds times the total bet for a code, nothing for an empty
 // row.
 double ValuePays(int value, const WatchStake& stake, const WatchOdds& odds);

@@ -70,6 +70,15 @@ TEST(AnchorOdysseyPlusRules, AWatchShowsItsUnitsOrTheCodeOfItsOdds) {
 }
 
 // A special watch whose odds match none of the jackpots is written 0 like a credit, not left blank.
+TEST(AnchorOdysseyPlusRules, OnTheReelsAWatchWritesOnlyTheSevenCreditsAndTheJackpots) {
+    for (const int value : std::initializer_list<int>{5, 10, 20, 50, 100, 250, 500, kMini, kMajor, kMinor, kGrand}) {
+        EXPECT_TRUE(WrittenOnReels(value)) << value;
+    }
+    for (const int value : std::initializer_list<int>{0, 1, 4, 15, 25, 1000, kNoWatch, -6}) {
+        EXPECT_FALSE(WrittenOnReels(value)) << value;
+    }
+}
+
 TEST(AnchorOdysseyPlusRules, AWatchsFaceWritesItsNumberZeroIncludedOrItsJackpot) {
     const WatchStake stake{.betUnit = 2, .lines = 25, .totalBet = 50};
     const WatchOdds won{.odds = {20, 50, 100, 500, 30, 60, 120, 600}};
