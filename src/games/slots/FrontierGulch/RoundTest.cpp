@@ -359,6 +359,14 @@ TEST_F(FrontierGulchRound, AFeatureKeepsTheBarrelOddsItBeganWith) {
     EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), MainUser().TotalBet * 1000);
 }
 
+TEST_F(FrontierGulchRound, TheReelsStand192Apart) {
+    for (int reel = 1; reel < kGrid.Reels(); ++reel) {
+        EXPECT_FLOAT_EQ(
+            Slot().reels->ReelAt(reel).GetNode().position.x - Slot().reels->ReelAt(reel - 1).GetNode().position.x, 192)
+            << reel;
+    }
+}
+
 // In the test mode the spins start without the reels' sound and a round's wins are silent, but for a barrel.
 class FrontierGulchTestMode : public FrontierGulchRound {
 protected:
