@@ -3,8 +3,10 @@
 namespace gh::anchor_odyssey {
 namespace {
 
-// A wild doubles its line once, however many take part; a line of wilds alone pays as Wild.
-const SymbolRoles kRoles{.wilds = {{Wild, 2}}, .scatters = {Scatter}, .stacking = WildStacking::Highest};
+// A wild doubles its line once, however many take part; a line of wilds alone pays as Wild. Empty cells before the
+// line's symbol are passed over.
+const SymbolRoles kRoles{
+    .wilds = {{Wild, 2}}, .scatters = {Scatter}, .stacking = WildStacking::Highest, .passesOverLeadingEmpty = true};
 
 // Below this many entries the room's table leaves the scatters to the game's own.
 constexpr std::size_t kWholeRoomTable = 81;

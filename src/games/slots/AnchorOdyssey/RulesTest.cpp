@@ -34,6 +34,9 @@ TEST(AnchorOdysseyRules, LinesPayFromTheLeftAndAWildDoublesThemOnce) {
         {{Crocodile, Crocodile, Crocodile, Hook, Hook}, 25, "the run from the left only"},
         {{Hook, Hook, S, Hook, Hook}, 0, "a scatter ends the run"},
         {{W, S, Hook, Hook, Hook}, 0, "one wild alone pays nothing"},
+        {{0, Hook, Hook, Hook, Spade}, 20, "an empty cell before the symbol is passed over"},
+        {{W, 0, Hook, Hook, Spade}, 2 * 20, "so it is after a leading wild"},
+        {{Hook, 0, Hook, Hook, Hook}, 0, "after the symbol it ends the run"},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(OnLineOne(each.middle), each.total) << each.why;

@@ -12,6 +12,9 @@ namespace gh {
 namespace frontier_gulch {
 namespace {
 
+// The reels stand 192 apart.
+constexpr Vec2 kReelWindow{5 * 192, 498};
+
 void DecodeRound(const GameData& round) {
     decode::Credit(round);
     decode::Jackpot(round);
@@ -58,7 +61,8 @@ Node& AddPurchaseSign(Node& stage) {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<FrontierGulch_QvGM>(scene);
-    Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Wildx1}, .lines = kLines});
+    Node& stage = BuildSlotScene(
+        scene, game, {.reels = {.grid = kGrid, .size = kReelWindow, .plainSymbols = Wildx1}, .lines = kLines});
     game.BoomMoneyPanel = AddBarrelPrizes(scene, game);
     game.BigWinSpine = AddBigWinIntro(stage);
     game.Wood = AddPurchaseSign(stage);

@@ -69,6 +69,10 @@ FrontierGulch_QvGM::FrontierGulch_QvGM() {
 
 void FrontierGulch_QvGM::OnCreate() {
     IndepLineGame::OnCreate();
+    // The test mode starts its spins without the reels' sound.
+    if (TsetStaticVar) {
+        cues.reelStart = {};
+    }
     Room().SetLineMinLimit(std::ssize(kLines));
 }
 
@@ -232,8 +236,11 @@ void FrontierGulch_QvGM::ShowWins() {
 
 void FrontierGulch_QvGM::PlayWinSounds() {
     const auto isPlaying = [](FrontierGulch_Sound sound) { return GameAudio().IsSoundPlaying(sound); };
+    // In the test mode only a barrel is heard.
     if (!barrels_.empty()) {
         Play({FGR_symbol_barrel, FGR_symbol_barrel02});
+    } else if (TsetStaticVar) {
+        return;
     } else if (outcome.scatters.isWin) {
         Play({FGR_symbol_scatter, FGR_symbol_scatter_2, FGR_FreeGameStart});
     } else if (outcome.wins.empty() || isPlaying(FGR_symbol_scatter)) {

@@ -359,5 +359,42 @@ TEST_F(FrontierGulchRound, AFeatureKeepsTheBarrelOddsItBeganWith) {
     EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), MainUser().TotalBet * 1000);
 }
 
+TEST_F(FrontierGulchRound, TheReelsStand192Apart) {
+    for (int reel = 1; reel < kGrid.Reels(); ++reel) {
+        EXPECT_FLOAT_EQ(
+            Slot().reels->ReelAt(reel).GetNode().position.x - Slot().reels->ReelAt(reel - 1).GetNode().position.x, 192)
+            << reel;
+    }
+}
+
+// In the test mode the spins start without the reels' sound and a round's wins are silent, but for a barrel.
+class FrontierGulchTestMode : public FrontierGulchRound {
+protected:
+    void SetUp() override {
+        UseAsset("settings.json", R"({"TsetStaticVar": true})");
+        FrontierGulchRound::SetUp();
+    }
+};
+
+TEST_F(FrontierGulchTestMode, OnlyABarrelIsHeard) {
+    using enum FrontierGulch_Sound;
+    SoundPlays plays;
+    for (const char* scenario : {"wild", "four-scatters"}) {
+        Deal(scenario);
+        Stake();
+        PlayOut();
+    }
+    for (const FrontierGulch_Sound sound :
+         {FGR_Roll1, FGR_symbol_wild, FGR_symbol_wild02, FGR_symbol_normal, FGR_symbol_scatter, FGR_FreeGameStart}) {
+        EXPECT_EQ(plays.Of(sound), 0) << EnumName(sound);
+    }
+    plays.Clear();
+    Deal("barrel");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(plays.Of(FGR_symbol_barrel), 1);
+    EXPECT_EQ(plays.Of(FGR_symbol_barrel02), 1);
+}
+
 }  // namespace
 }  // namespace gh::frontier_gulch

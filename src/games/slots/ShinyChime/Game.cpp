@@ -77,6 +77,9 @@ public:
     }
 
 private:
+    // Empty cells before a line's symbol are passed over.
+    Outcome Evaluate(const Board& board) override { return two_way::對獎規則試算(board, stake, true).outcome; }
+
     // While it spins a cell shows the fruit alone.
     int SpinSymbol(int) const override { return Random::Range(two_way::牌9, two_way::船舵); }
     // The cells land without a sound.

@@ -48,6 +48,19 @@ TEST(ShinyChimeRules, LinesPayFromEitherEnd) {
     EXPECT_EQ(OnTheMiddleRow({Melon, Melon, Melon, Lemon, Cherry}, 3).Total(), 3 * 10) << "a free game multiplies";
 }
 
+// The fruit machine passes over empty cells before a line's symbol, where its family ends the line at them.
+TEST(ShinyChimeRules, EmptyCellsBeforeTheSymbolArePassedOver) {
+    const auto middleRow = [](std::initializer_list<int> middle, bool passesOver) {
+        const Board board =
+            BoardFromRows({{Plum, Orange, Cherry, Orange, Plum}, middle, {Orange, Plum, Lemon, Plum, Orange}});
+        return 對獎規則試算(board, {.totalBet = 1, .lines = 1}, passesOver).outcome.Total();
+    };
+    EXPECT_EQ(middleRow({0, Melon, Melon, Melon, Lemon}, true), 10) << "three melons after the empty cell";
+    EXPECT_EQ(middleRow({W, 0, Melon, Melon, Lemon}, true), 10 * 2) << "the wild, then two melons, doubled";
+    EXPECT_EQ(middleRow({Melon, 0, Melon, Melon, Lemon}, true), 0) << "after the symbol an empty cell ends the line";
+    EXPECT_EQ(middleRow({0, Melon, Melon, Melon, Lemon}, false), 0) << "the family's own rule";
+}
+
 TEST(ShinyChimeRules, ScattersChainFromEitherEnd) {
     // A scatter on top of the first reel and a wild at the bottom of the second: a chain of 2 pays 1 total bet, twice.
     const Outcome withWild =

@@ -31,14 +31,16 @@ const PayTable kPays{
     {Scatter, 2, {1, 5, 10, 100}},
 };
 
-Award 對獎規則試算(const Board& board, const Stake& stake) {
+Award 對獎規則試算(const Board& board, const Stake& stake, bool passesOverLeadingEmpty) {
+    SymbolRoles roles = kRoles;
+    roles.passesOverLeadingEmpty = passesOverLeadingEmpty;
     ChainPair chains = ChainsFromBothEnds(board, kGrid, kChain, kPays, stake.totalBet);
     Award award{.outcome = {.scatters = std::move(chains.scatters)},
                 .leftChain = std::move(chains.left),
                 .rightChain = std::move(chains.right)};
     std::vector<Win>& wins = award.outcome.wins;
     wins = JudgeLines(kLines, std::ssize(kLines), [&](const PayLine& line) {
-        Win run = WalkLine(board, line, kRoles);
+        Win run = WalkLine(board, line, roles);
         run.pay = kPays.Pay(run.symbol, run.count);
         run.amount = run.multiplier * stake.LineBet() * run.pay * stake.multiplier;
         return run;

@@ -32,8 +32,9 @@ using nine_paths::kLines;
 // Lines pay these times the line bet, chains times the total bet.
 extern const PayTable kPays;
 
-// Judges the played paths and the scatters. The server's pay table is not consulted.
-Award 對獎規則試算(const Board& board, const Stake& stake);
+// Judges the played paths and the scatters. The server's pay table is not consulted. With `passesOverLeadingEmpty`
+// empty cells before a line's symbol are passed over; by default they end the line.
+Award 對獎規則試算(const Board& board, const Stake& stake, bool passesOverLeadingEmpty = false);
 
 // Records name a prize by its place in the pay table, counted from 1 by symbol and then by count.
 int AwardNumber(int symbol, int count);

@@ -40,6 +40,8 @@ Win WalkLine(const Board& board, const PayLine& line, const SymbolRoles& roles) 
         if (const WildSymbol* wild = roles.FindWild(symbol)) {
             run.multiplier = StackWild(roles.stacking, run.multiplier, wild->multiplier);
             ++run.wilds;
+        } else if (symbol == 0 && run.symbol == 0 && roles.passesOverLeadingEmpty) {
+            continue;
         } else if (symbol == 0 || roles.IsScatter(symbol) || (run.symbol != 0 && symbol != run.symbol)) {
             break;
         } else {

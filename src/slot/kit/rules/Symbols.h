@@ -19,6 +19,8 @@ struct SymbolRoles {
     // Scatters and bonus symbols: no wild stands in for them, and they end a run.
     std::vector<int> scatters = {};
     WildStacking stacking = WildStacking::Product;
+    // An empty cell before the run's symbol is fixed is passed over, uncounted; by default it ends the run.
+    bool passesOverLeadingEmpty = false;
 
     const WildSymbol* FindWild(int symbol) const {
         const auto wild = std::ranges::find(wilds, symbol, &WildSymbol::symbol);
