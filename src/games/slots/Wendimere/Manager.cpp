@@ -81,11 +81,14 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
     BuildMenu(scene);
     BuildWheel(scene);
     BuildQuickPrize(scene);
-    // Rows 125 apart with no marks over and under the list; the round in play held back on every page, its row's room
-    // kept below the others; a busy reply waited out to the end of its five seconds; a query out as the window closes
-    // waited out once it opens again; the close button starting the list again; a reply drawn at the page size chosen
-    // as it comes; and a round's win written as the other amounts are.
+    // A second board beside the first in the detail, the arrows following the view; rows 125 apart with no marks over
+    // and under the list; the round in play held back on every page, its row's room kept below the others; a busy reply
+    // waited out to the end of its five seconds; a query out as the window closes waited out once it opens again; the
+    // close button starting the list again; a reply drawn at the page size chosen as it comes; and a round's win
+    // written as the other amounts are.
     GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .snapping = true,
+                               .snapArrowsFollowView = true,
                                .noScrollMarks = true,
                                .goldWins = false,
                                .busyWaitsOutTheClock = true,
