@@ -111,6 +111,8 @@ void GameHistory::OnCreate() {
     detail_->keepsItsRecord = game_.detailKeepsItsRecord;
     detail_->namesItsRecord = !game_.detailNamesNoRecord;
     detail_->snapsAtOnce = game_.snapsAtOnce;
+    detail_->snapRampPerSecond = game_.snapRampPerSecond;
+    detail_->snapArrowsFollowView = game_.snapArrowsFollowView;
     detail_->PictureMissing.Subscribe(*this, [this](const HistoryRow& row) { Misread(row, "a picture is missing"); });
 }
 

@@ -53,6 +53,11 @@ struct HistoryDescriptor {
     // With snapping: a step or a let-go puts the view on its step at once, with no glide, and the arrows change only
     // then, not through a drag; an arrow with no step to go to stays in sight, locked, and with one step both do.
     bool snapsAtOnce = false;
+    // With snapping: the glide moves each frame by t x this of what is left, t the seconds since it began, so that at
+    // 4 it is there in a quarter of a second; at 0, a tenth of what is left.
+    float snapRampPerSecond = 0;
+    // With snapping: the arrows follow the view as it moves, at each end only the one that leads away from it.
+    bool snapArrowsFollowView = false;
     // The detail's total row gives the bet as a plain number, not in the player's money.
     bool plainTotalBet = false;
     // The list shows no marks over and under it for the rows that are scrolled out of view.

@@ -394,6 +394,8 @@ void HistoryDetail::OpenSnapping() {
     pager.previousArrow = previous.GetNode();
     pager.nextArrow = next.GetNode();
     pager.jumps = snapsAtOnce;
+    pager.rampPerSecond = snapRampPerSecond;
+    pager.arrowsFollowView = snapArrowsFollowView;
     pager.Start(count);
     step_ = 0;
     if (!whole) PictureMissing.Raise(row_);

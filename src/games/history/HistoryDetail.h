@@ -24,6 +24,9 @@ public:
     bool namesItsRecord = true;
     // Its snapping view jumps to a step and locks the arrows it can't use (HistoryDescriptor::snapsAtOnce).
     bool snapsAtOnce = false;
+    // Its snapping view's glide and arrows (HistoryDescriptor::snapRampPerSecond, snapArrowsFollowView).
+    float snapRampPerSecond = 0;
+    bool snapArrowsFollowView = false;
 
     void Open(const HistoryRow& row, const HistoryRound& round);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Time.h"
 #include "engine/widgets/Pointer.h"
 
 namespace gh {
@@ -10,6 +11,8 @@ namespace {
 
 // With one page, far enough that every position is nearest to it.
 constexpr float kLonePage = 10;
+// Of the view's whole way, the arrows that follow it take it as at an end.
+constexpr float kAtTheEnd = 0.01f;
 
 }  // namespace
 
@@ -44,6 +47,7 @@ int SnapPager::Nearest() const {
 void SnapPager::Arrows(int page) {
     if (pages_ == 1) return;
     onPage_ = std::clamp(page, 0, pages_ - 1);
+    if (arrowsFollowView) return;
     Arrow(*previousArrow, onPage_ > 0);
     Arrow(*nextArrow, onPage_ < pages_ - 1);
 }
@@ -69,10 +73,14 @@ void SnapPager::GlideTo(int page) {
 }
 
 Routine SnapPager::Glide(float target) {
-    while (std::abs(NormalizedPosition().x - target) / interval_ > kLanding) {
+    float elapsed = 0;
+    while (rampPerSecond > 0 ? elapsed * rampPerSecond < 1
+                             : std::abs(NormalizedPosition().x - target) / interval_ > kLanding) {
         const float position = NormalizedPosition().x;
-        SetHorizontalPosition(position + (target - position) * kGlideStep);
+        const float share = rampPerSecond > 0 ? elapsed * rampPerSecond : kGlideStep;
+        SetHorizontalPosition(position + (target - position) * share);
         co_await NextFrame();
+        elapsed += Time::Delta();
     }
     SetHorizontalPosition(target);
     settled.Raise(Nearest());
@@ -92,6 +100,14 @@ void SnapPager::OnDragBegin(const PointerEvent& event) {
 void SnapPager::OnDrag(const PointerEvent& event) {
     ScrollView::OnDrag(event);
     if (!jumps) Arrows(Nearest());
+}
+
+void SnapPager::OnLateFrame() {
+    ScrollView::OnLateFrame();
+    if (!arrowsFollowView || pages_ == 1) return;
+    const float at = NormalizedPosition().x;
+    Arrow(*previousArrow, at > kAtTheEnd);
+    Arrow(*nextArrow, at < 1 - kAtTheEnd);
 }
 
 void SnapPager::OnDragEnd(const PointerEvent& event) {

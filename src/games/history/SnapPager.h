@@ -25,6 +25,12 @@ public:
     // A step or a let-go puts the view on its page at once, and the arrows follow only then; an arrow with no page to
     // go to stays in sight, locked, rather than going.
     bool jumps = false;
+    // Above 0, the glide moves each frame by t x this of what is left, t the seconds since it began, and is there once
+    // that reaches 1; at 0, a tenth of what is left.
+    float rampPerSecond = 0;
+    // The arrows follow the view as it moves, page or not: at the right end only the previous shows, at the left end
+    // only the next, between them both.
+    bool arrowsFollowView = false;
 
     // Back on the first page, with the arrows for `pages`.
     void Start(int pages);
@@ -42,6 +48,7 @@ public:
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;
+    void OnLateFrame() override;
 
 private:
     void Step(int by);

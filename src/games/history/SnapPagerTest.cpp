@@ -1,5 +1,7 @@
 #include "games/history/SnapPager.h"
 
+#include "engine/Time.h"
+
 #include "tests/support/WidgetTest.h"
 
 namespace gh {
@@ -87,6 +89,35 @@ TEST_F(SnapPagerTest, TheArrowsGlideATenthOfTheWayAFrameAndLandOnThePage) {
     pager.Next();
     Glide(pager);
     EXPECT_EQ(rested.back(), 1) << "started again, it steps from the first page";
+}
+
+// Ramping at 4, each frame it goes t x 4 of what is left, t the seconds since it began, and is there after a quarter of
+// a second; the arrows that follow the view show at each end only the one leading away from it.
+TEST_F(SnapPagerTest, ARampingGlideIsThereInAQuarterOfASecondAndTheArrowsFollowTheView) {
+    SnapPager& pager = Pager(3);
+    pager.rampPerSecond = 4;
+    pager.arrowsFollowView = true;
+    pager.Next();
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0) << "at its start, none of the way";
+    engine.Step();
+    const float first = Time::Delta();
+    EXPECT_NEAR(pager.NormalizedPosition().x, 0.5f * 4 * first, 1e-4f);
+    double seconds = first;
+    while (pager.Gliding() && seconds < 2) {
+        engine.Step();
+        seconds += Time::Delta();
+    }
+    EXPECT_NEAR(seconds, 0.25, first + 1e-3);
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0.5f);
+    EXPECT_EQ(rested, std::vector{1});
+
+    const std::pair<float, std::pair<bool, bool>> cases[] = {
+        {0, {false, true}}, {0.005f, {false, true}}, {0.2f, {true, true}}, {0.995f, {true, false}}, {1, {true, false}}};
+    for (const auto& [position, arrows] : cases) {
+        pager.SetHorizontalPosition(position);
+        engine.Step();
+        EXPECT_EQ(Arrows(pager), arrows) << position;
+    }
 }
 
 // A drag stops a glide and moves the view; let go, it glides to the page nearest to where it was let go.

@@ -10,6 +10,9 @@
 namespace gh::strongroom {
 namespace {
 
+// The detail's boards: a let-go's glide moves by t x 4 of what is left, t in seconds, there in a quarter of a second.
+constexpr float kBoardsSnapRamp = 4;
+
 using Sound = Strongroom_Sound;
 using Song = Strongroom_Song;
 
@@ -112,11 +115,15 @@ void Strongroom_QvGM::BuildScene(Node& scene) {
     // The light on the segment under the pointer, which is where the won one stops.
     AddImage(*vault_, "WonSegment", "WheelWonSegment", {}, {kWheelDiameter, kWheelDiameter}).SetActive(false);
     AddImage(*vault_, "Fire", "WheelFire", {}, {kWheelDiameter, kWheelDiameter}).SetActive(false);
-    // Rows 120 apart with no marks over and under the list; the round in play held back on every page, its row's room
-    // kept below the others; a busy reply waited out to the end of its five seconds; a query out as the window closes
-    // waited out once it opens again; the close button starting the list again; a reply drawn at the page size chosen
-    // as it comes; and a round's win written as the other amounts are.
+    // The detail's boards side by side, which a let-go or an arrow brings to the nearest in a quarter of a second, the
+    // arrows following the view; rows 120 apart with no marks over and under the list; the round in play held back on
+    // every page, its row's room kept below the others; a busy reply waited out to the end of its five seconds; a
+    // query out as the window closes waited out once it opens again; the close button starting the list again; a reply
+    // drawn at the page size chosen as it comes; and a round's win written as the other amounts are.
     GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .snapping = true,
+                               .snapRampPerSecond = kBoardsSnapRamp,
+                               .snapArrowsFollowView = true,
                                .noScrollMarks = true,
                                .goldWins = false,
                                .busyWaitsOutTheClock = true,

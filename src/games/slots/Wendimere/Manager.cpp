@@ -51,6 +51,8 @@ Wendimere_QvGM::Wendimere_QvGM() {
     // Each reel is released 0.4 s after the one before it.
     pace = {.seconds = 0.8f, .first = 0.5f, .each = 0.5f};
     winBadge = true;
+    // A celebration's hold starts the state's clock again as it ends, so the round's end hold follows it.
+    times.clockRunsOnAfterHold = false;
 }
 
 // A welcome, the game's song, and the first board's standby symbols stir.
@@ -79,11 +81,14 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
     BuildMenu(scene);
     BuildWheel(scene);
     BuildQuickPrize(scene);
-    // Rows 125 apart with no marks over and under the list; the round in play held back on every page, its row's room
-    // kept below the others; a busy reply waited out to the end of its five seconds; a query out as the window closes
-    // waited out once it opens again; the close button starting the list again; a reply drawn at the page size chosen
-    // as it comes; and a round's win written as the other amounts are.
+    // A second board beside the first in the detail, the arrows following the view; rows 125 apart with no marks over
+    // and under the list; the round in play held back on every page, its row's room kept below the others; a busy reply
+    // waited out to the end of its five seconds; a query out as the window closes waited out once it opens again; the
+    // close button starting the list again; a reply drawn at the page size chosen as it comes; and a round's win
+    // written as the other amounts are.
     GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .snapping = true,
+                               .snapArrowsFollowView = true,
                                .noScrollMarks = true,
                                .goldWins = false,
                                .busyWaitsOutTheClock = true,

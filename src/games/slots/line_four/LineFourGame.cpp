@@ -16,6 +16,11 @@ LineFourGame::LineFourGame() {
     times.skipGuard = 1;
     times.highlight = kLongestCount;
     times.opening = 0;
+    // The award's guard counts on the state's clock: a timed celebration has just started it again, and Wendimere's
+    // hold of a spin that opens a feature starts none of its own.
+    times.guardOnStateClock = true;
+    // The clock runs on past a celebration's hold, so the round then ends at once (HoldEnd); Wendimere starts it again.
+    times.clockRunsOnAfterHold = true;
     // The song is checked as the game starts and as each spin starts, never at idle.
     songAtIdle = false;
 }
@@ -94,6 +99,12 @@ bool LineFourGame::RunGlow(int reel, AudioTag sound) {
         reels->ShowHint(reel + 1, true);
     }
     return true;
+}
+
+// The round ends once the state's clock has passed the end hold. The clock starts with the score state and again with a
+// timed celebration, so only a round that was shown in less than that waits for the rest.
+Routine LineFourGame::HoldEnd() {
+    co_await Until([this] { return AnimRunTime > times.endHold; });
 }
 
 Routine LineFourGame::CountUpTo(double target) {

@@ -49,6 +49,7 @@ protected:
     void OnIdle() override {}
     void StartRound() override;
     Routine ReelStop() override;
+    Routine HoldEnd() override;
 
     // Counts the shown win up to `target` while the lines are lit, then shows it and the credit as they end.
     Routine CountUpTo(double target);

@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "games/slots/line_four/LineFourGame.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/RoundChecks.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -21,6 +22,20 @@ protected:
     }
 
     static void TapSpin() { Slot().mBetController->BetClick(); }
+
+    // The state's clock as the score state hands over, and as `mark` first held in it.
+    std::pair<float, float> ScoreClock(const std::function<bool()>& mark) {
+        WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        float last = 0;
+        std::optional<float> marked;
+        WaitUntil("the round's end", [&] {
+            if (!Slot()._S->Is<Slot_State_ScoreAnimation>()) return true;
+            last = Slot().AnimRunTime;
+            if (!marked && mark()) marked = last;
+            return false;
+        });
+        return {marked.value_or(-1), last};
+    }
 };
 
 TEST_P(LineFourRound, ATapInTheCelebrationsFirstSecondIsNotTakenAndALaterOneEndsIt) {
@@ -51,6 +66,32 @@ TEST_P(LineFourRound, TheSongIsCheckedAsTheGameStartsAndAsEachSpinStarts) {
     Deal("lose");
     Play();
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(normal)) << "once the next spin has started";
+}
+
+// The round ends once the state's clock, which starts with the score, has passed half a second: a win counted for
+// longer ends as its count does. After a celebration the clock runs on, and the round ends with it; Wendimere's starts
+// again as the celebration closes, and the round ends half a second later.
+TEST_P(LineFourRound, TheRoundEndsOnceTheStatesClockHasPassedHalfASecond) {
+    constexpr float kEndHold = 0.5f;
+    constexpr float kTick = 0.05f;
+    Deal("win");
+    Stake();
+    const auto [counted, end] = ScoreClock([] { return MainUser().ArtWinCredit() >= MainUser().GameWinCredit(); });
+    ASSERT_LT(GetAwardShowType(MainUser().GameWinCredit()), 2) << "a win without a celebration";
+    ASSERT_GE(counted, 0);
+    EXPECT_NEAR(end, std::max(kEndHold, counted), kTick) << "counted at " << counted;
+    PlayOut();
+
+    Deal("big-win");
+    Stake();
+    const auto [closed, last] = ScoreClock([seen = false]() mutable {
+        seen = seen || Slot().winShow->AwardEnd;
+        return seen && !Slot().winShow->AwardEnd;
+    });
+    ASSERT_GE(closed, 0);
+    EXPECT_NEAR(last, GetParam() == GameKind::Wendimere ? kEndHold : closed, kTick);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, LineFourRound, testing::ValuesIn(BuiltKinds()),

@@ -1,0 +1,45 @@
+// The detail of a record with a second board, as its players see it.
+#include "core/Stores.h"
+#include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
+#include "games/history/SnapPager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+const std::string kCells = "1,2,3,4,5,6,7,8,9,1,2,3,4,5,6";
+
+class WendimereHistoryWindow : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("Wendimere");
+        Deal("lose");
+        Play();
+    }
+};
+
+// The round that opens the menu lays its second board beside the first with no count of them, the arrows following
+// the view: at the left end only the one that leads on, at the right end only the one back.
+TEST_F(WendimereHistoryWindow, TheSecondBoardLiesBesideTheFirstWithoutACount) {
+    Server().account().history[GameKind::Wendimere].front().Result = kCells + ";;3_0_0;" + kCells;
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    const SnapPager* pager = Scenes::Find<SnapPager>(true);
+    ASSERT_NE(pager, nullptr);
+    ASSERT_EQ(pager->Pages(), 2);
+    EXPECT_EQ(Sight::Find("HistoryStepText"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
+    Tap("HistoryNextStep");
+    Wait(1.5);
+    EXPECT_FLOAT_EQ(pager->NormalizedPosition().x, 1);
+    EXPECT_NE(Sight::Find("HistoryPreviousStep"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
+}
+
+}  // namespace
+}  // namespace gh
