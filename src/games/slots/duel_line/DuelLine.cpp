@@ -52,17 +52,24 @@ Node& AddOpening(Node& scene) {
 
 }  // namespace
 
-void LiftFreeThumbnail(DuelEdition edition, const HistoryRow& row, HistoryRound& round) {
+void ListThumbnail(DuelEdition edition, const HistoryRow& row, HistoryRound& round) {
+    if (round.steps.empty()) {
+        return;
+    }
+    // The list's bars carry no multiplier; the detail writes it.
+    HistoryBoard board = round.steps.front().board;
+    for (HistoryCell& cell : board.cells) {
+        cell.text.clear();
+    }
     // FrontierGulch3H and FrontierGulch3 have one plate: a free spin's board stands higher in its row instead.
     constexpr float kFrontierGulch3HLift = 11.7f;
     constexpr float kFrontierGulch3Lift = 10.7f;
     const bool freeSpin = RecordText(row.result, ';').Cut(2, '_').Has(0);
-    if (edition == DuelEdition::ShadowBlade || !freeSpin || round.steps.empty()) {
-        return;
-    }
-    const float lift = edition == DuelEdition::FrontierGulch3H ? kFrontierGulch3HLift : kFrontierGulch3Lift;
-    round.thumbnail = [board = round.steps.front().board, lift](Node& area) {
-        DrawHistoryBoard(AddNode(area, "FreeSpinBoard", {0, lift}, area.size), board, false);
+    const float lift = edition == DuelEdition::ShadowBlade || !freeSpin ? 0
+                       : edition == DuelEdition::FrontierGulch3H        ? kFrontierGulch3HLift
+                                                                        : kFrontierGulch3Lift;
+    round.thumbnail = [board = std::move(board), lift, plate = round.free](Node& area) {
+        DrawHistoryBoard(AddNode(area, "ListBoard", {0, lift}, area.size), board, plate);
     };
 }
 
@@ -283,7 +290,7 @@ Node& DuelLineGame::BuildScene(Node& scene) {
     // the page size back to their first choices.
     HistoryDescriptor history = LineSlotRecords([edition = edition()](const HistoryRow& row) {
         HistoryRound round = ReadRecord(row, edition == DuelEdition::ShadowBlade);
-        LiftFreeThumbnail(edition, row, round);
+        ListThumbnail(edition, row, round);
         return round;
     });
     history.resetButton = true;
