@@ -1,6 +1,6 @@
 // The bet-record windows of the line slots whose five seconds are waited out and whose close button starts the list
 // again: the round in play, a busy server, closing while a query is out, the page size, the rows' height, and the
-// lists that show no marks and no golden wins.
+// lists that show no marks and no golden wins, and a reset button.
 #include <gmock/gmock.h>
 
 #include "core/Stores.h"
@@ -23,7 +23,8 @@ struct Window {
     float heldBackRoom;         // left below the rows by the record of the round in play
     bool filtersReset = false;  // each opening and closing puts the period and the page size back
     float rowHeight = 125;
-    bool plain = false;  // no marks over and under the list, and a round's win written as the other amounts
+    bool plain = false;        // no marks over and under the list, and a round's win written as the other amounts
+    bool resetButton = false;  // a button puts the period and the page size back to their first choices
 };
 
 constexpr Window kWindows[] = {
@@ -39,6 +40,9 @@ constexpr Window kWindows[] = {
     {GameKind::Wendimere, Closing::KeepsBusy, 125, false, 125, true},
     {GameKind::CrimsonMaiden, Closing::KeepsBusy, 55},
     {GameKind::MoonlitSpecter, Closing::KeepsBusy, 55},
+    {GameKind::ShadowBlade, Closing::KeepsBusy, 55, true, 125, false, true},
+    {GameKind::FrontierGulch3H, Closing::KeepsBusy, 55, true, 125, false, true},
+    {GameKind::FrontierGulch3, Closing::KeepsBusy, 55, true, 125, false, true},
 };
 
 using LineSlotRecordWindow = GameRecordWindowTest<Window>;
@@ -105,6 +109,26 @@ TEST_P(LineSlotRecordWindow, APlainListHasNoMarksAndNoGoldenWins) {
     Scenes::FindNode("HistoryList")->Get<ScrollView>().SetVerticalPosition(1);
     Wait(0.1);
     EXPECT_EQ(WaitFor("HistoryRow0/win").color, WaitFor("HistoryRow0/bet").color);
+}
+
+// The reset button puts the period and the page size back to their first choices: the next search asks for today
+// and 50 records.
+TEST_P(LineSlotRecordWindow, TheResetButtonPutsThePeriodAndThePageSizeBack) {
+    if (!GetParam().resetButton) GTEST_SKIP() << "the game has no reset button";
+    OpenTheRecords();
+    Tap("HistoryPeriod");
+    Tap("Option4");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Tap("HistoryResetButton");
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 0);
+    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 0);
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
+    EXPECT_EQ(asked.EndTime, Time::Date().Format("yyyy/MM/dd"));
+    EXPECT_EQ(asked.DataUnitNum, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, LineSlotRecordWindow, testing::ValuesIn(LineSlotRecordWindow::Built(kWindows)),

@@ -52,6 +52,27 @@ Node& AddOpening(Node& scene) {
 
 }  // namespace
 
+void ListThumbnail(DuelEdition edition, const HistoryRow& row, HistoryRound& round) {
+    if (round.steps.empty()) {
+        return;
+    }
+    // The list's bars carry no multiplier; the detail writes it.
+    HistoryBoard board = round.steps.front().board;
+    for (HistoryCell& cell : board.cells) {
+        cell.text.clear();
+    }
+    // FrontierGulch3H and FrontierGulch3 have one plate: a free spin's board stands higher in its row instead.
+    constexpr float kFrontierGulch3HLift = 11.7f;
+    constexpr float kFrontierGulch3Lift = 10.7f;
+    const bool freeSpin = RecordText(row.result, ';').Cut(2, '_').Has(0);
+    const float lift = edition == DuelEdition::ShadowBlade || !freeSpin ? 0
+                       : edition == DuelEdition::FrontierGulch3H        ? kFrontierGulch3HLift
+                                                                        : kFrontierGulch3Lift;
+    round.thumbnail = [board = std::move(board), lift, plate = round.free](Node& area) {
+        DrawHistoryBoard(AddNode(area, "ListBoard", {0, lift}, area.size), board, plate);
+    };
+}
+
 void DecodeRound(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
     decode::Credit(round);
@@ -265,9 +286,15 @@ Node& DuelLineGame::BuildScene(Node& scene) {
         debugText = AddText(box, "DebugText", "", {}, kDebugBoxSize - Vec2(20, 20),
                             look::kNote.Sized(16).Colored(kWhite).Aligned(Align::Left, VAlign::Top));
     }
-    GameHistory::AddTo(scene, {.read = [freePlate = Is(DuelEdition::ShadowBlade)](const HistoryRow& row) {
-                           return ReadRecord(row, freePlate);
-                       }});
+    // The line slots' records window that waits out a query's five seconds, with a button that puts the period and
+    // the page size back to their first choices.
+    HistoryDescriptor history = LineSlotRecords([edition = edition()](const HistoryRow& row) {
+        HistoryRound round = ReadRecord(row, edition == DuelEdition::ShadowBlade);
+        ListThumbnail(edition, row, round);
+        return round;
+    });
+    history.resetButton = true;
+    GameHistory::AddTo(scene, std::move(history));
     return stage;
 }
 

@@ -14,6 +14,10 @@ namespace gh::duel_line {
 // A free spin's board stands on the free game's plate only with `freePlate`; else only its counts tell it.
 HistoryRound ReadRecord(const HistoryRow& row, bool freePlate = true);
 
+// The board of a record's row in the list: its bars without their multipliers, and for a free spin of FrontierGulch3H
+// or FrontierGulch3, higher on their one plate (ShadowBlade's changes its plate, from ReadRecord, and keeps its place).
+void ListThumbnail(DuelEdition edition, const HistoryRow& row, HistoryRound& round);
+
 // The settlement's amounts, each game's drawn smaller the longer they are written: `text` holds the game win and the
 // feature win as its rows, and the total as its headline.
 void FitSettlement(DuelEdition edition, BannerText& text);
