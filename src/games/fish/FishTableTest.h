@@ -3,16 +3,21 @@
 
 #include "core/Stores.h"
 #include "core/store/FishGameInfoGlobal.h"
+#include "devtools/drive/Sight.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/draw/Camera.h"
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Text.h"
 #include "games/fish/Field.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/awards/AwardCoin.h"
+#include "games/fish/awards/Banners.h"
 #include "games/fish/awards/JPAward.h"
 #include "games/fish/dealer/FishDealer.h"
+#include "games/fish/kings/FishKing.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
@@ -64,6 +69,17 @@ protected:
             if (Fish* swimming = Table().fishManager->FindFishNo(fish.No)) return swimming;
         }
         return nullptr;
+    }
+
+    // The server says the main seat caught that fish for this win and text, with its credit as it stands.
+    void MainSeatCatches(int fishNo, double win, const std::string& info) {
+        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                      .GunType = 1,
+                                      .BetCoin = 1,
+                                      .FishNo = fishNo,
+                                      .Credit = MainUser().CurCredit(),
+                                      .Win = win,
+                                      .Info = info});
     }
 
     void SendCommand(const std::string& text) {
@@ -225,6 +241,165 @@ protected:
         EXPECT_EQ(show.FindDescendant("JpAwardMoneyText")->position.XY(), Vec2(-10, -95));
         for (const Node* flash : flashes) EXPECT_EQ(flash->rotation.z, 0) << flash->name;
         Wait(11);
+    }
+
+    // The kings drawn as pictures shake by 25 of the screen's units when caught, and the spider crab turns with its
+    // path. `catchText` is a plain award in the edition's form.
+    void ExpectThePictureKingsShakeByTwentyFiveAndTheSpiderCrabTurns(const std::string& catchText = "") {
+        using enum EFishType;
+        auto* crab = dynamic_cast<FishKing*>(
+            Script({.No = 9420, .FishType = ToInt(King_SpiderCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}));
+        ASSERT_NE(crab, nullptr);
+        float steepest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            Frame();
+            EXPECT_NEAR(crab->figure->GetNode().WorldAngle(), crab->GetNode().WorldAngle(), 0.01);
+            steepest = std::max(steepest, std::abs(DeltaAngle(0, crab->GetNode().WorldAngle())));
+        }
+        EXPECT_GT(steepest, 1) << "its path turns it";
+
+        int fishNo = 9420;
+        for (const EFishType king : {King_SpiderCrab, King_Mermaid, King_Phoenix}) {
+            SCOPED_TRACE(EnumName(king));
+            Fish* caught =
+                Script({.No = ++fishNo, .FishType = ToInt(king), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+            ASSERT_NE(caught, nullptr);
+            MainSeatCatches(fishNo, 40, catchText);
+            Frame();
+            const Vec3 at = caught->GetNode().position;
+            float widest = 0;
+            for (const double end = Time::Now() + 3; Time::Now() < end;) {
+                Frame();
+                const Vec3 off = caught->GetNode().position - at;
+                widest = std::max({widest, std::abs(off.x), std::abs(off.y)});
+            }
+            // A shake's swings reach a little beyond its strength; at 0.5 of the sea's units it reaches over 40.
+            EXPECT_LT(widest, 32);
+            EXPECT_GT(widest, 15);
+            Wait(3);
+        }
+    }
+
+    // A rock skull whose time is up while its ground still breaks lets that break play to its end and breaks the ground
+    // again only then.
+    void ExpectTheRockSkullBreaksTheGroundAgainOnlyOnceItsFirstBreakIsOver() {
+        using enum EFishType;
+        auto* skull = dynamic_cast<FishKing*>(
+            Script({.No = 9430, .FishType = ToInt(King_RockSkull), .PathType = 1, .SyncValue = 5, .TotalTime = 40}));
+        ASSERT_NE(skull, nullptr);
+        const Animator& broken = skull->figure->Anchor("Broken").Get<Animator>();
+        Wait(0.3);
+        // A script without it: its time is up.
+        ASSERT_NE(Script({.No = 9431, .FishType = ToInt(Gurnard), .PathType = 1, .SyncValue = 1, .TotalTime = 40}),
+                  nullptr);
+        WaitUntil("the leave", [&] { return skull->figure->AnimationName(0) == "JumpOut"; }, 2);
+        const float atLeave = broken.NormalizedTime();
+        ASSERT_GT(atLeave, 0.1);
+        ASSERT_LT(atLeave, 0.5) << "the first break runs on past half a second into the leave";
+        Wait(0.55);
+        EXPECT_GT(broken.NormalizedTime(), atLeave + 0.4) << "not broken anew while it breaks";
+        WaitUntil("the first break's end", [&] { return broken.NormalizedTime() < 0.5; }, 0.6);
+        EXPECT_NE(Table().fishManager->FindFishNo(9430), nullptr) << "broken again within the leave";
+        Wait(1);
+        EXPECT_EQ(Table().fishManager->FindFishNo(9430), nullptr);
+    }
+
+    // The tip slides in for half a second and pulses its icon for another; then only its frame pulses, for a second,
+    // before it slides out again for half a second.
+    void ExpectTheCrabsTipPulsesItsFrameAloneAfterItsIcon() {
+        using enum EFishType;
+        Table().tipControl->OpenTip(DrillCrab);
+        const Node& tip = WaitFor("CrabTip");
+        const Node& frame = tip.Child("Frame");
+        const Node& icon = tip.Child("Icon");
+        float frameSwell = 0, iconSwell = 0;
+        for (const double start = Time::Now(); Time::Now() - start < 2;) {
+            Frame();
+            const double elapsed = Time::Now() - start;
+            if (elapsed > 1.05 && elapsed < 1.95) {
+                frameSwell = std::max(frameSwell, std::abs(frame.scale.x - 1));
+                iconSwell = std::max(iconSwell, std::abs(icon.WorldScale().x / tip.WorldScale().x - 1));
+            }
+        }
+        EXPECT_GT(frameSwell, 0.05f);
+        EXPECT_LT(iconSwell, 0.01f) << "the frame's pulse leaves the icon";
+        Wait(0.6);
+        EXPECT_FALSE(tip.ActiveSelf());
+    }
+
+    // A tip told again a second into its show runs a second show over the first, which still hides the tip as it ends,
+    // two and a half seconds after it began; the second show's last second then passes hidden.
+    void ExpectATipToldAgainToEndWithTheFirstShow() {
+        using enum EFishType;
+        Table().tipControl->OpenTip(DrillCrab);
+        const double start = Time::Now();
+        const Node& tip = *Sight::Find("CrabTip");
+        const auto waitTill = [this, start](double time) { Wait(time - (Time::Now() - start)); };
+        waitTill(1);
+        Table().tipControl->OpenTip(HammerCrab);
+        waitTill(2.4);
+        EXPECT_TRUE(tip.ActiveSelf());
+        waitTill(2.6);
+        EXPECT_FALSE(tip.ActiveSelf()) << "the first show has ended";
+        waitTill(3.4);
+        EXPECT_FALSE(tip.ActiveSelf());
+    }
+
+    // A counting burst counts at the size of the other amounts, and hovering coins stop one step into their fall.
+    void ExpectACountingBurstToKeepItsSizeAndHoveringCoinsToStopJustBelowTheTop() {
+        const int seat = Table().MainPlayer->PlayerSeat;
+        AwardCoinManager& counting = Table().CoinEFX->PoolUse(seat, 500, {0, 0}, false, AwardText::CountUp);
+        Frame();
+        EXPECT_FLOAT_EQ(counting.GetNode().Child("AwardText").scale.x, 0.8f);
+
+        AwardCoinManager& hovering = Table().CoinEFX->PoolUse(seat, 500, {0, 0}, false, AwardText::Stay);
+        Wait(1);
+        const float top = 100.f * 768 / 1080;
+        ASSERT_FALSE(hovering.CoinHeights().empty());
+        for (const float height : hovering.CoinHeights()) {
+            EXPECT_LT(height, top);
+            EXPECT_GT(height, top - 20);
+        }
+        hovering.SetStay(false);
+    }
+
+    // A burst's amount shows where the burst starts. One that starts outside the screen keeps its amount there, out of
+    // sight; one at the screen's edge is pulled in.
+    void ExpectAnAmountToStayOutOfSightWithABurstThatStartsOffTheScreen() {
+        const int seat = Table().MainPlayer->PlayerSeat;
+        const struct {
+            Vec2 start;
+            bool inSight;
+        } cases[] = {{{kField.max.x + 400, kField.max.y + 300}, false},
+                     {{kField.min.x - 600, 0}, false},
+                     {{kField.max.x - 10, kField.min.y + 10}, true}};
+        for (const auto& each : cases) {
+            AwardCoinManager& burst = Table().CoinEFX->PoolUse(seat, 20, each.start, false, AwardText::Pulse);
+            Frame();
+            const Vec2 label = burst.LabelArea().Centre();
+            EXPECT_EQ(kField.Grown(-40).Contains(label), each.inSight) << each.start.x << ", " << each.start.y;
+            if (!each.inSight) EXPECT_EQ(label, each.start);
+        }
+        Wait(5);
+    }
+
+    // A banner that comes while another is showing sets both its rings off from red again. Half a second in, the first
+    // ring has run `along` of its way to yellow.
+    void ExpectASecondSpecialAwardToSetItsRingsOffFromRedAgain(double along) {
+        Table().SpecialAwardCtrl(Table().MainPlayer->AwardPosition(), {});
+        Wait(2.5);
+        Table().SpecialAwardCtrl(Table().MainPlayer->AwardPosition(), {});
+        Wait(0.5);
+        const Node& banner = *Table().SpecialAward->GetNode().FindDescendant("SpecialAward");
+        const Node& ring = *banner.FindDescendant("Explos");
+        EXPECT_NEAR(ring.color.r, 1, 0.01) << "three quarters of the way from red to yellow";
+        EXPECT_NEAR(ring.color.g, 235.0 / 255 * along, 0.1);
+        Wait(0.5);
+        const Node& loop = *banner.FindDescendant("ExplosLoop");
+        ASSERT_TRUE(loop.ActiveInHierarchy());
+        EXPECT_NEAR(loop.color.r, 1, 0.01) << "from red towards magenta";
+        EXPECT_NEAR(loop.color.g, 0, 0.01);
+        Wait(8);
     }
 };
 

@@ -55,10 +55,19 @@ GameDescriptor DescribeTidelord8() {
     // black shadows, a bomb crab whose catcher leaves stands still for half a second before it goes, and a hammer
     // crab's rest starts as it nears the middle. Auto fishing's panel closes with its cancel sound as the table is set
     // up, and a held plus or minus steps once more as it is let go. The general lobster swims over its magic circle.
+    // The crab tip's pulse shakes its frame alone, and a tip told again runs over the one that shows. A counting
+    // amount keeps its size, hovering coins stop one step into their fall, and an amount that starts off the screen
+    // stays there. A seat's "+win" rises in white and its name keeps to the outer end of its plate. The special
+    // award's rings hold still, both setting off from red as the banner starts.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
+                                                  .tipPunchesItsFrameAlone = true,
+                                                  .tipShowsOverlap = true,
                                                   .showersFallToTheSeat = true,
+                                                  .burstCountsAtItsSize = true,
+                                                  .coinsHoverBelowTheTop = true,
+                                                  .offScreenBurstsKeepTheirAmount = true,
                                                   .vampireFrameTitle = true,
                                                   .lockShotFlashes = true,
                                                   .lockTapTakesTheTopFish = true,
@@ -89,7 +98,9 @@ GameDescriptor DescribeTidelord8() {
                                                   .lockShotsRecoilTwiceAsFast = true,
                                                   .lockIconOutlivesItsGun = true,
                                                   .crabShadow = Color{0, 0, 0, 1},
+                                                  .risingWinColor = kWhite,
                                                   .seatCreditFollowsTheLimit = true,
+                                                  .seatNamesKeepToTheirEdge = true,
                                                   .bombCrabLingersAfterItsSeat = true,
                                                   .hammerCrabRestsFromNearTheMiddle = true,
                                                   .neighboursDrillFiresWhereItIs = true,
@@ -107,6 +118,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .hidesTheInfoRow = true,
                                                   .hasAutoTestPanel = false,
                                                   .autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish),
+                                                  .awardLightsHoldStill = true,
                                                   .jackpotFlashesHoldStill = true,
                                                   .jackpotAmountWaitsForItsCount = true,
                                                   .seatJackpotTitlesArePlain = true,

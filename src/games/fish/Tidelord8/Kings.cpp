@@ -23,6 +23,11 @@ constexpr std::array kKings{King_Crocodile, King_SpiderCrab, King_DragonTurtle, 
 constexpr Vec2 kPalmAt{-610, -150};
 // These swim without a shadow under them.
 constexpr std::array kShadowless{CritKingSquid, Activy_DragonBoat, Activy_MoonRabbit, Activy_DanceLion};
+// The kings drawn as a picture or a model that cast no shadow.
+constexpr std::array kShadowlessKings{King_Mermaid, King_Poseidon};
+// The kings drawn as pictures, which shake by 25 of the screen's units when caught.
+constexpr std::array kPictureKings{King_SpiderCrab, King_Mermaid, King_Phoenix};
+constexpr float kPictureShake = 25;
 
 fish::FishKind SpecialFishKind(fish::EFishType type) {
     fish::FishKind kind = fish::SpecialKind(type);
@@ -35,12 +40,29 @@ fish::FishKind SpecialFishKind(fish::EFishType type) {
     return kind;
 }
 
+fish::FishKind KingKindOf(fish::EFishType type) {
+    fish::KingSheet sheet = fish::KingSheetOf(type);
+    // The rock skull's ground breaks again as it leaves only once its first break is over.
+    sheet.breaksOnlyOnceBroken = true;
+    if (std::ranges::count(kPictureKings, type) > 0) sheet.catchShake = kPictureShake / fish::kUnit;
+    // The spider crab follows its path as the fish do, turning with it.
+    if (type == King_SpiderCrab) sheet.staysUpright = false;
+    fish::FishKind kind = fish::KingKind(type, sheet);
+    if (std::ranges::count(kShadowlessKings, type) > 0) {
+        kind.build = [build = std::move(kind.build)](Node& node) {
+            build(node);
+            for (fish::FishBody* body : node.FindAllInChildren<fish::FishBody>(true)) body->hasShadow = false;
+        };
+    }
+    return kind;
+}
+
 }  // namespace
 
 void InstallKings(fish::FishGame& game) {
     for (const Ref<fish::PlayerController>& seat : game.Players) fish::AwardTitleManager::AddTo(*seat);
     for (const fish::EFishType type : kSpecialFish) game.fishManager->AddKind(SpecialFishKind(type));
-    for (const fish::EFishType type : kKings) game.fishManager->AddKind(fish::KingKind(type));
+    for (const fish::EFishType type : kKings) game.fishManager->AddKind(KingKindOf(type));
     fish::BuddhaPalmControl::AddTo(*game.overlay, kPalmAt);
     fish::AwakenKingAnimManager::AddTo(*game.sea, {kKings.begin(), kKings.end()});
     fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle());

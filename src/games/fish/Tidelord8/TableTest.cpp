@@ -40,6 +40,7 @@
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/seats/FishUIManager.h"
+#include "games/fish/seats/SeatPanel.h"
 #include "games/fish/show/Props.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/titles/AwardTitleManager.h"
@@ -412,9 +413,10 @@ TEST_F(Tidelord8Table, TheCrabsTipComesInSilence) {
         ASSERT_NE(Script({.No = fishNo, .FishType = ToInt(type), .PathType = 1, .SyncValue = 1, .TotalTime = 40}),
                   nullptr);
         Wait(0.1);
-        EXPECT_TRUE(Sight::Find("CrabTip")->ActiveInHierarchy()) << EnumName(type);
+        const Node* tip = Sight::Find("CrabTip");
+        EXPECT_TRUE(tip != nullptr && tip->ActiveInHierarchy()) << EnumName(type);
         EXPECT_FALSE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Tip)) << EnumName(type);
-        Wait(3);
+        Wait(6);
     }
 }
 
@@ -2747,6 +2749,142 @@ TEST_F(Tidelord8Table, NoTouchReachesTheGunWhileTheFloatingMenuIsOpen) {
     Tap(sea);
     Wait(0.3);
     EXPECT_EQ(Sent("Fire").size(), 1u);
+}
+TEST_F(Tidelord8Table, ThePictureKingsShakeByTwentyFiveAndTheSpiderCrabTurnsWithItsPath) {
+    SitAt(1);
+    ExpectThePictureKingsShakeByTwentyFiveAndTheSpiderCrabTurns("1");
+}
+
+TEST_F(Tidelord8Table, TheRockSkullBreaksTheGroundAgainAsItLeavesOnlyOnceTheFirstBreakIsOver) {
+    SitAt(1);
+    ExpectTheRockSkullBreaksTheGroundAgainOnlyOnceItsFirstBreakIsOver();
+}
+
+// The mermaid, the phoenix, Poseidon and the rock skull cast no shadow; the spider crab casts its own.
+TEST_F(Tidelord8Table, OnlyTheSpiderCrabOfThePictureAndModelKingsCastsAShadow) {
+    SitAt(1);
+    int fishNo = 9440;
+    for (const EFishType king : {King_SpiderCrab, King_Mermaid, King_Phoenix, King_Poseidon, King_RockSkull}) {
+        SCOPED_TRACE(EnumName(king));
+        const Fish* fish =
+            Script({.No = ++fishNo, .FishType = ToInt(king), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+        ASSERT_NE(fish, nullptr);
+        const std::vector<FishBody*> bodies = fish->GetNode().FindAllInChildren<FishBody>(true);
+        const bool shadowed = std::ranges::any_of(bodies, [](const FishBody* body) { return body->hasShadow; });
+        EXPECT_EQ(shadowed, king == King_SpiderCrab);
+    }
+}
+
+// The tip's pulse a second in swells its frame, which holds neither the icon nor the rest of the tip.
+TEST_F(Tidelord8Table, TheCrabsTipPulsesItsFrameAlone) {
+    SitAt(1);
+    Table().tipControl->OpenTip(DrillCrab);
+    Wait(1.05);
+    const Node& tip = *Table().tipControl->GetNode().FindChild("CrabTip");
+    const Node& frame = tip.Child("Frame");
+    float swell = 0;
+    for (int frames = 0; frames < 40; ++frames, Frame()) swell = std::max(swell, std::abs(frame.scale.x - 1));
+    EXPECT_GT(swell, 0.05f);
+    EXPECT_EQ(tip.Child("Icon").Parent(), &tip);
+    EXPECT_FLOAT_EQ(tip.scale.x, 1);
+    Wait(2);
+}
+
+TEST_F(Tidelord8Table, ATipToldAgainWhileItShowsEndsWithTheFirstShow) {
+    SitAt(1);
+    ExpectATipToldAgainToEndWithTheFirstShow();
+}
+
+TEST_F(Tidelord8Table, ACountingBurstKeepsItsSizeAndHoveringCoinsStopJustBelowTheTop) {
+    SitAt(1);
+    ExpectACountingBurstToKeepItsSizeAndHoveringCoinsToStopJustBelowTheTop();
+}
+
+TEST_F(Tidelord8Table, AnAmountStaysOutOfSightWithABurstThatStartsOffTheScreen) {
+    SitAt(1);
+    ExpectAnAmountToStayOutOfSightWithABurstThatStartsOffTheScreen();
+}
+
+// A seat's name keeps to the outer end of its plate, and the "+win" that rises from its credit is opaque white.
+TEST_F(Tidelord8Table, ASeatsNameKeepsToItsOuterEdgeAndItsRisingWinIsWhite) {
+    SitAt(1);
+    for (int seat = 1; seat <= kMaxPlayer; ++seat) {
+        SeatPanel& panel = Table().mBetPlaneController->Panel(seat);
+        const Node& plate = panel.GetNode().Child("PlayerInfo").Child("CreditBox");
+        EXPECT_EQ(plate.Child("NameText").Get<Text>().style.align,
+                  panel.GetNode().position.x < 0 ? Align::Left : Align::Right);
+        panel.UpdateScore(seat * 100);
+        const std::vector<Node*> texts = panel.GetNode().Child("PlusTexts").Children();
+        const auto rising = std::ranges::find_if(texts, [seat](const Node* text) {
+            return text->ActiveSelf() && text->Get<Text>().GetText() == "+" + Score(seat * 100);
+        });
+        ASSERT_NE(rising, texts.end()) << seat;
+        EXPECT_EQ((*rising)->Get<Text>().style.color, kWhite);
+        EXPECT_FALSE((*rising)->Get<Text>().style.gradient.has_value());
+    }
+}
+
+// The special award's rings hold still and only change their colours, both cycles setting off as the banner starts:
+// the second ring, shown once the banner has grown in, is half way from magenta to blue at 1.5 s, at an even pace.
+TEST_F(Tidelord8Table, TheSpecialAwardsRingsHoldStillAndCycleFromTheBannersStart) {
+    SitAt(1);
+    Table().SpecialAwardCtrl(Table().MainPlayer->AwardPosition(), {});
+    Wait(1.5);
+    const Node& banner = *Table().SpecialAward->GetNode().FindDescendant("SpecialAward");
+    const Node& loop = *banner.FindDescendant("ExplosLoop");
+    ASSERT_TRUE(loop.ActiveInHierarchy());
+    EXPECT_NEAR(loop.color.r, 0.5, 0.05);
+    EXPECT_NEAR(loop.color.b, 1, 0.01);
+    for (const char* ring : {"Explos", "ExplosLoop"}) {
+        EXPECT_EQ(banner.FindDescendant(ring)->rotation.z, 0) << ring;
+        EXPECT_EQ(banner.FindDescendant(ring)->Find<Animator>(), nullptr) << ring;
+    }
+    Wait(7);
+    ExpectASecondSpecialAwardToSetItsRingsOffFromRedAgain(0.5);
+}
+
+// The dragon boat's plain title raises its ribbon by 20 over the second after its count.
+TEST_F(Tidelord8Table, TheDragonBoatsPlainTitleRaisesItsRibbonAfterItsCount) {
+    SitAt(1);
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    titles.AwardSpecialTitleCtrl(Activy_DragonBoat, "1", 300, 0);
+    const Node& ribbon = *titles.GetNode().FindDescendant("Activy_DragonBoatTitle")->FindDescendant("Banner");
+    Wait(0.95);
+    const float resting = ribbon.position.y;
+    EXPECT_EQ(resting, -6) << "where it stands without the win";
+    Wait(0.55);
+    EXPECT_GT(ribbon.position.y, resting + 5) << "on its way";
+    EXPECT_LT(ribbon.position.y, resting + 17);
+    Wait(0.6);
+    EXPECT_NEAR(ribbon.position.y, resting + 20, 0.01);
+    Wait(5);
+}
+
+// As the golden crab goes out at 9 s its win and its emblem are gone at once; the crab itself is gone a second later.
+TEST_F(Tidelord8Table, TheGoldenCrabGoesOutWithoutItsWinAndEmblem) {
+    SitAt(1);
+    Table().onAwakenKing.Raise({.kingType = King_GoldenSpiderCrab,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 400,
+                                .plan = ReadAwakening(King_GoldenSpiderCrab, "5")});
+    const Node& show =
+        *Scenes::Find<AwakenKingAnimManager>()->GetNode().FindDescendant("King_GoldenSpiderCrabAwakening");
+    Wait(4.1);
+    ASSERT_NE(show.FindDescendant("Show_Double"), nullptr);
+    const Node& crab = *show.FindDescendant("GoldenCrab");
+    const Node& win = *show.FindDescendant("GoldenCrabWin")->Parent();
+    Wait(4.8);
+    EXPECT_TRUE(win.ActiveInHierarchy());
+    EXPECT_EQ(show.FindDescendant("GoldenCrabWin")->Get<Text>().GetText(), Score(400));
+    Wait(0.2);
+    EXPECT_FALSE(win.ActiveInHierarchy());
+    EXPECT_FALSE(show.FindDescendant("Show_Double")->ActiveInHierarchy());
+    EXPECT_TRUE(crab.ActiveInHierarchy());
+    EXPECT_GT(crab.scale.x, 0.1f) << "going out";
+    Wait(1);
+    EXPECT_FALSE(crab.ActiveInHierarchy());
+    Wait(1.5);
 }
 }  // namespace
 }  // namespace gh::fish

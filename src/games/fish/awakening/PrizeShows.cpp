@@ -24,9 +24,14 @@ public:
         co_await Seconds(0.5);
         CountUp(winText, awakening.win / 2, awakening.win, 1);
         co_await Seconds(4.5);
+        // The crab goes out alone: its win and its emblem are gone at once.
         DimTheSea(0);
+        winText.GetNode().Parent()->SetActive(false);
+        prize.SetActive(false);
         Tweens::Scale(crab, 0, 1).SetEase(Ease::InBack);
-        co_await Seconds(2);
+        co_await Seconds(1);
+        crab.SetActive(false);
+        co_await Seconds(1);
     }
 
 private:

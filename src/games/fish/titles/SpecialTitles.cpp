@@ -80,6 +80,8 @@ private:
         card_.Open(0.5);
         MusicMessage::DragonBoat_Award();
         CountUp(card_.Win(), 0, win_, 1);
+        // The ribbon rises only after the count, over a second.
+        card_.LiftBanner(1, 1);
         co_await Seconds(1);
         Bob(card_.Win(), 0.5, 6);
         co_await Seconds(3);

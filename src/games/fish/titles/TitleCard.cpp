@@ -72,6 +72,12 @@ void TitleCard::RaiseBanner(float scale) {
     banner_->SetScale(scale);
 }
 
+void TitleCard::LiftBanner(double seconds, double delay) {
+    Tweens::Kill(*banner_);
+    banner_->position = kBannerAt;
+    Tweens::Move(*banner_, kBannerAt + Vec2(0, kLift), seconds).SetDelay(delay);
+}
+
 void TitleCard::Open(double seconds, Ease ease) {
     for (Node* moved : {&GetNode(), banner_.Get(), &PlateOf(win_)}) Tweens::Kill(*moved);
     Tweens::Kill(*win_);

@@ -22,6 +22,8 @@ public:
     void OpenWinText(const std::string& text, double bobTime = 0.5);
     // Puts the ribbon where the win lifts it, at this size, so that showing the win moves nothing.
     void RaiseBanner(float scale = 1);
+    // Holds the ribbon where it stands without the win for `delay`, then moves it up to where the win lifts it.
+    void LiftBanner(double seconds, double delay = 0);
     // Grows from nothing, with no bet and no win on it.
     void Open(double seconds, Ease ease = Ease::OutQuad);
     void Close(double seconds = 0.5);
