@@ -18,6 +18,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "lobby/tool/JackpotFigures.h"
 #include "rooms/ArcadeRoom.h"
+#include "tests/support/LobbyTest.h"
 #include "tests/support/SoundPlays.h"
 
 namespace gh::eastward_trek {
@@ -202,6 +203,42 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
     }
 
     ExpectRecordsRead(5);
+}
+
+// The foe's blows leave the Wukoun as he is; a foe struck by him gives way to its three pieces, its figure hidden,
+// until its turn ends, and at its fall it stays in pieces.
+TEST_F(EastwardTrekTest, TheWukounKeepsHisLookAndAStruckFoeFallsToPieces) {
+    Sit();
+    for (const char* scenario : {"duel-lost", "duel-won"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        const Node& stage = game().mFightController->GetNode().Child("FightStage");
+        PlayUntil("the duel", [&] { return stage.ActiveSelf(); });
+        const Node& foe = stage.Child("LeftFighter");
+        const Node& hero = stage.Child("RightFighter");
+        int kind = 0;
+        while (FindSprite(fmt::format("Foe{}", kind)) != foe.Child("Figure").Get<Image>().sprite) ++kind;
+        for (int piece = 1; piece <= 3; ++piece) {
+            EXPECT_EQ(foe.Child(fmt::format("Pieces/Piece{}", piece)).Get<Image>().sprite,
+                      FindSprite(fmt::format("Foe{}Piece{}", kind, piece)));
+        }
+        bool heroHurt = false, foeBroken = false, foeWhole = false, foeTinted = false;
+        for (int frame = 0; frame < 3600 && stage.ActiveSelf(); ++frame) {
+            heroHurt = heroHurt || hero.Child("Hurt").ActiveSelf() || hero.Child("Figure").color != kWhite;
+            const bool broken = foe.Child("Pieces").ActiveSelf();
+            EXPECT_NE(broken, foe.Child("Figure").ActiveSelf());
+            foeBroken = foeBroken || broken;
+            foeWhole = foeWhole || (foeBroken && !broken);
+            foeTinted = foeTinted || foe.Child("Hurt").ActiveSelf() || foe.Child("Figure").color != kWhite;
+            PlayFor(1 / 60.f);
+        }
+        EXPECT_FALSE(heroHurt);
+        EXPECT_FALSE(foeTinted);
+        EXPECT_TRUE(foeBroken);
+        EXPECT_TRUE(foeWhole) << "a turn's end puts the figure back";
+        PlayOut();
+    }
 }
 
 // Each prize's word takes its own size, drawn for a screen 1920 wide.
@@ -767,6 +804,24 @@ TEST_F(EastwardTrekTest, TheRecordsClickAsTheyOpenAndClose) {
     Tap("MenuButton");
     SoundPlays plays;
     Tap("HistoryButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0);
+    plays.Clear();
+    Tap("HistoryCloseButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 0);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+}
+
+// The machine hall's record button opens the records with the hall's click and closes them with its cancel.
+class EastwardTrekHall : public LobbyTest {
+protected:
+    void SetUp() override { SignIn(); }
+};
+
+TEST_F(EastwardTrekHall, TheRecordButtonClicksAsItOpensAndCancelsAsItCloses) {
+    OpenLobby(GameKind::VRQ_EastwardTrek, "Arcade");
+    SoundPlays plays;
+    Tap("RecordButton");
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
     EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0);
     plays.Clear();
