@@ -7,6 +7,7 @@
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Particles.h"
 #include "engine/widgets/Dropdown.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
 #include "games/arcade/EastwardTrek/CoinInEFX.h"
@@ -611,6 +612,33 @@ TEST_F(EastwardTrekTest, CometsStayOnTheRingAndStopWithTheirLights) {
         return stops == 1;
     });
     EXPECT_LT(Distance(comet.position, WaitFor("Lamp6").position), 1);
+}
+
+// A comet's trail is twice the lamp's trail length of the ring behind it, measured in lamps whatever its speed, until
+// it draws into the stop with twice the lamps left.
+TEST_F(EastwardTrekTest, ACometsTrailIsMeasuredInLampsAsItSlowsDown) {
+    Sit();
+    game().AwardObject->SetActive(true);
+    LampRun& run = *game().mLampControl.board->run;
+    run.RunInverseFollow(2, 6, 0);
+    const Trail& trail = WaitFor("Comet").Get<Trail>();
+    const Lamp& lamp = *run.mLampManager.GetLamps().back();
+    const float spacing = run.comets->LampSpacing();
+    const auto trailOf = [&](float left) { return 2 * std::min(lamp.properties.trailLength, left) * spacing; };
+    float before = lamp.totalDistance - lamp.currDistance;
+    int checked = 0;
+    WaitUntil("the stop", [&] {
+        const float left = lamp.totalDistance - lamp.currDistance;
+        if (lamp.state == LampState::SlowDown) {
+            // The trail may be a frame behind the lamp.
+            EXPECT_GE(trail.Length(), trailOf(left) - 0.5f) << left;
+            EXPECT_LE(trail.Length(), trailOf(before) + 0.5f) << left;
+            ++checked;
+        }
+        before = left;
+        return lamp.state >= LampState::End;
+    });
+    EXPECT_GT(checked, 20);
 }
 
 TEST_F(EastwardTrekTest, CoinsDrawnInVanishAtTheirTarget) {
