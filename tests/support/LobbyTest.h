@@ -11,9 +11,9 @@ namespace gh {
 
 class LobbyTest : public ClientTest {
 protected:
-    // From the hall, through the slots' category and the game's button.
-    void OpenLobby(GameKind game) {
-        Tap("Category_Slots");
+    // From the hall, through the game's category (the slots' unless named) and the game's button.
+    void OpenLobby(GameKind game, std::string_view category = "Slots") {
+        Tap(fmt::format("Category_{}", category));
         WaitUntil("the machine lobby", [&] {
             if (Sight::Find("Seat_*") != nullptr) return true;
             TryTap(fmt::format("Game_{}", EnumName(game)));

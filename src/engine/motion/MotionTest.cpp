@@ -24,6 +24,31 @@ protected:
     Node& node = Scenes::Current().AddChild("Node");
 };
 
+// A trail held to a length keeps that much of its path however slowly its node goes on, and none held to nothing;
+// otherwise it keeps what its time covers.
+TEST_F(MotionTest, ATrailKeepsItsLengthOrItsTime) {
+    Trail& trail = node.Add<Trail>(4.f, 0.1f, kWhite);
+    const auto move = [&](float step, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            node.position.x += step;
+            engine.Run(0.02);
+        }
+    };
+    move(10, 20);
+    EXPECT_GE(trail.Length(), 50) << "0.1 s of 10 units a frame, give or take one";
+    EXPECT_LE(trail.Length(), 60);
+
+    trail.seconds = 30;
+    trail.maxLength = 80;
+    move(10, 20);
+    EXPECT_NEAR(trail.Length(), 80, 0.01);
+    move(1, 40);
+    EXPECT_NEAR(trail.Length(), 80, 0.01);
+    trail.maxLength = 0;
+    move(1, 1);
+    EXPECT_EQ(trail.Length(), 0);
+}
+
 TEST_F(MotionTest, ATweenReadsItsStartLateAndEndsExactly) {
     Tweens::MoveX(node, 0.1f, 0.5).SetRelative().SetDelay(0.5).SetEase(Ease::OutElastic).OnComplete(Note("done"));
     Tweens::Fade(node, 0.3f, 0);

@@ -85,13 +85,42 @@ void Trail::OnLateFrame() {
     const Vec2 here = GetNode().WorldTransform().origin;
     if (points_.empty() || points_.back().world != here) points_.push_back({here, Time::Now()});
     while (!points_.empty() && points_.front().time < Time::Now() - seconds) points_.pop_front();
+    if (maxLength) CutToLength(std::max(*maxLength, 0.f));
+}
+
+// The oldest point is drawn in along its segment until the path measures `length`.
+void Trail::CutToLength(float length) {
+    float along = 0;
+    for (std::size_t i = points_.size(); i-- > 1;) {
+        const Vec2 newer = points_[i].world, step = points_[i - 1].world - newer;
+        const float segment = step.Length();
+        if (along + segment <= length) {
+            along += segment;
+            continue;
+        }
+        points_[i - 1].world = newer + step * ((length - along) / segment);
+        points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(i - 1));
+        return;
+    }
+}
+
+float Trail::Length() const {
+    float length = 0;
+    for (std::size_t i = 1; i < points_.size(); ++i) length += (points_[i].world - points_[i - 1].world).Length();
+    return length;
 }
 
 void Trail::Draw(Painter& painter) {
     if (additive) painter.SetBlend(Blend::Additive);
     painter.UseWorldSpace();
+    // Along a capped length the ribbon fades with the distance from the node, otherwise with the time gone.
+    std::vector<float> behind(maxLength ? points_.size() : 0, 0);
+    for (std::size_t i = behind.size(); i-- > 1;) {
+        behind[i - 1] = behind[i] + (points_[i].world - points_[i - 1].world).Length();
+    }
     for (std::size_t i = 1; i < points_.size(); ++i) {
-        const float freshness = 1 - static_cast<float>(Time::Now() - points_[i].time) / seconds;
+        const float freshness = maxLength ? (*maxLength > 0 ? 1 - behind[i] / *maxLength : 0)
+                                          : 1 - static_cast<float>(Time::Now() - points_[i].time) / seconds;
         const Vec2 from = points_[i - 1].world, step = points_[i].world - from;
         painter.DrawQuad({}, from + step / 2, {step.Length(), width * freshness}, step.Angle(),
                          color.WithAlpha(color.a * freshness));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/Assets.h"
 #include "engine/draw/Graphic.h"
@@ -87,14 +88,20 @@ public:
     float seconds;
     Color color;
     bool additive = true;
+    // Where set, the ribbon keeps no more than this length of the path behind the node, in world units, and narrows
+    // and fades along that length; `seconds` still bounds it.
+    std::optional<float> maxLength;
 
     void Clear() { points_.clear(); }
+    // Of the path it keeps, in world units.
+    float Length() const;
 
     void OnDisable() override { Clear(); }
     void OnLateFrame() override;
     void Draw(Painter& painter) override;
 
 private:
+    void CutToLength(float length);
     struct Point {
         Vec2 world;
         double time;

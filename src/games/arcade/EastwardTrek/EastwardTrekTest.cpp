@@ -7,6 +7,7 @@
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Particles.h"
 #include "engine/widgets/Dropdown.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
 #include "games/arcade/EastwardTrek/CoinInEFX.h"
@@ -18,6 +19,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "lobby/tool/JackpotFigures.h"
 #include "rooms/ArcadeRoom.h"
+#include "tests/support/LobbyTest.h"
 #include "tests/support/SoundPlays.h"
 
 namespace gh::eastward_trek {
@@ -202,6 +204,42 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
     }
 
     ExpectRecordsRead(5);
+}
+
+// The foe's blows leave the Wukoun as he is; a foe struck by him gives way to its three pieces, its figure hidden,
+// until its turn ends, and at its fall it stays in pieces.
+TEST_F(EastwardTrekTest, TheWukounKeepsHisLookAndAStruckFoeFallsToPieces) {
+    Sit();
+    for (const char* scenario : {"duel-lost", "duel-won"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        const Node& stage = game().mFightController->GetNode().Child("FightStage");
+        PlayUntil("the duel", [&] { return stage.ActiveSelf(); });
+        const Node& foe = stage.Child("LeftFighter");
+        const Node& hero = stage.Child("RightFighter");
+        int kind = 0;
+        while (FindSprite(fmt::format("Foe{}", kind)) != foe.Child("Figure").Get<Image>().sprite) ++kind;
+        for (int piece = 1; piece <= 3; ++piece) {
+            EXPECT_EQ(foe.Child(fmt::format("Pieces/Piece{}", piece)).Get<Image>().sprite,
+                      FindSprite(fmt::format("Foe{}Piece{}", kind, piece)));
+        }
+        bool heroHurt = false, foeBroken = false, foeWhole = false, foeTinted = false;
+        for (int frame = 0; frame < 3600 && stage.ActiveSelf(); ++frame) {
+            heroHurt = heroHurt || hero.Child("Hurt").ActiveSelf() || hero.Child("Figure").color != kWhite;
+            const bool broken = foe.Child("Pieces").ActiveSelf();
+            EXPECT_NE(broken, foe.Child("Figure").ActiveSelf());
+            foeBroken = foeBroken || broken;
+            foeWhole = foeWhole || (foeBroken && !broken);
+            foeTinted = foeTinted || foe.Child("Hurt").ActiveSelf() || foe.Child("Figure").color != kWhite;
+            PlayFor(1 / 60.f);
+        }
+        EXPECT_FALSE(heroHurt);
+        EXPECT_FALSE(foeTinted);
+        EXPECT_TRUE(foeBroken);
+        EXPECT_TRUE(foeWhole) << "a turn's end puts the figure back";
+        PlayOut();
+    }
 }
 
 // Each prize's word takes its own size, drawn for a screen 1920 wide.
@@ -576,6 +614,33 @@ TEST_F(EastwardTrekTest, CometsStayOnTheRingAndStopWithTheirLights) {
     EXPECT_LT(Distance(comet.position, WaitFor("Lamp6").position), 1);
 }
 
+// A comet's trail is twice the lamp's trail length of the ring behind it, measured in lamps whatever its speed, until
+// it draws into the stop with twice the lamps left.
+TEST_F(EastwardTrekTest, ACometsTrailIsMeasuredInLampsAsItSlowsDown) {
+    Sit();
+    game().AwardObject->SetActive(true);
+    LampRun& run = *game().mLampControl.board->run;
+    run.RunInverseFollow(2, 6, 0);
+    const Trail& trail = WaitFor("Comet").Get<Trail>();
+    const Lamp& lamp = *run.mLampManager.GetLamps().back();
+    const float spacing = run.comets->LampSpacing();
+    const auto trailOf = [&](float left) { return 2 * std::min(lamp.properties.trailLength, left) * spacing; };
+    float before = lamp.totalDistance - lamp.currDistance;
+    int checked = 0;
+    WaitUntil("the stop", [&] {
+        const float left = lamp.totalDistance - lamp.currDistance;
+        if (lamp.state == LampState::SlowDown) {
+            // The trail may be a frame behind the lamp.
+            EXPECT_GE(trail.Length(), trailOf(left) - 0.5f) << left;
+            EXPECT_LE(trail.Length(), trailOf(before) + 0.5f) << left;
+            ++checked;
+        }
+        before = left;
+        return lamp.state >= LampState::End;
+    });
+    EXPECT_GT(checked, 20);
+}
+
 TEST_F(EastwardTrekTest, CoinsDrawnInVanishAtTheirTarget) {
     Sit();
     Node& effect = game().GetNode().AddChild("CoinIn");
@@ -767,6 +832,24 @@ TEST_F(EastwardTrekTest, TheRecordsClickAsTheyOpenAndClose) {
     Tap("MenuButton");
     SoundPlays plays;
     Tap("HistoryButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0);
+    plays.Clear();
+    Tap("HistoryCloseButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 0);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+}
+
+// The machine hall's record button opens the records with the hall's click and closes them with its cancel.
+class EastwardTrekHall : public LobbyTest {
+protected:
+    void SetUp() override { SignIn(); }
+};
+
+TEST_F(EastwardTrekHall, TheRecordButtonClicksAsItOpensAndCancelsAsItCloses) {
+    OpenLobby(GameKind::VRQ_EastwardTrek, "Arcade");
+    SoundPlays plays;
+    Tap("RecordButton");
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
     EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0);
     plays.Clear();

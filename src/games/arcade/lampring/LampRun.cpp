@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kCometSize = 110;
 constexpr float kCornerLength = 1.5f;  // in lamps
+// Seconds of path a comet's trail may keep: more than its longest trail takes at the slowest creep, so that only the
+// trail's length cuts it.
+constexpr float kTrailHistory = 30;
 
 struct Corner {
     float end;  // the ring position at which the light leaves it
@@ -36,10 +39,11 @@ public:
 
     void OnFrame() override {
         if (lamp_->state == LampState::TrailEnd) return;
+        // The trail grows out of the start and shrinks into the stop, measured in lamps whatever the speed.
         const float length = lamp_->properties.trailLength;
         const float run = lamp_->currDistance;
         const float lamps = 2 * (run <= length ? run : std::min(length, lamp_->totalDistance - run));
-        GetNode().Get<Trail>().seconds = std::max(lamps, 1.f) / lamp_->properties.maxSpeed;
+        GetNode().Get<Trail>().maxLength = lamps * factory_->LampSpacing();
         GetNode().position = factory_->PlaceOf(*lamp_);
     }
 
@@ -56,10 +60,14 @@ Node* CometFactory::Create(std::shared_ptr<const Lamp> lamp, int type) {
         return nullptr;
     }
     Node& comet = AddNode(*this, "Comet", lamps_.at(lamp->location));
-    comet.Add<Trail>(kCometSize / 3, 0.1f, comets_[type]);
+    comet.Add<Trail>(kCometSize / 3, kTrailHistory, comets_[type]);
     AddImage(comet, "Head", "Glow", {}, {kCometSize, kCometSize}).GetNode().color = comets_[type];
     comet.Add<CometBehaviour>(std::move(lamp), *this);
     return &comet;
+}
+
+float CometFactory::LampSpacing() const {
+    return (GetNode().ToWorld(lamps_.at(1)) - GetNode().ToWorld(lamps_.at(0))).Length();
 }
 
 Vec2 CometFactory::PlaceOf(const Lamp& lamp) const {

@@ -18,6 +18,8 @@ public:
     Node* Create(std::shared_ptr<const Lamp> lamp, int type);
     // Between two lamps, or on a quarter ellipse round a corner.
     Vec2 PlaceOf(const Lamp& lamp) const;
+    // From one lamp to the next, in world units.
+    float LampSpacing() const;
 
 private:
     std::vector<Vec2> lamps_;

@@ -15,6 +15,13 @@ constexpr float kStandX = 290;
 constexpr Vec2 kFigureSize{210, 210};
 constexpr Color kHurt = Rgb(0xFF7A6A);
 
+// Each hurt piece is the whole figure's square with the rest cut away, pushed a little out of place and turned.
+struct PiecePlace {
+    Vec2 offset;
+    float turn;
+};
+constexpr PiecePlace kPieces[] = {{{-14, 10}, 8}, {{14, 10}, -8}, {{0, -14}, 0}};
+
 // Seconds.
 constexpr double kEntrance = 1;
 constexpr double kBetweenTurns = 1;
@@ -87,6 +94,11 @@ void FightController::Charactor::Play(std::string_view state) const {
 }
 
 void FightController::Charactor::PainOut(bool on) const {
+    if (pieces) {
+        figure->GetNode().SetActive(!on);
+        pieces->SetActive(on);
+        return;
+    }
     figure->GetNode().color = on ? kHurt : kWhite;
     hurt->SetActive(on);
 }
@@ -96,6 +108,15 @@ FightController& FightController::AddTo(NodeArg parent, Vec2 at, DuelRules rules
     fight.rules_ = rules;
     fight.stage_ = Hidden(AddNode(fight, "FightStage"));
     fight.foe_ = fight.AddFigure("LeftFighter", -1);
+    if (rules.hurtPieces) {
+        Node& pieces = Hidden(AddNode(fight.foe_.node, "Pieces"));
+        for (std::size_t piece = 0; piece < std::size(kPieces); ++piece) {
+            Node& image =
+                AddImage(pieces, fmt::format("Piece{}", piece + 1), "", kPieces[piece].offset, kFigureSize).GetNode();
+            image.rotation.z = kPieces[piece].turn;
+        }
+        fight.foe_.pieces = pieces;
+    }
     fight.hero_ = fight.AddFigure("RightFighter", 1);
     fight.versus_ = AddImage(fight.stage_, "Versus", "FightVS").GetNode();
     fight.versus_->Add<Animator>(Clip("Fightting", 2).During(0, 0.4).Zoom(3, 1).FadeIn().During(1.6, 2).FadeOut());
@@ -159,6 +180,13 @@ void FightController::Close() {
 Routine FightController::Fight() {
     stage_->SetActive(true);
     foe_.figure->SetSprite(fmt::format("Foe{}", ToInt(foeKind_)));
+    if (foe_.pieces) {
+        for (std::size_t piece = 0; piece < std::size(kPieces); ++piece) {
+            foe_.pieces->Child(fmt::format("Piece{}", piece + 1))
+                .Get<Image>()
+                .SetSprite(fmt::format("Foe{}Piece{}", ToInt(foeKind_), piece + 1));
+        }
+    }
     hero_.figure->SetSprite("Hero");
     for (Charactor* character : {&foe_, &hero_}) {
         character->down = false;

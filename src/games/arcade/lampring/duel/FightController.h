@@ -1,8 +1,9 @@
 // The duel between the hero, on the right, and one of the foes. The caller names the winner and hands over both
 // sides' moves; the loser falls at the winner's last.
 //
-// It draws "Foe<n>", "Hero", "HeroSuper", "HeroStaff", "Skill<n>" and "FightVS" for the foes a game has, and plays
-// the sounds "Fight_..." of the game's bundle, the hero's own with its name in them ("Fight_<hero>Change_01").
+// It draws "Foe<n>", "Hero", "HeroSuper", "HeroStaff", "Skill<n>" and "FightVS" for the foes a game has, with
+// `DuelRules::hurtPieces` also "Foe<n>Piece1" to 3, and plays the sounds "Fight_..." of the game's bundle, the hero's
+// own with its name in them ("Fight_<hero>Change_01").
 #pragma once
 
 #include <deque>
@@ -24,6 +25,9 @@ struct DuelRules {
     bool badMoveEndsDuel = false;
     // On: the hero has no look of pain, and keeps his own as the foe strikes him. Off, he is hurt as the foe is.
     bool heroWithoutPain = false;
+    // On: a hurt foe's figure gives way to three pieces of it until its turn ends. Off: the figure is tinted and a
+    // burst shows over it.
+    bool hurtPieces = false;
 };
 
 class FightController : public Component {
@@ -49,6 +53,8 @@ private:
         Ref<Node> node;
         Ref<Image> figure;
         Ref<Node> hurt;
+        // The three pieces that stand in for the figure while it is hurt, where the duel has them.
+        Ref<Node> pieces;
         std::deque<int> Step;
         bool Win = false;
         bool down = false;
