@@ -107,11 +107,6 @@ void Calendar::Select(const DateTime& date) {
     Refresh();
 }
 
-void Calendar::ShowDays() {
-    type_ = E_CalendarType::Day;
-    Refresh();
-}
-
 void Calendar::ZoomOut() {
     type_ = type_ == E_CalendarType::Day ? E_CalendarType::Month : E_CalendarType::Year;
     Refresh();
@@ -151,16 +146,12 @@ void Calendar::Refresh() {
     for (std::size_t index = 0; index < dates.size(); ++index) {
         const DateTime& date = dates[index];
         Button& cell = *(showsDays ? dayCells_ : monthCells_).at(index);
-        const bool inMonth = date.month == selected_.month;
-        bool chosen = inMonth && date.year == selected_.year;
         if (showsDays) {
-            chosen = chosen && date.day == selected_.day;
             cell.label->SetText(std::to_string(date.day));
-            cell.label->style.color = inMonth ? kBlack : Gray(0.5f);
+            cell.label->style.color = date.month == selected_.month ? kBlack : Gray(0.5f);
         } else {
             cell.label->SetText(type_ == E_CalendarType::Month ? monthNames.at(index) : std::to_string(date.year));
         }
-        cell.GetNode().color = chosen ? look::kGold : kClear;
     }
 }
 
