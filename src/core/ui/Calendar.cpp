@@ -50,11 +50,15 @@ std::vector<DateTime> CalendarDates(const DateTime& selected, E_CalendarType typ
 }
 
 std::string CalendarTitle(const DateTime& date, E_CalendarType type, E_DisplayType display) {
+    // Only the Standard day pads its figures; the year of the others has as many digits as it needs.
     const bool chinese = display == E_DisplayType::Chinese;
     switch (type) {
-        case E_CalendarType::Day: return date.Format(chinese ? "yyyy年M月d日" : "MM/dd/yyyy");
-        case E_CalendarType::Month: return date.Format(chinese ? "yyyy年M月" : "yyyy/M");
-        default: return date.Format(chinese ? "yyyy年" : "yyyy");
+        case E_CalendarType::Day:
+            return chinese ? fmt::format("{}年{}月{}日", date.year, date.month, date.day) : date.Format("MM/dd/yyyy");
+        case E_CalendarType::Month:
+            return chinese ? fmt::format("{}年{}月", date.year, date.month)
+                           : fmt::format("{}/{}", date.year, date.month);
+        default: return chinese ? fmt::format("{}年", date.year) : std::to_string(date.year);
     }
 }
 

@@ -14,6 +14,17 @@ TEST(CalendarTest, AMonthThatStartsOnSundayShowsTheWholeWeekBefore) {
     EXPECT_EQ(CalendarDates({2024, 2, 29}, E_CalendarType::Year).front(), (DateTime{2019, 2, 28}));
 }
 
+TEST(CalendarTest, OnlyTheStandardDayTitlePadsItsFigures) {
+    using enum E_CalendarType;
+    const DateTime early{987, 6, 5};
+    EXPECT_EQ(CalendarTitle(early, Day, E_DisplayType::Standard), "06/05/0987");
+    EXPECT_EQ(CalendarTitle(early, Day, E_DisplayType::Chinese), "987年6月5日");
+    EXPECT_EQ(CalendarTitle(early, Month, E_DisplayType::Standard), "987/6");
+    EXPECT_EQ(CalendarTitle(early, Month, E_DisplayType::Chinese), "987年6月");
+    EXPECT_EQ(CalendarTitle(early, Year, E_DisplayType::Standard), "987");
+    EXPECT_EQ(CalendarTitle(early, Year, E_DisplayType::Chinese), "987年");
+}
+
 TEST(CalendarTest, TypedDatesAreCheckedForTheirFormOnly) {
     const DateTime today{2026, 6, 5};
     const std::pair<const char*, const char*> cases[] = {
