@@ -73,6 +73,9 @@ void SocketManager::OnConnectFinished(bool connected) {
 }
 
 void SocketManager::OnBytes(std::span<const std::uint8_t> bytes) {
+    // After a frame that can't be cut the link stays open but hears nothing more; the watchdog notices the silence and
+    // replaces it.
+    if (cutter_.IsCorrupt()) return;
     cutter_.Append(bytes);
     while (const auto payload = cutter_.Next()) {
         auto message = Message::DeserializeFromStream(*payload, cipher_);
@@ -80,10 +83,7 @@ void SocketManager::OnBytes(std::span<const std::uint8_t> bytes) {
         if (const auto* probe = std::get_if<HeartBeatData>(&*message)) inbox_->AnswerHeartBeat(probe->Port);
         inbox_->Push({Arrival::Kind::Message, weak_from_this(), std::make_unique<AnyMessage>(std::move(*message))});
     }
-    if (cutter_.IsCorrupt()) {
-        LogWarning("Socket : a frame announced an impossible length");
-        OnBroken();
-    }
+    if (cutter_.IsCorrupt()) LogWarning("Socket : a frame announced an impossible length; nothing more is read");
 }
 
 void SocketManager::OnBroken() {

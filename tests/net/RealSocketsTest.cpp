@@ -122,18 +122,24 @@ TEST_F(RawPeer, FramesInAnyPiecesArriveInOrderAndCorruptOnesAreSkipped) {
     EXPECT_THAT(sizes, testing::ElementsAre(1, 100'000, 2));
 }
 
-TEST_F(RawPeer, AnImpossibleLengthClosesTheLinkOnce) {
-    for (const Payload& header : {Payload{0xff, 0xff, 0xff, 0xff}, Payload{1, 0, 0, 1}}) {
+TEST_F(RawPeer, AfterAnImpossibleLengthTheLinkStaysOpenButDeafUntilTheWatchdogActs) {
+    int delivered = 0;
+    net.CommonInfoDataCompleted.Subscribe([&](const CommonInfoData&) { ++delivered; });
+    for (Payload bytes : {Payload{0xff, 0xff, 0xff, 0xff}, Payload{1, 0, 0, 1}}) {
         stops = 0;
+        health.clear();
         Accept();
-        Write(header);
-        RunUntil([] { return !Net::LoginConnected(); });
-        asio::error_code ended;
-        std::uint8_t byte = 0;
-        peer.read_some(asio::buffer(&byte, 1), ended);
-        EXPECT_TRUE(ended);
-        Frame();
-        EXPECT_EQ(stops, 1);
+        const Payload behind = FrameOf(CommonInfoData{.Message = "a"});
+        bytes.insert(bytes.end(), behind.begin(), behind.end());
+        Write(bytes);
+        for (int frame = 0; frame < 100; ++frame) Frame();
+
+        EXPECT_TRUE(Net::LoginConnected());
+        EXPECT_EQ(stops, 0);
+        EXPECT_EQ(delivered, 0);
+        for (int look = 0; look < 4; ++look) Net::CheckListen();
+        EXPECT_THAT(health, testing::ElementsAre(LinkHealth::Reconnecting)) << "pending at the fourth look";
+        Net::Disconnect(ServerType::Login);
     }
 }
 

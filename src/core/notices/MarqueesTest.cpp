@@ -136,8 +136,8 @@ TEST_F(MarqueesTest, TheCarouselRunsItsLastLineAgainWhereAPostHasNone) {
     EXPECT_THAT(Watch(strip, 3), ElementsAre("hello"));
 }
 
-// A table replaces the one on show only when its text gives one.
-TEST_F(MarqueesTest, AnAnnouncementWithoutATableLeavesTheCarouselGoingOn) {
+// An announcement whose text gives no table still replaces the one on show: the carousel ends its line and waits.
+TEST_F(MarqueesTest, AnAnnouncementWithoutATableHoldsTheCarouselUntilOneComes) {
     const Object owner;
     SubscribeAppWideReplies(owner);
     const auto command = [](std::string text, int serial) {
@@ -150,7 +150,9 @@ TEST_F(MarqueesTest, AnAnnouncementWithoutATableLeavesTheCarouselGoingOn) {
     CarouselMarqueeManager::ReStart();
     EXPECT_THAT(Watch(*CarouselMarqueeManager::Instance(), 2.5), ElementsAre("hi", "news"));
     command("no table here", 6);
-    EXPECT_THAT(Watch(*CarouselMarqueeManager::Instance(), 2.5), ElementsAre("news", "news"));
+    EXPECT_THAT(Watch(*CarouselMarqueeManager::Instance(), 2.5), ElementsAre("news"));
+    command("1;1;3#PS#1;1;0\f1\nhi#AP#3;1;0\f1\nback", 7);
+    EXPECT_THAT(Watch(*CarouselMarqueeManager::Instance(), 2.5), ElementsAre("back", "back"));
 }
 
 }  // namespace

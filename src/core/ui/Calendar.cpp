@@ -50,11 +50,15 @@ std::vector<DateTime> CalendarDates(const DateTime& selected, E_CalendarType typ
 }
 
 std::string CalendarTitle(const DateTime& date, E_CalendarType type, E_DisplayType display) {
+    // Only the Standard day pads its figures; the year of the others has as many digits as it needs.
     const bool chinese = display == E_DisplayType::Chinese;
     switch (type) {
-        case E_CalendarType::Day: return date.Format(chinese ? "yyyy年M月d日" : "MM/dd/yyyy");
-        case E_CalendarType::Month: return date.Format(chinese ? "yyyy年M月" : "yyyy/M");
-        default: return date.Format(chinese ? "yyyy年" : "yyyy");
+        case E_CalendarType::Day:
+            return chinese ? fmt::format("{}年{}月{}日", date.year, date.month, date.day) : date.Format("MM/dd/yyyy");
+        case E_CalendarType::Month:
+            return chinese ? fmt::format("{}年{}月", date.year, date.month)
+                           : fmt::format("{}/{}", date.year, date.month);
+        default: return chinese ? fmt::format("{}年", date.year) : std::to_string(date.year);
     }
 }
 
@@ -107,11 +111,6 @@ void Calendar::Select(const DateTime& date) {
     Refresh();
 }
 
-void Calendar::ShowDays() {
-    type_ = E_CalendarType::Day;
-    Refresh();
-}
-
 void Calendar::ZoomOut() {
     type_ = type_ == E_CalendarType::Day ? E_CalendarType::Month : E_CalendarType::Year;
     Refresh();
@@ -151,16 +150,12 @@ void Calendar::Refresh() {
     for (std::size_t index = 0; index < dates.size(); ++index) {
         const DateTime& date = dates[index];
         Button& cell = *(showsDays ? dayCells_ : monthCells_).at(index);
-        const bool inMonth = date.month == selected_.month;
-        bool chosen = inMonth && date.year == selected_.year;
         if (showsDays) {
-            chosen = chosen && date.day == selected_.day;
             cell.label->SetText(std::to_string(date.day));
-            cell.label->style.color = inMonth ? kBlack : Gray(0.5f);
+            cell.label->style.color = date.month == selected_.month ? kBlack : Gray(0.5f);
         } else {
             cell.label->SetText(type_ == E_CalendarType::Month ? monthNames.at(index) : std::to_string(date.year));
         }
-        cell.GetNode().color = chosen ? look::kGold : kClear;
     }
 }
 

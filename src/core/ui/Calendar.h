@@ -33,8 +33,6 @@ public:
     E_DisplayType DisplayType() const { return display_; }
     const DateTime& Selected() const { return selected_; }
     void Select(const DateTime& date);
-    // Back from months or years to the days.
-    void ShowDays();
 
 private:
     void BuildTitle();

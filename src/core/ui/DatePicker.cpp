@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "core/ui/Look.h"
 
@@ -10,9 +11,10 @@ namespace {
 
 constexpr std::string_view kStandardDate = "yyyy/MM/dd";
 
-bool IsDate(const std::vector<std::string>& parts) {
-    const auto number = [&](std::size_t index) { return ParseInt(parts[index]).value_or(0); };
-    return parts.size() == 3 && DateTime{number(0), number(1), number(2)}.IsValid();
+constexpr std::size_t kTypedDigits = 8;
+
+bool AllIntegers(const std::vector<std::string>& parts) {
+    return std::ranges::all_of(parts, [](const std::string& part) { return ParseInt(part).has_value(); });
 }
 
 }  // namespace
@@ -47,10 +49,9 @@ void DatePicker::ToggleCalendar() {
 
 void DatePicker::OutChange(const DateTime& date) {
     date_ = date;
-    // The text goes to the server as a day, whichever page the calendar was left on.
-    calendar_->ShowDays();
     calendar_->Select(date_);
     calendar_->SetActive(false);
+    // The text goes to the server as a day, whichever page the calendar was left on.
     const E_DisplayType display = calendar_->DisplayType();
     ShowText(display == E_DisplayType::Standard ? date_.Format(kStandardDate)
                                                 : CalendarTitle(date_, E_CalendarType::Day, display));
@@ -61,11 +62,22 @@ void DatePicker::RS() {
 }
 
 std::string CheckTypedDate(std::string_view input, const DateTime& today) {
-    std::vector<std::string> parts = Split(input, '/');
-    if (parts.size() == 1 && input.size() >= 8) {
-        parts = {std::string(input.substr(0, 4)), std::string(input.substr(4, 2)), std::string(input.substr(6, 2))};
+    const std::vector<std::string> parts = Split(input, '/');
+    if (parts.size() == 3 && AllIntegers(parts)) return std::string(input);
+
+    // Counted in letters, so that a letter is never cut in two.
+    const std::u32string letters = DecodeUtf8(input);
+    if (parts.size() == 1 && letters.size() >= kTypedDigits) {
+        const std::string month = EncodeUtf8(letters.substr(4, 2));
+        // Digits only: a date written with dashes is not one of these.
+        if (std::ranges::all_of(month, [](char letter) { return letter >= '0' && letter <= '9'; })) {
+            if (const int number = *ParseInt(month); number < 1 || number > 12) {
+                LogInfo("A typed date names the month {}", number);
+            }
+            return EncodeUtf8(letters.substr(0, 4)) + "/" + month + "/" + EncodeUtf8(letters.substr(6, 2));
+        }
     }
-    return IsDate(parts) ? Join(parts, "/") : today.Format(kStandardDate);
+    return today.Format(kStandardDate);
 }
 
 InputDatrPicker& InputDatrPicker::Add(NodeArg parent, std::string_view name, Vec2 at, Vec2 size,

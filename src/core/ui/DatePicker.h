@@ -37,8 +37,8 @@ private:
     Ref<Text> text_;
 };
 
-// What a typed date becomes: "y/M/d" stays, eight digits get their slashes, and anything else, an impossible date
-// included, gives today.
+// What a typed date becomes: three whole numbers between slashes stay as typed, eight letters whose fifth and sixth
+// are a number get their slashes, and anything else gives today. Whether the date exists is the server's to judge.
 std::string CheckTypedDate(std::string_view input, const DateTime& today);
 
 // A date picker whose text can also be typed. Typing changes DateText but not Date.

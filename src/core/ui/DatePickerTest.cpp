@@ -14,12 +14,28 @@ TEST(CalendarTest, AMonthThatStartsOnSundayShowsTheWholeWeekBefore) {
     EXPECT_EQ(CalendarDates({2024, 2, 29}, E_CalendarType::Year).front(), (DateTime{2019, 2, 28}));
 }
 
-TEST(CalendarTest, TypedDatesMustExist) {
+TEST(CalendarTest, OnlyTheStandardDayTitlePadsItsFigures) {
+    using enum E_CalendarType;
+    const DateTime early{987, 6, 5};
+    EXPECT_EQ(CalendarTitle(early, Day, E_DisplayType::Standard), "06/05/0987");
+    EXPECT_EQ(CalendarTitle(early, Day, E_DisplayType::Chinese), "987年6月5日");
+    EXPECT_EQ(CalendarTitle(early, Month, E_DisplayType::Standard), "987/6");
+    EXPECT_EQ(CalendarTitle(early, Month, E_DisplayType::Chinese), "987年6月");
+    EXPECT_EQ(CalendarTitle(early, Year, E_DisplayType::Standard), "987");
+    EXPECT_EQ(CalendarTitle(early, Year, E_DisplayType::Chinese), "987年");
+}
+
+TEST(CalendarTest, TypedDatesAreCheckedForTheirFormOnly) {
     const DateTime today{2026, 6, 5};
-    EXPECT_EQ(CheckTypedDate("20240229xx", today), "2024/02/29");
-    EXPECT_EQ(CheckTypedDate("2025/1/2", today), "2025/1/2");
-    for (const char* bad : {"", "2025-01-02", "20251302", "2025/2/30", "2025/1", "1/2/3/4", "yesterday", "2025011"}) {
-        EXPECT_EQ(CheckTypedDate(bad, today), "2026/06/05") << bad;
+    const std::pair<const char*, const char*> cases[] = {
+        {"20240229xx", "2024/02/29"}, {"2025/1/2", "2025/1/2"},     {"2025/2/30", "2025/2/30"},
+        {"20251302", "2025/13/02"},   {"abcd01ef", "abcd/01/ef"},   {"二〇二五0102", "二〇二五/01/02"},
+        {"", "2026/06/05"},           {"2025-01-02", "2026/06/05"}, {"2025/1", "2026/06/05"},
+        {"1/2/3/4", "2026/06/05"},    {"yesterday", "2026/06/05"},  {"2025011", "2026/06/05"},
+        {"2025ab02", "2026/06/05"},   {"2025/x/1", "2026/06/05"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        EXPECT_EQ(CheckTypedDate(typed, today), shown) << typed;
     }
 }
 
@@ -37,6 +53,7 @@ TEST_F(DatePickerTest, PicksADayThroughYearsAndMonths) {
     Tap("TimeButton");
     picker.RS();
     EXPECT_EQ(picker.DateText(), "2026/06/15") << "a day, though the calendar was left showing months";
+    EXPECT_EQ(picker.GetCalendar().CalendarType(), E_CalendarType::Month);
 }
 
 TEST_F(DatePickerTest, TakesTypedAndPickedDates) {

@@ -21,7 +21,7 @@ public:
     // The next whole payload, valid until the next Append.
     std::optional<std::span<const std::uint8_t>> Next();
 
-    // A frame announced a negative or an absurd length. Nothing after it can be trusted: close the link.
+    // A frame announced a negative or an absurd length. Nothing after it can be trusted.
     bool IsCorrupt() const { return corrupt_; }
 
 private:
