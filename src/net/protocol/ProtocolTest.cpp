@@ -194,6 +194,18 @@ TEST(Packers, TheOperationChoosesWhereAValueGoes) {
     EXPECT_EQ(Message::Pack(Op::UpdateProbabilitytabl, 4, row, "").roomData->MachineUID, 4);
 }
 
+TEST(Packers, AHistoryPageGoesOutAsTheServerHandedIt) {
+    const auto sent = [](const SearchUserGameAccountInfo& page) {
+        const GameData reply = Message::Pack(OperationCode::GetUserAccountData, ErrorCode::Ok, 7, page);
+        EXPECT_EQ(reply.userData->memberUniquelID, 7);
+        return Message::ToJson(reply);
+    };
+    EXPECT_THAT(sent({}), HasSubstr(R"("useraccountdata":null,"usergameaccountdata":null,)"));
+    const SearchUserGameAccountInfo page{.mUserAccountData = UserAccountData{.CurrentPage = 2},
+                                         .mUserGameAccountDataList = {UserGameAccountData{.TotalBet = 3.5}}};
+    EXPECT_THAT(sent(page), testing::AllOf(HasSubstr(R"("CurrentPage":2,)"), HasSubstr(R"("TotalBet":3.5,)")));
+}
+
 TEST(Packers, DatesCountFromTheirYears) {
     EXPECT_EQ(Message::GetSessionID({2000, 1, 1, 0, 0, 30, 500}), 30);
     EXPECT_EQ(Message::GetSessionID({2000, 1, 1, 0, 0, 31, 500}), 32);

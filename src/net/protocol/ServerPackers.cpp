@@ -109,8 +109,11 @@ GameData Pack(OperationCode operation, ErrorCode error, int userUid, const std::
 }
 
 GameData Pack(OperationCode operation, ErrorCode error, int userUid, const SearchUserGameAccountInfo& page) {
-    GameData data = Pack(operation, error, userUid, *page.mUserGameAccountDataList);
+    GameData data = Envelope(operation, error, {Kind::userData});
+    data.userData->memberUniquelID = userUid;
+    // Both as the server handed them: an absent list stays absent.
     data.useraccountdata = page.mUserAccountData;
+    data.usergameaccountdata = page.mUserGameAccountDataList;
     return data;
 }
 
