@@ -16,18 +16,16 @@ namespace {
 
 constexpr Vec2 kWindow{970, 498};
 
-// The multipliers of each cell, the pools and the two awards come before the cells. Without them the game is not
-// released.
+// The multipliers of each cell, the pools and the two awards come before the cells. A round without one of them ends
+// the decoding at it, and the game is not released.
 void DecodeRound(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
     decode::Credit(round);
-    if (!info.WildMultiplier) return;
-    Round().LeftWild_X = *info.WildMultiplier;
-    if (!info.LeftWild_X) return;
-    Round().RightWild_X = *info.LeftWild_X;
-    if (info.ExtData2.size() < 2) return;
-    Round().LBonus = info.ExtData2[0];
-    Round().RBonus = info.ExtData2[1];
+    Round().LeftWild_X = decode::Sent(info.WildMultiplier, "multipliers (WildMultiplier)");
+    Round().RightWild_X = decode::Sent(info.LeftWild_X, "pools (LeftWild_X)");
+    const std::vector<double>& awards = decode::Sent(info.ExtData2, "awards (ExtData2)");
+    Round().LBonus = awards.at(0);
+    Round().RBonus = awards.at(1);
     ring::DecodeRest(round);
 }
 

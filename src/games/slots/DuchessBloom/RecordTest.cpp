@@ -19,6 +19,7 @@ void Decode(GameInfo info) {
     }
 }
 
+// A round without one of the lists, or with one award, ends the decoding with an error at that store.
 TEST(DuchessBloomRoom, TheListsAndBothAwardsComeBeforeTheCellsOrTheGameWaits) {
     const std::vector<int> cells(30, 3);
     Decode({.SlotIcon = cells,
@@ -32,8 +33,16 @@ TEST(DuchessBloomRoom, TheListsAndBothAwardsComeBeforeTheCellsOrTheGameWaits) {
     EXPECT_EQ(Round().SlotInfo.size(), 30u);
 
     Round().SlotInfo.clear();
-    Decode({.SlotIcon = cells, .WildMultiplier = std::vector{1}, .LeftWild_X = std::vector{0}, .ExtData2 = {3.0}});
+    EXPECT_THROW(
+        Decode({.SlotIcon = cells, .WildMultiplier = std::vector{1}, .LeftWild_X = std::vector{0}, .ExtData2 = {3.0}}),
+        std::exception);
     EXPECT_TRUE(Round().SlotInfo.empty()) << "one award is missing";
+    EXPECT_EQ(Round().LBonus, 3);
+    EXPECT_EQ(Round().RightWild_X, std::vector{0});
+
+    EXPECT_THROW(Decode({.SlotIcon = cells, .LeftWild_X = std::vector{5}, .ExtData2 = {3.0, 4.0}}), std::exception);
+    EXPECT_TRUE(Round().SlotInfo.empty()) << "the multipliers are missing";
+    EXPECT_EQ(Round().RightWild_X, std::vector{0});
     DropSharedState();
 }
 

@@ -44,22 +44,17 @@ void DecodeRound(const GameData& round) {
     store.LeftWild_X.clear();
     store.RightWild_X.clear();
     decode::LogStoredFreeGame();
-    if (!info.MagnificationForm.has_value()) {
-        LogError("LinguineRosso: a round without its tomato values");
-        return;
-    }
-    if (info.MagnificationForm.size() == kCells) {
-        store.PlayerFightMove = *info.MagnificationForm;
+    const std::vector<int>& values = decode::Sent(info.MagnificationForm, "tomato values (MagnificationForm)");
+    if (values.size() == kCells) {
+        store.PlayerFightMove = values;
     }
     if (info.PlayerFightMove.has_value() && info.FreeGameMultiplier > 0 && !store.PlayerFightMove.empty()) {
-        if (!info.EnemyFightMove.has_value()) {
-            LogError("LinguineRosso: a feature without its boards");
-            return;
-        }
         store.FreeGameMultiplier = info.FreeGameMultiplier;
         store.FreeGameAction = true;
         CutScreens(*info.PlayerFightMove, store.LeftWild_X, store.RightWild_X);
-        CutScreens(*info.EnemyFightMove, store.WheelInfo, store.EnemyFightMove);
+        // The values' screens are kept even when the symbols' list is missing; the board is not published then.
+        CutScreens(decode::Sent(info.EnemyFightMove, "feature's symbols (EnemyFightMove)"), store.WheelInfo,
+                   store.EnemyFightMove);
     } else {
         store.FreeGameMultiplier = 0;
         store.FreeGameAction = false;

@@ -75,6 +75,27 @@ TEST(LinguineRossoRoom, TakesTheBoardsValuesOnlyFromFifteen) {
     DropSharedState();
 }
 
+// A round without its values, or a feature without its symbols, ends the decoding with an error, and the board is not
+// published; the feature's marks and its values' screens are stored before the symbols are missed.
+TEST(LinguineRossoRoom, ARoundWithoutItsValuesOrAFeatureWithoutItsSymbolsIsRefused) {
+    GameData round;
+    round.userData = UserData{};
+    round.gameInfo = GameInfo{.SlotIcon = Repeated(kCells, Gratin)};
+    EXPECT_THROW(DescribeLinguineRosso().room.decode(round), std::exception);
+    EXPECT_TRUE(Round().SlotInfo.empty());
+
+    round.gameInfo = GameInfo{.MagnificationForm = Repeated(kCells, 2),
+                              .PlayerFightMove = Repeated(kCells, 3),
+                              .SlotIcon = Repeated(kCells, Gratin),
+                              .FreeGameMultiplier = 2};
+    EXPECT_THROW(DescribeLinguineRosso().room.decode(round), std::exception);
+    EXPECT_TRUE(Round().FreeGameAction);
+    EXPECT_EQ(Round().FreeGameMultiplier, 2);
+    EXPECT_EQ(Round().LeftWild_X, Repeated(kCells, 3));
+    EXPECT_TRUE(Round().SlotInfo.empty());
+    DropSharedState();
+}
+
 }  // namespace
 }  // namespace linguine_rosso
 }  // namespace gh

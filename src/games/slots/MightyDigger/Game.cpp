@@ -43,11 +43,10 @@ void Train(const GameInfo& info) {
     if (!info.RightWild_X) {
         return;
     }
-    if (!info.WildMultiplier) {
-        ThrowMissingRecord("WildMultiplier");
-    }
     Round().RightWild_X = info.RightWild_X;
-    Round().PlayerFightMove = info.WildMultiplier;
+    // The awards are kept, and the numbers emptied, before a train without its numbers ends the decoding.
+    Round().PlayerFightMove.clear();
+    Round().PlayerFightMove = decode::Sent(info.WildMultiplier, "train's numbers (WildMultiplier)");
 }
 
 void DecodeRound(const GameData& round) {

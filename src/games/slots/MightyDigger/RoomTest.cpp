@@ -96,8 +96,12 @@ TEST(MightyDiggerRoom, AShortRespinListOrATrainWithoutNumbersIsRefused) {
     GameInfo train;
     train.RightWild_X = {116, 117, 118, 119, 120, 121};
     train.SlotIcon = std::vector<int>(15, 1);
+    Round().PlayerFightMove = {9, 9};
     EXPECT_ANY_THROW(Decode(train));
     EXPECT_TRUE(Round().SlotInfo.empty());
+    // The awards were stored, and the numbers emptied, before the numbers were missed.
+    EXPECT_EQ(Round().RightWild_X, *train.RightWild_X);
+    EXPECT_TRUE(Round().PlayerFightMove.empty());
     DropSharedState();
 }
 

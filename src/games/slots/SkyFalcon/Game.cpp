@@ -31,7 +31,7 @@ void DecodeRound(const GameData& round) {
     } else {
         store.SlotInfo = {};
     }
-    store.SlotInfo_Frist = decode::ToCells(info.SlotIcon);
+    store.SlotInfo_Frist = decode::ToCells(decode::SentBoard(info));
 }
 
 std::vector<HelpPage> Help() {

@@ -11,6 +11,18 @@ namespace {
 
 constexpr int kBonusRound = 2;
 
+// Each board's first entry is read, and a played board's award and win by its place: a bonus round whose lists are too
+// short for them ends the decoding, before the board is published.
+void CheckBonusLists(const GameInfo& info) {
+    const WireList<int>* boards[] = {&info.LeftWild_X, &info.RightWild_X, &info.WildMultiplier};
+    const std::vector<double>& wins = decode::Sent(info.ExtData2, "bonus wins (ExtData2)");
+    for (std::size_t spin = 0; spin < std::size(boards); ++spin) {
+        if (decode::Sent(*boards[spin], "bonus board").at(0) == 0) continue;
+        static_cast<void>(decode::Sent(info.PlayerFightMove, "bonus awards (PlayerFightMove)").at(spin));
+        static_cast<void>(wins.at(spin));
+    }
+}
+
 // A bonus round carries up to three boards, in LeftWild_X, RightWild_X and WildMultiplier (kept in WheelInfo), their
 // awards in PlayerFightMove and their wins in ExtData2 (kept in JPGameInfo). A board that begins with 0 was not
 // played; the game reads them in order and skips those.
@@ -31,6 +43,7 @@ void DecodeRound(const GameData& round) {
     store.IndepGameRestRound = info.IndepGameRestRound;
     store.IndepGameWinAcc = info.FreeGameTotalWin;
     if (info.FreeGameAction == kBonusRound) {
+        CheckBonusLists(info);
         store.SlotSmallGameAction = true;
         store.JPGameInfo = info.ExtData2;
         store.IgnoreBetCheck = store.IndepGameRestRound != 0;

@@ -21,8 +21,10 @@ void DecodeWheels(const GameInfo& info, SerpentRound& store) {
     }
     const bool spinsLeft = info.FreeGameAction == 1 && info.FreeGameRound < info.FreeGameTotalRound;
     store.SmallOP = spinsLeft ? SerpentRound::kSpinsLeft : SerpentRound::kWheelOver;
+    // A round with fewer results than wheels ends the decoding: the board is not published.
+    const std::vector<int>& results = decode::Sent(info.LeftWild_X, "wheel results (LeftWild_X)");
     for (int wheel = 0; wheel < kWheelCount; ++wheel) {
-        store.results[wheel] = wheel < std::ssize(info.LeftWild_X) ? info.LeftWild_X[wheel] : 0;
+        store.results[wheel] = results.at(wheel);
     }
     store.Bouns = info.FreeGameMultiplier;
     store.GameTimes = info.FreeGameRound;

@@ -226,6 +226,14 @@ TEST(TrioSerpentsRound, TheWheelsModeFollowsTheSpinsLeft) {
         EXPECT_EQ(SerpentRound::Get().JPrandom[0], 100);
         EXPECT_EQ(SerpentRound::Get().JPrandom[2], 300);
     }
+
+    // Fewer results than wheels end the decoding before the board is published.
+    Round().SlotInfo.clear();
+    GameData round;
+    round.userData = UserData{};
+    round.gameInfo = GameInfo{.SlotIcon = std::vector(9, 1), .FreeGameAction = 1, .LeftWild_X = std::vector{7, 2}};
+    EXPECT_THROW(room.decode(round), std::exception);
+    EXPECT_TRUE(Round().SlotInfo.empty());
     DropSharedState();
 }
 

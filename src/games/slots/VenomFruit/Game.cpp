@@ -1189,8 +1189,9 @@ void DecodeRound(const GameData& round) {
     decode::RedEnvelope(round);
     decode::BoughtAndFreeGame(round);
     Round().FreeGameTotalWin = info.FreeGameTotalWin;
-    Round().SlotInfo_Frist = decode::ToCells(info.PlayerFightMove);
-    Round().SubLamp = decode::ToCells(info.LeftWild_X);
+    // A round without the apples' or the respin's board ends the decoding before the board is published.
+    Round().SlotInfo_Frist = decode::ToCells(decode::Sent(info.PlayerFightMove, "apples (PlayerFightMove)"));
+    Round().SubLamp = decode::ToCells(decode::Sent(info.LeftWild_X, "respin board (LeftWild_X)"));
     Round().BankerPlayer = info.BankerPlayer;
     decode::Cells(round);
 }

@@ -15,8 +15,7 @@ void Decode(const GameData& round, bool asSent) {
     store.Prize = info.GameMode;
     store.BankerPlayer = info.BankerPlayer;
     store.IndepGameThisRound = info.IndepGameThisRound;
-    store.SlotInfo_Frist =
-        decode::ToCells(asSent ? decode::Sent(info.MagnificationForm, "MagnificationForm") : info.MagnificationForm);
+    store.SlotInfo_Frist = decode::ToCells(decode::Sent(info.MagnificationForm, "MagnificationForm"));
     decode::LogFreeGame(round);
     decode::FreeGame(round, decode::kFull.WithBetCheck());
     decode::Jackpot(round);

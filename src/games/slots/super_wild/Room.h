@@ -6,9 +6,9 @@
 
 namespace gh::super_wild {
 
+// A round without its first board is refused.
 void DecodeRound(const GameData& round);
-// The same, refusing a round without its first board or its fire ways, and publishing a final board sent empty as an
-// empty one.
+// The same, refusing also a round without its fire ways, and publishing a final board sent empty as an empty one.
 void DecodeRoundAsSent(const GameData& round);
 
 }  // namespace gh::super_wild
