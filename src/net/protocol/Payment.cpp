@@ -9,27 +9,18 @@ namespace {
 using Items = std::array<std::string, 3>;
 using Labels = std::array<std::string_view, 3>;
 
-// An item runs up to the next item's label, so that a comma inside a value neither cuts it nor shifts the others. Where
-// that label is missing, the next comma ends it.
+// The text is cut at every comma and its first three items are kept, each without its label. A comma inside a value
+// cuts it there; what follows that comma takes the next item's place.
 std::optional<Items> ReadItems(std::string_view text, const Labels& labels) {
+    const std::vector<std::string> parts = Split(text, ',');
+    if (parts.size() < labels.size()) return std::nullopt;
     Items items;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (text.starts_with(labels[i])) text.remove_prefix(labels[i].size());
-        if (i + 1 == items.size()) {
-            items[i] = text;
-            break;
-        }
-        std::size_t end = text.find("," + std::string(labels[i + 1]));
-        if (end == std::string_view::npos) end = text.find(',');
-        if (end == std::string_view::npos) return std::nullopt;
-        items[i] = text.substr(0, end);
-        text.remove_prefix(end + 1);
+        std::string_view item = parts[i];
+        if (item.starts_with(labels[i])) item.remove_prefix(labels[i].size());
+        items[i] = item;
     }
     return items;
-}
-
-std::string UpToComma(const std::string& item) {
-    return item.substr(0, item.find(','));
 }
 
 }  // namespace
@@ -45,7 +36,7 @@ VnpayPayoutRequest GetVnpayPayoutRequest(std::string_view msg) {
     const auto items = ReadItems(msg, {"Status:", "Ret_Msg:", "Transaction_ID:"});
     if (!items) return {};
     const auto& [status, message, transaction] = *items;
-    return {.Status = status, .Ret_Msg = message, .Transaction_ID = UpToComma(transaction)};
+    return {.Status = status, .Ret_Msg = message, .Transaction_ID = transaction};
 }
 
 VnpayTransactionPre GetVnpayTransactionPre(std::string_view msg) {
@@ -54,7 +45,7 @@ VnpayTransactionPre GetVnpayTransactionPre(std::string_view msg) {
     const auto& [player, start, end] = *items;
     const auto uid = ParseInt(player);
     if (!uid) return {};
-    return {.userUID = *uid, .startDate = start, .endDate = UpToComma(end)};
+    return {.userUID = *uid, .startDate = start, .endDate = end};
 }
 
 }  // namespace gh::Message

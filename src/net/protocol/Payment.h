@@ -87,17 +87,35 @@ struct VnpayPayoutBankList {
     GH_MEMBER(WireList<VnpayBankInfo>, mBankList, kPresent);
 };
 
-// The servers' record of one deposit or withdrawal; a deposit's leaves the bank absent.
-struct VnpayLog {
-    GH_RECORD(VnpayLog);
+// The servers' record of one deposit.
+struct VnpayDepositLog {
+    GH_RECORD(VnpayDepositLog);
+    GH_MEMBER(int, ID);
+    GH_MEMBER(int, UserUID);
+    GH_MEMBER(WireText, UserID, "");
+    GH_MEMBER(WireText, TransactionID, "");        // the gateway's
+    GH_MEMBER(WireText, ClientTransactionID, "");  // the hall's own
+    GH_MEMBER(double, Amount);                     // paid
+    GH_MEMBER(double, Credit);                     // booked
+    GH_MEMBER(WireText, Status, "");
+    GH_MEMBER(int, StatusValue);
+    GH_MEMBER(WireText, IP_Address, "");
+    GH_MEMBER(std::int64_t, SearchIndex);
+    GH_MEMBER(int, TimeIndex);
+    GH_MEMBER(WireText, Buildtime, "");
+};
+
+// The servers' record of one withdrawal: a deposit's, with the bank it goes to.
+struct VnpayPayoutLog {
+    GH_RECORD(VnpayPayoutLog);
     GH_MEMBER(int, ID);
     GH_MEMBER(int, UserUID);
     GH_MEMBER(WireText, UserID, "");
     GH_MEMBER(WireText, TransactionID, "");
     GH_MEMBER(WireText, ClientTransactionID, "");
-    GH_MEMBER(WireText, Bank_Code);
-    GH_MEMBER(WireText, Bank_Account_Name);
-    GH_MEMBER(WireText, Bank_Account_Number);
+    GH_MEMBER(WireText, Bank_Code, "");
+    GH_MEMBER(WireText, Bank_Account_Name, "");
+    GH_MEMBER(WireText, Bank_Account_Number, "");
     GH_MEMBER(double, Amount);
     GH_MEMBER(double, Credit);
     GH_MEMBER(WireText, Status, "");
@@ -107,8 +125,5 @@ struct VnpayLog {
     GH_MEMBER(int, TimeIndex);
     GH_MEMBER(WireText, Buildtime, "");
 };
-
-using VnpayDepositLog = VnpayLog;
-using VnpayPayoutLog = VnpayLog;
 
 }  // namespace gh

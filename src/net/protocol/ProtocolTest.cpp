@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "net/protocol/AsyncUserToken.h"
 #include "net/protocol/IPCheck.h"
+#include "net/protocol/RecordJson.h"
 #include "net/protocol/ServerPackers.h"
 
 namespace gh {
@@ -214,22 +215,40 @@ TEST(Packers, DatesCountFromTheirYears) {
     EXPECT_EQ(Message::GetSearchDays({2020, 1, 3, 23}), 2);
 }
 
-TEST(PaymentTexts, ACommaInsideAValueNeitherCutsNorShifts) {
+TEST(PaymentTexts, AReplyIsCutAtEveryCommaAndKeepsItsFirstThreeItems) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Status:1,Ret_Msg:Sorry, try later,Call_Back_Url:https://p/?a=1,2", "1|Sorry, try later|https://p/?a=1,2"},
+        {"Status:1,Ret_Msg:ok,Call_Back_Url:https://p/?a=1", "1|ok|https://p/?a=1"},
+        // The value's comma cuts it, and the real address is ignored.
+        {"Status:100099,Ret_Msg:Sorry, try later,Call_Back_Url:https://p/", "100099|Sorry| try later"},
+        {"Status:1,Ret_Msg:ok,Call_Back_Url:https://p/?a=1,2", "1|ok|https://p/?a=1"},
         {"Status:,Ret_Msg:,Call_Back_Url:", "||"},
         {"1,ok,page", "1|ok|page"},
         {"Status:1,Ret_Msg:two items", "||"},
     };
     for (const auto& [text, expected] : cases) {
         const VnpayDepositRequest read = Message::GetVnpayDepositRequest(text);
-        EXPECT_EQ(read.Status + "|" + read.Ret_Msg + "|" + read.Call_Back_Url, expected);
+        EXPECT_EQ(read.Status + "|" + read.Ret_Msg + "|" + read.Call_Back_Url, expected) << text;
     }
     const VnpayInfo payout =
         Message::PackVnpayPayoutRequest(OperationCode::VnpayPayoutRequest, 1, "10004", "a,b", "T1");
-    EXPECT_EQ(*Message::GetVnpayPayoutRequest(payout.Msg).Transaction_ID, "T1");
-    EXPECT_EQ(*Message::GetVnpayTransactionPre("UserUID:7,StartDate:a,EndDate:b").endDate, "b");
+    const VnpayPayoutRequest refused = Message::GetVnpayPayoutRequest(payout.Msg);
+    EXPECT_EQ(*refused.Ret_Msg, "a");
+    EXPECT_EQ(*refused.Transaction_ID, "b");
+    EXPECT_EQ(*Message::GetVnpayTransactionPre("UserUID:7,StartDate:a,EndDate:b,c").endDate, "b");
     EXPECT_EQ(*Message::GetVnpayTransactionPre("UserUID:x,StartDate:a,EndDate:b").endDate, "");
+}
+
+TEST(PaymentTexts, TheDepositAndWithdrawalLogsHaveTheirOwnMembers) {
+    wire::JsonWriter deposit;
+    deposit.Write(VnpayDepositLog{});
+    EXPECT_EQ(deposit.text,
+              R"({"ID":0,"UserUID":0,"UserID":"","TransactionID":"","ClientTransactionID":"","Amount":0.0,)"
+              R"("Credit":0.0,"Status":"","StatusValue":0,"IP_Address":"","SearchIndex":0,"TimeIndex":0,)"
+              R"("Buildtime":""})");
+    wire::JsonWriter payout;
+    payout.Write(VnpayPayoutLog{});
+    EXPECT_THAT(payout.text, HasSubstr(R"("ClientTransactionID":"","Bank_Code":"","Bank_Account_Name":"",)"
+                                       R"("Bank_Account_Number":"","Amount":0.0,)"));
 }
 
 TEST(UserInfoModel, KeepsOnlyTheBetCountsThatGamesUse) {
