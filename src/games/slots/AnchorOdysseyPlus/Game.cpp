@@ -234,7 +234,12 @@ public:
         buy_ = AddBuyPanel(scene, *this, {-kSideColumnX, -60}, std::nullopt);
         buy_->formatPrice = false;
         buy_->priceScale = PriceScale;
-        buy_->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeButtonCall); });
+        // Opening it closes the big-win display alone: the round's lines stay lit under it until the purchase.
+        buy_->keepsWinShow = true;
+        buy_->onOpen.Subscribe(*this, [this] {
+            GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeButtonCall);
+            CloseBigWinDisplay();
+        });
         // Also when a confirmed purchase lapses: the bought mode ends with it.
         buy_->onCancel.Subscribe(*this, [this] {
             GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeButton_X);
@@ -243,9 +248,8 @@ public:
             }
         });
         buy_->onConfirm.Subscribe(*this, [this] {
+            關閉中獎動畫();
             ArmBoughtGame();
-            Flags().準備完成 = false;
-            After(kBoughtBubble, [] { Flags().準備完成 = true; });
         });
         // For a second after a purchase a bubble beside the reels says so.
         Image& bubble = Hidden(AddImage(stage, "BoughtBubble", "BoughtBubble", {kSideColumnX, kBubbleY}, {156, 90}));
@@ -395,13 +399,32 @@ private:
     }
     WatchOdds OddsNow() const { return {.odds = Round().LineMagnificationForm, .bought = bought_}; }
 
-    // A confirmed purchase: the seat is held until the bought game is over.
+    // The big-win display closes, its song with it, and the deck's music comes back; the lines stay lit, and the
+    // award's stage ends.
+    void CloseBigWinDisplay() {
+        mBigWinArtController->StopShow();
+        winShow->EndAnimState();
+        if (GameAudio().IsSpecialSongPlaying(Song::AnchorOdysseyPlus_MegaWin)) {
+            GameAudio().StopSong(Song::AnchorOdysseyPlus_MegaWin);
+        }
+        quiet_ = false;
+        if (step_.empty()) {
+            CheckBGM();
+        }
+    }
+
+    // A confirmed purchase, the player's or auto buy's: the seat is held until the bought game is over, and the spin
+    // button waits while the bubble shows.
     void ArmBoughtGame() {
         buyLook_->ShowBought(true);
         GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeButton_O);
         GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeOP);
         bubble_->SetActive(true);
-        After(kBoughtBubble, [this] { bubble_->SetActive(false); });
+        Flags().準備完成 = false;
+        After(kBoughtBubble, [this] {
+            bubble_->SetActive(false);
+            Flags().準備完成 = true;
+        });
         Round().IndepGameMode = 1;
         Round().SCWild_X = 1;
         MainPlaneManager::Instance()->IndepLockExit(true);

@@ -108,9 +108,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         const bool whole = award.Has(kAwardLine) && award.Has(kAwardUnread) && award.Has(kAwardOdds) &&
                            award.Has(kAwardWin) && award.Int(kAwardLine) >= 1 &&
                            award.Int(kAwardLine) <= std::ssize(kLines);
+        // An award with a field missing is a row left empty.
         board.lines.push_back(
             whole ? PayLineRow(kGrid, kLines, award.Int(kAwardLine), award[kAwardOdds], row, award.Number(kAwardWin))
-                  : HistoryLine{});
+                  : HistoryLine{.blank = true});
     }
     if (!watchGame) {
         return round;
@@ -124,6 +125,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (parts.Has(kBought)) {
         // The first page's total shows the bet that was played, when its lines won.
         MarkBought(round, row.totalBet);
+        // The list tells a bought game by its board's plate alone; the detail marks it.
+        round.marksInDetail = true;
         board.board.freePlate = kBoughtPlate;
     }
     round.steps.push_back(std::move(page));
@@ -138,12 +141,21 @@ bool& HistorySpoiler() {
 HistoryDescriptor Records() {
     return {.read = ReadRecord,
             .snapping = true,
+            .marksTheEndReached = true,
+            .marksStayTillTheMiddle = true,
+            .goldWins = false,
             .holdsNewest = [] { return HistorySpoiler(); },
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
+            .clockThroughClosing = true,
             .closeResetsPage = true,
             .filtersResetOnOpen = true,
-            .pageSizeAtTheReply = true};
+            .detailNamesNoRecord = true,
+            .rowHeight = 125,
+            .pageSizeAtTheReply = true,
+            .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true,
+            .topMarkOverRows = 3};
 }
 
 }  // namespace gh::anchor_odyssey_plus

@@ -246,12 +246,14 @@ TEST_F(AnchorOdysseyPlusHistory, ARoundWithoutTheWatchGameIsOneBoard) {
     EXPECT_EQ(round.steps[0].board.cells[6].text, "") << "the third watch has no fields";
     ASSERT_EQ(round.steps[0].lines.size(), 2u);
     EXPECT_EQ(round.steps[0].lines[0].odds, "100");
+    EXPECT_FALSE(round.steps[0].lines[0].blank);
     EXPECT_FALSE(round.steps[0].lines[1].win.has_value());
+    EXPECT_TRUE(round.steps[0].lines[1].blank) << "nothing written in it, not even a dash";
     EXPECT_FALSE(round.free);
 }
 
 // The list's board: the usual plate for a plain round, the free game's for a watch game, and one of its own for a
-// bought watch game.
+// bought watch game, which is all the list says of the purchase: its mark is the detail's.
 TEST_F(AnchorOdysseyPlusHistory, ABoughtWatchGamesBoardHasAPlateOfItsOwn) {
     const HistoryRound plain = ReadRecord(Row(fmt::format("{};;2_1_5_2_10;", kCells)));
     const HistoryRound won = ReadRecord(Row(WatchGame(false)));
@@ -261,6 +263,7 @@ TEST_F(AnchorOdysseyPlusHistory, ABoughtWatchGamesBoardHasAPlateOfItsOwn) {
     EXPECT_FALSE(won.steps[0].board.freePlate);
     EXPECT_TRUE(bought.free);
     ASSERT_TRUE(bought.steps[0].board.freePlate);
+    EXPECT_TRUE(bought.marksInDetail);
 
     Node& area = AddNode(Scenes::Root(), "Area", {}, {300, 200});
     DrawHistoryBoard(area, won.steps[0].board, won.free);

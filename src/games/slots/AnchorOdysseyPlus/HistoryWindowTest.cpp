@@ -1,5 +1,6 @@
 // The records window, as this game's player opens it from the tool plane.
 #include "tests/support/HistoryWindowTest.h"
+#include "engine/widgets/ScrollView.h"
 #include "games/slots/AnchorOdysseyPlus/History.h"
 
 namespace gh {
@@ -37,6 +38,94 @@ TEST_F(AnchorOdysseyPlusRecords, AWatchGameHoldsBackItsRecord) {
 
 TEST_F(AnchorOdysseyPlusRecords, ABusyReplyWaitsOutTheClock) {
     ExpectABusyReplyWaitsOutTheClock(GameKind::AnchorOdysseyPlus);
+}
+
+// Rows stand 125 apart, the pages turn at the size last drawn, and after a period without rounds the next page asks
+// for page 1.
+TEST_F(AnchorOdysseyPlusRecords, RowsStandApartAndThePagesTurnAtTheDrawnSize) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind::AnchorOdysseyPlus, 125);
+}
+
+TEST_F(AnchorOdysseyPlusRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::AnchorOdysseyPlus);
+}
+
+// A page that the round in play leaves without a row was not drawn: a page size chosen while it was asked for makes the
+// next turn a new search, which starts the pages again.
+TEST_F(AnchorOdysseyPlusRecords, APageLeftWithoutARowKeepsTheSizeLastDrawn) {
+    Records(GameKind::AnchorOdysseyPlus, 51);
+    OpenTheRecords();
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/2");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    SocketController::GetUserAccount(MainUser().UniquelID, asked.StartTime, asked.EndTime, 2, 50);
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0) << "its only record is held back";
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistoryPreviousButton");
+    Wait(0.2);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0") << "a new search";
+    const UserAccountData again = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(again.CurrentPage, 1);
+    EXPECT_EQ(again.DataUnitNum, 100);
+    UserInterfaceInfo().IsPlaying = false;
+}
+
+// The mark over the list shows at its top over more than three rows, the one under it at its bottom; each stays till
+// the list stands between its ends. Every amount, a win too, is in the same colour.
+TEST_F(AnchorOdysseyPlusRecords, TheMarksShowAtTheEndReachedAndWinsAreWrittenAsTheOtherAmounts) {
+    const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
+    std::vector<UserGameAccountData>& records = Records(GameKind::AnchorOdysseyPlus, 3);
+    records[0].TotalWin = 5;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_FALSE(shown("MoreAbove")) << "three rows";
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/bet")->color);
+
+    Records(GameKind::AnchorOdysseyPlus, 30);
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    struct Place {
+        float at;
+        bool above, below;
+        const char* why;
+    };
+    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    for (const Place& place : {Place{1, true, false, "the top"}, Place{0, true, true, "the bottom; the top's stays"},
+                               Place{0.5f, false, false, "between the ends"}, Place{0, false, true, "the bottom"}}) {
+        list.SetVerticalPosition(place.at);
+        Wait(0.1);
+        EXPECT_EQ(shown("MoreAbove"), place.above) << place.why;
+        EXPECT_EQ(shown("MoreBelow"), place.below) << place.why;
+    }
+}
+
+// The detail writes no serial number or time: the list's row gives them.
+TEST_F(AnchorOdysseyPlusRecords, TheDetailNamesNoRecord) {
+    Records(GameKind::AnchorOdysseyPlus, 1);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    Wait(0.2);
+    ASSERT_NE(Sight::Find("HistoryDetail"), nullptr);
+    EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
+}
+
+// Closed while a query is out, the window frees the search; the query's five seconds stop with it and run on when
+// it opens again.
+class AnchorOdysseyPlusRecordsFromTheStart : public HistoryWindowTest {};
+
+TEST_F(AnchorOdysseyPlusRecordsFromTheStart, AQueryOutAsTheWindowClosesRunsOutWhenItOpensAgain) {
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::AnchorOdysseyPlus, true);
 }
 
 }  // namespace

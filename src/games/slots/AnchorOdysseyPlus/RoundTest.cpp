@@ -242,6 +242,39 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseShowsItsBubbleForASecond) {
     WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
 }
 
+// Opening the buy dialog over a big win closes the big-win display and its song, and the deck's music comes back,
+// but the round's lines stay lit, through a cancel too; a purchase puts them out, and holds the spin button while its
+// bubble shows.
+TEST_F(AnchorOdysseyPlusRound, OpeningTheBuyDialogClosesTheBigWinAloneAndAPurchaseTheLines) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    const AudioTag bigWin("AnchorOdysseyPlus_MegaWin");
+    const AudioTag deck("AnchorOdysseyPlus_NormalBGM");
+    Deal("big-win");
+    Tap("SpinButton");
+    WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
+    ASSERT_TRUE(game.mBigWinArtController->IsOpen);
+    const auto lit = game.winShow->Lit();
+    ASSERT_FALSE(lit.empty());
+    Tap("BuyButton");
+    EXPECT_FALSE(game.mBigWinArtController->IsOpen);
+    EXPECT_FALSE(game.winShow->AwardEnd) << "the award's stage is over";
+    EXPECT_EQ(game.winShow->Lit(), lit) << "the lines stay";
+    WaitUntil("the deck's music", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, 5);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(bigWin));
+    Tap("BuyCancel");
+    EXPECT_EQ(game.winShow->Lit(), lit) << "a cancel leaves them";
+    Deal("buy");
+    Buy();
+    EXPECT_TRUE(game.winShow->Lit().empty()) << "the purchase puts them out";
+    EXPECT_FALSE(Flags().準備完成);
+    Wait(0.9);
+    EXPECT_FALSE(Flags().準備完成) << "while the bubble shows";
+    Wait(0.2);
+    EXPECT_TRUE(Flags().準備完成);
+    Tap("SpinButton");
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+}
+
 // Beside the grid the rope swings, and each row that fills pulls it down before the grid grows a row taller; it
 // swings again 1.4 s after the grid has grown, 2.7 s after the pull.
 TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGrid) {
@@ -1074,6 +1107,7 @@ TEST_F(AnchorOdysseyPlusRound, AutoBuyBuysHalfASecondIntoASecondLongerCelebratio
         const float celebration = GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot()));
         WaitUntil("the next purchase", InWatchGame, 5);
         EXPECT_NEAR(Time::Now() - ended, 0.5, 0.1);
+        EXPECT_FALSE(Flags().準備完成) << "the spin button waits while the bubble shows";
         EXPECT_TRUE(game.winShow->AwardEnd) << "during the celebration";
         WaitUntil("the celebration's end", [&] { return !game.winShow->AwardEnd; }, 40);
         EXPECT_NEAR(Time::Now() - ended, celebration + 1, 0.1);
