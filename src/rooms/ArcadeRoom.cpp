@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "base/Log.h"
 #include "core/Stores.h"
@@ -98,16 +99,28 @@ void ArcadeRoom::NeighborActorQuitCompletedHandler(const GameData& notice) {
 void ArcadeRoom::UpdateBetInfoCompletedHandler(const GameData& notice) {
     if (notice.errorCode != ErrorCode::Ok) return;
     TotalBetForm = BlankBetForm();
-    for (const auto& [seat, amounts] : notice.betInfo->AllRoomActorBetinfo) {
-        if (seat < 1 || seat > kTableSeats) continue;
-        BetForm& form = Players().NeighborBetInfo[seat].EastwardTrek_BetForm;
-        if (amounts.empty()) form = BlankBetForm();
-        for (int field = 1; field <= kBetFieldCount; ++field) {
-            if (field <= std::ssize(amounts)) form[field] = amounts[field - 1];
-            TotalBetForm[field] += form[field];
+    BetForm& wholeTable = Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm;
+    try {
+        for (const auto& [seat, amounts] : notice.betInfo->AllRoomActorBetinfo) {
+            // A seat that the table lacks ends the update as malformed, with the sums made so far.
+            const auto record = Players().NeighborBetInfo.find(seat);
+            if (record == Players().NeighborBetInfo.end()) {
+                throw std::out_of_range(fmt::format("The table has no seat {}", seat));
+            }
+            BetForm& form = record->second.EastwardTrek_BetForm;
+            if (amounts.empty()) form = BlankBetForm();
+            for (int field = 1; field <= kBetFieldCount; ++field) {
+                if (field <= std::ssize(amounts)) form[field] = amounts[field - 1];
+                TotalBetForm[field] += form[field];
+            }
         }
+    } catch (...) {
+        // Once an update has been whole, the table's record is its total: a broken one shows what it summed.
+        if (showsTotal_) wholeTable = TotalBetForm;
+        throw;
     }
-    Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm = TotalBetForm;
+    wholeTable = TotalBetForm;
+    showsTotal_ = true;
 }
 
 void ArcadeRoom::VerificationUserBalanceCompletedHandler(const GameData& verdict) {

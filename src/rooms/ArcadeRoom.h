@@ -55,6 +55,9 @@ private:
     void NeighborActorQuitCompletedHandler(const GameData& notice);
     void UpdateBetInfoCompletedHandler(const GameData& notice);
     void VerificationUserBalanceCompletedHandler(const GameData& verdict);
+
+    // Whether an update has given the table's record its total.
+    bool showsTotal_ = false;
 };
 
 using RoundStep = std::function<void(const GameData& round)>;

@@ -72,20 +72,38 @@ TEST_F(ArcadeRoomTest, OthersFollowTheListOfEverybody) {
     EXPECT_THAT(Seated(), testing::ElementsAre(std::pair(73, 7)));
 }
 
-TEST_F(ArcadeRoomTest, TotalsTheSeatsOfEachUpdateAndSkipsThoseThatDoNotExist) {
-    SitAt(GameKind::Goalfest2022);
-    Players().NeighborBetInfo[3].EastwardTrek_BetForm[1] = 99;
-    GameData update(OperationCode::RoomActorActionUpdate);
-    update.actorUpdataCode = ActorUpdataCode::UpdateBetInfo;
-    update.betInfo.Make().AllRoomActorBetinfo = {{17, {500}}, {2, {10, 0, 5}}, {0, {500}}, {3, {}}, {16, {1}}};
-    Push(update);
-    Push(update);
+TEST_F(ArcadeRoomTest, TotalsTheSeatsOfEachUpdateAndStopsAtASeatThatDoesNotExist) {
+    SitAt(GameKind::ApeRegent2);
+    const auto update = [this](OrderedMap<int, std::vector<double>> seats) {
+        GameData notice(OperationCode::RoomActorActionUpdate);
+        notice.actorUpdataCode = ActorUpdataCode::UpdateBetInfo;
+        notice.betInfo.Make().AllRoomActorBetinfo = std::move(seats);
+        Push(notice);
+    };
+    const auto form = [](std::initializer_list<double> amounts) {
+        BetForm expected = BlankBetForm();
+        int field = 1;
+        for (const double amount : amounts) expected[field++] = amount;
+        return expected;
+    };
+    // The seats' records, as signing in makes them.
+    for (int seat = kWholeTable; seat <= kTableSeats; ++seat) Players().NeighborBetInfo[seat];
+    BetForm& wholeTable = Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm;
+    wholeTable[1] = 7;
+    const ExpectedErrors noSuchSeat("The table has no seat 17");
+    update({{2, {10}}, {17, {500}}});
+    EXPECT_EQ(wholeTable, form({7})) << "a broken first update leaves the table's record as it was";
+    EXPECT_EQ(Players().NeighborBetInfo[2].EastwardTrek_BetForm, form({10}));
 
-    BetForm expected = BlankBetForm();
-    expected[1] = 11;
-    expected[3] = 5;
-    EXPECT_EQ(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm, expected);
+    Players().NeighborBetInfo[3].EastwardTrek_BetForm[1] = 99;
+    update({{2, {10, 0, 5}}, {3, {}}, {16, {1}}});
+    update({{2, {10, 0, 5}}, {3, {}}, {16, {1}}});
+    EXPECT_EQ(wholeTable, form({11, 0, 5})) << "each update counts afresh";
     EXPECT_EQ(Players().NeighborBetInfo[3].EastwardTrek_BetForm, BlankBetForm());
+
+    update({{2, {20}}, {17, {500}}, {16, {2}}});
+    EXPECT_EQ(wholeTable, form({20, 0, 5})) << "after a whole one, the sums up to the missing seat";
+    EXPECT_EQ(Players().NeighborBetInfo[16].EastwardTrek_BetForm, form({1}));
     EXPECT_FALSE(Players().NeighborBetInfo.contains(17));
 }
 

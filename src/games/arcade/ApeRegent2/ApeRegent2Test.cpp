@@ -205,6 +205,9 @@ TEST(ApeRegent2Result, TheFurtherLampsNameTheColourAndTheCharacter) {
     ResultEditor editor;
     editor.GameList = {{.gameType = EGameType::腳色全中, .mainResult = {{1, 0}}, .subResult = {{8, 0}, {12, 0}}}};
     EXPECT_EQ(processor.CalculateFakeResult(editor)->AwardKind(), GameType::悟淨全中) << "here the first decides";
+    editor.GameList[0].subResult = {{0, 0}, {12, 0}};
+    EXPECT_EQ(processor.CalculateFakeResult(editor)->resultAnimal, EAnimalType::WuJing)
+        << "a first lamp that isn't a result leaves the character as it was";
     editor.GameList.clear();
     const ExpectedErrors noResults("測試結果未給值");
     EXPECT_EQ(processor.CalculateFakeResult(editor), std::nullopt);

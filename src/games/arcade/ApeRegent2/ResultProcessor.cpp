@@ -26,9 +26,10 @@ void ResultProcessor::StoreResult(const GameData& round) {
 
 void ResultProcessor::TakeFrom(const LightDictionary& subLamps, bool lastDecides) {
     for (const auto& [result, value] : subLamps) {
-        if (!IsResult(result)) continue;
-        colour_ = ColourOfResult(result);
-        animal_ = AnimalOf(result);
+        if (IsResult(result)) {
+            colour_ = ColourOfResult(result);
+            animal_ = AnimalOf(result);
+        }
         if (!lastDecides) return;
     }
 }

@@ -35,8 +35,9 @@ public:
     // The colour and the character come from the further lamps: the last that is a result decides. A round that
     // names none keeps those of the round before.
     RtBaseGame CalculateRealResult();
-    // Here the first further lamp decides. Empty, with an error logged, when the editor has no results.
-    // The editor makes its list afresh first, so that a row changed while the game runs is played as it now is.
+    // Here the first further lamp alone decides, if it is a result. Empty, with an error logged, when the editor has no
+    // results. The editor makes its list afresh first, so that a row changed while the game runs is played as it now
+    // is.
     std::optional<RtBaseGame> CalculateFakeResult(ResultEditor& editor);
 
 private:
