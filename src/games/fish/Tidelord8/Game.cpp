@@ -55,9 +55,11 @@ GameDescriptor DescribeTidelord8() {
     // black shadows, a bomb crab whose catcher leaves stands still for half a second before it goes, and a hammer
     // crab's rest starts as it nears the middle. Auto fishing's panel closes with its cancel sound as the table is set
     // up, and a held plus or minus steps once more as it is let go. The general lobster swims over its magic circle.
+    // The crab's tip slides in to 600.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
+                                                  .tipInX = 600,
                                                   .showersFallToTheSeat = true,
                                                   .vampireFrameTitle = true,
                                                   .lockShotFlashes = true,

@@ -32,6 +32,7 @@
 #include "games/fish/Tidelord8/History.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/awards/AwardCoin.h"
+#include "games/fish/awards/Banners.h"
 #include "games/fish/awards/JPAward.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
@@ -416,6 +417,18 @@ TEST_F(Tidelord8Table, TheCrabsTipComesInSilence) {
         EXPECT_FALSE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Tip)) << EnumName(type);
         Wait(3);
     }
+}
+
+// The tip slides in from 850 to 600 in half a second and stands there through its pulses.
+TEST_F(Tidelord8Table, TheCrabsTipSlidesInTo600) {
+    SitAt(1);
+    Table().tipControl->OpenTip(DrillCrab);
+    const Node& tip = WaitFor("CrabTip");
+    EXPECT_GT(tip.position.x, 800);
+    Wait(0.55);
+    EXPECT_FLOAT_EQ(tip.position.x, 600);
+    Wait(1.4);
+    EXPECT_FLOAT_EQ(tip.position.x, 600);
 }
 
 TEST_F(Tidelord8Table, ASwitchOfBasicGunKeepsTheAimAndTellsIt) {
