@@ -74,18 +74,41 @@ TEST_F(Tidelord8HistoryWindow, APageIsDrawnAtTheSizeChosenAsItComes) {
     ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(kGame);
 }
 
-// The marks wait for a former list; then the one over the list shows at its top, the one under it at its bottom.
+// The marks wait for a former list; then the one over the list shows at its top, the one under it at its bottom, and
+// each stays till the list stands between the ends.
 TEST_F(Tidelord8HistoryWindow, TheMarksShowTheEndReachedOnceAFormerListHeldRecords) {
     Sit();
     ExpectTheMarksWaitForAFormerList(kGame);
     Ask();
+    const auto marks = [] { return std::pair(IsShown("MoreAbove"), IsShown("MoreBelow")); };
     ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
-    list.SetVerticalPosition(0.5f);
-    Wait(0.1);
-    EXPECT_EQ(std::pair(IsShown("MoreAbove"), IsShown("MoreBelow")), std::pair(false, false));
     list.SetVerticalPosition(0);
     Wait(0.1);
-    EXPECT_EQ(std::pair(IsShown("MoreAbove"), IsShown("MoreBelow")), std::pair(false, true)) << "at the bottom";
+    EXPECT_EQ(marks(), std::pair(true, true)) << "straight from the top to the bottom";
+    list.SetVerticalPosition(0.5f);
+    Wait(0.1);
+    EXPECT_EQ(marks(), std::pair(false, false));
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_EQ(marks(), std::pair(false, true)) << "at the bottom";
+}
+
+// A king's weapon that multiplies its kills (the spider crab's, 17) writes its multiple beside each win, 1 too.
+TEST_F(Tidelord8HistoryWindow, AKingsWeaponWritesEveryMultipleBesideItsWins) {
+    Sit();
+    for (const int multiple : {1, 3}) {
+        UserGameAccountData& record = Records(kGame, 1).front();
+        record.Result = fmt::format("2;{};3,1,{}", multiple, 30 * multiple);
+        record.PlayInfo = "17;1;0";
+        OpenTheRecords();
+        Ask();
+        Tap("HistoryRow0");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("WinTimes"), fmt::format("x{}", multiple));
+        EXPECT_EQ(TextOf("Win"), HistoryText(30)) << "the win before its multiple";
+        Tap("HistoryDetailCloseButton");
+        Tap("HistoryCloseButton");
+    }
 }
 
 // A page arrow turns even while the page asked for last has not come.
