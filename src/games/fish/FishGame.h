@@ -60,6 +60,8 @@ struct Edition {
     // The banner told again while it shows runs a second show over the first, which still hides it as the first
     // ends; otherwise the second show starts afresh and runs to its end.
     bool tipShowsOverlap = false;
+    // Where that banner stands once it has slid in, along the screen.
+    float tipInX = 560;
     // The coins of a seat's big-win shower fall towards the seat's own edge of the screen; otherwise down it.
     bool showersFallToTheSeat = false;
     // What a lock bullet's hit reports as its gun.

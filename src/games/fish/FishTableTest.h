@@ -306,23 +306,25 @@ protected:
 
     // The tip slides in for half a second and pulses its icon for another; then only its frame pulses, for a second,
     // before it slides out again for half a second.
-    void ExpectTheCrabsTipPulsesItsFrameAloneAfterItsIcon() {
+    void ExpectTheCrabsTipPulsesItsFrameAloneAfterItsIcon(float inX) {
         using enum EFishType;
         Table().tipControl->OpenTip(DrillCrab);
         const Node& tip = WaitFor("CrabTip");
         const Node& frame = tip.Child("Frame");
         const Node& icon = tip.Child("Icon");
-        float frameSwell = 0, iconSwell = 0;
+        float frameSwell = 0, iconSwell = 0, slidIn = 0;
         for (const double start = Time::Now(); Time::Now() - start < 2;) {
             Frame();
             const double elapsed = Time::Now() - start;
             if (elapsed > 1.05 && elapsed < 1.95) {
+                slidIn = tip.position.x;
                 frameSwell = std::max(frameSwell, std::abs(frame.scale.x - 1));
                 iconSwell = std::max(iconSwell, std::abs(icon.WorldScale().x / tip.WorldScale().x - 1));
             }
         }
         EXPECT_GT(frameSwell, 0.05f);
         EXPECT_LT(iconSwell, 0.01f) << "the frame's pulse leaves the icon";
+        EXPECT_FLOAT_EQ(slidIn, inX);
         Wait(0.6);
         EXPECT_FALSE(tip.ActiveSelf());
     }

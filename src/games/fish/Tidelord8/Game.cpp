@@ -58,12 +58,13 @@ GameDescriptor DescribeTidelord8() {
     // The crab tip's pulse shakes its frame alone, and a tip told again runs over the one that shows. A counting
     // amount keeps its size, hovering coins stop one step into their fall, and an amount that starts off the screen
     // stays there. A seat's "+win" rises in white and its name keeps to the outer end of its plate. The special
-    // award's rings hold still, both setting off from red as the banner starts.
+    // award's rings hold still, both setting off from red as the banner starts. The crab's tip slides in to 600.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
                                                   .tipPunchesItsFrameAlone = true,
                                                   .tipShowsOverlap = true,
+                                                  .tipInX = 600,
                                                   .showersFallToTheSeat = true,
                                                   .burstCountsAtItsSize = true,
                                                   .coinsHoverBelowTheTop = true,

@@ -2,16 +2,44 @@
 
 namespace gh::tidelord8 {
 
-// Plain shots are counted bare under their gun's mark, a crab's odds are 0, a jackpot shows the picture of its kind,
-// and only the bonus of the fire kings, the skull, the vampire, the ghost ship, the ice phoenix and the dragon boat
-// carries a picture.
+// Plain shots are counted bare under the normal, lightning or lock gun's mark, a crab's odds are 0, odds are written
+// as amounts are, a jackpot shows the picture of its kind, and only the bonus of the fire kings, the skull, the
+// vampire, the ghost ship, the ice phoenix and the dragon boat carries a picture; the bonus and the special award are
+// shown by their pictures alone, and a king's multiple shows beside its wins even when it is 1. The pictures of the
+// skull's, the vampire's, the ghost ship's, the golden spider crab's and the dragon boat's weapons carry a small mark,
+// and so does the ice phoenix's, though not in the list.
 fish::FishHistoryStyle HistoryStyle() {
     using W = fish::WeaponType;
-    return {.countsBulletsBare = true,
-            .showsZeroOdds = true,
-            .picturesJackpots = true,
-            .bonusPictures = {W::RedDragon, W::Phoenix, W::RockSkull, W::Vampire, W::GhostShip, W::IcePhoenix,
-                              W::DragonBoat}};
+    return {
+        .countsBulletsBare = true,
+        .showsZeroOdds = true,
+        .picturesJackpots = true,
+        .bonusPictures = {W::RedDragon, W::Phoenix, W::RockSkull, W::Vampire, W::GhostShip, W::IcePhoenix,
+                          W::DragonBoat},
+        .wordlessAwardRows = true,
+        .showsMultipleOfOne = true,
+        .oddsAsAmounts = true,
+        .markedWeapons = {W::RockSkull, W::Vampire, W::GhostShip, W::IcePhoenix, W::GoldenSpiderCrab, W::DragonBoat},
+        .unmarkedInTheList = {W::IcePhoenix},
+        .plainShotsShowTheBasicGuns = true};
+}
+
+// The window holds no record back, and closing it starts its list again. The list marks the end it is scrolled to,
+// once a former list held records, and an end's mark stays till the list stands between the ends. A busy reply only
+// frees the search, and a query's five seconds stop while the window is closed. A record's detail writes no serial
+// number or time of its own. The page arrows turn even while a query is out, and a reply is drawn at the page size
+// chosen as it comes.
+HistoryDescriptor HistoryWindow() {
+    return {.marksTheEndReached = true,
+            .marksStayTillTheMiddle = true,
+            .showsRoundInPlay = true,
+            .busyWaitsOutTheClock = true,
+            .clockThroughClosing = true,
+            .closeResetsPage = true,
+            .detailNamesNoRecord = true,
+            .pagesTurnWhileAsking = true,
+            .pageSizeAtTheReply = true,
+            .marksAfterAFormerList = true};
 }
 
 }  // namespace gh::tidelord8

@@ -1,4 +1,4 @@
-// How Tidelord8's bet history reads its records.
+// How Tidelord8's bet history reads its records, and how its window behaves.
 #pragma once
 
 #include "games/fish/history/FishRecord.h"
@@ -6,5 +6,6 @@
 namespace gh::tidelord8 {
 
 fish::FishHistoryStyle HistoryStyle();
+HistoryDescriptor HistoryWindow();
 
 }  // namespace gh::tidelord8

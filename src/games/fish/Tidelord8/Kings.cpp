@@ -65,7 +65,7 @@ void InstallKings(fish::FishGame& game) {
     for (const fish::EFishType type : kKings) game.fishManager->AddKind(KingKindOf(type));
     fish::BuddhaPalmControl::AddTo(*game.overlay, kPalmAt);
     fish::AwakenKingAnimManager::AddTo(*game.sea, {kKings.begin(), kKings.end()});
-    fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle());
+    fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle(), HistoryWindow());
 }
 
 }  // namespace gh::tidelord8

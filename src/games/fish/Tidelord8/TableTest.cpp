@@ -32,6 +32,7 @@
 #include "games/fish/Tidelord8/History.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/awards/AwardCoin.h"
+#include "games/fish/awards/Banners.h"
 #include "games/fish/awards/JPAward.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
@@ -418,6 +419,18 @@ TEST_F(Tidelord8Table, TheCrabsTipComesInSilence) {
         EXPECT_FALSE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Tip)) << EnumName(type);
         Wait(6);
     }
+}
+
+// The tip slides in from 850 to 600 in half a second and stands there through its pulses.
+TEST_F(Tidelord8Table, TheCrabsTipSlidesInTo600) {
+    SitAt(1);
+    Table().tipControl->OpenTip(DrillCrab);
+    const Node& tip = WaitFor("CrabTip");
+    EXPECT_GT(tip.position.x, 800);
+    Wait(0.55);
+    EXPECT_FLOAT_EQ(tip.position.x, 600);
+    Wait(1.4);
+    EXPECT_FLOAT_EQ(tip.position.x, 600);
 }
 
 TEST_F(Tidelord8Table, ASwitchOfBasicGunKeepsTheAimAndTellsIt) {
@@ -1751,8 +1764,9 @@ TEST_F(Tidelord8Table, TheCrocodilesCavesOpenFromTheirOwnPlaces) {
     EXPECT_FLOAT_EQ(caves[1]->position.x, 840);
 }
 
-// Worked from the history's own rules: plain shots are counted bare under their gun's mark and count every catch, a
-// crab's odds are 0, a jackpot shows its kind's picture, and only some kings' bonus rows carry a picture.
+// Worked from the history's own rules: plain shots are counted bare under the normal, lightning or lock gun's mark
+// (the normal gun's for any other weapon) and count every catch, a crab's odds are 0, odds are written as amounts, a
+// jackpot shows its kind's picture, and only some kings' bonus rows carry a picture, with no word beside it.
 TEST_F(Tidelord8Table, TheHistoryCountsShotsBareAndPicturesItsJackpotsAndSomeKingsBonus) {
     SitAt(1);
     const auto read = [](const std::string& result, int weapon, const std::string& jackpot = "") {
@@ -1760,7 +1774,11 @@ TEST_F(Tidelord8Table, TheHistoryCountsShotsBareAndPicturesItsJackpotsAndSomeKin
             .result = result, .jptype = jackpot, .jpwin = "1500", .bet = "5", .weaponType = std::to_string(weapon)};
         return ReadFishRecord(row, Table().edition.numbering, tidelord8::HistoryStyle()).steps.at(0);
     };
-    for (const auto& [weapon, mark] : {std::pair{1, "Show_Cannon"}, {2, "Show_Lightning"}, {3, "Icon_Target"}}) {
+    for (const auto& [weapon, mark] : {std::pair{1, "Show_Cannon"},
+                                       {2, "Show_Lightning"},
+                                       {3, "Icon_Target"},
+                                       {ToInt(WeaponType::FreeGun), "Show_Cannon"},
+                                       {ToInt(WeaponType::BuddhaPalm), "Show_Cannon"}}) {
         SCOPED_TRACE(weapon);
         Node& header = AddNode(Table().GetNode(), "Header", {}, {300, 80});
         read("0;10;3,2,8_17,1,100", weapon).picture(header);
@@ -1772,9 +1790,9 @@ TEST_F(Tidelord8Table, TheHistoryCountsShotsBareAndPicturesItsJackpotsAndSomeKin
 
     const HistoryStep shots = read("0;10;3,2,8_17,1,100_25,1,0_26,1,20", 1);
     ASSERT_EQ(shots.lines.size(), 4u);
-    EXPECT_EQ(shots.lines[0].odds, "4");
-    EXPECT_EQ(shots.lines[1].odds, "100");
-    EXPECT_EQ(shots.lines[2].odds, "0") << "the bomb crab";
+    EXPECT_EQ(shots.lines[0].odds, HistoryText(4));
+    EXPECT_EQ(shots.lines[1].odds, HistoryText(100));
+    EXPECT_EQ(shots.lines[2].odds, HistoryText(0)) << "the bomb crab";
     EXPECT_EQ(shots.lines[3].label.Str(), "x1") << "the rainbow crab";
 
     struct Bonus {
@@ -1792,6 +1810,8 @@ TEST_F(Tidelord8Table, TheHistoryCountsShotsBareAndPicturesItsJackpotsAndSomeKin
         const std::vector<HistoryLine> lines = read("2;3;11,1,90;800", ToInt(bonus.weapon)).lines;
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[1].icon, bonus.icon);
+        EXPECT_EQ(lines[1].label.Str(), "");
+        EXPECT_EQ(lines[1].odds, HistoryText(3));
         EXPECT_EQ(lines[1].win, 800);
     }
 
@@ -1799,6 +1819,13 @@ TEST_F(Tidelord8Table, TheHistoryCountsShotsBareAndPicturesItsJackpotsAndSomeKin
     ASSERT_EQ(jackpot.size(), 2u) << "no bonus row for a bonus of 0";
     EXPECT_EQ(jackpot[1].icon, "Sea_Jp_MAJOR");
     EXPECT_EQ(jackpot[1].win, 1500);
+
+    const HistoryRow awarded{.result = "0;1;", .bet = "5", .weaponType = "1", .specialAward = "2"};
+    const std::vector<HistoryLine> award =
+        ReadFishRecord(awarded, Table().edition.numbering, tidelord8::HistoryStyle()).steps.at(0).lines;
+    ASSERT_EQ(award.size(), 1u);
+    EXPECT_EQ(award[0].icon, "Icon_Star");
+    EXPECT_EQ(award[0].label.Str(), "") << "the special award's picture alone";
 }
 
 // The kings that the table's first seven scenes did without swim, are caught and awaken as the others do.

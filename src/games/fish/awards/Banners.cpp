@@ -11,7 +11,7 @@
 namespace gh::fish {
 namespace {
 
-constexpr float kTipInX = 560, kTipOutX = 850, kTipY = 272;
+constexpr float kTipOutX = 850, kTipY = 272;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void TipControl::OpenTip(EFishType type) {
     tip.SetActive(true);
     if (Game().edition.tipSounds) MusicMessage::Tip();
     Tweens::Sequence(tip)
-        .Append(Tweens::MoveX(tip, kTipInX, 0.5))
+        .Append(Tweens::MoveX(tip, Game().edition.tipInX, 0.5))
         .Append(Tweens::Scale(icon_->GetNode(), 1.25f, 0.25))
         .Append(Tweens::Scale(icon_->GetNode(), 1, 0.25))
         .Append(Tweens::PunchScale(*frame_, {0.2, 0.2}, 1))

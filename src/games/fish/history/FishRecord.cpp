@@ -66,7 +66,8 @@ public:
         if (!kind || *kind < kBullets) throw std::invalid_argument("it has no kind of win");
         switch (*kind) {
             case kBullets: {
-                const bool looksNormal = style_.marksLockAsNormalGun && weapon_ == WeaponType::Lock;
+                const bool looksNormal = (style_.marksLockAsNormalGun && weapon_ == WeaponType::Lock) ||
+                                         (style_.plainShotsShowTheBasicGuns && !IsBasicGun(pictured_));
                 const bool isBare = style_.marksLockAsNormalGun || style_.countsBulletsBare;
                 step_.picture = PictureRow({WeaponPicture(looksNormal ? WeaponType::Normal : pictured_)},
                                            (isBare ? "" : "x") + parts_[1]);
@@ -86,6 +87,9 @@ public:
                 break;
             default:
                 step_.picture = WeaponsPicture();
+                if (IsMarked() &&
+                    std::ranges::find(style_.unmarkedInTheList, weapon_) != style_.unmarkedInTheList.end())
+                    thumbnail_ = PictureRow({WeaponPicture(pictured_)});
                 if (*kind == kSpecialWeapon) AddWeaponWins();
         }
         if (IsJackpotName(row_.jptype) && style_.picturesJackpots) {
@@ -98,7 +102,7 @@ public:
                 {.icon = "Icon_Star", .label = style_.wordlessAwardRows ? Phrase() : Tr("fish.history.special")});
         }
         if (style_.totalsTheShots) TotalTheShots(*kind);
-        return {.steps = {step_}};
+        return {.steps = {step_}, .thumbnail = thumbnail_};
     }
 
 private:
@@ -196,6 +200,7 @@ private:
     const WeaponType pictured_;  // whose picture the record shows
     const double bet_;
     HistoryStep step_;
+    HistoryPainter thumbnail_;  // where the list shows another picture than the detail
 };
 
 }  // namespace

@@ -42,6 +42,11 @@ struct FishHistoryStyle {
     std::vector<std::pair<WeaponType, WeaponType>> picturedAs{};
     // Weapons whose picture carries a small mark on its corner, over the record and on its bonus row.
     std::vector<WeaponType> markedWeapons{};
+    // Of those, the weapons whose mark the list leaves off, showing it only over the detail and on its bonus row.
+    std::vector<WeaponType> unmarkedInTheList{};
+    // Plain shots show the lightning gun's or the lock gun's picture, and the normal gun's for any other weapon;
+    // otherwise the picture of the weapon the record names.
+    bool plainShotsShowTheBasicGuns = false;
 };
 
 // Throws on a record that makes no sense.

@@ -1,0 +1,154 @@
+// Tidelord8's records window: its close button, its clock, a busy server, the page arrows, the marks and the weapons'
+// pictures.
+#include <gmock/gmock.h>
+
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh::tidelord8 {
+namespace {
+
+constexpr GameKind kGame = GameKind::Tidelord8;
+
+class Tidelord8HistoryWindow : public HistoryWindowTest {
+protected:
+    void Sit() {
+        SignIn();
+        Enter("Tidelord8");
+    }
+    static GameHistory& Window() { return *Scenes::Find<GameHistory>(true); }
+    static bool IsShown(const std::string& name) {
+        const Node* node = Sight::Find(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    }
+    int AskedPage() { return Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->CurrentPage; }
+    void Ask(const std::string& button = "HistorySearchButton") {
+        Tap(button);
+        Wait(0.2);
+    }
+    // The weapon marks showing under a node.
+    static int Marks(const std::string& under) {
+        const Node* node = Sight::Find(under);
+        if (node == nullptr) return -1;
+        return static_cast<int>(std::ranges::count_if(node->FindAllInChildren<Image>(), [](const Image* image) {
+            return image->GetNode().name == "Sea_Badge" && image->GetNode().ActiveInHierarchy();
+        }));
+    }
+};
+
+// The close button empties the list, whatever the in-play flag says every record is listed, and the detail shows no
+// serial number or time.
+TEST_F(Tidelord8HistoryWindow, ClosingEmptiesTheListThatHoldsEveryRecord) {
+    Sit();
+    Records(kGame, 60);
+    OpenTheRecords();
+    UserInterfaceInfo().IsPlaying = true;
+    Ask();
+    UserInterfaceInfo().IsPlaying = false;
+    EXPECT_EQ(Window().RowCount(), 50);
+    EXPECT_EQ(TextOf("HistoryRow0/serial"), "1");
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/2");
+    Tap("HistoryRow0");
+    Wait(0.2);
+    ASSERT_TRUE(IsShown("HistoryDetail"));
+    EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
+    Tap("HistoryDetailCloseButton");
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Window().RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+}
+
+TEST_F(Tidelord8HistoryWindow, AQueryOutAsTheWindowClosesRunsOnItsClockWhenOpenedAgain) {
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(kGame, true);
+}
+
+TEST_F(Tidelord8HistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
+    Sit();
+    ExpectABusyReplyWaitsOutTheClock(kGame);
+}
+
+TEST_F(Tidelord8HistoryWindow, APageIsDrawnAtTheSizeChosenAsItComes) {
+    Sit();
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(kGame);
+}
+
+// The marks wait for a former list; then the one over the list shows at its top, the one under it at its bottom, and
+// each stays till the list stands between the ends.
+TEST_F(Tidelord8HistoryWindow, TheMarksShowTheEndReachedOnceAFormerListHeldRecords) {
+    Sit();
+    ExpectTheMarksWaitForAFormerList(kGame);
+    Ask();
+    const auto marks = [] { return std::pair(IsShown("MoreAbove"), IsShown("MoreBelow")); };
+    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_EQ(marks(), std::pair(true, true)) << "straight from the top to the bottom";
+    list.SetVerticalPosition(0.5f);
+    Wait(0.1);
+    EXPECT_EQ(marks(), std::pair(false, false));
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_EQ(marks(), std::pair(false, true)) << "at the bottom";
+}
+
+// A king's weapon that multiplies its kills (the spider crab's, 17) writes its multiple beside each win, 1 too.
+TEST_F(Tidelord8HistoryWindow, AKingsWeaponWritesEveryMultipleBesideItsWins) {
+    Sit();
+    for (const int multiple : {1, 3}) {
+        UserGameAccountData& record = Records(kGame, 1).front();
+        record.Result = fmt::format("2;{};3,1,{}", multiple, 30 * multiple);
+        record.PlayInfo = "17;1;0";
+        OpenTheRecords();
+        Ask();
+        Tap("HistoryRow0");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("WinTimes"), fmt::format("x{}", multiple));
+        EXPECT_EQ(TextOf("Win"), HistoryText(30)) << "the win before its multiple";
+        Tap("HistoryDetailCloseButton");
+        Tap("HistoryCloseButton");
+    }
+}
+
+// A page arrow turns even while the page asked for last has not come.
+TEST_F(Tidelord8HistoryWindow, ThePageArrowsTurnWhileAPageIsOnItsWay) {
+    Sit();
+    Records(kGame, 120);
+    OpenTheRecords();
+    Ask();
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Ask("HistoryNextButton");
+    EXPECT_EQ(AskedPage(), 2);
+    Ask("HistoryNextButton");
+    EXPECT_EQ(AskedPage(), 3);
+    EXPECT_EQ(TextOf("HistoryPageText"), "3/3");
+    EXPECT_EQ(Window().RowCount(), 20);
+}
+
+// The skull's, the vampire's, the ghost ship's, the golden spider crab's and the dragon boat's weapons (26 to 28, 30
+// and 35) carry a mark on their picture in the list; the ice phoenix's (29) only over the detail. The bonus row's
+// picture is marked too, where the bonus row has one.
+TEST_F(Tidelord8HistoryWindow, SomeKingsWeaponsCarryAMarkOnTheirPicture) {
+    Sit();
+    struct Case {
+        int weapon, inTheList, inTheDetail;
+    };
+    for (const Case& weapon : {Case{25, 0, 0}, {26, 1, 2}, {28, 1, 2}, {29, 0, 2}, {30, 1, 1}, {35, 1, 2}}) {
+        SCOPED_TRACE(weapon.weapon);
+        UserGameAccountData& record = Records(kGame, 1).front();
+        record.Result = "2;1;3,1,5;40";
+        record.PlayInfo = fmt::format("{};1;0", weapon.weapon);
+        OpenTheRecords();
+        Ask();
+        EXPECT_EQ(Marks("HistoryRow0/result"), weapon.inTheList);
+        Tap("HistoryRow0");
+        Wait(0.2);
+        EXPECT_EQ(Marks("HistoryDetail"), weapon.inTheDetail);
+        Tap("HistoryDetailCloseButton");
+        Tap("HistoryCloseButton");
+    }
+}
+
+}  // namespace
+}  // namespace gh::tidelord8
