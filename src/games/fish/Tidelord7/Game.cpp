@@ -105,6 +105,7 @@ GameDescriptor DescribeTidelord7() {
                                 .coinsHoverBelowTheTop = true,
                                 .offScreenBurstsKeepTheirAmount = true,
                                 .vampireFrameTitle = true,
+                                .vampireTitleOutlivesItsShow = true,
                                 .lockShotFlashes = true,
                                 .lockTapTakesTheTopFish = true,
                                 .showsNeighboursLockIcon = true,

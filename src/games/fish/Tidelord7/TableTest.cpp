@@ -827,6 +827,30 @@ TEST_F(Tidelord7Table, TheRedDragonsBarStandsAsItsCounterSetsOffAndItsSuperAttac
     ExpectTheRedDragonsBarAtTheMoveAndARingToOpenItsSuperAttack();
 }
 
+// The vampire's show closes its big win, but leaves his frame title at the seat, until the next awakening there closes
+// its titles.
+TEST_F(Tidelord7Table, TheVampiresFrameTitleStaysAtTheSeatAfterHisShow) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const auto awaken = [&](EFishType king, const char* plan) {
+        Table().onAwakenKing.Raise({.kingType = king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .win = 300,
+                                    .plan = ReadAwakening(king, plan)});
+        Frame();
+    };
+    const Node& seat = *Table().MainPlayer->awardTrans;
+    const Node& titles = *seat.FindDescendant("AwakenFrameTitle");
+    awaken(King_Vampire, "50,3");
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+    Wait(1);
+    EXPECT_TRUE(titles.ActiveInHierarchy());
+    EXPECT_FALSE(seat.FindDescendant("AwakenFrameBigWin")->ActiveInHierarchy());
+    awaken(King_FireDragon, "1");
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+    EXPECT_FALSE(titles.ActiveInHierarchy());
+}
+
 // Up to five attacks are all breaths and fill the bar to five sixths at most; from six on, the last is the super
 // attack, the bar is full after the fifth breath, and a reward title closes the show.
 TEST_F(Tidelord7Table, ARedDragonOfFiveBreathsNeverFillsItsBarAndOfSixEndsWithItsRewardTitle) {
