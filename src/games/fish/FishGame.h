@@ -102,6 +102,9 @@ struct Edition {
     // The vampire's awakening opens his frame title at the seat as well, at full size at once and without a bet or a
     // win; otherwise his awakening brings the only title.
     bool vampireFrameTitle = false;
+    // The vampire's title stays at the seat once his show has played out, until the next title or scene; otherwise
+    // it closes with the show.
+    bool vampireTitleOutlivesItsShow = false;
     // The auto button clicks as it is pressed.
     bool clicksAuto = true;
     // Turning the lock or lightning gun off also stops the auto fire.

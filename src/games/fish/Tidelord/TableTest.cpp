@@ -1204,47 +1204,14 @@ TEST_F(TidelordTable, TheKingsDrawnAsPicturesShakeByTwentyFiveAndTheSpiderCrabTu
 // The red dragon's last breath, with every head, strikes once: both halves of the sea, each asking for the win, and one
 // swell of the fire ball with its sound; no breath rings coins.
 TEST_F(TidelordTable, TheRedDragonsLastBreathStrikesBothHalvesOnceForAllItsHeads) {
-    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
-    const std::size_t asked = Sent("SFRES").size();
-    const SoundPlays plays;
-    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
-                                .awardPlayer = Table().MainPlayer,
-                                .bet = 1,
-                                .win = 40,
-                                .plan = ReadAwakening(King_RedDragon, "2,2_1,0")});
-    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
-    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_RedDragon_DragonBall_Explode), 2) << "one for each breath";
-    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_RedDragon_BreatheFire), 2);
-    EXPECT_EQ(plays.Of(FishSound::Tidelord_CritKingSquid_Coin), 0) << "the breaths ring no coins";
-    EXPECT_EQ(Sent("SFRES").size() - asked, 1 + 2 + 1) << "one half, both halves, and once after the last breath";
+    ExpectTheRedDragonsLastBreathToStrikeOnce(0);
 }
 
 // The red dragon's bar stands whole as its counter sets off for the middle, its light spot 7 above the bar's middle at
 // the empty end, while the plate under the count grows in; a run of six steps opens its super attack with the ring of
 // fire and the waves after it.
 TEST_F(TidelordTable, TheRedDragonsBarStandsAsItsCounterSetsOffAndItsSuperAttackOpensWithARing) {
-    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
-    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
-                                .awardPlayer = Table().MainPlayer,
-                                .position = {300, 200},
-                                .bet = 1,
-                                .win = 40,
-                                .plan = ReadAwakening(King_RedDragon, "6,1_2_3_4_1,0")});
-    Frame();
-    const Node& show = *manager.GetNode().FindDescendant("King_RedDragonAwakening");
-    const Node& counter = *show.FindDescendant("Counter");
-    WaitUntil("the bar", [&] { return show.FindDescendant("PowerBar") != nullptr; }, 5);
-    EXPECT_FLOAT_EQ(show.FindDescendant("PowerBar")->scale.x, 1);
-    EXPECT_EQ(show.FindDescendant("PowerBar")->FindChild("Spark")->position.XY(), Vec2(-125, 7));
-    const Node& base = *counter.FindChild("TimeBase");
-    EXPECT_LT(base.scale.x, 0.05f);
-    WaitUntil("the counter in the middle", [&] { return counter.position.XY().Length() < 0.1f; }, 5);
-    EXPECT_GT(base.scale.x, 0.95f);
-    const Node& stage = *show.FindChild("Stage");
-    WaitUntil("the bar's flash", [&] { return show.FindDescendant("BarFinishLight") != nullptr; }, 40);
-    WaitUntil("the ring", [&] { return stage.FindChild("FirstCircle") != nullptr; }, 20);
-    WaitUntil("the waves", [&] { return stage.FindChild("FireWave") != nullptr; }, 2);
-    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+    ExpectTheRedDragonsBarAtTheMoveAndARingToOpenItsSuperAttack();
 }
 
 TEST_F(TidelordTable, ABurstsAmountCountsOrPulsesFromItsUsualSize) {

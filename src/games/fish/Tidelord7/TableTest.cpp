@@ -391,15 +391,15 @@ TEST_F(Tidelord7Table, TheShowsTimedByTheirTextsEndOnTimeAndPayAtTheirEnd) {
     }
 }
 
-// The ghost ship's count swells by 1.7 to 1.5 with every hit; the last ship's hit beats the panel itself up to 1.7
-// in a moment.
-TEST_F(Tidelord7Table, TheGhostShipsCountBeatsWithEveryHitAndItsLastShipBeatsThePanel) {
+// The ghost ship's panel fades in without its number, which shows only once the blast is over, and its count rises
+// without swelling; the last ship's hit beats the panel itself up to 1.7 in a moment.
+TEST_F(Tidelord7Table, TheGhostShipsCountShowsAfterItsBlastAndOnlyItsLastShipBeatsThePanel) {
     constexpr int kFishNo = 9600;
     const std::size_t ended = Sent("SFOk").size();
     CatchKing(kFishNo, King_GhostShip, 50, "2;100_50;");
     if (HasFatalFailure()) return;
     float mostCount = 0, mostPanel = 0;
-    double countedAt = -1;
+    double panelAt = -1, numberAt = -1, countedAt = -1;
     WaitUntil(
         "the show's end",
         [&] {
@@ -407,6 +407,9 @@ TEST_F(Tidelord7Table, TheGhostShipsCountBeatsWithEveryHitAndItsLastShipBeatsThe
             const Node* panel = Sight::Find("HitPanel");
             const Node* count = panel != nullptr ? panel->FindDescendant("AwakenHits") : nullptr;
             if (count == nullptr || !panel->ActiveInHierarchy()) return false;
+            if (panelAt < 0) panelAt = Time::Now();
+            if (!count->ActiveInHierarchy()) return false;
+            if (numberAt < 0) numberAt = Time::Now();
             const std::string& shown = count->Find<Text>()->GetText();
             if (shown != "100") mostCount = std::max(mostCount, count->scale.x);
             if (shown == "100" && countedAt < 0) countedAt = Time::Now();
@@ -414,7 +417,10 @@ TEST_F(Tidelord7Table, TheGhostShipsCountBeatsWithEveryHitAndItsLastShipBeatsThe
             return false;
         },
         60);
-    EXPECT_NEAR(mostCount, 1.7f / 1.5f, 0.01f);
+    ASSERT_GE(panelAt, 0);
+    // The blast, then a second.
+    EXPECT_NEAR(numberAt - panelAt, kBlastTime + 1, 0.05);
+    EXPECT_FLOAT_EQ(mostCount, 1);
     EXPECT_GT(mostPanel, 1.65f) << "the last ship's beat";
 }
 
@@ -624,8 +630,7 @@ TEST_F(Tidelord7Table, ACatchsLabelStandsClearOfAnAwakeningsTitle) {
     };
     constexpr double kTitleOpensAt = 4.5;  // after the catch of these kings, which die slowly
     const Case kCases[] = {
-        {King_Vampire, "2;50,3;", "VampireAwardTitle", nullptr, {"VampireAwardTitle"}, [] { return Vec2(0, -130); }},
-        {King_Vampire, "2;50,3;", "VampireAwardTitle", "Slot", {"Name_King_Vampire", "Slot"}, nullptr},
+        // The ghost ships first: the vampire's frame title stays at the seat after his show.
         {King_GhostShip,
          "2;100_50;",
          "AwakenFrameTitle",
@@ -633,6 +638,8 @@ TEST_F(Tidelord7Table, ACatchsLabelStandsClearOfAnAwakeningsTitle) {
          {"AwakenFrameTitle"},
          [] { return Table().MainPlayer->awardTrans->WorldPosition().XY(); }},
         {King_GhostShip, "2;100_50;", "AwakenFrameTitle", "HitPanel", {"HitPanel"}, nullptr},
+        {King_Vampire, "2;50,3;", "VampireAwardTitle", nullptr, {"VampireAwardTitle"}, [] { return Vec2(0, -130); }},
+        {King_Vampire, "2;50,3;", "VampireAwardTitle", "Slot", {"Name_King_Vampire", "Slot"}, nullptr},
     };
     const auto neighbour = std::ranges::find_if(
         Table().Players, [](const Ref<PlayerController>& seat) { return seat->havePlayer && !seat->IsMain(); });
@@ -798,6 +805,39 @@ TEST_F(Tidelord7Table, AnAwakeningAsksForItsWinAtEachAttackAndANeighboursRedDrag
     EXPECT_EQ(sent("SFRES", kRedDragon), 1);
     EXPECT_EQ(Sent("SFRES").back().FishNo, ToInt(King_RedDragon));
     EXPECT_EQ(sent("Hit", kRedDragon) + sent("SFOk", kRedDragon), 0);
+}
+
+// The red dragon's last breath, with every head, strikes both halves of the sea once, and each breath rings coins.
+TEST_F(Tidelord7Table, TheRedDragonsLastBreathStrikesBothHalvesOnceForAllItsHeads) {
+    ExpectTheRedDragonsLastBreathToStrikeOnce(2);
+}
+
+TEST_F(Tidelord7Table, TheRedDragonsBarStandsAsItsCounterSetsOffAndItsSuperAttackOpensWithARing) {
+    ExpectTheRedDragonsBarAtTheMoveAndARingToOpenItsSuperAttack();
+}
+
+// The vampire's show closes its big win, but leaves his frame title at the seat, until the next awakening there closes
+// its titles.
+TEST_F(Tidelord7Table, TheVampiresFrameTitleStaysAtTheSeatAfterHisShow) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const auto awaken = [&](EFishType king, const char* plan) {
+        Table().onAwakenKing.Raise({.kingType = king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .win = 300,
+                                    .plan = ReadAwakening(king, plan)});
+        Frame();
+    };
+    const Node& seat = *Table().MainPlayer->awardTrans;
+    const Node& titles = *seat.FindDescendant("AwakenFrameTitle");
+    awaken(King_Vampire, "50,3");
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+    Wait(1);
+    EXPECT_TRUE(titles.ActiveInHierarchy());
+    EXPECT_FALSE(seat.FindDescendant("AwakenFrameBigWin")->ActiveInHierarchy());
+    awaken(King_FireDragon, "1");
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+    EXPECT_FALSE(titles.ActiveInHierarchy());
 }
 
 // Up to five attacks are all breaths and fill the bar to five sixths at most; from six on, the last is the super

@@ -18,6 +18,8 @@ public:
     virtual Routine StartAnimE() = 0;
     // Its node is to stay after the ending, until the next awakening or scene.
     virtual bool LeavesWeather() const { return false; }
+    // The seat's awakening titles are to stay open after the show has played out.
+    virtual bool LeavesTitleOpen() const { return false; }
     // Those of its own titles that show.
     void AddTitleAreas(std::vector<Rect>& areas) const;
     // Takes the server's answer of the win so far, one a frame, where the edition follows it.

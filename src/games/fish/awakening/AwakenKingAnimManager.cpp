@@ -90,7 +90,7 @@ void AwakenKingAnimManager::StartAction(const Awakening& awakening) {
 
 Routine AwakenKingAnimManager::Play(AwakenKingAnimCtrl& show) {
     co_await show.StartAnimE();
-    EndAction();
+    EndAction(true, !show.LeavesTitleOpen());
     if (!show.LeavesWeather()) curObj->Destroy();
 }
 
@@ -102,7 +102,7 @@ void AwakenKingAnimManager::ResetAnimCtrl() {
     if (current_) EndAction();
 }
 
-void AwakenKingAnimManager::EndAction(bool changesSong) {
+void AwakenKingAnimManager::EndAction(bool changesSong, bool closesTitles) {
     const Awakening ended = *std::exchange(current_, std::nullopt);
     PlayerController& seat = *ended.awardPlayer;
     if (changesSong) PlaySceneSong(ended.kingType);
@@ -113,7 +113,7 @@ void AwakenKingAnimManager::EndAction(bool changesSong) {
     Game().IsBossAnim = false;
     Game().mBetPlaneController->PowerUpScoreReset(seat.PlayerSeat);
     Game().mBetPlaneController->PowerUpScoreFrameControl(seat.PlayerSeat, false);
-    TitlesOf(seat).AwakenKingTitleCtrl(false);
+    if (closesTitles) TitlesOf(seat).AwakenKingTitleCtrl(false);
 }
 
 }  // namespace gh::fish

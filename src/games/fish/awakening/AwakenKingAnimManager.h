@@ -22,7 +22,7 @@ public:
 private:
     Routine Play(AwakenKingAnimCtrl& show);
     void ResetAnimCtrl();
-    void EndAction(bool changesSong = true);
+    void EndAction(bool changesSong = true, bool closesTitles = true);
 
     std::optional<Awakening> current_;
     Ref<Node> curObj;

@@ -1,4 +1,5 @@
 // The kings whose whole win comes with the catch: they show a part of it, and then multiply that.
+#include "games/fish/FishGame.h"
 #include "games/fish/awakening/AwakenKingAnimCtrl.h"
 #include "games/fish/kings/KingFigures.h"
 
@@ -88,6 +89,8 @@ private:
 
 class VampireAnimCtrl : public AwakenKingAnimCtrl {
 public:
+    bool LeavesTitleOpen() const override { return Game().edition.vampireTitleOutlivesItsShow; }
+
     Routine StartAnimE() override {
         const int odds = Plan().multipliers.at(0);
         const double baseWin = odds < 1 ? awakening.win : awakening.win / odds;
