@@ -2,6 +2,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/super_wild/BingoArt.h"
+#include "games/slots/super_wild/Figure.h"
 #include "games/slots/super_wild/States.h"
 #include "games/slots/super_wild/SuperWildGame.h"
 #include "lobby/MachineNumberShow.h"
@@ -201,10 +202,72 @@ TEST_F(ShireOutlawRound, WithoutTheServerTheTestBoardPlaysUnderTheOverlay) {
     EXPECT_TRUE(Round().FreeGameAction);
     const std::string overlay = TextOf("DebugText");
     for (const char* line :
-         {"FreeGameAction：true\r\n", "FreeGameRoundTotal：3\r\n", "_S：SuperWild_State_Reset\r\n"}) {
+         {"FreeGameAction：true\r\n", "FreeGameRoundTotal：3\r\n", "_S：ShireOutlaw_State_Reset\r\n"}) {
         EXPECT_NE(overlay.find(line), std::string::npos) << line << " in " << overlay;
     }
     EXPECT_EQ(Server().account().roundsPlayed, 0);
+    const Node* box = Sight::Find("DebugOverlay");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Vec2(box->position.x, box->position.y), Vec2(-553, 154)) << "5 and 80 from the top left";
+    EXPECT_EQ(box->size, Vec2(250, 300));
+}
+
+// The super wild shows as many tails as its level, at most one a direction.
+TEST_F(ShireOutlawRound, TheSuperWildShowsATailForEachLevel) {
+    SuperWild_Figure& figure = *Slot().figure;
+    for (const int level : {0, 1, 3, 8, 11}) {
+        Slot().mailroom.level = level;
+        for (int draw = 0; draw < 20; ++draw) {
+            figure.DisplayArrowTails();
+            const auto shown =
+                std::ranges::count_if(figure.arrowTails, [](const Ref<Node>& tail) { return tail->ActiveSelf(); });
+            ASSERT_EQ(shown, std::min(level, kDirections)) << "level " << level;
+        }
+    }
+}
+
+// In the arrow show the heads of the directions fired give way to their arrows and the tails go; once the cells
+// have turned, every head is back at rest.
+TEST_F(ShireOutlawRound, TheSuperWildFiresTheHeadsOfItsDirections) {
+    Deal("super-wild");
+    Stake();
+    PlayUntil("the arrows", [] { return StateName() == "ShireOutlaw_ScoreAnimation_Arrow"; });
+    const SuperWild_Figure& figure = *Slot().figure;
+    const std::vector<int>& fired = Slot().mailroom.fireWays;
+    ASSERT_FALSE(fired.empty());
+    ASSERT_LT(fired.size(), 8u);
+    PlayFor(1.3);
+    for (int direction = 0; direction < kDirections; ++direction) {
+        const bool fires = std::ranges::count(fired, direction) > 0;
+        EXPECT_EQ(figure.arrows[direction]->ActiveSelf(), fires) << direction;
+        EXPECT_EQ(figure.arrowHeads[direction]->ActiveSelf(), !fires) << direction;
+        EXPECT_FALSE(figure.arrowTails[direction]->ActiveSelf()) << direction;
+    }
+    PlayUntil("the line show", [] { return StateName() == "ShireOutlaw_ScoreAnimation_Award"; });
+    for (int direction = 0; direction < kDirections; ++direction) {
+        EXPECT_FALSE(figure.arrows[direction]->ActiveSelf()) << direction;
+        EXPECT_TRUE(figure.arrowHeads[direction]->ActiveSelf()) << direction;
+        EXPECT_EQ(figure.arrowHeads[direction]->scale, Vec3(1, 1, 1)) << direction;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free spin's super wild turns its wheel while the reels run, and stands upright once they rest.
+TEST_F(ShireOutlawRound, AFreeSpinsSuperWildTurnsUntilTheReelsRest) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin's reels", [] {
+        return Slot().bonusTime && StateName() == "ShireOutlaw_RollRun" && Slot().superWild->ActiveSelf();
+    });
+    const Node& wheel = *Slot().figure->wheel;
+    PlayFor(0.2);
+    EXPECT_NE(wheel.rotation.z, 0) << "the wheel turns";
+    PlayUntil("the reels' rest", [] { return Slot().ReelsStopped(); });
+    PlayFor(0.05);
+    EXPECT_EQ(wheel.rotation, Vec3()) << "the wheel is upright";
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

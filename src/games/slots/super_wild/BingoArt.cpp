@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "engine/Build.h"
 #include "engine/motion/Tween.h"
+#include "games/slots/super_wild/Figure.h"
 #include "games/slots/super_wild/SuperWildGame.h"
 #include "slot/kit/ReelSet.h"
 
@@ -14,9 +15,6 @@ constexpr float kPerDistance = 0.5f;
 constexpr float kBurnDelay = 0.1f;
 // A celebration of this type plays the big win's sound alone, without its screen.
 constexpr int kSongOnly = -10;
-
-// Of each direction, counter-clockwise from the right.
-constexpr std::array<float, kDirections> kAngles{90, 45, 0, -45, -90, -135, 180, 135};
 
 void Play(const AudioTag& sound) {
     GameAudio().PlaySound(sound);
@@ -48,6 +46,7 @@ Routine SuperWild_BingoArtControl::ChangeSlot() {
     if (!game.superWild->ActiveSelf()) {
         game.superWild->SetLocalPosition(game.CalculatePosition());
         game.superWild->SetActive(true);
+        game.figure->DisplayArrowTails();
     }
     LogInfo("~~~變牌~~~");
     game.crl_Panel.Arrows->Show(std::max(mail.level, 1));
@@ -60,7 +59,8 @@ Routine SuperWild_BingoArtControl::ChangeSlot() {
     co_await Seconds(0.2);
     Tweens::PunchScale(*game.superWild, {0.3f, 0.3f, 0}, 0.6);
     game.reels->Cell(mail.coordinate).face->SetActive(false);
-    Play(game.Sound("freegame_start1"));
+    game.figure->ChangeHead();
+    game.figure->DisplayArrows();
     FireArrows();
     for (int around = 1; around <= kFarthest; ++around) {
         co_await Seconds(kPerDistance);
@@ -68,6 +68,7 @@ Routine SuperWild_BingoArtControl::ChangeSlot() {
     }
     co_await Seconds(kJump - kFarthest * kPerDistance);
     game.reels->Cell(mail.coordinate).face->SetActive(true);
+    game.figure->Idle();
     LogInfo("~~~完成~~~");
     effects->DestroyChildren();
     game.reels->mResult = mail.mResult;
@@ -226,6 +227,7 @@ void SuperWild_BingoArtControl::Allclose() {
     if (game.superWild->ActiveSelf()) {
         game.superWild->scale = {1, 1, 1};
     }
+    game.figure->Idle();
     GameAudio().StopSound(game.Sound("big_win"));
     game.music.MegaWin(0);
 }

@@ -6,6 +6,7 @@
 #include "engine/Build.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/super_wild/BingoArt.h"
+#include "games/slots/super_wild/Figure.h"
 #include "games/slots/super_wild/History.h"
 #include "games/slots/super_wild/States.h"
 #include "slot/RoundFlags.h"
@@ -19,13 +20,48 @@ namespace {
 // Five cells of 152 by 108.
 constexpr Vec2 kWindow{760, 540};
 constexpr float kCompassRadius = 58;
+// The super wild's heads round its wheel, the arrows beyond them and the tails beyond those.
+constexpr float kHeadRadius = 58;
+constexpr float kArrowRadius = 76;
+constexpr float kTailRadius = 90;
 // A confirmed purchase: the change-over's time, and the dialog's under it.
 constexpr float kChangeOver = 0.5f;
 constexpr float kDialogUnderChangeOver = 0.2f;
 
+Vec2 Around(int direction, float radius) {
+    const float radians = kAngles[direction] * 3.14159265f / 180;
+    return {radius * std::cos(radians), radius * std::sin(radians)};
+}
+
+// The wheel, and round it a tail, a head and an arrow for each direction.
+void BuildSuperWild(Node& stage, SuperWildGame& game) {
+    Node& wild = Hidden(AddNode(stage, "SuperWild", {}, game.reels->CellSize() * 1.15f));
+    SuperWild_Figure& figure = wild.Add<SuperWild_Figure>();
+    figure.mQvGM = game;
+    for (int direction = 0; direction < kDirections; ++direction) {
+        figure.arrowTails[direction] = Hidden(AddImage(wild, fmt::format("Tail{}", direction), "ArrowTail",
+                                                       Around(direction, kTailRadius), {18, 18}))
+                                           .GetNode();
+    }
+    figure.wheel = AddImage(wild, "Wheel", "Symbol11", {}, {100, 100}).GetNode();
+    for (int direction = 0; direction < kDirections; ++direction) {
+        Node& head =
+            AddImage(wild, fmt::format("Head{}", direction), "ArrowOn", Around(direction, kHeadRadius), {26, 26})
+                .GetNode();
+        head.rotation = {0, 0, kAngles[direction] - 90};
+        figure.arrowHeads[direction] = head;
+        Node& arrow = Hidden(AddImage(wild, fmt::format("Arrow{}", direction), "Arrow", Around(direction, kArrowRadius),
+                                      {56, 24}))
+                          .GetNode();
+        arrow.rotation = {0, 0, kAngles[direction]};
+        figure.arrows[direction] = arrow;
+    }
+    game.superWild = wild;
+    game.figure = figure;
+}
+
 void BuildPanel(Node& stage, SuperWildGame& game) {
     SuperWildPanel& panel = game.crl_Panel;
-    const Vec2 cell = game.reels->CellSize();
 
     // The level's arrows, round the hero.
     Node& compass = AddNode(stage, "Compass", game.variant.compassAt, {170, 170});
@@ -33,11 +69,10 @@ void BuildPanel(Node& stage, SuperWildGame& game) {
     panel.hero = AddImage(compass, "Hero", "Hero", {}, {92, 92}).GetNode();
     panel.Arrows = LampRow::AddTo(compass, "Arrows", {},
                                   {.count = kDirections, .off = "ArrowOff", .on = "ArrowOn", .size = {34, 34}});
-    constexpr std::array<float, kDirections> kAngles{90, 45, 0, -45, -90, -135, 180, 135};
     for (int arrow = 0; arrow < kDirections; ++arrow) {
         Node& socket = panel.Arrows->Socket(arrow);
-        const float radians = kAngles[arrow] * 3.14159265f / 180;
-        socket.position = {kCompassRadius * std::cos(radians), kCompassRadius * std::sin(radians), 0};
+        const Vec2 at = Around(arrow, kCompassRadius);
+        socket.position = {at.x, at.y, 0};
         socket.rotation = {0, 0, kAngles[arrow] - 90};
     }
     panel.Arrows->Show(1);
@@ -65,7 +100,7 @@ void BuildPanel(Node& stage, SuperWildGame& game) {
     panel.plus_Text = AddText(*panel.Roaming, "RoamingPlus", "", {0, -212}, {200, 64}, look::kGoldValue.Sized(56));
 
     // The super wild stands over the reels, the arrows and burns over it.
-    game.superWild = Hidden(AddImage(stage, "SuperWild", "Symbol11", {}, cell * 1.15f)).GetNode();
+    BuildSuperWild(stage, game);
     Node& effects = AddNode(stage, "ArrowEffects");
     SuperWild_BingoArtControl& art = AddNode(stage, "BingoArt").Add<SuperWild_BingoArtControl>();
     art.mQvGM = game;

@@ -2,9 +2,11 @@
 
 #include "core/ui/Look.h"
 #include "engine/Build.h"
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "games/slots/super_wild/BingoArt.h"
+#include "games/slots/super_wild/Figure.h"
 #include "games/slots/super_wild/States.h"
 #include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
@@ -27,6 +29,10 @@ constexpr int kTestRoomLines = 10;
 constexpr int kTestFreeSpins = 3;
 constexpr int kTestPlainPercent = 90;  // of the cells of the test board that may hold a super wild
 const AudioTag kRolling = "TFI_reelroll";
+// The developers' overlay: 5 and 80 from the top left of the screen, 250 by 300.
+constexpr Vec2 kOverlaySize{250, 300};
+constexpr Vec2 kOverlayAt{-kLandscapeSize.x / 2 + 5 + kOverlaySize.x / 2,
+                          kLandscapeSize.y / 2 - 80 - kOverlaySize.y / 2};
 constexpr StopRhythm kBaseRhythm{.gap = 0.25f, .turboWait = 0.1f};
 constexpr StopRhythm kFreeRhythm{.gap = 0.5f, .turboWait = -1};
 
@@ -86,7 +92,7 @@ void SuperWildGame::AddDebugOverlay() {
     if (!MachineNumberShow::Instance()) {
         return;
     }
-    Image& box = Hidden(AddBox(Scenes::Current(), "DebugOverlay", Gray(0, 0.85f), {-424, 150}, {250, 300}));
+    Image& box = Hidden(AddBox(Scenes::Current(), "DebugOverlay", Gray(0, 0.85f), kOverlayAt, kOverlaySize));
     SetSorting(box, SortingLayer::Sys);
     const TextStyle style = look::kNote.Sized(16).Colored(kWhite).Aligned(Align::Left, VAlign::Top);
     StartRoutine(RunDebugOverlay(AddText(box, "DebugText", "", {}, {240, 290}, style)));
@@ -114,9 +120,11 @@ std::string SuperWildGame::DisPalyDebug() const {
         round.Bonus, bonusTime, round.FreeGameAction, round.RightRollActor, round.Prize, round.BankerPlayer,
         round.IndepGameThisRound, round.FreeGameRoundTotal, round.FreeGameRound);
     if (_S && _S->state()) {
+        // The manager's own reset state goes by the game's name.
         const State& state = *_S->state();
         std::string name = ReadableTypeName(typeid(state).name());
         if (const auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+        if (_S->Is<SuperWild_State_Reset>()) name = Named("State_Reset");
         text += fmt::format("_S：{}\r\n", name);
     }
     return text;
@@ -377,6 +385,8 @@ void SuperWildGame::ReelRoll() {
             superWild->SetLocalPosition({});
             superWild->SetActive(true);
         }
+        figure->DisplayArrowTails();
+        figure->Start();
     } else {
         superWild->SetActive(false);
         crl_Panel.Arrows->Show(std::min(crl_Panel.Arrows->Lit(), 1));

@@ -13,6 +13,7 @@ namespace gh::super_wild {
 
 class SuperWild_StateMachine;
 class SuperWild_BingoArtControl;
+class SuperWild_Figure;
 
 // Where the games of the family differ.
 struct Variant {
@@ -81,6 +82,7 @@ public:
     Ref<SuperWild_StateMachine> stateMachine;
     Ref<SuperWild_BingoArtControl> bingoArtController;
     Ref<Node> superWild;  // over the reels; it moves to its cell
+    Ref<SuperWild_Figure> figure;
 
     bool bonusTime = false;
     bool skip = false;  // a tap during the line show
