@@ -77,6 +77,8 @@ void DuchessBloom_BingoArtControl::PaintRose(CellView& front, int symbol, int mu
     const std::string before = front.label->GetText();
     front.Show(symbol);
     if (symbol == Respin) {
+        // The respin rose's own tag stands in the caption's place.
+        front.SetLabel("");
         return;
     }
     if (multiplier > kLargestMultiplier) {

@@ -249,15 +249,17 @@ TEST_F(DuchessBloomRound, TheFreeGamesSceneryChangesWithTheCounter) {
 }
 
 // A rose's caption follows its multiplier's band; 1 hides it, and a multiplier above 100 leaves the one the cell had.
-TEST_F(DuchessBloomRound, ARoseAboveTheLargestMultiplierKeepsTheCaptionItHad) {
+TEST_F(DuchessBloomRound, ARoseAboveTheLargestMultiplierKeepsTheCaptionItHadAndARespinRoseShowsNone) {
     CellView& front = Scenes::Find<DuchessBloom_QvGM>()->reels->FrontCell(4);
     struct Step {
         int symbol;
         int multiplier;
         std::string_view caption;
     };
+    // A respin rose takes its own tag in the caption's place.
     const Step kSteps[] = {{Hight, 7, "x7"}, {Hight, 101, "x7"}, {Hight_s, 250, "x7"}, {Hight, 1, ""},
-                           {Hight, 101, ""}, {Hight, 30, "x30"}, {Q, 5, ""},           {Hight, 101, ""}};
+                           {Hight, 101, ""}, {Hight, 30, "x30"}, {Q, 5, ""},           {Hight, 101, ""},
+                           {Hight, 2, "x2"}, {Respin, 2, ""}};
     for (const Step& step : kSteps) {
         DuchessBloom_BingoArtControl::PaintRose(front, step.symbol, step.multiplier);
         SCOPED_TRACE(testing::Message() << "symbol " << step.symbol << " x" << step.multiplier);
