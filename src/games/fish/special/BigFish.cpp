@@ -59,7 +59,8 @@ class Fish_CritFish : public MultiplierFish {
     Routine AwardShow(int totalMult) override {
         body->thrashes = true;
         MusicMessage::Dead(type);
-        Blast(Stage(), Place(), 520, kGoldTheme);
+        Node& explosion = AddNode(Stage(), "FXExplos");
+        Blast(explosion, Place(), 520, kGoldTheme);
         Node& circle = AddNode(Stage(), "AwardCircle", Place());
         AddAura(circle, {}, 420, kGoldTheme.light);
         AddPicture(circle, "Show_Medal", {}, 220);
@@ -75,6 +76,7 @@ class Fish_CritFish : public MultiplierFish {
         Particles& coins = AddCoinShower(circle, {});
         coins.GetNode().SetAsFirstSibling();
         co_await Seconds(0.2);
+        if (Game().edition.critExplosionEndsEarly) explosion.SetActive(false);
         PlayFadeOut(0.5);
         Loop(text, Clip("CritFishAwadTextLoop", 0.5).Pulse(0.15f));
         co_await Seconds(2);
@@ -271,7 +273,11 @@ void BuildSpecial(Node& node, EFishType type) {
             if (Game().edition.lobsterSwimsOverItsCircle) lobster.AddMagicCircle();
             return lobster.AddAttackPoints(90);
         }
-        case CritKingSquid: return Build<Fish_CritKingSquid>(node, type, Gait::Drift, 290).AddAttackPoints(70);
+        case CritKingSquid: {
+            auto& squid = Build<Fish_CritKingSquid>(node, type, Gait::Drift, 290);
+            squid.body->hasShadow = !Game().edition.squidCastsNoShadow;
+            return squid.AddAttackPoints(70);
+        }
         case Buddha: return BuildBuddha(node);
         case Activy_DragonBoat: return BuildDragonBoat(node);
         case Activy_MoonRabbit: return BuildMoonRabbit(node);
