@@ -173,6 +173,8 @@ struct Edition {
     // A crit fish's catch puts its explosion out as its coins have showered for a fifth of a second, 0.4 s in;
     // otherwise the explosion plays out.
     bool critExplosionEndsEarly = false;
+    // A crit fish swims in a drift of motes over it, which go out 0.4 s into its catch's show.
+    bool critFishCarriesMotes = false;
     // What a fish turns as a shot hits it, fading back to its own colours in a tenth of a second.
     Color hitFlash{1, 0.1f, 0.1f, 1};
     // The player's own actions carry an energy: 1, or the lock multiple's. Otherwise the field stays 0.

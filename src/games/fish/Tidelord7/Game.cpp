@@ -124,6 +124,7 @@ GameDescriptor DescribeTidelord7() {
                                 .caughtJellyfishKeepsItsBeat = true,
                                 .squidCastsNoShadow = true,
                                 .critExplosionEndsEarly = true,
+                                .critFishCarriesMotes = true,
                                 .hitFlash = {1, 0, 0, 1},
                                 .normalGunStandsUp = true,
                                 .gunsIdleOnLetGo = true,

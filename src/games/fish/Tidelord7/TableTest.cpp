@@ -1588,16 +1588,23 @@ TEST_F(Tidelord7Table, TheSquidHasNoShadowAndACaughtJellyfishKeepsItsBeat) {
     EXPECT_FALSE(jelly->body->thrashes);
 }
 
-// A crit fish's explosion goes out 0.4 s after the catch, as its ring's coins have showered for a fifth of a second.
-TEST_F(Tidelord7Table, ACritFishsExplosionGoesOutAsItsCoinsHaveShoweredAMoment) {
-    ASSERT_NE(Script({.No = 9006, .FishType = ToInt(GaintClownFish), .PathType = 1, .SyncValue = 5, .TotalTime = 28}),
-              nullptr);
+// A crit fish swims in a drift of motes. Its explosion and its motes go out 0.4 s after the catch, as its ring's coins
+// have showered for a fifth of a second.
+TEST_F(Tidelord7Table, ACritFishsExplosionAndMotesGoOutAsItsCoinsHaveShoweredAMoment) {
+    const Fish* fish =
+        Script({.No = 9006, .FishType = ToInt(GaintClownFish), .PathType = 1, .SyncValue = 5, .TotalTime = 28});
+    ASSERT_NE(fish, nullptr);
+    const Node* motes = fish->GetNode().FindChild("Motes");
+    ASSERT_NE(motes, nullptr);
+    EXPECT_GT(motes->SiblingIndex(), fish->body->GetNode().SiblingIndex()) << "over the fish";
     MainSeatCatches(9006, 25, "1;25");
     Frame();
     Wait(0.3);
     EXPECT_TRUE(IsShown("FXExplos"));
+    EXPECT_TRUE(motes->ActiveInHierarchy());
     Wait(0.2);
     EXPECT_FALSE(IsShown("FXExplos"));
+    EXPECT_FALSE(motes->ActiveSelf());
 }
 
 // The general lobster swims over its magic circle, which grows from there and rises over it as its show opens.

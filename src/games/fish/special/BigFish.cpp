@@ -56,6 +56,16 @@ protected:
 };
 
 class Fish_CritFish : public MultiplierFish {
+public:
+    // Sparkles rather than coins, which would read as a win.
+    void AddMotesOver(Vec2 area) { motes_ = AddMotes(*this, "Show_Crystal", {}, area, area.x / 32).GetNode(); }
+
+    void Init() override {
+        MultiplierFish::Init();
+        if (motes_) motes_->SetActive(true);
+    }
+
+private:
     Routine AwardShow(int totalMult) override {
         body->thrashes = true;
         MusicMessage::Dead(type);
@@ -77,6 +87,7 @@ class Fish_CritFish : public MultiplierFish {
         coins.GetNode().SetAsFirstSibling();
         co_await Seconds(0.2);
         if (Game().edition.critExplosionEndsEarly) explosion.SetActive(false);
+        if (motes_) motes_->SetActive(false);
         PlayFadeOut(0.5);
         Loop(text, Clip("CritFishAwadTextLoop", 0.5).Pulse(0.15f));
         co_await Seconds(2);
@@ -86,6 +97,8 @@ class Fish_CritFish : public MultiplierFish {
         Tweens::Fade(circle, 0, 0.25);
         co_await Tweens::MoveWorld(circle, AwardPos, 0.25);
     }
+
+    Ref<Node> motes_;
 };
 
 class Fish_CritKingSquid : public MultiplierFish {
@@ -282,7 +295,11 @@ void BuildSpecial(Node& node, EFishType type) {
         case Activy_DragonBoat: return BuildDragonBoat(node);
         case Activy_MoonRabbit: return BuildMoonRabbit(node);
         case Activy_DanceLion: return BuildDanceLion(node);
-        default: Build<Fish_CritFish>(node, type, Gait::Swim, 230);
+        default: {
+            constexpr float kCritSize = 230;
+            auto& fish = Build<Fish_CritFish>(node, type, Gait::Swim, kCritSize);
+            if (Game().edition.critFishCarriesMotes) fish.AddMotesOver({kCritSize, kCritSize / 2});
+        }
     }
 }
 
