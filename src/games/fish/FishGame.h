@@ -171,6 +171,15 @@ struct Edition {
     // A caught whale first lies along the table, its head to the right, and turns to its seat from there as it flies
     // to it; otherwise it turns from where it was heading.
     bool caughtWhalesSquareUp = false;
+    // A caught jellyfish keeps its swimming beat while it strikes and fades; otherwise it thrashes.
+    bool caughtJellyfishKeepsItsBeat = false;
+    // The crit king squid is drawn without a shadow.
+    bool squidCastsNoShadow = false;
+    // A crit fish's catch puts its explosion out as its coins have showered for a fifth of a second, 0.4 s in;
+    // otherwise the explosion plays out.
+    bool critExplosionEndsEarly = false;
+    // A crit fish swims in a drift of motes over it, which go out 0.4 s into its catch's show.
+    bool critFishCarriesMotes = false;
     // What a fish turns as a shot hits it, fading back to its own colours in a tenth of a second.
     Color hitFlash{1, 0.1f, 0.1f, 1};
     // The player's own actions carry an energy: 1, or the lock multiple's. Otherwise the field stays 0.

@@ -34,6 +34,9 @@ void Install(fish::FishGame& game) {
         sheet.spinSoundRunsOut = true;
         sheet.swimsThroughItsFire = true;
         sheet.breaksOnlyOnceBroken = true;
+        // Only the kings that can carry a star award hold the shown credit back from their catch; the others from
+        // their awakening's start.
+        sheet.holdsCreditFromTheCatch = sheet.kinds.find('3') != std::string_view::npos;
         if (type == King_SpiderCrab || type == King_Mermaid || type == King_Phoenix) {
             // Drawn as pictures, these shake by 25 of the screen's units when caught.
             sheet.catchShake = 25 / fish::kUnit;
@@ -123,6 +126,11 @@ GameDescriptor DescribeTidelord7() {
                                 .ghostShipCountBeats = false,
                                 .fastHitCountsRunOn = true,
                                 .whalesFountCoins = false,
+                                .caughtWhalesSquareUp = true,
+                                .caughtJellyfishKeepsItsBeat = true,
+                                .squidCastsNoShadow = true,
+                                .critExplosionEndsEarly = true,
+                                .critFishCarriesMotes = true,
                                 .hitFlash = {1, 0, 0, 1},
                                 .normalGunStandsUp = true,
                                 .gunsIdleOnLetGo = true,
@@ -161,6 +169,7 @@ GameDescriptor DescribeTidelord7() {
                                 .seatJackpotOpensOnABareZero = true,
                                 .heldShotStepsEndWithAClick = true,
                                 .autoFishingClosesAtSetUp = true,
+                                .lobsterSwimsOverItsCircle = true,
                                 .install = Install});
     game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(GeneralLobster), "fish.help.crit"},
                                                                       {FishIcon(King_RedDragon), "fish.help.kings"}}));

@@ -173,8 +173,8 @@ TEST_F(Tidelord7Table, TheKingsThatDieWithTheirAwardReadTheirTextsAwakenAndEndOn
         const std::size_t ended = Sent("SFOk").size();
         MainSeatCatches(fishNo, 0, king.text);
         Frame();
-        WaitUntil("the awakening", [&] { return Table().IsBossAnim; }, 10);
-        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 120);
+        WaitUntil(
+            "its end", [&] { return Sent("SFOk").size() > ended && manager.IsEnd() && !Table().IsBossAnim; }, 120);
         Wait(1);
         ASSERT_EQ(Sent("SFOk").size(), ended + 1);
         EXPECT_EQ(Sent("SFOk").back().GunType, ToInt(king.type) - 20);
@@ -1536,6 +1536,100 @@ TEST_F(Tidelord7Table, ACaughtWhalePaysWithItsCoinBurstAlone) {
     }
     EXPECT_FALSE(fountained);
     EXPECT_EQ(Table().fishManager->FindFishNo(9001), nullptr) << "the show is over";
+}
+
+// A caught whale first lies level, and turns to its seat from there as it flies to it.
+TEST_F(Tidelord7Table, ACaughtWhaleLiesLevelAndTurnsToItsSeatFromThere) {
+    Fish* whale = Script({.No = 9002, .FishType = ToInt(KillerWhale), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+    ASSERT_NE(whale, nullptr);
+    Frame();
+    whale->GetNode().rotation.z = 90;
+    MainSeatCatches(9002, 500, "");
+    Frame();
+    const float level = TurnAngle(0), atSeat = Table().MainPlayer->IsAtTop() ? 0 : 180;
+    EXPECT_LT(std::abs(DeltaAngle(whale->GetNode().rotation.z, level)), 15) << "it set off from level";
+    Wait(0.6);
+    EXPECT_NEAR(std::abs(DeltaAngle(whale->GetNode().rotation.z, atSeat)), 0, 0.5);
+}
+
+// The crit king squid swims without a shadow, and a caught jellyfish keeps its beat while it strikes.
+TEST_F(Tidelord7Table, TheSquidHasNoShadowAndACaughtJellyfishKeepsItsBeat) {
+    const Fish* squid =
+        Script({.No = 9003, .FishType = ToInt(CritKingSquid), .PathType = 1, .SyncValue = 5, .TotalTime = 28});
+    const Fish* whale =
+        Script({.No = 9004, .FishType = ToInt(KillerWhale), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+    const Fish* jelly =
+        Script({.No = 9005, .FishType = ToInt(JellyFish), .PathType = 1, .SyncValue = 5, .TotalTime = 30});
+    ASSERT_TRUE(squid != nullptr && whale != nullptr && jelly != nullptr);
+    EXPECT_FALSE(squid->body->hasShadow);
+    EXPECT_TRUE(whale->body->hasShadow);
+    MainSeatCatches(9005, 0, "");
+    Wait(0.3);
+    ASSERT_NE(Table().fishManager->FindFishNo(9005), nullptr) << "it strikes";
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::JellyFish);
+    EXPECT_FALSE(jelly->body->thrashes);
+}
+
+// A crit fish swims in a drift of motes. Its explosion and its motes go out 0.4 s after the catch, as its ring's coins
+// have showered for a fifth of a second.
+TEST_F(Tidelord7Table, ACritFishsExplosionAndMotesGoOutAsItsCoinsHaveShoweredAMoment) {
+    const Fish* fish =
+        Script({.No = 9006, .FishType = ToInt(GaintClownFish), .PathType = 1, .SyncValue = 5, .TotalTime = 28});
+    ASSERT_NE(fish, nullptr);
+    const Node* motes = fish->GetNode().FindChild("Motes");
+    ASSERT_NE(motes, nullptr);
+    EXPECT_GT(motes->SiblingIndex(), fish->body->GetNode().SiblingIndex()) << "over the fish";
+    MainSeatCatches(9006, 25, "1;25");
+    Frame();
+    Wait(0.3);
+    EXPECT_TRUE(IsShown("FXExplos"));
+    EXPECT_TRUE(motes->ActiveInHierarchy());
+    Wait(0.2);
+    EXPECT_FALSE(IsShown("FXExplos"));
+    EXPECT_FALSE(motes->ActiveSelf());
+}
+
+// The general lobster swims over its magic circle, which grows from there and rises over it as its show opens.
+TEST_F(Tidelord7Table, TheLobsterSwimsOverItsMagicCircleWhichRisesOverItAsItsShowOpens) {
+    const Fish* lobster =
+        Script({.No = 9007, .FishType = ToInt(GeneralLobster), .PathType = 1, .SyncValue = 5, .TotalTime = 28});
+    ASSERT_NE(lobster, nullptr);
+    Frame();
+    const Node* circle = lobster->GetNode().FindChild("Show_MagicCircle");
+    ASSERT_NE(circle, nullptr);
+    const Node& body = lobster->body->GetNode();
+    EXPECT_TRUE(circle->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(circle->scale.x, 1);
+    EXPECT_LT(circle->SiblingIndex(), body.SiblingIndex()) << "under the lobster";
+    MainSeatCatches(9007, 25, "1;75");
+    Frame();
+    Wait(0.55);
+    EXPECT_NEAR(circle->scale.x, 1.65f, 0.01f);
+    EXPECT_GT(circle->SiblingIndex(), body.SiblingIndex()) << "over the lobster";
+}
+
+// Only a king that can carry a star award holds the player's shown credit back from its catch on; the others from
+// the start of their awakening.
+TEST_F(Tidelord7Table, OnlyTheStarKingsHoldTheCreditFromTheirCatch) {
+    const struct {
+        EFishType king;
+        const char* info;
+        bool holds;
+    } kCases[] = {{King_Mermaid, "3;", false},
+                  {King_Phoenix, "80,640;", false},
+                  {King_ThunderDragon, "4,5,6;2,5,5;", false},
+                  {King_FireDragon, "2;4", true}};
+    int fishNo = 9400;
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(EnumName(each.king));
+        CatchKing(++fishNo, each.king, 40, each.info);
+        if (HasFatalFailure()) return;
+        Frame();
+        EXPECT_EQ(Table().IsBossAnim, each.holds);
+        Table().IsBossAnim = false;
+        Table().fishManager->FindFishNo(fishNo)->FishEnd();
+        Frame();
+    }
 }
 
 // The banner that tells of a crab coming slides in without a sound of its own.

@@ -68,7 +68,7 @@ void FishKing::Dead(PlayerController& AwardPlayer, double caughtWin, double caug
         HandOver();
         return FishEnd();
     }
-    if (catch_.awakens) Game().IsBossAnim = true;
+    if (catch_.awakens && sheet.holdsCreditFromTheCatch) Game().IsBossAnim = true;
     OnCaught();
     StartRoutine(PlayCatch());
 }

@@ -35,6 +35,9 @@ struct KingSheet {
     // A "2" with no awakening still hands over, and the awakening's ending alone runs; otherwise the king dies with
     // no award but its special one.
     bool awakensWithoutText = true;
+    // A catch with an awakening holds the player's shown credit back from the catch on; otherwise only from the start
+    // of its awakening, 2.5 seconds later.
+    bool holdsCreditFromTheCatch = true;
     // The special award's banner and a star award's coins start where the king's node stands, rather than at its
     // first aim point in sight.
     bool awardsFromNode = false;

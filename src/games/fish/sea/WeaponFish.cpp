@@ -116,7 +116,7 @@ void JellyFish::Dead(PlayerController& AwardPlayer, double caughtWin, double cau
 
 Routine JellyFish::Discharge() {
     co_await NextFrame();
-    body->thrashes = true;
+    body->thrashes = !Game().edition.caughtJellyfishKeepsItsBeat;
     const std::vector<Fish*> struck = GetNode().Get<ColliderAreaCheck>().CheckFishInArea();
     if (AwardPlayerCtrl->IsMain()) GameInfoManager::SendHitFishsAction(AwardPlayerCtrl->GetWeaponType(), struck, bet);
 

@@ -56,10 +56,21 @@ protected:
 };
 
 class Fish_CritFish : public MultiplierFish {
+public:
+    // Sparkles rather than coins, which would read as a win.
+    void AddMotesOver(Vec2 area) { motes_ = AddMotes(*this, "Show_Crystal", {}, area, area.x / 32).GetNode(); }
+
+    void Init() override {
+        MultiplierFish::Init();
+        if (motes_) motes_->SetActive(true);
+    }
+
+private:
     Routine AwardShow(int totalMult) override {
         body->thrashes = true;
         MusicMessage::Dead(type);
-        Blast(Stage(), Place(), 520, kGoldTheme);
+        Node& explosion = AddNode(Stage(), "FXExplos");
+        Blast(explosion, Place(), 520, kGoldTheme);
         Node& circle = AddNode(Stage(), "AwardCircle", Place());
         AddAura(circle, {}, 420, kGoldTheme.light);
         AddPicture(circle, "Show_Medal", {}, 220);
@@ -75,6 +86,8 @@ class Fish_CritFish : public MultiplierFish {
         Particles& coins = AddCoinShower(circle, {});
         coins.GetNode().SetAsFirstSibling();
         co_await Seconds(0.2);
+        if (Game().edition.critExplosionEndsEarly) explosion.SetActive(false);
+        if (motes_) motes_->SetActive(false);
         PlayFadeOut(0.5);
         Loop(text, Clip("CritFishAwadTextLoop", 0.5).Pulse(0.15f));
         co_await Seconds(2);
@@ -84,6 +97,8 @@ class Fish_CritFish : public MultiplierFish {
         Tweens::Fade(circle, 0, 0.25);
         co_await Tweens::MoveWorld(circle, AwardPos, 0.25);
     }
+
+    Ref<Node> motes_;
 };
 
 class Fish_CritKingSquid : public MultiplierFish {
@@ -271,12 +286,20 @@ void BuildSpecial(Node& node, EFishType type) {
             if (Game().edition.lobsterSwimsOverItsCircle) lobster.AddMagicCircle();
             return lobster.AddAttackPoints(90);
         }
-        case CritKingSquid: return Build<Fish_CritKingSquid>(node, type, Gait::Drift, 290).AddAttackPoints(70);
+        case CritKingSquid: {
+            auto& squid = Build<Fish_CritKingSquid>(node, type, Gait::Drift, 290);
+            squid.body->hasShadow = !Game().edition.squidCastsNoShadow;
+            return squid.AddAttackPoints(70);
+        }
         case Buddha: return BuildBuddha(node);
         case Activy_DragonBoat: return BuildDragonBoat(node);
         case Activy_MoonRabbit: return BuildMoonRabbit(node);
         case Activy_DanceLion: return BuildDanceLion(node);
-        default: Build<Fish_CritFish>(node, type, Gait::Swim, 230);
+        default: {
+            constexpr float kCritSize = 230;
+            auto& fish = Build<Fish_CritFish>(node, type, Gait::Swim, kCritSize);
+            if (Game().edition.critFishCarriesMotes) fish.AddMotesOver({kCritSize, kCritSize / 2});
+        }
     }
 }
 
