@@ -124,6 +124,9 @@ struct Edition {
     bool crabWeaponsShake = true;
     // The dragon turtle stands at its full size at once at each spin; otherwise it grows in over the spin.
     bool turtleStandsAtOnce = false;
+    // The fire dragon's strikes swell the counter as the other kings' strikes do, and ring no coins; otherwise they
+    // swell it further, and coins ring after each.
+    bool fireDragonStrikesPlainly = false;
     // The red dragon's power bar stands at once as its counter sets off for the middle, and the plate under the count
     // grows in on the way; otherwise the bar grows in before the counter sets off, and the count has no plate.
     bool redDragonBarAtTheMove = false;
@@ -255,6 +258,9 @@ struct Edition {
     // At the bomb's end the player's seat is told its credit with the bomb's win, as a shot or a catch tells it, and
     // the shown credit follows; otherwise the win is added to the shown credit.
     bool bombTellsTheSeatItsWin = false;
+    // The bomb's warning sounds on through every hop and fuse, started again whenever it ends; otherwise it sounds as
+    // each hop starts and as the crab arrives.
+    bool bombWarningSoundsOn = false;
     // The crocodile's caves stand shut at these x and open to those, shaking in place as they go; otherwise they
     // stand at the family's places and rock as they open.
     std::optional<CaveMotion> crocodileCaves{};

@@ -63,6 +63,15 @@ protected:
     }
     static bool ScreenIsUp() { return IsShown("TransitionalBackground"); }
 
+    // Starts the player's awakening of `king` with the catch text `text`, and gives its show.
+    static Node& Awaken(EFishType king, const std::string& text) {
+        Table().onAwakenKing.Raise(
+            {.kingType = king, .awardPlayer = Table().MainPlayer, .bet = 1, .plan = ReadAwakening(king, text)});
+        return *Scenes::Find<AwakenKingAnimManager>()->GetNode().FindDescendant(EnumName(king) + "Awakening");
+    }
+
+    static bool IsEnded() { return Scenes::Find<AwakenKingAnimManager>()->IsEnd(); }
+
     void Catch(const Fish& fish, const std::string& info = "") {
         Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
                                       .GunType = 1,
@@ -72,6 +81,35 @@ protected:
                                       .Info = info});
         Frame();
     }
+};
+
+// Watches the player's coin bursts as they set off: whether one leaves from the gun itself or from its muzzle.
+class CoinOrigins {
+public:
+    CoinOrigins() {
+        for (const auto& burst : Bursts().ChildList()) {
+            if (burst->Get<AwardCoinManager>().PlayCoinAnim) out_.insert(burst.get());
+        }
+    }
+
+    void Look() {
+        const WeaponController& gun = *Game().MainPlayer->weaponController;
+        for (const auto& burst : Bursts().ChildList()) {
+            const AwardCoinManager& coins = burst->Get<AwardCoinManager>();
+            if (!coins.PlayCoinAnim) out_.erase(burst.get());
+            if (!coins.PlayCoinAnim || !out_.insert(burst.get()).second) continue;
+            if (coins.Seat != Game().MainPlayer->PlayerSeat) continue;
+            fromTheGun = fromTheGun || (burst->position.XY() - gun.Position()).Length() < 1;
+            fromTheMuzzle = fromTheMuzzle || (burst->position.XY() - gun.Muzzle()).Length() < 1;
+        }
+    }
+
+    bool fromTheGun = false, fromTheMuzzle = false;
+
+private:
+    static const Node& Bursts() { return *Game().CoinEFX->GetNode().FindChild("Bursts"); }
+
+    std::set<const Node*> out_;  // the bursts whose coins are out
 };
 
 TEST_F(TidelordTable, AnEndedSceneChangesOnlyOnceItsSeaIsEmptyAndTheScreenStaysUntilStart) {
@@ -167,14 +205,9 @@ TEST_F(TidelordTable, TheCannonsFireByThemselvesWithoutShakingTheSeaAndPayFromTh
         SCOPED_TRACE(EnumName(crab));
         Catch(BringIntoSight(crab));
         WaitUntil("the cannon", [&] { return Table().MainPlayer->GetWeaponType() == weapon; }, 30);
-        const WeaponController& gun = *Table().MainPlayer->weaponController;
-        const Node& bursts = *Table().CoinEFX->GetNode().FindChild("Bursts");
-        std::set<const Node*> out;  // the bursts whose coins are out
-        for (const auto& burst : bursts.ChildList()) {
-            if (burst->Get<AwardCoinManager>().PlayCoinAnim) out.insert(burst.get());
-        }
+        CoinOrigins coins;
         const SoundPlays plays;
-        bool shook = false, fromTheGun = false, fromTheMuzzle = false, shot = false, waitRingsOn = false;
+        bool shook = false, shot = false, waitRingsOn = false;
         WaitUntil(
             "the cannon's end",
             [&] {
@@ -183,20 +216,13 @@ TEST_F(TidelordTable, TheCannonsFireByThemselvesWithoutShakingTheSeaAndPayFromTh
                     shot = true;
                     waitRingsOn = GameAudio().IsSoundPlaying(FishSound::Tidelord_Crab_Drill_ReadyShoot);
                 }
-                for (const auto& burst : bursts.ChildList()) {
-                    const AwardCoinManager& coins = burst->Get<AwardCoinManager>();
-                    if (!coins.PlayCoinAnim) out.erase(burst.get());
-                    if (!coins.PlayCoinAnim || !out.insert(burst.get()).second) continue;
-                    if (coins.Seat != Table().MainPlayer->PlayerSeat) continue;
-                    fromTheGun = fromTheGun || (burst->position.XY() - gun.Position()).Length() < 1;
-                    fromTheMuzzle = fromTheMuzzle || (burst->position.XY() - gun.Muzzle()).Length() < 1;
-                }
+                coins.Look();
                 return Table().MainPlayer->GetWeaponType() != weapon;
             },
             60);
         EXPECT_FALSE(shook);
-        EXPECT_TRUE(fromTheGun);
-        EXPECT_FALSE(fromTheMuzzle);
+        EXPECT_TRUE(coins.fromTheGun);
+        EXPECT_FALSE(coins.fromTheMuzzle);
         if (weapon == WeaponType::Drill) EXPECT_TRUE(waitRingsOn);
         PlayOut();
     }
@@ -1282,6 +1308,117 @@ TEST_F(TidelordEditionTable, ASeaOrKingThatTheEditionLacksIsNotShown) {
     EXPECT_EQ(Sight::Find("OctopusSea"), nullptr) << "the sea before it is gone, and none takes its place";
     EXPECT_EQ(Table().fishManager->KindOf(King_RedDragon), nullptr);
     EXPECT_NE(Table().fishManager->KindOf(King_ThunderDragon), nullptr);
+}
+
+// The fire dragon's strikes swell the counter to one and a half times its size, as every king's do, and ring no coins;
+// the dragon turtle stands at its full size as each spin begins.
+TEST_F(TidelordTable, TheFireDragonsStrikesSwellItsCounterPlainlyAndTheTurtleStandsAtOnce) {
+    Server().FallSilent(server::LinkKind::Game);
+    const SoundPlays plays;
+    const Node& dragon = Awaken(King_FireDragon, "2");
+    const Node& counter = *dragon.FindDescendant("Counter");
+    float largest = 0;
+    WaitUntil(
+        "the dragon's strikes",
+        [&] {
+            largest = std::max(largest, counter.scale.x);
+            return plays.Of(FishSound::Tidelord_Boss_Explos) == 2;
+        },
+        20);
+    WaitUntil("the dragon's end", [] { return IsEnded(); }, 20);
+    EXPECT_NEAR(largest, 1.5f, 0.05f);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_CritKingSquid_Coin), 0) << "no coins ring";
+
+    const Node& show = Awaken(King_DragonTurtle, "1");
+    WaitUntil("the spin", [] { return GameAudio().IsSoundPlaying(FishSound::Tidelord_Boss_DragonTurtle_Spin); }, 5);
+    const Node& turtle = *show.FindDescendant("Turtle");
+    EXPECT_TRUE(turtle.ActiveInHierarchy());
+    EXPECT_EQ(turtle.scale.x, 1) << "at its full size at once";
+    WaitUntil("the turtle's end", [] { return IsEnded(); }, 20);
+}
+
+// The phoenix's hit plate fades in and bursts without its number, which it writes as the first hit lands.
+TEST_F(TidelordTable, ThePhoenixsHitPlateShowsItsNumberOnlyFromTheFirstHit) {
+    Server().FallSilent(server::LinkKind::Game);
+    const SoundPlays plays;
+    const Node& show = Awaken(King_Phoenix, "3,30");
+    WaitUntil(
+        "the plate",
+        [&] {
+            const Node* plate = show.FindDescendant("HitPanel");
+            return plate != nullptr && plate->ActiveInHierarchy();
+        },
+        10);
+    const Node& number = *show.FindDescendant("AwakenHits");
+    bool shownEarly = false;
+    WaitUntil(
+        "the first hit",
+        [&] {
+            if (plays.Of(FishSound::Tidelord_Boss_Phoenix_Count) > 0) return true;
+            shownEarly = shownEarly || number.ActiveInHierarchy();
+            return false;
+        },
+        10);
+    EXPECT_FALSE(shownEarly) << "before the hits";
+    EXPECT_TRUE(number.ActiveInHierarchy());
+    WaitUntil("the phoenix's end", [] { return IsEnded(); }, 30);
+}
+
+// The bomb's warning sounds on through every hop and fuse until its last burst, and its coins, like the hammer's,
+// fly from the gun itself.
+TEST_F(TidelordTable, TheBombsWarningSoundsOnAndTheCrabStrikesPayFromTheGun) {
+    for (const auto& [crab, weapon, info] :
+         {std::tuple{BoomCrab, WeaponType::Bomb, "2"}, std::tuple{HammerCrab, WeaponType::Hammer, ""}}) {
+        SCOPED_TRACE(EnumName(crab));
+        Catch(BringIntoSight(crab), info);
+        WaitUntil("the weapon", [&] { return Table().MainPlayer->GetWeaponType() == weapon; }, 30);
+        CoinOrigins coins;
+        const SoundPlays plays;
+        int silentFrames = 0;
+        WaitUntil(
+            "the weapon's end",
+            [&] {
+                const bool isWarning = plays.Of(FishSound::Tidelord_Crab_Bomb_Ex01) +
+                                           plays.Of(FishSound::Tidelord_Crab_Bomb_Ex02) +
+                                           plays.Of(FishSound::Tidelord_Crab_Bomb_Ex03) <
+                                       2;
+                if (weapon == WeaponType::Bomb && isWarning &&
+                    !GameAudio().IsSoundPlaying(FishSound::Tidelord_AwardTitle_Main_Bomb)) {
+                    ++silentFrames;
+                }
+                coins.Look();
+                return Table().MainPlayer->GetWeaponType() != weapon;
+            },
+            60);
+        EXPECT_EQ(silentFrames, 0);
+        EXPECT_TRUE(coins.fromTheGun);
+        EXPECT_FALSE(coins.fromTheMuzzle);
+        PlayOut();
+    }
+}
+
+// A tap with the lock gun takes only a fish under the very point tapped, never one a finger's breadth beside it.
+TEST_F(TidelordTable, ALockTapBesideAFishTakesNothing) {
+    constexpr float kBeside = 6;  // within a finger's breadth
+    Tap("LockButton");
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    Deal("lose");
+    FishManager& sea = *Table().fishManager;
+    const auto touches = [&sea](Vec2 at, float reach) { return sea.Touching({ColliderShape::Circle(reach, at), {}}); };
+    std::optional<Vec2> beside;
+    for (int turn = 0; turn < 8 && !beside; ++turn) {
+        const Vec2 way = Vec2::FromAngle(45.f * static_cast<float>(turn));
+        Vec2 at = whale.GetPosition();
+        while (!touches(at, 0).empty() && at.Length() < 2000) at += way;
+        at += way * kBeside;
+        const std::vector<Fish*> near = touches(at, 12);
+        if (touches(at, 0).empty() && near.size() == 1 && near.front() == &whale) beside = at;
+    }
+    ASSERT_TRUE(beside.has_value()) << "a clear point beside the whale";
+    Tap(*beside);
+    Wait(0.5);
+    EXPECT_EQ(Table().MainPlayer->weaponController->targetFishTypeIndex, EFishType::None);
+    EXPECT_TRUE(Sent("Fire").empty()) << "nothing is locked, so nothing is fired";
 }
 
 }  // namespace

@@ -163,8 +163,9 @@ class FireDragonAnimCtrl : public StrikeShow {
         SendSerpent(*stage, awakening.kingType, 180, 190, kCrossing);
         co_await Seconds(kHitAt);
         Blast(stage, {}, 1100, theme);
-        Attack(1.8f);
-        PlayCoinSound();
+        const bool isPlain = Game().edition.fireDragonStrikesPlainly;
+        Attack(isPlain ? 1.5f : 1.8f);
+        if (!isPlain) PlayCoinSound();
         co_await Seconds(kCrossing - kHitAt);
     }
 };

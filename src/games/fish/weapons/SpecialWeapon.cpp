@@ -174,6 +174,7 @@ private:
             return crab_ && hop.IsActive() && Distance(crab_->position.XY(), place) >= kArrival;
         };
         for (bool shrinks = false; isOnItsWay(); co_await NextFrame()) {
+            KeepWarning();
             if (shrinks || maxSize - crab_->scale.x >= kNearlyFull) continue;
             shrinks = true;
             swell.Kill();
@@ -184,12 +185,17 @@ private:
         tip.Add<Animator>(Clip("Warn", 0.5).Looping().Blink(1, 0.3f));
         const auto& area = tip.Add<ColliderAreaCheck>(kArea);
         MusicMessage::AwardTitle_Main_Bomb(true);
-        co_await Seconds(kFuseTime);
+        for (const double end = Time::Now() + kFuseTime; Time::Now() < end; co_await NextFrame()) KeepWarning();
         Strike(area, type);
         tip.Destroy();
         Explode(GetNode(), place, kArea.x);
         Shake(0.4f, 0.15f);
         MusicMessage::CrabBomb_Ex();
+    }
+
+    // Where the edition keeps the warning sounding, it starts again as it ends.
+    static void KeepWarning() {
+        if (Game().edition.bombWarningSoundsOn) MusicMessage::AwardTitle_Main_Bomb(true);
     }
 
     Ref<Node> crab_, badge_;
