@@ -102,8 +102,22 @@ TEST(MysqlAccess, ReadsAndWritesARealServerAndOutlivesItsRestart) {
     DatabaseSettings wrong = server.Settings();
     wrong.dbpwd = "mistaken";
     testing::internal::CaptureStdout();
-    const MysqlAccess refused(wrong);
+    MysqlAccess refused(wrong);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "使用者帳號密碼錯誤\n");
+    // Those words are the opening's; a query that cannot reopen tells the server's own.
+    testing::internal::CaptureStdout();
+    EXPECT_THAT(refused.select("players"), testing::IsEmpty());
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::StartsWith("Access denied"));
+
+    // Any other failure to open is left to the first query to tell.
+    DatabaseSettings unknown = server.Settings();
+    unknown.database = "nowhere";
+    testing::internal::CaptureStdout();
+    MysqlAccess unopened(unknown);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(unopened.get("players"), Row());
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("nowhere"));
 }
 
 TEST(AES, MatchesKnownBytesAndRefusesDamagedText) {

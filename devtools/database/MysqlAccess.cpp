@@ -68,9 +68,18 @@ DatabaseSettings DatabaseSettings::FromEnvironment() {
     return {read("GAMEHALL_DB_HOST"), read("GAMEHALL_DB_USER"), read("GAMEHALL_DB_PASSWORD"), read("GAMEHALL_DB_NAME")};
 }
 
+// As it is first opened, the two failures a developer can mend are named, and any other is left to the first query.
 MysqlAccess::MysqlAccess(DatabaseSettings settings)
     : settings_(std::move(settings)), connection_(nullptr, mysql_close) {
-    reConn();
+    if (Connect()) return;
+    switch (mysql_errno(connection_.get())) {
+        case CR_CONNECTION_ERROR:
+        case CR_CONN_HOST_ERROR:
+        case CR_UNKNOWN_HOST: errorMsg("無法連線到伺服器"); break;           // the server can't be reached
+        case ER_ACCESS_DENIED_ERROR: errorMsg("使用者帳號密碼錯誤"); break;  // wrong user or password
+        default: break;
+    }
+    connection_.reset();
 }
 
 MysqlAccess& MysqlAccess::GetInstance() {
@@ -78,23 +87,19 @@ MysqlAccess& MysqlAccess::GetInstance() {
     return instance;
 }
 
-bool MysqlAccess::reConn() {
-    if (connection_ && mysql_ping(connection_.get()) == 0) return true;
+bool MysqlAccess::Connect() {
     connection_.reset(mysql_init(nullptr));
     if (!connection_) throw std::bad_alloc();
     mysql_options(connection_.get(), MYSQL_SET_CHARSET_NAME, "utf8mb4");
-    if (mysql_real_connect(connection_.get(), settings_.host.c_str(), settings_.id.c_str(), settings_.dbpwd.c_str(),
-                           settings_.database.c_str(), settings_.port, nullptr, CLIENT_FOUND_ROWS)) {
-        return true;
-    }
+    return mysql_real_connect(connection_.get(), settings_.host.c_str(), settings_.id.c_str(), settings_.dbpwd.c_str(),
+                              settings_.database.c_str(), settings_.port, nullptr, CLIENT_FOUND_ROWS) != nullptr;
+}
 
-    switch (mysql_errno(connection_.get())) {
-        case CR_CONNECTION_ERROR:
-        case CR_CONN_HOST_ERROR:
-        case CR_UNKNOWN_HOST: errorMsg("無法連線到伺服器"); break;           // the server can't be reached
-        case ER_ACCESS_DENIED_ERROR: errorMsg("使用者帳號密碼錯誤"); break;  // wrong user or password
-        default: errorMsg(mysql_error(connection_.get()));
-    }
+// A query reopens a connection that has closed, and a failure to is told in the server's own words.
+bool MysqlAccess::reConn() {
+    if (connection_ && mysql_ping(connection_.get()) == 0) return true;
+    if (Connect()) return true;
+    errorMsg(mysql_error(connection_.get()));
     connection_.reset();
     return false;
 }

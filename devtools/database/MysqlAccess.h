@@ -56,6 +56,7 @@ private:
     Outcome Run(const std::string& sql, const std::vector<std::string>& values = {});
     Outcome Execute(const std::string& sql, const std::vector<std::string>& values);
     static std::int64_t KeyOf(const Outcome& insertion);
+    bool Connect();
     bool reConn();
 
     DatabaseSettings settings_;

@@ -6,6 +6,7 @@
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Toggle.h"
 #include "games/fish/FishTableTest.h"
 #include "games/fish/MusicMessage.h"
@@ -1069,6 +1070,11 @@ protected:
         return std::abs(angle) < 0.001f ? 0 : angle;
     }
     static EFishType Locked() { return Table().MainPlayer->weaponController->targetFishTypeIndex; }
+    // The open button's text and the colour its picture is tinted, which name the mode in force.
+    void ExpectButton(const std::string& text, Color tint) {
+        EXPECT_EQ(TextOf("AutoTestSettingButton/Label"), text);
+        EXPECT_EQ(Sight::Find("AutoTestSettingButton")->color, tint) << text;
+    }
 
     // Opens the panel, picks the mode and the toggles of these fish, and applies it.
     void Choose(const std::string& mode, std::initializer_list<int> toggles = {}, const std::string& interval = "") {
@@ -1084,8 +1090,9 @@ protected:
 };
 
 TEST_F(TidelordAutoTest, ByAngleTheNormalGunTurnsAStepDownEachIntervalFromNinetyAfterMinusNinety) {
+    ExpectButton("AutoTestSetting", kWhite);
     Choose("AngleToggle", {}, "1");
-    EXPECT_EQ(TextOf("AutoTestSettingButton/Label"), "Angle");
+    ExpectButton("Angle", {0, 0, 1, 1});
     EXPECT_NEAR(GunAngle(), 0, 0.01) << "the gun looks straight ahead";
     Wait(0.5);  // the gun is looked at between two steps
     std::vector<float> steps;
@@ -1114,7 +1121,7 @@ TEST_F(TidelordAutoTest, ByRateTheHighestChosenKindInSightIsLockedAndAnyCrabStan
     OnlyInSight({SeaTurtle, GoldenPufferFish, HammerCrab});
     Tap("LockButton");
     Choose("RateToggle", {1, 9});
-    EXPECT_EQ(TextOf("AutoTestSettingButton/Label"), "Rate");
+    ExpectButton("Rate", {0, 1, 0, 1});
     Wait(0.1);
     EXPECT_EQ(Locked(), GoldenPufferFish) << "number 19, toggle 9";
     EXPECT_EQ(Panel().curFishType, 19);
@@ -1127,8 +1134,12 @@ TEST_F(TidelordAutoTest, ByRateTheHighestChosenKindInSightIsLockedAndAnyCrabStan
 
 TEST_F(TidelordAutoTest, ByTimeTheNextChosenKindInSightIsLockedEachIntervalButOnlyWithALockingGun) {
     OnlyInSight({SeaTurtle, SawtoothShark});
-    Choose("TimeToggle", {1, 2, 3}, "2");
-    EXPECT_EQ(TextOf("AutoTestSettingButton/Label"), "Time");
+    Choose("TimeToggle", {1, 2, 3}, "02");
+    ExpectButton("Time", {1, 0, 0, 1});
+    EXPECT_EQ(Panel().lockFish_IntervalTime, 2);
+    EXPECT_EQ(Panel().GetNode().FindDescendant("LockFish_TimeInput")->FindChild("Input")->Get<InputField>().GetText(),
+              "02")
+        << "the field keeps what was written";
     Wait(1);
     EXPECT_EQ(Locked(), EFishType::None) << "nothing while the normal gun is in hand";
 
@@ -1148,7 +1159,7 @@ TEST_F(TidelordAutoTest, ByTimeTheNextChosenKindInSightIsLockedEachIntervalButOn
     Tap("TimeToggle");
     Tap("AutoTestApply");
     Tap("AutoTestClose");
-    EXPECT_EQ(TextOf("AutoTestSettingButton/Label"), "AutoTestSetting");
+    ExpectButton("AutoTestSetting", kWhite);
     EXPECT_FALSE(Panel().IsAutoTest);
 }
 

@@ -26,19 +26,19 @@ constexpr Vec2 kFishCell{180, 58};
 constexpr std::array kLastToggleNumbers{28, 23, 29};
 constexpr TextStyle kStyle = look::kBody.Sized(20);
 
+// The open button shows the mode in force: its text, the text's colour, and the colour its picture is tinted.
 struct ModeLook {
     std::string_view text, type;
     bool runs;
-    Color textColor;
-    look::Tone tone;
+    Color textColor, imageColor;
 };
 
 ModeLook LookOf(int mode) {
     switch (mode) {
-        case AutoTestSetting::kByAngle: return {"Angle", "Angle", true, kWhite, look::Tone::Blue};
-        case AutoTestSetting::kByRate: return {"Rate", "Rate", true, kWhite, look::Tone::Green};
-        case AutoTestSetting::kByTime: return {"Time", "Time", true, kWhite, look::Tone::Red};
-        default: return {"AutoTestSetting", "", false, kBlack, look::Tone::Grey};
+        case AutoTestSetting::kByAngle: return {"Angle", "Angle", true, kWhite, {0, 0, 1, 1}};
+        case AutoTestSetting::kByRate: return {"Rate", "Rate", true, kWhite, {0, 1, 0, 1}};
+        case AutoTestSetting::kByTime: return {"Time", "Time", true, kWhite, {1, 0, 0, 1}};
+        default: return {"AutoTestSetting", "", false, kBlack, kWhite};
     }
 }
 
@@ -179,10 +179,13 @@ void AutoTestSetting::Setting() {
     for (std::size_t index = 0; index < LockFishToggle.size() && index < LockFishState.size(); ++index) {
         LockFishState[index] = LockFishToggle[index]->IsOn();
     }
-    // What is not a whole number leaves the interval as it was, and says so.
+    // What is not a whole number leaves the interval as it was, and the field says so.
     const auto read = [](InputField& field, int& interval) {
-        interval = ParseInt(field.GetText()).value_or(interval);
-        field.SetTextWithoutNotify(std::to_string(interval));
+        if (const std::optional<int> read = ParseInt(field.GetText())) {
+            interval = *read;
+        } else {
+            field.SetTextWithoutNotify(std::to_string(interval));
+        }
     };
     read(*GunAngle_IntervalTime_Input, gunAngle_IntervalTime);
     read(*LockFish_IntervalTime_Input, lockFish_IntervalTime);
@@ -213,7 +216,7 @@ void AutoTestSetting::ShowSettingType() {
     const ModeLook look = LookOf(curLockType);
     OpenButtonText->SetText(std::string(look.text));
     OpenButtonText->GetNode().color = look.textColor;
-    OpenButtonObj->Get<Image>().SetSprite(look::PillSprite(look.tone));
+    OpenButtonObj->color = look.imageColor;
     TypeText->SetText(std::string(look.type));
     IsAutoTest = look.runs;
 }

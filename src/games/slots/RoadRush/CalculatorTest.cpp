@@ -39,10 +39,16 @@ TEST_F(RoadRushCalculator, JudgesTheChosenCellsAtTheWrittenBetAndShowsTheTotalBe
     EXPECT_EQ(calculator.mTextObject->GetText(), expected.text);
     EXPECT_DOUBLE_EQ(MainUser().WinCredit(), expected.total);
 
-    Fill("LineBet", "");
-    Tap("CalCu");
-    EXPECT_EQ(calculator.mTextObject->GetText(), expected.text) << "without a bet nothing is judged";
-    EXPECT_EQ(calculator.BetTotal->GetText(), "12") << "an empty bet leaves the total bet as it was";
+    // A bet that is no whole number ends the step with an error and changes nothing; an empty one is not read for
+    // the total bet, but the judge reads it.
+    for (const char* bet : {"", "-", "99999999999"}) {
+        const ExpectedErrors errors(fmt::format("\"{}\" is no whole number", bet));
+        Fill("LineBet", bet);
+        Tap("CalCu");
+        EXPECT_EQ(calculator.mTextObject->GetText(), expected.text) << bet;
+        EXPECT_EQ(calculator.BetTotal->GetText(), "12") << bet;
+        EXPECT_DOUBLE_EQ(MainUser().WinCredit(), expected.total);
+    }
 }
 
 // PageDown hides the developer's panel and shows it again.

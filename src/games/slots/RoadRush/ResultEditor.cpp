@@ -52,6 +52,13 @@ std::string GeneralFloat(float value) {
     return fmt::format("{}E{}{:02}", digits, power < 0 ? '-' : '+', std::abs(power));
 }
 
+// The bet a path as the calculator reads it; what is no whole number throws.
+int WholeBet(std::string_view text) {
+    const std::optional<int> bet = ParseBet(text);
+    if (!bet) throw std::invalid_argument(fmt::format("the bet a path \"{}\" is no whole number", text));
+    return *bet;
+}
+
 std::string PrizeName(int symbol, int count) {
     return AwardNumber(symbol, count) > 0 ? fmt::format("{}x{}", kNames[symbol], count) : "None";
 }
@@ -166,22 +173,24 @@ void RoadRush_TestReult::OnCreate() {
     open.onClick.Subscribe(panel, [&panel] { panel.SetActive(!panel.ActiveSelf()); });
 }
 
-// A bet that is no whole number judges nothing and leaves the breakdown as it was.
+// A bet that is no whole number ends the tap with an error and leaves the breakdown and the player's win as they were.
 void RoadRush_TestReult::CalCu() {
-    const std::optional<int> bet = ParseBet(LineBet->GetText());
-    if (!bet) return;
     std::array<int, 15> cells{};
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) cells[cell] = mDropdownList[cell]->GetValue();
-    const TestCalculation result =
-        road_rush::CalCu(cells, LineCount->GetValue(), *bet, PaysOf(Room().MagnificationForm));
+    const int lineCount = LineCount->GetValue();
+    const PayTable& pays = PaysOf(Room().MagnificationForm);
+    const int bet = WholeBet(LineBet->GetText());
+    const TestCalculation result = road_rush::CalCu(cells, lineCount, bet, pays);
     mTextObject->SetText(result.text);
     MainUser().SetWinCredit(result.total);
 }
 
-// A bet that is no whole number leaves the total bet as it was.
+// A bet that is no whole number ends with an error and leaves the total bet as it was.
 void RoadRush_TestReult::ChangeValue() {
-    if (LineBet->GetText().empty()) return;
-    if (const auto total = road_rush::ChangeValue(LineCount->GetValue(), LineBet->GetText())) BetTotal->SetText(*total);
+    const std::string& text = LineBet->GetText();
+    if (text.empty()) return;
+    WholeBet(text);
+    BetTotal->SetText(*road_rush::ChangeValue(LineCount->GetValue(), text));
 }
 
 }  // namespace gh::road_rush

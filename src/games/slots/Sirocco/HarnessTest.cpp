@@ -1,281 +1,32 @@
-// A stand-alone harness for the reels: a machine of three states of its own (reset, roll, score) plays random boards
-// through the game's reels, its rules and its win show, with one button, and without the server's rounds.
+// The stand-alone harness of the reels, placed beside the game's manager as a test scene places it.
 #include <gmock/gmock.h>
 
 #include "base/Log.h"
 #include "engine/Scenes.h"
 #include "games/slots/Sirocco/Manager.h"
+#include "games/slots/Sirocco/StandAlone.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::sirocco {
 namespace {
 
-struct SimpleData {
-    bool IsQuick = false;
-    bool IsAuto = false;
-    bool GoRoll = false;
-    bool GoScore = false;
-    bool GoReset = false;
-    bool BetLock = false;
-    int SpinTimeLeft = 0;
-    float RollOverWaitingTime = 0.5f;
-    float AnimationOverWaitTime = 0.5f;
-};
-
-class SimpleStateMachineSystem;
-
-// The single steps, as a developer's buttons would call them.
-class DebugTest {
-public:
-    explicit DebugTest(Sirocco_QvGM& game) : QvGM(game) {}
-
-    void TestReelRoll() { QvGM.ReelRoll(); }
-    void TestQuickRoll() { QvGM.QuickResult(); }
-    void TestRadomResult() { QvGM.SetRandomResult(); }
-    void TestPlayWinAni() { QvGM.StartRoutine(QvGM.ShowAllWins()); }
-    void TestStopWinAni() { QvGM.AllOff(); }
-
-    // All twenty lines of the reels' board, logged line by line.
-    void TestWinCalculate() {
-        QvGM.stake = {.totalBet = Room().GetBetUnitValue() * std::ssize(kLines),
-                      .lines = static_cast<int>(std::ssize(kLines)),
-                      .betUnit = Room().GetBetUnitValue()};
-        QvGM.JudgeBoard(QvGM.reels->mResult);
-        Log(fmt::format("QvGM.BingoLineInformation.Count: {}", QvGM.outcome.wins.size()));
-        for (const Win& win : QvGM.outcome.wins) {
-            Log(fmt::format("Award {}", SymbolName(win.symbol)));
-            Log(fmt::format("AwardCount {}", win.count));
-            Log("isBingo True");
-            Log(fmt::format("AwardLine Line{:02}", win.line));
-        }
-        QvGM.stake.lines = 0;
-    }
-
-    // To the developers' log, and kept for a look.
-    void Log(std::string line) {
-        LogDebug("{}", line);
-        log.push_back(std::move(line));
-    }
-
-    static std::string_view SymbolName(int symbol) {
-        static constexpr std::string_view kNames[] = {
-            "None", "Sirocco", "Princess", "Carpet", "SilverCup", "Knife",    "Ruby",        "MoneyBag",
-            "Club", "Diamond", "Heart",    "Spade",  "Wild",      "LampWild", "RingScatter", "Lamp"};
-        static_assert(std::size(kNames) == Lamp + 1, "a name for each symbol");
-        return symbol >= 0 && symbol < std::ssize(kNames) ? kNames[symbol] : "None";
-    }
-
-    Sirocco_QvGM& QvGM;
-    std::vector<std::string> log;
-};
-
-class SimpleState {
-public:
-    SimpleState(SimpleStateMachineSystem& machine, SimpleData& data) : StateMachineSystem(machine), Data(data) {}
-    virtual ~SimpleState() = default;
-    virtual void OnStateEnter() {}
-    virtual void OnStateUpdate(float) {}
-    virtual void OnStateExit() {}
-    virtual void OnStateClick() {}
-
-protected:
-    SimpleStateMachineSystem& StateMachineSystem;
-    SimpleData& Data;
-};
-
-class SimpleStateMachineSystem {
-public:
-    struct Transition {
-        std::function<bool()> Condition;
-        SimpleState* ToState;
-    };
-
-    void AddTransition(SimpleState* from, SimpleState* to, std::function<bool()> condition) {
-        TransitionMap[from].push_back({std::move(condition), to});
-    }
-    void StateMachineInit(SimpleState* state, DebugTest& debug) {
-        GM = &debug;
-        CurrentState = state;
-        CurrentState->OnStateEnter();
-    }
-    void StateMachineUpdate(float dt) {
-        if (CurrentState == nullptr) return;
-        CheckStateTransition();
-        CurrentState->OnStateUpdate(dt);
-    }
-    void StateMachineOnClick() { CurrentState->OnStateClick(); }
-    void CheckStateTransition() {
-        for (const Transition& transition : TransitionMap[CurrentState]) {
-            if (transition.Condition()) {
-                StateTransition(transition.ToState);
-                return;
-            }
-        }
-    }
-    void StateTransition(SimpleState* to) {
-        if (to == CurrentState) return;
-        CurrentState->OnStateExit();
-        CurrentState = to;
-        CurrentState->OnStateEnter();
-    }
-
-    DebugTest* GM = nullptr;
-    SimpleState* CurrentState = nullptr;
-    std::map<SimpleState*, std::vector<Transition>> TransitionMap;
-};
-
-int RespinsLeft(const DebugTest& debug) {
-    return debug.QvGM.SiroccoGM_ReSpinInfo.ReSpinLeft;
+int RespinsLeft() {
+    return Scenes::Find<Sirocco_QvGM>()->SiroccoGM_ReSpinInfo.ReSpinLeft;
 }
-
-class SimpleReSetState : public SimpleState {
-public:
-    using SimpleState::SimpleState;
-    void OnStateEnter() override {
-        StateMachineSystem.GM->Log("SimpleReSetState Enter");
-        Data.GoRoll = false;
-        const int respins = RespinsLeft(*StateMachineSystem.GM);
-        if (Data.SpinTimeLeft == 0 && respins == 0) Data.BetLock = false;
-        if (Data.IsAuto && (Data.SpinTimeLeft > 0 || respins > 0)) Data.GoRoll = true;
-    }
-    void OnStateClick() override {
-        StateMachineSystem.GM->Log("OnSimpleReSetState Click");
-        if (Data.SpinTimeLeft > 0 || RespinsLeft(*StateMachineSystem.GM) > 0) Data.GoRoll = true;
-    }
-    void OnStateExit() override {
-        StateMachineSystem.GM->Log("SimpleReSetState Exit");
-        Data.GoRoll = false;
-        StateMachineSystem.GM->TestRadomResult();
-    }
-};
-
-class SimpleRollState : public SimpleState {
-public:
-    using SimpleState::SimpleState;
-    void OnStateEnter() override {
-        StateMachineSystem.GM->Log("SimpleRollState Enter");
-        SkipRoll = Data.GoScore = RollIsOver = false;
-        Timer = 0;
-        RollOverWaitingTime = Data.RollOverWaitingTime;
-        DebugTest& debug = *StateMachineSystem.GM;
-        Sirocco_ReSpinInfo& respin = debug.QvGM.SiroccoGM_ReSpinInfo;
-        // A respin that the ring scatters alone gave is one too: the batch's count never falls below 0.
-        if (respin.IsLampSpriteExtend || respin.IsLampSpriteLeft || Data.SpinTimeLeft <= 0) {
-            --respin.ReSpinLeft;
-        } else {
-            --Data.SpinTimeLeft;
-        }
-        debug.TestWinCalculate();
-        if (Data.IsQuick) {
-            // The reels count their stops only from a running roll: start it, and stop it at once.
-            debug.TestReelRoll();
-            debug.TestQuickRoll();
-        } else {
-            debug.TestReelRoll();
-        }
-    }
-    void OnStateUpdate(float dt) override {
-        ReelSet& reels = *StateMachineSystem.GM->QvGM.reels;
-        if (!RollIsOver && reels.rollEnd >= 5) {
-            reels.rollEnd = 0;
-            RollIsOver = true;
-        }
-        if (RollIsOver && (Timer += dt) > RollOverWaitingTime) Data.GoScore = true;
-    }
-    void OnStateClick() override {
-        StateMachineSystem.GM->Log("OnSimpleRollState Click");
-        if (RollIsOver) {
-            Data.GoScore = true;
-        } else if (!SkipRoll) {
-            StateMachineSystem.GM->TestQuickRoll();
-            SkipRoll = true;
-        }
-    }
-    void OnStateExit() override {
-        StateMachineSystem.GM->Log("SimpleRollState Exit");
-        Data.GoScore = false;
-    }
-
-    float Timer = 0;
-    float RollOverWaitingTime = 0;
-    bool RollIsOver = false;
-    bool SkipRoll = false;
-};
-
-class SimpleScoreState : public SimpleState {
-public:
-    using SimpleState::SimpleState;
-    void OnStateEnter() override {
-        StateMachineSystem.GM->Log("SimpleScoreState Enter");
-        Timer = 0;
-        AnimationOverWaitingTime = Data.AnimationOverWaitTime;
-        Data.GoReset = SkipAnimation = false;
-        Animating = true;
-        StateMachineSystem.GM->TestPlayWinAni();
-    }
-    void OnStateUpdate(float dt) override {
-        DebugTest& debug = *StateMachineSystem.GM;
-        if (Animating && !debug.QvGM.winShow->bingoAnimPlay) {
-            Animating = false;
-            debug.TestStopWinAni();
-        }
-        if (!Animating && (Timer += dt) > AnimationOverWaitingTime) Data.GoReset = true;
-    }
-    void OnStateClick() override {
-        StateMachineSystem.GM->Log("OnSimpleScoreState Click");
-        if (!SkipAnimation && Animating) {
-            StateMachineSystem.GM->TestStopWinAni();
-            SkipAnimation = true;
-        } else if (!Animating) {
-            Data.GoReset = true;
-        }
-    }
-    void OnStateExit() override {
-        StateMachineSystem.GM->Log("SimpleScoreState Exit");
-        Data.GoReset = false;
-    }
-
-    float Timer = 0;
-    float AnimationOverWaitingTime = 0;
-    bool SkipAnimation = false;
-    bool Animating = false;
-};
-
-class SiroccoStandAloneGM : public Component {
-public:
-    explicit SiroccoStandAloneGM(Sirocco_QvGM& game) : debug(game) {}
-
-    void OnCreate() override {
-        SMSystem.AddTransition(&ResetState, &RollState, [this] { return Data.GoRoll; });
-        SMSystem.AddTransition(&RollState, &ScoreState, [this] { return Data.GoScore; });
-        SMSystem.AddTransition(&ScoreState, &ResetState, [this] { return Data.GoReset; });
-        SMSystem.StateMachineInit(&ResetState, debug);
-    }
-    void OnFrame() override { SMSystem.StateMachineUpdate(Time::Delta()); }
-
-    void OnClick() { SMSystem.StateMachineOnClick(); }
-    void Bet10Spin(int times) {
-        if (!Data.BetLock) {
-            Data.BetLock = true;
-            Data.SpinTimeLeft += times;
-        }
-    }
-
-    SimpleData Data;
-    DebugTest debug;
-    SimpleStateMachineSystem SMSystem;
-    SimpleReSetState ResetState{SMSystem, Data};
-    SimpleRollState RollState{SMSystem, Data};
-    SimpleScoreState ScoreState{SMSystem, Data};
-};
 
 class SiroccoHarness : public ClientTest {
 protected:
     void SetUp() override {
         SignIn();
         Enter("Sirrocco");
-        harness_ = AddNode(Scenes::Current(), "StandAlone").Add<SiroccoStandAloneGM>(Game());
-        harness_->Data.SpinTimeLeft = 0;
+        BuildTogether([this] {
+            Node& node = AddNode(Scenes::Current(), "StandAlone");
+            auto& debug = node.Add<DebugTest>();
+            debug.QvGM = Game();
+            harness_ = node.Add<SiroccoStandAloneGM>();
+            harness_->DebugTester = debug;
+            harness_->SiroccoGM = Game();
+        });
     }
 
     static Sirocco_QvGM& Game() { return *Scenes::Find<Sirocco_QvGM>(); }
@@ -291,6 +42,8 @@ protected:
     }
 
     Ref<SiroccoStandAloneGM> harness_;
+    std::vector<std::string> log;
+    LogSink sink{[this](LogLevel, std::string_view line) { log.emplace_back(line); }};
 };
 
 TEST_F(SiroccoHarness, ABatchOfSpinsIsPlayedOneRollAtATime) {
@@ -327,7 +80,7 @@ TEST_F(SiroccoHarness, ABatchOfSpinsIsPlayedOneRollAtATime) {
     EXPECT_TRUE(In(harness.ResetState));
 
     std::vector<std::string> states;
-    std::ranges::copy_if(harness.debug.log, std::back_inserter(states),
+    std::ranges::copy_if(log, std::back_inserter(states),
                          [](const std::string& line) { return line.find("State") != std::string::npos; });
     EXPECT_THAT(states,
                 testing::ElementsAre("SimpleReSetState Enter", "OnSimpleReSetState Click", "OnSimpleReSetState Click",
@@ -348,7 +101,7 @@ TEST_F(SiroccoHarness, InAutoPlayOneClickPlaysTheWholeBatchAndItsRespins) {
         const bool rolling = In(harness.RollState);
         rolls += rolling && !wasRolling ? 1 : 0;
         wasRolling = rolling;
-        return In(harness.ResetState) && harness.Data.SpinTimeLeft == 0 && RespinsLeft(harness.debug) == 0;
+        return In(harness.ResetState) && harness.Data.SpinTimeLeft == 0 && RespinsLeft() == 0;
     });
     EXPECT_FALSE(harness.Data.BetLock);
     EXPECT_GE(rolls, 10);
@@ -362,15 +115,14 @@ TEST_F(SiroccoHarness, QuickRollsReachTheScore) {
     harness.Data.RollOverWaitingTime = 0;
     harness.Bet10Spin(3);
     Click();
-    RunUntil("three quick rolls", [&] {
-        return In(harness.ResetState) && harness.Data.SpinTimeLeft == 0 && RespinsLeft(harness.debug) == 0;
-    });
+    RunUntil("three quick rolls",
+             [&] { return In(harness.ResetState) && harness.Data.SpinTimeLeft == 0 && RespinsLeft() == 0; });
     EXPECT_FALSE(harness.Data.BetLock);
 }
 
 // The random boards never leave a lamp wild among other symbols, and a board without a win logs none.
 TEST_F(SiroccoHarness, RandomBoardsAndTheirJudgement) {
-    DebugTest& debug = harness_->debug;
+    DebugTest& debug = *harness_->DebugTester;
     for (int board = 0; board < 200; ++board) {
         debug.TestRadomResult();
         const Board& cells = Game().reels->mResult;
@@ -386,17 +138,17 @@ TEST_F(SiroccoHarness, RandomBoardsAndTheirJudgement) {
                                            {Heart, Knife, Heart, Knife, Heart},
                                            {Spade, Princess, Spade, Princess, Spade},
                                            {Diamond, MoneyBag, Diamond, MoneyBag, Diamond}});
-    debug.log.clear();
+    log.clear();
     debug.TestWinCalculate();
-    EXPECT_EQ(debug.log, std::vector<std::string>{"QvGM.BingoLineInformation.Count: 0"});
+    EXPECT_EQ(log, std::vector<std::string>{"QvGM.BingoLineInformation.Count: 0"});
     EXPECT_EQ(Game().stake.lines, 0);
 
     Game().reels->mResult[kGrid.Cell(1, 0)] = Club;
     Game().reels->mResult[kGrid.Cell(2, 0)] = Club;
-    debug.log.clear();
+    log.clear();
     debug.TestWinCalculate();
-    EXPECT_EQ(debug.log, (std::vector<std::string>{"QvGM.BingoLineInformation.Count: 1", "Award Club", "AwardCount 3",
-                                                   "isBingo True", "AwardLine Line01"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"QvGM.BingoLineInformation.Count: 1", "Award Club", "AwardCount 3",
+                                             "isBingo True", "AwardLine Line01"}));
 }
 
 }  // namespace
