@@ -391,6 +391,21 @@ TEST_F(BambooCubRound, AResumedFreeGamePicksAgainOnlyWithEightSpinsLeft) {
     ExpectCreditSettled();
 }
 
+// Taken up before its first spin, the free game's song plays from the seat on, and the base game's never starts.
+TEST_F(BambooCubRound, AFreeGameTakenUpBeforeItsFirstSpinHasItsSongFromTheSeat) {
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    KillClient();
+    SignIn();
+    SoundPlays plays;
+    TakeSeat("BambooCubFortune");
+    WaitForThePick();
+    EXPECT_EQ(plays.Of(BambooCub_Song::BC_NormalGameBGM), 0);
+    EXPECT_EQ(plays.Of(BambooCub_Song::BC_FreeGameBGM), 1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BambooCub_Song::BC_FreeGameBGM));
+}
+
 // A jackpot of three or four units lights its grade, which shows the server's credit until the round's end.
 TEST_F(BambooCubRound, AWonGradeShowsTheServersCreditWhileLit) {
     const auto lit = [] {
