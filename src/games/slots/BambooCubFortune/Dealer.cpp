@@ -162,6 +162,10 @@ DealerDescriptor DescribeBambooCubFortuneDealer() {
         {.name = "two-tai-chi", .arrange = Put(Tai_Chi, {0, 6}), .fits = IsPlain},
         // Three Tai-Chi slow the last reels down.
         {.name = "anticipation", .arrange = Put(Tai_Chi, {0, 6, 14}), .fits = FreeGameWon},
+        // A reel of cubs, which land together.
+        {.name = "cubs-on-one-reel",
+         .arrange = Put(BambooCub, {3, 4, 5}),
+         .fits = [](const Spin& spin) { return IsPlain(spin) && !JudgedOf(spin).jackpot.awarded; }},
     };
     RoomInfo room = DefaultRoom(std::ssize(kLines));
     room.ExtData2 = {kJackpotBetLimit};

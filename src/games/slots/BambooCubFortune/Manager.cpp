@@ -241,15 +241,17 @@ void BambooCub_QvGM::Resume() {
     LocalUpdate();
 }
 
+// A small game's song comes before a free game's, and a free game taken up with the seat has its song from the start,
+// its opening still to show.
 bool BambooCub_QvGM::CheckBGM() {
-    if (isBonus_) {
-        if (GameAudio().IsSpecialSongPlaying(BambooCub_Song::BC_SmallGameBGM)) {
-            return false;
-        }
-        GameAudio().PlaySong(BambooCub_Song::BC_SmallGameBGM);
-        return true;
+    const BambooCub_Song song = isBonus_                                ? BambooCub_Song::BC_SmallGameBGM
+                                : freeGame.bonusTime || resumedOpening_ ? BambooCub_Song::BC_FreeGameBGM
+                                                                        : BambooCub_Song::BC_NormalGameBGM;
+    if (GameAudio().IsSpecialSongPlaying(song)) {
+        return false;
     }
-    return SlotGame::CheckBGM();
+    GameAudio().PlaySong(song);
+    return true;
 }
 
 // The hall's marquees stand down from the free game's opening to its first free spin's win show. A new free game's

@@ -391,6 +391,38 @@ TEST_F(BambooCubRound, AResumedFreeGamePicksAgainOnlyWithEightSpinsLeft) {
     ExpectCreditSettled();
 }
 
+// Taken up before its first spin, the free game's song plays from the seat on, and the base game's never starts.
+TEST_F(BambooCubRound, AFreeGameTakenUpBeforeItsFirstSpinHasItsSongFromTheSeat) {
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    KillClient();
+    SignIn();
+    SoundPlays plays;
+    TakeSeat("BambooCubFortune");
+    WaitForThePick();
+    EXPECT_EQ(plays.Of(BambooCub_Song::BC_NormalGameBGM), 0);
+    EXPECT_EQ(plays.Of(BambooCub_Song::BC_FreeGameBGM), 1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BambooCub_Song::BC_FreeGameBGM));
+}
+
+// Each landing cub has its hit; in turbo the cubs that land while one rings are heard as that one.
+TEST_F(BambooCubRound, InTurboCubsLandingTogetherAreHeardOnce) {
+    for (const bool turbo : {false, true}) {
+        SCOPED_TRACE(turbo ? "turbo" : "normal speed");
+        UserInterfaceInfo().IsQuick = turbo;
+        SoundPlays plays;
+        Deal("cubs-on-one-reel");
+        Stake();
+        WaitForState<Slot_State_ScoreAnimation>();
+        const int cubs = std::ssize(CellsHolding(BambooCub));
+        ASSERT_GE(cubs, 3);
+        EXPECT_EQ(plays.Of(BambooCub_Sound::BC_BambooCubHit), turbo ? 1 : cubs);
+        PlayOut();
+    }
+    UserInterfaceInfo().IsQuick = false;
+}
+
 // A jackpot of three or four units lights its grade, which shows the server's credit until the round's end.
 TEST_F(BambooCubRound, AWonGradeShowsTheServersCreditWhileLit) {
     const auto lit = [] {

@@ -45,6 +45,29 @@ protected:
     }
 };
 
+// Symbols of one kind landing in one frame sound once, and again in the next frame; a song already playing is left as
+// it is.
+TEST_F(GhostRoverRound, LandingsOfAFrameSoundOnceAndASongPlayingIsNotStartedAgain) {
+    SoundPlays plays;
+    music::OncePerFrame landing;
+    for (int tire = 0; tire < 5; ++tire) {
+        landing.Play(bonus_appear);
+    }
+    landing.Play(wild_appear);
+    EXPECT_EQ(plays.Of(bonus_appear), 1);
+    EXPECT_EQ(plays.Of(wild_appear), 1) << "each kind has its own";
+    Wait(0.05);
+    landing.Play(bonus_appear);
+    EXPECT_EQ(plays.Of(bonus_appear), 2) << "the next frame's";
+
+    music::BGMCtrl(bgm_respin);
+    Wait(0.05);
+    music::BGMCtrl(bgm_respin);
+    EXPECT_EQ(plays.Of(bgm_respin), 1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(bgm_respin));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(bgm_base)) << "stopped at once";
+}
+
 // The board that brings the tires ends as a round before the game opens, and every board and wheel after it as one of
 // its own once scored: all of them before the closing board, and none after it.
 TEST_F(GhostRoverRound, EveryBoardAndWheelEndsAsARound) {

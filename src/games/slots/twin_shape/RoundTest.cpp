@@ -273,6 +273,18 @@ TEST_P(TwinShapeRound, ABonusGameOnTheLastFreeSpinFollowsTheSettlement) {
     ExpectCreditSettled();
 }
 
+// The free game's end sound comes alone in FistForm, whose songs fall silent under it; in CanopyCarnival the free
+// game's song plays on.
+TEST_P(TwinShapeRound, TheFreeGamesEndSilencesItsSongInFistFormAlone) {
+    const bool silences = GetParam() == GameKind::FistForm;
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's end sound", [&] { return plays.Of("FreeGame_End") > 0; });
+    EXPECT_EQ(GameAudio().IsSpecialSongPlaying("FreeGame"), !silences);
+    PlayOut();
+}
+
 // Without the server the game draws its own boards of the named symbols, and pays what it reckons.
 TEST_P(TwinShapeRound, InTestModeItPlaysItsOwnBoards) {
     Sys().IsRealResult = false;
