@@ -49,6 +49,17 @@ std::array<Cells, kRolls> StageIngots(Cells ingots) {
     return rolls;
 }
 
+// What a gold group releases into the shown credit: each of its jackpots, the odds times the total bet held in single
+// precision, summed so. A jackpot that the room's list lacks releases nothing; the feature's end pays it with the rest.
+float GroupJackpot(const std::vector<int>& wins, int group) {
+    const std::vector<double>& odds = Round().JPGameInfo;
+    float value = 0;
+    for (const int index : GroupJackpots(wins, group)) {
+        if (index < std::ssize(odds)) value += static_cast<float>(odds[index] * MainUser().TotalBet);
+    }
+    return value;
+}
+
 }  // namespace
 
 // The lines, then the roulette, the respin or the gold board, each celebrated when it has paid.
@@ -180,7 +191,6 @@ std::optional<Board> IngotStack_QvGM::BeginFeature(Feature which, int cells) {
     feature = which;
     LockExit(true);
     CheckBGM();
-    關閉中獎動畫();
     return board;
 }
 
@@ -190,11 +200,12 @@ Routine IngotStack_QvGM::Respin() {
         Settle();
         co_return;
     }
+    關閉中獎動畫();
     const Board second = *respin;
     const Board first = reels->mResult;
     respinFirst_ = first;
     LightCentreIngot();
-    GameAudio().PlaySound(IngotStackBingo);
+    PlayOnce(IngotStackBingo);
     co_await Seconds(kCentreIngot);
     GameAudio().PlaySound(IngotStack9_Into);
     co_await banner->Show({.title = Tr("ingot.respin")}, kTransition);
@@ -213,16 +224,22 @@ Routine IngotStack_QvGM::Respin() {
     const double lineBet = stake.LineBet();
     Outcome shown{.wins = LineWins(second, stake.lines, PaysInUse(Room().MagnificationForm), lineBet)};
     if (!shown.wins.empty()) GameAudio().PlaySound(OtherBingo);
+    // An ingot line lights and frames its ingots; an empty cell that leads it stays as it is.
     const std::vector<int> ingotLines = IngotLines(second, stake.lines);
+    Cells ingotCells;
     for (const int line : ingotLines) {
-        shown.wins.push_back({.line = line, .symbol = IngotStack, .count = 3, .cells = Lines()[line - 1]});
+        Win ingots{.line = line, .symbol = IngotStack};
+        for (const int cell : Lines()[line - 1]) {
+            if (second[cell] == IngotStack) ingots.cells.push_back(cell);
+        }
+        ingots.count = static_cast<int>(ingots.cells.size());
+        ingotCells.insert(ingotCells.end(), ingots.cells.begin(), ingots.cells.end());
+        shown.wins.push_back(std::move(ingots));
     }
     winShow->ShowAll(shown);
-    for (const int line : ingotLines) {
-        for (const int cell : Lines()[line - 1]) reels->Front(cell).Frame(true);
-    }
+    for (const int cell : ingotCells) reels->Front(cell).Frame(true);
     if (!ingotLines.empty()) {
-        GameAudio().PlaySound(IngotStackGameBingo);
+        if (!TsetStaticVar) GameAudio().PlaySound(IngotStackGameBingo);
         if (std::ssize(ingotLines) >= kGroupLines) {
             LightJackpot(0);
         } else {
@@ -255,21 +272,26 @@ Routine IngotStack_QvGM::GoldBoard() {
     const Board first = reels->mResult;
     // The hall's marquees stand down for the gold board; the hall brings them back.
     Sys().mMarqueeManagerCtrl(false);
+    // The first board's win show stays up through the opening, and closes as the transition takes the boards away.
     LightCentreIngot();
-    GameAudio().PlaySound(IngotStackBingo);
+    PlayOnce(IngotStackBingo);
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (first[cell] == IngotStack) reels->Cell(cell).Pulse(true);
     }
     co_await Seconds(kCentreIngot);
     GameAudio().PlaySound(IngotStack25_Into);
+    關閉中獎動畫();
     co_await banner->Show({.title = Tr("ingot.gold_board")}, kTransition);
 
-    // The 3x3 board stands in the middle, its ingots framed, and blanks around it.
+    // The 3x3 board stands in the middle, its ingots framed and playing, and blanks around it.
     Board opening(kGoldCells, None);
     for (int cell = 0; cell < kCellCount; ++cell) opening[GoldCellOf(cell)] = first[cell];
     SwitchBoards(true);
     gold_->Show(opening);
-    for (int cell = 0; cell < kGoldCells; ++cell) gold_->Cell(cell).Frame(opening[cell] == IngotStack, look::kGold);
+    for (int cell = 0; cell < kGoldCells; ++cell) {
+        gold_->Cell(cell).Frame(opening[cell] == IngotStack, look::kGold);
+        if (opening[cell] == IngotStack) gold_->Cell(cell).Pulse(true);
+    }
     GameAudio().PlaySound(IngotStack25_Light);
     co_await Seconds(kIngotsShow);
 
@@ -285,8 +307,15 @@ Routine IngotStack_QvGM::GoldBoard() {
         if (final[cell] == IngotStack && cell != kGoldCentre) ingots.push_back(cell);
     }
     const std::array<Cells, kRolls> rolls = StageIngots(ingots);
-    gold_->Show(standing);
-    for (int cell = 0; cell < kGoldCells; ++cell) gold_->Cell(cell).Frame(standing[cell] == IngotStack, look::kGold);
+    // The opening's other symbols roll away with the first roll; the standing ingots stop playing and keep their
+    // frames.
+    Board rolling = opening;
+    for (int cell = 0; cell < kGoldCells; ++cell) {
+        if (standing[cell] != IngotStack) rolling[cell] = None;
+        gold_->Cell(cell).Pulse(false);
+        gold_->Cell(cell).Frame(standing[cell] == IngotStack, look::kGold);
+    }
+    gold_->mResult = rolling;
     for (int roll = 0; roll < kRolls; ++roll) co_await RollGold(roll, rolls[roll]);
 
     gold_->Show(final);
@@ -307,7 +336,7 @@ Routine IngotStack_QvGM::GoldBoard() {
     LockExit(false);
 }
 
-// The cells without an ingot turn; those of this roll's share land on one.
+// The cells without an ingot turn, from whatever they show; those of this roll's share land on one.
 Routine IngotStack_QvGM::RollGold(int roll, const Cells& landing) {
     Board next = gold_->mResult;
     std::vector<int> turning;
@@ -316,27 +345,39 @@ Routine IngotStack_QvGM::RollGold(int roll, const Cells& landing) {
     }
     for (const int cell : landing) next[cell] = IngotStack;
     gold_->mResult = next;
-    gold_->ReelRoll(turning, StopGoldColumns(turning, landing));
+    goldTurning_ = turning;
+    goldLanding_ = landing;
+    gold_->ReelRoll(turning, StopGoldColumns(turning));
     co_await Until([this] { return gold_->AtRest(); });
+    goldLanding_.clear();
     for (const int cell : landing) {
         gold_->Cell(cell).Land();
         gold_->Cell(cell).Frame(true, look::kGold);
     }
-    if (!landing.empty()) GameAudio().PlaySound(IngotStackBingo);
+    if (!landing.empty()) PlayOnce(IngotStackBingo);
     LogInfo("金磚第{}轉: {}", roll + 1, landing.size());
     co_await Seconds(kGoldLanding);
 }
 
-// The columns stop one after another, each with its turning cells together; a column that lands an ingot chimes.
-Routine IngotStack_QvGM::StopGoldColumns(Cells turning, Cells landing) {
-    const auto inColumn = [](int column) { return [column](int cell) { return cell / kGoldSide == column; }; };
+// The columns stop one after another, each with its turning cells together.
+Routine IngotStack_QvGM::StopGoldColumns(Cells turning) {
     co_await Seconds(kGoldLead);
     for (int column = 0; column < kGoldSide; ++column) {
         co_await Seconds(kGoldLead / 2);
-        for (const int cell : turning | std::views::filter(inColumn(column))) gold_->Stop(cell);
-        if (std::ranges::any_of(landing, inColumn(column))) GameAudio().PlaySound(IngotStackHIt);
+        for (const int cell : turning) {
+            if (cell / kGoldSide == column) gold_->Stop(cell);
+        }
     }
     gold_->getResult = true;
+}
+
+// A column that lands an ingot chimes once it has come to rest: as the last of its turning cells settles.
+void IngotStack_QvGM::OnGoldLanded(int cell) {
+    std::erase(goldTurning_, cell);
+    const auto inColumn = [column = cell / kGoldSide](int other) { return other / kGoldSide == column; };
+    if (std::ranges::none_of(goldTurning_, inColumn) && std::ranges::any_of(goldLanding_, inColumn)) {
+        GameAudio().PlaySound(IngotStackHIt);
+    }
 }
 
 void IngotStack_QvGM::DarkenGoldIngots() {
@@ -365,7 +406,7 @@ Routine IngotStack_QvGM::AwardGroup(int group, const std::vector<int>& wins) {
         if (line / kGroupLines == group - 1) lines.push_back(line);
     }
     if (!lines.empty()) {
-        GameAudio().PlaySound(IngotStackGameBingo);
+        if (!TsetStaticVar) GameAudio().PlaySound(IngotStackGameBingo);
         for (const int line : lines) {
             goldShow_->ShowWin({.line = line + 1, .symbol = IngotStack, .count = 3, .cells = GoldLines()[line]});
         }
@@ -374,8 +415,7 @@ Routine IngotStack_QvGM::AwardGroup(int group, const std::vector<int>& wins) {
         } else {
             for (const int line : lines) LightJackpot(line % kGroupLines + 1);
         }
-        const double value = GroupOdds(wins, group, Round().JPGameInfo) * MainUser().TotalBet;
-        Round().SubGameBonus = std::max(0.0, Round().SubGameBonus - value);
+        Round().SubGameBonus = std::max(0.0, Round().SubGameBonus - GroupJackpot(wins, group));
         CountOn();
         co_await Seconds(std::ssize(lines) >= kGroupLines ? kWholeGroupShow : kGroupShow);
     }

@@ -92,6 +92,7 @@ void IngotStack_QvGM::BuildScene(Node& scene) {
     gold_ = AddFramedReels(stage, "GoldReels", {},
                            {.grid = GoldGrid(), .size = kGoldWindow, .style = ReelStyle::PerCell, .plainSymbols = 0});
     gold_->spinSymbol = [](int) { return Random::Range(0, 2) == 0 ? None : IngotStack; };
+    gold_->onLanded.Subscribe(*this, [this](int cell) { OnGoldLanded(cell); });
     goldShow_ = WinShow::AddTo(*gold_, GoldLines());
     goldShow_->drawsPaths = false;  // a gold line lights its cells and their frames only
     goldWindow_ = stage.Child("GoldReelsWindow");

@@ -83,7 +83,8 @@ private:
     Routine Respin();
     Routine GoldBoard();
     Routine RollGold(int roll, const Cells& landing);
-    Routine StopGoldColumns(Cells turning, Cells landing);
+    Routine StopGoldColumns(Cells turning);
+    void OnGoldLanded(int cell);
     Routine AwardGroup(int group, const std::vector<int>& wins);
     // The gold board's ingots go dark as each group's light comes on; its lines then light up bright.
     void DarkenGoldIngots();
@@ -110,6 +111,8 @@ private:
     void ShowScoreboard(bool on);
 
     Cells marks_;        // the cells with a scatter mark
+    Cells goldTurning_;  // the gold board's cells still turning in this roll
+    Cells goldLanding_;  // and those that land an ingot in it
     Board respinFirst_;  // the board that a respin turns from: its ingots stand and don't land again
     bool marksShown_ = true;
     int sector_ = 0;       // where the roulette stopped last

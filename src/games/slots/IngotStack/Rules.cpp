@@ -133,15 +133,18 @@ std::vector<int> GoldWins(const Board& board) {
     return wins;
 }
 
-double GroupOdds(const std::vector<int>& wonLines, int group, const std::vector<double>& odds) {
-    const auto oddsAt = [&](int index) { return index < std::ssize(odds) ? odds[index] : 1.0; };
-    std::vector<int> positions;
+std::vector<int> GroupJackpots(const std::vector<int>& wonLines, int group) {
+    std::vector<int> jackpots;
     for (const int line : wonLines) {
-        if (line / kGroupLines == group - 1) positions.push_back(line % kGroupLines);
+        if (line / kGroupLines == group - 1) jackpots.push_back(kGroupLines - line % kGroupLines);
     }
-    if (std::ssize(positions) >= kGroupLines) return oddsAt(0);
+    if (std::ssize(jackpots) >= kGroupLines) return {0};
+    return jackpots;
+}
+
+double GroupOdds(const std::vector<int>& wonLines, int group, const std::vector<double>& odds) {
     double total = 0;
-    for (const int position : positions) total += oddsAt(kGroupLines - position);
+    for (const int index : GroupJackpots(wonLines, group)) total += index < std::ssize(odds) ? odds[index] : 1.0;
     return total;
 }
 

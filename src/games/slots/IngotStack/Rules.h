@@ -80,8 +80,10 @@ const Grid& GoldGrid();
 const LineTable& GoldLines();
 // The lines of three ingots.
 std::vector<int> GoldWins(const Board& board);
-// A group's value, in total bets: the odds of 5 - position for each line of it that won, or those of 0 for all five.
-// An odds list too short to reach counts 1.
+// The jackpots that a group pays, as indices into the room's odds: 5 - position for each line of it that won, or 0
+// alone for all five.
+std::vector<int> GroupJackpots(const std::vector<int>& wonLines, int group);
+// A group's value, in total bets. An odds list too short to reach counts 1.
 double GroupOdds(const std::vector<int>& wonLines, int group, const std::vector<double>& odds);
 // The cells of the 3x3 board as they sit in the middle of the gold board.
 int GoldCellOf(int cell);

@@ -86,7 +86,9 @@ TEST(IngotStackRules, TheGoldBoardPaysEachGroupByTheLinesOfThreeIngots) {
     // Group 2's first row {10, 15, 20} and both its diagonals {10, 16, 22} and {12, 16, 20}.
     EXPECT_EQ(GoldWins(board), (std::vector{6, 8, 9}));
     const std::vector<double> odds{1000, 60, 50, 40, 30, 20};
-    EXPECT_EQ(GroupOdds({5, 8}, 2, odds), 20 + 50);  // positions 0 and 3: odds 5 and 2
+    EXPECT_EQ(GroupJackpots({5, 8}, 2), (std::vector{5, 2}));  // positions 0 and 3
+    EXPECT_EQ(GroupJackpots({5, 6, 7, 8, 9}, 2), (std::vector{0}));
+    EXPECT_EQ(GroupOdds({5, 8}, 2, odds), 20 + 50);
     EXPECT_EQ(GroupOdds({5, 6, 7, 8, 9}, 2, odds), 1000);
     EXPECT_EQ(GroupOdds({6, 8}, 1, odds), 0);
     EXPECT_EQ(GroupOdds({6}, 2, {1000}), 1);  // a list too short counts 1

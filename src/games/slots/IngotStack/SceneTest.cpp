@@ -349,5 +349,117 @@ TEST_F(IngotStackScene, EachGoldGroupDarkensTheIngotsAndLightsItsLinesAndJackpot
     ExpectCreditSettled();
 }
 
+// The gold board opens with the first board's win show still up: it closes as the transition takes the boards away.
+// On the gold board the first board's ingots play in the middle until the first roll, which rolls the first board's
+// symbols away.
+TEST_F(IngotStackScene, TheGoldBoardKeepsTheFirstWinShowUpUntilItsTransitionAndOpensOnPlayingIngots) {
+    SoundPlays plays;
+    bool lineWon = false;
+    for (int round = 0; round < 60 && !lineWon; ++round) {
+        Deal("gold-part");
+        Stake();
+        plays.Clear();
+        PlayUntil("the gold opening", [&] { return plays.Of(IngotStack_Sound::IngotStackBingo) > 0; });
+        lineWon = !Slot().outcome.wins.empty();
+        if (lineWon) {
+            EXPECT_FALSE(Slot().winShow->Lit().empty()) << "the first board's lines are still up";
+            PlayUntil("the transition", [&] { return plays.Of(IngotStack_Sound::IngotStack25_Into) > 0; });
+            EXPECT_TRUE(Slot().winShow->Lit().empty());
+        }
+        PlayUntil("the gold board", [&] { return plays.Of(IngotStack_Sound::IngotStack25_Light) > 0; });
+        const ReelSet& gold = Scenes::FindNode("GoldReels")->Get<ReelSet>();
+        const Board first = CellsOf(Round().SlotInfo, kCellCount);
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            const auto* animator = gold.Cell(GoldCellOf(cell)).face->Find<Animator>();
+            EXPECT_EQ(animator != nullptr && animator->IsIn("Win"), first[cell] == IngotStack) << cell;
+        }
+        // They roll away from the board as it opened.
+        PlayUntil("the first roll", [&] { return !gold.AtRest(); });
+        for (int cell = 0; cell < kCellCount; ++cell)
+            EXPECT_EQ(gold.Cell(GoldCellOf(cell)).Symbol(), first[cell]) << cell;
+        PlayOut();
+        ExpectCreditSettled();
+    }
+    EXPECT_TRUE(lineWon) << "no gold board's first board won a line";
+}
+
+// A column of the gold board that lands an ingot chimes as it comes to rest, not as it is told to stop: each chime
+// falls in a frame in which a column has just come to rest.
+TEST_F(IngotStackScene, AGoldColumnChimesAsItComesToRestOnAnIngot) {
+    Deal("gold-part");
+    SoundPlays plays;
+    Stake();
+    PlayUntil("the gold board", [] { return Scenes::FindNode("GoldReelsWindow", true)->ActiveSelf(); });
+    const ReelSet& gold = Scenes::FindNode("GoldReels")->Get<ReelSet>();
+    // Per cell, whether it has turned since its column last came to rest.
+    std::vector<bool> turned(kGoldCells, false);
+    const int before = plays.Of(IngotStack_Sound::IngotStackHIt);
+    int chimes = before;
+    PlayUntil("the awards", [&] {
+        int rested = 0;
+        for (int column = 0; column < kGoldSide; ++column) {
+            const auto cells = std::views::iota(column * kGoldSide, (column + 1) * kGoldSide);
+            const bool atRest = std::ranges::none_of(cells, [&](int cell) { return gold.ReelAt(cell).IsSpinning(); });
+            if (!atRest || std::ranges::none_of(cells, [&](int cell) { return turned[cell]; })) continue;
+            ++rested;
+            for (const int cell : cells) turned[cell] = false;
+        }
+        for (int cell = 0; cell < kGoldCells; ++cell) {
+            if (gold.ReelAt(cell).IsSpinning()) turned[cell] = true;
+        }
+        const int now = plays.Of(IngotStack_Sound::IngotStackHIt);
+        EXPECT_LE(now - chimes, rested) << "a chime while its column still turns";
+        chimes = now;
+        return plays.Of(IngotStack_Sound::IngotStackGameBingo) > 0 || Round().SubGameInfo == 0;
+    });
+    EXPECT_GT(chimes, before);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// An ingot line of the respin that starts on an empty cell lights and frames its ingots only.
+TEST_F(IngotStackScene, ARespinsIngotLineAfterAnEmptyCellLightsItsIngotsOnly) {
+    Deal("respin-all");
+    Stake();
+    PlayUntil("the score", [] { return Round().SubGameBonus > 0; });
+    // The top row's first cell given as empty: the line stays an ingot line, of two.
+    const int empty = Lines()[1].front();
+    Round().SlotInfo_Frist[empty] = None;
+    SoundPlays plays;
+    PlayUntil("the ingot lines", [&] { return plays.Of(IngotStack_Sound::IngotStackGameBingo) > 0; });
+    EXPECT_EQ(std::ranges::count(Slot().winShow->Lit(), empty), 0);
+    EXPECT_FALSE(Framed(Slot().reels->Front(empty)));
+    for (const int cell : Lines()[1] | std::views::drop(1)) EXPECT_TRUE(Framed(Slot().reels->Front(cell))) << cell;
+    PlayOut();
+}
+
+// The test scene plays the ingot lines without their chime.
+TEST_F(IngotStackScene, TheTestSceneAwardsIngotLinesWithoutTheirChime) {
+    Deal("respin-some");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the respin's roll", [&] { return plays.Of(IngotStack_Sound::IngotStack9_Roll) > 0; });
+    Slot().TsetStaticVar = true;
+    PlayUntil("the respin's end", [] { return Round().SubGameInfo == 0; });
+    Slot().TsetStaticVar = false;
+    EXPECT_EQ(plays.Of(IngotStack_Sound::IngotStackGameBingo), 0);
+    PlayOut();
+}
+
+// A gold group releases its jackpots in single precision; one that the room's list lacks releases nothing, and the
+// feature's end pays it with the rest.
+TEST_F(IngotStackScene, AGoldGroupReleasesOnlyTheJackpotsTheRoomLists) {
+    Round().JPGameInfo = {};
+    Deal("gold-part");
+    Stake();
+    PlayUntil("the score", [] { return Round().SubGameBonus > 0; });
+    const double held = Round().SubGameBonus;
+    PlayUntil("a group that wins", [] { return GameAudio().IsSoundPlaying("IngotStackGameBingo"); });
+    Wait(0.5);
+    EXPECT_DOUBLE_EQ(Round().SubGameBonus, held);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::ingot_stack
