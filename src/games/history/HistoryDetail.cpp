@@ -197,6 +197,11 @@ void HistoryDetail::Open(const HistoryRow& row, const HistoryRound& round) {
     drawn_ = true;
     row_ = row;
     round_ = round;
+    if (round_.detailKeepsColour) {
+        round_.free = lastFree_;
+    } else {
+        lastFree_ = round_.free;
+    }
     if (round_.steps.empty()) round_.steps.emplace_back();
     subtitle_->SetText(namesItsRecord ? fmt::format("{}    {}", row.serialNO, row.logTime) : "");
     SetActive(true);

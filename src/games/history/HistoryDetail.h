@@ -54,6 +54,7 @@ private:
     HistoryRow row_;
     bool drawn_ = false;
     HistoryRound round_;
+    bool lastFree_ = false;  // the colour of the boards of the last record that set one
     int step_ = 0;
     Ref<Text> subtitle_;
     Ref<Node> body_;

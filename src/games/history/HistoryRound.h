@@ -135,6 +135,9 @@ struct HistoryRound {
     std::vector<Phrase> detailMarks{};  // after the marks, in the detail only: the feature a round belongs to
     std::string listIcon{};             // a picture after the note in the list: "Icon_Right"
     bool free = false;                  // the board has the colour of a free game
+    // The detail's boards keep the colour, free or not, that the last record which set one gave them; the list's
+    // thumbnail still takes `free`.
+    bool detailKeepsColour = false;
 
     HistoryPainter thumbnail{};  // for the list; by default the first step's board or picture
     bool listBare = false;       // the list shows the thumbnail alone, without the note and marks beside it

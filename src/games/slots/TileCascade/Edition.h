@@ -105,6 +105,9 @@ struct Edition {
     // The shade over the board lifts as the coins come, while the winning tiles stay lit; otherwise it stays until
     // the step's tiles go out.
     bool undimsWithCoins = false;
+    // As a step's coins come, the sound of its gold tiles turning wild goes before the coins' and the multiplier's;
+    // otherwise after them.
+    bool toWildBeforeCoins = false;
     // The tease's frame lights up round the reels while a winning step is lit, until its coins come.
     bool framesWinningStep = false;
     // As a free game closes, the base game's song comes in as soon as the sweep has passed; otherwise once the pause

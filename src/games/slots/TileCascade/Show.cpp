@@ -87,6 +87,10 @@ Routine TileCascadeGame::ShowStep(const Step& step) {
     const StepTimes& times = edition.stepTimes;
     co_await Seconds(times.lit);
 
+    const bool turnsWild = !step.turnsWild.empty();
+    if (turnsWild && edition.toWildBeforeCoins) {
+        GameAudio().PlaySound(edition.sounds.toWild);
+    }
     GameAudio().PlaySound(edition.sounds.coinRise);
     PlayCoinSounds(step);
     for (const int cell : step.winners) {
@@ -94,7 +98,7 @@ Routine TileCascadeGame::ShowStep(const Step& step) {
         burst.Add<Particles>(BurstStyle(edition.coinBursts));
         burst.DestroyAfter(kBurstLife);
     }
-    if (!step.turnsWild.empty()) {
+    if (turnsWild && !edition.toWildBeforeCoins) {
         GameAudio().PlaySound(edition.sounds.toWild);
     }
     if (edition.undimsWithCoins) {

@@ -40,6 +40,7 @@ const Edition& GloryEdition() {
                                  .soundsAsTilesLand = true,
                                  .goldReel = true,
                                  .undimsWithCoins = true,
+                                 .toWildBeforeCoins = true,
                                  .framesWinningStep = true,
                                  .totalFollowsDisplay = true,
                                  .totalScalesByLength = true,

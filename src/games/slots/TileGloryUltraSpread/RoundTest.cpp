@@ -694,6 +694,20 @@ TEST_F(TileGloryRound, AWinningStepKeepsItsOwnTimes) {
     PlayOut();
 }
 
+// As a step's coins come, its gold tiles turning wild sound first, then the coins rise.
+TEST_F(TileGloryRound, GoldTurningWildSoundsBeforeTheCoins) {
+    using enum TileGloryUltraSpread_Sound;
+    std::vector<std::string> heard;
+    Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) { heard.push_back(info.clip.name); });
+    Deal("gold-to-wild");
+    Play();
+    const auto toWild = std::ranges::find(heard, std::string(EnumName(TGUS_snd_card_bingo_to_wild)));
+    ASSERT_NE(toWild, heard.end());
+    ASSERT_NE(toWild + 1, heard.end());
+    EXPECT_EQ(toWild[1], EnumName(TGUS_snd_coin_rise));
+}
+
 // The ladder's first rung lights up at once and a rung goes out at once; any other rung plays its light each time it
 // is lit, once more for a step beyond the last rung too.
 TEST_F(TileGloryRound, TheLaddersRungsLightAsTheyAreReached) {

@@ -139,6 +139,12 @@ std::vector<float> TileTriumph_QvGM::StopWaits(int speedLevel) const {
     return waits;
 }
 
+// The reels' spin sounds again as they set off toward the result, over the sound of the spin's start.
+Routine TileTriumph_QvGM::ReelStop() {
+    GameAudio().PlaySound(TT_snd_reel_spin);
+    return TileCascadeGame::ReelStop();
+}
+
 void TileTriumph_QvGM::PlayWinSounds(const Step& step) {
     GameAudio().PlaySound(TT_snd_card_text);
     std::vector<int> tiles;

@@ -225,7 +225,7 @@ TEST_F(TileTriumphRound, TheLadderShowsItsLitMultiplierAlone) {
 }
 
 // Every reel sounds as it lands at the two slowest levels; at the faster ones, or once the player has stopped the
-// spin short, only the last does. A scatter's own sound comes besides.
+// spin short, only the last does. A scatter's own sound comes besides. The spin's own sound comes twice every time.
 TEST_F(TileTriumphRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
     using enum TileTriumph_Sound;
     struct Case {
@@ -246,6 +246,7 @@ TEST_F(TileTriumphRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
         if (test.quickStop) game.QuickResult();
         WaitUntil("the reels to rest", [&] { return reels.AtRest(); });
         EXPECT_EQ(plays.Of(TT_snd_reel_stop5_Middle), test.stops);
+        EXPECT_EQ(plays.Of(TT_snd_reel_spin), 2) << "as the spin starts, and as the reels set off toward the result";
         int scatterReels = 0;
         for (int reel = 0; reel < reels.ReelCount(); ++reel) {
             scatterReels +=

@@ -56,6 +56,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     std::optional<HistoryStep> second;
     if (feature.Has(kKind)) {
         round.note = "B-" + feature[kRound];
+        // Only a free spin sets the detail's colour, as a plain spin does; the other feature rounds leave it as it was.
+        round.detailKeepsColour = true;
         if (feature[kRound] == kOpeningRound) {
             round.free = true;
             if (parts.Has(kSecondCells)) {
@@ -68,6 +70,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             spin.picture = PictureRow({"MenuQuick"}, HistoryText(Prize(parts).Number(kQuickWin)));
         } else if (feature[kKind] == kFreeKind) {
             round.free = true;
+            round.detailKeepsColour = false;
         }
     }
     if (spin.picture) {

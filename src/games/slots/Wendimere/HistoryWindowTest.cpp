@@ -41,5 +41,31 @@ TEST_F(WendimereHistoryWindow, TheSecondBoardLiesBesideTheFirstWithoutACount) {
     EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
 }
 
+// Only a free spin and a plain spin set the colour of the detail's board: the round that opens the menu, and the
+// wheel's and the quick prize's, leave it as the record before left it, while the list shows the opening round free.
+TEST_F(WendimereHistoryWindow, OnlyAFreeOrAPlainSpinSetsTheDetailsColour) {
+    std::string& result = Server().account().history[GameKind::Wendimere].front().Result;
+    const auto open = [&](const std::string& record) {
+        result = record;
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        Tap("HistoryRow0");
+        const Node* board = Sight::Find("HistoryBoard/Board");
+        EXPECT_NE(board, nullptr) << record;
+        const Color color = board ? board->color : Color{};
+        Tap("HistoryDetailCloseButton");
+        return color;
+    };
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    const Color plain = open(kCells + ";;");
+    const Color free = open(kCells + ";;3_10_4");
+    ASSERT_NE(plain, free);
+    EXPECT_EQ(open(kCells + ";;-1_0_0"), free);
+    EXPECT_EQ(open(kCells + ";;-2_0_0;" + kCells), free);
+    EXPECT_EQ(open(kCells + ";;"), plain);
+    EXPECT_EQ(open(kCells + ";;-1_0_0"), plain);
+}
+
 }  // namespace
 }  // namespace gh

@@ -8,6 +8,7 @@
 #include "games/slots/Wendimere/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/kit/HoldBoard.h"
+#include "slot/kit/PrizeWheel.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -423,6 +424,55 @@ TEST_F(WendimereRound, EachFeatureShowsItsOwnBackdrop) {
             EXPECT_FALSE(shown(other)) << other << " after the feature";
         }
     }
+}
+
+// After its fling the wheel closes in on its stop from where its rotation reads, 0 to 360, so that it goes on turning
+// the way it was flung, and never passes its stop to turn back onto it: only a stop of the hundred, at 0 to 12, may
+// lie ahead of it the other way.
+TEST_F(WendimereRound, TheWheelClosesInOnItsStopTheWayItWasFlung) {
+    using enum wendimere::Wendimere_Sound;
+    constexpr double kFling = 0.25;  // seconds
+    SoundPlays plays;
+    Deal("wheel-awards");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("WheelButton") != nullptr; }, kRoundTimeout);
+    Tap("WheelButton");
+    const PrizeWheel& wheel = *Scenes::Find<PrizeWheel>(true);
+    for (int spin = 0; spin < kWheelSpins; ++spin) {
+        SCOPED_TRACE(spin);
+        WaitUntil("a spin", [&] { return plays.Of(WheelSpinStart) > spin; }, kRoundTimeout);
+        const bool hundred = Round().Prize == 1;
+        Wait(kFling);
+        float lowest = wheel.Angle();
+        WaitUntil(
+            "its stop",
+            [&] {
+                lowest = std::min(lowest, wheel.Angle());
+                return plays.Of(WheelSpinStop1) + plays.Of(WheelSpinStop2) > spin;
+            },
+            kRoundTimeout);
+        if (!hundred) EXPECT_GE(lowest, wheel.Angle() - 1);
+    }
+    ExpectAtRestAndPaid();
+}
+
+// The wheel's settlement shows its whole with the score box gone; as it starts to leave, after its three seconds, the
+// base game's song comes back and the feature's action is over.
+TEST_F(WendimereRound, TheWheelsSettlementHidesTheScoreBoxAndEndsTheActionAsItLeaves) {
+    SoundPlays plays;
+    Deal("wheel-one");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("WheelButton") != nullptr; }, kRoundTimeout);
+    Tap("WheelButton");
+    WaitUntil("the settlement", [&] { return plays.Of(wendimere::Wendimere_Sound::WheelEnding) > 0; }, kRoundTimeout);
+    const double opened = Time::Now();
+    const int songs = plays.Of(wendimere::Wendimere_Song::NormalGame);
+    Frame();
+    EXPECT_FALSE(Scenes::Find<wendimere::Wendimere_QvGM>()->winShow->ShowsAmount());
+    WaitUntil("the song", [&] { return plays.Of(wendimere::Wendimere_Song::NormalGame) > songs; }, kRoundTimeout);
+    EXPECT_NEAR(Time::Now() - opened, 3, 0.1);
+    EXPECT_FALSE(Round().FreeGameAction);
+    ExpectAtRestAndPaid();
 }
 
 // A free spin starts from the free game's whole so far, the win that led to it included, and shows its whole at once.

@@ -32,6 +32,14 @@ constexpr float kFastTurn = 2500;
 constexpr float kCloseIn = 20;
 constexpr float kSettle = 5;
 
+// The wheel's angle as its rotation reads it, 0 to 360: a flung wheel closes in on its stop from there, on past the
+// turns still to come where the stop lies below it.
+float ReadAngle(float degrees) {
+    constexpr float kFullTurn = 360;
+    const float turned = std::fmod(degrees, kFullTurn);
+    return turned < 0 ? turned + kFullTurn : turned;
+}
+
 // Each award's show: how long the wheel plays it, and when its payout ends with a sound of its own.
 struct AwardShow {
     WheelGameAwardKinds kind;
@@ -162,8 +170,8 @@ Routine Wendimere_QvGM::TurnWheel(float endAngle) {
         const float dt = Time::Delta();
         allTime += dt;
         if (allTime < kFastTime) {
-            wheel_->SetAngle(std::fmod(wheel_->Angle() - kFastTurn * dt, 360.f));
-            tempAngle = wheel_->Angle();
+            wheel_->SetAngle(wheel_->Angle() - kFastTurn * dt);
+            tempAngle = ReadAngle(wheel_->Angle());
             continue;
         }
         if (!isRouletteEnd) {
@@ -196,22 +204,26 @@ Routine Wendimere_QvGM::WheelAward(WheelGameAwardKinds kind) {
     wheel_->GetNode().Get<Animator>().Play("Award");
     wheelBurst_->SetActive(show->bursts);
     co_await Seconds(show->payoutEnds);
+    GameAudio().StopSound(show->payout);
     GameAudio().PlaySound(show->payoutEnd);
     co_await Seconds(show->seconds - show->payoutEnds);
     wheelBurst_->SetActive(false);
 }
 
-// The wheel's whole and the win that led to it, then back to the reels. The settlement shows the whole; nothing
-// celebrates it.
+// The wheel's whole and the win that led to it, then back to the reels. The settlement shows the whole, the score box
+// gone; nothing celebrates it. As it starts to leave, the base game's song comes back, the feature's action ends and
+// the exit opens; the feature itself ends once it has left.
 Routine Wendimere_QvGM::WheelSettlement() {
     wheelStemp_ = WheelStemp::Settlement;
     const double total = wheelInfo_.FeatureWin + wheelInfo_.TotalWin;
     GameAudio().PlaySound(Sound::WheelEnding);
     wheelGame_->SetActive(false);
+    HideWinBadge();
     co_await banner->Show(TotalWinText(total), kSettlement);
-    // The base game's song comes back as the settlement starts to leave.
     GameAudio().PlaySong(Wendimere_Song::NormalGame);
     wheelStemp_ = WheelStemp::End;
+    Round().FreeGameAction = false;
+    MainPlaneManager::Instance()->LockExit(false);
     co_await Seconds(kSettlementOut);
     wheelStemp_ = WheelStemp::None;
     wheelInfo_ = {};
