@@ -1,6 +1,5 @@
 // QuiverCub's hall, which has no tool bar, before a seat is taken.
 #include "core/Stores.h"
-#include "core/UIManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/CreditDisplay.h"
 #include "tests/support/LobbyTest.h"
@@ -27,7 +26,6 @@ TEST_F(QuiverCubHall, ShowsTheCreditAndTheFourJackpots) {
 
     SpRank().SetCurMega(1.25);  // a fall shows at once
     MainUser().SetCurCredit(UserInterfaceInfo().GetCreditDisplay_MaxLimit());
-    Players().mUIManager->MoneyUnitChange();
     Wait(0.1);
     EXPECT_EQ(TextOf("CreditText"), ".........");
     EXPECT_EQ(TextOf("MegaJackpot"), ScoreText(1.25, 0));
