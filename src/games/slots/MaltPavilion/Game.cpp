@@ -72,8 +72,10 @@ enum LineField { kLine, kSymbol, kOdds, kWin };
 enum FreeField { kPlayed, kTotal, kBoardsOpen };
 constexpr std::array<const char*, kBoards> kGroupLetters{"A", "B", "C", "D"};
 
-// A reel whose last cell is a Wild Prost is drawn under the Wild Prost cover.
+// A reel whose last cell is a Wild Prost is drawn under the Wild Prost cover. A record without its cells draws none and
+// still lists its wins.
 HistoryBoard BoardOf(const std::vector<int>& cells) {
+    if (cells.empty()) return {};
     HistoryBoard board = HistoryBoard::Of(cells, kReels, 3);
     for (int reel = 0; reel < kReels; ++reel) {
         if (cells.at(reel * 3 + 2) != WildProst) continue;

@@ -35,6 +35,10 @@ TEST_F(MaltPavilionHistory, ABaseRoundListsItsLinesAndCoversItsWildProstReels) {
     EXPECT_TRUE(round.note.empty());
     EXPECT_TRUE(round.listIcon.empty());
     EXPECT_FALSE(round.free);
+
+    const HistoryRound bare = ReadRecord({.result = ";3_5_15_1.5;;", .bet = "0.5"});
+    EXPECT_TRUE(bare.steps.at(0).board.heights.empty()) << "a record without its cells draws no board";
+    EXPECT_EQ(bare.steps.at(0).lines.size(), 1u);
 }
 
 // A free round's boards are drawn together; its lines follow board by board, each with the board's letter, and its

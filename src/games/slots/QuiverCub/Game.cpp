@@ -1,6 +1,7 @@
 // QuiverCub: the streak game in the archers' wood. The arrow is the wild; on the second and the fourth reel it
 // strikes the target, and the feature closes with a press of the spin button after its fifth round.
 #include "core/SysManager.h"
+#include "games/slots/QuiverCub/Hall.h"
 #include "games/slots/QuiverCub/OlderManager.h"
 #include "games/slots/streak_line/StreakGame.h"
 
@@ -63,6 +64,11 @@ GameDescriptor DescribeQuiverCub() {
         if (Sys().IsRealResult) return;
         _VirtualPanelControl& panel = AddVirtualPanel(scene);
         AddNode(scene, "OlderManager").Add<QuiverCub_QvGM>().virPanel = panel;
+    };
+    // Its hall has no tool bar, so it writes the credit and the jackpots itself and has a sound switch of its own.
+    game.addToLobby = [records = std::move(game.addToLobby)](Node& lobby) {
+        records(lobby);
+        AddHallFigures(lobby);
     };
     return game;
 }

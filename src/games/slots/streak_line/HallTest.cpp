@@ -41,14 +41,14 @@ TEST_P(StreakLineHall, TheRecordButtonClicksAsItOpensTheRecords) {
     EXPECT_NE(Sight::Find("HistorySearchButton"), nullptr);
 }
 
-// QuiverCub's hall has no tool bar at the top, only an exit of its own, which takes the player back to the hall; the
-// other twin's hall leaves through the tool bar's exit.
+// QuiverCub's hall has no tool bar at the top (its figures are its own screen's), only an exit of its own, which takes
+// the player back to the hall; the other twin's hall leaves through the tool bar's exit.
 TEST_P(StreakLineHall, OnlyQuiverCubsHallLeavesWithoutTheToolBar) {
     OpenHall();
     Wait(1);  // the tool plane has set itself up
     const bool ownExit = GetParam() == GameKind::QuiverCub;
     EXPECT_EQ(Sight::Find("MenuButton") == nullptr, ownExit);
-    EXPECT_EQ(Sight::Find("CreditText") == nullptr, ownExit);
+    EXPECT_EQ(Sight::Find("TopLeft/Credit/CreditText") == nullptr, ownExit) << "its own figures stand elsewhere";
     const SoundPlays plays;
     Tap("LobbyExitButton");
     WaitUntil("the hall", [] { return Scenes::CurrentName() == kHallScene; });

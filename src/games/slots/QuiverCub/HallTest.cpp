@@ -1,0 +1,52 @@
+// QuiverCub's hall, which has no tool bar, before a seat is taken.
+#include "core/Stores.h"
+#include "core/audio/SysAudioHelper.h"
+#include "core/text/CreditDisplay.h"
+#include "tests/support/LobbyTest.h"
+#include "tests/support/SoundPlays.h"
+
+namespace gh {
+namespace {
+
+class QuiverCubHall : public LobbyTest {
+protected:
+    void SetUp() override { SignIn(); }
+    static float XOf(std::string_view node) { return Sight::Find(node)->WorldPosition().x; }
+};
+
+// The credit and the four jackpots, Super, Mega, Major and Minor, stand along the top; a credit at the display limit
+// reads as nine dots while the jackpots keep their figures.
+TEST_F(QuiverCubHall, ShowsTheCreditAndTheFourJackpots) {
+    OpenLobby(GameKind::QuiverCub);
+    EXPECT_EQ(TextOf("CreditText"), LimitedCreditText(MainUser().CurCredit()));
+    EXPECT_NE(TextOf("CreditText"), ".........");
+    EXPECT_LT(XOf("SuperJackpot"), XOf("MegaJackpot"));
+    EXPECT_LT(XOf("MegaJackpot"), XOf("MajorJackpot"));
+    EXPECT_LT(XOf("MajorJackpot"), XOf("MinorJackpot"));
+
+    SpRank().SetCurMega(1.25);  // a fall shows at once
+    MainUser().SetCurCredit(UserInterfaceInfo().GetCreditDisplay_MaxLimit());
+    Wait(0.1);
+    EXPECT_EQ(TextOf("CreditText"), ".........");
+    EXPECT_EQ(TextOf("MegaJackpot"), ScoreText(1.25, 0));
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(SpRank().Super(), 0));
+}
+
+// Its sound switch mutes the hall silently, and sounds the cancel as the sound comes back.
+TEST_F(QuiverCubHall, ItsSoundSwitchMutesAndUnmutesTheHall) {
+    UserInterfaceInfo().IsMute = false;
+    OpenLobby(GameKind::QuiverCub);
+    const SoundPlays plays;
+    Tap("HallMuteButton");
+    EXPECT_TRUE(UserInterfaceInfo().IsMute);
+    EXPECT_TRUE(HallAudio().Player().IsMute());
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0);
+    Wait(0.2);
+    Tap("HallMuteButton");
+    EXPECT_FALSE(UserInterfaceInfo().IsMute);
+    EXPECT_FALSE(HallAudio().Player().IsMute());
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+}
+
+}  // namespace
+}  // namespace gh
