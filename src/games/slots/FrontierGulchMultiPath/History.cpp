@@ -1,6 +1,7 @@
 #include "games/slots/FrontierGulchMultiPath/History.h"
 
 #include <ranges>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "games/history/SlotRecords.h"
@@ -69,6 +70,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     NoteFreeSpin(round, free, kTotal);
     if (free.Int(kMode) == kBoughtMode) {
         MarkBought(round, row.totalBet);
+        // Marked in the detail; the list's row shows only its board and counts.
+        round.detailMarks = std::exchange(round.marks, {});
     }
     // Each page is titled by the free game's counts, and a respin by its number after them; only the first page's
     // total gives a bet.

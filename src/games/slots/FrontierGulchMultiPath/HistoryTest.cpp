@@ -51,7 +51,8 @@ TEST_F(FrontierGulchMultiPathHistory, EachSpinOfARoundHasItsPageAndOnlyTheFirstT
     ASSERT_EQ(round.steps.size(), 3u);
     EXPECT_EQ(round.note, "(10-3)");
     EXPECT_TRUE(round.free);
-    EXPECT_EQ(round.marks.size(), 1u);
+    EXPECT_TRUE(round.marks.empty()) << "the list's row has no mark";
+    EXPECT_EQ(round.detailMarks.size(), 1u);
     const std::array<std::string_view, 3> titles{"(10-3)", "(10-3) Respin 1", "(10-3) Respin 2"};
     for (int index = 0; index < 3; ++index) EXPECT_EQ(round.steps[index].title.Str(), titles[index]) << index;
     ASSERT_TRUE(round.steps[0].total);

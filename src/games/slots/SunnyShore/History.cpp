@@ -1,5 +1,7 @@
 #include "games/slots/SunnyShore/History.h"
 
+#include <utility>
+
 #include "games/history/SlotRecords.h"
 #include "games/slots/SunnyShore/Rules.h"
 
@@ -37,6 +39,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             round.marks.push_back(Tr("history.bought"));
         }
     }
+    // A bought game is marked in the detail; the list's row shows only its board and counts.
+    round.detailMarks = std::exchange(round.marks, {});
     return round;
 }
 

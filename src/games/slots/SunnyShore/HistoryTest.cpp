@@ -57,7 +57,8 @@ TEST_F(SunnyShoreHistory, FreeAndBoughtGames) {
         const HistoryRound round = Read(c.awards, c.free, 2400);
         EXPECT_EQ(round.note, c.note);
         EXPECT_EQ(round.free, c.freeLook);
-        EXPECT_EQ(round.marks.size(), c.bought ? 1u : 0u);
+        EXPECT_TRUE(round.marks.empty()) << "the list's row has no mark";
+        EXPECT_EQ(round.detailMarks.size(), c.bought ? 1u : 0u);
         const std::optional<HistoryTotal>& total = round.steps.at(0).total;
         EXPECT_EQ(total.has_value(), c.totalBet.has_value());
         if (total && c.totalBet) {

@@ -54,8 +54,10 @@ HistoryRound ReadRecord(const HistoryRow& row, bool wildMarksDoubledLines) {
     const std::string suffix = free.Has(0) && free[1] != "0" ? "\nFree × 3" : "";
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
     for (const RecordText& entry : parts.Entries(kLineWins)) {
-        if (!entry.Has(kWilds)) {
-            break;
+        // An entry that lacks a field still takes its row, left blank, and the lines after it follow.
+        if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin) || !entry.Has(kWilds)) {
+            spin.lines.emplace_back();
+            continue;
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
         HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds] + suffix, row, entry.Number(kWin));
@@ -74,13 +76,15 @@ HistoryRound ReadRecord(const HistoryRow& row, bool wildMarksDoubledLines) {
     }
     ReadSide(spin, parts.Cut(kLeft, '_'), L_Bonus);
     ReadSide(spin, parts.Cut(kRight, '_'), R_Bonus);
-    // A round that only a side bonus paid has no bet of its own to show.
+    // A round that only a side bonus paid has no bet of its own to show; one that won nothing has no total row.
     if (!parts.Has(kLineWins) && (parts.Has(kLeft) || parts.Has(kRight))) {
         double total = 0;
         for (const HistoryLine& line : spin.lines) {
             total += line.win.value_or(0);
         }
-        spin.total = HistoryTotal{.win = total};
+        if (total > 0) {
+            spin.total = HistoryTotal{.win = total};
+        }
     }
 
     HistoryRound round{.steps = {spin}};

@@ -51,6 +51,18 @@ TEST(SideBonusHistory, ARoundThatOnlyASidePaidShowsNoBet) {
     EXPECT_EQ(side.steps.at(0).total->bet, 0);
     EXPECT_EQ(side.steps.at(0).total->win, 120);
     EXPECT_TRUE(Read(";;;;").steps.at(0).lines.empty());
+    EXPECT_FALSE(Read(";;131_0;;").steps.at(0).total) << "a total row only for a win above 0";
+}
+
+// An entry that lacks a field keeps its place as a blank row, and the lines after it are still listed, up to the first
+// empty entry.
+TEST(SideBonusHistory, AnEntryThatLacksAFieldTakesABlankRow) {
+    const std::vector<HistoryLine> lines = Read("2_0_50_20,5_0_5_2_0,,7_0_5_2_0;;;;").steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].label.Str().empty());
+    EXPECT_FALSE(lines[0].win);
+    EXPECT_EQ(lines[1].odds, "5");
+    EXPECT_EQ(lines[1].label, Tr("history.line", 5));
 }
 
 // TimberFiesta marks a line that a wild doubled with the wild's picture and "X2"; HarborSkipper with the ball.
