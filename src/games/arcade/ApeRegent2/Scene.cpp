@@ -99,7 +99,7 @@ void AddLampShow(Node& scene, QvGM& game) {
                   {.round = 5, .maxSpeed = 50, .trailLength = 6},
                   {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
     // In the same place, the result plane takes the show's turn once the lamps are done.
-    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
+    game.ResultPlane = AddUprightResultPlane(scene, kDeckAt, kDeckSize, Fields());
 }
 
 // Beside the result plane's fields: the main lamp, its odds and the player's win.

@@ -446,7 +446,7 @@ TEST_F(Goalfest2022Test, TheResultPlaneWritesTheRoundsOddsUnderTheTierOrTheTitle
         for (int field = 1; field <= kResultKeys; ++field) {
             const int odds = allPrizes ? game().result.AllPrizesOdds() : Room().MagnificationForm.at(field - 1);
             EXPECT_EQ(board.Child(fmt::format("Result{}", field)).Child("Odds").Get<Text>().GetText(),
-                      fmt::format("×{}", odds))
+                      std::to_string(odds))
                 << field;
         }
         EXPECT_EQ(game().YouWinBoard->ActiveSelf(), celebrated);

@@ -39,4 +39,9 @@ HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 si
     return history;
 }
 
+ResultPlaneController& AddUprightResultPlane(Node& scene, Vec2 at, Vec2 size, BoardLook fields) {
+    fields.bareResultOdds = true;
+    return ResultPlaneController::AddTo(scene, at, size, fields);
+}
+
 }  // namespace gh
