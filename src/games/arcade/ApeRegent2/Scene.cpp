@@ -67,8 +67,6 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mBetPlaneController->repeatChecksLastRound = true;
     // The tools sound whenever they are pressed, but for a double that the credit doesn't cover.
     game.mBetPlaneController->silentRefusedDouble = true;
-    // The double is measured before the room's limit cuts the doubled stakes.
-    game.mBetPlaneController->doubleMeasuredUncut = true;
     game.mHistoryManager->shownCount = ShownOnTheStrip;
     game.mHistoryManager->arrangement = StripPlaces;
     game.mHistoryManager->marksNewest = false;

@@ -503,6 +503,28 @@ TEST_F(Goalfest2022Test, ABetOrAToolBringsTheOwnSeatBackAndToolsAreSilentOutside
     ExpectCreditSettled();
 }
 
+// A double needs a credit of twice the stakes before the room's limit cuts them: stakes of 60 and 40 under a limit of
+// 80 stay as they are with a credit of 199, and go to the limit with 200.
+TEST_F(Goalfest2022Test, TheDoubleNeedsTwiceTheStakesUncut) {
+    Server().account().balance = 199;
+    Sit();
+    PlayTo<State_BetTime>();
+    Room().MinRateLimit = 0;
+    Room().MaxRateLimit = 80;
+    for (int chip = 0; chip < 5 && Room().GetBetUnitValue() != 10; ++chip) Tap(fmt::format("Chip{}", chip));
+    for (const auto [field, taps] : {std::pair{"Bet1", 6}, {"Bet2", 4}}) {
+        for (int tap = 0; tap < taps; ++tap) Tap(field);
+    }
+    ASSERT_EQ(MainUser().TotalBet, 100);
+    const BetForm& form = MainUser().EastwardTrek_BetForm;
+    for (const auto [credit, doubled] : {std::pair{199., 60.}, {200., 80.}}) {
+        MainUser().SetCurCredit(credit);
+        Tap("DoubleButton");
+        EXPECT_DOUBLE_EQ(form.at(1), doubled) << credit;
+    }
+    EXPECT_DOUBLE_EQ(form.at(2), 80);
+}
+
 // A field hit without a stake is uncovered, without a frame.
 TEST_F(Goalfest2022Test, AFieldHitWithoutAStakeIsUncoveredUnframed) {
     const ResultCell cells[] = {{3, false, true}, {7, false, false}, {5, true, false}};
