@@ -284,6 +284,24 @@ TEST(Goalfest2022Record, FoldsTheLowerLampsAndPaysEveryFieldForAllPrizes) {
     EXPECT_EQ(all.steps.at(0).lines.at(4).win, 30);
 }
 
+// A line's stars stand in one column: the main lamp's and at most two further ones, or two further ones alone; every
+// hit pays all the same.
+TEST(Goalfest2022Record, TheStarsStandInOneColumnThreeAtMost) {
+    const HistoryRound round = ReadRecord({.totalBet = 20,
+                                           .totalWin = 640,
+                                           .result = "2;5;5,17,5,17,6,18,6;",
+                                           .bet = "0,0,0,0,10,10,0,0,0,0,0,0",
+                                           .odds = "40,20,11,7,8,12,7,4,25,13,8,4"});
+    const HistoryLine& main = round.steps.at(0).lines.at(4);
+    EXPECT_THAT(main.badges, ElementsAre("StarMain", "StarSide", "StarSide"));
+    EXPECT_TRUE(main.badgesStacked);
+    EXPECT_EQ(main.win, 5 * 8 * 10);
+    const HistoryLine& further = round.steps.at(0).lines.at(5);
+    EXPECT_THAT(further.badges, ElementsAre("StarSide", "StarSide"));
+    EXPECT_TRUE(further.badgesStacked);
+    EXPECT_EQ(further.win, 3 * 12 * 10);
+}
+
 // A record shows one picture: the shoot light's, all prizes' or the main lamp's.
 TEST_F(Goalfest2022Test, ARecordShowsOnePicture) {
     Sit();
