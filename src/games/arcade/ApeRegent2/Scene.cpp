@@ -69,7 +69,6 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mBetPlaneController->silentRefusedDouble = true;
     game.mHistoryManager->shownCount = ShownOnTheStrip;
     game.mHistoryManager->arrangement = StripPlaces;
-    game.mHistoryManager->marksNewest = false;
     // A seat shows only whether it is taken, in one picture for everybody.
     game.mPlayerInfo->anonymousSeats = true;
 }

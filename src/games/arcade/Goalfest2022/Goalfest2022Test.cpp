@@ -479,7 +479,8 @@ TEST_F(Goalfest2022Test, TheResultPlaneWritesTheRoundsOddsUnderTheTierOrTheTitle
     }
 }
 
-// Twelve rounds fill the strip's twelve cells, shoot lights with their lamps' count as well.
+// Twelve rounds fill the strip's twelve cells, shoot lights with their lamps' count as well; a prize's picture is
+// 138 at 0.8 where a main lamp's is 60 at 1.5, and the newest round has no frame of its own.
 TEST_F(Goalfest2022Test, TheStripShowsTwelveRoundsOfAnyKind) {
     Sit();
     std::vector<HistoryInfo> rounds(12);
@@ -491,6 +492,12 @@ TEST_F(Goalfest2022Test, TheStripShowsTwelveRoundsOfAnyKind) {
     game().ShowHistory(rounds);
     EXPECT_EQ(TextOf("Past10/Figure"), "4");
     WaitFor("Past11");
+    PlayFor(0.1f);  // the strip that was drawn before is gone
+    const Node* prize = Sight::Find("Past0/Picture");
+    const Node* lamp = Sight::Find("Past1/Picture");
+    ASSERT_TRUE(prize && lamp);
+    EXPECT_FLOAT_EQ(prize->size.x / lamp->size.x, 138 * 0.8f / (60 * 1.5f));
+    EXPECT_EQ(Sight::Find("Newest"), nullptr);
 }
 
 // While bets are taken a bet or a tool brings the player's own seat back and the tools sound, a double beyond the

@@ -30,6 +30,8 @@ HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 si
     // The seats not on view are dimmed to half.
     game.mPlayerInfo->dimmedShade = 0.5f;
     HistoryManager& history = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
+    // The newest round stands first, without a frame of its own.
+    history.marksNewest = false;
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
     if (look.eraser) {
         panel.erasesLikeABet = panel.erasesSilently = true;
