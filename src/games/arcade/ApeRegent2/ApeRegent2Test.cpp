@@ -125,6 +125,27 @@ TEST_F(ApeRegent2Test, StoneSageKeepsHisLookUnderTheFoesBlows) {
     PlayOut();
 }
 
+// A foe short of moves, or with one it can't make, lets its turns pass: StoneSage still strikes his every move, and
+// wins with the last.
+TEST_F(ApeRegent2Test, AFoeWithoutAMoveLetsItsTurnPass) {
+    Sit();
+    const struct {
+        std::vector<int> foe, sage;
+    } kDuels[] = {{{1}, {0, 0, 0}}, {{5, 1}, {0, 0}}};
+    game().AwardObject->SetActive(true);
+    FightController& fight = *game().mFightController;
+    for (const auto& duel : kDuels) {
+        SCOPED_TRACE(testing::PrintToString(duel.foe));
+        SoundPlays plays;
+        fight.ActionSetting(duel.foe, duel.sage);
+        fight.FightRun(EFighterlType::Spider, true, false);
+        PlayUntil("the duel's end", [&] { return plays.Of(ApeRegent2_Sound::Fight_StoneSageWin_01) > 0; });
+        EXPECT_EQ(plays.Of(ApeRegent2_Sound::Fight_NomaAtk_01), std::ssize(duel.sage));
+        EXPECT_EQ(plays.Of(ApeRegent2_Sound::Fight_Lose), 0);
+        fight.Close();
+    }
+}
+
 // The main lamp's board stands in the middle, in its colour, a prize's board on its left and the linked bonus on its
 // right, a little higher; the win board's main lamp has a base of its colour too.
 TEST_F(ApeRegent2Test, TheScoreBoardsStandAroundTheMainLamp) {
@@ -529,6 +550,22 @@ TEST_F(ApeRegent2Test, ABetFliesFiveCoinsForEachStepUpTheChips) {
 TEST_F(ApeRegent2Test, AFieldHitWithoutAStakeKeepsItsCoverInAPlainFrame) {
     const ResultCell cells[] = {{3, false, true, false}, {7, true, false, true}, {5, true, false, false}};
     ExpectResultCellsWithOneStake(cells);
+}
+
+// The result plane writes each field's odds as a bare number, as the bet panel does.
+TEST_F(ApeRegent2Test, TheResultPlaneWritesBareOdds) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayTo<State_RelutCalculation>();
+    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+    for (int field = 1; field <= kResultKeys; ++field) {
+        EXPECT_EQ(board.Child(fmt::format("Result{}", field)).Child("Odds").Get<Text>().GetText(),
+                  std::to_string(Room().MagnificationForm.at(field - 1)))
+            << field;
+    }
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // With the setting IsRealResult off the rounds play the scene's scripted results in turn, from the first.

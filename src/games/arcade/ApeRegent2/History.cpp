@@ -42,25 +42,21 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         double win = 0;
         const bool mainWins = Field(record.mainLamp) == field;
         if (mainWins) {
-            line.badges.push_back("StarMain");
             win = fieldWin;
             if (multiplier > 0) {
                 line.odds = fmt::format("{} X {}", odds[field - 1], multiplier);
                 win *= multiplier;
             }
         }
-        // The stars stand in one column: the main lamp's and two further ones, or two further ones alone; every hit
-        // pays all the same.
-        line.badgesStacked = true;
-        const std::size_t stars = mainWins ? 3 : 2;
-        bool hit = mainWins;
+        // Every further hit pays, whether or not it has a star of its own.
+        int furtherHits = 0;
         for (const int lamp : subLamps) {
             if (Field(lamp) != field) continue;
-            hit = true;
-            if (line.badges.size() < stars) line.badges.push_back("StarSide");
+            ++furtherHits;
             win += fieldWin;
         }
-        line.lit = hit;
+        AddLampStars(line, mainWins, furtherHits);
+        line.lit = mainWins || furtherHits > 0;
         if (line.lit) line.win = win;
         step.lines.push_back(std::move(line));
     }

@@ -67,11 +67,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mBetPlaneController->repeatChecksLastRound = true;
     // The tools sound whenever they are pressed, but for a double that the credit doesn't cover.
     game.mBetPlaneController->silentRefusedDouble = true;
-    // The double is measured before the room's limit cuts the doubled stakes.
-    game.mBetPlaneController->doubleMeasuredUncut = true;
     game.mHistoryManager->shownCount = ShownOnTheStrip;
     game.mHistoryManager->arrangement = StripPlaces;
-    game.mHistoryManager->marksNewest = false;
     // A seat shows only whether it is taken, in one picture for everybody.
     game.mPlayerInfo->anonymousSeats = true;
 }
@@ -81,8 +78,9 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.AwardObject = deck;
     Node& arena = AddMask(deck, "Arena", {}, kArenaSize - Vec2(0, 16), 20);
     AddImage(arena, "Sky", "Arena", {}, {kArenaSize.x, 0});
-    game.mFightController =
-        FightController::AddTo(arena, {0, -6}, {.hero = "StoneSage", .badMoveEndsDuel = true, .heroWithoutPain = true});
+    game.mFightController = FightController::AddTo(
+        arena, {0, -6},
+        {.hero = "StoneSage", .badMoveEndsDuel = true, .foeSkipsTurnsWithoutMove = true, .heroWithoutPain = true});
     game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneControler);
 
     game.AwardWordRotation = AddAwardWord(arena, kArenaSize, kJade);
@@ -99,7 +97,7 @@ void AddLampShow(Node& scene, QvGM& game) {
                   {.round = 5, .maxSpeed = 50, .trailLength = 6},
                   {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
     // In the same place, the result plane takes the show's turn once the lamps are done.
-    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
+    game.ResultPlane = AddUprightResultPlane(scene, kDeckAt, kDeckSize, Fields());
 }
 
 // Beside the result plane's fields: the main lamp, its odds and the player's win.

@@ -284,6 +284,24 @@ TEST(Goalfest2022Record, FoldsTheLowerLampsAndPaysEveryFieldForAllPrizes) {
     EXPECT_EQ(all.steps.at(0).lines.at(4).win, 30);
 }
 
+// A line's stars stand in one column: the main lamp's and at most two further ones, or two further ones alone; every
+// hit pays all the same.
+TEST(Goalfest2022Record, TheStarsStandInOneColumnThreeAtMost) {
+    const HistoryRound round = ReadRecord({.totalBet = 20,
+                                           .totalWin = 640,
+                                           .result = "2;5;5,17,5,17,6,18,6;",
+                                           .bet = "0,0,0,0,10,10,0,0,0,0,0,0",
+                                           .odds = "40,20,11,7,8,12,7,4,25,13,8,4"});
+    const HistoryLine& main = round.steps.at(0).lines.at(4);
+    EXPECT_THAT(main.badges, ElementsAre("StarMain", "StarSide", "StarSide"));
+    EXPECT_TRUE(main.badgesStacked);
+    EXPECT_EQ(main.win, 5 * 8 * 10);
+    const HistoryLine& further = round.steps.at(0).lines.at(5);
+    EXPECT_THAT(further.badges, ElementsAre("StarSide", "StarSide"));
+    EXPECT_TRUE(further.badgesStacked);
+    EXPECT_EQ(further.win, 3 * 12 * 10);
+}
+
 // A record shows one picture: the shoot light's, all prizes' or the main lamp's.
 TEST_F(Goalfest2022Test, ARecordShowsOnePicture) {
     Sit();
@@ -446,7 +464,7 @@ TEST_F(Goalfest2022Test, TheResultPlaneWritesTheRoundsOddsUnderTheTierOrTheTitle
         for (int field = 1; field <= kResultKeys; ++field) {
             const int odds = allPrizes ? game().result.AllPrizesOdds() : Room().MagnificationForm.at(field - 1);
             EXPECT_EQ(board.Child(fmt::format("Result{}", field)).Child("Odds").Get<Text>().GetText(),
-                      fmt::format("×{}", odds))
+                      std::to_string(odds))
                 << field;
         }
         EXPECT_EQ(game().YouWinBoard->ActiveSelf(), celebrated);
@@ -461,7 +479,8 @@ TEST_F(Goalfest2022Test, TheResultPlaneWritesTheRoundsOddsUnderTheTierOrTheTitle
     }
 }
 
-// Twelve rounds fill the strip's twelve cells, shoot lights with their lamps' count as well.
+// Twelve rounds fill the strip's twelve cells, shoot lights with their lamps' count as well; a prize's picture is
+// 138 at 0.8 where a main lamp's is 60 at 1.5, and the newest round has no frame of its own.
 TEST_F(Goalfest2022Test, TheStripShowsTwelveRoundsOfAnyKind) {
     Sit();
     std::vector<HistoryInfo> rounds(12);
@@ -473,6 +492,12 @@ TEST_F(Goalfest2022Test, TheStripShowsTwelveRoundsOfAnyKind) {
     game().ShowHistory(rounds);
     EXPECT_EQ(TextOf("Past10/Figure"), "4");
     WaitFor("Past11");
+    PlayFor(0.1f);  // the strip that was drawn before is gone
+    const Node* prize = Sight::Find("Past0/Picture");
+    const Node* lamp = Sight::Find("Past1/Picture");
+    ASSERT_TRUE(prize && lamp);
+    EXPECT_FLOAT_EQ(prize->size.x / lamp->size.x, 138 * 0.8f / (60 * 1.5f));
+    EXPECT_EQ(Sight::Find("Newest"), nullptr);
 }
 
 // While bets are taken a bet or a tool brings the player's own seat back and the tools sound, a double beyond the
@@ -501,6 +526,28 @@ TEST_F(Goalfest2022Test, ABetOrAToolBringsTheOwnSeatBackAndToolsAreSilentOutside
     }
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A double needs a credit of twice the stakes before the room's limit cuts them: stakes of 60 and 40 under a limit of
+// 80 stay as they are with a credit of 199, and go to the limit with 200.
+TEST_F(Goalfest2022Test, TheDoubleNeedsTwiceTheStakesUncut) {
+    Server().account().balance = 199;
+    Sit();
+    PlayTo<State_BetTime>();
+    Room().MinRateLimit = 0;
+    Room().MaxRateLimit = 80;
+    for (int chip = 0; chip < 5 && Room().GetBetUnitValue() != 10; ++chip) Tap(fmt::format("Chip{}", chip));
+    for (const auto [field, taps] : {std::pair{"Bet1", 6}, {"Bet2", 4}}) {
+        for (int tap = 0; tap < taps; ++tap) Tap(field);
+    }
+    ASSERT_EQ(MainUser().TotalBet, 100);
+    const BetForm& form = MainUser().EastwardTrek_BetForm;
+    for (const auto [credit, doubled] : {std::pair{199., 60.}, {200., 80.}}) {
+        MainUser().SetCurCredit(credit);
+        Tap("DoubleButton");
+        EXPECT_DOUBLE_EQ(form.at(1), doubled) << credit;
+    }
+    EXPECT_DOUBLE_EQ(form.at(2), 80);
 }
 
 // A field hit without a stake is uncovered, without a frame.

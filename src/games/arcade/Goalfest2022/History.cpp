@@ -34,20 +34,22 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             .icon = ArtSource::Lamp(field), .odds = std::to_string(fieldOdds), .bet = record.bets.Number(field - 1)};
         const double fieldWin = fieldOdds * *line.bet;
         double win = 0;
-        if (Field(record.mainLamp) == field) {
+        const bool mainWins = Field(record.mainLamp) == field;
+        if (mainWins) {
             line.label = Tr("goal.main_lamp");
-            line.badges.push_back("StarMain");
             win = fieldWin;
         }
+        int furtherHits = 0;
         for (const int lamp : record.subLamps) {
             if (Field(lamp) != field || allPrizes > 0) continue;
             if (line.label.IsEmpty()) line.label = Tr("goal.sub_lamp");
-            line.badges.push_back("StarSide");
+            ++furtherHits;
             win += fieldWin;
         }
+        AddLampStars(line, mainWins, furtherHits);
         // All prizes pay every field.
         if (allPrizes > 0) win = fieldWin;
-        line.lit = allPrizes > 0 || !line.badges.empty();
+        line.lit = allPrizes > 0 || mainWins || furtherHits > 0;
         if (line.lit) line.win = win;
         step.lines.push_back(std::move(line));
     }

@@ -185,7 +185,7 @@ void BuildScene(Node& scene) {
     AddScenery(scene);
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
-    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
+    game.ResultPlane = AddUprightResultPlane(scene, kDeckAt, kDeckSize, Fields());
     game.ResultPlane->roundOdds = [&game] { return game.PlaneOdds(); };
     // It closes over the result plane at the round's end.
     game.mSceneTransitions = SceneTransitions::AddTo(AddNode(scene, "Transitions", kDeckAt), kDeckSize - Vec2(24, 24));

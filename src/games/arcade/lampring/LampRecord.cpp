@@ -16,6 +16,14 @@ int LampRecord::FieldCount(int fields) const {
     return std::min(odds.Count(), fields);
 }
 
+void AddLampStars(HistoryLine& line, bool mainLampHits, int furtherHits) {
+    // A third further hit lights again a star already lit.
+    constexpr int kFurtherStars = 2;
+    if (mainLampHits) line.badges.push_back("StarMain");
+    for (int hit = 0; hit < std::min(furtherHits, kFurtherStars); ++hit) line.badges.push_back("StarSide");
+    line.badgesStacked = true;
+}
+
 HistoryDescriptor RingRecordsWindow(std::function<HistoryRound(const HistoryRow& row)> read) {
     constexpr float kRowHeight = 70;
     return {.read = std::move(read),

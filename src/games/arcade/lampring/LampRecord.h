@@ -28,6 +28,10 @@ struct LampRecord {
     std::vector<int> subLamps;
 };
 
+// Lights a detail line's stars: the main lamp's when it hit the line, and one for each further lamp that did, up to
+// three on the main lamp's line and two on another, in one column.
+void AddLampStars(HistoryLine& line, bool mainLampHits, int furtherHits);
+
 // The records window of the ring's tables: the round in play held back on every page, rows 70 high, a busy reply
 // that waits out its clock, the filters back to today on opening and closing, the close button that empties the
 // list, the end marks at the end reached once a former list held records, and pages drawn and turned at the size

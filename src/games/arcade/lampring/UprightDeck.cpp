@@ -18,6 +18,8 @@ HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 si
     }
     // Five coins for the first chip, ten for the second and so on, on low arcs.
     panel.coinFlight = {.perChip = 5, .lowestLift = -2, .highestLift = 2, .life = 0.8f, .speedUp = 2.5f};
+    // The double is measured on every stake twice over, before the room's limit cuts the doubled stakes.
+    panel.doubleMeasuredUncut = true;
     game.mBetClock = BetClock::AddTo(panel, {550, 156}, 176);
     panel.AddFeatureButtons({550, 22}, {0, -76}, kToolSize);
     panel.AddDoubleButton({550, -206}, kToolSize);
@@ -28,6 +30,8 @@ HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 si
     // The seats not on view are dimmed to half.
     game.mPlayerInfo->dimmedShade = 0.5f;
     HistoryManager& history = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
+    // The newest round stands first, without a frame of its own.
+    history.marksNewest = false;
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
     if (look.eraser) {
         panel.erasesLikeABet = panel.erasesSilently = true;
@@ -37,6 +41,11 @@ HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 si
     }
     panel.AddRoomAndSeat({-470, -209}, RoomSeatStyle::Leading);
     return history;
+}
+
+ResultPlaneController& AddUprightResultPlane(Node& scene, Vec2 at, Vec2 size, BoardLook fields) {
+    fields.bareResultOdds = true;
+    return ResultPlaneController::AddTo(scene, at, size, fields);
 }
 
 }  // namespace gh

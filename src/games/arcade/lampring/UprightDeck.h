@@ -6,6 +6,7 @@
 
 #include "games/arcade/TableGame.h"
 #include "games/arcade/panel/HistoryManager.h"
+#include "games/arcade/panel/Planes.h"
 
 namespace gh {
 
@@ -18,8 +19,12 @@ struct UprightDeckLook {
 };
 
 // Adds the deck "BetPage" and hands the table its panel, clock and player line; gives back the results strip. The
-// second of the room's units is chosen as the deck opens, and a bet flies five coins for each step up the chips.
+// second of the room's units is chosen as the deck opens, a bet flies five coins for each step up the chips, and a
+// double needs a credit of twice the stakes before the room's limit cuts them.
 HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 size, BetCues cues,
                                   const BoardLook& fields, UprightDeckLook look = {});
+
+// The result plane that takes the deck's place once the lamps are done: the same fields, each odds a bare number.
+ResultPlaneController& AddUprightResultPlane(Node& scene, Vec2 at, Vec2 size, BoardLook fields);
 
 }  // namespace gh

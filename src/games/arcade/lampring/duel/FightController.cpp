@@ -214,6 +214,7 @@ Routine FightController::TakeTurn(bool heroStrikes) {
         GameAudio().PlaySound(fmt::format("Fight_{}Change_01", rules_.hero));
         co_await Seconds(kBetweenTurns);
     }
+    if (!heroStrikes && rules_.foeSkipsTurnsWithoutMove && !CanMove(striker)) co_return;
     if (rules_.badMoveEndsDuel && !CanMove(striker)) {
         LogWarning("The duel ends early: a side has no move it can make, {} left", striker.Step.size());
         (hero_.Win ? foe_ : hero_).down = true;

@@ -23,6 +23,9 @@ struct DuelRules {
     // or one other than a strike, a skill or the hero's power-up in super mode) ends the duel there, won by the side
     // that was to win it.
     bool badMoveEndsDuel = false;
+    // On: a foe's turn without a move it can make (none left, or one other than a strike or a skill) passes without a
+    // blow and leaves that move where it is; the duel goes on, and only the hero's want of a move ends it.
+    bool foeSkipsTurnsWithoutMove = false;
     // On: the hero has no look of pain, and keeps his own as the foe strikes him. Off, he is hurt as the foe is.
     bool heroWithoutPain = false;
     // On: a hurt foe's figure gives way to three pieces of it until its turn ends. Off: the figure is tinted and a
