@@ -102,15 +102,9 @@ void BuildScene(Node& scene) {
     game.awardFlight = flight;
     game.awardNameImage = ribbon;
 
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .marksTheEndReached = true,
-                               .marksStayAfterAReply = true,
-                               .busyWaitsOutTheClock = true,
-                               .holdsFirstOfEveryPage = true,
-                               .clockThroughClosing = true,
-                               .closeResetsPage = true,
-                               .filtersResetOnOpen = true,
-                               .pageSizeAtTheReply = true});
+    // The rows keep the screen's own height, and the list's room is the rows' alone.
+    GameHistory::AddTo(
+        scene, ClassicRecordPages(ReadRecord, {.closeResetsFilters = true, .rowHeight = 0, .heldBackShare = 0}));
 }
 
 }  // namespace

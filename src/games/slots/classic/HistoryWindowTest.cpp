@@ -12,6 +12,8 @@ struct Window {
     bool tellsBusy = true;
     float rowHeight = 125;
     bool marksWaitForAFormerList = false;  // the first search after coming into the game shows none
+    float heldBackDrop = 70;               // what the list gives up of a held-back record's row
+    bool turnsFromAnEmptyPage = false;     // a reply without records leaves the next-page arrow asking for page 1
 };
 
 class ClassicRecords : public HistoryWindowTest, public testing::WithParamInterface<Window> {
@@ -126,8 +128,14 @@ TEST_P(ClassicRecords, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
     Tap("HistoryPreviousButton");
     Wait(0.2);
     ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 49);
-    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 50 * GetParam().rowHeight - 70);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y,
+                    50 * GetParam().rowHeight - GetParam().heldBackDrop);
     UserInterfaceInfo().IsPlaying = false;
+}
+
+TEST_P(ClassicRecords, TheNextPageAsksForTheFirstAfterAReplyWithoutRecordsAsTheGameDoes) {
+    if (!GetParam().turnsFromAnEmptyPage) GTEST_SKIP() << "the arrows wait for a drawn page";
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().game);
 }
 
 TEST_P(ClassicRecords, ABusyReplyEndsTheWaitOnlyWhenTheQuerysTimeIsOut) {
@@ -149,11 +157,34 @@ TEST_F(HistoryWindowTest, Nova97sOpeningOfAFreeGameLeavesItsRowsRoom) {
     EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 30 * 125);
 }
 
+// In GroovyGibbon's list, whose rows all fit, the mark over it shows at its top once it holds more than three rows.
+TEST_F(HistoryWindowTest, GroovyGibbonsMarkOverTheListWantsMoreThanThreeRows) {
+    if (!Server().Describe(GameKind::GroovyGibbom)) GTEST_SKIP() << "GroovyGibbon is not built";
+    SignIn();
+    Enter("GroovyGibbom");
+    OpenTheRecords();
+    for (const int rows : {3, 3, 4}) {
+        Records(GameKind::GroovyGibbom, rows);
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), rows);
+    }
+    EXPECT_NE(Sight::Find("MoreAbove"), nullptr) << "four rows";
+    Records(GameKind::GroovyGibbom, 3);
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "three rows";
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, ClassicRecords,
                          testing::Values(Window{GameKind::Nova97, true, true, true, 125, true},
                                          Window{GameKind::Mighty8, false, false},
                                          Window{GameKind::TrioSerpents, false, true, false, 112},
-                                         Window{GameKind::Tumblewick3, true, true, true, 125, true}),
+                                         Window{GameKind::Tumblewick3, true, true, true, 125, true},
+                                         Window{GameKind::BlazeWhirl, true, true, true, 125, true, 70, true},
+                                         Window{GameKind::Wingdancer, false, true, true, 125, true, 120, true},
+                                         // Its rows keep the screen's own height, and a held-back one all of it.
+                                         Window{GameKind::GroovyGibbom, false, true, true, 100, true, 100, true}),
                          [](const auto& info) { return EnumName(info.param.game); });
 
 }  // namespace
