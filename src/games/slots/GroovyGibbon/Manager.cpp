@@ -236,9 +236,6 @@ void GroovyGibbon_QvGM::StartRound() {
         cells_ = SymbolsOf(Round().SlotInfo);
     }
     ClassicSlot::StartRound();
-    for (int reel = 0; reel < kReels; ++reel) {
-        offLine[reel]->SetActive(false);
-    }
 }
 
 Outcome GroovyGibbon_QvGM::Evaluate(const Board&) {
@@ -263,11 +260,8 @@ Routine GroovyGibbon_QvGM::ReelStop() {
     }
 }
 
-void GroovyGibbon_QvGM::OnReelLanded(int reel) {
+void GroovyGibbon_QvGM::OnReelLanded(int) {
     PlayOnce(SlotMid);
-    if (reel >= 0 && reel < kReels && cells_.size() == kCellCount) {
-        offLine[reel]->SetActive(cells_[reel + kReels] != 0);
-    }
 }
 
 // --- Score ---

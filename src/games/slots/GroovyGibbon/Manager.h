@@ -35,7 +35,6 @@ public:
     Ref<Node> awardNameImage;
     Ref<Text> awardName;
     Ref<Text> awardOdds;
-    std::array<Ref<Node>, kReels> offLine;  // under a reel in its second position
 
     void OnStart() override;
     void OnFrame() override;
