@@ -288,7 +288,7 @@ void GroovyGibbon_QvGM::ShowWins() {
         GameAudio().PlaySound(WinBGM_01);
     }
     // The won award's row lights on its greyed column, unless turbo skips the count; else the board rests.
-    if (outcome.Total() > kLeastWin && !CheckQuick()) {
+    if (outcome.Total() >= kLeastWin && !CheckQuick()) {
         payBoard->Dim(true);
         payBoard->Light(KindOf(winAward, BetLine));
     } else {

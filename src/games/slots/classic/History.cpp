@@ -55,6 +55,7 @@ HistoryDescriptor ClassicRecordPages(std::function<HistoryRound(const HistoryRow
     records.turnsAtTheDrawnSize = true;
     records.turnsOnFromAnEmptyPage = true;
     records.topMarkOverRows = kTopMarkOverRows;
+    records.resetButton = true;
     return records;
 }
 

@@ -36,7 +36,8 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
 // The record pages of the classic slots whose marks wait for a former list: on top of ClassicHistory, a query's five
 // seconds stop with the window and run on as it opens again; a page turn goes on at the page size that the page on
 // show was drawn at; a reply without records leaves the next-page arrow asking for page 1; and the mark over the list
-// shows at its top once it holds more than three rows, the one under it once its end is reached.
+// shows at its top once it holds more than three rows, the one under it once its end is reached. A button beside the
+// search puts the period and the page size back to their first choices.
 HistoryDescriptor ClassicRecordPages(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window);
 
 }  // namespace gh::classic

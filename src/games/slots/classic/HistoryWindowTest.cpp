@@ -14,6 +14,7 @@ struct Window {
     bool marksWaitForAFormerList = false;  // the first search after coming into the game shows none
     float heldBackDrop = 70;               // what the list gives up of a held-back record's row
     bool turnsFromAnEmptyPage = false;     // a reply without records leaves the next-page arrow asking for page 1
+    bool resetButton = false;              // beside the search, for the period and the page size
 };
 
 class ClassicRecords : public HistoryWindowTest, public testing::WithParamInterface<Window> {
@@ -138,6 +139,24 @@ TEST_P(ClassicRecords, TheNextPageAsksForTheFirstAfterAReplyWithoutRecordsAsTheG
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().game);
 }
 
+TEST_P(ClassicRecords, TheResetButtonPutsThePeriodAndThePageSizeBackAsTheGameHasIt) {
+    OpenTheRecords();
+    if (!GetParam().resetButton) {
+        EXPECT_EQ(Sight::Find("HistoryResetButton"), nullptr);
+        return;
+    }
+    Tap("HistoryPeriod");
+    Tap("Option4");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Tap("HistoryResetButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
+    EXPECT_EQ(asked.DataUnitNum, 50);
+}
+
 TEST_P(ClassicRecords, ABusyReplyEndsTheWaitOnlyWhenTheQuerysTimeIsOut) {
     if (!GetParam().tellsBusy) GTEST_SKIP() << "the game takes a busy reply for no reply";
     ExpectABusyReplyWaitsOutTheClock(GetParam().game);
@@ -181,10 +200,10 @@ INSTANTIATE_TEST_SUITE_P(Games, ClassicRecords,
                                          Window{GameKind::Mighty8, false, false},
                                          Window{GameKind::TrioSerpents, false, true, false, 112},
                                          Window{GameKind::Tumblewick3, true, true, true, 125, true},
-                                         Window{GameKind::BlazeWhirl, true, true, true, 125, true, 70, true},
-                                         Window{GameKind::Wingdancer, false, true, true, 125, true, 120, true},
+                                         Window{GameKind::BlazeWhirl, true, true, true, 125, true, 70, true, true},
+                                         Window{GameKind::Wingdancer, false, true, true, 125, true, 120, true, true},
                                          // Its rows keep the screen's own height, and a held-back one all of it.
-                                         Window{GameKind::GroovyGibbom, false, true, true, 100, true, 100, true}),
+                                         Window{GameKind::GroovyGibbom, false, true, true, 100, true, 100, true, true}),
                          [](const auto& info) { return EnumName(info.param.game); });
 
 }  // namespace
