@@ -56,6 +56,7 @@ HistoryDescriptor ClassicRecordPages(std::function<HistoryRound(const HistoryRow
     records.turnsOnFromAnEmptyPage = true;
     records.topMarkOverRows = kTopMarkOverRows;
     records.resetButton = true;
+    records.firstOpeningListsRoundInPlay = true;
     return records;
 }
 

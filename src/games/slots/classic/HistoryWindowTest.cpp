@@ -15,6 +15,7 @@ struct Window {
     float heldBackDrop = 70;               // what the list gives up of a held-back record's row
     bool turnsFromAnEmptyPage = false;     // a reply without records leaves the next-page arrow asking for page 1
     bool resetButton = false;              // beside the search, for the period and the page size
+    bool firstOpeningListsRoundInPlay = false;
 };
 
 class ClassicRecords : public HistoryWindowTest, public testing::WithParamInterface<Window> {
@@ -157,6 +158,23 @@ TEST_P(ClassicRecords, TheResetButtonPutsThePeriodAndThePageSizeBackAsTheGameHas
     EXPECT_EQ(asked.DataUnitNum, 50);
 }
 
+// Some, opened for the first time during a round, list that round's record till the round is over.
+TEST_P(ClassicRecords, TheFirstOpeningDuringARoundListsItsRecordAsTheGameDoes) {
+    Records(GetParam().game, 3);
+    UserInterfaceInfo().IsPlaying = true;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), GetParam().firstOpeningListsRoundInPlay ? 3 : 2);
+    UserInterfaceInfo().IsPlaying = false;
+    Wait(0.1);
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 2) << "the next round";
+    UserInterfaceInfo().IsPlaying = false;
+}
+
 TEST_P(ClassicRecords, ABusyReplyEndsTheWaitOnlyWhenTheQuerysTimeIsOut) {
     if (!GetParam().tellsBusy) GTEST_SKIP() << "the game takes a busy reply for no reply";
     ExpectABusyReplyWaitsOutTheClock(GetParam().game);
@@ -195,16 +213,16 @@ TEST_F(HistoryWindowTest, GroovyGibbonsMarkOverTheListWantsMoreThanThreeRows) {
     EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "three rows";
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ClassicRecords,
-                         testing::Values(Window{GameKind::Nova97, true, true, true, 125, true},
-                                         Window{GameKind::Mighty8, false, false},
-                                         Window{GameKind::TrioSerpents, false, true, false, 112},
-                                         Window{GameKind::Tumblewick3, true, true, true, 125, true},
-                                         Window{GameKind::BlazeWhirl, true, true, true, 125, true, 70, true, true},
-                                         Window{GameKind::Wingdancer, false, true, true, 125, true, 120, true, true},
-                                         // Its rows keep the screen's own height, and a held-back one all of it.
-                                         Window{GameKind::GroovyGibbom, false, true, true, 100, true, 100, true, true}),
-                         [](const auto& info) { return EnumName(info.param.game); });
+INSTANTIATE_TEST_SUITE_P(
+    Games, ClassicRecords,
+    testing::Values(Window{GameKind::Nova97, true, true, true, 125, true}, Window{GameKind::Mighty8, false, false},
+                    Window{GameKind::TrioSerpents, false, true, false, 112},
+                    Window{GameKind::Tumblewick3, true, true, true, 125, true},
+                    Window{GameKind::BlazeWhirl, true, true, true, 125, true, 70, true, true, true},
+                    Window{GameKind::Wingdancer, false, true, true, 125, true, 120, true, true, true},
+                    // Its rows keep the screen's own height, and a held-back one all of it.
+                    Window{GameKind::GroovyGibbom, false, true, true, 100, true, 100, true, true, true}),
+    [](const auto& info) { return EnumName(info.param.game); });
 
 }  // namespace
 }  // namespace gh::classic
