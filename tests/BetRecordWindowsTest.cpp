@@ -33,9 +33,9 @@ constexpr Window LineSlot(GameKind game, bool busyThroughClosing = true) {
 constexpr Window kWindows[] = {
     {GameKind::ProsPerOak, false, false, 112, true, 42},
     {GameKind::GroovyGibbom, false, false, 0},
-    {GameKind::BlazeWhirl, false, true},
+    {GameKind::BlazeWhirl, false, true, 125, true, 55},
     {GameKind::LeYunDaHao3, true},
-    {GameKind::Wingdancer, true},
+    {GameKind::Wingdancer, true, false, 125, true, 5},
     LineSlot(GameKind::SunnyShore),
     LineSlot(GameKind::NovaLounge),
     LineSlot(GameKind::TimberFiesta),

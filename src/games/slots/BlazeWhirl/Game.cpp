@@ -368,17 +368,8 @@ void BuildScene(Node& scene) {
         SetSorting(game.flames[each]->GetNode(), SortingLayer::Default, kFeatureOrder);
         SetSorting(*game.rays[each], SortingLayer::Default, kFeatureOrder);
     }
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .marksTheEndReached = true,
-                               .marksStayAfterAReply = true,
-                               .busyWaitsOutTheClock = true,
-                               .holdsFirstOfEveryPage = true,
-                               .clockThroughClosing = true,
-                               .closeResetsPage = true,
-                               .filtersResetOnOpen = true,
-                               .pageTextTurnsAtOnce = true,
-                               .rowHeight = 125,
-                               .pageSizeAtTheReply = true});
+    GameHistory::AddTo(scene,
+                       classic::ClassicRecordPages(ReadRecord, {.pageTextAtOnce = true, .closeResetsFilters = true}));
 }
 
 }  // namespace

@@ -46,21 +46,28 @@ std::vector<HelpPage> Help() {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const std::vector<int> cells = parts.Cut(0, ',').Ints();
+    // Each reel's second stop over its line symbol; a cell of 0 shows nothing.
     std::vector<int> ids;
     for (int reel = 0; reel < kReels; ++reel) {
-        const int second = cells.at(reel + kReels);
-        ids.push_back(second != 0 ? second : -1);
-        ids.push_back(cells.at(reel));
+        for (const int cell : {cells.at(reel + kReels), cells.at(reel)}) {
+            ids.push_back(cell != None ? cell : -1);
+        }
     }
     HistoryStep spin{.board = HistoryBoard::Of(ids, kReels, 2)};
+    // A reel at rest in its second position carries the sign under its line symbol.
+    for (int reel = 0; reel < kReels; ++reel) {
+        if (cells.at(reel + kReels) != None) {
+            spin.board.cells.at(2 * reel + 1).overlay = "OffLineSign";
+        }
+    }
     if (const RecordText award = parts.Cut(1, '_'); award.Has(1)) {
         const int key = award.Int(0);
         const int level = key > 2 * kKinds ? 3 : key > kKinds ? 2 : 1;
         const int kind = KindOf(key, level);
         spin.lines.push_back({.icon = SymbolPicture(kind == 1 ? BAR3 : kind - 1),
                               .label = Tr(fmt::format("groovy.kind{}", kind)),
-                              .odds = PayText(Magnification(key)),
-                              .bet = row.totalBet / 3,  // a third of the round's bet
+                              .odds = std::to_string(Magnification(key)),  // in figures alone
+                              .bet = row.totalBet / 3,                     // a third of the round's bet
                               .win = award.Number(1)});
     }
     return {.steps = {spin}};
@@ -87,13 +94,6 @@ void BuildScene(Node& scene) {
     game.levelBoard = AwardBoard::AddTo(scene, "Levels", {-kBoardX, -60}, {kBoardWidth, 300}, levels);
     game.boards = {game.payBoard};
 
-    const Vec2 cell = game.reels->CellSize();
-    for (int reel = 0; reel < kReels; ++reel) {
-        const Vec2 at = game.reels->CellPosition(reel * 3 + 2) + Vec2(0, -cell.y / 2 + 18);
-        Node& mark = Hidden(AddImage(stage, fmt::format("OffLine{}", reel), "OffLineMark", at, {150, 34}).GetNode());
-        mark.Add<Animator>(Clip("Blink", 0.8).Looping().Blink(1, 0.4f));
-        game.offLine[reel] = mark;
-    }
     // The name and the odds fly in apart, each on its own curve (the manager moves them).
     Node& flight = Hidden(stage.AddChild("AwardFlight"));
     Node& ribbon = AddImage(flight, "Name", "AwardRibbon", {}, {340, 80}).GetNode();
@@ -102,15 +102,9 @@ void BuildScene(Node& scene) {
     game.awardFlight = flight;
     game.awardNameImage = ribbon;
 
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .marksTheEndReached = true,
-                               .marksStayAfterAReply = true,
-                               .busyWaitsOutTheClock = true,
-                               .holdsFirstOfEveryPage = true,
-                               .clockThroughClosing = true,
-                               .closeResetsPage = true,
-                               .filtersResetOnOpen = true,
-                               .pageSizeAtTheReply = true});
+    // The rows keep the screen's own height, and the list's room is the rows' alone.
+    GameHistory::AddTo(
+        scene, ClassicRecordPages(ReadRecord, {.closeResetsFilters = true, .rowHeight = 0, .heldBackShare = 0}));
 }
 
 }  // namespace

@@ -5,12 +5,27 @@
 namespace gh::groovy_gibbon {
 namespace {
 
-TEST(GroovyGibbonHistory, TheAwardShowsAThirdOfTheRoundsBet) {
-    const HistoryStep spin = ReadRecord({.totalBet = 1.5, .result = "5,5,5,0,0,0;27_30"}).steps.at(0);
+TEST(GroovyGibbonHistory, TheAwardShowsAThirdOfTheRoundsBetAndItsOddsInFiguresAlone) {
+    const HistoryStep spin = ReadRecord({.totalBet = 1.5, .result = "8,8,8,0,0,0;27_30"}).steps.at(0);
     ASSERT_EQ(spin.lines.size(), 1u);
     EXPECT_EQ(spin.lines[0].bet, 0.5);
-    EXPECT_EQ(spin.lines[0].odds, classic::PayText(Magnification(27)));
+    EXPECT_EQ(spin.lines[0].odds, "2500");
     EXPECT_EQ(spin.lines[0].win, 30);
+    for (const HistoryCell& cell : spin.board.cells) EXPECT_EQ(cell.overlay, "");
+}
+
+// Each reel is its second stop over its line symbol. A reel in its second position shows that symbol and the sign on
+// its line; a cell of 0 shows nothing.
+TEST(GroovyGibbonHistory, AReelInItsSecondPositionCarriesTheSign) {
+    const HistoryBoard board = ReadRecord({.result = "6,0,6,0,5,0;"}).steps.at(0).board;
+    ASSERT_EQ(board.cells.size(), 6u);
+    EXPECT_EQ(board.cells[0].sprite, "");
+    EXPECT_EQ(board.cells[1].sprite, "Symbol6");
+    EXPECT_EQ(board.cells[2].sprite, "Symbol5");
+    EXPECT_EQ(board.cells[3].sprite, "") << "a line cell of 0";
+    EXPECT_EQ(board.cells[3].overlay, "OffLineSign") << "the middle reel's sign";
+    EXPECT_EQ(board.cells[1].overlay, "");
+    EXPECT_EQ(board.cells[5].overlay, "");
 }
 
 }  // namespace

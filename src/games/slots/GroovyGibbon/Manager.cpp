@@ -17,7 +17,8 @@ constexpr int kRows = 3;
 constexpr float kFirstStop = 0.5f;
 constexpr float kStopGap = 0.7f;
 constexpr double kLeastWin = 0.01;
-constexpr float kMarqueeIdleAfter = 7;  // seconds at rest after a round without a win
+constexpr float kMarqueeIdleAtEntry = 5;  // seconds at rest after entering the game
+constexpr float kMarqueeIdleAfter = 7;    // seconds at rest after a round without a win
 constexpr float kMarqueeStep = 0.18f;
 constexpr int kMarqueeFlashes = 3;
 constexpr float kTestResultWait = 0.5f;
@@ -87,6 +88,7 @@ GroovyGibbon_QvGM::GroovyGibbon_QvGM() {
     cues = {.normalSong = GroovyGibbin_Song::BGM_01, .reelStart = SlotStart};
     times.endHold = 0.2f;
     levelBet = true;  // the line count is the level
+    marqueeTime_ = kMarqueeIdleAtEntry;
 }
 
 void GroovyGibbon_QvGM::OnCreate() {
@@ -137,11 +139,16 @@ void GroovyGibbon_QvGM::OnFrame() {
     }
 }
 
-// A win stays lit on the board; after a loss the board waits, and then plays.
+// A win stays lit on the board under its level; after a loss the board rests, its level unlit, waits and then plays.
 void GroovyGibbon_QvGM::OnIdle() {
     ClassicSlot::OnIdle();
-    marqueeCountdown_ = LocalTotalWin <= 0;
-    marqueeTime_ = kMarqueeIdleAfter;
+    if (LocalTotalWin > 0) {
+        marqueeCountdown_ = false;
+        ShowLevel(true);
+    } else {
+        MarqueeRest();
+        marqueeCountdown_ = true;
+    }
 }
 
 // A light runs down the kinds and back up, and then the whole board flashes.
@@ -164,10 +171,18 @@ Routine GroovyGibbon_QvGM::MarqueeIdle() {
 }
 
 void GroovyGibbon_QvGM::MarqueeRest() {
-    marqueeCountdown_ = false;
     marqueeIdle_.Stop();
     payBoard->Clear();
     payBoard->Dim(false);
+    ShowLevel(false);
+}
+
+void GroovyGibbon_QvGM::ShowLevel(bool shown) {
+    levelShown_ = shown;
+    levelBoard->Clear();
+    if (shown) {
+        levelBoard->Light(LevelOf(MainUser().LineCount));
+    }
 }
 
 void GroovyGibbon_QvGM::押注變更() {
@@ -192,11 +207,10 @@ void GroovyGibbon_QvGM::RefreshBoards() {
     for (int kind = 1; kind <= kKinds; ++kind) {
         payBoard->Value(kind).SetText(ScoreText(Magnification(AwardKey(kind, level)) * unit));
     }
-    levelBoard->Clear();
     for (int each = 1; each <= kLevels; ++each) {
         levelBoard->Value(each).SetText(ScoreText(Magnification(AwardKey(kKinds, each)) * unit));
     }
-    levelBoard->Light(level);
+    ShowLevel(levelShown_);
 }
 
 // --- Roll ---
@@ -229,6 +243,8 @@ Board GroovyGibbon_QvGM::ResultBoard() const {
 void GroovyGibbon_QvGM::StartRound() {
     CLAward();
     MarqueeRest();
+    marqueeCountdown_ = false;
+    ShowLevel(true);
     BetLine = LevelOf(MainUser().LineCount);
     if (TsetStaticVar) {
         SetRandomResult();
@@ -236,9 +252,6 @@ void GroovyGibbon_QvGM::StartRound() {
         cells_ = SymbolsOf(Round().SlotInfo);
     }
     ClassicSlot::StartRound();
-    for (int reel = 0; reel < kReels; ++reel) {
-        offLine[reel]->SetActive(false);
-    }
 }
 
 Outcome GroovyGibbon_QvGM::Evaluate(const Board&) {
@@ -263,11 +276,8 @@ Routine GroovyGibbon_QvGM::ReelStop() {
     }
 }
 
-void GroovyGibbon_QvGM::OnReelLanded(int reel) {
+void GroovyGibbon_QvGM::OnReelLanded(int) {
     PlayOnce(SlotMid);
-    if (reel >= 0 && reel < kReels && cells_.size() == kCellCount) {
-        offLine[reel]->SetActive(cells_[reel + kReels] != 0);
-    }
 }
 
 // --- Score ---
@@ -277,10 +287,13 @@ void GroovyGibbon_QvGM::ShowWins() {
     if (outcome.Total() > kLeastWin) {
         GameAudio().PlaySound(WinBGM_01);
     }
-    // The won award's row lights on its greyed column, unless turbo skips the count.
-    if (outcome.Total() > kLeastWin && !CheckQuick()) {
+    // The won award's row lights on its greyed column, unless turbo skips the count; else the board rests.
+    if (outcome.Total() >= kLeastWin && !CheckQuick()) {
         payBoard->Dim(true);
         payBoard->Light(KindOf(winAward, BetLine));
+    } else {
+        MarqueeRest();
+        marqueeTime_ = kMarqueeIdleAfter;
     }
     SetAward();
 }

@@ -35,7 +35,6 @@ public:
     Ref<Node> awardNameImage;
     Ref<Text> awardName;
     Ref<Text> awardOdds;
-    std::array<Ref<Node>, kReels> offLine;  // under a reel in its second position
 
     void OnStart() override;
     void OnFrame() override;
@@ -67,10 +66,13 @@ private:
     // The pay board's idle show, some seconds after a round without a win; the next round ends it.
     Routine MarqueeIdle();
     void MarqueeRest();
+    // The current level lit on the level board, as the rounds leave it.
+    void ShowLevel(bool shown);
 
     Board cells_;
-    float flightTime_ = 2;  // past 1, the award stands still
-    float marqueeTime_ = 0;
+    float flightTime_ = 2;   // past 1, the award stands still
+    float marqueeTime_ = 0;  // the idle show's count-down
+    bool levelShown_ = false;
     bool marqueeCountdown_ = false;
     RoutineHandle marqueeIdle_;
 };

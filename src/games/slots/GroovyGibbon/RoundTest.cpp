@@ -7,7 +7,17 @@
 namespace gh::groovy_gibbon {
 namespace {
 
-class GroovyGibbonRound : public SlotRoundTest<GroovyGibbon_QvGM> {};
+class GroovyGibbonRound : public SlotRoundTest<GroovyGibbon_QvGM> {
+protected:
+    static int LitRows(const classic::AwardBoard& board) {
+        int rows = 0;
+        for (int index = 0; index < board.GetNode().ChildCount(); ++index) {
+            const Node& row = board.GetNode().Child(index);
+            rows += row.name.starts_with("Award") && row.Child("Light").ActiveSelf();
+        }
+        return rows;
+    }
+};
 
 TEST_F(GroovyGibbonRound, TheCelebrationRunsBesideTheCountUpAndPastTheRoundsEndUntilTheNextSpin) {
     SignIn();
@@ -47,14 +57,7 @@ TEST_F(GroovyGibbonRound, TheWonRowLightsOnAGreyedColumnExceptInTurbo) {
     SignIn();
     Enter("GroovyGibbom");
     const Node& board = Slot().payBoard->GetNode();
-    const auto lit = [&board] {
-        int rows = 0;
-        for (int index = 0; index < board.ChildCount(); ++index) {
-            const Node& row = board.Child(index);
-            rows += row.name.starts_with("Award") && row.Child("Light").ActiveSelf();
-        }
-        return rows;
-    };
+    const auto lit = [] { return LitRows(*Slot().payBoard); };
     // The rows of the kinds 1-9; the three drums are kind 9.
     const auto grey = [&board](int kind) { return board.Child(fmt::format("Award{}", kind)).Child("Value").color; };
     Deal("drums");
@@ -74,6 +77,33 @@ TEST_F(GroovyGibbonRound, TheWonRowLightsOnAGreyedColumnExceptInTurbo) {
     PlayOut();
     EXPECT_EQ(lit(), 0);
     ExpectCreditSettled();
+}
+
+// The level board lights the level from a round's start; a round without a win puts it out with the pay board's
+// lights till the next start, and the pay board's show then plays after 7 s at rest.
+TEST_F(GroovyGibbonRound, TheLevelIsLitFromARoundsStartTillALossAndThePaysPlayAfterTheirRest) {
+    SignIn();
+    Enter("GroovyGibbom");
+    const auto level = [] { return LitRows(*Slot().levelBoard); };
+    const auto pays = [] { return LitRows(*Slot().payBoard); };
+    EXPECT_EQ(level(), 0) << "on entering";
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_EQ(level(), 1);
+    EXPECT_EQ(pays(), 0);
+    PlayOut();
+    EXPECT_EQ(level(), 0) << "after a loss";
+    Wait(6.6);
+    EXPECT_EQ(pays(), 0);
+    Wait(0.6);
+    EXPECT_GT(pays(), 0) << "the show, 7 s after a loss";
+    EXPECT_EQ(level(), 0);
+    Deal("drums");
+    Play();
+    Wait(8);
+    EXPECT_EQ(level(), 1) << "a win keeps it";
+    EXPECT_EQ(pays(), 1) << "and its row";
 }
 
 // Without the server the game deals its own cells, none of them a drum, and books their win as the credit.

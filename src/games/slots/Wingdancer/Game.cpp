@@ -252,18 +252,12 @@ void BuildScene(Node& scene) {
                                                  .During(kJackpotShow - 0.5, kJackpotShow)
                                                  .FadeOut()
                                                  .Call(kJackpotShow - 0.05, [&game] { game.jackpotSteps.Reach(1); }));
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .plainTotalBet = true,
-                               .marksTheEndReached = true,
-                               .marksStayAfterAReply = true,
-                               .busyWaitsOutTheClock = true,
-                               .busyThroughClosing = true,
-                               .holdsFirstOfEveryPage = true,
-                               .clockThroughClosing = true,
-                               .closeResetsPage = true,
-                               .filtersResetOnOpen = true,
-                               .rowHeight = 125,
-                               .pageSizeAtTheReply = true});
+    // A held-back record gives up 120 of its row; the search stays busy through a closing.
+    HistoryDescriptor records =
+        classic::ClassicRecordPages(ReadRecord, {.closeResetsFilters = true, .heldBackShare = 120});
+    records.plainTotalBet = true;
+    records.busyThroughClosing = true;
+    GameHistory::AddTo(scene, std::move(records));
 }
 
 }  // namespace

@@ -32,13 +32,12 @@ HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row) {
 }
 
 HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window) {
-    constexpr float kHeldBackShare = 70;  // of the row of the round in play, that the list gives up
     return {.read = std::move(read),
             .marksTheEndReached = true,
             .marksStayTillTheMiddle = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
-            .heldBackRoom = window.rowHeight - kHeldBackShare,
+            .heldBackRoom = window.rowHeight - window.heldBackShare,
             .closeResetsPage = true,
             .filtersResetOnOpen = window.closeResetsFilters,
             .pageTextTurnsAtOnce = window.pageTextAtOnce,
@@ -46,6 +45,19 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
             .rowHeight = window.rowHeight,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = window.marksWaitForAFormerList};
+}
+
+HistoryDescriptor ClassicRecordPages(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window) {
+    constexpr int kTopMarkOverRows = 3;
+    window.marksWaitForAFormerList = true;
+    HistoryDescriptor records = ClassicHistory(std::move(read), window);
+    records.clockThroughClosing = true;
+    records.turnsAtTheDrawnSize = true;
+    records.turnsOnFromAnEmptyPage = true;
+    records.topMarkOverRows = kTopMarkOverRows;
+    records.resetButton = true;
+    records.firstOpeningListsRoundInPlay = true;
+    return records;
 }
 
 }  // namespace gh::classic

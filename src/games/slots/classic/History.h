@@ -23,6 +23,8 @@ struct HistoryWindow {
     bool marksWaitForAFormerList = false;
     // A record that the game's reading leaves out keeps its row's height, empty, under the rows.
     bool leftOutKeepTheirRoom = false;
+    // Of the row of the round in play, what the list gives up; the rest stays under the rows.
+    float heldBackShare = 70;
 };
 
 // The window of these slots: every page holds back its first record while a round is in play, and the list is then 70
@@ -30,5 +32,13 @@ struct HistoryWindow {
 // the list's ends show as an end is reached and stay till the list stands between its ends; the close button empties
 // the list; and a reply is drawn at the page size chosen as it comes.
 HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window);
+
+// The record pages of the classic slots whose marks wait for a former list: on top of ClassicHistory, a query's five
+// seconds stop with the window and run on as it opens again; a page turn goes on at the page size that the page on
+// show was drawn at; a reply without records leaves the next-page arrow asking for page 1; and the mark over the list
+// shows at its top once it holds more than three rows, the one under it once its end is reached. A button beside the
+// search puts the period and the page size back to their first choices. Opened for the first time during a round, the
+// window lists that round's record till the round is over.
+HistoryDescriptor ClassicRecordPages(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window);
 
 }  // namespace gh::classic

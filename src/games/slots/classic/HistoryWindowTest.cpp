@@ -12,6 +12,10 @@ struct Window {
     bool tellsBusy = true;
     float rowHeight = 125;
     bool marksWaitForAFormerList = false;  // the first search after coming into the game shows none
+    float heldBackDrop = 70;               // what the list gives up of a held-back record's row
+    bool turnsFromAnEmptyPage = false;     // a reply without records leaves the next-page arrow asking for page 1
+    bool resetButton = false;              // beside the search, for the period and the page size
+    bool firstOpeningListsRoundInPlay = false;
 };
 
 class ClassicRecords : public HistoryWindowTest, public testing::WithParamInterface<Window> {
@@ -126,7 +130,48 @@ TEST_P(ClassicRecords, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
     Tap("HistoryPreviousButton");
     Wait(0.2);
     ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 49);
-    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 50 * GetParam().rowHeight - 70);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y,
+                    50 * GetParam().rowHeight - GetParam().heldBackDrop);
+    UserInterfaceInfo().IsPlaying = false;
+}
+
+TEST_P(ClassicRecords, TheNextPageAsksForTheFirstAfterAReplyWithoutRecordsAsTheGameDoes) {
+    if (!GetParam().turnsFromAnEmptyPage) GTEST_SKIP() << "the arrows wait for a drawn page";
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().game);
+}
+
+TEST_P(ClassicRecords, TheResetButtonPutsThePeriodAndThePageSizeBackAsTheGameHasIt) {
+    OpenTheRecords();
+    if (!GetParam().resetButton) {
+        EXPECT_EQ(Sight::Find("HistoryResetButton"), nullptr);
+        return;
+    }
+    Tap("HistoryPeriod");
+    Tap("Option4");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Tap("HistoryResetButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
+    EXPECT_EQ(asked.DataUnitNum, 50);
+}
+
+// Some, opened for the first time during a round, list that round's record till the round is over.
+TEST_P(ClassicRecords, TheFirstOpeningDuringARoundListsItsRecordAsTheGameDoes) {
+    Records(GetParam().game, 3);
+    UserInterfaceInfo().IsPlaying = true;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), GetParam().firstOpeningListsRoundInPlay ? 3 : 2);
+    UserInterfaceInfo().IsPlaying = false;
+    Wait(0.1);
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 2) << "the next round";
     UserInterfaceInfo().IsPlaying = false;
 }
 
@@ -149,12 +194,35 @@ TEST_F(HistoryWindowTest, Nova97sOpeningOfAFreeGameLeavesItsRowsRoom) {
     EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 30 * 125);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ClassicRecords,
-                         testing::Values(Window{GameKind::Nova97, true, true, true, 125, true},
-                                         Window{GameKind::Mighty8, false, false},
-                                         Window{GameKind::TrioSerpents, false, true, false, 112},
-                                         Window{GameKind::Tumblewick3, true, true, true, 125, true}),
-                         [](const auto& info) { return EnumName(info.param.game); });
+// In GroovyGibbon's list, whose rows all fit, the mark over it shows at its top once it holds more than three rows.
+TEST_F(HistoryWindowTest, GroovyGibbonsMarkOverTheListWantsMoreThanThreeRows) {
+    if (!Server().Describe(GameKind::GroovyGibbom)) GTEST_SKIP() << "GroovyGibbon is not built";
+    SignIn();
+    Enter("GroovyGibbom");
+    OpenTheRecords();
+    for (const int rows : {3, 3, 4}) {
+        Records(GameKind::GroovyGibbom, rows);
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), rows);
+    }
+    EXPECT_NE(Sight::Find("MoreAbove"), nullptr) << "four rows";
+    Records(GameKind::GroovyGibbom, 3);
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "three rows";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, ClassicRecords,
+    testing::Values(Window{GameKind::Nova97, true, true, true, 125, true}, Window{GameKind::Mighty8, false, false},
+                    Window{GameKind::TrioSerpents, false, true, false, 112},
+                    Window{GameKind::Tumblewick3, true, true, true, 125, true},
+                    Window{GameKind::BlazeWhirl, true, true, true, 125, true, 70, true, true, true},
+                    Window{GameKind::Wingdancer, false, true, true, 125, true, 120, true, true, true},
+                    // Its rows keep the screen's own height, and a held-back one all of it.
+                    Window{GameKind::GroovyGibbom, false, true, true, 100, true, 100, true, true, true}),
+    [](const auto& info) { return EnumName(info.param.game); });
 
 }  // namespace
 }  // namespace gh::classic
