@@ -46,8 +46,14 @@ void BuildScene(Node& scene) {
     AddNode(scene, "Testing").Add<DuchessBloom_Testing>().control = panel;
     game.bingoArtController =
         DuchessBloom_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController);
-    // A record of respins pages through its screens, one a panel, dragged or stepped.
-    GameHistory::AddTo(scene, {.read = ReadRecord, .panels = true});
+    // A record of respins pages through its screens, one a panel, dragged or stepped. The window is CorsairHoard's:
+    // it waits out a busy reply's clock, keeps a query busy through its closing, and holds back the round in play on
+    // every page.
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .panels = true,
+                               .busyWaitsOutTheClock = true,
+                               .busyThroughClosing = true,
+                               .holdsFirstOfEveryPage = true});
 }
 
 std::vector<HelpPage> Help() {
