@@ -25,20 +25,22 @@ bool HaveRespin(const std::vector<int>& cells) {
     return respinRose && reels >= kFewestRoseReels;
 }
 
+// An award row is drawn by its picture alone, with its odds, bet and win: no caption beside it.
 HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
     const int line = award.Int(kLine);
     const double win = award.Number(kWin);
     if (line == kRoseAwardLine || line == kGoldAwardLine) {
         return {.icon = fmt::format("Symbol{}", line == kRoseAwardLine ? Hight : Hight_s),
                 .iconStretch = kRoseAwardStretch,
-                .label = Tr(line == kRoseAwardLine ? "db.rose_award" : "db.gold_rose"),
                 .odds = award[kOdds],
                 .win = win};
     }
     if (line < 1 || line > std::ssize(kLines)) {
         throw std::runtime_error(fmt::format("no line {}", line));
     }
-    return PayLineRow(kGrid, kLines, line, award[kOdds], row, win);
+    HistoryLine shown = PayLineRow(kGrid, kLines, line, award[kOdds], row, win);
+    shown.label = {};
+    return shown;
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ TEST(DuchessBloomHistory, EachScreenHasItsPageWithItsMultipliersAndTags) {
     EXPECT_EQ(last.lines[1].icon, "Symbol10");
     EXPECT_EQ(last.lines[1].win, 0.14);
     EXPECT_EQ(last.lines[1].iconStretch, Vec2(1, 1.5f)) << "the rose is drawn half as tall again";
+    for (const HistoryLine& line : last.lines) {
+        EXPECT_TRUE(line.label.IsEmpty()) << "an award row has no caption";
+    }
     for (const HistoryStep& step : round.steps) {
         EXPECT_EQ(step.free, false) << "the detail's boards keep their own plate";
     }
