@@ -48,12 +48,13 @@ void BuildScene(Node& scene) {
         DuchessBloom_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController);
     // A record of respins pages through its screens, one a panel, dragged or stepped. The window is CorsairHoard's:
     // it waits out a busy reply's clock, keeps a query busy through its closing, and holds back the round in play on
-    // every page.
+    // every page. The detail writes nothing of its record over its pages.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .panels = true,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
-                               .holdsFirstOfEveryPage = true});
+                               .holdsFirstOfEveryPage = true,
+                               .detailNamesNoRecord = true});
 }
 
 std::vector<HelpPage> Help() {

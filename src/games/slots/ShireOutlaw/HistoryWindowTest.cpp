@@ -82,8 +82,10 @@ TEST_F(ShireOutlawHistory, ARecordsRespinsAreDraggedAndSteppedThroughAndBack) {
     EXPECT_EQ(Title(), "(8-3)") << "it opens on the first round again";
 }
 
+// The detail writes nothing of its record over the panels: the list's row gives its number and time.
 TEST_F(ShireOutlawHistory, ARecordOfOneRoundHasNoArrowsAndStaysInThePanel) {
     Open(kCells + ";1_93_75_75,;");
+    EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
     EXPECT_FALSE(Shown("HistoryPreviousStep"));
     EXPECT_FALSE(Shown("HistoryNextStep"));
     EXPECT_EQ(TextOf("HistoryPanel1/HistoryLinesWell/HistoryLines/Content/HistoryTotal/Win"), HistoryText(75));

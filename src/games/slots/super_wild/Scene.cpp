@@ -97,7 +97,8 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
     GameHistory::AddTo(
         scene,
         {.read = [plates = game.variant.historyPlates](const HistoryRow& row) { return ReadRecord(row, plates); },
-         .panels = true});
+         .panels = true,
+         .detailNamesNoRecord = true});
 }
 
 std::vector<HelpPage> Help() {
