@@ -1,40 +1,29 @@
-// DuchessBloom's records window as its players open it: the round in play, a busy server, closing while a query is
-// out, the detail's heading.
+// DuchessBloom's records window as its players open it. It is CorsairHoard's: the round in play is held back on every
+// page, a busy reply is told again once the query's time is out, and a query out as the window closes keeps it busy.
+// The detail writes nothing of its record over its pages: the list's row gives its number and time.
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh {
 namespace {
 
-class DuchessBloomHistoryWindow : public HistoryWindowTest {
-protected:
-    void SetUp() override {
-        SignIn();
-        Enter("DuchessBloom");
-    }
-};
+using DuchessBloomRecords = HistoryWindowTest;
 
-TEST_F(DuchessBloomHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
+TEST_F(DuchessBloomRecords, TheRoundInPlayIsHeldBackAndTheDetailNamesNoRecord) {
+    SignIn();
+    Enter("DuchessBloom");
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::DuchessBloom);
-}
-
-TEST_F(DuchessBloomHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
-    ExpectABusyReplyWaitsOutTheClock(GameKind::DuchessBloom);
-}
-
-// The detail writes nothing of its record over its pages: the list's row gives its number and time.
-TEST_F(DuchessBloomHistoryWindow, TheDetailNamesNoRecord) {
     Records(GameKind::DuchessBloom, 1).front().Result = "1,2,3,4,5,6,7,8,9,1,2,3,4,5,6!1,1,1,1,1,1,1,1,1,1,1,1,1,1,1!;";
-    OpenTheRecords();
     Tap("HistorySearchButton");
     Wait(0.2);
     Tap("HistoryRow0");
     EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
 }
 
-class DuchessBloomHistoryClosing : public HistoryWindowTest {};
-
-TEST_F(DuchessBloomHistoryClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
+TEST_F(DuchessBloomRecords, ABusyServerIsWaitedOutBeforeAndAfterClosing) {
     ExpectAQueryOutAsTheWindowClosesKeepsItBusy("DuchessBloom");
+    Tap(Vec2{0, 0});
+    Tap("HistoryCloseButton");
+    ExpectABusyReplyWaitsOutTheClock(GameKind::DuchessBloom);
 }
 
 }  // namespace
