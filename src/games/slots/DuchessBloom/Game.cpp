@@ -15,6 +15,9 @@ namespace duchess_bloom {
 namespace {
 
 constexpr Vec2 kWindow{970, 498};
+// The records list stands its rows this far apart; a record held back for the round in play takes 70 of its row off.
+constexpr float kRecordRowHeight = 125;
+constexpr float kHeldBackRoom = kRecordRowHeight - 70;
 
 // The multipliers of each cell, the pools and the two awards come before the cells. Without them the game is not
 // released.
@@ -54,7 +57,9 @@ void BuildScene(Node& scene) {
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
                                .holdsFirstOfEveryPage = true,
-                               .detailNamesNoRecord = true});
+                               .heldBackRoom = kHeldBackRoom,
+                               .detailNamesNoRecord = true,
+                               .rowHeight = kRecordRowHeight});
 }
 
 std::vector<HelpPage> Help() {

@@ -1,11 +1,12 @@
 // The detail of a record with respins: three panels, the round before, the round and the round after, dragged or
 // stepped with the arrows.
+#include "tests/support/HistoryWindowTest.h"
 #include "core/Stores.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
+#include "engine/widgets/ScrollView.h"
 #include "games/history/GameHistory.h"
 #include "games/history/RoundPager.h"
-#include "tests/support/ClientTest.h"
 
 namespace gh {
 namespace {
@@ -93,6 +94,25 @@ TEST_F(ShireOutlawHistory, ARecordOfOneRoundHasNoArrowsAndStaysInThePanel) {
     Swipe(-1);
     EXPECT_EQ(Pager().OnPage(), 1);
     EXPECT_EQ(TextOf("HistoryPanel1/HistoryLinesWell/HistoryLines/Content/HistoryTotal/Win"), HistoryText(75));
+}
+
+using ShireOutlawRecords = HistoryWindowTest;
+
+// The round in play is held back on every page: the list stands its rows 125 apart, and the record held back takes 70
+// off it.
+TEST_F(ShireOutlawRecords, TheRoundInPlayIsHeldBackOnEveryPageAndTakes70OffTheList) {
+    SignIn();
+    Enter("ShireOutlaw");
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::ShireOutlaw);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 9 * 125 + 55);
+}
+
+// A query out as the window closes keeps it busy, and a busy reply is told again once the query's time is out.
+TEST_F(ShireOutlawRecords, ABusyServerIsWaitedOutBeforeAndAfterClosing) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("ShireOutlaw");
+    Tap(Vec2{0, 0});
+    Tap("HistoryCloseButton");
+    ExpectABusyReplyWaitsOutTheClock(GameKind::ShireOutlaw);
 }
 
 // Position 0.5 shows the middle panel; a drag can't show a panel that has no round.

@@ -22,6 +22,9 @@ constexpr float kCompassRadius = 58;
 // A confirmed purchase: the change-over's time, and the dialog's under it.
 constexpr float kChangeOver = 0.5f;
 constexpr float kDialogUnderChangeOver = 0.2f;
+// The records list stands its rows this far apart; a record held back for the round in play takes 70 of its row off.
+constexpr float kRecordRowHeight = 125;
+constexpr float kHeldBackRoom = kRecordRowHeight - 70;
 
 void BuildPanel(Node& stage, SuperWildGame& game) {
     SuperWildPanel& panel = game.crl_Panel;
@@ -94,11 +97,18 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
         }
     });
     game.stateMachine = AddNode(scene, "StateMachine").Add<SuperWild_StateMachine>();
+    // The records window waits out a busy reply's clock, keeps a query busy through its closing, holds back the round
+    // in play on every page, and writes nothing of its record over the detail.
     GameHistory::AddTo(
         scene,
         {.read = [plates = game.variant.historyPlates](const HistoryRow& row) { return ReadRecord(row, plates); },
          .panels = true,
-         .detailNamesNoRecord = true});
+         .busyWaitsOutTheClock = true,
+         .busyThroughClosing = true,
+         .holdsFirstOfEveryPage = true,
+         .heldBackRoom = kHeldBackRoom,
+         .detailNamesNoRecord = true,
+         .rowHeight = kRecordRowHeight});
 }
 
 std::vector<HelpPage> Help() {
