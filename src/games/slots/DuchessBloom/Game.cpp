@@ -18,6 +18,9 @@ constexpr Vec2 kWindow{970, 498};
 // The records list stands its rows this far apart; a record held back for the round in play takes 70 of its row off.
 constexpr float kRecordRowHeight = 125;
 constexpr float kHeldBackRoom = kRecordRowHeight - 70;
+// Its marks show the end it is scrolled to, after a former list that held records; the one over it only over more
+// rows than this.
+constexpr int kTopMarkOverRows = 3;
 
 // The multipliers of each cell, the pools and the two awards come before the cells. Without them the game is not
 // released.
@@ -54,12 +57,15 @@ void BuildScene(Node& scene) {
     // every page. The detail writes nothing of its record over its pages.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .panels = true,
+                               .marksTheEndReached = true,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
                                .holdsFirstOfEveryPage = true,
                                .heldBackRoom = kHeldBackRoom,
                                .detailNamesNoRecord = true,
-                               .rowHeight = kRecordRowHeight});
+                               .rowHeight = kRecordRowHeight,
+                               .marksAfterAFormerList = true,
+                               .topMarkOverRows = kTopMarkOverRows});
 }
 
 std::vector<HelpPage> Help() {

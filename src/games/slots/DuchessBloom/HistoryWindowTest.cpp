@@ -30,5 +30,12 @@ TEST_F(DuchessBloomRecords, ABusyServerIsWaitedOutBeforeAndAfterClosing) {
     ExpectABusyReplyWaitsOutTheClock(GameKind::DuchessBloom);
 }
 
+// The list's marks show the end it is scrolled to, and only after a former list that held records.
+TEST_F(DuchessBloomRecords, TheMarksWaitForAFormerList) {
+    SignIn();
+    Enter("DuchessBloom");
+    ExpectTheMarksWaitForAFormerList(GameKind::DuchessBloom);
+}
+
 }  // namespace
 }  // namespace gh

@@ -115,6 +115,13 @@ TEST_F(ShireOutlawRecords, ABusyServerIsWaitedOutBeforeAndAfterClosing) {
     ExpectABusyReplyWaitsOutTheClock(GameKind::ShireOutlaw);
 }
 
+// The list's marks show the end it is scrolled to, and only after a former list that held records.
+TEST_F(ShireOutlawRecords, TheMarksWaitForAFormerList) {
+    SignIn();
+    Enter("ShireOutlaw");
+    ExpectTheMarksWaitForAFormerList(GameKind::ShireOutlaw);
+}
+
 // Position 0.5 shows the middle panel; a drag can't show a panel that has no round.
 TEST(RoundPager, DragsReachOnlyTheRoundsThereAreAndTurnFromAQuarterOn) {
     struct Case {

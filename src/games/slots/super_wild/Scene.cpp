@@ -25,6 +25,9 @@ constexpr float kDialogUnderChangeOver = 0.2f;
 // The records list stands its rows this far apart; a record held back for the round in play takes 70 of its row off.
 constexpr float kRecordRowHeight = 125;
 constexpr float kHeldBackRoom = kRecordRowHeight - 70;
+// Its marks show the end it is scrolled to, after a former list that held records; the one over it only over more
+// rows than this.
+constexpr int kTopMarkOverRows = 3;
 
 void BuildPanel(Node& stage, SuperWildGame& game) {
     SuperWildPanel& panel = game.crl_Panel;
@@ -103,12 +106,15 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
         scene,
         {.read = [plates = game.variant.historyPlates](const HistoryRow& row) { return ReadRecord(row, plates); },
          .panels = true,
+         .marksTheEndReached = true,
          .busyWaitsOutTheClock = true,
          .busyThroughClosing = true,
          .holdsFirstOfEveryPage = true,
          .heldBackRoom = kHeldBackRoom,
          .detailNamesNoRecord = true,
-         .rowHeight = kRecordRowHeight});
+         .rowHeight = kRecordRowHeight,
+         .marksAfterAFormerList = true,
+         .topMarkOverRows = kTopMarkOverRows});
 }
 
 std::vector<HelpPage> Help() {
