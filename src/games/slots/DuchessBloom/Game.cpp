@@ -54,7 +54,8 @@ void BuildScene(Node& scene) {
         DuchessBloom_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController);
     // A record of respins pages through its screens, one a panel, dragged or stepped. The window is CorsairHoard's:
     // it waits out a busy reply's clock, keeps a query busy through its closing, and holds back the round in play on
-    // every page. The detail writes nothing of its record over its pages.
+    // every page; a reply is drawn at the page size chosen as it comes, and a page turn after a change of size
+    // searches again. The detail writes nothing of its record over its pages.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .panels = true,
                                .marksTheEndReached = true,
@@ -64,7 +65,9 @@ void BuildScene(Node& scene) {
                                .heldBackRoom = kHeldBackRoom,
                                .detailNamesNoRecord = true,
                                .rowHeight = kRecordRowHeight,
+                               .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
+                               .turnsAtTheDrawnSize = true,
                                .topMarkOverRows = kTopMarkOverRows});
 }
 

@@ -37,5 +37,12 @@ TEST_F(DuchessBloomRecords, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GameKind::DuchessBloom);
 }
 
+// A reply is drawn at the page size chosen as it comes, in rows 125 apart, and the pages then turn at that size.
+TEST_F(DuchessBloomRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    SignIn();
+    Enter("DuchessBloom");
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind::DuchessBloom, 125);
+}
+
 }  // namespace
 }  // namespace gh

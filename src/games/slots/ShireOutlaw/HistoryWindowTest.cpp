@@ -122,6 +122,13 @@ TEST_F(ShireOutlawRecords, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GameKind::ShireOutlaw);
 }
 
+// A reply is drawn at the page size chosen as it comes, in rows 125 apart, and the pages then turn at that size.
+TEST_F(ShireOutlawRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    SignIn();
+    Enter("ShireOutlaw");
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind::ShireOutlaw, 125);
+}
+
 // Position 0.5 shows the middle panel; a drag can't show a panel that has no round.
 TEST(RoundPager, DragsReachOnlyTheRoundsThereAreAndTurnFromAQuarterOn) {
     struct Case {

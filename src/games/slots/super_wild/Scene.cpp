@@ -101,7 +101,8 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
     });
     game.stateMachine = AddNode(scene, "StateMachine").Add<SuperWild_StateMachine>();
     // The records window waits out a busy reply's clock, keeps a query busy through its closing, holds back the round
-    // in play on every page, and writes nothing of its record over the detail.
+    // in play on every page, draws a reply at the page size chosen as it comes and searches again on a page turn after
+    // a change of size, and writes nothing of its record over the detail.
     GameHistory::AddTo(
         scene,
         {.read = [plates = game.variant.historyPlates](const HistoryRow& row) { return ReadRecord(row, plates); },
@@ -113,7 +114,9 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
          .heldBackRoom = kHeldBackRoom,
          .detailNamesNoRecord = true,
          .rowHeight = kRecordRowHeight,
+         .pageSizeAtTheReply = true,
          .marksAfterAFormerList = true,
+         .turnsAtTheDrawnSize = true,
          .topMarkOverRows = kTopMarkOverRows});
 }
 
