@@ -15,12 +15,6 @@ namespace duchess_bloom {
 namespace {
 
 constexpr Vec2 kWindow{970, 498};
-// The records list stands its rows this far apart; a record held back for the round in play takes 70 of its row off.
-constexpr float kRecordRowHeight = 125;
-constexpr float kHeldBackRoom = kRecordRowHeight - 70;
-// Its marks show the end it is scrolled to, after a former list that held records; the one over it only over more
-// rows than this.
-constexpr int kTopMarkOverRows = 3;
 
 // The multipliers of each cell, the pools and the two awards come before the cells. Without them the game is not
 // released.
@@ -52,23 +46,8 @@ void BuildScene(Node& scene) {
     AddNode(scene, "Testing").Add<DuchessBloom_Testing>().control = panel;
     game.bingoArtController =
         DuchessBloom_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController);
-    // A record of respins pages through its screens, one a panel, dragged or stepped. The window is CorsairHoard's:
-    // it waits out a busy reply's clock, keeps a query busy through its closing, and holds back the round in play on
-    // every page; a reply is drawn at the page size chosen as it comes, and a page turn after a change of size
-    // searches again. The detail writes nothing of its record over its pages.
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .panels = true,
-                               .marksTheEndReached = true,
-                               .busyWaitsOutTheClock = true,
-                               .busyThroughClosing = true,
-                               .holdsFirstOfEveryPage = true,
-                               .heldBackRoom = kHeldBackRoom,
-                               .detailNamesNoRecord = true,
-                               .rowHeight = kRecordRowHeight,
-                               .pageSizeAtTheReply = true,
-                               .marksAfterAFormerList = true,
-                               .turnsAtTheDrawnSize = true,
-                               .topMarkOverRows = kTopMarkOverRows});
+    // A record of respins pages through its screens, one a panel, dragged or stepped.
+    GameHistory::AddTo(scene, PanelledRecords(ReadRecord));
 }
 
 std::vector<HelpPage> Help() {

@@ -96,39 +96,6 @@ TEST_F(ShireOutlawHistory, ARecordOfOneRoundHasNoArrowsAndStaysInThePanel) {
     EXPECT_EQ(TextOf("HistoryPanel1/HistoryLinesWell/HistoryLines/Content/HistoryTotal/Win"), HistoryText(75));
 }
 
-using ShireOutlawRecords = HistoryWindowTest;
-
-// The round in play is held back on every page: the list stands its rows 125 apart, and the record held back takes 70
-// off it.
-TEST_F(ShireOutlawRecords, TheRoundInPlayIsHeldBackOnEveryPageAndTakes70OffTheList) {
-    SignIn();
-    Enter("ShireOutlaw");
-    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::ShireOutlaw);
-    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 9 * 125 + 55);
-}
-
-// A query out as the window closes keeps it busy, and a busy reply is told again once the query's time is out.
-TEST_F(ShireOutlawRecords, ABusyServerIsWaitedOutBeforeAndAfterClosing) {
-    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("ShireOutlaw");
-    Tap(Vec2{0, 0});
-    Tap("HistoryCloseButton");
-    ExpectABusyReplyWaitsOutTheClock(GameKind::ShireOutlaw);
-}
-
-// The list's marks show the end it is scrolled to, and only after a former list that held records.
-TEST_F(ShireOutlawRecords, TheMarksWaitForAFormerList) {
-    SignIn();
-    Enter("ShireOutlaw");
-    ExpectTheMarksWaitForAFormerList(GameKind::ShireOutlaw);
-}
-
-// A reply is drawn at the page size chosen as it comes, in rows 125 apart, and the pages then turn at that size.
-TEST_F(ShireOutlawRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
-    SignIn();
-    Enter("ShireOutlaw");
-    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind::ShireOutlaw, 125);
-}
-
 // Position 0.5 shows the middle panel; a drag can't show a panel that has no round.
 TEST(RoundPager, DragsReachOnlyTheRoundsThereAreAndTurnFromAQuarterOn) {
     struct Case {

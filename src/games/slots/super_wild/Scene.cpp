@@ -22,12 +22,6 @@ constexpr float kCompassRadius = 58;
 // A confirmed purchase: the change-over's time, and the dialog's under it.
 constexpr float kChangeOver = 0.5f;
 constexpr float kDialogUnderChangeOver = 0.2f;
-// The records list stands its rows this far apart; a record held back for the round in play takes 70 of its row off.
-constexpr float kRecordRowHeight = 125;
-constexpr float kHeldBackRoom = kRecordRowHeight - 70;
-// Its marks show the end it is scrolled to, after a former list that held records; the one over it only over more
-// rows than this.
-constexpr int kTopMarkOverRows = 3;
 
 void BuildPanel(Node& stage, SuperWildGame& game) {
     SuperWildPanel& panel = game.crl_Panel;
@@ -100,24 +94,9 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
         }
     });
     game.stateMachine = AddNode(scene, "StateMachine").Add<SuperWild_StateMachine>();
-    // The records window waits out a busy reply's clock, keeps a query busy through its closing, holds back the round
-    // in play on every page, draws a reply at the page size chosen as it comes and searches again on a page turn after
-    // a change of size, and writes nothing of its record over the detail.
-    GameHistory::AddTo(
-        scene,
-        {.read = [plates = game.variant.historyPlates](const HistoryRow& row) { return ReadRecord(row, plates); },
-         .panels = true,
-         .marksTheEndReached = true,
-         .busyWaitsOutTheClock = true,
-         .busyThroughClosing = true,
-         .holdsFirstOfEveryPage = true,
-         .heldBackRoom = kHeldBackRoom,
-         .detailNamesNoRecord = true,
-         .rowHeight = kRecordRowHeight,
-         .pageSizeAtTheReply = true,
-         .marksAfterAFormerList = true,
-         .turnsAtTheDrawnSize = true,
-         .topMarkOverRows = kTopMarkOverRows});
+    GameHistory::AddTo(scene, PanelledRecords([plates = game.variant.historyPlates](const HistoryRow& row) {
+                           return ReadRecord(row, plates);
+                       }));
 }
 
 std::vector<HelpPage> Help() {
