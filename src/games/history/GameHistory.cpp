@@ -56,6 +56,24 @@ HistoryDescriptor LineSlotRecords(std::function<HistoryRound(const HistoryRow& r
             .topMarkOverRows = 3};
 }
 
+HistoryDescriptor PanelledRecords(std::function<HistoryRound(const HistoryRow& row)> read) {
+    constexpr float kRowHeight = 125;
+    constexpr float kHeldBackTakesOff = 70;
+    return {.read = std::move(read),
+            .panels = true,
+            .marksTheEndReached = true,
+            .busyWaitsOutTheClock = true,
+            .busyThroughClosing = true,
+            .holdsFirstOfEveryPage = true,
+            .heldBackRoom = kRowHeight - kHeldBackTakesOff,
+            .detailNamesNoRecord = true,
+            .rowHeight = kRowHeight,
+            .pageSizeAtTheReply = true,
+            .marksAfterAFormerList = true,
+            .turnsAtTheDrawnSize = true,
+            .topMarkOverRows = 3};
+}
+
 HistoryDescriptor KeptLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read) {
     HistoryDescriptor records = LineSlotRecords(std::move(read));
     records.closeResetsPage = false;

@@ -168,6 +168,13 @@ HistoryDescriptor LineSlotRecords(std::function<HistoryRound(const HistoryRow& r
 // and the list on show are as they were when the window opens again.
 HistoryDescriptor KeptLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read);
 
+// The records window of the slots whose record pages through its screens or respins in three panels: a busy reply and
+// a closing keep the search busy, the round in play is held back on every page and takes 70 of its 125 off the list,
+// a reply is drawn at the page size chosen as it comes and a turn after a change of size searches again, the marks
+// show at the end reached once a former list held records, the one over the list only over more than three rows, and
+// the detail writes nothing of its record over its pages.
+HistoryDescriptor PanelledRecords(std::function<HistoryRound(const HistoryRow& row)> read);
+
 class GameHistory : public Component {
 public:
     static constexpr int kSortingOrder = 480;  // on the Interact layer

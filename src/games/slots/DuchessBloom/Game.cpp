@@ -45,7 +45,7 @@ void BuildScene(Node& scene) {
     game.bingoArtController =
         DuchessBloom_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController);
     // A record of respins pages through its screens, one a panel, dragged or stepped.
-    GameHistory::AddTo(scene, {.read = ReadRecord, .panels = true});
+    GameHistory::AddTo(scene, PanelledRecords(ReadRecord));
 }
 
 std::vector<HelpPage> Help() {

@@ -10,6 +10,9 @@ namespace {
 
 enum AwardField { kLine = 0, kOdds = 2, kWin = 3 };
 
+// The rose awards' pictures stand in the place of a line's, drawn half as tall again.
+constexpr Vec2 kRoseAwardStretch{1, 1.5f};
+
 // The reels from the first that each hold a rose; a respin when a respin rose lies on three or more of them.
 bool HaveRespin(const std::vector<int>& cells) {
     bool respinRose = false;
@@ -22,19 +25,22 @@ bool HaveRespin(const std::vector<int>& cells) {
     return respinRose && reels >= kFewestRoseReels;
 }
 
+// An award row is drawn by its picture alone, with its odds, bet and win: no caption beside it.
 HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
     const int line = award.Int(kLine);
     const double win = award.Number(kWin);
     if (line == kRoseAwardLine || line == kGoldAwardLine) {
         return {.icon = fmt::format("Symbol{}", line == kRoseAwardLine ? Hight : Hight_s),
-                .label = Tr(line == kRoseAwardLine ? "db.rose_award" : "db.gold_rose"),
+                .iconStretch = kRoseAwardStretch,
                 .odds = award[kOdds],
                 .win = win};
     }
     if (line < 1 || line > std::ssize(kLines)) {
         throw std::runtime_error(fmt::format("no line {}", line));
     }
-    return PayLineRow(kGrid, kLines, line, award[kOdds], row, win);
+    HistoryLine shown = PayLineRow(kGrid, kLines, line, award[kOdds], row, win);
+    shown.label = {};
+    return shown;
 }
 
 }  // namespace
@@ -45,7 +51,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const double jackpot = row.jpBonusWin.empty() ? 0 : ParseDouble(row.jpBonusWin).value_or(0);
     for (int index = 0; index < std::ssize(record.screens); ++index) {
         const RecordScreen& screen = record.screens[index];
-        HistoryStep step{.board = HistoryBoard::Of(screen.cells, kGrid.Reels(), kGrid.MaxRows())};
+        // The detail's boards keep their plate in a free game too; only the list's row takes the free game's.
+        HistoryStep step{.board = HistoryBoard::Of(screen.cells, kGrid.Reels(), kGrid.MaxRows()), .free = false};
         for (int cell = 0; cell < kCellsPerScreen; ++cell) {
             HistoryCell& shown = step.board.cells.at(cell);
             if (screen.cells[cell] == Respin) {

@@ -59,6 +59,7 @@ TEST(DuchessBloomHistory, EachScreenHasItsPageWithItsMultipliersAndTags) {
     const HistoryRound round = ReadRecord(row);
     ASSERT_EQ(round.steps.size(), 3u);
     EXPECT_EQ(round.note, "(10-3)");
+    EXPECT_TRUE(round.free) << "the list's row stands on the free game's plate";
     EXPECT_EQ(round.steps[0].title.Str(), "(10-3) (R-0) ");
     EXPECT_EQ(round.steps[2].title.Str(), "(10-3) (R-End) ");
 
@@ -73,6 +74,13 @@ TEST(DuchessBloomHistory, EachScreenHasItsPageWithItsMultipliersAndTags) {
     ASSERT_EQ(last.lines.size(), 2u);
     EXPECT_EQ(last.lines[1].icon, "Symbol10");
     EXPECT_EQ(last.lines[1].win, 0.14);
+    EXPECT_EQ(last.lines[1].iconStretch, Vec2(1, 1.5f)) << "the rose is drawn half as tall again";
+    for (const HistoryLine& line : last.lines) {
+        EXPECT_TRUE(line.label.IsEmpty()) << "an award row has no caption";
+    }
+    for (const HistoryStep& step : round.steps) {
+        EXPECT_EQ(step.free, false) << "the detail's boards keep their own plate";
+    }
     ASSERT_TRUE(last.total);
     EXPECT_EQ(last.total->bet, 0) << "the bet shows on the first screen only";
     EXPECT_NEAR(last.total->win, 0.19, 1e-9) << "the record's win less its jackpot";

@@ -1,11 +1,12 @@
 // The detail of a record with respins: three panels, the round before, the round and the round after, dragged or
 // stepped with the arrows.
+#include "tests/support/HistoryWindowTest.h"
 #include "core/Stores.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
+#include "engine/widgets/ScrollView.h"
 #include "games/history/GameHistory.h"
 #include "games/history/RoundPager.h"
-#include "tests/support/ClientTest.h"
 
 namespace gh {
 namespace {
@@ -82,8 +83,10 @@ TEST_F(ShireOutlawHistory, ARecordsRespinsAreDraggedAndSteppedThroughAndBack) {
     EXPECT_EQ(Title(), "(8-3)") << "it opens on the first round again";
 }
 
+// The detail writes nothing of its record over the panels: the list's row gives its number and time.
 TEST_F(ShireOutlawHistory, ARecordOfOneRoundHasNoArrowsAndStaysInThePanel) {
     Open(kCells + ";1_93_75_75,;");
+    EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
     EXPECT_FALSE(Shown("HistoryPreviousStep"));
     EXPECT_FALSE(Shown("HistoryNextStep"));
     EXPECT_EQ(TextOf("HistoryPanel1/HistoryLinesWell/HistoryLines/Content/HistoryTotal/Win"), HistoryText(75));

@@ -43,6 +43,46 @@ TEST_F(ShireOutlawRound, AFreeGameLocksTheExitUntilItEnds) {
     ExpectCreditSettled();
 }
 
+// The level-up wheel writes the level and the spins left; the arrows of the new level come with the arrow show
+// that follows it, not with the wheel.
+TEST_F(ShireOutlawRound, TheLevelUpLeavesTheArrowsToTheArrowShow) {
+    Deal("level-up");
+    Stake();
+    PlayUntil("the level-up wheel", [] { return StateName() == "ShireOutlaw_Free_Again"; });
+    const int arrows = Slot().crl_Panel.Arrows->Lit();
+    bool steady = true;
+    PlayUntil("the arrow show", [&] {
+        if (StateName() == "ShireOutlaw_Free_Again") steady = steady && Slot().crl_Panel.Arrows->Lit() == arrows;
+        return StateName() == "ShireOutlaw_ScoreAnimation_Arrow";
+    });
+    EXPECT_TRUE(steady) << "the arrows changed during the wheel";
+    PlayUntil("the arrows", [] { return Slot().crl_Panel.Arrows->Lit() == std::max(Slot().mailroom.level, 1); });
+    EXPECT_GT(Slot().crl_Panel.Arrows->Lit(), arrows) << "the level went up";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The settlement's close takes the free game's backdrop down; the box with the spins left goes 0.15 s later.
+TEST_F(ShireOutlawRound, TheSettlementTakesTheBackdropDownBeforeTheBox) {
+    Deal("free-games");
+    Stake();
+    const auto closing = [] {
+        const auto* state = Slot().stateMachine->currentState();
+        return state && state->name == "ShireOutlaw_Free_End" && state->step == 2;
+    };
+    PlayUntil("the settlement's close", closing);
+    const Ref<Node> backdrop = Slot().freeGamePanel->scenery;
+    ASSERT_TRUE(backdrop);
+    float alpha = 1;
+    PlayUntil("the box to close", [&] {
+        if (closing()) alpha = backdrop->alpha;
+        return !closing();
+    });
+    EXPECT_LT(alpha, 1) << "the backdrop stayed up with the box";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The free game's box counts the spins left and nothing else: its win shows in the win panel and the shown win.
 TEST_F(ShireOutlawRound, TheFreeGamesBoxCountsTheSpinsLeftAlone) {
     Deal("free-games");

@@ -16,6 +16,7 @@ HistoryRow Row(std::string result, double totalBet = 25) {
 
 const std::string kCells = "1,2,3,4,5,6,7,8,9,10,11,12,1,2,3,4,5,6,7,8,9,10,11,12,1";
 
+// A line is drawn by its picture alone, without a caption.
 TEST(SuperWildHistory, ARecordReadsAsItsBoardAndItsLines) {
     const HistoryRound plain = ReadRecord(Row(kCells + ";1_93_75_75,22_104_300_300,;"), true);
     ASSERT_EQ(plain.steps.size(), 1u);
@@ -24,6 +25,8 @@ TEST(SuperWildHistory, ARecordReadsAsItsBoardAndItsLines) {
     ASSERT_EQ(plain.steps[0].lines.size(), 2u);
     EXPECT_EQ(plain.steps[0].lines[1].odds, "300");
     EXPECT_EQ(plain.steps[0].lines[1].win, 300);
+    EXPECT_EQ(plain.steps[0].lines[1].path.size(), 5u) << "drawn by the line's picture";
+    EXPECT_TRUE(plain.steps[0].lines[1].label.IsEmpty()) << "and no caption";
     EXPECT_EQ(plain.note, "");
     EXPECT_FALSE(plain.free);
     ASSERT_TRUE(plain.steps[0].total);

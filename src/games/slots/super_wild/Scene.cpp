@@ -129,10 +129,9 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
         }
     });
     game.stateMachine = AddNode(scene, "StateMachine").Add<SuperWild_StateMachine>();
-    GameHistory::AddTo(
-        scene,
-        {.read = [plates = game.variant.historyPlates](const HistoryRow& row) { return ReadRecord(row, plates); },
-         .panels = true});
+    GameHistory::AddTo(scene, PanelledRecords([plates = game.variant.historyPlates](const HistoryRow& row) {
+                           return ReadRecord(row, plates);
+                       }));
 }
 
 std::vector<HelpPage> Help() {

@@ -341,7 +341,6 @@ void Free_Again::UpdateLogic() {
         case 4:
             game.music.FreegetFree();
             game.ShowSpinsLeft(mail.FreeGameRoundTotal - mail.FreeGameRound);
-            game.crl_Panel.Arrows->Show(std::max(mail.level, 1));
             NextStep(1);
             break;
         case 5: NextStep(0); break;
@@ -386,6 +385,7 @@ void Free_End::UpdateLogic() {
         }
         case 1:
             game.banner->Close();
+            game.LowerFreeBackdrop();
             NextStep(0.15f);
             break;
         case 2:

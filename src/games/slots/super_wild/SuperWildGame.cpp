@@ -79,6 +79,7 @@ void SuperWildGame::OnStart() {
     winShow->drawsPaths = false;
     // The free game's box counts the spins left; its win shows in the win panel and the shown win alone.
     freeGamePanel->showsWin = false;
+    freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) { return game.bonusTime && !backdropLowered_; };
     SlotGame::OnStart();
     _S = std::make_unique<StateManagerOf<SuperWild_State_Reset, SuperWildGame>>(*this);
     _S->ToResetState();
@@ -360,10 +361,16 @@ void SuperWildGame::LightCell(CellView& view, bool on) {
 
 void SuperWildGame::ShowSpinsLeft(int left) {
     spinsLeft_ = std::max(left, 0);
+    backdropLowered_ = false;
     freeGame.bonusTime = bonusTime;
     freeGame.spins = spinsLeft_;
     freeGame.total = mailroom.FreeGameRoundTotal;
     freeGame.bonusWin = mailroom.FreeGameTotalWin;
+    LocalUpdate();
+}
+
+void SuperWildGame::LowerFreeBackdrop() {
+    backdropLowered_ = true;
     LocalUpdate();
 }
 

@@ -114,8 +114,10 @@ public:
     void StartReels();
     bool ReelsStopped() const { return reels->rollEnd >= kGrid.Reels(); }
     int ScatterCount() const { return outcome.scatters.Count(); }
-    // The spins left, on the free game's box; and the box closed.
+    // The spins left, on the free game's box; the free game's backdrop taken down as the settlement closes, the box
+    // still up; and the box closed.
     void ShowSpinsLeft(int left);
+    void LowerFreeBackdrop();
     void CloseFreeBox();
     int SpinsLeftShown() const { return spinsLeft_; }
     // The super wild's place over its cell.
@@ -147,6 +149,7 @@ private:
     std::string DisPalyDebug() const;
 
     int spinsLeft_ = 0;
+    bool backdropLowered_ = false;
     Tween glide_;
 };
 
