@@ -54,9 +54,10 @@ void BuildScene(Node& scene) {
     game.winShow->highlight = [&game](CellView& view, int cell, bool on) { game.Highlight(view, cell, on); };
     game.expand = Hidden(AddImage(stage, "Expand", "Expand", {}, {kPortraitWindow.x / 5, kPortraitWindow.y})).GetNode();
     // The records window of the line slots that wait out a query's five seconds, with the period and the page size
-    // kept as the player left them when the window closes and opens again.
+    // kept as the player left them when the window closes and opens again; the first opening lists the round in play.
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.filtersResetOnOpen = false;
+    history.firstOpeningListsRoundInPlay = true;
     GameHistory::AddTo(scene, std::move(history));
 }
 

@@ -82,9 +82,10 @@ void BuildScene(Node& scene) {
         game.logoTitle = AddImage(*logo, "LogoTitle", "LogoTitle", {0, below}, {150, 36}).GetNode();
     }
     // The records window of the line slots that wait out a query's five seconds, with the period and the page size
-    // kept as the player left them when the window closes and opens again.
+    // kept as the player left them when the window closes and opens again; the first opening lists the round in play.
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.filtersResetOnOpen = false;
+    history.firstOpeningListsRoundInPlay = true;
     GameHistory::AddTo(scene, std::move(history));
 }
 

@@ -75,6 +75,33 @@ TEST_P(TokensHistoryWindow, ClosingStartsTheListAgainAndKeepsTheFilters) {
     EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
 }
 
+// Rows stand 125 apart, and the round in play leaves 55 of its row under the others. Opened for the first time during
+// a round, the window lists that round's record till the round is over.
+TEST_P(TokensHistoryWindow, TheRoundInPlayLeavesRoomAndTheFirstOpeningListsIt) {
+    const auto search = [this] {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+    };
+    const auto rows = [] { return Scenes::Find<GameHistory>(true)->RowCount(); };
+    const auto height = [] { return Scenes::FindNode("HistoryList/Content")->size.y; };
+    Records(GetParam(), 60);
+    UserInterfaceInfo().IsPlaying = true;
+    OpenTheRecords();
+    search();
+    EXPECT_EQ(rows(), 50) << "the first opening during a round";
+    Tap("HistoryCloseButton");
+    UserInterfaceInfo().IsPlaying = false;
+    Frame();
+    OpenTheRecords();
+    search();
+    EXPECT_FLOAT_EQ(height(), 50 * 125);
+    UserInterfaceInfo().IsPlaying = true;
+    search();
+    EXPECT_EQ(rows(), 49) << "the next round";
+    EXPECT_FLOAT_EQ(height(), 50 * 125 - 70);
+    UserInterfaceInfo().IsPlaying = false;
+}
+
 TEST_P(TokensHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam());
 }

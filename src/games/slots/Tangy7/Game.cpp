@@ -47,11 +47,12 @@ void BuildScene(Node& scene) {
     game.bingoArtController =
         Tangy7_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController, game.music);
     // The records window of the line slots that wait out a query's five seconds, with the period and the page size
-    // kept as the player left them when the window closes and opens again.
+    // kept as the player left them when the window closes and opens again; the first opening lists the round in play.
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     // A record of several rounds pages through them, one a panel, dragged or stepped.
     history.panels = true;
     history.filtersResetOnOpen = false;
+    history.firstOpeningListsRoundInPlay = true;
     GameHistory::AddTo(scene, std::move(history));
 }
 
