@@ -53,16 +53,12 @@ void BuildScene(Node& scene) {
     }
     game.winShow->highlight = [&game](CellView& view, int cell, bool on) { game.Highlight(view, cell, on); };
     game.expand = Hidden(AddImage(stage, "Expand", "Expand", {}, {kPortraitWindow.x / 5, kPortraitWindow.y})).GetNode();
-    // The list marks the end it has been scrolled to and writes a round's win as the other amounts; a query out as
-    // the window closes, or answered busy, waits out its five seconds on the window's own clock; and the round in play
-    // holds back the first record of every page.
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .marksTheEndReached = true,
-                               .goldWins = false,
-                               .busyWaitsOutTheClock = true,
-                               .busyThroughClosing = true,
-                               .holdsFirstOfEveryPage = true,
-                               .clockThroughClosing = true});
+    // The records window of the line slots that wait out a query's five seconds, with the period and the page size
+    // kept as the player left them when the window closes and opens again; the first opening lists the round in play.
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
+    history.filtersResetOnOpen = false;
+    history.firstOpeningListsRoundInPlay = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 std::vector<HelpPage> Help() {

@@ -81,16 +81,12 @@ void BuildScene(Node& scene) {
         const float below = -logo->size.y / 2 - 14;
         game.logoTitle = AddImage(*logo, "LogoTitle", "LogoTitle", {0, below}, {150, 36}).GetNode();
     }
-    // The list marks the end it has been scrolled to and writes a round's win as the other amounts; a query out as
-    // the window closes, or answered busy, waits out its five seconds on the window's own clock; and the round in play
-    // holds back the first record of every page.
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .marksTheEndReached = true,
-                               .goldWins = false,
-                               .busyWaitsOutTheClock = true,
-                               .busyThroughClosing = true,
-                               .holdsFirstOfEveryPage = true,
-                               .clockThroughClosing = true});
+    // The records window of the line slots that wait out a query's five seconds, with the period and the page size
+    // kept as the player left them when the window closes and opens again; the first opening lists the round in play.
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
+    history.filtersResetOnOpen = false;
+    history.firstOpeningListsRoundInPlay = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 // Four pages: the pays, the wild, the scatters and the suitcases of the free games, the chip game, and the lines.

@@ -143,6 +143,21 @@ TEST_F(LusterTokensRound, TheChipPanelWaitsForTheOpeningAndTheChipsEndGrey) {
     ExpectCreditSettled();
 }
 
+// The songs stop at once, with no fade: the base game's as the chip game opens, the chip game's before its closing
+// celebration.
+TEST_F(LusterTokensRound, TheChipGameStopsItsSongsAtOnce) {
+    const auto silent = [] { return GameAudio().Player().SoundingNow(AudioInfo::AudioType::music).empty(); };
+    Deal("chip-game");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the chip game's opening", [&] { return plays.Of(LusterTokens_Sound::LTU_chip_spin_intro) > 0; });
+    EXPECT_TRUE(silent()) << "the base game's song";
+    PlayUntil("the closing celebration", [] { return Slot().chk_ChipAwardEnd; });
+    EXPECT_TRUE(silent()) << "the chip game's song";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A green chip drops its blue ones while the new chips still jump: one green chip and two blue ones hold the spin
 // for 0.5 + 1.5 + 2 x 1 s, and the spin ends 0.1 s after that, with no wait for the jump before it.
 TEST_F(LusterTokensRound, TheBlueChipsDropWhileTheNewChipsJump) {

@@ -144,8 +144,8 @@ Routine LusterTokens_QvGM::ShowBonusChips() {
 void LusterTokens_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     if (type >= kFirstCelebratedType) {
         mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
-        GameAudio().StopSong(cues.normalSong);
-        GameAudio().StopSong(cues.freeSong);
+        GameAudio().StopSong(cues.normalSong, false);
+        GameAudio().StopSong(cues.freeSong, false);
         GameAudio().PlaySound_Loop(cues.celebration);
     }
     winShow->CelebrateFor(seconds);
@@ -154,7 +154,7 @@ void LusterTokens_QvGM::CelebratAnim_Start(int type, float seconds, double win) 
 // --- The free game ---
 
 Routine LusterTokens_QvGM::OpenFreeGame() {
-    GameAudio().StopSong(cues.normalSong);
+    GameAudio().StopSong(cues.normalSong, false);
     GameAudio().PlaySound(LTU_Free_intro_man);
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     chk_FGSettlement = YouWinState = false;
@@ -212,12 +212,13 @@ Routine LusterTokens_QvGM::MiniGameFlow_Start() {
     for (const int cell : chipAward.pos_Chips) {
         reels->Front(cell).Pulse(true);
     }
-    GameAudio().StopSong(cues.normalSong);
+    GameAudio().StopSong(cues.normalSong, false);
     GameAudio().PlaySound(LTU_chip_spin_intro);
     co_await Seconds(2);
     for (const int cell : chipAward.pos_Chips) {
         reels->Front(cell).Pulse(false);
     }
+    GameAudio().StopSong(cues.normalSong, false);
     GameAudio().PlaySound(LTU_chip_intro_man);
     GameAudio().PlaySound(LTU_chip_intro);
     DimBoard(true);
@@ -306,7 +307,7 @@ Routine LusterTokens_QvGM::MiniGameFlow_End() {
     co_await Seconds(3);
     if (Round().FreeGameRoundTotal <= 0 && !freeGame.bonusTime) {
         chk_ChipAwardEnd = true;
-        GameAudio().StopSong(LusterTokens_Song::LTU_chipBGM);
+        GameAudio().StopSong(LusterTokens_Song::LTU_chipBGM, false);
         co_await CelebrateFeature(total, total, chk_ChipAwardEnd);
     }
     EndChipGame();

@@ -46,18 +46,14 @@ void BuildScene(Node& scene) {
     game.freeCounter = panel.free_Text;
     game.bingoArtController =
         Tangy7_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController, game.music);
+    // The records window of the line slots that wait out a query's five seconds, with the period and the page size
+    // kept as the player left them when the window closes and opens again; the first opening lists the round in play.
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
     // A record of several rounds pages through them, one a panel, dragged or stepped.
-    // The list marks the end it has been scrolled to and writes a round's win as the other amounts; a query out as
-    // the window closes, or answered busy, waits out its five seconds on the window's own clock; and the round in play
-    // holds back the first record of every page.
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .panels = true,
-                               .marksTheEndReached = true,
-                               .goldWins = false,
-                               .busyWaitsOutTheClock = true,
-                               .busyThroughClosing = true,
-                               .holdsFirstOfEveryPage = true,
-                               .clockThroughClosing = true});
+    history.panels = true;
+    history.filtersResetOnOpen = false;
+    history.firstOpeningListsRoundInPlay = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 std::vector<HelpPage> Help() {
