@@ -36,7 +36,8 @@ public:
                       .featureFrame = {0, 1, 0, 1},
                       .plainCellsMove = false,
                       .multiplierText = "1",
-                      .windowWidth = 960}) {}
+                      .windowWidth = 960,
+                      .featureTitle = true}) {}
 };
 
 }  // namespace porpoise_lagoon

@@ -193,8 +193,11 @@ TEST_P(StreakLineRound, EachLineWinsAmountStandsOnItsCellsAndItsCellsAreFramedIn
 }
 
 // On a feature spin a winning line of two cells or more frames the second reel, of four or more the fourth as well,
-// in the feature's colour, until the win show closes. PorpoiseLagoon's panel writes its multiplier, 1.
+// in the feature's colour, until the win show closes. PorpoiseLagoon's panel writes its multiplier, 1, and its title
+// gives way to the feature's until the feature is over.
 TEST_P(StreakLineRound, AFeatureSpinsLinesFrameTheWildReelsTheyReach) {
+    const bool porpoise = GetParam() == GameKind::PorpoiseLagoon;
+    const Image& logo = Scenes::FindNode("Logo")->Get<Image>();
     Deal("free-games");
     Stake();
     const Node& second = *Scenes::FindNode("Reel1WinFrame", true);
@@ -213,12 +216,13 @@ TEST_P(StreakLineRound, AFeatureSpinsLinesFrameTheWildReelsTheyReach) {
         framed = reached(2);
     }
     ASSERT_TRUE(framed);
-    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier")->Get<Text>().GetText(),
-              GetParam() == GameKind::PorpoiseLagoon ? "1" : "");
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier")->Get<Text>().GetText(), porpoise ? "1" : "");
+    EXPECT_EQ(logo.sprite, TryFindSprite(porpoise ? "FreeLogo" : "Logo"));
     Slot().關閉中獎動畫();
     EXPECT_FALSE(second.ActiveSelf());
     EXPECT_FALSE(fourth.ActiveSelf());
     PlayOut();
+    EXPECT_EQ(logo.sprite, TryFindSprite("Logo"));
 }
 
 // QuiverCub's close of a win show silences the arrow's landing; PorpoiseLagoon's lets the porpoise's ring out.

@@ -55,6 +55,7 @@ void StreakGame::BuildScene(Node& scene) {
     }
     featureScreen_ = screen;
     BuildWildReelFrames();
+    if (Node* logo = scene.FindChild("Logo"); logo && twin_.featureTitle) logo_ = logo->Get<Image>();
     BuildTransition(scene);
     GameHistory::AddTo(scene, Records(twin_.kind));
 }

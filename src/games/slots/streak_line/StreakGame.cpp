@@ -252,6 +252,7 @@ void StreakGame::ShowFeatureScreen(bool shown) {
 
 void StreakGame::LocalUpdate() {
     SlotGame::LocalUpdate();
+    if (logo_) logo_->SetSprite(freeGame.bonusTime ? "FreeLogo" : "Logo");
 }
 
 // --- The round ---

@@ -12,6 +12,7 @@
 //   plain winning cells            lit, still                lit and moving
 //   feature panel's multiplier     "1"                       none
 //   reels                          192 apart                 186 apart
+//   title through the feature      the feature's             the game's
 #pragma once
 
 #include <array>
@@ -70,6 +71,8 @@ struct Twin {
     bool closeStopsWildLand = false;
     // The reels' window is this wide; its five reels stand side by side across it.
     float windowWidth = 930;
+    // While the feature runs, the game's title gives way to the feature's, its picture "FreeLogo".
+    bool featureTitle = false;
 };
 
 class StreakGame : public SlotGame {
@@ -136,6 +139,7 @@ private:
     std::array<Ref<Node>, std::size(kStreakReels)> wildReelFrames_;
     Ref<Node> transition_;
     Ref<Animator> transitionClips_;
+    Ref<Image> logo_;
 };
 
 // The twins decode alike, but log the free game each in its own way.
