@@ -192,6 +192,26 @@ TEST_P(StreakLineRound, EachLineWinsAmountStandsOnItsCellsAndItsCellsAreFramedIn
     PlayOut();
 }
 
+// The chest lights as many of its cells as it has reels, the first ones: of four chests on three reels, the last
+// stays dark.
+TEST_P(StreakLineRound, TheChestLightsAsManyOfItsCellsAsItHasReels) {
+    Deal("chests-stacked");
+    Stake();
+    const WinShow& show = *Slot().winShow;
+    WaitUntil("the chest's win", [&] { return !show.Lit().empty(); });
+    const Outcome& outcome = Slot().outcome;
+    const Cells& chests = outcome.scatters.cells;
+    const int reels = outcome.scatters.Reels();
+    ASSERT_GT(std::ssize(chests), reels);
+    const auto lit = [&](int cell) { return std::ranges::count(show.Lit(), cell) > 0; };
+    for (int index = 0; index < std::ssize(chests); ++index) {
+        const bool onLine = std::ranges::any_of(
+            outcome.wins, [&](const Win& win) { return std::ranges::count(win.cells, chests[index]) > 0; });
+        EXPECT_EQ(lit(chests[index]), index < reels || onLine) << chests[index];
+    }
+    PlayOut();
+}
+
 // On a feature spin a winning line of two cells or more frames the second reel, of four or more the fourth as well,
 // in the feature's colour, until the win show closes. PorpoiseLagoon's panel writes its multiplier, 1, and its title
 // gives way to the feature's until the feature is over.

@@ -308,10 +308,14 @@ void StreakGame::OnReelLanded(int reel) {
 // Each line shows its own amount, and so does the chest.
 void StreakGame::ShowWins() {
     if (twin_.scoreEndsPlaying) UserInterfaceInfo().IsPlaying = false;
-    winShow->ShowAll(outcome);
+    // The chest lights as many of its cells, from the first, as it has reels.
+    Outcome shown = outcome;
+    Cells& chestCells = shown.scatters.cells;
+    chestCells.resize(std::min<std::size_t>(chestCells.size(), judgement_.chestReels));
+    winShow->ShowAll(shown);
     if (FeatureSpins()) FrameWildReels(true);
-    std::vector<Win> scored = outcome.wins;
-    if (outcome.scatters.isWin) scored.push_back({.amount = outcome.scatters.amount, .cells = outcome.scatters.cells});
+    std::vector<Win> scored = shown.wins;
+    if (shown.scatters.isWin) scored.push_back({.amount = shown.scatters.amount, .cells = chestCells});
     ShowEachLineScore(*winShow, scored);
     if (!outcome.wins.empty()) GameAudio().PlaySound(cues.win);
     if (outcome.scatters.isWin) GameAudio().PlaySound(cues.scatterWin);
