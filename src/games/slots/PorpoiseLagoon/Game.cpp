@@ -33,7 +33,11 @@ public:
                       .panelThroughClosing = true,
                       .openingSeconds = 2,
                       .frames = {.plain = {1, 235 / 255.f, 4 / 255.f, 1}, .wild = {1, 0, 0, 1}, .chest = {1, 0, 0, 1}},
-                      .featureFrame = {0, 1, 0, 1}}) {}
+                      .featureFrame = {0, 1, 0, 1},
+                      .plainCellsMove = false,
+                      .multiplierText = "1",
+                      .windowWidth = 960,
+                      .featureTitle = true}) {}
 };
 
 }  // namespace porpoise_lagoon

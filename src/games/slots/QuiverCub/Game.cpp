@@ -46,7 +46,8 @@ public:
                       .frames = {.plain = {1, 0, 1, 1},
                                  .wild = {0, 1, 0, 1},
                                  .chest = {215 / 255.f, 11 / 255.f, 35 / 255.f, 1}},
-                      .featureFrame = {0, 1, 1, 1}}) {
+                      .featureFrame = {0, 1, 1, 1},
+                      .closeStopsWildLand = true}) {
         // A tap in the celebration's first second is kept, and ends the celebration once that second has passed.
         times.guardDropsSkip = false;
     }

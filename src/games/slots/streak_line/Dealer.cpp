@@ -83,6 +83,8 @@ DealerDescriptor DescribeStreakLineDealer(GameKind kind) {
         {.name = "chests-3", .arrange = Put(Chest, {0, 7, 13}), .fits = ChestReels(3)},
         {.name = "chests-4", .arrange = Put(Chest, {0, 7, 10, 13}), .fits = ChestReels(4)},
         {.name = "chests-5", .arrange = Put(Chest, {0, 4, 7, 10, 13}), .fits = ChestReels(5)},
+        // Two chests on the first reel: four chests on three reels.
+        {.name = "chests-stacked", .arrange = Put(Chest, {0, 1, 7, 13}), .fits = ChestReels(3)},
         {.name = "warning", .arrange = Put(Wild, {4}), .fits = IsPlain},
         {.name = "free-games", .arrange = streak, .fits = WinsFreeSpins},
         // The first feature spin is dealt a wild on the second reel, under the wild that stands there.

@@ -4,6 +4,7 @@
 #include "core/SysManager.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Text.h"
 #include "games/slots/streak_line/StreakGame.h"
 #include "slot/RoundChecks.h"
@@ -168,7 +169,8 @@ TEST_P(StreakLineRound, TheResultPanelIsLaidOutForTheWayTheScreenIsTurned) {
     PlayOut();
 }
 
-// A plain winning cell is framed in the twin's own colour: yellow in PorpoiseLagoon, magenta in QuiverCub.
+// A plain winning cell is framed in the twin's own colour: yellow in PorpoiseLagoon, magenta in QuiverCub. It moves
+// only in QuiverCub.
 TEST_P(StreakLineRound, EachLineWinsAmountStandsOnItsCellsAndItsCellsAreFramedInTheTwinsColour) {
     const Color plain = GetParam() == GameKind::QuiverCub ? Color{1, 0, 1, 1} : Color{1, 235 / 255.f, 4 / 255.f, 1};
     Deal("win");
@@ -184,8 +186,80 @@ TEST_P(StreakLineRound, EachLineWinsAmountStandsOnItsCellsAndItsCellsAreFramedIn
         const Node& frame = Slot().reels->Front(cell).GetNode().Child("Frame");
         EXPECT_TRUE(frame.ActiveSelf()) << cell;
         EXPECT_EQ(frame.color, plain) << cell;
+        const Animator* animator = Slot().reels->Front(cell).face->Find<Animator>();
+        EXPECT_EQ(animator && animator->IsIn("Win"), GetParam() == GameKind::QuiverCub) << cell;
     }
     PlayOut();
+}
+
+// The chest lights as many of its cells as it has reels, the first ones: of four chests on three reels, the last
+// stays dark.
+TEST_P(StreakLineRound, TheChestLightsAsManyOfItsCellsAsItHasReels) {
+    Deal("chests-stacked");
+    Stake();
+    const WinShow& show = *Slot().winShow;
+    WaitUntil("the chest's win", [&] { return !show.Lit().empty(); });
+    const Outcome& outcome = Slot().outcome;
+    const Cells& chests = outcome.scatters.cells;
+    const int reels = outcome.scatters.Reels();
+    ASSERT_GT(std::ssize(chests), reels);
+    const auto lit = [&](int cell) { return std::ranges::count(show.Lit(), cell) > 0; };
+    for (int index = 0; index < std::ssize(chests); ++index) {
+        const bool onLine = std::ranges::any_of(
+            outcome.wins, [&](const Win& win) { return std::ranges::count(win.cells, chests[index]) > 0; });
+        EXPECT_EQ(lit(chests[index]), index < reels || onLine) << chests[index];
+    }
+    PlayOut();
+}
+
+// On a feature spin a winning line of two cells or more frames the second reel, of four or more the fourth as well,
+// in the feature's colour, until the win show closes. PorpoiseLagoon's panel writes its multiplier, 1, and its title
+// gives way to the feature's until the feature is over.
+TEST_P(StreakLineRound, AFeatureSpinsLinesFrameTheWildReelsTheyReach) {
+    const bool porpoise = GetParam() == GameKind::PorpoiseLagoon;
+    const Image& logo = Scenes::FindNode("Logo")->Get<Image>();
+    Deal("free-games");
+    Stake();
+    const Node& second = *Scenes::FindNode("Reel1WinFrame", true);
+    const Node& fourth = *Scenes::FindNode("Reel3WinFrame", true);
+    EXPECT_EQ(second.Child("Frame").color, Slot().twin().featureFrame);
+    const auto reached = [](int cells) {
+        return std::ranges::any_of(Slot().outcome.wins, [cells](const Win& win) { return win.count >= cells; });
+    };
+    bool framed = false;
+    for (int spin = 1; !framed && spin <= 5; ++spin) {
+        PlayUntil("a feature spin's win show",
+                  [spin] { return Round().FreeGameRound == spin && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        Wait(0.2);
+        EXPECT_EQ(second.ActiveInHierarchy(), reached(2)) << "spin " << spin;
+        EXPECT_EQ(fourth.ActiveInHierarchy(), reached(4)) << "spin " << spin;
+        framed = reached(2);
+    }
+    ASSERT_TRUE(framed);
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier")->Get<Text>().GetText(), porpoise ? "1" : "");
+    EXPECT_EQ(logo.sprite, TryFindSprite(porpoise ? "FreeLogo" : "Logo"));
+    Slot().關閉中獎動畫();
+    EXPECT_FALSE(second.ActiveSelf());
+    EXPECT_FALSE(fourth.ActiveSelf());
+    PlayOut();
+    EXPECT_EQ(logo.sprite, TryFindSprite("Logo"));
+}
+
+// QuiverCub's close of a win show silences the arrow's landing; PorpoiseLagoon's lets the porpoise's ring out.
+TEST_P(StreakLineRound, ClosingTheWinShowSilencesTheWildsLandingOnlyInQuiverCub) {
+    const AudioTag& wildLand = Slot().twin().sounds.wildLand;
+    GameAudio().PlaySound(wildLand);
+    ASSERT_TRUE(GameAudio().IsSoundPlaying(wildLand));
+    Slot().關閉中獎動畫();
+    EXPECT_EQ(GameAudio().IsSoundPlaying(wildLand), GetParam() == GameKind::PorpoiseLagoon);
+}
+
+// PorpoiseLagoon's reels stand 192 apart; QuiverCub's share its narrower window.
+TEST_P(StreakLineRound, ThePorpoisesReelsStandTheirOwnWayApart) {
+    const float gap = GetParam() == GameKind::PorpoiseLagoon ? 192 : 186;
+    for (int reel = 0; reel < kReels; ++reel) {
+        EXPECT_FLOAT_EQ(Slot().reels->ReelAt(reel).GetNode().position.x, gap * (reel - 2)) << reel;
+    }
 }
 
 // PorpoiseLagoon's song plays on through the feature; its opening and its closing each sound the scatter win and the

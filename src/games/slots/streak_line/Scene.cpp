@@ -7,7 +7,9 @@
 namespace gh::streak_line {
 namespace {
 
-constexpr Vec2 kWindow{930, 498};
+constexpr float kWindowHeight = 498;
+// The frame round a wild reel that a feature spin's line runs through stands this far beyond the reel.
+constexpr Vec2 kWildReelGlow{26, 26};
 constexpr Vec2 kHeroSize{360, 300};
 constexpr Vec2 kStrikerSize{220, 90};
 constexpr float kVeilAlpha = 0.7f;
@@ -33,9 +35,10 @@ std::vector<Vec3> Reversed(std::vector<Vec3> path) {
 }  // namespace
 
 void StreakGame::BuildScene(Node& scene) {
+    const Vec2 window{twin_.windowWidth, kWindowHeight};
     Node& stage = BuildSlotScene(
         scene, *this,
-        {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = kLastPlainSymbol, .opensAsItSpins = true},
+        {.reels = {.grid = kGrid, .size = window, .plainSymbols = kLastPlainSymbol, .opensAsItSpins = true},
          .lines = kLines});
     AddLineMarks(*reels, kLines);
     banner->lying = kLyingResult;
@@ -43,16 +46,27 @@ void StreakGame::BuildScene(Node& scene) {
     banner->lyingAt = kLyingResultAt;
     banner->uprightAt = kUprightResultAt;
 
-    // The feature screen: a glowing frame round each wild reel.
+    // The feature screen: a glowing frame round each wild reel, and over it the frame that a winning line lights.
     Node& screen = Hidden(AddNode(stage, "FeatureScreen"));
     for (const int reel : kStreakReels) {
         const Vec2 middle = reels->CellPosition(kGrid.Cell(reel, 1));
         AddImage(screen, fmt::format("StreakFrame{}", reel + 1), "StreakFrame", {middle.x, 0},
-                 {reels->CellSize().x + 24, kWindow.y + 24});
+                 {reels->CellSize().x + 24, window.y + 24});
     }
     featureScreen_ = screen;
+    BuildWildReelFrames();
+    if (Node* logo = scene.FindChild("Logo"); logo && twin_.featureTitle) logo_ = logo->Get<Image>();
     BuildTransition(scene);
     GameHistory::AddTo(scene, Records(twin_.kind));
+}
+
+void StreakGame::BuildWildReelFrames() {
+    for (std::size_t index = 0; index < std::size(kStreakReels); ++index) {
+        const Node& reel = reels->ReelAt(kStreakReels[index]).GetNode();
+        Node& frame = Hidden(AddNode(*featureScreen_, reel.name + "WinFrame", {reel.position.x, 0}));
+        AddImage(frame, "Frame", "WinFrame", {}, reel.size + kWildReelGlow).GetNode().color = twin_.featureFrame;
+        wildReelFrames_[index] = frame;
+    }
 }
 
 // The transition in and out of the feature: a veil over the reels, the game's hero crossing it, and in QuiverCub the

@@ -56,6 +56,9 @@ void StreakGame::OnStart() {
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
     // The fourth reel's suspense frame goes as the reel reports its stop, not as it is told to stop.
     reels->hintsUntilLanded = true;
+    if (!twin_.multiplierText.empty()) {
+        freeGamePanel->multiplierText = [text = std::string(twin_.multiplierText)](int) { return text; };
+    }
     SlotGame::OnStart();
 }
 
@@ -249,6 +252,7 @@ void StreakGame::ShowFeatureScreen(bool shown) {
 
 void StreakGame::LocalUpdate() {
     SlotGame::LocalUpdate();
+    if (logo_) logo_->SetSprite(freeGame.bonusTime ? "FreeLogo" : "Logo");
 }
 
 // --- The round ---
@@ -304,9 +308,14 @@ void StreakGame::OnReelLanded(int reel) {
 // Each line shows its own amount, and so does the chest.
 void StreakGame::ShowWins() {
     if (twin_.scoreEndsPlaying) UserInterfaceInfo().IsPlaying = false;
-    winShow->ShowAll(outcome);
-    std::vector<Win> scored = outcome.wins;
-    if (outcome.scatters.isWin) scored.push_back({.amount = outcome.scatters.amount, .cells = outcome.scatters.cells});
+    // The chest lights as many of its cells, from the first, as it has reels.
+    Outcome shown = outcome;
+    Cells& chestCells = shown.scatters.cells;
+    chestCells.resize(std::min<std::size_t>(chestCells.size(), judgement_.chestReels));
+    winShow->ShowAll(shown);
+    if (FeatureSpins()) FrameWildReels(true);
+    std::vector<Win> scored = shown.wins;
+    if (shown.scatters.isWin) scored.push_back({.amount = shown.scatters.amount, .cells = chestCells});
     ShowEachLineScore(*winShow, scored);
     if (!outcome.wins.empty()) GameAudio().PlaySound(cues.win);
     if (outcome.scatters.isWin) GameAudio().PlaySound(cues.scatterWin);
@@ -332,7 +341,24 @@ void StreakGame::Highlight(CellView& view, int cell, bool on) const {
     Color frame = symbol == Chest ? frames.chest : symbol == Wild ? frames.wild : frames.plain;
     if (FeatureSpins()) frame = twin_.featureFrame;
     view.Frame(on, frame);
-    view.Pulse(on);
+    view.Pulse(on && (twin_.plainCellsMove || symbol > kLastPlainSymbol));
+}
+
+// The frames go whether or not the feature runs on, so that none outlives its spin.
+void StreakGame::FrameWildReels(bool on) {
+    // The fewest cells of a line that reach the second reel, and the fourth.
+    constexpr int kCellsToReach[] = {2, 4};
+    for (std::size_t index = 0; index < std::size(wildReelFrames_); ++index) {
+        const bool reached =
+            std::ranges::any_of(outcome.wins, [&](const Win& win) { return win.count >= kCellsToReach[index]; });
+        wildReelFrames_[index]->SetActive(on && reached);
+    }
+}
+
+void StreakGame::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    FrameWildReels(false);
+    if (twin_.closeStopsWildLand) GameAudio().StopSound(twin_.sounds.wildLand);
 }
 
 }  // namespace gh::streak_line

@@ -9,7 +9,13 @@
 //   result panel                   up until the leap's end   gone as the target falls
 //   after the closing              a tap for the next spin   the next spin goes 3 s after the closing press
 //   frame of a feature spin's win  green                     cyan
+//   plain winning cells            lit, still                lit and moving
+//   feature panel's multiplier     "1"                       none
+//   reels                          192 apart                 186 apart
+//   title through the feature      the feature's             the game's
 #pragma once
+
+#include <array>
 
 #include "games/history/HistoryRound.h"
 #include "games/history/LobbyRecords.h"
@@ -57,6 +63,16 @@ struct Twin {
     float strikeSeconds = 0;   // then the strike, after which the first feature spin may go
     TwinFrames frames;
     Color featureFrame;
+    // A winning cell of symbols 1 to 10 moves as well as lights; else only the wild and the chest move.
+    bool plainCellsMove = true;
+    // What the feature panel writes as its multiplier; empty: nothing.
+    std::string_view multiplierText;
+    // Closing a win show silences the wild's landing too.
+    bool closeStopsWildLand = false;
+    // The reels' window is this wide; its five reels stand side by side across it.
+    float windowWidth = 930;
+    // While the feature runs, the game's title gives way to the feature's, its picture "FreeLogo".
+    bool featureTitle = false;
 };
 
 class StreakGame : public SlotGame {
@@ -68,6 +84,7 @@ public:
     void OnStart() override;
     void 點擊命令() override;
     bool CheckBGM() override;
+    void 關閉中獎動畫() override;
 
     const Twin& twin() const { return twin_; }
     // The current spins are feature spins: reels 2 and 4 stand wild.
@@ -103,8 +120,12 @@ private:
     void StandStreakReels(bool wild);
     void ShowFeatureScreen(bool shown);
     void Highlight(CellView& view, int cell, bool on) const;
+    // On a feature spin a winning line frames the wild reels it runs through: the second from two cells, the fourth
+    // from four.
+    void FrameWildReels(bool on);
     int SpinSymbol(int reel) const;
     void BuildTransition(Node& scene);
+    void BuildWildReelFrames();
 
     Twin twin_;
     Judgement judgement_;
@@ -115,8 +136,10 @@ private:
     bool reopens_ = false;         // the scene opened inside the feature: its screen comes in again
 
     Ref<Node> featureScreen_;  // frames the wild reels while feature spins run
+    std::array<Ref<Node>, std::size(kStreakReels)> wildReelFrames_;
     Ref<Node> transition_;
     Ref<Animator> transitionClips_;
+    Ref<Image> logo_;
 };
 
 // The twins decode alike, but log the free game each in its own way.
