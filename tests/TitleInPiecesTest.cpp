@@ -10,8 +10,8 @@ namespace {
 
 std::vector<GameKind> Built() {
     return BuiltKindsAmong({GameKind::ShinyChime, GameKind::TarmacMonarchPlus, GameKind::JaguarNight,
-                            GameKind::HarborSkipper, GameKind::SunnyShore, GameKind::TimberFiesta,
-                            GameKind::NovaLounge});
+                            GameKind::HarborSkipper, GameKind::SunnyShore, GameKind::TimberFiesta, GameKind::NovaLounge,
+                            GameKind::VastAzure});
 }
 
 class TitleInPieces : public ClientTest, public testing::WithParamInterface<GameKind> {};

@@ -235,6 +235,33 @@ protected:
         UserInterfaceInfo().IsPlaying = false;
     }
 
+    // Opened for the first time during a round, the window lists that round's record till the round is over; the next
+    // round's is held back.
+    void ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind game) {
+        const auto search = [this] {
+            Tap("HistorySearchButton");
+            Wait(0.2);
+        };
+        const auto rows = [] { return Scenes::Find<GameHistory>(true)->RowCount(); };
+        Records(game, 3);
+        UserInterfaceInfo().IsPlaying = true;
+        OpenTheRecords();
+        search();
+        EXPECT_EQ(rows(), 3);
+        Tap("HistoryCloseButton");
+        OpenTheRecords();
+        search();
+        EXPECT_EQ(rows(), 3) << "the same round";
+        Tap("HistoryCloseButton");
+        UserInterfaceInfo().IsPlaying = false;
+        Frame();
+        UserInterfaceInfo().IsPlaying = true;
+        OpenTheRecords();
+        search();
+        EXPECT_EQ(rows(), 2) << "the next round";
+        UserInterfaceInfo().IsPlaying = false;
+    }
+
     // A period without rounds is page 0 of the pages the server counts: the next-page arrow asks for page 1 again.
     void ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind game) {
         std::vector<UserGameAccountData>& records = Records(game, 51);

@@ -81,6 +81,32 @@ HistoryDescriptor KeptLineSlotRecords(std::function<HistoryRound(const HistoryRo
     return records;
 }
 
+HistoryDescriptor MachineHallRecords(std::function<HistoryRound(const HistoryRow& row)> read, float rowHeight) {
+    constexpr float kHeldBackShare = 70;  // of a held-back record's row, taken off the list
+    return {.read = std::move(read),
+            .marksTheEndReached = true,
+            .marksStayTillTheMiddle = true,
+            .busyWaitsOutTheClock = true,
+            .holdsFirstOfEveryPage = true,
+            .heldPageWritesItsNumber = true,
+            .heldBackRoom = rowHeight - kHeldBackShare,
+            .clockThroughClosing = true,
+            .closeResetsPage = true,
+            .rowHeight = rowHeight,
+            .pageSizeAtTheReply = true,
+            .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true,
+            .topMarkOverRows = 3,
+            .firstOpeningListsRoundInPlay = true};
+}
+
+HistoryDescriptor MachineHallLobbyRecords(std::function<HistoryRound(const HistoryRow& row)> read) {
+    constexpr float kRowHeight = 88;
+    HistoryDescriptor records = MachineHallRecords(std::move(read), kRowHeight);
+    records.resetButton = true;
+    return records;
+}
+
 GameHistory& GameHistory::AddTo(Node& scene, HistoryDescriptor game) {
     Node& window = Hidden(AddCanvas(scene, "GameHistory", SortingLayer::Interact, kSortingOrder));
     MainPlaneManager::Instance()->historyObj = window;
@@ -331,7 +357,10 @@ void GameHistory::ShowReply() {
     page_ = reply.CurrentPage;
     pageCount_ = reply.TotalPage;
     if (count == 1 && (first == 1 || (game_.hides && game_.hides(reply.rows, 0)))) {
-        if (first == 1 && game_.heldPageWritesItsNumber) pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
+        if (first == 1 && game_.heldPageWritesItsNumber) {
+            pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
+            drawnPageSize_ = askedPageSize_;
+        }
         return;
     }
     drawnPageSize_ = askedPageSize_;

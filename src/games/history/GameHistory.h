@@ -94,7 +94,8 @@ struct HistoryDescriptor {
     bool busyThroughClosing = false;
     // The round in play holds back the first record of whatever page is drawn, not of the first page alone.
     bool holdsFirstOfEveryPage = false;
-    // A reply whose only record the round in play holds back still writes its page's number, as a drawn page does.
+    // A reply whose only record the round in play holds back still writes its page's number, as a drawn page does,
+    // and with turnsAtTheDrawnSize its page size is the drawn one.
     bool heldPageWritesItsNumber = false;
     // The list keeps this much room below its rows when the round in play has held back a record: what is left of
     // that record's row once the list has taken its share off.
@@ -136,7 +137,8 @@ struct HistoryDescriptor {
     // page lets them show; turning on when it held more than a page keeps them only while it holds more still.
     bool marksAfterAFormerList = false;
     // A page turn goes on at the page size that the page on show was drawn at, and otherwise starts the search again;
-    // a reply that draws no row, as one whose only record the round in play holds back, leaves that size as it was.
+    // a reply that draws no row, as one whose only record the round in play holds back (unless
+    // heldPageWritesItsNumber), leaves that size as it was.
     bool turnsAtTheDrawnSize = false;
     // A reply without records leaves the page at 0 of the page count it gives, so the next-page arrow asks for page 1
     // while that count is above 0; otherwise the arrows do nothing till a page has been drawn.
@@ -174,6 +176,17 @@ HistoryDescriptor KeptLineSlotRecords(std::function<HistoryRound(const HistoryRo
 // show at the end reached once a former list held records, the one over the list only over more than three rows, and
 // the detail writes nothing of its record over its pages.
 HistoryDescriptor PanelledRecords(std::function<HistoryRound(const HistoryRow& row)> read);
+
+// The records window of the machine-hall slots: rows `rowHeight` apart; the round in play holds back the first record
+// of every page and takes 70 of its row off the list; a busy reply and a closing are waited out on the query's clock;
+// the close button starts the list again; a reply is drawn at the page size chosen as it comes, and the pages turn at
+// the size of the last page drawn or held back, or from an empty page; the marks show the end reached; and the first
+// opening during a round lists that round's record.
+HistoryDescriptor MachineHallRecords(std::function<HistoryRound(const HistoryRow& row)> read, float rowHeight);
+
+// The same window as the machine halls' lobbies show it: rows 88 apart, and a button that puts the period and the page
+// size back.
+HistoryDescriptor MachineHallLobbyRecords(std::function<HistoryRound(const HistoryRow& row)> read);
 
 class GameHistory : public Component {
 public:

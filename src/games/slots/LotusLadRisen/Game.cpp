@@ -14,6 +14,7 @@ namespace lotus_lad {
 namespace {
 
 constexpr int kFinalKeys = 15;  // the final board's cells come after the first board's
+constexpr float kRecordRowHeight = 125;
 
 // The first board comes in WildMultiplier and the final one in SlotIcon; both go into the cell map, the first under
 // keys 0 to 14 and the final under 15 to 29. A round without its first board is not shown.
@@ -82,7 +83,10 @@ void BuildScene(Node& scene) {
     Image& plate = AddBox(allOfKind, "AllOfKindPlate", kBlack.WithAlpha(0.7f), {0, -100}, {380, 84}, 24);
     game.allOfKindAmount = AddText(plate, "AllOfKindAmount", "", {}, {340, 70}, look::kGoldValue.Sized(56));
 
-    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true});
+    HistoryDescriptor records = MachineHallRecords(ReadRecord, kRecordRowHeight);
+    records.plainTotalBet = true;
+    records.filtersResetOnOpen = true;  // each time it opens and closes
+    GameHistory::AddTo(scene, std::move(records));
 }
 
 PayTable Pays(bool allOfKind) {
@@ -170,7 +174,7 @@ GameDescriptor DescribeLotusLadRisen() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<LotusLad_Song, LotusLad_Sound>(),
             .help = Help(),
-            .addToLobby = SoundedRecordsAndGreeting({.read = ReadRecord})};
+            .addToLobby = SoundedRecordsAndGreeting(MachineHallLobbyRecords(ReadRecord))};
 }
 
 }  // namespace gh

@@ -146,10 +146,8 @@ void LotusLad_QvGM::StartRound() {
     final_ = final;
     lotuses_ = CountLotuses(first_);
     SlotGame::StartRound();
-    // The gold lotuses of the spin that opens free games fix their multiplier.
-    if (!freeGame.bonusTime && lotuses_.triggers && Round().FreeGameAction && Round().FreeGameRound == 0) {
-        freeOdd_ = lotuses_.Multiplier();
-    }
+    // The gold lotuses of a spin that shows three outside the free rounds fix the free games' multiplier.
+    if (lotuses_.FixesMultiplier(Round().FreeGameRound != 0)) freeOdd_ = lotuses_.Multiplier();
 }
 
 Board LotusLad_QvGM::ResultBoard() const {

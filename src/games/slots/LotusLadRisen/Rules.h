@@ -55,6 +55,9 @@ struct Lotuses {
 
     // The free games' multiplier that the gold lotuses of a trigger fix.
     int Multiplier() const { return gold == 1 ? 2 : gold == 2 ? 4 : 1; }
+    // Outside the free rounds three lotuses fix that multiplier, wherever the third lands: the server may open free
+    // games where the client sees no trigger.
+    bool FixesMultiplier(bool freeRound) const { return !freeRound && count >= kLotusesForFreeGames; }
 };
 Lotuses CountLotuses(const Board& first);
 

@@ -79,6 +79,10 @@ TEST(LotusLadRules, LotusesCountOnTheFirstBoard) {
         {{G, G, Boss, Satin, Boy}, {G, Boy, Boss, Bottle, Satin}, {Whisky, Boss, Bottle, Satin, Miss_Cai}}));
     EXPECT_EQ(early.count, 3);
     EXPECT_FALSE(early.triggers) << "three lotuses on the first two reels";
+    EXPECT_TRUE(early.FixesMultiplier(false)) << "but they fix the free games' multiplier";
+    EXPECT_EQ(early.Multiplier(), 1) << "three gold lotuses";
+    EXPECT_FALSE(two.FixesMultiplier(true)) << "a free round's lotuses leave the multiplier";
+    EXPECT_FALSE(CountLotuses(WithMiddleRow({Boy, G, G, Boss, Satin})).FixesMultiplier(false));
 }
 
 TEST(LotusLadRules, ARedLotusThatTurnsGoldIsNoChange) {

@@ -43,23 +43,7 @@ TEST_P(HoardHistoryWindow, RowsStand125ApartAndTheRoundInPlayHoldsBackTheFirstOf
 // Opened for the first time during a round, the window lists that round's record till the round is over; the next
 // round's is held back.
 TEST_P(HoardHistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
-    Records(GetParam().game, 3);
-    UserInterfaceInfo().IsPlaying = true;
-    OpenTheRecords();
-    Search();
-    EXPECT_EQ(Rows(), 3);
-    Tap("HistoryCloseButton");
-    OpenTheRecords();
-    Search();
-    EXPECT_EQ(Rows(), 3) << "the same round";
-    Tap("HistoryCloseButton");
-    UserInterfaceInfo().IsPlaying = false;
-    Frame();
-    UserInterfaceInfo().IsPlaying = true;
-    OpenTheRecords();
-    Search();
-    EXPECT_EQ(Rows(), 2) << "the next round";
-    UserInterfaceInfo().IsPlaying = false;
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GetParam().game);
 }
 
 TEST_P(HoardHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {

@@ -162,8 +162,22 @@ void RoadRush_QvGM::BuildScene(Node& scene) {
         AddNode(canvas, "Calculator", {60, 0}).Add<RoadRush_TestReult>();
         mVirPanel = canvas;
     }
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // The seated player's window puts its dates, period and page size back each time it opens and closes.
+    HistoryDescriptor records = MachineHallLobbyRecords(ReadRecord);
+    records.filtersResetOnOpen = true;
+    GameHistory::AddTo(scene, std::move(records));
 }
+
+namespace {
+
+// The hall's records window opens and closes on today's dates.
+HistoryDescriptor LobbyRecords() {
+    HistoryDescriptor records = MachineHallLobbyRecords(ReadRecord);
+    records.datesResetOnOpen = true;
+    return records;
+}
+
+}  // namespace
 
 }  // namespace gh::road_rush
 
@@ -176,8 +190,7 @@ GameDescriptor DescribeRoadRush() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<RoadRush_Song, RoadRush_Sound>(),
             .help = Help(),
-            // The hall's records window opens and closes on today's dates.
-            .addToLobby = SoundedRecordsAndGreeting({.read = ReadRecord, .datesResetOnOpen = true})};
+            .addToLobby = SoundedRecordsAndGreeting(LobbyRecords())};
 }
 
 }  // namespace gh

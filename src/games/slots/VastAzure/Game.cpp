@@ -21,6 +21,7 @@ constexpr float kTitleHeight = 150;
 constexpr double kTitleTime = 2;
 // A record names the shells by this plus the number of their reels.
 constexpr int kShellKeyBase = 39;
+constexpr float kRecordRowHeight = 125;
 
 // The free-game fields only while one runs; otherwise they are cleared.
 void DecodeRound(const GameData& round) {
@@ -67,7 +68,10 @@ void BuildScene(Node& scene) {
                                                            .During(1.6, kTitleTime)
                                                            .FadeOut());
 
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // Each opening and closing puts the dates, the period and the page size back.
+    HistoryDescriptor records = MachineHallRecords(ReadRecord, kRecordRowHeight);
+    records.filtersResetOnOpen = true;
+    GameHistory::AddTo(scene, std::move(records));
 }
 
 std::vector<HelpPage> Help() {
@@ -129,7 +133,7 @@ GameDescriptor DescribeVastAzure() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<VastAzure_Song, VastAzure_Sound>(),
             .help = Help(),
-            .addToLobby = SoundedRecordsAndGreeting({.read = ReadRecord})};
+            .addToLobby = SoundedRecordsAndGreeting(MachineHallLobbyRecords(ReadRecord))};
 }
 
 }  // namespace gh
