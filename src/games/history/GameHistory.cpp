@@ -63,6 +63,26 @@ HistoryDescriptor KeptLineSlotRecords(std::function<HistoryRound(const HistoryRo
     return records;
 }
 
+HistoryDescriptor SmallGameLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read,
+                                           bool busyThroughClosing) {
+    return {.read = std::move(read),
+            .marksTheEndReached = true,
+            .marksStayTillTheMiddle = true,
+            .busyWaitsOutTheClock = true,
+            .busyThroughClosing = busyThroughClosing,
+            .holdsFirstOfEveryPage = true,
+            .heldPageWritesItsNumber = true,
+            .heldBackRoom = 55,
+            .clockThroughClosing = true,
+            .pageTextTurnsAtOnce = true,
+            .rowHeight = 125,
+            .pageSizeAtTheReply = true,
+            .marksAfterAFormerList = true,
+            .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true,
+            .topMarkOverRows = 3};
+}
+
 GameHistory& GameHistory::AddTo(Node& scene, HistoryDescriptor game) {
     Node& window = Hidden(AddCanvas(scene, "GameHistory", SortingLayer::Interact, kSortingOrder));
     MainPlaneManager::Instance()->historyObj = window;
@@ -98,7 +118,8 @@ void GameHistory::OnCreate() {
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {
         const Record& record = records_.at(index);
-        if (!view.Show(record.row, record.round, game_.goldWins)) Misread(record.row, "a picture is missing");
+        if (!view.Show(record.row, record.round, game_.goldWins, game_.listsScores))
+            Misread(record.row, "a picture is missing");
     };
     notice_ = AddText(sheet.panel, "HistoryNotice", "", {0, -60}, {640, 80}, look::kNote.Sized(24));
     AddPager(sheet.panel);

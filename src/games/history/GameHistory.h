@@ -73,6 +73,8 @@ struct HistoryDescriptor {
     bool marksStayTillTheMiddle = false;
     // The list writes a round's win in gold when it won something; off, in white as the other amounts.
     bool goldWins = true;
+    // The list writes a row's balances, bet and win as the game writes its scores, not as history amounts.
+    bool listsScores = false;
     // The window says nothing of what it lacks: no hint before the first search, no note that a period has no rounds,
     // and no word under a round of the detail that won nothing; the list stays empty and the pages read 0/0. Off, it
     // writes all three.
@@ -167,6 +169,15 @@ HistoryDescriptor LineSlotRecords(std::function<HistoryRound(const HistoryRow& r
 // The same records window, but what the player chose stays through a closing: the period, the dates, the page size
 // and the list on show are as they were when the window opens again.
 HistoryDescriptor KeptLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read);
+
+// The records window of the line slots with small games and jackpots. As LineSlotRecords, it waits out a query's five
+// seconds, holds the round in play back on every page, leaving 55 of its 125 under the list, draws a reply at the page
+// size chosen as it comes and turns at the size drawn, and shows the marks at the end reached once a former list held
+// records; but what the player chose stays through a closing, a page turn writes its number at once, and a page whose
+// only record is held back writes its number too. A query out as the window closes keeps the search busy only where
+// `busyThroughClosing` says so; otherwise its clock runs on once the window is opened again.
+HistoryDescriptor SmallGameLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read,
+                                           bool busyThroughClosing);
 
 class GameHistory : public Component {
 public:
