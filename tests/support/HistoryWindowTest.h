@@ -235,6 +235,27 @@ protected:
         UserInterfaceInfo().IsPlaying = false;
     }
 
+    // Rows stand 125 apart; the round in play holds back the first record of every page, and 55 of its row stays
+    // under the others.
+    void ExpectRowsStand125ApartAndAHeldBackRecordLeaves55(GameKind game) {
+        ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(game);
+        const auto search = [this] {
+            Tap("HistorySearchButton");
+            Wait(0.2);
+        };
+        const auto height = [] { return Scenes::FindNode("HistoryList/Content")->size.y; };
+        Records(game, 60);
+        search();
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+        EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y, 125);
+        EXPECT_FLOAT_EQ(height(), 50 * 125);
+        UserInterfaceInfo().IsPlaying = true;
+        search();
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 49);
+        EXPECT_FLOAT_EQ(height(), 50 * 125 - 70);
+        UserInterfaceInfo().IsPlaying = false;
+    }
+
     // A period without rounds is page 0 of the pages the server counts: the next-page arrow asks for page 1 again.
     void ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind game) {
         std::vector<UserGameAccountData>& records = Records(game, 51);
