@@ -65,22 +65,13 @@ HistoryDescriptor KeptLineSlotRecords(std::function<HistoryRound(const HistoryRo
 
 HistoryDescriptor SmallGameLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read,
                                            bool busyThroughClosing) {
-    return {.read = std::move(read),
-            .marksTheEndReached = true,
-            .marksStayTillTheMiddle = true,
-            .busyWaitsOutTheClock = true,
-            .busyThroughClosing = busyThroughClosing,
-            .holdsFirstOfEveryPage = true,
-            .heldPageWritesItsNumber = true,
-            .heldBackRoom = 55,
-            .clockThroughClosing = true,
-            .pageTextTurnsAtOnce = true,
-            .rowHeight = 125,
-            .pageSizeAtTheReply = true,
-            .marksAfterAFormerList = true,
-            .turnsAtTheDrawnSize = true,
-            .turnsOnFromAnEmptyPage = true,
-            .topMarkOverRows = 3};
+    HistoryDescriptor records = LineSlotRecords(std::move(read));
+    records.goldWins = true;
+    records.busyThroughClosing = busyThroughClosing;
+    records.heldPageWritesItsNumber = true;
+    records.filtersResetOnOpen = false;
+    records.pageTextTurnsAtOnce = true;
+    return records;
 }
 
 GameHistory& GameHistory::AddTo(Node& scene, HistoryDescriptor game) {

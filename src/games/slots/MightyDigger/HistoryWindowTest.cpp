@@ -42,7 +42,8 @@ TEST_P(SmallGameHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().game);
 }
 
-// The page's text turns with the arrow, before the page's records come; the period chosen stays through a closing.
+// The page's text turns with the arrow, before the page's records come. The close button starts the list again, and
+// the period chosen stays.
 TEST_P(SmallGameHistoryWindow, APageTurnWritesItsNumberAtOnce) {
     Records(GetParam().game, 120);
     OpenTheRecords();
@@ -57,8 +58,12 @@ TEST_P(SmallGameHistoryWindow, APageTurnWritesItsNumberAtOnce) {
     EXPECT_EQ(TextOf("HistoryPageText"), "2/3");
     Wait(5);
     Tap(Vec2{0, 0});
+    Search();
+    ASSERT_EQ(Rows(), 50);
     Tap("HistoryCloseButton");
     OpenTheRecords();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
     EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
 }
 
