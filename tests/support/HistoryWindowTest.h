@@ -286,6 +286,37 @@ protected:
         UserInterfaceInfo().IsPlaying = false;
     }
 
+    // The second of two pages is asked for at 50 a page, the page size is changed to 100 while it is out, and it comes
+    // with only the record of the round in play; then the previous-page arrow is pressed, and what it asks left
+    // unanswered. Gives that query.
+    UserAccountData TurnBackFromAHeldBackPageOfAnotherSize(GameKind game) {
+        Records(game, 51);
+        const auto asked = [this] {
+            return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+        };
+        const auto silence = [this] {
+            Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+        };
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        silence();
+        Tap("HistoryNextButton");
+        Wait(0.2);
+        Tap("HistoryPageSize");
+        Tap("Option1");
+        UserInterfaceInfo().IsPlaying = true;
+        const UserAccountData second = asked();
+        SocketController::GetUserAccount(MainUser().UniquelID, second.StartTime, second.EndTime, 2, second.DataUnitNum);
+        Wait(0.2);
+        UserInterfaceInfo().IsPlaying = false;
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+        silence();
+        Tap("HistoryPreviousButton");
+        Wait(0.2);
+        return asked();
+    }
+
     // A busy reply frees the search at once and says so, but the query's clock runs on: closed by a touch, the busy
     // tip comes again as the query's five seconds are out.
     void ExpectABusyReplyWaitsOutTheClock(GameKind game) {

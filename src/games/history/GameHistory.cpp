@@ -69,6 +69,7 @@ HistoryDescriptor SmallGameLineSlotRecords(std::function<HistoryRound(const Hist
     records.goldWins = true;
     records.busyThroughClosing = busyThroughClosing;
     records.heldPageWritesItsNumber = true;
+    records.heldPageCountsAsDrawn = true;
     records.filtersResetOnOpen = false;
     records.pageTextTurnsAtOnce = true;
     return records;
@@ -326,6 +327,7 @@ void GameHistory::ShowReply() {
     pageCount_ = reply.TotalPage;
     if (count == 1 && (first == 1 || (game_.hides && game_.hides(reply.rows, 0)))) {
         if (first == 1 && game_.heldPageWritesItsNumber) pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
+        if (first == 1 && game_.heldPageCountsAsDrawn) drawnPageSize_ = askedPageSize_;
         return;
     }
     drawnPageSize_ = askedPageSize_;

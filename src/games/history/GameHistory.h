@@ -98,6 +98,8 @@ struct HistoryDescriptor {
     bool holdsFirstOfEveryPage = false;
     // A reply whose only record the round in play holds back still writes its page's number, as a drawn page does.
     bool heldPageWritesItsNumber = false;
+    // With turnsAtTheDrawnSize: such a reply counts as a page drawn at its size, so the pages turn on at it.
+    bool heldPageCountsAsDrawn = false;
     // The list keeps this much room below its rows when the round in play has held back a record: what is left of
     // that record's row once the list has taken its share off.
     float heldBackRoom = 0;
@@ -175,7 +177,7 @@ HistoryDescriptor KeptLineSlotRecords(std::function<HistoryRound(const HistoryRo
 // size chosen as it comes and turns at the size drawn, and shows the marks at the end reached once a former list held
 // records, and its close button starts the list again; but the period, the dates and the page size stay through a
 // closing, a win is written in gold, a page turn writes its number at once, and a page whose only record is held back
-// writes its number too. A
+// writes its number too and is drawn at its size. A
 // query out as the window closes keeps the search busy only where `busyThroughClosing` says so; otherwise its clock
 // runs on once the window is opened again.
 HistoryDescriptor SmallGameLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read,

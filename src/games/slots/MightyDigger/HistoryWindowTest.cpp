@@ -67,6 +67,15 @@ TEST_P(SmallGameHistoryWindow, APageTurnWritesItsNumberAtOnce) {
     EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
 }
 
+// A page whose only record the round in play holds back counts as drawn at the page size it came at: a page turn
+// after it turns on, with the page's number written at once, and starts no new search.
+TEST_P(SmallGameHistoryWindow, AHeldBackPageIsDrawnAtItsSize) {
+    const UserAccountData asked = TurnBackFromAHeldBackPageOfAnotherSize(GetParam().game);
+    EXPECT_EQ(asked.CurrentPage, 1);
+    EXPECT_EQ(asked.DataUnitNum, 100);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/2") << "a page turn, not a new search";
+}
+
 // MightyDigger writes a row's amounts as it writes its scores; PrairieBison as history amounts.
 TEST_P(SmallGameHistoryWindow, WritesARowsAmountsAsTheGameDoes) {
     UserGameAccountData& record = Records(GetParam().game, 1).front();
