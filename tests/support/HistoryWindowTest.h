@@ -262,6 +262,27 @@ protected:
         UserInterfaceInfo().IsPlaying = false;
     }
 
+    // Rows stand 125 apart; the round in play holds back the first record of every page, and 55 of its row stays
+    // under the others.
+    void ExpectRowsStand125ApartAndAHeldBackRecordLeaves55(GameKind game) {
+        ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(game);
+        const auto search = [this] {
+            Tap("HistorySearchButton");
+            Wait(0.2);
+        };
+        const auto height = [] { return Scenes::FindNode("HistoryList/Content")->size.y; };
+        Records(game, 60);
+        search();
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+        EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y, 125);
+        EXPECT_FLOAT_EQ(height(), 50 * 125);
+        UserInterfaceInfo().IsPlaying = true;
+        search();
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 49);
+        EXPECT_FLOAT_EQ(height(), 50 * 125 - 70);
+        UserInterfaceInfo().IsPlaying = false;
+    }
+
     // A period without rounds is page 0 of the pages the server counts: the next-page arrow asks for page 1 again.
     void ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind game) {
         std::vector<UserGameAccountData>& records = Records(game, 51);
@@ -290,6 +311,37 @@ protected:
         EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
         EXPECT_EQ(TextOf("HistoryPageText"), "2/2");
         UserInterfaceInfo().IsPlaying = false;
+    }
+
+    // The second of two pages is asked for at 50 a page, the page size is changed to 100 while it is out, and it comes
+    // with only the record of the round in play; then the previous-page arrow is pressed, and what it asks left
+    // unanswered. Gives that query.
+    UserAccountData TurnBackFromAHeldBackPageOfAnotherSize(GameKind game) {
+        Records(game, 51);
+        const auto asked = [this] {
+            return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+        };
+        const auto silence = [this] {
+            Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+        };
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        silence();
+        Tap("HistoryNextButton");
+        Wait(0.2);
+        Tap("HistoryPageSize");
+        Tap("Option1");
+        UserInterfaceInfo().IsPlaying = true;
+        const UserAccountData second = asked();
+        SocketController::GetUserAccount(MainUser().UniquelID, second.StartTime, second.EndTime, 2, second.DataUnitNum);
+        Wait(0.2);
+        UserInterfaceInfo().IsPlaying = false;
+        EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+        silence();
+        Tap("HistoryPreviousButton");
+        Wait(0.2);
+        return asked();
     }
 
     // A busy reply frees the search at once and says so, but the query's clock runs on: closed by a touch, the busy

@@ -89,6 +89,7 @@ HistoryDescriptor MachineHallRecords(std::function<HistoryRound(const HistoryRow
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
             .heldPageWritesItsNumber = true,
+            .heldPageCountsAsDrawn = true,
             .heldBackRoom = rowHeight - kHeldBackShare,
             .clockThroughClosing = true,
             .closeResetsPage = true,
@@ -104,6 +105,18 @@ HistoryDescriptor MachineHallLobbyRecords(std::function<HistoryRound(const Histo
     constexpr float kRowHeight = 88;
     HistoryDescriptor records = MachineHallRecords(std::move(read), kRowHeight);
     records.resetButton = true;
+    return records;
+}
+
+HistoryDescriptor SmallGameLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read,
+                                           bool busyThroughClosing) {
+    HistoryDescriptor records = LineSlotRecords(std::move(read));
+    records.goldWins = true;
+    records.busyThroughClosing = busyThroughClosing;
+    records.heldPageWritesItsNumber = true;
+    records.heldPageCountsAsDrawn = true;
+    records.filtersResetOnOpen = false;
+    records.pageTextTurnsAtOnce = true;
     return records;
 }
 
@@ -142,7 +155,8 @@ void GameHistory::OnCreate() {
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {
         const Record& record = records_.at(index);
-        if (!view.Show(record.row, record.round, game_.goldWins)) Misread(record.row, "a picture is missing");
+        if (!view.Show(record.row, record.round, game_.goldWins, game_.listsScores))
+            Misread(record.row, "a picture is missing");
     };
     notice_ = AddText(sheet.panel, "HistoryNotice", "", {0, -60}, {640, 80}, look::kNote.Sized(24));
     AddPager(sheet.panel);
@@ -357,10 +371,8 @@ void GameHistory::ShowReply() {
     page_ = reply.CurrentPage;
     pageCount_ = reply.TotalPage;
     if (count == 1 && (first == 1 || (game_.hides && game_.hides(reply.rows, 0)))) {
-        if (first == 1 && game_.heldPageWritesItsNumber) {
-            pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
-            drawnPageSize_ = askedPageSize_;
-        }
+        if (first == 1 && game_.heldPageWritesItsNumber) pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
+        if (first == 1 && game_.heldPageCountsAsDrawn) drawnPageSize_ = askedPageSize_;
         return;
     }
     drawnPageSize_ = askedPageSize_;

@@ -73,6 +73,8 @@ struct HistoryDescriptor {
     bool marksStayTillTheMiddle = false;
     // The list writes a round's win in gold when it won something; off, in white as the other amounts.
     bool goldWins = true;
+    // The list writes a row's balances, bet and win as the game writes its scores, not as history amounts.
+    bool listsScores = false;
     // The window says nothing of what it lacks: no hint before the first search, no note that a period has no rounds,
     // and no word under a round of the detail that won nothing; the list stays empty and the pages read 0/0. Off, it
     // writes all three.
@@ -94,9 +96,10 @@ struct HistoryDescriptor {
     bool busyThroughClosing = false;
     // The round in play holds back the first record of whatever page is drawn, not of the first page alone.
     bool holdsFirstOfEveryPage = false;
-    // A reply whose only record the round in play holds back still writes its page's number, as a drawn page does,
-    // and with turnsAtTheDrawnSize its page size is the drawn one.
+    // A reply whose only record the round in play holds back still writes its page's number, as a drawn page does.
     bool heldPageWritesItsNumber = false;
+    // With turnsAtTheDrawnSize: such a reply counts as a page drawn at its size, so the pages turn on at it.
+    bool heldPageCountsAsDrawn = false;
     // The list keeps this much room below its rows when the round in play has held back a record: what is left of
     // that record's row once the list has taken its share off.
     float heldBackRoom = 0;
@@ -187,6 +190,17 @@ HistoryDescriptor MachineHallRecords(std::function<HistoryRound(const HistoryRow
 // The same window as the machine halls' lobbies show it: rows 88 apart, and a button that puts the period and the page
 // size back.
 HistoryDescriptor MachineHallLobbyRecords(std::function<HistoryRound(const HistoryRow& row)> read);
+
+// The records window of the line slots with small games and jackpots. As LineSlotRecords, it waits out a query's five
+// seconds, holds the round in play back on every page, leaving 55 of its 125 under the list, draws a reply at the page
+// size chosen as it comes and turns at the size drawn, and shows the marks at the end reached once a former list held
+// records, and its close button starts the list again; but the period, the dates and the page size stay through a
+// closing, a win is written in gold, a page turn writes its number at once, and a page whose only record is held back
+// writes its number too and is drawn at its size. A
+// query out as the window closes keeps the search busy only where `busyThroughClosing` says so; otherwise its clock
+// runs on once the window is opened again.
+HistoryDescriptor SmallGameLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read,
+                                           bool busyThroughClosing);
 
 class GameHistory : public Component {
 public:

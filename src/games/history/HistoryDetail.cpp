@@ -441,7 +441,8 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
         whole &= AddLine(list, fmt::format("HistoryLine{}", index), step.lines[index], rows);
     }
     if (const std::optional<HistoryTotal> total = TotalOf(step, row_)) {
-        const std::optional<double> bet = total->bet > 0 ? std::optional(total->bet) : std::nullopt;
+        const std::optional<double> bet =
+            total->bet > 0 || total->zeroBetShown ? std::optional(total->bet) : std::nullopt;
         AddLine(list, "HistoryTotal",
                 {.label = step.totalLabel.IsEmpty() ? Tr("history.total") : step.totalLabel,
                  .bet = bet,

@@ -58,13 +58,10 @@ Phrase HeadingOf(std::size_t column) {
 
 }  // namespace
 
-bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round, bool goldWins) {
-    const std::string texts[] = {row.serialNO,
-                                 row.logTime,
-                                 HistoryText(row.startBlance),
-                                 HistoryText(row.totalBet),
-                                 HistoryText(row.totalWin),
-                                 HistoryText(row.endBalance)};
+bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round, bool goldWins, bool scores) {
+    const auto amount = [scores](double value) { return scores ? ScoreText(value) : HistoryText(value); };
+    const std::string texts[] = {row.serialNO,         row.logTime,          amount(row.startBlance),
+                                 amount(row.totalBet), amount(row.totalWin), amount(row.endBalance)};
     for (std::size_t column = 0; column < kResult; ++column) columns[column]->Get<Text>().SetText(texts[column]);
     columns[kWin]->color = goldWins && row.totalWin > 0 ? look::kGold : kWhite;
 

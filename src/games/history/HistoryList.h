@@ -12,8 +12,9 @@ namespace gh {
 
 class HistoryRowView : public Component {
 public:
-    // False if a picture is missing. With `goldWins`, a win above 0 is written in gold.
-    bool Show(const HistoryRow& row, const HistoryRound& round, bool goldWins = true);
+    // False if a picture is missing. With `goldWins`, a win above 0 is written in gold. With `scores`, the amounts are
+    // written as the game writes its bets and wins (ScoreText), not as history amounts.
+    bool Show(const HistoryRow& row, const HistoryRound& round, bool goldWins = true, bool scores = false);
 
     int index = -1;
     std::vector<Ref<Node>> columns;  // the last is the result

@@ -16,23 +16,10 @@ protected:
         Tap("HistorySearchButton");
         Wait(0.2);
     }
-    static float ListHeight() { return Scenes::FindNode("HistoryList/Content")->size.y; }
 };
 
-// Rows stand 125 apart; the round in play holds back the first record of every page, and 55 of its row stays under
-// the others.
 TEST_P(HarborHistoryWindow, RowsStand125ApartAndAHeldBackRecordLeaves55OfItsRow) {
-    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
-    Records(GetParam().game, 60);
-    Search();
-    ASSERT_EQ(Rows(), 50);
-    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y, 125);
-    EXPECT_FLOAT_EQ(ListHeight(), 50 * 125);
-    UserInterfaceInfo().IsPlaying = true;
-    Search();
-    ASSERT_EQ(Rows(), 49);
-    EXPECT_FLOAT_EQ(ListHeight(), 50 * 125 - 70);
-    UserInterfaceInfo().IsPlaying = false;
+    ExpectRowsStand125ApartAndAHeldBackRecordLeaves55(GetParam().game);
 }
 
 TEST_P(HarborHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {

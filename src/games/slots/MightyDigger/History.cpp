@@ -63,8 +63,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         won += line.win.value_or(0);
     }
     if (won > 0) {
-        // The total of a super-bonus spin or a respin has no bet of its own.
-        spin.total = HistoryTotal{.bet = superBonus || respin ? 0 : row.totalBet, .win = won};
+        // The total of a super-bonus spin or a respin has no bet of its own; any other gives its total bet, even
+        // one of 0, as the bonus's last respin does.
+        const bool betless = superBonus || respin;
+        spin.total = HistoryTotal{.bet = betless ? 0 : row.totalBet, .win = won, .zeroBetShown = !betless};
     }
 
     HistoryRound round{.steps = {spin}, .free = superBonus};

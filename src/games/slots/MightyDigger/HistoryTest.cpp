@@ -22,8 +22,17 @@ TEST(MightyDiggerHistory, LinesCartsAndTheGrandJackpotAreRowsOfOneTotal) {
     ASSERT_TRUE(spin.total);
     EXPECT_DOUBLE_EQ(spin.total->win, 67.44);
     EXPECT_EQ(spin.total->bet, 0) << "a round of the respin bonus has no bet of its own";
+    EXPECT_FALSE(spin.total->zeroBetShown);
     EXPECT_TRUE(round.marks.empty());
     EXPECT_FALSE(round.free);
+}
+
+// The bonus's last respin, with none left, gives the total its own bet even where that is 0.
+TEST(MightyDiggerHistory, TheLastRespinWritesItsTotalBet) {
+    const HistoryRound round = Read("2_13_200_2,;;;3_1_0;", 0);
+    ASSERT_TRUE(round.steps.at(0).total);
+    EXPECT_EQ(round.steps.at(0).total->bet, 0);
+    EXPECT_TRUE(round.steps.at(0).total->zeroBetShown);
 }
 
 TEST(MightyDiggerHistory, EmptyPartsShowNothing) {

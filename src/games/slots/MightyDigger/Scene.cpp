@@ -185,7 +185,10 @@ void BuildScene(Node& scene) {
     game.opening = AddOpening(scene);
     game.bonusTotal.AddTo(scene, "BonusTotal", Tr("md.win"));
     AddJackpots(stage, game);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // A query out as the window closes keeps it busy, and the list writes its amounts as the game's scores.
+    HistoryDescriptor history = SmallGameLineSlotRecords(ReadRecord, true);
+    history.listsScores = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace gh::mighty_digger

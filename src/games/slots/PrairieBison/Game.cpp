@@ -216,7 +216,7 @@ void BuildScene(Node& scene) {
                             return game.JpScore();
                         }}});
     PlaceByOrientation(jackpot, {kJackpotAt}, {kJackpotUprightAt, kJackpotUprightScale});
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, SmallGameLineSlotRecords(ReadRecord, false));
 
     // Over everything until it has faded, letting taps through to the game.
     Node& opening = AddCanvas(scene, "Opening", SortingLayer::Default, kBannerOrder + 1);

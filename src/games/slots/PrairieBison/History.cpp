@@ -89,7 +89,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         won += line.win.value_or(0);
     }
     if (won > 0) {
-        spin.total = HistoryTotal{.bet = freeSpin || respins ? 0 : row.totalBet, .win = won};
+        const bool betless = freeSpin || respins;
+        spin.total = HistoryTotal{.bet = betless ? 0 : row.totalBet, .win = won, .zeroBetShown = !betless};
     }
 
     if (const std::optional<HistoryCover> cover = CoverOf(respin, free.Has(0) && freeSpin)) {

@@ -49,6 +49,9 @@ TEST(PrairieBisonHistory, FreeSpinsAndRespinsTotalWithoutABet) {
     EXPECT_EQ(Read("1_3_30_0.9_,;5_1_12_0;;").steps.at(0).total->bet, 0.4);
     EXPECT_EQ(Read("1_3_30_0.9_,;;;3_0").steps.at(0).total->bet, 0.4) << "a free game's opening round";
     EXPECT_TRUE(Read("1_3_30_0.9_,;1_0_12_1;;").marks.empty()) << "no big wild, no respin mark";
+    EXPECT_FALSE(Read("1_3_30_0.9_,;1_0_12_1;;").steps.at(0).total->zeroBetShown);
+    EXPECT_TRUE(Read("1_3_30_0.9_,;5_1_12_0;;", 0).steps.at(0).total->zeroBetShown)
+        << "a round whose respins have ended writes its total bet, 0 as it is";
 }
 
 TEST(PrairieBisonHistory, TheJackpotIsARowAndTheFreeGameANote) {

@@ -1,0 +1,115 @@
+// The records window as MightyDigger and PrairieBison take it from the shared one.
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh {
+namespace {
+
+struct SmallGameWindow {
+    GameKind game;
+};
+
+constexpr SmallGameWindow kWindows[] = {{GameKind::MightyDigger}, {GameKind::PrairieBison}};
+
+class SmallGameHistoryWindow : public GameRecordWindowTest<SmallGameWindow> {
+protected:
+    void Search() {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+    }
+};
+
+TEST_P(SmallGameHistoryWindow, RowsStand125ApartAndAHeldBackRecordLeaves55OfItsRow) {
+    ExpectRowsStand125ApartAndAHeldBackRecordLeaves55(GetParam().game);
+}
+
+TEST_P(SmallGameHistoryWindow, AHeldBackPageWritesItsNumber) {
+    ExpectAHeldBackPageWritesItsNumber(GetParam().game);
+}
+
+TEST_P(SmallGameHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam().game, 125);
+}
+
+TEST_P(SmallGameHistoryWindow, ABusyReplyWaitsOutTheClock) {
+    ExpectABusyReplyWaitsOutTheClock(GetParam().game);
+}
+
+TEST_P(SmallGameHistoryWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GetParam().game);
+}
+
+TEST_P(SmallGameHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().game);
+}
+
+// The page's text turns with the arrow, before the page's records come. The close button starts the list again, and
+// the period chosen stays.
+TEST_P(SmallGameHistoryWindow, APageTurnWritesItsNumberAtOnce) {
+    Records(GetParam().game, 120);
+    OpenTheRecords();
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Search();
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/3");
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "2/3");
+    Wait(5);
+    Tap(Vec2{0, 0});
+    Search();
+    ASSERT_EQ(Rows(), 50);
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
+}
+
+// A page whose only record the round in play holds back counts as drawn at the page size it came at: a page turn
+// after it turns on, with the page's number written at once, and starts no new search.
+TEST_P(SmallGameHistoryWindow, AHeldBackPageIsDrawnAtItsSize) {
+    const UserAccountData asked = TurnBackFromAHeldBackPageOfAnotherSize(GetParam().game);
+    EXPECT_EQ(asked.CurrentPage, 1);
+    EXPECT_EQ(asked.DataUnitNum, 100);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/2") << "a page turn, not a new search";
+}
+
+// MightyDigger writes a row's amounts as it writes its scores; PrairieBison as history amounts.
+TEST_P(SmallGameHistoryWindow, WritesARowsAmountsAsTheGameDoes) {
+    UserGameAccountData& record = Records(GetParam().game, 1).front();
+    record.startBalance = 65000;
+    record.TotalBet = 30;
+    record.TotalWin = 100;
+    record.EndBalance = 65070;
+    // The room's history rate, which the history amounts follow and the scores don't.
+    UserInterfaceInfo().History_MoneyRate = 4;
+    OpenTheRecords();
+    Search();
+    ASSERT_NE(ScoreText(65000), HistoryText(65000)) << "the two forms differ here";
+    const bool scores = GetParam().game == GameKind::MightyDigger;
+    const auto amount = [scores](double value) { return scores ? ScoreText(value) : HistoryText(value); };
+    EXPECT_EQ(TextOf("HistoryRow0/start"), amount(65000));
+    EXPECT_EQ(TextOf("HistoryRow0/bet"), amount(30));
+    EXPECT_EQ(TextOf("HistoryRow0/win"), amount(100));
+    EXPECT_EQ(TextOf("HistoryRow0/end"), amount(65070));
+    UserInterfaceInfo().History_MoneyRate = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, SmallGameHistoryWindow, testing::ValuesIn(SmallGameHistoryWindow::Built(kWindows)),
+                         SmallGameHistoryWindow::Named);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SmallGameHistoryWindow);
+
+class SmallGameHistoryClosing : public HistoryWindowTest {};
+
+TEST_F(SmallGameHistoryClosing, MightyDiggerStaysBusyThroughAClosing) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("MightyDigger");
+}
+
+TEST_F(SmallGameHistoryClosing, PrairieBisonFreesTheSearchButItsClockRunsOn) {
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::PrairieBison, true);
+}
+
+}  // namespace
+}  // namespace gh
