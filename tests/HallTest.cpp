@@ -213,6 +213,14 @@ TEST_F(HallTest, AToolThatOpensAPanelCancelsTheToolListAndTheAccountPanelAddsNoC
     }
 }
 
+TEST_F(HallTest, TheAdvertsSwitchLightsAsItOpensThemOverTheToolList) {
+    SignIn();
+    OpenTool("AdvertsSwitch");
+    ASSERT_NE(Sight::Find("AdvertCloseButton"), nullptr);
+    EXPECT_TRUE(Sight::Find("AdvertsSwitch")->Get<Toggle>().IsOn());
+    EXPECT_NE(Sight::Find("ToolList"), nullptr) << "the tool list stays as it was";
+}
+
 TEST_F(HallTest, ReadsTodayFromTheCheckInRecord) {
     SignIn();
     const std::pair<std::vector<std::string>, int> cases[] = {{{"", "", "5", "0", "0", "0", "0", "1"}, 1},

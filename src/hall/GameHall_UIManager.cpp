@@ -130,11 +130,12 @@ void GameHall_UIManager::QualityButton() {
 
 void GameHall_UIManager::ADSButton() {
     AdsController& adverts = *mQvHall->adsCtrl;
-    if (adverts.isOpenAds()) {
-        adverts.CloseAdvertisingAllPage();
-    } else {
-        CloseToolList();
+    const bool opens = !adverts.isOpenAds();
+    ADS->SetOnWithoutNotify(opens);
+    if (opens) {
         adverts.OpenAdvertisingPage();
+    } else {
+        adverts.CloseAdvertisingAllPage();
     }
 }
 

@@ -27,7 +27,7 @@ public:
 
     Ref<Toggle> soundSwitch;
     Ref<Toggle> Quality;
-    Ref<Button> ADS;
+    Ref<Toggle> ADS;
     std::array<Ref<Toggle>, kLanguageNames.size()> LanguageToggle;
     Ref<Text> signInLanguage;
 
