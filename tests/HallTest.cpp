@@ -221,6 +221,27 @@ TEST_F(HallTest, TheAdvertsSwitchLightsAsItOpensThemOverTheToolList) {
     EXPECT_NE(Sight::Find("ToolList"), nullptr) << "the tool list stays as it was";
 }
 
+// The sign-in form chooses the stored category, whose versions the server is then asked for once the first time.
+TEST_F(HallTest, TheSignInFormAsksForTheVersionsOfTheStoredCategory) {
+    const auto versionChecks = [this] {
+        std::vector<std::optional<VersionCode>> types;
+        for (const GameData& request : Server().Requests(OperationCode::CheckVersion)) {
+            types.push_back(request.versionData->type);
+        }
+        return types;
+    };
+    WaitFor("SignInButton");
+    EXPECT_EQ(std::ranges::count(versionChecks(), VersionCodeOf(Category::All)), 1);
+
+    SignIn();
+    Tap("Category_Fish");
+    Wait(0.5);
+    const std::size_t before = versionChecks().size();
+    Tap("SignOutButton");
+    WaitFor("SignInButton");
+    EXPECT_EQ(versionChecks().size(), before) << "the versions of the category are known by now";
+}
+
 TEST_F(HallTest, ReadsTodayFromTheCheckInRecord) {
     SignIn();
     const std::pair<std::vector<std::string>, int> cases[] = {{{"", "", "5", "0", "0", "0", "0", "1"}, 1},
