@@ -242,6 +242,18 @@ TEST_F(HallTest, TheSignInFormAsksForTheVersionsOfTheStoredCategory) {
     EXPECT_EQ(versionChecks().size(), before) << "the versions of the category are known by now";
 }
 
+TEST_F(HallTest, TheNoticeButtonIsLitWhileTheNoticeIsOpen) {
+    SignIn();
+    const auto lit = [] { return Sight::Find("NoticeButton/Lit") != nullptr; };
+    EXPECT_FALSE(lit());
+    Tap("NoticeButton");
+    Wait(0.2);
+    EXPECT_TRUE(lit());
+    Tap("NoticeCloseButton");
+    Wait(0.2);
+    EXPECT_FALSE(lit());
+}
+
 TEST_F(HallTest, ReadsTodayFromTheCheckInRecord) {
     SignIn();
     const std::pair<std::vector<std::string>, int> cases[] = {{{"", "", "5", "0", "0", "0", "0", "1"}, 1},

@@ -39,6 +39,7 @@ void GameHall_UIManager::OnFrame() {
     if (std::exchange(moneyChanged_, false)) ShowMoney();
     soundSwitch->SetOnWithoutNotify(!UserInterfaceInfo().IsMute);
     Quality->SetOnWithoutNotify(UserInterfaceInfo().IsHighQuality);
+    GameNotice.lit->SetActive(GameNotice.panel->ActiveSelf());
 }
 
 void GameHall_UIManager::BackKey() {

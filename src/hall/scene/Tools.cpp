@@ -92,7 +92,13 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
 
     constexpr Vec2 kIconSize{56, 56};
     LinearLayout& icons = AddRow(mainPlane, "TopButtons", {530, 346}, 14);
-    opens(AddButton(icons, "NoticeButton", "Hall_Notice", {}, kIconSize), BuildNotice(dialogs));
+    Button& notice = AddButton(icons, "NoticeButton", "Hall_Notice", {}, kIconSize);
+    Node& noticePanel = BuildNotice(dialogs);
+    opens(notice, noticePanel);
+    // Its lit look: the same picture laid over it, brightening it.
+    Image& lit = Hidden(AddImage(notice, "Lit", "Hall_Notice", {}, kIconSize));
+    lit.additive = true;
+    screen.GameNotice = {noticePanel, lit.GetNode()};
     Node& support = hall.customerServiceCtrl->GetNode();
     screen.toolPanels.push_back(support);
     AddButton(icons, "SupportButton", "Hall_Support", {}, kIconSize).onClick.Subscribe(screen, [&support] {
