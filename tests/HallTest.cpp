@@ -213,6 +213,47 @@ TEST_F(HallTest, AToolThatOpensAPanelCancelsTheToolListAndTheAccountPanelAddsNoC
     }
 }
 
+TEST_F(HallTest, TheAdvertsSwitchLightsAsItOpensThemOverTheToolList) {
+    SignIn();
+    OpenTool("AdvertsSwitch");
+    ASSERT_NE(Sight::Find("AdvertCloseButton"), nullptr);
+    EXPECT_TRUE(Sight::Find("AdvertsSwitch")->Get<Toggle>().IsOn());
+    EXPECT_NE(Sight::Find("ToolList"), nullptr) << "the tool list stays as it was";
+}
+
+// The sign-in form chooses the stored category, whose versions the server is then asked for once the first time.
+TEST_F(HallTest, TheSignInFormAsksForTheVersionsOfTheStoredCategory) {
+    const auto versionChecks = [this] {
+        std::vector<std::optional<VersionCode>> types;
+        for (const GameData& request : Server().Requests(OperationCode::CheckVersion)) {
+            types.push_back(request.versionData->type);
+        }
+        return types;
+    };
+    WaitFor("SignInButton");
+    EXPECT_EQ(std::ranges::count(versionChecks(), VersionCodeOf(Category::All)), 1);
+
+    SignIn();
+    Tap("Category_Fish");
+    Wait(0.5);
+    const std::size_t before = versionChecks().size();
+    Tap("SignOutButton");
+    WaitFor("SignInButton");
+    EXPECT_EQ(versionChecks().size(), before) << "the versions of the category are known by now";
+}
+
+TEST_F(HallTest, TheNoticeButtonIsLitWhileTheNoticeIsOpen) {
+    SignIn();
+    const auto lit = [] { return Sight::Find("NoticeButton/Lit") != nullptr; };
+    EXPECT_FALSE(lit());
+    Tap("NoticeButton");
+    Wait(0.2);
+    EXPECT_TRUE(lit());
+    Tap("NoticeCloseButton");
+    Wait(0.2);
+    EXPECT_FALSE(lit());
+}
+
 TEST_F(HallTest, ReadsTodayFromTheCheckInRecord) {
     SignIn();
     const std::pair<std::vector<std::string>, int> cases[] = {{{"", "", "5", "0", "0", "0", "0", "1"}, 1},

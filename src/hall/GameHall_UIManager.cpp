@@ -39,6 +39,7 @@ void GameHall_UIManager::OnFrame() {
     if (std::exchange(moneyChanged_, false)) ShowMoney();
     soundSwitch->SetOnWithoutNotify(!UserInterfaceInfo().IsMute);
     Quality->SetOnWithoutNotify(UserInterfaceInfo().IsHighQuality);
+    GameNotice.lit->SetActive(GameNotice.panel->ActiveSelf());
 }
 
 void GameHall_UIManager::BackKey() {
@@ -130,11 +131,12 @@ void GameHall_UIManager::QualityButton() {
 
 void GameHall_UIManager::ADSButton() {
     AdsController& adverts = *mQvHall->adsCtrl;
-    if (adverts.isOpenAds()) {
-        adverts.CloseAdvertisingAllPage();
-    } else {
-        CloseToolList();
+    const bool opens = !adverts.isOpenAds();
+    ADS->SetOnWithoutNotify(opens);
+    if (opens) {
         adverts.OpenAdvertisingPage();
+    } else {
+        adverts.CloseAdvertisingAllPage();
     }
 }
 

@@ -27,10 +27,15 @@ public:
 
     Ref<Toggle> soundSwitch;
     Ref<Toggle> Quality;
-    Ref<Button> ADS;
+    Ref<Toggle> ADS;
     std::array<Ref<Toggle>, kLanguageNames.size()> LanguageToggle;
     Ref<Text> signInLanguage;
 
+    // The notice's button is lit while the notice is open.
+    struct LitWhileOpen {
+        Ref<Node> panel;
+        Ref<Node> lit;
+    } GameNotice;
     Ref<Node> ExitGamePlane;
     std::vector<Ref<Node>> toolPanels;  // they close when the player signs out
 

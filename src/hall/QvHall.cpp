@@ -105,7 +105,9 @@ void QvHall::StepSignInState() {
     }
 }
 
+// The stored category is chosen behind the form too, so that its versions are asked for before the sign-in.
 void QvHall::ShowSignInPlane() {
+    categories->ChooseStoredCategory();
     SingInPlane->SetActive(true);
     MainPlane->SetActive(false);
     AccountHelpButtons->SetActive(!awaitingDemoSignIn_);

@@ -227,10 +227,15 @@ const std::deque<MessageStrip::Message>& SystemMarqueeManager::Queued() {
     return Queues::Get().system.messages;
 }
 
+// Once the others are due back, every frame brings back each whose announcement flag is on, but puts none away.
 void SystemMarqueeManager::OnFrame() {
-    if (idleFor_ && (*idleFor_ += Time::Delta()) >= kOthersReturnDelay) {
-        idleFor_.reset();
-        ShowOrdinaryStrips(true);
+    if (idleFor_ && *idleFor_ < kOthersReturnDelay) *idleFor_ += Time::Delta();
+    if (idleFor_ && *idleFor_ >= kOthersReturnDelay) {
+        const AnnouncementInfo& announcement = Players().AnnoInfo;
+        if (auto strip = MarqueeManager::Instance(); strip && announcement.BigWinMarqueeFg) strip->SetActive(true);
+        if (auto strip = CarouselMarqueeManager::Instance(); strip && announcement.CarouseMarqueeFg) {
+            strip->SetActive(true);
+        }
     }
     if (Step(Queues::Get().system)) ShowOrdinaryStrips(false);
     if (IsShowing()) idleFor_ = 0;

@@ -114,7 +114,7 @@ public:
     void OnFrame() override;
 
 private:
-    std::optional<double> idleFor_;  // since its last message left, until the others are back
+    std::optional<double> idleFor_;  // since its last message left, up to the time the others are back
 };
 
 // Shows the post of type 1 after each sign-in, and then the announcement's rotation of types for ever.

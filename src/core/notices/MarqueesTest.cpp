@@ -97,6 +97,12 @@ TEST_F(MarqueesTest, ASystemMessageSendsTheOthersAwayUntilTwoSecondsAfterIt) {
     engine.Run(0.6);
     EXPECT_TRUE(CarouselMarqueeManager::Instance()->IsRunning());
     EXPECT_FALSE(MarqueeManager::Instance()->IsRunning());
+
+    // From then on a strip whose flag comes on is back in the next frame.
+    engine.Run(5);
+    Players().AnnoInfo.BigWinMarqueeFg = true;
+    engine.Step();
+    EXPECT_TRUE(MarqueeManager::Instance()->IsRunning());
 }
 
 TEST_F(MarqueesTest, TheCarouselWelcomesAndThenRotatesPastMissingTypes) {

@@ -92,7 +92,13 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
 
     constexpr Vec2 kIconSize{56, 56};
     LinearLayout& icons = AddRow(mainPlane, "TopButtons", {530, 346}, 14);
-    opens(AddButton(icons, "NoticeButton", "Hall_Notice", {}, kIconSize), BuildNotice(dialogs));
+    Button& notice = AddButton(icons, "NoticeButton", "Hall_Notice", {}, kIconSize);
+    Node& noticePanel = BuildNotice(dialogs);
+    opens(notice, noticePanel);
+    // Its lit look: the same picture laid over it, brightening it.
+    Image& lit = Hidden(AddImage(notice, "Lit", "Hall_Notice", {}, kIconSize));
+    lit.additive = true;
+    screen.GameNotice = {noticePanel, lit.GetNode()};
     Node& support = hall.customerServiceCtrl->GetNode();
     screen.toolPanels.push_back(support);
     AddButton(icons, "SupportButton", "Hall_Support", {}, kIconSize).onClick.Subscribe(screen, [&support] {
@@ -110,10 +116,10 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
     const auto addRow = [&rows](std::string_view name, std::string_view picture, std::string_view label) -> Button& {
         return AddPictureButton(rows, name, picture, Tr(label), {}, kRowSize);
     };
-    // Opens the adverts, as the sign-in does; it is no setting, so it has no switch to read as one.
-    screen.ADS = addRow("AdvertsButton", "Hall_Adverts", "hall.adverts");
+    // Reads on once it has opened the adverts, and off once it has closed them.
+    screen.ADS = AddSwitchRow(rows, "Adverts", "Hall_Adverts", "hall.adverts");
     screen.ADS->onClick.Subscribe(screen, &GameHall_UIManager::ADSButton);
-    screen.ADS->GetNode().SetActive(AdsSetting::Get().IsAdsEnable);
+    screen.ADS->GetNode().Parent()->SetActive(AdsSetting::Get().IsAdsEnable);
     opens(addRow("LanguageButton", "Hall_Language", "hall.language"), languagePanel);
     // The account panel is heard only in the tool list's closing.
     Node& account = AccountSettings::Build(dialogs).GetNode();
