@@ -133,6 +133,13 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
     };
     if (line.oddsTimes.empty()) {
         addText("Odds", line.odds, 1, kWhite).GetNode().scale.x = line.oddsWidth;
+    } else if (line.oddsTimesUnder) {
+        constexpr float kRaised = 12;
+        const Vec2 cell = kColumns[1] * width;
+        addText("Odds", line.odds, 1, kWhite, kRaised).GetNode().scale.x = line.oddsWidth;
+        AddBox(card, "OddsTimesPlate", Rgb(0x150C34), {cell.x, -1.5f * kRaised}, {cell.y * 0.7f, kLineHeight * 0.34f},
+               kLineHeight * 0.1f);
+        addText("OddsTimes", line.oddsTimes, 1, look::kGold, -1.5f * kRaised, line.oddsTimesScale);
     } else {
         // The odds in the cell's left three fifths, the multiplier in the rest.
         const Vec2 cell = kColumns[1] * width;

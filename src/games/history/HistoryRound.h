@@ -18,6 +18,8 @@ using HistoryPainter = std::function<void(Node& area)>;
 struct HistoryCell {
     std::string sprite{};              // empty for a gap
     std::string overlay{};             // a second picture over it: a frame, a multiplier
+    Vec2 overlayScale{1, 1};           // of the overlay's picture, against the cell's
+    Vec2 overlayShift{};               // of the overlay from the cell's middle, in cells: a mark set off to the right
     std::string text{};                // written on it: a value, "X3"
     std::optional<Color> textColor{};  // of the text, where a game tells values apart by colour; else gold
     float textScale = 1;               // of the text, for one that must be drawn smaller: three figures, say
@@ -76,6 +78,8 @@ struct HistoryLine {
     // Written smaller after the odds, in their cell: the step's multiplier, "X 4".
     std::string oddsTimes{};
     float oddsTimesScale = 0.6f;
+    // The odds stand raised in their cell and the multiplier under them, on a small plate; off, beside them.
+    bool oddsTimesUnder = false;
     std::optional<double> bet{};  // none reads "-"
     bool plainBet = false;        // the bet as a plain number, not in the player's money
     Phrase betNote{};             // written smaller under the bet, in its cell: the bet level, "LV:5"

@@ -31,7 +31,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (const RecordText& entry : parts.Entries(kWins)) {
         // An entry without its line, odds or win has a row of its own, left blank, that adds nothing.
         if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
-            spin.lines.emplace_back();
+            spin.lines.push_back({.blank = true});
             continue;
         }
         const int line = entry.Int(kNumber);

@@ -49,7 +49,7 @@ TEST(LusterTokensHistory, OddCellsAndAnUnfilledEntryShowBlank) {
     EXPECT_EQ(cells.at(1).sprite, "");
     EXPECT_EQ(cells.at(2).sprite, "Symbol34");
     EXPECT_EQ(WinsOf(round), (std::vector<double>{20, -1, 4}));
-    EXPECT_TRUE(round.steps.at(0).lines.at(1).path.empty());
+    EXPECT_TRUE(round.steps.at(0).lines.at(1).blank) << "its row is left unfilled, not written with dashes";
 }
 
 // Fewer than four fields, or a board that is not fifteen cells.
