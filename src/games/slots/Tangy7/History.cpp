@@ -59,7 +59,8 @@ HistoryLine ReadWin(const RecordText& win, const HistoryRow& row) {
         throw std::runtime_error(fmt::format("no symbol {}", symbol));
     }
     return {.icon = fmt::format("Symbol{}", symbol),
-            .label = fmt::format("x{}   NUM:{}", key % 10, win[kCount]),
+            .label = fmt::format("x{}", key % 10),
+            .count = "NUM:" + win[kCount],
             .odds = win[kOdds],
             .bet = ParseDouble(row.bet),
             .win = win.Number(kWin)};

@@ -53,7 +53,8 @@ TEST(Tangy7History, EachRoundOfARecordHasItsPageWithItsMarksAndWins) {
     EXPECT_EQ(round.steps[1].lines[1].icon, "Symbol16");
     // A way writes its count and its number, at the record's bet; a pot its number of pots, at no bet.
     const HistoryLine& way = round.steps[1].lines[0];
-    EXPECT_EQ(std::tuple(way.label.Str(), way.odds, way.bet), std::tuple("x3   NUM:6", "10", std::optional(0.01)));
+    EXPECT_EQ(std::tuple(way.label.Str(), way.count.Str(), way.odds, way.bet),
+              std::tuple("x3", "NUM:6", "10", std::optional(0.01)));
     const HistoryLine& pot = round.steps[1].lines[1];
     EXPECT_EQ(std::tuple(pot.label.Str(), pot.odds, pot.bet), std::tuple("x5", "40", std::optional<double>()));
     EXPECT_EQ(round.steps[1].total->bet, 0) << "the bet shows on the first page only";
