@@ -12,6 +12,7 @@ enum WinField { kNumber = 0, kKey = 1, kMultiplier = 2, kOdds = 3, kWin = 4 };
 enum FreeField { kKind = 0, kTotal = 1, kPlayed = 2 };
 constexpr int kWinWithoutLine = 16;
 constexpr int kLinesPlayed = 15;
+constexpr float kNoteRise = 12;  // of the list's board over its place, when a free game's note is under it
 
 }  // namespace
 
@@ -67,6 +68,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryRound round{.steps = {spin}};
     if (!kind.empty()) {
         NoteFreeSpin(round, free, kTotal);
+        // The list writes the note under the board, which rises to make room.
+        round.listNoteUnder = true;
+        round.listInset = kNoteRise;
     }
     if (kind == "2") {
         round.detailMarks.push_back(Tr("history.bought"));  // on the detail alone; the list's row has no mark

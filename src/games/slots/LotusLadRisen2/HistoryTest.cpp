@@ -69,6 +69,8 @@ TEST(LotusLadRisen2History, TheBackgroundsFollowTheKindOfRound) {
         EXPECT_EQ(round.note, test.note) << test.marker;
         EXPECT_EQ(round.free, test.row) << test.marker;
         EXPECT_EQ(round.steps[0].free, test.detail) << test.marker;
+        // With a note the list's board rises by 12 over it.
+        EXPECT_EQ(round.listInset, test.note.empty() ? 0 : 12) << test.marker;
     }
 }
 
