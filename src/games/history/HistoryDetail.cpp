@@ -72,7 +72,8 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
         icon->scale = {line.iconStretch.x, line.iconStretch.y, 1};
     }
     if (!line.iconText.empty()) {
-        AddText(card, "IconText", line.iconText, picture, {kPicture.x, kPicture.y * 0.5f}, look::kGoldValue.Sized(20));
+        AddText(card, "IconText", line.iconText, picture + Vec2(0, kPicture.y * line.iconTextHeight),
+                {kPicture.x, kPicture.y * 0.5f}, look::kGoldValue.Sized(20));
     }
     if (!line.path.empty()) whole &= DrawPath(card, line, rows, picture, kPicture);
     if (!line.iconFrame.empty()) whole &= AddRecordPicture(card, line.iconFrame, picture, kPicture);

@@ -23,7 +23,8 @@ constexpr float kDetailCell = 0.4f;
 constexpr float kDetailScatter = 0.5f;
 constexpr float kDetailWildMark = 0.5f;
 constexpr float kDetailFruitMark = 0.3f;
-constexpr float kMarkShift = 0.06f;  // of a cell: 5 units of a symbol's picture
+constexpr float kMarkShift = 0.06f;        // of a cell: 5 units of a symbol's picture
+constexpr float kPotCountHeight = -0.45f;  // of a pot's picture: its number of pots stands under it
 
 // A wild multiplier's mark has a picture of its own; the others are the pictures of their symbols.
 std::string MarkPicture(int mark) {
@@ -45,13 +46,14 @@ HistoryBoard DetailBoard(HistoryBoard board, const std::vector<int>& cells, cons
     return board;
 }
 
-// A way pays on the record's bet; a pot's row writes its number of pots after "x", at no bet.
+// A way pays on the record's bet; a pot's row writes its number of pots after "x" under its picture, at no bet.
 HistoryLine ReadWin(const RecordText& win, const HistoryRow& row) {
     const int key = win.Int(kKey);
     const int symbol = key / 10;
     if (IsPot(symbol)) {
         return {.icon = fmt::format("Symbol{}", symbol),
-                .label = "x" + win[kCount],
+                .iconText = "x" + win[kCount],
+                .iconTextHeight = kPotCountHeight,
                 .odds = win[kOdds],
                 .win = win.Number(kWin)};
     }

@@ -56,7 +56,9 @@ TEST(Tangy7History, EachRoundOfARecordHasItsPageWithItsMarksAndWins) {
     EXPECT_EQ(std::tuple(way.label.Str(), way.count.Str(), way.odds, way.bet),
               std::tuple("x3", "NUM:6", "10", std::optional(0.01)));
     const HistoryLine& pot = round.steps[1].lines[1];
-    EXPECT_EQ(std::tuple(pot.label.Str(), pot.odds, pot.bet), std::tuple("x5", "40", std::optional<double>()));
+    EXPECT_EQ(std::tuple(pot.iconText, pot.label.Str(), pot.odds, pot.bet),
+              std::tuple("x5", "", "40", std::optional<double>()));
+    EXPECT_LT(pot.iconTextHeight, 0) << "under the pot's picture";
     EXPECT_EQ(round.steps[1].total->bet, 0) << "the bet shows on the first page only";
     EXPECT_EQ(round.steps[1].total->win, 1.65) << "the record's whole win, its pots' too";
 
