@@ -35,7 +35,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         const int line = entry.Int(kNumber);
         HistoryLine win;
         if (line == kWinWithoutLine) {
-            win = {.icon = fmt::format("Symbol{}", Escape(entry.Int(kKey) / 10)), .win = entry.Number(kWin)};
+            // The symbol's picture in its frame, in place of a line.
+            win = {.icon = fmt::format("Symbol{}", Escape(entry.Int(kKey) / 10)),
+                   .win = entry.Number(kWin),
+                   .iconFrame = "AllOfKindFrame"};
         } else if (line >= 1 && line <= kLinesPlayed) {
             win = PayLineRow(kGrid, kLines, line, "", row, entry.Number(kWin));
         } else {

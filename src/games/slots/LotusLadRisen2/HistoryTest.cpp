@@ -31,7 +31,8 @@ TEST(LotusLadRisen2History, CellsAndWinsReadThroughTheCodes) {
     EXPECT_EQ(std::tuple(lines[0].odds, lines[0].oddsTimes, lines[0].oddsTimesUnder), std::tuple("10", "x2", true));
     EXPECT_EQ(lines[0].win, 25.5);
     EXPECT_EQ(lines[0].bet, 1);
-    EXPECT_EQ(lines[1].icon, "Symbol1");
+    EXPECT_EQ(std::tuple(lines[1].icon, lines[1].iconFrame), std::tuple("Symbol1", "AllOfKindFrame"));
+    EXPECT_EQ(lines[0].iconFrame, "") << "a line has no frame";
     EXPECT_EQ(lines[1].odds, "50");
     EXPECT_EQ(lines[1].oddsTimes, "") << "a multiplier of 0 is none";
     EXPECT_FALSE(lines[1].bet);
