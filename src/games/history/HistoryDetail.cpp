@@ -72,7 +72,8 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
         icon->scale = {line.iconStretch.x, line.iconStretch.y, 1};
     }
     if (!line.iconText.empty()) {
-        AddText(card, "IconText", line.iconText, picture, {kPicture.x, kPicture.y * 0.5f}, look::kGoldValue.Sized(20));
+        AddText(card, "IconText", line.iconText, picture + Vec2(0, kPicture.y * line.iconTextHeight),
+                {kPicture.x, kPicture.y * 0.5f}, look::kGoldValue.Sized(20));
     }
     if (!line.path.empty()) whole &= DrawPath(card, line, rows, picture, kPicture);
     if (!line.iconFrame.empty()) whole &= AddRecordPicture(card, line.iconFrame, picture, kPicture);
@@ -133,6 +134,13 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
     };
     if (line.oddsTimes.empty()) {
         addText("Odds", line.odds, 1, kWhite).GetNode().scale.x = line.oddsWidth;
+    } else if (line.oddsTimesUnder) {
+        constexpr float kRaised = 12;
+        const Vec2 cell = kColumns[1] * width;
+        addText("Odds", line.odds, 1, kWhite, kRaised).GetNode().scale.x = line.oddsWidth;
+        AddBox(card, "OddsTimesPlate", Rgb(0x150C34), {cell.x, -1.5f * kRaised}, {cell.y * 0.7f, kLineHeight * 0.34f},
+               kLineHeight * 0.1f);
+        addText("OddsTimes", line.oddsTimes, 1, look::kGold, -1.5f * kRaised, line.oddsTimesScale);
     } else {
         // The odds in the cell's left three fifths, the multiplier in the rest.
         const Vec2 cell = kColumns[1] * width;

@@ -41,7 +41,11 @@ bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side, in
                                                                                   last - top, cell.span, size)
                                           : AddRecordPicture(node, cell.sprite, {}, size);
     if (symbolFound && node.ChildCount() > 0) node.Child(0).scale = {cell.scale.x, cell.scale.y, 1};
-    const bool overlayFound = AddRecordPicture(node, cell.overlay, {}, size);
+    const int before = node.ChildCount();
+    const bool overlayFound = AddRecordPicture(node, cell.overlay, cell.overlayShift * side, size);
+    if (overlayFound && node.ChildCount() > before) {
+        node.Child(node.ChildCount() - 1).scale = {cell.overlayScale.x, cell.overlayScale.y, 1};
+    }
     if (!cell.text.empty()) {
         const TextStyle style = look::kGoldValue.Sized(side * 0.32f * cell.textScale);
         AddText(node, "Value", cell.text, {0, side * cell.textHeight}, {side, side * 0.44f},

@@ -18,6 +18,8 @@ using HistoryPainter = std::function<void(Node& area)>;
 struct HistoryCell {
     std::string sprite{};              // empty for a gap
     std::string overlay{};             // a second picture over it: a frame, a multiplier
+    Vec2 overlayScale{1, 1};           // of the overlay's picture, against the cell's
+    Vec2 overlayShift{};               // of the overlay from the cell's middle, in cells: a mark set off to the right
     std::string text{};                // written on it: a value, "X3"
     std::optional<Color> textColor{};  // of the text, where a game tells values apart by colour; else gold
     float textScale = 1;               // of the text, for one that must be drawn smaller: three figures, say
@@ -56,12 +58,13 @@ struct HistoryBoard {
 
 // One row of the detail's table: a pay line, a way, a bet spot, a caught fish.
 struct HistoryLine {
-    std::vector<int> path{};  // a pay line's row on each reel, drawn as a small grid; -1 for none
-    std::string icon{};       // or a picture
-    float iconScale = 1;      // of the picture, within its room
-    Vec2 iconStretch{1, 1};   // and then across and up: a picture drawn taller than it is
-    std::string iconText{};   // written over the picture: a prize's amount
-    Phrase label{};           // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
+    std::vector<int> path{};   // a pay line's row on each reel, drawn as a small grid; -1 for none
+    std::string icon{};        // or a picture
+    float iconScale = 1;       // of the picture, within its room
+    Vec2 iconStretch{1, 1};    // and then across and up: a picture drawn taller than it is
+    std::string iconText{};    // written over the picture: a prize's amount
+    float iconTextHeight = 0;  // where that text stands, in pictures from its middle: low, over its foot
+    Phrase label{};            // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
     // After the label, at a size of its own: a way's count, "NUM = 12", where the label gives the reels, "X 5".
     Phrase count{};
     float countScale = 1;
@@ -76,6 +79,8 @@ struct HistoryLine {
     // Written smaller after the odds, in their cell: the step's multiplier, "X 4".
     std::string oddsTimes{};
     float oddsTimesScale = 0.6f;
+    // The odds stand raised in their cell and the multiplier under them, on a small plate; off, beside them.
+    bool oddsTimesUnder = false;
     std::optional<double> bet{};  // none reads "-"
     bool plainBet = false;        // the bet as a plain number, not in the player's money
     Phrase betNote{};             // written smaller under the bet, in its cell: the bet level, "LV:5"

@@ -12,6 +12,7 @@ enum WinField { kNumber = 0, kKey = 1, kMultiplier = 2, kOdds = 3, kWin = 4 };
 enum FreeField { kKind = 0, kTotal = 1, kPlayed = 2 };
 constexpr int kWinWithoutLine = 16;
 constexpr int kLinesPlayed = 15;
+constexpr float kNoteRise = 12;  // of the list's board over its place, when a free game's note is under it
 
 }  // namespace
 
@@ -28,22 +29,28 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (const RecordText& entry : parts.Entries(kWins)) {
         // An entry without its line, odds or win has a row of its own, left blank, that adds nothing.
         if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
-            spin.lines.emplace_back();
+            spin.lines.push_back({.blank = true});
             continue;
         }
         const int line = entry.Int(kNumber);
-        // A multiplier of "0" is none; any other is written after "x".
-        const bool multiplied = entry.Has(kMultiplier) && entry[kMultiplier] != "0";
-        const std::string odds = entry[kOdds] + (multiplied ? "  x" + entry[kMultiplier] : "");
+        HistoryLine win;
         if (line == kWinWithoutLine) {
-            spin.lines.push_back({.icon = fmt::format("Symbol{}", Escape(entry.Int(kKey) / 10)),
-                                  .odds = odds,
-                                  .win = entry.Number(kWin)});
+            // The symbol's picture in its frame, in place of a line.
+            win = {.icon = fmt::format("Symbol{}", Escape(entry.Int(kKey) / 10)),
+                   .win = entry.Number(kWin),
+                   .iconFrame = "AllOfKindFrame"};
         } else if (line >= 1 && line <= kLinesPlayed) {
-            spin.lines.push_back(PayLineRow(kGrid, kLines, line, odds, row, entry.Number(kWin)));
+            win = PayLineRow(kGrid, kLines, line, "", row, entry.Number(kWin));
         } else {
             throw std::invalid_argument("no such line");
         }
+        win.odds = entry[kOdds];
+        // A multiplier of "0" is none; any other is written "x" and it under the odds.
+        if (entry.Has(kMultiplier) && entry[kMultiplier] != "0") {
+            win.oddsTimes = "x" + entry[kMultiplier];
+            win.oddsTimesUnder = true;
+        }
+        spin.lines.push_back(std::move(win));
     }
     // The row's background is a free game's while the marker's last value is 1 or more; the detail's follows the
     // kind of round: a free game's or a bought game's, while that value is not 0. A bought game's total shows the bet
@@ -64,6 +71,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryRound round{.steps = {spin}};
     if (!kind.empty()) {
         NoteFreeSpin(round, free, kTotal);
+        // The list writes the note under the board, which rises to make room.
+        round.listNoteUnder = true;
+        round.listInset = kNoteRise;
     }
     if (kind == "2") {
         round.detailMarks.push_back(Tr("history.bought"));  // on the detail alone; the list's row has no mark

@@ -27,16 +27,19 @@ TEST(LotusLadRisen2History, CellsAndWinsReadThroughTheCodes) {
     EXPECT_EQ(cells[3].sprite, "Symbol11");
     const std::vector<HistoryLine>& lines = round.steps[0].lines;
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].odds, "10  x2");
+    // The multiplier is written apart, under the odds.
+    EXPECT_EQ(std::tuple(lines[0].odds, lines[0].oddsTimes, lines[0].oddsTimesUnder), std::tuple("10", "x2", true));
     EXPECT_EQ(lines[0].win, 25.5);
     EXPECT_EQ(lines[0].bet, 1);
-    EXPECT_EQ(lines[1].icon, "Symbol1");
+    EXPECT_EQ(std::tuple(lines[1].icon, lines[1].iconFrame), std::tuple("Symbol1", "AllOfKindFrame"));
+    EXPECT_EQ(lines[0].iconFrame, "") << "a line has no frame";
     EXPECT_EQ(lines[1].odds, "50");
+    EXPECT_EQ(lines[1].oddsTimes, "") << "a multiplier of 0 is none";
     EXPECT_FALSE(lines[1].bet);
     EXPECT_TRUE(lines[1].label.IsEmpty()) << "a win without a line shows its symbol alone";
 
     // Any multiplier but "0" is written, 1 too.
-    EXPECT_EQ(ReadRecord(Row(kCells + ";3_0_1_10_10,;")).steps[0].lines.at(0).odds, "10  x1");
+    EXPECT_EQ(ReadRecord(Row(kCells + ";3_0_1_10_10,;")).steps[0].lines.at(0).oddsTimes, "x1");
 }
 
 // Code 0 leaves its cell empty; an entry without its line, odds or win gets a blank row, and the entries after it
@@ -48,9 +51,8 @@ TEST(LotusLadRisen2History, AnEmptyCodeAndAnUnfilledEntryShowBlank) {
     const std::vector<HistoryLine>& lines = round.steps[0].lines;
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].win, 10);
+    EXPECT_TRUE(lines[1].blank) << "its row is left unfilled, not written with dashes";
     EXPECT_FALSE(lines[1].win);
-    EXPECT_FALSE(lines[1].bet);
-    EXPECT_TRUE(lines[1].path.empty());
     EXPECT_EQ(lines[2].win, 4);
 }
 
@@ -68,6 +70,8 @@ TEST(LotusLadRisen2History, TheBackgroundsFollowTheKindOfRound) {
         EXPECT_EQ(round.note, test.note) << test.marker;
         EXPECT_EQ(round.free, test.row) << test.marker;
         EXPECT_EQ(round.steps[0].free, test.detail) << test.marker;
+        // With a note the list's board rises by 12 over it.
+        EXPECT_EQ(round.listInset, test.note.empty() ? 0 : 12) << test.marker;
     }
 }
 

@@ -11,6 +11,7 @@ namespace {
 enum Field { kCells = 0, kWins = 1, kFree = 2, kChips = 3 };
 enum LineField { kNumber = 0, kOdds = 2, kWin = 3 };
 constexpr int kFields = 4;
+constexpr float kNoteRise = 10;  // of the list's board over its place, when a free game's note is under it
 
 }  // namespace
 
@@ -31,7 +32,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (const RecordText& entry : parts.Entries(kWins)) {
         // An entry without its line, odds or win has a row of its own, left blank, that adds nothing.
         if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
-            spin.lines.emplace_back();
+            spin.lines.push_back({.blank = true});
             continue;
         }
         const int line = entry.Int(kNumber);
@@ -51,6 +52,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (free.Has(0) && !free[0].empty()) {
         NoteFreeSpin(round, free, 0);
         round.free = false;  // the board keeps its plain plate in free games too
+        // The list writes the note under the board, which rises to make room.
+        round.listNoteUnder = true;
+        round.listInset = kNoteRise;
     }
     return round;
 }

@@ -36,7 +36,11 @@ TEST(LusterTokensHistory, AFreeGameIsNotedAsItsTotalAndPlayed) {
     const HistoryRound free = Read(";3_10;");
     EXPECT_EQ(free.note, "(3-10)");
     EXPECT_FALSE(free.free) << "the board keeps its plain plate";
-    EXPECT_EQ(Read(";_4;").note, "") << "an empty first value: no note";
+    EXPECT_TRUE(free.listNoteUnder) << "the list's board rises by 10 over the note";
+    EXPECT_EQ(free.listInset, 10);
+    const HistoryRound plain = Read(";_4;");
+    EXPECT_EQ(plain.note, "") << "an empty first value: no note";
+    EXPECT_EQ(plain.listInset, 0) << "and the board stays in its place";
 }
 
 // Past the last chip a cell is a green chip with nothing on it, and 0 is an empty cell; an entry without its line,
@@ -49,7 +53,7 @@ TEST(LusterTokensHistory, OddCellsAndAnUnfilledEntryShowBlank) {
     EXPECT_EQ(cells.at(1).sprite, "");
     EXPECT_EQ(cells.at(2).sprite, "Symbol34");
     EXPECT_EQ(WinsOf(round), (std::vector<double>{20, -1, 4}));
-    EXPECT_TRUE(round.steps.at(0).lines.at(1).path.empty());
+    EXPECT_TRUE(round.steps.at(0).lines.at(1).blank) << "its row is left unfilled, not written with dashes";
 }
 
 // Fewer than four fields, or a board that is not fifteen cells.

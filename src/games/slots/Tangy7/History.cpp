@@ -17,18 +17,43 @@ std::vector<int> TwentyOf(const RecordText& round, int field) {
     return values;
 }
 
+// The detail draws its cells at 0.4 of their pictures and a scatter at 0.5; a wild's mark at 0.5 and a fruit's at
+// 0.3, both set off to the right. The list's row draws cells and marks at one size.
+constexpr float kDetailCell = 0.4f;
+constexpr float kDetailScatter = 0.5f;
+constexpr float kDetailWildMark = 0.5f;
+constexpr float kDetailFruitMark = 0.3f;
+constexpr float kMarkShift = 0.06f;        // of a cell: 5 units of a symbol's picture
+constexpr float kPotCountHeight = -0.45f;  // of a pot's picture: its number of pots stands under it
+
 // A wild multiplier's mark has a picture of its own; the others are the pictures of their symbols.
 std::string MarkPicture(int mark) {
     return IsWild(mark) ? fmt::format("WildMark{}", mark) : fmt::format("Symbol{}", mark);
 }
 
-// A way pays on the record's bet; a pot's row writes its number of pots after "x", at no bet.
+bool SetOff(int mark) {
+    return IsWild(mark) || IsFruit(mark);
+}
+
+// The detail's board: the scatters larger than the other cells, the marks at their own sizes.
+HistoryBoard DetailBoard(HistoryBoard board, const std::vector<int>& cells, const std::vector<int>& marks) {
+    for (int cell = 0; cell < kCells; ++cell) {
+        HistoryCell& drawn = board.cells.at(cell);
+        if (cells[cell] == Scatter) drawn.scale = Vec2(1, 1) * (kDetailScatter / kDetailCell);
+        if (IsWild(marks[cell])) drawn.overlayScale = Vec2(1, 1) * (kDetailWildMark / kDetailCell);
+        if (IsFruit(marks[cell])) drawn.overlayScale = Vec2(1, 1) * (kDetailFruitMark / kDetailCell);
+    }
+    return board;
+}
+
+// A way pays on the record's bet; a pot's row writes its number of pots after "x" under its picture, at no bet.
 HistoryLine ReadWin(const RecordText& win, const HistoryRow& row) {
     const int key = win.Int(kKey);
     const int symbol = key / 10;
     if (IsPot(symbol)) {
         return {.icon = fmt::format("Symbol{}", symbol),
-                .label = "x" + win[kCount],
+                .iconText = "x" + win[kCount],
+                .iconTextHeight = kPotCountHeight,
                 .odds = win[kOdds],
                 .win = win.Number(kWin)};
     }
@@ -36,7 +61,8 @@ HistoryLine ReadWin(const RecordText& win, const HistoryRow& row) {
         throw std::runtime_error(fmt::format("no symbol {}", symbol));
     }
     return {.icon = fmt::format("Symbol{}", symbol),
-            .label = fmt::format("x{}   NUM:{}", key % 10, win[kCount]),
+            .label = fmt::format("x{}", key % 10),
+            .count = "NUM:" + win[kCount],
             .odds = win[kOdds],
             .bet = ParseDouble(row.bet),
             .win = win.Number(kWin)};
@@ -53,14 +79,24 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         const RecordText round(rounds[index], ';');
         const std::vector<int> cells = TwentyOf(round, 0);
         const std::vector<int> marks = TwentyOf(round, 1);
-        HistoryStep step{.title = record.note, .board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows())};
+        HistoryBoard board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows());
         for (int cell = 0; cell < kCells; ++cell) {
             if (marks[cell] >= 1) {
-                step.board.cells.at(cell).overlay = MarkPicture(marks[cell]);
+                board.cells.at(cell).overlay = MarkPicture(marks[cell]);
+                if (SetOff(marks[cell])) board.cells.at(cell).overlayShift = {kMarkShift, 0};
             }
         }
+        if (index == 0) {
+            record.thumbnail = [board, free = record.free](Node& area) { DrawHistoryBoard(area, board, free); };
+        }
+        HistoryStep step{.title = record.note, .board = DetailBoard(board, cells, marks)};
         double sum = 0;
         for (const RecordText& win : round.Entries(2)) {
+            // An entry without its key, odds or win has a row of its own, left blank, that adds nothing.
+            if (!win.Has(kKey) || !win.Has(kOdds) || !win.Has(kWin)) {
+                step.lines.push_back({.blank = true});
+                continue;
+            }
             step.lines.push_back(ReadWin(win, row));
             sum += win.Number(kWin);
         }

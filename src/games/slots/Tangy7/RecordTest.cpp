@@ -53,14 +53,43 @@ TEST(Tangy7History, EachRoundOfARecordHasItsPageWithItsMarksAndWins) {
     EXPECT_EQ(round.steps[1].lines[1].icon, "Symbol16");
     // A way writes its count and its number, at the record's bet; a pot its number of pots, at no bet.
     const HistoryLine& way = round.steps[1].lines[0];
-    EXPECT_EQ(std::tuple(way.label.Str(), way.odds, way.bet), std::tuple("x3   NUM:6", "10", std::optional(0.01)));
+    EXPECT_EQ(std::tuple(way.label.Str(), way.count.Str(), way.odds, way.bet),
+              std::tuple("x3", "NUM:6", "10", std::optional(0.01)));
     const HistoryLine& pot = round.steps[1].lines[1];
-    EXPECT_EQ(std::tuple(pot.label.Str(), pot.odds, pot.bet), std::tuple("x5", "40", std::optional<double>()));
+    EXPECT_EQ(std::tuple(pot.iconText, pot.label.Str(), pot.odds, pot.bet),
+              std::tuple("x5", "", "40", std::optional<double>()));
+    EXPECT_LT(pot.iconTextHeight, 0) << "under the pot's picture";
     EXPECT_EQ(round.steps[1].total->bet, 0) << "the bet shows on the first page only";
     EXPECT_EQ(round.steps[1].total->win, 1.65) << "the record's whole win, its pots' too";
 
     EXPECT_ANY_THROW(ReadRecord({.result = "9,9;0,0;;"}));
     EXPECT_ANY_THROW(ReadRecord({.result = fmt::format("{};{};990_1_1_1,;", page, marks)}));
+}
+
+// On the detail a scatter stands larger than the other cells, and a wild's mark larger and a fruit's smaller than its
+// cell, both set off to the right, as on the list's row, which draws cells and marks at one size; a symbol's own mark
+// stays on its cell. An entry without its key, odds or win gets a blank row and adds nothing.
+TEST(Tangy7History, TheDetailSizesScattersAndMarksAndLeavesAnUnfilledEntryBlank) {
+    const std::string cells = "11,1,2,3,4,5,6,7,8,9,10,1,2,3,4,5,6,7,8,9";
+    const std::string marks = "0,13,5,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    const HistoryRound round = ReadRecord(
+        {.totalBet = 1, .totalWin = 4, .result = fmt::format("{};{};_1_2_,43_2_3_4,;;", cells, marks), .bet = "0.1"});
+    const HistoryBoard& detail = round.steps.at(0).board;
+    EXPECT_FLOAT_EQ(detail.cells.at(0).scale.x, 1.25f);
+    EXPECT_FLOAT_EQ(detail.cells.at(1).scale.x, 1);
+    EXPECT_EQ(detail.cells.at(1).overlay, "WildMark13");
+    EXPECT_FLOAT_EQ(detail.cells.at(1).overlayScale.x, 1.25f);
+    EXPECT_FLOAT_EQ(detail.cells.at(2).overlayScale.x, 0.75f);
+    EXPECT_GT(detail.cells.at(2).overlayShift.x, 0);
+    EXPECT_EQ(detail.cells.at(3).overlayShift.x, 0) << "mark 3 sits on its cell";
+    EXPECT_FLOAT_EQ(detail.cells.at(3).overlayScale.x, 1);
+    ASSERT_TRUE(round.thumbnail);
+
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].blank);
+    EXPECT_EQ(lines[1].win, 4);
+    EXPECT_EQ(round.steps.at(0).total->win, 4);
 }
 
 }  // namespace
