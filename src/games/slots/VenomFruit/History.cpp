@@ -49,10 +49,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // with an apple respin, and its second board always.
     HistoryRound round;
     const RecordText free = parts.Cut(kFree, '_');
+    // The detail writes the count once, as its first page's title.
     if (free.Has(0)) {
-        round.note = fmt::format("({}-{})", free[0], free[1]);
+        round.listNote = fmt::format("({}-{})", free[0], free[1]);
         round.free = true;
-        spin.title = round.note;
+        spin.title = round.listNote;
     }
     const RecordText bought = parts.Cut(kBought, '_');
     spin.free = bought.Has(0) || parts.Has(kRespin);
@@ -61,7 +62,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // Its title follows the first's: "(3-10)R-Respin".
     const int second = parts.Has(kRespin) ? kRespin : parts.Has(kReverse) ? kReverse : -1;
     if (second >= 0) {
-        round.steps.push_back({.title = Tr(parts.Has(kReverse) ? "vf.page_reverse" : "vf.page_respin", round.note),
+        round.steps.push_back({.title = Tr(parts.Has(kReverse) ? "vf.page_reverse" : "vf.page_respin", round.listNote),
                                .board = BoardOf(parts.Cut(second, ',').Ints(), odds, true),
                                .free = true});
     }
