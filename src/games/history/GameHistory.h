@@ -124,6 +124,8 @@ struct HistoryDescriptor {
     bool pagesTurnWhileAsking = false;
     // A record that the game's reading leaves out of the list keeps its row's height, empty, under the rows.
     bool leftOutKeepTheirRoom = false;
+    // The marks over and under the list show only for a page whose last record the game's reading lists.
+    bool marksNeedTheLastRow = false;
     // The height of a row of the list, upright or not; 0 is the screen's own.
     float rowHeight = 0;
     // The list's content is this much taller than its rows, once a reply has drawn them.
@@ -223,6 +225,7 @@ private:
     int askedPageSize_ = 0;               // of the last query
     int drawnPageSize_ = 0;               // of the last page that drew rows, with turnsAtTheDrawnSize
     int lastReplyRows_ = 0;               // the records of the last reply drawn
+    bool lastRowListed_ = true;           // of the page drawn last, with marksNeedTheLastRow
     int heldAtReset_ = 0;                 // lastReplyRows_ when the list was last started again, and turned since
     bool waiting_ = false;                // for the reply of the last query, while the window is open
     std::optional<double> askedAt_;       // while a query is out
