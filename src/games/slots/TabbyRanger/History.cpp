@@ -44,7 +44,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryStep spin = BoardStep(parts, kBoard, kGrid);
     for (const RecordText& win : parts.Entries(kLineWins)) {
         if (win.Has(0) && win.Has(1) && win.Has(2) && win.Has(3)) {
-            spin.lines.push_back(PayLineRow(kGrid, kLines, win.Int(0), win[2], row, win.Number(3)));
+            spin.lines.push_back(PayLineRow(kGrid, kLines, win.Int(0), std::to_string(win.Int(2)), row, win.Number(3)));
         }
     }
 

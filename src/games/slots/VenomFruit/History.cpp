@@ -35,7 +35,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryStep spin{.board = BoardOf(parts.Cut(kCells, ',').Ints(), odds, false)};
     for (const RecordText& win : parts.Entries(kLineWins)) {
         if (win.Has(0) && ParseInt(win[1]) && win.Has(2) && win.Has(3)) {
-            spin.lines.push_back(PayLineRow(kGrid, kLines, win.Int(0), win[2], row, win.Number(3)));
+            const int odds = win.Int(2);
+            spin.lines.push_back(
+                PayLineRow(kGrid, kLines, win.Int(0), odds == 0 ? "-" : std::to_string(odds), row, win.Number(3)));
         }
     }
     if (apples.Has(0) && apples.Int(0) != 0) {

@@ -69,6 +69,10 @@ TEST(VenomFruitHistory, TheBoardsTakeAFreeGamesColourEachByItsOwnRule) {
     EXPECT_TRUE(Read(";;4_3").detailMarks.size() == 1u);
     EXPECT_TRUE(Read(fmt::format(";;4_3;{}", kSecond)).detailMarks.empty()) << "a reverse game hides the bought mark";
     EXPECT_EQ(Read("2_0_5_5,3_x_5_5,4_0__5,;").steps.at(0).lines.size(), 1u) << "rows only of whole entries";
+    const HistoryRound odds = Read("2_0_05_5,3_0_0_5,;");
+    ASSERT_EQ(odds.steps.at(0).lines.size(), 2u);
+    EXPECT_EQ(odds.steps[0].lines[0].odds, "5") << "written as a whole number";
+    EXPECT_EQ(odds.steps[0].lines[1].odds, "-") << "none";
 }
 
 TEST(VenomFruitHistory, ABoughtGamesPurchaseIsTotalledAtTheBetItWasBoughtFor) {
