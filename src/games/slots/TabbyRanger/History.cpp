@@ -14,7 +14,7 @@ enum FreeField { kBought, kPlayed, kTotal };
 
 constexpr Color kBoughtPlate = Rgb(0x6B3A12, 0.9f);
 
-// Empty cells are gaps; a boots cell carries its value, in the colour of its level.
+// An empty cell shows a wild spinning by; a boots cell carries its value, in the colour of its level.
 HistoryBoard SpinBoard(const RecordText& levels, const RecordText& values) {
     std::vector<int> ids;
     for (int cell = 0; cell < kCells; ++cell) {
@@ -26,6 +26,8 @@ HistoryBoard SpinBoard(const RecordText& levels, const RecordText& values) {
         if (ids[cell] > 0) {
             board.cells[cell].text = values[cell];
             board.cells[cell].textColor = LevelColor(LevelOf(ids[cell]));
+        } else {
+            board.cells[cell].sprite = fmt::format("Symbol{}_Blur", static_cast<int>(Wild));
         }
     }
     return board;

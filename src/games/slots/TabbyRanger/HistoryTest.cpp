@@ -32,7 +32,7 @@ TEST_F(TabbyRangerHistory, ASpinGameHasARowAtItsOddsAndItsLastBoardBesideTheCell
     const HistoryBoard board = SpinGameBoard({.result = fmt::format("{};;{};;", kCells, spinGame)});
     EXPECT_EQ(board.cells.at(6).sprite, "Symbol15");
     EXPECT_EQ(board.cells.at(6).text, "20");
-    EXPECT_EQ(board.cells.at(1).sprite, "") << "an empty cell";
+    EXPECT_EQ(board.cells.at(1).sprite, "Symbol11_Blur") << "an empty cell: a wild spinning by";
     EXPECT_EQ(board.cells.at(0).textColor, LevelColor(1));
     EXPECT_EQ(board.cells.at(3).textColor, LevelColor(2));
     EXPECT_EQ(board.cells.at(6).textColor, LevelColor(3));
