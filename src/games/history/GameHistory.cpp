@@ -147,7 +147,11 @@ void GameHistory::OnCreate() {
 
     list_ = HistoryList::AddTo(sheet.panel, !game_.noScrollMarks, game_.rowHeight);
     list_->marksTheEndReached = game_.marksTheEndReached;
-    if (game_.marksAfterAFormerList) list_->marksAllowed = [this] { return heldAtReset_ > 0; };
+    if (game_.marksAfterAFormerList || game_.marksNeedTheLastRow) {
+        list_->marksAllowed = [this] {
+            return (!game_.marksAfterAFormerList || heldAtReset_ > 0) && (!game_.marksNeedTheLastRow || lastRowListed_);
+        };
+    }
     list_->marksStay = game_.marksStayAfterAReply || game_.marksStayTillTheMiddle;
     list_->marksLive = !game_.marksStayAfterAReply;
     list_->topMarkOverRows = game_.topMarkOverRows;
@@ -171,6 +175,7 @@ void GameHistory::OnCreate() {
     detail_->snapsAtOnce = game_.snapsAtOnce;
     detail_->snapRampPerSecond = game_.snapRampPerSecond;
     detail_->snapArrowsFollowView = game_.snapArrowsFollowView;
+    detail_->snapTitleStays = game_.snapTitleStays;
     detail_->PictureMissing.Subscribe(*this, [this](const HistoryRow& row) { Misread(row, "a picture is missing"); });
 }
 
@@ -380,6 +385,7 @@ void GameHistory::ShowReply() {
     for (int index = first; index < count; ++index) {
         if (game_.hides && game_.hides(reply.rows, index)) continue;
         HistoryRound round = Read(reply.rows[index]);
+        lastRowListed_ = !round.hidden;
         if (round.hidden) {
             ++leftOut;
         } else {

@@ -58,6 +58,9 @@ struct HistoryDescriptor {
     float snapRampPerSecond = 0;
     // With snapping: the arrows follow the view as it moves, at each end only the one that leads away from it.
     bool snapArrowsFollowView = false;
+    // With snapping: the steps' titles are one text over the view, which turns to the title of the step that the
+    // arrows step from as soon as that changes, through a drag too. Off, each title moves with its step.
+    bool snapTitleStays = false;
     // The detail's total row gives the bet as a plain number, not in the player's money.
     bool plainTotalBet = false;
     // The list shows no marks over and under it for the rows that are scrolled out of view.
@@ -128,6 +131,8 @@ struct HistoryDescriptor {
     bool pagesTurnWhileAsking = false;
     // A record that the game's reading leaves out of the list keeps its row's height, empty, under the rows.
     bool leftOutKeepTheirRoom = false;
+    // The marks over and under the list show only for a page whose last record the game's reading lists.
+    bool marksNeedTheLastRow = false;
     // The height of a row of the list, upright or not; 0 is the screen's own.
     float rowHeight = 0;
     // The list's content is this much taller than its rows, once a reply has drawn them.
@@ -257,6 +262,7 @@ private:
     int askedPageSize_ = 0;               // of the last query
     int drawnPageSize_ = 0;               // of the last page that drew rows, with turnsAtTheDrawnSize
     int lastReplyRows_ = 0;               // the records of the last reply drawn
+    bool lastRowListed_ = true;           // of the page drawn last, with marksNeedTheLastRow
     int heldAtReset_ = 0;                 // lastReplyRows_ when the list was last started again, and turned since
     bool waiting_ = false;                // for the reply of the last query, while the window is open
     std::optional<double> askedAt_;       // while a query is out

@@ -409,6 +409,18 @@ void HistoryDetail::OpenSnapping() {
     pager.jumps = snapsAtOnce;
     pager.rampPerSecond = snapRampPerSecond;
     pager.arrowsFollowView = snapArrowsFollowView;
+    if (snapTitleStays) {
+        for (Node* drawn : pager.content->Children()) {
+            if (Node* title = drawn->FindChild("HistoryStepTitle")) title->SetActive(false);
+        }
+        const HistoryStep& first = round_.steps[0];
+        Ref<Text> title =
+            look::AddLabel(page, "HistoryStepTitle", first.title, {pictured ? layout.board.x : 0, layout.titleY},
+                           {600, 44}, look::kTitle.Sized(30 * first.titleScale));
+        pager.turned.Subscribe(*this, [this, title](int step) {
+            if (title) SetPhrase(*title, round_.steps.at(step).title);
+        });
+    }
     pager.Start(count);
     step_ = 0;
     if (!whole) PictureMissing.Raise(row_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Time.h"
 #include "engine/widgets/Pointer.h"
@@ -46,7 +47,8 @@ int SnapPager::Nearest() const {
 
 void SnapPager::Arrows(int page) {
     if (pages_ == 1) return;
-    onPage_ = std::clamp(page, 0, pages_ - 1);
+    const int was = std::exchange(onPage_, std::clamp(page, 0, pages_ - 1));
+    if (onPage_ != was) turned.Raise(onPage_);
     if (arrowsFollowView) return;
     Arrow(*previousArrow, onPage_ > 0);
     Arrow(*nextArrow, onPage_ < pages_ - 1);
@@ -87,9 +89,8 @@ Routine SnapPager::Glide(float target) {
 }
 
 void SnapPager::Step(int by) {
-    onPage_ += by;
-    GlideTo(onPage_);
-    Arrows(onPage_);
+    GlideTo(onPage_ + by);
+    Arrows(onPage_ + by);
 }
 
 void SnapPager::OnDragBegin(const PointerEvent& event) {

@@ -19,6 +19,8 @@ public:
 
     // The page it has come to rest on, from 0, when a glide lands.
     Event<int> settled;
+    // The page the arrows step from has changed, as a step, a drag or a let-go has put it.
+    Event<int> turned;
 
     Ref<Node> previousArrow;
     Ref<Node> nextArrow;

@@ -1,5 +1,6 @@
 // The bought free game and the spin game as the player meets them: a purchase costs the price on the button, auto buy
 // buys the next one, and a spin game cut off shows its settlement on return without being played again.
+#include <map>
 #include <set>
 
 #include "core/notices/Marquees.h"
@@ -372,9 +373,15 @@ TEST_F(TabbyRangerRound, TheBootsBoardShowsBlurredCellsAndTheLevel3BootsCollectC
     const int first = static_cast<int>(std::ranges::find(last, tabby_ranger::Boots_spinL3) - last.begin());
     const CellView& firstView = board.reels->Cell(first);
     bool paysOut = false;
+    std::map<int, Color> written;
     WaitUntil(
         "the end of the spin game",
         [&] {
+            for (int cell = 0; cell < tabby_ranger::kCells; ++cell) {
+                if (const Text& label = *board.reels->Cell(cell).label; !label.GetText().empty()) {
+                    written[cell] = label.style.color;
+                }
+            }
             const Animator* stir = firstView.face->Find<Animator>();
             paysOut = paysOut || (!firstView.label->GetText().empty() && stir && stir->StateName() == "Land");
             boardStates.emplace(scoreBoard.StateName());
@@ -385,6 +392,13 @@ TEST_F(TabbyRangerRound, TheBootsBoardShowsBlurredCellsAndTheLevel3BootsCollectC
         },
         kGameTimeout);
     EXPECT_TRUE(paysOut);
+    for (int cell = 0; cell < tabby_ranger::kCells; ++cell) {
+        if (tabby_ranger::IsBoots(last[cell])) {
+            ASSERT_TRUE(written.contains(cell)) << cell;
+            EXPECT_EQ(written[cell], tabby_ranger::LevelColor(tabby_ranger::LevelOf(last[cell])))
+                << "each level's values in its own colour, cell " << cell;
+        }
+    }
     EXPECT_GE(spray, 30u);
     EXPECT_TRUE(boardStates.contains("Coin")) << "the score board stirs as the coins come in";
     EXPECT_TRUE(boardStates.contains("DoorCoin"));

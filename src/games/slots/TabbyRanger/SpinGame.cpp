@@ -231,7 +231,9 @@ Routine TabbyRanger_QvGM::PayOut() {
             board_->reels->Cell(cell).Land();
         }
     };
-    const auto pay = [this](int cell) {
+    // Each level writes its values in its own colour.
+    const auto pay = [this, &last](int cell) {
+        board_->reels->Cell(cell).label->style.color = LevelColor(LevelOf(last.at(cell)));
         board_->reels->Cell(cell).SetLabel(std::to_string(lists_.Value(cell)));
         board_->reels->Cell(cell).Pulse(true);
         SpinWinAdd(lists_.Amount(cell));

@@ -1,6 +1,7 @@
 #include "games/slots/VenomFruit/History.h"
 
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/VenomFruit/Rules.h"
 
@@ -33,7 +34,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 
     HistoryStep spin{.board = BoardOf(parts.Cut(kCells, ',').Ints(), odds, false)};
     for (const RecordText& win : parts.Entries(kLineWins)) {
-        spin.lines.push_back(PayLineRow(kGrid, kLines, win.Int(0), win[2], row, win.Number(3)));
+        if (win.Has(0) && ParseInt(win[1]) && win.Has(2) && win.Has(3)) {
+            const int odds = win.Int(2);
+            spin.lines.push_back(
+                PayLineRow(kGrid, kLines, win.Int(0), odds == 0 ? "-" : std::to_string(odds), row, win.Number(3)));
+        }
     }
     if (apples.Has(0) && apples.Int(0) != 0) {
         spin.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(Apple)),
@@ -42,27 +47,34 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                               .win = apples.Number(1)});
     }
 
+    // The list's row takes a free game's colour in a free game; the detail's first board only in a bought game or
+    // with an apple respin, and its second board always.
     HistoryRound round;
     const RecordText free = parts.Cut(kFree, '_');
+    // The detail writes the count once, as its first page's title.
     if (free.Has(0)) {
-        round.note = fmt::format("({}-{})", free[0], free[1]);
+        round.listNote = fmt::format("({}-{})", free[0], free[1]);
         round.free = true;
-        spin.title = round.note;
+        spin.title = round.listNote;
     }
+    const RecordText bought = parts.Cut(kBought, '_');
+    spin.free = bought.Has(0) || parts.Has(kRespin);
     round.steps.push_back(spin);
 
+    // Its title follows the first's: "(3-10)R-Respin".
     const int second = parts.Has(kRespin) ? kRespin : parts.Has(kReverse) ? kReverse : -1;
     if (second >= 0) {
-        round.steps.push_back({.title = Tr(parts.Has(kReverse) ? "vf.page_reverse" : "vf.page_respin"),
-                               .board = BoardOf(parts.Cut(second, ',').Ints(), odds, true)});
+        round.steps.push_back({.title = Tr(parts.Has(kReverse) ? "vf.page_reverse" : "vf.page_respin", round.listNote),
+                               .board = BoardOf(parts.Cut(second, ',').Ints(), odds, true),
+                               .free = true});
     }
 
-    // A bought game is marked in the detail. Its purchase totals at a hundredth of the price paid, and its later
-    // rounds without a bet.
-    const RecordText bought = parts.Cut(kBought, '_');
+    // A bought game is marked in the detail, unless a reverse game came. Its purchase totals at a hundredth of the
+    // price paid, and its later rounds without a bet.
     if (bought.Has(0)) {
-        round.free = true;
-        round.detailMarks.push_back(Tr("history.bought"));
+        if (!parts.Has(kReverse)) {
+            round.detailMarks.push_back(Tr("history.bought"));
+        }
         HistoryStep& first = round.steps.front();
         double won = 0;
         for (const HistoryLine& line : first.lines) {

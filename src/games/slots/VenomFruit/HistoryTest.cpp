@@ -33,16 +33,46 @@ TEST(VenomFruitHistory, ASecondPageShowsTheBoardAfterTheRespinOrTheReverseGame) 
     };
     const HistoryRound respun = page("", kSecond);
     ASSERT_EQ(respun.steps.size(), 2u);
-    EXPECT_EQ(respun.steps[1].title, Tr("vf.page_respin"));
+    EXPECT_EQ(respun.steps[1].title, Tr("vf.page_respin", ""));
     EXPECT_FALSE(respun.steps[1].board.cells.at(9).dim) << "an apple that came is lit";
     EXPECT_TRUE(respun.steps[1].board.cells.at(10).dim);
     ASSERT_EQ(respun.steps[1].lines.size(), 1u) << "the round's table stands under both pages";
     EXPECT_EQ(respun.steps[1].lines[0].win, 250);
 
     const HistoryRound both = page(kCells, kSecond);
-    EXPECT_EQ(both.steps.at(1).title, Tr("vf.page_reverse"));
+    EXPECT_EQ(both.steps.at(1).title, Tr("vf.page_reverse", ""));
     EXPECT_EQ(both.steps.at(1).board.cells.at(9).sprite, respun.steps[1].board.cells.at(9).sprite)
         << "the respin's board is the one shown";
+
+    const HistoryRound free = Read(fmt::format("2_0_5_5;3_10;;{}", kSecond));
+    EXPECT_EQ(free.steps.at(0).title, "(3-10)");
+    EXPECT_EQ(free.steps.at(1).title, Tr("vf.page_reverse", "(3-10)")) << "\"(3-10)R-Respin\"";
+}
+
+// The list's row has a free game's colour in a free game; the detail's first board only in a bought game or with an
+// apple respin, its second always.
+TEST(VenomFruitHistory, TheBoardsTakeAFreeGamesColourEachByItsOwnRule) {
+    struct Case {
+        std::string rest;
+        bool row, first;
+    };
+    for (const Case& want :
+         {Case{"2_0_5_5;3_10", true, false}, Case{";;4_3", false, true},
+          Case{fmt::format(";;;;{}", kSecond), false, true}, Case{fmt::format(";3_10;;{}", kSecond), true, false}}) {
+        const HistoryRound round = Read(want.rest);
+        EXPECT_EQ(round.free, want.row) << want.rest;
+        EXPECT_EQ(round.steps.at(0).free, want.first) << want.rest;
+        if (round.steps.size() == 2) {
+            EXPECT_EQ(round.steps[1].free, true) << want.rest;
+        }
+    }
+    EXPECT_TRUE(Read(";;4_3").detailMarks.size() == 1u);
+    EXPECT_TRUE(Read(fmt::format(";;4_3;{}", kSecond)).detailMarks.empty()) << "a reverse game hides the bought mark";
+    EXPECT_EQ(Read("2_0_5_5,3_x_5_5,4_0__5,;").steps.at(0).lines.size(), 1u) << "rows only of whole entries";
+    const HistoryRound odds = Read("2_0_05_5,3_0_0_5,;");
+    ASSERT_EQ(odds.steps.at(0).lines.size(), 2u);
+    EXPECT_EQ(odds.steps[0].lines[0].odds, "5") << "written as a whole number";
+    EXPECT_EQ(odds.steps[0].lines[1].odds, "-") << "none";
 }
 
 TEST(VenomFruitHistory, ABoughtGamesPurchaseIsTotalledAtTheBetItWasBoughtFor) {
@@ -50,13 +80,13 @@ TEST(VenomFruitHistory, ABoughtGamesPurchaseIsTotalledAtTheBetItWasBoughtFor) {
     const HistoryRound first = Read("2_0_5_5;;7_0", 2500);
     ASSERT_TRUE(first.steps.at(0).total);
     EXPECT_EQ(first.steps.at(0).total->bet, 25);
-    EXPECT_TRUE(first.free);
     ASSERT_TRUE(Read("2_0_5_5;;4_3").steps.at(0).total);
     EXPECT_EQ(Read("2_0_5_5;;4_3").steps.at(0).total->bet, 0) << "later rounds have no bet of their own";
     EXPECT_FALSE(Read(";;4_3").steps.at(0).total) << "a bought round that won nothing";
     EXPECT_TRUE(first.marks.empty()) << "the list leaves the mark to the detail";
     EXPECT_EQ(first.detailMarks, std::vector<Phrase>{Tr("history.bought")});
-    EXPECT_EQ(Read("2_0_5_5;3_10").note, "(3-10)");
+    EXPECT_EQ(Read("2_0_5_5;3_10").listNote, "(3-10)");
+    EXPECT_EQ(Read("2_0_5_5;3_10").note, "") << "the detail's title alone writes it";
     Room().IndepGameBetMulti = multiple;
 }
 
