@@ -8,6 +8,7 @@
 #include "platform/AppResources.h"
 #include "platform/FolderHttpBackend.h"
 #include "platform/Zip.h"
+#include "resources/QvGameResourceManager.h"
 #include "resources/VersionRecord.h"
 #include "tests/support/ClientTest.h"
 
@@ -144,6 +145,26 @@ TEST_P(GameEntry, ADownloadThatIsCutShortLeavesNothingToTrust) {
     }
     Downloads().replies.clear();
     EnterByOneTap();
+}
+
+// Choosing the category again hands its buttons their versions while one of them downloads: that one goes on as it
+// is, and is not made a game to be downloaded a second time.
+TEST_P(GameEntry, ChoosingTheCategoryAgainLeavesARunningDownloadAlone) {
+    Downloads().replies[served] = {.body = "half of it", .stalls = true};
+    Tap(button);
+    Wait(1);
+    const QvGameResourceManager* game = nullptr;
+    for (const auto* tile : Scenes::Current().FindAllInChildren<QvGameResourceManager>(true)) {
+        if (tile->IsDownloading()) game = tile;
+    }
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->mGameKind, kind);
+    Tap(kFishGames.Contains(kind) ? "Category_Fish" : "Category_All");
+    Wait(1);
+    EXPECT_TRUE(game->IsDownloading());
+    EXPECT_EQ(game->DownLoadButton->sprite, game->DownloadIcon[0]) << "the badge still says downloading";
+    EXPECT_EQ(Sight::FindTappable("Game_*"), nullptr) << "one download at a time";
+    Downloads().replies.clear();
 }
 
 TEST_P(GameEntry, ADamagedSceneOrTextsBundleEndsTheEntryAndIsFetchedAgain) {
