@@ -112,8 +112,7 @@ void PrizeView::ShowFace(JP prize) {
     coin_->SetActive(!named);
     amount_->SetActive(!named);
     if (named) return content_->SetSprite(fmt::format("JP_Face{}", EnumName(prize)));
-    const double amount = prize == JP::None ? MainUser().JPWinCredit : MoneyOf(prize);
-    amount_->SetText(UserInterfaceInfo().CreditConvertRatioForText_Symbol(amount, false, true, kShortenFrom));
+    amount_->SetText(UserInterfaceInfo().CreditConvertRatioForText_Symbol(MoneyOf(prize), false, true, kShortenFrom));
 }
 
 void PrizeView::Open(bool chosen) {

@@ -21,10 +21,18 @@ JP WonPrize() {
 
 PrizeDeal DealPrizes(JP won, int picked, Chance& chance) {
     using enum JP;
-    PrizeDeal deal{Super, Major, Mega, Minor, Money01, Money01, Money02, Money02, Money03, Money03, Money04, Money04};
+    constexpr PrizeDeal kPool{Super,   Major,   Mega,    Minor,   Money01, Money01,
+                              Money02, Money02, Money03, Money03, Money04, Money04};
+    PrizeDeal deal = kPool;
     chance.Shuffle(deal);
-    if (const auto found = std::ranges::find(deal, won); found != deal.end()) std::swap(*found, deal.at(picked));
-    deal.at(picked) = won;
+    const auto found = std::ranges::find(deal, won);
+    if (found != deal.end()) {
+        std::swap(*found, deal.at(picked));
+    } else {
+        // An amount that is no prize of the pool: the picked one keeps a face of its own deal, the others are dealt
+        // from the whole pool.
+        deal.at(picked) = chance.Pick(kPool);
+    }
     return deal;
 }
 

@@ -22,7 +22,8 @@ constexpr bool IsNamedJackpot(JP prize) {
 double MoneyOf(JP prize);
 // The player's jackpot. None for a BONUS whose amount is no money prize.
 JP WonPrize();
-// `won` at the picked place, and the rest of the pool at random.
+// `won` at the picked place, and the rest of the pool at random. A `won` of None (a BONUS that is no money prize)
+// leaves the picked place a prize of the pool, drawn apart from the others.
 PrizeDeal DealPrizes(JP won, int picked, Chance& chance);
 
 }  // namespace gh

@@ -51,10 +51,13 @@ BetLocks BetLocks::Now(bool lockAll) {
     const bool atBottom = held || total <= room.MinRateLimit;
     const bool levelHeld = GameHoldsLevel(Sys().mGameKind);
     const bool linesFixed = room.LineMinLimit() == room.LineMaxLimit;
-    return {.moreLines = atTop || linesFixed || player.LineCount >= room.LineMaxLimit,
-            .fewerLines = atBottom || linesFixed || player.LineCount <= room.LineMinLimit(),
-            .higherBet = atTop || levelHeld || player.BetUnitIndex + 1 >= std::ssize(room.BetUnit),
-            .lowerBet = atBottom || levelHeld || player.BetUnitIndex < 1};
+    // At the lowest level or line count the upper end is not looked at: a single bet unit leaves the plus free.
+    const bool fewest = player.LineCount - 1 < room.LineMinLimit();
+    const bool lowest = player.BetUnitIndex < 1;
+    return {.moreLines = atTop || linesFixed || (!fewest && player.LineCount + 1 > room.LineMaxLimit),
+            .fewerLines = atBottom || linesFixed || fewest,
+            .higherBet = atTop || levelHeld || (!lowest && player.BetUnitIndex + 1 >= std::ssize(room.BetUnit)),
+            .lowerBet = atBottom || levelHeld || lowest};
 }
 
 BetSettingController::BetSettingController(Slot_QvGM_Base& game) : game_(game) {}
@@ -206,9 +209,14 @@ void BetSettingController::StepLevel(int direction) {
     押注變更訊號();
 }
 
+// A step up beyond the lines or levels there are changes nothing; one down beyond them, or one up that the credit or
+// the room's limit can't pay, only looks at the locks again.
 void BetSettingController::Step(const Stepper& stepper, bool up, int lines, int level) {
+    const RoomGlobal& room = Room();
+    if (up && (lines > room.LineMaxLimit || level >= std::ssize(room.BetUnit))) return;
+    if (!up && (lines < room.LineMinLimit() || level < 0)) return BetLockCheck(false);
     const double total = SetLineAndResult(lines, level).totalBet;
-    if (up && (total > MainUser().CurCredit() || total > Room().MaxRateLimit)) return;
+    if (up && (total > MainUser().CurCredit() || total > room.MaxRateLimit)) return BetLockCheck(false);
     MainUser().LineCount = lines;
     MainUser().BetUnitIndex = level;
     UpdateTotalBet();

@@ -92,6 +92,22 @@ TEST_F(BetPanel, LocksFollowTheGamesOwnRules) {
     EXPECT_THAT(locksIn(GameKind::LadRegentHoard), ElementsAre(false, false, false, false));
 }
 
+// The lowest level is looked at first: with one bet unit the plus is free, and a step on it changes nothing.
+TEST_F(BetPanel, ASingleBetUnitLeavesTheBetPlusFreeAndItsStepChangesNothing) {
+    Room().BetUnit = {1};
+    MainUser().BetUnitIndex = 0;
+    Tap("BetButton");
+    const double total = MainUser().TotalBet;
+    const BetLocks locks = BetLocks::Now(false);
+    EXPECT_TRUE(locks.lowerBet);
+    EXPECT_FALSE(locks.higherBet);
+    Tap("LineBetPlus");
+    Wait(0.3);
+    EXPECT_EQ(MainUser().BetUnitIndex, 0);
+    EXPECT_EQ(MainUser().TotalBet, total);
+    EXPECT_FALSE(BetLocks::Now(false).higherBet);
+}
+
 TEST_F(BetPanel, CountedAutoPlayLocksTheToolsAndEndsByItself) {
     DealLosses(20);
     Tap("TurboButton");

@@ -105,7 +105,9 @@ TEST_F(SharedShows, TheJackpotPageNamesItsLevelsInThePlayersLanguage) {
     PlayOut();
 }
 
-TEST_F(SharedShows, ABonusIsNotAskedForAndAnUnknownAmountShowsAsItself) {
+// An amount that is no money prize leaves the picked card a prize of the pool, lights no jackpot, and is still counted
+// in whole.
+TEST_F(SharedShows, ABonusIsNotAskedForAndAnUnknownAmountIsCountedWithoutAHighlight) {
     WinJackpot("jackpot-bonus");
     const double amount = MainUser().JPWinCredit;
     Tap("Prize0");
@@ -116,7 +118,9 @@ TEST_F(SharedShows, ABonusIsNotAskedForAndAnUnknownAmountShowsAsItself) {
     SpRank().JpMoneyList = {8, 6, 4, 2};
     WinJackpot("jackpot-bonus");
     Tap("Prize0");
-    EXPECT_EQ(TextOf("Prize0/Card/Award/AwardScore"), "77");
+    Wait(3);
+    EXPECT_NE(Pick().Prize(0).Face(), JP::None);
+    EXPECT_EQ(Sight::Find("JPFX"), nullptr);
     PlayOut();
     ExpectCreditSettled();
     EXPECT_EQ(Sent(OperationCode::GetJP), 0u);
