@@ -6,6 +6,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "lobby/help/Instruction.h"
 #include "tests/support/SeatTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -55,6 +56,21 @@ TEST_F(ToolPlaneTest, HelpPagesEndWithTheJackpotsAndReopenAtTheFirst) {
     Tap("HelpCloseButton");
     TapInMenu("HelpButton");
     EXPECT_EQ(TextOf("HelpTitle"), "First");
+}
+
+// The arrows look the same on every page; a press past the first or the last page does nothing.
+TEST_F(ToolPlaneTest, HelpArrowsStayUpAtTheEndsAndDoNotWrap) {
+    SitAt(GameKind::LadRegentHoard);
+    TapInMenu("HelpButton");
+    Tap("HelpPreviousButton");
+    EXPECT_EQ(TextOf("HelpPageNumber"), "1 / 3");
+    Tap("HelpNextButton");
+    Tap("HelpNextButton");
+    Tap("HelpNextButton");
+    EXPECT_EQ(TextOf("HelpPageNumber"), "3 / 3");
+    for (const char* arrow : {"HelpPreviousButton", "HelpNextButton"}) {
+        EXPECT_TRUE(WaitFor(arrow).Get<Button>().interactable) << arrow;
+    }
 }
 
 // A game with one page of help writes the jackpot bets under it as the jackpot page has them.
@@ -369,6 +385,27 @@ INSTANTIATE_TEST_SUITE_P(Games, ToolPlaneUprightTip,
                          [](const testing::TestParamInfo<UprightTipCase>& info) {
                              return std::string(EnumName(info.param.kind));
                          });
+
+// A bet that comes to qualify for a share of the jackpots sparkles and sounds, in a game with a jackpot bar and in one
+// without.
+class ToolPlaneJackpotShare : public ToolPlaneTest, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(ToolPlaneJackpotShare, ABetThatQualifiesSparklesAndSounds) {
+    SitAt(GetParam());
+    MainUser().TotalBet = 0;
+    Wait(0.1);
+    Sys().JPEffect->SetActive(false);
+    SoundPlays plays;
+    MainUser().TotalBet = SpRank().HalfJPGetMinBet;
+    Wait(0.02);
+    EXPECT_EQ(plays.Of(Sound::WinBGM_01), 1);
+    EXPECT_TRUE(Sys().JPEffect->ActiveSelf());
+    Wait(0.1);
+    EXPECT_EQ(plays.Of(Sound::WinBGM_01), 1) << "a bet that stays qualified is no news";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToolPlaneJackpotShare, testing::Values(GameKind::LadRegentHoard, GameKind::GhostRover),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 TEST_F(ToolPlaneTest, ASpentDemoLeadsOutOfTheGame) {
     SitAt(GameKind::PayoutTorrent);

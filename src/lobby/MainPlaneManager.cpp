@@ -12,7 +12,6 @@
 #include "engine/motion/Particles.h"
 #include "lobby/help/Instruction.h"
 #include "lobby/tool/ExitLock.h"
-#include "lobby/tool/JackpotBar.h"
 #include "lobby/tool/JackpotFigures.h"
 #include "lobby/tool/ToolNotices.h"
 #include "resources/LoadingPanel.h"
@@ -336,7 +335,7 @@ void MainPlaneManager::AnnounceJackpotChanges() {
     if (share) HallAudio().PlaySound(Sound::WinBGM_01);
 
     Node& effect = *Sys().JPEffect;
-    if ((share || level) && JpAward->Find<JackpotBar>()) effect.SetActive(true);
+    if (share || level) effect.SetActive(true);
     if (!effect.ActiveSelf()) return;
     Sys().JPEffectPostion();
     const Particles* sparks = effect.FindInChildren<Particles>();

@@ -127,8 +127,6 @@ void Instruction::ShowPage(int index) {
     SetPhrase(*footnote_, Footnote());
     pageNumber_->SetText(fmt::format("{} / {}", index + 1, PageCount()));
     for (int dot = 0; dot < std::ssize(dots_); ++dot) dots_[dot]->SetSprite(dot == index ? "Circle" : "Ring");
-    previous_->interactable = index > 0;
-    next_->interactable = index + 1 < PageCount();
 
     for (Node* old : page_->Children()) old->SetActive(false);
     page_->DestroyChildren();
