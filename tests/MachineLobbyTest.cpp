@@ -77,6 +77,23 @@ TEST_F(MachineLobbyTest, TellsAboutAMachineAndItsPlayer) {
     EXPECT_FALSE(Sys().IsLoadTipShown());
 }
 
+// Leaving a game's own lobby waits for the link to close, and a player's details that come meanwhile are shown.
+TEST_F(MachineLobbyTest, AGamesOwnLobbyShowsAPlayerWhileItLeaves) {
+    OpenLobby(GameKind::VastAzure);
+    Tap("Player_3_1");
+    WaitFor("Record");
+    Tap("SeePlayerButton");
+    WaitFor("Record");
+    Sys().ExitGameServer();
+    UserData player;
+    player.Nickname = "Lin";
+    player.Sex = 1;
+    GameData reply(OperationCode::GetOtherGameData);
+    reply.userData = player;
+    SocketController::Get().GetOtherUserGamedataCompleted.Raise(reply);
+    EXPECT_EQ(TextOf("MemberName"), "Lin / Male");
+}
+
 // A machine that has given no awards yet shows its counts over an empty list, without a line in its place.
 TEST_F(MachineLobbyTest, AMachineWithoutAwardsLeavesItsListEmpty) {
     OpenLobby(GameKind::LadRegentHoard);
