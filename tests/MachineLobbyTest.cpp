@@ -77,6 +77,23 @@ TEST_F(MachineLobbyTest, TellsAboutAMachineAndItsPlayer) {
     EXPECT_FALSE(Sys().IsLoadTipShown());
 }
 
+// Leaving a game's own lobby waits for the link to close, and a player's details that come meanwhile are shown.
+TEST_F(MachineLobbyTest, AGamesOwnLobbyShowsAPlayerWhileItLeaves) {
+    OpenLobby(GameKind::VastAzure);
+    Tap("Player_3_1");
+    WaitFor("Record");
+    Tap("SeePlayerButton");
+    WaitFor("Record");
+    Sys().ExitGameServer();
+    UserData player;
+    player.Nickname = "Lin";
+    player.Sex = 1;
+    GameData reply(OperationCode::GetOtherGameData);
+    reply.userData = player;
+    SocketController::Get().GetOtherUserGamedataCompleted.Raise(reply);
+    EXPECT_EQ(TextOf("MemberName"), "Lin / Male");
+}
+
 // A machine that has given no awards yet shows its counts over an empty list, without a line in its place.
 TEST_F(MachineLobbyTest, AMachineWithoutAwardsLeavesItsListEmpty) {
     OpenLobby(GameKind::LadRegentHoard);
@@ -150,10 +167,7 @@ TEST_F(MachineLobbyTest, ReportsALostLink) {
 }
 
 TEST_F(MachineLobbyTest, AGamesOwnLobbyGoesHomeWithoutATip) {
-    Frame();
-    Scenes::Register("Own",
-                     [](Node& scene) { MachineLobby::BuildScene(scene, *OwnLobbyRules(GameKind::FairwayRally)); });
-    OpenLobby(GameKind::FairwayRally, "Own");
+    OpenLobby(GameKind::FairwayRally);
     EXPECT_EQ(TextOf("SignInState"), "Login Seccess" + MainUser().Nickname);
     // 400 by 20, 30 from the screen's left and 50 from its top.
     const Vec2 corner{-Screen::Size().x / 2, Screen::Size().y / 2};
@@ -244,14 +258,19 @@ INSTANTIATE_TEST_SUITE_P(Halls, LobbyJackpotsTest,
                                          HallJackpots{GameKind::VastAzure, LobbyFigures::AsTheyStandInSinglePrecision}),
                          [](const auto& info) { return std::string(EnumName(info.param.kind)); });
 
-// Its room record has the line limits, and without them no bet could be played.
-TEST_F(MachineLobbyTest, QuiverCubsOwnLobbySeatsWithTheRoomsLineLimits) {
+// Their room records have the line limits, and without them no bet could be played.
+class SignInLineLobbyTest : public MachineLobbyTest, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(SignInLineLobbyTest, SeatsWithTheRoomsLineLimits) {
     Room().LineMaxLimit = 0;
-    OpenLobby(GameKind::QuiverCub);
+    OpenLobby(GetParam());
     EXPECT_EQ(TextOf("SignInState"), "Login Seccess" + MainUser().Nickname);
     TakeSeat(1);
     EXPECT_EQ(Room().LineMaxLimit, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(OwnLobbies, SignInLineLobbyTest, testing::Values(GameKind::QuiverCub, GameKind::FairwayRally),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 // A free game left in the store by an earlier seat is not played at a seat taken from a game's own lobby.
 TEST_F(MachineLobbyTest, AGamesOwnLobbySeatsWithNoFreeGameLeftFromBefore) {

@@ -68,6 +68,27 @@ TEST_F(LobbyTest, AJoinRestoresWhatAGameKeeps) {
     EXPECT_THAT(Round().JPGameInfo, ElementsAre(1, 2.5));
 }
 
+// The two lines a game's own lobby writes at a seat are warnings.
+TEST_F(LobbyTest, AnOwnLobbysJoinWarnsOfTheRoomsSettings) {
+    join.mRoomInfo[0].MinRateLimit = 0.5;
+    join.mRoomInfo[0].MaxRateLimit = 50;
+    join.gameInfo = GameInfo{};
+    for (const auto& [kind, first, second] :
+         {std::tuple{PorpoiseLagoon, "打印資訊 BetUnit:1_2",
+                     "打印資訊 MINRATE:0.5, MAXRATE:50, 最小押線:9, 最大押線:25"},
+          std::tuple{SunnyPoult, "打印資訊BetUnit:1_2, LevelUnit:1_2_3_5",
+                     "打印資訊MINRATE:0.5, MAXRATE:50, LineMaxLimit:4"},
+          std::tuple{VastAzure, "打印資訊LINEMIN:9,LINEMAX:25", "打印資訊MINRATE:0.5,MAXRATE:50"}}) {
+        DropSharedState();
+        std::vector<std::pair<LogLevel, std::string>> lines;
+        const LogSink sink([&lines](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+        ReadOwnLobbyJoin(kind, join);
+        EXPECT_THAT(lines, ElementsAre(std::pair{LogLevel::Warning, std::string(first)},
+                                       std::pair{LogLevel::Warning, std::string(second)}))
+            << EnumName(kind);
+    }
+}
+
 TEST_F(LobbyTest, PlayInfoIsCutIntoEachGamesColumns) {
     EXPECT_EQ(RowOf(VastAzure, "3;2").betLevel, "2");
     EXPECT_EQ(RowOf(RoadRush, "10;25;7").jpBonusWin, "7");

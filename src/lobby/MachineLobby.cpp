@@ -98,7 +98,7 @@ void MachineLobby::OnCreate() {
     server.JoinRoomCompleted.Subscribe(owner, [this](const GameData& reply) { OnJoinReply(reply); });
     server.GetMachineGameDataCompleted.Subscribe(owner,
                                                  [this](const GameData& reply) { machineInfo_->ShowReply(reply); });
-    server.GetOtherUserGamedataCompleted.Subscribe(owner,
+    server.GetOtherUserGamedataCompleted.Subscribe(rules_.plain ? memberListening_.emplace() : owner,
                                                    [this](const GameData& reply) { memberInfo_->ShowReply(reply); });
     server.GetUserAccountDataCompleted.Subscribe(owner, [this](const GameData& reply) {
         if (rules_.history) ReadHistoryPage(reply, *rules_.history);
@@ -153,6 +153,7 @@ void MachineLobby::OnJoinReply(const GameData& reply) {
     }
     rules_.readJoin(kind_, reply);
     listening_.reset();
+    memberListening_.reset();
     MainUser().InGameServer = Place::Seated;
 }
 
@@ -165,6 +166,7 @@ void MachineLobby::ExitGameServer() {
 
 void MachineLobby::ReturnToHall() {
     listening_.reset();
+    memberListening_.reset();
     if (!rules_.plain) Sys().ToolB(false);
     Sys().SwitchLoadTip(false);
     Players().ReseatCustomData();

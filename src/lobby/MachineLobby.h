@@ -35,6 +35,8 @@ private:
     GameKind kind_;
     std::optional<std::vector<RoomInfo>> rooms_;
     std::optional<Object> listening_;  // owns the subscriptions to the server's replies
+    // A game's own lobby keeps its member replies through its exit, to the end of the lobby or a seat.
+    std::optional<Object> memberListening_;
     Ref<RoomManager> list_;
     Ref<MachineInfo> machineInfo_;
     Ref<MemberPopup> memberInfo_;

@@ -207,24 +207,24 @@ void ReadOwnLobbyJoin(GameKind kind, const GameData& reply) {
     // A seat taken from the lobby owes nothing: a free game left in the store from an earlier seat would be played on
     // spins that the server takes as paid.
     ClearFreeGame();
-    // QuiverCub's room record has its line limits too, and without them no bet could be played.
-    if (kind == PorpoiseLagoon || kind == QuiverCub || kind == VastAzure) CopyLineLimits(room);
+    // QuiverCub's and FairwayRally's room records have their line limits too, and without them no bet could be played.
+    if (kind == PorpoiseLagoon || kind == QuiverCub || kind == VastAzure || kind == FairwayRally) CopyLineLimits(room);
     if (kind == SunnyPoult) {
         CopyLevelLadder(room);
         CopyJackpotShows(*reply.gameInfo);
     }
     const RoomGlobal& set = Room();
     if (kind == PorpoiseLagoon || kind == QuiverCub) {
-        LogInfo("打印資訊 BetUnit:{}", *room.BetUnit);
-        LogInfo("打印資訊 MINRATE:{}, MAXRATE:{}, 最小押線:{}, 最大押線:{}", set.MinRateLimit, set.MaxRateLimit,
-                set.LineMinLimit(), set.LineMaxLimit);
+        LogWarning("打印資訊 BetUnit:{}", *room.BetUnit);
+        LogWarning("打印資訊 MINRATE:{}, MAXRATE:{}, 最小押線:{}, 最大押線:{}", set.MinRateLimit, set.MaxRateLimit,
+                   set.LineMinLimit(), set.LineMaxLimit);
     } else if (kind == VastAzure) {
-        LogInfo("打印資訊LINEMIN:{},LINEMAX:{}", set.LineMinLimit(), set.LineMaxLimit);
-        LogInfo("打印資訊MINRATE:{},MAXRATE:{}", set.MinRateLimit, set.MaxRateLimit);
+        LogWarning("打印資訊LINEMIN:{},LINEMAX:{}", set.LineMinLimit(), set.LineMaxLimit);
+        LogWarning("打印資訊MINRATE:{},MAXRATE:{}", set.MinRateLimit, set.MaxRateLimit);
     } else {
-        LogInfo("打印資訊BetUnit:{}, LevelUnit:{}", *room.BetUnit, *room.LevelUnit);
-        LogInfo("打印資訊MINRATE:{}, MAXRATE:{}, LineMaxLimit:{}", set.MinRateLimit, set.MaxRateLimit,
-                set.LineMaxLimit);
+        LogWarning("打印資訊BetUnit:{}, LevelUnit:{}", *room.BetUnit, *room.LevelUnit);
+        LogWarning("打印資訊MINRATE:{}, MAXRATE:{}, LineMaxLimit:{}", set.MinRateLimit, set.MaxRateLimit,
+                   set.LineMaxLimit);
     }
     MainUser().RoomIndex = room.RoomIndex;
 }

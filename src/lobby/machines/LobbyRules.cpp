@@ -18,7 +18,7 @@ constexpr KindSet kHallOnlyMute{GameKind::PorpoiseLagoon, GameKind::QuiverCub,  
                                 GameKind::VastAzure,      GameKind::LotusLadRisen, GameKind::AnchorOdysseyPlus};
 // The games whose players are seated by the lobby they bring along.
 constexpr KindSet kOwnLobbiesInUse{GameKind::VastAzure, GameKind::PorpoiseLagoon, GameKind::QuiverCub,
-                                   GameKind::SunnyPoult};
+                                   GameKind::SunnyPoult, GameKind::FairwayRally};
 
 // The halls of their own that write the jackpots as the record has them, and those of them that read the record in
 // single precision.
