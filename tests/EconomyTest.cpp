@@ -736,6 +736,30 @@ TEST_F(EconomyTest, BankListPayoutRemembersTheBankByNameAndForgetsOneNoLongerLis
     }
 }
 
+// Choosing i1bayar for deposits gives the payout its i1bayar limits: the confirm button still holds the amount to
+// PayEssence's, the send button to those.
+TEST_F(EconomyTest, BankListPayoutsTakeTheLimitsOfTheDepositChannelChosen) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.PayOut_LimitTime_End": "23:59:59",
+        "StoredValue.PayEssense_PayOutLimit_Min": 100, "StoredValue.PayEssense_PayOutLimit_Max": 5000,
+        "StoredValue.i1bayar_PayOutLimit_Min": 400, "StoredValue.i1bayar_PayOutLimit_Max": 2000})");
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    EXPECT_THAT(TextOf("PayoutLimitText"), HasSubstr("From 100 to 5000"));
+    Tap("DepositTab");
+    Tap("DepositChannel3");
+    Tap("WithdrawTab");
+    EXPECT_THAT(TextOf("PayoutLimitText"), HasSubstr("From 400 to 2000"));
+    FillBank("Payout", "42");
+    Fill("PayoutAmount", "300");
+    Tap("PayoutConfirmButton");
+    Tap("PayoutSendButton");
+    EXPECT_THAT(Orders(OperationCode::VnpayPayout), IsEmpty()) << "the amount is raised to 400 on the confirmation";
+    Tap("PayoutSendButton");
+    WaitFor("PayOutWaitCloseButton");
+    EXPECT_THAT(Orders(OperationCode::VnpayPayout), ElementsAre(HasSubstr("400")));
+}
+
 TEST_F(EconomyTest, TradeRecordsPageAtEitherSizeAndSurviveAFailedQuery) {
     for (int number = 119; number >= 0; --number) {
         Payments().records.push_back({.TransactionNo = std::to_string(number),

@@ -232,8 +232,8 @@ void StoredValueBase::ShowAvailability() {
     PayOutConfirmPanel->SetActive(false);
 }
 
-bool StoredValueBase::AllowsPayout(std::int64_t amount) const {
-    return payOut.limits.Allows(amount) && amount <= WholeCredit();
+bool StoredValueBase::AllowsPayout(std::int64_t amount, const AmountLimits& limits) const {
+    return limits.Allows(amount) && amount <= WholeCredit();
 }
 
 void StoredValueBase::ConfirmOrderButton() {
@@ -241,9 +241,10 @@ void StoredValueBase::ConfirmOrderButton() {
     order_ = {account, BankCodeOf(account.bank), phone ? phone->GetText() : "", AmountIn(*payOut.amount)};
     std::vector<std::string> fields{order_.code, account.name, account.number};
     if (phone) fields.push_back(order_.phone);
-    const bool allowed = AllowsPayout(order_.amount);
+    const AmountLimits limits = ConfirmLimits();
+    const bool allowed = AllowsPayout(order_.amount, limits);
     // The corrected amount in the field says what was wrong.
-    payOut.amount->SetText(std::to_string(std::min(payOut.limits.Clamp(order_.amount), WholeCredit())));
+    payOut.amount->SetText(std::to_string(std::min(limits.Clamp(order_.amount), WholeCredit())));
     if (!allowed || !AreSendable(fields)) return;
     ShowOrder(PayOutConfirmPanel_Info);
     ChangePayOutPage(1);
@@ -261,7 +262,7 @@ void StoredValueBase::ShowOrder(const OrderLines& lines) const {
 // The credit or the limits may have changed since the form was confirmed. A credit now short leaves the order as it
 // stands; an amount out of the limits is corrected on the confirmation too, so that the next press sends what it shows.
 void StoredValueBase::SendPayoutInfoConfirmButton() {
-    if (!AllowsPayout(order_.amount)) {
+    if (!AllowsPayout(order_.amount, payOut.limits)) {
         const std::int64_t corrected = payOut.limits.Clamp(order_.amount);
         if (corrected == std::exchange(order_.amount, corrected)) return;
         payOut.amount->SetText(std::to_string(corrected));
