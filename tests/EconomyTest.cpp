@@ -191,6 +191,16 @@ TEST_F(EconomyTest, WithNoChannelOpenBothPagesStandEmpty) {
     EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
 }
 
+// Channel information that does not come leaves the page as it was, and says nothing.
+TEST_F(EconomyTest, UnansweredChannelInformationLeavesThePageInSilence) {
+    SignIn();
+    Server().Fail(OperationCode::VnpayBankList, {.kind = Failure::Silence});
+    Tap("DepositButton");
+    Wait(6);
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_TRUE(Sight::Find("DepositChannel0"));
+}
+
 // A reply that names no side still holds both sides' limits, here after one for the withdraw side; one of fewer than
 // ten items leaves them as they were, while its channels still count.
 TEST_F(EconomyTest, ChannelInformationLimitsBothSidesWhicheverItNames) {
