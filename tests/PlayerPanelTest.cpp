@@ -680,6 +680,12 @@ TEST_F(FloatingButtonTest, DraggedOnlyWhenLargeAndNeverIntoTheEdgeBands) {
     EXPECT_EQ(Button().position.x, 200);
     EXPECT_GT(Button().position.y, 50);
     EXPECT_LE(Button().position.y, band);
+
+    // The press hid the open menu; it counts as open until the tap that follows closes it.
+    Tap("浮動按鈕");
+    EXPECT_FALSE(MenuShown());
+    Tap("浮動按鈕");
+    EXPECT_TRUE(MenuShown());
 }
 
 TEST_F(FloatingButtonTest, AFunctionButtonClosesTheMenuAndLeavesTheButtonLarge) {
