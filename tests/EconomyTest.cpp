@@ -300,7 +300,10 @@ TEST_F(EconomyTest, AnUnexplainedRefusalReadsTheSameInEveryLanguage) {
     EXPECT_EQ(TextOf("phone/Value"), "5550100");
     Tap("PayoutSendButton");
     WaitFor("PayOutWaitCloseButton");
-    EXPECT_EQ(TextOf("PayoutReason"), kUnexpected);
+    EXPECT_EQ(TextOf("PayoutState"), "订单失败");
+    EXPECT_EQ(TextOf("DepositErrorText"), kUnexpected) << "the error notice over the wait panel";
+    EXPECT_EQ(TextOf("DepositError/Panel/Ribbon/Title"), "提现");
+    EXPECT_EQ(TextOf("PayoutReason"), "");
     EXPECT_EQ(TextOf("accountNumber/Value"), "0000");
     EXPECT_FALSE(Sight::Find("phone"));
 }
@@ -374,7 +377,8 @@ TEST_P(PayoutTest, OnlyAnAcceptedOrderReadsAsSuccessful) {
     OrderPayout("300", "0000");
     WaitFor("PayOutWaitCloseButton");
     EXPECT_EQ(TextOf("PayoutState"), "Order failed");
-    EXPECT_EQ(TextOf("PayoutReason"), "The bank declined this order");
+    EXPECT_EQ(TextOf("DepositErrorText"), "The bank declined this order");
+    Tap("DepositErrorCloseButton");
     Tap("PayOutWaitCloseButton");
 
     Server().Fail(OperationCode::VnpayPayout, {.kind = Failure::Silence});

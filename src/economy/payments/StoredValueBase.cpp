@@ -97,7 +97,8 @@ void StoredValueBase::Dismiss() {
     order_ = {};
 }
 
-void StoredValueBase::ShowError(const Phrase& message) {
+void StoredValueBase::ShowError(const Phrase& message, bool payout) {
+    SetPhrase(*ErrorTip_Title, Tr(payout ? "pay.withdraw" : "pay.deposit"));
     SetPhrase(*ErrorTip_Text, message);
     ErrorTipPlane->SetActive(true);
 }
@@ -295,9 +296,14 @@ void StoredValueBase::PayoutRequestCompletedHandler(const VnpayInfo& reply) {
     const VnpayPayoutRequest payout = Message::GetVnpayPayoutRequest(reply.Msg);
     const std::string& status = payout.Status;
     ShowOrder(PayOutWaitPanel_Info);
-    if (status == kPayoutAccepted) return ShowPayoutResult(Tr("pay.orderSuccessful"), look::kGood, "");
+    if (status == kPayoutAccepted) {
+        ErrorTipPlane->SetActive(false);
+        return ShowPayoutResult(Tr("pay.orderSuccessful"), look::kGood, "");
+    }
+    // The wait panel says that it failed, and the error notice over it why.
     const bool explained = status == "10004" || status == "10005" || status == kExplainedRefusal;
-    ShowPayoutResult(Tr("pay.orderFailed"), look::kBad, explained ? Phrase(*payout.Ret_Msg) : Tr("pay.otherError"));
+    ShowPayoutResult(Tr("pay.orderFailed"), look::kBad, "");
+    ShowError(explained ? Phrase(*payout.Ret_Msg) : Tr("pay.otherError"), true);
 }
 
 }  // namespace gh

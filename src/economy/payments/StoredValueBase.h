@@ -123,7 +123,8 @@ private:
     bool AllowsPayout(std::int64_t amount, const AmountLimits& limits) const;
     void ShowOrder(const OrderLines& lines) const;
     void ShowPayoutResult(const Phrase& verdict, Color color, const Phrase& reason);
-    void ShowError(const Phrase& message);
+    // The screen's error notice, for a deposit or, with `payout`, a withdrawal.
+    void ShowError(const Phrase& message, bool payout = false);
     void DepositRequestCompletedHandler(const VnpayInfo& reply);
     void PayoutRequestCompletedHandler(const VnpayInfo& reply);
 
@@ -140,6 +141,7 @@ private:
     Ref<Text> PayOutOrderState_Text;
     Ref<Text> payOutReason_;
     Ref<Node> ErrorTipPlane;
+    Ref<Text> ErrorTip_Title;
     Ref<Text> ErrorTip_Text;
 
     PayOutState PayOutPageState = PayOutState::Unknown;
