@@ -191,6 +191,16 @@ TEST_F(EconomyTest, WithNoChannelOpenBothPagesStandEmpty) {
     EXPECT_THAT(Orders(OperationCode::VnpayDeposit), IsEmpty());
 }
 
+// Channel information that does not come leaves the page as it was, and says nothing.
+TEST_F(EconomyTest, UnansweredChannelInformationLeavesThePageInSilence) {
+    SignIn();
+    Server().Fail(OperationCode::VnpayBankList, {.kind = Failure::Silence});
+    Tap("DepositButton");
+    Wait(6);
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_TRUE(Sight::Find("DepositChannel0"));
+}
+
 // A reply that names no side still holds both sides' limits, here after one for the withdraw side; one of fewer than
 // ten items leaves them as they were, while its channels still count.
 TEST_F(EconomyTest, ChannelInformationLimitsBothSidesWhicheverItNames) {
@@ -290,7 +300,10 @@ TEST_F(EconomyTest, AnUnexplainedRefusalReadsTheSameInEveryLanguage) {
     EXPECT_EQ(TextOf("phone/Value"), "5550100");
     Tap("PayoutSendButton");
     WaitFor("PayOutWaitCloseButton");
-    EXPECT_EQ(TextOf("PayoutReason"), kUnexpected);
+    EXPECT_EQ(TextOf("PayoutState"), "订单失败");
+    EXPECT_EQ(TextOf("DepositErrorText"), kUnexpected) << "the error notice over the wait panel";
+    EXPECT_EQ(TextOf("DepositError/Panel/Ribbon/Title"), "提现");
+    EXPECT_EQ(TextOf("PayoutReason"), "");
     EXPECT_EQ(TextOf("accountNumber/Value"), "0000");
     EXPECT_FALSE(Sight::Find("phone"));
 }
@@ -364,7 +377,8 @@ TEST_P(PayoutTest, OnlyAnAcceptedOrderReadsAsSuccessful) {
     OrderPayout("300", "0000");
     WaitFor("PayOutWaitCloseButton");
     EXPECT_EQ(TextOf("PayoutState"), "Order failed");
-    EXPECT_EQ(TextOf("PayoutReason"), "The bank declined this order");
+    EXPECT_EQ(TextOf("DepositErrorText"), "The bank declined this order");
+    Tap("DepositErrorCloseButton");
     Tap("PayOutWaitCloseButton");
 
     Server().Fail(OperationCode::VnpayPayout, {.kind = Failure::Silence});
@@ -734,6 +748,30 @@ TEST_F(EconomyTest, BankListPayoutRemembersTheBankByNameAndForgetsOneNoLongerLis
         EXPECT_EQ(TextOf("PayoutAccountNumber"), "42");
         Tap("StoredValueCloseButton");
     }
+}
+
+// Choosing i1bayar for deposits gives the payout its i1bayar limits: the confirm button still holds the amount to
+// PayEssence's, the send button to those.
+TEST_F(EconomyTest, BankListPayoutsTakeTheLimitsOfTheDepositChannelChosen) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.PayOut_LimitTime_End": "23:59:59",
+        "StoredValue.PayEssense_PayOutLimit_Min": 100, "StoredValue.PayEssense_PayOutLimit_Max": 5000,
+        "StoredValue.i1bayar_PayOutLimit_Min": 400, "StoredValue.i1bayar_PayOutLimit_Max": 2000})");
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    EXPECT_THAT(TextOf("PayoutLimitText"), HasSubstr("From 100 to 5000"));
+    Tap("DepositTab");
+    Tap("DepositChannel3");
+    Tap("WithdrawTab");
+    EXPECT_THAT(TextOf("PayoutLimitText"), HasSubstr("From 400 to 2000"));
+    FillBank("Payout", "42");
+    Fill("PayoutAmount", "300");
+    Tap("PayoutConfirmButton");
+    Tap("PayoutSendButton");
+    EXPECT_THAT(Orders(OperationCode::VnpayPayout), IsEmpty()) << "the amount is raised to 400 on the confirmation";
+    Tap("PayoutSendButton");
+    WaitFor("PayOutWaitCloseButton");
+    EXPECT_THAT(Orders(OperationCode::VnpayPayout), ElementsAre(HasSubstr("400")));
 }
 
 TEST_F(EconomyTest, TradeRecordsPageAtEitherSizeAndSurviveAFailedQuery) {

@@ -495,6 +495,32 @@ TEST_F(PlayerPanelTest, AnUnansweredTabClosesThePanel) {
     }
 }
 
+// The five seconds of the opening's request look at the marks of a later one: a tab left unanswered two seconds in
+// closes the panel three seconds after the switch. A claim is given its own five seconds all the same.
+TEST_F(PlayerPanelTest, AnEarlierRequestsCheckClosesOnALaterUnansweredTabButNotOnAClaim) {
+    FinishQuests();
+    SignIn();
+    Tap("CheckInButton");
+    WaitFor("Days");
+    Wait(2 - 0.1);
+    Server().Fail(OperationCode::GetSelfeDayMissionData, {.kind = Failure::Silence});
+    Tap("QuestsTab");
+    Wait(2.8);
+    EXPECT_TRUE(Sight::Find("PlayerData"));
+    Wait(0.4);
+    EXPECT_FALSE(Sight::Find("PlayerData"));
+    ExpectHallSettled();
+
+    Tap("QuestsButton");
+    WaitFor("Quest0");
+    Wait(2);
+    Server().Fail(OperationCode::GetReward, {.kind = Failure::Silence});
+    Tap("WeekQuest/ClaimButton");
+    Wait(4.5);
+    EXPECT_FALSE(Sight::Find("PageNotice"));
+    EXPECT_EQ(TextOf("PageNotice"), "The reward could not be claimed.");
+}
+
 // Member info waits for nothing to show the panel, and only an error in its reply closes it.
 TEST_F(PlayerPanelTest, AnUnansweredMemberTabKeepsThePanelUp) {
     SignIn();
@@ -654,6 +680,12 @@ TEST_F(FloatingButtonTest, DraggedOnlyWhenLargeAndNeverIntoTheEdgeBands) {
     EXPECT_EQ(Button().position.x, 200);
     EXPECT_GT(Button().position.y, 50);
     EXPECT_LE(Button().position.y, band);
+
+    // The press hid the open menu; it counts as open until the tap that follows closes it.
+    Tap("浮動按鈕");
+    EXPECT_FALSE(MenuShown());
+    Tap("浮動按鈕");
+    EXPECT_TRUE(MenuShown());
 }
 
 TEST_F(FloatingButtonTest, AFunctionButtonClosesTheMenuAndLeavesTheButtonLarge) {

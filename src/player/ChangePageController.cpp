@@ -101,11 +101,10 @@ Routine ChangePageController::WaitData() {
 }
 
 void ChangePageController::StartResponseCheck() {
-    check_.Stop();
-    check_ = StartRoutine(Reset_GetDataEnum());
+    StartRoutine(Reset_GetDataEnum(++checks_));
 }
 
-Routine ChangePageController::Reset_GetDataEnum() {
+Routine ChangePageController::Reset_GetDataEnum(int check) {
     co_await RealSeconds(kReplySeconds);
     Sys().SwitchLoadTip_B(false);
     const MyPlayerData_Enum& flags = PanelFlags();
@@ -114,7 +113,7 @@ Routine ChangePageController::Reset_GetDataEnum() {
                             flags.Memebereck == MyPlayerDataEnum::NoResponse;
     if (unanswered) {
         CloseMyPlayerData();
-    } else if (flags.Reward == MyPlayerDataEnum::NoResponse) {
+    } else if (flags.Reward == MyPlayerDataEnum::NoResponse && check >= claimCheck_) {
         PanelFlags().Reward = MyPlayerDataEnum::None;
     }
 }

@@ -30,8 +30,11 @@ public:
     // Non-zero offers that tab.
     void ChangePageButtonsActiveCtrl(const std::array<int, kTabCount>& offered) { offered_ = offered; }
 
-    // Each request starts the five seconds again, so that an earlier one never cuts a later one short.
+    // Each request has its own five seconds, which look at the marks as they stand when they end: one started by an
+    // earlier request may close the panel on a later one that is still unanswered. A claim's mark is cleared only by
+    // the five seconds of that claim or of a later request, so that a claim is never given up early.
     void StartResponseCheck();
+    void ClaimSent() { claimCheck_ = checks_ + 1; }
 
     void OnFrame() override;
 
@@ -39,7 +42,7 @@ private:
     void BuildWindow();
     void ChagePageEvent(int tab);
     Routine WaitData();
-    Routine Reset_GetDataEnum();
+    Routine Reset_GetDataEnum(int check);
     void ClearFlags();
 
     std::array<int, kTabCount> offered_{1, 1, 1, 1};
@@ -47,7 +50,8 @@ private:
     PageLayout layout_;
     Ref<Node> page_;
     int tab_ = kDayCheck;
-    RoutineHandle check_;
+    int checks_ = 0;
+    int claimCheck_ = 0;  // the first check that the latest claim waits for
 };
 
 }  // namespace gh

@@ -30,6 +30,7 @@ Routine PanelPage::Claim(RewardType type, int rewardUid, bool underTip) {
     RewardClass& reward = MyPlayerData::Get().rewardClass;
     reward = {};
     PanelFlags().Reward = MyPlayerDataEnum::NoResponse;
+    ChangePageController::Instance()->ClaimSent();
     if (underTip) BeginWait();
     SocketController::SendGetReward(type, MainUser().UniquelID, rewardUid);
     // The five-second check clears the mark.

@@ -86,7 +86,9 @@ void StoredValue::ChioceAddValuePaymentFlowPanel(int chioce) {
     addValue.channel = chioce;
     addValue.channels.at(chioce)->SetOnWithoutNotify(true);
     addValue.channelText->SetText(channelNames_.at(chioce));
-    SetLimits(addValue, (chioce == kI1bayar ? setting.i1bayar : setting.PayEssense).addValue);
+    const ChannelLimits& limits = chioce == kI1bayar ? setting.i1bayar : setting.PayEssense;
+    SetLimits(addValue, limits.addValue);
+    SetLimits(payOut, limits.payOut);
     addValue.limitText->SetActive(chioce != kTelco);
     amountForm->SetActive(chioce != kTelco);
     TelcoPayment_AddValuePanel->SetActive(chioce == kTelco);

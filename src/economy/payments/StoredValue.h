@@ -24,6 +24,8 @@ private:
     void OnClosing() override;
     bool SendPayoutInfo(const PayoutOrder& order) override;
     std::string SavedBankId(const std::string& bankName) const override { return bankName; }
+    // The send button holds the payout to the limits of the deposit channel last chosen, i1bayar's or PayEssence's.
+    AmountLimits ConfirmLimits() const override { return setting.PayEssense.payOut; }
 
     void BuildTelcoForm(const std::vector<std::string>& gateways);
     void StoredValueConfirmButton_TelcoPayment();

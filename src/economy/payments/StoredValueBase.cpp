@@ -97,7 +97,8 @@ void StoredValueBase::Dismiss() {
     order_ = {};
 }
 
-void StoredValueBase::ShowError(const Phrase& message) {
+void StoredValueBase::ShowError(const Phrase& message, bool payout) {
+    SetPhrase(*ErrorTip_Title, Tr(payout ? "pay.withdraw" : "pay.deposit"));
     SetPhrase(*ErrorTip_Text, message);
     ErrorTipPlane->SetActive(true);
 }
@@ -232,8 +233,8 @@ void StoredValueBase::ShowAvailability() {
     PayOutConfirmPanel->SetActive(false);
 }
 
-bool StoredValueBase::AllowsPayout(std::int64_t amount) const {
-    return payOut.limits.Allows(amount) && amount <= WholeCredit();
+bool StoredValueBase::AllowsPayout(std::int64_t amount, const AmountLimits& limits) const {
+    return limits.Allows(amount) && amount <= WholeCredit();
 }
 
 void StoredValueBase::ConfirmOrderButton() {
@@ -241,9 +242,10 @@ void StoredValueBase::ConfirmOrderButton() {
     order_ = {account, BankCodeOf(account.bank), phone ? phone->GetText() : "", AmountIn(*payOut.amount)};
     std::vector<std::string> fields{order_.code, account.name, account.number};
     if (phone) fields.push_back(order_.phone);
-    const bool allowed = AllowsPayout(order_.amount);
+    const AmountLimits limits = ConfirmLimits();
+    const bool allowed = AllowsPayout(order_.amount, limits);
     // The corrected amount in the field says what was wrong.
-    payOut.amount->SetText(std::to_string(std::min(payOut.limits.Clamp(order_.amount), WholeCredit())));
+    payOut.amount->SetText(std::to_string(std::min(limits.Clamp(order_.amount), WholeCredit())));
     if (!allowed || !AreSendable(fields)) return;
     ShowOrder(PayOutConfirmPanel_Info);
     ChangePayOutPage(1);
@@ -261,7 +263,7 @@ void StoredValueBase::ShowOrder(const OrderLines& lines) const {
 // The credit or the limits may have changed since the form was confirmed. A credit now short leaves the order as it
 // stands; an amount out of the limits is corrected on the confirmation too, so that the next press sends what it shows.
 void StoredValueBase::SendPayoutInfoConfirmButton() {
-    if (!AllowsPayout(order_.amount)) {
+    if (!AllowsPayout(order_.amount, payOut.limits)) {
         const std::int64_t corrected = payOut.limits.Clamp(order_.amount);
         if (corrected == std::exchange(order_.amount, corrected)) return;
         payOut.amount->SetText(std::to_string(corrected));
@@ -294,9 +296,14 @@ void StoredValueBase::PayoutRequestCompletedHandler(const VnpayInfo& reply) {
     const VnpayPayoutRequest payout = Message::GetVnpayPayoutRequest(reply.Msg);
     const std::string& status = payout.Status;
     ShowOrder(PayOutWaitPanel_Info);
-    if (status == kPayoutAccepted) return ShowPayoutResult(Tr("pay.orderSuccessful"), look::kGood, "");
+    if (status == kPayoutAccepted) {
+        ErrorTipPlane->SetActive(false);
+        return ShowPayoutResult(Tr("pay.orderSuccessful"), look::kGood, "");
+    }
+    // The wait panel says that it failed, and the error notice over it why.
     const bool explained = status == "10004" || status == "10005" || status == kExplainedRefusal;
-    ShowPayoutResult(Tr("pay.orderFailed"), look::kBad, explained ? Phrase(*payout.Ret_Msg) : Tr("pay.otherError"));
+    ShowPayoutResult(Tr("pay.orderFailed"), look::kBad, "");
+    ShowError(explained ? Phrase(*payout.Ret_Msg) : Tr("pay.otherError"), true);
 }
 
 }  // namespace gh

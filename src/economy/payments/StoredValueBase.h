@@ -66,6 +66,8 @@ protected:
     // Whether an acceptance closes the screen, which waited for it open.
     virtual bool ClosesOnAcceptance() const { return true; }
     virtual bool SendPayoutInfo(const PayoutOrder& order) = 0;
+    // The limits that the payout form's confirm button holds an amount to; the send button holds it to the side's.
+    virtual AmountLimits ConfirmLimits() const { return payOut.limits; }
     // What is saved to tell the bank by.
     virtual std::string SavedBankId(const std::string& bankName) const = 0;
     virtual void OnWithdrawPageOpened() {}
@@ -118,10 +120,11 @@ private:
     void ConfirmOrderButton();
     void SendPayoutInfoConfirmButton();
     // Within the limits and the credit.
-    bool AllowsPayout(std::int64_t amount) const;
+    bool AllowsPayout(std::int64_t amount, const AmountLimits& limits) const;
     void ShowOrder(const OrderLines& lines) const;
     void ShowPayoutResult(const Phrase& verdict, Color color, const Phrase& reason);
-    void ShowError(const Phrase& message);
+    // The screen's error notice, for a deposit or, with `payout`, a withdrawal.
+    void ShowError(const Phrase& message, bool payout = false);
     void DepositRequestCompletedHandler(const VnpayInfo& reply);
     void PayoutRequestCompletedHandler(const VnpayInfo& reply);
 
@@ -138,6 +141,7 @@ private:
     Ref<Text> PayOutOrderState_Text;
     Ref<Text> payOutReason_;
     Ref<Node> ErrorTipPlane;
+    Ref<Text> ErrorTip_Title;
     Ref<Text> ErrorTip_Text;
 
     PayOutState PayOutPageState = PayOutState::Unknown;

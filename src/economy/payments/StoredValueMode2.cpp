@@ -18,7 +18,6 @@ constexpr int kBankTransfer = 4;
 constexpr std::string_view kDeposit = "deposit";
 constexpr std::string_view kWithdraw = "withdraw";
 constexpr int kPayoutDigits = 7;
-constexpr const char* kChannelTimer = "Channel";
 
 // Of the comma-separated "info": four limits and six presets, then these two.
 constexpr std::size_t kChannelField = 10;
@@ -85,12 +84,8 @@ void StoredValueMode2::ChiocePayOutPaymentFlowPanel(int chioce) {
 }
 
 void StoredValueMode2::AskForChannel(int chioce, std::string_view side) {
+    // Unanswered, the page stays as the last information left it, without a word.
     SocketController::SendGetVnpayBankList(MainUser().UniquelID, kChannels.at(chioce), std::string(side));
-    const auto giveUp = [this] {
-        if (addValue.page->ActiveInHierarchy()) ShowNotice(GetNode(), Tr("player.noResponse"));
-    };
-    CancelInvoke(kChannelTimer);
-    Invoke(kChannelTimer, kReplySeconds, giveUp, Clock::Real);
 }
 
 void StoredValueMode2::Choose(Side& side, const BankForm& bank, int chioce) {
@@ -133,7 +128,6 @@ void StoredValueMode2::GetPaymentInfoCompletedHandler(const VnpayInfo& reply) {
     const auto bankinfo = Message::GetVnpayBankList(reply.Msg);
     const auto wanted = bankinfo ? ReadInfo(bankinfo->info) : std::nullopt;
     if (!wanted) return LogWarning("The payment channel's information can't be read");
-    CancelInvoke(kChannelTimer);
 
     if (bankinfo->mChannelList) {
         ChannelList = bankinfo->mChannelList;

@@ -166,6 +166,7 @@ void StoredValueBase::BuildDialogs() {
 
     const look::Dialog error = look::AddDialog(*this, "DepositError", Tr("pay.deposit"), {680, 280});
     ErrorTipPlane = Hidden(*error.root);
+    ErrorTip_Title = error.title;
     ErrorTip_Text = AddText(error.panel, "DepositErrorText", "", {0, -16}, {590, 150}, look::kBody.Sized(26));
     payOutReason_->style.tags = ErrorTip_Text->style.tags = false;
 }

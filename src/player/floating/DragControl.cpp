@@ -179,7 +179,8 @@ void DragControl::OnPress(const PointerEvent&) {
 
 void DragControl::OnDrag(const PointerEvent& event) {
     const Vec2 reach = Screen::Size() / 2 - kDragMargins;
-    拖曳判斷 = Show = false;
+    // The menu that the press hid still counts as open: the next tap closes it.
+    拖曳判斷 = false;
     if (std::abs(event.position.x) <= reach.x) GetNode().position.x = event.position.x;
     if (std::abs(event.position.y) <= reach.y) GetNode().position.y = event.position.y;
 }
