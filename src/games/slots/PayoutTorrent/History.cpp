@@ -14,6 +14,10 @@ HistoryStep ReadStep(const RecordText& parts, int piece, const HistoryRow& row, 
     std::ranges::replace(board, Wild, doubledWilds ? Wildx2 : Wild);
     HistoryStep step{.board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
     for (const RecordText& win : parts.Entries(piece + 1)) {
+        if (!win.Has(4)) {
+            step.lines.emplace_back();  // an entry cut short is an empty row, and adds nothing to the total
+            continue;
+        }
         const int line = win.Int(0);
         const std::string odds = HistoryText(win.Number(3));
         if (line > kBurstLineBase) {

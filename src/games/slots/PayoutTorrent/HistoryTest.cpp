@@ -74,5 +74,19 @@ TEST(PayoutTorrentHistory, AWinsPayIsWrittenAsAnAmount) {
     UserInterfaceInfo().History_MoneyRate = rate;
 }
 
+// A win entry cut short, a line's or a burst's, is an empty row: no line, no pay and no win.
+TEST(PayoutTorrentHistory, AnEntryWithoutItsFieldsIsAnEmptyRow) {
+    const HistoryRound round =
+        ReadRecord({.totalBet = 25, .result = fmt::format("{};1_0_1_5,106_0_1_20,;;;", kCells), .bet = "1"});
+    ASSERT_EQ(round.steps[0].lines.size(), 2u);
+    for (const HistoryLine& line : round.steps[0].lines) {
+        EXPECT_TRUE(line.path.empty());
+        EXPECT_EQ(line.label, Phrase());
+        EXPECT_EQ(line.odds, "-");
+        EXPECT_FALSE(line.win.has_value());
+    }
+    EXPECT_FALSE(round.steps[0].total) << "nothing is totalled";
+}
+
 }  // namespace
 }  // namespace gh::payout_torrent

@@ -426,7 +426,8 @@ TEST_F(PayoutTorrentRound, ThePotMessageShowsTheBombsCount) {
     }
 }
 
-// The burst's messages and the free spins' message take the history out of the menu while they stand.
+// The burst's messages, the free spins' message and the settlement take the history out of the menu while they
+// stand.
 TEST_F(PayoutTorrentRound, TheFeaturesMessagesTakeTheHistoryOutOfTheMenu) {
     const auto inTheMenu = [this] {
         Tap("MenuButton");
@@ -436,12 +437,15 @@ TEST_F(PayoutTorrentRound, TheFeaturesMessagesTakeTheHistoryOutOfTheMenu) {
         Wait(0.3);
         return shown;
     };
-    for (const auto& [scenario, message] :
-         {std::pair{"respin", "BannerHeadline"}, std::pair{"roulette-1", "Roulette"}}) {
+    const auto shows = [](const char* node) { return [node] { return Sight::Find(node) != nullptr; }; };
+    const auto settles = [] { return IsLastFreeSpin() && Sight::Find("BannerValue") != nullptr; };
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"respin", shows("BannerHeadline")}, {"roulette-1", shows("Roulette")}, {"rich-free-games", settles}};
+    for (const auto& [scenario, message] : cases) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
-        PlayUntil("the message", [&] { return Sight::Find(message) != nullptr; });
+        PlayUntil("the message", message);
         EXPECT_FALSE(inTheMenu());
         PlayUntil("its end", [] { return Sight::Find("BannerRoot") == nullptr; });
         EXPECT_TRUE(inTheMenu());

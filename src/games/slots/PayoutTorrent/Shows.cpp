@@ -193,7 +193,8 @@ Routine PayoutTorrent_QvGM::AnnounceRespin() {
     co_await StateSeconds(1);
 }
 
-// The burst's and the free spins' messages take the history out of the tool plane's menu while they stand.
+// The burst's and the free spins' messages and the settlement take the history out of the tool plane's menu while
+// they stand.
 void PayoutTorrent_QvGM::ShowHistoryButton(bool shown) {
     if (Node* button = Scenes::FindNode("HistoryButton", true)) {
         button->SetActive(shown);
@@ -314,6 +315,7 @@ Routine PayoutTorrent_QvGM::ShowSettlement() {
     FreeRunEnd();
     GameAudio().StopSong(cues.freeSong);
     GameAudio().PlaySound(PTA_bonus_resultx3);
+    ShowHistoryButton(false);
     MainPlaneManager::Instance()->CloseHis();
     freeGame.bonusTime = false;
     crl_SmallGgame->lights->SetActive(false);
@@ -340,6 +342,7 @@ Routine PayoutTorrent_QvGM::CloseSettlement() {
     constexpr double kLeaving = 1;
     co_await Seconds(kPanelTime);
     banner->Close();
+    ShowHistoryButton(true);
     co_await Seconds(kLeaving);
     crl_SmallGgame->CloseBuff();
     LocalUpdate();

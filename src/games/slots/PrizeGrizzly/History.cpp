@@ -19,18 +19,21 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const std::string tripled = round.steps.front().free.value() ? "\nFree × 3" : "";
 
     std::vector<HistoryLine>& rows = round.steps.front().lines;
+    // An entry that lacks its fields is an empty row, and adds nothing to the total.
     for (const RecordText& line : parts.Entries(1)) {
-        rows.push_back(PayLineRow(kGrid, kLines, line.Int(0), line[2] + tripled, row, line.Number(3)));
+        rows.push_back(line.Has(3) ? PayLineRow(kGrid, kLines, line.Int(0), line[2] + tripled, row, line.Number(3))
+                                   : HistoryLine());
     }
     for (const RecordText& win : parts.Entries(2)) {
         const int reels = win.Int(0) - kScatterKeyBase;
-        rows.push_back(
-            SymbolCountRow(Scatter, reels, FormatNumber(kPays.Pay(Scatter, reels)) + tripled, win.Number(2)));
+        rows.push_back(win.Has(2) ? SymbolCountRow(Scatter, reels, FormatNumber(kPays.Pay(Scatter, reels)) + tripled,
+                                                   win.Number(2))
+                                  : HistoryLine());
     }
     if (parts.Number(4) > 0) {
         rows.push_back({.icon = "Pot",
                         .label = Tr("history.bonus"),
-                        .odds = tripled.empty() ? "-" : "Free × 3",
+                        .odds = tripled.empty() ? "-" : tripled,
                         .win = parts.Number(4)});
     }
     return round;

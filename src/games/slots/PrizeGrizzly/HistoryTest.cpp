@@ -19,8 +19,9 @@ TEST(PrizeGrizzlyHistory, AFreeSpinIsNotedWithoutBracketsInTheListAndTripledInTh
     EXPECT_EQ(free.steps[0].free, true);
     ASSERT_EQ(free.steps[0].lines.size(), 3u);
     for (const HistoryLine& line : free.steps[0].lines) {
-        EXPECT_NE(line.odds.find("Free × 3"), std::string::npos) << line.odds;
+        EXPECT_TRUE(line.odds.ends_with("\nFree × 3")) << line.odds;
     }
+    EXPECT_EQ(free.steps[0].lines.back().odds, "\nFree × 3") << "the jackpot's pay is the suffix alone";
 
     const HistoryRound paid = ReadRecord({.totalBet = 25, .result = fmt::format("{};1_15_10_10,;;;", kCells)});
     EXPECT_EQ(paid.listNote, "");
@@ -28,6 +29,18 @@ TEST(PrizeGrizzlyHistory, AFreeSpinIsNotedWithoutBracketsInTheListAndTripledInTh
     EXPECT_EQ(paid.steps[0].free, false);
     ASSERT_EQ(paid.steps[0].lines.size(), 1u);
     EXPECT_EQ(paid.steps[0].lines[0].odds, "10");
+}
+
+// A line or scatter entry cut short is an empty row: no line, no pay and no win.
+TEST(PrizeGrizzlyHistory, AnEntryWithoutItsFieldsIsAnEmptyRow) {
+    const HistoryRound round = ReadRecord({.totalBet = 25, .result = fmt::format("{};1_15_10,;35_5,;;", kCells)});
+    ASSERT_EQ(round.steps[0].lines.size(), 2u);
+    for (const HistoryLine& line : round.steps[0].lines) {
+        EXPECT_TRUE(line.path.empty());
+        EXPECT_EQ(line.icon, "");
+        EXPECT_EQ(line.odds, "-");
+        EXPECT_FALSE(line.win.has_value());
+    }
 }
 
 }  // namespace
