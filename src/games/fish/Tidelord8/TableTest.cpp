@@ -619,6 +619,35 @@ TEST_F(Tidelord8Table, ATappedPalmCountsOnUntilItsGaugeHasDrainedAndItsEffectSta
     EXPECT_EQ(Table().sea->FindChild("BuddhaPalmVFX"), nullptr);
 }
 
+// The palm's button swaps its picture: a flash at each energy report, then the idle palm while the gauge fills, the
+// ready palm once the palm is allowed, and the idle palm again as it is fired.
+TEST_F(Tidelord8Table, ThePalmsPictureFlashesAtEachReportAndShowsWhetherThePalmIsReady) {
+    SitAt(1);
+    const int seat = Table().MainPlayer->PlayerSeat;
+    const auto& palm = WaitFor("PalmImage").Get<Image>();
+    const auto shows = [&](std::string_view sprite) { return palm.sprite == FindSprite(sprite); };
+    EXPECT_TRUE(shows("Show_Palm_Idle"));
+    const auto report = [&](double energy) {
+        Receive(CommandType::GetHit, {.GunNum = seat, .Credit = MainUser().CurCredit(), .ExtData2 = energy});
+        Frame();
+    };
+
+    report(0.5);
+    EXPECT_TRUE(shows("Show_Palm_Flash"));
+    Wait(0.12);
+    EXPECT_TRUE(shows("Show_Palm_Idle")) << "not yet allowed";
+
+    Receive(CommandType::SFire, {.GunNum = seat, .GunType = 15});
+    Frame();
+    report(0.5);
+    EXPECT_TRUE(shows("Show_Palm_Flash")) << "the same energy again: the palm is full";
+    Wait(0.12);
+    EXPECT_TRUE(shows("Show_Palm"));
+
+    Tap("PalmButton");
+    EXPECT_TRUE(shows("Show_Palm_Idle"));
+}
+
 TEST_F(Tidelord8Table, ACannonThatIsNotAimedFiresAtTheMiddleAfterTwentySeconds) {
     SitAt(1);
     Catch(BringIntoSight(RainbowGunCrab), "");

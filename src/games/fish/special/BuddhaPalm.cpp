@@ -12,6 +12,8 @@ namespace {
 constexpr int kCountDownSeconds = 10;
 constexpr double kLandsAt = 1.2;
 constexpr Vec2 kStrikeArea{1100, 760};
+constexpr double kFlashTime = 0.1;
+constexpr std::array<std::string_view, 3> kPalmSprites{"Show_Palm_Idle", "Show_Palm", "Show_Palm_Flash"};
 
 Node& AddPalmEffect() {
     Node& effect = AddNode(Game().sea, "BuddhaPalmVFX");
@@ -31,13 +33,12 @@ Node& AddPalmEffect() {
 BuddhaPalmControl& BuddhaPalmControl::AddTo(Node& parent, Vec2 at) {
     Node& root = AddNode(parent, "BuddhaPalm", at);
     auto& control = root.Add<BuddhaPalmControl>();
-    control.readyLight_ = Hidden(AddAura(root, {}, 230, kGoldTheme.light));
     AddButton(root, "PalmButton", "Show_Disc", {}, {104, 104})
         .onClick.Subscribe(control, &BuddhaPalmControl::BuddhaPalmAttack);
     control.Energy = AddImage(root, "PalmEnergy", "Show_Gauge", {}, {96, 96});
     control.Energy->fill = Fill::Clockwise;
     control.Energy->fillAmount = 0;
-    control.Palm = AddPicture(root, "Show_Palm", {}, 72).GetNode();
+    control.Palm = AddImage(root, "PalmImage", kPalmSprites[0], {}, {72, 0});
     control.SparkRoot = Hidden(AddNode(root, "SparkRoot"));
     AddLight(control.SparkRoot, "Spark", {0, 42}, {56, 56}, kWhite);
     control.CountDownText = Hidden(AddNumber(root, "PalmCountDown", "", {}, 58));
@@ -70,12 +71,15 @@ void BuddhaPalmControl::SetEnergy(double energyPercent) {
 
 void BuddhaPalmControl::Flash() {
     SparkRoot->SetActive(true);
-    Palm->SetScale(1.08f);
-    After(0.1, [this] {
+    ShowPalm(PalmLook::Flash);
+    After(kFlashTime, [this] {
         SparkRoot->SetActive(false);
-        Palm->SetScale(1);
-        readyLight_->SetActive(CanAttack && !IsAttack);
+        ShowPalm(CanAttack ? PalmLook::Ready : PalmLook::Idle);
     });
+}
+
+void BuddhaPalmControl::ShowPalm(PalmLook look) {
+    Palm->SetSprite(kPalmSprites.at(static_cast<size_t>(look)));
 }
 
 Routine BuddhaPalmControl::CountDown() {
@@ -92,8 +96,8 @@ Routine BuddhaPalmControl::CountDown() {
 void BuddhaPalmControl::BuddhaPalmAttack() {
     if (!CanAttack || IsAttack) return;
     IsAttack = true;
+    ShowPalm(PalmLook::Idle);
     CountDownText->SetActive(false);
-    readyLight_->SetActive(false);
     StartRoutine(Attack(*Game().MainPlayer));
     Tweens::Fill(*Energy, 0, 0.8).OnComplete([this] {
         countDown_.Stop();

@@ -11,6 +11,9 @@ class Text;
 
 namespace gh::fish {
 
+// The palm button's pictures: the gauge filling, the palm allowed, and the flash of an energy report.
+enum class PalmLook { Idle, Ready, Flash };
+
 class BuddhaPalmControl : public Component {
 public:
     // Follows the game's palm events.
@@ -25,6 +28,7 @@ public:
 
 private:
     void Flash();
+    void ShowPalm(PalmLook look);
     Routine CountDown();
     Routine Attack(PlayerController& seat);
 
@@ -33,8 +37,8 @@ private:
     RoutineHandle countDown_;
     int strikes_ = 0;
     std::array<double, kMaxPlayer> wins_{};  // of each seat's strike so far
-    Ref<Image> Energy;
-    Ref<Node> Palm, SparkRoot, readyLight_;
+    Ref<Image> Energy, Palm;
+    Ref<Node> SparkRoot;
     Ref<Text> CountDownText;
 };
 
