@@ -158,6 +158,9 @@ struct Edition {
     // The phoenix's hit panel fades in and bursts without its number, which it writes as the first hit lands;
     // otherwise it writes its 0 as it fades in.
     bool phoenixPanelCues = false;
+    // The phoenix that flies at every twentieth hit is one bird, which each flight sets off afresh; otherwise each
+    // flight sends a bird of its own across.
+    bool phoenixFliesAlone = false;
     // The ghost ship's count swells with every hit it counts; otherwise it only rises.
     bool ghostShipCountBeats = true;
     // A count of hits run fast (the ice phoenix's wave past its hits one by one, each of the rock skull's attacks) runs

@@ -1044,7 +1044,8 @@ TEST_F(Tidelord8Table, TheSpecialFishCastTheirOwnShadowsAndRedden) {
 }
 
 // The rabbit's winner picks a cake: its light goes out as its multiplier shows, the number swells to 1.8 in 0.3 s and
-// settles at 1.4 by 0.5 s, and the four other values go on the other cakes in their order.
+// settles at 1.4 by 0.5 s, and the four other values go on the other cakes in their order. The win leaves the cake as
+// one coin burst, with no shower of coins over the plane.
 TEST_F(Tidelord8Table, TheMoonRabbitsPickedCakeShowsItsMultiplierAndPutsOutItsLight) {
     SitAt(1);
     Fish& rabbit = BringIntoSight(Activy_MoonRabbit);
@@ -1064,6 +1065,7 @@ TEST_F(Tidelord8Table, TheMoonRabbitsPickedCakeShowsItsMultiplierAndPutsOutItsLi
     Wait(0.25);
     EXPECT_NEAR(picked.scale.x, 1.4f, 0.02f);
     EXPECT_LT(light.alpha, 0.05f) << "its light is out";
+    EXPECT_EQ(Sight::Find("MoonCake2")->Parent()->FindDescendant("Coins"), nullptr);
 }
 
 // A neighbour's rabbit: its cake swings on until it opens, and the win is the bet times the multiplier, written as the
@@ -1229,6 +1231,36 @@ TEST_F(Tidelord8Table, TheThunderDragonsAttacksFlashNothingButItsDragons) {
 
 // The ghost ship's count rises without beating; the ice phoenix's panel beats once as the great phoenix of its last
 // wave sets off, still showing the count it had, and snow and smoke stay as its show ends.
+// The phoenix of every twentieth hit is one bird: a hundred hits send it off at hits 20, 40 and 60, each flight setting
+// it off afresh, so that never two cross the screen at once.
+TEST_F(Tidelord8Table, ThePhoenixOfTheHitsIsOneBirdSetOffAfresh) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_Phoenix,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_Phoenix, "100,300")});
+    const Node& show = *manager.GetNode().FindDescendant("King_PhoenixAwakening");
+    const Node& stage = *show.FindChild("Stage");
+    const Text& hits = *show.FindDescendant("AwakenHits")->Find<Text>();
+    std::size_t mostBirds = 0;
+    int flights = 0;
+    bool wasFlying = false;
+    WaitUntil(
+        "the last hit",
+        [&] {
+            std::size_t birds = 0;
+            for (const Node* child : stage.Children()) birds += child->name == "Firebird" && child->ActiveInHierarchy();
+            mostBirds = std::max(mostBirds, birds);
+            flights += birds > 0 && !wasFlying;
+            wasFlying = birds > 0;
+            return hits.GetText() == "100";
+        },
+        30);
+    EXPECT_EQ(mostBirds, 1U);
+    EXPECT_EQ(flights, 1) << "one bird, set off afresh before it has crossed";
+}
+
 TEST_F(Tidelord8Table, TheGhostShipCountsPlainlyAndTheIcePhoenixBeatsAtItsLastWave) {
     SitAt(1);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();

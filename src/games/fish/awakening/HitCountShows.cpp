@@ -407,6 +407,19 @@ private:
         MusicMessage::Boss_Phoenix_Dead();
     }
 
+    // Across the screen in four seconds, turned by `degrees`. A lone phoenix still on its way starts over.
+    void SendPhoenix(float degrees) {
+        const bool alone = Game().edition.phoenixFliesAlone;
+        if (!alone || !phoenix_) phoenix_ = AddFirebird(*stage, awakening.kingType, 520);
+        Node& bird = *phoenix_;
+        bird.rotation.z = degrees;
+        if (!alone) return Fly(bird, bird.Up() * -1000, bird.Up() * 1600, false);
+        Tweens::Kill(bird);
+        bird.SetActive(true);
+        bird.position = bird.Up() * -1000;
+        Tweens::Move(bird, bird.Up() * 1600, 4).OnComplete([&bird] { bird.SetActive(false); });
+    }
+
     void PlayAnim(int hit) {
         constexpr int kHitsToAFlight = 20;
         constexpr std::array<float, 9> kStartRot{0, 45, 90, 125, 180, 225, 270, 315, 360};
@@ -414,9 +427,7 @@ private:
         if (hit % 5 == 0) MusicMessage::Boss_Phoenix_Attack();
         if (hit % kHitsToAFlight == 0 && hit / kHitsToAFlight < totalTimes / kHitsToAFlight - 1) {
             MusicMessage::Boss_Phoenix_Dead();
-            Node& bird = AddFirebird(*stage, awakening.kingType, 520);
-            bird.rotation.z = Random::Source().Pick(kStartRot);
-            Fly(bird, bird.Up() * -1000, bird.Up() * 1600, false);
+            SendPhoenix(Random::Source().Pick(kStartRot));
         }
 
         const Vec2 to(Random::Range(-600, 600), Random::Range(-340, 341));
@@ -428,6 +439,8 @@ private:
             feather.Destroy();
         });
     }
+
+    Ref<Node> phoenix_;
 };
 
 class RockSkullAnimCtrl : public HitCountShow {

@@ -150,9 +150,7 @@ private:
                 AddNumber(cakes_[index].root, fmt::format("CakeMult{}", index), fmt::format("{}x", value), {}, 56);
             if (index == picked_) Throb(text, 1.8f, 0.3, 0.2, 1.4f);
         }
-        const Vec2 at = cakes_[*picked_].root->WorldPosition().XY();
-        AddCoinShower(Overlay(), at);
-        AwardPlayerCtrl->CoinEFX(win, at, false, AwardText::None);
+        AwardPlayerCtrl->CoinEFX(win, cakes_[*picked_].root->WorldPosition().XY(), false, AwardText::None);
     }
 
     Routine OtherPlayerAwardShow() {
