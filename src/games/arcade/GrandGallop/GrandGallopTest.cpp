@@ -748,6 +748,27 @@ TEST_F(GrandGallopTest, EachFinishComesInTheServersOrder) {
     }
 }
 
+// The gates stay in sight through the start: each closed gate's picture gives way to an open one, and the reset
+// closes them again.
+TEST_F(GrandGallopTest, TheGatesOpenAtTheGunAndCloseAtTheReset) {
+    Sit();
+    const auto gatesShow = [](std::string_view sprite) {
+        for (int gate = 1; gate <= kHorses; ++gate) {
+            const Node* node = Sight::Find(fmt::format("Gate{}", gate));
+            if (node == nullptr || node->Get<Image>().sprite != FindSprite(sprite)) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(gatesShow("GG_Gate"));
+    Deal("win");
+    Stake();
+    PlayUntil("the gates", [this] { return game().race.GatesOpen(); }, 60);
+    Wait(0.1);
+    EXPECT_TRUE(gatesShow("GG_GateOpen"));
+    PlayToNextBetTime();
+    EXPECT_TRUE(gatesShow("GG_Gate"));
+}
+
 // Each lane table, with the lanes by running order or by horse, runs through the scene and its camera to the finish.
 TEST_F(GrandGallopTest, EveryTrackAndPlayerModeRunsToTheServersFinish) {
     Sit();
