@@ -110,6 +110,8 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     // Every seat page clicks as it is tapped, as the board's other buttons do.
     game.mPlayerInfo->seatSound = Cue::GrandGallop_Button;
     game.mPlayerInfo->everyPageSounds = true;
+    // The page in view is framed as well as lit.
+    game.mPlayerInfo->AddChosenMarks("GG_SeatChosen");
 }
 
 RaceCamera::Panels AddOverlays(Node& scene, GrandGallopGM& game) {
