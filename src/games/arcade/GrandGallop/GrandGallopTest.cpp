@@ -281,7 +281,8 @@ TEST_F(GrandGallopTest, KeysStakeOnlyWhileBettingIsOpen) {
 }
 
 // Each cell shows one figure: the stake of the seat on view, which for the whole table is everybody's.
-TEST_F(GrandGallopTest, TheSeatOnViewReplacesTheStakesOnTheBoard) {
+// The seat's page is framed while it is on view.
+TEST_F(GrandGallopTest, TheSeatOnViewReplacesTheStakesOnTheBoardAndIsFramed) {
     Sit();
     TapPair(GGR_1_6);
     const int own = MainUser().SeatID;
@@ -300,6 +301,11 @@ TEST_F(GrandGallopTest, TheSeatOnViewReplacesTheStakesOnTheBoard) {
             const int key = BetKeyOf(pair);
             EXPECT_EQ(TextOf(fmt::format("Bet{}/Stake", key)), StakeText(form.contains(key) ? form.at(key) : 0))
                 << "seat " << view << ", pair " << pair;
+        }
+        // Its page is framed, and no other.
+        for (int page = 0; page <= kTableSeats; ++page) {
+            EXPECT_EQ(Sight::Find(fmt::format("SeatPage{}/ChosenMark", page)) != nullptr, page == view)
+                << "seat " << view << ", page " << page;
         }
     };
     for (const int view : {other, kWholeTable, own}) shown(view);
@@ -746,6 +752,27 @@ TEST_F(GrandGallopTest, EachFinishComesInTheServersOrder) {
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// The gates stay in sight through the start: each closed gate's picture gives way to an open one, and the reset
+// closes them again.
+TEST_F(GrandGallopTest, TheGatesOpenAtTheGunAndCloseAtTheReset) {
+    Sit();
+    const auto gatesShow = [](std::string_view sprite) {
+        for (int gate = 1; gate <= kHorses; ++gate) {
+            const Node* node = Sight::Find(fmt::format("Gate{}", gate));
+            if (node == nullptr || node->Get<Image>().sprite != FindSprite(sprite)) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(gatesShow("GG_Gate"));
+    Deal("win");
+    Stake();
+    PlayUntil("the gates", [this] { return game().race.GatesOpen(); }, 60);
+    Wait(0.1);
+    EXPECT_TRUE(gatesShow("GG_GateOpen"));
+    PlayToNextBetTime();
+    EXPECT_TRUE(gatesShow("GG_Gate"));
 }
 
 // Each lane table, with the lanes by running order or by horse, runs through the scene and its camera to the finish.

@@ -25,8 +25,37 @@ protected:
     }
 };
 
-TEST_F(GrandGallopHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
+// Its row goes with it: the list is 70 a row and 20 under the last.
+TEST_F(GrandGallopHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEveryPageAndItsRow) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::GrandGallop);
+    const auto height = [] { return Scenes::FindNode("HistoryList")->Find<ScrollView>()->content->size.y; };
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistoryPreviousButton");
+    Wait(0.2);
+    UserInterfaceInfo().IsPlaying = false;
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 49);
+    EXPECT_NEAR(height(), 50 * 70 + 20 - 70, 0.01);
+    Tap("HistoryNextButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 10);
+    EXPECT_NEAR(Scenes::FindNode("HistoryRow1")->position.y - Scenes::FindNode("HistoryRow0")->position.y, -70, 0.01);
+}
+
+// Opened for the first time during a race, the window lists that race's record; the next race's is held back.
+TEST_F(GrandGallopHistoryWindow, TheFirstOpeningDuringARaceListsItsRecord) {
+    Records(GameKind::GrandGallop, 3);
+    UserInterfaceInfo().IsPlaying = true;
+    OpenTheRecords();
+    Search();
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
+    Tap("HistoryCloseButton");
+    UserInterfaceInfo().IsPlaying = false;
+    Frame();
+    UserInterfaceInfo().IsPlaying = true;
+    OpenTheRecords();
+    Search();
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 2) << "the next race";
+    UserInterfaceInfo().IsPlaying = false;
 }
 
 TEST_F(GrandGallopHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {

@@ -110,6 +110,8 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     // Every seat page clicks as it is tapped, as the board's other buttons do.
     game.mPlayerInfo->seatSound = Cue::GrandGallop_Button;
     game.mPlayerInfo->everyPageSounds = true;
+    // The page in view is framed as well as lit.
+    game.mPlayerInfo->AddChosenMarks("GG_SeatChosen");
 }
 
 RaceCamera::Panels AddOverlays(Node& scene, GrandGallopGM& game) {
@@ -166,17 +168,22 @@ void BuildScene(Node& scene) {
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 230});
     // The waiting tip is a board four times as wide as high, the result's eight; the others keep the board as it was.
     game.Status->sizes = {{730, 182}, {730, 91}};
-    // The round in play keeps back the first record of every page; the close button starts the list again; a reply
-    // is drawn at the page size chosen as it comes, and a page turn after a change of size searches again. The detail
-    // of the record opened last opens as it was left, and names no record over its table. A query unanswered for five
-    // seconds only frees the search: the wait goes on under the loading tip.
+    // The round in play keeps back the first record of every page, and its row with it, unless the window was first
+    // opened during that round; the close button starts the list again; a reply is drawn at the page size chosen as
+    // it comes, and a page turn after a change of size searches again. The detail of the record opened last opens as
+    // it was left, and names no record over its table. A query unanswered for five seconds only frees the search:
+    // the wait goes on under the loading tip. Rows are 70 high, with 20 under the last.
+    constexpr float kRecordRowHeight = 70, kRoomUnderRecords = 20;
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .holdsFirstOfEveryPage = true,
                                .closeResetsPage = true,
                                .detailKeepsItsRecord = true,
                                .detailNamesNoRecord = true,
+                               .rowHeight = kRecordRowHeight,
+                               .roomUnderRows = kRoomUnderRecords,
                                .pageSizeAtTheReply = true,
                                .turnsAtTheDrawnSize = true,
+                               .firstOpeningListsRoundInPlay = true,
                                .timeOutFreesTheSearchOnly = true});
 }
 

@@ -144,7 +144,7 @@ void RaceView::BuildTrack() {
 }
 
 void RaceView::Reset() {
-    for (const Ref<Node>& gate : gates_) gate->SetActive(true);
+    for (const Ref<Node>& gate : gates_) gate->Get<Image>().SetSprite("GG_Gate");
     for (const Ref<Node>& icon : fallIcons_) icon->SetActive(false);
     starter_->Get<Image>().SetSprite("GG_Starter");
     for (const RaceHorse& horse : game_->race.horses()) {
@@ -167,7 +167,8 @@ void RaceView::OnFrame() {
     const float s = race.track().scale;
     world_->position = Vec3(game_->camera->Position() * -s);
     if (race.GatesOpen()) {
-        for (const Ref<Node>& gate : gates_) gate->SetActive(false);
+        // An open gate is an empty frame.
+        for (const Ref<Node>& gate : gates_) gate->Get<Image>().SetSprite("GG_GateOpen");
         starter_->Get<Image>().SetSprite("GG_StarterGo");
     }
     for (const RaceHorse& horse : race.horses()) {

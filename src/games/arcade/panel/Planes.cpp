@@ -282,6 +282,14 @@ void PlayerInfoController::MakeFirstPageOwn() {
     SetPhrase(*own.name, Tr("table.own"));
 }
 
+void PlayerInfoController::AddChosenMarks(const std::string& sprite) {
+    for (int seat = 0; seat < std::ssize(pages_); ++seat) {
+        Node& button = pages_[seat].plate->GetNode();
+        pages_[seat].chosenMark = AddImage(button, "ChosenMark", sprite, {}, button.size).GetNode();
+        pages_[seat].chosenMark->SetActive(seat == pointIndex_);
+    }
+}
+
 void PlayerInfoController::AddSeatBackgrounds(const std::string& sprite, Vec2 size) {
     for (Page& page : pages_) {
         Node& picture = page.picture->GetNode();
@@ -312,6 +320,7 @@ void PlayerInfoController::OpenPlayerInfo(int page) {
         Node& dimmer = *pages_[seat].dimmer;
         if (dimmedShade) dimmer.color.a = *dimmedShade;
         dimmer.alpha = seat == page ? 0 : dimmedShade ? 1 : kDimmedPage;
+        if (const Ref<Node>& mark = pages_[seat].chosenMark) mark->SetActive(seat == page);
     }
 }
 

@@ -162,6 +162,8 @@ public:
     void MakeFirstPageOwn();
     // Every page has this picture, of this size, behind its seat's picture, which is drawn within it.
     void AddSeatBackgrounds(const std::string& sprite, Vec2 size);
+    // Every page has this picture over it, shown while the page is the one in view.
+    void AddChosenMarks(const std::string& sprite);
 
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);
@@ -181,6 +183,7 @@ private:
         Ref<Text> name;
         Ref<Node> dimmer;
         Ref<Image> lamp;
+        Ref<Node> chosenMark;  // with AddChosenMarks
         std::string sprite;
     };
 
