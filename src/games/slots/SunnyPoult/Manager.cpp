@@ -127,7 +127,9 @@ int SunnyPoult_QvGM::PoolSymbol() const {
 void SunnyPoult_QvGM::TickStates(float dt) {
     LevelWaysGame::TickStates(dt);
     if (!goldBoard) return;
-    const bool waiting = _S && _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame;
+    // The round that wins a free game stays open until its announcement is over.
+    const bool waiting = _S && _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame &&
+                         !announcement_.IsRunning();
     goldBoard->SetActive(waiting && !UserInterfaceInfo().Auto);
 }
 

@@ -24,7 +24,8 @@ protected:
     // Without a last board, random symbols of level 1's base game.
     void ShowFirstBoard() override;
     void OnIdle() override;
-    // The board of golden symbols hides while a round is out or shown, and through counted auto play.
+    // The board of golden symbols hides while a round is out or shown, a free game's announcement included, and
+    // through counted auto play.
     void TickStates(float dt) override;
     // A free game left with spins takes them up; one whose spins have all been played shows its result at once.
     void Resume() override;

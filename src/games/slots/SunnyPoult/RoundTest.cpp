@@ -609,6 +609,20 @@ TEST_F(SunnyPoultRound, TheGoldenBoardShowsOnlyWhileTheGameWaits) {
     EXPECT_FALSE(shown()) << "scoring";
     PlayOut();
     EXPECT_TRUE(shown());
+
+    // The round that wins a free game is open until its announcement has closed, the box's 1.4 s after it included.
+    Deal("free-scatter-10");
+    Stake();
+    WaitUntil("the announcement", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+    const double announced = Time::Now();
+    bool shownInAnnouncement = false;
+    WaitUntil("the announcement's end", [&] {
+        shownInAnnouncement |= shown();
+        return Time::Now() - announced >= 5.3;
+    });
+    EXPECT_FALSE(shownInAnnouncement);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The records list the round that is being played as well.
