@@ -395,6 +395,22 @@ TEST_F(SunnyPoultRound, TheFreeGamesPanelsKeepTheirTimes) {
     ExpectCreditSettled();
 }
 
+// Lanterns that the server does not grant a free game for are announced all the same; the game is at rest only once
+// the announcement is over, and no free spin follows.
+TEST_F(SunnyPoultRound, AFreeGameTheServerRefusesIsAnnouncedAndNotPlayed) {
+    const auto announcing = [] { return Slot().banner->IsOpen(); };
+    Deal("free-games-refused");
+    Stake();
+    WaitUntil("the announcement", announcing, kRoundTimeout);
+    const double announced = Time::Now();
+    EXPECT_FALSE(Round().FreeGameAction);
+    WaitUntil("rest", [this] { return Game().IsAtRest(); });
+    EXPECT_NEAR(Time::Now() - announced, 5.4, 0.15);
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf());
+    ExpectCreditSettled();
+}
+
 // The base song comes back as the free game's result shows, where the last spin's celebration had replaced it: without
 // it the celebration's song would play on to the next spin.
 TEST_F(SunnyPoultRound, TheBaseSongComesBackWithTheFreeGamesResult) {
