@@ -1,0 +1,20 @@
+// AmberHen's records window in SunnyPoult's game scene.
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh {
+namespace {
+
+class AmberHenRecords : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("SunnyPoult");
+    }
+};
+
+TEST_F(AmberHenRecords, TheMarkOverTheTopNeedsMoreThanThreeRows) {
+    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::SunnyPoult);
+}
+
+}  // namespace
+}  // namespace gh
