@@ -97,6 +97,7 @@ void AddHall(Node& lobby) {
                                                           .marksTheEndReached = true,
                                                           .showsRoundInPlay = true,
                                                           .closeResetsPage = true,
+                                                          .turnsOnFromAnEmptyPage = true,
                                                           .topMarkOverRows = kMarkOverRows})
                                    .GetNode();
 

@@ -16,5 +16,9 @@ TEST_F(AmberHenRecords, TheMarkOverTheTopNeedsMoreThanThreeRows) {
     ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::SunnyPoult);
 }
 
+TEST_F(AmberHenRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::SunnyPoult);
+}
+
 }  // namespace
 }  // namespace gh

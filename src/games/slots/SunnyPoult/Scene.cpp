@@ -61,6 +61,7 @@ void BuildScene(Node& scene) {
                                .busyWaitsOutTheClock = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
+                               .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = kMarkOverRows});
 }
 
