@@ -283,6 +283,21 @@ protected:
         UserInterfaceInfo().IsPlaying = false;
     }
 
+    // The first list already shows the mark over its top once it holds more than three rows; it opens at its top, so
+    // the mark under it waits for the list to be scrolled to its end.
+    void ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind game) {
+        for (const int rows : {3, 4}) {
+            Records(game, rows);
+            OpenTheRecords();
+            Tap("HistorySearchButton");
+            Wait(0.2);
+            ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), rows);
+            EXPECT_EQ(Sight::Find("MoreAbove") != nullptr, rows > 3) << rows << " rows";
+            EXPECT_EQ(Sight::Find("MoreBelow"), nullptr) << rows << " rows";
+            Tap("HistoryCloseButton");
+        }
+    }
+
     // A period without rounds is page 0 of the pages the server counts: the next-page arrow asks for page 1 again.
     void ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind game) {
         std::vector<UserGameAccountData>& records = Records(game, 51);

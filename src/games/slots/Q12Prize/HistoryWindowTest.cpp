@@ -33,18 +33,8 @@ TEST_F(Q12PrizeRecords, AHeldBackPageWritesItsNumber) {
     ExpectAHeldBackPageWritesItsNumber(GameKind::Q12Prize);
 }
 
-// The first list already shows the mark over its top, once it holds more than three rows.
 TEST_F(Q12PrizeRecords, TheMarkOverTheTopNeedsMoreThanThreeRows) {
-    for (const int rows : {3, 4}) {
-        Records(GameKind::Q12Prize, rows);
-        OpenTheRecords();
-        Tap("HistorySearchButton");
-        Wait(0.2);
-        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), rows);
-        EXPECT_EQ(Sight::Find("MoreAbove") != nullptr, rows > 3) << rows << " rows";
-        EXPECT_EQ(Sight::Find("MoreBelow"), nullptr) << rows << " rows";
-        Tap("HistoryCloseButton");
-    }
+    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::Q12Prize);
 }
 
 }  // namespace

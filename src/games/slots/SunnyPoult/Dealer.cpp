@@ -18,6 +18,9 @@ const std::vector<SymbolOdds> kOdds{
 constexpr std::array kEggPrizes{30.0, 90.0, 300.0, 1200.0};
 constexpr int kEggOneIn = 250;
 
+// Lanterns enough for a free game that the server does not grant.
+constexpr const char* kFreeGameRefused = "free-games-refused";
+
 int LevelOf(const Spin& spin) {
     return spin.stake.lines;
 }
@@ -49,7 +52,7 @@ private:
         Award award = CalAll(spin.board, spin.stake);
         spin.outcome = std::move(award.outcome);
         // A free game brings no more free games.
-        spin.freeSpinsWon = spin.free ? 0 : award.freeGames;
+        spin.freeSpinsWon = spin.free || spin.scenario == kFreeGameRefused ? 0 : award.freeGames;
         int tier = spin.info.JpGameType;
         if (tier == 0 && spin.scenario.empty() && LevelOf(spin) >= 2 && chance().OneIn(kEggOneIn)) {
             tier = chance().Range(1, std::min(LevelOf(spin), kTopLevel));
@@ -154,6 +157,10 @@ DealerDescriptor DescribeSunnyPoultDealer() {
         own.push_back(
             {.name = fmt::format("free-wild-{}", games), .arrange = Put(福倒, wilds), .fits = FreeGamesOf(games)});
     }
+    own.push_back({.name = kFreeGameRefused, .arrange = Put(SCATTER, {1, 4, 7}), .fits = [](const Spin& spin) {
+                       return spin.freeSpinsWon == 0 && CalAll(spin.board, spin.stake).freeGames == 10 &&
+                              !HasEggs(spin);
+                   }});
     // Scatters with wilds over four reels, and the wilds alone over three, which set the count: both runs shine.
     own.push_back({.name = "free-scatters-and-wilds",
                    .arrange = PutBoard(BoardFromRows(

@@ -19,6 +19,7 @@ constexpr double kButtonLightTime = 0.1;
 constexpr float kButtonSize = 72;
 constexpr Vec2 kRecordsAt{-600, -334};
 constexpr Vec2 kMuteAt{-510, -334};
+constexpr int kMarkOverRows = 3;  // the records' mark over the list shows over more rows than this
 
 // The jackpot bar's pills stand Super, Mega, Major, Minor; the hall shows Minor before Major.
 constexpr std::array kBarPill{0, 1, 3, 2};
@@ -92,8 +93,13 @@ void SunnyPoult_GameHallUIManager::ShowRecordsOpen() {
 void AddHall(Node& lobby) {
     MainPlaneManager& plane = *MainPlaneManager::Instance();
     auto& hall = AddNode(lobby, "AmberHenHall").Add<SunnyPoult_GameHallUIManager>();
-    hall.mHistoryRecordPlane =
-        GameHistory::AddTo(lobby, {.read = ReadRecord, .showsRoundInPlay = true, .closeResetsPage = true}).GetNode();
+    hall.mHistoryRecordPlane = GameHistory::AddTo(lobby, {.read = ReadRecord,
+                                                          .marksTheEndReached = true,
+                                                          .showsRoundInPlay = true,
+                                                          .closeResetsPage = true,
+                                                          .turnsOnFromAnEmptyPage = true,
+                                                          .topMarkOverRows = kMarkOverRows})
+                                   .GetNode();
 
     hall.NumberText.push_back(plane.Credit->FindInChildren<Text>());
     JackpotBar& bar = plane.JpAward->Get<JackpotBar>();

@@ -127,7 +127,9 @@ int SunnyPoult_QvGM::PoolSymbol() const {
 void SunnyPoult_QvGM::TickStates(float dt) {
     LevelWaysGame::TickStates(dt);
     if (!goldBoard) return;
-    const bool waiting = _S && _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame;
+    // The round that wins a free game stays open until its announcement is over.
+    const bool waiting = _S && _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame &&
+                         !announcement_.IsRunning();
     goldBoard->SetActive(waiting && !UserInterfaceInfo().Auto);
 }
 
@@ -237,19 +239,32 @@ Outcome SunnyPoult_QvGM::Evaluate(const Board& board) {
     const ServerPays& server = Room().MagnificationForm;
     const std::map<int, double> pays =
         server.empty() ? gameRateDict : std::map<int, double>(server.begin(), server.end());
-    Outcome result = CalAll(board, stake, pays).outcome;
-    result.extra = LocalJackpotPrize();
-    return result;
+    Award award = CalAll(board, stake, pays);
+    freeGamesScored_ = award.freeGames;
+    award.outcome.extra = LocalJackpotPrize();
+    return std::move(award.outcome);
 }
 
 Routine SunnyPoult_QvGM::ShowScore() {
-    if (!freeGame.bonusTime && WonFreeSpins()) {
-        announcement_ = StartRoutine(Announce(freeGame.NewSpins()));
+    if (!freeGame.bonusTime && (WonFreeSpins() || freeGamesScored_ > 0)) {
+        announcement_ = StartRoutine(Announce(freeGamesScored_ > 0 ? freeGamesScored_ : freeGame.NewSpins()));
     }
     co_await LevelWaysGame::ShowScore();
     if ((HasLocalJackpot() || CheckJackPocket()) && RoundOwnWin() > 0) {
         co_await StateSeconds(kBeforeEggs);
     }
+}
+
+// A free game that the server has not granted: its announcement runs out before the next spin may start.
+Routine SunnyPoult_QvGM::BeforeSpin() {
+    if (announcement_.IsRunning() && !WonFreeSpins()) {
+        Flags().準備完成 = false;
+        MainPlaneManager::Instance()->LockExit(true);
+        co_await Until([this] { return !announcement_.IsRunning(); });
+        MainPlaneManager::Instance()->LockExit(false);
+        Flags().準備完成 = true;
+    }
+    co_await LevelWaysGame::BeforeSpin();
 }
 
 Routine SunnyPoult_QvGM::CountUp() {

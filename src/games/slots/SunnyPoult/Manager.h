@@ -24,7 +24,8 @@ protected:
     // Without a last board, random symbols of level 1's base game.
     void ShowFirstBoard() override;
     void OnIdle() override;
-    // The board of golden symbols hides while a round is out or shown, and through counted auto play.
+    // The board of golden symbols hides while a round is out or shown, a free game's announcement included, and
+    // through counted auto play.
     void TickStates(float dt) override;
     // A free game left with spins takes them up; one whose spins have all been played shows its result at once.
     void Resume() override;
@@ -44,9 +45,11 @@ protected:
     std::optional<bool> GameEndAfterScore() const override;
 
     Outcome Evaluate(const Board& board) override;
-    // The free game is announced as the round that wins it begins to be scored. The eggs, or the jackpot show, wait
-    // half a second more for a round that has a win of its own.
+    // The free game is announced as the round that wins it begins to be scored, with the count of our own scoring; one
+    // that the server does not grant is announced all the same, and no spin starts until the announcement is over. The
+    // eggs, or the jackpot show, wait half a second more for a round that has a win of its own.
     Routine ShowScore() override;
+    Routine BeforeSpin() override;
     // The win and the credit keep their figures for 0.8 s of the score, half a second in auto play, and then take
     // their final values at once; in turbo, or for a round that wins nothing, they take them at once, and the score
     // waits half a second longer for the celebration. A skip ends the wait. The round's own win then shows in large
@@ -74,6 +77,7 @@ private:
     Routine CoinsFrom(int cell);
     bool ContinuesLanterns(int reel) const;
 
+    int freeGamesScored_ = 0;
     bool resumedWaiting_ = false;
     bool figuresAtOnce_ = false;
     bool stoppedAtOnce_ = false;

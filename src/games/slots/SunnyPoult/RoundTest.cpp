@@ -395,6 +395,22 @@ TEST_F(SunnyPoultRound, TheFreeGamesPanelsKeepTheirTimes) {
     ExpectCreditSettled();
 }
 
+// Lanterns that the server does not grant a free game for are announced all the same; the game is at rest only once
+// the announcement is over, and no free spin follows.
+TEST_F(SunnyPoultRound, AFreeGameTheServerRefusesIsAnnouncedAndNotPlayed) {
+    const auto announcing = [] { return Slot().banner->IsOpen(); };
+    Deal("free-games-refused");
+    Stake();
+    WaitUntil("the announcement", announcing, kRoundTimeout);
+    const double announced = Time::Now();
+    EXPECT_FALSE(Round().FreeGameAction);
+    WaitUntil("rest", [this] { return Game().IsAtRest(); });
+    EXPECT_NEAR(Time::Now() - announced, 5.4, 0.15);
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf());
+    ExpectCreditSettled();
+}
+
 // The base song comes back as the free game's result shows, where the last spin's celebration had replaced it: without
 // it the celebration's song would play on to the next spin.
 TEST_F(SunnyPoultRound, TheBaseSongComesBackWithTheFreeGamesResult) {
@@ -609,6 +625,20 @@ TEST_F(SunnyPoultRound, TheGoldenBoardShowsOnlyWhileTheGameWaits) {
     EXPECT_FALSE(shown()) << "scoring";
     PlayOut();
     EXPECT_TRUE(shown());
+
+    // The round that wins a free game is open until its announcement has closed, the box's 1.4 s after it included.
+    Deal("free-scatter-10");
+    Stake();
+    WaitUntil("the announcement", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+    const double announced = Time::Now();
+    bool shownInAnnouncement = false;
+    WaitUntil("the announcement's end", [&] {
+        shownInAnnouncement |= shown();
+        return Time::Now() - announced >= 5.3;
+    });
+    EXPECT_FALSE(shownInAnnouncement);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The records list the round that is being played as well.

@@ -18,6 +18,8 @@ constexpr float kFreeGameBoxY = 140;
 constexpr Vec2 kGoldBoardUpright{-310, 470};
 constexpr Vec2 kPrizesUpright{310, 450};
 constexpr float kUprightScale = 1.35f;
+// The records' mark over the list shows over more rows than this.
+constexpr int kMarkOverRows = 3;
 // In the eggs' board's units.
 constexpr Vec2 kNestUpright{0, 420};
 constexpr float kNestUprightScale = 0.8f;
@@ -54,10 +56,13 @@ void BuildScene(Node& scene) {
     game.coins = AddNode(scene, "Coins").Add<MoneyController>();
     game.playPanel = scene.Child("BetPanels");
     GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .marksTheEndReached = true,
                                .showsRoundInPlay = true,
                                .busyWaitsOutTheClock = true,
                                .closeResetsPage = true,
-                               .filtersResetOnOpen = true});
+                               .filtersResetOnOpen = true,
+                               .turnsOnFromAnEmptyPage = true,
+                               .topMarkOverRows = kMarkOverRows});
 }
 
 }  // namespace gh::sunny_poult

@@ -1,0 +1,24 @@
+// AmberHen's records window in SunnyPoult's game scene.
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh {
+namespace {
+
+class AmberHenRecords : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("SunnyPoult");
+    }
+};
+
+TEST_F(AmberHenRecords, TheMarkOverTheTopNeedsMoreThanThreeRows) {
+    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::SunnyPoult);
+}
+
+TEST_F(AmberHenRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::SunnyPoult);
+}
+
+}  // namespace
+}  // namespace gh
