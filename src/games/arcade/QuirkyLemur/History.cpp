@@ -64,7 +64,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                        .note = rank.text,
                        .thumbnail = PictureRow({}, Phrase(rank.text)),
                        .listBare = true};
-    round.marks.push_back(Tr("lemur.total_odds", odds));
+    // The total odds are written as the bare number.
+    round.marks.push_back(Phrase(std::to_string(odds)));
     if (jackpot >= 1) {
         // The label and, beneath it, the multiple.
         round.marks.push_back(Phrase("Jackpot"));

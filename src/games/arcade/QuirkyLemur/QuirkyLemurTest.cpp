@@ -256,6 +256,8 @@ TEST_F(QuirkyLemurTest, TheRecordsListShowsTheRankAlone) {
     EXPECT_EQ(round.note, "25-0");
     EXPECT_FALSE(round.steps.at(0).picture) << "the detail shows no picture of the pairs that won";
     ASSERT_EQ(round.marks.size(), 2u);
+    // Only {2,5} wins, at the ladder's first step: the total odds stand as a bare number.
+    EXPECT_EQ(round.marks[0].Str(), "3");
     EXPECT_EQ(round.marks[1].Str(), "Multiplex");
     // A jackpot's label and its multiple are marks of their own.
     const HistoryRound jackpot = ReadRecord(
