@@ -311,7 +311,11 @@ void MaidenGame::StartLines() {
     winShow->ShowAll(shown);
     if (freeTotalUp_) {
         constexpr double kFreeTotalAfter = 0.11;
-        After(kFreeTotalAfter, [this] { CountFreeTotal(); });
+        // ...and the round's own win shows over the reels until the next reel start.
+        After(kFreeTotalAfter, [this] {
+            CountFreeTotal();
+            if (LocalTotalWin > 0) winShow->ShowAmount(LocalTotalWin);
+        });
     }
     Flags().跳過滾動紀錄 = false;
     if (evaluation.inWild) {
@@ -425,6 +429,7 @@ Routine MaidenGame::FreeGameEndPanel() {
     GameAudio().PlaySound(maidenCues.freeGameEnd);
     const double total = Round().FreeGameTotalWin;
     banner->Open(EndPanelText(total - Round().FeatureWin, Round().FeatureWin));
+    winShow->HideAmount();
     co_await Seconds(kEndPanel);
     banner->Close();
     freeGame.bonusTime = false;

@@ -735,6 +735,8 @@ TEST_F(MaidenRound, TheFreeGamesTotalStandsInForTheWinAndCountsUp) {
     PlayUntil("the total", [&] { return shown() == ScoreText(Round().FreeGameTotalWin); });
     EXPECT_NEAR(Time::Now() - from, 0.5, 0.1);
     EXPECT_FALSE(win.GetNode().ActiveInHierarchy());
+    EXPECT_NE(Sight::Find("RoundWinText"), nullptr) << "the round's own win over the reels";
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(Slot().LocalTotalWin));
     PlayOut();
     EXPECT_EQ(shown(), ScoreText(Round().FreeGameTotalWin));
     EXPECT_FALSE(win.GetNode().ActiveInHierarchy()) << "until the next base round";
