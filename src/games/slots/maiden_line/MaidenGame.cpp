@@ -119,6 +119,9 @@ void MaidenGame::CoverWinWithFreeTotal(bool covered) {
         for (const Ref<BetController>& panel : BetControllerKind) {
             if (!panel || !panel->planeManager || !panel->planeManager->win) continue;
             Text& win = *panel->planeManager->win;
+            // Several panels may share one plane.
+            if (std::ranges::any_of(freeTotals_, [&win](const FreeTotalLabel& label) { return &*label.win == &win; }))
+                continue;
             const Node& place = win.GetNode();
             Text& total = AddText(*place.Parent(), "FreeTotalWin", "", {place.position.x, place.position.y}, place.size,
                                   win.style);
