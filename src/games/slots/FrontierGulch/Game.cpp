@@ -69,6 +69,16 @@ void BuildScene(Node& scene) {
     game.buyFreeSpin = BuyPanel::AddTo(scene, game, {-kSideColumnX, -60});
     game.buyFreeSpin->formatPrice = false;
     game.buyFreeSpin->priceScale = [panel = game.buyFreeSpin](std::size_t) { return BuyPriceScale(panel->Price()); };
+    // From the confirmation to the end of the bought game the button wears the bought game's face, with no price, and
+    // is not dimmed: it simply takes no taps.
+    const auto bought = [&game] { return game.IsBuySpin() || Round().IndepGameMode == 1; };
+    game.buyFreeSpin->face = [bought]() -> std::optional<std::string> {
+        return bought() ? std::optional<std::string>("BuyButtonBought") : std::nullopt;
+    };
+    game.buyFreeSpin->caption = [bought]() -> std::optional<std::string> {
+        return bought() ? std::optional<std::string>("") : std::nullopt;
+    };
+    game.buyFreeSpin->litWhileLocked = bought;
     game.TotalWinText =
         AddText(scene, "TotalWinText", "", {-kSideColumnX, -150}, {240, 48}, look::kGoldValue.Sized(30));
     SetSorting(game.TotalWinText, SortingLayer::UI, kBetBarOrder).overrideSorting = false;

@@ -288,6 +288,41 @@ TEST_F(FrontierGulchRound, AConfirmedPurchaseTakesTheSpinsWinAway) {
     ExpectCreditSettled();
 }
 
+// From the confirmation to the end of the bought game the buy button wears the bought game's face, without its price
+// or its words, and undimmed; a won free game leaves it as it is. Back in normal play it shows its price again.
+TEST_F(FrontierGulchRound, ABoughtGameGivesTheBuyButtonItsOwnFaceAndNoPrice) {
+    Node& button = Slot().buyFreeSpin->button->GetNode();
+    const auto ownFace = [&button, own = button.Get<Image>().sprite] { return button.Get<Image>().sprite == own; };
+    const auto expectBought = [&](std::string_view when) {
+        EXPECT_FALSE(ownFace()) << when;
+        EXPECT_EQ(TextOf("BuyPrice"), "") << when;
+        EXPECT_FALSE(button.Child("BuyCaption").ActiveSelf()) << when;
+        EXPECT_FALSE(Slot().buyFreeSpin->button->dimsWhenLocked) << when;
+    };
+    const std::string price = TextOf("BuyPrice");
+    ASSERT_FALSE(price.empty());
+    Tap("BuyButton");
+    EXPECT_TRUE(ownFace()) << "the dialog is open";
+    Tap("BuyConfirm");
+    expectBought("confirmed");
+    Deal("buy");
+    Wait(1.2);
+    Tap("SpinButton");
+    PlayUntil("the second spin", [] { return Round().IndepGameThisRound == 2; });
+    expectBought("the second spin");
+    PlayOut();
+    EXPECT_TRUE(ownFace());
+    EXPECT_EQ(TextOf("BuyPrice"), price);
+    EXPECT_TRUE(button.Child("BuyCaption").ActiveSelf());
+
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Round().FreeGameAction; });
+    EXPECT_TRUE(ownFace()) << "a free game won";
+    EXPECT_EQ(TextOf("BuyPrice"), price);
+    PlayOut();
+}
+
 // The free game's end panel opens 1.3 s after its last spin's reels are told to stop.
 TEST_F(FrontierGulchRound, TheEndPanelKeepsTimeWithTheLastStop) {
     Deal("free-games");

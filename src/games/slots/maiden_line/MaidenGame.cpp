@@ -106,8 +106,45 @@ void MaidenGame::Resume() {
         LocalUpdate();
         // Turbo and auto play are switched off, and nothing is kept to bring back: this free game was not won here.
         TurboAndAutoOff(false);
+        freeTotalShown_ = 0;
+        CoverWinWithFreeTotal(true);
+        CountFreeTotal();
     }
     CheckBGM();
+}
+
+// The free game's total takes the win's place, showing at first what the win shows.
+void MaidenGame::CoverWinWithFreeTotal(bool covered) {
+    if (freeTotals_.empty()) {
+        for (const Ref<BetController>& panel : BetControllerKind) {
+            if (!panel || !panel->planeManager || !panel->planeManager->win) continue;
+            Text& win = *panel->planeManager->win;
+            // Several panels may share one plane.
+            if (std::ranges::any_of(freeTotals_, [&win](const FreeTotalLabel& label) { return &*label.win == &win; }))
+                continue;
+            const Node& place = win.GetNode();
+            Text& total = AddText(*place.Parent(), "FreeTotalWin", "", {place.position.x, place.position.y}, place.size,
+                                  win.style);
+            total.GetNode().SetActive(false);
+            freeTotals_.push_back({win, total});
+        }
+    }
+    freeTotalUp_ = covered;
+    for (const FreeTotalLabel& label : freeTotals_) {
+        if (covered) label.total->SetText(label.win->GetText());
+        label.total->GetNode().SetActive(covered);
+        label.win->GetNode().SetActive(!covered);
+    }
+}
+
+// Half a second from the figure shown to the free game's total.
+void MaidenGame::CountFreeTotal() {
+    constexpr double kCountTime = 0.5;
+    const double total = Round().FreeGameTotalWin;
+    Tweens::Value(*this, freeTotalShown_, total, kCountTime, [this, total](double shown) {
+        freeTotalShown_ = shown;
+        for (const FreeTotalLabel& label : freeTotals_) label.total->SetText(ScoreText(shown >= total ? total : shown));
+    });
 }
 
 // The free game's song from the spin that wins it to its last free spin, which keeps it; the game's own song outside a
@@ -206,6 +243,7 @@ void MaidenGame::StartRound() {
 
 void MaidenGame::RollStart() {
     SlotGame::RollStart();
+    if (freeTotalUp_ && !freeGame.bonusTime) CoverWinWithFreeTotal(false);
     if (freeGame.bonusTime) {
         freeGame.spins = std::max(freeGame.total - Round().FreeGameRound, 0);
         LocalUpdate();
@@ -274,6 +312,14 @@ void MaidenGame::StartLines() {
     const Outcome& shown = outcome;
     winShow->dims = reels->mResult.size() > 0 && (!shown.wins.empty() || shown.scatters.isWin) && !evaluation.allSame;
     winShow->ShowAll(shown);
+    if (freeTotalUp_) {
+        constexpr double kFreeTotalAfter = 0.11;
+        // ...and the round's own win shows over the reels until the next reel start.
+        After(kFreeTotalAfter, [this] {
+            CountFreeTotal();
+            if (LocalTotalWin > 0) winShow->ShowAmount(LocalTotalWin);
+        });
+    }
     Flags().跳過滾動紀錄 = false;
     if (evaluation.inWild) {
         PlayOnce(maidenCues.symbolWild);
@@ -328,6 +374,8 @@ Routine MaidenGame::FreeGameStart(bool first) {
     Vibrate();
     關閉中獎動畫();
     if (first) {
+        freeTotalShown_ = 0;
+        CoverWinWithFreeTotal(true);
         freeGame.Begin(LocalTotalWin, LocalTotalWin);
         banner->Open(FreeSpinsWonText(freeGame.spins, std::max(freeGame.mutiplier, 1)));
     } else {
@@ -384,6 +432,7 @@ Routine MaidenGame::FreeGameEndPanel() {
     GameAudio().PlaySound(maidenCues.freeGameEnd);
     const double total = Round().FreeGameTotalWin;
     banner->Open(EndPanelText(total - Round().FeatureWin, Round().FeatureWin));
+    winShow->HideAmount();
     co_await Seconds(kEndPanel);
     banner->Close();
     freeGame.bonusTime = false;

@@ -164,6 +164,16 @@ private:
     Ref<Text> fullBoardWin_;
     Ref<Image> fullBoardSymbol_;
     Ref<Node> freeOpening_;
+    // Over the bet plane's win from the free game's opening to the next base round's reels: the free game's total,
+    // counted up as each round's wins show.
+    struct FreeTotalLabel {
+        Ref<Text> win, total;
+    };
+    std::vector<FreeTotalLabel> freeTotals_;
+    bool freeTotalUp_ = false;
+    double freeTotalShown_ = 0;
+    void CoverWinWithFreeTotal(bool covered);
+    void CountFreeTotal();
     Ref<DailyOpening> opening_;
 
     Board changed_;                    // the board after the love, as the server sends it

@@ -718,5 +718,34 @@ TEST_F(MaidenRound, TheTestScenePlaysOnARoomOfItsOwn) {
     PlayOut();
 }
 
+// From the free game's opening the bet plane's win gives way to the free game's total, which counts up in half a second
+// as each round's wins show, and stays through the end panel until the next base round's reels start.
+TEST_F(MaidenRound, TheFreeGamesTotalStandsInForTheWinAndCountsUp) {
+    const Text& win = *Slot().BetControllerKind.front()->planeManager->win;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_FALSE(win.GetNode().ActiveInHierarchy());
+    const auto shown = [this] { return TextOf("FreeTotalWin"); };
+    PlayUntil("a free round's wins", [] { return Round().FreeGameRound >= 1 && Round().FreeGameTotalWin > 0; });
+    const std::string before = shown();
+    PlayUntil("the count-up", [&] { return shown() != before; });
+    const double from = Time::Now();
+    EXPECT_NE(shown(), ScoreText(Round().FreeGameTotalWin)) << "counting";
+    PlayUntil("the total", [&] { return shown() == ScoreText(Round().FreeGameTotalWin); });
+    EXPECT_NEAR(Time::Now() - from, 0.5, 0.1);
+    EXPECT_FALSE(win.GetNode().ActiveInHierarchy());
+    EXPECT_NE(Sight::Find("RoundWinText"), nullptr) << "the round's own win over the reels";
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(Slot().LocalTotalWin));
+    PlayOut();
+    EXPECT_EQ(shown(), ScoreText(Round().FreeGameTotalWin));
+    EXPECT_FALSE(win.GetNode().ActiveInHierarchy()) << "until the next base round";
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(win.GetNode().ActiveInHierarchy());
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::maiden_line
