@@ -389,7 +389,7 @@ TEST_F(Lamp24Test, CorvanesBetMusicPlaysOnceAndStopsAsTheBetsClose) {
 }
 
 // Corvane's strip follows the room's list while the next bet time is awaited, so that a round that the room reports
-// then is shown at once.
+// then is shown at once; the marker of its first round stands without blinking.
 TEST_F(Lamp24Test, CorvanesStripFollowsTheRoomWhileItWaits) {
     SignIn();
     Enter("Corvane");
@@ -402,9 +402,12 @@ TEST_F(Lamp24Test, CorvanesStripFollowsTheRoomWhileItWaits) {
     ASSERT_NE(newest, nullptr);
     EXPECT_EQ(newest->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(20)));
     EXPECT_EQ(game().mHistoryManager->GetNode().FindDescendant("Past1"), nullptr);
+    EXPECT_TRUE(newest->Child("Newest").ActiveSelf());
+    EXPECT_EQ(newest->Child("Newest").Find<Animator>(), nullptr) << "the first round's marker stands still";
 }
 
-// MightyNugget's and Motrix's strips, too, follow the room's list in every frame of the wait for the next bet time.
+// MightyNugget's and Motrix's strips, too, follow the room's list in every frame of the wait for the next bet time, and
+// their first round's marker stands still too.
 TEST_F(Lamp24Test, TheStripsFollowTheRoomWhileTheyWait) {
     SignIn();
     for (const char* name : {"MightyNugget", "Motrix3D"}) {
@@ -419,6 +422,7 @@ TEST_F(Lamp24Test, TheStripsFollowTheRoomWhileTheyWait) {
         ASSERT_NE(newest, nullptr);
         EXPECT_EQ(newest->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(20)));
         EXPECT_EQ(game().mHistoryManager->GetNode().FindDescendant("Past1"), nullptr);
+        EXPECT_EQ(newest->Child("Newest").Find<Animator>(), nullptr) << "the first round's marker stands still";
         PlayOut();
         Leave();
     }
