@@ -321,29 +321,19 @@ void ScoreBoard24::SeatPictureScoreBoardSetting() {
     for (int seat = 1; seat <= kTableSeats; ++seat) {
         const Row& row = rows_[seat - 1];
         const NeighborData* neighbour = ArcadeRoom::Instance()->NeighborAt(seat);
-        if (seatPlates) {
-            const auto record = Players().NeighborBetInfo.find(seat);
-            const bool taken =
-                record != Players().NeighborBetInfo.end() && record->second.mSeatStatus != SeatStatus::NoneSeat;
-            row.avatar->GetNode().SetActive(taken);
-            row.score->GetNode().SetActive(taken);
-            if (!taken) {
-                row.plate->SetActive(true);
-                continue;
-            }
-            row.avatar->SetSprite(neighbour != nullptr && neighbour->Sex >= 1 ? "Seat1" : "Seat0");
-            if (neighbour != nullptr && seat == MainUser().SeatID) row.plate->SetActive(false);
+        const auto record = Players().NeighborBetInfo.find(seat);
+        const bool taken =
+            record != Players().NeighborBetInfo.end() && record->second.mSeatStatus != SeatStatus::NoneSeat;
+        row.avatar->GetNode().SetActive(taken);
+        row.score->GetNode().SetActive(taken);
+        // The plate, or the dark cover, marks every seat but the player's own.
+        Node& marker = seatPlates ? *row.plate : *row.free;
+        if (!taken) {
+            marker.SetActive(true);
             continue;
         }
-        row.avatar->GetNode().SetActive(neighbour != nullptr);
-        row.score->GetNode().SetActive(neighbour != nullptr);
-        if (neighbour == nullptr) {
-            row.free->SetActive(true);
-            continue;
-        }
-        row.avatar->SetSprite(neighbour->Sex >= 1 ? "Seat1" : "Seat0");
-        // Another player's seat keeps its plate as it stands.
-        if (neighbour->Seat == MainUser().SeatID) row.free->SetActive(false);
+        row.avatar->SetSprite(neighbour != nullptr && neighbour->Sex >= 1 ? "Seat1" : "Seat0");
+        if (neighbour != nullptr && neighbour->Seat == MainUser().SeatID) marker.SetActive(false);
     }
 }
 

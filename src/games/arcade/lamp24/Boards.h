@@ -73,8 +73,8 @@ public:
     void Reset();
     void SetScoreBoard(GameType kind, int result, int number);
     void SetPlayerScore(std::vector<double> scores) { scores_ = std::move(scores); }
-    // Seats taken show their avatar and win; the player's own goes without the plate that marks the others and the
-    // free ones.
+    // Seats taken or locked show their avatar and win; the player's own goes without the plate, or the cover, that
+    // marks the others and the free ones.
     void SeatPictureScoreBoardSetting();
     void OpenScoreBoard();
     void CloseScoreBoard();
@@ -89,9 +89,7 @@ public:
     // The main award stands on a backing by the round: red, green or yellow by the stopped lamp's colour, then the
     // shoot light's and all prizes' own; a kind without a board stands on none. Empty: on the plate "Board".
     std::vector<std::string> backings{};
-    // Each seat's row lies on the seat panel's plate, which the player's own seat goes without; a free seat shows the
-    // plate alone, a seat taken or locked its occupant and win over it. Otherwise a free seat reads "-", and the
-    // player's own win is written in gold.
+    // Each seat's row lies on the seat panel's plate; otherwise under a dark cover.
     bool seatPlates = false;
 
 private:

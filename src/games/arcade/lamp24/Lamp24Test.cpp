@@ -282,32 +282,40 @@ TEST_F(Lamp24Test, CorvanesScoreBoardStandsTheAwardOnTheRoundsBacking) {
     }
 }
 
-// Corvane's score board lays its seats on the seat panel's plates: a free seat shows the plate alone, a taken or locked
-// one its occupant and win over it, and the player's own seat goes without its plate.
-TEST_F(Lamp24Test, CorvanesScoreBoardLaysItsSeatsOnPlates) {
+// The score boards show the seats by their status: a free seat shows its mark alone, a taken or locked one its
+// occupant and win over it, and the player's own seat goes without the mark. Corvane's mark is the seat panel's plate,
+// MightyNugget's and Motrix's a dark cover.
+TEST_F(Lamp24Test, TheScoreBoardsShowTheSeatsByTheirStatus) {
     SignIn();
-    Enter("Corvane");
-    const ArcadeRoom& room = *ArcadeRoom::Instance();
-    int locked = 0;
-    for (int seat = 1; seat <= kTableSeats && locked == 0; ++seat) {
-        if (room.NeighborAt(seat) == nullptr) locked = seat;
-    }
-    ASSERT_NE(locked, 0);
-    ASSERT_NE(room.NeighborAt(MainUser().SeatID), nullptr);
-    Players().NeighborBetInfo[locked].mSeatStatus = SeatStatus::Lock;
-    ScoreBoard24& board = *game().scoreBoard;
-    board.Reset();
-    board.SeatPictureScoreBoardSetting();
-    for (int seat = 1; seat <= kTableSeats; ++seat) {
-        SCOPED_TRACE(seat);
-        const Node& row = *board.GetNode().FindDescendant(fmt::format("Player{}", seat));
-        const bool taken = Players().NeighborBetInfo[seat].mSeatStatus != SeatStatus::NoneSeat;
-        EXPECT_EQ(taken, room.NeighborAt(seat) != nullptr || seat == locked);
-        EXPECT_EQ(row.Child("Plate").ActiveSelf(), seat != MainUser().SeatID);
-        EXPECT_FALSE(row.Child("Free").ActiveSelf());
-        EXPECT_EQ(row.Child("Avatar").ActiveSelf(), taken);
-        EXPECT_EQ(row.Child("Score").ActiveSelf(), taken);
-        EXPECT_EQ(row.Child("Score").color, kWhite);
+    for (const auto& [name, mark, other] :
+         {std::tuple{"Corvane", "Plate", "Free"}, std::tuple{"MightyNugget", "Free", "Plate"},
+          std::tuple{"Motrix3D", "Free", "Plate"}}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        const ArcadeRoom& room = *ArcadeRoom::Instance();
+        int locked = 0;
+        for (int seat = 1; seat <= kTableSeats && locked == 0; ++seat) {
+            if (room.NeighborAt(seat) == nullptr) locked = seat;
+        }
+        ASSERT_NE(locked, 0);
+        ASSERT_NE(room.NeighborAt(MainUser().SeatID), nullptr);
+        Players().NeighborBetInfo[locked].mSeatStatus = SeatStatus::Lock;
+        ScoreBoard24& board = *game().scoreBoard;
+        board.Reset();
+        board.SeatPictureScoreBoardSetting();
+        for (int seat = 1; seat <= kTableSeats; ++seat) {
+            SCOPED_TRACE(seat);
+            const Node& row = *board.GetNode().FindDescendant(fmt::format("Player{}", seat));
+            const bool taken = Players().NeighborBetInfo[seat].mSeatStatus != SeatStatus::NoneSeat;
+            EXPECT_EQ(taken, room.NeighborAt(seat) != nullptr || seat == locked);
+            EXPECT_EQ(row.Child(mark).ActiveSelf(), seat != MainUser().SeatID);
+            EXPECT_FALSE(row.Child(other).ActiveSelf());
+            EXPECT_EQ(row.Child("Avatar").ActiveSelf(), taken);
+            EXPECT_EQ(row.Child("Score").ActiveSelf(), taken);
+            EXPECT_EQ(row.Child("Score").color, kWhite);
+        }
+        Players().NeighborBetInfo[locked].mSeatStatus = SeatStatus::NoneSeat;
+        Leave();
     }
 }
 
@@ -389,7 +397,7 @@ TEST_F(Lamp24Test, CorvanesBetMusicPlaysOnceAndStopsAsTheBetsClose) {
 }
 
 // Corvane's strip follows the room's list while the next bet time is awaited, so that a round that the room reports
-// then is shown at once.
+// then is shown at once; the marker of its first round stands without blinking.
 TEST_F(Lamp24Test, CorvanesStripFollowsTheRoomWhileItWaits) {
     SignIn();
     Enter("Corvane");
@@ -402,9 +410,12 @@ TEST_F(Lamp24Test, CorvanesStripFollowsTheRoomWhileItWaits) {
     ASSERT_NE(newest, nullptr);
     EXPECT_EQ(newest->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(20)));
     EXPECT_EQ(game().mHistoryManager->GetNode().FindDescendant("Past1"), nullptr);
+    EXPECT_TRUE(newest->Child("Newest").ActiveSelf());
+    EXPECT_EQ(newest->Child("Newest").Find<Animator>(), nullptr) << "the first round's marker stands still";
 }
 
-// MightyNugget's and Motrix's strips, too, follow the room's list in every frame of the wait for the next bet time.
+// MightyNugget's and Motrix's strips, too, follow the room's list in every frame of the wait for the next bet time, and
+// their first round's marker stands still too.
 TEST_F(Lamp24Test, TheStripsFollowTheRoomWhileTheyWait) {
     SignIn();
     for (const char* name : {"MightyNugget", "Motrix3D"}) {
@@ -419,6 +430,7 @@ TEST_F(Lamp24Test, TheStripsFollowTheRoomWhileTheyWait) {
         ASSERT_NE(newest, nullptr);
         EXPECT_EQ(newest->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(20)));
         EXPECT_EQ(game().mHistoryManager->GetNode().FindDescendant("Past1"), nullptr);
+        EXPECT_EQ(newest->Child("Newest").Find<Animator>(), nullptr) << "the first round's marker stands still";
         PlayOut();
         Leave();
     }

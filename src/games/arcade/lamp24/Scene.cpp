@@ -74,6 +74,8 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
     game.mHistoryManager->endAligned = game.row.stripEndAligned;
     game.mHistoryManager->slots = game.row.stripSlots;
+    // The first round's marker only stands.
+    game.mHistoryManager->newestBlinks = false;
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
     if (row.oneChipButton) {
         panel.AddUnitCycler({kMiddle + 82, -209});

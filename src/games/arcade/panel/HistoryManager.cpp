@@ -101,7 +101,7 @@ void HistoryManager::SetHistory(const std::vector<StripEntry>& all) {
         Node& slot = AddNode(slots_, fmt::format("Past{}", index), places[index]);
         if (index == 0 && marksNewest) {
             Image& newest = AddBox(slot, "Newest", Rgb(0xFFD04A, 0.55f), {}, {118, picture + 6}, 16);
-            newest.GetNode().Add<Animator>(Clip("Blink", 1.2).Looping().Blink(1, 0.3f));
+            if (newestBlinks) newest.GetNode().Add<Animator>(Clip("Blink", 1.2).Looping().Blink(1, 0.3f));
         }
         AddImage(slot, "Picture", entry.picture, {entry.mark.empty() ? 0 : -21, 0},
                  Vec2(picture * entry.shape.x, picture * entry.shape.y));

@@ -47,8 +47,9 @@ public:
     // Where the shown entries stand, in the strip's own units from its start, where the table lays them out itself;
     // the strip's own arrangement when unset.
     std::function<std::vector<Vec2>(const std::vector<StripEntry>&)> arrangement;
-    // The newest entry blinks in a frame of its own.
+    // The newest entry stands in a frame of its own, which blinks unless `newestBlinks` is off.
     bool marksNewest = true;
+    bool newestBlinks = true;
 
 private:
     BetPlaneVersion version_ = BetPlaneVersion::Vertical;
