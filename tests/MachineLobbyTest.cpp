@@ -92,6 +92,9 @@ TEST_F(MachineLobbyTest, AGamesOwnLobbyShowsAPlayerWhileItLeaves) {
     reply.userData = player;
     SocketController::Get().GetOtherUserGamedataCompleted.Raise(reply);
     EXPECT_EQ(TextOf("MemberName"), "Lin / Male");
+    // A reply without awards adds no line of its own, and no picture stands beside the name.
+    EXPECT_EQ(Scenes::FindNode("NoRecords"), nullptr);
+    EXPECT_EQ(Scenes::FindNode("MemberInfo/Portrait"), nullptr);
 }
 
 // A machine that has given no awards yet shows its counts over an empty list, without a line in its place.

@@ -448,6 +448,33 @@ TEST_F(PlayerPanelTest, AChestWithoutTicketsStillNamesThem) {
     EXPECT_THAT(items, ElementsAre("*0", "*10"));
 }
 
+// Bags share a slot, envelopes the next; free games, tickets and stars take a slot each until the third.
+TEST_F(PlayerPanelTest, TheChestGroupsItsContentsIntoThreeSlots) {
+    const auto slotsOf = [this](const std::string& result) {
+        Account().State<server::Rewards>().chest = {.result = result};
+        FinishQuests();
+        Tap("QuestsTab");
+        Tap("WeekQuest/ClaimButton");
+        WaitFor("ChestItem");
+        Wait(1);
+        std::vector<std::string> slots;
+        for (const Node* slot : Sight::FindAll("ChestSlot")) {
+            std::string amounts;
+            const Node& items = slot->Child("Items");
+            for (int i = 0; i < items.ChildCount(); ++i)
+                amounts += items.Child(i).Child("Amount").Get<Text>().GetText() + " ";
+            slots.push_back(amounts);
+        }
+        WaitUntilGone("TreasureBox");
+        return slots;
+    };
+    SignIn();
+    Tap("QuestsButton");
+    EXPECT_THAT(slotsOf("1/1,3,1.00,2.00,3.00/3,5/2,4"), ElementsAre("1 2 3 ", "*5 ", "*4 "));
+    EXPECT_THAT(slotsOf("1/4,1;9.00,0;/1,1,2.00/3,5/2,4/0,7"), ElementsAre("9 ", "2 ", "*5 *4 *7 "));
+    EXPECT_THAT(slotsOf("1/3,5/0,7"), ElementsAre("*5 ", "*0 ", "*7 "));
+}
+
 TEST_F(PlayerPanelTest, ClosingInMidShowSwapsTheCreditBack) {
     FinishQuests();
     SignIn();

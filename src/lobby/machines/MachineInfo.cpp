@@ -42,7 +42,7 @@ void MachineInfo::SetMachineNo(SeatKey key, bool havePlayer) {
 void MachineInfo::ShowReply(const GameData& reply) {
     if (!IsOpen() || !reply.machineGameData) return;
     // A machine without award records shows its counts over an empty list.
-    EndWait(false);
+    EndWait();
     rollCounts_->SetText(FormatNumber(reply.machineGameData->AllRunCount));
     winCounts_->SetText(FormatNumber(reply.machineGameData->PrizeCount));
     for (const MachineRankStru& record : reply.machineRankStru) {

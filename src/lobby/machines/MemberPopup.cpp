@@ -11,7 +11,6 @@ MemberPopup& MemberPopup::AddTo(Node& parent) {
     popup.BuildList(dialog, Tr("1202"), Tr("lobby.time"));
     // Which records the list holds, between its heading and its last column.
     look::AddLabel(dialog.panel, "MemberRange", Tr("1209"), {50, 115}, {180, 32}, look::kLabel.Sized(22));
-    popup.portrait_ = AddImage(dialog.panel, "Portrait", "Lobby_Man", {-300, 190}, {104, 104});
     popup.userName_ = AddText(dialog.panel, "MemberName", "", {60, 190}, {580, 60}, look::kValue.Aligned(Align::Left));
     popup.userName_->style.tags = false;
     look::AddPill(dialog.panel, "MemberOkButton", Tr("tool.ok"), {0, -234}).onClick.Subscribe(popup, [&popup] {
@@ -21,7 +20,6 @@ MemberPopup& MemberPopup::AddTo(Node& parent) {
 }
 
 void MemberPopup::SetMemberInfo(int userUid) {
-    portrait_->SetActive(false);
     userName_->SetText("");
     Open();
     SocketController::SendGetOtherGameData(userUid);
@@ -29,10 +27,9 @@ void MemberPopup::SetMemberInfo(int userUid) {
 
 void MemberPopup::ShowReply(const GameData& reply) {
     if (!IsOpen() || reply.errorCode != ErrorCode::Ok) return;
-    EndWait(reply.userRankStru.empty());
+    // A player without awards shows the name line over an empty list.
+    EndWait();
     const bool woman = reply.userData->Sex == 0;
-    portrait_->SetSprite(woman ? "Lobby_Woman" : "Lobby_Man");
-    portrait_->SetActive(true);
     userName_->SetText(*reply.userData->Nickname + " / " + Tr(woman ? "1204" : "1203").Str());
     for (const UserRankStru& record : reply.userRankStru) {
         const std::optional<AwardTexts> texts = DescribeAward(record.GameName, record.RankType, record.RankData);

@@ -16,7 +16,6 @@ public:
     void ShowReply(const GameData& reply);
 
 private:
-    Ref<Image> portrait_;
     Ref<Text> userName_;
 };
 

@@ -19,7 +19,6 @@ void RecordPopup::BuildList(const look::Dialog& dialog, const Phrase& heading, c
     look::AddLabel(dialog.panel, "Column", lastColumn, {245, 115}, {200, 32},
                    look::kLabel.Sized(22).Aligned(Align::Right));
     Image& well = look::AddWell(dialog.panel, "Records", {0, -35}, {730, 266});
-    empty_ = look::AddLabel(well, "NoRecords", Tr("lobby.no_records"), {}, {600, 40}, look::kNote.Sized(22));
 
     float y = kRowPitch * (kRowCount - 1) / 2;
     for (Row& row : rows_) {
@@ -34,15 +33,13 @@ void RecordPopup::BuildList(const look::Dialog& dialog, const Phrase& heading, c
 void RecordPopup::Open() {
     for (const Row& row : rows_) row.node->SetActive(false);
     filled_ = 0;
-    empty_->SetActive(false);
     SetActive(true);
     Sys().SwitchLoadTip_B(true);
 }
 
-void RecordPopup::EndWait(bool tellNoRecords) {
+void RecordPopup::EndWait() {
     Sys().SwitchLoadTip(false);
     filled_ = 0;
-    empty_->SetActive(tellNoRecords);
 }
 
 void RecordPopup::OnDisable() {

@@ -21,8 +21,8 @@ protected:
     void BuildList(const look::Dialog& dialog, const Phrase& heading, const Phrase& lastColumn);
     // Shows the dialog, empty and waiting.
     void Open();
-    // The reply has come; `tellNoRecords` writes a line in place of an empty list.
-    void EndWait(bool tellNoRecords);
+    // The reply has come.
+    void EndWait();
     // Records beyond the last row are dropped.
     void AddRecord(const std::string& name, const std::string& detail, const std::string& last);
 
@@ -34,7 +34,6 @@ private:
 
     std::array<Row, kRowCount> rows_;
     int filled_ = 0;
-    Ref<Text> empty_;
 };
 
 }  // namespace gh

@@ -10,7 +10,10 @@ namespace {
 
 constexpr double kOpeningSeconds = 1.9;
 constexpr double kRevealAt = 0.75;
-constexpr int kChestColumns = 5;
+constexpr int kChestSlots = 3;
+constexpr Vec2 kChestItemSize{132, 150};
+constexpr float kChestItemGap = 6;
+constexpr float kChestSlotMargin = 8;
 
 template <class Show>
 Show& AddShow(Node& stage, std::string_view name) {
@@ -158,7 +161,7 @@ TreasureBoxManager& TreasureBoxManager::Add(Node& stage) {
     show.BuildStage("Player_Chest", {250, 250});
     show.piece_->GetNode().position.y = -170;
     show.contentIcon_->SetActive(false);
-    show.RewardView = AddGrid(show, "RewardView", {0, 130}, kChestColumns, {132, 150}, {10, 10});
+    show.RewardView = AddRow(show, "RewardView", {0, 130}, 16);
 
     Clip clip("Show", kSeconds);
     clip.On("Piece").During(0, 0.35).Pop().During(0.35, kOpensAt).Shake(9).During(kOpensAt, kOpensAt + 0.4).Squash();
@@ -178,26 +181,47 @@ Routine TreasureBoxManager::TreasureBoxShowEvent(const RewardClass& reward, Runn
 
 void TreasureBoxManager::TreasureBoxOpenEvent() {
     double money = 0;
-    for (const std::optional<double>& amount : reward_.LuckeyBageMoneyList) {
-        if (amount) AddItem("Player_LuckyBag", RewardText(*amount));
-        money += amount.value_or(0);
+    if (!reward_.LuckeyBageMoneyList.empty()) {
+        Node& slot = AddSlot();
+        for (const std::optional<double>& amount : reward_.LuckeyBageMoneyList) {
+            if (amount) AddItem(slot, "Player_LuckyBag", RewardText(*amount));
+            money += amount.value_or(0);
+        }
     }
-    for (const double amount : reward_.RedEnvelopeMoneyList) {
-        AddItem("Player_RedEnvelope", RewardText(amount));
-        money += amount;
+    if (!reward_.RedEnvelopeMoneyList.empty()) {
+        Node& slot = AddSlot();
+        for (const double amount : reward_.RedEnvelopeMoneyList) {
+            AddItem(slot, "Player_RedEnvelope", RewardText(amount));
+            money += amount;
+        }
     }
-    if (reward_.FreeGame) AddItem("Player_FreeGame", fmt::format("*{}", *reward_.FreeGame));
-    AddItem("Player_Ticket", fmt::format("*{}", reward_.Ticket));
-    if (reward_.Star) AddItem("Player_Star", fmt::format("*{}", *reward_.Star));
-    RewardView->columns = std::clamp(RewardView->GetNode().ChildCount(), 1, kChestColumns);
+    if (reward_.FreeGame) AddItem(SlotForItem(), "Player_FreeGame", fmt::format("*{}", *reward_.FreeGame));
+    AddItem(SlotForItem(), "Player_Ticket", fmt::format("*{}", reward_.Ticket));
+    if (reward_.Star) AddItem(SlotForItem(), "Player_Star", fmt::format("*{}", *reward_.Star));
     credit_->Count(money);
     Burst();
 }
 
-void TreasureBoxManager::AddItem(std::string_view picture, const std::string& amount) {
-    Image& card = look::AddCard(RewardView, "ChestItem", {}, RewardView->cellSize);
-    AddImage(card, "Picture", picture, {0, 22}, {92, 92});
-    AddText(card, "Amount", amount, {0, -48}, {120, 38}, look::kGoldValue.Sized(30));
+Node& TreasureBoxManager::SlotForItem() {
+    Node& row = RewardView->GetNode();
+    return row.ChildCount() < kChestSlots ? AddSlot() : row.Child(row.ChildCount() - 1);
+}
+
+Node& TreasureBoxManager::AddSlot() {
+    Node& slot = look::AddCard(RewardView, "ChestSlot", {}, {}).GetNode();
+    AddRow(slot, "Items", {}, kChestItemGap);
+    return slot;
+}
+
+// A slot's card grows around its items.
+void TreasureBoxManager::AddItem(Node& slot, std::string_view picture, const std::string& amount) {
+    Node& items = slot.Child("Items");
+    Node& item = AddNode(items, "ChestItem", {}, kChestItemSize);
+    AddImage(item, "Picture", picture, {0, 22}, {92, 92});
+    AddText(item, "Amount", amount, {0, -48}, {120, 38}, look::kGoldValue.Sized(30));
+    const auto count = static_cast<float>(items.ChildCount());
+    slot.size = {count * kChestItemSize.x + (count - 1) * kChestItemGap + 2 * kChestSlotMargin,
+                 kChestItemSize.y + 2 * kChestSlotMargin};
 }
 
 }  // namespace gh

@@ -63,7 +63,8 @@ private:
     std::optional<double> money_;
 };
 
-// The weekly chest, which shows all its contents at once.
+// The weekly chest, which shows all its contents at once: the money bags in one slot, the red envelopes in the next,
+// and free games, tickets and stars each in a slot of their own until the third, which the rest share.
 class TreasureBoxManager : public RewardShow {
 public:
     static TreasureBoxManager& Add(Node& stage);
@@ -71,10 +72,13 @@ public:
 
 private:
     void TreasureBoxOpenEvent();
-    void AddItem(std::string_view picture, const std::string& amount);
+    // The next slot, or the third once there are three.
+    Node& SlotForItem();
+    Node& AddSlot();
+    void AddItem(Node& slot, std::string_view picture, const std::string& amount);
 
     Ref<RunningCredit> credit_;
-    Ref<GridLayout> RewardView;
+    Ref<LinearLayout> RewardView;
     RewardClass reward_;
 };
 

@@ -26,9 +26,7 @@ PanelPage& MemberInfo::Build(Node& page, PageLayout layout) {
     tab.layout_ = layout;
     Image& card = look::AddCard(page, "Member", layout({-425, 0}, {0, 305}), layout({300, 500}, {690, 330}));
     look::AddLabel(card, "Title", Tr("1201"), layout({0, 206}, {0, 126}), {270, 46}, look::kTitle.Sized(32));
-    tab.portrait_ = Hidden(AddImage(card, "Portrait", "Lobby_Man", layout({0, 50}, {0, 6}), {160, 160}));
-    tab.userName =
-        AddText(card, "MemberName", "", layout({0, -84}, {0, -116}), layout({276, 48}, {640, 48}), look::kValue);
+    tab.userName = AddText(card, "MemberName", "", layout({0, 40}, {0, 0}), layout({276, 48}, {640, 48}), look::kValue);
     tab.userName->style.tags = false;
 
     const Vec2 size = layout({838, 500}, {690, 598});
@@ -60,8 +58,6 @@ Routine MemberInfo::SetWinRec_Self() {
     EndWait();
 
     const bool woman = member.sexual == 0;
-    portrait_->SetSprite(woman ? "Lobby_Woman" : "Lobby_Man");
-    portrait_->SetActive(true);
     userName->SetText(member.nameText + " / " + Tr(woman ? "1204" : "1203").Str());
     const auto& records = member.tempUserData_Self;
     for (std::size_t i = 0; i < std::min(records.size(), winRecords_self.size()); ++i) {
@@ -72,11 +68,12 @@ Routine MemberInfo::SetWinRec_Self() {
 void MemberInfo::ShowRecord(Node& row, const UserRankStru& record) const {
     const std::string& time = record.BuildTime;
     row.SetActive(true);
-    TextIn(row, "Time")
-        .SetText(fmt::format("{}{}", layout_.portrait ? time.substr(0, time.find(' ')) : time, kTimeTail));
+    // A game the hall does not know leaves the row as it was, its time included.
     if (const auto texts = DescribeAward(record.GameName, record.RankType, record.RankData)) {
         TextIn(row, "Game").SetText(fmt::format("{}{}", kGameIndent, texts->name));
         TextIn(row, "Award").SetText(texts->detail);
+        TextIn(row, "Time")
+            .SetText(fmt::format("{}{}", layout_.portrait ? time.substr(0, time.find(' ')) : time, kTimeTail));
     } else {
         LogInfo("No award texts for {}", *record.GameName);
     }

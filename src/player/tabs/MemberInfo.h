@@ -16,7 +16,6 @@ private:
     void ShowRecord(Node& row, const UserRankStru& record) const;
 
     PageLayout layout_;
-    Ref<Image> portrait_;
     Ref<Text> userName;
     std::vector<Ref<Node>> winRecords_self;
 };
