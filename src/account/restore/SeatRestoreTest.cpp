@@ -104,15 +104,18 @@ TEST_F(SeatRestore, FreeGamesGoOnOrAreReportedAsPlayedOut) {
         GameKind kind;
         int action;
         bool goesOn, playedOut, skipsBetCheck;
+        int cells = 15;
     };
     for (const Case& test : {Case{VastAzure, 2, true, false, false}, Case{PorpoiseLagoon, 2, false, false, false},
                              Case{PayoutTorrent, 1, true, false, true}, Case{JesterPrizeRiot, 1, false, true, true},
                              Case{JesterPrizeRiot, 2, false, false, true}, Case{GhostRover, 2, false, true, true},
-                             Case{RoadRush, 1, false, false, false}}) {
+                             Case{RoadRush, 1, false, false, false}, Case{TileTriumph, 1, false, true, true, 20},
+                             Case{TileGloryUltraSpread, 1, false, true, true, 23}}) {
         SCOPED_TRACE(EnumName(test.kind));
         game.FreeGameAction = test.action;
-        Restore(test.kind, 15);
+        Restore(test.kind, test.cells);
         EXPECT_EQ(Round().FreeGameAction, test.goesOn);
+        EXPECT_EQ(Round().PreGameUnFinished, test.playedOut);
         EXPECT_EQ(Round().PreGameWin, test.playedOut ? 42 : 0);
         EXPECT_EQ(Round().PreGameTotalBet, test.playedOut ? 5 : 0);
         EXPECT_EQ(Round().IgnoreBetCheck, test.skipsBetCheck);
