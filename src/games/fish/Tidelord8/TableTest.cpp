@@ -1073,6 +1073,20 @@ TEST_F(Tidelord8Table, ANeighboursMoonRabbitSwingsItsCakeAndWritesBetTimesMultip
 }
 
 // A cut lights the golden crab's icon with the spark for 0.2 s; a catch at the last level leaves the bar as it stands.
+// At three quarters of its path the dragon turtle spits fire once and swims on beside it, and can be aimed at once
+// the fire is out.
+TEST_F(Tidelord8Table, TheDragonTurtleSwimsThroughItsFire) {
+    SitAt(1);
+    auto* turtle = dynamic_cast<FishKing*>(
+        Script({.No = 9410, .FishType = ToInt(King_DragonTurtle), .PathType = 1, .SyncValue = 31, .TotalTime = 40}));
+    ASSERT_NE(turtle, nullptr);
+    EXPECT_FALSE(turtle->canAttackTarget);
+    WaitUntil("the spit of fire", [&] { return turtle->figure->AnimationName(0) == "SPITFIRE"; }, 10);
+    EXPECT_EQ(turtle->figure->AnimationName(1), "SWIM") << "it swims as it spits";
+    WaitUntil("the end of the fire", [&] { return turtle->canAttackTarget; }, 3);
+    EXPECT_EQ(turtle->figure->AnimationName(1), "SWIM");
+}
+
 TEST_F(Tidelord8Table, TheGoldenCrabsCutLightsItsIconAndItsLastCatchKeepsTheBar) {
     SitAt(1);
     Fish* crab = Script({.No = 9301,
