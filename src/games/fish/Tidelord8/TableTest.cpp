@@ -1196,6 +1196,13 @@ TEST_F(Tidelord8Table, TheThunderDragonsAttacksFlashNothingButItsDragons) {
     const Node& show = *manager.GetNode().FindDescendant("King_ThunderDragonAwakening");
     const Node& stage = *show.FindChild("Stage");
     const Text& multiplier = show.FindDescendant("AwakenTimes")->Get<Text>();
+    const Node& orb = *show.FindDescendant("Orb");
+    EXPECT_LT(orb.alpha, 0.1f) << "the thunder ball comes up from transparent";
+    Wait(0.1);
+    EXPECT_GT(orb.alpha, 0.2f);
+    EXPECT_LT(orb.alpha, 0.8f);
+    Wait(0.15);
+    EXPECT_FLOAT_EQ(orb.alpha, 1) << "in 0.2 s";
     bool flashed = false;
     WaitUntil(
         "the last attack's multiplier",
