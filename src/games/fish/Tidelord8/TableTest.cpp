@@ -1087,6 +1087,22 @@ TEST_F(Tidelord8Table, TheDragonTurtleSwimsThroughItsFire) {
     EXPECT_EQ(turtle->figure->AnimationName(1), "SWIM");
 }
 
+// An ice dragon's catch comes with a star award; a second catch while it dies plays the catch again, star and all.
+TEST_F(Tidelord8Table, ACaughtIceDragonTakesASecondCatchAsItDidTheFirst) {
+    SitAt(1);
+    Fish* dragon =
+        Script({.No = 9420, .FishType = ToInt(King_IceDragon), .PathType = 1, .SyncValue = 1, .TotalTime = 40});
+    ASSERT_NE(dragon, nullptr);
+    const SoundPlays plays;
+    Catch(*dragon, "1;;");
+    Wait(0.5);
+    Catch(*dragon, "1;;");
+    Wait(1.2);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_GetDragon), 2);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_AwardTitle_Star), 2) << "each catch shows its star";
+    WaitUntil("its end", [&] { return Table().fishManager->FindFishNo(9420) == nullptr; }, 5);
+}
+
 TEST_F(Tidelord8Table, TheGoldenCrabsCutLightsItsIconAndItsLastCatchKeepsTheBar) {
     SitAt(1);
     Fish* crab = Script({.No = 9301,
