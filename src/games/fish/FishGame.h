@@ -269,6 +269,8 @@ struct Edition {
     std::optional<CaveMotion> crocodileCaves{};
     // The kings whose awakening dims the sea behind its show; none given, all of them.
     std::optional<std::vector<EFishType>> dimmingAwakenings{};
+    // The thunder dragon's orb comes up from transparent in 0.2 s as its awakening opens; otherwise it shows at once.
+    bool thunderBallFadesIn = false;
     // An awakening keeps the win so far that the server answers its attacks with, writes it on the seat's title, and
     // closes on it; otherwise it closes on the seat's power-up score.
     bool awakeningsFollowTheServersWin = false;

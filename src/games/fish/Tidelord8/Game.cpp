@@ -116,6 +116,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .bombTellsTheSeatItsWin = true,
                                                   .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},
                                                   .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
+                                                  .thunderBallFadesIn = true,
                                                   .octopusWritesTheServersMultipliers = false,
                                                   .wheelWinInShownUnit = true,
                                                   .hidesTheInfoRow = true,

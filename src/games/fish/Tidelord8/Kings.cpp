@@ -44,7 +44,11 @@ fish::FishKind KingKindOf(fish::EFishType type) {
     fish::KingSheet sheet = fish::KingSheetOf(type);
     // The rock skull's ground breaks again as it leaves only once its first break is over.
     sheet.breaksOnlyOnceBroken = true;
+    // The dragon turtle swims on, on a track of its own, while it spits fire.
+    sheet.swimsThroughItsFire = true;
     if (std::ranges::count(kPictureKings, type) > 0) sheet.catchShake = kPictureShake / fish::kUnit;
+    // A caught ice dragon takes a second catch as it did the first.
+    sheet.catchesAgain = type == King_IceDragon;
     // The spider crab follows its path as the fish do, turning with it.
     if (type == King_SpiderCrab) sheet.staysUpright = false;
     fish::FishKind kind = fish::KingKind(type, sheet);

@@ -1104,6 +1104,36 @@ TEST_F(Tidelord8Table, ANeighboursMoonRabbitSwingsItsCakeAndWritesBetTimesMultip
 }
 
 // A cut lights the golden crab's icon with the spark for 0.2 s; a catch at the last level leaves the bar as it stands.
+// At three quarters of its path the dragon turtle spits fire once and swims on beside it, and can be aimed at once
+// the fire is out.
+TEST_F(Tidelord8Table, TheDragonTurtleSwimsThroughItsFire) {
+    SitAt(1);
+    auto* turtle = dynamic_cast<FishKing*>(
+        Script({.No = 9410, .FishType = ToInt(King_DragonTurtle), .PathType = 1, .SyncValue = 31, .TotalTime = 40}));
+    ASSERT_NE(turtle, nullptr);
+    EXPECT_FALSE(turtle->canAttackTarget);
+    WaitUntil("the spit of fire", [&] { return turtle->figure->AnimationName(0) == "SPITFIRE"; }, 10);
+    EXPECT_EQ(turtle->figure->AnimationName(1), "SWIM") << "it swims as it spits";
+    WaitUntil("the end of the fire", [&] { return turtle->canAttackTarget; }, 3);
+    EXPECT_EQ(turtle->figure->AnimationName(1), "SWIM");
+}
+
+// An ice dragon's catch comes with a star award; a second catch while it dies plays the catch again, star and all.
+TEST_F(Tidelord8Table, ACaughtIceDragonTakesASecondCatchAsItDidTheFirst) {
+    SitAt(1);
+    Fish* dragon =
+        Script({.No = 9420, .FishType = ToInt(King_IceDragon), .PathType = 1, .SyncValue = 1, .TotalTime = 40});
+    ASSERT_NE(dragon, nullptr);
+    const SoundPlays plays;
+    Catch(*dragon, "1;;");
+    Wait(0.5);
+    Catch(*dragon, "1;;");
+    Wait(1.2);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_GetDragon), 2);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_AwardTitle_Star), 2) << "each catch shows its star";
+    WaitUntil("its end", [&] { return Table().fishManager->FindFishNo(9420) == nullptr; }, 5);
+}
+
 TEST_F(Tidelord8Table, TheGoldenCrabsCutLightsItsIconAndItsLastCatchKeepsTheBar) {
     SitAt(1);
     Fish* crab = Script({.No = 9301,
@@ -1213,6 +1243,13 @@ TEST_F(Tidelord8Table, TheThunderDragonsAttacksFlashNothingButItsDragons) {
     const Node& show = *manager.GetNode().FindDescendant("King_ThunderDragonAwakening");
     const Node& stage = *show.FindChild("Stage");
     const Text& multiplier = show.FindDescendant("AwakenTimes")->Get<Text>();
+    const Node& orb = *show.FindDescendant("Orb");
+    EXPECT_LT(orb.alpha, 0.1f) << "the thunder ball comes up from transparent";
+    Wait(0.1);
+    EXPECT_GT(orb.alpha, 0.2f);
+    EXPECT_LT(orb.alpha, 0.8f);
+    Wait(0.15);
+    EXPECT_FLOAT_EQ(orb.alpha, 1) << "in 0.2 s";
     bool flashed = false;
     WaitUntil(
         "the last attack's multiplier",

@@ -12,10 +12,15 @@ constexpr std::array<float, 4> kGroupAngles{-90, 0, -32, 32};
 
 class MultiplierShow : public AwakenKingAnimCtrl {
 protected:
-    Routine BringCounterIn() {
+    // With `orbFadeIn`, the orb comes up from transparent over that many seconds.
+    Routine BringCounterIn(double orbFadeIn = 0) {
         curTimes = 0;
         DimTheSea();
         AddCounter("X1");
+        if (orbFadeIn > 0) {
+            orb->alpha = 0;
+            Tweens::Fade(*orb, 1, orbFadeIn);
+        }
         Hide(timesText);
         co_await ZoomInTimesObj();
         co_await MoveTimesObj();
@@ -103,8 +108,9 @@ private:
 class ThunderDragonAnimCtrl : public MultiplierShow {
 public:
     Routine StartAnimE() override {
+        constexpr double kThunderBallFadeIn = 0.2;
         StartAction();
-        co_await BringCounterIn();
+        co_await BringCounterIn(Game().edition.thunderBallFadesIn ? kThunderBallFadeIn : 0);
         while (curTimes < totalTimes) {
             const int attack = curTimes++;
             for (const int group : ThunderDragonGroups(curTimes, Plan().patterns.at(attack))) {

@@ -15,6 +15,7 @@ constexpr double kFadeOutTime = 1;
 constexpr double kDeadTime = 0.5;
 constexpr double kSlowDeadTime = 2.5;
 constexpr std::size_t kMostCoinBursts = 4;
+constexpr std::string_view kCatchRoutine = "Catch";
 
 }  // namespace
 
@@ -58,7 +59,7 @@ void FishKing::Dead(PlayerController& AwardPlayer, double caughtWin, double caug
     const std::string catchKind = FieldOf(info, ';', 0);
     if (catchKind.size() != 1 || sheet.kinds.find(catchKind) == std::string_view::npos) return;
     if (catchKind == "3") return OnStarAward(AwardPlayer, caughtWin, info);
-    if (isDead) return;
+    if (isDead && !sheet.catchesAgain) return;
 
     catch_ = ReadCatch(info);
     plan_ = catch_.awakens ? ReadAwakening(type, catch_.awakening) : std::nullopt;
@@ -70,7 +71,8 @@ void FishKing::Dead(PlayerController& AwardPlayer, double caughtWin, double caug
     }
     if (catch_.awakens && sheet.holdsCreditFromTheCatch) Game().IsBossAnim = true;
     OnCaught();
-    StartRoutine(PlayCatch());
+    StopRoutine(kCatchRoutine);
+    StartRoutine(PlayCatch(), kCatchRoutine);
 }
 
 void FishKing::OnStarAward(PlayerController& seat, double starWin, const std::string&) {

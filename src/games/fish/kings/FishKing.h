@@ -56,6 +56,8 @@ struct KingSheet {
     // A king that moves by its own animation crosses the sea over its path's whole time where that is the longer;
     // otherwise its crossing always takes the same time, and it is gone at its end whatever time the server gave it.
     bool crossesForItsWholeTime = false;
+    // A second catch, while the king is still dying, plays its catch again from the start; otherwise it is ignored.
+    bool catchesAgain = false;
 };
 
 class FishKing : public Fish {
