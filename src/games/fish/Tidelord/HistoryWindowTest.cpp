@@ -1,4 +1,4 @@
-// Tidelord's records window: the round in play, a busy server, its close button and the marks over and under the list.
+// Tidelord's records window: a page turn after a new page size. Its other rules are in the records windows' table.
 #include <gmock/gmock.h>
 
 #include "tests/support/HistoryWindowTest.h"
@@ -13,22 +13,6 @@ protected:
         Enter("Tidelord");
     }
 };
-
-TEST_F(TidelordHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
-    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::Tidelord);
-}
-
-TEST_F(TidelordHistoryWindow, ABusyReplyFreesTheSearchButTheQuerysClockRunsOn) {
-    ExpectABusyReplyWaitsOutTheClock(GameKind::Tidelord);
-}
-
-TEST_F(TidelordHistoryWindow, ClosingStartsTheListAgainFromToday) {
-    ExpectClosingStartsAgainFromToday(GameKind::Tidelord);
-}
-
-TEST_F(TidelordHistoryWindow, TheMarksWaitForAFormerListThatHeldRecords) {
-    ExpectTheMarksWaitForAFormerList(GameKind::Tidelord);
-}
 
 // A page size chosen after the page on show was drawn makes the next page arrow search again from page 1.
 TEST_F(TidelordHistoryWindow, APageTurnAfterANewPageSizeSearchesAgain) {
