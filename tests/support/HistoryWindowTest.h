@@ -7,6 +7,7 @@
 #include "engine/Scenes.h"
 #include "engine/widgets/Dropdown.h"
 #include "games/history/GameHistory.h"
+#include "games/history/SnapPager.h"
 #include "lobby/HistoryPage.h"
 #include "net/SocketController.h"
 #include "tests/support/BuiltKinds.h"
@@ -19,6 +20,21 @@ protected:
     void OpenTheRecords() {
         if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
         Tap("HistoryButton");
+    }
+
+    // Opens the detail of the record on `row` through the menu: its boards lie side by side in a snapping view, with
+    // no count of them and, at the left end, no arrow back.
+    const SnapPager* OpenABoardsDetail(const std::string& row) {
+        Tap("MenuButton");
+        Tap("HistoryButton");
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        Tap(row);
+        const SnapPager* pager = Scenes::Find<SnapPager>(true);
+        EXPECT_TRUE(pager != nullptr && pager->Pages() == 2);
+        EXPECT_EQ(Sight::Find("HistoryStepText"), nullptr);
+        EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
+        return pager;
     }
 
     // Before the first search, and for a period without rounds, the list stands empty, without a word, at 0/0.

@@ -1,16 +1,16 @@
 // The detail of a record with a second board, as its players see it.
+#include "tests/support/HistoryWindowTest.h"
 #include "core/Stores.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/history/SnapPager.h"
-#include "tests/support/ClientTest.h"
 
 namespace gh {
 namespace {
 
 const std::string kCells = "1,2,3,4,5,6,7,8,9,1,2,3,4,5,6";
 
-class WendimereHistoryWindow : public ClientTest {
+class WendimereHistoryWindow : public HistoryWindowTest {
 protected:
     void SetUp() override {
         SignIn();
@@ -24,16 +24,8 @@ protected:
 // the view: at the left end only the one that leads on, at the right end only the one back.
 TEST_F(WendimereHistoryWindow, TheSecondBoardLiesBesideTheFirstWithoutACount) {
     Server().account().history[GameKind::Wendimere].front().Result = kCells + ";;3_0_0;" + kCells;
-    Tap("MenuButton");
-    Tap("HistoryButton");
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    Tap("HistoryRow0");
-    const SnapPager* pager = Scenes::Find<SnapPager>(true);
+    const SnapPager* pager = OpenABoardsDetail("HistoryRow0");
     ASSERT_NE(pager, nullptr);
-    ASSERT_EQ(pager->Pages(), 2);
-    EXPECT_EQ(Sight::Find("HistoryStepText"), nullptr);
-    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
     Tap("HistoryNextStep");
     Wait(1.5);
     EXPECT_FLOAT_EQ(pager->NormalizedPosition().x, 1);
