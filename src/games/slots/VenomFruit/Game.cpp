@@ -126,6 +126,17 @@ std::vector<int> ListOf(const CellMap& map) {
     return list;
 }
 
+// The buy button's price by the length of its text; nothing for a length that keeps the scale as it is.
+std::optional<float> PriceScale(std::size_t length) {
+    constexpr std::pair<std::size_t, float> kScales[] = {{4, 1.3f}, {5, 1.25f}, {6, 1}, {7, 0.8f}};
+    for (const auto& [letters, scale] : kScales) {
+        if (letters == length) {
+            return scale;
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsApple(int symbol) {
     return symbol == Apple || symbol == ReSpinApple;
 }
@@ -251,7 +262,8 @@ public:
                 .freeGameStart = VenomFruit_FreeGameStart,
                 .settlement = VenomFruit_FreeGameEnd};
         megaWinSong = Song::VenomFruit_BigWin;
-        rhythm = {.gap = kStopGap, .turboWait = 0.3f, .holdLead = 0.5f, .hold = 2};
+        // In turbo every reel is told to stop as the spin starts; what follows the stops comes kAfterStops later.
+        rhythm = {.gap = kStopGap, .turboWait = 0, .holdLead = 0.5f, .hold = 2};
         endDelay = 2.5f;
         rebuySpinAfter = kRebuyAfter;
         purchaseShow = kPurchaseShow;
@@ -292,10 +304,10 @@ public:
             const double multiple = Room().IndepGameBetMulti;
             return price >= Room().IndepMinRateLimit * multiple && price <= Room().IndepMaxRateLimit * multiple;
         };
-        // A short price is written larger, a long one smaller.
-        buyFreeSpin->priceScale = [](std::size_t length) {
-            const float scale = length == 4 ? 1.3f : length == 5 ? 1.25f : length == 7 ? 0.8f : 1;
-            return Vec2(scale, scale);
+        // A short price is written larger, a long one smaller; a price of another length keeps the scale it had.
+        buyFreeSpin->priceScale = [this](std::size_t length) {
+            priceScale_ = PriceScale(length).value_or(priceScale_);
+            return Vec2(priceScale_, priceScale_);
         };
         // The dialog puts out only a big win; the round's wins stay on the reels, its amount until the confirmation.
         buyFreeSpin->keepsWinShow = true;
@@ -385,6 +397,7 @@ public:
         });
         IndepLineGame::OnStart();
         buyFreeSpin->onConfirm.Subscribe(*this, [this] { DressReels(); });
+        reels->onToldToStop.Subscribe(*this, [this](int reel) { RingAsToldToStop(reel); });
         KeepOverRaisedCells(winShow->GetNode());
         // The game dims the board itself: not in a respin round, and a paying apple stays lit. No line is drawn.
         winShow->dims = false;
@@ -466,7 +479,28 @@ private:
     // The reels that are still turning stop at once, and ring one landing for the board.
     void QuickResult() override {
         together_ = true;
+        if (!std::exchange(rungTogether_, true)) {
+            RingLandingTogether();
+        }
         IndepLineGame::QuickResult();
+    }
+
+    // Each reel that brings an apple rings one note higher than the last as it is told to stop; reels told all at once
+    // ring one note for the board. The reels that turn back ring none.
+    void RingAsToldToStop(int reel) {
+        if (reversing_) {
+            return;
+        }
+        if (together_) {
+            if (!std::exchange(rungTogether_, true)) {
+                RingLandingTogether();
+            }
+            return;
+        }
+        const Cells cells = reels->CellsOf(reel);
+        if (std::ranges::any_of(cells, [this](int cell) { return IsApple(reels->mResult.at(cell)); })) {
+            RingApple();
+        }
     }
 
     // From reel 2 on, once two scatters stand on the reels before.
@@ -494,7 +528,6 @@ private:
         ShowOdds(view, label.up ? label.text : "", label.odds);
     }
 
-    // Each reel that brings an apple, or else a scatter, rings one note higher than the last.
     void OnReelLanded(int reel) override {
         // A reel that lands backwards rings the reverse game's end in place of the reel's stop.
         if (!reversing_) {
@@ -507,23 +540,8 @@ private:
             GameAudio().StopSound(VenomFruit_ReverseGame_Start);
             GameAudio().PlaySound(VenomFruit_ReverseGame_End);
         }
-        const Cells cells = reels->CellsOf(reel);
-        const auto holds = [&](auto test) {
-            return std::ranges::any_of(cells, [&](int cell) { return test(reels->mResult.at(cell)); });
-        };
-        for (int cell : cells) {
+        for (int cell : reels->CellsOf(reel)) {
             ComeUp(cell);
-        }
-        // The reels that turn back land in silence.
-        if (reversing_) {
-            return;
-        }
-        if (together_) {
-            if (!std::exchange(rungTogether_, true)) {
-                RingLandingTogether();
-            }
-        } else if (holds(IsApple)) {
-            RingApple();
         }
     }
 
@@ -586,18 +604,23 @@ private:
         }
     }
 
-    // One or two scatters open nothing: their landing goes out soon after the reels stop. A round that won nothing but
-    // rang an apple or a scatter as it landed stays a moment longer.
+    // What follows the stops begins a moment after the last reel is told to stop, at once after a quick stop. A winning
+    // round's end wait counts from there, and so does the moment longer that a round stays which won nothing but rang
+    // an apple or a scatter as it landed. One or two scatters open nothing: their landing goes out soon after the
+    // reels stop.
     void ReelEndSetAnim(float seconds) override {
+        const double followsAt = Time::Now() + (seconds > 0 ? kAfterStops : 0);
         IndepLineGame::ReelEndSetAnim(seconds);
         if (!stopOrderedAt_) {
-            stopOrderedAt_ = Time::Now() + (seconds > 0 ? kAfterStops : 0);
+            stopOrderedAt_ = followsAt;
         }
         const bool wins = outcome.Total() > 0 || outcome.scatters.isWin;
         const bool rang =
             std::ranges::any_of(reels->mResult, [](int symbol) { return IsApple(symbol) || symbol == Scatter; });
-        if (!wins && rang) {
-            KeepRoundUntil(Time::Now() + (seconds > 0 ? kAfterStops : 0) + kLandingLinger);
+        if (wins) {
+            KeepRoundUntil(followsAt + seconds);
+        } else if (rang) {
+            KeepRoundUntil(followsAt + kLandingLinger);
         }
         const Cells scatters = outcome.scatters.cells;
         if (scatters.empty() || scatters.size() > 2) {
@@ -1147,6 +1170,7 @@ private:
         LocalUpdate();
     }
 
+    float priceScale_ = 1;  // of the buy button's price, as last set
     // What each cell's label holds from the stops of the reels.
     struct StopLabel {
         bool up = false;

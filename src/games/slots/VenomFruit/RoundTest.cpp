@@ -790,8 +790,10 @@ TEST_F(VenomFruitRound, TheBuyDialogLeavesTheWinsAndThePriceFitsItsLength) {
                                              {1000, "25000", 1.25f},
                                              {10020, "250.5k", 1.f},
                                              {4010, "100.25k", 0.8f},
-                                             {400100, "10002.5k", 1.f},
-                                             {1, "25", 1.f}}) {
+                                             {400100, "10002.5k", 0.8f},
+                                             {1, "25", 0.8f},
+                                             {100, "2500", 1.3f},
+                                             {1, "25", 1.3f}}) {
         Room().IndepGameBetMulti = multiple * times;
         Wait(0.1);
         ASSERT_EQ(TextOf("BuyPrice"), text);
@@ -1108,6 +1110,43 @@ TEST_F(VenomFruitRound, LandingsRingAReelAtATimeOrOnceTogether) {
             EXPECT_EQ(apples, (std::vector{1, 0, 0, 0, 0}));
             EXPECT_EQ(scatters, (std::vector{0, 0, 0, 0, 0}));
         }
+    }
+    UserInterfaceInfo().IsQuick = false;
+    ExpectCreditSettled();
+}
+
+// What follows the stops comes 0.3 s after the last reel is told to stop, and a winning round ends 2.5 s after that;
+// in turbo every reel is told to stop as the spin starts. Each apple note rings as its reel is told to stop.
+TEST_F(VenomFruitRound, AWinningRoundEndsAfterItsStopsAndApplesRingAsTheirReelsAreToldToStop) {
+    struct Orders : Object {
+        std::vector<double> at;
+    } orders;
+    Slot().reels->onToldToStop.Subscribe(orders, [&](int) { orders.at.push_back(Time::Now()); });
+    struct Notes : Object {
+        std::vector<double> at;
+    } notes;
+    SysAudio::onPlay.Subscribe(notes, [&](const AudioInfo& info) {
+        if (info.clip.name.starts_with("VenomFruit_apple_appear")) notes.at.push_back(Time::Now());
+    });
+    for (const bool turbo : {false, true}) {
+        SCOPED_TRACE(turbo ? "turbo" : "in turn");
+        UserInterfaceInfo().IsQuick = turbo;
+        orders.at.clear();
+        notes.at.clear();
+        Deal("apples");
+        Stake();
+        const double spun = Time::Now();
+        WaitUntil("five orders to stop", [&] { return orders.at.size() >= 5; }, kGameTimeout);
+        ASSERT_GT(Slot().outcome.Total(), 0);
+        const double lastOrder = orders.at.back();
+        if (turbo) {
+            EXPECT_LT(lastOrder - spun, 0.05) << "told to stop at once";
+        }
+        ASSERT_FALSE(notes.at.empty());
+        EXPECT_LE(notes.at.front(), lastOrder + 0.001) << "the first apple note rings as its reel is told to stop";
+        EXPECT_TRUE(std::ranges::count(orders.at, notes.at.front()) > 0);
+        WaitUntil("the next round", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
+        EXPECT_NEAR(Time::Now() - lastOrder, 2.8, 0.1);
     }
     UserInterfaceInfo().IsQuick = false;
     ExpectCreditSettled();
