@@ -7,6 +7,7 @@
 #include "core/text/LocalizationManager.h"
 #include "engine/Engine.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Toggle.h"
 #include "hall/QvHall.h"
 #include "hall/games/CategoryColumn.h"
 #include "net/SocketController.h"
@@ -126,6 +127,10 @@ TEST_F(HallTest, RemembersTheAccountWithThePasswordOnlyInTheKeyring) {
     WaitFor("Category_All");
     EXPECT_THAT(Keyring().secrets, IsEmpty());
     EXPECT_EQ(Prefs().GetString("AccountNumber"), "");
+}
+
+TEST_F(HallTest, TheRememberLabelIsWrittenAtRegularWeight) {
+    EXPECT_EQ(WaitFor("RememberToggle").Get<Toggle>().label->style.font, Font::Regular);
 }
 
 TEST_F(HallTest, TheBackKeySignsOutKeepingTheDeviceSettingsAndThenAsksToQuit) {

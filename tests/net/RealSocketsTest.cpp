@@ -167,5 +167,25 @@ TEST_F(RawPeer, AConnectThatFailsSaysSo) {
     EXPECT_EQ(stops, 0);
 }
 
+// A server that does not answer holds the connect open: the game entry's own time-out, not the link, ends the wait.
+TEST_F(RawPeer, AConnectThatIsNotAnsweredIsNotGivenUpByTheLink) {
+    // A full queue of a listener that never accepts drops every further request to connect.
+    tcp::acceptor deaf(context, tcp::v4());
+    deaf.bind({asio::ip::address_v4::loopback(), 0});
+    deaf.listen(0);
+    tcp::socket queued(context);
+    queued.connect(deaf.local_endpoint());
+
+    const Object owner;
+    std::optional<bool> connected;
+    net.ConnectFinished.Subscribe(owner, [&](ServerType, bool result) { connected = result; });
+    net.Port = std::to_string(deaf.local_endpoint().port());
+    Net::Connect();
+    const auto until = std::chrono::steady_clock::now() + 9s;
+    while (std::chrono::steady_clock::now() < until && !connected) Frame();
+    EXPECT_FALSE(connected.has_value());
+    EXPECT_FALSE(Net::LoginConnected());
+}
+
 }  // namespace
 }  // namespace gh

@@ -110,8 +110,12 @@ void ScreenLayout::CheckTurnKey() {
         return;
     }
     const Orientation orientation = UserInterfaceInfo().GameOientation;
-    if (orientation != Orientation::None) {
-        SetGameOrientation(orientation == Orientation::Vertical ? Orientation::Horizontal : Orientation::Vertical);
+    if (orientation == Orientation::Vertical) {
+        LogInfo("翻轉橫式");
+        SetGameOrientation(Orientation::Horizontal);
+    } else if (orientation == Orientation::Horizontal) {
+        LogInfo("翻轉直式");
+        SetGameOrientation(Orientation::Vertical);
     }
 }
 

@@ -48,6 +48,8 @@ void BuildForm(Node& plane, Node& dialogs, QvHall& hall) {
     form.password =
         look::AddField(panel, "PasswordInput", Tr("hall.password"), {0, 74}, kFieldSize, InputKind::Password);
     form.rememberToggle = look::AddCheckBox(panel, "RememberToggle", Tr("hall.remember"), {-70, 10}, {256, 40});
+    // In every language the hall writes "remember me" at regular weight.
+    form.rememberToggle->label->style.font = Font::Regular;
     look::AddPill(panel, "SignInButton", Tr("hall.signIn"), {0, -64}, {400, 70})
         .onClick.Subscribe(hall, &QvHall::SignIn);
     form.account->onSubmit.Subscribe(form, [&form] { form.password->Focus(); });

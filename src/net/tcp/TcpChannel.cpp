@@ -6,7 +6,6 @@
 namespace gh {
 namespace {
 
-constexpr std::chrono::seconds kConnectTimeout{8};
 // How long a closing link may take to send what it still holds.
 constexpr std::chrono::seconds kLingerTime{1};
 
@@ -25,7 +24,7 @@ void TcpChannel::StartConnect(const std::string& address, int port) {
     asio::error_code unreadable;
     const auto host = asio::ip::make_address(address, unreadable);
     if (unreadable || !std::in_range<std::uint16_t>(port)) return FinishConnect(false);
-    ShutAfter(kConnectTimeout);
+    // A connect has no deadline of its own: the system's decides, and the callers' time-outs come first.
     socket_.async_connect({host, static_cast<std::uint16_t>(port)},
                           [self = shared_from_this()](asio::error_code error) { self->FinishConnect(!error); });
 }
