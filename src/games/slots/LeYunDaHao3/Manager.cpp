@@ -25,6 +25,7 @@ constexpr float kFreeStopGap = 0.45f;
 constexpr float kPrewinHold = 2;
 constexpr int kPrewinFrom = 14;    // coins held before the spin, from which each free reel is held back
 constexpr float kTriggerShow = 2;  // the least a round that opens the free game is held
+constexpr float kAwardShow = PLGameData::StepTimeUnite[4];  // a base round's award, before its celebration
 constexpr float kOpening = 2.5f;
 constexpr float kCurtainMove = 0.7f;
 constexpr float kCurtainReopens = 2;     // from the start of its fall to the start of its rise
@@ -551,7 +552,11 @@ Outcome LeYunDaHao3_QvGM::Evaluate(const Board& board) {
         ways += win.win;
     }
     if (triggered_) {
-        result.scatters = {.cells = award.scatters.pos_Scatter, .isWin = true};
+        // Of the coins that open the free game only the red ones play their animation.
+        result.scatters.isWin = true;
+        for (const int cell : award.scatters.pos_Scatter) {
+            if (cell < kBaseCells && IsRed(cells.at(cell))) result.scatters.cells.push_back(cell);
+        }
     }
     result.extra = award.total - ways;
     return result;
@@ -735,10 +740,10 @@ void LeYunDaHao3_QvGM::PinCoin(int cell, int symbol, int value) {
 }
 
 // A red coin or a mirror has its value printed; a collector shows what it has taken in.
-void LeYunDaHao3_QvGM::ShowCoinValue(int cell, int value) {
+void LeYunDaHao3_QvGM::ShowCoinValue(int cell, int value, bool zeroShown) {
     const int symbol = ScatterAwardInfo.ScatterName.at(cell);
     if (symbol != Green_Scatter && symbol != Gold_Scatter) return;
-    freeReels->Front(KitCell(cell)).SetLabel(value > 0 ? std::to_string(value) : "");
+    freeReels->Front(KitCell(cell)).SetLabel(value > 0 || zeroShown ? std::to_string(value) : "");
 }
 
 // Takes up a free game left unfinished: its board, its coins with the values they hold, and how it came.
@@ -768,7 +773,11 @@ void LeYunDaHao3_QvGM::Resume() {
         record.ScatterValue.at(cell) = cell < std::ssize(round.PlayerFightMove) ? round.PlayerFightMove[cell] : 0;
     }
     ScatterAwardInfo = record;
-    for (const int cell : record.pos_Scatter) PinCoin(cell, record.ScatterName.at(cell), record.ScatterValue.at(cell));
+    for (const int cell : record.pos_Scatter) {
+        PinCoin(cell, record.ScatterName.at(cell), record.ScatterValue.at(cell));
+        // A collector taken up again writes what it holds, 0 too.
+        ShowCoinValue(cell, record.ScatterValue.at(cell), true);
+    }
     SetFreeGameBg(IsBuy6Spin || IsBuy8Spin);
     topLock->SetActive(!TopRowOpen());
     topLock->alpha = 1;
@@ -793,6 +802,8 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
     ShowWins();
     Flags().跳過滾動紀錄 = false;
     if (StepByStepTime()) {
+        // The spin's coins are in the free game's win as the show starts, all but the jackpot, which its board adds.
+        ShowWinBefore(outcome.Total() - ScatterAwardInfo.JPScore);
         // The button doesn't answer through the collection show.
         Flags().準備完成 = false;
         co_await CollectionShow();
@@ -802,11 +813,20 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
         LocalUpdate();
     }
     co_await ShowFeatures();
-    // The celebration follows as soon as the win has counted up, the ways still lit.
     co_await CountUp();
+    co_await ShowAward();
     co_await Celebrate();
     CanBuyGame = true;
     co_await HoldEnd();
+}
+
+// A base round that wins on its ways, or opens the free game, shows its award for the step time before its
+// celebration; a tap ends it at once.
+Routine LeYunDaHao3_QvGM::ShowAward() {
+    if (StepByStepTime() || (outcome.wins.empty() && !triggered_)) co_return;
+    Flags().準備完成 = true;
+    co_await EachTick([this] { return AnimRunTime >= kAwardShow || Flags().跳過滾動紀錄; });
+    Flags().跳過滾動紀錄 = false;
 }
 
 // Each step waits its own time, worked out from the coins on the board, and not for the flights it starts: a green
@@ -814,7 +834,6 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
 // value when a mirror is on the board.
 Routine LeYunDaHao3_QvGM::CollectionShow() {
     const ScatterRecord record = ScatterAwardInfo;
-    spinWinShown_ = false;
     for (const int cell : record.pos_newScatter) PinCoin(cell, record.ScatterName.at(cell), 0);
     for (const int cell : record.pos_newScatter) {
         if (!IsMirror(record.ScatterName.at(cell))) continue;
@@ -894,7 +913,6 @@ Routine LeYunDaHao3_QvGM::SpinAnim(int cell) {
     GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
     ++freeGame.spins;
     // The counter and the free game's win as they now stand, this spin's included.
-    spinWinShown_ = true;
     ShowWinBefore(outcome.Total());
 }
 
@@ -938,8 +956,8 @@ Routine LeYunDaHao3_QvGM::JackpotShow(double jackpot) {
                                                                           : AudioTag(Song::LYDH3_FreeGame_BGM));
     GameAudio().PlaySong(Song::LYDH3_Jackpot_BGM);
     co_await Seconds(kJackpotAdded);
-    // A win that holds this spin's whole already holds its jackpot.
-    ShowWinBefore(spinWinShown_ ? outcome.Total() : jackpot);
+    // The jackpot comes into the free game's win, once: a spin-again's landing may have written it already.
+    ShowWinBefore(outcome.Total());
     co_await Seconds(kJackpotBoard);
     // The board closes with its song and is gone a second later, as it fades.
     CheckBGM();
@@ -1024,7 +1042,9 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
     GameAudio().StopSong(Round().IndepGameMode >= 1 ? AudioTag(Song::LYDH3_IndepGame_BGM)
                                                     : AudioTag(Song::LYDH3_FreeGame_BGM));
     GameAudio().PlaySong(Song::LYDH3_Settlement_BGM);
-    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    BannerText settlement = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
+    if (Round().IndepGameMode >= 1) settlement.panel = "BoughtSettlementPanel";
+    banner->Open(settlement);
     co_await Seconds(kSettlement);
     banner->Close();
     co_await Seconds(kAfterSettlement);

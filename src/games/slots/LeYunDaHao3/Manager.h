@@ -83,6 +83,7 @@ protected:
     // A spin-again has added its spin in the collection show already.
     Routine ShowRetrigger() override;
     Routine ShowScore() override;
+    Routine ShowAward();
     // The last free round's score ends without the settlement, which the next idle shows.
     Routine ShowFeatures() override;
     Routine ShowSettlement() override;
@@ -113,7 +114,8 @@ private:
 
     // The coins on the free board, which stay in front of its reels.
     void PinCoin(int cell, int symbol, int value);
-    void ShowCoinValue(int cell, int value);
+    // `zeroShown`: a collector holding nothing writes 0; otherwise it writes nothing.
+    void ShowCoinValue(int cell, int value, bool zeroShown = false);
     // Copies the trigger's board to the free board, its coins pinned, and a plain top row.
     void ReelCopy();
     Routine CloseCurtain();
@@ -146,7 +148,6 @@ private:
     bool settling_ = false;           // the settlement has started, and the free game's box is down
     int offeredSpins_ = 0;
     bool landingsSilent_ = false;  // the coins of the spin under way have sounded, or sound none, as they land
-    bool spinWinShown_ = false;    // the free game's win on the panel holds the collection's spin already
     UncheckedSpins spins_;
 };
 

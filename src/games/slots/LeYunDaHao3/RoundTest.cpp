@@ -68,10 +68,10 @@ void Start(const FreeGameCase& game, ClientTest& test) {
 
 // A base spin that wins on its ways and opens the free game plays the ways' cue beside the trigger's; the free spins
 // pay their coins alone, with neither that cue nor the ways lit.
-// A base spin that wins counts its win up while its ways are lit, and celebrates as soon as the count has reached
-// it, for its rank's time, 0.5 s for a small win, the ways still lit; a spin that wins nothing ends at once.
-TEST_F(LeYunDaHao3Round, ABaseSpinCelebratesOnceItsWinHasCountedUp) {
-    for (const auto& [scenario, celebrated] : {std::pair{"lose", 0.0}, std::pair{"ways", 0.5}}) {
+// A base spin that wins shows its ways for 2 s, its win counting up meanwhile, and then celebrates for its rank's time,
+// 0.5 s for a small win; a spin that wins nothing ends at once.
+TEST_F(LeYunDaHao3Round, ABaseSpinShowsItsWaysForTwoSecondsAndThenCelebrates) {
+    for (const auto& [scenario, shownFor] : {std::pair{"lose", 0.0}, std::pair{"ways", 2.0 + 0.5}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
@@ -82,10 +82,10 @@ TEST_F(LeYunDaHao3Round, ABaseSpinCelebratesOnceItsWinHasCountedUp) {
             if (MainUser().ArtWinCredit() < GetWinCredit_OnlySlot()) counted = Time::Now();
             return !Slot()._S->Is<Slot_State_ScoreAnimation>();
         });
-        EXPECT_NEAR(Time::Now() - counted, celebrated + 0.1, 0.1) << "the celebration and the end's 0.1 s";
-        if (celebrated > 0) {
+        EXPECT_NEAR(Time::Now() - shown, shownFor + 0.1, 0.1) << "the ways, the celebration and the end's 0.1 s";
+        if (shownFor > 0) {
             EXPECT_GT(counted - shown, 0.2) << "the win counts up";
-            EXPECT_LT(Time::Now() - shown, 2) << "before the ways' two seconds are over";
+            EXPECT_LT(counted - shown, 2) << "within the ways' two seconds";
         }
         PlayOut();
         ExpectCreditSettled();
@@ -111,37 +111,36 @@ TEST_F(LeYunDaHao3Round, TheTriggerSpinSoundsItsWaysAndTheFreeSpinsNeither) {
     ExpectCreditSettled();
 }
 
-// The round that opens the free game celebrates its own win, for the time of its kind, and holds the score 2 s from
-// the celebration's start when that is shorter.
+// The round that opens the free game shows its coins for 2 s, then celebrates its own win for the time of its kind,
+// and holds the score 2 s from the celebration's start when that is shorter.
 TEST_F(LeYunDaHao3Round, TheRoundThatOpensTheFreeGameCelebratesItsOwnWin) {
-    const auto celebrating = [] { return Slot().winShow->AwardEnd; };
     Deal("free-games-win");
     Stake();
     WaitUntil("the opening round's show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    const double shown = Time::Now();
     const float seconds = GetAwardShowTime(GetAwardShowType());
     ASSERT_GT(seconds, 0) << "the opening round wins";
-    WaitUntil("its celebration", celebrating);
-    const double start = Time::Now();
-    WaitUntil("its end", [&] { return !celebrating(); });
-    EXPECT_GE(Time::Now() - start, seconds - 0.05);
     WaitUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
-    EXPECT_NEAR(Time::Now() - start, std::max(seconds, 2.0f) + 0.1, 0.1) << "and the end's 0.1 s";
+    EXPECT_NEAR(Time::Now() - shown, 2 + std::max(seconds, 2.0f) + 0.1, 0.1) << "and the end's 0.1 s";
     EXPECT_FALSE(IsFreeSpin());
     PlayOut();
     ExpectCreditSettled();
 }
 
-// The round that opens the free game without a celebration is held 2 s, and a tap ends the hold at once, in its first
-// second too.
-TEST_F(LeYunDaHao3Round, ATapEndsAWinHeldWithoutACelebrationAtOnce) {
+// A tap ends the award show of the round that opens the free game at once, and the 2 s hold that follows it too.
+TEST_F(LeYunDaHao3Round, ATapEndsTheAwardShowAndAWinHeldWithoutACelebrationAtOnce) {
+    const auto scoring = [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); };
     Deal("free-games");
     Stake();
-    WaitUntil("the opening round's show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    WaitUntil("the opening round's show", scoring, kRoundTimeout);
     ASSERT_LT(GetAwardShowType(), kFirstCelebratedType);
     Wait(0.5);
     Tap("SpinButton");
+    Wait(1.5);
+    EXPECT_TRUE(scoring()) << "the hold, 2 s from the tap";
+    Tap("SpinButton");
     const double tapped = Time::Now();
-    WaitUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    WaitUntil("the score's end", [&] { return !scoring(); });
     EXPECT_LT(Time::Now() - tapped, 0.3) << "the hold and the end's 0.1 s";
     PlayOut();
     ExpectCreditSettled();
@@ -453,6 +452,101 @@ TEST_F(LeYunDaHao3Round, AFreeGameIsTakenUpAgainWithItsCoinsInEachMode) {
         PlayOut();
         ExpectCreditSettled();
         EXPECT_FALSE(Slot().StepByStepTime());
+    }
+}
+
+// A collector taken up again writes what it holds.
+TEST_F(LeYunDaHao3Round, ACollectorTakenUpAgainWritesWhatItHolds) {
+    Deal("collect");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 2; });
+    KillClient();
+    SignIn();
+    TakeSeat("LeYunDaHao3");
+    // The next free spin may be under way: its new coins are not yet on the board.
+    const ScatterRecord& record = Slot().ScatterAwardInfo;
+    int collectors = 0;
+    for (const int cell : record.pos_Scatter) {
+        const int name = record.ScatterName.at(cell);
+        if ((name != Green_Scatter && name != Gold_Scatter) || std::ranges::count(record.pos_newScatter, cell) > 0) {
+            continue;
+        }
+        ++collectors;
+        const int kit = static_cast<int>(std::ranges::find(stepReelDict, cell) - stepReelDict.begin());
+        EXPECT_EQ(Slot().freeReels->Front(kit).label->GetText(), std::to_string(record.ScatterValue.at(cell)))
+            << "cell " << cell;
+    }
+    EXPECT_GT(collectors, 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free spin's coins are in the free game's win as its collection show starts, all but a jackpot, which comes in as
+// the jackpot's board adds it.
+TEST_F(LeYunDaHao3Round, AFreeSpinsCoinsAreInTheFreeGamesWinAsItsShowStarts) {
+    for (const char* scenario : {"collect", "free-jackpot"}) {
+        SCOPED_TRACE(scenario);
+        const Object listener;
+        std::map<std::string, std::string> shown;  // the win as each sound of the first free spin's show plays
+        std::map<std::string, std::string> expected;
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+            const std::string& name = info.clip.name;
+            if (!Slot().StepByStepTime() || Round().FreeGameRound != 1 || shown.contains(name)) return;
+            if (name != "LYDH3_Scatter_Show" && name != "LYDH3_Jackpot_Trigger" &&
+                name != "LYDH3_Jackpot_BoardTrigger") {
+                return;
+            }
+            const double win = Slot().freeGame.bonusWin;
+            shown[name] = Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeGameWin").Get<Text>().GetText();
+            expected[name] = ScoreText(win - Slot().ScatterAwardInfo.JPScore);
+        });
+        Deal(scenario);
+        Stake();
+        PlayUntil("the first free spin's show", [&] { return shown.size() >= (scenario[0] == 'c' ? 1u : 3u); });
+        for (const auto& [sound, text] : shown) EXPECT_EQ(text, expected.at(sound)) << sound;
+        if (scenario[0] == 'f') {
+            EXPECT_GT(Slot().ScatterAwardInfo.JPScore, 0);
+            PlayUntil("the board's addition", [] {
+                return Round().FreeGameRound != 1 || !Slot().reels->AtRest() ||
+                       Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeGameWin").Get<Text>().GetText() ==
+                           ScoreText(Slot().freeGame.bonusWin);
+            });
+            EXPECT_EQ(Round().FreeGameRound, 1) << "within the jackpot's show";
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// Of the coins that open the free game only the red ones play their animation.
+TEST_F(LeYunDaHao3Round, OnlyTheRedCoinsOfATriggerPlayTheirAnimation) {
+    Deal("collect");
+    Stake();
+    PlayUntil("the opening round's show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const Board& board = Slot().baseReels->mResult;
+    const Cells& lit = Slot().outcome.scatters.cells;
+    EXPECT_TRUE(Slot().outcome.scatters.isWin);
+    EXPECT_EQ(std::ssize(lit), std::ranges::count_if(board, [](int symbol) { return IsRed(symbol); }));
+    for (const int cell : lit) EXPECT_TRUE(IsRed(board.at(cell))) << "cell " << cell;
+    EXPECT_GT(std::ranges::count(board, Green_Scatter), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A bought free game's settlement stands on a panel of its own; the others on the game's.
+TEST_F(LeYunDaHao3Round, ABoughtGamesSettlementHasItsOwnPanel) {
+    for (const bool bought : {true, false}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        Start({"", false, bought, kFreeSpins, 0, 0}, *this);
+        PlayUntil("the settlement", [] {
+            const Text* headline = Slot().banner->Headline();
+            return headline && Slot().StepByStepTime() && headline->GetText() == ScoreText(Slot().freeGame.bonusWin) &&
+                   headline->GetNode().Parent()->FindChild("BannerCaption");
+        });
+        const Image& panel = Slot().banner->Headline()->GetNode().Parent()->Child("Panel").Get<Image>();
+        EXPECT_EQ(panel.sprite == FindSprite("BoughtSettlementPanel"), bought);
+        PlayOut();
+        ExpectCreditSettled();
     }
 }
 
