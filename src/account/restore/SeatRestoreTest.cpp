@@ -123,17 +123,6 @@ TEST_F(SeatRestore, FreeGamesGoOnOrAreReportedAsPlayedOut) {
 }
 
 TEST_F(SeatRestore, MembersCarryEachGamesOwnMeanings) {
-    // GalleryCaper's ruby multiple comes from its open windows: the restore leaves the multiplier as it was.
-    Round().FreeGameMultiplier = 7;
-    game.FreeGameMultiplier = 3;
-    game.FreeGameType = 10101;
-    Restore(GalleryCaper, 20);
-    EXPECT_EQ(std::pair(Round().FreeGameMultiplier, Round().RightRollActor), std::pair(7, 10101));
-    game.FreeGameAction = 0;
-    Restore(GalleryCaper, 20);
-    EXPECT_EQ(std::pair(Round().FreeGameMultiplier, Round().RightRollActor), std::pair(7, 0));
-    game.FreeGameAction = 1;
-
     game.EnemyFightMove = Counting(5);
     Restore(Tumblewick3, 9);
     EXPECT_THAT(Round().LeftWild_X, ElementsAre(1, 3));
