@@ -48,13 +48,9 @@ void Links::FinishConnect(const std::shared_ptr<SocketManager>& link, bool conne
 void Links::LinkBroken(const std::shared_ptr<SocketManager>& link) {
     link->Disconnect();
     LogInfo("伺服器斷線");
+    // The watchdog no longer looks at a closed link, whatever state it was in: the connection tip reads the links
+    // and offers the way back to sign-in.
     controller_.ServerStopEvent.Raise();
-    // A server that closes a link while it is being recovered has refused the recovery: the player is told at once,
-    // instead of being left waiting for a reconnect that no longer runs.
-    for (Side* side : {&login, &game}) {
-        const bool inTrouble = side->AwaitsReconnectReply() || link->IsPendingstatus;
-        if (link == side->current && inTrouble) return GiveUp(*side);
-    }
 }
 
 void Links::Deliver() {

@@ -283,17 +283,18 @@ TEST_F(Watchdog, AnUnreachableLoginServerTakesBothLinksDownAtTheTwelfthCheck) {
     EXPECT_FALSE(Net::LoginConnected() || Net::GameConnected());
 }
 
-TEST_F(Watchdog, ALinkInTroubleThatTheServerClosesIsGivenUp) {
+// A closed link is left to the connection tip, which offers the return to sign-in: the link state stays
+// "reconnecting", and the other side goes on as it was.
+TEST_F(Watchdog, ALinkInTroubleThatTheServerClosesIsNoLongerLookedAt) {
     struct Case {
         const char* what;
         LinkKind silent;
         bool closedOnReconnect;  // else while only pending
-        bool loginStaysUp;
     };
-    // The login link last, as giving it up takes the game link down too.
-    for (const Case& c : {Case{"game link, on its ReConnect", LinkKind::Game, true, true},
-                          Case{"game link, while pending", LinkKind::Game, false, true},
-                          Case{"login link, on its ReConnect", LinkKind::Login, true, false}}) {
+    // The login link last: the game cases enter the game again.
+    for (const Case& c : {Case{"game link, on its ReConnect", LinkKind::Game, true},
+                          Case{"game link, while pending", LinkKind::Game, false},
+                          Case{"login link, on its ReConnect", LinkKind::Login, true}}) {
         SCOPED_TRACE(c.what);
         health.clear();
         if (!Net::GameConnected()) {
@@ -307,11 +308,11 @@ TEST_F(Watchdog, ALinkInTroubleThatTheServerClosesIsGivenUp) {
         Checks(4);
         EXPECT_THAT(health, ElementsAre(LinkHealth::Reconnecting));
         if (!c.closedOnReconnect) server.CloseLinks(c.silent);
-        Checks(c.closedOnReconnect ? 1 : 0);
+        Checks(12);
         Settle();
-        EXPECT_THAT(health, ElementsAre(LinkHealth::Reconnecting, LinkHealth::GivenUp));
-        EXPECT_FALSE(Net::GameConnected());
-        EXPECT_EQ(Net::LoginConnected(), c.loginStaysUp);
+        EXPECT_THAT(health, ElementsAre(LinkHealth::Reconnecting));
+        EXPECT_EQ(Net::LoginConnected(), c.silent != LinkKind::Login);
+        EXPECT_EQ(Net::GameConnected(), c.silent != LinkKind::Game);
     }
 }
 

@@ -9,17 +9,13 @@ namespace {
 using Items = std::array<std::string, 3>;
 using Labels = std::array<std::string_view, 3>;
 
-// The text is cut at every comma and its first three items are kept, each without its label. A comma inside a value
-// cuts it there; what follows that comma takes the next item's place.
+// The text is cut at every comma and its first three items are kept, each with its label taken out wherever it stands.
+// A comma inside a value cuts it there; what follows that comma takes the next item's place.
 std::optional<Items> ReadItems(std::string_view text, const Labels& labels) {
     const std::vector<std::string> parts = Split(text, ',');
     if (parts.size() < labels.size()) return std::nullopt;
     Items items;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        std::string_view item = parts[i];
-        if (item.starts_with(labels[i])) item.remove_prefix(labels[i].size());
-        items[i] = item;
-    }
+    for (std::size_t i = 0; i < items.size(); ++i) items[i] = Replace(parts[i], labels[i], "");
     return items;
 }
 

@@ -224,6 +224,8 @@ TEST(PaymentTexts, AReplyIsCutAtEveryCommaAndKeepsItsFirstThreeItems) {
         {"Status:,Ret_Msg:,Call_Back_Url:", "||"},
         {"1,ok,page", "1|ok|page"},
         {"Status:1,Ret_Msg:two items", "||"},
+        // A label goes wherever it stands in its own item, and only there.
+        {" Status:1,Ret_Msg:no Ret_Msg:card,Call_Back_Url:Status:", " 1|no card|Status:"},
     };
     for (const auto& [text, expected] : cases) {
         const VnpayDepositRequest read = Message::GetVnpayDepositRequest(text);
