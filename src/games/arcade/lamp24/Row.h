@@ -160,6 +160,10 @@ struct Lamp24Row {
     // reply without records the next arrow asks for page 1 while the server counts pages
     // (`HistoryDescriptor::turnsAtTheDrawnSize`, `turnsOnFromAnEmptyPage`).
     bool recordsTurnAsDrawn = false;
+    // The records list's mark over its top shows only over more rows than this, and the marks go by the ends of the
+    // scroll alone (`HistoryDescriptor::topMarkOverRows`); unset, either shows with half a row out of view beyond the
+    // other end.
+    std::optional<int> recordsTopMarkOverRows{};
     // A record's detail stands a row's stars in one column, at most a main star and two others: three at a smaller
     // size, the main one in the middle (`HistoryLine::badgesStacked`).
     bool recordStarsStacked = false;

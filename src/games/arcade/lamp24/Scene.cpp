@@ -220,7 +220,8 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
                                .pageSizeAtTheReply = row.recordsPageSizeAtTheReply,
                                .marksAfterAFormerList = row.recordsMarkTheEnds,
                                .turnsAtTheDrawnSize = row.recordsTurnAsDrawn,
-                               .turnsOnFromAnEmptyPage = row.recordsTurnAsDrawn});
+                               .turnsOnFromAnEmptyPage = row.recordsTurnAsDrawn,
+                               .topMarkOverRows = row.recordsTopMarkOverRows});
     if (row.loadingCover) game.loadingCover = LoadingCover::AddTo(scene, row.loadingCar);
 }
 
