@@ -46,6 +46,7 @@ const lamp24::Lamp24Row& Row() {
         .plainBets = true,
         .bareBettingOdds = true,
         .scoreBoardBackings = {"BoardRed", "BoardGreen", "BoardYellow", "BoardShootLight", "BoardAllPrizes"},
+        .scoreBoardLogos = {"BigLogo1", "BigLogo2", "BigLogo3", "BigLogo4"},
         .scoreBoardSeatPlates = true,
         .listShowsPrizeAlone = true,
         .recordsHoldEveryPage = true,

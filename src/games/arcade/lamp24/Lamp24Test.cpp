@@ -257,28 +257,34 @@ TEST_F(Lamp24Test, TheCarsScoreBoardWearsTheRoundsPicture) {
 }
 
 // Corvane's score board stands its main award on a backing by the round: the stopped lamp's colour, the shoot light's
-// or all prizes' own, and none for a kind without a board.
+// or all prizes' own, and none for a kind without a board. The lamp's figure stands on it by its logo alone, the same
+// picture in each colour.
 TEST_F(Lamp24Test, CorvanesScoreBoardStandsTheAwardOnTheRoundsBacking) {
     struct Case {
         GameType kind;
         int result;
         std::string backing;
+        std::string logo;  // none for a kind that shows a figure text
     };
-    const Case cases[] = {{GameType::Normal, 1, "BoardRed"},
-                          {GameType::MaxOdds, 14, "BoardGreen"},
-                          {GameType::LightningBonus, 6, "BoardYellow"},
-                          {GameType::FlameDoubled, 22, "BoardRed"},
-                          {GameType::ShootLight, 5, "BoardShootLight"},
-                          {GameType::AllPrizes, 5, "BoardAllPrizes"},
-                          {GameType::None, 5, ""}};
+    const Case cases[] = {{GameType::Normal, 1, "BoardRed", "BigLogo1"},
+                          {GameType::MaxOdds, 14, "BoardGreen", "BigLogo1"},
+                          {GameType::LightningBonus, 6, "BoardYellow", "BigLogo2"},
+                          {GameType::FlameDoubled, 22, "BoardRed", "BigLogo4"},
+                          {GameType::Normal, 9, "BoardYellow", "BigLogo3"},
+                          {GameType::ShootLight, 5, "BoardShootLight", ""},
+                          {GameType::AllPrizes, 5, "BoardAllPrizes", ""},
+                          {GameType::None, 5, "", ""}};
     SignIn();
     Enter("Corvane");
     ScoreBoard24& board = *game().scoreBoard;
     const Node& award = *board.GetNode().FindDescendant("MainLamp");
+    const Node& logo = *award.FindDescendant("Icon");
     for (const Case& round : cases) {
-        SCOPED_TRACE(ToInt(round.kind));
+        SCOPED_TRACE(testing::Message() << ToInt(round.kind) << " on " << round.result);
         board.SetScoreBoard(round.kind, round.result, 3);
         EXPECT_EQ(award.Get<Image>().sprite, round.backing.empty() ? Sprite() : FindSprite(round.backing));
+        EXPECT_EQ(logo.ActiveSelf(), !round.logo.empty());
+        if (!round.logo.empty()) EXPECT_EQ(logo.Get<Image>().sprite, FindSprite(round.logo));
     }
 }
 

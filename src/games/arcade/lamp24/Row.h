@@ -130,6 +130,9 @@ struct Lamp24Row {
     // The score board's main award stands on a backing of the round's colour, or of the shoot light or all prizes
     // (`ScoreBoard24::backings`); empty, on its plate.
     std::vector<std::string> scoreBoardBackings{};
+    // The score board draws the stopped lamp's figure by its logo alone, a picture for each figure
+    // (`ScoreBoard24::logos`); empty, by the field's own picture.
+    std::vector<std::string> scoreBoardLogos{};
     // The score board's seats lie on the seat panel's plates, which the player's own seat goes without
     // (`ScoreBoard24::seatPlates`).
     bool scoreBoardSeatPlates = false;

@@ -125,6 +125,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     game.scoreBoard->pictureIsTheAward = game.row.scoreBoardPictureIsTheAward;
     game.scoreBoard->backings = game.row.scoreBoardBackings;
     game.scoreBoard->seatPlates = game.row.scoreBoardSeatPlates;
+    game.scoreBoard->logos = game.row.scoreBoardLogos;
 
     // The max-odds show plays over rays and its title while its song plays.
     Node& show = Hidden(AddNode(middle, "MaxOddsShow"));
