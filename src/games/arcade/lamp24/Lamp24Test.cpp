@@ -288,6 +288,33 @@ TEST_F(Lamp24Test, CorvanesScoreBoardStandsTheAwardOnTheRoundsBacking) {
     }
 }
 
+// Corvane's win show, which the round never starts, stands ready: the big win has its title and coins, no amount
+// for a win of 0, and no fireworks; the super win sets one off every half second, each living 3.5 s, and its stop
+// puts them all out.
+TEST_F(Lamp24Test, CorvanesWinShowSetsOffFireworksOnlyFromTheMegaWin) {
+    SignIn();
+    Enter("Corvane");
+    ASSERT_TRUE(game().mArtWinController);
+    Slot_ArtWinController& show = *game().mArtWinController;
+    const Node& box = *show.GetNode().FindDescendant("FireWorkBox");
+    const auto fireworks = [&box] { return std::ssize(box.Children()); };
+    show.PlayAward(WinKind::BigWin, 0);
+    Wait(3);
+    EXPECT_NE(Sight::Find("Word"), nullptr);
+    EXPECT_NE(Sight::Find("CoinRain"), nullptr);
+    EXPECT_EQ(Sight::Find("BigWinText"), nullptr);
+    EXPECT_EQ(fireworks(), 0);
+    show.StopShow();
+    show.PlayAward(WinKind::SuperWin, 100);
+    Wait(1.2);
+    EXPECT_EQ(fireworks(), 2);
+    Wait(5);
+    EXPECT_EQ(fireworks(), 7) << "as many as 3.5 s of them";
+    show.StopShow();
+    Wait(0.1);
+    EXPECT_EQ(fireworks(), 0);
+}
+
 // The score boards show the seats by their status: a free seat shows its mark alone, a taken or locked one its
 // occupant and win over it, and the player's own seat goes without the mark. Corvane's mark is the seat panel's plate,
 // MightyNugget's and Motrix's a dark cover.

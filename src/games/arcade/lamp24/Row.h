@@ -12,6 +12,7 @@
 #include "games/arcade/lamp24/fish/Fish.h"
 #include "games/arcade/lamp24/rules/Round.h"
 #include "net/protocol/GameKind.h"
+#include "slot/celebration/Slot_ArtWinController.h"
 
 namespace gh::lamp24 {
 
@@ -209,6 +210,9 @@ struct Lamp24Row {
     // The bet sound starts only when it isn't playing, and stops when the bets close; the special songs stop before
     // a jackpot's show. Otherwise the bet sound plays out, and the songs go on until the next round.
     bool soundsEndWithTheirStep = false;
+    // A win show of titles, coins and fireworks (`Slot_ArtWinController`) stands ready in the scene, for whatever
+    // starts it; the round never does. None without.
+    std::optional<CelebrationLook> winShow{};
     Cues cues;
     FishRow fish;
     // The back lamps' pictures, three a set (halo, corner, plate) for the normal prizes, the super bonus and all

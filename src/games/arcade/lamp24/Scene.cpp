@@ -205,6 +205,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
             if (row.upperPlane) UpPlaneControl(open, row.kind, *row.upperPlane, true);
         });
     }
+    if (row.winShow) game.mArtWinController = Slot_ArtWinController::AddTo(scene, *row.winShow);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); },
                                .marksTheEndReached = row.recordsMarkTheEnds,
