@@ -1274,7 +1274,7 @@ TEST_F(Lamp24Test, TheChipButtonStepsThroughTheUnits) {
 }
 
 // The result plane writes bare odds: MightyNugget the pay table's, Motrix those of its round, the super bonus's
-// extra added to every field and the all-prizes multiplier on each.
+// extra added to every field and the all-prizes multiplier on each. Each field writes the player's stake on it.
 TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
     const auto shownOdds = [this] {
         std::vector<std::string> texts;
@@ -1303,6 +1303,12 @@ TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
     EXPECT_GT(toTheResult().ExtraBonus, 0);
     EXPECT_EQ(shownOdds(), tableOdds(0));
     EXPECT_EQ(shownOdds()[0].find("×"), std::string::npos);
+    for (int field = 1; field <= kResultKeys; ++field) {
+        const Node& stake =
+            game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field))->Child("Stake");
+        EXPECT_EQ(Sight::TextOf(stake), StakeText(MainUser().EastwardTrek_BetForm[field])) << field;
+    }
+    EXPECT_GT(MainUser().EastwardTrek_BetForm[1], 0);
     PlayOut();
     Leave();
 
