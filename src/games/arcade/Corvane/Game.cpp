@@ -46,6 +46,7 @@ const lamp24::Lamp24Row& Row() {
         .plainBets = true,
         .bareBettingOdds = true,
         .scoreBoardBackings = {"BoardRed", "BoardGreen", "BoardYellow", "BoardShootLight", "BoardAllPrizes"},
+        .scoreBoardLogos = {"BigLogo1", "BigLogo2", "BigLogo3", "BigLogo4"},
         .scoreBoardSeatPlates = true,
         .listShowsPrizeAlone = true,
         .recordsHoldEveryPage = true,
@@ -67,6 +68,15 @@ const lamp24::Lamp24Row& Row() {
         .testBetUnits = "0.01_0.1_0.5_5",
         .scriptlessRoundShowsTheLast = true,
         .soundsEndWithTheirStep = true,
+        // The win show stands over the game without a shade, its coins raining in every tier. The golden win has the
+        // money loop; the big win is silent and sets off no fireworks; the mega and super wins have the money and
+        // jackpot-light loops and up to 10 and 20 fireworks, each living 3.5 s.
+        .winShow = CelebrationLook{.shade = false,
+                                   .fireWorkLife = 3.5f,
+                                   .tiers = {{{CelebrationCoins::Rain, 0, true, false},
+                                              {CelebrationCoins::Rain, 0, false, false},
+                                              {CelebrationCoins::Rain, 10, true, true},
+                                              {CelebrationCoins::Rain, 20, true, true}}}},
         .cues = {.lampRun = Corvane_LampRun,
                  .shootLightStart = Corvane_ShootLightStart,
                  .shootLightRun = Corvane_ShootLightRun,

@@ -57,6 +57,7 @@ const lamp24::Lamp24Row& Row() {
         .recordRowHeight = 70,
         .recordRoomUnderRows = 20,
         .recordsTurnAsDrawn = true,
+        .recordsTopMarkOverRows = 4,
         .recordStarsStacked = true,
         .recordDetailKept = true,
         .oneWaitingTip = true,

@@ -287,7 +287,7 @@ void ScoreBoard24::SetScoreBoard(GameType kind, int result, int number) {
     const bool figure =
         kind == Normal || kind == MaxOdds || kind == LightningBonus || kind == FlameDoubled || kind == SuperBonus;
     icon_->GetNode().SetActive(figure && !pictureIsTheAward);
-    if (figure) icon_->SetSprite(IconOf(result));
+    if (figure) icon_->SetSprite(FigureOf(result));
     if (pictureIsTheAward) {
         const bool emblem = kind == ShootLight || kind == AllPrizes;
         if (emblem || figure) {
@@ -315,6 +315,12 @@ void ScoreBoard24::SetScoreBoard(GameType kind, int result, int number) {
                                 kind == FlameDoubled);
     if (award_->GetNode().ActiveSelf()) award_->SetSprite(AwardOf(kind));
     ShowWin(0);
+}
+
+std::string ScoreBoard24::FigureOf(int result) const {
+    if (logos.empty() || !IsLampResult24(result)) return IconOf(result);
+    const std::size_t logo = (FieldOf24(result) - 1) / kColours;
+    return logo < logos.size() ? logos[logo] : IconOf(result);
 }
 
 void ScoreBoard24::SeatPictureScoreBoardSetting() {

@@ -89,10 +89,15 @@ public:
     // The main award stands on a backing by the round: red, green or yellow by the stopped lamp's colour, then the
     // shoot light's and all prizes' own; a kind without a board stands on none. Empty: on the plate "Board".
     std::vector<std::string> backings{};
+    // The stopped lamp's figure is drawn by its logo alone, one picture for its three colours (fields 1 to 3, 4 to 6,
+    // ...), as it stands on its colour's backing; empty, by the field's own picture.
+    std::vector<std::string> logos{};
     // Each seat's row lies on the seat panel's plate; otherwise under a dark cover.
     bool seatPlates = false;
 
 private:
+    std::string FigureOf(int result) const;
+
     struct Row {
         Ref<Node> plate;
         Ref<Node> free;

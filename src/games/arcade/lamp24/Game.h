@@ -34,6 +34,8 @@ public:
     Ref<Lamp24ResultEditor> mResultEditor;
     // Over the screen as the scene opens, where the row has it.
     Ref<LoadingCover> loadingCover;
+    // The row's win show, where it has one.
+    Ref<Slot_ArtWinController> mArtWinController;
 
     // The round being shown; empty when it can't be.
     std::optional<RoundRecord> record;

@@ -207,5 +207,26 @@ INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryResetButton,
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryResetButton);
 
+// Motrix's mark over the list shows at its top only over more than four rows; a search after a list of records
+// shows it at once, the list opening at its top, and the mark under it waits for the end to be scrolled to.
+class LampHistoryTopMark : public LampHistoryWindow {};
+
+TEST_P(LampHistoryTopMark, ShowsOnlyOverMoreThanFourRows) {
+    for (const int rows : {4, 5}) {
+        HistoryWindowTest::Records(GetParam(), rows);
+        Open();
+        Ask();
+        Ask();
+        ASSERT_EQ(Window().RowCount(), rows);
+        EXPECT_EQ(Sight::Find("MoreAbove") != nullptr, rows > 4) << rows << " rows";
+        EXPECT_EQ(Sight::Find("MoreBelow"), nullptr) << rows << " rows";
+        Tap("HistoryCloseButton");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryTopMark, testing::ValuesIn(BuiltKindsAmong({GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryTopMark);
+
 }  // namespace
 }  // namespace gh::lamp24

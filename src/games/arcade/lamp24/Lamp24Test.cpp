@@ -257,29 +257,62 @@ TEST_F(Lamp24Test, TheCarsScoreBoardWearsTheRoundsPicture) {
 }
 
 // Corvane's score board stands its main award on a backing by the round: the stopped lamp's colour, the shoot light's
-// or all prizes' own, and none for a kind without a board.
+// or all prizes' own, and none for a kind without a board. The lamp's figure stands on it by its logo alone, the same
+// picture in each colour.
 TEST_F(Lamp24Test, CorvanesScoreBoardStandsTheAwardOnTheRoundsBacking) {
     struct Case {
         GameType kind;
         int result;
         std::string backing;
+        std::string logo;  // none for a kind that shows a figure text
     };
-    const Case cases[] = {{GameType::Normal, 1, "BoardRed"},
-                          {GameType::MaxOdds, 14, "BoardGreen"},
-                          {GameType::LightningBonus, 6, "BoardYellow"},
-                          {GameType::FlameDoubled, 22, "BoardRed"},
-                          {GameType::ShootLight, 5, "BoardShootLight"},
-                          {GameType::AllPrizes, 5, "BoardAllPrizes"},
-                          {GameType::None, 5, ""}};
+    const Case cases[] = {{GameType::Normal, 1, "BoardRed", "BigLogo1"},
+                          {GameType::MaxOdds, 14, "BoardGreen", "BigLogo1"},
+                          {GameType::LightningBonus, 6, "BoardYellow", "BigLogo2"},
+                          {GameType::FlameDoubled, 22, "BoardRed", "BigLogo4"},
+                          {GameType::Normal, 9, "BoardYellow", "BigLogo3"},
+                          {GameType::ShootLight, 5, "BoardShootLight", ""},
+                          {GameType::AllPrizes, 5, "BoardAllPrizes", ""},
+                          {GameType::None, 5, "", ""}};
     SignIn();
     Enter("Corvane");
     ScoreBoard24& board = *game().scoreBoard;
     const Node& award = *board.GetNode().FindDescendant("MainLamp");
+    const Node& logo = *award.FindDescendant("Icon");
     for (const Case& round : cases) {
-        SCOPED_TRACE(ToInt(round.kind));
+        SCOPED_TRACE(testing::Message() << ToInt(round.kind) << " on " << round.result);
         board.SetScoreBoard(round.kind, round.result, 3);
         EXPECT_EQ(award.Get<Image>().sprite, round.backing.empty() ? Sprite() : FindSprite(round.backing));
+        EXPECT_EQ(logo.ActiveSelf(), !round.logo.empty());
+        if (!round.logo.empty()) EXPECT_EQ(logo.Get<Image>().sprite, FindSprite(round.logo));
     }
+}
+
+// Corvane's win show, which the round never starts, stands ready: the big win has its title and coins, no amount
+// for a win of 0, and no fireworks; the super win sets one off every half second, each living 3.5 s, and its stop
+// puts them all out.
+TEST_F(Lamp24Test, CorvanesWinShowSetsOffFireworksOnlyFromTheMegaWin) {
+    SignIn();
+    Enter("Corvane");
+    ASSERT_TRUE(game().mArtWinController);
+    Slot_ArtWinController& show = *game().mArtWinController;
+    const Node& box = *show.GetNode().FindDescendant("FireWorkBox");
+    const auto fireworks = [&box] { return std::ssize(box.Children()); };
+    show.PlayAward(WinKind::BigWin, 0);
+    Wait(3);
+    EXPECT_NE(Sight::Find("Word"), nullptr);
+    EXPECT_NE(Sight::Find("CoinRain"), nullptr);
+    EXPECT_EQ(Sight::Find("BigWinText"), nullptr);
+    EXPECT_EQ(fireworks(), 0);
+    show.StopShow();
+    show.PlayAward(WinKind::SuperWin, 100);
+    Wait(1.2);
+    EXPECT_EQ(fireworks(), 2);
+    Wait(5);
+    EXPECT_EQ(fireworks(), 7) << "as many as 3.5 s of them";
+    show.StopShow();
+    Wait(0.1);
+    EXPECT_EQ(fireworks(), 0);
 }
 
 // The score boards show the seats by their status: a free seat shows its mark alone, a taken or locked one its
@@ -1241,7 +1274,7 @@ TEST_F(Lamp24Test, TheChipButtonStepsThroughTheUnits) {
 }
 
 // The result plane writes bare odds: MightyNugget the pay table's, Motrix those of its round, the super bonus's
-// extra added to every field and the all-prizes multiplier on each.
+// extra added to every field and the all-prizes multiplier on each. Each field writes the player's stake on it.
 TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
     const auto shownOdds = [this] {
         std::vector<std::string> texts;
@@ -1270,6 +1303,12 @@ TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
     EXPECT_GT(toTheResult().ExtraBonus, 0);
     EXPECT_EQ(shownOdds(), tableOdds(0));
     EXPECT_EQ(shownOdds()[0].find("×"), std::string::npos);
+    for (int field = 1; field <= kResultKeys; ++field) {
+        const Node& stake =
+            game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field))->Child("Stake");
+        EXPECT_EQ(Sight::TextOf(stake), StakeText(MainUser().EastwardTrek_BetForm[field])) << field;
+    }
+    EXPECT_GT(MainUser().EastwardTrek_BetForm[1], 0);
     PlayOut();
     Leave();
 

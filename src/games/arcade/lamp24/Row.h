@@ -12,6 +12,7 @@
 #include "games/arcade/lamp24/fish/Fish.h"
 #include "games/arcade/lamp24/rules/Round.h"
 #include "net/protocol/GameKind.h"
+#include "slot/celebration/Slot_ArtWinController.h"
 
 namespace gh::lamp24 {
 
@@ -130,6 +131,9 @@ struct Lamp24Row {
     // The score board's main award stands on a backing of the round's colour, or of the shoot light or all prizes
     // (`ScoreBoard24::backings`); empty, on its plate.
     std::vector<std::string> scoreBoardBackings{};
+    // The score board draws the stopped lamp's figure by its logo alone, a picture for each figure
+    // (`ScoreBoard24::logos`); empty, by the field's own picture.
+    std::vector<std::string> scoreBoardLogos{};
     // The score board's seats lie on the seat panel's plates, which the player's own seat goes without
     // (`ScoreBoard24::seatPlates`).
     bool scoreBoardSeatPlates = false;
@@ -160,6 +164,10 @@ struct Lamp24Row {
     // reply without records the next arrow asks for page 1 while the server counts pages
     // (`HistoryDescriptor::turnsAtTheDrawnSize`, `turnsOnFromAnEmptyPage`).
     bool recordsTurnAsDrawn = false;
+    // The records list's mark over its top shows only over more rows than this, and the marks go by the ends of the
+    // scroll alone (`HistoryDescriptor::topMarkOverRows`); unset, either shows with half a row out of view beyond the
+    // other end.
+    std::optional<int> recordsTopMarkOverRows{};
     // A record's detail stands a row's stars in one column, at most a main star and two others: three at a smaller
     // size, the main one in the middle (`HistoryLine::badgesStacked`).
     bool recordStarsStacked = false;
@@ -202,6 +210,9 @@ struct Lamp24Row {
     // The bet sound starts only when it isn't playing, and stops when the bets close; the special songs stop before
     // a jackpot's show. Otherwise the bet sound plays out, and the songs go on until the next round.
     bool soundsEndWithTheirStep = false;
+    // A win show of titles, coins and fireworks (`Slot_ArtWinController`) stands ready in the scene, for whatever
+    // starts it; the round never does. None without.
+    std::optional<CelebrationLook> winShow{};
     Cues cues;
     FishRow fish;
     // The back lamps' pictures, three a set (halo, corner, plate) for the normal prizes, the super bonus and all

@@ -125,6 +125,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     game.scoreBoard->pictureIsTheAward = game.row.scoreBoardPictureIsTheAward;
     game.scoreBoard->backings = game.row.scoreBoardBackings;
     game.scoreBoard->seatPlates = game.row.scoreBoardSeatPlates;
+    game.scoreBoard->logos = game.row.scoreBoardLogos;
 
     // The max-odds show plays over rays and its title while its song plays.
     Node& show = Hidden(AddNode(middle, "MaxOddsShow"));
@@ -204,6 +205,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
             if (row.upperPlane) UpPlaneControl(open, row.kind, *row.upperPlane, true);
         });
     }
+    if (row.winShow) game.mArtWinController = Slot_ArtWinController::AddTo(scene, *row.winShow);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); },
                                .marksTheEndReached = row.recordsMarkTheEnds,
@@ -220,7 +222,8 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
                                .pageSizeAtTheReply = row.recordsPageSizeAtTheReply,
                                .marksAfterAFormerList = row.recordsMarkTheEnds,
                                .turnsAtTheDrawnSize = row.recordsTurnAsDrawn,
-                               .turnsOnFromAnEmptyPage = row.recordsTurnAsDrawn});
+                               .turnsOnFromAnEmptyPage = row.recordsTurnAsDrawn,
+                               .topMarkOverRows = row.recordsTopMarkOverRows});
     if (row.loadingCover) game.loadingCover = LoadingCover::AddTo(scene, row.loadingCar);
 }
 
