@@ -196,6 +196,7 @@ DealerDescriptor DescribeProsperOakDealer() {
         {.name = "scatter-stray", .arrange = Put(SCATTER, {7}), .fits = OnlyScattersAt({7})},
         {.name = "eggs", .arrange = Egg(2, false), .fits = HasEgg},
         {.name = "eggs-bonus", .arrange = Egg(4, true), .fits = HasEgg},
+        {.name = "eggs-alone", .arrange = Egg(2, false), .fits = EggPaysBetween(0, 0.001)},
         {.name = "eggs-small-win", .arrange = Egg(2, false), .fits = EggPaysBetween(0.01, 50)},
         {.name = "eggs-big-win", .arrange = Egg(2, false), .fits = EggPaysBetween(50, 1e9), .rich = true},
         {.name = "scatter-eggs", .arrange = Both(trigger, Egg(1, false)), .fits = WinsFreeSpins},

@@ -325,7 +325,7 @@ Routine ProsperOak_QvGM::CountUp() {
 
 Routine ProsperOak_QvGM::Celebrate() {
     scoreBegan_ = Time::Now();
-    if (GetWinCredit_OnlySlot() - LocalJackpotPrize() > 0) {
+    if (GetWinCredit_OnlySlot() > 0) {
         Flags().跳過滾動紀錄 = false;
         co_await StateSecondsOrSkip(kScoreHold);
     }

@@ -24,6 +24,8 @@ TEST(ProsperOakHelp, HasFourPages) {
     EXPECT_EQ(DescribeProsperOak().help.size(), 4u);
 }
 
+constexpr double kScoreHoldThenEggs = 0.6 + 1;
+
 class ProsperOakRound : public ClientTest {
 protected:
     void SetUp() override {
@@ -228,6 +230,22 @@ TEST_F(ProsperOakRound, ARoundOfEggsCelebratesOnlyAnOwnWinThatIsBigEnough) {
         });
         EXPECT_EQ(seen, celebrated);
         EXPECT_FALSE(celebrating());
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// The score of a round that the server paid holds 0.6 s, a round whose whole win is its jackpot too, and the eggs
+// open 1 s after it.
+TEST_F(ProsperOakRound, TheEggsOpenASecondAfterAScoreThatHeldForTheServersWin) {
+    for (const char* scenario : {"eggs-alone", "eggs-small-win"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+        const double scored = Time::Now();
+        PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+        EXPECT_NEAR(Time::Now() - scored, kScoreHoldThenEggs, 0.1);
         PlayOut();
         ExpectCreditSettled();
     }
