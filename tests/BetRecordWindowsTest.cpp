@@ -34,7 +34,7 @@ constexpr Window kWindows[] = {
     {GameKind::ProsPerOak, false, false, 112, true, 42},
     {GameKind::GroovyGibbom, false, false, 0},
     {GameKind::BlazeWhirl, false, true, 125, true, 55},
-    {GameKind::LeYunDaHao3, true},
+    {GameKind::LeYunDaHao3, true, false, 125, true, 55},
     {GameKind::Wingdancer, true, false, 125, true, 5},
     LineSlot(GameKind::SunnyShore),
     LineSlot(GameKind::NovaLounge),
