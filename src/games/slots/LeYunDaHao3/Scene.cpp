@@ -77,6 +77,7 @@ void BuildScene(Node& scene) {
     // The round in play takes 70 of its record's row off the list.
     constexpr float kRowPitch = 125;
     constexpr float kHeldBackShare = 70;
+    constexpr int kFewRows = 3;  // the mark over the list shows only over more rows than these
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
                                .marksStayTillTheMiddle = true,
@@ -89,7 +90,10 @@ void BuildScene(Node& scene) {
                                .filtersResetOnOpen = true,
                                .rowHeight = kRowPitch,
                                .pageSizeAtTheReply = true,
-                               .marksAfterAFormerList = true});
+                               .marksAfterAFormerList = true,
+                               .turnsAtTheDrawnSize = true,
+                               .turnsOnFromAnEmptyPage = true,
+                               .topMarkOverRows = kFewRows});
 }
 
 }  // namespace gh::le_yun
