@@ -284,12 +284,12 @@ void ProsperOak_QvGM::OnReelLanded(int reel) {
 }
 
 // A scatter pay has its own sound beside the win's, which any round's own win above a cent plays.
-// The server's win, its local jackpot left out, is written over the reels until the next spin, the free game's choice
-// or the eggs.
+// The server's whole win, a local jackpot's with it, is written over the reels until the next spin, the free game's
+// choice or the eggs.
 void ProsperOak_QvGM::ShowWins() {
     if (outcome.scatters.isWin) GameAudio().PlaySound(Scatter_win);
     LevelWaysGame::ShowWins();
-    winShow->ShowAmount(GetWinCredit_OnlySlot() - LocalJackpotPrize());
+    winShow->ShowAmount(GetWinCredit_OnlySlot());
 }
 
 AudioTag ProsperOak_QvGM::WinSound() const {

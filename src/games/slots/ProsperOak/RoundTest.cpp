@@ -202,6 +202,15 @@ TEST_F(ProsperOakRound, TheWinIsWrittenOverTheReelsUntilTheNextSpin) {
     WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
     EXPECT_EQ(written(), "");
     PlayOut();
+    // A round of eggs writes its whole win, the jackpot's with it, until the eggs open.
+    Deal("eggs-alone");
+    Stake();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    Wait(0.05);
+    EXPECT_EQ(written(), ScoreText(Game().ServerWin()));
+    PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+    EXPECT_EQ(written(), "");
+    PlayOut();
 }
 
 // There is no count-up: the win shows whole as the score begins.
