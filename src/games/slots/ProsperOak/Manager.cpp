@@ -112,6 +112,7 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
     rhythm = {.gap = kStopGap, .holdLead = 0, .hold = kAfterAChain, .hintAtHold = false};
     celebratesEachRound = true;
     prizesHideInRounds = false;  // the four jackpots stay in sight, through rounds and free games too
+    prizeHeldFromWin = false;    // only the shown credit waits for the eggs
     times.settle = 0.6f;
     celebrationSongs = {BGM_02, BGM_03};
     times.opening = 0;
@@ -312,10 +313,6 @@ Routine ProsperOak_QvGM::ShowScore() {
     co_await LevelWaysGame::ShowScore();
     // The game end and the feature that follows wait for the room to be at rest.
     co_await RoomAtRest();
-}
-
-int ProsperOak_QvGM::RoundCelebrationType() const {
-    return GetAwardShowType(GetWinCredit_OnlySlot() - LocalJackpotPrize());
 }
 
 Routine ProsperOak_QvGM::CountUp() {

@@ -51,8 +51,6 @@ protected:
     // score ends no sooner than 0.1 s after it began.
     Routine Celebrate() override;
     Routine HoldEnd() override;
-    // The server's win less the local jackpot's prize, which the pick game pays.
-    int RoundCelebrationType() const override;
     bool WonFreeSpins() const override;
     bool SpinsByItself() const override;
     Routine OpenFreeGame() override;

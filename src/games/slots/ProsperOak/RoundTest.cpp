@@ -224,14 +224,18 @@ TEST_F(ProsperOakRound, TheScoreShowsTheWholeWinAtOnce) {
     ExpectCreditSettled();
 }
 
-// A round of eggs celebrates its own win by its own kind, the prize left out, and the celebration is closed before
-// the eggs.
-TEST_F(ProsperOakRound, ARoundOfEggsCelebratesOnlyAnOwnWinThatIsBigEnough) {
+// A round of eggs celebrates its own win by the kind of the server's whole win, the prize's with it: a small win beside
+// the grand is celebrated; a round that won only its prize celebrates nothing. The celebration is closed before the
+// eggs.
+TEST_F(ProsperOakRound, ARoundOfEggsCelebratesItsOwnWinByTheKindOfTheWholeWin) {
     const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
-    for (const auto& [scenario, celebrated] : {std::pair{"eggs-small-win", false}, {"eggs-big-win", true}}) {
+    for (const auto& [scenario, celebrated] :
+         {std::pair{"eggs-alone", false}, {"eggs-grand-small-win", true}, {"eggs-big-win", true}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
+        WaitUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+        ASSERT_EQ(GetAwardShowType() >= kFirstCelebratedType, celebrated) << "the whole win's kind";
         bool seen = false;
         PlayUntil("the eggs", [&] {
             seen |= celebrating();
@@ -260,7 +264,8 @@ TEST_F(ProsperOakRound, TheEggsOpenASecondAfterAScoreThatHeldForTheServersWin) {
     }
 }
 
-// The score holds back the won jackpot's shown amount and the bonus, whatever amount the round names for its label.
+// The score holds back from the shown credit the won jackpot's shown amount and the bonus, whatever amount the round
+// names for its label; the shown win is the server's whole win.
 TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     Deal("eggs-bonus");
     Stake();
@@ -271,7 +276,7 @@ TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
     Wait(0.05);
     const double held = Round().JPGameGrandShow + Round().JpBonusPoint;
-    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin() - held);
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin()) << "the win is shown whole";
     EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit() - held);
     PlayOut();
     ExpectCreditSettled();
