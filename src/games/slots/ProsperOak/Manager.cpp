@@ -23,7 +23,9 @@ constexpr float kAfterAChain = 2;  // the wait of the reel after one that carrie
 constexpr float kBigAnimalShow = 5.5f;
 constexpr float kSlideSeconds = 0.6f;
 constexpr int kBigAnimalRows = 3;
-constexpr float kTreeMeal = 1.2f;  // the last coin is in the tree
+constexpr float kCoinGap = 0.1f;  // between the coins of a wild
+constexpr float kCoinFlight = 0.7f;
+constexpr float kCoinSize = 40;
 constexpr float kTreeChew = 0.5f;
 constexpr float kChoicePause = 4;
 constexpr float kLeastPickTime = 0.02f;  // one step: a count-down that has run out picks at once
@@ -342,11 +344,15 @@ void ProsperOak_QvGM::FeedTree() {
         const int symbol = reels->mResult.at(cell);
         if (symbol != Wild && symbol != FeatureWild) continue;
         if (std::exchange(first, false)) GameAudio().PlaySound(wild_coin01);
-        for (int coin = 0; coin < kCoinsPerWild; ++coin) {
-            Fly("Coin", reels->Cell(cell).GetNode(), tree->GetNode(), 0.7f + 0.1f * coin, 40);
+        Fly("Coin", reels->Cell(cell).GetNode(), tree->GetNode(), kCoinFlight, kCoinSize);
+        for (int coin = 1; coin < kCoinsPerWild; ++coin) {
+            Tweens::Delay(*tree, kCoinGap * coin, [this, cell] {
+                Fly("Coin", reels->Cell(cell).GetNode(), tree->GetNode(), kCoinFlight, kCoinSize);
+            });
         }
     }
-    if (!first) Tweens::Delay(*tree, kTreeMeal, [this] { EatCoins(); });
+    // The tree eats once the last coin is on its way, as the coins still fly.
+    if (!first) Tweens::Delay(*tree, kCoinGap * kCoinsPerWild, [this] { EatCoins(); });
 }
 
 // The tree swallows the coins that reached it: it swells and shakes its crown.

@@ -386,13 +386,15 @@ TEST_F(ProsperOakRound, TheFirstBoardHasNoOrdinaryAnimal) {
     }
 }
 
-// The wilds' coins fly to the tree, which then eats them.
-TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoins) {
+// A wild's five coins set off for the tree 0.1 s apart, and the tree eats once the fifth is on its way.
+TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoinsOnceTheLastSetsOff) {
     Deal("feature-wild");
     Stake();
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
-    EXPECT_EQ(Slot().treeMeals, 0) << "the coins are still flying";
-    Wait(1.5);
+    EXPECT_EQ(Slot().treeMeals, 0);
+    Wait(0.44);
+    EXPECT_EQ(Slot().treeMeals, 0) << "the fifth coin is still to go";
+    Wait(0.12);
     EXPECT_EQ(Slot().treeMeals, 1);
     PlayOut();
 }
