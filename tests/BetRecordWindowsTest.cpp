@@ -21,8 +21,9 @@ struct Window {
     // The marks show in the first search's list already.
     bool marksFromTheFirstList = false;
     // The marks go by the ends of the scroll alone, the one over the list only with more than three rows; the wins
-    // are written as the other amounts.
+    // are written as the other amounts, unless `goldWins`.
     bool lineSlot = false;
+    bool goldWins = false;
 };
 
 // The records window shared by the line slots that count the former list and leave 55 under it for the round in play.
@@ -31,10 +32,10 @@ constexpr Window LineSlot(GameKind game, bool busyThroughClosing = true) {
 }
 
 constexpr Window kWindows[] = {
-    {GameKind::ProsPerOak, false, false, 112, true, 42},
+    {GameKind::ProsPerOak, false, false, 112, true, 42, false, true, true},
     {GameKind::GroovyGibbom, false, false, 0},
     {GameKind::BlazeWhirl, false, true, 125, true, 55},
-    {GameKind::LeYunDaHao3, true},
+    {GameKind::LeYunDaHao3, true, false, 125, true, 55, false, true, true},
     {GameKind::Wingdancer, true, false, 125, true, 5},
     LineSlot(GameKind::SunnyShore),
     LineSlot(GameKind::NovaLounge),
@@ -136,6 +137,9 @@ TEST_P(BetRecordWindow, TheRecordHeldBackLeavesItsRoomAndAShortListItsMarkAtTheB
     OpenTheRecords();
     const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
     ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    if (3 * GetParam().rowHeight + GetParam().heldBackRoom <= list.GetNode().size.y) {
+        GTEST_SKIP() << "three of its rows and that room fit the list";
+    }
     Tap("HistorySearchButton");
     Wait(0.2);
     UserInterfaceInfo().IsPlaying = true;
@@ -218,7 +222,7 @@ TEST_P(BetRecordWindow, TheNextPageOfAnEmptyListAsksForThePageAgain) {
 
 // A round that won has its win written as the other amounts.
 TEST_P(BetRecordWindow, AWinIsWrittenAsTheOtherAmounts) {
-    if (!GetParam().lineSlot) GTEST_SKIP();
+    if (!GetParam().lineSlot || GetParam().goldWins) GTEST_SKIP();
     Records(GetParam().game, 1).front().TotalWin = 12;
     OpenTheRecords();
     Tap("HistorySearchButton");

@@ -74,17 +74,26 @@ void BuildScene(Node& scene) {
     game.otherOfferPrice = AddText(other, "BuyPrice", "", {0, -23}, {132, 34}, look::kGoldValue.Sized(27));
     other.interactable = false;
     game.otherOffer = other;
+    // The round in play takes 70 of its record's row off the list.
+    constexpr float kRowPitch = 125;
+    constexpr float kHeldBackShare = 70;
+    constexpr int kFewRows = 3;  // the mark over the list shows only over more rows than these
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
-                               .marksStayAfterAReply = true,
+                               .marksStayTillTheMiddle = true,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
                                .holdsFirstOfEveryPage = true,
+                               .heldBackRoom = kRowPitch - kHeldBackShare,
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
-                               .rowHeight = 125,
-                               .pageSizeAtTheReply = true});
+                               .rowHeight = kRowPitch,
+                               .pageSizeAtTheReply = true,
+                               .marksAfterAFormerList = true,
+                               .turnsAtTheDrawnSize = true,
+                               .turnsOnFromAnEmptyPage = true,
+                               .topMarkOverRows = kFewRows});
 }
 
 }  // namespace gh::le_yun

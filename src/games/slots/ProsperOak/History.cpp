@@ -12,6 +12,7 @@ namespace {
 enum Piece { kCellsPiece, kWinsPiece, kJackpotPiece, kScatterPiece, kFreePiece };
 enum JackpotField { kKind, kAmount, kBonus };
 enum ScatterField { kScatterKey, kScatterOdds, kScatterWin };
+constexpr int kLastEightKey = 3;    // the eights' keys are 1 to 3
 constexpr int kLastSymbolKey = 42;  // the keys after it are the scatter's
 
 // The symbol whose picture a pay key stands for: the first of its group.
@@ -66,10 +67,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (HistoryLine& line : spin.lines) {
         line.odds = FormatNumber(ParseDouble(line.odds).value_or(0), "N0");
     }
-    // The scatter's keys among them are paid on no bet of their own.
+    // An empty section reads as "0_0": a round of the base game has one too, and its eights are drawn as blanks.
+    const RecordText free(parts.Has(kFreePiece) ? parts[kFreePiece] : "0_0", '_');
+    // The scatter's keys among them are paid on no bet of their own; the eights' win shows a blank where the round
+    // draws its eights as blanks.
     const std::vector<RecordText> wins = parts.Entries(kWinsPiece);
     for (std::size_t index = 0; index < wins.size() && index < spin.lines.size(); ++index) {
-        if (wins[index].Int(kWaysKey) > kLastSymbolKey) spin.lines[index].bet.reset();
+        const int key = wins[index].Int(kWaysKey);
+        if (key > kLastSymbolKey) spin.lines[index].bet.reset();
+        if (key <= kLastEightKey && free.Has(0)) spin.lines[index].icon = "Blank";
     }
     if (const RecordText jackpot = parts.Cut(kJackpotPiece, '_'); jackpot.Has(kKind) && jackpot[kAmount] != "0") {
         spin.lines.push_back(
@@ -91,8 +97,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (total > 0) {
         spin.total = HistoryTotal{.bet = row.totalBet, .win = total};
     }
-    // An empty section reads as "0_0": a round of the base game has one too, and its eights are drawn as blanks.
-    const RecordText free(parts.Has(kFreePiece) ? parts[kFreePiece] : "0_0", '_');
     if (free.Has(0)) DrawBigAnimals(spin.board, parts.Cut(kCellsPiece, ',').Ints());
     HistoryRound round{.steps = {spin}};
     NoteFreeGame(round, free);

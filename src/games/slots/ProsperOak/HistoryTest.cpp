@@ -54,6 +54,19 @@ TEST_F(ProsperOakHistory, AFreeRoundsBigAnimalIsDrawnWholeWhereverItStood) {
     }
 }
 
+// The eights' win shows the blank that the round's eights are drawn as, and the eight itself where they are eights.
+TEST_F(ProsperOakHistory, TheEightsWinIsPicturedAsTheRoundDrawsItsEights) {
+    for (const auto& [free, icon] :
+         {std::pair{"", "Blank"}, std::pair{"3_8_2", "Blank"}, std::pair{"_5_2", "Symbol4"}}) {
+        const HistoryRound round =
+            ReadRecord({.result = fmt::format("4,5,6,4,5,6,4,5,6,7,8,9,7,8,9;2_1_3_0.3,4_1_5_0.5;;;{}", free)});
+        const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].icon, icon) << "'" << free << "'";
+        EXPECT_EQ(lines[1].icon, fmt::format("Symbol{}", int{J})) << "'" << free << "'";
+    }
+}
+
 // The fifth piece: "(total-played)" once the free game runs, "( Free )" while it has only its animal, else nothing.
 TEST_F(ProsperOakHistory, TheFreeGameIsNotedOnlyOnceItHasSomethingToSay) {
     struct Case {

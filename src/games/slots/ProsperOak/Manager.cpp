@@ -23,7 +23,9 @@ constexpr float kAfterAChain = 2;  // the wait of the reel after one that carrie
 constexpr float kBigAnimalShow = 5.5f;
 constexpr float kSlideSeconds = 0.6f;
 constexpr int kBigAnimalRows = 3;
-constexpr float kTreeMeal = 1.2f;  // the last coin is in the tree
+constexpr float kCoinGap = 0.1f;  // between the coins of a wild
+constexpr float kCoinFlight = 0.7f;
+constexpr float kCoinSize = 40;
 constexpr float kTreeChew = 0.5f;
 constexpr float kChoicePause = 4;
 constexpr float kLeastPickTime = 0.02f;  // one step: a count-down that has run out picks at once
@@ -112,6 +114,7 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
     rhythm = {.gap = kStopGap, .holdLead = 0, .hold = kAfterAChain, .hintAtHold = false};
     celebratesEachRound = true;
     prizesHideInRounds = false;  // the four jackpots stay in sight, through rounds and free games too
+    prizeHeldFromWin = false;    // only the shown credit waits for the eggs
     times.settle = 0.6f;
     celebrationSongs = {BGM_02, BGM_03};
     times.opening = 0;
@@ -284,12 +287,12 @@ void ProsperOak_QvGM::OnReelLanded(int reel) {
 }
 
 // A scatter pay has its own sound beside the win's, which any round's own win above a cent plays.
-// The server's win, its local jackpot left out, is written over the reels until the next spin, the free game's choice
-// or the eggs.
+// The server's whole win, a local jackpot's with it, is written over the reels until the next spin, the free game's
+// choice or the eggs.
 void ProsperOak_QvGM::ShowWins() {
     if (outcome.scatters.isWin) GameAudio().PlaySound(Scatter_win);
     LevelWaysGame::ShowWins();
-    winShow->ShowAmount(GetWinCredit_OnlySlot() - LocalJackpotPrize());
+    winShow->ShowAmount(GetWinCredit_OnlySlot());
 }
 
 AudioTag ProsperOak_QvGM::WinSound() const {
@@ -314,10 +317,6 @@ Routine ProsperOak_QvGM::ShowScore() {
     co_await RoomAtRest();
 }
 
-int ProsperOak_QvGM::RoundCelebrationType() const {
-    return GetAwardShowType(GetWinCredit_OnlySlot() - LocalJackpotPrize());
-}
-
 Routine ProsperOak_QvGM::CountUp() {
     SettleWin();
     co_return;
@@ -325,7 +324,7 @@ Routine ProsperOak_QvGM::CountUp() {
 
 Routine ProsperOak_QvGM::Celebrate() {
     scoreBegan_ = Time::Now();
-    if (GetWinCredit_OnlySlot() - LocalJackpotPrize() > 0) {
+    if (GetWinCredit_OnlySlot() > 0) {
         Flags().跳過滾動紀錄 = false;
         co_await StateSecondsOrSkip(kScoreHold);
     }
@@ -345,11 +344,15 @@ void ProsperOak_QvGM::FeedTree() {
         const int symbol = reels->mResult.at(cell);
         if (symbol != Wild && symbol != FeatureWild) continue;
         if (std::exchange(first, false)) GameAudio().PlaySound(wild_coin01);
-        for (int coin = 0; coin < kCoinsPerWild; ++coin) {
-            Fly("Coin", reels->Cell(cell).GetNode(), tree->GetNode(), 0.7f + 0.1f * coin, 40);
+        Fly("Coin", reels->Cell(cell).GetNode(), tree->GetNode(), kCoinFlight, kCoinSize);
+        for (int coin = 1; coin < kCoinsPerWild; ++coin) {
+            Tweens::Delay(*tree, kCoinGap * coin, [this, cell] {
+                Fly("Coin", reels->Cell(cell).GetNode(), tree->GetNode(), kCoinFlight, kCoinSize);
+            });
         }
     }
-    if (!first) Tweens::Delay(*tree, kTreeMeal, [this] { EatCoins(); });
+    // The tree eats once the last coin is on its way, as the coins still fly.
+    if (!first) Tweens::Delay(*tree, kCoinGap * kCoinsPerWild, [this] { EatCoins(); });
 }
 
 // The tree swallows the coins that reached it: it swells and shakes its crown.

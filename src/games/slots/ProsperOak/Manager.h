@@ -47,12 +47,10 @@ protected:
     Routine ShowScore() override;
     // The shown win and credit take their final values as the score begins: there is no count-up.
     Routine CountUp() override;
-    // A round that the server paid more than its local jackpot holds the score 0.6 s, or until a tap; the score ends
-    // no sooner than 0.1 s after it began.
+    // A round that the server paid anything, its local jackpot alone too, holds the score 0.6 s, or until a tap; the
+    // score ends no sooner than 0.1 s after it began.
     Routine Celebrate() override;
     Routine HoldEnd() override;
-    // The server's win less the local jackpot's prize, which the pick game pays.
-    int RoundCelebrationType() const override;
     bool WonFreeSpins() const override;
     bool SpinsByItself() const override;
     Routine OpenFreeGame() override;

@@ -24,6 +24,8 @@ TEST(ProsperOakHelp, HasFourPages) {
     EXPECT_EQ(DescribeProsperOak().help.size(), 4u);
 }
 
+constexpr double kScoreHoldThenEggs = 0.6 + 1;
+
 class ProsperOakRound : public ClientTest {
 protected:
     void SetUp() override {
@@ -200,6 +202,15 @@ TEST_F(ProsperOakRound, TheWinIsWrittenOverTheReelsUntilTheNextSpin) {
     WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
     EXPECT_EQ(written(), "");
     PlayOut();
+    // A round of eggs writes its whole win, the jackpot's with it, until the eggs open.
+    Deal("eggs-alone");
+    Stake();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    Wait(0.05);
+    EXPECT_EQ(written(), ScoreText(Game().ServerWin()));
+    PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+    EXPECT_EQ(written(), "");
+    PlayOut();
 }
 
 // There is no count-up: the win shows whole as the score begins.
@@ -213,14 +224,18 @@ TEST_F(ProsperOakRound, TheScoreShowsTheWholeWinAtOnce) {
     ExpectCreditSettled();
 }
 
-// A round of eggs celebrates its own win by its own kind, the prize left out, and the celebration is closed before
-// the eggs.
-TEST_F(ProsperOakRound, ARoundOfEggsCelebratesOnlyAnOwnWinThatIsBigEnough) {
+// A round of eggs celebrates its own win by the kind of the server's whole win, the prize's with it: a small win beside
+// the grand is celebrated; a round that won only its prize celebrates nothing. The celebration is closed before the
+// eggs.
+TEST_F(ProsperOakRound, ARoundOfEggsCelebratesItsOwnWinByTheKindOfTheWholeWin) {
     const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
-    for (const auto& [scenario, celebrated] : {std::pair{"eggs-small-win", false}, {"eggs-big-win", true}}) {
+    for (const auto& [scenario, celebrated] :
+         {std::pair{"eggs-alone", false}, {"eggs-grand-small-win", true}, {"eggs-big-win", true}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
+        WaitUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+        ASSERT_EQ(GetAwardShowType() >= kFirstCelebratedType, celebrated) << "the whole win's kind";
         bool seen = false;
         PlayUntil("the eggs", [&] {
             seen |= celebrating();
@@ -233,7 +248,24 @@ TEST_F(ProsperOakRound, ARoundOfEggsCelebratesOnlyAnOwnWinThatIsBigEnough) {
     }
 }
 
-// The score holds back the won jackpot's shown amount and the bonus, whatever amount the round names for its label.
+// The score of a round that the server paid holds 0.6 s, a round whose whole win is its jackpot too, and the eggs
+// open 1 s after it.
+TEST_F(ProsperOakRound, TheEggsOpenASecondAfterAScoreThatHeldForTheServersWin) {
+    for (const char* scenario : {"eggs-alone", "eggs-small-win"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+        const double scored = Time::Now();
+        PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+        EXPECT_NEAR(Time::Now() - scored, kScoreHoldThenEggs, 0.1);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// The score holds back from the shown credit the won jackpot's shown amount and the bonus, whatever amount the round
+// names for its label; the shown win is the server's whole win.
 TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     Deal("eggs-bonus");
     Stake();
@@ -244,7 +276,7 @@ TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
     Wait(0.05);
     const double held = Round().JPGameGrandShow + Round().JpBonusPoint;
-    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin() - held);
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin()) << "the win is shown whole";
     EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit() - held);
     PlayOut();
     ExpectCreditSettled();
@@ -354,13 +386,15 @@ TEST_F(ProsperOakRound, TheFirstBoardHasNoOrdinaryAnimal) {
     }
 }
 
-// The wilds' coins fly to the tree, which then eats them.
-TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoins) {
+// A wild's five coins set off for the tree 0.1 s apart, and the tree eats once the fifth is on its way.
+TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoinsOnceTheLastSetsOff) {
     Deal("feature-wild");
     Stake();
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
-    EXPECT_EQ(Slot().treeMeals, 0) << "the coins are still flying";
-    Wait(1.5);
+    EXPECT_EQ(Slot().treeMeals, 0);
+    Wait(0.44);
+    EXPECT_EQ(Slot().treeMeals, 0) << "the fifth coin is still to go";
+    Wait(0.12);
     EXPECT_EQ(Slot().treeMeals, 1);
     PlayOut();
 }

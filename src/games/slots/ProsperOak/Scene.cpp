@@ -9,6 +9,7 @@ namespace gh::prosper_oak {
 namespace {
 constexpr float kRowPitch = 112;
 constexpr float kHeldBackShare = 70;  // what the list takes off for the record that the round in play holds back
+constexpr int kFewRows = 3;           // the mark over the list shows only over more rows than these
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -38,7 +39,10 @@ void BuildScene(Node& scene) {
                                .filtersResetOnOpen = true,
                                .rowHeight = kRowPitch,
                                .pageSizeAtTheReply = true,
-                               .marksAfterAFormerList = true});
+                               .marksAfterAFormerList = true,
+                               .turnsAtTheDrawnSize = true,
+                               .turnsOnFromAnEmptyPage = true,
+                               .topMarkOverRows = kFewRows});
 }
 
 }  // namespace gh::prosper_oak

@@ -143,7 +143,7 @@ void LevelWaysGame::ShowWithoutPrize() {
     SlotGame::CheckArtWinCredit(true);
     const double prize = LocalJackpotPrize();
     MainUser().AddArtCredit(-prize);
-    MainUser().SetArtWinCredit(MainUser().ArtWinCredit() - prize);
+    if (prizeHeldFromWin) MainUser().SetArtWinCredit(MainUser().ArtWinCredit() - prize);
 }
 
 double LevelWaysGame::RoundOwnWin() const {

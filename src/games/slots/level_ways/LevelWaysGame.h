@@ -106,6 +106,9 @@ protected:
     // The prizes' panel hides from each spin to the next idle, and through free games; without it the prizes stay in
     // sight.
     bool prizesHideInRounds = true;
+    // Until its prize is found, the shown win leaves the local jackpot's prize out as the shown credit does; without
+    // it the shown win is the server's whole win from the score on.
+    bool prizeHeldFromWin = true;
 
     void OnStart() override;
     void OnIdle() override;
