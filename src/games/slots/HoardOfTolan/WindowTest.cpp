@@ -23,6 +23,26 @@ TEST_F(HoardOfTolanWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::HoardOfTolan);
 }
 
+// Opened for the first time during a round, the window lists that round's record; the next round's is held back.
+TEST_F(HoardOfTolanWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    const auto rowsFound = [this] {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        return Scenes::Find<GameHistory>(true)->RowCount();
+    };
+    Records(GameKind::HoardOfTolan, 3);
+    UserInterfaceInfo().IsPlaying = true;
+    OpenTheRecords();
+    EXPECT_EQ(rowsFound(), 3);
+    Tap("HistoryCloseButton");
+    UserInterfaceInfo().IsPlaying = false;
+    Frame();
+    UserInterfaceInfo().IsPlaying = true;
+    OpenTheRecords();
+    EXPECT_EQ(rowsFound(), 2) << "the next round";
+    UserInterfaceInfo().IsPlaying = false;
+}
+
 // Rows stand 125 apart; a record that the round in play holds back leaves 55 of its row under the others.
 TEST_F(HoardOfTolanWindow, RowsStand125ApartAndAHeldBackRecordLeavesSomeOfItsRoom) {
     const auto listHeight = [] { return Scenes::FindNode("HistoryList/Content")->size.y; };
