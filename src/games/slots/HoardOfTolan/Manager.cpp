@@ -162,14 +162,17 @@ const Edition& TolanEdition() {
         // back the first record of every page; the marks at the list's ends stay until it is between them, and show
         // only after a reply that held records. A reply is drawn at the page size of its time; closing starts the
         // list again. Rows stand 125 apart, and a record held back leaves 55 of its row under the others. The window's
-        // first opening during a round lists that round's record.
+        // first opening during a round lists that round's record. A win is written as the other amounts are, and a
+        // button beside the search puts the period and the page size back to their first choices.
         .historyWindow = {.marksTheEndReached = true,
                           .marksStayAfterAReply = true,
+                          .goldWins = false,
                           .busyWaitsOutTheClock = true,
                           .waitsSilently = true,
                           .holdsFirstOfEveryPage = true,
                           .heldBackRoom = 55,
                           .closeResetsPage = true,
+                          .resetButton = true,
                           .rowHeight = 125,
                           .pageSizeAtTheReply = true,
                           .firstOpeningListsRoundInPlay = true},

@@ -43,6 +43,24 @@ TEST_F(HoardOfTolanWindow, TheFirstOpeningDuringARoundListsItsRecord) {
     UserInterfaceInfo().IsPlaying = false;
 }
 
+// A won round's win is written in the colour of the other amounts. The button beside the search puts the period and
+// the page size back to their first choices, and with them the dates to today.
+TEST_F(HoardOfTolanWindow, WinsAreWrittenAsTheOtherAmountsAndTheResetButtonPutsTheFiltersBack) {
+    for (UserGameAccountData& record : Records(GameKind::HoardOfTolan, 2)) {
+        record.TotalWin = 5;
+    }
+    OpenTheRecords();
+    for (const char* choice : {"HistoryPeriod", "Option4", "HistoryPageSize", "Option1", "HistoryResetButton"}) {
+        Tap(choice);
+    }
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/bet")->color);
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
+    EXPECT_EQ(asked.DataUnitNum, 50);
+}
+
 // Rows stand 125 apart; a record that the round in play holds back leaves 55 of its row under the others.
 TEST_F(HoardOfTolanWindow, RowsStand125ApartAndAHeldBackRecordLeavesSomeOfItsRoom) {
     const auto listHeight = [] { return Scenes::FindNode("HistoryList/Content")->size.y; };
