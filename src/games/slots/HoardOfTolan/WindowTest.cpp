@@ -44,8 +44,8 @@ TEST_F(HoardOfTolanWindow, TheFirstOpeningDuringARoundListsItsRecord) {
 }
 
 // A won round's win is written in the colour of the other amounts. The button beside the search puts the period and
-// the page size back to their first choices, and with them the dates to today.
-TEST_F(HoardOfTolanWindow, WinsAreWrittenAsTheOtherAmountsAndTheResetButtonPutsTheFiltersBack) {
+// the page size back to their first choices, and with them the dates to today. The detail names no record.
+TEST_F(HoardOfTolanWindow, WinsAreWrittenAsTheOtherAmountsTheFiltersGoBackAndTheDetailNamesNoRecord) {
     for (UserGameAccountData& record : Records(GameKind::HoardOfTolan, 2)) {
         record.TotalWin = 5;
     }
@@ -59,6 +59,8 @@ TEST_F(HoardOfTolanWindow, WinsAreWrittenAsTheOtherAmountsAndTheResetButtonPutsT
     const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
     EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
     EXPECT_EQ(asked.DataUnitNum, 50);
+    Tap("HistoryRow0");
+    EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "") << "no serial number or time over the detail";
 }
 
 // Rows stand 125 apart; a record that the round in play holds back leaves 55 of its row under the others.
