@@ -145,7 +145,8 @@ const Edition& TolanEdition() {
         .firstBoardOnResume = true,
         // The step's multiplier stands on the board at half a title's size and after the odds at nine tenths, a tenth
         // smaller each with two figures; the free game's round leads the titles. A line's symbol other than 2 to 5 is
-        // drawn at six sevenths of theirs, and the list draws a round outside the free game a tenth larger.
+        // drawn at six sevenths of theirs, and the list draws a round outside the free game a tenth larger. Every board
+        // stands in the frame of its reels, the free game's or the paid game's.
         .records = {.multiplierApart = true,
                     .roundLeadsTitle = true,
                     .longFiguresSmaller = true,
@@ -155,20 +156,28 @@ const Edition& TolanEdition() {
                     .boardTimesScale = 0.5f,
                     .boardTimesScaleOfTwo = 0.4f,
                     .otherSymbolsScale = 0.6f / 0.7f,
-                    .paidThumbnailScale = 1.1f},
+                    .paidThumbnailScale = 1.1f,
+                    .boardInReelFrame = true},
         // The window waits without a tip, and a busy reply frees the search but not the wait. The round in play holds
         // back the first record of every page; the marks at the list's ends stay until it is between them, and show
         // only after a reply that held records. A reply is drawn at the page size of its time; closing starts the
-        // list again. Rows stand 125 apart, and a record held back leaves 55 of its row under the others.
+        // list again. Rows stand 125 apart, and a record held back leaves 55 of its row under the others. The window's
+        // first opening during a round lists that round's record. A win is written as the other amounts are, and a
+        // button beside the search puts the period and the page size back to their first choices. The detail writes no
+        // serial number or time.
         .historyWindow = {.marksTheEndReached = true,
                           .marksStayAfterAReply = true,
+                          .goldWins = false,
                           .busyWaitsOutTheClock = true,
                           .waitsSilently = true,
                           .holdsFirstOfEveryPage = true,
                           .heldBackRoom = 55,
                           .closeResetsPage = true,
+                          .resetButton = true,
+                          .detailNamesNoRecord = true,
                           .rowHeight = 125,
-                          .pageSizeAtTheReply = true},
+                          .pageSizeAtTheReply = true,
+                          .firstOpeningListsRoundInPlay = true},
         .mascotUprightOnly = true,
         .booster = Tr("tolan.chieftain"),
         .wild = Tr("tolan.princess"),

@@ -4,6 +4,7 @@
 #include "games/slots/HoardOfTolan/Manager.h"
 #include "games/slots/HoardOfTolan/Sounds.h"
 #include "games/slots/TopReelCascade/FakeDrop.h"
+#include "games/slots/TopReelCascade/Scene.h"
 #include "slot/SlotStates.h"
 #include "slot/TestDraws.h"
 #include "tests/support/ClientTest.h"
@@ -1002,6 +1003,37 @@ TEST_F(HoardOfTolanRound, AChieftainThrobsInStraightLines) {
         const float before = seen[at - 1] - seen[at - 2], now = seen[at] - seen[at - 1];
         if (before * now > 0) {
             EXPECT_NEAR(now, before, 1e-3) << "frame " << at;
+        }
+    }
+}
+
+// Every board of the records stands in the frame of its reels: a free game's round in the free game's frame, in the
+// list's picture and on each page of the detail.
+TEST_F(HoardOfTolanRound, TheRecordsBoardStandsInTheFrameOfItsRound) {
+    using namespace top_reel_cascade;
+    std::string cells = "1";
+    for (int cell = 1; cell < kCellCount; ++cell) {
+        cells += ",1";
+    }
+    const auto frame = [](const HistoryPainter& picture) -> const Image* {
+        Node& area = AddNode(Scenes::Current(), "Area", {}, {600, 400});
+        picture(area);
+        const Node* found = area.Child("Board").FindChild("Frame");
+        return found != nullptr ? &found->Get<Image>() : nullptr;
+    };
+    for (const auto& [mode, sprite] : {std::pair("0_0_0", "ReelFrame"), {"1_10_3", "FreeReelFrame"}}) {
+        SCOPED_TRACE(mode);
+        const std::string result = fmt::format("{0}!1!;{0}!1!;{1}", cells, mode);
+        const Edition& edition = TolanEdition();
+        const HistoryRound round = ReadRecord({.totalBet = 2, .result = result, .bet = "2"}, edition.wildsInGold,
+                                              edition.figureSides, edition.records);
+        ASSERT_EQ(round.steps.size(), 2u);
+        std::vector<HistoryPainter> pictures{round.steps[0].picture, round.steps[1].picture};
+        pictures.push_back(round.thumbnail ? round.thumbnail : round.steps[0].picture);
+        for (const HistoryPainter& picture : pictures) {
+            const Image* drawn = frame(picture);
+            ASSERT_NE(drawn, nullptr);
+            EXPECT_EQ(drawn->sprite, FindSprite(sprite));
         }
     }
 }

@@ -23,6 +23,46 @@ TEST_F(HoardOfTolanWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::HoardOfTolan);
 }
 
+// Opened for the first time during a round, the window lists that round's record; the next round's is held back.
+TEST_F(HoardOfTolanWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    const auto rowsFound = [this] {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        return Scenes::Find<GameHistory>(true)->RowCount();
+    };
+    Records(GameKind::HoardOfTolan, 3);
+    UserInterfaceInfo().IsPlaying = true;
+    OpenTheRecords();
+    EXPECT_EQ(rowsFound(), 3);
+    Tap("HistoryCloseButton");
+    UserInterfaceInfo().IsPlaying = false;
+    Frame();
+    UserInterfaceInfo().IsPlaying = true;
+    OpenTheRecords();
+    EXPECT_EQ(rowsFound(), 2) << "the next round";
+    UserInterfaceInfo().IsPlaying = false;
+}
+
+// A won round's win is written in the colour of the other amounts. The button beside the search puts the period and
+// the page size back to their first choices, and with them the dates to today. The detail names no record.
+TEST_F(HoardOfTolanWindow, WinsAreWrittenAsTheOtherAmountsTheFiltersGoBackAndTheDetailNamesNoRecord) {
+    for (UserGameAccountData& record : Records(GameKind::HoardOfTolan, 2)) {
+        record.TotalWin = 5;
+    }
+    OpenTheRecords();
+    for (const char* choice : {"HistoryPeriod", "Option4", "HistoryPageSize", "Option1", "HistoryResetButton"}) {
+        Tap(choice);
+    }
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/bet")->color);
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
+    EXPECT_EQ(asked.DataUnitNum, 50);
+    Tap("HistoryRow0");
+    EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "") << "no serial number or time over the detail";
+}
+
 // Rows stand 125 apart; a record that the round in play holds back leaves 55 of its row under the others.
 TEST_F(HoardOfTolanWindow, RowsStand125ApartAndAHeldBackRecordLeavesSomeOfItsRoom) {
     const auto listHeight = [] { return Scenes::FindNode("HistoryList/Content")->size.y; };

@@ -84,6 +84,9 @@ struct RecordsLook {
     // The detail's board lies on the game's backdrop, a free game's on the free game's; the list's pictures stay as
     // they are.
     bool boardOnBackdrop = false;
+    // Every board of the records, in the list and the detail, stands in the reels' frame, a free game's round in the
+    // free game's frame; otherwise on a bare plate.
+    bool boardInReelFrame = false;
 };
 
 struct Edition {

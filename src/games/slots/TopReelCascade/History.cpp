@@ -89,6 +89,17 @@ HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold, const FigureSid
             }
         }
     }
+    if (look.boardInReelFrame) {
+        // The frame is open in the middle: it lies over the plate's edge, half outside it.
+        constexpr float kRim = 16;
+        for (HistoryStep& step : round.steps) {
+            step.picture = [picture = step.picture, frame = round.free ? "FreeReelFrame" : "ReelFrame"](Node& area) {
+                picture(area);
+                Node& board = area.Child("Board");
+                AddImage(board, "Frame", frame, {}, board.size + Vec2(kRim, kRim));
+            };
+        }
+    }
     if (look.paidThumbnailScale != 1 && !round.free && !round.steps.empty()) {
         round.thumbnail = [picture = round.steps.front().picture, scale = look.paidThumbnailScale](Node& area) {
             area.SetScale(scale);
