@@ -95,6 +95,10 @@ TEST_F(HallTest, RemembersTheAccountWithThePasswordOnlyInTheKeyring) {
     change("wrong", "secret");
     EXPECT_THAT(fields(), ElementsAre("", "secret", "secret", ""));
     EXPECT_THAT(Server().Requests(OperationCode::ModifyPassWord), IsEmpty());
+    // Closed and opened again, the panel shows what was left in its fields.
+    Tap("AccountSettingsCloseButton");
+    OpenTool("AccountButton");
+    EXPECT_THAT(fields(), ElementsAre("", "secret", "secret", ""));
 
     // A refusal keeps the dialog open with the server's reason, and nothing changes.
     Server().Fail(OperationCode::ModifyPassWord, {.text = "新密碼格式有誤"});
