@@ -159,7 +159,11 @@ TEST_F(HallTest, OffersOnlyWhatTheSignInReplySwitchesOn) {
     Server().hall.switches = {{"PaymentFg", "0"}, {"JILIGameFg", "1"}, {"FCGameFg", "2"}};
     Server().hall.features = {{"LotteryFg", "0"}};
     Server().hall.serviceLinks = ";https://example.com/w;;;javascript:alert(1)";
+    // The category chosen last comes back, though its button is no longer offered.
+    StartClient();
+    Prefs().SetInt("ChoiceGameKind", ToInt(Category::Live));
     SignIn();
+    EXPECT_EQ(Sys().NowGameKind, ToInt(Category::Live));
     Tap("Category_Partners");
     for (const char* hidden : {"Category_Live", "Linked_FCGameFg", "LotteryButton", "DepositButton", "RankingButton"}) {
         EXPECT_EQ(Sight::Find(hidden), nullptr) << hidden;
