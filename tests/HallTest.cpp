@@ -96,6 +96,10 @@ TEST_F(HallTest, RemembersTheAccountWithThePasswordOnlyInTheKeyring) {
     change("wrong", "secret");
     EXPECT_THAT(fields(), ElementsAre("", "secret", "secret", ""));
     EXPECT_THAT(Server().Requests(OperationCode::ModifyPassWord), IsEmpty());
+    // Closed and opened again, the panel shows what was left in its fields.
+    Tap("AccountSettingsCloseButton");
+    OpenTool("AccountButton");
+    EXPECT_THAT(fields(), ElementsAre("", "secret", "secret", ""));
 
     // A refusal keeps the dialog open with the server's reason, and nothing changes.
     Server().Fail(OperationCode::ModifyPassWord, {.text = "新密碼格式有誤"});
@@ -160,7 +164,11 @@ TEST_F(HallTest, OffersOnlyWhatTheSignInReplySwitchesOn) {
     Server().hall.switches = {{"PaymentFg", "0"}, {"JILIGameFg", "1"}, {"FCGameFg", "2"}};
     Server().hall.features = {{"LotteryFg", "0"}};
     Server().hall.serviceLinks = ";https://example.com/w;;;javascript:alert(1)";
+    // The category chosen last comes back, though its button is no longer offered.
+    StartClient();
+    Prefs().SetInt("ChoiceGameKind", ToInt(Category::Live));
     SignIn();
+    EXPECT_EQ(Sys().NowGameKind, ToInt(Category::Live));
     Tap("Category_Partners");
     for (const char* hidden : {"Category_Live", "Linked_FCGameFg", "LotteryButton", "DepositButton", "RankingButton"}) {
         EXPECT_EQ(Sight::Find(hidden), nullptr) << hidden;

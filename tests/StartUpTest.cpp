@@ -259,6 +259,13 @@ TEST_F(StartUp, TheLoadingPanelShowsDownloadedAdvertsInTurnAndClosesWhenFull) {
         panel.LoadingSence();
         EXPECT_EQ(WaitFor("Bg_H").Get<Image>().sprite.size.x, width);
     }
+    // A turn while it is open switches the backgrounds; the logo stays where the opening put it.
+    const auto logoAt = WaitFor("LoadingLogo").position;
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(0.1);
+    EXPECT_TRUE(WaitFor("Bg_V").ActiveSelf());
+    EXPECT_EQ(WaitFor("LoadingLogo").position, logoAt);
+    Sys().SetGameOrientation(Orientation::Horizontal);
     panel.SetLoadingProgress(0.125f);
     Wait(2);
     EXPECT_EQ(TextOf("LoadCount"), "12%");

@@ -71,6 +71,9 @@ void LoadingPanel::ShowAdverts() {
     ShowInTurn(*backgroundH_, art.AdsLoadingBG_H(), adsChangeModCnt_);
     ShowInTurn(*backgroundV_, art.AdsLoadingBG_V(), adsChangeModCnt_);
     ++adsChangeModCnt_;
+    // Placed for the orientation of the opening; a later turn switches only the backgrounds.
+    const bool horizontal = UserInterfaceInfo().GameOientation == Orientation::Horizontal;
+    logo_->GetNode().position = horizontal ? kAdvertLogoPositionH : kAdvertLogoPositionV;
     logo_->GetNode().SetScale(kAdvertLogoScale);
 }
 
@@ -86,11 +89,6 @@ void LoadingPanel::HV_BgSwitch() {
     const Orientation orientation = UserInterfaceInfo().GameOientation;
     backgroundH_->SetActive(orientation == Orientation::Horizontal);
     backgroundV_->SetActive(orientation == Orientation::Vertical);
-    // The logo over an advert follows the turn as well: placed for the other orientation it would stand off the screen.
-    if (Localization().CurrentLogoRes().isUseAdsLoadingBG) {
-        logo_->GetNode().position =
-            orientation == Orientation::Horizontal ? kAdvertLogoPositionH : kAdvertLogoPositionV;
-    }
 }
 
 void LoadingPanel::OnFrame() {

@@ -83,9 +83,11 @@ void OnSystemCommand(const GameData& notice) {
         if (command.Message.empty() || command.DataList.empty()) return;
         AnnouncementInfo& announcement = Players().AnnoInfo;
         announcement.SetAnnouncementInfo(command.Message[0], command.DataList[0]);
-        // A text that gives no table still reaches the carousel, which then waits for one.
-        if (!announcement.announcePostTable)
+        // A text that gives no table leaves the carousel with the table it has.
+        if (!announcement.announcePostTable) {
             LogWarning("The announcement {} holds no table", announcement.SerialNumber);
+            return;
+        }
         CarouselMarqueeManager::MarqueeADD(announcement.announcePostTable, announcement.SerialNumber);
     }
 }

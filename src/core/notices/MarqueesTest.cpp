@@ -142,8 +142,8 @@ TEST_F(MarqueesTest, TheCarouselRunsItsLastLineAgainWhereAPostHasNone) {
     EXPECT_THAT(Watch(strip, 3), ElementsAre("hello"));
 }
 
-// An announcement whose text gives no table still replaces the one on show: the carousel ends its line and waits.
-TEST_F(MarqueesTest, AnAnnouncementWithoutATableHoldsTheCarouselUntilOneComes) {
+// An announcement whose text gives no table leaves the carousel rotating the table it has, until one comes.
+TEST_F(MarqueesTest, AnAnnouncementWithoutATableLeavesTheCarouselItsTable) {
     const Object owner;
     SubscribeAppWideReplies(owner);
     const auto command = [](std::string text, int serial) {
@@ -156,9 +156,10 @@ TEST_F(MarqueesTest, AnAnnouncementWithoutATableHoldsTheCarouselUntilOneComes) {
     CarouselMarqueeManager::ReStart();
     EXPECT_THAT(Watch(*CarouselMarqueeManager::Instance(), 2.5), ElementsAre("hi", "news"));
     command("no table here", 6);
-    EXPECT_THAT(Watch(*CarouselMarqueeManager::Instance(), 2.5), ElementsAre("news"));
+    EXPECT_THAT(Watch(*CarouselMarqueeManager::Instance(), 2.5), ElementsAre("news", "news"));
     command("1;1;3#PS#1;1;0\f1\nhi#AP#3;1;0\f1\nback", 7);
-    EXPECT_THAT(Watch(*CarouselMarqueeManager::Instance(), 2.5), ElementsAre("back", "back"));
+    // The new table takes over with the next post.
+    EXPECT_THAT(Watch(*CarouselMarqueeManager::Instance(), 2.5), ElementsAre("news", "back"));
 }
 
 }  // namespace

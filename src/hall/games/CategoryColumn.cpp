@@ -87,8 +87,9 @@ RoutineHandle CategoryColumn::RefreshVersions(GamePlaneObj& plane) {
 }
 
 void CategoryColumn::ChooseStoredCategory() {
+    // Whether or not its button is offered now; a number no plane carries (a category of another build) is All.
     const GamePlaneObj* stored = PlaneOf(Prefs().GetInt(kCategoryKey));
-    ChoiceGameKind(stored && stored->categoryButton->ActiveSelf() ? stored->PlaneIndex : Category::All);
+    ChoiceGameKind(stored ? stored->PlaneIndex : Category::All);
 }
 
 void CategoryColumn::Arrange() {

@@ -57,8 +57,8 @@ void AccountSettings::BuildPhonePage(Node& page) {
         .onClick.Subscribe(*this, &AccountSettings::ConfirmChangePhoneButton);
 }
 
+// The fields keep what was left in them; a sent change or a wrong entry empties them.
 void AccountSettings::OnEnable() {
-    for (const auto& field : {currentPassword_, newPassword_, newPasswordAgain_, phone_}) field->SetText("");
     SetPhrase(*problem_, "");
     tabs_[kPassword]->SetOnWithoutNotify(true);
     ChioceAccountInfoEdit(kPassword);
