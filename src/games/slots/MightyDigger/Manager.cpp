@@ -539,9 +539,10 @@ Routine MightyDigger_QvGM::ShowScore() {
         bonus_.bonusWin += outcome.Total();
     }
     Flags().跳過滾動紀錄 = false;
-    // A respin, and a round that lands dynamite or pays carts, show their win beside the reels; the super bonus has
-    // its own box there, which counts its whole win.
-    if (!freeGame.bonusTime && (respinRound_ || isMincartAward_ || outcome.scatters.Count() > 0)) {
+    // A respin, a round that lands dynamite or pays carts, and a spin of the super bonus show their win beside the
+    // reels.
+    if (respinRound_ || isMincartAward_ || outcome.scatters.Count() > 0 ||
+        (Round().FreeGameAction && Round().FreeGameRound > 0)) {
         ShowBonusText(true);
     }
     if (respinRound_ || isMincartAward_ || outcome.scatters.Count() > 0) {
@@ -968,6 +969,14 @@ void MightyDigger_QvGM::ShowBonusText(bool show) {
     Animator& animator = bonusWinText->Get<Animator>();
     const double win = MainUser().WinCredit();
     if (show && win > 0) {
+        // In the super bonus its box stands in the text's place: the text goes over the bowl, or, while the respin
+        // bonus's box stands there too, smaller, under that box.
+        const bool inFreeGame = freeGame.bonusTime;
+        const bool underBox = inFreeGame && bonus_.respinTime;
+        const Vec2 at = !inFreeGame ? kBonusWinTextAt : underBox ? kBonusWinTextUnderBoxAt : kBonusWinTextInFreeGameAt;
+        bonusWinText->position = {at.x, at.y, 0};
+        const float scale = underBox ? kBonusWinTextUnderBoxScale : 1;
+        bonusWinText->scale = {scale, scale, 1};
         bonusWinText->Child("Value").Get<Text>().SetText(UserInterfaceInfo().ScoreConvertRatioForText(win));
         bonusWinText->SetActive(true);
         animator.Play("BonusWinEffect");

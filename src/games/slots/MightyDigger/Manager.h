@@ -166,6 +166,9 @@ private:
 inline constexpr Vec2 kBonusBoxAt{kSideColumnX, 140};
 inline constexpr Vec2 kBonusBoxInFreeGameAt{kSideColumnX, -115};
 inline constexpr Vec2 kBonusWinTextAt{kSideColumnX, 30};
+inline constexpr Vec2 kBonusWinTextInFreeGameAt{kSideColumnX, -150};
+inline constexpr Vec2 kBonusWinTextUnderBoxAt{kSideColumnX, -211};
+inline constexpr float kBonusWinTextUnderBoxScale = 0.7f;
 // A row of the dice award's title.
 inline constexpr Vec2 kTitleRow{360, 66};
 

@@ -699,6 +699,27 @@ TEST_F(MightyDiggerRound, ACartRoundShowsItsWinBesideTheReelsUntilTheNextSpin) {
     PlayOut();
 }
 
+// A winning spin of the super bonus shows its win beside the reels too, clear of the super bonus's box and of the
+// spin button.
+TEST_F(MightyDiggerRound, ASuperBonusSpinShowsItsWinBesideTheReels) {
+    const Node& text = *Slot().bonusWinText;
+    Deal("super-bonus");
+    Stake();
+    PlayUntil("a winning spin of the super bonus", [] {
+        return Slot()._S->Is<Slot_State_ScoreAnimation>() && Round().FreeGameAction && Round().FreeGameRound > 0 &&
+               MainUser().WinCredit() > 0;
+    });
+    WaitUntil("the win beside the reels", [&text] { return text.ActiveSelf(); });
+    EXPECT_EQ(text.Child("Value").Get<Text>().GetText(),
+              UserInterfaceInfo().ScoreConvertRatioForText(MainUser().WinCredit()));
+    Wait(0.5);
+    const Rect shown = Screen::RectOf(text.Child("Panel"));
+    EXPECT_FALSE(shown.Overlaps(Screen::RectOf(Slot().freeGamePanel->GetNode().Child("FreeGameBox"))));
+    EXPECT_FALSE(shown.Overlaps(Screen::RectOf(*Sight::Find("FreeGameMultiplier"))));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The grand jackpot's amount shortens in thousands from 10,000 and in millions from a million.
 TEST_F(MightyDiggerRound, TheGrandJackpotShortensLargeAmounts) {
     const Text& grand = Scenes::FindNode("GameJackpots")->Child("GrandBox/Grand").Get<Text>();
