@@ -56,10 +56,12 @@ constexpr float kSpinsMark = 0.9f;
 // State clock: the super bonus opens a while after the round that won it, and its opening stands this long.
 constexpr float kBeforeOpening = 3;
 constexpr float kOpening = 11.4f;
-// The super bonus's settlement stands this long; the normal game's look and music come this long after it, and the
-// game goes on with them.
+// The super bonus's settlement stands this long; the normal game's look and music come this long after it closes.
+// Meanwhile the score stands twice as long on the state clock: the settlement's, then the whole win's before it is
+// celebrated.
 constexpr float kSettlement = 3.3f;
 constexpr float kAfterSettlement = 4;
+constexpr float kSettlementStands = 7;
 constexpr int kHeldForSuspense = 2;  // more carts than this blown up hold the other reels back
 constexpr int kBowlLevels = 5;
 constexpr float kCoinFlight = 1;  // from a landing wild to the bowl
@@ -131,12 +133,7 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
     times.settle = kScoreAfterStop;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
     times.opening = 0;       // it stands on the state clock
-    // The settlement stands 3.3 s and the game goes on 7 s after it opened; the free game's music gives way to the
-    // normal game's 4 s after it closes. More spins stand 1.5 s, and 2 s after.
-    times.message = kSettlement;
-    times.afterMessage = kAfterSettlement;
-    times.closingSong = kSettlement + kAfterSettlement;
-    times.closingSongStop = times.closingSong;
+    // The settlement's closing changes the songs itself (CloseSettlement). More spins stand 1.5 s, and 2 s after.
     times.retrigger = 1.5f;
     times.afterRetrigger = 2;
 }
@@ -148,6 +145,10 @@ void MightyDigger_QvGM::OnStart() {
     // The train first, so that a respin bonus taken up labels its carts.
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);
     opening->Get<Animator>().onEvent.Subscribe(*this, &MightyDigger_QvGM::OnOpeningEvent);
+    // The super bonus's look stays through its closing.
+    const auto featureLook = [this](const FreeGameTracker& game) { return game.bonusTime || closing_; };
+    freeGamePanel->sceneryUp = featureLook;
+    freeGamePanel->boxUp = featureLook;
     // The bowl starts empty at every visit; the coins bring it the server's level as they land.
     Round().BankerPlayer = 0;
     bowl->SetSprite("Bowl0");
@@ -286,7 +287,7 @@ void MightyDigger_QvGM::ResumeAward() {
 
 // The base game's song, unless a bonus keeps its own: the super bonus, a cart award that is owed, the respins.
 bool MightyDigger_QvGM::CheckBGM() {
-    if (Round().FreeType > 0 || Round().OpenPrizeType || bonus_.respinTime || opening_ ||
+    if (Round().FreeType > 0 || Round().OpenPrizeType || bonus_.respinTime || opening_ || closing_ ||
         GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM)) {
         return false;
     }
@@ -368,6 +369,7 @@ void MightyDigger_QvGM::StartRound() {
     }
     countFrom_ = bonusTotal.IsShown() ? BonusTotal() : 0;
     rhythm.gap = freeGame.bonusTime || bonus_.respinTime ? kFeatureStopGap : kStopGap;
+    settled_ = false;
     // The train stands while its blown-up carts are being paid out.
     if (!isMincartAward_) {
         StartRoutine(train->Move(Round().RightWild_X, Round().PlayerFightMove));
@@ -556,6 +558,11 @@ Routine MightyDigger_QvGM::ShowScore() {
     if (sweep_ && !respinRound_) {
         SettleWin();
     }
+    // The last spin of the super bonus, when it blows up no carts, opens the settlement at once, which settles its win.
+    const bool settlesAtOnce = hit_.empty() && !awardRound_ && !respinRound_ && SettlesSuperBonus();
+    if (settlesAtOnce) {
+        co_await ShowFeatures();
+    }
     if (PaysCartsNow()) {
         // Dice among the five, outside the respins, open them: the round then ends with their dice, and the respins
         // celebrate at their end.
@@ -590,7 +597,9 @@ Routine MightyDigger_QvGM::ShowScore() {
         co_await StateSeconds(kAwardStand - AnimRunTime);
     }
     countFrom_ = BonusTotal();
-    co_await ShowFeatures();
+    if (!settlesAtOnce) {
+        co_await ShowFeatures();
+    }
     SetStatus("結算流程從Score進入RespinGame");  // a celebration shown writes its own step
     co_await Celebrate();
     // The carts blown up turn over their awards after the score; the round after pays them. The dice of the carts
@@ -1016,18 +1025,23 @@ void MightyDigger_QvGM::SetBonusGameTxt(bool on) {
 
 // The super bonus's whole win, or the respin bonus's, or else the win of the round that switched the total on.
 double MightyDigger_QvGM::BonusTotal() const {
-    if (freeGame.bonusTime) {
+    if (freeGame.bonusTime || settled_) {
         return freeGame.bonusWin;
     }
     return bonus_.respinTime || awardRound_ ? bonus_.bonusWin : standInWin_;
 }
 
-Routine MightyDigger_QvGM::ShowFeatures() {
-    // The super bonus settles after its last spin, and after the award round and the respins that spin opened.
+// The super bonus settles after its last spin, and after the award round and the respins that spin opened.
+bool MightyDigger_QvGM::SettlesSuperBonus() const {
     const bool respinsFollow = (bonus_.respinTime && bonus_.respins > 0) || (awardRound_ && HasDice(awarded_));
-    if (IsLastFreeSpin() && !respinsFollow && !OwesAwardRound()) {
+    return IsLastFreeSpin() && !respinsFollow && !OwesAwardRound();
+}
+
+Routine MightyDigger_QvGM::ShowFeatures() {
+    if (SettlesSuperBonus()) {
         co_await ShowSettlement();
-        SetStatus("結算流程從FreeGameSettlement進入Score");  // the super bonus's whole win is celebrated next
+        // The score stands as long again before the super bonus's whole win is celebrated.
+        co_await StateSeconds(kSettlementStands);
     }
 }
 
@@ -1038,7 +1052,7 @@ Vec2 ChangeTxtSclae(double amount) {
     return {0.9f, 0.7f};
 }
 
-// The super bonus's settlement sounds as it closes, and the game goes on a while after it.
+// The super bonus's settlement stands on the state clock, once it has closed; its closing runs on beside the score.
 Routine MightyDigger_QvGM::ShowSettlement() {
     FreeGameClosing();
     LocalUpdate();
@@ -1052,13 +1066,27 @@ Routine MightyDigger_QvGM::ShowSettlement() {
     }
     banner->Open(text);
     SetStatus("FreeGame結算動畫流程開始");
-    co_await Seconds(times.message);
+    closing_ = true;
+    StartRoutine(CloseSettlement());
+    co_await StateSeconds(kSettlementStands);
+    co_await Until([this] { return !freeGame.bonusTime; });
+    SetStatus("結算流程從FreeGameSettlement進入Score");
+}
+
+// The settlement sounds as it closes, which ends the super bonus; its look and music stay until the normal game's
+// come, 4 s later. Its total stays in the credit's place until the next spin.
+Routine MightyDigger_QvGM::CloseSettlement() {
+    co_await Seconds(kSettlement);
     banner->Close();
     GameAudio().PlaySound(MD_FreeGame_settlement);
-    co_await Seconds(times.afterMessage);
+    settled_ = true;
     freeGame.bonusTime = false;
+    co_await Seconds(kAfterSettlement);
+    closing_ = false;
     SetStatus("FreeGame結算動畫流程結束");
     LocalUpdate();
+    GameAudio().PlaySong(MightyDigger_Song::MD_NormalGame_BGM);
+    GameAudio().StopSong(MightyDigger_Song::MD_FreeGame_BGM, false);
 }
 
 std::vector<int> MightyDigger_QvGM::RespinCarts() const {

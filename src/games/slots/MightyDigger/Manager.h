@@ -92,6 +92,8 @@ private:
     void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine ShowFeatures() override;
     Routine ShowSettlement() override;
+    Routine CloseSettlement();
+    bool SettlesSuperBonus() const;
     Routine Celebrate() override;
     Routine HoldEnd() override;
     AudioTag WinSound() const override;
@@ -151,8 +153,10 @@ private:
     bool isMincartAward_ = false;
     bool respinRound_ = false;  // the round on screen is a respin, which costs nothing
     bool isGameStart_ = false;
-    bool opening_ = false;           // the super bonus's opening is on, which starts its music itself
-    bool tapped_ = false;            // the spin being asked for is the player's
+    bool opening_ = false;  // the super bonus's opening is on, which starts its music itself
+    bool closing_ = false;  // the super bonus's closing is on: its look stays, and it changes the songs itself
+    bool settled_ = false;  // the super bonus has settled: its total stands in the credit's place until the next spin
+    bool tapped_ = false;   // the spin being asked for is the player's
     std::deque<std::string> steps_;  // the flow's steps still to be named
     double standInWin_ = 0;          // the round's win that the total started from, outside both bonuses
     double countFrom_ = 0;           // the total before the round on screen

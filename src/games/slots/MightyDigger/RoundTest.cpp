@@ -848,13 +848,20 @@ TEST_F(MightyDiggerRound, TheGrandJackpotIsWrittenEveryHalfSecond) {
 TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
     Deal("super-bonus");
     Stake();
-    WaitUntil(
-        "the settlement",
-        [] {
-            return Slot().banner->IsOpen() && Round().FreeGameAction &&
-                   Round().FreeGameRound == Round().FreeGameRoundTotal;
-        },
-        kRoundTimeout);
+    const auto status = [] { return Slot().StartReciprocalText->GetText(); };
+    double scored = 0;
+    PlayUntil("the settlement", [&] {
+        if (!Slot()._S->Is<Slot_State_ScoreAnimation>()) {
+            scored = 0;
+        } else if (scored == 0) {
+            scored = Time::Now();
+        }
+        return Slot().banner->IsOpen() && Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal;
+    });
+    // The last spin, which blows up no carts, opens it as its score starts, with its win settled.
+    const double open = Time::Now();
+    EXPECT_LT(open - scored, 0.1);
+    EXPECT_EQ(MainUser().ArtWinCredit(), MainUser().WinCredit());
     EXPECT_FALSE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_settlement));
     // Its game win and feature win are drawn at the scale of their amounts.
     const Node& card = Slot().banner->GetNode().Child("BannerRoot/BannerCard");
@@ -868,13 +875,29 @@ TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
         EXPECT_FLOAT_EQ(scale.x, ChangeTxtSclae(amount).x);
         EXPECT_FLOAT_EQ(scale.y, ChangeTxtSclae(amount).y);
     }
-    const double open = Time::Now();
+    const std::string total = TextOf("BonusTotal");
+    // It closes after 3.3 s with its sound, which ends the super bonus; the score goes on 7 s of the state's clock
+    // after it opened, and stands as long again before the whole win is celebrated.
     WaitUntil("the settlement closed", [] { return !Slot().banner->IsOpen(); });
     EXPECT_NEAR(Time::Now() - open, 3.3, 0.1);
     EXPECT_TRUE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_settlement));
-    // The normal game's look comes 4 s after it has closed.
-    WaitUntil("the normal game", [] { return !Slot().freeGame.bonusTime; }, 5);
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    WaitUntil("the way to the score", [&] { return status() == "結算流程從FreeGameSettlement進入Score"; });
+    EXPECT_NEAR(Time::Now() - open, 3.5, 0.1);
+    WaitUntil("the score's end", [&] { return status() != "結算流程從FreeGameSettlement進入Score"; });
+    EXPECT_NEAR(Time::Now() - open, 7, 0.1);
+    EXPECT_TRUE(Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf()) << "the super bonus's look";
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_FreeGame_BGM));
+    EXPECT_EQ(TextOf("BonusTotal"), total) << "its total in the credit's place";
+    // The normal game's look and music come 4 s after it has closed; the super bonus's music stops at once.
+    WaitUntil("the normal game's music",
+              [] { return GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM); });
     EXPECT_NEAR(Time::Now() - open, 7.3, 0.1);
+    EXPECT_EQ(status(), "FreeGame結算動畫流程結束");
+    EXPECT_FALSE(Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf());
+    for (const auto& song : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+        EXPECT_NE(song.name, AudioTag(MightyDigger_Song::MD_FreeGame_BGM).name) << "fading: " << song.fadingOut;
+    }
     PlayOut();
     ExpectCreditSettled();
 }
@@ -1389,7 +1412,7 @@ TEST_F(MightyDiggerRound, TheFlowNamesTheGrandJackpotsStepsAndTheSettlementsWayT
           "BonusGame入場動畫流程開始", "BonusGame入場動畫(不含Wild)流程結束", "結算流程從GrandJackpotSmallGame進入End",
           "自動開始一局遊戲"},
          true},
-        {"free-games", {"FreeGame結算動畫流程結束", "結算流程從FreeGameSettlement進入Score"}, false},
+        {"free-games", {"FreeGame結算動畫流程開始", "結算流程從FreeGameSettlement進入Score"}, false},
     };
     for (const Case& c : cases) {
         Deal(c.scenario);
