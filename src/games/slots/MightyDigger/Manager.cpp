@@ -149,6 +149,10 @@ void MightyDigger_QvGM::OnStart() {
     const auto featureLook = [this](const FreeGameTracker& game) { return game.bonusTime || closing_; };
     freeGamePanel->sceneryUp = featureLook;
     freeGamePanel->boxUp = featureLook;
+    // Under the spins left, the super bonus's box counts the spins played; its total stands in the credit's place.
+    freeGamePanel->NameWin(Tr("md.played"));
+    freeGamePanel->winShown = [this](const FreeGameTracker&) { return std::optional<double>(spinsPlayed_); };
+    freeGamePanel->winText = [](double played) { return fmt::format("{}", static_cast<int>(played)); };
     // The bowl starts empty at every visit; the coins bring it the server's level as they land.
     Round().BankerPlayer = 0;
     bowl->SetSprite("Bowl0");
@@ -213,6 +217,7 @@ void MightyDigger_QvGM::ShowFirstBoard() {
 // A respin bonus that was running when the player left: its respins, multiplier and wilds, and the carts it has
 // blown up, lit.
 void MightyDigger_QvGM::Resume() {
+    spinsPlayed_ = Round().FreeGameRound;
     SlotGame::Resume();
     if (freeGame.bonusTime) {
         SetBonusGameTxt(true);
@@ -365,6 +370,8 @@ void MightyDigger_QvGM::StartRound() {
     ShowBonusText(false);
     SlotGame::StartRound();
     if (Round().FreeGameAction) {
+        spinsPlayed_ = Round().FreeGameRound;
+        LocalUpdate();
         freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").Get<Animator>().Play("SpinsAni");
     }
     countFrom_ = bonusTotal.IsShown() ? BonusTotal() : 0;
@@ -477,6 +484,7 @@ Routine MightyDigger_QvGM::OpenFreeGame() {
     co_await StateSeconds(kBeforeOpening);
     bowl->GetNode().Get<Animator>().Play("IntoBonus");
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    spinsPlayed_ = 0;
     LocalUpdate();
     // Its win starts from the cart award's that won it, the round that blew up the cart included.
     freeGame.bonusWin = bonus_.bonusWin;

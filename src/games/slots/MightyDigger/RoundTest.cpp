@@ -976,18 +976,30 @@ TEST_F(MightyDiggerRound, TheSuperBonusIsCelebratedAsItIsWonAndOnceItHasSettled)
 
 // Each round of the super bonus pulses its spins left as it starts.
 TEST_F(MightyDiggerRound, EachSuperBonusRoundPulsesItsSpinsLeft) {
-    const Animator& spins = Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").Get<Animator>();
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    const Animator& spins = box.Child("FreeSpinsLeft").Get<Animator>();
     Deal("free-games");
     Stake();
     int pulses = 0;
     float last = 0;
+    std::vector<std::string> played;
     PlayUntil("the settlement", [&] {
         if (spins.IsIn("SpinsAni") && spins.NormalizedTime() < last) ++pulses;
         last = spins.IsIn("SpinsAni") ? spins.NormalizedTime() : 2;
         EXPECT_FALSE(spins.IsIn("SpinsAni") && !Round().FreeGameAction) << "outside the super bonus";
+        // Under the spins left, the box counts the spins played: none as it opens, then the server's count as each
+        // spin starts.
+        if (box.ActiveInHierarchy()) {
+            const std::string text = box.Child("FreeGameWin").Get<Text>().GetText();
+            if (played.empty() || played.back() != text) played.push_back(text);
+        }
         return Slot().banner->IsOpen() && IsLastFreeSpin();
     });
     EXPECT_GE(pulses, Round().FreeGameRoundTotal);
+    std::vector<std::string> counted{"0"};
+    for (int spin = 1; spin <= Round().FreeGameRoundTotal; ++spin) counted.push_back(std::to_string(spin));
+    EXPECT_EQ(played, counted);
+    EXPECT_EQ(box.Child("FreeGameWinCaption").Get<Text>().GetText(), Tr("md.played").Str());
     PlayOut();
     ExpectCreditSettled();
 }
