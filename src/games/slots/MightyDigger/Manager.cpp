@@ -608,7 +608,6 @@ Routine MightyDigger_QvGM::ShowScore() {
     if (!settlesAtOnce) {
         co_await ShowFeatures();
     }
-    SetStatus("結算流程從Score進入RespinGame");  // a celebration shown writes its own step
     co_await Celebrate();
     // The carts blown up turn over their awards after the score; the round after pays them. The dice of the carts
     // blown up roll after the score of the award round that blows up no more, for the respins that follow it.
@@ -684,9 +683,8 @@ void MightyDigger_QvGM::ShowWins() {
 
 // A big win's loop silences both songs; the next idle, or the super bonus's closing, brings the music back.
 void MightyDigger_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
-    if (seconds > 0) {
-        SetStatus("結算流程從Score進入Award");
-    }
+    // The score goes on to the celebration, or past it when it has no time.
+    SetStatus(seconds > 0 ? "結算流程從Score進入Award" : "結算流程從Score進入RespinGame");
     SlotGame::CelebratAnim_Start(type, seconds, win);
     if (type >= kFirstCelebratedType) {
         GameAudio().StopSong(cues.normalSong, false);

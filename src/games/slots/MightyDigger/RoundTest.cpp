@@ -1398,7 +1398,11 @@ TEST_F(MightyDiggerRound, TheStatusTextNamesEachStepOfTheFlow) {
                                         "自動開始一局遊戲",
                                         "自動啟動遊戲"};
     EXPECT_NE(std::ranges::search(steps, cart).begin(), steps.end()) << fmt::format("{}", fmt::join(steps, " | "));
-    EXPECT_EQ(steps.back(), "無繼續中Respin結算流程從RespinGame進入End");
+    // The award round's score goes on to its celebration, and names no other way on.
+    const std::vector<std::string> awardEnd{"離開滾輪跑動流程，進入結算流程", "結算流程從Score進入Award",
+                                            "無繼續中Respin結算流程從RespinGame進入End"};
+    EXPECT_TRUE(std::ranges::equal(steps | std::views::drop(steps.size() - awardEnd.size()), awardEnd))
+        << fmt::format("{}", fmt::join(steps, " | "));
     ExpectCreditSettled();
     // A dice cart: its award is turned over, then its dice sequence opens and, without wilds, ends so.
     Deal("die-respins");
