@@ -702,6 +702,7 @@ bool MightyDigger_QvGM::PaysCartsNow() const {
 }
 
 Routine MightyDigger_QvGM::RevealCarts() {
+    const bool firstWin = !isMincartAward_ && !respinRound_;  // the carts blown up open a cart award
     SetStatus(isMincartAward_ ? "再中Respin結算流程從RespinGame進入SmallGame"
                               : "第一次中Respin結算流程從RespinGame進入SmallGame");
     // Carts blown up while an award pays out others excite the miner until the next spin.
@@ -745,7 +746,8 @@ Routine MightyDigger_QvGM::RevealCarts() {
         After(kAwardRings, [] { PlayOnce(MD_minerDiceAward); });
     }
     co_await Seconds(kCartHold);
-    if (freeGame.bonusTime && !respinRound_) {
+    // In the super bonus, the round that opens a cart award is marked on its box.
+    if (freeGame.bonusTime && firstWin) {
         co_await MarkRespinBonus();
     }
     SetStatus("RespinGame入場動畫流程結束");

@@ -1012,6 +1012,22 @@ TEST_F(MightyDiggerRound, ACartBlownUpInTheSuperBonusIsMarkedOnItsBox) {
     WaitUntil("the mark", [&box] { return box.IsIn("RespinBonus"); }, kRoundTimeout);
     EXPECT_EQ(Slot().freeGame.spins, Round().FreeType) << "the spins left as the server counts them";
     PlayOut();
+    // A cart blown up by the award round that pays the first is not marked.
+    Deal("cart-in-award-in-super-bonus");
+    Stake();
+    bool again = false;
+    int marks = 0;
+    float last = 2;
+    PlayUntil("the settlement", [&] {
+        again = again || Slot().StartReciprocalText->GetText() == "再中Respin結算流程從RespinGame進入SmallGame";
+        const float now = box.IsIn("RespinBonus") ? box.NormalizedTime() : 2;
+        marks += again && now < last ? 1 : 0;
+        last = now;
+        return Slot().banner->IsOpen() && IsLastFreeSpin();
+    });
+    EXPECT_TRUE(again);
+    EXPECT_EQ(marks, 0);
+    PlayOut();
     ExpectCreditSettled();
 }
 
