@@ -214,12 +214,13 @@ void MightyDigger_QvGM::ShowFirstBoard() {
     reels->Show(board);
 }
 
-// A respin bonus that was running when the player left: its respins, multiplier and wilds, and the carts it has
-// blown up, lit.
+// A super bonus that was running when the player left goes on with its music. A respin bonus goes on with its
+// respins, multiplier and wilds, and the carts it has blown up, lit.
 void MightyDigger_QvGM::Resume() {
     spinsPlayed_ = Round().FreeGameRound;
     SlotGame::Resume();
     if (freeGame.bonusTime) {
+        FreeGameBGM();
         SetBonusGameTxt(true);
         countFrom_ = BonusTotal();
     }
@@ -273,6 +274,7 @@ void MightyDigger_QvGM::ResumeAward() {
     // to settle after the award.
     if (FreeGameEnd() && !freeGame.bonusTime) {
         freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+        FreeGameBGM();
         MainPlaneManager::Instance()->LockExit(true);
         LocalUpdate();
     }

@@ -1060,6 +1060,28 @@ TEST_F(MightyDiggerRound, ARespinBonusIsTakenUpWhereItWas) {
     ExpectCreditSettled();
 }
 
+// A super bonus taken up goes on with its own music, its spins left and played, and its look.
+TEST_F(MightyDiggerRound, ASuperBonusIsTakenUpWithItsMusic) {
+    Deal("free-games");
+    Stake();
+    WaitUntil(
+        "a spin of the super bonus played",
+        [] { return Round().FreeGameAction && Round().FreeGameRound >= 1 && Slot()._S->Is<Slot_State_Reset>(); },
+        kRoundTimeout);
+    KillClient();
+    SignIn();
+    TakeSeat("MightyDigger");
+    WaitUntil("the super bonus taken up", [] { return Slot().freeGame.bonusTime; });
+    Wait(0.1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_FreeGame_BGM));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    EXPECT_TRUE(box.ActiveSelf());
+    EXPECT_EQ(box.Child("FreeGameWin").Get<Text>().GetText(), std::to_string(Round().FreeGameRound));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A respin bonus taken up labels and lights its carts by what they give, held or not: the respins' carts while
 // respins remain, the multiplier's from 2 up, and the wilds' while their wilds stand.
 TEST_F(MightyDiggerRound, ARespinBonusTakenUpLabelsItsCartsByWhatTheyGive) {
