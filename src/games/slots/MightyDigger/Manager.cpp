@@ -988,14 +988,7 @@ void MightyDigger_QvGM::ShowBonusText(bool show) {
     Animator& animator = bonusWinText->Get<Animator>();
     const double win = MainUser().WinCredit();
     if (show && win > 0) {
-        // In the super bonus its box stands in the text's place: the text goes over the bowl, or, while the respin
-        // bonus's box stands there too, smaller, under that box.
-        const bool inFreeGame = freeGame.bonusTime;
-        const bool underBox = inFreeGame && bonus_.respinTime;
-        const Vec2 at = !inFreeGame ? kBonusWinTextAt : underBox ? kBonusWinTextUnderBoxAt : kBonusWinTextInFreeGameAt;
-        bonusWinText->position = {at.x, at.y, 0};
-        const float scale = underBox ? kBonusWinTextUnderBoxScale : 1;
-        bonusWinText->scale = {scale, scale, 1};
+        PlaceBonusWinText();
         bonusWinText->Child("Value").Get<Text>().SetText(UserInterfaceInfo().ScoreConvertRatioForText(win));
         bonusWinText->SetActive(true);
         animator.Play("BonusWinEffect");
@@ -1005,6 +998,15 @@ void MightyDigger_QvGM::ShowBonusText(bool show) {
 }
 
 // The box leaves with the frame's way out as the respins end, showing its last figures as it goes.
+// In the super bonus its box stands in the text's place: the text goes over the bowl, or, while the respin bonus's box
+// stands there, over the tunnel that the train comes out of.
+void MightyDigger_QvGM::PlaceBonusWinText() {
+    const Vec2 at = !freeGame.bonusTime ? kBonusWinTextAt
+                    : bonus_.respinTime ? kBonusWinTextOverTunnelAt
+                                        : kBonusWinTextInFreeGameAt;
+    bonusWinText->position = {at.x, at.y, 0};
+}
+
 void MightyDigger_QvGM::ShowBonusBox() {
     if (!bonus_.respinTime) {
         if (bonusBox->ActiveSelf()) {
@@ -1018,6 +1020,7 @@ void MightyDigger_QvGM::ShowBonusBox() {
     bonusBox->Child("Respins").Get<Text>().SetText(fmt::format("{}", bonus_.respins));
     bonusBox->Child("Multiplier").Get<Text>().SetText(bonus_.mutiplier > 1 ? fmt::format("×{}", bonus_.mutiplier) : "");
     bonusBox->Child("Win").Get<Text>().SetText(UserInterfaceInfo().ScoreConvertRatioForText(bonus_.bonusWin));
+    PlaceBonusWinText();
 }
 
 void MightyDigger_QvGM::SetBonusGameTxt(bool on) {

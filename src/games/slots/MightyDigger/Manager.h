@@ -123,6 +123,7 @@ private:
     // The carts blown up in the feature running, and the dice carts that a respin bonus taken up runs on.
     std::vector<int> RespinCarts() const;
     void ShowBonusBox();
+    void PlaceBonusWinText();
     void ShowBonusText(bool show);
     // The feature's total in the credit's place, counted up with each round's win; or the credit back.
     void SetBonusGameTxt(bool on);
@@ -172,8 +173,7 @@ inline constexpr Vec2 kBonusBoxAt{kSideColumnX, 140};
 inline constexpr Vec2 kBonusBoxInFreeGameAt{kSideColumnX, -115};
 inline constexpr Vec2 kBonusWinTextAt{kSideColumnX, 30};
 inline constexpr Vec2 kBonusWinTextInFreeGameAt{kSideColumnX, -150};
-inline constexpr Vec2 kBonusWinTextUnderBoxAt{kSideColumnX, -211};
-inline constexpr float kBonusWinTextUnderBoxScale = 0.7f;
+inline constexpr Vec2 kBonusWinTextOverTunnelAt{kSideColumnX, 262};
 // A row of the dice award's title.
 inline constexpr Vec2 kTitleRow{360, 66};
 

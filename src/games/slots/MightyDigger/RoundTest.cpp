@@ -699,23 +699,33 @@ TEST_F(MightyDiggerRound, ACartRoundShowsItsWinBesideTheReelsUntilTheNextSpin) {
     PlayOut();
 }
 
-// A winning spin of the super bonus shows its win beside the reels too, clear of the super bonus's box and of the
-// spin button.
+// A winning spin of the super bonus shows its win beside the reels too, clear of the super bonus's box, of its
+// multiplier and of the respin bonus's box, when that is up as well.
 TEST_F(MightyDiggerRound, ASuperBonusSpinShowsItsWinBesideTheReels) {
     const Node& text = *Slot().bonusWinText;
-    Deal("super-bonus");
+    const auto clear = [&text] {
+        const Rect shown = Screen::RectOf(text.Child("Panel"));
+        return !shown.Overlaps(Screen::RectOf(Slot().freeGamePanel->GetNode().Child("FreeGameBox"))) &&
+               !shown.Overlaps(Screen::RectOf(*Sight::Find("FreeGameMultiplier"))) &&
+               !(Slot().bonusBox->ActiveSelf() && shown.Overlaps(Screen::RectOf(Slot().bonusBox->Child("Panel"))));
+    };
+    Deal("cart-in-super-bonus");
     Stake();
-    PlayUntil("a winning spin of the super bonus", [] {
-        return Slot()._S->Is<Slot_State_ScoreAnimation>() && Round().FreeGameAction && Round().FreeGameRound > 0 &&
-               MainUser().WinCredit() > 0;
+    int alone = 0;
+    int besideTheBox = 0;
+    PlayUntil("the settlement", [&] {
+        if (text.ActiveSelf() && Round().FreeGameAction && Round().FreeGameRound > 0) {
+            ++(Slot().bonusBox->ActiveSelf() ? besideTheBox : alone);
+            if (Slot()._S->Is<Slot_State_ScoreAnimation>() && text.Get<Animator>().IsIn("BonusWinEffect")) {
+                EXPECT_EQ(text.Child("Value").Get<Text>().GetText(),
+                          UserInterfaceInfo().ScoreConvertRatioForText(MainUser().WinCredit()));
+            }
+            EXPECT_TRUE(clear());
+        }
+        return Slot().banner->IsOpen() && IsLastFreeSpin();
     });
-    WaitUntil("the win beside the reels", [&text] { return text.ActiveSelf(); });
-    EXPECT_EQ(text.Child("Value").Get<Text>().GetText(),
-              UserInterfaceInfo().ScoreConvertRatioForText(MainUser().WinCredit()));
-    Wait(0.5);
-    const Rect shown = Screen::RectOf(text.Child("Panel"));
-    EXPECT_FALSE(shown.Overlaps(Screen::RectOf(Slot().freeGamePanel->GetNode().Child("FreeGameBox"))));
-    EXPECT_FALSE(shown.Overlaps(Screen::RectOf(*Sight::Find("FreeGameMultiplier"))));
+    EXPECT_GT(alone, 0);
+    EXPECT_GT(besideTheBox, 0);
     PlayOut();
     ExpectCreditSettled();
 }
