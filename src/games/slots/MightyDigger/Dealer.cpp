@@ -96,6 +96,7 @@ constexpr std::array kForced{
     ForcedCart{"free-games", SuperBonus, 0},
     ForcedCart{"cart-in-super-bonus", SuperBonus, 0},
     ForcedCart{"cart-on-last-free-spin", SuperBonus, 0},
+    ForcedCart{"cart-in-award-in-super-bonus", SuperBonus, 0},
     ForcedCart{"die-respins", WinSpins, 3},
     ForcedCart{"die-multiplier", Multiplier, 3},
     ForcedCart{"die-wilds", Wilds, 4},
@@ -445,6 +446,17 @@ DealerDescriptor DescribeMightyDiggerDealer() {
         if (scenario.name == "cart-in-super-bonus") {
             // The first spin of the super bonus blows up a cart of its own.
             scenario.then = {award, {.name = "cart-small", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart}};
+        }
+        if (scenario.name == "cart-in-award-in-super-bonus") {
+            // The first spin of the super bonus blows up the small prize, whose award spin blows up the Ore cart over
+            // reel 4, which the spin after it pays.
+            scenario.then = {
+                award,
+                {.name = "cart-in-award", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart},
+                {.name = std::string(kAwardThatBlasts),
+                 .arrange = Put(Dynamite, {13}),
+                 .fits = [](const Spin& spin) { return spin.respin && JudgedOf(spin).hit == std::vector{4}; }},
+                award};
         }
         if (scenario.name == "cart-on-last-free-spin") {
             // The last of the three spins of the super bonus blows up a cart, which the spin after it pays.

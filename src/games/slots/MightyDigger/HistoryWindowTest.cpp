@@ -104,10 +104,12 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SmallGameHistoryWindow);
 class SmallGameHistoryClosing : public HistoryWindowTest {};
 
 TEST_F(SmallGameHistoryClosing, MightyDiggerStaysBusyThroughAClosing) {
+    if (BuiltKindsAmong({GameKind::MightyDigger}).empty()) GTEST_SKIP() << "MightyDigger is not built";
     ExpectAQueryOutAsTheWindowClosesKeepsItBusy("MightyDigger");
 }
 
 TEST_F(SmallGameHistoryClosing, PrairieBisonFreesTheSearchButItsClockRunsOn) {
+    if (BuiltKindsAmong({GameKind::PrairieBison}).empty()) GTEST_SKIP() << "PrairieBison is not built";
     ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::PrairieBison, true);
 }
 

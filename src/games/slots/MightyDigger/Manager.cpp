@@ -56,10 +56,12 @@ constexpr float kSpinsMark = 0.9f;
 // State clock: the super bonus opens a while after the round that won it, and its opening stands this long.
 constexpr float kBeforeOpening = 3;
 constexpr float kOpening = 11.4f;
-// The super bonus's settlement stands this long; the normal game's look and music come this long after it, and the
-// game goes on with them.
+// The super bonus's settlement stands this long; the normal game's look and music come this long after it closes.
+// Meanwhile the score stands twice as long on the state clock: the settlement's, then the whole win's before it is
+// celebrated.
 constexpr float kSettlement = 3.3f;
 constexpr float kAfterSettlement = 4;
+constexpr float kSettlementStands = 7;
 constexpr int kHeldForSuspense = 2;  // more carts than this blown up hold the other reels back
 constexpr int kBowlLevels = 5;
 constexpr float kCoinFlight = 1;  // from a landing wild to the bowl
@@ -131,12 +133,7 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
     times.settle = kScoreAfterStop;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
     times.opening = 0;       // it stands on the state clock
-    // The settlement stands 3.3 s and the game goes on 7 s after it opened; the free game's music gives way to the
-    // normal game's 4 s after it closes. More spins stand 1.5 s, and 2 s after.
-    times.message = kSettlement;
-    times.afterMessage = kAfterSettlement;
-    times.closingSong = kSettlement + kAfterSettlement;
-    times.closingSongStop = times.closingSong;
+    // The settlement's closing changes the songs itself (CloseSettlement). More spins stand 1.5 s, and 2 s after.
     times.retrigger = 1.5f;
     times.afterRetrigger = 2;
 }
@@ -148,6 +145,14 @@ void MightyDigger_QvGM::OnStart() {
     // The train first, so that a respin bonus taken up labels its carts.
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);
     opening->Get<Animator>().onEvent.Subscribe(*this, &MightyDigger_QvGM::OnOpeningEvent);
+    // The super bonus's look stays through its closing.
+    const auto featureLook = [this](const FreeGameTracker& game) { return game.bonusTime || closing_; };
+    freeGamePanel->sceneryUp = featureLook;
+    freeGamePanel->boxUp = featureLook;
+    // Under the spins left, the super bonus's box counts the spins played; its total stands in the credit's place.
+    freeGamePanel->NameWin(Tr("md.played"));
+    freeGamePanel->winShown = [this](const FreeGameTracker&) { return std::optional<double>(spinsPlayed_); };
+    freeGamePanel->winText = [](double played) { return fmt::format("{}", static_cast<int>(played)); };
     // The bowl starts empty at every visit; the coins bring it the server's level as they land.
     Round().BankerPlayer = 0;
     bowl->SetSprite("Bowl0");
@@ -209,11 +214,13 @@ void MightyDigger_QvGM::ShowFirstBoard() {
     reels->Show(board);
 }
 
-// A respin bonus that was running when the player left: its respins, multiplier and wilds, and the carts it has
-// blown up, lit.
+// A super bonus that was running when the player left goes on with its music. A respin bonus goes on with its
+// respins, multiplier and wilds, and the carts it has blown up, lit.
 void MightyDigger_QvGM::Resume() {
+    spinsPlayed_ = Round().FreeGameRound;
     SlotGame::Resume();
     if (freeGame.bonusTime) {
+        FreeGameBGM();
         SetBonusGameTxt(true);
         countFrom_ = BonusTotal();
     }
@@ -267,6 +274,7 @@ void MightyDigger_QvGM::ResumeAward() {
     // to settle after the award.
     if (FreeGameEnd() && !freeGame.bonusTime) {
         freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+        FreeGameBGM();
         MainPlaneManager::Instance()->LockExit(true);
         LocalUpdate();
     }
@@ -286,7 +294,7 @@ void MightyDigger_QvGM::ResumeAward() {
 
 // The base game's song, unless a bonus keeps its own: the super bonus, a cart award that is owed, the respins.
 bool MightyDigger_QvGM::CheckBGM() {
-    if (Round().FreeType > 0 || Round().OpenPrizeType || bonus_.respinTime || opening_ ||
+    if (Round().FreeType > 0 || Round().OpenPrizeType || bonus_.respinTime || opening_ || closing_ ||
         GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM)) {
         return false;
     }
@@ -364,10 +372,13 @@ void MightyDigger_QvGM::StartRound() {
     ShowBonusText(false);
     SlotGame::StartRound();
     if (Round().FreeGameAction) {
+        spinsPlayed_ = Round().FreeGameRound;
+        LocalUpdate();
         freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").Get<Animator>().Play("SpinsAni");
     }
     countFrom_ = bonusTotal.IsShown() ? BonusTotal() : 0;
     rhythm.gap = freeGame.bonusTime || bonus_.respinTime ? kFeatureStopGap : kStopGap;
+    settled_ = false;
     // The train stands while its blown-up carts are being paid out.
     if (!isMincartAward_) {
         StartRoutine(train->Move(Round().RightWild_X, Round().PlayerFightMove));
@@ -475,6 +486,7 @@ Routine MightyDigger_QvGM::OpenFreeGame() {
     co_await StateSeconds(kBeforeOpening);
     bowl->GetNode().Get<Animator>().Play("IntoBonus");
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    spinsPlayed_ = 0;
     LocalUpdate();
     // Its win starts from the cart award's that won it, the round that blew up the cart included.
     freeGame.bonusWin = bonus_.bonusWin;
@@ -539,9 +551,10 @@ Routine MightyDigger_QvGM::ShowScore() {
         bonus_.bonusWin += outcome.Total();
     }
     Flags().跳過滾動紀錄 = false;
-    // A respin, and a round that lands dynamite or pays carts, show their win beside the reels; the super bonus has
-    // its own box there, which counts its whole win.
-    if (!freeGame.bonusTime && (respinRound_ || isMincartAward_ || outcome.scatters.Count() > 0)) {
+    // A respin, a round that lands dynamite or pays carts, and a spin of the super bonus show their win beside the
+    // reels.
+    if (respinRound_ || isMincartAward_ || outcome.scatters.Count() > 0 ||
+        (Round().FreeGameAction && Round().FreeGameRound > 0)) {
         ShowBonusText(true);
     }
     if (respinRound_ || isMincartAward_ || outcome.scatters.Count() > 0) {
@@ -554,6 +567,11 @@ Routine MightyDigger_QvGM::ShowScore() {
     // The last of the five carts, outside the respins, settles the round's win at once, before its carts turn over.
     if (sweep_ && !respinRound_) {
         SettleWin();
+    }
+    // The last spin of the super bonus, when it blows up no carts, opens the settlement at once, which settles its win.
+    const bool settlesAtOnce = hit_.empty() && !awardRound_ && !respinRound_ && SettlesSuperBonus();
+    if (settlesAtOnce) {
+        co_await ShowFeatures();
     }
     if (PaysCartsNow()) {
         // Dice among the five, outside the respins, open them: the round then ends with their dice, and the respins
@@ -589,8 +607,9 @@ Routine MightyDigger_QvGM::ShowScore() {
         co_await StateSeconds(kAwardStand - AnimRunTime);
     }
     countFrom_ = BonusTotal();
-    co_await ShowFeatures();
-    SetStatus("結算流程從Score進入RespinGame");  // a celebration shown writes its own step
+    if (!settlesAtOnce) {
+        co_await ShowFeatures();
+    }
     co_await Celebrate();
     // The carts blown up turn over their awards after the score; the round after pays them. The dice of the carts
     // blown up roll after the score of the award round that blows up no more, for the respins that follow it.
@@ -666,9 +685,8 @@ void MightyDigger_QvGM::ShowWins() {
 
 // A big win's loop silences both songs; the next idle, or the super bonus's closing, brings the music back.
 void MightyDigger_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
-    if (seconds > 0) {
-        SetStatus("結算流程從Score進入Award");
-    }
+    // The score goes on to the celebration, or past it when it has no time.
+    SetStatus(seconds > 0 ? "結算流程從Score進入Award" : "結算流程從Score進入RespinGame");
     SlotGame::CelebratAnim_Start(type, seconds, win);
     if (type >= kFirstCelebratedType) {
         GameAudio().StopSong(cues.normalSong, false);
@@ -686,6 +704,7 @@ bool MightyDigger_QvGM::PaysCartsNow() const {
 }
 
 Routine MightyDigger_QvGM::RevealCarts() {
+    const bool firstWin = !isMincartAward_ && !respinRound_;  // the carts blown up open a cart award
     SetStatus(isMincartAward_ ? "再中Respin結算流程從RespinGame進入SmallGame"
                               : "第一次中Respin結算流程從RespinGame進入SmallGame");
     // Carts blown up while an award pays out others excite the miner until the next spin.
@@ -729,7 +748,8 @@ Routine MightyDigger_QvGM::RevealCarts() {
         After(kAwardRings, [] { PlayOnce(MD_minerDiceAward); });
     }
     co_await Seconds(kCartHold);
-    if (freeGame.bonusTime && !respinRound_) {
+    // In the super bonus, the round that opens a cart award is marked on its box.
+    if (freeGame.bonusTime && firstWin) {
         co_await MarkRespinBonus();
     }
     SetStatus("RespinGame入場動畫流程結束");
@@ -968,6 +988,7 @@ void MightyDigger_QvGM::ShowBonusText(bool show) {
     Animator& animator = bonusWinText->Get<Animator>();
     const double win = MainUser().WinCredit();
     if (show && win > 0) {
+        PlaceBonusWinText();
         bonusWinText->Child("Value").Get<Text>().SetText(UserInterfaceInfo().ScoreConvertRatioForText(win));
         bonusWinText->SetActive(true);
         animator.Play("BonusWinEffect");
@@ -977,6 +998,15 @@ void MightyDigger_QvGM::ShowBonusText(bool show) {
 }
 
 // The box leaves with the frame's way out as the respins end, showing its last figures as it goes.
+// In the super bonus its box stands in the text's place: the text goes over the bowl, or, while the respin bonus's box
+// stands there, over the tunnel that the train comes out of.
+void MightyDigger_QvGM::PlaceBonusWinText() {
+    const Vec2 at = !freeGame.bonusTime ? kBonusWinTextAt
+                    : bonus_.respinTime ? kBonusWinTextOverTunnelAt
+                                        : kBonusWinTextInFreeGameAt;
+    bonusWinText->position = {at.x, at.y, 0};
+}
+
 void MightyDigger_QvGM::ShowBonusBox() {
     if (!bonus_.respinTime) {
         if (bonusBox->ActiveSelf()) {
@@ -990,6 +1020,7 @@ void MightyDigger_QvGM::ShowBonusBox() {
     bonusBox->Child("Respins").Get<Text>().SetText(fmt::format("{}", bonus_.respins));
     bonusBox->Child("Multiplier").Get<Text>().SetText(bonus_.mutiplier > 1 ? fmt::format("×{}", bonus_.mutiplier) : "");
     bonusBox->Child("Win").Get<Text>().SetText(UserInterfaceInfo().ScoreConvertRatioForText(bonus_.bonusWin));
+    PlaceBonusWinText();
 }
 
 void MightyDigger_QvGM::SetBonusGameTxt(bool on) {
@@ -1007,18 +1038,23 @@ void MightyDigger_QvGM::SetBonusGameTxt(bool on) {
 
 // The super bonus's whole win, or the respin bonus's, or else the win of the round that switched the total on.
 double MightyDigger_QvGM::BonusTotal() const {
-    if (freeGame.bonusTime) {
+    if (freeGame.bonusTime || settled_) {
         return freeGame.bonusWin;
     }
     return bonus_.respinTime || awardRound_ ? bonus_.bonusWin : standInWin_;
 }
 
-Routine MightyDigger_QvGM::ShowFeatures() {
-    // The super bonus settles after its last spin, and after the award round and the respins that spin opened.
+// The super bonus settles after its last spin, and after the award round and the respins that spin opened.
+bool MightyDigger_QvGM::SettlesSuperBonus() const {
     const bool respinsFollow = (bonus_.respinTime && bonus_.respins > 0) || (awardRound_ && HasDice(awarded_));
-    if (IsLastFreeSpin() && !respinsFollow && !OwesAwardRound()) {
+    return IsLastFreeSpin() && !respinsFollow && !OwesAwardRound();
+}
+
+Routine MightyDigger_QvGM::ShowFeatures() {
+    if (SettlesSuperBonus()) {
         co_await ShowSettlement();
-        SetStatus("結算流程從FreeGameSettlement進入Score");  // the super bonus's whole win is celebrated next
+        // The score stands as long again before the super bonus's whole win is celebrated.
+        co_await StateSeconds(kSettlementStands);
     }
 }
 
@@ -1029,7 +1065,7 @@ Vec2 ChangeTxtSclae(double amount) {
     return {0.9f, 0.7f};
 }
 
-// The super bonus's settlement sounds as it closes, and the game goes on a while after it.
+// The super bonus's settlement stands on the state clock, once it has closed; its closing runs on beside the score.
 Routine MightyDigger_QvGM::ShowSettlement() {
     FreeGameClosing();
     LocalUpdate();
@@ -1043,13 +1079,27 @@ Routine MightyDigger_QvGM::ShowSettlement() {
     }
     banner->Open(text);
     SetStatus("FreeGame結算動畫流程開始");
-    co_await Seconds(times.message);
+    closing_ = true;
+    StartRoutine(CloseSettlement());
+    co_await StateSeconds(kSettlementStands);
+    co_await Until([this] { return !freeGame.bonusTime; });
+    SetStatus("結算流程從FreeGameSettlement進入Score");
+}
+
+// The settlement sounds as it closes, which ends the super bonus; its look and music stay until the normal game's
+// come, 4 s later. Its total stays in the credit's place until the next spin.
+Routine MightyDigger_QvGM::CloseSettlement() {
+    co_await Seconds(kSettlement);
     banner->Close();
     GameAudio().PlaySound(MD_FreeGame_settlement);
-    co_await Seconds(times.afterMessage);
+    settled_ = true;
     freeGame.bonusTime = false;
+    co_await Seconds(kAfterSettlement);
+    closing_ = false;
     SetStatus("FreeGame結算動畫流程結束");
     LocalUpdate();
+    GameAudio().PlaySong(MightyDigger_Song::MD_NormalGame_BGM);
+    GameAudio().StopSong(MightyDigger_Song::MD_FreeGame_BGM, false);
 }
 
 std::vector<int> MightyDigger_QvGM::RespinCarts() const {

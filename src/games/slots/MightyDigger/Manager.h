@@ -92,6 +92,8 @@ private:
     void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine ShowFeatures() override;
     Routine ShowSettlement() override;
+    Routine CloseSettlement();
+    bool SettlesSuperBonus() const;
     Routine Celebrate() override;
     Routine HoldEnd() override;
     AudioTag WinSound() const override;
@@ -121,6 +123,7 @@ private:
     // The carts blown up in the feature running, and the dice carts that a respin bonus taken up runs on.
     std::vector<int> RespinCarts() const;
     void ShowBonusBox();
+    void PlaceBonusWinText();
     void ShowBonusText(bool show);
     // The feature's total in the credit's place, counted up with each round's win; or the credit back.
     void SetBonusGameTxt(bool on);
@@ -151,8 +154,11 @@ private:
     bool isMincartAward_ = false;
     bool respinRound_ = false;  // the round on screen is a respin, which costs nothing
     bool isGameStart_ = false;
-    bool opening_ = false;           // the super bonus's opening is on, which starts its music itself
-    bool tapped_ = false;            // the spin being asked for is the player's
+    bool opening_ = false;  // the super bonus's opening is on, which starts its music itself
+    bool closing_ = false;  // the super bonus's closing is on: its look stays, and it changes the songs itself
+    int spinsPlayed_ = 0;   // of the super bonus, as its round starts
+    bool settled_ = false;  // the super bonus has settled: its total stands in the credit's place until the next spin
+    bool tapped_ = false;   // the spin being asked for is the player's
     std::deque<std::string> steps_;  // the flow's steps still to be named
     double standInWin_ = 0;          // the round's win that the total started from, outside both bonuses
     double countFrom_ = 0;           // the total before the round on screen
@@ -166,6 +172,8 @@ private:
 inline constexpr Vec2 kBonusBoxAt{kSideColumnX, 140};
 inline constexpr Vec2 kBonusBoxInFreeGameAt{kSideColumnX, -115};
 inline constexpr Vec2 kBonusWinTextAt{kSideColumnX, 30};
+inline constexpr Vec2 kBonusWinTextInFreeGameAt{kSideColumnX, -150};
+inline constexpr Vec2 kBonusWinTextOverTunnelAt{kSideColumnX, 262};
 // A row of the dice award's title.
 inline constexpr Vec2 kTitleRow{360, 66};
 

@@ -699,6 +699,37 @@ TEST_F(MightyDiggerRound, ACartRoundShowsItsWinBesideTheReelsUntilTheNextSpin) {
     PlayOut();
 }
 
+// A winning spin of the super bonus shows its win beside the reels too, clear of the super bonus's box, of its
+// multiplier and of the respin bonus's box, when that is up as well.
+TEST_F(MightyDiggerRound, ASuperBonusSpinShowsItsWinBesideTheReels) {
+    const Node& text = *Slot().bonusWinText;
+    const auto clear = [&text] {
+        const Rect shown = Screen::RectOf(text.Child("Panel"));
+        return !shown.Overlaps(Screen::RectOf(Slot().freeGamePanel->GetNode().Child("FreeGameBox"))) &&
+               !shown.Overlaps(Screen::RectOf(*Sight::Find("FreeGameMultiplier"))) &&
+               !(Slot().bonusBox->ActiveSelf() && shown.Overlaps(Screen::RectOf(Slot().bonusBox->Child("Panel"))));
+    };
+    Deal("cart-in-super-bonus");
+    Stake();
+    int alone = 0;
+    int besideTheBox = 0;
+    PlayUntil("the settlement", [&] {
+        if (text.ActiveSelf() && Round().FreeGameAction && Round().FreeGameRound > 0) {
+            ++(Slot().bonusBox->ActiveSelf() ? besideTheBox : alone);
+            if (Slot()._S->Is<Slot_State_ScoreAnimation>() && text.Get<Animator>().IsIn("BonusWinEffect")) {
+                EXPECT_EQ(text.Child("Value").Get<Text>().GetText(),
+                          UserInterfaceInfo().ScoreConvertRatioForText(MainUser().WinCredit()));
+            }
+            EXPECT_TRUE(clear());
+        }
+        return Slot().banner->IsOpen() && IsLastFreeSpin();
+    });
+    EXPECT_GT(alone, 0);
+    EXPECT_GT(besideTheBox, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The grand jackpot's amount shortens in thousands from 10,000 and in millions from a million.
 TEST_F(MightyDiggerRound, TheGrandJackpotShortensLargeAmounts) {
     const Text& grand = Scenes::FindNode("GameJackpots")->Child("GrandBox/Grand").Get<Text>();
@@ -827,13 +858,20 @@ TEST_F(MightyDiggerRound, TheGrandJackpotIsWrittenEveryHalfSecond) {
 TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
     Deal("super-bonus");
     Stake();
-    WaitUntil(
-        "the settlement",
-        [] {
-            return Slot().banner->IsOpen() && Round().FreeGameAction &&
-                   Round().FreeGameRound == Round().FreeGameRoundTotal;
-        },
-        kRoundTimeout);
+    const auto status = [] { return Slot().StartReciprocalText->GetText(); };
+    double scored = 0;
+    PlayUntil("the settlement", [&] {
+        if (!Slot()._S->Is<Slot_State_ScoreAnimation>()) {
+            scored = 0;
+        } else if (scored == 0) {
+            scored = Time::Now();
+        }
+        return Slot().banner->IsOpen() && Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal;
+    });
+    // The last spin, which blows up no carts, opens it as its score starts, with its win settled.
+    const double open = Time::Now();
+    EXPECT_LT(open - scored, 0.1);
+    EXPECT_EQ(MainUser().ArtWinCredit(), MainUser().WinCredit());
     EXPECT_FALSE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_settlement));
     // Its game win and feature win are drawn at the scale of their amounts.
     const Node& card = Slot().banner->GetNode().Child("BannerRoot/BannerCard");
@@ -847,13 +885,29 @@ TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
         EXPECT_FLOAT_EQ(scale.x, ChangeTxtSclae(amount).x);
         EXPECT_FLOAT_EQ(scale.y, ChangeTxtSclae(amount).y);
     }
-    const double open = Time::Now();
+    const std::string total = TextOf("BonusTotal");
+    // It closes after 3.3 s with its sound, which ends the super bonus; the score goes on 7 s of the state's clock
+    // after it opened, and stands as long again before the whole win is celebrated.
     WaitUntil("the settlement closed", [] { return !Slot().banner->IsOpen(); });
     EXPECT_NEAR(Time::Now() - open, 3.3, 0.1);
     EXPECT_TRUE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_settlement));
-    // The normal game's look comes 4 s after it has closed.
-    WaitUntil("the normal game", [] { return !Slot().freeGame.bonusTime; }, 5);
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    WaitUntil("the way to the score", [&] { return status() == "結算流程從FreeGameSettlement進入Score"; });
+    EXPECT_NEAR(Time::Now() - open, 3.5, 0.1);
+    WaitUntil("the score's end", [&] { return status() != "結算流程從FreeGameSettlement進入Score"; });
+    EXPECT_NEAR(Time::Now() - open, 7, 0.1);
+    EXPECT_TRUE(Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf()) << "the super bonus's look";
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_FreeGame_BGM));
+    EXPECT_EQ(TextOf("BonusTotal"), total) << "its total in the credit's place";
+    // The normal game's look and music come 4 s after it has closed; the super bonus's music stops at once.
+    WaitUntil("the normal game's music",
+              [] { return GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM); });
     EXPECT_NEAR(Time::Now() - open, 7.3, 0.1);
+    EXPECT_EQ(status(), "FreeGame結算動畫流程結束");
+    EXPECT_FALSE(Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf());
+    for (const auto& song : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+        EXPECT_NE(song.name, AudioTag(MightyDigger_Song::MD_FreeGame_BGM).name) << "fading: " << song.fadingOut;
+    }
     PlayOut();
     ExpectCreditSettled();
 }
@@ -932,18 +986,30 @@ TEST_F(MightyDiggerRound, TheSuperBonusIsCelebratedAsItIsWonAndOnceItHasSettled)
 
 // Each round of the super bonus pulses its spins left as it starts.
 TEST_F(MightyDiggerRound, EachSuperBonusRoundPulsesItsSpinsLeft) {
-    const Animator& spins = Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").Get<Animator>();
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    const Animator& spins = box.Child("FreeSpinsLeft").Get<Animator>();
     Deal("free-games");
     Stake();
     int pulses = 0;
     float last = 0;
+    std::vector<std::string> played;
     PlayUntil("the settlement", [&] {
         if (spins.IsIn("SpinsAni") && spins.NormalizedTime() < last) ++pulses;
         last = spins.IsIn("SpinsAni") ? spins.NormalizedTime() : 2;
         EXPECT_FALSE(spins.IsIn("SpinsAni") && !Round().FreeGameAction) << "outside the super bonus";
+        // Under the spins left, the box counts the spins played: none as it opens, then the server's count as each
+        // spin starts.
+        if (box.ActiveInHierarchy()) {
+            const std::string text = box.Child("FreeGameWin").Get<Text>().GetText();
+            if (played.empty() || played.back() != text) played.push_back(text);
+        }
         return Slot().banner->IsOpen() && IsLastFreeSpin();
     });
     EXPECT_GE(pulses, Round().FreeGameRoundTotal);
+    std::vector<std::string> counted{"0"};
+    for (int spin = 1; spin <= Round().FreeGameRoundTotal; ++spin) counted.push_back(std::to_string(spin));
+    EXPECT_EQ(played, counted);
+    EXPECT_EQ(box.Child("FreeGameWinCaption").Get<Text>().GetText(), Tr("md.played").Str());
     PlayOut();
     ExpectCreditSettled();
 }
@@ -955,6 +1021,22 @@ TEST_F(MightyDiggerRound, ACartBlownUpInTheSuperBonusIsMarkedOnItsBox) {
     Stake();
     WaitUntil("the mark", [&box] { return box.IsIn("RespinBonus"); }, kRoundTimeout);
     EXPECT_EQ(Slot().freeGame.spins, Round().FreeType) << "the spins left as the server counts them";
+    PlayOut();
+    // A cart blown up by the award round that pays the first is not marked.
+    Deal("cart-in-award-in-super-bonus");
+    Stake();
+    bool again = false;
+    int marks = 0;
+    float last = 2;
+    PlayUntil("the settlement", [&] {
+        again = again || Slot().StartReciprocalText->GetText() == "再中Respin結算流程從RespinGame進入SmallGame";
+        const float now = box.IsIn("RespinBonus") ? box.NormalizedTime() : 2;
+        marks += again && now < last ? 1 : 0;
+        last = now;
+        return Slot().banner->IsOpen() && IsLastFreeSpin();
+    });
+    EXPECT_TRUE(again);
+    EXPECT_EQ(marks, 0);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -985,6 +1067,28 @@ TEST_F(MightyDiggerRound, ARespinBonusIsTakenUpWhereItWas) {
     EXPECT_EQ(TextOf("BonusTotal"), ScoreText(Slot().Bonus().bonusWin)) << "in the credit's place";
     PlayOut();
     EXPECT_FALSE(Slot().Bonus().respinTime);
+    ExpectCreditSettled();
+}
+
+// A super bonus taken up goes on with its own music, its spins left and played, and its look.
+TEST_F(MightyDiggerRound, ASuperBonusIsTakenUpWithItsMusic) {
+    Deal("free-games");
+    Stake();
+    WaitUntil(
+        "a spin of the super bonus played",
+        [] { return Round().FreeGameAction && Round().FreeGameRound >= 1 && Slot()._S->Is<Slot_State_Reset>(); },
+        kRoundTimeout);
+    KillClient();
+    SignIn();
+    TakeSeat("MightyDigger");
+    WaitUntil("the super bonus taken up", [] { return Slot().freeGame.bonusTime; });
+    Wait(0.1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_FreeGame_BGM));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    EXPECT_TRUE(box.ActiveSelf());
+    EXPECT_EQ(box.Child("FreeGameWin").Get<Text>().GetText(), std::to_string(Round().FreeGameRound));
+    PlayOut();
     ExpectCreditSettled();
 }
 
@@ -1342,7 +1446,11 @@ TEST_F(MightyDiggerRound, TheStatusTextNamesEachStepOfTheFlow) {
                                         "自動開始一局遊戲",
                                         "自動啟動遊戲"};
     EXPECT_NE(std::ranges::search(steps, cart).begin(), steps.end()) << fmt::format("{}", fmt::join(steps, " | "));
-    EXPECT_EQ(steps.back(), "無繼續中Respin結算流程從RespinGame進入End");
+    // The award round's score goes on to its celebration, and names no other way on.
+    const std::vector<std::string> awardEnd{"離開滾輪跑動流程，進入結算流程", "結算流程從Score進入Award",
+                                            "無繼續中Respin結算流程從RespinGame進入End"};
+    EXPECT_TRUE(std::ranges::equal(steps | std::views::drop(steps.size() - awardEnd.size()), awardEnd))
+        << fmt::format("{}", fmt::join(steps, " | "));
     ExpectCreditSettled();
     // A dice cart: its award is turned over, then its dice sequence opens and, without wilds, ends so.
     Deal("die-respins");
@@ -1368,7 +1476,7 @@ TEST_F(MightyDiggerRound, TheFlowNamesTheGrandJackpotsStepsAndTheSettlementsWayT
           "BonusGame入場動畫流程開始", "BonusGame入場動畫(不含Wild)流程結束", "結算流程從GrandJackpotSmallGame進入End",
           "自動開始一局遊戲"},
          true},
-        {"free-games", {"FreeGame結算動畫流程結束", "結算流程從FreeGameSettlement進入Score"}, false},
+        {"free-games", {"FreeGame結算動畫流程開始", "結算流程從FreeGameSettlement進入Score"}, false},
     };
     for (const Case& c : cases) {
         Deal(c.scenario);
