@@ -499,6 +499,20 @@ TEST_F(ApeRegent2Test, ToolsSoundButForADoubleBeyondTheCredit) {
     ExpectCreditSettled();
 }
 
+// A tool with nothing to do only looks so: its tap sounds and changes nothing.
+TEST_F(ApeRegent2Test, AToolWithNothingToDoStillSounds) {
+    Sit();
+    PlayTo<State_BetTime>();
+    ASSERT_EQ(MainUser().CalTotalBeforeBet(), 0);
+    SoundPlays plays;
+    for (const char* tool : {"AutoButton", "CancelButton", "RepeatButton", "DoubleButton"}) Tap(tool);
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 4);
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    EXPECT_FALSE(UserInterfaceInfo().Auto);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The double is measured on every stake twice over, before the room's limit cuts them: stakes of 60 and 40 under a
 // limit of 80 need a credit of 200, though the limit would leave 160.
 TEST_F(ApeRegent2Test, TheDoubleIsMeasuredBeforeTheLimitCutsIt) {
@@ -541,6 +555,9 @@ TEST_F(ApeRegent2Test, ABetFliesFiveCoinsForEachStepUpTheChips) {
     };
     const double first = flight("Chip0");
     EXPECT_NEAR(flight("Chip2") - first, 1, 0.05);
+    Tap("Bet2");
+    PlayFor(0.05);
+    EXPECT_EQ(coins.CoinsInFlight(), 1) << "each coin flies alone, without a spark";
     PlayOut();
     ExpectCreditSettled();
 }

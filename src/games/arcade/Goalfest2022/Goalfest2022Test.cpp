@@ -528,6 +528,27 @@ TEST_F(Goalfest2022Test, ABetOrAToolBringsTheOwnSeatBackAndToolsAreSilentOutside
     ExpectCreditSettled();
 }
 
+// In the bet time a tool with nothing to do still brings the own seat back and sounds, and changes nothing.
+TEST_F(Goalfest2022Test, AToolWithNothingToDoBringsTheOwnSeatBackAndSounds) {
+    Sit();
+    PlayTo<State_BetTime>();
+    ASSERT_EQ(MainUser().CalTotalBeforeBet(), 0);
+    const int own = MainUser().SeatID;
+    SoundPlays plays;
+    for (const char* tool : {"AutoButton", "CancelButton", "RepeatButton", "DoubleButton"}) {
+        Tap("SeatPage0");
+        ASSERT_EQ(game().mPlayerInfo->PointIndex(), 0);
+        plays.Clear();
+        Tap(tool);
+        EXPECT_EQ(game().mPlayerInfo->PointIndex(), own) << tool;
+        EXPECT_EQ(plays.Of(Goalfest2022_Sound::Goalfest2022_BetFunction), 1) << tool;
+    }
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    EXPECT_FALSE(UserInterfaceInfo().Auto);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A double needs a credit of twice the stakes before the room's limit cuts them: stakes of 60 and 40 under a limit of
 // 80 stay as they are with a credit of 199, and go to the limit with 200.
 TEST_F(Goalfest2022Test, TheDoubleNeedsTwiceTheStakesUncut) {

@@ -18,8 +18,12 @@ HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 si
     }
     // Five coins for the first chip, ten for the second and so on, on low arcs.
     panel.coinFlight = {.perChip = 5, .lowestLift = -2, .highestLift = 2, .life = 0.8f, .speedUp = 2.5f};
+    // Each coin flies alone, without a spark beside it.
+    panel.coinSparks = false;
     // The double is measured on every stake twice over, before the room's limit cuts the doubled stakes.
     panel.doubleMeasuredUncut = true;
+    // A tool with nothing to do only looks so: its tap still sounds.
+    panel.refusedToolsSound = true;
     game.mBetClock = BetClock::AddTo(panel, {550, 156}, 176);
     panel.AddFeatureButtons({550, 22}, {0, -76}, kToolSize);
     panel.AddDoubleButton({550, -206}, kToolSize);

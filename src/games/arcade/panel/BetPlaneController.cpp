@@ -262,7 +262,7 @@ Routine BetPlaneController::MoneyBuild(Vec2 from, Vec2 to, int coins) {
     for (int coin = 0; coin < coins; ++coin) {
         const int lift = Random::Range(coinFlight.lowestLift, coinFlight.highestLift);
         coins_->Buid(from, to, lift, coinFlight.life, coinFlight.speedUp);
-        coins_->BuidFlash(from, to, lift, coinFlight.life, coinFlight.speedUp);
+        if (coinSparks) coins_->BuidFlash(from, to, lift, coinFlight.life, coinFlight.speedUp);
         co_await Seconds(kCoinGap);
     }
 }
@@ -359,11 +359,11 @@ void BetPlaneController::PressAuto(bool on) {
         auto_->SetOnWithoutNotify(!on);
         return;
     }
+    Pressed();
     if (refusedToolsSound && auto_->looksLocked) {
         auto_->SetOnWithoutNotify(false);
         return GameAudio().PlaySound(cues_.autoTool.name.empty() ? cues_.feature : cues_.autoTool);
     }
-    Pressed();
     UserInterfaceInfo().Auto = on;
     ButtonStatusChange();
     GameAudio().PlaySound(cues_.autoTool.name.empty() ? cues_.feature : cues_.autoTool);

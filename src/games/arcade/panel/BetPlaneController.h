@@ -87,6 +87,8 @@ public:
     bool clearReportsOnce = false;
     // Off: a bet sends no coins from the chip to its field.
     bool flyingCoins = true;
+    // Off: each coin flies alone, without the spark that goes beside it.
+    bool coinSparks = true;
     // Off: the unit chosen as the scene opens is chosen silently.
     bool soundsFirstUnit = true;
     // On: a chip's value is drawn at one size and narrowed by its length, to 0.6 of its width below four characters,
