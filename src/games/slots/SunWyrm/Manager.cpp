@@ -476,16 +476,20 @@ Wait SunWyrm_QvGM::countDown(float seconds) {
     return EachTick([this, seconds] { return SkipSpecialGameBigAward || AnimRunTime >= seconds; });
 }
 
-// The extension board always says ten, whatever the server has added.
+// The extension board always says "10", whatever the server has added; the counter takes the server's spins left once
+// the board has gone.
 Routine SunWyrm_QvGM::ShowRetrigger() {
     GameAudio().PlaySound(cues.retrigger);
-    banner->Open(MoreFreeSpinsText(kFreeSpins));
+    BannerText text = MoreFreeSpinsText(kFreeSpins);
+    text.headline = std::to_string(kFreeSpins);
+    boardClosed_ = false;
+    banner->Open(text);
     co_await Seconds(kBoardHold);
     GameAudio().PlaySound(SPU_DisappearPanelFreegameEnter);
+    banner->Close();
+    co_await EachTick([this] { return boardClosed_; });
     freeGame.Recount();
     LocalUpdate();
-    banner->Close();
-    co_await Seconds(times.afterMessage);
 }
 
 }  // namespace gh::sun_wyrm

@@ -486,8 +486,8 @@ TEST_F(SunWyrmRound, OnlyTheScattersOfAScatterWinSound) {
     PlayOut();
 }
 
-// The extension board says ten whatever was added, and starts closing 2 s after it opened; the counter then shows
-// the server's spins left.
+// The extension board says "10" whatever was added, and starts closing 2 s after it opened; once it has faded out the
+// counter shows the server's spins left.
 TEST_F(SunWyrmRound, TheExtensionBoardSaysTenAndClosesAfterTwoSeconds) {
     using enum SunWyrm_Sound;
     Deal("retrigger");
@@ -498,12 +498,17 @@ TEST_F(SunWyrmRound, TheExtensionBoardSaysTenAndClosesAfterTwoSeconds) {
     PlayUntil("the extension board", [&] { return plays.Of(SPU_FreeGameEnter) > entered; });
     const double opened = Time::Now();
     ASSERT_NE(Slot().banner->Headline(), nullptr);
-    EXPECT_EQ(Slot().banner->Headline()->GetText(), "+10");
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), "10");
     const int closing = plays.Of(SPU_DisappearPanelFreegameEnter);
     PlayUntil("its closing", [&] { return plays.Of(SPU_DisappearPanelFreegameEnter) > closing; });
     EXPECT_NEAR(Time::Now() - opened, 2, 0.1);
+    const auto left = [] { return Round().FreeGameRoundTotal - Round().FreeGameRound; };
+    EXPECT_LT(Slot().freeGame.spins, left());  // the counter keeps its spins while the board fades out
+    const int ended = plays.Of(SPU_CoinResult);
+    PlayUntil("the counter's new spins", [&] { return Slot().freeGame.spins == left(); });
+    EXPECT_GT(plays.Of(SPU_CoinResult), ended);  // the board had gone
     PlayUntil("the next free spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
-    EXPECT_EQ(Slot().freeGame.spins, Round().FreeGameRoundTotal - Round().FreeGameRound);
+    EXPECT_EQ(Slot().freeGame.spins, left());
     PlayOut();
     ExpectCreditSettled();
 }
