@@ -350,6 +350,33 @@ TEST_F(ToolPlaneTest, TheTotalBetIncludesTheExtraBet) {
     EXPECT_EQ(TextOf("TotalBet"), ScoreText(3));
 }
 
+// The extra bet adds one bet unit times its value, or in StoneSage one for each line.
+struct ExtraBetCase {
+    GameKind kind;
+    bool perLine;
+};
+
+class ToolPlaneExtraBet : public ToolPlaneTest, public testing::WithParamInterface<ExtraBetCase> {};
+
+TEST_P(ToolPlaneExtraBet, EachGameAddsItsExtraBetToTheTotalInItsOwnWay) {
+    dealer.room.BetUnit = "2";
+    dealer.room.ExtInfo = R"({"EXBET":"0.5"})";
+    SitAt(GetParam().kind);
+    const double plain = MainPlaneManager::SetLineAndResult().totalBet;
+    UserInterfaceInfo().IsExtraBet = true;
+    const double extra = 2 * 0.5 * (GetParam().perLine ? MainUser().LineCount : 1);
+    ASSERT_GT(MainUser().LineCount, 1);
+    EXPECT_DOUBLE_EQ(MainPlaneManager::SetLineAndResult().totalBet, plain + extra);
+    Frame();
+    EXPECT_EQ(TextOf("TotalBet"), ScoreText(plain + extra));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, ToolPlaneExtraBet,
+    testing::Values(ExtraBetCase{GameKind::LuckyMaru3, false}, ExtraBetCase{GameKind::TileGloryUltraSpread, false},
+                    ExtraBetCase{GameKind::HoardOfTolan, false}, ExtraBetCase{GameKind::StoneSage, true}),
+    [](const testing::TestParamInfo<ExtraBetCase>& info) { return std::string(EnumName(info.param.kind)); });
+
 // Upright, the demo tip stands to the lower left of the middle, or in the newest slots just above the bottom edge, and
 // all of it on the screen.
 struct UprightTipCase {
