@@ -58,6 +58,23 @@ TEST_F(ToolPlaneTest, HelpPagesEndWithTheJackpotsAndReopenAtTheFirst) {
     EXPECT_EQ(TextOf("HelpTitle"), "First");
 }
 
+// Upright, the jackpot page's square of four stays on the page, both columns of it.
+TEST_F(ToolPlaneTest, TheJackpotPageKeepsItsFiguresOnAnUprightScreen) {
+    options.width = 768;
+    options.height = 1366;
+    SitAt(GameKind::LotusLadRisen2);
+    ASSERT_TRUE(Screen::IsPortrait());
+    TapInMenu("HelpButton");
+    Tap("HelpNextButton");
+    Tap("HelpNextButton");
+    const Rect page = WaitFor("HelpPage").WorldRect();
+    for (const char* pill : {"SuperJackpotBox", "MegaJackpotBox", "MajorJackpotBox", "MinorJackpotBox"}) {
+        const Rect shown = WaitFor(std::string("HelpPage/Content/Jackpots/Pills/") + pill).WorldRect();
+        EXPECT_GE(shown.min.x, page.min.x) << pill;
+        EXPECT_LE(shown.max.x, page.max.x) << pill;
+    }
+}
+
 // The arrows look the same on every page; a press past the first or the last page does nothing.
 TEST_F(ToolPlaneTest, HelpArrowsStayUpAtTheEndsAndDoNotWrap) {
     SitAt(GameKind::LadRegentHoard);
