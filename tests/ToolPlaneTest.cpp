@@ -58,6 +58,23 @@ TEST_F(ToolPlaneTest, HelpPagesEndWithTheJackpotsAndReopenAtTheFirst) {
     EXPECT_EQ(TextOf("HelpTitle"), "First");
 }
 
+// Upright, the jackpot page's square of four stays on the page, both columns of it.
+TEST_F(ToolPlaneTest, TheJackpotPageKeepsItsFiguresOnAnUprightScreen) {
+    options.width = 768;
+    options.height = 1366;
+    SitAt(GameKind::LotusLadRisen2);
+    ASSERT_TRUE(Screen::IsPortrait());
+    TapInMenu("HelpButton");
+    Tap("HelpNextButton");
+    Tap("HelpNextButton");
+    const Rect page = WaitFor("HelpPage").WorldRect();
+    for (const char* pill : {"SuperJackpotBox", "MegaJackpotBox", "MajorJackpotBox", "MinorJackpotBox"}) {
+        const Rect shown = WaitFor(std::string("HelpPage/Content/Jackpots/Pills/") + pill).WorldRect();
+        EXPECT_GE(shown.min.x, page.min.x) << pill;
+        EXPECT_LE(shown.max.x, page.max.x) << pill;
+    }
+}
+
 // The arrows look the same on every page; a press past the first or the last page does nothing.
 TEST_F(ToolPlaneTest, HelpArrowsStayUpAtTheEndsAndDoNotWrap) {
     SitAt(GameKind::LadRegentHoard);
@@ -349,6 +366,33 @@ TEST_F(ToolPlaneTest, TheTotalBetIncludesTheExtraBet) {
     Frame();
     EXPECT_EQ(TextOf("TotalBet"), ScoreText(3));
 }
+
+// The extra bet adds one bet unit times its value, or in StoneSage one for each line.
+struct ExtraBetCase {
+    GameKind kind;
+    bool perLine;
+};
+
+class ToolPlaneExtraBet : public ToolPlaneTest, public testing::WithParamInterface<ExtraBetCase> {};
+
+TEST_P(ToolPlaneExtraBet, EachGameAddsItsExtraBetToTheTotalInItsOwnWay) {
+    dealer.room.BetUnit = "2";
+    dealer.room.ExtInfo = R"({"EXBET":"0.5"})";
+    SitAt(GetParam().kind);
+    const double plain = MainPlaneManager::SetLineAndResult().totalBet;
+    UserInterfaceInfo().IsExtraBet = true;
+    const double extra = 2 * 0.5 * (GetParam().perLine ? MainUser().LineCount : 1);
+    ASSERT_GT(MainUser().LineCount, 1);
+    EXPECT_DOUBLE_EQ(MainPlaneManager::SetLineAndResult().totalBet, plain + extra);
+    Frame();
+    EXPECT_EQ(TextOf("TotalBet"), ScoreText(plain + extra));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, ToolPlaneExtraBet,
+    testing::Values(ExtraBetCase{GameKind::LuckyMaru3, false}, ExtraBetCase{GameKind::TileGloryUltraSpread, false},
+                    ExtraBetCase{GameKind::HoardOfTolan, false}, ExtraBetCase{GameKind::StoneSage, true}),
+    [](const testing::TestParamInfo<ExtraBetCase>& info) { return std::string(EnumName(info.param.kind)); });
 
 // Upright, the demo tip stands to the lower left of the middle, or in the newest slots just above the bottom edge, and
 // all of it on the screen.

@@ -304,9 +304,9 @@ LineAndResult MainPlaneManager::SetLineAndResult() {
     switch (Sys().mGameKind) {
         case GameKind::LeYunDaHao3: bet.totalBet *= kLeYunExtraBet; break;
         case GameKind::LuckyMaru3:
+        case GameKind::TileGloryUltraSpread:
         case GameKind::HoardOfTolan: bet.totalBet += Room().GetBetUnitValue() * Room().GetExtraBetUnitValue(); break;
         case GameKind::StoneSage:
-        case GameKind::TileGloryUltraSpread:
             bet.totalBet += Room().GetBetUnitValue() * MainUser().LineCount * Room().GetExtraBetUnitValue();
             break;
         default: break;

@@ -37,7 +37,12 @@ void BuildJackpotPage(Node& page, bool percentShares) {
     const auto share = [percentShares](const char* words, int percent) {
         return percentShares ? Phrase(fmt::format("{}%", FormatNumber(percent, "N0"))) : Tr(words);
     };
-    AddNode(page, "Jackpots", {0, 200}).Add<JackpotBar>(JPPlaneType_enum::JpIn_V).GetNode().SetScale(1.3f);
+    constexpr float kBarScale = 1.3f;
+    // The square is drawn about the page's middle line, so that its right column stays on a narrow page.
+    AddNode(page, "Jackpots", {-JackpotBar::kUprightSquareMiddle * kBarScale, 200})
+        .Add<JackpotBar>(JPPlaneType_enum::JpIn_V)
+        .GetNode()
+        .SetScale(kBarScale);
     look::AddLabel(page, "Rule", Tr("help.jackpot_rule"), {0, 70}, {660, 80}, look::kBody.Sized(25));
     AddThreshold(page, "HalfJackpotBet", share("help.jackpot_half", kHalf), SpRank().HalfJPGetMinBet, -30);
     AddThreshold(page, "WholeJackpotBet", share("help.jackpot_all", kWhole), SpRank().AllJPGetMinBet, -120);

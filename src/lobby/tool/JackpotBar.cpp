@@ -28,6 +28,7 @@ constexpr Places kLampRingRow = {{{-325, -20}, {-170, -20}, {-15, -20}, {140, -2
 constexpr Places kWideRow = {{{-372.5f, 3}, {-86.5f, 3}, {200.5f, 3}, {486, 3}}};
 // Two rows, from the node hung half a row below the bar's own place.
 constexpr Places kUprightSquare = {{{-82.5f, 24}, {202, 24}, {-82.5f, -28}, {202, -28}}};
+static_assert(kUprightSquare[0].x + kUprightSquare[1].x == 2 * JackpotBar::kUprightSquareMiddle);
 // Below the sum, from the node hung a row and a half below it.
 constexpr Places kFishSquare = {{{-90, 23}, {210, 23}, {-90, -32}, {210, -32}}};
 

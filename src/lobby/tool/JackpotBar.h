@@ -1,4 +1,4 @@
-// The running values of the four shared jackpots, centred on its node.
+// The running values of the four shared jackpots, centred on its node (the upright square to its right).
 #pragma once
 
 #include <array>
@@ -13,6 +13,8 @@ namespace gh {
 class JackpotBar : public Component {
 public:
     static constexpr float kRowHeight = 52;
+    // The upright square of four stands this far right of its node, clear of the tool plane's exit and number.
+    static constexpr float kUprightSquareMiddle = 59.75f;
 
     // At a lamp-ring table the row is narrower than in a machine lobby, under that table's sparkles.
     explicit JackpotBar(JPPlaneType_enum form, bool atLampRing = false) : form_(form), atLampRing_(atLampRing) {}

@@ -152,7 +152,7 @@ Routine TileGloryUltraSpread_QvGM::PaceDragons() {
     }
 }
 
-// A bet unit for each line, times the extra bet's value, as the bet panel shows it and the server charges it.
+// A bet unit for each line, times the extra bet's value, as the server charges it.
 double TileGloryUltraSpread_QvGM::ExtraStake() const {
     return Room().GetBetUnitValue() * MainUser().LineCount * Room().GetExtraBetUnitValue();
 }
