@@ -125,6 +125,9 @@ void NovaLounge_QvGM::OnStart() {
     // A confirmed purchase locks the bet's steppers, and waits for the spin button.
     indepGameManager->onConfirm.Subscribe(*this, [this] {
         GameAudio().PlaySound(NL_BuySpin);
+        indepTransitional->alpha = 1;
+        indepTransitional->SetActive(true);
+        indepTransitional->Get<Animator>().Play("Transition");
         mBetController->ControlPanelButton(true);
     });
     // The dialog closes the win show, and a celebration's silence with it: the game's song comes back at once.
@@ -187,6 +190,7 @@ void NovaLounge_QvGM::ShowBoughtLook() {
     buyReelBackTimer_.Stop();
     if (!bought) {
         buyReelBack->SetActive(false);
+        indepTransitional->SetActive(false);
     } else if (freeGame.bonusTime) {
         buyReelBack->SetActive(true);  // taken up again in a bought free game
     } else {

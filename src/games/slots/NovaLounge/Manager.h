@@ -23,6 +23,7 @@ public:
     Ref<Node> buyGameInFreeGameUI;
     Ref<Node> buyBackdrop;
     Ref<Node> buyReelBack;
+    Ref<Node> indepTransitional;        // plays as a purchase is confirmed
     Ref<Node> freeReelBack;             // the reels' background in a free game that was not bought
     Ref<Node> wave;                     // sweeps over the screen as the free game comes and goes
     Ref<Node> horizontalMultiplierSFX;  // over the free game's multiplier, as a free spin starts

@@ -103,10 +103,12 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     Tap("BuyButton");
     Tap("BuyConfirm");
     EXPECT_NE(Sight::Find("BoughtMark"), nullptr) << "from the purchase on, the game wears its mark";
+    EXPECT_NE(Sight::Find("IndepTransitional"), nullptr) << "the confirmed purchase plays its transition";
     const Button& buy = *Scenes::Find<NovaLounge_QvGM>()->indepGameManager->button;
     const auto unmaskedButDead = [&buy] { return !buy.interactable && !buy.dimsWhenLocked; };
     EXPECT_TRUE(unmaskedButDead()) << "a confirmed purchase is not bought again, and its button stands unmasked";
     Wait(3);
+    EXPECT_EQ(Sight::Find("IndepTransitional"), nullptr) << "once";
     EXPECT_EQ(RoundsDealt(), dealt) << "nothing is spun until the player asks";
     Tap("SpinButton");
     PlayUntil("the free game", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; });
