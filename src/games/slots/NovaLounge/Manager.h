@@ -86,10 +86,11 @@ private:
     int cupsLastSpin_ = 0;
     RoutineHandle cupsFilling_;
     double chainWin_ = 0;
-    double roundWin_ = 0;      // the chain's so far, or the free game's and the chain's that won it
-    double lineWin_ = 0;       // this spin's lines, known as its reels start: the box shows it until the next spin
-    int shownSpins_ = 0;       // the box's count of spins, as it last read in a free game
-    bool firstBoard_ = false;  // the board the scene opens on is being shown
+    double roundWin_ = 0;       // the chain's so far, or the free game's and the chain's that won it
+    double lineWin_ = 0;        // this spin's lines, known as its reels start
+    bool lineWinShown_ = true;  // the box shows lineWin_: from the win show of a spin whose lines win, to the next spin
+    int shownSpins_ = 0;        // the box's count of spins, as it last read in a free game
+    bool firstBoard_ = false;   // the board the scene opens on is being shown
     float birdClock_ = 0;
     bool boughtLook_ = false;
     RoutineHandle buyReelBackTimer_;
