@@ -37,6 +37,7 @@ void DecodeRound(const GameData& round) {
 }
 
 constexpr Vec2 kBuyPlace{-kSideColumnX, -90};
+constexpr double kBuyTransition = 1;  // seconds
 // On the left, between the logo and the buy button; the free games' box takes the right.
 constexpr Vec2 kCollectPlace{-kSideColumnX, 62};
 
@@ -71,6 +72,14 @@ void AddBoughtLook(Node& scene, NovaLounge_QvGM& game) {
     Node& freeReelBack = AddImage(window, "FreeReelBack", "FreeReelBack", back.position.XY(), back.size).GetNode();
     freeReelBack.SetSiblingIndex(back.SiblingIndex() + 1);
     game.freeReelBack = Hidden(freeReelBack);
+    // Over the screen as a purchase is confirmed, once.
+    Node& transition = AddImage(scene, "IndepTransitional", "BuyTransition", {}, {900, 900}).GetNode();
+    transition.Add<Animator>(Clip("Transition", kBuyTransition)
+                                 .Pop()
+                                 .During(kBuyTransition / 2, kBuyTransition)
+                                 .FadeOut()
+                                 .SetActiveAt(kBuyTransition, false));
+    game.indepTransitional = Hidden(transition);
 
     // The multiplier is written after its figure, and 0 reads as 1.
     game.freeGamePanel->multiplierText = [](int multiplier) { return fmt::format("{}X", std::max(multiplier, 1)); };

@@ -125,6 +125,9 @@ void NovaLounge_QvGM::OnStart() {
     // A confirmed purchase locks the bet's steppers, and waits for the spin button.
     indepGameManager->onConfirm.Subscribe(*this, [this] {
         GameAudio().PlaySound(NL_BuySpin);
+        indepTransitional->alpha = 1;
+        indepTransitional->SetActive(true);
+        indepTransitional->Get<Animator>().Play("Transition");
         mBetController->ControlPanelButton(true);
     });
     // The dialog closes the win show, and a celebration's silence with it: the game's song comes back at once.
@@ -135,7 +138,9 @@ void NovaLounge_QvGM::OnStart() {
     indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(NL_reelstop); });
     ShowCups(0);
     ShowSpinsToWin();
-    freeGamePanel->winShown = [this](const FreeGameTracker&) { return std::optional(lineWin_); };
+    freeGamePanel->winShown = [this](const FreeGameTracker&) {
+        return lineWinShown_ ? std::optional(lineWin_) : std::nullopt;
+    };
     SlotGame::OnStart();
     winShow->drawsPaths = false;  // a winning line is shown on its cells alone
 }
@@ -187,6 +192,7 @@ void NovaLounge_QvGM::ShowBoughtLook() {
     buyReelBackTimer_.Stop();
     if (!bought) {
         buyReelBack->SetActive(false);
+        indepTransitional->SetActive(false);
     } else if (freeGame.bonusTime) {
         buyReelBack->SetActive(true);  // taken up again in a bought free game
     } else {
@@ -252,6 +258,7 @@ Routine NovaLounge_QvGM::BeforeSpin() {
         co_return;
     }
     FreeRunEnd();
+    lineWinShown_ = false;
     MainPlaneManager::Instance()->LockExit(true);
     // As routines of their own, so that a failure doesn't leave the state held.
     co_await StartRoutine(ShowSettlement());
@@ -266,6 +273,7 @@ void NovaLounge_QvGM::RollStart() {
     respin = CheckDeepLine();
     beforeDeepLine = deepLine;
     lineWin_ = 0;
+    lineWinShown_ = false;
     if (!respin && !freeGame.bonusTime) {
         roundWin_ = 0;
     }
@@ -405,6 +413,7 @@ Routine NovaLounge_QvGM::ShowScore() {
     const int boards = (cupsBefore_ + found) / kCupsPerBoard - cupsBefore_ / kCupsPerBoard;
     times.highlight = (freeGame.bonusTime ? kFreeShowLead : 0) + kShowTime + kBoardTime * boards;
     ShowWins();
+    lineWinShown_ = lineWin_ > 0;
     LocalUpdate();
     Flags().跳過滾動紀錄 = false;
     cupsFilling_ = StartRoutine(FillCups());
@@ -462,6 +471,7 @@ bool NovaLounge_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
 // then its song.
 Routine NovaLounge_QvGM::OpenFreeGame() {
     const double featureWin = roundWin_;  // the whole chain's that won it
+    lineWinShown_ = false;
     banner->Open(FreeSpinsWonText(FreeGamesFor(Round().Prize), 1));
     co_await Seconds(kOpening.titleSound);
     GameAudio().StopSong(cues.normalSong);
@@ -479,6 +489,8 @@ Routine NovaLounge_QvGM::OpenFreeGame() {
 // The title board again, with the games the cups won, its sound a second later over the music turned down, and the
 // panel counting them as it closes.
 Routine NovaLounge_QvGM::ShowRetrigger() {
+    lineWinShown_ = false;
+    LocalUpdate();
     ShowSpinsToWin();
     banner->Open(FreeSpinsWonText(FreeGamesFor(Round().Prize), 1));
     co_await Seconds(kMoreGames.sound);

@@ -23,6 +23,7 @@ public:
     Ref<Node> buyGameInFreeGameUI;
     Ref<Node> buyBackdrop;
     Ref<Node> buyReelBack;
+    Ref<Node> indepTransitional;        // plays as a purchase is confirmed
     Ref<Node> freeReelBack;             // the reels' background in a free game that was not bought
     Ref<Node> wave;                     // sweeps over the screen as the free game comes and goes
     Ref<Node> horizontalMultiplierSFX;  // over the free game's multiplier, as a free spin starts
@@ -85,10 +86,11 @@ private:
     int cupsLastSpin_ = 0;
     RoutineHandle cupsFilling_;
     double chainWin_ = 0;
-    double roundWin_ = 0;      // the chain's so far, or the free game's and the chain's that won it
-    double lineWin_ = 0;       // this spin's lines, known as its reels start: the box shows it until the next spin
-    int shownSpins_ = 0;       // the box's count of spins, as it last read in a free game
-    bool firstBoard_ = false;  // the board the scene opens on is being shown
+    double roundWin_ = 0;       // the chain's so far, or the free game's and the chain's that won it
+    double lineWin_ = 0;        // this spin's lines, known as its reels start
+    bool lineWinShown_ = true;  // the box shows lineWin_: from the win show of a spin whose lines win, to the next spin
+    int shownSpins_ = 0;        // the box's count of spins, as it last read in a free game
+    bool firstBoard_ = false;   // the board the scene opens on is being shown
     float birdClock_ = 0;
     bool boughtLook_ = false;
     RoutineHandle buyReelBackTimer_;

@@ -103,10 +103,12 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     Tap("BuyButton");
     Tap("BuyConfirm");
     EXPECT_NE(Sight::Find("BoughtMark"), nullptr) << "from the purchase on, the game wears its mark";
+    EXPECT_NE(Sight::Find("IndepTransitional"), nullptr) << "the confirmed purchase plays its transition";
     const Button& buy = *Scenes::Find<NovaLounge_QvGM>()->indepGameManager->button;
     const auto unmaskedButDead = [&buy] { return !buy.interactable && !buy.dimsWhenLocked; };
     EXPECT_TRUE(unmaskedButDead()) << "a confirmed purchase is not bought again, and its button stands unmasked";
     Wait(3);
+    EXPECT_EQ(Sight::Find("IndepTransitional"), nullptr) << "once";
     EXPECT_EQ(RoundsDealt(), dealt) << "nothing is spun until the player asks";
     Tap("SpinButton");
     PlayUntil("the free game", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; });
@@ -376,7 +378,8 @@ TEST_F(NovaLoungeRound, TheSettlementFollowsTheEndOfTheLastFreeSpinsRound) {
 }
 
 // The win shown never falls within a chain, and ends on the chain's whole win; in a free game it is everything since
-// the chain that won it, while the box shows each spin's line win from its win show on, and nothing until then.
+// the chain that won it, while the box shows each spin's line win from its win show on, and nothing until then or for
+// a spin whose lines win nothing.
 TEST_F(NovaLoungeRound, TheWinShownIsTheChainsAndTheBoxShowsTheSpinsLineWin) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
     std::vector<std::string> faults;
@@ -408,15 +411,20 @@ TEST_F(NovaLoungeRound, TheWinShownIsTheChainsAndTheBoxShowsTheSpinsLineWin) {
             return boxShown > 0 && game.IsAtRest();
         }
         watch();
-        // From the start of its roll to the next spin, the box shows the spin's line win.
-        const Node* win = Sight::Find("FreeGameWin");
-        if (win == nullptr) {
-            if (Sight::Find("FreeGameBox") != nullptr) faults.push_back("the box showed no win");
-            return false;
-        }
-        if (!game._S->Is<Slot_State_RollRun>() && !game._S->Is<Slot_State_ScoreAnimation>()) return false;
+        // The box shows no figure while a spin's reels roll; from its win show on, its line win if it has one.
+        if (Sight::Find("FreeGameBox") == nullptr) return false;
+        const bool rolling = game._S->Is<Slot_State_RollRun>();
+        if (!rolling && !game._S->Is<Slot_State_ScoreAnimation>()) return false;
         double lines = 0;
         for (const Win& line : game.outcome.wins) lines += line.amount;
+        const Node* win = Sight::Find("FreeGameWin");
+        if (win == nullptr) return false;
+        if (rolling || lines <= 0) {
+            const std::string fault = fmt::format("the box showed {} while {}", TextOf("FreeGameWin"),
+                                                  rolling ? "the reels rolled" : "the spin won nothing on its lines");
+            if (faults.empty() || faults.back() != fault) faults.push_back(fault);
+            return false;
+        }
         if (TextOf("FreeGameWin") != ScoreText(lines) || TextOf("FreeGameWinCaption") != "WIN") {
             faults.push_back(fmt::format("the box showed {} {} for lines of {}", TextOf("FreeGameWinCaption"),
                                          TextOf("FreeGameWin"), lines));

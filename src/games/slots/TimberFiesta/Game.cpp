@@ -20,9 +20,12 @@ static_assert(int{Gloves} == side_bonus::kLastLineSymbol);
 
 // Its lines take the server's table above 60 entries, its scatters above 80.
 constexpr side_bonus::ServerTableSizes kServerTable{61, 81};
+// Each reel's middle, flat: the outer reels half a unit further out than an even spread. Upright they spread evenly.
+constexpr std::array kReelsX{-384.5f, -192.f, 0.f, 192.f, 384.5f};
+constexpr std::array kUprightReelsX{-384.f, -192.f, 0.f, 192.f, 384.f};
 // The box and song of a free game come 3 s after its message closes, and its settlement stays 4 s. More spins play
 // the opening sound again. Without the server it draws its own boards. A tap that spins shows the stop face on the
-// spin button until the reels have stopped, the reels stand 192 apart, and once a round is over the marks of all
+// spin button until the reels have stopped, and once a round is over the marks of all
 // lines in play show again. A winning line's mark comes on as its symbols go off, and they take turns from there. In
 // the history a line that a wild doubled shows the wild and "X2". A free game's celebration that a tap closes lets the
 // next tap spin at once.
@@ -37,6 +40,8 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .blinkInTurnFromShow = true,
                                           .reelWindow = {960, 498},
                                           .wildMarksDoubledLines = true,
+                                          .reelsX = kReelsX,
+                                          .uprightReelsX = kUprightReelsX,
                                           .historyWaitsOutClosing = true,
                                           .closedCelebrationGoesOn = true};
 

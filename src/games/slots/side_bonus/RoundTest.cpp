@@ -186,19 +186,6 @@ TEST_P(SideBonusRound, TimberFiestasMarksAndSymbolsBlinkInTurn) {
     PlayOut();
 }
 
-// TimberFiesta's reels stand 192 apart, the middle one at the window's centre.
-TEST_P(SideBonusRound, TimberFiestasReelsStand192Apart) {
-    if (GetParam() != GameKind::TimberFiesta) {
-        GTEST_SKIP();
-    }
-    const ReelSet& reels = *Slot().reels;
-    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
-        EXPECT_FLOAT_EQ(reels.ReelAt(reel).GetNode().position.x - reels.ReelAt(2).GetNode().position.x,
-                        192.0f * static_cast<float>(reel - 2))
-            << reel;
-    }
-}
-
 // A winning line shows by its cells, its blinking mark and an amount of its own, with no path along it.
 TEST_P(SideBonusRound, ALineWinShowsEveryLinesOwnAmountAndNoPath) {
     Deal("wild-double");
@@ -353,11 +340,11 @@ TEST_P(SideBonusRound, ABoardDrawnWithoutTheServerHoldsOneScatterAReelAndTheWild
     }
 }
 
-// HarborSkipper's reels stand at their own places, flat and upright, each with its lane, hint frame and net;
-// TimberFiesta's spread evenly over its narrower window.
+// Each game's reels stand at their own places, flat and upright, each with its lane, hint frame and net. Flat, both
+// games have their outer reels half a unit beyond an even spread; upright, TimberFiesta's spread evenly.
 TEST_P(SideBonusRound, TheReelsStandAtTheirPlacesWithTheirLanesAndHintFrames) {
     constexpr std::array kEven{-384.f, -192.f, 0.f, 192.f, 384.f};
-    constexpr std::array kHarbor{-384.5f, -192.f, 0.f, 192.f, 384.5f};
+    constexpr std::array kFlat{-384.5f, -192.f, 0.f, 192.f, 384.5f};
     constexpr std::array kHarborUpright{-384.f, -188.f, 0.f, 188.f, 384.f};
     ReelSet& reels = *Slot().reels;
     const Node& lanes = reels.GetNode().Parent()->Child("Lanes");
@@ -366,7 +353,7 @@ TEST_P(SideBonusRound, TheReelsStandAtTheirPlacesWithTheirLanesAndHintFrames) {
         UserInterfaceInfo().GameOientation = upright ? Orientation::Vertical : Orientation::Horizontal;
         Frame();
         Frame();
-        const auto& reelX = !Harbor() ? kEven : upright ? kHarborUpright : kHarbor;
+        const auto& reelX = !upright ? kFlat : Harbor() ? kHarborUpright : kEven;
         for (int reel = 0; reel < reels.ReelCount(); ++reel) {
             const Node& node = reels.ReelAt(reel).GetNode();
             EXPECT_NEAR(node.position.x, reelX.at(reel), 1e-3) << reel;
