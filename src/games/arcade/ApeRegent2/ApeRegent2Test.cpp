@@ -106,23 +106,10 @@ TEST_F(ApeRegent2Test, TheLinkedBonusRollsItsDigitsAndTheMidasShowsItsMultiplier
     ExpectCreditSettled();
 }
 
-// StoneSage has no look of pain: the foe's blows leave him as he is, while his own hurt the foe.
-TEST_F(ApeRegent2Test, StoneSageKeepsHisLookUnderTheFoesBlows) {
-    Sit();
-    Deal("duel-lost");
-    Stake();
-    const Node& stage = game().mFightController->GetNode().Child("FightStage");
-    PlayUntil("the duel", [&] { return stage.ActiveSelf(); });
-    bool heroHurt = false, foeHurt = false;
-    for (int frame = 0; frame < 3600 && stage.ActiveSelf(); ++frame) {
-        heroHurt = heroHurt || stage.Child("RightFighter").Child("Hurt").ActiveSelf() ||
-                   stage.Child("RightFighter").Child("Figure").color != kWhite;
-        foeHurt = foeHurt || stage.Child("LeftFighter").Child("Hurt").ActiveSelf();
-        PlayFor(1 / 60.f);
-    }
-    EXPECT_FALSE(heroHurt);
-    EXPECT_TRUE(foeHurt);
-    PlayOut();
+// StoneSage has no look of pain: the foe's blows leave him as he is. A foe he strikes shows its look of pain, its
+// three pieces in place of its figure, until the exchange ends.
+TEST_F(ApeRegent2Test, StoneSageKeepsHisLookAndAStruckFoeFallsToPieces) {
+    ExpectHeroUnhurtAndStruckFoeInPieces();
 }
 
 // A foe short of moves, or with one it can't make, lets its turns pass: StoneSage still strikes his every move, and
