@@ -92,9 +92,10 @@ TEST_F(ApeRegent2Test, TheLinkedBonusRollsItsDigitsAndTheMidasShowsItsMultiplier
     EXPECT_EQ(rolled.size(), std::size_t{5}) << "five digits roll, from 10000";
     EXPECT_GE(std::stoi(rolled), 10000);
     PlayFor(0.3f);
-    // The bonus stands in its own colours, without the leading zeros.
+    // The bonus stands over the drums in its own colours, as the number it is.
     EXPECT_EQ(game().mScoreBoardController->LotteryText(), fmt::format("{}", static_cast<int>(Round().Bonus)));
-    EXPECT_NE(WaitFor("LotteryDigit4").Get<Text>().style.color, look::kGoldValue.color);
+    EXPECT_EQ(WaitFor("LotteryDigit4").Get<Text>().GetText(), "");
+    EXPECT_NE(WaitFor("LotteryBonus").Get<Text>().style.color, look::kGoldValue.color);
     PlayOut();
 
     Deal("midas-x4");
@@ -104,6 +105,23 @@ TEST_F(ApeRegent2Test, TheLinkedBonusRollsItsDigitsAndTheMidasShowsItsMultiplier
     EXPECT_EQ(WaitFor("AwardBoard/Caption").Get<Image>().sprite, FindSprite(ArtSource::Word(GameType::點石成金, 4)));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The linked bonus is written as the number it is, neither rounded nor cut to the five drums; the next roll starts on
+// the drums again.
+TEST_F(ApeRegent2Test, TheLinkedBonusIsWrittenWhole) {
+    Sit();
+    game().AwardObject->SetActive(true);
+    ScoreBoardController& board = *game().mScoreBoardController;
+    for (const auto& [bonus, written] : {std::pair(1234.5, "1234.5"), {150000.0, "150000"}, {300.0, "300"}}) {
+        board.SetAwrdBoard({.emblem = "Prize18", .lottery = true}, bonus);
+        board.OpenScoreBoard();
+        PlayFor(3.7f);
+        EXPECT_EQ(board.LotteryText().size(), std::size_t{5}) << "the drums roll";
+        PlayFor(0.3f);
+        EXPECT_EQ(board.LotteryText(), written);
+        board.SetClose();
+    }
 }
 
 // StoneSage has no look of pain: the foe's blows leave him as he is. A foe he strikes shows its look of pain, its
