@@ -6,6 +6,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Dropdown.h"
+#include "engine/widgets/ScrollView.h"
 #include "games/history/GameHistory.h"
 #include "games/history/SnapPager.h"
 #include "lobby/HistoryPage.h"
@@ -175,6 +176,28 @@ protected:
             record.LogTime = Time::Date().Format("yyyy/MM/dd");
         }
         return records;
+    }
+
+    // The rows stand `rowHeight` apart in a content `room` taller than they are, the round in play holding one back.
+    void ExpectRowsApartInAContentTallerBy(GameKind game, float rowHeight, float room) {
+        const auto ask = [this] {
+            Tap("HistorySearchButton");
+            Wait(0.2);
+        };
+        const auto rows = [] { return Scenes::Find<GameHistory>(true)->RowCount(); };
+        const auto content = [] { return Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y; };
+        Records(game, 20);
+        OpenTheRecords();
+        ask();
+        ASSERT_EQ(rows(), 20);
+        EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y,
+                        rowHeight);
+        EXPECT_FLOAT_EQ(content(), 20 * rowHeight + room);
+        UserInterfaceInfo().IsPlaying = true;
+        ask();
+        EXPECT_EQ(rows(), 19);
+        EXPECT_FLOAT_EQ(content(), 19 * rowHeight + room);
+        UserInterfaceInfo().IsPlaying = false;
     }
 
     // For a window whose close button starts the list again, and which puts its filters back to their first choices

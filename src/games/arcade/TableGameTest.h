@@ -12,7 +12,9 @@
 
 #include "core/Stores.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Assets.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "games/arcade/TableGame.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
@@ -91,6 +93,42 @@ protected:
         });
         EXPECT_EQ(tips, (std::vector{untilAllBetsIn, untilResult}));
         PlayOut();
+    }
+
+    // In a duel the hero keeps his own look under the foe's blows, and a foe struck by him gives way to its three
+    // pieces ("Foe<n>Piece1" to 3), its figure hidden, untinted, until its turn ends; at its fall it stays in pieces.
+    void ExpectHeroUnhurtAndStruckFoeInPieces() {
+        Sit();
+        for (const char* scenario : {"duel-lost", "duel-won"}) {
+            SCOPED_TRACE(scenario);
+            Deal(scenario);
+            Stake();
+            const Node& stage = game().mFightController->GetNode().Child("FightStage");
+            PlayUntil("the duel", [&] { return stage.ActiveSelf(); });
+            const Node& foe = stage.Child("LeftFighter");
+            const Node& hero = stage.Child("RightFighter");
+            int kind = 0;
+            while (FindSprite(fmt::format("Foe{}", kind)) != foe.Child("Figure").Get<Image>().sprite) ++kind;
+            for (int piece = 1; piece <= 3; ++piece) {
+                EXPECT_EQ(foe.Child(fmt::format("Pieces/Piece{}", piece)).Get<Image>().sprite,
+                          FindSprite(fmt::format("Foe{}Piece{}", kind, piece)));
+            }
+            bool heroHurt = false, foeBroken = false, foeWhole = false, foeTinted = false;
+            for (int frame = 0; frame < 3600 && stage.ActiveSelf(); ++frame) {
+                heroHurt = heroHurt || hero.Child("Hurt").ActiveSelf() || hero.Child("Figure").color != kWhite;
+                const bool broken = foe.Child("Pieces").ActiveSelf();
+                EXPECT_NE(broken, foe.Child("Figure").ActiveSelf());
+                foeBroken = foeBroken || broken;
+                foeWhole = foeWhole || (foeBroken && !broken);
+                foeTinted = foeTinted || foe.Child("Hurt").ActiveSelf() || foe.Child("Figure").color != kWhite;
+                PlayFor(1 / 60.f);
+            }
+            EXPECT_FALSE(heroHurt);
+            EXPECT_FALSE(foeTinted);
+            EXPECT_TRUE(foeBroken);
+            EXPECT_TRUE(foeWhole) << "a turn's end puts the figure back";
+            PlayOut();
+        }
     }
 
     struct ResultCell {

@@ -92,9 +92,10 @@ TEST_F(ApeRegent2Test, TheLinkedBonusRollsItsDigitsAndTheMidasShowsItsMultiplier
     EXPECT_EQ(rolled.size(), std::size_t{5}) << "five digits roll, from 10000";
     EXPECT_GE(std::stoi(rolled), 10000);
     PlayFor(0.3f);
-    // The bonus stands in its own colours, without the leading zeros.
+    // The bonus stands over the drums in its own colours, as the number it is.
     EXPECT_EQ(game().mScoreBoardController->LotteryText(), fmt::format("{}", static_cast<int>(Round().Bonus)));
-    EXPECT_NE(WaitFor("LotteryDigit4").Get<Text>().style.color, look::kGoldValue.color);
+    EXPECT_EQ(WaitFor("LotteryDigit4").Get<Text>().GetText(), "");
+    EXPECT_NE(WaitFor("LotteryBonus").Get<Text>().style.color, look::kGoldValue.color);
     PlayOut();
 
     Deal("midas-x4");
@@ -106,23 +107,27 @@ TEST_F(ApeRegent2Test, TheLinkedBonusRollsItsDigitsAndTheMidasShowsItsMultiplier
     ExpectCreditSettled();
 }
 
-// StoneSage has no look of pain: the foe's blows leave him as he is, while his own hurt the foe.
-TEST_F(ApeRegent2Test, StoneSageKeepsHisLookUnderTheFoesBlows) {
+// The linked bonus is written as the number it is, neither rounded nor cut to the five drums; the next roll starts on
+// the drums again.
+TEST_F(ApeRegent2Test, TheLinkedBonusIsWrittenWhole) {
     Sit();
-    Deal("duel-lost");
-    Stake();
-    const Node& stage = game().mFightController->GetNode().Child("FightStage");
-    PlayUntil("the duel", [&] { return stage.ActiveSelf(); });
-    bool heroHurt = false, foeHurt = false;
-    for (int frame = 0; frame < 3600 && stage.ActiveSelf(); ++frame) {
-        heroHurt = heroHurt || stage.Child("RightFighter").Child("Hurt").ActiveSelf() ||
-                   stage.Child("RightFighter").Child("Figure").color != kWhite;
-        foeHurt = foeHurt || stage.Child("LeftFighter").Child("Hurt").ActiveSelf();
-        PlayFor(1 / 60.f);
+    game().AwardObject->SetActive(true);
+    ScoreBoardController& board = *game().mScoreBoardController;
+    for (const auto& [bonus, written] : {std::pair(1234.5, "1234.5"), {150000.0, "150000"}, {300.0, "300"}}) {
+        board.SetAwrdBoard({.emblem = "Prize18", .lottery = true}, bonus);
+        board.OpenScoreBoard();
+        PlayFor(3.7f);
+        EXPECT_EQ(board.LotteryText().size(), std::size_t{5}) << "the drums roll";
+        PlayFor(0.3f);
+        EXPECT_EQ(board.LotteryText(), written);
+        board.SetClose();
     }
-    EXPECT_FALSE(heroHurt);
-    EXPECT_TRUE(foeHurt);
-    PlayOut();
+}
+
+// StoneSage has no look of pain: the foe's blows leave him as he is. A foe he strikes shows its look of pain, its
+// three pieces in place of its figure, until the exchange ends.
+TEST_F(ApeRegent2Test, StoneSageKeepsHisLookAndAStruckFoeFallsToPieces) {
+    ExpectHeroUnhurtAndStruckFoeInPieces();
 }
 
 // A foe short of moves, or with one it can't make, lets its turns pass: StoneSage still strikes his every move, and

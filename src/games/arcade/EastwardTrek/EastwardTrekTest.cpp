@@ -209,37 +209,7 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
 // The foe's blows leave the Wukoun as he is; a foe struck by him gives way to its three pieces, its figure hidden,
 // until its turn ends, and at its fall it stays in pieces.
 TEST_F(EastwardTrekTest, TheWukounKeepsHisLookAndAStruckFoeFallsToPieces) {
-    Sit();
-    for (const char* scenario : {"duel-lost", "duel-won"}) {
-        SCOPED_TRACE(scenario);
-        Deal(scenario);
-        Stake();
-        const Node& stage = game().mFightController->GetNode().Child("FightStage");
-        PlayUntil("the duel", [&] { return stage.ActiveSelf(); });
-        const Node& foe = stage.Child("LeftFighter");
-        const Node& hero = stage.Child("RightFighter");
-        int kind = 0;
-        while (FindSprite(fmt::format("Foe{}", kind)) != foe.Child("Figure").Get<Image>().sprite) ++kind;
-        for (int piece = 1; piece <= 3; ++piece) {
-            EXPECT_EQ(foe.Child(fmt::format("Pieces/Piece{}", piece)).Get<Image>().sprite,
-                      FindSprite(fmt::format("Foe{}Piece{}", kind, piece)));
-        }
-        bool heroHurt = false, foeBroken = false, foeWhole = false, foeTinted = false;
-        for (int frame = 0; frame < 3600 && stage.ActiveSelf(); ++frame) {
-            heroHurt = heroHurt || hero.Child("Hurt").ActiveSelf() || hero.Child("Figure").color != kWhite;
-            const bool broken = foe.Child("Pieces").ActiveSelf();
-            EXPECT_NE(broken, foe.Child("Figure").ActiveSelf());
-            foeBroken = foeBroken || broken;
-            foeWhole = foeWhole || (foeBroken && !broken);
-            foeTinted = foeTinted || foe.Child("Hurt").ActiveSelf() || foe.Child("Figure").color != kWhite;
-            PlayFor(1 / 60.f);
-        }
-        EXPECT_FALSE(heroHurt);
-        EXPECT_FALSE(foeTinted);
-        EXPECT_TRUE(foeBroken);
-        EXPECT_TRUE(foeWhole) << "a turn's end puts the figure back";
-        PlayOut();
-    }
+    ExpectHeroUnhurtAndStruckFoeInPieces();
 }
 
 // Each prize's word takes its own size, drawn for a screen 1920 wide.

@@ -118,18 +118,7 @@ TEST_P(LampHistoryWindow, TheCloseButtonStartsTheListAgain) {
 
 // The rows stand 70 apart in a content 20 taller than they are, the round in play holding one back.
 TEST_P(LampHistoryWindow, TheRowsStandSeventyApartInAContentTwentyTaller) {
-    HistoryWindowTest::Records(GetParam(), 20);
-    Open();
-    const auto content = [] { return Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y; };
-    Ask();
-    ASSERT_EQ(Window().RowCount(), 20);
-    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y, 70);
-    EXPECT_FLOAT_EQ(content(), 20 * 70 + 20);
-    UserInterfaceInfo().IsPlaying = true;
-    Ask();
-    EXPECT_EQ(Window().RowCount(), 19);
-    EXPECT_FLOAT_EQ(content(), 19 * 70 + 20);
-    UserInterfaceInfo().IsPlaying = false;
+    ExpectRowsApartInAContentTallerBy(GetParam(), 70, 20);
 }
 
 // A period without rounds is page 0 of the one page the server counts: the next-page arrow asks for page 1 again and

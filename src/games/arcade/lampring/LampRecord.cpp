@@ -26,6 +26,7 @@ void AddLampStars(HistoryLine& line, bool mainLampHits, int furtherHits) {
 
 HistoryDescriptor RingRecordsWindow(std::function<HistoryRound(const HistoryRow& row)> read) {
     constexpr float kRowHeight = 70;
+    constexpr float kRoomUnderRows = 20;
     return {.read = std::move(read),
             .marksTheEndReached = true,
             .busyWaitsOutTheClock = true,
@@ -33,6 +34,7 @@ HistoryDescriptor RingRecordsWindow(std::function<HistoryRound(const HistoryRow&
             .closeResetsPage = true,
             .filtersResetOnOpen = true,
             .rowHeight = kRowHeight,
+            .roomUnderRows = kRoomUnderRows,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,
             .turnsAtTheDrawnSize = true,

@@ -32,10 +32,10 @@ struct LampRecord {
 // three on the main lamp's line and two on another, in one column.
 void AddLampStars(HistoryLine& line, bool mainLampHits, int furtherHits);
 
-// The records window of the ring's tables: the round in play held back on every page, rows 70 high, a busy reply
-// that waits out its clock, the filters back to today on opening and closing, the close button that empties the
-// list, the end marks at the end reached once a former list held records, and pages drawn and turned at the size
-// chosen as the reply comes.
+// The records window of the ring's tables: the round in play held back on every page, rows 70 high in a list 20
+// taller than its rows, a busy reply that waits out its clock, the filters back to today on opening and closing, the
+// close button that empties the list, the end marks at the end reached once a former list held records, and pages
+// drawn and turned at the size chosen as the reply comes.
 HistoryDescriptor RingRecordsWindow(std::function<HistoryRound(const HistoryRow& row)> read);
 
 }  // namespace gh

@@ -52,6 +52,7 @@ ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent, Vec2 size, con
         board.digits_.emplace_back(
             AddText(drum, fmt::format("LotteryDigit{}", digit), "0", {}, {50, 80}, kRollingDigit));
     }
+    board.bonus_ = AddText(board.lotteryBoard_, "LotteryBonus", "", {0, -26}, {kLotteryDigits * 58, 80}, kBonusDigit);
     board.GetNode()
         .Add<Animator>(
             Clip("OpenScoreSBoard", 0.45).FadeIn().On("MainLight").Pop().On("AwardBoard").Slide({kSideX, 0}, {}))
@@ -94,6 +95,7 @@ void ScoreBoardController::SetAwrdBoard(const Award& award, double lotteryBonus)
 }
 
 std::string ScoreBoardController::LotteryText() const {
+    if (!bonus_->GetText().empty()) return bonus_->GetText();
     std::string text;
     for (const Ref<Text>& digit : digits_) text += digit->GetText();
     return text;
@@ -136,19 +138,23 @@ Routine ScoreBoardController::RollLottery() {
         co_await Seconds(kLotteryStep);
         if (step <= kRandomSteps) {
             SettLotteryNumber(Random::Range(kLowestLottery, kHighestLottery + 1));
+        } else if (bonusStandsApart) {
+            ShowBonusApart();
         } else {
-            SettLotteryNumber(loMoney_, bonusStandsApart);
+            SettLotteryNumber(loMoney_);
         }
     }
 }
 
-void ScoreBoardController::SettLotteryNumber(double number, bool bonus) {
-    const int shown = std::clamp(SaturateToInt(number), 0, kHighestLottery);
-    const std::string text = bonus ? fmt::format("{:>5}", shown) : fmt::format("{:05}", shown);
-    for (int digit = 0; digit < kLotteryDigits; ++digit) {
-        digits_[digit]->style = bonus ? kBonusDigit : kRollingDigit;
-        digits_[digit]->SetText(text.substr(digit, 1) == " " ? "" : text.substr(digit, 1));
-    }
+void ScoreBoardController::ShowBonusApart() {
+    for (const Ref<Text>& digit : digits_) digit->SetText("");
+    bonus_->SetText(FormatNumber(loMoney_));
+}
+
+void ScoreBoardController::SettLotteryNumber(double number) {
+    bonus_->SetText("");
+    const std::string text = fmt::format("{:05}", std::clamp(SaturateToInt(number), 0, kHighestLottery));
+    for (int digit = 0; digit < kLotteryDigits; ++digit) digits_[digit]->SetText(text.substr(digit, 1));
 }
 
 }  // namespace gh

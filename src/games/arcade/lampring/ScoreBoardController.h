@@ -30,7 +30,8 @@ public:
     bool bareOdds = false;
     // The main lamp's board stays in the middle beside a prize's board, in place of the two sharing the middle.
     bool mainInTheMiddle = false;
-    // On: once the digits have rolled, the bonus stands in a look of its own, without leading zeros.
+    // On: once the digits have rolled, the bonus stands over the drums in a look of its own, written as the number
+    // it is ("1234.5"), neither rounded nor held to five digits.
     bool bonusStandsApart = false;
     // Where the boards stand as the board opens, and the scale they take, in place of the middle shared out.
     struct Places {
@@ -54,12 +55,13 @@ public:
     void OpenScoreBoard();
     void CloseScoreBoard();
     void SetClose() { SetActive(false); }
-    // The digits on the lottery board.
+    // The digits on the lottery board, or the bonus where it stands apart.
     std::string LotteryText() const;
 
 private:
     Routine RollLottery();
-    void SettLotteryNumber(double number, bool bonus = false);
+    void SettLotteryNumber(double number);
+    void ShowBonusApart();
 
     Ref<Node> main_;
     Ref<Image> lamp_;
@@ -71,6 +73,7 @@ private:
     Ref<Text> figure_;
     Ref<Node> lotteryBoard_;
     std::vector<Ref<Text>> digits_;
+    Ref<Text> bonus_;
     double loMoney_ = 0;
 };
 
