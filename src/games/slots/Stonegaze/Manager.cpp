@@ -695,6 +695,9 @@ Routine Stonegaze_QvGM::ShowScore() {
         if (!IsLastFreeSpin()) {
             co_await ShowFeatures();
             co_await StateSeconds(kBeforeScore);
+            // A tap during the award asks only that the round end at once: the spin button rests from here, and the
+            // click it left is forgotten, so the payout still holds.
+            EndStep();
         }
         co_await CountUp();
         ShowRoundWinText();

@@ -494,7 +494,8 @@ TEST_F(StonegazeRound, AGrownReelsLinesComeInAsItBeginsToStop) {
 }
 
 // A win below a celebration's is written and its payout sounds 0.1 s after the award show has ended, and the round
-// ends 0.1 s after the payout's end, with no celebration's hold.
+// ends 0.1 s after the payout's end, with no celebration's hold. A tap during the award ends the round with the
+// payout's end, and cuts nothing of its hold.
 TEST_F(StonegazeRound, AWinBelowACelebrationEndsATenthOfASecondAfterItsPayout) {
     Object probe;
     std::map<std::string, double> at;
@@ -512,17 +513,19 @@ TEST_F(StonegazeRound, AWinBelowACelebrationEndsATenthOfASecondAfterItsPayout) {
     EXPECT_NEAR(ended - at.at(AudioTag(big ? SG_snd_payout_2_end : SG_snd_payout_1_end).name), 0.12, 0.03);
     PlayOut();
 
-    SCOPED_TRACE("a tap through the payout ends the round with the payout's end");
+    SCOPED_TRACE("a tap during the award keeps the payout's hold and ends the round with the payout's end");
     at.clear();
     Deal("243-ways");
     Stake();
-    PlayUntil("the payout", [&at] {
-        return at.contains(AudioTag(SG_snd_payout_1).name) || at.contains(AudioTag(SG_snd_payout_2).name);
-    });
+    PlayUntil("the award", [&at] { return at.contains(AudioTag(SG_snd_symbol_hit).name); });
     Tap("SpinButton");
     WaitUntil("the next round's idle", [] { return Slot()._S->Is<Slot_State_Reset>(); });
     const bool bigAgain = at.contains(AudioTag(SG_snd_payout_2).name);
-    EXPECT_NEAR(Time::Now() - at.at(AudioTag(bigAgain ? SG_snd_payout_2_end : SG_snd_payout_1_end).name), 0.02, 0.03);
+    const double paidEnd = at.at(AudioTag(bigAgain ? SG_snd_payout_2_end : SG_snd_payout_1_end).name);
+    EXPECT_NEAR(paidEnd - at.at(AudioTag(bigAgain ? SG_snd_payout_2 : SG_snd_payout_1).name), bigAgain ? 1.5 : 0.5,
+                0.05)
+        << "the tap cut the payout's hold";
+    EXPECT_NEAR(Time::Now() - paidEnd, 0.02, 0.03);
     PlayOut();
     ExpectCreditSettled();
 }
