@@ -157,6 +157,7 @@ void Stonegaze_QvGM::OnStart() {
     reels->onMayStop.Subscribe(*this, [this](int reel) {
         SetStripRows(reel, reelCount[reel]);
         ShowDivider(reel);
+        lastReelLands_ = lastReelLands_ || reel == kReels - 1;
     });
     for (int reel = 0; reel < kReels; ++reel) {
         reels->ReelAt(reel).onCellsOut.Subscribe(*this, [this, reel] { SetStripRows(reel, reelCount[reel]); });
@@ -324,6 +325,7 @@ void Stonegaze_QvGM::StartRound() {
     levelHint_.Stop();
     firstRoll_ = true;
     scattersAwait_ = true;
+    lastReelLands_ = false;
     closing_ = Closing::None;
     RestingLook(false);
     CloseLevel();
@@ -540,7 +542,11 @@ Routine Stonegaze_QvGM::ReelStop() {
 }
 
 // The reels stop at once, with one stop sound; an expansion under way starts again from its beginning, omen and all.
+// Once the last reel has begun to land there is nothing left to stop: a tap then only asks for the round to end soon.
 void Stonegaze_QvGM::QuickResult() {
+    if (lastReelLands_) {
+        return;
+    }
     const bool spinning = !reels->AtRest();
     expansion_.Stop();
     HideExtensions();

@@ -141,6 +141,21 @@ TEST_F(StonegazeRound, AnExpansionHoldsTheReelsThroughItsOmenAndCountsTheWaysFir
     WaitUntil("the omen again", omen, 1);
     PlayOut();
     EXPECT_EQ(TextOf("WaysCount"), "3087");
+
+    SCOPED_TRACE("a tap once the last reel lands stops nothing and plays no expansion again");
+    Object probe;
+    bool lastLands = false;
+    Slot().reels->onMayStop.Subscribe(probe, [&lastLands](int reel) { lastLands = lastLands || reel == kReels - 1; });
+    Deal("expansion-3087");
+    Stake();
+    WaitUntil("the last reel's landing", [&lastLands] { return lastLands; }, 10);
+    plays.Clear();
+    Tap("SpinButton");
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Wait(4);
+    EXPECT_EQ(plays.Of(SG_snd_reel_stop), 0);
+    EXPECT_EQ(plays.Of(SG_snd_reel_expand_1_1), 0) << "the expansion played again over the award";
+    PlayOut();
     ExpectCreditSettled();
 }
 
