@@ -909,8 +909,8 @@ Routine Stonegaze_QvGM::FrameInTurn(Cells cells) {
     }
 }
 
-// The box pumps, its place over the reels lights up, and the device beats once for Mini, twice for Minor, three
-// times for the others.
+// The box pumps, and the picture under it with it only when it is the Stonegaze symbol; its place over the reels
+// lights up, and the device beats once for Mini, twice for Minor, three times for the others.
 void Stonegaze_QvGM::JackpotAppear(int cell) {
     const Stonegaze_Jackpot kind = JackpotAt(jackpots_, cell);
     const int index = static_cast<int>(kind) - static_cast<int>(Stonegaze_Jackpot::Mini);
@@ -918,9 +918,23 @@ void Stonegaze_QvGM::JackpotAppear(int cell) {
         return;
     }
     jpBoarder.at(index)->Play("Hit");
-    reels->Cell(cell).Land();
+    if (reels->mResult.at(cell) == Stonegaze) {
+        reels->Cell(cell).Land();
+    } else {
+        PumpBox(reels->Cell(cell));
+    }
     GameAudio().PlaySound(JackpotSound(kind));
     StartRoutine(JackpotVibration(kind));
+}
+
+void Stonegaze_QvGM::PumpBox(CellView& view) {
+    constexpr float kPump = 0.45f;  // seconds, as a landing's
+    Node& box = view.label->GetNode();
+    Animator* pump = box.Find<Animator>();
+    if (pump == nullptr) {
+        pump = &box.Add<Animator>().Add(Clip("Still", 0.05f).Zoom(1, 1)).Add(Clip("Pump", kPump).Pulse(0.25f));
+    }
+    pump->Play("Pump");
 }
 
 Routine Stonegaze_QvGM::JackpotVibration(Stonegaze_Jackpot kind) {

@@ -89,6 +89,8 @@ private:
     void RestingLook(bool on);
     void Rest(int cell);
     void JackpotAppear(int cell);
+    // The jackpot box alone pumps, over a picture that stays.
+    static void PumpBox(CellView& view);
     // The jackpot bar's places go out with the award: as the next round starts, or as free games open.
     void RestJackpotPlaces();
     Routine JackpotVibration(Stonegaze_Jackpot kind);

@@ -377,6 +377,22 @@ TEST_F(StonegazeRound, TheStonegazeWaysAreFramedInTurnAndAJackpotLightsItsPlace)
     EXPECT_TRUE(Slot().jpBoarder.at(1)->IsIn("Rest"));
 }
 
+// A jackpot box over a wild pumps alone: the wild under it stays still.
+TEST_F(StonegazeRound, AJackpotBoxOverAWildPumpsWithoutIt) {
+    Deal("jackpot-on-wild");
+    Stake();
+    PlayUntil("the jackpot", [] { return Slot().jpBoarder.at(0)->IsIn("Hit"); });
+    const CellView& wild = Slot().reels->Cell(kFirstJackpotCell);
+    ASSERT_EQ(Slot().reels->mResult.at(kFirstJackpotCell), Wild);
+    const Animator* box = wild.label->GetNode().Find<Animator>();
+    ASSERT_NE(box, nullptr) << "the box did not pump";
+    EXPECT_TRUE(box->IsIn("Pump"));
+    const Animator* face = wild.GetNode().Child("Face").Find<Animator>();
+    EXPECT_FALSE(face != nullptr && face->IsIn("Land")) << "the wild pumped with its box";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Scatters on the first three reels: the second reel, which brings the second scatter, stops after the usual gap;
 // the third and those after it are held back. A landed scatter goes on beating while they are.
 TEST_F(StonegazeRound, AReelIsHeldBackWhileTwoScattersAreInSightBeforeIt) {
