@@ -689,6 +689,11 @@ Routine Stonegaze_QvGM::ShowScore() {
             co_await StateSeconds(kBeforeScatters);
         }
         winShow->HideAmount();
+        // Turbo and auto play go as the scatters win, not as the free games open; they come back at the idle after
+        // the free games' closing.
+        if (!freeGame.bonusTime) {
+            autoAtScatters_.Suspend(BetControllerKind);
+        }
         RoutineHandle scatters = StartRoutine(ScatterAward());
         co_await CountUp();
         co_await Payout();
@@ -714,6 +719,14 @@ Routine Stonegaze_QvGM::ShowScore() {
     }
     co_await Celebrate();
     co_await HoldEnd();
+}
+
+Routine Stonegaze_QvGM::BeforeSpin() {
+    const bool ending = FreeGameEnd();
+    co_await SingleBetGame::BeforeSpin();
+    if (ending) {
+        autoAtScatters_.GiveBack(BetControllerKind);
+    }
 }
 
 void Stonegaze_QvGM::RestJackpotPlaces() {

@@ -9,6 +9,7 @@
 #include "slot/kit/IdleSong.h"
 #include "slot/kit/LampRow.h"
 #include "slot/kit/SingleBetGame.h"
+#include "slot/kit/SuspendedAuto.h"
 
 namespace gh::stonegaze {
 
@@ -80,6 +81,8 @@ private:
     Stonegaze_Jackpot MarkOf(int cell) const;
     void OnReelLanded(int reel) override;
     Routine ShowScore() override;
+    // The free games' closing is over: turbo and auto play come back as they were when the scatters won.
+    Routine BeforeSpin() override;
     // The win is written whole once the award has been shown; it does not count up.
     Routine CountUp() override;
     Routine AwardShow();
@@ -128,6 +131,7 @@ private:
     std::vector<int> jackpots_;  // the jackpot of each cell of reel 4
     int curRange_ = 0;           // the level the display was last opened at
     IdleSong idleSong_;
+    SuspendedAuto autoAtScatters_;  // turbo and auto play as the round that won the free games found them
     RoutineHandle levelHint_;
     bool levelOpen_ = false;
     std::array<Ref<Node>, kReels> dividers_;

@@ -200,6 +200,9 @@ TEST_F(StonegazeRound, FreeGamesPlayWithoutTurboOrAutoToTheirOwnSongAndCloseOnCo
     Tap("AutoButton");
     ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
     Stake();
+    PlayUntil("the scatters' win", [] { return GameAudio().IsSoundPlaying(SG_snd_scatter_hit); });
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick) << "turbo stayed on through the scatters' win";
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto()) << "auto play stayed on through the scatters' win";
     PlayUntil("the opening", [] { return Sight::Find("BannerNote") != nullptr; });
     EXPECT_FALSE(UserInterfaceInfo().IsQuick);
     EXPECT_EQ(UserInterfaceInfo().QuickSpeedLevel, 0);
