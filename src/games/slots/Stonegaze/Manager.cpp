@@ -173,10 +173,11 @@ void Stonegaze_QvGM::OnStart() {
     });
     indepMgr->onCancel.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_close); });
     indepMgr->onConfirm.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_click); });
-    // Gone from the confirmation, and through any free game until its end banner leaves.
+    // Gone from the confirmation, and through any free game until its end banner leaves; the round that wins one
+    // keeps it, locked, until its award begins.
     indepMgr->hidden = [this] {
         return IsBuySpin() || (purchase > 0 && !IsAtRest()) ||
-               ((CheckFreeGame() || freeGame.bonusTime) && closing_ != Closing::BannerGone);
+               (((CheckFreeGame() && !freeStartAwaited_) || freeGame.bonusTime) && closing_ != Closing::BannerGone);
     };
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && closing_ == Closing::None; };
     freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) {
@@ -326,6 +327,7 @@ void Stonegaze_QvGM::StartRound() {
     firstRoll_ = true;
     scattersAwait_ = true;
     lastReelLands_ = false;
+    freeStartAwaited_ = true;
     closing_ = Closing::None;
     RestingLook(false);
     CloseLevel();
@@ -680,6 +682,7 @@ Routine Stonegaze_QvGM::ShowScore() {
     const bool winsFreeGames = WinsFreeGames();
     if (winsFreeGames) {
         co_await StateSeconds(kFreeStartLead);
+        freeStartAwaited_ = false;
     }
     co_await AwardShow();
     ShowWins();
@@ -719,6 +722,7 @@ Routine Stonegaze_QvGM::ShowScore() {
     }
     co_await Celebrate();
     co_await HoldEnd();
+    freeStartAwaited_ = false;
 }
 
 Routine Stonegaze_QvGM::BeforeSpin() {

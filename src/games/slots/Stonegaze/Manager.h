@@ -141,6 +141,7 @@ private:
     bool firstRoll_ = false;            // a round has been played since the scene started
     bool scattersAwait_ = false;        // the reels have started, and the round is not yet scored
     bool lastReelLands_ = false;        // the last reel has taken its stop: a tap stops nothing more
+    bool freeStartAwaited_ = false;     // the round has started, and its award has not yet shown free games won
     Heights stripRows_{3, 3, 3, 3, 3};  // the height each reel runs at
     Ref<Node> boughtSpinLight_;
     std::vector<Ref<Animator>> indepScale_;

@@ -262,11 +262,16 @@ TEST_F(StonegazeRound, ABigWinPaysUnderACoinShowerAndItsCelebrationBuzzesUntilAT
 }
 
 // The round that wins free games with a ways win shows its scatters 2 s after its ways, as its win is written and its
-// payout sounds, and the free games open 2 s after that.
+// payout sounds, and the free games open 2 s after that. The buy button stays, locked, until the award begins.
 TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
     SoundPlays plays;
     Deal("free-games-with-ways");
     Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_NE(Sight::Find("BuyButton"), nullptr) << "the buy button told of the free games before the reels stopped";
+    PlayUntil("the award", [&plays] { return plays.Of(SG_snd_symbol_hit) > 0; });
+    Wait(0.05);
+    EXPECT_EQ(Sight::Find("BuyButton"), nullptr);
     PlayUntil("the ways' frames leaving", [&plays] { return plays.Of(SG_snd_symbol_hit_2) > 0; });
     const double framesGone = Time::Now();
     PlayUntil("the scatters", [&plays] { return plays.Of(SG_snd_scatter_hit) > 0; });
