@@ -27,13 +27,13 @@ constexpr std::array kCashWeights{30, 30, 18, 10, 8, 4};
 // How many cells reels 2 to 4 show, from 3 to 7.
 constexpr std::array kHeightWeights{70, 12, 8, 6, 4};
 
-// The jackpot a scenario names: "jackpot-mini" ... "jackpot-grand".
+// The jackpot a scenario names: "jackpot-mini" ... "jackpot-grand"; the box over a wild is a Mini.
 int JackpotOfScenario(const std::string& name) {
     const std::array names{"jackpot-mini", "jackpot-minor", "jackpot-major", "jackpot-grand"};
     for (int index = 0; index < std::ssize(names); ++index) {
         if (name == names[index]) return index + 1;
     }
-    return 0;
+    return name == "jackpot-on-wild" ? 1 : 0;
 }
 
 class StonegazeDealer : public SlotDealer {
@@ -186,6 +186,14 @@ DealerDescriptor DescribeStonegazeDealer() {
                  return IsWaysWin(spin) && spin.outcome.wins.size() == 1 &&
                         spin.outcome.wins.front().symbol == Stonegaze && spin.outcome.wins.front().count == 3 &&
                         spin.board[kFirstJackpotCell] == Stonegaze;
+             }},
+        // The Stonegaze ways run through a wild on the last reel that carries a jackpot box.
+        {.name = "jackpot-on-wild",
+         .arrange = Both(Put(Stonegaze, {1, 4, 7, 14}), Put(Wild, {kFirstJackpotCell})),
+         .fits =
+             [](const Spin& spin) {
+                 return IsWaysWin(spin) && spin.board[kFirstJackpotCell] == Wild &&
+                        !WonJackpotCells(spin.outcome, spin.info.LeftWild_X).empty();
              }},
         {.name = "buy", .arrange = Put(Scatter, {0, 3, 6}), .fits = WinsFreeSpins, .then = {winning}},
     };

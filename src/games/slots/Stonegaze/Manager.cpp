@@ -157,6 +157,7 @@ void Stonegaze_QvGM::OnStart() {
     reels->onMayStop.Subscribe(*this, [this](int reel) {
         SetStripRows(reel, reelCount[reel]);
         ShowDivider(reel);
+        lastReelLands_ = lastReelLands_ || reel == kReels - 1;
     });
     for (int reel = 0; reel < kReels; ++reel) {
         reels->ReelAt(reel).onCellsOut.Subscribe(*this, [this, reel] { SetStripRows(reel, reelCount[reel]); });
@@ -172,10 +173,11 @@ void Stonegaze_QvGM::OnStart() {
     });
     indepMgr->onCancel.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_close); });
     indepMgr->onConfirm.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_click); });
-    // Gone from the confirmation, and through any free game until its end banner leaves.
+    // Gone from the confirmation, and through any free game until its end banner leaves; the round that wins one
+    // keeps it, locked, until its award begins.
     indepMgr->hidden = [this] {
         return IsBuySpin() || (purchase > 0 && !IsAtRest()) ||
-               ((CheckFreeGame() || freeGame.bonusTime) && closing_ != Closing::BannerGone);
+               (((CheckFreeGame() && !freeStartAwaited_) || freeGame.bonusTime) && closing_ != Closing::BannerGone);
     };
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && closing_ == Closing::None; };
     freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) {
@@ -324,6 +326,8 @@ void Stonegaze_QvGM::StartRound() {
     levelHint_.Stop();
     firstRoll_ = true;
     scattersAwait_ = true;
+    lastReelLands_ = false;
+    freeStartAwaited_ = true;
     closing_ = Closing::None;
     RestingLook(false);
     CloseLevel();
@@ -540,7 +544,11 @@ Routine Stonegaze_QvGM::ReelStop() {
 }
 
 // The reels stop at once, with one stop sound; an expansion under way starts again from its beginning, omen and all.
+// Once the last reel has begun to land there is nothing left to stop: a tap then only asks for the round to end soon.
 void Stonegaze_QvGM::QuickResult() {
+    if (lastReelLands_) {
+        return;
+    }
     const bool spinning = !reels->AtRest();
     expansion_.Stop();
     HideExtensions();
@@ -674,6 +682,7 @@ Routine Stonegaze_QvGM::ShowScore() {
     const bool winsFreeGames = WinsFreeGames();
     if (winsFreeGames) {
         co_await StateSeconds(kFreeStartLead);
+        freeStartAwaited_ = false;
     }
     co_await AwardShow();
     ShowWins();
@@ -683,6 +692,11 @@ Routine Stonegaze_QvGM::ShowScore() {
             co_await StateSeconds(kBeforeScatters);
         }
         winShow->HideAmount();
+        // Turbo and auto play go as the scatters win, not as the free games open; they come back at the idle after
+        // the free games' closing.
+        if (!freeGame.bonusTime) {
+            autoAtScatters_.Suspend(BetControllerKind);
+        }
         RoutineHandle scatters = StartRoutine(ScatterAward());
         co_await CountUp();
         co_await Payout();
@@ -695,6 +709,9 @@ Routine Stonegaze_QvGM::ShowScore() {
         if (!IsLastFreeSpin()) {
             co_await ShowFeatures();
             co_await StateSeconds(kBeforeScore);
+            // A tap during the award asks only that the round end at once: the spin button rests from here, and the
+            // click it left is forgotten, so the payout still holds.
+            EndStep();
         }
         co_await CountUp();
         ShowRoundWinText();
@@ -705,6 +722,15 @@ Routine Stonegaze_QvGM::ShowScore() {
     }
     co_await Celebrate();
     co_await HoldEnd();
+    freeStartAwaited_ = false;
+}
+
+Routine Stonegaze_QvGM::BeforeSpin() {
+    const bool ending = FreeGameEnd();
+    co_await SingleBetGame::BeforeSpin();
+    if (ending) {
+        autoAtScatters_.GiveBack(BetControllerKind);
+    }
 }
 
 void Stonegaze_QvGM::RestJackpotPlaces() {
@@ -900,8 +926,8 @@ Routine Stonegaze_QvGM::FrameInTurn(Cells cells) {
     }
 }
 
-// The box pumps, its place over the reels lights up, and the device beats once for Mini, twice for Minor, three
-// times for the others.
+// The box pumps, and the picture under it with it only when it is the Stonegaze symbol; its place over the reels
+// lights up, and the device beats once for Mini, twice for Minor, three times for the others.
 void Stonegaze_QvGM::JackpotAppear(int cell) {
     const Stonegaze_Jackpot kind = JackpotAt(jackpots_, cell);
     const int index = static_cast<int>(kind) - static_cast<int>(Stonegaze_Jackpot::Mini);
@@ -909,9 +935,23 @@ void Stonegaze_QvGM::JackpotAppear(int cell) {
         return;
     }
     jpBoarder.at(index)->Play("Hit");
-    reels->Cell(cell).Land();
+    if (reels->mResult.at(cell) == Stonegaze) {
+        reels->Cell(cell).Land();
+    } else {
+        PumpBox(reels->Cell(cell));
+    }
     GameAudio().PlaySound(JackpotSound(kind));
     StartRoutine(JackpotVibration(kind));
+}
+
+void Stonegaze_QvGM::PumpBox(CellView& view) {
+    constexpr float kPump = 0.45f;  // seconds, as a landing's
+    Node& box = view.label->GetNode();
+    Animator* pump = box.Find<Animator>();
+    if (pump == nullptr) {
+        pump = &box.Add<Animator>().Add(Clip("Still", 0.05f).Zoom(1, 1)).Add(Clip("Pump", kPump).Pulse(0.25f));
+    }
+    pump->Play("Pump");
 }
 
 Routine Stonegaze_QvGM::JackpotVibration(Stonegaze_Jackpot kind) {

@@ -9,6 +9,7 @@
 #include "slot/kit/IdleSong.h"
 #include "slot/kit/LampRow.h"
 #include "slot/kit/SingleBetGame.h"
+#include "slot/kit/SuspendedAuto.h"
 
 namespace gh::stonegaze {
 
@@ -80,6 +81,8 @@ private:
     Stonegaze_Jackpot MarkOf(int cell) const;
     void OnReelLanded(int reel) override;
     Routine ShowScore() override;
+    // The free games' closing is over: turbo and auto play come back as they were when the scatters won.
+    Routine BeforeSpin() override;
     // The win is written whole once the award has been shown; it does not count up.
     Routine CountUp() override;
     Routine AwardShow();
@@ -89,6 +92,8 @@ private:
     void RestingLook(bool on);
     void Rest(int cell);
     void JackpotAppear(int cell);
+    // The jackpot box alone pumps, over a picture that stays.
+    static void PumpBox(CellView& view);
     // The jackpot bar's places go out with the award: as the next round starts, or as free games open.
     void RestJackpotPlaces();
     Routine JackpotVibration(Stonegaze_Jackpot kind);
@@ -126,6 +131,7 @@ private:
     std::vector<int> jackpots_;  // the jackpot of each cell of reel 4
     int curRange_ = 0;           // the level the display was last opened at
     IdleSong idleSong_;
+    SuspendedAuto autoAtScatters_;  // turbo and auto play as the round that won the free games found them
     RoutineHandle levelHint_;
     bool levelOpen_ = false;
     std::array<Ref<Node>, kReels> dividers_;
@@ -134,6 +140,8 @@ private:
     bool isChange_ = false;             // an expansion holds the reels
     bool firstRoll_ = false;            // a round has been played since the scene started
     bool scattersAwait_ = false;        // the reels have started, and the round is not yet scored
+    bool lastReelLands_ = false;        // the last reel has taken its stop: a tap stops nothing more
+    bool freeStartAwaited_ = false;     // the round has started, and its award has not yet shown free games won
     Heights stripRows_{3, 3, 3, 3, 3};  // the height each reel runs at
     Ref<Node> boughtSpinLight_;
     std::vector<Ref<Animator>> indepScale_;

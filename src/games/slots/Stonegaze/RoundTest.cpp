@@ -141,6 +141,21 @@ TEST_F(StonegazeRound, AnExpansionHoldsTheReelsThroughItsOmenAndCountsTheWaysFir
     WaitUntil("the omen again", omen, 1);
     PlayOut();
     EXPECT_EQ(TextOf("WaysCount"), "3087");
+
+    SCOPED_TRACE("a tap once the last reel lands stops nothing and plays no expansion again");
+    Object probe;
+    bool lastLands = false;
+    Slot().reels->onMayStop.Subscribe(probe, [&lastLands](int reel) { lastLands = lastLands || reel == kReels - 1; });
+    Deal("expansion-3087");
+    Stake();
+    WaitUntil("the last reel's landing", [&lastLands] { return lastLands; }, 10);
+    plays.Clear();
+    Tap("SpinButton");
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Wait(4);
+    EXPECT_EQ(plays.Of(SG_snd_reel_stop), 0);
+    EXPECT_EQ(plays.Of(SG_snd_reel_expand_1_1), 0) << "the expansion played again over the award";
+    PlayOut();
     ExpectCreditSettled();
 }
 
@@ -185,6 +200,9 @@ TEST_F(StonegazeRound, FreeGamesPlayWithoutTurboOrAutoToTheirOwnSongAndCloseOnCo
     Tap("AutoButton");
     ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
     Stake();
+    PlayUntil("the scatters' win", [] { return GameAudio().IsSoundPlaying(SG_snd_scatter_hit); });
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick) << "turbo stayed on through the scatters' win";
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto()) << "auto play stayed on through the scatters' win";
     PlayUntil("the opening", [] { return Sight::Find("BannerNote") != nullptr; });
     EXPECT_FALSE(UserInterfaceInfo().IsQuick);
     EXPECT_EQ(UserInterfaceInfo().QuickSpeedLevel, 0);
@@ -244,11 +262,16 @@ TEST_F(StonegazeRound, ABigWinPaysUnderACoinShowerAndItsCelebrationBuzzesUntilAT
 }
 
 // The round that wins free games with a ways win shows its scatters 2 s after its ways, as its win is written and its
-// payout sounds, and the free games open 2 s after that.
+// payout sounds, and the free games open 2 s after that. The buy button stays, locked, until the award begins.
 TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
     SoundPlays plays;
     Deal("free-games-with-ways");
     Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_NE(Sight::Find("BuyButton"), nullptr) << "the buy button told of the free games before the reels stopped";
+    PlayUntil("the award", [&plays] { return plays.Of(SG_snd_symbol_hit) > 0; });
+    Wait(0.05);
+    EXPECT_EQ(Sight::Find("BuyButton"), nullptr);
     PlayUntil("the ways' frames leaving", [&plays] { return plays.Of(SG_snd_symbol_hit_2) > 0; });
     const double framesGone = Time::Now();
     PlayUntil("the scatters", [&plays] { return plays.Of(SG_snd_scatter_hit) > 0; });
@@ -360,6 +383,22 @@ TEST_F(StonegazeRound, TheStonegazeWaysAreFramedInTurnAndAJackpotLightsItsPlace)
     Deal("lose");
     Play();
     EXPECT_TRUE(Slot().jpBoarder.at(1)->IsIn("Rest"));
+}
+
+// A jackpot box over a wild pumps alone: the wild under it stays still.
+TEST_F(StonegazeRound, AJackpotBoxOverAWildPumpsWithoutIt) {
+    Deal("jackpot-on-wild");
+    Stake();
+    PlayUntil("the jackpot", [] { return Slot().jpBoarder.at(0)->IsIn("Hit"); });
+    const CellView& wild = Slot().reels->Cell(kFirstJackpotCell);
+    ASSERT_EQ(Slot().reels->mResult.at(kFirstJackpotCell), Wild);
+    const Animator* box = wild.label->GetNode().Find<Animator>();
+    ASSERT_NE(box, nullptr) << "the box did not pump";
+    EXPECT_TRUE(box->IsIn("Pump"));
+    const Animator* face = wild.GetNode().Child("Face").Find<Animator>();
+    EXPECT_FALSE(face != nullptr && face->IsIn("Land")) << "the wild pumped with its box";
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // Scatters on the first three reels: the second reel, which brings the second scatter, stops after the usual gap;
@@ -494,7 +533,8 @@ TEST_F(StonegazeRound, AGrownReelsLinesComeInAsItBeginsToStop) {
 }
 
 // A win below a celebration's is written and its payout sounds 0.1 s after the award show has ended, and the round
-// ends 0.1 s after the payout's end, with no celebration's hold.
+// ends 0.1 s after the payout's end, with no celebration's hold. A tap during the award ends the round with the
+// payout's end, and cuts nothing of its hold.
 TEST_F(StonegazeRound, AWinBelowACelebrationEndsATenthOfASecondAfterItsPayout) {
     Object probe;
     std::map<std::string, double> at;
@@ -512,17 +552,19 @@ TEST_F(StonegazeRound, AWinBelowACelebrationEndsATenthOfASecondAfterItsPayout) {
     EXPECT_NEAR(ended - at.at(AudioTag(big ? SG_snd_payout_2_end : SG_snd_payout_1_end).name), 0.12, 0.03);
     PlayOut();
 
-    SCOPED_TRACE("a tap through the payout ends the round with the payout's end");
+    SCOPED_TRACE("a tap during the award keeps the payout's hold and ends the round with the payout's end");
     at.clear();
     Deal("243-ways");
     Stake();
-    PlayUntil("the payout", [&at] {
-        return at.contains(AudioTag(SG_snd_payout_1).name) || at.contains(AudioTag(SG_snd_payout_2).name);
-    });
+    PlayUntil("the award", [&at] { return at.contains(AudioTag(SG_snd_symbol_hit).name); });
     Tap("SpinButton");
     WaitUntil("the next round's idle", [] { return Slot()._S->Is<Slot_State_Reset>(); });
     const bool bigAgain = at.contains(AudioTag(SG_snd_payout_2).name);
-    EXPECT_NEAR(Time::Now() - at.at(AudioTag(bigAgain ? SG_snd_payout_2_end : SG_snd_payout_1_end).name), 0.02, 0.03);
+    const double paidEnd = at.at(AudioTag(bigAgain ? SG_snd_payout_2_end : SG_snd_payout_1_end).name);
+    EXPECT_NEAR(paidEnd - at.at(AudioTag(bigAgain ? SG_snd_payout_2 : SG_snd_payout_1).name), bigAgain ? 1.5 : 0.5,
+                0.05)
+        << "the tap cut the payout's hold";
+    EXPECT_NEAR(Time::Now() - paidEnd, 0.02, 0.03);
     PlayOut();
     ExpectCreditSettled();
 }
