@@ -120,6 +120,7 @@ void JPRankController::PlayJPFX(JP prize) {
     if (!IsNamedJackpot(prize)) return;
     highlight_->position = jackpots_.at(ToInt(JP::Super) - ToInt(prize))->GetNode().Parent()->position;
     highlight_->SetActive(true);
+    highlight_->Get<Animator>().Play("JPOpen");
 }
 
 void JPRankController::OfferExit() {

@@ -31,6 +31,9 @@ constexpr double kEnvelopeOpened = 1;
 constexpr double kBetweenOthers = 0.1;
 constexpr double kMusicAfterLast = 3;
 constexpr double kSilence = 1;
+constexpr double kHalfTurn = 0.16;
+// A card turns back from a fifth of its turn on.
+constexpr double kTurnBackFrom = 0.2;
 
 class CardClass : public PrizeView {
 public:
@@ -44,7 +47,6 @@ public:
 
 private:
     void PlayOpen(bool chosen) override {
-        constexpr double kHalfTurn = 0.16;
         HallAudio().PlaySound(Sound::JPCardFlip);
         mask_->SetActive(!chosen);
         Tweens::Sequence(*this)
@@ -55,6 +57,12 @@ private:
     void ShowClosed() override {
         turning_->SetScale(1);
         back_->SetActive(true);
+    }
+    void PlayTurnBack() override {
+        Tweens::Sequence(*this)
+            .Append(Tweens::ScaleX(*turning_, 0, kHalfTurn * (1 - 2 * kTurnBackFrom)))
+            .AppendCallback([this] { back_->SetActive(true); })
+            .Append(Tweens::ScaleX(*turning_, 1, kHalfTurn));
     }
 
     Ref<Node> turning_, back_, mask_;
@@ -128,6 +136,13 @@ void PrizeView::Close() {
     ShowClosed();
 }
 
+void PrizeView::TurnBack() {
+    open_ = false;
+    Tweens::Kill(*this);
+    GetNode().SetScale(1);
+    PlayTurnBack();
+}
+
 PickGame& PickGame::AddTo(Node& page, Style style) {
     const bool cards = style == Style::Cards;
     Node& node = Hidden(AddNode(page, cards ? "CardGame" : "RedEnvelopeGame"));
@@ -198,12 +213,17 @@ Routine PickGame::Reveal(int picked) {
     chosen.SetAsLastSibling();
     co_await Seconds(kSuspense);
     Prize(picked).Open(true);
-    Revealed.Raise(awarded_);
-    co_await Seconds(kEnvelopeOpened);
-    for (int index = 0; index < kPrizeCount; ++index) {
-        if (index != picked) Prize(index).PassOver();
+    // The awarded level's light starts again each frame while the picked prize stands alone: it plays once the others
+    // begin to turn.
+    const double alone = Time::Now();
+    for (bool passedOver = false; Time::Now() - alone < kChosenAlone; co_await NextFrame()) {
+        Revealed.Raise(awarded_);
+        if (passedOver || Time::Now() - alone < kEnvelopeOpened) continue;
+        passedOver = true;
+        for (int index = 0; index < kPrizeCount; ++index) {
+            if (index != picked) Prize(index).PassOver();
+        }
     }
-    co_await Seconds(kChosenAlone - kEnvelopeOpened);
 
     for (int index = 0; index < kPrizeCount; ++index) {
         if (index == picked) continue;
@@ -213,7 +233,8 @@ Routine PickGame::Reveal(int picked) {
     co_await Seconds(kMusicAfterLast);
     HallAudio().StopSound(Sound::jpEf);
     co_await Seconds(kSilence);
-    CardStart();
+    for (const Ref<PrizeView>& prize : prizes_) prize->TurnBack();
+    flash_->SetActive(false);
     IsEnd = true;
 }
 

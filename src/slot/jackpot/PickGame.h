@@ -14,7 +14,10 @@ public:
     JP Face() const { return face_; }
     bool IsOpen() const { return open_; }
     void Open(bool chosen);
+    // Face down at once.
     void Close();
+    // Face down again, as the game ends.
+    void TurnBack();
     // The back in the player's language.
     virtual void ShowLanguage() {}
     // Marks a prize that was not picked, once the picked one is open.
@@ -24,6 +27,7 @@ protected:
     void AddFace(Node& parent, Vec2 size);
     virtual void PlayOpen(bool chosen) = 0;
     virtual void ShowClosed() = 0;
+    virtual void PlayTurnBack() { ShowClosed(); }
 
     Ref<Node> award_;
 
@@ -42,7 +46,7 @@ public:
     static PickGame& AddTo(Node& page, Style style);
 
     bool IsEnd = false;
-    // The picked prize has been turned over.
+    // Raised each frame while the picked prize, turned over, stands alone.
     Event<JP> Revealed;
 
     // Lays all twelve face down.

@@ -3,6 +3,7 @@
 #include "core/text/LocalizationManager.h"
 #include "core/ui/MoneyController.h"
 #include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
 #include "net/SocketController.h"
 #include "slot/Slot_QvGM_Base.h"
 #include "slot/jackpot/JackpotPage.h"
@@ -95,6 +96,27 @@ TEST_F(SharedShows, ThePickedPrizeIsTheAwardedOneAndIsCountedIntoTheCredit) {
         }
     }
     EXPECT_EQ(Sent(OperationCode::GetUserPLayJPEnd), 8u);
+}
+
+// The awarded level's light stands at its start while the picked card is alone and plays once the others turn; at the
+// end the cards turn back over rather than show their backs at once.
+TEST_F(SharedShows, TheLevelLightsUpAsTheOthersTurnAndTheCardsTurnBackAtTheEnd) {
+    Sys().mainPlaneManagerSetting.IsRedEnvelopeTypeJP = false;
+    WinJackpot("jackpot");
+    Tap("Prize4");
+    Wait(3);
+    const Animator& light = Sight::Find("JPFX")->Get<Animator>();
+    constexpr float kAFrameOrSo = 0.05f;
+    EXPECT_LT(light.NormalizedTime(), kAFrameOrSo);
+    Wait(1);
+    EXPECT_LT(light.NormalizedTime(), kAFrameOrSo);
+    Wait(0.6);
+    EXPECT_GT(light.NormalizedTime(), 2 * kAFrameOrSo);
+    WaitUntil("the end of the pick", [] { return Pick().IsEnd; });
+    EXPECT_EQ(Sight::Find("Prize4/Card/CardBack"), nullptr) << "still turning";
+    Wait(0.5);
+    EXPECT_EQ(Sight::FindAll("CardBack").size(), std::size_t{kPrizeCount});
+    PlayOut();
 }
 
 TEST_F(SharedShows, TheJackpotPageNamesItsLevelsInThePlayersLanguage) {
