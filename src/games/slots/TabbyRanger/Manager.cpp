@@ -124,7 +124,15 @@ void TabbyRanger_QvGM::OnStart() {
         return price >= CorrectionPrecision(Room().IndepMinRateLimit * multiple) &&
                price <= CorrectionPrecision(Room().IndepMaxRateLimit * multiple);
     };
+    // Through a bought game a picture of its own covers the button, its price included.
+    buy_->face = [this]() -> std::optional<std::string> {
+        return boughtFace_ ? std::optional<std::string>("BuyButtonBought") : std::nullopt;
+    };
+    buy_->litWhileLocked = [this] { return boughtFace_; };
     buy_->caption = [this]() -> std::optional<std::string> {
+        if (boughtFace_) {
+            return std::string();
+        }
         if (!plainPrice_) {
             return std::nullopt;
         }
@@ -195,6 +203,7 @@ void TabbyRanger_QvGM::Resume() {
     PlayGameSong(cues.freeSong);
     if (round.IndepGameMode > 0) {
         buyHeld_ = true;
+        boughtFace_ = true;
         boughtFrame_->SetActive(true);
         After(0.2, [] { MainPlaneManager::Instance()->IndepLockExit(true); });
         mBetController->ControlPanelButton(false);
@@ -534,6 +543,7 @@ void TabbyRanger_QvGM::ArmBoughtGame() {
     After(kBuyGuard, [] { Flags().準備完成 = true; });
     MainPlaneManager::Instance()->IndepLockExit(true);
     buyHeld_ = true;
+    boughtFace_ = true;
     GameAudio().PlaySound(TRA_FreeGame_BuyFreeOP);
     Round().SCWild_X = 1;
     Round().IndepGameMode = 1;
@@ -547,6 +557,7 @@ void TabbyRanger_QvGM::EndBoughtMode() {
     boughtFrame_->SetActive(false);
     MainPlaneManager::Instance()->IndepLockExit(false);
     buyHeld_ = false;
+    boughtFace_ = false;
 }
 
 void TabbyRanger_QvGM::StartWindUp() {
@@ -574,6 +585,7 @@ Routine TabbyRanger_QvGM::WindUpBoughtGame() {
     // button writes its price whole.
     ShowBackdrop(0);
     plainPrice_ = true;
+    boughtFace_ = false;
     mBetController->ControlPanelButton(true);
     co_await Seconds(kWindUpStep);
     MainPlaneManager::Instance()->IndepLockExit(false);

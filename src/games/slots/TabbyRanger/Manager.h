@@ -147,6 +147,8 @@ private:
     bool plainPrice_ = false;
     // The buy button stays locked from a purchase until a second after its free game has gone back to the base game.
     bool buyHeld_ = false;
+    // The button wears the bought game's face from a purchase until its free game goes back to the base game.
+    bool boughtFace_ = false;
 };
 
 }  // namespace gh::tabby_ranger

@@ -337,6 +337,27 @@ TEST_F(TabbyRangerRound, ABoughtGameEndsUnderItsSettlementAndTheButtonWritesItsP
     ExpectCreditSettled();
 }
 
+// From the confirmation to the bought game's return to the base game, the button wears a face of its own, with no
+// price on it.
+TEST_F(TabbyRangerRound, ABoughtGameCoversTheBuyButtonUntilItHasGoneBackToTheBaseGame) {
+    const Image& button = Scenes::FindNode("BuyButton", true)->Get<Image>();
+    const Sprite own = button.sprite;
+    const auto bought = [&button] { return button.sprite == FindSprite("BuyButtonBought"); };
+    Deal("buy");
+    Buy();
+    EXPECT_TRUE(bought());
+    EXPECT_EQ(TextOf("BuyPrice"), "");
+    PlayUntil("the last free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 10; }, kGameTimeout);
+    EXPECT_TRUE(bought()) << "through the bought game";
+    EXPECT_EQ(TextOf("BuyPrice"), "");
+    WaitUntil("the bought game's end", [] { return Round().IndepGameMode == 0; }, kGameTimeout);
+    Wait(0.05);
+    EXPECT_TRUE(button.sprite == own);
+    EXPECT_NE(TextOf("BuyPrice"), "");
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 // Cells of the boots board without boots show a blurred paying symbol at full light. Each level-3 boots draws a spray
 // of coins from every lower boots, and each coin it then takes from an earlier level-3 boots rings as it comes in.
 TEST_F(TabbyRangerRound, TheBootsBoardShowsBlurredCellsAndTheLevel3BootsCollectCoins) {

@@ -10,6 +10,7 @@
 #include "engine/motion/Tween.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/VenomFruit/History.h"
+#include "games/slots/VenomFruit/LineWinCount.h"
 #include "games/slots/VenomFruit/Rules.h"
 #include "games/slots/VenomFruit/WinEffects.h"
 #include "games/slots/corsair_line/IndepLineGame.h"
@@ -66,7 +67,6 @@ constexpr float kPurchaseShow = 3;
 constexpr int kConfirmRings = 3;  // a confirmed purchase rings so often, so far apart
 constexpr float kConfirmRingGap = 0.85f;
 constexpr float kWinCountUp = 0.25f;            // to the round's win
-constexpr int kLineWinFrames = 50;              // to a respin round's line win, before the respin
 constexpr float kTotalCountWait = 0.5f;         // a free game's total, after the round's wins
 constexpr float kTotalCountAfterRespin = 0.1f;  // after the apple respin's end; after a reverse game's, none
 constexpr float kTotalCountUp = 0.5f;
@@ -222,11 +222,14 @@ Routine CountWin(double win, float seconds) {
     CountUpStep(true, win, 0, CreditBeforeShows());
 }
 
-// The win meter alone counts up to a respin round's line win, a fiftieth of it a frame: the credit waits for the
-// respin's end.
+// The win meter alone counts up to a respin round's line win, from 0 by a fiftieth of it a frame, in whole figures:
+// the credit waits for the respin's end.
 Routine CountLineWin(double win) {
-    for (int frame = 1; frame <= kLineWinFrames; ++frame) {
-        MainUser().SetArtWinCredit(win * frame / kLineWinFrames);
+    const double step = LineWinStep(win);
+    MainUser().SetArtWinCredit(0);
+    for (double shown = 0; win > shown;) {
+        shown = NextLineWinFigure(shown, step, win);
+        MainUser().SetArtWinCredit(shown);
         co_await NextFrame();
     }
 }

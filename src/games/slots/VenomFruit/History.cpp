@@ -25,6 +25,14 @@ HistoryBoard BoardOf(const std::vector<int>& cells, const RecordText& odds, bool
     return board;
 }
 
+double LinesWin(const HistoryStep& step) {
+    double won = 0;
+    for (const HistoryLine& line : step.lines) {
+        won += line.win.value_or(0);
+    }
+    return won;
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -40,11 +48,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                 PayLineRow(kGrid, kLines, win.Int(0), odds == 0 ? "-" : std::to_string(odds), row, win.Number(3)));
         }
     }
+    // The apples' win is in the total whatever their odds; it has a row of its own only when the odds are not 0.
+    double unlisted = 0;
     if (apples.Has(0) && apples.Int(0) != 0) {
         spin.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(Apple)),
                               .label = Tr("vf.apples"),
                               .odds = apples[0],
                               .win = apples.Number(1)});
+    } else if (apples.Has(0)) {
+        unlisted = apples.Number(1);
     }
 
     // The list's row takes a free game's colour in a free game; the detail's first board only in a bought game or
@@ -59,6 +71,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     const RecordText bought = parts.Cut(kBought, '_');
     spin.free = bought.Has(0) || parts.Has(kRespin);
+    const double won = unlisted + LinesWin(spin);
+    if (unlisted > 0) {
+        spin.total = HistoryTotal{.bet = row.totalBet, .win = won};
+    }
     round.steps.push_back(spin);
 
     // Its title follows the first's: "(3-10)R-Respin".
@@ -76,10 +92,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             round.detailMarks.push_back(Tr("history.bought"));
         }
         HistoryStep& first = round.steps.front();
-        double won = 0;
-        for (const HistoryLine& line : first.lines) {
-            won += line.win.value_or(0);
-        }
         if (won > 0) {
             first.total = HistoryTotal{.bet = bought.Int(1) == 0 ? row.totalBet / kBoughtPriceToBet : 0, .win = won};
         }

@@ -25,6 +25,14 @@ TEST(VenomFruitHistory, ApplesShowTheirMultipliersAndPayInARowOfTheirOwn) {
     EXPECT_EQ(spin.lines[1].win, 300);
 
     EXPECT_EQ(Read("2_0_5_5").steps.at(0).lines.size(), 1u) << "a record of four parts";
+    EXPECT_FALSE(spin.total) << "the table totals its rows";
+
+    // Apples of odds 0 have no row, and their win is in the total all the same.
+    const HistoryStep unlisted = Read("2_0_5_5,;;;;;0_40_1,0,0,1,0,0,1,0,0,0,0,0,0,0,0").steps.at(0);
+    ASSERT_EQ(unlisted.lines.size(), 1u);
+    ASSERT_TRUE(unlisted.total);
+    EXPECT_EQ(unlisted.total->win, 45);
+    EXPECT_EQ(unlisted.total->bet, 25);
 }
 
 TEST(VenomFruitHistory, ASecondPageShowsTheBoardAfterTheRespinOrTheReverseGame) {
