@@ -9,6 +9,7 @@
 #include "games/slots/FrontierGulchMultiPath/Sounds.h"
 #include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 
@@ -206,7 +207,7 @@ std::string FrontierGulchMultiPath_QvGM::DisPalyDebug() const {
     line("GameWinCredit：", FormatNumber(MainUser().GameWinCredit()));
     line("Bonus：", FormatNumber(round.Bonus));
     line("CanBuyGame：", CanBuyGame ? "True" : "False");
-    line("IsBuySpin：", IsBuySpin() ? "True" : "False");
+    line("IsBuySpin：", BuysTheSpins() ? "True" : "False");
     line("FreeGameAction：", round.FreeGameAction ? "True" : "False");
     line("_S.state：", state ? StateName(*state) : "");
     return text;
@@ -392,6 +393,20 @@ Routine FrontierGulchMultiPath_QvGM::ReelStop() {
 bool FrontierGulchMultiPath_QvGM::Anticipates(int reel) const {
     const int before = outcome.scatters.UpTo(reel - 1);
     return reel > 0 && (before >= kScattersToExtend || (freeGame.bonusTime && before == 1));
+}
+
+// The free spins of a bought series go out as its purchase did, with the game mode and the price, while the credit
+// covers the price; otherwise as plain spins. The purchase itself goes out as the kit sends it.
+void FrontierGulchMultiPath_QvGM::SendBet() {
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
+    const bool covered = CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(price);
+    if (purchase > 0 || !freeGame.bonusTime || !BuysTheSpins() || !covered) {
+        SlotGame::SendBet();
+        return;
+    }
+    MainPlaneManager::Instance()->LockExit(true);
+    constexpr int kBoughtMode = 1;
+    SocketController::SendActorBetUpdate(LineBets(), kBoughtMode, price);
 }
 
 // Every reel at once, and every held reel's effect with it.

@@ -38,6 +38,7 @@ protected:
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
+    void SendBet() override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     void ShowWins() override;
@@ -54,6 +55,9 @@ protected:
 private:
     // A purchase has been confirmed, or the spin it bought is out or being shown.
     bool BoughtSeriesStands() const;
+    // The spins go out bought: from a confirmed purchase until the settlement of the series it buys, or of a bought
+    // series taken up again.
+    bool BuysTheSpins() const { return boughtSeries_ || IsBuySpin(); }
     // The box stands once the free game's opening is over, and from a confirmed purchase to the end of its series.
     bool BoxUp(const FreeGameTracker& game) const;
     void ShowBoard(const Board& board);

@@ -333,6 +333,36 @@ TEST_F(FrontierGulchMultiPathRound, TheBoughtSpinWaitsForTheSpinButton) {
     ExpectCreditSettled();
 }
 
+// Every spin of a bought series goes out with the game mode and the price, its free spins too; a won series' spins go
+// out plain.
+TEST_F(FrontierGulchMultiPathRound, EverySpinOfABoughtSeriesGoesOutBought) {
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        const std::size_t before = Server().requests().size();
+        Deal(bought ? "buy" : "free-games-x5");
+        if (bought) {
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+            Tap("SpinButton");
+        } else {
+            Stake();
+        }
+        PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+        PlayOut();
+        std::vector<std::pair<int, double>> bets;
+        for (std::size_t k = before; k < Server().requests().size(); ++k) {
+            const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+            if (request && request->betInfo)
+                bets.emplace_back(request->betInfo->GameMode, request->betInfo->IndepPlayInfo);
+        }
+        ASSERT_GT(bets.size(), 2U);
+        const double paid = bought ? price : 0;
+        EXPECT_THAT(bets, testing::Each(testing::Pair(bought ? 1 : 0, testing::DoubleEq(paid))));
+        ExpectCreditSettled();
+    }
+}
+
 // The last free spin is shown, counted up and ended as any other; its settlement stands in the idle after it, on the
 // bought panel for a bought series, and the next round may start as the celebration goes on.
 TEST_F(FrontierGulchMultiPathRound, TheFreeGameSettlesAfterItsLastSpin) {
