@@ -41,6 +41,8 @@ public:
     // Auto play goes on while the credit covers a spin; a bet above the room's limit ends counted auto play, but not
     // endless auto play, which then spins even on a credit too short.
     bool CheckAutoContinue() override;
+    // A line count changed in the idle state moves the lit lamps with it.
+    void 押注變更() override { Linelight(); }
 
 private:
     void ShowFirstBoard() override;

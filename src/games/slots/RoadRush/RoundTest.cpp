@@ -199,6 +199,23 @@ TEST_F(RoadRushRound, AVisitStartsOnNinePathsAndACelebrationsSongLastsToTheNextR
     PlayOut();
 }
 
+// In the idle state the lamps of the paths played follow the line count as it is changed.
+TEST_F(RoadRushRound, TheLampsOfThePathsPlayedFollowTheLineCount) {
+    Room().SetLineMinLimit(1);
+    Room().MinRateLimit = 0;
+    Room().ResetLockBetSetting = 1;
+    MainUser().LineCount = kPaths;
+    Tap("BetButton");
+    Tap("LinesMinus");
+    Tap("LinesMinus");
+    ASSERT_EQ(MainUser().LineCount, kPaths - 2);
+    for (int path = 1; path <= kPaths; ++path) {
+        const bool played = path <= kPaths - 2;
+        EXPECT_EQ(Slot().left.lamps.at(path - 1)->alpha == 1, played) << "path " << path;
+        EXPECT_EQ(Slot().right.lamps.at(path - 1)->alpha == 1, played) << "path " << path;
+    }
+}
+
 // Without the server the developer's boards are played in turn on the test room, and the game pays them itself.
 TEST_F(RoadRushRound, WithoutTheServerTheDevelopersBoardsArePlayedInTurn) {
     Sys().IsRealResult = false;
