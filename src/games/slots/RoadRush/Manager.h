@@ -43,6 +43,9 @@ public:
     bool CheckAutoContinue() override;
     // A line count changed in the idle state moves the lit lamps with it.
     void 押注變更() override { Linelight(); }
+    // Only the celebration closes: the win's lit cells, paths and tags stay up, through a jackpot's show too, until
+    // the next round starts.
+    void 關閉中獎動畫() override { Slot_QvGM_Base::關閉中獎動畫(); }
 
 private:
     void ShowFirstBoard() override;

@@ -5,6 +5,7 @@
 #include "games/slots/RoadRush/Manager.h"
 #include "games/slots/RoadRush/Sounds.h"
 #include "slot/SlotStates.h"
+#include "slot/jackpot/State_JPAward.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::road_rush {
@@ -214,6 +215,22 @@ TEST_F(RoadRushRound, TheLampsOfThePathsPlayedFollowTheLineCount) {
         EXPECT_EQ(Slot().left.lamps.at(path - 1)->alpha == 1, played) << "path " << path;
         EXPECT_EQ(Slot().right.lamps.at(path - 1)->alpha == 1, played) << "path " << path;
     }
+}
+
+// A jackpot after a win closes only the celebration: the win's lights are still up when the jackpot's show gives the
+// board back, and go out as the next round starts.
+TEST_F(RoadRushRound, AWinsLightsOutlastTheJackpotsShowUntilTheNextRound) {
+    Deal("jackpot-after-win");
+    Stake();
+    PlayUntil("the jackpot's show", [] { return Slot()._S->Is<State_JPAward>(); });
+    ASSERT_FALSE(Slot().winShow->Lit().empty());
+    PlayOut();
+    EXPECT_FALSE(Slot().winShow->Lit().empty()) << "back at idle after the jackpot";
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    PlayOut();
 }
 
 // Without the server the developer's boards are played in turn on the test room, and the game pays them itself.
