@@ -89,18 +89,20 @@ void BuildScene(Node& scene) {
     GameHistory::AddTo(scene, std::move(records));
 }
 
-PayTable Pays(bool allOfKind) {
+// A card per symbol: its line pays, and above them its all-of-a-kind award, a board of fifteen.
+PayTable Pays() {
     PayTable pays;
     for (int symbol = Boy; symbol <= Mr_Lee; ++symbol) {
         for (const auto& [count, pay] : kPays.PaysOf(symbol)) {
-            if ((count == kAllOfAKind) == allOfKind) pays.Set(symbol, allOfKind ? kGrid.CellCount() : count, pay);
+            pays.Set(symbol, count == kAllOfAKind ? kGrid.CellCount() : count, pay);
         }
     }
     return pays;
 }
 
+// Three pages: the pays, the special symbols, the lines.
 std::vector<HelpPage> Help() {
-    return {PayTablePage(Pays(false), Tr("ll.help.lines")), PayTablePage(Pays(true), Tr("ll.help.all_of_a_kind")),
+    return {PayTablePage(Pays(), Tr("ll.help.pays")),
             FeaturesPage({{{Mr_Lee}, Tr("slot.wild"), Tr("ll.help.wild")},
                           {{Lotus_Glod, Lotus_Red, Lotus_Red_to_Glod}, Tr("ll.lotus"), Tr("ll.help.lotus")},
                           {{Mr_Lee, Mr_Lee, Mr_Lee}, Tr("ll.change"), Tr("ll.help.change")},

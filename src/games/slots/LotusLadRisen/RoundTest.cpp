@@ -1,3 +1,4 @@
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
@@ -358,6 +359,20 @@ TEST_F(LotusLadRound, MrLeeTakesHisEndPoseOnTheLowerOfTwoTurnedReels) {
         PlayOut();
     }
     EXPECT_TRUE(stoodOnTheUpper) << "no round in which he stood on the upper reel";
+}
+
+// The game's help is three pages, the pays with each symbol's all-of-a-kind award, the special symbols and the lines,
+// before the jackpots' page.
+TEST_F(LotusLadRound, TheHelpIsThreePagesOfTheGamesOwn) {
+    Tap("MenuButton");
+    WaitFor("HelpButton");
+    Tap("HelpButton");
+    WaitFor("HelpPageNumber");
+    EXPECT_EQ(TextOf("HelpPageNumber"), "1 / 4");
+    // The boy's card: his all-of-a-kind award above his line pays.
+    std::vector<std::string> counts;
+    for (const Node* count : Sight::FindAll("Pays1/Count")) counts.push_back(Sight::TextOf(*count));
+    EXPECT_THAT(counts, testing::UnorderedElementsAre("15×", "5×", "4×", "3×"));
 }
 
 }  // namespace

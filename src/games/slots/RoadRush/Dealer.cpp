@@ -104,6 +104,7 @@ DealerDescriptor DescribeRoadRushDealer() {
         {.name = "chain-left", .arrange = Put(Scatter, {0, 4, 8}), .fits = Pays},
         {.name = "chain-right", .arrange = Put(Scatter, {14, 10}), .fits = Pays},
         {.name = "chain-both", .arrange = Put(Scatter, {0, 3, 10, 13}), .fits = Pays},
+        {.name = "jackpot-after-win", .arrange = Put(活塞, {1, 4, 7}), .fits = Pays, .jackpot = JpAward::MINOR},
     };
     return DescribeSlot<RoadRushDealer>({GameKind::RoadRush}, DefaultRoom(kPaths), StockScenarios() + own);
 }

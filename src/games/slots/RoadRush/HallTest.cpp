@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/Stores.h"
+#include "platform/Preferences.h"
 #include "tests/support/LobbyTest.h"
 
 namespace gh {
@@ -23,6 +24,19 @@ TEST_F(MachineHall, WritesTheJackpotsInSinglePrecision) {
         Wait(0.5);
         EXPECT_EQ(TextOf("SuperJackpot"), text) << value;
     }
+}
+
+// The mute button of the hall shows the saved mute state from the start, RoadRush's too.
+TEST_F(MachineHall, TheMuteButtonShowsTheMuteStateFromTheStart) {
+    SignIn();
+    UserInterfaceInfo().LoadingMuteSetting(MuteKind::Room);
+    Prefs().SetString(UserInterfaceInfo().GetMuteSettingName(), "True");  // muted on an earlier visit
+    OpenLobby(GameKind::RoadRush);
+    Tap("MenuButton");
+    WaitFor("MuteButton");
+    const Node* icon = Sight::Find("MuteButton/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->Get<Image>().sprite == FindSprite("Icon_Mute"));
 }
 
 }  // namespace

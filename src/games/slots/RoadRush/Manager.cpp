@@ -99,6 +99,8 @@ void RoadRush_QvGM::OnIdle() {
 
 void RoadRush_QvGM::StartRound() {
     LampsOff();
+    winShow->Clear();
+    winShow->EndAnimState();
     showTapped_ = false;
     SlotGame::StartRound();
     Linelight();

@@ -41,6 +41,11 @@ public:
     // Auto play goes on while the credit covers a spin; a bet above the room's limit ends counted auto play, but not
     // endless auto play, which then spins even on a credit too short.
     bool CheckAutoContinue() override;
+    // A line count changed in the idle state moves the lit lamps with it.
+    void 押注變更() override { Linelight(); }
+    // Only the celebration closes: the win's lit cells, paths and tags stay up, through a jackpot's show too, until
+    // the next round starts.
+    void 關閉中獎動畫() override { Slot_QvGM_Base::關閉中獎動畫(); }
 
 private:
     void ShowFirstBoard() override;

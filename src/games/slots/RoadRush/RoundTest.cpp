@@ -5,6 +5,7 @@
 #include "games/slots/RoadRush/Manager.h"
 #include "games/slots/RoadRush/Sounds.h"
 #include "slot/SlotStates.h"
+#include "slot/jackpot/State_JPAward.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::road_rush {
@@ -196,6 +197,39 @@ TEST_F(RoadRushRound, AVisitStartsOnNinePathsAndACelebrationsSongLastsToTheNextR
     PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     Wait(1.5);  // the celebration's song fades out first
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(RoadRush_Song::BGM_01));
+    PlayOut();
+}
+
+// In the idle state the lamps of the paths played follow the line count as it is changed.
+TEST_F(RoadRushRound, TheLampsOfThePathsPlayedFollowTheLineCount) {
+    Room().SetLineMinLimit(1);
+    Room().MinRateLimit = 0;
+    Room().ResetLockBetSetting = 1;
+    MainUser().LineCount = kPaths;
+    Tap("BetButton");
+    Tap("LinesMinus");
+    Tap("LinesMinus");
+    ASSERT_EQ(MainUser().LineCount, kPaths - 2);
+    for (int path = 1; path <= kPaths; ++path) {
+        const bool played = path <= kPaths - 2;
+        EXPECT_EQ(Slot().left.lamps.at(path - 1)->alpha == 1, played) << "path " << path;
+        EXPECT_EQ(Slot().right.lamps.at(path - 1)->alpha == 1, played) << "path " << path;
+    }
+}
+
+// A jackpot after a win closes only the celebration: the win's lights are still up when the jackpot's show gives the
+// board back, and go out as the next round starts.
+TEST_F(RoadRushRound, AWinsLightsOutlastTheJackpotsShowUntilTheNextRound) {
+    Deal("jackpot-after-win");
+    Stake();
+    PlayUntil("the jackpot's show", [] { return Slot()._S->Is<State_JPAward>(); });
+    ASSERT_FALSE(Slot().winShow->Lit().empty());
+    PlayOut();
+    EXPECT_FALSE(Slot().winShow->Lit().empty()) << "back at idle after the jackpot";
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
     PlayOut();
 }
 
