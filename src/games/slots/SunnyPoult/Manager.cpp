@@ -122,6 +122,8 @@ int SunnyPoult_QvGM::PoolSymbol() const {
 void SunnyPoult_QvGM::TickStates(float dt) {
     LevelWaysGame::TickStates(dt);
     LightGoldIcons();
+    // The egg board brings up a nest of its own.
+    if (treasureBox) treasureBox->SetActive(!freeGame.bonusTime && !jackpotPick->root->ActiveSelf());
     if (!goldBoard) return;
     // A round is open from its result until what it won has been shown: the eggs, the free game's result, and the
     // announcement of a free game.

@@ -21,6 +21,7 @@ public:
     std::array<Ref<Image>, 4> goldIcons;
     std::array<Ref<Image>, 4> goldBacks;
     Ref<Node> goldBoard;         // their board, hidden from a round's result until the next round may be asked for
+    Ref<Node> treasureBox;       // the nest of golden eggs, put away in free games and while its eggs are picked
     Ref<MoneyController> coins;  // fly out of the wilds
     Ref<Node> playPanel;         // the bet bar, put away while the eggs are picked
 

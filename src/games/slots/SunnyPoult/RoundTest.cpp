@@ -614,6 +614,21 @@ TEST_F(SunnyPoultRound, TheEggPrizesStayInSight) {
     ExpectCreditSettled();
 }
 
+// The nest of golden eggs stands beside the reels outside free games and is put away through one.
+TEST_F(SunnyPoultRound, TheTreasureBoxIsPutAwayThroughAFreeGame) {
+    const auto shown = [] { return Slot().treasureBox->ActiveInHierarchy(); };
+    EXPECT_TRUE(shown());
+    Deal("free-scatter-10");
+    Stake();
+    WaitForRoll();
+    EXPECT_TRUE(shown()) << "rolling";
+    PlayUntil("a free spin", IsFreeSpin);
+    EXPECT_FALSE(shown()) << "in a free spin";
+    PlayOut();
+    EXPECT_TRUE(shown());
+    ExpectCreditSettled();
+}
+
 // The board of golden symbols shows only while the game waits for a spin.
 TEST_F(SunnyPoultRound, TheGoldenBoardShowsOnlyWhileTheGameWaits) {
     const auto shown = [] { return Slot().goldBoard->ActiveSelf(); };

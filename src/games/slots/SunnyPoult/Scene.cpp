@@ -15,6 +15,9 @@ namespace {
 constexpr Vec2 kGoldBoardAt{kSideColumnX, -40};
 constexpr Vec2 kPrizesAt{-kSideColumnX, -10};
 constexpr float kFreeGameBoxY = 140;
+// The nest of golden eggs stands where the free game's box does, upright between the prizes and the bar above.
+constexpr Vec2 kTreasureBoxSize{150, 122};
+constexpr Vec2 kTreasureBoxUpright{0, 780};
 constexpr Vec2 kGoldBoardUpright{-310, 470};
 constexpr Vec2 kPrizesUpright{310, 450};
 constexpr float kUprightScale = 1.35f;
@@ -37,6 +40,9 @@ void BuildScene(Node& scene) {
         game.goldIcons[icon] =
             AddImage(game.goldBoard, fmt::format("GoldIcon{}", icon), SymbolSprite(鞭炮 + 2 * icon), at, {58, 58});
     }
+    game.treasureBox =
+        AddImage(stage, "TreasureBox", "Treasurebox", {kSideColumnX, kFreeGameBoxY}, kTreasureBoxSize).GetNode();
+    PlaceByOrientation(game.treasureBox, {{kSideColumnX, kFreeGameBoxY}}, {kTreasureBoxUpright});
     AddLocalJackpot(scene, game, stage, kPrizesAt, Axis::Vertical);
     // Upright, the golden symbols and the prizes stand above the reels, on either side of the title.
     PlaceByOrientation(game.goldBoard, {kGoldBoardAt}, {kGoldBoardUpright, kUprightScale});
