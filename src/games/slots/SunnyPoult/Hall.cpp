@@ -44,6 +44,10 @@ void SunnyPoult_GameHallUIManager::OnFrame() {
         if (NumberText[i]) NumberText[i]->SetText(TStorageString[i]);
     }
     TStorageString.clear();
+    // Closed by its own button, the records leave the hall's button showing them closed.
+    if (!lighting_.IsRunning() && shownOpen_ != (mHistoryRecordPlane && mHistoryRecordPlane->ActiveSelf())) {
+        ShowRecordsOpen();
+    }
 }
 
 void SunnyPoult_GameHallUIManager::MoneyUnitChange() {
@@ -67,7 +71,7 @@ void SunnyPoult_GameHallUIManager::HistoricalRecordButton() {
         HallAudio().PlaySound(Sound::ButtonClick);
         plane.HistoryButtonClick();
     }
-    StartRoutine(LightUp(HistoryRecord, [this] { ShowRecordsOpen(); }));
+    lighting_ = StartRoutine(LightUp(HistoryRecord, [this] { ShowRecordsOpen(); }));
 }
 
 // The tool plane's exit button leaves; this hall has nothing more to put away.
@@ -87,6 +91,7 @@ void SunnyPoult_GameHallUIManager::ShowMute() {
 
 void SunnyPoult_GameHallUIManager::ShowRecordsOpen() {
     const bool open = mHistoryRecordPlane && mHistoryRecordPlane->ActiveSelf();
+    shownOpen_ = open;
     HistoryRecord->image->SetSprite(look::RoundSprite(open ? look::Tone::Gold : look::Tone::Dark));
 }
 
@@ -113,6 +118,8 @@ void AddHall(Node& lobby) {
     }
 
     hall.HistoryRecord = look::AddIconButton(lobby, "HallRecordButton", "Icon_History", kRecordsAt, kButtonSize);
+    // Over the records, which it closes as it opens them.
+    SetSorting(hall.HistoryRecord->GetNode(), SortingLayer::Interact, GameHistory::kSortingOrder + 1);
     hall.HistoryRecord->onClick.Subscribe(hall, &SunnyPoult_GameHallUIManager::HistoricalRecordButton);
     hall.VolumeMute = look::AddIconButton(lobby, "HallMuteButton", "Icon_Sound", kMuteAt, kButtonSize);
     hall.VolumeMute->onClick.Subscribe(hall, &SunnyPoult_GameHallUIManager::MuteControlButton);

@@ -32,6 +32,9 @@ private:
     Routine LightUp(Ref<Button> button, std::function<void()> settle);
     void ShowMute();
     void ShowRecordsOpen();
+
+    RoutineHandle lighting_;  // of the record button
+    bool shownOpen_ = false;  // what the record button shows of the records
 };
 
 // Added to the machine lobby while it is SunnyPoult's.

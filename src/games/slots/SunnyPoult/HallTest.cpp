@@ -4,8 +4,12 @@
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/LocalizationManager.h"
+#include "core/ui/Look.h"
 #include "engine/Scenes.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "games/history/GameHistory.h"
+#include "games/slots/SunnyPoult/Hall.h"
 #include "net/SocketController.h"
 #include "tests/support/LobbyTest.h"
 
@@ -57,6 +61,33 @@ TEST_F(AmberHenHall, ItsRecordButtonOpensTheGamesRecordsAndItsSoundButtonMutes) 
     Tap("HallMuteButton");
     EXPECT_NE(UserInterfaceInfo().IsMute, wasMute);
     EXPECT_EQ(GameAudio().Player().IsMute(), !wasMute);
+}
+
+// The record button stands over the records and closes them as it opened them, with the cancel sound; closed by their
+// own button, the records leave it showing them closed too.
+TEST_F(AmberHenHall, ItsRecordButtonClosesTheRecordsItOpened) {
+    OpenHall();
+    const auto lit = [] {
+        return Scenes::Find<SunnyPoult_GameHallUIManager>()->HistoryRecord->image->sprite ==
+               look::RoundSprite(look::Tone::Gold);
+    };
+    Tap("HallRecordButton");
+    WaitFor("HistoryCloseButton");
+    Wait(0.2);
+    EXPECT_TRUE(lit()) << "open";
+    Tap("HallRecordButton");
+    EXPECT_TRUE(HallAudio().IsSoundPlaying(Sound::ButtonCancle));
+    WaitUntilGone("HistoryCloseButton");
+    Wait(0.2);
+    EXPECT_FALSE(lit()) << "closed by the hall's button";
+
+    Tap("HallRecordButton");
+    WaitFor("HistoryCloseButton");
+    Wait(0.2);
+    Tap("HistoryCloseButton");
+    WaitUntilGone("HistoryCloseButton");
+    Wait(0.2);
+    EXPECT_FALSE(lit()) << "closed by the records' own button";
 }
 
 // The join keeps the last board, so that the game opens on it, and leaves the level and the bet to the game.

@@ -6,6 +6,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/CellView.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::sunny_poult {
@@ -27,7 +28,6 @@ constexpr float kPrizeShows = 4.2f;
 constexpr Vec2 kPrizePanel{420, 320};
 constexpr float kPrizePicture = 150;
 constexpr float kBeforeEggsStart = 2;
-constexpr float kLockedAlpha = 0.25f;
 constexpr float kFigures = 0.8f;
 constexpr float kFiguresInAutoPlay = 0.5f;
 constexpr double kLeastWin = 0.01;
@@ -114,11 +114,6 @@ void SunnyPoult_QvGM::ShowFirstBoard() {
     reels->Show(std::move(board));
 }
 
-void SunnyPoult_QvGM::OnIdle() {
-    LevelWaysGame::OnIdle();
-    LightGoldIcons();
-}
-
 int SunnyPoult_QvGM::PoolSymbol() const {
     const int level = MainUser().LineCount;
     return Random::Source().Pick(freeGame.bonusTime ? FreeSpinSymbolsAt(level) : SymbolsAt(level));
@@ -126,20 +121,25 @@ int SunnyPoult_QvGM::PoolSymbol() const {
 
 void SunnyPoult_QvGM::TickStates(float dt) {
     LevelWaysGame::TickStates(dt);
+    LightGoldIcons();
+    // The egg board brings up a nest of its own.
+    if (treasureBox) treasureBox->SetActive(!freeGame.bonusTime && !jackpotPick->root->ActiveSelf());
     if (!goldBoard) return;
-    // The round that wins a free game stays open until its announcement is over.
-    const bool waiting = _S && _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame &&
-                         !announcement_.IsRunning();
-    goldBoard->SetActive(waiting && !UserInterfaceInfo().Auto);
+    // A round is open from its result until what it won has been shown: the eggs, the free game's result, and the
+    // announcement of a free game.
+    const bool open = Flags().IsOpenGame || roundOpen_ || announcement_.IsRunning();
+    goldBoard->SetActive(!open && !UserInterfaceInfo().Auto);
 }
 
-// Each level from 2 on turns one more of the four symbols golden.
+// Each level from 2 on turns one more of the four symbols golden; the board is painted again as the level changes.
 void SunnyPoult_QvGM::LightGoldIcons() {
     const int level = MainUser().LineCount;
     if (level == goldLevel_ || level < 1 || level > kTopLevel) return;
     goldLevel_ = level;
     for (int slot = 0; slot < std::ssize(goldIcons); ++slot) {
-        if (goldIcons[slot]) goldIcons[slot]->alpha = level >= slot + 2 ? 1 : kLockedAlpha;
+        const bool golden = level >= slot + 2;
+        if (goldIcons[slot]) goldIcons[slot]->SetSprite(SymbolSprite((golden ? 黃金鞭炮 : 鞭炮) + 2 * slot));
+        if (goldBacks[slot]) goldBacks[slot]->SetSprite(golden ? "GoldBack1" : "GoldBack0");
     }
 }
 
@@ -159,6 +159,7 @@ void SunnyPoult_QvGM::Resume() {
 
 // The base song comes back with the round after a celebration.
 void SunnyPoult_QvGM::StartRound() {
+    roundOpen_ = true;
     resumedWaiting_ = false;
     stoppedAtOnce_ = false;
     LevelWaysGame::StartRound();
@@ -265,6 +266,7 @@ Routine SunnyPoult_QvGM::BeforeSpin() {
         Flags().準備完成 = true;
     }
     co_await LevelWaysGame::BeforeSpin();
+    roundOpen_ = false;
 }
 
 Routine SunnyPoult_QvGM::CountUp() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/ui/MoneyController.h"
+#include "engine/widgets/Image.h"
 #include "games/slots/SunnyPoult/Rules.h"
 #include "games/slots/level_ways/LevelWaysGame.h"
 
@@ -15,17 +16,20 @@ public:
 
     void OnStart() override;
 
-    std::array<Ref<Node>, 4> goldIcons;  // the golden symbols, lit from levels 2 to 5
-    Ref<Node> goldBoard;                 // their board, shown only while the game waits for a spin
-    Ref<MoneyController> coins;          // fly out of the wilds
-    Ref<Node> playPanel;                 // the bet bar, put away while the eggs are picked
+    // The four symbols that the level gilds, firecracker, ingot, dragon and rooster: from levels 2 to 5 each in turn
+    // shows its golden form on the lit back, before that its plain form on the plain one.
+    std::array<Ref<Image>, 4> goldIcons;
+    std::array<Ref<Image>, 4> goldBacks;
+    Ref<Node> goldBoard;         // their board, hidden from a round's result until the next round may be asked for
+    Ref<Node> treasureBox;       // the nest of golden eggs, put away in free games and while its eggs are picked
+    Ref<MoneyController> coins;  // fly out of the wilds
+    Ref<Node> playPanel;         // the bet bar, put away while the eggs are picked
 
 protected:
     // Without a last board, random symbols of level 1's base game.
     void ShowFirstBoard() override;
-    void OnIdle() override;
-    // The board of golden symbols hides while a round is out or shown, a free game's announcement included, and
-    // through counted auto play.
+    // The board of golden symbols follows the level, and hides from a round's result until the next round may be
+    // asked for, and through counted auto play.
     void TickStates(float dt) override;
     // A free game left with spins takes them up; one whose spins have all been played shows its result at once.
     void Resume() override;
@@ -82,6 +86,7 @@ private:
     bool figuresAtOnce_ = false;
     bool stoppedAtOnce_ = false;
     bool announcedBox_ = false;
+    bool roundOpen_ = false;  // from a round's start until the next may be asked for
     bool eggsFound_ = false;  // an egg game of this visit has found its prize
     RoutineHandle announcement_;
     int goldLevel_ = 0;

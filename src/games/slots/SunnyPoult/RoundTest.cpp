@@ -8,6 +8,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/CellView.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -613,6 +614,21 @@ TEST_F(SunnyPoultRound, TheEggPrizesStayInSight) {
     ExpectCreditSettled();
 }
 
+// The nest of golden eggs stands beside the reels outside free games and is put away through one.
+TEST_F(SunnyPoultRound, TheTreasureBoxIsPutAwayThroughAFreeGame) {
+    const auto shown = [] { return Slot().treasureBox->ActiveInHierarchy(); };
+    EXPECT_TRUE(shown());
+    Deal("free-scatter-10");
+    Stake();
+    WaitForRoll();
+    EXPECT_TRUE(shown()) << "rolling";
+    PlayUntil("a free spin", IsFreeSpin);
+    EXPECT_FALSE(shown()) << "in a free spin";
+    PlayOut();
+    EXPECT_TRUE(shown());
+    ExpectCreditSettled();
+}
+
 // The board of golden symbols shows only while the game waits for a spin.
 TEST_F(SunnyPoultRound, TheGoldenBoardShowsOnlyWhileTheGameWaits) {
     const auto shown = [] { return Slot().goldBoard->ActiveSelf(); };
@@ -637,8 +653,54 @@ TEST_F(SunnyPoultRound, TheGoldenBoardShowsOnlyWhileTheGameWaits) {
         return Time::Now() - announced >= 5.3;
     });
     EXPECT_FALSE(shownInAnnouncement);
+    // Through the free game's result too, the banner's next showing: its round is open until the result has closed.
+    bool shownInResult = false;
+    WaitUntil(
+        "the free game's end",
+        [&] {
+            shownInResult |= Slot().banner->IsOpen() && shown();
+            return Game().IsAtRest();
+        },
+        kRoundTimeout * 12);
+    EXPECT_FALSE(shownInResult);
+    EXPECT_TRUE(shown());
+
+    // And through the eggs.
+    Deal("eggs-2");
+    Stake();
+    WaitUntil("the eggs", Picking, kRoundTimeout);
+    bool shownInEggs = false;
+    WaitUntil(
+        "the eggs' end",
+        [&] {
+            shownInEggs |= shown();
+            return !Picking();
+        },
+        kRoundTimeout);
+    EXPECT_FALSE(shownInEggs);
     PlayOut();
+    EXPECT_TRUE(shown());
     ExpectCreditSettled();
+}
+
+// Each level from 2 on shows one more of the four symbols in its golden form on the lit back; the others show their
+// plain form on the plain back.
+TEST_F(SunnyPoultRound, TheGoldenBoardShowsEachSymbolInTheLevelsForm) {
+    constexpr std::array kPlain{鞭炮, 銀元寶, 龍牌, 白公雞};
+    constexpr std::array kGolden{黃金鞭炮, 金元寶, 黃金龍牌, 黃金公雞};
+    for (const int level : {2, 1, 5, 3, 4}) {
+        MainUser().LineCount = level;
+        Wait(0.1);
+        for (int slot = 0; slot < 4; ++slot) {
+            const bool golden = level >= slot + 2;
+            EXPECT_TRUE(Slot().goldIcons[slot]->sprite == SymbolSprite(golden ? kGolden[slot] : kPlain[slot]))
+                << "level " << level << ", slot " << slot;
+            EXPECT_TRUE(Slot().goldBacks[slot]->sprite == FindSprite(golden ? "GoldBack1" : "GoldBack0"))
+                << "level " << level << ", slot " << slot;
+        }
+    }
+    MainUser().LineCount = 1;
+    Wait(0.1);
 }
 
 // The records list the round that is being played as well.

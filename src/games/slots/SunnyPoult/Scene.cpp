@@ -15,6 +15,9 @@ namespace {
 constexpr Vec2 kGoldBoardAt{kSideColumnX, -40};
 constexpr Vec2 kPrizesAt{-kSideColumnX, -10};
 constexpr float kFreeGameBoxY = 140;
+// The nest of golden eggs stands where the free game's box does, upright between the prizes and the bar above.
+constexpr Vec2 kTreasureBoxSize{150, 122};
+constexpr Vec2 kTreasureBoxUpright{0, 780};
 constexpr Vec2 kGoldBoardUpright{-310, 470};
 constexpr Vec2 kPrizesUpright{310, 450};
 constexpr float kUprightScale = 1.35f;
@@ -29,14 +32,17 @@ constexpr float kNestUprightScale = 0.8f;
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<SunnyPoult_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = 白公雞}});
-    // The four symbols that the level gilds.
+    // The four symbols that the level gilds, each on its back; the manager paints them for the level.
     game.goldBoard = AddNode(stage, "GoldBoard", kGoldBoardAt);
-    for (int icon = 0; icon < 4; ++icon) {
+    for (int icon = 0; icon < std::ssize(game.goldIcons); ++icon) {
         const Vec2 at{(icon % 2 - 0.5f) * 70, (icon / 2) * -70.f};
+        game.goldBacks[icon] = AddImage(game.goldBoard, fmt::format("GoldBack{}", icon), "GoldBack0", at, {68, 68});
         game.goldIcons[icon] =
-            AddImage(game.goldBoard, fmt::format("GoldIcon{}", icon), SymbolSprite(黃金鞭炮 + 2 * icon), at, {64, 64})
-                .GetNode();
+            AddImage(game.goldBoard, fmt::format("GoldIcon{}", icon), SymbolSprite(鞭炮 + 2 * icon), at, {58, 58});
     }
+    game.treasureBox =
+        AddImage(stage, "TreasureBox", "Treasurebox", {kSideColumnX, kFreeGameBoxY}, kTreasureBoxSize).GetNode();
+    PlaceByOrientation(game.treasureBox, {{kSideColumnX, kFreeGameBoxY}}, {kTreasureBoxUpright});
     AddLocalJackpot(scene, game, stage, kPrizesAt, Axis::Vertical);
     // Upright, the golden symbols and the prizes stand above the reels, on either side of the title.
     PlaceByOrientation(game.goldBoard, {kGoldBoardAt}, {kGoldBoardUpright, kUprightScale});
