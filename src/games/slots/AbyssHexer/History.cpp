@@ -11,7 +11,7 @@ namespace {
 
 enum AwardField { kLine = 0, kOdds = 2, kWin = 3 };
 constexpr float kHundredScale = 0.17f / 0.24f;
-constexpr float kOrbStretch = 1.5f;  // the orbs' award shows the orb half as tall again
+constexpr float kOrbStretch = 1.5f;  // the orbs' award shows the orb alone, half as tall again
 // A hundred also stands lower: at the row's base height, where the others are raised by a twelfth of a cell.
 constexpr float kHundredDrop = 3.0f / 35;
 
@@ -28,7 +28,6 @@ HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
     if (line == kOrbAwardLine || line == kPurpleAwardLine) {
         return {.icon = fmt::format("Symbol{}", line == kOrbAwardLine ? BBall : PBall),
                 .iconStretch = {1, kOrbStretch},
-                .label = Tr("ah.orb_total"),
                 .odds = award[kOdds],
                 .win = award.Number(kWin)};
     }

@@ -60,6 +60,7 @@ TEST(AbyssHexerHistory, TheOrbFeatureHasAPageAfterItsExtraReel) {
     EXPECT_LT(round.steps[1].board.cells[6].textHeight, round.steps[1].board.cells[0].textHeight) << "and lower";
     ASSERT_EQ(round.steps[1].lines.size(), 1u);
     EXPECT_EQ(round.steps[1].lines[0].icon, "Symbol12");
+    EXPECT_TRUE(round.steps[1].lines[0].label.IsEmpty()) << "the orb stands alone";
     EXPECT_EQ(round.steps[1].lines[0].bet, std::nullopt);
     EXPECT_EQ(round.steps[1].lines[0].iconStretch.y, 1.5f) << "the orb is drawn half as tall again";
     EXPECT_EQ(round.steps[1].lines[0].iconStretch.x, 1);

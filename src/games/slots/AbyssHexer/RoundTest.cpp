@@ -1,6 +1,7 @@
 #include "core/text/CreditDisplay.h"
 #include "core/ui/Look.h"
 #include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/AbyssHexer/Manager.h"
 #include "games/slots/AbyssHexer/Sounds.h"
 #include "slot/SlotStates.h"
@@ -149,6 +150,41 @@ TEST_F(AbyssHexerRound, ThePurpleSceneryTurnsAtOnceAndTheOrbsPayByTheSizeOfTheir
     EXPECT_EQ(places(), before) << "the largest orb stays over the others";
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Three scatters in the base game: the figure plays its free-spin pose once, it doesn't loop it.
+TEST_F(AbyssHexerRound, TheFigurePlaysItsFreeSpinPoseOnceOnThreeScatters) {
+    SoundPlays plays;
+    const AbyssHexer_PanelControl& panel = *Scenes::Find<AbyssHexer_PanelControl>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the scatters' win", [&] { return plays.Of(AbyssHexer_Sound::snd_scatter_hit) > 0; });
+    EXPECT_EQ(panel.Playing(6), "freespin");
+    EXPECT_TRUE(panel.GOskeletons[6]->Get<Animator>().IsIn("hit"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The extra reel's add writes each orb's new value in the look of its size, where and as large as the orb's figures
+// stood: a hundred reached by the add is not drawn smaller and lower, as one that lands does.
+TEST_F(AbyssHexerRound, AnOrbRaisedToAHundredKeepsThePlaceAndSizeOfItsFigures) {
+    using enum AbyssHexer_Sound;
+    SoundPlays plays;
+    AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
+    Deal("orb-feature");
+    Stake();
+    PlayUntil("the extra reel", [&] { return plays.Of(snd_extra_reel_spin) > 0; });
+    Orbs::Orb& orb = game.bingoArtController->grid.orbs.orbPositionRate.at(0);
+    ASSERT_LT(orb.multiplier, kLargestMultiplier);
+    orb.after = kLargestMultiplier;
+    const Node& label = game.reels->FrontCell(orb.cell).label->GetNode();
+    const Vec3 scale = label.scale;
+    const Vec3 place = label.position;
+    PlayUntil("the payout", [&] { return plays.Of(snd_payout_2) > 0; });
+    EXPECT_EQ(game.reels->FrontCell(orb.cell).label->GetText(), "x100");
+    EXPECT_EQ(label.scale, scale);
+    EXPECT_EQ(label.position, place);
+    PlayOut();
 }
 
 class AbyssHexerOffline : public ClientTest {

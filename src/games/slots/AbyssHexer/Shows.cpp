@@ -59,8 +59,7 @@ SlotLook LookOf(int slot, Vec2 window) {
 }
 
 bool Loops(const std::string& animation) {
-    return animation == "delay" || animation == "stay" || animation == "loop" || animation == "bubble_loop" ||
-           animation == "freespin";
+    return animation == "delay" || animation == "stay" || animation == "loop" || animation == "bubble_loop";
 }
 
 std::string TotalAnimation() {
@@ -246,10 +245,14 @@ void AbyssHexer_BingoArtControl::WriteMultiplier(CellView& front, int multiplier
         return;
     }
     const float height = front.GetNode().size.y;
-    StyleByClass(*front.label, SizeClass(multiplier), height);
     const bool full = multiplier >= kLargestMultiplier;
     front.label->GetNode().SetScale(full ? 0.7f : 1);
     front.label->GetNode().position = {0, height * (full ? 0.18f : 0.26f)};
+    RewriteMultiplier(front, multiplier);
+}
+
+void AbyssHexer_BingoArtControl::RewriteMultiplier(CellView& front, int multiplier) {
+    StyleByClass(*front.label, SizeClass(multiplier), front.GetNode().size.y);
     front.SetLabel(fmt::format("x{}", multiplier));
 }
 
@@ -344,7 +347,7 @@ Routine AbyssHexer_BingoArtControl::AwardAnimation() {
             front.Frame(true, look::kGold);
             front.Land();
         }
-        panel_->Play(6, "freespin", true);
+        panel_->Play(6, "freespin");
         EffectMusic(snd_scatter_hit);
     } else {
         for (int cell : grid.scatters) {
@@ -414,7 +417,7 @@ Routine AbyssHexer_BingoArtControl::AddAnimation() {
         if (IsOrb(grid.symbols.at(orb.cell))) {
             CellView& front = reels_->FrontCell(orb.cell);
             front.Land();
-            WriteMultiplier(front, orb.after.value_or(orb.multiplier));
+            RewriteMultiplier(front, orb.after.value_or(orb.multiplier));
         }
         if (entry % 3 == 0) {
             co_await Seconds(0.05);

@@ -108,7 +108,10 @@ public:
     static Color PayoutTint(int multiplier);
     // The look of an orb or a scatter in a cell's front view: its glow and, for an orb, its multiplier.
     static void PaintSpecial(CellView& front, int symbol, int multiplier);
+    // An orb's multiplier, sized and placed by its value: a hundred smaller and lower.
     static void WriteMultiplier(CellView& front, int multiplier);
+    // A new value for an orb's multiplier in the look of its size class, where and as large as it stood.
+    static void RewriteMultiplier(CellView& front, int multiplier);
 
 private:
     Routine AwardAnimation();

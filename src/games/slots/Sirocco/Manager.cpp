@@ -17,6 +17,7 @@ using enum Sirocco_Sound;
 
 constexpr int kCells = 20;
 constexpr int kTestRoomLines = 15;
+constexpr int kBoughtGameBets = 100;   // a bought free game's price, in bets on every played line
 constexpr Vec2 kTesterAt{-594, -205};  // under the buy button
 constexpr Vec2 kTesterSize{150, 70};
 
@@ -252,6 +253,15 @@ Routine Sirocco_QvGM::DealTestRound() {
     }
     Round().SlotInfo = std::move(cells);
     Round().LeftRollActor = static_cast<int>(mode);
+}
+
+// A bought spin asks for its free game at a hundred bets on every played line, whatever multiple of the total bet the
+// room prices it at on the button; the spin takes that price from the shown credit too.
+void Sirocco_QvGM::SendBet() {
+    if (purchase > 0) {
+        purchase = Room().GetBetUnitValue() * kBoughtGameBets * MainUser().LineCount;
+    }
+    SlotGame::SendBet();
 }
 
 // The game mode comes after the board; a respin round also waits for its second board.

@@ -89,6 +89,7 @@ private:
     bool SpinsByItself() const override { return freeRunning_ || startsByItself_; }
     bool NextSpinIsFree() const override;
     bool HasResult() const override;
+    void SendBet() override;
     void StartRound() override;
     void RollStart() override;
     void 局數計數() override;

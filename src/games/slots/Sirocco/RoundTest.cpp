@@ -101,6 +101,24 @@ TEST_F(SiroccoRound, ABoughtFreeGameCostsThePriceShownAndRunsOnItsLamps) {
     EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr) << "the end of the free game frees the exit";
 }
 
+// Whatever multiple of the total bet the room writes on the button, the request asks for a hundred bets on every
+// played line, and the spin takes as much from the shown credit as the server does.
+TEST_F(SiroccoRound, ABoughtSpinAsksForAHundredBetsOnEveryPlayedLine) {
+    Room().IndepGameBetMulti = 50;
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+    const auto bet = std::ranges::find_if(
+        requests, [](const GameData& request) { return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo; });
+    ASSERT_NE(bet, requests.end());
+    EXPECT_EQ(bet->betInfo->GameMode, 1);
+    EXPECT_NEAR(bet->betInfo->IndepPlayInfo, Room().GetBetUnitValue() * 100 * MainUser().LineCount, 1e-6);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A free game puts on its own frame and title in the logo's place and writes its multiplier "1X" and up, a bought one
 // another frame, a resumed one the frame of its kind; the base game's come back with the summary.
 TEST_F(SiroccoRound, AFreeGameWearsTheFrameOfItsKindAndItsTitle) {
