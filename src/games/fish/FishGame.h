@@ -87,6 +87,8 @@ struct Edition {
     bool keepsSongForPlainScenes = false;
     // The fish of the room's list swim as the player sits down; otherwise only the scripts that follow bring fish.
     bool spawnsRoomFish = true;
+    // Once seated, the player's seat reports its gun again, after the report that taking the gun sent.
+    bool reportsTheGunOnceSeated = false;
     // A giant fish's catch plays a sound of its own; otherwise it is caught without one.
     bool hasGiantCatchSound = true;
     // A coin burst sounds its coins' jump as they start; otherwise only the catch does.

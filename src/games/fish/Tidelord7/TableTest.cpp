@@ -91,6 +91,17 @@ protected:
     }
 };
 
+// Taking the normal gun as the player sits down reports it, and the seat then reports its gun once more.
+TEST_F(Tidelord7Table, TheSeatReportsItsNormalGunTwiceAsThePlayerSits) {
+    const std::vector<GunActionInfo> moves = Sent("Move");
+    ASSERT_EQ(moves.size(), 2);
+    for (const GunActionInfo& move : moves) {
+        EXPECT_EQ(move.GunType, ToInt(WeaponType::Normal));
+        EXPECT_DOUBLE_EQ(move.BetCoin, MainUser().TotalBet);
+        EXPECT_DOUBLE_EQ(move.GunAngle, moves.front().GunAngle);
+    }
+}
+
 // Only the dragons', the skull's, the vampire's, the ghost ship's and the ice phoenix's scenes have music of their own.
 TEST_F(Tidelord7Table, EachKingBringsItsSeaAndOnlyTheScenesWithACueChangeTheSong) {
     constexpr EFishType kCued[] = {King_FireDragon, King_RedDragon, King_RockSkull,
@@ -1311,6 +1322,27 @@ TEST_F(Tidelord7Table, TheLockGunHoldsItsShotsUntilACue) {
     UserInterfaceInfo().Auto = false;
     Frame();
     EXPECT_EQ(barrel.StateName(), "Idel") << "auto fire switched off";
+}
+
+// The lock gun's recoil runs twice as fast as the lightning gun's.
+TEST_F(Tidelord7Table, TheLockGunsRecoilRunsTwiceAsFastAsTheLightningGuns) {
+    const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
+    Dealer().Spawn(SeaTurtle, 0.45);
+    Dealer().SendScript();
+    Wait(3);
+    for (const auto& [button, recoil] : {std::pair{"LockButton", 0.09}, std::pair{"LightningButton", 0.18}}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        for (int shot = 0; shot < 30; ++shot) Deal("lose");
+        Table().MainPlayer->weaponController->currentWeapon->ChangeLockFish(SeaTurtle);
+        UserInterfaceInfo().Auto = true;
+        WaitUntil("a shot", [&barrel] { return barrel.StateName() == "Shoot" && barrel.NormalizedTime() < 0.25f; }, 2);
+        const double shotAt = Time::Now();
+        WaitUntil("most of its recoil", [&barrel] { return barrel.NormalizedTime() >= 0.9f; }, 1);
+        EXPECT_NEAR(Time::Now() - shotAt, 0.9 * recoil, 0.03);
+        UserInterfaceInfo().Auto = false;
+        Wait(0.5);
+    }
 }
 
 // The lock icon stays as it stood when the player goes back to the normal gun, even once its fish has gone.
