@@ -102,6 +102,11 @@ TEST_F(Tidelord7Table, TheSeatReportsItsNormalGunTwiceAsThePlayerSits) {
     }
 }
 
+// The row of the credit, the bet and the win at the top is put away as the player sits down.
+TEST_F(Tidelord7Table, TheTopInfoRowIsPutAwayAsThePlayerSits) {
+    EXPECT_FALSE(Table().mUIManager->UpPlaneInfomation->ActiveSelf());
+}
+
 // Only the dragons', the skull's, the vampire's, the ghost ship's and the ice phoenix's scenes have music of their own.
 TEST_F(Tidelord7Table, EachKingBringsItsSeaAndOnlyTheScenesWithACueChangeTheSong) {
     constexpr EFishType kCued[] = {King_FireDragon, King_RedDragon, King_RockSkull,
@@ -1619,6 +1624,21 @@ TEST_F(Tidelord7Table, ACritFishsExplosionAndMotesGoOutAsItsCoinsHaveShoweredAMo
     Wait(0.2);
     EXPECT_FALSE(IsShown("FXExplos"));
     EXPECT_FALSE(motes->ActiveSelf());
+}
+
+// A crit fish's award ring, with its number, is drawn under the dying fish, and under the bullets.
+TEST_F(Tidelord7Table, ACritFishsAwardRingStandsUnderTheDyingFish) {
+    const Fish* fish =
+        Script({.No = 9008, .FishType = ToInt(GaintPufferFish), .PathType = 1, .SyncValue = 5, .TotalTime = 28});
+    ASSERT_NE(fish, nullptr);
+    const int lived = fish->GetNode().Get<Canvas>().order;
+    MainSeatCatches(9008, 25, "1;25");
+    Frame();
+    Wait(0.3);
+    const Node* ring = Sight::Find("AwardCircle");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->Get<Canvas>().order, lived - 2);
+    EXPECT_LT(ring->Get<Canvas>().order, fish->GetNode().Get<Canvas>().order);
 }
 
 // The general lobster swims over its magic circle, which grows from there and rises over it as its show opens.
