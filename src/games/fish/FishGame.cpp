@@ -178,6 +178,10 @@ bool FishGame::SeatPlayers() {
     MainUser().SetArtCredit(MainUser().CurCredit());
     mUIManager->ResetInfoValue();
     if (edition.hidesTheInfoRow) mUIManager->UpPlaneInfomation->SetActive(false);
+    if (edition.reportsTheGunOnceSeated) {
+        MainPlayer->weaponController->Send(
+            {.action = CommandType::Move, .gun = WeaponType::Normal, .bet = MainUser().TotalBet});
+    }
 
     for (const GunPlatformInfo& platform : platforms) {
         if (!isSeat(platform) || Seat(platform.GunPlatformNo).havePlayer) continue;

@@ -87,6 +87,8 @@ struct Edition {
     bool keepsSongForPlainScenes = false;
     // The fish of the room's list swim as the player sits down; otherwise only the scripts that follow bring fish.
     bool spawnsRoomFish = true;
+    // Once seated, the player's seat reports its gun again, after the report that taking the gun sent.
+    bool reportsTheGunOnceSeated = false;
     // A giant fish's catch plays a sound of its own; otherwise it is caught without one.
     bool hasGiantCatchSound = true;
     // A coin burst sounds its coins' jump as they start; otherwise only the catch does.
@@ -184,6 +186,9 @@ struct Edition {
     // A crit fish's catch puts its explosion out as its coins have showered for a fifth of a second, 0.4 s in;
     // otherwise the explosion plays out.
     bool critExplosionEndsEarly = false;
+    // A crit fish's award ring, with its number and coins, is drawn two orders below the fish as it lived, so under
+    // the dying fish; otherwise over the sea's effects.
+    bool critRingUnderTheFish = false;
     // A crit fish swims in a drift of motes over it, which go out 0.4 s into its catch's show.
     bool critFishCarriesMotes = false;
     // What a fish turns as a shot hits it, fading back to its own colours in a tenth of a second.

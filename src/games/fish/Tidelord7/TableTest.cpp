@@ -91,6 +91,22 @@ protected:
     }
 };
 
+// Taking the normal gun as the player sits down reports it, and the seat then reports its gun once more.
+TEST_F(Tidelord7Table, TheSeatReportsItsNormalGunTwiceAsThePlayerSits) {
+    const std::vector<GunActionInfo> moves = Sent("Move");
+    ASSERT_EQ(moves.size(), 2);
+    for (const GunActionInfo& move : moves) {
+        EXPECT_EQ(move.GunType, ToInt(WeaponType::Normal));
+        EXPECT_DOUBLE_EQ(move.BetCoin, MainUser().TotalBet);
+        EXPECT_DOUBLE_EQ(move.GunAngle, moves.front().GunAngle);
+    }
+}
+
+// The row of the credit, the bet and the win at the top is put away as the player sits down.
+TEST_F(Tidelord7Table, TheTopInfoRowIsPutAwayAsThePlayerSits) {
+    EXPECT_FALSE(Table().mUIManager->UpPlaneInfomation->ActiveSelf());
+}
+
 // Only the dragons', the skull's, the vampire's, the ghost ship's and the ice phoenix's scenes have music of their own.
 TEST_F(Tidelord7Table, EachKingBringsItsSeaAndOnlyTheScenesWithACueChangeTheSong) {
     constexpr EFishType kCued[] = {King_FireDragon, King_RedDragon, King_RockSkull,
@@ -1313,6 +1329,27 @@ TEST_F(Tidelord7Table, TheLockGunHoldsItsShotsUntilACue) {
     EXPECT_EQ(barrel.StateName(), "Idel") << "auto fire switched off";
 }
 
+// The lock gun's recoil runs twice as fast as the lightning gun's.
+TEST_F(Tidelord7Table, TheLockGunsRecoilRunsTwiceAsFastAsTheLightningGuns) {
+    const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
+    Dealer().Spawn(SeaTurtle, 0.45);
+    Dealer().SendScript();
+    Wait(3);
+    for (const auto& [button, recoil] : {std::pair{"LockButton", 0.09}, std::pair{"LightningButton", 0.18}}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        for (int shot = 0; shot < 30; ++shot) Deal("lose");
+        Table().MainPlayer->weaponController->currentWeapon->ChangeLockFish(SeaTurtle);
+        UserInterfaceInfo().Auto = true;
+        WaitUntil("a shot", [&barrel] { return barrel.StateName() == "Shoot" && barrel.NormalizedTime() < 0.25f; }, 2);
+        const double shotAt = Time::Now();
+        WaitUntil("most of its recoil", [&barrel] { return barrel.NormalizedTime() >= 0.9f; }, 1);
+        EXPECT_NEAR(Time::Now() - shotAt, 0.9 * recoil, 0.03);
+        UserInterfaceInfo().Auto = false;
+        Wait(0.5);
+    }
+}
+
 // The lock icon stays as it stood when the player goes back to the normal gun, even once its fish has gone.
 TEST_F(Tidelord7Table, TheLockIconStaysWithTheNormalGun) {
     Tap("LockButton");
@@ -1587,6 +1624,21 @@ TEST_F(Tidelord7Table, ACritFishsExplosionAndMotesGoOutAsItsCoinsHaveShoweredAMo
     Wait(0.2);
     EXPECT_FALSE(IsShown("FXExplos"));
     EXPECT_FALSE(motes->ActiveSelf());
+}
+
+// A crit fish's award ring, with its number, is drawn under the dying fish, and under the bullets.
+TEST_F(Tidelord7Table, ACritFishsAwardRingStandsUnderTheDyingFish) {
+    const Fish* fish =
+        Script({.No = 9008, .FishType = ToInt(GaintPufferFish), .PathType = 1, .SyncValue = 5, .TotalTime = 28});
+    ASSERT_NE(fish, nullptr);
+    const int lived = fish->GetNode().Get<Canvas>().order;
+    MainSeatCatches(9008, 25, "1;25");
+    Frame();
+    Wait(0.3);
+    const Node* ring = Sight::Find("AwardCircle");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->Get<Canvas>().order, lived - 2);
+    EXPECT_LT(ring->Get<Canvas>().order, fish->GetNode().Get<Canvas>().order);
 }
 
 // The general lobster swims over its magic circle, which grows from there and rises over it as its show opens.

@@ -165,7 +165,9 @@ private:
         auto& reel = AddMask(slot, "Reel", {}, {270, 200}).Add<OddsReel>();
         AddImage(slot, "Frame", "Show_ReelFrame");
         ScaleIn(slot, 0.6, Ease::OutBack);
-        KeepLabelsOff(slot);
+        // Measured as it overshoots, or a label set just clear of it is covered a moment later.
+        constexpr float kOutBackPeak = 1.1f;
+        KeepLabelsOff(slot, kOutBackPeak);
         reel.speed = 0.1f;
         co_await Seconds(1);
         MusicMessage::Boss_Vampire_Slot(2);

@@ -66,12 +66,15 @@ public:
     }
 
 private:
+    static constexpr int kRingBelowTheFish = 2;
+
     Routine AwardShow(int totalMult) override {
         body->thrashes = true;
         MusicMessage::Dead(type);
         Node& explosion = AddNode(Stage(), "FXExplos");
         Blast(explosion, Place(), 520, kGoldTheme);
         Node& circle = AddNode(Stage(), "AwardCircle", Place());
+        if (Game().edition.critRingUnderTheFish) SetSorting(circle, kind->layer - kRingBelowTheFish);
         AddAura(circle, {}, 420, kGoldTheme.light);
         AddPicture(circle, "Show_Medal", {}, 220);
         Text& text = AddNumber(circle, "CritMultiplier", std::to_string(totalMult), {}, 84);
