@@ -237,6 +237,32 @@ TEST(TrioSerpentsRound, TheWheelsModeFollowsTheSpinsLeft) {
     DropSharedState();
 }
 
+// The wheel's spins are bets of their own, and the jackpot show waits for the whole wheel game: a jackpot won on the
+// spin that opened it is kept through the wheel's spins that bring none, and a spin that brings one replaces it.
+TEST(TrioSerpentsRound, AJackpotWonWithTheWheelGameOutlastsItsSpins) {
+    const RoomDescriptor room = DescribeTrioSerpents().room;
+    const auto decode = [&room](int action, int played, JpAward jackpot, double amount) {
+        GameData round;
+        round.userData = UserData{};
+        round.gameInfo = GameInfo{.SlotIcon = std::vector(9, 1),
+                                  .FreeGameAction = action,
+                                  .FreeGameTotalRound = 3,
+                                  .FreeGameRound = played,
+                                  .LeftWild_X = std::vector{1, 2, 3},
+                                  .JPType = jackpot,
+                                  .JPPoint = amount};
+        room.decode(round);
+        return std::pair(MainUser().JPKind, MainUser().JPWinCredit);
+    };
+    EXPECT_EQ(decode(1, 0, JpAward::MAJOR, 300), std::pair(JpAward::MAJOR, 300.0));
+    EXPECT_EQ(decode(1, 1, JpAward::None, 0), std::pair(JpAward::MAJOR, 300.0));
+    EXPECT_EQ(decode(1, 2, JpAward::MINOR, 20), std::pair(JpAward::MINOR, 20.0));
+    EXPECT_EQ(decode(1, 3, JpAward::None, 0), std::pair(JpAward::MINOR, 20.0));
+    // The last spin closed the wheel game: the next round takes the jackpot as sent.
+    EXPECT_EQ(decode(0, 0, JpAward::None, 0), std::pair(JpAward::None, 0.0));
+    DropSharedState();
+}
+
 }  // namespace
 }  // namespace trio_serpents
 }  // namespace gh
