@@ -11,6 +11,8 @@ namespace {
 enum LineField { kNumber = 0, kPay = 2, kWin = 3, kWildCounts = 4 };
 enum ScatterField { kKey = 0, kScatterWin = 2 };
 
+constexpr float kNoteRise = 10;  // of the list's board over its place, when a free game's note is under it
+
 std::string Badge(int wild) {
     return fmt::format("Times{}", std::max<int>(wild, PharaohxX2));
 }
@@ -66,6 +68,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 
     HistoryRound round{.steps = {spin}};
     NoteFreeSpin(round, parts.Cut(3, '_'));
+    if (!round.note.empty()) {
+        round.listNoteUnder = true;
+        round.listInset = kNoteRise;
+    }
     return round;
 }
 

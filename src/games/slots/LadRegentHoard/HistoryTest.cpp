@@ -36,5 +36,18 @@ TEST(LadRegentHoardHistory, ALineShowsAtMostTwoWildBadges) {
     }
 }
 
+// A free game's "(a-b)" goes under the list's board, which rises by 10 to make room; a round outside one stays put.
+TEST(LadRegentHoardHistory, AFreeGamesNoteLiftsTheBoard) {
+    const std::string cells = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;;;";
+    const HistoryRound free = ReadRecord({.totalBet = 20, .result = cells + "15_3"});
+    EXPECT_EQ(free.note, "(15-3)");
+    EXPECT_TRUE(free.listNoteUnder);
+    EXPECT_EQ(free.listInset, 10);
+    const HistoryRound plain = ReadRecord({.totalBet = 20, .result = cells});
+    EXPECT_TRUE(plain.note.empty());
+    EXPECT_FALSE(plain.listNoteUnder);
+    EXPECT_EQ(plain.listInset, 0);
+}
+
 }  // namespace
 }  // namespace gh::lad_regent_hoard
