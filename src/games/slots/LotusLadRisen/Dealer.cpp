@@ -80,6 +80,9 @@ private:
         spin.info.Prize = spin.scenario == "big-gold-lotus" || chance().Unit() < kChanceOfBigLotus ? 1 : 0;
 
         Round round{.evaluation = Evaluate(final, spin.stake), .lotuses = CountLotuses(first)};
+        // The client's own reckoning leaves a free round's all-of-a-kind award unmultiplied and multiplies it as it
+        // shows it; the award paid is multiplied, and its record is read back before the multiplier.
+        if (spin.free && round.evaluation.allOfKind != none) round.evaluation.outcome.extra *= spin.stake.multiplier;
         spin.outcome = round.evaluation.outcome;
         if (round.lotuses.triggers) {
             if (spin.free) {

@@ -86,13 +86,15 @@ TEST_F(LotusLadRound, TheLastFreeRoundEndsOnceItsScoreStateHasRunTwoSecondsOrSix
     }
 }
 
-// In a free round too the all-of-a-kind ribbon shows what the round pays: the award, which the free games' multiplier
-// leaves alone.
+// In a free round the all-of-a-kind ribbon writes the award with the free games' multiplier, which is what the round
+// pays.
 TEST_F(LotusLadRound, AFreeRoundsAllOfAKindRibbonShowsWhatTheRoundPays) {
     Deal("free-all-of-a-kind");
     Stake();
     PlayUntil("the ribbon", [] { return Slot().allOfKind->ActiveInHierarchy(); });
     ASSERT_TRUE(Slot().freeGame.bonusTime);
+    ASSERT_EQ(Slot().freeGame.mutiplier, 2);
+    EXPECT_EQ(Slot().allOfKindAmount->GetText(), ScoreText(2 * Slot().evaluation.outcome.extra));
     EXPECT_EQ(Slot().allOfKindAmount->GetText(), ScoreText(GetWinCredit_OnlySlot()));
     PlayOut();
     ExpectCreditSettled();

@@ -274,7 +274,8 @@ void LotusLad_QvGM::ShowWins() {
 
 Routine LotusLad_QvGM::AllOfKindShow() {
     allOfKind->SetActive(true);
-    allOfKindAmount->SetText(ScoreText(evaluation.outcome.extra));
+    // While free games run, the award is written with their multiplier.
+    allOfKindAmount->SetText(ScoreText(evaluation.outcome.extra * (FreeGamesCounted() ? freeOdd_ : 1)));
     Tweens::PunchScale(*allOfKind, {0.15f, 0.15f, 0}, 0.5);
     if (!GameAudio().IsSpecialSongPlaying(LotusLad_Allofkind)) GameAudio().PlaySong(LotusLad_Allofkind);
     co_await Seconds(kAllOfKindTime);
