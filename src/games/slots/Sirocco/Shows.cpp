@@ -239,9 +239,7 @@ Routine Sirocco_QvGM::FreeGameEnter() {
     const int mode = Round().LeftRollActor;
     if (mode == static_cast<int>(Mode::FreeGame)) {
         GameAudio().StopSong(cues.normalSong);
-        if (!TsetStaticVar) {
-            GameAudio().PlaySong(Sirocco_Song::Sirocco_FreeGameBGM);
-        }
+        GameAudio().PlaySong(Sirocco_Song::Sirocco_FreeGameBGM);
         NormalChangeFG(false);
         SiroccoGM_FreeGameInfo = {.Mode = mode, .BetUnit = Room().GetBetUnitValue()};
     } else if (mode == static_cast<int>(Mode::BoughtFreeGame)) {
