@@ -171,14 +171,18 @@ TEST_F(SiroccoRound, TheCloudDriftsAndTurnsBackAtTheEdge) {
     EXPECT_NEAR(node.position.x, CloudMove::RightLimit - 60, 8);
 }
 
-// With auto-buy on, the end of a bought free game buys the next one, and the next spin waits 3.6 s for it.
+// With auto-buy on, the end of a bought free game buys the next one, in silence, and the next spin waits 3.6 s for it.
+// The player's own confirmation is heard.
 TEST_F(SiroccoRound, AutoBuyBuysTheNextFreeGameAtTheEndOfOne) {
     UserInterfaceInfo().IsBuyIndepGame = true;
+    SoundPlays plays;
     Deal("buy");
     Tap("BuyButton");
     Tap("BuyConfirm");
+    EXPECT_EQ(plays.Of(Sirocco_Sound::Sirocco_BuyFreeButtonYes), 1);
     PlayUntil("the free game", [] { return Slot().InFreeGame(); });
     PlayUntil("the end of the free game", [] { return !Slot().InFreeGame() && Slot().AutoDelay; });
+    EXPECT_EQ(plays.Of(Sirocco_Sound::Sirocco_BuyFreeButtonYes), 1) << "the automatic purchase says nothing";
     EXPECT_TRUE(Slot().IsBuySpin()) << "the next purchase is armed";
     EXPECT_TRUE(Slot().BuyFreeGame);
     EXPECT_EQ(Round().SCWild_X, 1);

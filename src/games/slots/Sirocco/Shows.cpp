@@ -325,7 +325,9 @@ void Sirocco_QvGM::LeaveFreeGame(const Sirocco_FreeGameInfo& record) {
     const bool autoBuy = UserInterfaceInfo().IsBuyIndepGame;
     if (autoBuy && CheckBuyFreeAvailable(*UIBuyFreeSpin)) {
         關閉大獎動畫();
+        buysByItself_ = true;
         UIBuyFreeSpin->onConfirm.Raise();
+        buysByItself_ = false;
         StartRoutine(SetAutoDelayTime(kAutoBuyDelay));
     } else {
         if (autoBuy) {
