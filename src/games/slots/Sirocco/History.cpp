@@ -74,7 +74,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (kind == "1" || kind == "2") {
         round.note = "Free - " + free[kSpins];
         round.free = true;
-    } else if (!kind.empty() && kind != "0") {
+    } else if (kind == "0") {
+        // None: the list writes nothing, but the detail's caption stands for any kind that is written.
+        round.note = "Free - " + free[kSpins];
+        round.listBare = true;
+    } else if (!kind.empty()) {
         // The list writes the kind and the count; the detail's caption is the free game's as for the others.
         round.note = "Free - " + free[kSpins];
         round.listNote = fmt::format("({}-{})", kind, free[kSpins]);
@@ -88,11 +92,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (parts.Has(kRespinsField)) {
         round.note.clear();
         round.listNote = "Respin";
+        round.listBare = false;
         for (HistoryStep& step : round.steps) step.free = false;
         return round;
     }
     // The caption writes the multiplier as it stands, but not a 1; the lines only from 2 up.
-    if (!kind.empty() && kind != "0" && free[kMultiplier] != "1") {
+    if (!kind.empty() && free[kMultiplier] != "1") {
         round.marks.push_back(free[kMultiplier] + "X");
     }
     if (!kind.empty() && free.Int(kMultiplier) > 1) {

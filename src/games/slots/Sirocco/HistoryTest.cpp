@@ -55,15 +55,16 @@ TEST(SiroccoHistory, TheRespinsOfAFreeGameShowOnlyTheirSteps) {
     Room().IndepGameBetMulti = kept;
 }
 
-// Kinds 1 and 2 are free games; 0 none; any other shows its count in the list, with the free game's caption in the
-// detail, and a free game's plate while that is not 0.
+// Kinds 1 and 2 are free games; 0 none, though the detail still writes its caption; any other shows its count in the
+// list, with the free game's caption in the detail, and a free game's plate while that is not 0.
 TEST(SiroccoHistory, TheKindOfFreeGameChoosesTheCaptionAndThePlate) {
     struct Case {
         std::string free, note, listNote;
         bool row, detail;
+        bool bare = false;  // the list writes nothing beside the board
     };
     for (const Case& test :
-         {Case{"", "", "", false, false}, Case{"0_5_1", "", "", false, false},
+         {Case{"", "", "", false, false}, Case{"0_5_1", "Free - 5", "", false, false, true},
           Case{"1_4_1", "Free - 4", "", true, true}, Case{"2_0_1", "Free - 0", "", true, true},
           Case{"5_3_1", "Free - 3", "(5-3)", true, true}, Case{"5_0_1", "Free - 0", "(5-0)", false, false},
           Case{"5_-2_1", "Free - -2", "(5--2)", false, true}}) {
@@ -72,7 +73,12 @@ TEST(SiroccoHistory, TheKindOfFreeGameChoosesTheCaptionAndThePlate) {
         EXPECT_EQ(round.listNote, test.listNote) << test.free;
         EXPECT_EQ(round.free, test.row) << test.free;
         EXPECT_EQ(round.steps[0].free.value_or(round.free), test.detail) << test.free;
+        EXPECT_EQ(round.listBare, test.bare) << test.free;
     }
+    const HistoryRound none = ReadRecord(Row(kCells + ";1_13_250_250,;;0_5_3"));
+    EXPECT_EQ(none.marks, std::vector<Phrase>{Phrase("3X")}) << "kind 0 writes its multiplier too";
+    EXPECT_EQ(none.steps[0].lines[0].odds, "250 3X");
+    EXPECT_TRUE(ReadRecord(Row(kCells + ";;;0_5_1")).marks.empty());
 }
 
 // A record of respins pages through its steps; the row shows the first and reads "Respin". Only the first step's

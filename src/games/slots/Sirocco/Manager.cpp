@@ -398,7 +398,8 @@ void Sirocco_QvGM::WireBuyPanel() {
     });
     UIBuyFreeSpin->onConfirm.Subscribe(*this, [this] {
         MainPlaneManager::Instance()->IndepLockExit(true);
-        if (UIBuyFreeSpin->IsOpen() || !UserInterfaceInfo().IsBuyIndepGame) {
+        // The free game's end buys the next one by itself, without the panel and without a word.
+        if (!buysByItself_) {
             GameAudio().PlaySound(Sirocco_BuyFreeButtonYes);
         }
         Round().FreeGameAction = true;

@@ -137,6 +137,7 @@ private:
     bool boughtLook_ = false;  // a bought free game holds the screen: the buy button is a dimmed stand-in
     bool startsByItself_ = false;
     bool countedAutoRun_ = false;  // the spin that brought the due respins was played in a counted auto run
+    bool buysByItself_ = false;    // the end of a free game confirms the next purchase
     bool quickPending_ = false;
     bool stopping_ = false;   // the stop sequence has begun
     bool couldBeEnd_ = true;  // a free spin's lamps have been collected

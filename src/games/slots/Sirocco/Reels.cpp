@@ -163,11 +163,6 @@ void Sirocco_QvGM::OnReelLanded(int reel) {
     } else if (!(CheckQuick() || Flags().跳過滾動紀錄) || !GameAudio().IsSoundPlaying(Sirocco_reelstop)) {
         GameAudio().PlaySound(Sirocco_reelstop);
     }
-    for (const int cell : scatterInfo.Scat_Postion) {
-        if (kGrid.ReelOf(cell) == reel) {
-            reels->Cell(cell).Land();
-        }
-    }
     const int last = kGrid.Reels() - 1;
     if (reel < last && scatterInfo.Scat_Axis.at(reel) == 2 && !CheckQuick() && !Flags().跳過滾動紀錄 &&
         reels->ReelAt(last).IsSpinning()) {

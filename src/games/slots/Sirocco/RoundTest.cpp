@@ -9,6 +9,7 @@
 #include "lobby/MachineNumberShow.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::sirocco {
 namespace {
@@ -154,6 +155,24 @@ TEST_F(SiroccoRound, AFreeGameWearsTheFrameOfItsKindAndItsTitle) {
     ExpectCreditSettled();
 }
 
+// A won free game opens on its own song in place of the normal one, in test mode too.
+TEST_F(SiroccoRound, AWonFreeGameOpensOnItsOwnSong) {
+    constexpr double kFade = 1.2;  // a song gives way to the next over a second
+    for (const bool testMode : {false, true}) {
+        SCOPED_TRACE(testMode ? "test mode" : "play");
+        Slot().TsetStaticVar = testMode;
+        SoundPlays plays;
+        Deal("free-games");
+        Stake();
+        PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+        Wait(kFade);
+        EXPECT_EQ(plays.Of(Sirocco_Song::Sirocco_FreeGameBGM), 1);
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Sirocco_Song::Sirocco_FreeGameBGM));
+        PlayOut();
+    }
+    Slot().TsetStaticVar = false;
+}
+
 // The cloud crosses the sky at 60 a second; past an edge it is put on the edge and turns back.
 TEST_F(SiroccoRound, TheCloudDriftsAndTurnsBackAtTheEdge) {
     CloudMove& cloud = *Scenes::Find<CloudMove>();
@@ -170,14 +189,18 @@ TEST_F(SiroccoRound, TheCloudDriftsAndTurnsBackAtTheEdge) {
     EXPECT_NEAR(node.position.x, CloudMove::RightLimit - 60, 8);
 }
 
-// With auto-buy on, the end of a bought free game buys the next one, and the next spin waits 3.6 s for it.
+// With auto-buy on, the end of a bought free game buys the next one, in silence, and the next spin waits 3.6 s for it.
+// The player's own confirmation is heard.
 TEST_F(SiroccoRound, AutoBuyBuysTheNextFreeGameAtTheEndOfOne) {
     UserInterfaceInfo().IsBuyIndepGame = true;
+    SoundPlays plays;
     Deal("buy");
     Tap("BuyButton");
     Tap("BuyConfirm");
+    EXPECT_EQ(plays.Of(Sirocco_Sound::Sirocco_BuyFreeButtonYes), 1);
     PlayUntil("the free game", [] { return Slot().InFreeGame(); });
     PlayUntil("the end of the free game", [] { return !Slot().InFreeGame() && Slot().AutoDelay; });
+    EXPECT_EQ(plays.Of(Sirocco_Sound::Sirocco_BuyFreeButtonYes), 1) << "the automatic purchase says nothing";
     EXPECT_TRUE(Slot().IsBuySpin()) << "the next purchase is armed";
     EXPECT_TRUE(Slot().BuyFreeGame);
     EXPECT_EQ(Round().SCWild_X, 1);
@@ -359,6 +382,7 @@ struct RollSeen {
     bool otherFrames = false;
     std::array<int, 6> scatterAxis{};  // ring scatters on the reels up to each
     int hintsAsked = 0;                // plays of the hint sound
+    bool cellsMoved = false;           // a cell played a landing of its own
 };
 
 class SiroccoReels : public SiroccoRound {
@@ -386,6 +410,10 @@ protected:
                 if (reel < kGrid.Reels() - 1) seen.otherFrames = seen.otherFrames || frame;
                 if (reel == kGrid.Reels() - 1 && frame && seen.frameFrom < 0) seen.frameFrom = now;
                 if (reel == kGrid.Reels() - 1 && !frame && seen.frameFrom >= 0 && seen.frameTo < 0) seen.frameTo = now;
+            }
+            for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+                const Animator* clip = Slot().reels->Cell(cell).face->Find<Animator>();
+                seen.cellsMoved = seen.cellsMoved || (clip != nullptr && clip->IsIn("Land"));
             }
             const bool hint = GameAudio().IsSoundPlaying(Sirocco_Sound::Sirocco_reelroll);
             if (hint && seen.hintFrom < 0) seen.hintFrom = now;
@@ -438,6 +466,7 @@ TEST_F(SiroccoReels, TheLastReelsFrameFollowsTheLandings) {
         EXPECT_NEAR(seen.frameFrom, seen.landed[two - seen.scatterAxis.begin()], 0.03);
         EXPECT_NEAR(seen.frameTo, seen.landed[4], 0.03);
         EXPECT_FALSE(seen.otherFrames);
+        EXPECT_FALSE(seen.cellsMoved) << "the ring scatters land with their reel, without a move of their own";
         EXPECT_EQ(seen.hintsAsked, seen.scatterAxis[2] == 2 ? 1 : 0) << "not again as the last reel is held";
         if (seen.scatterAxis[2] == 2) {
             EXPECT_NEAR(seen.hintFrom, seen.landed[2], 0.03);

@@ -239,9 +239,7 @@ Routine Sirocco_QvGM::FreeGameEnter() {
     const int mode = Round().LeftRollActor;
     if (mode == static_cast<int>(Mode::FreeGame)) {
         GameAudio().StopSong(cues.normalSong);
-        if (!TsetStaticVar) {
-            GameAudio().PlaySong(Sirocco_Song::Sirocco_FreeGameBGM);
-        }
+        GameAudio().PlaySong(Sirocco_Song::Sirocco_FreeGameBGM);
         NormalChangeFG(false);
         SiroccoGM_FreeGameInfo = {.Mode = mode, .BetUnit = Room().GetBetUnitValue()};
     } else if (mode == static_cast<int>(Mode::BoughtFreeGame)) {
@@ -327,7 +325,9 @@ void Sirocco_QvGM::LeaveFreeGame(const Sirocco_FreeGameInfo& record) {
     const bool autoBuy = UserInterfaceInfo().IsBuyIndepGame;
     if (autoBuy && CheckBuyFreeAvailable(*UIBuyFreeSpin)) {
         關閉大獎動畫();
+        buysByItself_ = true;
         UIBuyFreeSpin->onConfirm.Raise();
+        buysByItself_ = false;
         StartRoutine(SetAutoDelayTime(kAutoBuyDelay));
     } else {
         if (autoBuy) {
