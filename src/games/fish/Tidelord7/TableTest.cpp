@@ -1741,7 +1741,13 @@ TEST_F(Tidelord7Table, TheHistoryCountsShotsBareAndTotalsTheirBet) {
         header.Destroy();
         return std::pair{has, text};
     };
-    for (const auto& [weapon, mark] : {std::pair{1, "Show_Cannon"}, {2, "Show_Lightning"}, {3, "Icon_Target"}}) {
+    // Any weapon but the lightning and lock guns counts its plain shots under the normal gun's mark.
+    for (const auto& [weapon, mark] : {std::pair{1, "Show_Cannon"},
+                                       {2, "Show_Lightning"},
+                                       {3, "Icon_Target"},
+                                       {0, "Show_Cannon"},
+                                       {5, "Show_Cannon"},
+                                       {21, "Show_Cannon"}}) {
         EXPECT_EQ(pictures(read("0;10;3,2,8_17,1,100", weapon), mark), std::pair(true, std::string("10"))) << weapon;
     }
 
