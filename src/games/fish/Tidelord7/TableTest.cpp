@@ -1105,6 +1105,38 @@ TEST_F(Tidelord7Table, ANeighboursRainbowGunFiredAsItGrowsShootsFromWhereItIs) {
     WaitUntil("the rainbow gun's end", [&] { return seat.GetWeaponType() != WeaponType::RainbowGun; }, 30);
 }
 
+// The special award's banner stands at the king, rests in the middle from 2.05 s and at the seat from 5.05 s, where its
+// loop ends, and shrinks away after its result at 7.05 s. A second banner while one plays starts over: the first
+// neither ends its loop nor takes it away early.
+TEST_F(Tidelord7Table, ASpecialAwardsBannerFliesToTheSeatAndASecondOneStartsOver) {
+    constexpr auto kLoopEnd = FishSound::Tidelord_SpecialAward_Loop_End;
+    constexpr auto kResult = FishSound::Tidelord_SpecialAward_Result;
+    const Vec2 seat = Table().MainPlayer->AwardPosition(), king{300, 150};
+    const Node& banner = *Table().SpecialAward->GetNode().FindDescendant("SpecialAward");
+    const auto isAt = [&banner](Vec2 point) { return Distance(banner.position.XY(), point) < 1; };
+    Table().SpecialAwardCtrl(seat, king);
+    Wait(0.5);
+    EXPECT_TRUE(isAt(king));
+    Wait(1.6);
+    EXPECT_TRUE(isAt({})) << "in the middle";
+    Wait(1.9);
+    Table().SpecialAwardCtrl(seat, king);  // 4 s into the first
+    Wait(1.15);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(kLoopEnd)) << "the first did not end its loop";
+    Wait(1.2);
+    EXPECT_TRUE(isAt({})) << "the second rests in the middle";
+    Wait(2.8);
+    EXPECT_TRUE(isAt(seat));
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(kLoopEnd));
+    Wait(1.85);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(kResult));
+    EXPECT_EQ(banner.scale.x, 1);
+    Wait(0.15);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(kResult));
+    Wait(1);
+    EXPECT_FALSE(banner.ActiveInHierarchy());
+}
+
 // The player's drill, left alone, fires itself at the middle of the sea twenty seconds after it reached the gun, and
 // lets the sound that it waited with play out.
 TEST_F(Tidelord7Table, AnUnaimedDrillFiresItselfAndLetsItsWaitingSoundPlayOut) {
