@@ -111,6 +111,7 @@ GameDescriptor DescribeTidelord7() {
                                 .vampireFrameTitle = true,
                                 .vampireTitleOutlivesItsShow = true,
                                 .lockShotFlashes = true,
+                                .lockShotDischarges = true,
                                 .lockTapTakesTheTopFish = true,
                                 .showsNeighboursLockIcon = true,
                                 .lightningIdlesOnCue = true,

@@ -1543,6 +1543,36 @@ TEST_F(Tidelord7Table, EachLockShotFlashesOnTheTargetForASecond) {
     EXPECT_EQ(flashes(), 0);
 }
 
+// Each of the player's lock shots sets the gun's discharge off at its muzzle, and it dies away within a quarter of a
+// second; another seat's lock shots show none.
+TEST_F(Tidelord7Table, EachOfThePlayersLockShotsDischargesAtTheMuzzle) {
+    Tap("LockButton");
+    Dealer().Spawn(SeaTurtle, 0.45);
+    Dealer().SendScript();
+    Wait(3);
+    WeaponController& gun = *Table().MainPlayer->weaponController;
+    gun.currentWeapon->ChangeLockFish(SeaTurtle);
+    const auto discharge = [](const PlayerController& seat) {
+        return seat.weaponController->currentWeapon->GetNode().FindChild("LockElec");
+    };
+    const std::size_t fired = Sent("Fire").size();
+    UserInterfaceInfo().Auto = true;
+    WaitUntil("a shot", [&] { return Sent("Fire").size() > fired; }, 1);
+    UserInterfaceInfo().Auto = false;
+    const Node* elec = discharge(*Table().MainPlayer);
+    ASSERT_NE(elec, nullptr);
+    EXPECT_TRUE(elec->ActiveInHierarchy());
+    EXPECT_LT(Distance(elec->position.XY(), gun.Muzzle()), 1);
+    Wait(0.3);
+    EXPECT_FALSE(elec->ActiveInHierarchy()) << "it has died away";
+
+    PlayerController& seat = Neighbour();
+    Receive(CommandType::Fire, {.GunNum = seat.PlayerSeat, .GunType = 3, .BetCoin = 1, .Credit = 500});
+    Wait(0.1);
+    ASSERT_EQ(seat.GetWeaponType(), WeaponType::Lock);
+    EXPECT_EQ(discharge(seat), nullptr);
+}
+
 // The bomb and the hammer strike without shaking the sea.
 TEST_F(Tidelord7Table, TheCrabsWeaponsStrikeWithoutShakingTheSea) {
     const std::pair<const char*, WeaponType> kWeapons[] = {{"bomb-crab-1", WeaponType::Bomb},
