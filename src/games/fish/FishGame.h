@@ -113,6 +113,8 @@ struct Edition {
     bool gunOffStopsAuto = true;
     // Each lock shot flashes under the target marker for a second.
     bool lockShotFlashes = false;
+    // Each of the player's lock shots sets the gun's discharge off at its muzzle, afresh at every shot.
+    bool lockShotDischarges = false;
     // A tap with the lock or lightning gun goes to the fish drawn on top at the tapped point, and takes it if those
     // guns take its kind; otherwise to the topmost fish within a finger's breadth that they take and may still shoot.
     bool lockTapTakesTheTopFish = false;

@@ -51,13 +51,13 @@ void Install(fish::FishGame& game) {
 
 }  // namespace
 
-// Plain shots are counted bare under their own gun's mark, the crabs' odds of 0 stand as they are, only the kings
-// whose awakening pays a bonus of its own show their picture on its row, a jackpot shows its kind's picture, and the
-// total's bet is that of the shots. The bonus and the special award are shown by their pictures alone, odds are
-// written as amounts are, and the drill's blast shows the jellyfish's picture, which stands next to it. A record of a
-// kind it has not, such as a chain, shows its weapon alone, and a king's multiple shows beside its wins even when it is
-// 1. The pictures of the rock skull's, the vampire's, the ghost ship's and the ice phoenix's weapons carry a small
-// mark.
+// Plain shots are counted bare under the lightning or lock gun's mark, or the normal gun's for any other weapon. The
+// crabs' odds of 0 stand as they are, only the kings whose awakening pays a bonus of its own show their picture on its
+// row, a jackpot shows its kind's picture, and the total's bet is that of the shots. The bonus and the special award
+// are shown by their pictures alone, odds are written as amounts are, and the drill's blast shows the jellyfish's
+// picture, which stands next to it. A record of a kind it has not, such as a chain, shows its weapon alone, and a
+// king's multiple shows beside its wins even when that is one. The pictures of the rock skull's, the vampire's, the
+// ghost ship's and the ice phoenix's weapons carry a small mark.
 fish::FishHistoryStyle HistoryStyle() {
     using W = fish::WeaponType;
     return {.countsBulletsBare = true,
@@ -70,7 +70,8 @@ fish::FishHistoryStyle HistoryStyle() {
             .oddsAsAmounts = true,
             .knowsNoChainOrVortex = true,
             .picturedAs = {{W::DrillBomb, W::JellyFish}},
-            .markedWeapons = {W::RockSkull, W::Vampire, W::GhostShip, W::IcePhoenix}};
+            .markedWeapons = {W::RockSkull, W::Vampire, W::GhostShip, W::IcePhoenix},
+            .plainShotsShowTheBasicGuns = true};
 }
 
 // The list marks the end it is scrolled to. The window holds no record back, and closing it starts its list again; a
@@ -111,6 +112,7 @@ GameDescriptor DescribeTidelord7() {
                                 .vampireFrameTitle = true,
                                 .vampireTitleOutlivesItsShow = true,
                                 .lockShotFlashes = true,
+                                .lockShotDischarges = true,
                                 .lockTapTakesTheTopFish = true,
                                 .showsNeighboursLockIcon = true,
                                 .lightningIdlesOnCue = true,

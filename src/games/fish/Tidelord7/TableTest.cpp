@@ -1121,6 +1121,38 @@ TEST_F(Tidelord7Table, ANeighboursRainbowGunFiredAsItGrowsShootsFromWhereItIs) {
     WaitUntil("the rainbow gun's end", [&] { return seat.GetWeaponType() != WeaponType::RainbowGun; }, 30);
 }
 
+// The special award's banner stands at the king, rests in the middle from 2.05 s and at the seat from 5.05 s, where its
+// loop ends, and shrinks away after its result at 7.05 s. A second banner while one plays starts over: the first
+// neither ends its loop nor takes it away early.
+TEST_F(Tidelord7Table, ASpecialAwardsBannerFliesToTheSeatAndASecondOneStartsOver) {
+    constexpr auto kLoopEnd = FishSound::Tidelord_SpecialAward_Loop_End;
+    constexpr auto kResult = FishSound::Tidelord_SpecialAward_Result;
+    const Vec2 seat = Table().MainPlayer->AwardPosition(), king{300, 150};
+    const Node& banner = *Table().SpecialAward->GetNode().FindDescendant("SpecialAward");
+    const auto isAt = [&banner](Vec2 point) { return Distance(banner.position.XY(), point) < 1; };
+    Table().SpecialAwardCtrl(seat, king);
+    Wait(0.5);
+    EXPECT_TRUE(isAt(king));
+    Wait(1.6);
+    EXPECT_TRUE(isAt({})) << "in the middle";
+    Wait(1.9);
+    Table().SpecialAwardCtrl(seat, king);  // 4 s into the first
+    Wait(1.15);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(kLoopEnd)) << "the first did not end its loop";
+    Wait(1.2);
+    EXPECT_TRUE(isAt({})) << "the second rests in the middle";
+    Wait(2.8);
+    EXPECT_TRUE(isAt(seat));
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(kLoopEnd));
+    Wait(1.85);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(kResult));
+    EXPECT_EQ(banner.scale.x, 1);
+    Wait(0.15);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(kResult));
+    Wait(1);
+    EXPECT_FALSE(banner.ActiveInHierarchy());
+}
+
 // The player's drill, left alone, fires itself at the middle of the sea twenty seconds after it reached the gun, and
 // lets the sound that it waited with play out.
 TEST_F(Tidelord7Table, AnUnaimedDrillFiresItselfAndLetsItsWaitingSoundPlayOut) {
@@ -1548,6 +1580,36 @@ TEST_F(Tidelord7Table, EachLockShotFlashesOnTheTargetForASecond) {
     EXPECT_EQ(flashes(), 0);
 }
 
+// Each of the player's lock shots sets the gun's discharge off at its muzzle, and it dies away within a quarter of a
+// second; another seat's lock shots show none.
+TEST_F(Tidelord7Table, EachOfThePlayersLockShotsDischargesAtTheMuzzle) {
+    Tap("LockButton");
+    Dealer().Spawn(SeaTurtle, 0.45);
+    Dealer().SendScript();
+    Wait(3);
+    WeaponController& gun = *Table().MainPlayer->weaponController;
+    gun.currentWeapon->ChangeLockFish(SeaTurtle);
+    const auto discharge = [](const PlayerController& seat) {
+        return seat.weaponController->currentWeapon->GetNode().FindChild("LockElec");
+    };
+    const std::size_t fired = Sent("Fire").size();
+    UserInterfaceInfo().Auto = true;
+    WaitUntil("a shot", [&] { return Sent("Fire").size() > fired; }, 1);
+    UserInterfaceInfo().Auto = false;
+    const Node* elec = discharge(*Table().MainPlayer);
+    ASSERT_NE(elec, nullptr);
+    EXPECT_TRUE(elec->ActiveInHierarchy());
+    EXPECT_LT(Distance(elec->position.XY(), gun.Muzzle()), 1);
+    Wait(0.3);
+    EXPECT_FALSE(elec->ActiveInHierarchy()) << "it has died away";
+
+    PlayerController& seat = Neighbour();
+    Receive(CommandType::Fire, {.GunNum = seat.PlayerSeat, .GunType = 3, .BetCoin = 1, .Credit = 500});
+    Wait(0.1);
+    ASSERT_EQ(seat.GetWeaponType(), WeaponType::Lock);
+    EXPECT_EQ(discharge(seat), nullptr);
+}
+
 // The bomb and the hammer strike without shaking the sea.
 TEST_F(Tidelord7Table, TheCrabsWeaponsStrikeWithoutShakingTheSea) {
     const std::pair<const char*, WeaponType> kWeapons[] = {{"bomb-crab-1", WeaponType::Bomb},
@@ -1793,7 +1855,13 @@ TEST_F(Tidelord7Table, TheHistoryCountsShotsBareAndTotalsTheirBet) {
         header.Destroy();
         return std::pair{has, text};
     };
-    for (const auto& [weapon, mark] : {std::pair{1, "Show_Cannon"}, {2, "Show_Lightning"}, {3, "Icon_Target"}}) {
+    // Any weapon but the lightning and lock guns counts its plain shots under the normal gun's mark.
+    for (const auto& [weapon, mark] : {std::pair{1, "Show_Cannon"},
+                                       {2, "Show_Lightning"},
+                                       {3, "Icon_Target"},
+                                       {0, "Show_Cannon"},
+                                       {5, "Show_Cannon"},
+                                       {21, "Show_Cannon"}}) {
         EXPECT_EQ(pictures(read("0;10;3,2,8_17,1,100", weapon), mark), std::pair(true, std::string("10"))) << weapon;
     }
 

@@ -21,6 +21,9 @@ constexpr float kFingerRadius = 12;
 constexpr double kTargetFlashTime = 1;
 constexpr Vec2 kTargetFlashSize{170, 170};
 constexpr Color kTargetFlashColor = Rgb(0xFF7A50);
+constexpr double kDischargeTime = 0.25;
+constexpr Vec2 kDischargeSize{150, 150};
+constexpr Color kDischargeColor = Rgb(0x8FE3FF);
 
 class BasicGun : public Weapon {
 public:
@@ -260,6 +263,7 @@ private:
         if (fish == nullptr) return;
         Shoot(fish->uuid, Game().edition.hasLockMultiple ? Game().mBetPlaneController->MultBetIndex : 1);
         if (Game().edition.lockShotFlashes) FlashTarget();
+        if (Game().edition.lockShotDischarges) Discharge();
         Game().aIFishingManager->AutoShootCountting();
         MusicMessage::Gun_Shoot();
         Fire(fish->uuid);
@@ -288,6 +292,25 @@ private:
         Tweens::Fade(flash, 0, kTargetFlashTime).SetEase(Ease::InQuad);
         flash.DestroyAfter(kTargetFlashTime);
     }
+
+    // The discharge at the muzzle; a shot that comes while it still shows starts it over.
+    void Discharge() {
+        if (!discharge_)
+            discharge_ = AddLight(GetNode(), "LockElec", "Sea_Spark", kDischargeSize, kDischargeColor).GetNode();
+        Node& discharge = *discharge_;
+        Tweens::Kill(discharge);
+        discharge.SetActive(true);
+        discharge.position = GunCtrl.Muzzle();
+        discharge.rotation.z = GunCtrl.GetNode().rotation.z;
+        discharge.SetScale(0.5f);
+        discharge.alpha = 1;
+        Tweens::Scale(discharge, 1.1f, kDischargeTime);
+        Tweens::Fade(discharge, 0, kDischargeTime).SetEase(Ease::InQuad).OnComplete([&discharge] {
+            discharge.SetActive(false);
+        });
+    }
+
+    Ref<Node> discharge_;
 };
 
 // Holds a beam on its fish, and every tenth of a second charges a bet and reports a shot and its hit.
