@@ -346,7 +346,8 @@ TEST_F(LusterTokensRound, TheSettlementIsCelebratedByWhatTheFreeSpinsWon) {
 }
 
 // A seat that comes with a free game whose spins have all been played takes it up with the wins it stored, and
-// settles it at once: the free spins' win, the starting spin's and their sum, with the logo's second part away.
+// settles it at once to the free game's song: the free spins' win, the starting spin's and their sum, with the logo's
+// second part away.
 TEST_F(LusterTokensRound, AFreeGameTakenUpWithNoSpinLeftSettlesTheStoredWins) {
     GameInfoGlobal& round = Round();
     round.FreeGameAction = true;
@@ -370,9 +371,16 @@ TEST_F(LusterTokensRound, AFreeGameTakenUpWithNoSpinLeftSettlesTheStoredWins) {
         }
     }
     EXPECT_THAT(values, testing::ElementsAre(ScoreText(10), ScoreText(2)));
+    // The free game's song, once the song of the scene before has faded.
+    WaitUntil("the free game's song", [] {
+        return GameAudio().IsSpecialSongPlaying(LusterTokens_Song::LTU_FreeBGM) || !Slot().banner->IsOpen();
+    });
+    EXPECT_TRUE(Slot().banner->IsOpen());
     WaitUntil("rest", [] { return Slot().IsAtRest(); });
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     EXPECT_TRUE(Scenes::FindNode("LogoTitle", true)->ActiveSelf());
+    WaitUntil("the base game's song",
+              [] { return GameAudio().IsSpecialSongPlaying(LusterTokens_Song::LTU_normalBGM); });
     EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
 }
 
