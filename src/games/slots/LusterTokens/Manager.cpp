@@ -118,6 +118,12 @@ void LusterTokens_QvGM::ShowFirstBoard() {
 
 void LusterTokens_QvGM::Resume() {
     SlotGame::Resume();
+    // A free game whose spins have all been played is taken up too, so that its settlement splits the stored wins.
+    if (CheckFreeGame() && !freeGame.bonusTime) {
+        MainPlaneManager::Instance()->LockExit(true);
+        freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+        LocalUpdate();
+    }
     if (Round().SlotSmallGameAction) {
         ResumeChipGame();
     }

@@ -1,9 +1,11 @@
 #include "core/BetFormulas.h"
+#include "core/SceneNames.h"
 #include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/LusterTokens/Manager.h"
 #include "games/slots/LusterTokens/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -343,6 +345,46 @@ TEST_F(LusterTokensRound, TheSettlementIsCelebratedByWhatTheFreeSpinsWon) {
     ExpectCreditSettled();
 }
 
+// A seat that comes with a free game whose spins have all been played takes it up with the wins it stored, and
+// settles it at once to the free game's song: the free spins' win, the starting spin's and their sum, with the logo's
+// second part away.
+TEST_F(LusterTokensRound, AFreeGameTakenUpWithNoSpinLeftSettlesTheStoredWins) {
+    GameInfoGlobal& round = Round();
+    round.FreeGameAction = true;
+    round.FreeGameRoundTotal = round.FreeGameRound = 8;
+    round.FreeGameMultiplier = 2;
+    round.FeatureWin = 2;
+    round.FreeGameTotalWin = 12;
+    const Object listener;
+    bool loaded = false;
+    Scenes::Loaded().Subscribe(listener, [&](const std::string&) { loaded = true; });
+    Scenes::Load(GameScense(GameKind::LusterTokens));
+    WaitUntil("the scene", [&] { return loaded; });
+    WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Scenes::FindNode("LogoTitle", true)->ActiveSelf());
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(12));
+    std::vector<std::string> values;
+    Node& card = *Scenes::FindNode("BannerCard");
+    for (int index = 0; index < card.ChildCount(); ++index) {
+        if (Node& child = card.Child(index); child.name == "BannerValue") {
+            values.push_back(child.Get<Text>().GetText());
+        }
+    }
+    EXPECT_THAT(values, testing::ElementsAre(ScoreText(10), ScoreText(2)));
+    // The free game's song, once the song of the scene before has faded.
+    WaitUntil("the free game's song", [] {
+        return GameAudio().IsSpecialSongPlaying(LusterTokens_Song::LTU_FreeBGM) || !Slot().banner->IsOpen();
+    });
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    WaitUntil("rest", [] { return Slot().IsAtRest(); });
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_TRUE(Scenes::FindNode("LogoTitle", true)->ActiveSelf());
+    WaitUntil("the base game's song",
+              [] { return GameAudio().IsSpecialSongPlaying(LusterTokens_Song::LTU_normalBGM); });
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
+}
+
 }  // namespace
+
 }  // namespace luster_tokens
 }  // namespace gh
