@@ -305,18 +305,38 @@ TEST_P(QuiverCubRound, TheFeaturesSongPlaysOnUntilTheClosingShow) {
     ExpectCreditSettled();
 }
 
-TEST_P(QuiverCubRound, QuiverCubsClosingPressShowsTheCloseAndSendsOneSpinThreeSecondsLater) {
-    Deal("free-games");
+// QuiverCub's spin button is dead through the closing's result panel and the target's fall. In the celebration of
+// the feature's total a press shows the close at once and asks for one spin 3 s later, but the celebration's time
+// and the closing's last 2 s run on, and the reels roll only after them.
+TEST_P(QuiverCubRound, QuiverCubsClosingPressInTheCelebrationSendsOneSpinThreeSecondsLater) {
+    Deal("streak");
     Stake();
     PlayUntil("the closing", [] { return Round().FreeGameRound == 5 && Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
     const int dealt = RoundsDealt();
-    Tap("SpinButton");
-    Tap("SpinButton");
-    Wait(2.5);
-    EXPECT_EQ(RoundsDealt(), dealt);
-    EXPECT_FALSE(Scenes::FindNode("FeatureScreen", true)->ActiveInHierarchy());
+    const AudioTag close = Slot().twin().sounds.featureClose;
+    SoundPlays plays;
     Wait(1);
-    EXPECT_EQ(RoundsDealt(), dealt + 1);
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_EQ(plays.Of(close), 0) << "a press on the result panel";
+    EXPECT_TRUE(Scenes::FindNode("FeatureScreen", true)->ActiveInHierarchy());
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->_WinKind != WinKind::None; });
+    EXPECT_NEAR(Time::Now() - opened, 5 + 2, 0.15) << "after the result panel's 5 s and the target's 2 s fall";
+    int type = 0;
+    for (const double threshold : {0.01, 8.0, 50.0, 100.0, 200.0, 500.0}) type += Slot().freeGame.bonusWin >= threshold;
+    const float celebration = GetAwardShowTime(type);
+    ASSERT_GT(celebration, 1);
+    Wait(0.5);
+    Tap("SpinButton");
+    const double pressed = Time::Now();
+    Wait(0.1);
+    EXPECT_EQ(plays.Of(close), 1);
+    EXPECT_FALSE(Scenes::FindNode("FeatureScreen", true)->ActiveInHierarchy());
+    WaitUntil("the spin asked for", [this, dealt] { return RoundsDealt() > dealt; });
+    EXPECT_NEAR(Time::Now() - pressed, 3, 0.1);
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, 60);
+    EXPECT_NEAR(Time::Now() - pressed, celebration - 0.5 + 2, 0.15) << "the closing runs to its end";
     PlayOut();
     EXPECT_EQ(RoundsDealt(), dealt + 1);
     ExpectCreditSettled();

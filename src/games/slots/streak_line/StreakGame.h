@@ -115,8 +115,6 @@ private:
     void PressToClose();
     void BringBaseSong();
     Routine SpinAfterClose();
-    // Waits, unless the closing press cuts it short.
-    Wait UnlessPressed(float seconds);
     void StandStreakReels(bool wild);
     void ShowFeatureScreen(bool shown);
     void Highlight(CellView& view, int cell, bool on) const;
@@ -131,7 +129,6 @@ private:
     Judgement judgement_;
     bool closing_ = false;         // the closing transition runs
     bool closeToShow_ = true;      // the closing press has yet to show the closing
-    bool closePressed_ = false;    // during this closing
     bool spinAfterClose_ = false;  // the press has asked for the next spin, which is yet to go
     bool reopens_ = false;         // the scene opened inside the feature: its screen comes in again
 
