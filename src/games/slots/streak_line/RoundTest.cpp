@@ -305,6 +305,29 @@ TEST_P(QuiverCubRound, TheFeaturesSongPlaysOnUntilTheClosingShow) {
     ExpectCreditSettled();
 }
 
+// Back at a seat inside a running feature, QuiverCub plays no song until the opening's strike brings the feature's.
+TEST_P(QuiverCubRound, AResumedFeatureIsSilentUntilTheStrikeBringsItsSong) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the feature", [] { return Slot().FeatureSpins(); });
+    KillClient();
+    SignIn();
+    TakeSeat("QuiverCub");
+    const auto silent = [] {
+        return !GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong) &&
+               !GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong);
+    };
+    EXPECT_TRUE(silent());
+    WaitUntil("the strike", [&] {
+        if (Playing("QuiverCub_ReelStop_01")) return true;
+        EXPECT_TRUE(silent());
+        return false;
+    });
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // QuiverCub's spin button is dead through the closing's result panel and the target's fall. In the celebration of
 // the feature's total a press shows the close at once and asks for one spin 3 s later, but the celebration's time
 // and the closing's last 2 s run on, and the reels roll only after them.

@@ -63,7 +63,7 @@ void StreakGame::OnStart() {
 }
 
 bool StreakGame::CheckBGM() {
-    if (closing_) return false;
+    if (closing_ || (twin_.noIdleSongInFreeGame && CheckFreeGame())) return false;
     return SlotGame::CheckBGM();
 }
 
@@ -126,7 +126,15 @@ Routine StreakGame::OpenFeature() {
     } else {
         transition_->SetActive(false);
     }
-    CheckBGM();
+    if (twin_.noIdleSongInFreeGame) {
+        PlayFeatureSong();
+    } else {
+        CheckBGM();
+    }
+}
+
+void StreakGame::PlayFeatureSong() {
+    if (!GameAudio().IsSpecialSongPlaying(cues.freeSong)) GameAudio().PlaySong(cues.freeSong);
 }
 
 Routine StreakGame::HideTransitionAfter(float seconds) {

@@ -51,6 +51,9 @@ struct Twin {
     bool closesOnPress = false;  // the closing press, and the spin that follows it by itself
     // The opening silences the base game's song; else it plays on under the feature.
     bool openingStopsSong = false;
+    // While the server's free game runs, the idle starts no song: a resumed feature is silent until its opening's
+    // strike brings the feature's song.
+    bool noIdleSongInFreeGame = false;
     // The closing ends on a show of its own, with featureClose and the base game's song; without it the closing
     // plays featureClose and featureChange as the feature screen goes.
     bool closingShow = false;
@@ -114,6 +117,7 @@ private:
     Routine CelebrateFeatureTotal();
     void PressToClose();
     void BringBaseSong();
+    void PlayFeatureSong();
     Routine SpinAfterClose();
     void StandStreakReels(bool wild);
     void ShowFeatureScreen(bool shown);
