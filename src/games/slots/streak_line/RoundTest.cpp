@@ -305,6 +305,25 @@ TEST_P(QuiverCubRound, TheFeaturesSongPlaysOnUntilTheClosingShow) {
     ExpectCreditSettled();
 }
 
+// Back at a seat inside a running feature, PorpoiseLagoon's opening plays over an idle that takes the next spin at
+// once.
+TEST_P(PorpoiseLagoonRound, AResumedFeaturesOpeningLetsTheNextSpinGoAtOnce) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the feature", [] { return Slot().FeatureSpins(); });
+    KillClient();
+    SignIn();
+    TakeSeat("PorpoiseLagoon");
+    const Node& opening = *Scenes::FindNode("TransitionRoot", true);
+    ASSERT_TRUE(opening.ActiveInHierarchy());
+    const int dealt = RoundsDealt();
+    Tap("SpinButton");
+    WaitUntil("the spin", [this, dealt] { return RoundsDealt() > dealt; });
+    EXPECT_TRUE(opening.ActiveInHierarchy()) << "the spin goes while the opening plays";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Back at a seat inside a running feature, QuiverCub plays no song until the opening's strike brings the feature's.
 TEST_P(QuiverCubRound, AResumedFeatureIsSilentUntilTheStrikeBringsItsSong) {
     Deal("free-games");

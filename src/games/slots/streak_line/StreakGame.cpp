@@ -86,6 +86,7 @@ void StreakGame::Resume() {
 }
 
 Routine StreakGame::BeforeSpin() {
+    const bool reopens = std::exchange(reopens_, false);
     if (FreeGameEnd()) {
         FreeRunEnd();
         co_await StartRoutine(CloseFeature());
@@ -94,7 +95,9 @@ Routine StreakGame::BeforeSpin() {
         FreeRunStart();
         co_await StartRoutine(OpenFeature());
         _S->NextStep();
-    } else if (std::exchange(reopens_, false)) {
+    } else if (reopens && twin_.spinsThroughResumedOpening) {
+        StartRoutine(OpenFeature());
+    } else if (reopens) {
         FreeRunStart();
         MainPlaneManager::Instance()->LockExit(true);
         co_await StartRoutine(OpenFeature());

@@ -8,6 +8,7 @@
 //   closing                        the leap played back      the target falls; the spin button closes it at once
 //   result panel                   up until the leap's end   gone as the target falls
 //   after the closing              a tap for the next spin   the next spin goes 3 s after the closing press
+//   a resumed feature's opening    the next spin may go      holds the spin; silent until the strike's song
 //   frame of a feature spin's win  green                     cyan
 //   plain winning cells            lit, still                lit and moving
 //   feature panel's multiplier     "1"                       none
@@ -62,6 +63,9 @@ struct Twin {
     bool panelThroughClosing = false;
     // The player counts as no longer playing from the start of the win show, not only from the round's end.
     bool scoreEndsPlaying = false;
+    // A feature resumed as the scene opens plays its opening over an idle that takes the next spin at once; else the
+    // idle waits for the opening.
+    bool spinsThroughResumedOpening = false;
     float openingSeconds = 2;  // the feature screen comes in
     float strikeSeconds = 0;   // then the strike, after which the first feature spin may go
     TwinFrames frames;
