@@ -146,7 +146,8 @@ TEST_P(StreakLineRound, ATapBeforeTheCelebrationEndsItAfterItsFirstSecondOnlyInQ
 }
 
 // The feature's result panel is a size smaller on a lying screen, its title keeping its own size, and whole on an
-// upright one under a title a fifth larger, and 265 lower; it is sized and placed again as the screen turns.
+// upright one under a title a fifth larger, and 265 lower, where it pops up over the bet bar; it is sized and placed
+// again as the screen turns.
 TEST_P(StreakLineRound, TheResultPanelIsLaidOutForTheWayTheScreenIsTurned) {
     Deal("free-games");
     Stake();
@@ -162,6 +163,7 @@ TEST_P(StreakLineRound, TheResultPanelIsLaidOutForTheWayTheScreenIsTurned) {
     EXPECT_FLOAT_EQ(card.scale.x, 1);
     EXPECT_FLOAT_EQ(title.scale.y, 1.2f);
     EXPECT_EQ(card.position, Vec3(0, -265, 0));
+    EXPECT_EQ(card.Get<Canvas>().layer, SortingLayer::Interact);
     Sys().SetGameOrientation(Orientation::Horizontal);
     Wait(0.1);
     EXPECT_FLOAT_EQ(card.scale.y, 0.8f);

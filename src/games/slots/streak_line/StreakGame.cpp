@@ -152,6 +152,8 @@ Routine StreakGame::CloseFeature() {
     closing_ = true;
     LocalUpdate();
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    // The result panel pops up over the bet bar, which its upright place reaches; its shade dims only the game.
+    if (Node* card = banner->GetNode().FindChild("BannerRoot/BannerCard")) SetSorting(*card, SortingLayer::Interact);
     GameAudio().PlaySound(twin_.sounds.settlement);
     co_await Seconds(kClosingDelay);
     if (!twin_.panelThroughClosing) banner->Close();
