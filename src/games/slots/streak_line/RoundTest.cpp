@@ -288,7 +288,7 @@ TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundTheLeapUnderTheGamesSong)
 }
 
 // QuiverCub's opening stops the base game's song and sounds the change; its closing keeps the feature's song until
-// the closing show, which brings the base game's.
+// the closing show, which brings the base game's and takes the feature screen away.
 TEST_P(QuiverCubRound, TheFeaturesSongPlaysOnUntilTheClosingShow) {
     Deal("free-games");
     Stake();
@@ -303,6 +303,7 @@ TEST_P(QuiverCubRound, TheFeaturesSongPlaysOnUntilTheClosingShow) {
     EXPECT_FALSE(Playing("QuivreCub_FreeGameChange"));
     WaitUntil("the closing show", [] { return Playing("QuivreCub_FreeGameEnd"); }, 45);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
+    EXPECT_FALSE(Scenes::FindNode("FeatureScreen", true)->ActiveInHierarchy()) << "it goes as the closing show starts";
     PlayOut();
     ExpectCreditSettled();
 }

@@ -168,6 +168,7 @@ Routine StreakGame::CloseFeature() {
     if (!twin_.celebratesFeatureSpins) co_await CelebrateFeatureTotal();
     // Shown here unless a press showed it already; it stays due, so that the next press closes the feature again.
     if (twin_.closingShow && closeToShow_) {
+        ShowFeatureScreen(false);
         GameAudio().PlaySound(twin_.sounds.featureClose);
         BringBaseSong();
     }
