@@ -31,6 +31,7 @@ public:
                       .streakBlurTop = streak_line::Wild,
                       .celebratesFeatureSpins = true,
                       .panelThroughClosing = true,
+                      .spinsThroughResumedOpening = true,
                       .openingSeconds = 2,
                       .frames = {.plain = {1, 235 / 255.f, 4 / 255.f, 1}, .wild = {1, 0, 0, 1}, .chest = {1, 0, 0, 1}},
                       .featureFrame = {0, 1, 0, 1},

@@ -39,6 +39,7 @@ public:
                       .streakBlurTop = streak_line::Chest,
                       .closesOnPress = true,
                       .openingStopsSong = true,
+                      .noIdleSongInFreeGame = true,
                       .closingShow = true,
                       .scoreEndsPlaying = true,
                       .openingSeconds = 5.5f,

@@ -146,7 +146,8 @@ TEST_P(StreakLineRound, ATapBeforeTheCelebrationEndsItAfterItsFirstSecondOnlyInQ
 }
 
 // The feature's result panel is a size smaller on a lying screen, its title keeping its own size, and whole on an
-// upright one under a title a fifth larger, and 265 lower; it is sized and placed again as the screen turns.
+// upright one under a title a fifth larger, and 265 lower, where it pops up over the bet bar; it is sized and placed
+// again as the screen turns.
 TEST_P(StreakLineRound, TheResultPanelIsLaidOutForTheWayTheScreenIsTurned) {
     Deal("free-games");
     Stake();
@@ -162,6 +163,7 @@ TEST_P(StreakLineRound, TheResultPanelIsLaidOutForTheWayTheScreenIsTurned) {
     EXPECT_FLOAT_EQ(card.scale.x, 1);
     EXPECT_FLOAT_EQ(title.scale.y, 1.2f);
     EXPECT_EQ(card.position, Vec3(0, -265, 0));
+    EXPECT_EQ(card.Get<Canvas>().layer, SortingLayer::Interact);
     Sys().SetGameOrientation(Orientation::Horizontal);
     Wait(0.1);
     EXPECT_FLOAT_EQ(card.scale.y, 0.8f);
@@ -286,7 +288,7 @@ TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundTheLeapUnderTheGamesSong)
 }
 
 // QuiverCub's opening stops the base game's song and sounds the change; its closing keeps the feature's song until
-// the closing show, which brings the base game's.
+// the closing show, which brings the base game's and takes the feature screen away.
 TEST_P(QuiverCubRound, TheFeaturesSongPlaysOnUntilTheClosingShow) {
     Deal("free-games");
     Stake();
@@ -301,22 +303,85 @@ TEST_P(QuiverCubRound, TheFeaturesSongPlaysOnUntilTheClosingShow) {
     EXPECT_FALSE(Playing("QuivreCub_FreeGameChange"));
     WaitUntil("the closing show", [] { return Playing("QuivreCub_FreeGameEnd"); }, 45);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
+    EXPECT_FALSE(Scenes::FindNode("FeatureScreen", true)->ActiveInHierarchy()) << "it goes as the closing show starts";
     PlayOut();
     ExpectCreditSettled();
 }
 
-TEST_P(QuiverCubRound, QuiverCubsClosingPressShowsTheCloseAndSendsOneSpinThreeSecondsLater) {
+// Back at a seat inside a running feature, PorpoiseLagoon's opening plays over an idle that takes the next spin at
+// once.
+TEST_P(PorpoiseLagoonRound, AResumedFeaturesOpeningLetsTheNextSpinGoAtOnce) {
     Deal("free-games");
     Stake();
-    PlayUntil("the closing", [] { return Round().FreeGameRound == 5 && Slot().banner->IsOpen(); });
+    WaitUntil("the feature", [] { return Slot().FeatureSpins(); });
+    KillClient();
+    SignIn();
+    TakeSeat("PorpoiseLagoon");
+    const Node& opening = *Scenes::FindNode("TransitionRoot", true);
+    ASSERT_TRUE(opening.ActiveInHierarchy());
     const int dealt = RoundsDealt();
     Tap("SpinButton");
-    Tap("SpinButton");
-    Wait(2.5);
-    EXPECT_EQ(RoundsDealt(), dealt);
-    EXPECT_FALSE(Scenes::FindNode("FeatureScreen", true)->ActiveInHierarchy());
+    WaitUntil("the spin", [this, dealt] { return RoundsDealt() > dealt; });
+    EXPECT_TRUE(opening.ActiveInHierarchy()) << "the spin goes while the opening plays";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Back at a seat inside a running feature, QuiverCub plays no song until the opening's strike brings the feature's.
+TEST_P(QuiverCubRound, AResumedFeatureIsSilentUntilTheStrikeBringsItsSong) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the feature", [] { return Slot().FeatureSpins(); });
+    KillClient();
+    SignIn();
+    TakeSeat("QuiverCub");
+    const auto silent = [] {
+        return !GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong) &&
+               !GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong);
+    };
+    EXPECT_TRUE(silent());
+    WaitUntil("the strike", [&] {
+        if (Playing("QuiverCub_ReelStop_01")) return true;
+        EXPECT_TRUE(silent());
+        return false;
+    });
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// QuiverCub's spin button is dead through the closing's result panel and the target's fall. In the celebration of
+// the feature's total a press shows the close at once and asks for one spin 3 s later, but the celebration's time
+// and the closing's last 2 s run on, and the reels roll only after them.
+TEST_P(QuiverCubRound, QuiverCubsClosingPressInTheCelebrationSendsOneSpinThreeSecondsLater) {
+    Deal("streak");
+    Stake();
+    PlayUntil("the closing", [] { return Round().FreeGameRound == 5 && Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    const int dealt = RoundsDealt();
+    const AudioTag close = Slot().twin().sounds.featureClose;
+    SoundPlays plays;
     Wait(1);
-    EXPECT_EQ(RoundsDealt(), dealt + 1);
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_EQ(plays.Of(close), 0) << "a press on the result panel";
+    EXPECT_TRUE(Scenes::FindNode("FeatureScreen", true)->ActiveInHierarchy());
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->_WinKind != WinKind::None; });
+    EXPECT_NEAR(Time::Now() - opened, 5 + 2, 0.15) << "after the result panel's 5 s and the target's 2 s fall";
+    int type = 0;
+    for (const double threshold : {0.01, 8.0, 50.0, 100.0, 200.0, 500.0}) type += Slot().freeGame.bonusWin >= threshold;
+    const float celebration = GetAwardShowTime(type);
+    ASSERT_GT(celebration, 1);
+    Wait(0.5);
+    Tap("SpinButton");
+    const double pressed = Time::Now();
+    Wait(0.1);
+    EXPECT_EQ(plays.Of(close), 1);
+    EXPECT_FALSE(Scenes::FindNode("FeatureScreen", true)->ActiveInHierarchy());
+    WaitUntil("the spin asked for", [this, dealt] { return RoundsDealt() > dealt; });
+    EXPECT_NEAR(Time::Now() - pressed, 3, 0.1);
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, 60);
+    EXPECT_NEAR(Time::Now() - pressed, celebration - 0.5 + 2, 0.15) << "the closing runs to its end";
     PlayOut();
     EXPECT_EQ(RoundsDealt(), dealt + 1);
     ExpectCreditSettled();

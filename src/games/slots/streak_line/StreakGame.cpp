@@ -63,7 +63,7 @@ void StreakGame::OnStart() {
 }
 
 bool StreakGame::CheckBGM() {
-    if (closing_) return false;
+    if (closing_ || (twin_.noIdleSongInFreeGame && CheckFreeGame())) return false;
     return SlotGame::CheckBGM();
 }
 
@@ -86,6 +86,7 @@ void StreakGame::Resume() {
 }
 
 Routine StreakGame::BeforeSpin() {
+    const bool reopens = std::exchange(reopens_, false);
     if (FreeGameEnd()) {
         FreeRunEnd();
         co_await StartRoutine(CloseFeature());
@@ -94,7 +95,9 @@ Routine StreakGame::BeforeSpin() {
         FreeRunStart();
         co_await StartRoutine(OpenFeature());
         _S->NextStep();
-    } else if (std::exchange(reopens_, false)) {
+    } else if (reopens && twin_.spinsThroughResumedOpening) {
+        StartRoutine(OpenFeature());
+    } else if (reopens) {
         FreeRunStart();
         MainPlaneManager::Instance()->LockExit(true);
         co_await StartRoutine(OpenFeature());
@@ -126,7 +129,15 @@ Routine StreakGame::OpenFeature() {
     } else {
         transition_->SetActive(false);
     }
-    CheckBGM();
+    if (twin_.noIdleSongInFreeGame) {
+        PlayFeatureSong();
+    } else {
+        CheckBGM();
+    }
+}
+
+void StreakGame::PlayFeatureSong() {
+    if (!GameAudio().IsSpecialSongPlaying(cues.freeSong)) GameAudio().PlaySong(cues.freeSong);
 }
 
 Routine StreakGame::HideTransitionAfter(float seconds) {
@@ -134,39 +145,34 @@ Routine StreakGame::HideTransitionAfter(float seconds) {
     if (!closing_) transition_->SetActive(false);
 }
 
-Wait StreakGame::UnlessPressed(float seconds) {
-    return Until([this, until = Time::Now() + seconds] { return closePressed_ || Time::Now() >= until; });
-}
-
 Routine StreakGame::CloseFeature() {
-    // Every feature spin has been played: the next spin, which the closing press may ask for, is paid.
+    // Every feature spin has been played: the next spin, which the closing press may ask for, is paid. The spin
+    // button stays dead until the closing's celebration, or until the closing is over.
     Round().IgnoreBetCheck = false;
     closing_ = true;
-    closePressed_ = false;
-    // QuiverCub's spin button stays live: a press closes the feature at once.
-    if (twin_.closesOnPress) Flags().準備完成 = true;
     LocalUpdate();
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    // The result panel pops up over the bet bar, which its upright place reaches; its shade dims only the game.
+    if (Node* card = banner->GetNode().FindChild("BannerRoot/BannerCard")) SetSorting(*card, SortingLayer::Interact);
     GameAudio().PlaySound(twin_.sounds.settlement);
-    co_await UnlessPressed(kClosingDelay);
+    co_await Seconds(kClosingDelay);
     if (!twin_.panelThroughClosing) banner->Close();
-    if (!closePressed_) {
-        // The feature's song plays on until the closing show brings the base game's.
-        if (!twin_.closingShow) {
-            GameAudio().PlaySound(twin_.sounds.featureClose);
-            GameAudio().PlaySound(twin_.sounds.featureChange);
-        }
-        transition_->SetActive(true);
-        transitionClips_->Play("Close");
-        co_await UnlessPressed(kClosingSeconds);
+    // The feature's song plays on until the closing show brings the base game's.
+    if (!twin_.closingShow) {
+        GameAudio().PlaySound(twin_.sounds.featureClose);
+        GameAudio().PlaySound(twin_.sounds.featureChange);
     }
-    if (!twin_.celebratesFeatureSpins && !closePressed_) co_await CelebrateFeatureTotal();
+    transition_->SetActive(true);
+    transitionClips_->Play("Close");
+    co_await Seconds(kClosingSeconds);
+    if (!twin_.celebratesFeatureSpins) co_await CelebrateFeatureTotal();
     // Shown here unless a press showed it already; it stays due, so that the next press closes the feature again.
-    if (twin_.closingShow && closeToShow_ && !closePressed_) {
+    if (twin_.closingShow && closeToShow_) {
+        ShowFeatureScreen(false);
         GameAudio().PlaySound(twin_.sounds.featureClose);
         BringBaseSong();
-        co_await UnlessPressed(kClosingSeconds);
     }
+    if (twin_.closingShow) co_await Seconds(kClosingSeconds);
     freeGame.bonusTime = false;
     StandStreakReels(false);
     ShowFeatureScreen(false);
@@ -175,27 +181,25 @@ Routine StreakGame::CloseFeature() {
     closing_ = false;
     LocalUpdate();
     CheckBGM();
-    if (std::exchange(closePressed_, false)) {
-        co_await Seconds(kPressToSpin);
-        spinAfterClose_ = false;
-        發出開始訊號();
-    }
 }
 
+// The celebration of the feature's total holds the closing for its whole time. QuiverCub's spin button is live through
+// it: a press ends the show at once, but not the wait.
 Routine StreakGame::CelebrateFeatureTotal() {
     const double total = freeGame.bonusWin;
     const int type = ClosingCelebrationType(total);
     if (type < kFirstClosingCelebration) co_return;
     const float seconds = GetAwardShowTime(type);
+    if (twin_.closesOnPress) Flags().準備完成 = true;
     CelebratAnim_Start(type, seconds, total);
-    co_await UnlessPressed(seconds);
+    co_await Seconds(seconds);
     關閉中獎動畫();
 }
 
-// The closing press: the closing is shown at once, and the next spin follows it by itself.
+// The closing press: the closing is shown at once, and the next spin is asked for 3 s later by itself. A closing
+// that still runs goes on to its end, and the reels roll only then.
 void StreakGame::PressToClose() {
     closeToShow_ = false;
-    closePressed_ = true;
     spinAfterClose_ = true;
     Flags().準備完成 = false;
     關閉中獎動畫();
@@ -204,7 +208,7 @@ void StreakGame::PressToClose() {
     transition_->SetActive(false);
     GameAudio().PlaySound(twin_.sounds.featureClose);
     BringBaseSong();
-    if (!closing_) StartRoutine(SpinAfterClose());
+    StartRoutine(SpinAfterClose());
 }
 
 // The base game's song takes the feature's place at once.
@@ -215,7 +219,6 @@ void StreakGame::BringBaseSong() {
 
 Routine StreakGame::SpinAfterClose() {
     co_await Seconds(kPressToSpin);
-    closePressed_ = false;
     spinAfterClose_ = false;
     發出開始訊號();
 }

@@ -8,6 +8,7 @@
 //   closing                        the leap played back      the target falls; the spin button closes it at once
 //   result panel                   up until the leap's end   gone as the target falls
 //   after the closing              a tap for the next spin   the next spin goes 3 s after the closing press
+//   a resumed feature's opening    the next spin may go      holds the spin; silent until the strike's song
 //   frame of a feature spin's win  green                     cyan
 //   plain winning cells            lit, still                lit and moving
 //   feature panel's multiplier     "1"                       none
@@ -51,6 +52,9 @@ struct Twin {
     bool closesOnPress = false;  // the closing press, and the spin that follows it by itself
     // The opening silences the base game's song; else it plays on under the feature.
     bool openingStopsSong = false;
+    // While the server's free game runs, the idle starts no song: a resumed feature is silent until its opening's
+    // strike brings the feature's song.
+    bool noIdleSongInFreeGame = false;
     // The closing ends on a show of its own, with featureClose and the base game's song; without it the closing
     // plays featureClose and featureChange as the feature screen goes.
     bool closingShow = false;
@@ -59,6 +63,9 @@ struct Twin {
     bool panelThroughClosing = false;
     // The player counts as no longer playing from the start of the win show, not only from the round's end.
     bool scoreEndsPlaying = false;
+    // A feature resumed as the scene opens plays its opening over an idle that takes the next spin at once; else the
+    // idle waits for the opening.
+    bool spinsThroughResumedOpening = false;
     float openingSeconds = 2;  // the feature screen comes in
     float strikeSeconds = 0;   // then the strike, after which the first feature spin may go
     TwinFrames frames;
@@ -114,9 +121,8 @@ private:
     Routine CelebrateFeatureTotal();
     void PressToClose();
     void BringBaseSong();
+    void PlayFeatureSong();
     Routine SpinAfterClose();
-    // Waits, unless the closing press cuts it short.
-    Wait UnlessPressed(float seconds);
     void StandStreakReels(bool wild);
     void ShowFeatureScreen(bool shown);
     void Highlight(CellView& view, int cell, bool on) const;
@@ -131,7 +137,6 @@ private:
     Judgement judgement_;
     bool closing_ = false;         // the closing transition runs
     bool closeToShow_ = true;      // the closing press has yet to show the closing
-    bool closePressed_ = false;    // during this closing
     bool spinAfterClose_ = false;  // the press has asked for the next spin, which is yet to go
     bool reopens_ = false;         // the scene opened inside the feature: its screen comes in again
 
