@@ -92,6 +92,8 @@ void MaltPavilion_QvGM::OnCreate() {
 
 void MaltPavilion_QvGM::OnStart() {
     reels->spinSymbol = [this](int) { return SpinSymbol(); };
+    // The free spins are counted on the spin button alone, and the free game's wins are told only by its settlement.
+    freeGamePanel->boxUp = [](const FreeGameTracker&) { return false; };
     // A reel's anticipation stays until the reel has landed.
     reels->hintsUntilLanded = true;
     for (int board = 0; board < boards->Count(); ++board) {
@@ -133,6 +135,8 @@ bool MaltPavilion_QvGM::HasResult() const {
 void MaltPavilion_QvGM::Resume() {
     SlotGame::Resume();
     if (!freeGame.bonusTime) return;
+    // The seat's free game holds what its free spins have won so far; the triggering spin's win comes on top.
+    freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin + Round().FeatureWin);
     Round().IgnoreBetCheck = true;
     Malt().free = {MugsFrom(Round().LeftWild_X), {}};
     Malt().freeGameInfo = {.GroupUnlock = UnlockedBoards(Round().LeftRollActor),
@@ -177,6 +181,8 @@ Routine MaltPavilion_QvGM::OpenFeature() {
     for (int reel = 0; reel < kReels; ++reel) carried[reel] = Malt().base.At(reel);
     Malt().free = {std::move(carried), {}};
     EnterBoards(true);
+    // Every locked cover stands through the opening; the first free spin sets them by the boards unlocked.
+    ShowCovers(1);
     LocalUpdate();
     CheckBGM();
 }
@@ -201,7 +207,10 @@ void MaltPavilion_QvGM::EnterBoards(bool on) {
 }
 
 void MaltPavilion_QvGM::ShowCovers() {
-    const int unlocked = UnlockedBoards(Malt().freeGameInfo.GroupUnlock);
+    ShowCovers(UnlockedBoards(Malt().freeGameInfo.GroupUnlock));
+}
+
+void MaltPavilion_QvGM::ShowCovers(int unlocked) {
     for (int cover = 0; cover < std::ssize(covers); ++cover) covers[cover]->SetActive(cover + 1 >= unlocked);
 }
 

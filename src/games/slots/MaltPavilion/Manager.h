@@ -79,6 +79,7 @@ private:
     static void CloseSongs();
     void EnterBoards(bool on);
     void ShowCovers();
+    void ShowCovers(int unlocked);
     Routine FlyStars();
     void TakeAutoPlay(int spins);
     void GiveAutoPlayBack();
