@@ -28,10 +28,10 @@ struct Window {
 };
 
 constexpr Window kWindows[] = {
-    {GameKind::Sirrocco, Closing::RunsOn, 55},
-    {GameKind::AbyssHexer, Closing::KeepsBusy, 55},
-    {GameKind::MaltPavilion, Closing::KeepsBusy, 125},
-    {GameKind::PorpoiseLagoon, Closing::RunsOn, 5},
+    {GameKind::Sirrocco, Closing::RunsOn, 55, false, 125, false, true},
+    {GameKind::AbyssHexer, Closing::KeepsBusy, 55, false, 125, false, true},
+    {GameKind::MaltPavilion, Closing::KeepsBusy, 125, false, 125, false, true},
+    {GameKind::PorpoiseLagoon, Closing::RunsOn, 5, false, 125, false, true},
     {GameKind::QuiverCub, Closing::RunsOn, 55},
     {GameKind::GalleryCaper, Closing::Forgets, 55, true},
     {GameKind::RetroDarling, Closing::KeepsBusy, 125, false, 125, true},

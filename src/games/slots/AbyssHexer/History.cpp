@@ -84,6 +84,7 @@ HistoryDescriptor Records() {
             .holdsFirstOfEveryPage = true,
             .heldBackRoom = 55,
             .closeResetsPage = true,
+            .resetButton = true,
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true};

@@ -57,6 +57,7 @@ void BuildScene(Node& scene) {
                                .holdsFirstOfEveryPage = true,
                                .heldBackRoom = 125,
                                .closeResetsPage = true,
+                               .resetButton = true,
                                .rowHeight = 125,
                                .pageSizeAtTheReply = true});
 }

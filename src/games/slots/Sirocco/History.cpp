@@ -124,6 +124,7 @@ HistoryDescriptor Records() {
             .heldBackRoom = 55,
             .clockThroughClosing = true,
             .closeResetsPage = true,
+            .resetButton = true,
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true};

@@ -125,6 +125,8 @@ HistoryDescriptor Records(GameKind kind) {
             .heldBackRoom = kind == GameKind::QuiverCub ? 55.f : 5.f,
             .clockThroughClosing = true,
             .closeResetsPage = true,
+            // QuiverCub has no button that puts the filters back.
+            .resetButton = kind == GameKind::PorpoiseLagoon,
             .rowHeight = 125,
             .pageSizeAtTheReply = true};
 }
