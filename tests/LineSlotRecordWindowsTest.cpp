@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Stores.h"
+#include "core/ui/DatePicker.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/support/HistoryWindowTest.h"
@@ -25,13 +26,15 @@ struct Window {
     float rowHeight = 125;
     bool plain = false;        // no marks over and under the list, and a round's win written as the other amounts
     bool resetButton = false;  // a button puts the period and the page size back to their first choices
+    // The reset puts the dates back only as it moves the period: at its first choice already, picked dates stay.
+    bool resetKeepsPickedDates = false;
 };
 
 constexpr Window kWindows[] = {
-    {GameKind::Sirrocco, Closing::RunsOn, 55, false, 125, false, true},
-    {GameKind::AbyssHexer, Closing::KeepsBusy, 55, false, 125, false, true},
-    {GameKind::MaltPavilion, Closing::KeepsBusy, 125, false, 125, false, true},
-    {GameKind::PorpoiseLagoon, Closing::RunsOn, 5, false, 125, false, true},
+    {GameKind::Sirrocco, Closing::RunsOn, 55, false, 125, false, true, true},
+    {GameKind::AbyssHexer, Closing::KeepsBusy, 55, false, 125, false, true, true},
+    {GameKind::MaltPavilion, Closing::KeepsBusy, 125, false, 125, false, true, true},
+    {GameKind::PorpoiseLagoon, Closing::RunsOn, 5, false, 125, false, true, true},
     {GameKind::QuiverCub, Closing::RunsOn, 55},
     {GameKind::GalleryCaper, Closing::Forgets, 55, true},
     {GameKind::RetroDarling, Closing::KeepsBusy, 125, false, 125, true},
@@ -132,6 +135,15 @@ TEST_P(LineSlotRecordWindow, TheResetButtonPutsThePeriodAndThePageSizeBack) {
     EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
     EXPECT_EQ(asked.EndTime, Time::Date().Format("yyyy/MM/dd"));
     EXPECT_EQ(asked.DataUnitNum, 50);
+
+    // With the period at its first choice, dates picked by hand.
+    const DateTime picked = Time::Date().AddDays(-3);
+    Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(picked);
+    Tap("HistoryResetButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const std::string start = Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->StartTime;
+    EXPECT_EQ(start, (GetParam().resetKeepsPickedDates ? picked : Time::Date()).Format("yyyy/MM/dd"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, LineSlotRecordWindow, testing::ValuesIn(LineSlotRecordWindow::Built(kWindows)),

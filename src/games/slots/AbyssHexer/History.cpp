@@ -85,6 +85,7 @@ HistoryDescriptor Records() {
             .heldBackRoom = 55,
             .closeResetsPage = true,
             .resetButton = true,
+            .resetDatesWithPeriodOnly = true,
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true};

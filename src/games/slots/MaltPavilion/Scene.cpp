@@ -58,6 +58,7 @@ void BuildScene(Node& scene) {
                                .heldBackRoom = 125,
                                .closeResetsPage = true,
                                .resetButton = true,
+                               .resetDatesWithPeriodOnly = true,
                                .rowHeight = 125,
                                .pageSizeAtTheReply = true});
 }

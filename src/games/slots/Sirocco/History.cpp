@@ -125,6 +125,7 @@ HistoryDescriptor Records() {
             .clockThroughClosing = true,
             .closeResetsPage = true,
             .resetButton = true,
+            .resetDatesWithPeriodOnly = true,
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true};

@@ -127,6 +127,7 @@ HistoryDescriptor Records(GameKind kind) {
             .closeResetsPage = true,
             // QuiverCub has no button that puts the filters back.
             .resetButton = kind == GameKind::PorpoiseLagoon,
+            .resetDatesWithPeriodOnly = true,
             .rowHeight = 125,
             .pageSizeAtTheReply = true};
 }
