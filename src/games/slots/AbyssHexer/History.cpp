@@ -88,7 +88,8 @@ HistoryDescriptor Records() {
             .resetDatesWithPeriodOnly = true,
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
-            .marksAfterAFormerList = true};
+            .marksAfterAFormerList = true,
+            .topMarkOverRows = 3};
 }
 
 }  // namespace gh::abyss_hexer
