@@ -148,6 +148,15 @@ void MaltPavilion_QvGM::Resume() {
     PlaceMarquees(kFreeMarqueeY);
     EnterBoards(true);
     TakeAutoPlay(freeGame.spins);
+    StartRoutine(ShowResumedOpening());
+}
+
+// Taken up again, the free game's opening shows its spins in all once more, while the spins go on.
+Routine MaltPavilion_QvGM::ShowResumedOpening() {
+    banner->Open(FreeSpinsWonText(Round().FreeGameRoundTotal));
+    resumedOpening_ = true;
+    co_await Seconds(times.message);
+    if (std::exchange(resumedOpening_, false)) banner->Close();
 }
 
 // The server's round that wins the free game has its spins and none of them played; the last free spin still has
@@ -444,6 +453,7 @@ Routine MaltPavilion_QvGM::Settle() {
     GameAudio().PlaySound(MaltPavilion_Sound::FreeGame_End);
     if (std::exchange(resumed_, false)) co_await Seconds(kResumedSettlement);
     // The base reels come back under the totals; the totals stay until the bet panel is given back.
+    resumedOpening_ = false;
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     if (!freeBoards_.empty()) reels->Show(freeBoards_.front());
     std::vector<Mug> back;

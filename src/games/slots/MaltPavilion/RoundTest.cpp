@@ -90,8 +90,8 @@ TEST_F(MaltPavilionRound, AFreeGameTakenUpAgainWaitsASecondAndAHalfBeforeItsTota
     ExpectCreditSettled();
 }
 
-// A free game taken up again sums the triggering spin's win with what the seat says its free spins have won: the
-// settlement's total is the whole free game's, paid as the server paid it.
+// A free game taken up again shows its opening once more, and sums the triggering spin's win with what the seat says
+// its free spins have won: the settlement's total is the whole free game's, paid as the server paid it.
 TEST_F(MaltPavilionRound, AFreeGameTakenUpAgainTotalsItsFreeSpinsAndTheSpinThatWonIt) {
     Deal("free-games-on-a-win");
     const double before = Server().account().balance;
@@ -100,6 +100,11 @@ TEST_F(MaltPavilionRound, AFreeGameTakenUpAgainTotalsItsFreeSpinsAndTheSpinThatW
     KillClient();
     SignIn();
     TakeSeat("MaltPavilion");
+    // The opening shows the spins in all again, while the spins go on.
+    ASSERT_TRUE(Slot().banner->IsOpen());
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), std::to_string(Round().FreeGameRoundTotal));
+    WaitUntil("a spin under the opening", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, 2);
+    EXPECT_TRUE(Slot().banner->IsOpen());
     PlayUntil("the totals",
               [] { return Slot().banner->IsOpen() && Round().FreeGameRound == Round().FreeGameRoundTotal; });
     const double whole = Server().account().balance - before + Slot().stake.totalBet;
