@@ -89,6 +89,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.note.clear();
         round.listNote = "Respin";
         for (HistoryStep& step : round.steps) step.free = false;
+        // The list's row keeps a bought game's plate.
+        if (kind == "2") {
+            HistoryBoard board = round.steps.front().board;
+            board.freePlate = kBoughtPlate;
+            round.thumbnail = [board = std::move(board)](Node& area) { DrawHistoryBoard(area, board, true); };
+        }
         return round;
     }
     // The caption writes the multiplier as it stands, but not a 1; the lines only from 2 up.
