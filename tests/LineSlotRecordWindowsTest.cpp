@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Stores.h"
+#include "core/ui/DatePicker.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/support/HistoryWindowTest.h"
@@ -25,14 +26,19 @@ struct Window {
     float rowHeight = 125;
     bool plain = false;        // no marks over and under the list, and a round's win written as the other amounts
     bool resetButton = false;  // a button puts the period and the page size back to their first choices
+    // The reset puts the dates back only as it moves the period: at its first choice already, picked dates stay.
+    bool resetKeepsPickedDates = false;
+    // The marks go by the ends of the scroll: the one under the list once its end is reached, however little the
+    // list scrolls; the one over it at its top only over more than three rows.
+    bool marksByTheEnds = false;
 };
 
 constexpr Window kWindows[] = {
-    {GameKind::Sirrocco, Closing::RunsOn, 55},
-    {GameKind::AbyssHexer, Closing::KeepsBusy, 55},
-    {GameKind::MaltPavilion, Closing::KeepsBusy, 125},
-    {GameKind::PorpoiseLagoon, Closing::RunsOn, 5},
-    {GameKind::QuiverCub, Closing::RunsOn, 55},
+    {GameKind::Sirrocco, Closing::RunsOn, 55, false, 125, false, true, true, true},
+    {GameKind::AbyssHexer, Closing::KeepsBusy, 55, false, 125, false, true, true, true},
+    {GameKind::MaltPavilion, Closing::KeepsBusy, 125, false, 125, false, true, true},
+    {GameKind::PorpoiseLagoon, Closing::RunsOn, 5, false, 125, false, true, true, true},
+    {GameKind::QuiverCub, Closing::RunsOn, 55, false, 125, false, false, false, true},
     {GameKind::GalleryCaper, Closing::Forgets, 55, true},
     {GameKind::RetroDarling, Closing::KeepsBusy, 125, false, 125, true},
     {GameKind::SkyFalcon, Closing::KeepsBusy, 125, false, 125, true},
@@ -132,6 +138,38 @@ TEST_P(LineSlotRecordWindow, TheResetButtonPutsThePeriodAndThePageSizeBack) {
     EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
     EXPECT_EQ(asked.EndTime, Time::Date().Format("yyyy/MM/dd"));
     EXPECT_EQ(asked.DataUnitNum, 50);
+
+    // With the period at its first choice, dates picked by hand.
+    const DateTime picked = Time::Date().AddDays(-3);
+    Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(picked);
+    Tap("HistoryResetButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const std::string start = Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->StartTime;
+    EXPECT_EQ(start, (GetParam().resetKeepsPickedDates ? picked : Time::Date()).Format("yyyy/MM/dd"));
+}
+
+// Three rows over the room that the held-back record leaves: the list scrolls a little, and its end shows the mark
+// under it; at its top no mark shows over three rows.
+TEST_P(LineSlotRecordWindow, TheMarksGoByTheEndsOfTheScroll) {
+    if (!GetParam().marksByTheEnds) GTEST_SKIP() << "the marks go by the rows out of view";
+    Records(GetParam().game, 4);
+    OpenTheRecords();
+    UserInterfaceInfo().IsPlaying = true;
+    for (int search = 0; search < 2; ++search) {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+    }
+    UserInterfaceInfo().IsPlaying = false;
+    ASSERT_EQ(Rows(), 3);
+    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    const bool scrolls = list.content->size.y > list.GetNode().size.y + 1;
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_EQ(Sight::Find("MoreBelow") != nullptr, scrolls) << "the end reached";
+    list.SetVerticalPosition(1);
+    Wait(0.1);
+    EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "three rows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, LineSlotRecordWindow, testing::ValuesIn(LineSlotRecordWindow::Built(kWindows)),

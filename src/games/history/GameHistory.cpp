@@ -249,9 +249,10 @@ void GameHistory::TimePeriodChange(int index) {
 }
 
 void GameHistory::ResetFilters() {
+    const bool periodMoves = period_->GetValue() != 0;
     period_->SetValueWithoutNotify(0);
     pageSize_->SetValueWithoutNotify(0);
-    TimePeriodChange(0);
+    if (periodMoves || !game_.resetDatesWithPeriodOnly) TimePeriodChange(0);
 }
 
 void GameHistory::ResetDates() {

@@ -14,6 +14,13 @@ constexpr float kHundredScale = 0.17f / 0.24f;
 constexpr float kOrbStretch = 1.5f;  // the orbs' award shows the orb alone, half as tall again
 // A hundred also stands lower: at the row's base height, where the others are raised by a twelfth of a cell.
 constexpr float kHundredDrop = 3.0f / 35;
+// In the list's miniature, whose rows stand 29 apart: a figure of two digits is written at 0.2 where one of a single
+// digit is at 0.3, and 5 lower; a hundred at 0.15, and 8 lower.
+constexpr float kMiniatureRow = 29;
+constexpr float kMiniatureTens = 0.2f / 0.3f;
+constexpr float kMiniatureHundred = 0.15f / 0.3f;
+constexpr float kMiniatureTensDrop = 5 / kMiniatureRow;
+constexpr float kMiniatureHundredDrop = 8 / kMiniatureRow;
 
 // An award without its line, odds or win is an empty row, which adds nothing to the total.
 bool Unfilled(const RecordText& award) {
@@ -38,6 +45,19 @@ HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
 }
 
 }  // namespace
+
+HistoryBoard Miniature(HistoryBoard board) {
+    const float plainHeight = HistoryCell{}.textHeight;
+    for (HistoryCell& cell : board.cells) {
+        if (cell.text.empty()) continue;
+        const int multiplier = std::stoi(cell.text.substr(1));
+        const bool hundred = multiplier == kLargestMultiplier;
+        const bool tens = multiplier > 9;
+        cell.textScale = hundred ? kMiniatureHundred : tens ? kMiniatureTens : 1;
+        cell.textHeight = plainHeight - (hundred ? kMiniatureHundredDrop : tens ? kMiniatureTensDrop : 0);
+    }
+    return board;
+}
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const ScreenRecord record = ReadScreenRecord(row.result, kCells);
@@ -69,6 +89,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
         round.steps.push_back(std::move(step));
     }
+    if (!round.steps.empty()) {
+        round.thumbnail = [board = Miniature(round.steps.front().board), free = round.free](Node& area) {
+            DrawHistoryBoard(area, board, free);
+        };
+    }
     return round;
 }
 
@@ -83,9 +108,12 @@ HistoryDescriptor Records() {
             .holdsFirstOfEveryPage = true,
             .heldBackRoom = 55,
             .closeResetsPage = true,
+            .resetButton = true,
+            .resetDatesWithPeriodOnly = true,
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
-            .marksAfterAFormerList = true};
+            .marksAfterAFormerList = true,
+            .topMarkOverRows = 3};
 }
 
 }  // namespace gh::abyss_hexer

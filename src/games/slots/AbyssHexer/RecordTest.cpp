@@ -90,5 +90,29 @@ TEST(AbyssHexerHistory, TheOrbFeatureHasAPageAfterItsExtraReel) {
     EXPECT_ANY_THROW(ReadRecord({.result = fmt::format("{}!0,0,0,0,0,0,0,0,0,0,0,0,0,0,0!31_0_1_1,;", kCells)}));
 }
 
+// The list's miniature writes a multiplier of one figure at 0.3, of two at 0.2 and a hundred at 0.15, standing 8, 3
+// and 0 above the row's base, rows 29 apart.
+TEST(AbyssHexerHistory, TheListsMiniatureSizesItsMultipliersByTheirFigures) {
+    HistoryBoard board = HistoryBoard::Of(std::vector<int>(15, 1), 5, 3);
+    board.cells[0].text = "x5";
+    board.cells[1].text = "x20";
+    board.cells[2].text = "x100";
+    board.cells[2].textScale = 0.7f;
+    const HistoryBoard miniature = Miniature(board);
+    const HistoryCell& one = miniature.cells[0];
+    const HistoryCell& two = miniature.cells[1];
+    const HistoryCell& hundred = miniature.cells[2];
+    EXPECT_FLOAT_EQ(two.textScale / one.textScale, 0.2f / 0.3f);
+    EXPECT_FLOAT_EQ(hundred.textScale / one.textScale, 0.15f / 0.3f);
+    EXPECT_FLOAT_EQ((one.textHeight - two.textHeight) * 29, 5);
+    EXPECT_FLOAT_EQ((one.textHeight - hundred.textHeight) * 29, 8);
+    EXPECT_TRUE(miniature.cells[3].text.empty());
+
+    const HistoryRound round = ReadRecord({.totalBet = 0.25,
+                                           .result = "11,1,2,12,3,4,11,5,6,1,2,3,11,5,6!"
+                                                     "2,0,0,1,0,0,100,0,0,0,0,0,5,0,0!;"});
+    EXPECT_TRUE(round.thumbnail) << "the list draws the miniature";
+}
+
 }  // namespace
 }  // namespace gh::abyss_hexer

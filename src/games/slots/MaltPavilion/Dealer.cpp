@@ -81,6 +81,8 @@ public:
         game.LeftWild_X = PairsOf(free ? tavern.mugs : Base(tavern.mugs));
         game.LeftRollActor = free ? tavern.unlocked : 0;
         game.RightRollActor = free ? tavern.golden : 0;
+        // Its free game's win so far is that of the free spins alone, without the spin that won it.
+        if (free) game.FreeGameTotalWin -= game.FreeGameFeatureWin;
     }
 
 private:
@@ -185,6 +187,11 @@ DealerDescriptor DescribeMaltPavilionDealer() {
          .arrange = Put(Scatter, {1, 7, 13}),
          .fits = WinsFreeSpins,
          .then = {{.arrange = Put(Scatter, {0, 5, 9})}, {.arrange = Put(Scatter, {2, 4})}, {}, {}, {}, {}, {}, {}}},
+        // The spin that wins the free game wins on the top line too.
+        {.name = "free-games-on-a-win",
+         .arrange = Both(Put(Scatter, {1, 7, 13}), Put(Chef, {0, 3, 6})),
+         .fits = [](const Spin& spin) { return WinsFreeSpins(spin) && !spin.outcome.wins.empty(); },
+         .then = {{}, {}, {}, {}, {}, {}, {}, {}}},
         {.name = "four-boards",
          .arrange = Put(Scatter, {1, 7, 13}),
          .fits = WinsFreeSpins,

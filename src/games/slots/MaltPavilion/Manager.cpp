@@ -92,6 +92,8 @@ void MaltPavilion_QvGM::OnCreate() {
 
 void MaltPavilion_QvGM::OnStart() {
     reels->spinSymbol = [this](int) { return SpinSymbol(); };
+    // The free spins are counted on the spin button alone, and the free game's wins are told only by its settlement.
+    freeGamePanel->boxUp = [](const FreeGameTracker&) { return false; };
     // A reel's anticipation stays until the reel has landed.
     reels->hintsUntilLanded = true;
     for (int board = 0; board < boards->Count(); ++board) {
@@ -133,6 +135,8 @@ bool MaltPavilion_QvGM::HasResult() const {
 void MaltPavilion_QvGM::Resume() {
     SlotGame::Resume();
     if (!freeGame.bonusTime) return;
+    // The seat's free game holds what its free spins have won so far; the triggering spin's win comes on top.
+    freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin + Round().FeatureWin);
     Round().IgnoreBetCheck = true;
     Malt().free = {MugsFrom(Round().LeftWild_X), {}};
     Malt().freeGameInfo = {.GroupUnlock = UnlockedBoards(Round().LeftRollActor),
@@ -144,6 +148,15 @@ void MaltPavilion_QvGM::Resume() {
     PlaceMarquees(kFreeMarqueeY);
     EnterBoards(true);
     TakeAutoPlay(freeGame.spins);
+    StartRoutine(ShowResumedOpening());
+}
+
+// Taken up again, the free game's opening shows its spins in all once more, while the spins go on.
+Routine MaltPavilion_QvGM::ShowResumedOpening() {
+    banner->Open(FreeSpinsWonText(Round().FreeGameRoundTotal));
+    resumedOpening_ = true;
+    co_await Seconds(times.message);
+    if (std::exchange(resumedOpening_, false)) banner->Close();
 }
 
 // The server's round that wins the free game has its spins and none of them played; the last free spin still has
@@ -177,6 +190,8 @@ Routine MaltPavilion_QvGM::OpenFeature() {
     for (int reel = 0; reel < kReels; ++reel) carried[reel] = Malt().base.At(reel);
     Malt().free = {std::move(carried), {}};
     EnterBoards(true);
+    // Every locked cover stands through the opening; the first free spin sets them by the boards unlocked.
+    ShowCovers(1);
     LocalUpdate();
     CheckBGM();
 }
@@ -201,7 +216,10 @@ void MaltPavilion_QvGM::EnterBoards(bool on) {
 }
 
 void MaltPavilion_QvGM::ShowCovers() {
-    const int unlocked = UnlockedBoards(Malt().freeGameInfo.GroupUnlock);
+    ShowCovers(UnlockedBoards(Malt().freeGameInfo.GroupUnlock));
+}
+
+void MaltPavilion_QvGM::ShowCovers(int unlocked) {
     for (int cover = 0; cover < std::ssize(covers); ++cover) covers[cover]->SetActive(cover + 1 >= unlocked);
 }
 
@@ -435,6 +453,7 @@ Routine MaltPavilion_QvGM::Settle() {
     GameAudio().PlaySound(MaltPavilion_Sound::FreeGame_End);
     if (std::exchange(resumed_, false)) co_await Seconds(kResumedSettlement);
     // The base reels come back under the totals; the totals stay until the bet panel is given back.
+    resumedOpening_ = false;
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     if (!freeBoards_.empty()) reels->Show(freeBoards_.front());
     std::vector<Mug> back;

@@ -73,12 +73,14 @@ protected:
 
 private:
     Routine OpenFeature();
+    Routine ShowResumedOpening();
     Routine PourBeer();
     Routine Settle();
     // Every song stops at once.
     static void CloseSongs();
     void EnterBoards(bool on);
     void ShowCovers();
+    void ShowCovers(int unlocked);
     Routine FlyStars();
     void TakeAutoPlay(int spins);
     void GiveAutoPlayBack();
@@ -92,6 +94,7 @@ private:
     bool wasEndless_ = false;         // auto play was endless when the free game began
     bool resumed_ = false;            // the free game was taken up again on entering, and has not yet settled
     bool started_ = false;            // the scene's start is over
+    bool resumedOpening_ = false;     // the banner shows a resumed free game's opening
     ScatterWatch watch_;
 };
 

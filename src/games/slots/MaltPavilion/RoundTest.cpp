@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/notices/Marquees.h"
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
@@ -85,6 +86,49 @@ TEST_F(MaltPavilionRound, AFreeGameTakenUpAgainWaitsASecondAndAHalfBeforeItsTota
     Deal("free-games");
     Stake();
     EXPECT_LT(settlementWait(), 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free game taken up again shows its opening once more, and sums the triggering spin's win with what the seat says
+// its free spins have won: the settlement's total is the whole free game's, paid as the server paid it.
+TEST_F(MaltPavilionRound, AFreeGameTakenUpAgainTotalsItsFreeSpinsAndTheSpinThatWonIt) {
+    Deal("free-games-on-a-win");
+    const double before = Server().account().balance;
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameRound == 2; });
+    KillClient();
+    SignIn();
+    TakeSeat("MaltPavilion");
+    // The opening shows the spins in all again, while the spins go on.
+    ASSERT_TRUE(Slot().banner->IsOpen());
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), std::to_string(Round().FreeGameRoundTotal));
+    WaitUntil("a spin under the opening", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, 2);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    PlayUntil("the totals",
+              [] { return Slot().banner->IsOpen() && Round().FreeGameRound == Round().FreeGameRoundTotal; });
+    const double whole = Server().account().balance - before + Slot().stake.totalBet;
+    ASSERT_GT(Round().FeatureWin, 0);
+    ASSERT_NE(Slot().banner->Headline(), nullptr);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), ScoreText(whole));
+    EXPECT_NEAR(Slot().freeGame.GameWin(), whole - Round().FeatureWin, 1e-6);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Through the opening every locked cover stands, whatever the round unlocks; the first free spin sets them by the
+// boards unlocked. No box beside the boards counts the spins: the spin button does.
+TEST_F(MaltPavilionRound, TheOpeningShowsEveryCoverAndNoFreeGameBox) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return Slot().banner->IsOpen(); });
+    Malt().freeGameInfo.GroupUnlock = 3;
+    WaitUntil("the boards", [] { return Slot().freeStage->ActiveSelf(); }, 10);
+    for (const Ref<Node>& cover : Slot().covers) EXPECT_TRUE(cover->ActiveSelf()) << cover->name;
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
+    PlayUntil("the first free spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(Slot().covers.at(0)->ActiveSelf(), Malt().freeGameInfo.GroupUnlock < 2);
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -57,6 +57,8 @@ void BuildScene(Node& scene) {
                                .holdsFirstOfEveryPage = true,
                                .heldBackRoom = 125,
                                .closeResetsPage = true,
+                               .resetButton = true,
+                               .resetDatesWithPeriodOnly = true,
                                .rowHeight = 125,
                                .pageSizeAtTheReply = true});
 }

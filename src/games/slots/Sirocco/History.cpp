@@ -94,6 +94,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.listNote = "Respin";
         round.listBare = false;
         for (HistoryStep& step : round.steps) step.free = false;
+        // The list's row keeps a bought game's plate.
+        if (kind == "2") {
+            HistoryBoard board = round.steps.front().board;
+            board.freePlate = kBoughtPlate;
+            round.thumbnail = [board = std::move(board)](Node& area) { DrawHistoryBoard(area, board, true); };
+        }
         return round;
     }
     // The caption writes the multiplier as it stands, but not a 1; the lines only from 2 up.
@@ -129,9 +135,12 @@ HistoryDescriptor Records() {
             .heldBackRoom = 55,
             .clockThroughClosing = true,
             .closeResetsPage = true,
+            .resetButton = true,
+            .resetDatesWithPeriodOnly = true,
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
-            .marksAfterAFormerList = true};
+            .marksAfterAFormerList = true,
+            .topMarkOverRows = 3};
 }
 
 }  // namespace gh::sirocco

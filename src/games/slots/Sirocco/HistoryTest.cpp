@@ -35,7 +35,7 @@ TEST(SiroccoHistory, ARecordReadsItsLinesAndItsFreeGameAfterTheRespinField) {
 }
 
 // The respins of a free game page on the usual plate, with neither its multiplier nor its purchase, and the first
-// step's total at the record's bet; the detail drags or steps through them.
+// step's total at the record's bet; the detail drags or steps through them. The list's row keeps a bought game's plate.
 TEST(SiroccoHistory, TheRespinsOfAFreeGameShowOnlyTheirSteps) {
     const int kept = std::exchange(Room().IndepGameBetMulti, 100);
     const std::string respins = kCells + "|3_33_50_50,~" + kCells + "|1_13_250_250,";
@@ -48,6 +48,8 @@ TEST(SiroccoHistory, TheRespinsOfAFreeGameShowOnlyTheirSteps) {
             EXPECT_FALSE(step.free.value_or(round.free)) << free;
             EXPECT_FALSE(step.board.freePlate) << free;
         }
+        EXPECT_EQ(static_cast<bool>(round.thumbnail), free.starts_with("2"))
+            << free << ": the list keeps the bought plate";
         EXPECT_EQ(round.steps[0].lines[0].odds, "50") << free;
         EXPECT_FALSE(round.steps[0].total) << free << ": the record's bet, as by default";
     }

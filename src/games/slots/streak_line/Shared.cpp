@@ -114,7 +114,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 // first record of every page; a busy reply, and a query out as the window closes, are waited out to the end of their
 // five seconds, which stop while the window is closed; the close button starts the list again. The round in play's
 // record leaves what its row had of the list's height beyond what the list takes off: 55 in QuiverCub, 5 in
-// PorpoiseLagoon.
+// PorpoiseLagoon. The marks go by the ends of the scroll, the one over the list only over more than three rows.
 HistoryDescriptor Records(GameKind kind) {
     return {.read = ReadRecord,
             .headings = {Phrase(), Tr("history.count"), Phrase(), Phrase()},
@@ -125,8 +125,12 @@ HistoryDescriptor Records(GameKind kind) {
             .heldBackRoom = kind == GameKind::QuiverCub ? 55.f : 5.f,
             .clockThroughClosing = true,
             .closeResetsPage = true,
+            // QuiverCub has no button that puts the filters back.
+            .resetButton = kind == GameKind::PorpoiseLagoon,
+            .resetDatesWithPeriodOnly = true,
             .rowHeight = 125,
-            .pageSizeAtTheReply = true};
+            .pageSizeAtTheReply = true,
+            .topMarkOverRows = 3};
 }
 
 std::vector<HelpPage> Help(std::string_view texts) {
