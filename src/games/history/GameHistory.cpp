@@ -200,7 +200,7 @@ void GameHistory::AddFilters(Node& panel) {
         .onClick.Subscribe(*this, &GameHistory::SearchResult);
     if (game_.resetButton) {
         look::AddIconButton(panel, "HistoryResetButton", "Icon_Refresh", at.reset, 54)
-            .onClick.Subscribe(*this, &GameHistory::ResetFilters);
+            .onClick.Subscribe(*this, &GameHistory::ResetButtonTapped);
     }
 }
 
@@ -252,6 +252,14 @@ void GameHistory::ResetFilters() {
     period_->SetValueWithoutNotify(0);
     pageSize_->SetValueWithoutNotify(0);
     TimePeriodChange(0);
+}
+
+void GameHistory::ResetButtonTapped() {
+    if (game_.resetMovesDatesWithThePeriod && period_->GetValue() == 0) {
+        pageSize_->SetValueWithoutNotify(0);
+        return;
+    }
+    ResetFilters();
 }
 
 void GameHistory::ResetDates() {

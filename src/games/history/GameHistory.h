@@ -120,6 +120,9 @@ struct HistoryDescriptor {
     // A button beside the search puts the period and the page size back to their first choices, and the dates to
     // today with them.
     bool resetButton = false;
+    // With resetButton: the dates go back to today only as the period goes back from another choice; with the first
+    // choice already on, dates picked by hand stay.
+    bool resetMovesDatesWithThePeriod = false;
     // A page turn writes the new page's number at once, before its records come.
     bool pageTextTurnsAtOnce = false;
     // The detail of the record shown last, opened again, is only shown again, as it was left.
@@ -240,6 +243,7 @@ private:
     void AddPager(Node& panel);
     void TimePeriodChange(int index);
     void ResetFilters();
+    void ResetButtonTapped();
     void ResetDates();
     int PageSize() const;
     void TurnPage(int direction);

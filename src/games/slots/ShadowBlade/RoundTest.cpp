@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "core/ui/DatePicker.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/ShadowBlade/Sounds.h"
@@ -240,6 +241,25 @@ TEST_F(ShadowBladeRound, TheHistoryDetailWritesNothingOfItsRecordOverTheSpin) {
     WaitFor("HistoryLines");
     const Node* subtitle = Sight::Find("HistoryDetail/Subtitle");
     EXPECT_TRUE(subtitle == nullptr || Sight::TextOf(*subtitle).empty()) << Sight::TextOf(*subtitle);
+}
+
+// The reset button puts the drop-downs back; the dates follow only a period that goes back to today.
+TEST_F(ShadowBladeRound, TheResetButtonKeepsDatesPickedUnderTodaysPeriod) {
+    const auto askedStart = [this] {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        return Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->StartTime;
+    };
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    const DateTime picked = Time::Date().AddDays(-3);
+    Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(picked);
+    Tap("HistoryResetButton");
+    EXPECT_EQ(askedStart(), picked.Format("yyyy/MM/dd"));
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryResetButton");
+    EXPECT_EQ(askedStart(), Time::Date().Format("yyyy/MM/dd"));
 }
 
 TEST_F(ShadowBladeRound, TheOpeningRunsItsSongVoicesAndSoundOnTime) {

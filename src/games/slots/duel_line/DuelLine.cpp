@@ -290,13 +290,14 @@ Node& DuelLineGame::BuildScene(Node& scene) {
                             look::kNote.Sized(16).Colored(kWhite).Aligned(Align::Left, VAlign::Top));
     }
     // The line slots' records window that waits out a query's five seconds, with a button that puts the period and
-    // the page size back to their first choices.
+    // the page size back to their first choices; the dates go back to today only as the period goes back.
     HistoryDescriptor history = LineSlotRecords([edition = edition()](const HistoryRow& row) {
         HistoryRound round = ReadRecord(row, edition == DuelEdition::ShadowBlade);
         ListThumbnail(edition, row, round);
         return round;
     });
     history.resetButton = true;
+    history.resetMovesDatesWithThePeriod = true;
     history.detailNamesNoRecord = true;  // the detail shows the spin alone
     GameHistory::AddTo(scene, std::move(history));
     return stage;
