@@ -140,6 +140,16 @@ void SysAudio::AllStop(bool canPlayAudio, bool cleanWaitAudio) {
     }
 }
 
+bool SysAudio::IsPlayingOnOrWaiting(const AudioInfo& info) const {
+    const Pool& pool = info.audioType == AudioInfo::AudioType::music ? music_ : sounds_;
+    return std::ranges::any_of(pool.channels,
+                               [&](const AudioChannel& channel) {
+                                   return channel.Holds(info) && !channel.IsIdle() &&
+                                          channel.State() != AudioChannel::ChannelState::FadingOut;
+                               }) ||
+           std::ranges::any_of(pool.queue, [&](const Waiting& waiting) { return waiting.info.get() == &info; });
+}
+
 bool SysAudio::IsPlaying(const AudioInfo& info) const {
     const auto& channels = (info.audioType == AudioInfo::AudioType::music ? music_ : sounds_).channels;
     const auto holder =

@@ -56,6 +56,8 @@ public:
     void AllStop(bool canPlayAudio = true, bool cleanWaitAudio = true);
     // Judged by the first channel that holds the record.
     bool IsPlaying(const AudioInfo& info) const;
+    // Played on, not fading out, or in its kind's queue, waiting for a channel to be free.
+    bool IsPlayingOnOrWaiting(const AudioInfo& info) const;
     // The clips of that kind that channels play now, each once, in channel order; a fading-out one with
     // `fadingOut` set.
     struct Sounding {

@@ -153,6 +153,11 @@ bool SysAudioHelper::IsSpecialSongPlaying(const AudioTag& tag) const {
     return IsPlaying(songs_, tag);
 }
 
+bool SysAudioHelper::IsSongPlayingOnOrWaiting(const AudioTag& tag) const {
+    const auto record = songs_.find(tag.name);
+    return record != songs_.end() && record->second && player_.IsPlayingOnOrWaiting(*record->second);
+}
+
 void SysAudioHelper::SetVolume(const AudioTag& tag, float value) {
     // The name doesn't tell whether it is a song or a sound.
     for (const MusicType type : {MusicType::BGM, MusicType::EffectMusic}) {

@@ -71,6 +71,8 @@ public:
 
     bool IsSoundPlaying(const AudioTag& tag) const;
     bool IsSpecialSongPlaying(const AudioTag& tag) const;
+    // Playing on, not fading out, or asked for and waiting for the music channel while the song before it fades out.
+    bool IsSongPlayingOnOrWaiting(const AudioTag& tag) const;
     // Null when there is no such clip.
     AudioInfo* GetAudioInfo(const AudioTag& tag, MusicType type) { return Find(tag, type).get(); }
     // From 0 to 1, for later plays of the song or sound of that name.

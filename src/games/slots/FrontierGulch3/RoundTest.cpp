@@ -35,6 +35,31 @@ TEST_F(FrontierGulch3Round, TheFreeGameOpensWithTheSpinsWonAndThenTheStartBanner
     PlayOut();
 }
 
+// The free game's backdrop comes in over half a second, and goes in as long after the settlement's six seconds; the
+// normal song is asked for once, then.
+TEST_F(FrontierGulch3Round, TheFreeBackdropFadesInHalfASecondAndTheNormalSongComesBackOnce) {
+    using enum frontier_gulch3::FrontierGulch3_Sound;
+    using frontier_gulch3::FrontierGulch3_Song;
+    const Node& backdrop = *Slot().freeGamePanel->scenery;
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free-game look", [] { return Slot().freeGame.bonusTime; }, 60);
+    double start = Time::Now();
+    WaitUntil("the free backdrop", [&] { return backdrop.alpha >= 1; }, 2);
+    EXPECT_NEAR(Time::Now() - start, 0.5, 0.05);
+    PlayUntil("the settlement", [&] { return plays.Of(FG3_Megawin02) > 0; }, 300);
+    start = Time::Now();
+    plays.Clear();
+    WaitUntil("the normal look", [] { return !Slot().freeGame.bonusTime; }, 10);
+    EXPECT_NEAR(Time::Now() - start, 6, 0.1);
+    WaitUntil("the normal backdrop", [&] { return !backdrop.ActiveInHierarchy(); }, 2);
+    EXPECT_NEAR(Time::Now() - start, 6.5, 0.05);
+    Wait(3);
+    EXPECT_EQ(plays.Of(FrontierGulch3_Song::FG3_NormalGameBGM), 1);
+    PlayOut();
+}
+
 // Three scatters darken the rest of the window even without a line.
 TEST_F(FrontierGulch3Round, ThreeScattersWithoutALineDimTheRest) {
     Deal("scatters-alone");

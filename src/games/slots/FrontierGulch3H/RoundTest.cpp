@@ -65,9 +65,13 @@ TEST_F(FrontierGulch3HRound, TheGunsCutInAsTheSpinsWonPanelGivesWay) {
     PlayUntil("the spins-won panel", [&slot] { return slot.banner->IsOpen(); }, 60);
     EXPECT_FALSE(guns.ActiveSelf());
     const double opened = Time::Now();
+    Wait(0.1);
+    EXPECT_TRUE(slot.freeGame.bonusTime) << "the free-game look comes in with the panel";
+    EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr) << "the spins left are written with the guns";
     WaitUntil("the guns", [&guns] { return guns.ActiveSelf(); }, 5);
     EXPECT_NEAR(Time::Now() - opened, 1.5, 0.1);
     EXPECT_FALSE(slot.banner->IsOpen());
+    EXPECT_NE(Sight::Find("FreeSpinsLeft"), nullptr);
     WaitUntil("the guns to go", [&guns] { return !guns.ActiveSelf(); }, 3);
     PlayOut();
 }
@@ -106,7 +110,7 @@ TEST_F(FrontierGulch3HRound, TheFreeGameTotalCountsUpToTheSeriesWin) {
 }
 
 // The trigger's presentation brings up the free game's total, counting up from 0 to the series' win so far; the spins
-// left come only with the free game's look.
+// left come only after the free game's look, with the guns.
 TEST_F(FrontierGulch3HRound, TheTriggersPresentationBringsUpTheTotalAheadOfTheSpins) {
     DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
     const auto shown = [](const char* name) {
@@ -126,6 +130,8 @@ TEST_F(FrontierGulch3HRound, TheTriggersPresentationBringsUpTheTotalAheadOfTheSp
     EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(Round().FreeGameTotalWin));
     EXPECT_FALSE(shown("FreeSpinsLeft"));
     PlayUntil("the free game's look", [&] { return slot.freeGame.bonusTime; });
+    EXPECT_FALSE(shown("FreeSpinsLeft"));
+    PlayUntil("the guns", [&] { return slot.guns->GetNode().ActiveSelf(); }, 2);
     EXPECT_TRUE(shown("FreeSpinsLeft"));
     PlayOut();
 }

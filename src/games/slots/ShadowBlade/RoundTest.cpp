@@ -1,6 +1,8 @@
 #include <map>
 #include <set>
 
+#include "core/ui/DatePicker.h"
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/ShadowBlade/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
@@ -195,6 +197,71 @@ TEST_F(ShadowBladeRound, ADuelOfNeitherSidesValueEndsOnTheBareWild) {
 
 // The opening's song, 3.5 s later the two voices, then the base song and the opening's sound, and 3 s after that the
 // game is free.
+// The settlement's song gives way to the normal song 4 s on, asked for once: asked again while the settlement's song
+// fades, it would fade out and start over.
+TEST_F(ShadowBladeRound, TheNormalSongComesBackOnceFourSecondsIntoTheSettlement) {
+    using enum shadow_blade::ShadowBlade_Song;
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [&] { return plays.Of(ShadowBlade_Settle) > 0; }, 300);
+    const double start = Time::Now();
+    plays.Clear();
+    WaitUntil("the normal song", [&] { return plays.Of(ShadowBlade_NormalBGM) > 0; }, 10);
+    EXPECT_NEAR(Time::Now() - start, 4, 0.1);
+    Wait(3);
+    EXPECT_EQ(plays.Of(ShadowBlade_NormalBGM), 1);
+    PlayOut();
+}
+
+// The spins-won panel stands 4.5 s; the remaining spins are written as it goes, after the free-game look came in.
+TEST_F(ShadowBladeRound, TheSpinsLeftShowAsTheSpinsWonPanelGoes) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the spins-won panel", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+    const double start = Time::Now();
+    const auto counting = [] { return Sight::Find("FreeSpinsLeft") != nullptr; };
+    WaitUntil("the free-game look", [] { return Slot().freeGame.bonusTime; }, 5);
+    EXPECT_FALSE(counting());
+    WaitUntil("the spins left", counting, 5);
+    EXPECT_NEAR(Time::Now() - start, 4.5, 0.1);
+    PlayOut();
+}
+
+// The detail shows the spin alone: its reels and lines, with no serial number or time of the record over them.
+TEST_F(ShadowBladeRound, TheHistoryDetailWritesNothingOfItsRecordOverTheSpin) {
+    Deal("win");
+    Play();
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    PlayFor(0.5);
+    WaitFor("HistoryRow0/serial");
+    Tap("HistoryRow0");
+    WaitFor("HistoryLines");
+    const Node* subtitle = Sight::Find("HistoryDetail/Subtitle");
+    EXPECT_TRUE(subtitle == nullptr || Sight::TextOf(*subtitle).empty()) << Sight::TextOf(*subtitle);
+}
+
+// The reset button puts the drop-downs back; the dates follow only a period that goes back to today.
+TEST_F(ShadowBladeRound, TheResetButtonKeepsDatesPickedUnderTodaysPeriod) {
+    const auto askedStart = [this] {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        return Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->StartTime;
+    };
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    const DateTime picked = Time::Date().AddDays(-3);
+    Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(picked);
+    Tap("HistoryResetButton");
+    EXPECT_EQ(askedStart(), picked.Format("yyyy/MM/dd"));
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryResetButton");
+    EXPECT_EQ(askedStart(), Time::Date().Format("yyyy/MM/dd"));
+}
+
 TEST_F(ShadowBladeRound, TheOpeningRunsItsSongVoicesAndSoundOnTime) {
     using namespace shadow_blade;
     struct FirstPlays : Object {

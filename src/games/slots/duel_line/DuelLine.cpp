@@ -268,9 +268,9 @@ Node& DuelLineGame::BuildScene(Node& scene) {
     // The round's win and the winning lines stay readable over the duel boards.
     winShow->GetNode().SetAsLastSibling();
     winShow->showsZero = true;
-    // The trigger's presentation brings up the series' total; its spins come with the free game's look.
+    // The trigger's presentation brings up the series' total; its spins left come once the intro writes them.
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime || totalUp_; };
-    freeGamePanel->spinsUp = [](const FreeGameTracker& game) { return game.bonusTime; };
+    freeGamePanel->spinsUp = [this](const FreeGameTracker& game) { return game.bonusTime && spinsLeftUp_; };
     if (!Is(DuelEdition::ShadowBlade)) {
         freeGamePanel->winShown = [this](const FreeGameTracker& game) -> std::optional<double> {
             return nowshowtotalwin_.value_or(game.bonusWin);
@@ -280,6 +280,9 @@ Node& DuelLineGame::BuildScene(Node& scene) {
         opening = AddOpening(scene);
     }
     if (upright) {
+        // FrontierGulch3's normal background turns transparent, and back, over half a second.
+        constexpr double kBackgroundFade = 0.5;
+        freeGamePanel->sceneryFade = kBackgroundFade;
         buyPanel = AddBuyPanel(scene, *this, kBuyButtonAt);
         Image& box = Hidden(AddBox(scene, "DebugOverlay", Gray(0, 0.85f), kDebugBoxAt, kDebugBoxSize));
         SetSorting(box, SortingLayer::Sys);
@@ -287,13 +290,15 @@ Node& DuelLineGame::BuildScene(Node& scene) {
                             look::kNote.Sized(16).Colored(kWhite).Aligned(Align::Left, VAlign::Top));
     }
     // The line slots' records window that waits out a query's five seconds, with a button that puts the period and
-    // the page size back to their first choices.
+    // the page size back to their first choices; the dates go back to today only as the period goes back.
     HistoryDescriptor history = LineSlotRecords([edition = edition()](const HistoryRow& row) {
         HistoryRound round = ReadRecord(row, edition == DuelEdition::ShadowBlade);
         ListThumbnail(edition, row, round);
         return round;
     });
     history.resetButton = true;
+    history.resetDatesWithPeriodOnly = true;
+    history.detailNamesNoRecord = true;  // the detail shows the spin alone
     GameHistory::AddTo(scene, std::move(history));
     return stage;
 }

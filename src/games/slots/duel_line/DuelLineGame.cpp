@@ -763,15 +763,26 @@ bool DuelLineGame::CheckBGM() {
     if (CheckFreeGame() || freeGame.bonusTime) {
         // FrontierGulch3H's big-win song gives way to the base game's song, which plays on through the series.
         if (Is(FrontierGulch3H) && bigWinSong) {
-            GameAudio().PlaySong(cues.normalSong);
+            PlayNormalSong();
         }
         return false;
     }
     if (bigWinSong && !cues.normalSong.name.empty()) {
-        GameAudio().PlaySong(cues.normalSong);
+        PlayNormalSong();
         return true;
     }
+    // The free game's end may have asked for it already, while the song before it fades out.
+    if (GameAudio().IsSongPlayingOnOrWaiting(cues.normalSong)) {
+        return false;
+    }
     return SlotGame::CheckBGM();
+}
+
+// Asked for again while it plays or waits for the music channel, the song would fade out and start over.
+void DuelLineGame::PlayNormalSong() {
+    if (!GameAudio().IsSongPlayingOnOrWaiting(cues.normalSong)) {
+        GameAudio().PlaySong(cues.normalSong);
+    }
 }
 
 // The game's own sum decides whether the round's win shows; the figure is the server's, 0 included.
@@ -883,9 +894,15 @@ Routine DuelLineGame::CountFreeGameTotalWin(double from, double seconds) {
     LocalUpdate();
 }
 
-void DuelLineGame::FreeLook(bool on) {
+void DuelLineGame::FreeLook(bool on, bool spinsLeft) {
     freeGame.bonusTime = on;
+    spinsLeftUp_ = on && spinsLeft;
     totalUp_ = false;
+    LocalUpdate();
+}
+
+void DuelLineGame::ShowSpinsLeft() {
+    spinsLeftUp_ = true;
     LocalUpdate();
 }
 
@@ -904,14 +921,16 @@ Routine DuelLineGame::StartFreeGame() {
             GameAudio().PlaySong(cues.freeSong);
             co_await Seconds(0.2);
             GameAudio().PlaySound(sounds.freeGameSE);
-            FreeLook(true);
+            FreeLook(true, false);
             co_await Seconds(3);
+            ShowSpinsLeft();
             break;
         case FrontierGulch3H:
             GameAudio().PlaySong(cues.freeSong);
-            FreeLook(true);
+            FreeLook(true, false);
             GameAudio().PlaySound(sounds.freeGameStart);
             co_await Seconds(1.5);
+            ShowSpinsLeft();
             if (guns) {
                 guns->GetNode().SetActive(true);
                 guns->Play("FreeGame Guns");
@@ -948,7 +967,7 @@ Routine DuelLineGame::EndFreeGame() {
     if (Is(ShadowBlade)) {
         GameAudio().PlaySong(sounds.settlementSong);
     } else if (Is(FrontierGulch3H)) {
-        GameAudio().PlaySong(cues.normalSong);
+        PlayNormalSong();
     }
     BannerText settlement = SettlementText(total - feature, feature);
     FitSettlement(edition_, settlement);
@@ -963,10 +982,9 @@ Routine DuelLineGame::EndFreeGame() {
     if (Is(ShadowBlade)) {
         co_await Seconds(1);
     }
-    // FrontierGulch3H's normal song is already back from the settlement's start; playing it again would fade it out
-    // and start it over.
+    // FrontierGulch3H's normal song is already back from the settlement's start.
     if (!Is(FrontierGulch3H)) {
-        GameAudio().PlaySong(cues.normalSong);
+        PlayNormalSong();
     }
     Round().FreeGameAction = false;
     MainPlaneManager::Instance()->LockExit(false);

@@ -116,12 +116,15 @@ private:
     void ShowRoundWinText();
     void CelebrateRank(int rank, float seconds, double win);
     void CloseBigWin();
+    void PlayNormalSong();
     float OpenCelebrateAnimation(float extra);
     void UpdateFreeGameTotalWin();
     Routine CountFreeGameTotalWin(double from, double seconds);
     Routine StartFreeGame();
     Routine EndFreeGame();
-    void FreeLook(bool on);
+    // The free game's look; the spins left come with it unless the intro writes them later (ShowSpinsLeft).
+    void FreeLook(bool on, bool spinsLeft = true);
+    void ShowSpinsLeft();
 
     // --- FrontierGulch3 ---
     Routine RunDebugOverlay();
@@ -150,7 +153,8 @@ private:
     float overlayAwardTime_ = 0, overlayAnimRunTime_ = 0;  // the score state's clocks, as it left them
     // FrontierGulch3's and FrontierGulch3H's free-game total, while it counts up to the series' win.
     std::optional<double> nowshowtotalwin_;
-    bool totalUp_ = false;  // the trigger's presentation has shown the series' total, ahead of the free game's look
+    bool totalUp_ = false;      // the trigger's presentation has shown the series' total, ahead of the free game's look
+    bool spinsLeftUp_ = false;  // the free game's count of spins left is written
     RoutineHandle totalCount_;
 };
 
