@@ -200,7 +200,7 @@ void GameHistory::AddFilters(Node& panel) {
         .onClick.Subscribe(*this, &GameHistory::SearchResult);
     if (game_.resetButton) {
         look::AddIconButton(panel, "HistoryResetButton", "Icon_Refresh", at.reset, 54)
-            .onClick.Subscribe(*this, &GameHistory::ResetButtonTapped);
+            .onClick.Subscribe(*this, &GameHistory::ResetFilters);
     }
 }
 
@@ -255,7 +255,6 @@ void GameHistory::ResetFilters() {
     if (periodMoves || !game_.resetDatesWithPeriodOnly) TimePeriodChange(0);
 }
 
-void GameHistory::ResetButtonTapped() { ResetFilters(); }
 
 void GameHistory::ResetDates() {
     start_->RS();

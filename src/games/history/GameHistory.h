@@ -243,7 +243,6 @@ private:
     void AddPager(Node& panel);
     void TimePeriodChange(int index);
     void ResetFilters();
-    void ResetButtonTapped();
     void ResetDates();
     int PageSize() const;
     void TurnPage(int direction);
