@@ -149,5 +149,28 @@ TEST_F(PayoutTorrentHistoryWindow, ARespinRoundsDetailTurnsToTheRespinWithoutAPa
     ExpectTheDetailTurnsToItsSecondBoardWithoutAPageCount();
 }
 
+// Under the x2 buff only the detail draws a wild doubled; the list's board shows it as it was sent, raised over the
+// free game's note.
+TEST_F(PayoutTorrentHistoryWindow, OnlyTheDetailDoublesAWildOfTheX2Buff) {
+    SignIn();
+    Enter("PayoutTorrent");
+    Records(GameKind::PayoutTorrent, 1).front().Result = "10,2,3,4,5,6,7,8,9,1,2,3,4,5,6;;;;1_2_10_3";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 1);
+    const Node& row = *Scenes::FindNode("HistoryRow0");
+    EXPECT_NE(row.FindDescendant("Symbol10", false), nullptr);
+    EXPECT_EQ(row.FindDescendant("Symbol12", false), nullptr);
+    const Node* board = row.FindDescendant("Thumbnail", false);
+    ASSERT_NE(board, nullptr);
+    EXPECT_FLOAT_EQ(board->position.y, 10) << "the board rises over the note";
+    Tap("HistoryRow0");
+    Wait(0.2);
+    const Node* detail = Scenes::FindNode("HistoryDetail");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_NE(detail->FindDescendant("Symbol12", false), nullptr);
+}
+
 }  // namespace
 }  // namespace gh
