@@ -426,6 +426,14 @@ TEST_F(PayoutTorrentRound, ThePotMessageShowsTheBombsCount) {
     }
 }
 
+// Only the pots' counts are written on the pot message; any other count of bombs shows no number.
+TEST(PayoutTorrentPotMessage, WritesOnlyThePotsCounts) {
+    for (const auto& [bombs, number] :
+         {std::pair{0, ""}, {5, ""}, {6, "6"}, {9, "9"}, {10, "10"}, {11, ""}, {15, ""}}) {
+        EXPECT_EQ(BigWinPotNumber(bombs), number) << bombs;
+    }
+}
+
 // The burst's messages, the free spins' message and the settlement take the history out of the menu while they
 // stand.
 TEST_F(PayoutTorrentRound, TheFeaturesMessagesTakeTheHistoryOutOfTheMenu) {
