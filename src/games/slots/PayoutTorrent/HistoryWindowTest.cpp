@@ -54,7 +54,8 @@ TEST_P(HoardHistoryWindow, TheMarksWaitForAFormerListAndShowTheEndReached) {
     ExpectTheMarksWaitForAFormerList(GetParam().game);
 }
 
-// The period, the page size, the list and its page are as the player left them when the window opens again.
+// The period and the page size are as the player left them when the window opens again; the close button has
+// started the list again.
 TEST_P(HoardHistoryWindow, WhatThePlayerChoseStaysThroughAClosing) {
     Records(GetParam().game, 60);
     OpenTheRecords();
@@ -68,8 +69,8 @@ TEST_P(HoardHistoryWindow, WhatThePlayerChoseStaysThroughAClosing) {
     OpenTheRecords();
     EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
     EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
-    EXPECT_EQ(Rows(), 60);
-    EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
 }
 
 // LadRegentHoard and PrizeGrizzly write the new page's number as the page turns; PayoutTorrent only once it comes.
