@@ -139,6 +139,25 @@ TEST_F(PayoutTorrentRound, ThePurchaseBringsTheFreeGamesBackdropUntilItsEnd) {
     EXPECT_FALSE(Slot().crl_SmallGgame->buyTransition->ActiveSelf());
 }
 
+// The reels' five back planes take the free game's set with its backdrop, and give it back with it.
+TEST_F(PayoutTorrentRound, TheBackPlanesTakeTheFreeGamesSetWithItsBackdrop) {
+    const auto freePlanes = [] {
+        int shown = 0;
+        for (int reel = 1; reel <= 5; ++reel) shown += Sight::Find(fmt::format("BackPlane{}/Free", reel)) != nullptr;
+        return shown;
+    };
+    EXPECT_EQ(freePlanes(), 0);
+    Deal("free-games");
+    Stake();
+    PlayUntil("the buffs", [] { return Sight::Find("BuffRow") != nullptr; });
+    EXPECT_NE(Sight::Find("FreeBackdrop"), nullptr);
+    EXPECT_EQ(freePlanes(), 5);
+    PlayOut();
+    Wait(1);
+    EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
+    EXPECT_EQ(freePlanes(), 0);
+}
+
 TEST_F(PayoutTorrentRound, ALongBuyPriceIsNarrowedAndStaysSo) {
     Localization().TxtMoneyUnit = "$";
     Room().IndepGameBetMulti = 1;
