@@ -37,6 +37,23 @@ void AddSectorMedals(Node& disc) {
     }
 }
 
+// Each reel's back plane, normal and free, from a set of three: the outer reels take the third, the middle one the
+// first.
+void AddBackPlanes(ReelSet& reels, std::vector<Ref<Node>>& freePlanes) {
+    constexpr int kPlaneOfReel[] = {3, 2, 1, 2, 3};
+    constexpr Vec2 kLaneGap{6, 6};
+    Node& lanes = reels.GetNode().Parent()->Child("Lanes");
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        const Node& column = reels.ReelAt(reel).GetNode();
+        const int plane = kPlaneOfReel[reel];
+        Node& back = AddImage(lanes, fmt::format("BackPlane{}", reel + 1), fmt::format("BackPlane{}", plane),
+                              column.position.XY(), column.size - kLaneGap)
+                         .GetNode();
+        Node& free = Hidden(AddImage(back, "Free", fmt::format("FreeBackPlane{}", plane), {}, back.size)).GetNode();
+        freePlanes.emplace_back(free);
+    }
+}
+
 }  // namespace
 
 PayoutTorrent_SmallGgameControl& PayoutTorrent_SmallGgameControl::AddTo(Node& scene, ReelSet& reels) {
@@ -52,6 +69,7 @@ PayoutTorrent_SmallGgameControl& PayoutTorrent_SmallGgameControl::AddTo(Node& sc
     }
     control.buff_->Add<Animator>(Clip("Show", 0.4).Pop());
 
+    AddBackPlanes(reels, control.freeBackPlanes_);
     control.lights = Hidden(AddNode(reels, "BlastLights"));
     control.lights->SetAsFirstSibling();
     for (const int cell : kBlastCells) {
@@ -133,6 +151,13 @@ void PayoutTorrent_SmallGgameControl::IdleLights() {
     Animator& animator = lights->Get<Animator>();
     if (animator.IsIn("Bingo_PTABg")) {
         animator.Play("Bingo_PTALight");
+    }
+}
+
+void PayoutTorrent_SmallGgameControl::ChangeImage(float freeShare) {
+    for (const Ref<Node>& plane : freeBackPlanes_) {
+        plane->alpha = freeShare;
+        plane->SetActive(freeShare > 0);
     }
 }
 

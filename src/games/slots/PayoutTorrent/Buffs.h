@@ -20,6 +20,9 @@ public:
     // Those of the blast: throbbing with a burst's bombs, or glowing as they wait.
     void BurstLights();
     void IdleLights();
+    // The reels' back planes take the free game's set as its backdrop comes up: `freeShare` 0 is the normal set, 1
+    // the free game's.
+    void ChangeImage(float freeShare);
 
     Ref<Node> lights;
     Ref<Node> allWillx3;
@@ -32,6 +35,7 @@ private:
     Ref<PrizeWheel> wheel_;
     Ref<Node> buff_;
     Ref<Node> logo_;
+    std::vector<Ref<Node>> freeBackPlanes_;
 };
 
 }  // namespace gh::payout_torrent

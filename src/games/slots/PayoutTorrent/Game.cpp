@@ -56,10 +56,11 @@ void BuildScene(Node& scene) {
         }
         return Vec2(narrowed, 1);
     };
-    // The records keep the player's choices through a closing, and a query out as the window closes keeps the search
-    // busy till its time is out; the first opening lists the round in play. A round's spin and respin lie side by side
-    // in the detail. A line's pay is an amount, like its win.
+    // The records keep the player's choices through a closing, whose button starts the list again, and a query out as
+    // the window closes keeps the search busy till its time is out; the first opening lists the round in play. A
+    // round's spin and respin lie side by side in the detail. A line's pay is an amount, like its win.
     HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
+    history.closeResetsPage = true;
     history.clockThroughClosing = false;
     history.panels = true;
     history.firstOpeningListsRoundInPlay = true;

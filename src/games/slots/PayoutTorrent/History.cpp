@@ -6,13 +6,19 @@
 namespace gh::payout_torrent {
 namespace {
 
+constexpr float kNoteRise = 10;  // of the list's board over its place, when a free game's note is under it
+
 // A board at `piece` of the record and its wins after it, each "line_key_multiplier_pay_win". The pay is written as
 // an amount, like the win. A burst comes as a line numbered 100 and its bombs: it is written "X" and their count, in
 // the place of a line's picture, at the line bet as a line is.
-HistoryStep ReadStep(const RecordText& parts, int piece, const HistoryRow& row, bool doubledWilds) {
+HistoryBoard BoardOf(const RecordText& parts, int piece, bool doubledWilds) {
     Board board = parts.Cut(piece, ',').Ints();
     std::ranges::replace(board, Wild, doubledWilds ? Wildx2 : Wild);
-    HistoryStep step{.board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
+    return HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows());
+}
+
+HistoryStep ReadStep(const RecordText& parts, int piece, const HistoryRow& row, bool doubledWilds) {
+    HistoryStep step{.board = BoardOf(parts, piece, doubledWilds)};
     for (const RecordText& win : parts.Entries(piece + 1)) {
         if (!win.Has(4)) {
             step.lines.emplace_back();  // an entry cut short is an empty row, and adds nothing to the total
@@ -46,8 +52,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.steps.push_back(ReadStep(parts, 2, row, doubledWilds));
         round.steps.back().title = Tr("history.respin");
     }
-    // The list colours every round of a free game, the one that won it too; the detail only its free spins.
+    // The list colours every round of a free game, the one that won it too; the detail only its free spins. The
+    // list's board draws the wilds as they were sent, and rises over the free game's note.
     round.free = free.Has(0);
+    if (round.free) {
+        round.listNoteUnder = true;
+        round.listInset = kNoteRise;
+    }
+    if (doubledWilds) {
+        round.thumbnail = [board = BoardOf(parts, 0, false)](Node& area) { DrawHistoryBoard(area, board, true); };
+    }
     for (HistoryStep& step : round.steps) {
         step.free = freeSpin;
     }

@@ -54,7 +54,8 @@ TEST_P(HoardHistoryWindow, TheMarksWaitForAFormerListAndShowTheEndReached) {
     ExpectTheMarksWaitForAFormerList(GetParam().game);
 }
 
-// The period, the page size, the list and its page are as the player left them when the window opens again.
+// The period and the page size are as the player left them when the window opens again; the close button has
+// started the list again.
 TEST_P(HoardHistoryWindow, WhatThePlayerChoseStaysThroughAClosing) {
     Records(GetParam().game, 60);
     OpenTheRecords();
@@ -68,8 +69,8 @@ TEST_P(HoardHistoryWindow, WhatThePlayerChoseStaysThroughAClosing) {
     OpenTheRecords();
     EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
     EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
-    EXPECT_EQ(Rows(), 60);
-    EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
 }
 
 // LadRegentHoard and PrizeGrizzly write the new page's number as the page turns; PayoutTorrent only once it comes.
@@ -147,6 +148,29 @@ TEST_F(PayoutTorrentHistoryWindow, ARespinRoundsDetailTurnsToTheRespinWithoutAPa
     Deal("respin");
     Play();
     ExpectTheDetailTurnsToItsSecondBoardWithoutAPageCount();
+}
+
+// Under the x2 buff only the detail draws a wild doubled; the list's board shows it as it was sent, raised over the
+// free game's note.
+TEST_F(PayoutTorrentHistoryWindow, OnlyTheDetailDoublesAWildOfTheX2Buff) {
+    SignIn();
+    Enter("PayoutTorrent");
+    Records(GameKind::PayoutTorrent, 1).front().Result = "10,2,3,4,5,6,7,8,9,1,2,3,4,5,6;;;;1_2_10_3";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 1);
+    const Node& row = *Scenes::FindNode("HistoryRow0");
+    EXPECT_NE(row.FindDescendant("Symbol10", false), nullptr);
+    EXPECT_EQ(row.FindDescendant("Symbol12", false), nullptr);
+    const Node* board = row.FindDescendant("Thumbnail", false);
+    ASSERT_NE(board, nullptr);
+    EXPECT_FLOAT_EQ(board->position.y, 10) << "the board rises over the note";
+    Tap("HistoryRow0");
+    Wait(0.2);
+    const Node* detail = Scenes::FindNode("HistoryDetail");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_NE(detail->FindDescendant("Symbol12", false), nullptr);
 }
 
 }  // namespace

@@ -118,6 +118,8 @@ void PayoutTorrent_QvGM::OnFrame() {
     constexpr float kBoxX = -70;
     constexpr float kButtonBesideBox = 255;
     SlotGame::OnFrame();
+    const Ref<Node>& scenery = freeGamePanel->scenery;
+    crl_SmallGgame->ChangeImage(scenery && scenery->ActiveSelf() ? scenery->alpha : 0);
     crl_SmallGgame->burn->SetActive(InBoughtGame());
     if (!InBoughtGame()) {
         crl_SmallGgame->buyTransition->SetActive(false);

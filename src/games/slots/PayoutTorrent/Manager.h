@@ -8,6 +8,9 @@
 
 namespace gh::payout_torrent {
 
+// The number that the pot message writes for a burst's bombs: 6 to 10, the pots' own; none for any other count.
+std::string BigWinPotNumber(int bombs);
+
 class PayoutTorrent_QvGM : public SlotGame {
 public:
     PayoutTorrent_QvGM();

@@ -139,6 +139,25 @@ TEST_F(PayoutTorrentRound, ThePurchaseBringsTheFreeGamesBackdropUntilItsEnd) {
     EXPECT_FALSE(Slot().crl_SmallGgame->buyTransition->ActiveSelf());
 }
 
+// The reels' five back planes take the free game's set with its backdrop, and give it back with it.
+TEST_F(PayoutTorrentRound, TheBackPlanesTakeTheFreeGamesSetWithItsBackdrop) {
+    const auto freePlanes = [] {
+        int shown = 0;
+        for (int reel = 1; reel <= 5; ++reel) shown += Sight::Find(fmt::format("BackPlane{}/Free", reel)) != nullptr;
+        return shown;
+    };
+    EXPECT_EQ(freePlanes(), 0);
+    Deal("free-games");
+    Stake();
+    PlayUntil("the buffs", [] { return Sight::Find("BuffRow") != nullptr; });
+    EXPECT_NE(Sight::Find("FreeBackdrop"), nullptr);
+    EXPECT_EQ(freePlanes(), 5);
+    PlayOut();
+    Wait(1);
+    EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
+    EXPECT_EQ(freePlanes(), 0);
+}
+
 TEST_F(PayoutTorrentRound, ALongBuyPriceIsNarrowedAndStaysSo) {
     Localization().TxtMoneyUnit = "$";
     Room().IndepGameBetMulti = 1;
@@ -423,6 +442,14 @@ TEST_F(PayoutTorrentRound, ThePotMessageShowsTheBombsCount) {
         EXPECT_EQ(TextOf("BannerTitle"), "BIG WIN POT");
         EXPECT_EQ(TextOf("BannerHeadline"), bombs);
         PlayOut();
+    }
+}
+
+// Only the pots' counts are written on the pot message; any other count of bombs shows no number.
+TEST(PayoutTorrentPotMessage, WritesOnlyThePotsCounts) {
+    for (const auto& [bombs, number] :
+         {std::pair{0, ""}, {5, ""}, {6, "6"}, {9, "9"}, {10, "10"}, {11, ""}, {15, ""}}) {
+        EXPECT_EQ(BigWinPotNumber(bombs), number) << bombs;
     }
 }
 

@@ -47,6 +47,10 @@ void HideBannerBackdrop(Node& banner) {
 
 }  // namespace
 
+std::string BigWinPotNumber(int bombs) {
+    return bombs > kBurstCount && bombs <= kLargestBurst ? std::to_string(bombs) : std::string();
+}
+
 // A burst never keeps a free game from opening or ending; if it earns a respin, that is played first.
 Routine PayoutTorrent_QvGM::ShowScore() {
     const bool respun = respin;
@@ -171,7 +175,7 @@ Routine PayoutTorrent_QvGM::AnnounceRespin() {
         CurrentStep = next;
         return StateSeconds(kMessageTime);
     };
-    const BannerText pot{.title = Tr("pta.big_win_pot"), .headline = fmt::format("{}", award_.count_PTA())};
+    const BannerText pot{.title = Tr("pta.big_win_pot"), .headline = BigWinPotNumber(award_.count_PTA())};
     const BannerText torrent{.title = Tr("pta.torrent"), .note = Tr("pta.bombs_go_wild")};
     const BannerText again{.title = Tr("pta.torrent"), .headline = Tr("slot.respin")};
 

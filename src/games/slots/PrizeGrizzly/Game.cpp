@@ -29,9 +29,10 @@ void BuildScene(Node& scene) {
     AddLineMarks(*game.reels, kLines);
     game.lineNumber = game.reels->GetNode().FindChild("LineMarks");
     game.miniGame_Controller = PrizeGrizzly_MiniGame::AddTo(scene);
-    // The records keep the player's choices through a closing, a page turn writes its number at once, and the first
-    // opening lists the round in play.
+    // The records keep the player's choices through a closing, whose button starts the list again; a page turn writes
+    // its number at once, and the first opening lists the round in play.
     HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
+    history.closeResetsPage = true;
     history.busyThroughClosing = history.clockThroughClosing = false;
     history.pageTextTurnsAtOnce = true;
     history.firstOpeningListsRoundInPlay = true;
