@@ -255,7 +255,6 @@ void GameHistory::ResetFilters() {
     if (periodMoves || !game_.resetDatesWithPeriodOnly) TimePeriodChange(0);
 }
 
-
 void GameHistory::ResetDates() {
     start_->RS();
     end_->RS();

@@ -66,6 +66,22 @@ TEST_F(HistoryWindow, PagesThroughThePeriodAndStartsAgainAfterAChangeOfSize) {
     EXPECT_EQ(TextOf("HistoryRow0/serial"), "1");
 }
 
+// The close button starts the list again; the period chosen stays.
+TEST_F(HistoryWindow, TheCloseButtonStartsTheListAgain) {
+    Record(3);
+    Open();
+    Choose("HistoryPeriod", 2);
+    Ask();
+    EXPECT_EQ(Window().RowCount(), 3);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
+    Tap("HistoryCloseButton");
+    Open();
+    EXPECT_EQ(Window().RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    Ask();
+    EXPECT_EQ(Queries().back().useraccountdata->StartTime, Time::Date().AddDays(-7).Format("yyyy/MM/dd"));
+}
+
 TEST_F(HistoryWindow, TheDetailAddsUpToTheWinAndABadRecordSpoilsOnlyItsOwnRow) {
     Record(2);
     Records().back().Result = "1,2;nonsense";

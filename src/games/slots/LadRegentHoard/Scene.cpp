@@ -8,9 +8,11 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<LadRegentHoard_QvGM>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Pharaohx}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
-    // The records keep the player's choices through a closing, a page turn writes its number at once, a query waits for
-    // its reply, or for the window's closing, however long it takes, and the first opening lists the round in play.
+    // The records keep the player's choices through a closing, though the close button starts the list again; a page
+    // turn writes its number at once, a query waits for its reply, or for the window's closing, however long it takes,
+    // and the first opening lists the round in play.
     HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
+    history.closeResetsPage = true;
     history.busyThroughClosing = history.clockThroughClosing = false;
     history.pageTextTurnsAtOnce = true;
     history.timesOut = false;
