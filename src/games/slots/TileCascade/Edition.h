@@ -1,10 +1,16 @@
 // What sets a tile game apart, as far as data can say it.
 #pragma once
 
+#include <functional>
+
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/Phrase.h"
 #include "games/slots/TileCascade/Rules.h"
 #include "slot/kit/ReelSet.h"
+
+namespace gh {
+struct HistoryDescriptor;
+}
 
 namespace gh::tile_cascade {
 
@@ -166,6 +172,8 @@ struct Edition {
     std::optional<float> buyLockedGrey;
     // The buy price with the display's decimals and separators; otherwise written plain.
     bool formatBuyPrice = true;
+    // Opening the buy panel leaves an open bet plane, and auto play, as they stand; otherwise it closes them.
+    bool buyLeavesBetPlane = false;
     // The tiles that the records' wins name the scatter and the super scatter by, where they are not the tiles' own.
     int recordScatter = 0;
     int recordSuperScatter = 0;
@@ -188,6 +196,8 @@ struct Edition {
     // From the fourth step of a free game's spin that has been played, the detail's multipliers are drawn wider, at the
     // same height: the title's by 64 / 53, the ways' by 60 / 50.
     bool widensLateFreeBadges = false;
+    // Changes the records window's ways from those that both games share.
+    std::function<void(HistoryDescriptor& records)> tuneRecords;
     // For help and the information panel.
     Phrase wild, scatter, superScatter;
 };

@@ -23,6 +23,7 @@ void AddBuy(Node& scene, TileCascadeGame& game) {
     game.buyPanel = BuyPanel::AddTo(scene, game, {});
     game.buyPanel->formatPrice = game.edition.formatBuyPrice;
     game.buyPanel->staysThroughPurchase = game.edition.buyPanelStaysThroughShow;
+    game.buyPanel->leavesBetPlane = game.edition.buyLeavesBetPlane;
     if (game.edition.buyLockedGrey) {
         game.buyPanel->lockedTint = Gray(*game.edition.buyLockedGrey);
         game.buyPanel->lockedTintsPrice = true;
@@ -140,18 +141,20 @@ Node& BuildTileScene(Node& scene, TileCascadeGame& game, const TileLayout& layou
     AddMarks(stage, game, layout);
     AddBuy(scene, game);
     AddCovers(scene, game);
-    GameHistory::AddTo(scene,
-                       {.read = [&edition = game.edition](const HistoryRow& row) { return ReadRecord(row, edition); },
-                        .marksTheEndReached = true,
-                        .busyWaitsOutTheClock = true,
-                        .waitsSilently = game.edition.recordsWaitSilently,
-                        .busyThroughClosing = game.edition.recordsBusyThroughClosing,
-                        .holdsFirstOfEveryPage = true,
-                        .heldBackRoom = kHeldBackRoom,
-                        .filtersResetOnOpen = true,
-                        .resetButton = true,
-                        .detailNamesNoRecord = true,
-                        .marksAfterAFormerList = true});
+    HistoryDescriptor records{
+        .read = [&edition = game.edition](const HistoryRow& row) { return ReadRecord(row, edition); },
+        .marksTheEndReached = true,
+        .busyWaitsOutTheClock = true,
+        .waitsSilently = game.edition.recordsWaitSilently,
+        .busyThroughClosing = game.edition.recordsBusyThroughClosing,
+        .holdsFirstOfEveryPage = true,
+        .heldBackRoom = kHeldBackRoom,
+        .filtersResetOnOpen = true,
+        .resetButton = true,
+        .detailNamesNoRecord = true,
+        .marksAfterAFormerList = true};
+    if (game.edition.tuneRecords) game.edition.tuneRecords(records);
+    GameHistory::AddTo(scene, std::move(records));
     return stage;
 }
 

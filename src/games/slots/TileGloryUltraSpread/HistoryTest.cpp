@@ -200,5 +200,22 @@ TEST_F(TileGloryUltraSpreadHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEvery
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::TileGloryUltraSpread);
 }
 
+TEST_F(TileGloryUltraSpreadHistoryWindow, RowsStand125ApartAndTheMarkOverTheTopNeedsMoreThanThreeRows) {
+    SignIn();
+    Enter("TileGloryUltraSpread");
+    ExpectRowsStand125ApartAndAHeldBackRecordLeaves55(GameKind::TileGloryUltraSpread);
+    Tap("HistoryCloseButton");
+    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::TileGloryUltraSpread);
+}
+
+// A reply is drawn at the page size in force as it comes, and the pages turn at the size drawn, from an empty page too.
+TEST_F(TileGloryUltraSpreadHistoryWindow, PagesGoByTheSizeInForceAsTheReplyComes) {
+    SignIn();
+    Enter("TileGloryUltraSpread");
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind::TileGloryUltraSpread, 125);
+    Tap("HistoryCloseButton");
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::TileGloryUltraSpread);
+}
+
 }  // namespace
 }  // namespace gh::tile_glory

@@ -2,6 +2,7 @@
 
 #include "core/SysManager.h"
 #include "engine/widgets/Image.h"
+#include "games/history/GameHistory.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
 #include "games/slots/TileGloryUltraSpread/Sounds.h"
 #include "platform/Device.h"
@@ -18,6 +19,23 @@ constexpr float kPanelOpen = 0.4f;
 constexpr float kPanelFade = 0.3f;
 // And that their words and amounts take to fade in as they open.
 constexpr float kCardFadeIn = 0.5f;
+
+namespace {
+
+// Rows 125 apart; the mark over the list shows at its top over more than three rows. A reply is drawn at the page
+// size chosen as it comes, a page turn after a change of the size that the page on show was drawn at searches again,
+// and the arrows turn on from a page that drew nothing.
+void TuneRecords(HistoryDescriptor& records) {
+    constexpr float kRowHeight = 125;
+    constexpr int kTopMarkOverRows = 3;
+    records.rowHeight = kRowHeight;
+    records.topMarkOverRows = kTopMarkOverRows;
+    records.pageSizeAtTheReply = true;
+    records.turnsAtTheDrawnSize = true;
+    records.turnsOnFromAnEmptyPage = true;
+}
+
+}  // namespace
 
 const Edition& GloryEdition() {
     static const Edition edition{.tiles = kTiles,
@@ -66,6 +84,7 @@ const Edition& GloryEdition() {
                                  .buyShowWhirls = true,
                                  .buyLockedGrey = 0.5f,
                                  .formatBuyPrice = false,
+                                 .buyLeavesBetPlane = true,
                                  // The records name a scatter's win by 13 and a super scatter's by 14, as the tiles'
                                  // own numbers would be gold tiles, which never start a way.
                                  .recordScatter = 13,
@@ -76,6 +95,7 @@ const Edition& GloryEdition() {
                                  .recordTilesShrink = true,
                                  .freeThumbnailsSmaller = true,
                                  .recordTitleScale = 40.f / 30.f,
+                                 .tuneRecords = TuneRecords,
                                  .wild = Tr("glory.ingot"),
                                  .scatter = Tr("glory.scatter"),
                                  .superScatter = Tr("glory.super_scatter")};

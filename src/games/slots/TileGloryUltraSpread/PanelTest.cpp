@@ -91,6 +91,16 @@ TEST_F(BetButtonPanel, TheExtraBetsExplanationStaysUntilTheBetPlaneCloses) {
     EXPECT_EQ(plays.Of(Sound::Test_設定面板開關), 1);
 }
 
+// Opening the buy panel closes a big win's show but leaves the bet plane open under it.
+TEST_F(BetButtonPanel, TheBuyPanelOpensOverAnOpenBetPlane) {
+    Tap("BetButton");
+    ASSERT_NE(Sight::Find("BetSettingPlane"), nullptr);
+    Tap("BuyButton");
+    EXPECT_NE(Sight::Find("BuyConfirm"), nullptr);
+    EXPECT_NE(Scenes::FindNode("BetSettingPlane"), nullptr);
+    EXPECT_TRUE(Scenes::FindNode("BetSettingPlane")->ActiveInHierarchy());
+}
+
 // The turned panel takes the count chosen on the other, with the count's sound.
 TEST_F(BetButtonPanel, TheTurnedPanelTakesTheChosenCountWithItsSound) {
     const Vec2 autoButton = *Input::FindTapPoint(WaitFor("AutoButton"));
