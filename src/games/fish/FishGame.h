@@ -165,6 +165,8 @@ struct Edition {
     // The phoenix that flies at every twentieth hit is one bird, which each flight sets off afresh; otherwise each
     // flight sends a bird of its own across.
     bool phoenixFliesAlone = false;
+    // The ghost ship's last, great ship carries its light across; otherwise it sails as the others do.
+    bool ghostShipLastShipLit = false;
     // The ghost ship's count swells with every hit it counts; otherwise it only rises.
     bool ghostShipCountBeats = true;
     // A count of hits run fast (the ice phoenix's wave past its hits one by one, each of the rock skull's attacks) runs
@@ -335,6 +337,14 @@ struct Edition {
     bool jackpotSignFlickers = false;
     // A seat's jackpot title opens on a bare "0" until its count sets off; otherwise on a nought in the count's form.
     bool seatJackpotOpensOnABareZero = false;
+    // The player's jackpot's explosion is put out as its title shows, 0.6 s after it went off; otherwise it plays out.
+    bool jackpotBoomGoesWithTheTitle = false;
+    // The player's jackpot's ball of light rises from the hit fish's own place; otherwise from its first aim point in
+    // sight.
+    bool jackpotRisesFromTheFish = false;
+    // The player's jackpot's title opens with its frame and picture lit, and blinks every 0.6 s from its opening;
+    // otherwise it blinks on a clock of its own and opens as the last blink left it.
+    bool jackpotBlinksFromItsOpening = false;
     // Releasing auto fishing's plus or minus after it has repeated steps the count once more, as a click; otherwise
     // a release after repeats adds nothing.
     bool heldShotStepsEndWithAClick = false;

@@ -408,7 +408,7 @@ TEST_F(Tidelord7Table, TheShowsTimedByTheirTextsEndOnTimeAndPayAtTheirEnd) {
 }
 
 // The ghost ship's panel fades in without its number, which shows only once the blast is over, and its count rises
-// without swelling; the last ship's hit beats the panel itself up to 1.7 in a moment.
+// without swelling; the last ship's hit beats the panel itself up to 1.7 in a moment, and that ship alone is lit.
 TEST_F(Tidelord7Table, TheGhostShipsCountShowsAfterItsBlastAndOnlyItsLastShipBeatsThePanel) {
     constexpr int kFishNo = 9600;
     const std::size_t ended = Sent("SFOk").size();
@@ -416,10 +416,12 @@ TEST_F(Tidelord7Table, TheGhostShipsCountShowsAfterItsBlastAndOnlyItsLastShipBea
     if (HasFatalFailure()) return;
     float mostCount = 0, mostPanel = 0;
     double panelAt = -1, numberAt = -1, countedAt = -1;
+    std::size_t mostLights = 0;
     WaitUntil(
         "the show's end",
         [&] {
             if (Sent("SFOk").size() > ended) return true;
+            mostLights = std::max(mostLights, Sight::FindAll("ShipLight").size());
             const Node* panel = Sight::Find("HitPanel");
             const Node* count = panel != nullptr ? panel->FindDescendant("AwakenHits") : nullptr;
             if (count == nullptr || !panel->ActiveInHierarchy()) return false;
@@ -438,6 +440,7 @@ TEST_F(Tidelord7Table, TheGhostShipsCountShowsAfterItsBlastAndOnlyItsLastShipBea
     EXPECT_NEAR(numberAt - panelAt, kBlastTime + 1, 0.05);
     EXPECT_FLOAT_EQ(mostCount, 1);
     EXPECT_GT(mostPanel, 1.65f) << "the last ship's beat";
+    EXPECT_EQ(mostLights, 1u) << "the last ship alone carries its light";
 }
 
 // The rock skull's rain reaches the bottom of the screen, where the seats' plates and the winner's title stand over
@@ -2067,6 +2070,37 @@ TEST_F(Tidelord7Table, ThePlayersJackpotShowsItsAmountOnlyAsItCounts) {
     Wait(0.2);
     EXPECT_TRUE(isShown("JpAwardMoneyText")) << "as it counts";
     EXPECT_EQ(show.FindDescendant("JpAwardMoneyText")->position.XY(), Vec2(-10, -95)) << "low and a little left";
+    Wait(11);
+}
+
+// The player's jackpot rises from the hit fish's own place, not from its aim point; its explosion is out as the title
+// shows, 0.6 s after it went off, and the title opens lit, whatever the last blink of the show before left.
+TEST_F(Tidelord7Table, ThePlayersJackpotRisesFromItsFishAndItsBoomGoesAsTheTitleShows) {
+    constexpr int kFishNo = 9700;
+    const Fish* crab =
+        Script({.No = kFishNo, .FishType = ToInt(King_SpiderCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+    ASSERT_NE(crab, nullptr);
+    const Node& show = Table().jpAward->GetNode();
+    for (const char* lamp : {"JpAwardFrame", "JpAwardTextImg"}) show.FindDescendant(lamp)->color = Gray(0.8f);
+    Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
+    Receive(CommandType::GetHit, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                  .FishNo = kFishNo,
+                                  .Credit = MainUser().CurCredit(),
+                                  .Info = "JP:2"});
+    const Node* ball = nullptr;
+    WaitUntil("the ball", [&] { return (ball = show.FindDescendant("JpLightBall")) != nullptr; }, 10);
+    const Vec2 fishAt = crab->GetNode().WorldPosition().XY();
+    EXPECT_LT((ball->WorldPosition().XY() - fishAt).Length(), 1) << "from the fish itself";
+    EXPECT_GT((crab->GetPosition() - fishAt).Length(), 20) << "its aim point lies elsewhere";
+
+    WaitUntil("the boom", [&] { return show.FindDescendant("JpBoom") != nullptr; }, 5);
+    const double boomAt = Time::Now();
+    const Node& title = *show.FindDescendant("JpAwardObj");
+    WaitUntil("the title", [&] { return title.ActiveInHierarchy(); }, 2);
+    EXPECT_NEAR(Time::Now() - boomAt, 0.6, 0.05);
+    Frame();
+    EXPECT_EQ(show.FindDescendant("JpBoom"), nullptr) << "the boom goes with the title";
+    for (const char* lamp : {"JpAwardFrame", "JpAwardTextImg"}) EXPECT_EQ(title.FindDescendant(lamp)->color, kWhite);
     Wait(11);
 }
 

@@ -223,6 +223,9 @@ private:
         Node& ship = AddPicture(stage, FishIcon(awakening.kingType), {}, 260 * scale).GetNode();
         ship.scale.x = -1;
         Loop(ship, Clip("Sail", 1.2).Sway(6).Blink(1, 0.6f));
+        if (isLast && Game().edition.ghostShipLastShipLit) {
+            AddLight(ship, "Sea_Glow", {}, Vec2(230, 230) * scale, theme.light).GetNode().name = "ShipLight";
+        }
         Fly(ship, from, {-from.x, from.y}, isLast);
     }
 };

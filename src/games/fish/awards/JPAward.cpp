@@ -22,6 +22,8 @@ constexpr double kHoldTime = JpAwardTitle::kRunMoneyTime + 2;
 constexpr double kReplyPatience = 30;
 constexpr float kSeatTitleSize = 0.55f, kLandedSize = 0.8f, kSinkDepth = 300;
 constexpr Vec2 kMoneyPlace{0, -58};
+// The explosion goes off this long before the title shows.
+constexpr double kTitleAfterBoom = 0.6;
 
 }  // namespace
 
@@ -50,6 +52,10 @@ void JpAwardTitle::OnCreate() {
     kindImage_ = AddImage(title_, "JpAwardTextImg", "Sea_Jp_MAJOR", {0, 48});
     moneyPlace_ = kMoneyPlace;
     money_ = AddText(title_, "JpAwardMoneyText", "", kMoneyPlace, {440, 80}, look::kGoldValue.Sized(70));
+    StartFlicker();
+}
+
+void JpAwardTitle::StartFlicker() {
     InvokeRepeating("Flicker", kFlickerGap, kFlickerGap, [this] { Flicker(); });
 }
 
@@ -75,6 +81,11 @@ Routine JpAwardTitle::Open(int kind, double money, float size) {
     title_->SetActive(true);
     lights_->SetActive(!isPlain);
     if (!isPlain) Tweens::Fade(*title_, 1, 1);
+    if (!isAtSeat_ && edition.jackpotBlinksFromItsOpening) {
+        for (Node* lamp : {frame_.Get(), &kindImage_->GetNode()}) lamp->color = kWhite;
+        CancelInvoke("Flicker");
+        StartFlicker();
+    }
     co_await Tweens::Scale(*title_, size, 1).SetEase(Ease::OutBack);
 }
 
@@ -142,7 +153,11 @@ Routine JPAward::PayOut() {
         if (money <= 0) continue;
 
         const Fish* fish = Game().fishManager->FindFishNo(owed.fishNo);
-        co_await FlyBall(fish != nullptr ? fish->GetPosition() : Game().MainPlayer->AwardPosition());
+        const bool fromItself = Game().edition.jackpotRisesFromTheFish;
+        const Vec2 from = fish == nullptr ? Game().MainPlayer->AwardPosition()
+                          : fromItself    ? fish->GetNode().WorldPosition().XY()
+                                          : fish->GetPosition();
+        co_await FlyBall(from);
         co_await ShowTitle(owed.kind, money);
         SocketController::SendPLayDoneJP();
         Game().NoteSent({});
@@ -163,11 +178,14 @@ Routine JPAward::FlyBall(Vec2 from) {
     spark.Destroy();
     MusicMessage::JPLightningKeep(true);
     co_await Seconds(2);
-    Explode(GetNode(), {}, kField.Height(), look::kGold);
+    const bool boomGoesWithTheTitle = Game().edition.jackpotBoomGoesWithTheTitle;
+    Node& boom = boomGoesWithTheTitle ? AddNode(GetNode(), "JpBoom") : GetNode();
+    Explode(boom, {}, kField.Height(), look::kGold);
     MusicMessage::JPLightningKeep(false);
     MusicMessage::JPLightningBoom();
     ball.DestroyAfter(0.2);
-    co_await Seconds(0.6);
+    co_await Seconds(kTitleAfterBoom);
+    if (boomGoesWithTheTitle) boom.Destroy();
 }
 
 Routine JPAward::ShowTitle(int kind, double money) {

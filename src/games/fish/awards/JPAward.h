@@ -35,6 +35,7 @@ private:
     Routine Open(int kind, double money, float size);
     void RunMoney(double money, float pulse);
     Routine Sink(double seconds);
+    void StartFlicker();
     void Flicker() const;
 
     Ref<Node> title_, frame_, lights_;
