@@ -25,6 +25,8 @@ constexpr float kDetailWildMark = 0.5f;
 constexpr float kDetailFruitMark = 0.3f;
 constexpr float kMarkShift = 0.06f;        // of a cell: 5 units of a symbol's picture
 constexpr float kPotCountHeight = -0.45f;  // of a pot's picture: its number of pots stands under it
+// A way's picture: a red 7's and a logo's are drawn at 1.2 where the other symbols' are at 1.6.
+constexpr float kRed7AndLogoScale = 1.2f / 1.6f;
 
 // A wild multiplier's mark has a picture of its own; the others are the pictures of their symbols.
 std::string MarkPicture(int mark) {
@@ -61,6 +63,7 @@ HistoryLine ReadWin(const RecordText& win, const HistoryRow& row) {
         throw std::runtime_error(fmt::format("no symbol {}", symbol));
     }
     return {.icon = fmt::format("Symbol{}", symbol),
+            .iconScale = symbol == Red7 || symbol == Logo ? kRed7AndLogoScale : 1,
             .label = fmt::format("x{}", key % 10),
             .count = "NUM:" + win[kCount],
             .odds = win[kOdds],

@@ -66,6 +66,25 @@ TEST(Tangy7History, EachRoundOfARecordHasItsPageWithItsMarksAndWins) {
     EXPECT_ANY_THROW(ReadRecord({.result = fmt::format("{};{};990_1_1_1,;", page, marks)}));
 }
 
+// A red 7's and a logo's picture stand in their win rows at three quarters of the other symbols' (1.2 to 1.6); a pot's
+// at the others' size.
+TEST(Tangy7History, RedSevenAndLogoWinsAreDrawnSmallerThanTheOthers) {
+    const std::string cells = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1";
+    const std::string marks = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    const HistoryRound round =
+        ReadRecord({.totalBet = 1,
+                    .totalWin = 4,
+                    .result = fmt::format("{};{};94_5_1_1,43_2_3_1,103_4_2_1,175_9_2_1;;", cells, marks)});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 4u);
+    for (const auto [line, icon, scale] :
+         {std::tuple{0, "Symbol9", 0.75f}, {1, "Symbol4", 1.0f}, {2, "Symbol10", 0.75f}, {3, "Symbol17", 1.0f}}) {
+        EXPECT_EQ(lines[line].icon, icon) << line;
+        EXPECT_FLOAT_EQ(lines[line].iconScale, scale) << icon;
+    }
+    EXPECT_EQ(lines[0].label.Str(), "x4");
+}
+
 // On the detail a scatter stands larger than the other cells, and a wild's mark larger and a fruit's smaller than its
 // cell, both set off to the right, as on the list's row, which draws cells and marks at one size; a symbol's own mark
 // stays on its cell. An entry without its key, odds or win gets a blank row and adds nothing.

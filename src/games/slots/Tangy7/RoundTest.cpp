@@ -327,6 +327,22 @@ TEST_F(Tangy7Round, TheFreeGamesCongratulationStaysUntilTheNextSpin) {
     ExpectCreditSettled();
 }
 
+// The free games' backdrop comes in whole with their counter, and goes with it as they end, each at once.
+TEST_F(Tangy7Round, TheFreeBackdropChangesWithTheCounterAtOnce) {
+    Tangy7_PanelControl& panel = *Slot().crl_Panel;
+    ASSERT_TRUE(panel.freeScenery);
+    const Node& backdrop = *panel.freeScenery;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the counter", [&] { return panel.free->ActiveSelf(); });
+    EXPECT_TRUE(backdrop.ActiveSelf());
+    EXPECT_FLOAT_EQ(backdrop.alpha, 1);
+    PlayUntil("the counter goes", [&] { return !panel.free->ActiveSelf(); });
+    EXPECT_FALSE(backdrop.ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST(Tangy7FreeCount, AFreeSpinAddsOneToThePlayedCountItFinds) {
     EXPECT_EQ(NextFreeCount("2/5", "x"), "3/5");
     EXPECT_EQ(NextFreeCount("9/12", "x"), "10/12");

@@ -162,9 +162,9 @@ void Tangy7_PanelControl::Play(int slot, const std::string& animation, bool loop
     }
 }
 
+// The backdrop and the frame change together, at once.
 void Tangy7_PanelControl::FreeLook(bool on) {
-    constexpr double kFadeTime = 0.8;
-    ring::FadeLook(frame, "FreeReelFrame", freeScenery, on, kFadeTime);
+    ring::FadeLook(frame, "FreeReelFrame", freeScenery, on, 0);
 }
 
 // Each pot pays its multiple of the current total bet.

@@ -26,11 +26,17 @@ void FadeLook(const Ref<Image>& frame, const char* sprite, const Ref<Node>& scen
     if (frame) {
         frame->SetSprite(on ? sprite : "ReelFrame");
     }
-    if (scenery) {
-        Tweens::Kill(*scenery);
-        scenery->SetActive(true);
-        Tweens::Fade(*scenery, on ? 1 : 0, fadeTime).OnComplete([node = scenery] { node->SetActive(node->alpha > 0); });
+    if (!scenery) {
+        return;
     }
+    Tweens::Kill(*scenery);
+    if (fadeTime <= 0) {
+        scenery->alpha = on ? 1 : 0;
+        scenery->SetActive(on);
+        return;
+    }
+    scenery->SetActive(true);
+    Tweens::Fade(*scenery, on ? 1 : 0, fadeTime).OnComplete([node = scenery] { node->SetActive(node->alpha > 0); });
 }
 
 void DecodeRest(const GameData& round) {

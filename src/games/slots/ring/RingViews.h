@@ -19,7 +19,8 @@ namespace gh::ring {
 Ref<Node> AddWinBox(Node& stage, Vec2 window, Ref<Text>& text);
 // The free-game counter at `at`, hidden, under a caption; `count` is its "played/total".
 Ref<Node> AddFreeCounter(Node& stage, Vec2 at, const Phrase& caption, Ref<Text>& count);
-// Puts the frame's `sprite` on, or its "ReelFrame" back, and fades `scenery` in or out over `fadeTime`.
+// Puts the frame's `sprite` on, or its "ReelFrame" back, and fades `scenery` in or out over `fadeTime`; at 0, shows or
+// hides it at once.
 void FadeLook(const Ref<Image>& frame, const char* sprite, const Ref<Node>& scenery, bool on, double fadeTime);
 
 // The free game, checked against the bet, the jackpot, the red envelope and the cells: what every ring game decodes
