@@ -142,9 +142,13 @@ void LotusLadRisen2_QvGM::點擊命令() {
     SlotGame::點擊命令();
 }
 
+// A round that wins free games, and each free spin, holds the exit until the free games are over.
 Routine LotusLadRisen2_QvGM::WaitServer() {
     Round().SlotInfo_Frist.clear();
-    return SlotGame::WaitServer();
+    co_await SlotGame::WaitServer();
+    if (Round().FreeGameAction) {
+        MainPlaneManager::Instance()->LockExit(true);
+    }
 }
 
 // Off-line, every spin shows the test board, whatever the server sent.

@@ -219,6 +219,7 @@ TEST_F(LotusLadRisen2Round, FreeGamesAreSevenFourteenOrTwentyOneAndCostNothing) 
         Deal(scenario);
         Stake();
         PlayUntil("the transition", [] { return Slot().banner->IsOpen(); });
+        EXPECT_EQ(Sight::FindTappable("ExitButton"), nullptr) << "the round that wins them holds the exit";
         ASSERT_NE(Slot().banner->Headline(), nullptr);
         EXPECT_EQ(Slot().banner->Headline()->GetText(), std::to_string(games)) << "the free games won, and no more";
         EXPECT_EQ(Sight::Find("BannerNote"), nullptr);
@@ -227,6 +228,8 @@ TEST_F(LotusLadRisen2Round, FreeGamesAreSevenFourteenOrTwentyOneAndCostNothing) 
         EXPECT_EQ(Sight::Find("Paytable"), nullptr) << "the strip is hidden in free games";
         const double balance = Server().account().balance;
         const auto rounds = Server().account().history[GameKind::LotusLadRisen2].size();
+        PlayUntil("a free spin at rest", [] { return Round().FreeGameRound > 0 && Slot().reels->AtRest(); });
+        EXPECT_EQ(Sight::FindTappable("ExitButton"), nullptr) << "the free spins hold the exit";
         PlayOut();
         EXPECT_FALSE(Slot().BonusTime);
         EXPECT_EQ(TextOf("PaytableAll8"), KMark(2500 * MainUser().TotalBet)) << "and back after them";
