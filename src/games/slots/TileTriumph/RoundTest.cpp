@@ -52,7 +52,6 @@ TEST_F(TileTriumphRound, APurchaseThatLapsesStakesNothing) {
     EXPECT_EQ(MainUser().ArtCredit(), 10 * bet);
 }
 
-// Three scatters win twelve free spins, which then play by themselves.
 // Without an extra bet of its own, the game leaves the testers' extra-bet draw alone and draws for the purchase only.
 TEST_F(TileTriumphRound, TheTestersDrawsLeaveTheExtraBetAlone) {
     ExtraBetTestEnable(true);
@@ -64,6 +63,7 @@ TEST_F(TileTriumphRound, TheTestersDrawsLeaveTheExtraBetAlone) {
     ExpectCreditSettled();
 }
 
+// Three scatters win twelve free spins, which then play by themselves.
 TEST_F(TileTriumphRound, ThreeScattersWinTwelveFreeSpins) {
     Deal("free-games");
     Stake();
