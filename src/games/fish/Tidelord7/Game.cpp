@@ -128,6 +128,8 @@ GameDescriptor DescribeTidelord7() {
                                 .ghostShipPanelCues = true,
                                 .ghostShipCountBeats = false,
                                 .fastHitCountsRunOn = true,
+                                .rockSkullCoinsOnTheTable = true,
+                                .rockSkullTitleShowsTheTotal = true,
                                 .whalesFountCoins = false,
                                 .caughtWhalesSquareUp = true,
                                 .caughtJellyfishKeepsItsBeat = true,
