@@ -176,6 +176,11 @@ struct Edition {
     // the table, each drawn on its own, which a seat across the table sees turned; otherwise the rock skull's keep
     // their labels apart and both land on the screen's units as they are drawn.
     bool showCoinsOnTheTable = false;
+    // The rock skull's coins land on whole units of the table, each drawn on its own, whatever the red dragon's do.
+    bool rockSkullCoinsOnTheTable = false;
+    // As the rock skull's count lands, its title shows the text's total win, and then runs to the sum of its attacks'
+    // wins in two seconds; otherwise it stands at that sum.
+    bool rockSkullTitleShowsTheTotal = false;
     // A caught whale fountains coins at its winner's seat besides its coin burst.
     bool whalesFountCoins = true;
     // A whale is caught by any catch, whatever its text; otherwise only by one without a text, and "3" is a star award.

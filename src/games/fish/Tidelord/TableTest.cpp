@@ -17,6 +17,7 @@
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/kings/FishKing.h"
 #include "games/fish/rules/CatchTexts.h"
+#include "games/fish/sea/FishBody.h"
 #include "games/fish/seats/AutoTestSetting.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/seats/PlayerController.h"
@@ -448,6 +449,31 @@ TEST_F(TidelordTable, ACrabOrJellyfishSwimsInWithoutABanner) {
         EXPECT_FALSE(IsShown("CrabTip")) << type;
     }
     EXPECT_EQ(plays.Of(FishSound::Tidelord_Tip), 0);
+}
+
+// A caught hammer crab eases to the middle in a second and rests a second from when it comes within a tenth of a
+// unit of it, then fades in half a second.
+TEST_F(TidelordTable, ACaughtHammerCrabRestsASecondFromWhenItNearsTheMiddle) {
+    Fish& crab = BringIntoSight(HammerCrab);
+    Catch(crab);
+    const double caughtAt = Time::Now();
+    WaitUntil("the middle", [&] { return crab.GetNode().position.XY().Length() < 0.1f * kUnit; }, 2);
+    EXPECT_LT(Time::Now() - caughtAt, 0.95) << "the trip eases out";
+    Wait(0.95);
+    EXPECT_FLOAT_EQ(crab.GetNode().alpha, 1);
+    Wait(0.15);
+    EXPECT_LT(crab.GetNode().alpha, 1);
+    Wait(0.5);
+    EXPECT_TRUE(crab.isDestroy);
+}
+
+TEST_F(TidelordTable, ACaughtJellyfishKeepsItsBeatWhileItStrikes) {
+    Fish& jelly = BringIntoSight(JellyFish);
+    Catch(jelly);
+    Wait(0.3);
+    ASSERT_FALSE(jelly.isDestroy);
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::JellyFish) << "it strikes";
+    EXPECT_FALSE(jelly.body->thrashes);
 }
 
 TEST_F(TidelordTable, TheAutoButtonTurnsAutoOnAndOffWithoutAClick) {

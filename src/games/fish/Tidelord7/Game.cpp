@@ -129,6 +129,8 @@ GameDescriptor DescribeTidelord7() {
                                 .ghostShipLastShipLit = true,
                                 .ghostShipCountBeats = false,
                                 .fastHitCountsRunOn = true,
+                                .rockSkullCoinsOnTheTable = true,
+                                .rockSkullTitleShowsTheTotal = true,
                                 .whalesFountCoins = false,
                                 .caughtWhalesSquareUp = true,
                                 .caughtJellyfishKeepsItsBeat = true,

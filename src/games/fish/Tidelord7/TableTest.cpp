@@ -492,6 +492,70 @@ TEST_F(Tidelord7Table, TheRockSkullsLabelsShowClearOfTheSeatsPlatesAndTitle) {
     EXPECT_EQ(lowest, static_cast<int>(-5 * kUnit)) << "the coins of the bottom row start at its cells";
 }
 
+// As the rock skull's count lands, its title shows the text's total win, and then runs to the sum of the attacks'
+// wins in two seconds.
+TEST_F(Tidelord7Table, TheRockSkullsTitleShowsTheTextsTotalAsItsCountLandsAndRunsToTheAttacksSum) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_RockSkull,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 50,
+                                .plan = ReadAwakening(King_RockSkull, "2,10_30,5_15,15_50")});
+    const Text& win = TitlesOf(*Table().MainPlayer).GetNode().FindDescendant("AwakenFrameTitleWin")->Get<Text>();
+    const auto shown = [&win] {
+        std::string digits = win.GetText();
+        std::erase(digits, ',');
+        return std::stod(digits) / 100;
+    };
+    WaitUntil("the total", [&] { return shown() > 45 || manager.IsEnd(); }, 30);
+    EXPECT_GT(shown(), 49.9);
+    Wait(1);
+    EXPECT_GT(shown(), 45) << "on its way";
+    EXPECT_LT(shown(), 49);
+    Wait(1.1);
+    EXPECT_EQ(win.GetText(), Score(45));
+}
+
+// The rock skull's coins land each on a place of its own drawn on the table, so that two of one rain may stand side
+// by side in a row.
+TEST_F(Tidelord7Table, TheRockSkullsCoinsLandEachOnAPlaceDrawnOnItsOwn) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise(
+        {.kingType = King_RockSkull,
+         .awardPlayer = Table().MainPlayer,
+         .bet = 1,
+         .win = 600,
+         .plan = ReadAwakening(King_RockSkull, "6,10_100,10_100,10_100,10_100,10_100,10_100,60_600")});
+    const Node& bursts = *Table().CoinEFX->GetNode().FindChild("Bursts");
+    std::set<const Node*> before;
+    std::size_t landed = 0;
+    bool sideBySide = false;
+    WaitUntil(
+        "its end",
+        [&] {
+            std::set<const Node*> now;
+            std::vector<Vec2> fresh;
+            for (const auto& node : bursts.ChildList()) {
+                if (!node->ActiveInHierarchy() || node->Get<AwardCoinManager>().win != 10) continue;
+                now.insert(node.get());
+                if (!before.contains(node.get())) fresh.push_back(node->position.XY() / kUnit);
+            }
+            before = std::move(now);
+            landed += fresh.size();
+            for (const Vec2& a : fresh) {
+                EXPECT_TRUE(a.x >= -7 && a.x <= 6 && a.y >= -5 && a.y <= 4) << a.x << "," << a.y;
+                EXPECT_FLOAT_EQ(a.x, std::round(a.x));
+                for (const Vec2& b : fresh) {
+                    sideBySide = sideBySide || (&a != &b && a.y == b.y && std::abs(a.x - b.x) < 2);
+                }
+            }
+            return manager.IsEnd();
+        },
+        60);
+    EXPECT_EQ(landed, 60u);
+    EXPECT_TRUE(sideBySide) << "every rain was kept apart";
+}
+
 // The rock skull's lights breathe out four times, two seconds a breath, as they come on, and then stand lit; its sea
 // darkens in the second in which they come on and stays dark, with the skull whole, until the show is over, while
 // only its count fades. A light point shines on the skull from the first strike of each attack until it ends.

@@ -483,6 +483,10 @@ public:
             curTimes = Plan().totalHits;
             UpdateTimesText();
         });
+        if (Game().edition.rockSkullTitleShowsTheTotal) {
+            Titles().AwakenKingFrameTitleSetWinText(Plan().award);
+            RunWinText(totalWin, 2);
+        }
         EndMusic();
         Tweens::Fade(*HitObj, 0, 1.5);
         model_->Play("YaYa");
@@ -600,8 +604,8 @@ private:
             Tweens::Fade(*group, 0, 0.8);
         }
         PlayCoinSound();
-        RainCoins(win / kBursts,
-                  Game().edition.showCoinsOnTheTable ? TableCells(kBursts) : RainCells(Random::Source(), kBursts));
+        const bool onTheTable = Game().edition.showCoinsOnTheTable || Game().edition.rockSkullCoinsOnTheTable;
+        RainCoins(win / kBursts, onTheTable ? TableCells(kBursts) : RainCells(Random::Source(), kBursts));
         co_await Seconds(kAttackEnd);
         LightPoint(false);
     }

@@ -173,6 +173,13 @@ void AwardTitleManager::AwakenKingFrameTitleRunWinText(double win, double time) 
     });
 }
 
+void AwardTitleManager::AwakenKingFrameTitleSetWinText(double win) {
+    Text& text = frameTitle_->Win();
+    Tweens::Kill(text);
+    CurWin = win;
+    text.SetText(Score(win));
+}
+
 void AwardTitleManager::AwakenKingFrameTitleBigWin(bool state) {
     MusicMessage::BossCoinJump();
     ScaleIn(AwakenFrameBigWin, 0.5);

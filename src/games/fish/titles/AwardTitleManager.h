@@ -15,6 +15,7 @@ public:
     void AwakenKingTitleSetWinText(double win);
     void AwakenKingTitleOpenWinText(double win);
     void AwakenKingFrameTitleRunWinText(double win, double time);
+    void AwakenKingFrameTitleSetWinText(double win);
     void AwakenKingFrameTitleBigWin(bool state);
     void RedDragonSuperShow(bool state) { RedDragonSuper->SetActive(state); }
     // Those of the awakened king and of the frame that are open, at their full size.
