@@ -189,7 +189,8 @@ Routine RetroDarling_QvGM::ShowScore() {
     ShowWins();
     Flags().跳過滾動紀錄 = false;
     const bool inFreeGame = Round().FreeGameAction;
-    co_await CountUpTo(freeGame_Enum_ == FreeGame_Enum::Playing ? record_.TotalWin : GetWinCredit_OnlySlot());
+    // A free spin counts from what the free game had won before it up to its own win only; the total follows.
+    co_await CountUpTo(GetWinCredit_OnlySlot());
     ShowWinBadge(SeverTotalWin);
     CheckWinCredit();
     if (inFreeGame) {

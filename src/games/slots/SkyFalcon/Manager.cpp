@@ -143,13 +143,15 @@ AudioTag SkyFalcon_QvGM::BackgroundSong() const {
     return Step() == IndepGameStep::None ? cues.normalSong : cues.freeSong;
 }
 
+// The opening's events in their order: the series' backdrop, then its sound with the round's win put away, then the
+// first spin once the announcement has gone.
 Routine SkyFalcon_QvGM::OpenSeries() {
     IdleEffects(true);  // from the purchase on
     LocalUpdate();      // the button turns into the series' counter
+    ChangeBg(true);
     GameAudio().PlaySound(Sound::BonusGame_Start);
     HideWinBadge();
     co_await banner->Show(FreeSpinsWonText(Resuming() ? Round().IndepGameRestRound : kSeriesSpins), kSeriesOpening);
-    ChangeBg(true);
 }
 
 // The series' own backdrop; while the series runs, a jet passes over the reels every few seconds.
@@ -284,7 +286,8 @@ Routine SkyFalcon_QvGM::ShowScore() {
     }
     ShowWins();
     const bool series = Step() != IndepGameStep::None && IsBought();
-    co_await CountUpTo(series ? Round().IndepGameWinAcc : GetWinCredit_OnlySlot());
+    // A spin of the series counts from what the series had won before it up to its own win only; the total follows.
+    co_await CountUpTo(GetWinCredit_OnlySlot());
     LogDebug("算分結束{}", SeverTotalWin);
     ShowWinBadge(SeverTotalWin);
     CheckWinCredit();

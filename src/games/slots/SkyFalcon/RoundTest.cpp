@@ -208,6 +208,16 @@ TEST_F(SkyFalconRound, AJetCrossesEveryFourSecondsFromThePurchase) {
     EXPECT_TRUE(jet());
 }
 
+// The opening raises the series' backdrop first; its sound is heard after that.
+TEST_F(SkyFalconRound, TheOpeningRaisesTheBackdropBeforeItsSound) {
+    const auto backdrop = [] { return Scenes::FindNode("FreeBackdrop", true)->ActiveSelf(); };
+    const SoundPlays plays;
+    Buy();
+    WaitUntil("the series' sound", [&] { return plays.Of(sky_falcon::SkyFalcon_Sound::BonusGame_Start) > 0; });
+    EXPECT_TRUE(backdrop());
+    PlayOut();
+}
+
 TEST_F(SkyFalconRound, BuyingAgainThatTheCreditNoLongerCoversEndsTheSeries) {
     UserInterfaceInfo().IsBuyIndepGame = true;
     Buy();

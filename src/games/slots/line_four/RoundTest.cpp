@@ -119,5 +119,48 @@ TEST_P(LineFourWinBadge, TheRoundsWinStandsOnItsBadgeUntilTheNextRoundStarts) {
 INSTANTIATE_TEST_SUITE_P(Built, LineFourWinBadge, testing::ValuesIn(BuiltKinds()),
                          [](const auto& kind) { return EnumName(kind.param); });
 
+// A spin of a series, RetroDarling's free game or SkyFalcon's bought one, starts its shown win at what the series had
+// won before it, and counts up only to the spin's own win; then the win shows the series' total. A series that has
+// already won as much as the spin wins goes to its total at once.
+class LineFourSeriesCount : public LineFourRound {};
+
+TEST_P(LineFourSeriesCount, ASeriesSpinCountsUpToItsOwnWinThenShowsTheTotal) {
+    const bool bought = GetParam() == GameKind::SkyFalcon;
+    const auto seriesTotal = [bought] { return bought ? Round().IndepGameWinAcc : Round().FreeGameTotalWin; };
+    Deal(bought ? "buy" : "free-games-20");
+    Stake();
+    // A winning spin of the series after others have won more than two strides of its count.
+    PlayUntil("a series spin after earlier wins", [&] {
+        const double win = GetWinCredit_OnlySlot();
+        const bool series = bought ? Round().IndepGameMode == 1 && Round().IndepGameThisRound > 1
+                                   : Round().FreeGameAction && Round().FreeGameRound > 1;
+        return series && Slot()._S->Is<Slot_State_RollRun>() && win > 0 && seriesTotal() - win > 2 * CountUpStride();
+    });
+    const double win = GetWinCredit_OnlySlot();
+    const double total = seriesTotal();
+    const double highestCounted = std::max(total - win, win) + CountUpStride();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    double shownTotal = -1;
+    WaitUntil(
+        "the count",
+        [&] {
+            const double shown = MainUser().ArtWinCredit();
+            if (std::abs(shown - total) < 1e-6) {
+                shownTotal = shown;
+                return true;
+            }
+            EXPECT_LE(shown, highestCounted + 1e-6) << "counting past the spin's own win toward " << total;
+            return !Slot()._S->Is<Slot_State_ScoreAnimation>();
+        },
+        kRoundTimeout);
+    EXPECT_DOUBLE_EQ(shownTotal, total);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, LineFourSeriesCount,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::RetroDarling, GameKind::SkyFalcon})),
+                         [](const auto& kind) { return EnumName(kind.param); });
+
 }  // namespace
 }  // namespace gh
