@@ -1862,6 +1862,36 @@ TEST_F(Tidelord8Table, TheCrocodilesCavesOpenFromTheirOwnPlaces) {
     EXPECT_FLOAT_EQ(caves[1]->position.x, 840);
 }
 
+// Only the crocodile's own scene opens its sea: under another king its caves stay shut and its dark stays.
+TEST_F(Tidelord8Table, TheCrocodilesSeaOpensOnlyForTheCrocodile) {
+    SitAt(1);
+    const auto sea = [&] { return Table().backgroundManager->curBackgroundControl.Get(); };
+    const auto caveAt = [&](std::size_t index) {
+        std::vector<const Node*> caves;
+        for (const Node* child : sea()->GetNode().Children()) {
+            if (child->name == "Cave") caves.push_back(child);
+        }
+        return caves.at(index)->position.x;
+    };
+    Dealer().ChangeStage({King_RedDragon, BackgroundType::RedDragon});
+    Wait(2);
+    const BackgroundControl* before = sea();
+    Dealer().ChangeStage({King_Mermaid, BackgroundType::Crocodile});
+    WaitUntil("the mermaid's scene on the crocodile's sea", [&] { return sea() != before; }, 5);
+    Wait(5);
+    EXPECT_FLOAT_EQ(caveAt(0), -200);
+    EXPECT_FLOAT_EQ(caveAt(1), 215);
+    const Node& dark = sea()->GetNode().Child("Fade");
+    EXPECT_TRUE(dark.ActiveSelf());
+    EXPECT_FLOAT_EQ(dark.alpha, 1);
+
+    Dealer().ChangeStage({King_Crocodile, BackgroundType::Crocodile});
+    Wait(5);
+    EXPECT_FLOAT_EQ(caveAt(0), -800);
+    EXPECT_FLOAT_EQ(caveAt(1), 840);
+    EXPECT_FALSE(sea()->GetNode().Child("Fade").ActiveSelf());
+}
+
 // Worked from the history's own rules: plain shots are counted bare under the normal, lightning or lock gun's mark
 // (the normal gun's for any other weapon) and count every catch, a crab's odds are 0, odds are written as amounts, a
 // jackpot shows its kind's picture, and only some kings' bonus rows carry a picture, with no word beside it.
