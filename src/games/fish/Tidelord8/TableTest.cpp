@@ -36,6 +36,7 @@
 #include "games/fish/awards/JPAward.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
+#include "games/fish/kings/FishKing.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/rules/WheelAward.h"
 #include "games/fish/sea/FishManager.h"
@@ -1860,6 +1861,31 @@ TEST_F(Tidelord8Table, TheCrocodilesCavesOpenFromTheirOwnPlaces) {
     EXPECT_LE(farthest, 5 * std::sqrt(2.f));
     EXPECT_FLOAT_EQ(caves[0]->position.x, -800);
     EXPECT_FLOAT_EQ(caves[1]->position.x, 840);
+}
+
+// The kings that cross the sea by their own animation are turned as their path's entry turns them, the pictures and
+// the model as much as the dragons; the vampire alone stays upright on his path.
+TEST_F(Tidelord8Table, TheKingsThatCrossByTheirAnimationTurnWithTheirPathsEntry) {
+    SitAt(1);
+    for (const auto& [king, turned] : {std::pair{King_Mermaid, true},
+                                       {King_Phoenix, true},
+                                       {King_IcePhoenix, true},
+                                       {King_Poseidon, true},
+                                       {King_FireDragon, true},
+                                       {King_Vampire, false}}) {
+        SCOPED_TRACE(EnumName(king));
+        Dealer().ChangeStage({king, BackgroundType::Crocodile});
+        Wait(1);
+        server::fishing::SeaFish& spawned = Dealer().Spawn(king, 0.3);
+        spawned.path = 2;  // turned by 180 degrees
+        const int fishNo = spawned.no;
+        Dealer().SendScript();
+        Wait(1);
+        const auto* fish = dynamic_cast<const FishKing*>(Table().fishManager->FindFishNo(fishNo));
+        ASSERT_NE(fish, nullptr);
+        const float angle = fish->figure->GetNode().WorldAngle();
+        EXPECT_NEAR(std::abs(std::remainder(angle, 360.f)), turned ? 180 : 0, 0.5) << angle;
+    }
 }
 
 // Only the crocodile's own scene opens its sea: under another king its caves stay shut and its dark stays.
