@@ -2343,6 +2343,24 @@ TEST_F(Tidelord8Table, ThePlayersJackpotShowsItsAmountLowOnlyAsItCountsAndItsFla
     ExpectTheJackpotsAmountLowOnlyAsItCountsAndItsFlashesStill();
 }
 
+// Each colour of the jackpot's two flashes runs into the next at the tweens' own ease, quick at first: half a second
+// into the first leg, red is three quarters of the way to yellow (the rainbow) and to magenta (the reverse one).
+TEST_F(Tidelord8Table, TheJackpotsFlashesEaseIntoEachColour) {
+    SitAt(1);
+    Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
+    Receive(CommandType::GetHit,
+            {.GunNum = Table().MainPlayer->PlayerSeat, .Credit = MainUser().CurCredit(), .Info = "JP:2"});
+    const Node& show = Table().jpAward->GetNode();
+    WaitUntil("the title", [&] { return show.FindDescendant("JpAwardObj")->ActiveInHierarchy(); }, 10);
+    const std::vector<Node*> flashes = show.FindDescendant("JpLightWave")->Children();
+    ASSERT_EQ(flashes.size(), 2u);
+    Wait(0.5);
+    const Color reverse = flashes[0]->color, rainbow = flashes[1]->color;
+    EXPECT_NEAR(rainbow.g / 0.92156863f, 0.75, 0.08);
+    EXPECT_NEAR(reverse.b, 0.75, 0.08);
+    Wait(12);
+}
+
 // The jackpot bar's sign flickers: every 0.6 s its caption and its trophy each go dark or light again.
 TEST_F(Tidelord8Table, TheJackpotSignsLettersFlickerApart) {
     SitAt(1);
