@@ -23,8 +23,8 @@ constexpr std::array kKings{King_Crocodile, King_SpiderCrab, King_DragonTurtle, 
 constexpr Vec2 kPalmAt{-610, -150};
 // These swim without a shadow under them.
 constexpr std::array kShadowless{CritKingSquid, Activy_DragonBoat, Activy_MoonRabbit, Activy_DanceLion};
-// The kings drawn as a picture or a model that cast no shadow.
-constexpr std::array kShadowlessKings{King_Mermaid, King_Poseidon};
+// The kings drawn as a picture or a model, and the ghost ship, cast no shadow.
+constexpr std::array kShadowlessKings{King_Mermaid, King_Poseidon, King_GhostShip};
 // The kings drawn as pictures, which shake by 25 of the screen's units when caught.
 constexpr std::array kPictureKings{King_SpiderCrab, King_Mermaid, King_Phoenix};
 constexpr float kPictureShake = 25;

@@ -39,6 +39,7 @@
 #include "games/fish/kings/FishKing.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/rules/WheelAward.h"
+#include "games/fish/sea/FishBody.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/seats/FishUIManager.h"
@@ -1861,6 +1862,26 @@ TEST_F(Tidelord8Table, TheCrocodilesCavesOpenFromTheirOwnPlaces) {
     EXPECT_LE(farthest, 5 * std::sqrt(2.f));
     EXPECT_FLOAT_EQ(caves[0]->position.x, -800);
     EXPECT_FLOAT_EQ(caves[1]->position.x, 840);
+}
+
+// Only the crocodile, the spider crabs, the dragon turtle, the angler fish and the octopus cast a shadow.
+TEST_F(Tidelord8Table, OnlyTheKingsWithAShadowCastOne) {
+    SitAt(1);
+    int fishNo = 9500;
+    for (int number = ToInt(King_Crocodile); number <= ToInt(King_Poseidon); ++number) {
+        const auto king = static_cast<EFishType>(number);
+        SCOPED_TRACE(EnumName(king));
+        Fish* fish = Script({.No = ++fishNo, .FishType = number, .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+        ASSERT_NE(fish, nullptr);
+        bool casts = false;
+        for (const FishBody* body : fish->GetNode().FindAllInChildren<FishBody>(true)) casts |= body->hasShadow;
+        const bool hasShadow = std::set{King_Crocodile,  King_SpiderCrab, King_DragonTurtle,
+                                        King_AnglerFish, King_Octopus,    King_GoldenSpiderCrab}
+                                   .contains(king);
+        if (!hasShadow) EXPECT_FALSE(casts);
+        fish->FishEnd();
+        Frame();
+    }
 }
 
 // The kings that cross the sea by their own animation are turned as their path's entry turns them, the pictures and
