@@ -1864,26 +1864,6 @@ TEST_F(Tidelord8Table, TheCrocodilesCavesOpenFromTheirOwnPlaces) {
     EXPECT_FLOAT_EQ(caves[1]->position.x, 840);
 }
 
-// Only the crocodile, the spider crabs, the dragon turtle, the angler fish and the octopus cast a shadow.
-TEST_F(Tidelord8Table, OnlyTheKingsWithAShadowCastOne) {
-    SitAt(1);
-    int fishNo = 9500;
-    for (int number = ToInt(King_Crocodile); number <= ToInt(King_Poseidon); ++number) {
-        const auto king = static_cast<EFishType>(number);
-        SCOPED_TRACE(EnumName(king));
-        Fish* fish = Script({.No = ++fishNo, .FishType = number, .PathType = 1, .SyncValue = 5, .TotalTime = 40});
-        ASSERT_NE(fish, nullptr);
-        bool casts = false;
-        for (const FishBody* body : fish->GetNode().FindAllInChildren<FishBody>(true)) casts |= body->hasShadow;
-        const bool hasShadow = std::set{King_Crocodile,  King_SpiderCrab, King_DragonTurtle,
-                                        King_AnglerFish, King_Octopus,    King_GoldenSpiderCrab}
-                                   .contains(king);
-        if (!hasShadow) EXPECT_FALSE(casts);
-        fish->FishEnd();
-        Frame();
-    }
-}
-
 // The kings that cross the sea by their own animation are turned as their path's entry turns them, the pictures and
 // the model as much as the dragons; the vampire alone stays upright on his path.
 TEST_F(Tidelord8Table, TheKingsThatCrossByTheirAnimationTurnWithTheirPathsEntry) {
@@ -2981,10 +2961,13 @@ TEST_F(Tidelord8Table, TheRockSkullBreaksTheGroundAgainAsItLeavesOnlyOnceTheFirs
 }
 
 // The mermaid, the phoenix, Poseidon and the rock skull cast no shadow; the spider crab casts its own.
-TEST_F(Tidelord8Table, OnlyTheSpiderCrabOfThePictureAndModelKingsCastsAShadow) {
+TEST_F(Tidelord8Table, OfTheKingsWithoutASkeletalShadowOnlyTheSpiderCrabCastsOne) {
     SitAt(1);
     int fishNo = 9440;
-    for (const EFishType king : {King_SpiderCrab, King_Mermaid, King_Phoenix, King_Poseidon, King_RockSkull}) {
+    // The skeletal kings without a shadow of their own go with them.
+    for (const EFishType king :
+         {King_SpiderCrab, King_Mermaid, King_Phoenix, King_Poseidon, King_RockSkull, King_FireDragon,
+          King_ThunderDragon, King_RedDragon, King_Vampire, King_GhostShip, King_IcePhoenix, King_IceDragon}) {
         SCOPED_TRACE(EnumName(king));
         const Fish* fish =
             Script({.No = ++fishNo, .FishType = ToInt(king), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
