@@ -82,6 +82,9 @@ struct Edition {
     // so that a "Start" naming the same ones changes only the sea: no scene title and no scene cue. Otherwise a
     // "Title" changes nothing.
     bool titleNamesTheNextScene = false;
+    // The crocodile's sea opens (its caves part and its dark lifts) as any king's scene begins on it; otherwise only
+    // the crocodile's own scene opens it, and under another king it stays shut and dark.
+    bool crocodileSeaOpensForEveryKing = true;
     // A change to a scene without a cue of its own (a king other than the dragons, the skull, the vampire, the ghost
     // ship and the ice phoenix) leaves the song that plays; otherwise such a change brings another scene song.
     bool keepsSongForPlainScenes = false;

@@ -23,11 +23,12 @@ constexpr std::array kKings{King_Crocodile, King_SpiderCrab, King_DragonTurtle, 
 constexpr Vec2 kPalmAt{-610, -150};
 // These swim without a shadow under them.
 constexpr std::array kShadowless{CritKingSquid, Activy_DragonBoat, Activy_MoonRabbit, Activy_DanceLion};
-// The kings drawn as a picture or a model that cast no shadow.
-constexpr std::array kShadowlessKings{King_Mermaid, King_Poseidon};
+// The kings drawn as a picture or a model, and the ghost ship, cast no shadow.
+constexpr std::array kShadowlessKings{King_Mermaid, King_Poseidon, King_GhostShip};
 // The kings drawn as pictures, which shake by 25 of the screen's units when caught.
 constexpr std::array kPictureKings{King_SpiderCrab, King_Mermaid, King_Phoenix};
 constexpr float kPictureShake = 25;
+constexpr std::array kTurnedKings{King_SpiderCrab, King_Mermaid, King_Phoenix, King_IcePhoenix, King_Poseidon};
 
 fish::FishKind SpecialFishKind(fish::EFishType type) {
     fish::FishKind kind = fish::SpecialKind(type);
@@ -49,8 +50,9 @@ fish::FishKind KingKindOf(fish::EFishType type) {
     if (std::ranges::count(kPictureKings, type) > 0) sheet.catchShake = kPictureShake / fish::kUnit;
     // A caught ice dragon takes a second catch as it did the first.
     sheet.catchesAgain = type == King_IceDragon;
-    // The spider crab follows its path as the fish do, turning with it.
-    if (type == King_SpiderCrab) sheet.staysUpright = false;
+    // The spider crab follows its path as the fish do, turning with it, and the kings that cross the sea by their own
+    // animation stay turned as their path's entry turns them.
+    if (std::ranges::count(kTurnedKings, type) > 0) sheet.staysUpright = false;
     fish::FishKind kind = fish::KingKind(type, sheet);
     if (std::ranges::count(kShadowlessKings, type) > 0) {
         kind.build = [build = std::move(kind.build)](Node& node) {

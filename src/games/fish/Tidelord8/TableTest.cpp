@@ -36,8 +36,10 @@
 #include "games/fish/awards/JPAward.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
+#include "games/fish/kings/FishKing.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/rules/WheelAward.h"
+#include "games/fish/sea/FishBody.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/seats/FishUIManager.h"
@@ -1862,6 +1864,61 @@ TEST_F(Tidelord8Table, TheCrocodilesCavesOpenFromTheirOwnPlaces) {
     EXPECT_FLOAT_EQ(caves[1]->position.x, 840);
 }
 
+// The kings that cross the sea by their own animation are turned as their path's entry turns them, the pictures and
+// the model as much as the dragons; the vampire alone stays upright on his path.
+TEST_F(Tidelord8Table, TheKingsThatCrossByTheirAnimationTurnWithTheirPathsEntry) {
+    SitAt(1);
+    for (const auto& [king, turned] : {std::pair{King_Mermaid, true},
+                                       {King_Phoenix, true},
+                                       {King_IcePhoenix, true},
+                                       {King_Poseidon, true},
+                                       {King_FireDragon, true},
+                                       {King_Vampire, false}}) {
+        SCOPED_TRACE(EnumName(king));
+        Dealer().ChangeStage({king, BackgroundType::Crocodile});
+        Wait(1);
+        server::fishing::SeaFish& spawned = Dealer().Spawn(king, 0.3);
+        spawned.path = 2;  // turned by 180 degrees
+        const int fishNo = spawned.no;
+        Dealer().SendScript();
+        Wait(1);
+        const auto* fish = dynamic_cast<const FishKing*>(Table().fishManager->FindFishNo(fishNo));
+        ASSERT_NE(fish, nullptr);
+        const float angle = fish->figure->GetNode().WorldAngle();
+        EXPECT_NEAR(std::abs(std::remainder(angle, 360.f)), turned ? 180 : 0, 0.5) << angle;
+    }
+}
+
+// Only the crocodile's own scene opens its sea: under another king its caves stay shut and its dark stays.
+TEST_F(Tidelord8Table, TheCrocodilesSeaOpensOnlyForTheCrocodile) {
+    SitAt(1);
+    const auto sea = [&] { return Table().backgroundManager->curBackgroundControl.Get(); };
+    const auto caveAt = [&](std::size_t index) {
+        std::vector<const Node*> caves;
+        for (const Node* child : sea()->GetNode().Children()) {
+            if (child->name == "Cave") caves.push_back(child);
+        }
+        return caves.at(index)->position.x;
+    };
+    Dealer().ChangeStage({King_RedDragon, BackgroundType::RedDragon});
+    Wait(2);
+    const BackgroundControl* before = sea();
+    Dealer().ChangeStage({King_Mermaid, BackgroundType::Crocodile});
+    WaitUntil("the mermaid's scene on the crocodile's sea", [&] { return sea() != before; }, 5);
+    Wait(5);
+    EXPECT_FLOAT_EQ(caveAt(0), -200);
+    EXPECT_FLOAT_EQ(caveAt(1), 215);
+    const Node& dark = sea()->GetNode().Child("Fade");
+    EXPECT_TRUE(dark.ActiveSelf());
+    EXPECT_FLOAT_EQ(dark.alpha, 1);
+
+    Dealer().ChangeStage({King_Crocodile, BackgroundType::Crocodile});
+    Wait(5);
+    EXPECT_FLOAT_EQ(caveAt(0), -800);
+    EXPECT_FLOAT_EQ(caveAt(1), 840);
+    EXPECT_FALSE(sea()->GetNode().Child("Fade").ActiveSelf());
+}
+
 // Worked from the history's own rules: plain shots are counted bare under the normal, lightning or lock gun's mark
 // (the normal gun's for any other weapon) and count every catch, a crab's odds are 0, odds are written as amounts, a
 // jackpot shows its kind's picture, and only some kings' bonus rows carry a picture, with no word beside it.
@@ -2285,6 +2342,24 @@ TEST_F(Tidelord8Table, TheTurnedViewTurnsTheLionAndTheBuddhaToo) {
 TEST_F(Tidelord8Table, ThePlayersJackpotShowsItsAmountLowOnlyAsItCountsAndItsFlashesHoldStill) {
     SitAt(1);
     ExpectTheJackpotsAmountLowOnlyAsItCountsAndItsFlashesStill();
+}
+
+// Each colour of the jackpot's two flashes runs into the next at the tweens' own ease, quick at first: half a second
+// into the first leg, red is three quarters of the way to yellow (the rainbow) and to magenta (the reverse one).
+TEST_F(Tidelord8Table, TheJackpotsFlashesEaseIntoEachColour) {
+    SitAt(1);
+    Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
+    Receive(CommandType::GetHit,
+            {.GunNum = Table().MainPlayer->PlayerSeat, .Credit = MainUser().CurCredit(), .Info = "JP:2"});
+    const Node& show = Table().jpAward->GetNode();
+    WaitUntil("the title", [&] { return show.FindDescendant("JpAwardObj")->ActiveInHierarchy(); }, 10);
+    const std::vector<Node*> flashes = show.FindDescendant("JpLightWave")->Children();
+    ASSERT_EQ(flashes.size(), 2u);
+    Wait(0.5);
+    const Color reverse = flashes[0]->color, rainbow = flashes[1]->color;
+    EXPECT_NEAR(rainbow.g / 0.92156863f, 0.75, 0.08);
+    EXPECT_NEAR(reverse.b, 0.75, 0.08);
+    Wait(12);
 }
 
 // The jackpot bar's sign flickers: every 0.6 s its caption and its trophy each go dark or light again.
@@ -2886,10 +2961,13 @@ TEST_F(Tidelord8Table, TheRockSkullBreaksTheGroundAgainAsItLeavesOnlyOnceTheFirs
 }
 
 // The mermaid, the phoenix, Poseidon and the rock skull cast no shadow; the spider crab casts its own.
-TEST_F(Tidelord8Table, OnlyTheSpiderCrabOfThePictureAndModelKingsCastsAShadow) {
+TEST_F(Tidelord8Table, OfTheKingsWithoutASkeletalShadowOnlyTheSpiderCrabCastsOne) {
     SitAt(1);
     int fishNo = 9440;
-    for (const EFishType king : {King_SpiderCrab, King_Mermaid, King_Phoenix, King_Poseidon, King_RockSkull}) {
+    // The skeletal kings without a shadow of their own go with them.
+    for (const EFishType king :
+         {King_SpiderCrab, King_Mermaid, King_Phoenix, King_Poseidon, King_RockSkull, King_FireDragon,
+          King_ThunderDragon, King_RedDragon, King_Vampire, King_GhostShip, King_IcePhoenix, King_IceDragon}) {
         SCOPED_TRACE(EnumName(king));
         const Fish* fish =
             Script({.No = ++fishNo, .FishType = ToInt(king), .PathType = 1, .SyncValue = 5, .TotalTime = 40});

@@ -38,10 +38,12 @@ public:
     void Start() override {
         const FishGame& game = Game();
         if (game.mSceneType == SceneType::Crocodile) MusicMessage::CrocodileSceneOP();
-        // The crocodile's sea opens shut and black, and must not stay so under another king.
+        // The crocodile's sea opens shut and black; an edition may open it under any king.
         const bool isOwnSea = EnumName(game.mSceneType) == EnumName(game.mBackgroundType);
+        const bool opensAnyway =
+            game.edition.crocodileSeaOpensForEveryKing && game.mBackgroundType == BackgroundType::Crocodile;
         BackgroundControl* sea = game.backgroundManager->curBackgroundControl.Get();
-        if (sea != nullptr && (isOwnSea || game.mBackgroundType == BackgroundType::Crocodile)) sea->StartAnim();
+        if (sea != nullptr && (isOwnSea || opensAnyway)) sea->StartAnim();
         turns_ = sea != nullptr && isOwnSea && game.mSceneType == SceneType::Octopus;
         if (turns_) game.octopusRootTransCtrl->Init();
     }
