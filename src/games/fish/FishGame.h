@@ -364,6 +364,9 @@ struct Edition {
     // While the floating button's menu of the player-data panel's tabs is open, no touch reaches the guns, not even
     // one that began before it opened; otherwise only the touches on the menu itself are kept from them.
     bool touchesWaitForThePlayerMenu = false;
+    // The crit king squid's title and the dragon boat's power-up title keep their ribbon where it opens as their win
+    // shows; otherwise it rises as the win appears.
+    bool squidAndPowerUpRibbonsStayPut = false;
     // Adds the game's fish, titles and shows. By then the seats have their places and everything in FishGame is there.
     std::function<void(FishGame&)> install{};
 };

@@ -60,7 +60,7 @@ GameDescriptor DescribeTidelord8() {
     // the one that shows. A counting amount keeps its size, hovering coins stop one step into their fall, and an amount
     // that starts off the screen stays there. A seat's "+win" rises in white and its name keeps to the outer end of its
     // plate. The special award's rings hold still, both setting off from red as the banner starts. The crab's tip
-    // slides in to 600.
+    // slides in to 600. The squid's and the dragon boat's power-up titles hold their ribbon still as their win shows.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -136,6 +136,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .autoFishingClosesAtSetUp = true,
                                                   .lobsterSwimsOverItsCircle = true,
                                                   .touchesWaitForThePlayerMenu = true,
+                                                  .squidAndPowerUpRibbonsStayPut = true,
                                                   .install = Install});
     game.help.push_back(
         fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},

@@ -7,7 +7,8 @@ namespace gh::tidelord8 {
 // vampire, the ghost ship, the ice phoenix and the dragon boat carries a picture; the bonus and the special award are
 // shown by their pictures alone, and a king's multiple shows beside its wins even when it is 1. The pictures of the
 // skull's, the vampire's, the ghost ship's, the golden spider crab's and the dragon boat's weapons carry a small mark,
-// and so does the ice phoenix's, though not in the list.
+// and so does the ice phoenix's, though not in the list. A record of a kind it doesn't know totals its jackpot against
+// a bet of 0.
 fish::FishHistoryStyle HistoryStyle() {
     using W = fish::WeaponType;
     return {
@@ -21,7 +22,8 @@ fish::FishHistoryStyle HistoryStyle() {
         .oddsAsAmounts = true,
         .markedWeapons = {W::RockSkull, W::Vampire, W::GhostShip, W::IcePhoenix, W::GoldenSpiderCrab, W::DragonBoat},
         .unmarkedInTheList = {W::IcePhoenix},
-        .plainShotsShowTheBasicGuns = true};
+        .plainShotsShowTheBasicGuns = true,
+        .beyondTheKindsTotalsNoBet = true};
 }
 
 // The window holds no record back, and closing it starts its list again. The list marks the end it is scrolled to,

@@ -111,6 +111,27 @@ TEST_F(Tidelord8HistoryWindow, AKingsWeaponWritesEveryMultipleBesideItsWins) {
     }
 }
 
+// A record's total is set against its bet, and a record of a kind beyond the vortex's (5) against a bet of 0.
+TEST_F(Tidelord8HistoryWindow, AKindItDoesntKnowTotalsItsJackpotAgainstNoBet) {
+    Sit();
+    for (const auto& [result, bet] : {std::pair{"5;1;3,1,30", HistoryText(0)}, {"4;3,1,30", HistoryText(10)}}) {
+        SCOPED_TRACE(result);
+        UserGameAccountData& record = Records(kGame, 1).front();
+        record.Result = result;
+        record.PlayInfo = "12;1;0";
+        record.TotalBet = 10;
+        record.JPType = "MAJOR";
+        record.JPWin = "500";
+        OpenTheRecords();
+        Ask();
+        Tap("HistoryRow0");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("HistoryTotal/Bet"), bet);
+        Tap("HistoryDetailCloseButton");
+        Tap("HistoryCloseButton");
+    }
+}
+
 // A page arrow turns even while the page asked for last has not come.
 TEST_F(Tidelord8HistoryWindow, ThePageArrowsTurnWhileAPageIsOnItsWay) {
     Sit();

@@ -3063,6 +3063,24 @@ TEST_F(Tidelord8Table, TheDragonBoatsPlainTitleRaisesItsRibbonAfterItsCount) {
     Wait(5);
 }
 
+// The crit king squid's title and the dragon boat's power-up title hold their ribbon still as their win shows.
+TEST_F(Tidelord8Table, TheSquidsAndThePowerUpsTitlesHoldTheirRibbonStill) {
+    SitAt(1);
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    for (const auto& [type, info, opened] : {std::tuple{CritKingSquid, "", 0.55}, {Activy_DragonBoat, "2", 0.05}}) {
+        SCOPED_TRACE(EnumName(type));
+        titles.AwardSpecialTitleCtrl(type, info, 300, 20);
+        const Node& ribbon = *titles.GetNode().FindDescendant(EnumName(type) + "Title")->FindDescendant("Banner");
+        Wait(opened);
+        const float opening = ribbon.position.y;
+        for (int step = 0; step < 4; ++step) {
+            Wait(0.2);
+            EXPECT_EQ(ribbon.position.y, opening) << "through the count, " << step;
+        }
+        Wait(30);
+    }
+}
+
 // As the golden crab goes out at 9 s its win and its emblem are gone at once; the crab itself is gone a second later.
 TEST_F(Tidelord8Table, TheGoldenCrabGoesOutWithoutItsWinAndEmblem) {
     SitAt(1);

@@ -101,7 +101,11 @@ public:
             step_.lines.push_back(
                 {.icon = "Icon_Star", .label = style_.wordlessAwardRows ? Phrase() : Tr("fish.history.special")});
         }
-        if (style_.totalsTheShots) TotalTheShots(*kind);
+        if (style_.totalsTheShots) {
+            TotalTheShots(*kind);
+        } else if (style_.beyondTheKindsTotalsNoBet && *kind > kVortex) {
+            TotalWithNoBet();
+        }
         return {.steps = {step_}, .thumbnail = thumbnail_};
     }
 
@@ -140,13 +144,24 @@ private:
 
     // Of all that the record won, jackpot included; none when it won nothing.
     void TotalTheShots(int kind) {
-        double win = 0;
-        for (const HistoryLine& line : step_.lines) win += line.win.value_or(0);
+        const double win = LinesWin();
         if (win == 0) return;
         const double bet = kind == kBullets                             ? bet_ * parts_.Int(1)
                            : kind == kBigFish || kind == kSpecialWeapon ? bet_
                                                                         : 0;
         step_.total = HistoryTotal{.bet = bet, .win = win};
+    }
+
+    double LinesWin() const {
+        double win = 0;
+        for (const HistoryLine& line : step_.lines) win += line.win.value_or(0);
+        return win;
+    }
+
+    // Of the jackpot's win, when there is one: such a record has no other.
+    void TotalWithNoBet() {
+        const double win = LinesWin();
+        if (win != 0) step_.total = HistoryTotal{.bet = 0, .win = win, .zeroBetShown = true};
     }
 
     // A record of no fish has the shot's amounts and nothing more.

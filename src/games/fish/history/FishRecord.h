@@ -47,6 +47,9 @@ struct FishHistoryStyle {
     // Plain shots show the lightning gun's or the lock gun's picture, and the normal gun's for any other weapon;
     // otherwise the picture of the weapon the record names.
     bool plainShotsShowTheBasicGuns = false;
+    // A record of a kind beyond the vortex's totals its wins against a bet of 0, written as such; otherwise against the
+    // record's bet.
+    bool beyondTheKindsTotalsNoBet = false;
 };
 
 // Throws on a record that makes no sense.

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "games/fish/Field.h"
+#include "games/fish/FishGame.h"
 #include "games/fish/MusicMessage.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/titles/TitleCard.h"
@@ -55,6 +56,7 @@ private:
         Blast(*this, {}, 380, kGoldTheme);
         co_await Seconds(0.5);
         card_.Open(0.5, Ease::OutBack);
+        HoldRibbon();
         CountUp(card_.Win(), 0, win_, 0.75);
         co_await Seconds(0.75);
         Throb(card_, 1.2f, 0.2, 0.2).InsertCallback(0.2, MusicMessage::AwardTitle_SpecialFish);
@@ -90,6 +92,7 @@ private:
 
     Routine BoatPowerUp() {
         card_.Open(0.5);
+        HoldRibbon();
         card_.Win().SetText(Score(0));
         AddCoinShower(card_, {}).GetNode().SetAsFirstSibling();
         MusicMessage::DragonBoat_BigAward();
@@ -115,6 +118,11 @@ private:
         card_.OpenWinText(Score(win_));
         co_await Seconds(2);
         co_await FadeOut();
+    }
+
+    // The title is still shrunk to nothing as its ribbon takes the place it has beside the win.
+    void HoldRibbon() {
+        if (Game().edition.squidAndPowerUpRibbonsStayPut) card_.RaiseBanner();
     }
 
     Tween FadeOut() { return Tweens::Fade(GetNode(), 0, 1); }
