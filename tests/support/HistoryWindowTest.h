@@ -70,8 +70,8 @@ protected:
     // A page turn empties the list but leaves the page's text as it was until the new page has come, and a page
     // without records leaves it so; closed and opened again, the window keeps its period, its list and its page. The
     // game has a played round on record. With `filtersReset`, opening again puts the period back to today, and the
-    // list and its page stay.
-    void ExpectAPageTurnKeepsItsPage(GameKind game, bool filtersReset = false) {
+    // list and its page stay. With `closeResets`, the close button starts the list again at 0/0 instead.
+    void ExpectAPageTurnKeepsItsPage(GameKind game, bool filtersReset = false, bool closeResets = false) {
         std::vector<UserGameAccountData>& records = Server().account().history[game];
         ASSERT_FALSE(records.empty());
         records.resize(120, records.front());
@@ -97,6 +97,11 @@ protected:
 
         Tap("HistoryCloseButton");
         OpenTheRecords();
+        if (closeResets) {
+            EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+            EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+            return;
+        }
         EXPECT_EQ(TextOf("HistoryPageText"), "2/3");
         EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
         records.clear();

@@ -46,9 +46,10 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .boxOnTitleBack = true};
 
 // The records window of the line slots that wait out a query's five seconds, keeping the player's choices through a
-// closing.
+// closing, though its close button starts the list again.
 void DescribeHarborHistory(HistoryDescriptor& history) {
     history = KeptLineSlotRecords(std::move(history.read));
+    history.closeResetsPage = true;
 }
 
 GH_ENUM(HarborSkipper_Song, HSA_NormalGameBGM, HSA_FreeGameBGM);

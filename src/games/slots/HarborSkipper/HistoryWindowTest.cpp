@@ -87,6 +87,25 @@ TEST_P(HarborHistoryWindow, PagesTurnOnFromAnEmptyPageAndAtTheSizeDrawn) {
     EXPECT_EQ(TextOf("HistoryPageText"), "1/1") << "a new search";
 }
 
+// The close button starts the list again at 0/0; the period and the page size stay as the player chose them.
+TEST_P(HarborHistoryWindow, TheCloseButtonStartsTheListAgainAndKeepsTheFilters) {
+    Records(GetParam().game, 60);
+    OpenTheRecords();
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Search();
+    ASSERT_EQ(Rows(), 60);
+    ASSERT_EQ(TextOf("HistoryPageText"), "1/1");
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
+    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
+}
+
 TEST_P(HarborHistoryWindow, AWinIsWrittenAsTheOtherAmounts) {
     Records(GetParam().game, 1).front().TotalWin = 12;
     OpenTheRecords();

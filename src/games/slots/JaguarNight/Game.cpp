@@ -40,8 +40,10 @@ void BuildScene(Node& scene) {
     AddLineMarks(*game.reels, kLines);
     AddLitLineNumbers(*game.reels);
     // The records window of the line slots that wait out a query's five seconds, keeping the player's choices through a
-    // closing.
-    GameHistory::AddTo(scene, KeptLineSlotRecords(ReadRecord));
+    // closing, though its close button starts the list again.
+    HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
+    history.closeResetsPage = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace jaguar_night

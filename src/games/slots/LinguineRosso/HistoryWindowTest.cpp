@@ -29,10 +29,11 @@ TEST_F(LinguineRossoHistoryWindow, AnEmptyListStandsWithoutAWord) {
     ExpectAnEmptyListStandsWithoutAWord(GameKind::LinguineRosso);
 }
 
+// The close button then starts the list again.
 TEST_F(LinguineRossoHistoryWindow, APageTurnKeepsItsPage) {
     Deal("lose");
     Play();
-    ExpectAPageTurnKeepsItsPage(GameKind::LinguineRosso);
+    ExpectAPageTurnKeepsItsPage(GameKind::LinguineRosso, false, true);
 }
 
 // A busy server frees the search at once, but its query's wait runs on: its five seconds out, the busy tip comes

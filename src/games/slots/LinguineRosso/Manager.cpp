@@ -972,9 +972,11 @@ void BuildScene(Node& scene) {
     }
     game.features->SetActive(false);
     game.respinCounter = RespinCounter::AddTo(stage, {-kSideColumnX, -20});
-    // The records window of the line slots that keep the player's choices through a closing; a feature still being
-    // played holds back the first record of every page as the round in play does.
+    // The records window of the line slots that keep the player's choices through a closing, though its close button
+    // starts the list again; a feature still being played holds back the first record of every page as the round in
+    // play does.
     HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
+    history.closeResetsPage = true;
     history.holdsNewest = FeatureInPlay;
     GameHistory::AddTo(scene, std::move(history));
 }
