@@ -212,6 +212,36 @@ TEST_F(EastwardTrekTest, TheWukounKeepsHisLookAndAStruckFoeFallsToPieces) {
     ExpectHeroUnhurtAndStruckFoeInPieces();
 }
 
+// A move its side has no strike for stays at the head of its list: that side strikes no more. A foe so stuck lets
+// the Wukoun strike his every move; a second power-up in the super Wukoun's list powers him up again; a winner so
+// stuck has the loser fall at his next turn, where the duel would never end.
+TEST_F(EastwardTrekTest, AMoveThatCannotBeMadeStaysAndItsSideStrikesNoMore) {
+    using S = EastwardTrek_Sound;
+    Sit();
+    const struct {
+        const char* what;
+        std::vector<int> foe, wukoun;
+        bool super;
+        int foeSkills, wukounStrikes, powerUps;
+    } kDuels[] = {{"stuck foe", {5, 1, 1}, {0, 0}, false, 0, 2, 0},
+                  {"second power-up", {0, 0, 0, 0}, {0, 3, 1}, true, 0, 0, 2},
+                  {"stuck winner", {1, 1, 1}, {0, 3, 0}, false, -1, 1, 0}};
+    game().AwardObject->SetActive(true);
+    FightController& fight = *game().mFightController;
+    for (const auto& duel : kDuels) {
+        SCOPED_TRACE(duel.what);
+        SoundPlays plays;
+        fight.ActionSetting(duel.foe, duel.wukoun);
+        fight.FightRun(EFighterlType::Spider, true, duel.super);
+        PlayUntil("the duel's end", [&] { return plays.Of(S::Fight_WukounWin_01) > 0; });
+        if (duel.foeSkills >= 0) EXPECT_EQ(plays.Of(S::Fight_Spider_Skill), duel.foeSkills);
+        if (!duel.super) EXPECT_EQ(plays.Of(S::Fight_NomaAtk_01), duel.wukounStrikes);
+        EXPECT_EQ(plays.Of(S::Fight_WukounChange_01), duel.powerUps);
+        EXPECT_EQ(plays.Of(S::Fight_Lose), 0);
+        fight.Close();
+    }
+}
+
 // Each prize's word takes its own size, drawn for a screen 1920 wide.
 TEST_F(EastwardTrekTest, EachPrizesWordHasItsOwnSize) {
     Sit();

@@ -99,7 +99,8 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.AwardObject = deck;
     Node& arena = AddMask(deck, "Arena", {}, kArenaSize - Vec2(0, 16), 20);
     AddImage(arena, "Sky", "Arena", {}, {kArenaSize.x, 0});
-    game.mFightController = FightController::AddTo(arena, {0, -6}, {.heroWithoutPain = true, .hurtPieces = true});
+    game.mFightController =
+        FightController::AddTo(arena, {0, -6}, {.unmadeMovesStay = true, .heroWithoutPain = true, .hurtPieces = true});
     game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneControler);
 
     game.AwardWordRotation = AddAwardWord(arena, kArenaSize, Rgb(0x1C050C));

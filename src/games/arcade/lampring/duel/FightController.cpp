@@ -164,7 +164,7 @@ void FightController::FightRun(EFighterlType foe, bool heroWins, bool super) {
     super_ = super && heroWins;
     hero_.Win = heroWins;
     foe_.Win = !heroWins;
-    if (!rules_.badMoveEndsDuel) {
+    if (!rules_.badMoveEndsDuel && !rules_.unmadeMovesStay) {
         std::erase_if(foe_.Step, [](int move) { return move != kStrike && move != kSkill; });
         std::erase_if(hero_.Step, [](int move) { return move < kStrike || move > kFinisher; });
     }
@@ -207,14 +207,20 @@ Routine FightController::TakeTurn(bool heroStrikes) {
     Charactor& striker = heroStrikes ? hero_ : foe_;
     Charactor& target = heroStrikes ? foe_ : hero_;
     co_await Seconds(kBetweenTurns);
-    if (!striker.Step.empty() && striker.Step.front() == kPowerUp && (super_ || !rules_.badMoveEndsDuel)) {
+    // Each power-up keeps the turn for a strike a second later; where unmade moves stay, that may be another one.
+    do {
+        if (!PowersUp(striker)) break;
         striker.Step.pop_front();
         striker.figure->SetSprite("HeroSuper");
         striker.Play("PowerUp");
         GameAudio().PlaySound(fmt::format("Fight_{}Change_01", rules_.hero));
         co_await Seconds(kBetweenTurns);
-    }
+    } while (rules_.unmadeMovesStay);
     if (!heroStrikes && rules_.foeSkipsTurnsWithoutMove && !CanMove(striker)) co_return;
+    if (IsStuck(striker)) {
+        target.down = striker.Win;
+        co_return;
+    }
     if (rules_.badMoveEndsDuel && !CanMove(striker)) {
         LogWarning("The duel ends early: a side has no move it can make, {} left", striker.Step.size());
         (hero_.Win ? foe_ : hero_).down = true;
@@ -238,6 +244,18 @@ bool FightController::CanMove(const Charactor& striker) const {
     if (striker.Step.empty()) return false;
     const int move = striker.Step.front();
     return move == kStrike || move == kSkill;
+}
+
+bool FightController::PowersUp(const Charactor& striker) const {
+    if (striker.Step.empty() || striker.Step.front() != kPowerUp) return false;
+    if (rules_.unmadeMovesStay) return &striker == &hero_ && super_;
+    return super_ || !rules_.badMoveEndsDuel;
+}
+
+bool FightController::IsStuck(const Charactor& striker) const {
+    if (!rules_.unmadeMovesStay || striker.Step.empty()) return false;
+    const int move = striker.Step.front();
+    return move != kStrike && move != kSkill && (&striker == &foe_ || move != kFinisher);
 }
 
 FightController::Pain FightController::FoeStrike(int move) {

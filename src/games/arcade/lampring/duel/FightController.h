@@ -26,6 +26,11 @@ struct DuelRules {
     // On: a foe's turn without a move it can make (none left, or one other than a strike or a skill) passes without a
     // blow and leaves that move where it is; the duel goes on, and only the hero's want of a move ends it.
     bool foeSkipsTurnsWithoutMove = false;
+    // On: a move that its side cannot make (the foe's other than a strike or a skill, the hero's other than a strike,
+    // a skill or the finisher) is kept, not dropped before the duel: it stays at the head of its list, and that side
+    // strikes no more, its turns passing without a blow. A power-up later in the super hero's list powers him up
+    // again. Should the winner be left so, the loser falls at the winner's next turn, as when his moves run out.
+    bool unmadeMovesStay = false;
     // On: the hero has no look of pain, and keeps his own as the foe strikes him. Off, he is hurt as the foe is.
     bool heroWithoutPain = false;
     // On: a hurt foe's figure gives way to three pieces of it until its turn ends. Off: the figure is tinted and a
@@ -75,6 +80,8 @@ private:
     Routine Fight();
     Routine TakeTurn(bool heroStrikes);
     bool CanMove(const Charactor& striker) const;
+    bool PowersUp(const Charactor& striker) const;
+    bool IsStuck(const Charactor& striker) const;
     Pain FoeStrike(int move);
     Pain HeroStrike(int move);
     void Hurl(std::string_view sprite, const Charactor& from, const Charactor& to, Pain pain);
