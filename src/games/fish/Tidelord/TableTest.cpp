@@ -320,6 +320,18 @@ TEST_F(TidelordTable, ThePhoenixOfTheHitsIsOneBird) {
     EXPECT_EQ(most, 1U);
 }
 
+// The mermaid's counter comes to the middle without its plate, which appears under it as it arrives there.
+TEST_F(TidelordTable, TheMermaidsPlateAppearsOnceItsCounterIsInTheMiddle) {
+    const Node& orb = *Awaken(King_Mermaid, "2").FindDescendant("Orb");
+    Wait(0.5);
+    EXPECT_FALSE(orb.ActiveInHierarchy()) << "as the counter zooms in";
+    Wait(1);
+    EXPECT_FALSE(orb.ActiveInHierarchy()) << "as the counter moves";
+    WaitUntil("the plate", [&] { return orb.ActiveInHierarchy(); }, 5);
+    EXPECT_LT(orb.Parent()->WorldPosition().XY().Length(), 1) << "in the middle";
+    WaitUntil("the mermaid's end", [] { return IsEnded(); }, 60);
+}
+
 // The player's panel has no button to switch between the guns, each seat's name keeps to the outer end of its plate,
 // and the "+win" that rises from a seat's credit is written in white.
 TEST_F(TidelordTable, ASeatsPanelKeepsItsNameToItsEdgeAndWritesItsRisingWinInWhite) {

@@ -113,6 +113,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .crabWeaponsShake = false,
                                         .turtleStandsAtOnce = true,
                                         .fireDragonStrikesPlainly = true,
+                                        .mermaidPlateOnArrival = true,
                                         .redDragonBarAtTheMove = true,
                                         .redDragonSparkRise = 7,
                                         .redDragonShapedFlashes = true,
