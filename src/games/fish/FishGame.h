@@ -134,6 +134,9 @@ struct Edition {
     // The fire dragon's strikes swell the counter as the other kings' strikes do, and ring no coins; otherwise they
     // swell it further, and coins ring after each.
     bool fireDragonStrikesPlainly = false;
+    // The mermaid's counter comes in without its plate, which appears under it once it has arrived in the middle;
+    // otherwise the plate comes in with it.
+    bool mermaidPlateOnArrival = false;
     // The red dragon's power bar stands at once as its counter sets off for the middle, and the plate under the count
     // grows in on the way; otherwise the bar grows in before the counter sets off, and the count has no plate.
     bool redDragonBarAtTheMove = false;

@@ -230,6 +230,109 @@ TEST_F(TidelordTable, TheCannonsFireByThemselvesWithoutShakingTheSeaAndPayFromTh
     }
 }
 
+// The rainbow gun sets off for the gun as it stands nearly grown, about 0.8 s in, and shows its range once near the
+// gun, before its flight is over. Another seat's, fired while it grows, shoots its beam at once from where it is.
+TEST_F(TidelordTable, TheRainbowGunLeavesNearlyGrownAndANeighboursFiresWhereItIs) {
+    const Fish& crab = BringIntoSight(RainbowGunCrab);
+    Catch(crab);
+    WaitUntil("the rainbow gun", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::RainbowGun; }, 5);
+    const double grantedAt = Time::Now();
+    const Node& cannon = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
+    float grown = 0;
+    WaitUntil("its shrink", [&] { return cannon.scale.x < (grown = std::max(grown, cannon.scale.x)); }, 3);
+    EXPECT_NEAR(Time::Now() - grantedAt, 0.79, 0.08);
+    WaitUntil("its range", [&] { return cannon.FindChild("Range") != nullptr; }, 3);
+    EXPECT_GT(Distance(cannon.position.XY(), Table().MainPlayer->weaponController->Position()), 0) << "still flying";
+    PlayOut();
+
+    const int seat = Dealer().Neighbour()->seat;
+    PlayerController& neighbour = Table().Seat(seat);
+    Receive(CommandType::GetWin,
+            {.GunNum = seat, .GunType = 1, .BetCoin = 1, .FishNo = BringIntoSight(RainbowGunCrab).uuid});
+    Frame();
+    WaitUntil("its rainbow gun", [&] { return neighbour.GetWeaponType() == WeaponType::RainbowGun; }, 5);
+    Wait(0.3);
+    const Node& theirs = neighbour.weaponController->currentWeapon->GetNode().Child("Cannon");
+    Receive(CommandType::Fire, {.GunNum = seat, .GunType = 5, .BetCoin = 1, .Credit = 500});
+    Wait(0.1);
+    EXPECT_NE(theirs.FindChild("Elecanon"), nullptr) << "its beam, before it stands ready";
+    EXPECT_EQ(theirs.FindChild("Range"), nullptr);
+    PlayOut();
+}
+
+// The lock gun's shot at the next fish of the kind, once its own fish is caught, leaves with the aim the gun stood at:
+// the gun turns to that fish in the next frame.
+TEST_F(TidelordTable, TheLockGunsShotAtTheNextFishReportsTheAimItStoodAt) {
+    Tap("LockButton");
+    const int firstNo = Dealer().Spawn(GoldenWhale, 0.45).no;
+    Dealer().Spawn(GoldenWhale, 0.1);
+    Dealer().SendScript();
+    Wait(3);
+    Fish& first = *Table().fishManager->FindFishNo(firstNo);
+    WeaponController& gun = *Table().MainPlayer->weaponController;
+    gun.currentWeapon->ChangeLockFish(GoldenWhale);
+    Frame();
+    ASSERT_EQ(Table().fishManager->FindFish(GoldenWhale), &first);
+    const float aimed = gun.Angle();
+    first.isDead = true;
+    UserInterfaceInfo().Auto = true;
+    Frame();
+    UserInterfaceInfo().Auto = false;
+    ASSERT_FALSE(Sent("Fire").empty());
+    EXPECT_NE(Sent("Fire").back().FishNo, first.uuid);
+    EXPECT_NEAR(Sent("Fire").back().GunAngle, aimed, 0.01);
+    Frame();
+    EXPECT_GT(std::abs(gun.Angle() - aimed), 1) << "then it turns";
+}
+
+// Another seat's lightning stays on its fish while the fish dies, and goes out once the fish has gone.
+TEST_F(TidelordTable, ANeighboursLightningHoldsItsDyingFishUntilItHasGone) {
+    server::Player& player = *Dealer().Neighbour();
+    player.account.balance = 0;  // so that it doesn't shoot
+    Wait(1);
+    Fish& fish = BringIntoSight(LionFish);
+    PlayerController& seat = Table().Seat(player.seat);
+    Receive(CommandType::Fire, {.GunNum = player.seat, .GunType = 2, .BetCoin = 1, .FishNo = fish.uuid, .Credit = 100});
+    Frame();
+    const Node& beam = seat.weaponController->currentWeapon->GetNode().Child("Lightning");
+    ASSERT_TRUE(beam.ActiveSelf());
+    fish.isDead = true;
+    Wait(0.2);
+    EXPECT_TRUE(beam.ActiveSelf()) << "on the dying fish";
+    fish.FishEnd();
+    Frame();
+    EXPECT_FALSE(beam.ActiveSelf());
+}
+
+// The phoenix of every twentieth hit is one bird: a hundred hits set it off at hits 20, 40 and 60, each flight afresh,
+// so that never two cross the screen at once.
+TEST_F(TidelordTable, ThePhoenixOfTheHitsIsOneBird) {
+    const Node& stage = *Awaken(King_Phoenix, "100,300").FindChild("Stage");
+    std::size_t most = 0;
+    WaitUntil(
+        "the phoenix's end",
+        [&] {
+            std::size_t birds = 0;
+            for (const Node* child : stage.Children()) birds += child->name == "Firebird" && child->ActiveInHierarchy();
+            most = std::max(most, birds);
+            return IsEnded();
+        },
+        60);
+    EXPECT_EQ(most, 1U);
+}
+
+// The mermaid's counter comes to the middle without its plate, which appears under it as it arrives there.
+TEST_F(TidelordTable, TheMermaidsPlateAppearsOnceItsCounterIsInTheMiddle) {
+    const Node& orb = *Awaken(King_Mermaid, "2").FindDescendant("Orb");
+    Wait(0.5);
+    EXPECT_FALSE(orb.ActiveInHierarchy()) << "as the counter zooms in";
+    Wait(1);
+    EXPECT_FALSE(orb.ActiveInHierarchy()) << "as the counter moves";
+    WaitUntil("the plate", [&] { return orb.ActiveInHierarchy(); }, 5);
+    EXPECT_LT(orb.Parent()->WorldPosition().XY().Length(), 1) << "in the middle";
+    WaitUntil("the mermaid's end", [] { return IsEnded(); }, 60);
+}
+
 // The player's panel has no button to switch between the guns, each seat's name keeps to the outer end of its plate,
 // and the "+win" that rises from a seat's credit is written in white.
 TEST_F(TidelordTable, ASeatsPanelKeepsItsNameToItsEdgeAndWritesItsRisingWinInWhite) {

@@ -173,6 +173,8 @@ class FireDragonAnimCtrl : public StrikeShow {
 class MermaidAnimCtrl : public StrikeShow {
     static constexpr double kHeartsAt = 1.15, kKissAt = 1.5, kLength = 2.6;
 
+    bool PlateOnArrival() const override { return Game().edition.mermaidPlateOnArrival; }
+
     Routine Strike() override {
         MusicMessage::Boss_Mermaid_Kiss();
         Node& act = AddNode(stage, "Kiss");
