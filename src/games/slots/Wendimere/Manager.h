@@ -98,6 +98,7 @@ private:
     // The wheel (Wheel.cpp).
     void BuildWheel(Node& scene);
     void BuildWatchEffects(Node& stage);
+    Routine WheelTransition();
     Routine WheelIntro();
     Routine WheelRound();
     Routine TurnWheel(float endAngle);

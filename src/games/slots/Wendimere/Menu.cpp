@@ -27,6 +27,7 @@ constexpr float kCountHold = 1.5f;
 constexpr float kCountGap = 0.25f;
 constexpr float kPickShow = 1.2f;
 constexpr float kFreeSpinsPickShow = 1;  // the free spins' transition takes over from the menu sooner
+constexpr float kWheelTransition = 2;    // from the wheel's pick shown to its intro
 constexpr float kTitleIn = 1;
 constexpr float kTitleKeep = 2.4f;
 constexpr float kTitleY = 290;
@@ -367,9 +368,19 @@ void Wendimere_QvGM::ButtonEvent(Kind_t kind) {
     LogInfo("Feature {} picked", static_cast<int>(kind));
 }
 
+// Once the wheel's pick has been shown, Wendimere crosses under the mask with the spins won, and the wheel's intro
+// follows two seconds later.
+Routine Wendimere_QvGM::WheelTransition() {
+    wheelStemp_ = WheelStemp::Start;
+    co_await banner->Show(
+        {.title = Tr("wm.wheel"), .headline = Spins(offer_.WheelGameTimes), .emblem = "MenuCharacter"},
+        kWheelTransition);
+}
+
 Routine Wendimere_QvGM::AfterPick(bool inRound) {
     switch (wendimereBonusGameKind) {
         case Kind_t::PocketWatchWheel:
+            co_await WheelTransition();
             co_await WheelIntro();
             if (inRound) {
                 RequestStep();

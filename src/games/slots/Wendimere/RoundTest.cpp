@@ -163,6 +163,20 @@ TEST_F(WendimereRound, APickBringsItsSongOrItsBackdropAtOnce) {
     }
 }
 
+// The wheel's intro comes two seconds after its pick has been shown, the spins won crossing the screen meanwhile.
+TEST_F(WendimereRound, TheWheelComesTwoSecondsAfterItsPickHasBeenShown) {
+    Deal("wheel-one");
+    Stake();
+    Tap("WheelButton");
+    const Node& menu = *Scenes::FindNode("FeatureMenu", true);
+    WaitUntil("the menu to go", [&] { return !menu.ActiveInHierarchy(); }, kRoundTimeout);
+    const double gone = Time::Now();
+    const Node& wheel = *Scenes::FindNode("WheelGame", true);
+    WaitUntil("the wheel", [&] { return wheel.ActiveInHierarchy(); }, kRoundTimeout);
+    EXPECT_NEAR(Time::Now() - gone, 2, 0.1);
+    ExpectAtRestAndPaid();
+}
+
 // The heart game's song plays on until the menu's takes over: the base game's is not heard between them.
 TEST_F(WendimereRound, TheHeartGamesSongPlaysOnIntoTheMenus) {
     using Song = wendimere::Wendimere_Song;
