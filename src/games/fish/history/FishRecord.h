@@ -47,6 +47,9 @@ struct FishHistoryStyle {
     // Plain shots show the lightning gun's or the lock gun's picture, and the normal gun's for any other weapon;
     // otherwise the picture of the weapon the record names.
     bool plainShotsShowTheBasicGuns = false;
+    // A kill whose entry lacks its fish, count or win still takes a row, left blank, and the kills after it are read
+    // on; otherwise the list of kills ends there.
+    bool blanksIncompleteKills = false;
 };
 
 // Throws on a record that makes no sense.
