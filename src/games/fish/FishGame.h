@@ -240,6 +240,11 @@ struct Edition {
     bool fishLeaveAtTheirPathsEnd = false;
     // The colour of the crabs' shadows; none given, the sea's own soft blue.
     std::optional<Color> crabShadow{};
+    // Showing or hiding a seat's accumulate frame writes 0 in it, and a reset of its score leaves the text as it
+    // stands; otherwise the reset writes 0 and the frame keeps its text.
+    bool accumulateFrameWritesZero = false;
+    // The locked fish's odds are written as the odds table gives them; otherwise after "× ".
+    bool lockOddsBare = false;
     // The colour in which a seat's "+win" rises from its credit as coins land; none given, the gold of the amounts.
     std::optional<Color> risingWinColor{};
     // The player's seat writes its credit afresh every frame, so that a change of the display limit shows at once;

@@ -352,6 +352,40 @@ TEST_F(TidelordTable, ASeatsPanelKeepsItsNameToItsEdgeAndWritesItsRisingWinInWhi
     EXPECT_EQ(rising->Get<Text>().style.color, kWhite);
 }
 
+// The accumulate frame writes 0 as it opens and closes, and a reset of the score leaves its text: a total still
+// showing stays until the frame goes, and kills counted before the frame opens are not shown in it.
+TEST_F(TidelordTable, TheAccumulateFrameWritesZeroAsItOpensAndAResetLeavesItsText) {
+    BetPlaneController& bets = *Table().mBetPlaneController;
+    const int seat = Table().MainPlayer->PlayerSeat;
+    const auto text = [&bets, seat] {
+        return bets.Panel(seat).GetNode().FindDescendant("AccumulateScoreText")->Get<Text>().GetText();
+    };
+    bets.AccumulateScoreFrameControl(seat, true, 0);
+    bets.AddAccumulateScore(seat, 30);
+    bets.AddAccumulateScore(seat, 20);
+    Wait(0.5);
+    EXPECT_EQ(text(), Score(50));
+    bets.ResetAccumulateScore(seat);
+    EXPECT_EQ(text(), Score(50)) << "the reset leaves the total showing";
+    EXPECT_EQ(bets.GetAccumulateScore(seat), 0);
+    bets.AccumulateScoreFrameControl(seat, false, 0);
+    EXPECT_EQ(text(), "0");
+    bets.AddAccumulateScore(seat, 40);
+    Wait(0.5);
+    bets.AccumulateScoreFrameControl(seat, true, 1);
+    EXPECT_EQ(text(), "0") << "opened after a kill";
+}
+
+// The locked fish's odds stand as the odds table writes them, with nothing before them.
+TEST_F(TidelordTable, TheLockedFishsOddsAreWrittenAsTheTableGivesThem) {
+    Tap("LockButton");
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    Deal("lose");
+    Tap(whale.GetPosition());
+    Wait(0.5);
+    EXPECT_EQ(TextOf("LockOddsText"), LockMagnification(GoldenWhale));
+}
+
 // A release on the open bet list's own frame, off its bet buttons, closes it as a release on the sea does.
 TEST_F(TidelordTable, AReleaseOnTheBetListsFrameClosesIt) {
     Tap("BetListButton");
@@ -402,8 +436,8 @@ TEST_F(TidelordTable, TheHistoryMarksLockShotsAsTheNormalGunsAndPicturesOnlyTheF
     }
     const std::vector<HistoryLine> kills = read("0;12;1,2,8_23,1,20", 3).lines;
     ASSERT_EQ(kills.size(), 2u);
-    EXPECT_EQ(kills[0].odds, "2");
-    EXPECT_EQ(kills[1].odds, "0") << "the bomb crab";
+    EXPECT_EQ(kills[0].odds, HistoryText(2));
+    EXPECT_EQ(kills[1].odds, HistoryText(0)) << "the bomb crab";
 
     struct Bonus {
         int weapon;
@@ -435,6 +469,7 @@ TEST(TidelordHistory, TheDetailTotalsTheShotsBetAndShowsAJackpotByItsPicture) {
         {"0;20;1,2,40_11,1,150", 1, "10", 200, "", {"Fish_Gurnard 2 10 40", "Fish_SeaTurtle 15 10 150"}, {200, 190}},
         {"1;20;100", 1, "5", 5, "", {"Fish_Shark 100 5 500"}, {5, 500}},
         {"2;3;11,1,90;800", 18, "2", 0, "", {"Fish_SeaTurtle 15 2 90", "Fish_King_RedDragon 3 2 800"}, {2, 890}},
+        {"3;1,2,40", 1, "2", 0, "MAJOR", {"Sea_Jp_MAJOR - 0 500"}, {0, 500}},
         {"0;1;", 1, "2", 2, "MAJOR", {"Sea_Jp_MAJOR - 0 500"}, {2, 500}},
     };
     for (const Case& each : cases) {
@@ -451,11 +486,52 @@ TEST(TidelordHistory, TheDetailTotalsTheShotsBetAndShowsAJackpotByItsPicture) {
             lines.push_back(
                 fmt::format("{} {} {} {}", line.icon, line.odds, line.bet.value_or(0), line.win.value_or(0)));
         }
-        EXPECT_EQ(lines, each.lines);
+        // The odds are written as amounts.
+        std::vector<std::string> expected = each.lines;
+        for (std::string& line : expected) {
+            const std::size_t from = line.find(' ') + 1, to = line.find(' ', from);
+            const std::string odds = line.substr(from, to - from);
+            if (odds != "-") line.replace(from, to - from, HistoryText(std::stod(odds)));
+        }
+        EXPECT_EQ(lines, expected);
         ASSERT_TRUE(step.total.has_value());
         EXPECT_EQ(step.total->bet, each.total.bet);
         EXPECT_EQ(step.total->win, each.total.win);
     }
+}
+
+// Worked from the detail's rules: the bonus and special-award rows carry no words; the kings that multiply their kills
+// show the multiple beside each win, 1 included; a record of a kind beyond the special weapon's shows its weapon and
+// no rows; and a kill that lacks a field keeps its row, blank, while the kills after it are read.
+TEST(TidelordHistory, TheDetailsRowsCarryWhatTheRecordGivesAndNoMore) {
+    const auto read = [](const std::string& result, int weapon, const std::string& special = "0") {
+        const HistoryRow row{
+            .result = result, .bet = "2", .weaponType = std::to_string(weapon), .specialAward = special};
+        return ReadFishRecord(row, tidelord::Numbering(), tidelord::HistoryStyle()).steps.at(0);
+    };
+    const std::vector<HistoryLine> bonus = read("2;3;11,1,90;800", 11, "1").lines;
+    ASSERT_EQ(bonus.size(), 3u);
+    EXPECT_TRUE(bonus[1].label.IsEmpty()) << "the bonus row";
+    EXPECT_EQ(bonus[2].icon, "Icon_Star");
+    EXPECT_TRUE(bonus[2].label.IsEmpty()) << "the special award's row";
+
+    for (const int multiple : {1, 3}) {
+        SCOPED_TRACE(multiple);
+        const std::vector<HistoryLine> kills = read(fmt::format("2;{};11,1,90", multiple), 15).lines;
+        ASSERT_EQ(kills.size(), 1u);
+        EXPECT_EQ(kills[0].winTimes, multiple);
+        EXPECT_TRUE(kills[0].showsWinTimesOfOne);
+    }
+
+    const HistoryStep chain = read("3;1,2,40", 1);
+    EXPECT_TRUE(chain.lines.empty());
+    EXPECT_FALSE(chain.total.has_value());
+
+    const std::vector<HistoryLine> kills = read("0;5;1,,40_11,1,150", 1).lines;
+    ASSERT_EQ(kills.size(), 2u);
+    EXPECT_TRUE(kills[0].blank);
+    EXPECT_EQ(kills[1].icon, "Fish_SeaTurtle");
+    EXPECT_EQ(kills[1].win, 150);
 }
 
 TEST_F(TidelordTable, AStartOfAnotherSceneGoesStraightThroughAndEndsWithTheScreenDown) {

@@ -190,6 +190,10 @@ private:
     // Plain shots count every fish they caught; a weapon leaves the rainbow crab and the jellyfish uncounted.
     void AddKills(int part, bool oneOfEach = false, int multiple = 0, bool countsEvery = false) {
         for (const RecordText& kill : parts_.Entries(part, '_', ',')) {
+            if (style_.blanksIncompleteKills && !(kill.Has(0) && kill.Has(1) && kill.Has(2))) {
+                step_.lines.push_back({.blank = true});
+                continue;
+            }
             if (!kill.Has(2)) return;
             const EFishType type = FishOf(kill.Int(0));
             const auto index = static_cast<std::size_t>(type);

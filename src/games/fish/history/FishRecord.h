@@ -50,6 +50,9 @@ struct FishHistoryStyle {
     // A record of a kind beyond the vortex's totals its wins against a bet of 0, written as such; otherwise against the
     // record's bet.
     bool beyondTheKindsTotalsNoBet = false;
+    // A kill whose entry lacks its fish, count or win still takes a row, left blank, and the kills after it are read
+    // on; otherwise the list of kills ends there.
+    bool blanksIncompleteKills = false;
 };
 
 // Throws on a record that makes no sense.

@@ -151,12 +151,15 @@ double BetPlaneController::ShownCredit(int seat) const {
 // ---- Running scores
 
 void BetPlaneController::AccumulateScoreFrameControl(int seat, bool state, int type) {
-    Panel(seat).accumulate->SetActive(state);
-    Panel(seat).accumulate->icon->SetSprite(type == 0 ? "Sea_Icon_Bomb" : "Sea_Drill");
+    RunningScore& score = *Panel(seat).accumulate;
+    score.SetActive(state);
+    score.icon->SetSprite(type == 0 ? "Sea_Icon_Bomb" : "Sea_Drill");
+    if (Game().edition.accumulateFrameWritesZero) score.WriteZero();
 }
 
 void BetPlaneController::ResetAccumulateScore(int seat) {
-    Panel(seat).accumulate->Reset();
+    RunningScore& score = *Panel(seat).accumulate;
+    Game().edition.accumulateFrameWritesZero ? score.ResetKeepingText() : score.Reset();
 }
 
 void BetPlaneController::AddAccumulateScore(int seat, double win) {

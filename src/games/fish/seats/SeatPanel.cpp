@@ -54,6 +54,15 @@ void RunningScore::Reset() {
     Finish();
 }
 
+void RunningScore::ResetKeepingText() {
+    counting_.Kill();
+    value_ = shown_ = 0;
+}
+
+void RunningScore::WriteZero() {
+    text_->SetText("0");
+}
+
 void RunningScore::Finish() {
     counting_.Kill();
     Show(value_);

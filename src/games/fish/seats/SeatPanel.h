@@ -22,6 +22,10 @@ public:
     double Value() const { return value_; }
     void Add(double win, double seconds);
     void Reset();
+    // Stops counting and goes back to 0, its text left as it stands.
+    void ResetKeepingText();
+    // Writes 0, whatever it holds and shows; a count-up goes on from what it showed.
+    void WriteZero();
     // Stops counting, and shows the whole.
     void Finish();
     void Build(std::string_view iconSprite);

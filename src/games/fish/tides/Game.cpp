@@ -64,13 +64,20 @@ void Install(fish::FishGame& game, GameKind kind) {
 
 // The lock gun's shots read as the normal gun's, the crabs' odds of 0 stand as they are, only the two kings whose
 // awakening pays a bonus of its own show their picture on its row, a jackpot shows its kind's picture, and the total's
-// bet is that of the shots.
+// bet is that of the shots. Odds are written as amounts, the bonus and special-award rows carry their picture alone,
+// the kings that multiply their kills show a multiple of 1 too, a record of any other kind shows its weapon and no
+// rows, and a kill that lacks a field keeps its row, blank.
 fish::FishHistoryStyle HistoryStyle() {
     return {.marksLockAsNormalGun = true,
             .showsZeroOdds = true,
             .totalsTheShots = true,
             .picturesJackpots = true,
-            .bonusPictures = {fish::WeaponType::RedDragon, fish::WeaponType::Phoenix}};
+            .bonusPictures = {fish::WeaponType::RedDragon, fish::WeaponType::Phoenix},
+            .wordlessAwardRows = true,
+            .showsMultipleOfOne = true,
+            .oddsAsAmounts = true,
+            .knowsNoChainOrVortex = true,
+            .blanksIncompleteKills = true};
 }
 
 // The round in play holds back the first record of every page; a busy reply frees the search but the query's five
@@ -133,6 +140,8 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .lockGunRoars = false,
                                         .lockGunFiresBeforeItTurns = true,
                                         .fishLeaveAtTheirPathsEnd = true,
+                                        .accumulateFrameWritesZero = true,
+                                        .lockOddsBare = true,
                                         .risingWinColor = kWhite,
                                         .seatNamesKeepToTheirEdge = true,
                                         .bombCrabLingersAfterItsSeat = true,

@@ -178,7 +178,7 @@ void WeaponController::ShowLockIcon() {
     const EFishType locked = fish != nullptr ? fish->type : targetFishTypeIndex;
     const bool hasOdds = withOdds != nullptr && withOdds(locked);
     lockOdds_->SetActive(hasOdds);
-    if (hasOdds) lockOdds_->SetText("× " + LockMagnification(locked));
+    if (hasOdds) lockOdds_->SetText((Game().edition.lockOddsBare ? "" : "× ") + LockMagnification(locked));
 }
 
 void WeaponController::ChangeLockFishImage(EFishType type) {

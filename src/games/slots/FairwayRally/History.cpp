@@ -7,8 +7,9 @@
 namespace gh::fairway {
 namespace {
 
+// The pay table holds whole numbers, written plain: "2000".
 std::string PayText(double pay) {
-    return FormatNumber(pay, "#,##0.##");
+    return FormatNumber(pay);
 }
 
 constexpr int kFirstAnimalAward = 地鼠 * 10;

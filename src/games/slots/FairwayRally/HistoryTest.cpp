@@ -30,6 +30,8 @@ TEST(FairwayRallyHistory, AnAnimalsRunAmongTheLinesHasItsPictureAndNoOddsOrBet) 
     // The seated room's pay table, where it has the award.
     Room().MagnificationForm[45] = 60;
     EXPECT_EQ(ReadRecord(row).steps.at(0).lines.at(0).odds, "60");
+    Room().MagnificationForm[45] = 2000;
+    EXPECT_EQ(ReadRecord(row).steps.at(0).lines.at(0).odds, "2000") << "as the pay table writes it, ungrouped";
     Room().MagnificationForm.clear();
 }
 

@@ -21,6 +21,12 @@ Phrase ReelsAndNumber(int reels, int number) {
     return number < 1 ? Phrase(fmt::format("x{}", reels)) : Tr("sp.reels_number", reels, number);
 }
 
+// A way's odds in whole numbers, their thousands grouped: "1,000".
+std::string OddsText(const std::string& odds) {
+    const std::optional<double> value = ParseDouble(odds);
+    return value ? FormatNumber(*value, "#,##0") : odds;
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -28,6 +34,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryStep spin = BoardStep(parts, kCellsPiece, kGrid);
     double total = ReadWaysWins(
         spin, parts, kWinsPiece, row, SymbolOfKey, [](int key) { return key < kFirstScatterKey; }, ReelsAndNumber);
+    for (HistoryLine& line : spin.lines) line.odds = OddsText(line.odds);
     if (const RecordText straight = parts.Cut(kStraightPiece, '_'); straight.Int(kKind) > 0) {
         const bool big = straight.Int(kKind) != 1;
         spin.lines.push_back(
@@ -43,7 +50,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         spin.total = HistoryTotal{.bet = row.totalBet, .win = total};
     }
     HistoryRound round{.steps = {spin}};
-    NoteFreeSpin(round, parts.Cut(kFreePiece, '_'));
+    // A count of 0 free games, as "0_0", is no free game.
+    if (const RecordText free = parts.Cut(kFreePiece, '_'); free[0] != "0") NoteFreeSpin(round, free);
     return round;
 }
 

@@ -27,6 +27,18 @@ TEST(SunnyPoultHistory, WaysStraightsJackpotsAndTheFreeGameReadAsTheirRecordSays
 
     row.result = fmt::format("{};;;;", kCells);
     EXPECT_TRUE(ReadRecord(row).note.empty());
+    row.result = fmt::format("{};;0_0;0_0;0_0", kCells);
+    EXPECT_TRUE(ReadRecord(row).note.empty()) << "no free game";
+}
+
+// The ways' odds are written in whole numbers with their thousands grouped.
+TEST(SunnyPoultHistory, AWaysOddsAreWholeAndGrouped) {
+    HistoryRow row{.result = fmt::format("{};1_4_1000_40,2_0_2.5_10,3_0_5_5;0_0;0_0;0_0", kCells)};
+    const std::vector<HistoryLine> lines = ReadRecord(row).steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].odds, "1,000");
+    EXPECT_EQ(lines[1].odds, "3");
+    EXPECT_EQ(lines[2].odds, "5");
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ TEST_F(AmberHenRecords, TheMarkOverTheTopNeedsMoreThanThreeRows) {
     ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::SunnyPoult);
 }
 
+// The marks over and under the list wait for a search after one that found records.
+TEST_F(AmberHenRecords, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GameKind::SunnyPoult);
+}
+
 TEST_F(AmberHenRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::SunnyPoult);
 }
