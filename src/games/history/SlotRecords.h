@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "base/Strings.h"
@@ -16,13 +17,27 @@ namespace gh {
 // A server may list a whole free game at once, under the serial number of the newest record: while the free game runs,
 // the rows after that one which share its number, less the spins played so far, are still to come. With
 // `knownTotal`, only once the free game's count of spins has come.
-inline bool IsUnplayedFreeSpin(const std::vector<HistoryRow>& page, int index, bool knownTotal = true) {
+// `running` says whether the free game runs; by default, whether it runs now.
+inline bool IsUnplayedFreeSpinOf(bool running, const std::vector<HistoryRow>& page, int index, bool knownTotal) {
     const auto sharesSerial = [&page](const HistoryRow& row) { return row.serialNO == page.front().serialNO; };
-    if (!Round().FreeGameAction || (knownTotal && Round().FreeGameRoundTotal == 0) || index == 0 ||
-        !sharesSerial(page.at(index))) {
+    if (!running || (knownTotal && Round().FreeGameRoundTotal == 0) || index == 0 || !sharesSerial(page.at(index))) {
         return false;
     }
     return index <= std::ranges::count_if(page, sharesSerial) - 1 - Round().FreeGameRound;
+}
+
+inline bool IsUnplayedFreeSpin(const std::vector<HistoryRow>& page, int index, bool knownTotal = true) {
+    return IsUnplayedFreeSpinOf(Round().FreeGameAction, page, index, knownTotal);
+}
+
+// The window of `history` leaves out those spins of a free game that ran as the page was asked for, whatever it does
+// by the time the reply is drawn.
+inline void HideUnplayedFreeSpins(HistoryDescriptor& history, bool knownTotal = true) {
+    auto runningAsAsked = std::make_shared<bool>(false);
+    history.asking = [runningAsAsked] { *runningAsAsked = Round().FreeGameAction; };
+    history.hides = [runningAsAsked, knownTotal](const std::vector<HistoryRow>& page, int index) {
+        return IsUnplayedFreeSpinOf(*runningAsAsked, page, index, knownTotal);
+    };
 }
 
 // The board that the record writes in `cells`. One that doesn't fill the grid, or holds a symbol outside `first` to

@@ -34,5 +34,22 @@ TEST_F(SlotRecords, AFreeGameListedAtOnceHidesTheSpinsStillToCome) {
     }
 }
 
+// Whether the free game runs is that of the moment the page was asked for, not of its reply's.
+TEST_F(SlotRecords, TheWindowJudgesTheFreeGameAsThePageWasAskedFor) {
+    std::vector<HistoryRow> page(4, {.serialNO = "7"});
+    Round().FreeGameRoundTotal = 4;
+    Round().FreeGameRound = 1;
+    HistoryDescriptor history;
+    HideUnplayedFreeSpins(history);
+    Round().FreeGameAction = true;
+    history.asking();
+    Round().FreeGameAction = false;
+    EXPECT_TRUE(history.hides(page, 2)) << "the free game ended after the page was asked for";
+    EXPECT_FALSE(history.hides(page, 3));
+    history.asking();
+    Round().FreeGameAction = true;
+    EXPECT_FALSE(history.hides(page, 1)) << "a free game began after the page was asked for";
+}
+
 }  // namespace
 }  // namespace gh

@@ -31,7 +31,12 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row) {
     const int multiplier = fields.Int(kMultiplier);
     const double lineBet = ParseDouble(row.bet).value_or(0);
     for (const RecordText& win : fields.Entries(kWins)) {
-        if (!win.Has(kKey) || !win.Has(kWays) || !win.Has(kAmount)) continue;
+        if (win.Count() <= kAmount) break;
+        // One without its code, count or win takes its row and writes nothing on it.
+        if (!win.Has(kKey) || !win.Has(kWays) || !win.Has(kAmount)) {
+            step.lines.push_back({.blank = true});
+            continue;
+        }
         const int key = win.Int(kKey);
         // A win without a symbol still counts towards the page's total, on a row of its amount alone.
         if (key < 1) {

@@ -67,6 +67,20 @@ TEST(MightyJokerHistory, AFreeRoundsFirstPageCarriesItsMultiplierAndEveryWinCoun
     EXPECT_EQ(single.steps[0].title.Str(), "(3-10)");
 }
 
+// Every award takes its row: one without its count or win a row with nothing written, which adds nothing; one short
+// of a field ends the page's awards there.
+TEST(MightyJokerHistory, AnAwardWithoutAFieldTakesABlankRow) {
+    const HistoryRound round =
+        ReadRecord({.result = fmt::format("{0}!1!53__4_1,53_2__3,43_1_2_0.5,43_1_2;0_0_0", kCells), .bet = "0.1"});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FALSE(lines[0].blank) << "the odds may be empty";
+    EXPECT_TRUE(lines[1].blank);
+    EXPECT_EQ(lines[2].icon, "Symbol4");
+    ASSERT_TRUE(round.steps[0].total);
+    EXPECT_DOUBLE_EQ(round.steps[0].total->win, 1.5);
+}
+
 // A win's text is drawn narrower past nine characters, a total's from ten thousand on; the step's multiplier stands
 // apart from the odds.
 TEST(MightyJokerHistory, LongWinsAreDrawnNarrowerAndTheMultiplierStandsApart) {

@@ -225,11 +225,15 @@ void BuildScene(Node& scene) {
     AddActiveMark(scene, game);
     AddFingers(scene, game);
     AddFreeGameShows(scene, game);
-    // The free games of a series still to come are left out, even before their count has come.
-    GameHistory::AddTo(scene,
-                       {.read = ReadRecord,
-                        .hides = [](const auto& page, int index) { return IsUnplayedFreeSpin(page, index, false); },
-                        .snapping = true});
+    // The records window of the line slots, its close button starting the list again, and the round in play taking
+    // the whole of its row off the list; the free games of a series still to come are left out, even before their
+    // count has come.
+    HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
+    history.closeResetsPage = true;
+    history.heldBackRoom = 0;
+    history.snapping = true;
+    HideUnplayedFreeSpins(history, false);
+    GameHistory::AddTo(scene, std::move(history));
     game.opening = DailyOpening::AddTo(scene, {"MJOpeningAnimSwitch", "MJPlayerID", "MJLastResetDate"}, Film);
     game.opening->passesOver = [] { return CheckFreeGame() && !FreeGameEnd(); };
 }

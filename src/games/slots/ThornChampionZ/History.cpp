@@ -50,6 +50,13 @@ float WinWidth(double win) {
     return length > 11 ? 0.7f : length > 10 ? 0.8f : length > 9 ? 0.9f : 1.f;
 }
 
+// The codes whose row the detail paints as a rose's: every rose but the blue rose's half credit, which is painted as
+// a way.
+bool IsRoseLineCode(int code) {
+    constexpr std::array kCodes{131, 132, 133, 141, 142, 143, 151, kOrangeRoseCredit};
+    return std::ranges::count(kCodes, code) > 0;
+}
+
 // The odds as the number they read, "0.5" for "0.50"; one that doesn't read is 0.
 std::string OddsText(const std::string& odds) {
     return fmt::format("{}", ParseDouble(odds).value_or(0));
@@ -101,6 +108,25 @@ HistoryBoard ListBoard(HistoryBoard board, const RecordText& parts) {
     return board;
 }
 
+// A row of the detail, by its code: a rose's or a jackpot's has neither odds nor bet, a way gives its reels after "x"
+// and its count after "NUM:", and the code 0 writes nothing. The bet is none in a free game.
+HistoryLine Line(int code, const std::string& count, const std::string& odds, double win, std::optional<double> bet) {
+    if (code == 0) {
+        return {.blank = true};
+    }
+    if (IsRoseLineCode(code) || IsJackpotCode(code)) {
+        return {.icon = IsJackpotCode(code) ? JackpotSprite(code) : fmt::format("Symbol{}", code / 10),
+                .win = win,
+                .winWidth = WinWidth(win)};
+    }
+    return {.icon = fmt::format("Symbol{}", code / 10),
+            .label = fmt::format("x{}   NUM:{}", code % 10, ParseInt(count).value_or(0)),
+            .odds = OddsText(odds),
+            .bet = bet,
+            .win = win,
+            .winWidth = WinWidth(win)};
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -116,6 +142,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     const RecordText free = sections.Cut(1, '_');
     const bool inFreeGame = free.Has(kKind) && free[kSecond] != "0";
+    const std::optional<double> bet = inFreeGame ? std::nullopt : ParseDouble(row.bet);
 
     // The roses' totals come first, the last of the record at the top, as far back as the first empty entry: a
     // trailing "," leaves none. An entry without both fields takes its row and writes nothing on it.
@@ -127,15 +154,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             spin.lines.push_back({.blank = true});
             continue;
         }
-        const int code = entry.Int(kTotalCode);
         const double win = entry.Number(kTotalWin);
         total += win;
-        spin.lines.push_back({.icon = IsJackpotCode(code) ? JackpotSprite(code) : fmt::format("Symbol{}", code / 10),
-                              .win = win,
-                              .winWidth = WinWidth(win)});
+        spin.lines.push_back(Line(entry.Int(kTotalCode), "", "", win, bet));
     }
-    // Then the ways, up to the first entry short of a field. One without its code, odds or win, or with the code 0,
-    // takes its row and writes nothing on it; the code 0's win still counts in the total.
+    // Then the ways, up to the first entry short of a field. One without its code, odds or win takes its row and
+    // writes nothing on it; the code 0's win still counts in the total.
     for (const RecordText& entry : parts.Entries(kWays)) {
         if (entry.Count() < kWayFields) {
             break;
@@ -144,19 +168,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             spin.lines.push_back({.blank = true});
             continue;
         }
-        const int code = entry.Int(kCode);
         const double win = entry.Number(kWin);
         total += win;
-        if (code == 0) {
-            spin.lines.push_back({.blank = true});
-            continue;
-        }
-        spin.lines.push_back({.icon = fmt::format("Symbol{}", code / 10),
-                              .label = fmt::format("x{}   NUM:{}", code % 10, entry.Int(kCount)),
-                              .odds = OddsText(entry[kOdds]),
-                              .bet = inFreeGame ? std::nullopt : ParseDouble(row.bet),
-                              .win = win,
-                              .winWidth = WinWidth(win)});
+        spin.lines.push_back(Line(entry.Int(kCode), entry[kCount], entry[kOdds], win, bet));
     }
     if (total > 0) {
         spin.total = HistoryTotal{.bet = std::max(row.totalBet, 0.0), .win = total, .winWidth = WinWidth(total)};

@@ -77,6 +77,23 @@ TEST(ThornChampionZHistory, RoseTotalsStopAtTheFirstEmptyEntryFromTheEnd) {
     EXPECT_TRUE(Read("", "", "142_1,").steps.at(0).untotalled) << "no win, no total row";
 }
 
+// A row is painted by its code wherever it stands: a rose's or a jackpot's without odds or bet, the blue rose's half
+// credit as a way with its reels and an empty count, and the code 0 with nothing written.
+TEST(ThornChampionZHistory, RowsArePaintedByTheirCode) {
+    const std::vector<HistoryLine> lines = Read("141_2_1_0.3,53_2_0.5_0.1", "", "0_0.4,134_0.2").steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].icon, "Symbol13");
+    EXPECT_EQ(lines[0].label.Str(), "x4   NUM:0");
+    EXPECT_EQ(lines[0].odds, "0");
+    EXPECT_EQ(lines[0].bet, 0.2);
+    EXPECT_TRUE(lines[1].blank);
+    EXPECT_EQ(lines[2].icon, "Symbol14");
+    EXPECT_TRUE(lines[2].label.Str().empty()) << "a rose among the ways has no reels";
+    EXPECT_EQ(lines[2].odds, "-");
+    EXPECT_FALSE(lines[2].bet);
+    EXPECT_EQ(lines[3].label.Str(), "x3   NUM:2");
+}
+
 // A long win is drawn narrower, on its row and on the total's; odds are written as the number they read.
 TEST(ThornChampionZHistory, LongWinsAreNarrowerAndOddsReadAsNumbers) {
     const struct {

@@ -158,9 +158,12 @@ void BuildScene(Node& scene) {
     AddPreview(scene, game);
     AddBigWin(scene, game);
     AddGoldenParticle(scene, game);
-    // The free games of a series still to come are left out.
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .hides = [](const auto& page, int index) { return IsUnplayedFreeSpin(page, index); }});
+    // The records window of the line slots, its close button starting the list again; the free games of a series
+    // still to come are left out.
+    HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
+    history.closeResetsPage = true;
+    HideUnplayedFreeSpins(history);
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace gh::thorn_champion
