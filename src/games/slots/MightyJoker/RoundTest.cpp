@@ -108,10 +108,17 @@ TEST_F(MightyJokerRound, AfterTwoScattersEachReelWaitsForTheOneBeforeItToLand) {
     Leave();
 }
 
-// The buy button's price reads white, at half strength while a round runs and the button can't be pressed.
-TEST_F(MightyJokerRound, TheBuyPriceDimsWhileTheButtonIsLocked) {
+// The buy button's price reads white, at half strength while a round runs; at rest it stays bright even when the bet
+// lies outside the buy limits and the button can't be pressed.
+TEST_F(MightyJokerRound, TheBuyPriceDimsWhileARoundRuns) {
     auto& game = *Scenes::Find<MightyJoker_QvGM>();
     const Text& price = game.indepGameManager->button->GetNode().Child("BuyPrice").Get<Text>();
+    WaitUntil("the button", [&] { return game.indepGameManager->button->interactable; });
+    const double limit = std::exchange(Room().IndepMaxRateLimit, MainUser().TotalBet / 2);
+    Wait(0.1);
+    EXPECT_FALSE(game.indepGameManager->button->interactable);
+    EXPECT_EQ(price.style.color, kWhite);
+    Room().IndepMaxRateLimit = limit;
     WaitUntil("the button", [&] { return game.indepGameManager->button->interactable; });
     Stake();
     WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
