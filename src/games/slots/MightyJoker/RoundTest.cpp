@@ -433,5 +433,33 @@ TEST_F(MightyJokerRound, TheBigJokersCopiesStayWhereTheyLanded) {
     Leave();
 }
 
+// A big joker's copies play their idle once on the way to their cells, and stand there as the idle left them.
+TEST_F(MightyJokerRound, ABigJokersCopiesPlayTheirIdleOnTheWay) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("big-joker");
+    Stake();
+    PlayUntil("the copies to fly", [&] { return game.flyLayer->ChildCount() > 0; });
+    const CascadeStep& step = game.round.steps.at(game.comboCount);
+    ASSERT_FALSE(step.jokers.empty());
+    for (const Node* copy : game.flyLayer->Children()) {
+        const TrackEntry* idle = copy->Get<Skeleton>().Current(0);
+        ASSERT_NE(idle, nullptr);
+        EXPECT_EQ(idle->Name(), "Idle");
+        EXPECT_FALSE(idle->Loops());
+    }
+    PlayUntil("the copies to land", [&] { return game.flyLayer->ChildCount() == 0; });
+    for (const MightyJoker_WildJokerInfo& joker : step.jokers) {
+        for (int target : joker.initWilds) {
+            SCOPED_TRACE(target);
+            const TrackEntry* rest = game.reels->Cell(target).Figure()->Current(0);
+            ASSERT_NE(rest, nullptr);
+            EXPECT_EQ(rest->Name(), "Idle");
+            EXPECT_TRUE(rest->IsComplete());
+        }
+    }
+    PlayOut();
+    Leave();
+}
+
 }  // namespace
 }  // namespace gh::mighty_joker
