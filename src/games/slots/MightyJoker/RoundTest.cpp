@@ -234,21 +234,19 @@ TEST_F(MightyJokerRound, AWinningJokerPlaysItsWinOnce) {
     Leave();
 }
 
-// The buy dialog opens over the game as it stands: a celebration still up stays under it, and the dialog's cancel gives
-// the spin button back.
-TEST_F(MightyJokerRound, TheBuyDialogOpensOverACelebrationStillUp) {
+// The buy dialog opens over the game as it stands after a big win, whose celebration has closed by itself; the dialog
+// holds the spin button, and its cancel gives it back.
+TEST_F(MightyJokerRound, TheBuyDialogHoldsTheSpinButtonUntilCancelled) {
     auto& game = *Scenes::Find<MightyJoker_QvGM>();
     Deal("big-win");
     Play();
-    ASSERT_TRUE(game.mBigWinArtController->IsOpen);
+    EXPECT_FALSE(game.mBigWinArtController->IsOpen);
     Tap("BuyButton");
     EXPECT_TRUE(game.indepGameManager->IsOpen());
     EXPECT_FALSE(Flags().準備完成);
-    EXPECT_TRUE(game.mBigWinArtController->IsOpen);
     Tap("BuyCancel");
     Wait(0.5);
     EXPECT_TRUE(Flags().準備完成);
-    EXPECT_TRUE(game.mBigWinArtController->IsOpen);
     Leave();
 }
 
@@ -458,6 +456,17 @@ TEST_F(MightyJokerRound, ABigJokersCopiesPlayTheirIdleOnTheWay) {
         }
     }
     PlayOut();
+    Leave();
+}
+
+// A big win's celebration closes as its time runs out, with no tap: the round comes to rest without it.
+TEST_F(MightyJokerRound, ACelebrationClosesWhenItsTimeIsUp) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
+    WaitUntil("the round to end", [&] { return game.IsAtRest(); });
+    EXPECT_FALSE(game.mBigWinArtController->IsOpen);
     Leave();
 }
 

@@ -80,6 +80,8 @@ Routine MightyJoker_QvGM::ShowScore() {
         SettleShownCredit();
         if (!CheckFreeGame()) co_await CelebrateWin(GetWinCredit_OnlySlot());
     }
+    // The celebration's time is up: it closes before the round ends, and does not stay for the next spin.
+    關閉中獎動畫();
     co_await HoldEnd();
 }
 
